@@ -1,0 +1,111 @@
+#include "platform/rtl/Variant.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/rtl/Exceptions.h"
+
+namespace rtl {
+namespace {
+
+double ParseNumber(const std::string& s) {
+  std::string t;
+  for (char c : s) t += (c == ',') ? '.' : c;
+  size_t b = t.find_first_not_of(' ');
+  size_t e = t.find_last_not_of(' ');
+  if (b == std::string::npos) throw EConvertError("'" + s + "' is not a valid number");
+  t = t.substr(b, e - b + 1);
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0') throw EConvertError("'" + s + "' is not a valid number");
+  return v;
+}
+
+std::string FormatDate(TDateTime d) {
+  int y, m, dd, h, mi, s, ms;
+  DecodeDate(d, y, m, dd);
+  DecodeTime(d, h, mi, s, ms);
+  char buf[32];
+  if (h == 0 && mi == 0 && s == 0)
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", dd, m, y);
+  else
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", dd, m, y, h, mi, s);
+  return buf;
+}
+
+TDateTime ParseDate(const std::string& s) {
+  int d = 0, m = 0, y = 0, h = 0, mi = 0, sec = 0;
+  int n = std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d", &d, &m, &y, &h, &mi, &sec);
+  if (n < 3 || !IsValidDate(y, m, d)) throw EConvertError("'" + s + "' is not a valid date");
+  return EncodeDateTime(y, m, d, h, mi, sec);
+}
+
+}  // namespace
+
+std::int64_t Variant::AsInteger() const {
+  switch (Type()) {
+    case VarType::Null: return 0;
+    case VarType::Integer: return std::get<std::int64_t>(v_);
+    case VarType::Float: return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
+    case VarType::Text: {
+      double v = ParseNumber(std::get<std::string>(v_));
+      if (v != std::trunc(v))
+        throw EConvertError("'" + std::get<std::string>(v_) + "' is not a valid integer value");
+      return static_cast<std::int64_t>(v);
+    }
+    case VarType::DateTime: return static_cast<std::int64_t>(std::get<TDateTime>(v_).Value);
+    case VarType::Bytes: break;
+  }
+  throw EConvertError("Could not convert variant to integer");
+}
+
+double Variant::AsFloat() const {
+  switch (Type()) {
+    case VarType::Null: return 0.0;
+    case VarType::Integer: return static_cast<double>(std::get<std::int64_t>(v_));
+    case VarType::Float: return std::get<double>(v_);
+    case VarType::Text: return ParseNumber(std::get<std::string>(v_));
+    case VarType::DateTime: return std::get<TDateTime>(v_).Value;
+    case VarType::Bytes: break;
+  }
+  throw EConvertError("Could not convert variant to float");
+}
+
+std::string Variant::AsString() const {
+  switch (Type()) {
+    case VarType::Null: return "";
+    case VarType::Integer: return std::to_string(std::get<std::int64_t>(v_));
+    case VarType::Float: {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(v_));
+      return buf;
+    }
+    case VarType::Text: return std::get<std::string>(v_);
+    case VarType::DateTime: return FormatDate(std::get<TDateTime>(v_));
+    case VarType::Bytes: {
+      const Bytes& b = std::get<Bytes>(v_);
+      return std::string(b.begin(), b.end());
+    }
+  }
+  return "";
+}
+
+TDateTime Variant::AsDateTime() const {
+  switch (Type()) {
+    case VarType::Null: return TDateTime(0);
+    case VarType::Integer: return TDateTime(static_cast<double>(std::get<std::int64_t>(v_)));
+    case VarType::Float: return TDateTime(std::get<double>(v_));
+    case VarType::Text: return ParseDate(std::get<std::string>(v_));
+    case VarType::DateTime: return std::get<TDateTime>(v_);
+    case VarType::Bytes: break;
+  }
+  throw EConvertError("Could not convert variant to date");
+}
+
+const Bytes& Variant::AsBytes() const {
+  if (Type() != VarType::Bytes) throw EConvertError("Could not convert variant to bytes");
+  return std::get<Bytes>(v_);
+}
+
+}  // namespace rtl

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets everything up, creates the demo database when absent and opens the billing module.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+mkdir -p demo
+exec "${BUILD_DIR:-build}"/host/zelta_host --database demo/zelta.db --create-demo \
+  --module "${BUILD_DIR:-build}"/modules/libfatmod.so "$@"

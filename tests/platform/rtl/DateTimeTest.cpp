@@ -1,0 +1,47 @@
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
+
+using namespace rtl;
+
+TEST(DateTime, DayNumbersMatchTheDatabaseCount) {
+  struct Case {
+    int y, m, d;
+    double days;
+  } cases[] = {
+      {1899, 12, 30, 0},   {1899, 12, 31, 1},   {1900, 3, 1, 61},     {1997, 10, 7, 35710},
+      {2000, 2, 29, 36585}, {2025, 2, 22, 45710}, {1800, 1, 1, -36522}, {9999, 12, 31, 2958465},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.days);
+    EXPECT_EQ(EncodeDate(c.y, c.m, c.d).Value, c.days);
+    int y, m, d;
+    DecodeDate(TDateTime(c.days + 0.75), y, m, d);
+    EXPECT_EQ(y, c.y);
+    EXPECT_EQ(m, c.m);
+    EXPECT_EQ(d, c.d);
+  }
+}
+
+TEST(DateTime, TimeRoundTripsAndBadDatesAreRefused) {
+  TDateTime t = EncodeDateTime(2026, 12, 17, 23, 59, 58, 999);
+  int h, mi, s, ms;
+  DecodeTime(t, h, mi, s, ms);
+  EXPECT_EQ(h * 10000000 + mi * 100000 + s * 1000 + ms, 235958999);
+  EXPECT_THROW(EncodeDate(2025, 2, 29), EConvertError);
+  EXPECT_THROW(EncodeTime(24, 0, 0), EConvertError);
+  EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 17)), 5);  // Thursday
+}
+
+TEST(Variant, ConversionsFollowTheModulesHabits) {
+  EXPECT_EQ(Variant().AsString(), "");
+  EXPECT_EQ(Variant().AsInteger(), 0);
+  EXPECT_DOUBLE_EQ(Variant("12,5").AsFloat(), 12.5);
+  EXPECT_EQ(Variant(EncodeDate(2026, 1, 2)).AsString(), "02/01/2026");
+  EXPECT_EQ(Variant("02/01/2026").AsDateTime(), EncodeDate(2026, 1, 2));
+  EXPECT_THROW(Variant("abc").AsInteger(), EConvertError);
+  EXPECT_THROW(Variant("1,5").AsInteger(), EConvertError);
+}
