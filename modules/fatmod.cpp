@@ -1,1 +1,1 @@
-// Billing module. Its exports are defined by the folders it links whole.
+// Export table of the billing module.

@@ -1,1 +1,1 @@
-// Load-manifest module. Its exports are defined by the folders it links whole.
+// Export table of the load-manifest module.
