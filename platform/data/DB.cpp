@@ -164,7 +164,7 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
     return ftInteger;
   if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") {
     if (p < 0 || s > 0) return ftFloat;
-    return p <= 9 ? ftInteger : ftLargeint;
+    return p <= 18 ? ftInteger : ftFloat;
   }
   if (base == "FLOAT" || base == "REAL" || base == "DOUBLE" || base == "DOUBLE PRECISION")
     return ftFloat;

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include "platform/data/DB.h"
 #include "platform/data/DBTables.h"
@@ -30,12 +33,17 @@ Session* Session::Create(const rtl::TStringList& params) {
   s->registry_ = std::make_shared<StoredCodeRegistry>();
   std::string name = params.Values("DATABASE NAME");
   if (name.empty() || name == ":memory:") {
-    // A named in-memory database so that second connections reach it too.
+    // A private scratch file on RAM-backed storage: second connections of this
+    // session reach it, and readers see committed rows only (WAL), as on the server.
+    std::error_code ec;
+    std::filesystem::path dir = "/dev/shm";
+    if (!std::filesystem::is_directory(dir, ec)) dir = std::filesystem::temp_directory_path();
     char buf[96];
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::snprintf(buf, sizeof buf, "file:/zelta-mem-%p-%lld?vfs=memdb", static_cast<void*>(s),
-                  static_cast<long long>(ticks));
-    s->location_ = buf;
+    std::snprintf(buf, sizeof buf, "zelta-mem-%d-%p-%lld.db", static_cast<int>(::getpid()),
+                  static_cast<void*>(s), static_cast<long long>(ticks));
+    s->location_ = (dir / buf).string();
+    s->scratch_ = true;
   } else {
     s->location_ = name;
   }
@@ -80,6 +88,9 @@ void Session::Connect() {
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
   conn_ = OpenSqliteConnection(location_, std::move(hooks));
+  if (scratch_ || params_.Values("DATABASE NAME").empty() ||
+      params_.Values("DATABASE NAME") == ":memory:")
+    conn_->ExecScript("PRAGMA synchronous=OFF");
   ++generation_;
 }
 
@@ -89,6 +100,12 @@ Session::~Session() {
       conn_->ExecScript("ROLLBACK");
     } catch (...) {
     }
+  }
+  conn_.reset();
+  if (scratch_) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      std::filesystem::remove(location_ + suffix, ec);
   }
 }
 

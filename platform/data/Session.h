@@ -31,7 +31,7 @@ class Session {
 
   IConnection& Connection() { return *conn_; }
   const rtl::TStringList& Params() const { return params_; }
-  // ":memory:" names resolve to this session's shared memory database.
+  // ":memory:" resolves to a scratch file that lives as long as this session.
   const std::string& Location() const { return location_; }
   StoredCodeRegistry& StoredCode() { return *registry_; }
   std::string UserName() const;
@@ -67,6 +67,7 @@ class Session {
   std::shared_ptr<StoredCodeRegistry> registry_;
   std::unique_ptr<DialectCache> dialect_;
   bool inTransaction_ = false;
+  bool scratch_ = false;  // private scratch database, removed with the session
   std::uint64_t generation_ = 0;
 };
 
