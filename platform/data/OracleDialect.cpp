@@ -88,6 +88,7 @@ struct Node {
   SqlToken tok;
   bool group = false;  // "(" kids ")"
   std::vector<Node> kids;
+  bool translated = false;  // names pass done on kids
   explicit Node(SqlToken t) : tok(std::move(t)) {}
 };
 using Level = std::vector<Node>;
@@ -152,7 +153,8 @@ Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
 void Emit(const Level& lv, std::string& out) {
   for (size_t i = 0; i < lv.size(); ++i) {
     const Node& n = lv[i];
-    bool tight = i > 0 && (IsOp(n, ".") || IsOp(lv[i - 1], ".") || (n.group && IsIdent(lv[i - 1])));
+    bool tight = i > 0 && (IsOp(n, ".") || IsOp(lv[i - 1], ".") || IsOp(n, ",") ||
+                           IsOp(lv[i - 1], ",") || (n.group && IsIdent(lv[i - 1])));
     if (i > 0 && !tight) out += ' ';
     if (n.group) {
       out += '(';
@@ -210,7 +212,8 @@ void Names(Level& lv, Context& cx) {
   for (size_t i = 0; i < lv.size(); ++i) {
     Node& n = lv[i];
     if (n.group) {
-      Names(n.kids, cx);
+      if (!n.translated) Names(n.kids, cx);
+      n.translated = true;
       out.push_back(std::move(n));
       continue;
     }
@@ -231,6 +234,10 @@ void Names(Level& lv, Context& cx) {
       j += 2;
     }
     bool hasGroup = j < lv.size() && lv[j].group;
+    if (hasGroup && !lv[j].translated) {
+      Names(lv[j].kids, cx);
+      lv[j].translated = true;
+    }
     bool objectPosition = prev && IsIdent(*prev) &&
                           (prev->tok.upper == "INTO" || prev->tok.upper == "TABLE" ||
                            prev->tok.upper == "REFERENCES" || prev->tok.upper == "INDEX" ||
@@ -336,6 +343,7 @@ void Names(Level& lv, Context& cx) {
       if (i + 3 < lv.size() && IsIdent(lv[i + 1], "WITHIN") && IsIdent(lv[i + 2], "GROUP") &&
           lv[i + 3].group) {
         Level& ob = lv[i + 3].kids;
+        Names(ob, cx);
         if (ob.size() < 3 || !IsIdent(ob[0], "ORDER") || !IsIdent(ob[1], "BY"))
           throw Exception("LISTAGG needs WITHIN GROUP (ORDER BY ...)");
         for (Level key : SplitAt(Level(ob.begin() + 2, ob.end()), ",")) {
