@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/data/DialectBridge.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/data/PlsqlBlock.h"
+#include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
 
 namespace data {
@@ -53,72 +55,109 @@ rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& par
   return v;
 }
 
-void RunBlock(TDatabase& db, const std::string& text, TParams& params) {
+void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
   Session& s = db.GetSession();
-  std::vector<BlockStep> steps = ParseBlock(text);
-  // A failing block leaves nothing of its own work behind, as on the server;
-  // what a COMMIT inside it made durable stays.
-  bool sp = false;
-  auto begin = [&] {
-    s.Savepoint("ZELTA_BLOCK");
-    sp = true;
-  };
-  begin();
-  try {
-    for (const BlockStep& step : steps) {
-      switch (step.kind) {
-        case BlockStep::Kind::Null:
-          break;
-        case BlockStep::Kind::Commit:
-          s.Commit();
-          sp = false;
-          begin();
-          break;
-        case BlockStep::Kind::Rollback:
-          s.Rollback();
-          sp = false;
-          begin();
-          break;
-        case BlockStep::Kind::Sql:
-          RunStatement(db, step.sql, params);
-          break;
-        case BlockStep::Kind::Call:
-        case BlockStep::Kind::Assign: {
-          std::vector<StoredArg> args;
-          for (const BlockArg& a : step.args) {
-            if (a.kind == BlockArg::Kind::Bind) {
-              TParam* p = params.FindParam(a.bind);
-              args.push_back(StoredArg{a.name, p ? p->Value() : rtl::Variant(), true});
-            } else {
-              args.push_back(StoredArg{a.name, EvalExpr(db, a.expr, params), false});
-            }
-          }
-          StoredCall call(db, step.routine, std::move(args));
-          rtl::Variant result = s.StoredCode().Call(call);
-          for (size_t i = 0; i < step.args.size(); ++i) {
-            const BlockArg& a = step.args[i];
-            if (a.kind != BlockArg::Kind::Bind) continue;
-            TParam* p = params.FindParam(a.bind);
-            if (!p) p = params.CreateParam(ftUnknown, a.bind, ptInputOutput);
-            if (!(p->Value() == call.Args()[i].Value)) p->SetValue(call.Args()[i].Value);
-          }
-          if (step.kind == BlockStep::Kind::Assign) {
-            TParam* p = params.FindParam(step.target);
-            if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
-            p->SetValue(result);
-          }
-          break;
+  switch (step.kind) {
+    case BlockStep::Kind::Null:
+    case BlockStep::Kind::Raise:
+      break;
+    case BlockStep::Kind::Commit:
+    case BlockStep::Kind::Rollback:
+      // Ends the whole session's transaction, not only the block's work.
+      if (step.kind == BlockStep::Kind::Commit)
+        s.Commit();
+      else
+        s.Rollback();
+      s.Savepoint("ZELTA_BLOCK");
+      sp = true;
+      break;
+    case BlockStep::Kind::Sql:
+      RunStatement(db, step.sql, params);
+      break;
+    case BlockStep::Kind::Call:
+    case BlockStep::Kind::Assign: {
+      if (step.routine.empty()) {  // :x := <expression>
+        rtl::Variant v =
+            step.args.empty() ? rtl::Variant() : EvalExpr(db, step.args[0].expr, params);
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(v);
+        break;
+      }
+      std::vector<StoredArg> args;
+      for (const BlockArg& a : step.args) {
+        if (a.kind == BlockArg::Kind::Bind) {
+          TParam* p = params.FindParam(a.bind);
+          args.push_back(StoredArg{a.name, p ? p->Value() : rtl::Variant(), true});
+        } else {
+          args.push_back(StoredArg{a.name, EvalExpr(db, a.expr, params), false});
         }
       }
-    }
-  } catch (...) {
-    if (sp) {
-      try {
-        s.RollbackToSavepoint("ZELTA_BLOCK");
-      } catch (...) {
+      StoredCall call(db, step.routine, std::move(args));
+      rtl::Variant result = s.StoredCode().Call(call);
+      for (size_t i = 0; i < step.args.size(); ++i) {
+        const BlockArg& a = step.args[i];
+        if (a.kind != BlockArg::Kind::Bind) continue;
+        TParam* p = params.FindParam(a.bind);
+        if (!p) p = params.CreateParam(ftUnknown, a.bind, ptInputOutput);
+        if (!(p->Value() == call.Args()[i].Value)) p->SetValue(call.Args()[i].Value);
       }
+      if (step.kind == BlockStep::Kind::Assign) {
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(result);
+      }
+      break;
     }
+  }
+}
+
+void RunBlock(TDatabase& db, const std::string& text, TParams& params) {
+  Session& s = db.GetSession();
+  std::vector<BlockStep> steps;
+  try {
+    steps = ParseBlock(text);
+  } catch (const EDatabaseError&) {
     throw;
+  } catch (const rtl::Exception& e) {
+    throw EDatabaseError(e.Message());
+  }
+  bool hasHandler =
+      std::any_of(steps.begin(), steps.end(), [](const auto& st) { return st.onError; });
+  // A block that fails leaves nothing of its own work behind, as on the
+  // server; what a COMMIT inside it made durable stays.
+  bool sp = true;
+  s.Savepoint("ZELTA_BLOCK");
+  auto undo = [&] {
+    if (!sp) return;
+    try {
+      s.RollbackToSavepoint("ZELTA_BLOCK");
+    } catch (...) {
+    }
+    sp = false;
+  };
+  try {
+    for (const BlockStep& step : steps)
+      if (!step.onError) RunStep(db, step, params, sp);
+  } catch (const rtl::EAbort&) {
+    undo();
+    throw;
+  } catch (...) {
+    if (!hasHandler) {
+      undo();
+      throw;
+    }
+    std::exception_ptr original = std::current_exception();
+    try {
+      for (const BlockStep& step : steps) {
+        if (!step.onError) continue;
+        if (step.kind == BlockStep::Kind::Raise) std::rethrow_exception(original);
+        RunStep(db, step, params, sp);
+      }
+    } catch (...) {
+      undo();
+      throw;
+    }
   }
   if (sp) s.ReleaseSavepoint("ZELTA_BLOCK");
 }

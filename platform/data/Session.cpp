@@ -8,7 +8,9 @@
 
 #include "platform/data/DB.h"
 #include "platform/data/DBTables.h"
-#include "platform/data/DialectBridge.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/data/PlsqlBlock.h"
+#include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
 
 namespace data {
@@ -144,7 +146,13 @@ void Session::RollbackToSavepoint(const std::string& name) {
 }
 
 const Translation& Session::Translate(const std::string& oracleSql) {
-  return dialect_->dialect.Translate(oracleSql);
+  try {
+    return dialect_->dialect.Translate(oracleSql);
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw EDatabaseError(e.Message());
+  }
 }
 
 }  // namespace data

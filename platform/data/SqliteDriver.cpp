@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "platform/data/DB.h"
-#include "platform/data/DialectBridge.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/data/PlsqlBlock.h"
+#include "platform/data/SqliteOracleFunctions.h"
 
 namespace data {
 

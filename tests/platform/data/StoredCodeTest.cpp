@@ -99,3 +99,53 @@ TEST_F(StoredCodeTest, RegistryIsSharedThroughTheHandleAndObservable) {
   EXPECT_EQ(sp.ParamByName("P_DOBRO")->AsInteger(), 0) << "replaced stand-in";
   EXPECT_EQ(calls, (std::vector<std::string>{"ZELTA.PKG_TESTE.DOBRA", "ZELTA.PKG_TESTE.DOBRA"}));
 }
+
+TEST_F(StoredCodeTest, HandlerRunsAndReRaisesUndoingTheBlock) {
+  std::vector<std::string> rpl;
+  db.StoredCode().Register("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE", [&](StoredCall&) {
+    rpl.push_back("on");
+    return rtl::Variant();
+  });
+  db.StoredCode().Register("ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE", [&](StoredCall&) {
+    rpl.push_back("off");
+    return rtl::Variant();
+  });
+  TQuery q(&db);
+  q.SQL().SetText(
+      "BEGIN\n ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+      " UPDATE CLIENTE SET NOME = :NOME WHERE CODIGO = 1;\n"
+      " INSERT INTO CLIENTE (CODIGO, NOME) VALUES (2, 'dup');\n"
+      " ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+      "EXCEPTION WHEN OTHERS THEN\n ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE;\n RAISE;\nEND;");
+  q.ParamByName("NOME")->SetAsString("Mudou");
+  try {
+    q.ExecSQL();
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), 1);
+  }
+  EXPECT_EQ(rpl, (std::vector<std::string>{"on", "off"}));
+  EXPECT_EQ(Count(db, "NOME = 'Mudou'"), 0);
+}
+
+TEST_F(StoredCodeTest, FunctionsInsideSqlAndExpressionsInBlocksReachTheSession) {
+  db.StoredCode().Register("ZELTA.PKG_TESTE.NOME_CLIENTE", [](StoredCall& c) {
+    TQuery q(&c.Database());
+    q.SQL().Add("SELECT NOME FROM CLIENTE WHERE CODIGO = :C");
+    q.ParamByName("C")->SetValue(c.Arg(0));
+    q.Open();
+    return rtl::Variant(q.FieldByName("NOME")->AsString());
+  });
+  TQuery q(&db);
+  q.SQL().Add("SELECT CODIGO, ZELTA.PKG_TESTE.NOME_CLIENTE(CODIGO) AS NOME FROM CLIENTE");
+  q.SQL().Add("WHERE CODIGO <= 2 ORDER BY CODIGO");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 1");
+  q.Next();
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 2");
+
+  TQuery b(&db);
+  b.SQL().Add("BEGIN :TOTAL := NVL(:A, 0) + 1; END;");
+  b.ExecSQL();
+  EXPECT_EQ(b.ParamByName("TOTAL")->AsInteger(), 1);
+}
