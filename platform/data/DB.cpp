@@ -569,7 +569,7 @@ void TDataSet::Open() {
     InternalOpen();
   } catch (...) {
     FreeRecords();
-    fields_.items_.clear();
+    KeepPersistentFieldsOnly();
     throw;
   }
   if (hasCalcFields_)
@@ -596,7 +596,7 @@ void TDataSet::Close() {
   cur_ = -1;
   bof_ = eof_ = true;
   modified_ = false;
-  fields_.items_.clear();
+  KeepPersistentFieldsOnly();
   SetState(dsInactive);
   DoNotify(AfterClose);
 }
@@ -618,6 +618,14 @@ void TDataSet::Refresh() {
   EnableControls();
 }
 
+void TDataSet::KeepPersistentFieldsOnly() {
+  fields_.items_.clear();
+  for (auto& f : persistent_) {  // declared fields stay reachable while closed
+    f->index_ = static_cast<int>(fields_.items_.size());
+    fields_.items_.push_back(f.get());
+  }
+}
+
 TField* TDataSet::FindField(const std::string& name) const {
   return fields_.FindField(name);
 }
@@ -632,7 +640,10 @@ TField* TDataSet::AddField(const std::string& name, TFieldType type, int size, T
   if (Active()) Error("Cannot perform this operation on an open dataset");
   boundValid_ = false;
   persistent_.push_back(std::make_unique<TField>(this, name, type, size, kind));
-  return persistent_.back().get();
+  TField* f = persistent_.back().get();
+  f->index_ = static_cast<int>(fields_.items_.size());
+  fields_.items_.push_back(f);  // reachable by name before open, as declared
+  return f;
 }
 
 const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {

@@ -527,6 +527,7 @@ class TDataSet {
   bool hasCalcFields_ = false;
   bool wasActive_ = false;
   TRecordBuffer* NewRecord();
+  void KeepPersistentFieldsOnly();
   void FreeRecords();
   std::vector<TRecordBuffer*> store_;
   std::vector<TRecordBuffer*> deleted_;

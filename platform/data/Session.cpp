@@ -1,5 +1,6 @@
 #include "platform/data/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -128,20 +129,37 @@ void Session::StartTransaction() {
 void Session::Commit() {
   if (!conn_->AutoCommit()) conn_->ExecScript("COMMIT");
   inTransaction_ = false;
+  savepoints_.clear();
 }
 
 void Session::Rollback() {
   if (!conn_->AutoCommit()) conn_->ExecScript("ROLLBACK");
   inTransaction_ = false;
+  savepoints_.clear();
 }
 
 void Session::Savepoint(const std::string& name) {
   conn_->ExecScript("SAVEPOINT " + name);
+  savepoints_.push_back(name);
 }
+
 void Session::ReleaseSavepoint(const std::string& name) {
+  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), name);
+  if (it == savepoints_.rend() || conn_->AutoCommit()) {
+    savepoints_.clear();
+    return;
+  }
+  savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ExecScript("RELEASE SAVEPOINT " + name);
 }
+
 void Session::RollbackToSavepoint(const std::string& name) {
+  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), name);
+  if (it == savepoints_.rend() || conn_->AutoCommit()) {
+    savepoints_.clear();
+    return;
+  }
+  savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/Driver.h"
 #include "platform/data/StoredCode.h"
@@ -39,11 +40,14 @@ class Session {
   std::function<rtl::TDateTime()> Clock;
   std::function<void(const std::string&, const std::string&)> Authenticate;
 
-  bool InTransaction() const { return inTransaction_; }
+  // Also false once the engine ended the transaction on its own after an error.
+  bool InTransaction() const { return inTransaction_ && !conn_->AutoCommit(); }
   void StartTransaction();
   void Commit();
   void Rollback();
-  // Nested savepoints (ApplyUpdates); work inside and outside a transaction.
+  // Nested savepoints (ApplyUpdates, blocks); work inside and outside a
+  // transaction. A COMMIT or ROLLBACK in between ends them all; releasing or
+  // rolling back to an ended savepoint then does nothing.
   void Savepoint(const std::string& name);
   void ReleaseSavepoint(const std::string& name);
   void RollbackToSavepoint(const std::string& name);
@@ -67,6 +71,7 @@ class Session {
   std::shared_ptr<StoredCodeRegistry> registry_;
   std::unique_ptr<DialectCache> dialect_;
   bool inTransaction_ = false;
+  std::vector<std::string> savepoints_;
   bool scratch_ = false;  // private scratch database, removed with the session
   std::uint64_t generation_ = 0;
 };

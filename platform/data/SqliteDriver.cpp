@@ -230,6 +230,14 @@ class SqliteConnection : public IConnection {
   ~SqliteConnection() override { cache_.clear(); }
 
   StatementLease Prepare(const std::string& sql) override {
+    // SQL built at run time would grow the cache without end: drop idle entries.
+    if (cache_.size() >= kMaxCached && cache_.find(sql) == cache_.end()) {
+      for (auto it = cache_.begin(); it != cache_.end();) {
+        bool busy = false;
+        for (auto& st : it->second) busy = busy || st->inUse;
+        it = busy ? std::next(it) : cache_.erase(it);
+      }
+    }
     auto& slot = cache_[sql];
     for (auto& st : slot) {
       if (!st->inUse) {
@@ -264,6 +272,7 @@ class SqliteConnection : public IConnection {
 
  private:
   std::shared_ptr<Core> core_;
+  static constexpr size_t kMaxCached = 400;
   std::unordered_map<std::string, std::vector<std::shared_ptr<SqliteStatement>>> cache_;
 };
 
