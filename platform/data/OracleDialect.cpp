@@ -71,7 +71,8 @@ const std::set<std::string>& BuiltIns() {
       "GREATEST",   "LEAST",      "MOD",         "ABS",         "CEIL",
       "FLOOR",      "POWER",      "SIGN",        "SQRT",        "EXTRACT",
       "LISTAGG",    "ORA_CONCAT", "ORA_EXTRACT", "ORA_SYSDATE", "ORA_USER",
-      "ORA_UID",    "ORA_CALL",   "ORA_NEXTVAL", "ORA_CURRVAL", "ORA_LISTAGG"};
+      "ORA_UID",    "ORA_CALL",   "ORA_NEXTVAL", "ORA_CURRVAL", "ORA_LISTAGG",
+      "ORA_ROWNUM"};
   return s;
 }
 
@@ -198,6 +199,13 @@ Level JoinWith(const std::vector<Level>& parts, const Node& sep) {
 
 // ---------------------------------------------------------------- names
 
+size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words) {
+  for (size_t i = from; i < lv.size(); ++i)
+    for (const char* w : words)
+      if (IsIdent(lv[i], w)) return i;
+  return lv.size();
+}
+
 struct Context {
   StatementKind kind;
   bool allowCalls;  // DDL reaches calls only in its SELECT part
@@ -220,6 +228,21 @@ void Names(Level& lv, Context& cx) {
     const Node* prev = out.empty() ? nullptr : &out.back();
     if (n.tok.kind == TokenKind::String && n.tok.text == "''") {
       out.push_back(MakeIdent("NULL"));
+      continue;
+    }
+    if (IsOp(n, "@") && i + 1 < lv.size() && IsIdent(lv[i + 1])) {
+      ++i;  // a database link: the stand-in holds every linked object itself
+      continue;
+    }
+    if (IsOp(n, "^=")) {
+      out.push_back(MakeOp("<>"));
+      continue;
+    }
+    if (IsIdent(n, "DATE") && i + 1 < lv.size() && lv[i + 1].tok.kind == TokenKind::String &&
+        !lv[i + 1].group) {
+      Level c = Call("TO_DATE", {lv[i + 1], MakeOp(","), MakeString("YYYY-MM-DD")});
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
       continue;
     }
     if (n.tok.kind != TokenKind::Ident || (prev && IsOp(*prev, "."))) {
@@ -295,6 +318,11 @@ void Names(Level& lv, Context& cx) {
       i = j - 1;
       continue;
     }
+    if (parts.size() == 2 && parts[0] == "SYS" && parts[1] == "DUAL") {
+      out.push_back(MakeIdent("DUAL"));
+      i = j - 1;
+      continue;
+    }
     if (parts.size() >= 2) {  // alias.column, or package.function
       if (hasGroup && callable) {
         pushCall(dotted(0), std::move(lv[j].kids));
@@ -361,6 +389,26 @@ void Names(Level& lv, Context& cx) {
       }
       Level c = Call("ORA_LISTAGG", std::move(a));
       out.insert(out.end(), c.begin(), c.end());
+    } else if (w == "TRIM" && hasGroup &&
+               FindIdent(lv[i + 1].kids, 0, {"FROM"}) < lv[i + 1].kids.size()) {
+      // TRIM([LEADING|TRAILING|BOTH] [set] FROM text)
+      Level& k = lv[i + 1].kids;
+      size_t from = FindIdent(k, 0, {"FROM"});
+      size_t b = 0;
+      std::string fn = "TRIM";
+      if (b < from &&
+          (IsIdent(k[b], "LEADING") || IsIdent(k[b], "TRAILING") || IsIdent(k[b], "BOTH"))) {
+        fn = IsIdent(k[b], "LEADING") ? "LTRIM" : IsIdent(k[b], "TRAILING") ? "RTRIM" : "TRIM";
+        ++b;
+      }
+      Level a(k.begin() + from + 1, k.end());
+      if (b < from) {
+        a.push_back(MakeOp(","));
+        a.insert(a.end(), k.begin() + b, k.begin() + from);
+      }
+      Level c = Call(fn, std::move(a));
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
     } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
       throw Exception("TABLE(function) in FROM is not supported yet");
     } else if (hasGroup && callable && !IsKeyword(w) && !BuiltIns().count(w) &&
@@ -379,13 +427,6 @@ void Names(Level& lv, Context& cx) {
 
 bool IsCompoundOp(const Node& n) {
   return IsIdent(n, "UNION") || IsIdent(n, "EXCEPT") || IsIdent(n, "INTERSECT");
-}
-
-size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words) {
-  for (size_t i = from; i < lv.size(); ++i)
-    for (const char* w : words)
-      if (IsIdent(lv[i], w)) return i;
-  return lv.size();
 }
 
 // ROWNUM <= n (and the other limit forms) -> LIMIT.
@@ -412,9 +453,9 @@ void Rownum(Level& m, bool wrap) {
       e = i + 1;
     }
     if (op != "<=" && op != "<" && op != "=") {
-      // Row numbering in the select list.
+      // Row numbers counted as rows come out of FROM/WHERE, as Oracle does.
       m.erase(m.begin() + i);
-      Level rn{MakeIdent("ROW_NUMBER"), MakeGroup({}), MakeIdent("OVER"), MakeGroup({})};
+      Level rn = Call("ORA_ROWNUM", {MakeNumber("0")});
       m.insert(m.begin() + i, rn.begin(), rn.end());
       continue;
     }
@@ -1001,10 +1042,11 @@ Translation TranslateStatement(const std::string& oracleSql) {
   if (first == "MERGE") throw Exception("MERGE is not supported; write it as UPDATE and INSERT");
   if (first == "SELECT" || first == "WITH" || lv[0].group)
     t.kind = StatementKind::Select;
-  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE")
+  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE") {
     t.kind = StatementKind::Dml;
-  else if (first == "CREATE" || first == "DROP" || first == "ALTER" || first == "TRUNCATE" ||
-           first == "COMMENT" || first == "GRANT" || first == "REVOKE")
+    if (first == "DELETE" && word(1) != "FROM") lv.insert(lv.begin() + 1, MakeIdent("FROM"));
+  } else if (first == "CREATE" || first == "DROP" || first == "ALTER" || first == "TRUNCATE" ||
+             first == "COMMENT" || first == "GRANT" || first == "REVOKE")
     t.kind = StatementKind::Ddl;
   else
     t.kind = StatementKind::Other;

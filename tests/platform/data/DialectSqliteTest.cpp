@@ -201,6 +201,21 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
           {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE 'frig%' OR 'a' < 'B'", "0"},
           {"SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO DESC) FROM ZELTA_VEN.PEDIDO",
            "12,11,10"},
+          // Rows are numbered as they come, before ORDER BY.
+          {"SELECT ROWNUM FROM ZELTA_VEN.CLIENTE ORDER BY NOME DESC", "3;2;1"},
+          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@MASTER GROUP BY "
+           "1 = 1",
+           "6|3"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE EMISSAO >= DATE '2026-12-16' AND SITUACAO "
+           "^= "
+           "'C'",
+           "1"},
+          {"SELECT TRIM(LEADING '0' FROM '0070'), TRIM(TRAILING FROM ' a '), TRIM(BOTH 'x' FROM "
+           "'xax') FROM SYS.DUAL",
+           "70| a|a"},
+          {"SELECT COLUMN_NAME, DATA_TYPE, NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = 'ZELTA_VEN' "
+           "AND TABLE_NAME = 'CLIENTE' AND COLUMN_ID <= 2 ORDER BY COLUMN_ID",
+           "CODIGO|NUMBER|N;NOME|VARCHAR2|Y"},
           {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE WHERE CODIGO IN (SELECT CLIENTE FROM "
            "ZELTA_VEN.PEDIDO WHERE SITUACAO = 'A') UNION SELECT 9 FROM ZELTA.DUAL ORDER BY 1",
            "1;3;9"},
@@ -372,6 +387,8 @@ TEST_F(DialectSqlite, BoundValuesStayValues) {
           {{"NOME", evil}, {"COD", 2}});
   EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2"), evil);
   EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE"), "3");
+  db.Exec("DELETE ZELTA_VEN.PEDIDO WHERE NUMERO = :N", {{"N", "12"}});
+  EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO"), "2");
 }
 
 TEST_F(DialectSqlite, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
