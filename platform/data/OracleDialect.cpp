@@ -49,7 +49,7 @@ const std::set<std::string>& Keywords() {
       "NATURAL",    "WITH",     "RETURNING",  "DESC",   "ASC",       "PRIOR",     "INSERT",
       "UPDATE",     "DELETE",   "CREATE",     "DROP",   "ALTER",     "ADD",       "COLUMN",
       "ESCAPE",     "FOR",      "OF",         "NOWAIT", "ROWNUM",    "NULLS",     "FIRST",
-      "LAST"};
+      "LAST",       "CONNECT",  "START"};
   return s;
 }
 bool IsKeyword(const std::string& upper) {
@@ -217,8 +217,18 @@ bool StartsWith(const std::string& s, const char* p) {
 
 void Names(Level& lv, Context& cx) {
   Level out;
+  bool inFrom = false;  // between FROM and the end of its table list
   for (size_t i = 0; i < lv.size(); ++i) {
     Node& n = lv[i];
+    if (IsIdent(n)) {
+      const std::string& u = n.tok.upper;
+      if (u == "FROM")
+        inFrom = true;
+      else if (u == "WHERE" || u == "GROUP" || u == "ORDER" || u == "HAVING" || u == "UNION" ||
+               u == "EXCEPT" || u == "INTERSECT" || u == "MINUS" || u == "CONNECT" ||
+               u == "START" || u == "SET")
+        inFrom = false;
+    }
     if (n.group) {
       if (!n.translated) Names(n.kids, cx);
       n.translated = true;
@@ -267,6 +277,14 @@ void Names(Level& lv, Context& cx) {
                            prev->tok.upper == "VIEW" || prev->tok.upper == "JOIN" ||
                            prev->tok.upper == "FROM" || prev->tok.upper == "UPDATE");
     bool callable = cx.allowCalls && !objectPosition;
+    // A table in FROM, JOIN, UPDATE or DELETE FROM. SQLite wants "AS" before
+    // the alias of the table of UPDATE and DELETE.
+    bool tablePosition = !hasGroup && prev &&
+                         (IsIdent(*prev, "FROM") || IsIdent(*prev, "JOIN") ||
+                          IsIdent(*prev, "UPDATE") || (IsOp(*prev, ",") && inFrom));
+    bool aliasNeedsAs = (out.size() == 1 && IsIdent(out[0], "UPDATE")) ||
+                        (out.size() == 2 && IsIdent(out[0], "DELETE") && IsIdent(out[1], "FROM"));
+    bool aliasFollows = j < lv.size() && IsIdent(lv[j]) && !IsKeyword(lv[j].tok.upper);
     bool afterDefault = prev && IsIdent(*prev, "DEFAULT");
     auto pushCall = [&](const std::string& routine, Level args) {
       Level a;
@@ -309,10 +327,20 @@ void Names(Level& lv, Context& cx) {
       } else if (!hasGroup && parts.size() == 3 && StartsWith(parts[1], "PKG_") && callable) {
         pushCall(dotted(0), {});
       } else {
-        out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
-        for (size_t k = 2; k < parts.size(); ++k) {
-          out.push_back(MakeOp("."));
-          out.push_back(MakeIdent(parts[k]));
+        if (parts.size() == 2) {
+          // The table keeps its bare name as alias, so that TABLE.COLUMN and
+          // SCHEMA.TABLE.COLUMN still reach it, as on Oracle.
+          out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
+          if (tablePosition && (aliasNeedsAs || !aliasFollows)) {
+            if (aliasNeedsAs) out.push_back(MakeIdent("AS"));
+            if (!aliasFollows) out.push_back(MakeIdent(parts[1]));
+          }
+        } else {
+          out.push_back(MakeIdent(parts[1]));
+          for (size_t k = 2; k < parts.size(); ++k) {
+            out.push_back(MakeOp("."));
+            out.push_back(MakeIdent(parts[k]));
+          }
         }
       }
       i = j - 1;
@@ -418,6 +446,7 @@ void Names(Level& lv, Context& cx) {
     } else {
       if (w == "SELECT") cx.allowCalls = true;
       out.push_back(std::move(n));
+      if (tablePosition && aliasNeedsAs && aliasFollows) out.push_back(MakeIdent("AS"));
     }
   }
   lv = std::move(out);
@@ -743,6 +772,22 @@ void Structure(Level& lv, StatementKind kind) {
   if (kind != StatementKind::Ddl) Division(lv);
 }
 
+// UPDATE t x SET x.col = ... : SQLite takes only the bare column on the left.
+void UnqualifySetTargets(Level& lv) {
+  if (lv.empty() || !IsIdent(lv[0], "UPDATE")) return;
+  size_t set = FindIdent(lv, 0, {"SET"});
+  size_t where = FindIdent(lv, set, {"WHERE"});
+  bool start = true;
+  for (size_t k = set + 1; k < where && k < lv.size(); ++k) {
+    if (start && k + 3 < lv.size() && IsIdent(lv[k]) && IsOp(lv[k + 1], ".") &&
+        IsIdent(lv[k + 2]) && IsOp(lv[k + 3], "=")) {
+      lv.erase(lv.begin() + k, lv.begin() + k + 2);
+      where -= 2;
+    }
+    start = IsOp(lv[k], ",");
+  }
+}
+
 // ---------------------------------------------------------------- DDL
 
 void StripStorage(Level& lv) {
@@ -1053,6 +1098,7 @@ Translation TranslateStatement(const std::string& oracleSql) {
   if (t.kind == StatementKind::Ddl && TranslateDdl(lv, t.sql)) return t;
   Context cx{t.kind, t.kind != StatementKind::Ddl};
   Names(lv, cx);
+  UnqualifySetTargets(lv);
   Structure(lv, t.kind);
   Emit(lv, t.sql);
   return t;

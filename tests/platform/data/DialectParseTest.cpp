@@ -49,13 +49,16 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
       {"select 1 from zelta.dual", StatementKind::Select, "select 1 from DUAL"},
       {"(SELECT 1 FROM DUAL)", StatementKind::Select, nullptr},
       {"DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :K", StatementKind::Dml,
-       "DELETE FROM ZELTA__CLAUSULA_IN WHERE CHAVE = :K"},
+       "DELETE FROM ZELTA__CLAUSULA_IN AS CLAUSULA_IN WHERE CHAVE = :K"},
+      {"UPDATE zelta_fin.titulo_receber tr SET tr.linha = :L, OBS = 'x' WHERE tr.id = :ID",
+       StatementKind::Dml,
+       "UPDATE ZELTA_FIN__TITULO_RECEBER AS tr SET linha = :L,OBS = 'x' WHERE tr.id = :ID"},
       {"CREATE SEQUENCE ZELTA.SQ_LOG START WITH 5 INCREMENT BY 2", StatementKind::Ddl,
        "INSERT INTO ORA_SEQUENCE (NAME, LAST_VALUE, INCREMENT_BY) VALUES ('ZELTA__SQ_LOG', 3, 2)"},
       {"SELECT X.CODIGO FROM ZELTA_FIN.TITULO X", StatementKind::Select,
        "SELECT X.CODIGO FROM ZELTA_FIN__TITULO X"},
       {"select zelta_acad.aluno.nome from Zelta_Acad.aluno", StatementKind::Select,
-       "select ZELTA_ACAD__ALUNO.NOME from ZELTA_ACAD__ALUNO"},
+       "select ALUNO.NOME from ZELTA_ACAD__ALUNO ALUNO"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);
@@ -78,7 +81,7 @@ TEST(DialectTranslate, CacheReturnsTheSameTranslation) {
   for (int i = 0; i < 100; ++i) d.Translate("SELECT " + std::to_string(i) + " FROM DUAL");
   const Translation& b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
   EXPECT_EQ(&a, &b);
-  EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE WHERE CODIGO = :C");
+  EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE CLIENTE WHERE CODIGO = :C");
   EXPECT_EQ(Join(a.params), "C");
 }
 

@@ -197,6 +197,9 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
           {"SELECT ZELTA_VEN.CLIENTE.NOME FROM ZELTA_VEN.CLIENTE WHERE ZELTA_VEN.CLIENTE.CODIGO = "
            "3",
            "mercado ávila"},
+          {"SELECT DISTINCT(CLIENTE.NOME) FROM ZELTA_VEN.CLIENTE, zelta_ven.pedido WHERE "
+           "PEDIDO.CLIENTE = CLIENTE.CODIGO AND ZELTA_VEN.PEDIDO.NUMERO = 12",
+           "mercado ávila"},
           {"SELECT /*+RULE*/ /*PRG# 4405*/ COUNT(*) FROM ZELTA_VEN.CLIENTE FOR UPDATE NOWAIT", "3"},
           {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE 'frig%' OR 'a' < 'B'", "0"},
           {"SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO DESC) FROM ZELTA_VEN.PEDIDO",
@@ -381,14 +384,17 @@ TEST_F(DialectSqlite, StoredFunctionsReachTheHook) {
       {{"M", "bloqueio"}});
 }
 
-TEST_F(DialectSqlite, BoundValuesStayValues) {
+TEST_F(DialectSqlite, DmlWithAliasesAndBoundValues) {
   const std::string evil = "x'; DROP TABLE ZELTA_VEN__CLIENTE; --";
   db.Exec("UPDATE ZELTA_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :COD",
           {{"NOME", evil}, {"COD", 2}});
   EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2"), evil);
   EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE"), "3");
-  db.Exec("DELETE ZELTA_VEN.PEDIDO WHERE NUMERO = :N", {{"N", "12"}});
-  EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO"), "2");
+  db.Exec("DELETE ZELTA_VEN.PEDIDO P WHERE P.NUMERO = :N", {{"N", "12"}});
+  db.Exec("UPDATE ZELTA_VEN.PEDIDO P SET P.VALOR = P.VALOR * 2, SITUACAO = 'X' WHERE NUMERO = 10");
+  db.Exec("UPDATE zelta_ven.pedido SET valor = pedido.valor + 1 WHERE pedido.numero = 11");
+  EXPECT_EQ(db.Run("SELECT NUMERO, VALOR, SITUACAO FROM ZELTA_VEN.PEDIDO ORDER BY 1"),
+            "10|200.5|X;11|51|C");
 }
 
 TEST_F(DialectSqlite, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
