@@ -199,6 +199,26 @@ Level JoinWith(const std::vector<Level>& parts, const Node& sep) {
 
 // ---------------------------------------------------------------- names
 
+bool IsComparison(const Node& n) {
+  return IsOp(n, "=") || IsOp(n, "<>") || IsOp(n, "!=") || IsOp(n, "^=") || IsOp(n, "<") ||
+         IsOp(n, ">") || IsOp(n, "<=") || IsOp(n, ">=");
+}
+
+// 'DD/MM/YYYY' with an optional ' HH24:MI[:SS]'.
+bool LooksLikeDate(const std::string& quoted) {
+  std::string s = quoted.substr(1, quoted.size() - 2);
+  static const char* const shapes[] = {"99/99/9999", "99/99/9999 99:99", "99/99/9999 99:99:99"};
+  for (const char* shape : shapes) {
+    std::string p = shape;
+    if (p.size() != s.size()) continue;
+    bool ok = true;
+    for (size_t k = 0; k < p.size() && ok; ++k)
+      ok = p[k] == '9' ? std::isdigit(static_cast<unsigned char>(s[k])) != 0 : s[k] == p[k];
+    if (ok) return true;
+  }
+  return false;
+}
+
 size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words) {
   for (size_t i = from; i < lv.size(); ++i)
     for (const char* w : words)
@@ -217,7 +237,8 @@ bool StartsWith(const std::string& s, const char* p) {
 
 void Names(Level& lv, Context& cx) {
   Level out;
-  bool inFrom = false;  // between FROM and the end of its table list
+  bool inFrom = false;      // between FROM and the end of its table list
+  bool betweenAnd = false;  // inside BETWEEN x AND y
   for (size_t i = 0; i < lv.size(); ++i) {
     Node& n = lv[i];
     if (IsIdent(n)) {
@@ -238,6 +259,18 @@ void Names(Level& lv, Context& cx) {
     const Node* prev = out.empty() ? nullptr : &out.back();
     if (n.tok.kind == TokenKind::String && n.tok.text == "''") {
       out.push_back(MakeIdent("NULL"));
+      continue;
+    }
+    bool boundOfBetween = prev && IsIdent(*prev, "AND") && betweenAnd;
+    if (prev && IsIdent(*prev, "AND")) betweenAnd = false;
+    if (IsIdent(n, "BETWEEN")) betweenAnd = true;
+    if (n.tok.kind == TokenKind::String && LooksLikeDate(n.tok.text) &&
+        ((prev && (IsComparison(*prev) || IsIdent(*prev, "BETWEEN"))) || boundOfBetween ||
+         (i + 1 < lv.size() && IsComparison(lv[i + 1])))) {
+      // A date written as text beside a comparison: Oracle reads it with the
+      // session's date format; here dates are numbers, so convert it.
+      Level c = Call("TO_DATE", {n, MakeOp(","), MakeString("DD/MM/YYYY HH24:MI:SS")});
+      out.insert(out.end(), c.begin(), c.end());
       continue;
     }
     if (IsOp(n, "@") && i + 1 < lv.size() && IsIdent(lv[i + 1])) {

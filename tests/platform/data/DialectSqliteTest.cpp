@@ -213,6 +213,10 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
            "^= "
            "'C'",
            "1"},
+          {"SELECT COUNT(*), MIN(NUMERO) FROM ZELTA_VEN.PEDIDO WHERE TRUNC(EMISSAO) BETWEEN "
+           "'16/12/2026' AND '17/12/2026' AND EMISSAO < '17/12/2026 07:59' AND '01/01/2026' <= "
+           "EMISSAO AND SITUACAO <> '01/01/2026'",
+           "1|10"},
           {"SELECT TRIM(LEADING '0' FROM '0070'), TRIM(TRAILING FROM ' a '), TRIM(BOTH 'x' FROM "
            "'xax') FROM SYS.DUAL",
            "70| a|a"},
