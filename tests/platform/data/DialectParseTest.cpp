@@ -143,6 +143,13 @@ TEST(DialectBlock, StepsOfTheBlocksTheModulesWrite) {
       {"BEGIN LOCK TABLE ZELTA.T IN EXCLUSIVE MODE; ROLLBACK; END;\n/",
        "Sql [LOCK TABLE ZELTA.T IN EXCLUSIVE MODE] | Rollback"},
       {"DECLARE BEGIN ZELTA.P(); EXCEPTION WHEN OTHERS THEN NULL; END;", "Call ZELTA.P | !Null"},
+      {"DECLARE\n  v_total NUMBER(15,2) := ZELTA_VEN.VALOR_PEDIDO(:pedido);\n  v_data DATE;\n"
+       "BEGIN\n  SELECT MAX(DATA) INTO v_data FROM ZELTA_VEN.PEDIDO P WHERE P.ID = :pedido;\n"
+       "  ZELTA_VEN.PKG_PEDIDO.COMISSAO(p_valor => v_total, p_data => v_data, p_x => x.v_data);\n"
+       "  UPDATE T SET A = v_total;\nEND;",
+       "Assign V_TOTAL := ZELTA_VEN.VALOR_PEDIDO (:PEDIDO) | Assign V_DATA := ((SELECT MAX(DATA) "
+       "FROM ZELTA_VEN.PEDIDO P WHERE P.ID = :pedido)) | Call ZELTA_VEN.PKG_PEDIDO.COMISSAO "
+       "(P_VALOR=>:V_TOTAL) (P_DATA=>:V_DATA) (P_X=>x.v_data) | Sql [UPDATE T SET A = :V_TOTAL]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.block);
@@ -158,7 +165,8 @@ TEST(DialectBlock, ControlFlowIsRefusedWithItsName) {
       {"BEGIN IF :a = 1 THEN NULL; END IF; END;", "IF"},
       {"BEGIN FOR r IN (SELECT 1 FROM DUAL) LOOP NULL; END LOOP; END;", "FOR"},
       {"BEGIN BEGIN NULL; END; END;", "BEGIN"},
-      {"DECLARE v NUMBER; BEGIN NULL; END;", "variable"},
+      {"DECLARE CURSOR c IS SELECT 1 FROM DUAL; BEGIN NULL; END;", "CURSOR"},
+      {"BEGIN SELECT A, B INTO :A, :B FROM T; END;", "several"},
       {"BEGIN NULL; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "WHEN OTHERS"},
       {"BEGIN RAISE; END;", "RAISE"},
       {"BEGIN NULL; NULL END;", "';'"},
