@@ -15,12 +15,15 @@ std::string Upper(std::string s) {
   return s;
 }
 
+inline char AsciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+// Field and param names are ASCII; no locale look-up on the hot path.
 bool SameText(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   return true;
 }
 
@@ -181,6 +184,26 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
   if (base == "CLOB" || base == "NCLOB" || base == "LONG") return ftMemo;
   if (base == "BLOB" || base == "RAW" || base == "LONG RAW") return ftBlob;
   return ftUnknown;
+}
+
+// ------------------------------------------------------------ block cache
+TBlockCache::~TBlockCache() {
+  for (const Block& b : free_) ::operator delete(b.p, b.bytes, std::align_val_t(b.align));
+}
+
+void* TBlockCache::do_allocate(size_t bytes, size_t align) {
+  for (size_t i = 0; i < free_.size(); ++i) {
+    if (free_[i].bytes == bytes && free_[i].align == align) {
+      void* p = free_[i].p;
+      free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+      return p;
+    }
+  }
+  return ::operator new(bytes, std::align_val_t(align));
+}
+
+void TBlockCache::do_deallocate(void* p, size_t bytes, size_t align) {
+  free_.push_back(Block{p, bytes, align});
 }
 
 // -------------------------------------------------------------- parameters
@@ -462,9 +485,8 @@ void TDataSource::Edit() {
 
 void TDataSource::Notify(Event e, int info, TField* field) {
   if (!enabled_ && e != Event::Active) return;
-  std::vector<TDataLink*> links = links_;
-  for (TDataLink* l : links) {
-    if (std::find(links_.begin(), links_.end(), l) == links_.end()) continue;
+  for (size_t i = 0; i < links_.size(); ++i) {
+    TDataLink* l = links_[i];
     switch (e) {
       case Event::Active:
         l->ActiveChanged();
@@ -525,9 +547,8 @@ void TDataSet::DataEvent(TDataSource::Event e, int info, TField* field) {
     pendingChange_ = true;
     return;
   }
-  std::vector<TDataSource*> sources = sources_;
-  for (TDataSource* s : sources)
-    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Notify(e, info, field);
+  // By index: a listener may detach itself while being told.
+  for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Notify(e, info, field);
 }
 
 void TDataSet::SetState(TDataSetState s) {
@@ -540,15 +561,14 @@ void TDataSet::SetState(TDataSetState s) {
 void TDataSet::Open() {
   if (Active()) return;
   DoNotify(BeforeOpen);
-  store_.clear();
-  deleted_.clear();
+  FreeRecords();
   view_.clear();
   cur_ = -1;
   modified_ = false;
   try {
     InternalOpen();
   } catch (...) {
-    store_.clear();
+    FreeRecords();
     fields_.items_.clear();
     throw;
   }
@@ -568,17 +588,11 @@ void TDataSet::Close() {
   if (!Active()) return;
   DoNotify(BeforeClose);
   if (state_ == dsEdit || state_ == dsInsert) {
-    if (inserting_) {
-      auto it = std::find_if(store_.begin(), store_.end(),
-                             [&](const auto& p) { return p.get() == inserting_; });
-      if (it != store_.end()) store_.erase(it);
-    }
     inserting_ = nullptr;
   }
   InternalClose();
   view_.clear();
-  store_.clear();
-  deleted_.clear();
+  FreeRecords();
   cur_ = -1;
   bof_ = eof_ = true;
   modified_ = false;
@@ -616,11 +630,17 @@ TField* TDataSet::FieldByName(const std::string& name) const {
 
 TField* TDataSet::AddField(const std::string& name, TFieldType type, int size, TFieldKind kind) {
   if (Active()) Error("Cannot perform this operation on an open dataset");
+  boundValid_ = false;
   persistent_.push_back(std::make_unique<TField>(this, name, type, size, kind));
   return persistent_.back().get();
 }
 
-std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
+const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
+  if (boundValid_ && columns == boundColumns_) {  // reopened with the same layout
+    fields_.items_.assign(boundFields_.begin(), boundFields_.end());
+    return boundSlots_;
+  }
+  boundValid_ = false;
   fields_.items_.clear();
   hasCalcFields_ = false;
   for (auto& f : persistent_) {
@@ -661,15 +681,35 @@ std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
     if (p->kind_ == fkData && std::find(slots.begin(), slots.end(), p->index_) == slots.end())
       Error("Field '" + p->name_ + "' not found");
   dynamic_ = std::move(keep);
-  return slots;
+  boundColumns_ = columns;
+  boundSlots_ = std::move(slots);
+  boundFields_ = fields_.items_;
+  boundValid_ = true;
+  return boundSlots_;
+}
+
+TRecordBuffer* TDataSet::NewRecord() {
+  void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
+  auto* r = new (mem) TRecordBuffer(&arena_);
+  made_.push_back(r);
+  r->Values.resize(fields_.items_.size());
+  r->Id = nextId_++;
+  return r;
+}
+
+void TDataSet::FreeRecords() {
+  store_.clear();
+  deleted_.clear();
+  view_.clear();
+  for (TRecordBuffer* r : made_) r->~TRecordBuffer();
+  made_.clear();
+  arena_.release();
 }
 
 TRecordBuffer& TDataSet::AppendRow() {
-  auto r = std::make_unique<TRecordBuffer>();
-  r->Values.resize(fields_.items_.size());
-  r->Id = nextId_++;
-  store_.push_back(std::move(r));
-  return *store_.back();
+  TRecordBuffer* r = NewRecord();
+  store_.push_back(r);
+  return *r;
 }
 
 void TDataSet::ReserveRows(size_t n) {
@@ -790,8 +830,12 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
 void TDataSet::BuildView() {
   view_.clear();
   view_.reserve(store_.size());
-  for (auto& r : store_)
-    if (PassesFilter(*r)) view_.push_back(r.get());
+  if (!filtered_) {
+    view_ = store_;
+    return;
+  }
+  for (TRecordBuffer* r : store_)
+    if (PassesFilter(*r)) view_.push_back(r);
 }
 
 void TDataSet::Resync(bool keepPosition) {
@@ -1013,7 +1057,8 @@ void TDataSet::Edit() {
   }
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeEdit);
-  editBackup_ = ActiveBuffer()->Values;
+  const auto& vals = ActiveBuffer()->Values;
+  editBackup_.assign(vals.begin(), vals.end());
   modified_ = false;
   SetState(dsEdit);
   DataEvent(TDataSource::Event::Record);
@@ -1026,19 +1071,14 @@ void TDataSet::BeginInsertAppend(bool append) {
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeInsert);
   DoNotify(BeforeScroll);
-  auto rec = std::make_unique<TRecordBuffer>();
-  rec->Values.resize(fields_.items_.size());
-  rec->Id = nextId_++;
-  rec->Status = usInserted;
-  TRecordBuffer* raw = rec.get();
+  TRecordBuffer* raw = NewRecord();
+  raw->Status = usInserted;
   int pos = append ? static_cast<int>(view_.size()) : std::max(cur_, 0);
   if (append || view_.empty()) {
-    store_.push_back(std::move(rec));
+    store_.push_back(raw);
   } else {
     TRecordBuffer* before = view_[static_cast<size_t>(pos)];
-    auto it = std::find_if(store_.begin(), store_.end(),
-                           [&](const auto& p) { return p.get() == before; });
-    store_.insert(it, std::move(rec));
+    store_.insert(std::find(store_.begin(), store_.end(), before), raw);
   }
   view_.insert(view_.begin() + pos, raw);
   cur_ = pos;
@@ -1095,15 +1135,13 @@ void TDataSet::Cancel() {
   if (state_ == dsInsert && inserting_) {
     TRecordBuffer* raw = inserting_;
     view_.erase(std::remove(view_.begin(), view_.end(), raw), view_.end());
-    auto it =
-        std::find_if(store_.begin(), store_.end(), [&](const auto& p) { return p.get() == raw; });
-    if (it != store_.end()) store_.erase(it);
+    store_.erase(std::remove(store_.begin(), store_.end(), raw), store_.end());
     inserting_ = nullptr;
     if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
     eof_ = view_.empty();
     bof_ = view_.empty() || cur_ == 0;
   } else if (TRecordBuffer* rec = ActiveBuffer()) {
-    if (!editBackup_.empty()) rec->Values = editBackup_;
+    if (!editBackup_.empty()) rec->Values.assign(editBackup_.begin(), editBackup_.end());
   }
   editBackup_.clear();
   modified_ = false;
@@ -1126,14 +1164,12 @@ void TDataSet::Delete() {
   DoNotify(BeforeDelete);
   DoNotify(BeforeScroll);
   TRecordBuffer* rec = ActiveBuffer();
-  if (state_ == dsEdit && !editBackup_.empty()) rec->Values = editBackup_;
+  if (state_ == dsEdit && !editBackup_.empty())
+    rec->Values.assign(editBackup_.begin(), editBackup_.end());
   InternalDelete(*rec);
-  auto it =
-      std::find_if(store_.begin(), store_.end(), [&](const auto& p) { return p.get() == rec; });
-  std::unique_ptr<TRecordBuffer> owned = std::move(*it);
-  store_.erase(it);
+  store_.erase(std::find(store_.begin(), store_.end(), rec));
   view_.erase(view_.begin() + cur_);
-  if (owned->Status == usDeleted) deleted_.push_back(std::move(owned));
+  if (rec->Status == usDeleted) deleted_.push_back(rec);
   if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
   bof_ = view_.empty() || cur_ == 0;
   eof_ = view_.empty();

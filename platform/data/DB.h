@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -266,11 +267,32 @@ class TFieldDefs {
 };
 
 // ------------------------------------------------------------ record buffers
+// Keeps the blocks a dataset's arena gives back, so that reopening a query
+// reuses the memory of the last open instead of asking the system again.
+class TBlockCache : public std::pmr::memory_resource {
+ public:
+  ~TBlockCache() override;
+
+ private:
+  void* do_allocate(size_t bytes, size_t align) override;
+  void do_deallocate(void* p, size_t bytes, size_t align) override;
+  bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override {
+    return this == &o;
+  }
+  struct Block {
+    void* p;
+    size_t bytes, align;
+  };
+  std::vector<Block> free_;
+};
+
 // One row held in memory. Old holds the values read from the database while
 // a cached change is pending (empty otherwise).
+// Rows live in their dataset's arena until it closes.
 struct TRecordBuffer {
-  std::vector<rtl::Variant> Values;
-  std::vector<rtl::Variant> Old;
+  explicit TRecordBuffer(std::pmr::memory_resource* arena) : Values(arena), Old(arena) {}
+  std::pmr::vector<rtl::Variant> Values;
+  std::pmr::vector<rtl::Variant> Old;
   TUpdateStatus Status = usUnmodified;
   std::uint64_t Id = 0;
 };
@@ -463,15 +485,16 @@ class TDataSet {
     std::string Name;
     TFieldType Type = ftUnknown;
     int Size = 0;
+    bool operator==(const ColumnInfo&) const = default;
   };
   // Returns, per column, the field slot its values go to.
-  std::vector<int> BindColumns(const std::vector<ColumnInfo>& columns);
+  const std::vector<int>& BindColumns(const std::vector<ColumnInfo>& columns);
   // A new, empty row with a slot per field; caller fills Values[slot].
   TRecordBuffer& AppendRow();
   void ReserveRows(size_t n);
   // Rows kept for the cache after a cached delete.
-  std::vector<std::unique_ptr<TRecordBuffer>>& DeletedRows() { return deleted_; }
-  std::vector<std::unique_ptr<TRecordBuffer>>& Rows() { return store_; }
+  std::vector<TRecordBuffer*>& DeletedRows() { return deleted_; }
+  std::vector<TRecordBuffer*>& Rows() { return store_; }
   // Rebuild the visible list after the rows changed behind the cursor.
   void Resync(bool keepPosition = true);
   void DataEvent(TDataSource::Event e, int info = 0, TField* field = nullptr);
@@ -503,8 +526,18 @@ class TDataSet {
   std::vector<std::unique_ptr<TField>> dynamic_;     // made from the columns, reused
   bool hasCalcFields_ = false;
   bool wasActive_ = false;
-  std::vector<std::unique_ptr<TRecordBuffer>> store_;
-  std::vector<std::unique_ptr<TRecordBuffer>> deleted_;
+  TRecordBuffer* NewRecord();
+  void FreeRecords();
+  std::vector<TRecordBuffer*> store_;
+  std::vector<TRecordBuffer*> deleted_;
+  std::vector<TRecordBuffer*> made_;  // every record since open, destroyed on close
+  alignas(std::max_align_t) unsigned char arenaSeed_[2048];
+  TBlockCache blocks_;
+  std::pmr::monotonic_buffer_resource arena_{arenaSeed_, sizeof arenaSeed_, &blocks_};
+  std::vector<ColumnInfo> boundColumns_;
+  std::vector<int> boundSlots_;
+  std::vector<TField*> boundFields_;
+  bool boundValid_ = false;
   std::vector<TRecordBuffer*> view_;
   int cur_ = -1;
   bool bof_ = true, eof_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/data/DB.h"
+#include "platform/data/Driver.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/StringList.h"
 
@@ -171,6 +172,7 @@ class TQuery : public TDataSet {
   void SyncSql();  // notices in-place edits of SQL
   void SqlChanged();
   TPreparedSql& PrepareInternal();
+  void BindQueryParams(TPreparedSql& p);
   void CopyMasterParams();
 
   TDatabase* db_ = nullptr;
@@ -179,6 +181,8 @@ class TQuery : public TDataSet {
   std::string sqlText_;
   TParams params_;
   std::unique_ptr<TPreparedSql> prepared_;
+  std::vector<ColumnInfo> cols_;
+  std::vector<ColumnSink> sinks_;
   std::int64_t rowsAffected_ = -1;
   bool cachedUpdates_ = false;
   TUpdateSQL* updateObject_ = nullptr;

@@ -13,6 +13,13 @@ namespace data {
 // Storage class of one column value as the engine returned it.
 enum class ColumnKind { Null, Integer, Float, Text, Blob };
 
+// Where a row reader puts column i: the slot in the row (-1: nowhere) and the
+// field type (a data::TFieldType) the value is converted to.
+struct ColumnSink {
+  int slot = -1;
+  int fieldType = 0;
+};
+
 class IStatement {
  public:
   virtual ~IStatement() = default;
@@ -38,6 +45,8 @@ class IStatement {
   virtual std::string ColumnText(int i) const = 0;
   virtual rtl::Bytes ColumnBlob(int i) const = 0;
   rtl::Variant ColumnValue(int i) const;
+  // The current row into values[sink.slot], one sink per column.
+  virtual void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const = 0;
 
   virtual const std::string& Sql() const = 0;
   // Back to the cache: reset, bindings cleared.

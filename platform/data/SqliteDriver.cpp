@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "platform/data/ColumnStore.h"
 #include "platform/data/DB.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
@@ -183,6 +184,31 @@ class SqliteStatement : public IStatement {
     const auto* b = static_cast<const std::uint8_t*>(sqlite3_column_blob(st_, i));
     int n = sqlite3_column_bytes(st_, i);
     return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
+  }
+  void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    for (int i = 0; i < count; ++i) {
+      if (sinks[i].slot < 0) continue;
+      rtl::Variant& out = values[sinks[i].slot];
+      auto t = static_cast<TFieldType>(sinks[i].fieldType);
+      switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER:
+          StoreInteger(out, sqlite3_column_int64(st_, i), t);
+          break;
+        case SQLITE_FLOAT:
+          StoreFloat(out, sqlite3_column_double(st_, i), t);
+          break;
+        case SQLITE_TEXT: {
+          const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+          StoreText(out, p, static_cast<size_t>(sqlite3_column_bytes(st_, i)), t);
+          break;
+        }
+        case SQLITE_BLOB:
+          StoreBlob(out, ColumnBlob(i), t);
+          break;
+        default:
+          break;
+      }
+    }
   }
   const std::string& Sql() const override { return sql_; }
   void Released() override {
