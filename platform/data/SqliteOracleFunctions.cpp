@@ -1146,6 +1146,19 @@ void FnCurrval(sqlite3_context* ctx, State& st, int, Args a) {
   sqlite3_result_int64(ctx, it->second);
 }
 
+// ROWNUM outside a limit: a counter per call site, which SQLite keeps for one
+// run of the statement and restarts on the next.
+void FnRownum(sqlite3_context* ctx, State&, int, Args) {
+  auto* n = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(ctx, 0));
+  if (!n) {
+    sqlite3_set_auxdata(ctx, 0, new sqlite3_int64(0),
+                        [](void* p) { delete static_cast<sqlite3_int64*>(p); });
+    n = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(ctx, 0));
+    if (!n) throw Exception("ROWNUM cannot be numbered here");
+  }
+  sqlite3_result_int64(ctx, ++*n);
+}
+
 // ---- LISTAGG: ora_listagg(value, separator, key1, desc1, key2, desc2, ...)
 
 struct ListAggRow {
@@ -1310,6 +1323,8 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_CALL", -1, FnCall, false},
       {"ORA_NEXTVAL", 1, FnNextval, false},
       {"ORA_CURRVAL", 1, FnCurrval, false},
+      {"ORA_ROWNUM", 1, FnRownum, false},
+      {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
   if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
@@ -1320,7 +1335,17 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
        "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
        "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
-       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);");
+       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);"
+       // The dictionary view the windows list column names from.
+       "CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS SELECT "
+       "substr(m.name, 1, instr(m.name, '__') - 1) AS OWNER, "
+       "substr(m.name, instr(m.name, '__') + 2) AS TABLE_NAME, "
+       "upper(p.name) AS COLUMN_NAME, "
+       "CASE WHEN instr(p.type, '(') > 0 THEN upper(substr(p.type, 1, instr(p.type, '(') - 1)) "
+       "ELSE upper(p.type) END AS DATA_TYPE, "
+       "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
+       "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
+       "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
 }
 
 }  // namespace data
