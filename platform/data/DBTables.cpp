@@ -84,6 +84,27 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
         p->SetValue(v);
         break;
       }
+      bool named = std::any_of(step.args.begin(), step.args.end(),
+                               [](const BlockArg& a) { return !a.name.empty(); });
+      if (step.kind == BlockStep::Kind::Assign && !named &&
+          !s.StoredCode().Contains(step.routine)) {
+        // Not the host's code: an Oracle built-in (NVL, TRUNC...), run as SQL.
+        std::string expr = step.routine;
+        if (!step.args.empty()) {
+          expr += "(";
+          for (size_t i = 0; i < step.args.size(); ++i) {
+            const BlockArg& a = step.args[i];
+            if (i) expr += ", ";
+            expr += a.kind == BlockArg::Kind::Bind ? ":" + a.bind : a.expr;
+          }
+          expr += ")";
+        }
+        rtl::Variant v = EvalExpr(db, expr, params);
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(v);
+        break;
+      }
       std::vector<StoredArg> args;
       for (const BlockArg& a : step.args) {
         if (a.kind == BlockArg::Kind::Bind) {
@@ -112,7 +133,18 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
   }
 }
 
+void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params);
+
+// Variables of the block live in a copy of the binds, so that each run starts
+// them empty; the caller's binds take the values back at the end.
 void RunBlock(TDatabase& db, const std::string& text, TParams& params) {
+  TParams local = params;
+  RunBlockSteps(db, text, local);
+  for (int i = 0; i < params.Count(); ++i)
+    if (TParam* l = local.FindParam(params[i].Name())) params[i].Assign(*l);
+}
+
+void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
   Session& s = db.GetSession();
   std::vector<BlockStep> steps;
   try {
