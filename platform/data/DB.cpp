@@ -1059,6 +1059,10 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
+void TDataSet::UpdateRecord() {
+  if (state_ == dsEdit || state_ == dsInsert) DataEvent(TDataSource::Event::UpdateData);
+}
+
 void TDataSet::Edit() {
   if (state_ == dsEdit || state_ == dsInsert) return;
   if (!Active()) Error("Cannot perform this operation on a closed dataset");

@@ -445,6 +445,8 @@ class TDataSet {
   void Delete();
   // Post or cancel a pending edit (what a scroll does first).
   void CheckBrowseMode();
+  // Asks the data-aware controls to write their pending text into the fields.
+  void UpdateRecord();
   bool Modified() const { return modified_; }
   bool CanModify() const;
   bool ReadOnly = false;

@@ -426,6 +426,9 @@ class TQuery::MasterLink : public TDataLink {
 TQuery::TQuery() = default;
 
 TQuery::~TQuery() {
+  // The window that set the close events may be gone already.
+  BeforeClose = nullptr;
+  AfterClose = nullptr;
   SetDataSource(nullptr);
   prepared_.reset();
   SetDatabase(nullptr);

@@ -122,7 +122,9 @@ std::string Session::UserName() const {
 
 void Session::StartTransaction() {
   if (InTransaction()) throw EDatabaseError("Transaction already active");
-  conn_->ExecScript("BEGIN");
+  // Takes the write lock at once: a transaction that read first could
+  // otherwise fail on its first write when another connection wrote meanwhile.
+  conn_->ExecScript("BEGIN IMMEDIATE");
   inTransaction_ = true;
 }
 
