@@ -562,6 +562,7 @@ void TDataSet::Open() {
   if (Active()) return;
   DoNotify(BeforeOpen);
   FreeRecords();
+  nextId_ = 1;
   view_.clear();
   cur_ = -1;
   modified_ = false;
@@ -699,12 +700,18 @@ const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& col
   return boundSlots_;
 }
 
-TRecordBuffer* TDataSet::NewRecord() {
+constexpr std::uint64_t kInsertedIds = std::uint64_t(1) << 48;
+
+void TDataSet::ClearFieldModified() {
+  for (TField* f : fields_.items_) f->modified_ = false;
+}
+
+TRecordBuffer* TDataSet::NewRecord(bool inserted) {
   void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
   auto* r = new (mem) TRecordBuffer(&arena_);
   made_.push_back(r);
   r->Values.resize(fields_.items_.size());
-  r->Id = nextId_++;
+  r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
   return r;
 }
 
@@ -1074,6 +1081,7 @@ void TDataSet::Edit() {
   DoNotify(BeforeEdit);
   const auto& vals = ActiveBuffer()->Values;
   editBackup_.assign(vals.begin(), vals.end());
+  ClearFieldModified();
   modified_ = false;
   SetState(dsEdit);
   DataEvent(TDataSource::Event::Record);
@@ -1086,8 +1094,9 @@ void TDataSet::BeginInsertAppend(bool append) {
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeInsert);
   DoNotify(BeforeScroll);
-  TRecordBuffer* raw = NewRecord();
+  TRecordBuffer* raw = NewRecord(true);
   raw->Status = usInserted;
+  ClearFieldModified();
   int pos = append ? static_cast<int>(view_.size()) : std::max(cur_, 0);
   if (append || view_.empty()) {
     store_.push_back(raw);
@@ -1135,6 +1144,7 @@ void TDataSet::Post() {
   inserting_ = nullptr;
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterPost);
@@ -1160,6 +1170,7 @@ void TDataSet::Cancel() {
   }
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterCancel);
@@ -1220,6 +1231,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     }
   }
   if (f.kind_ == fkData) modified_ = true;
+  f.modified_ = true;
   if (hasCalcFields_ && f.kind_ == fkData) CalculateFields(*rec);
   if (f.OnChange) f.OnChange(f);
   DataEvent(TDataSource::Event::Record, 0, &f);

@@ -160,6 +160,8 @@ class TField {
   int Size() const { return size_; }
   int Index() const { return index_; }  // position among the dataset's fields
   bool IsBlob() const { return IsBlobType(type_); }
+  // Assigned since the current edit or insert began (blob change marks).
+  bool Modified() const { return modified_; }
   bool Calculated() const { return kind_ == fkCalculated; }
 
   // Value of the current record.
@@ -230,6 +232,7 @@ class TField {
   std::string label_, displayFormat_, editFormat_, editMask_;
   int displayWidth_ = 0;
   bool readOnly_ = false, visible_ = true, required_ = false;
+  bool modified_ = false;
 };
 
 class TFields {
@@ -298,7 +301,9 @@ struct TRecordBuffer {
 };
 
 // Marks a record; stays valid while the record exists (across filters,
-// inserts and deletes of other records).
+// inserts and deletes of other records). A row read from the database is
+// marked by its place in the result, so after a reopen the bookmark finds the
+// row at the same place, as the host's driver does.
 struct TBookmark {
   std::uint64_t Id = 0;
   bool Valid() const { return Id != 0; }
@@ -528,7 +533,8 @@ class TDataSet {
   std::vector<std::unique_ptr<TField>> dynamic_;     // made from the columns, reused
   bool hasCalcFields_ = false;
   bool wasActive_ = false;
-  TRecordBuffer* NewRecord();
+  TRecordBuffer* NewRecord(bool inserted = false);
+  void ClearFieldModified();
   void KeepPersistentFieldsOnly();
   void FreeRecords();
   std::vector<TRecordBuffer*> store_;
@@ -544,7 +550,8 @@ class TDataSet {
   std::vector<TRecordBuffer*> view_;
   int cur_ = -1;
   bool bof_ = true, eof_ = true;
-  std::uint64_t nextId_ = 1;
+  std::uint64_t nextId_ = 1;        // fetched rows: 1, 2, 3... again on each open
+  std::uint64_t nextInsertId_ = 1;  // rows added in memory (above kInsertedIds)
   bool modified_ = false;
   std::vector<rtl::Variant> editBackup_;
   TRecordBuffer* inserting_ = nullptr;
