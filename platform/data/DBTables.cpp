@@ -234,6 +234,13 @@ TDatabase::~TDatabase() {
 void TDatabase::Open() {
   if (session_) return;
   session_ = Session::Create(params_);
+  if (!AfterConnect) return;
+  try {
+    AfterConnect(*this);
+  } catch (...) {
+    Close();
+    throw;
+  }
 }
 
 void TDatabase::CloseDataSets() {

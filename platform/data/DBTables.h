@@ -35,6 +35,9 @@ class TDatabase {
   const rtl::TStringList& Params() const { return params_; }
   void SetParams(const rtl::TStringList& v) { params_ = v; }
   bool LoginPrompt = false;
+  // Runs when Open makes a connection of its own (not when a handle is taken
+  // over); if it raises, the connection is dropped and Open raises.
+  std::function<void(TDatabase&)> AfterConnect;
 
   void Open();
   void Close();

@@ -105,3 +105,24 @@ TEST(SessionFile, FileDatabaseReadersSeeOnlyCommittedRows) {
   std::filesystem::remove(path.string() + "-wal");
   std::filesystem::remove(path.string() + "-shm");
 }
+
+TEST(SessionConnect, AfterConnectRunsOnlyForOwnConnectionsAndFailureDropsIt) {
+  int runs = 0;
+  TDatabase host;
+  host.Params().SetValue("DATABASE NAME", ":memory:");
+  host.Open();
+  TDatabase module;
+  module.AfterConnect = [&](TDatabase&) { ++runs; };
+  module.SetHandle(host.Handle());
+  EXPECT_EQ(runs, 0);
+  module.SetHandle(nullptr);
+
+  module.Params().SetValue("DATABASE NAME", ":memory:");
+  module.AfterConnect = [&](TDatabase& db) {
+    ++runs;
+    db.Execute("BEGIN ZELTA.SET_NLS_PARAMETERS; END;");  // not registered here
+  };
+  EXPECT_THROW(module.Open(), EDatabaseError);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(module.Connected());
+}
