@@ -46,6 +46,13 @@ void BindParams(IStatement& st, const TParams& params) {
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params);
 
+NamedBinds Snapshot(const TParams& params) {
+  NamedBinds b;
+  for (int i = 0; i < params.Count(); ++i)
+    b.emplace_back(Upper(params[i].Name()), params[i].Value());
+  return b;
+}
+
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
   const Translation& t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
@@ -212,6 +219,10 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
       return 0;  // one user per session here
     default:
       break;
+  }
+  if (t.kind == StatementKind::Dml || t.kind == StatementKind::Ddl) {
+    Session* target = s.WriteTarget();
+    if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
   }
   StatementLease st = s.Connection().Prepare(t.sql);
   BindParams(*st, params);
@@ -617,6 +628,10 @@ void TQuery::ExecSQL() {
   Session& s = *p.session;
   rowsAffected_ = 0;
   if (!p.stmt) {
+    rowsAffected_ = RunStatement(*db_, sqlText_, params_);
+    return;
+  }
+  if (p.translation->kind == StatementKind::Dml && s.WriteTarget() != &s) {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Driver.h"
@@ -18,6 +19,10 @@ namespace data {
 
 struct Translation;
 class DialectCache;
+struct SessionFamily;
+
+// Values bound by name (upper-case, without ':').
+using NamedBinds = std::vector<std::pair<std::string, rtl::Variant>>;
 
 class Session {
  public:
@@ -58,11 +63,32 @@ class Session {
   // from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
 
+  // Independent connections of one process share the database's single
+  // write lock. While another session of this family (this session and the
+  // ones opened from it with CreateSibling) holds it, a write of this session
+  // runs on that session's connection instead of waiting for a lock the same
+  // thread holds; if that session then rolls back, the write is done again on
+  // its own, so it stays as an auto-commit write would (log rows).
+  Session* WriteTarget();
+  // Runs a translated statement (no block) on this connection for another
+  // session of the family; returns rows affected.
+  std::int64_t RunBorrowed(const std::string& oracleSql, const NamedBinds& binds);
+
   ~Session();
 
  private:
   Session() = default;
   void Connect();
+  std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
+  void ReplayBorrowed(bool all, size_t fromDepth);
+
+  struct Borrowed {
+    std::string sql;
+    NamedBinds binds;
+    size_t depth;  // savepoints open when it ran
+  };
+  std::vector<Borrowed> borrowed_;
+  std::shared_ptr<SessionFamily> family_;
 
   std::atomic<int> refs_{1};
   rtl::TStringList params_;
