@@ -58,8 +58,11 @@ class TDatabase {
 
   // An independent connection to the same database, with these Params or
   // the given ones (typed user and password); it shares the stored-code
-  // registry and hooks but not the transaction. Raises ORA-01017 when the
-  // Authenticate hook refuses the user and password.
+  // registry and hooks but not the transaction, and each statement commits on
+  // its own. The database has one write lock: while this session holds it, a
+  // write of the second connection runs inside this session's transaction and
+  // is done again on its own if this session rolls back (log rows survive).
+  // Raises ORA-01017 when the Authenticate hook refuses the user and password.
   std::unique_ptr<TDatabase> OpenSecondConnection(const rtl::TStringList* params = nullptr) const;
 
   // Runs one statement (Oracle dialect) with optional params; returns rows affected.
