@@ -96,7 +96,9 @@ void Session::Connect() {
   };
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
-  conn_ = OpenSqliteConnection(location_, std::move(hooks));
+  std::string name = params_.Values("DATABASE NAME");
+  conn_ = OpenSqliteConnection(location_, std::move(hooks),
+                               scratch_ || name.empty() || name == ":memory:");
   family_->members.push_back(this);
   if (scratch_ || params_.Values("DATABASE NAME").empty() ||
       params_.Values("DATABASE NAME") == ":memory:")
@@ -133,9 +135,7 @@ std::string Session::UserName() const {
 
 void Session::StartTransaction() {
   if (InTransaction()) throw EDatabaseError("Transaction already active");
-  // Takes the write lock at once: a transaction that read first could
-  // otherwise fail on its first write when another connection wrote meanwhile.
-  conn_->ExecScript("BEGIN IMMEDIATE");
+  conn_->BeginTransaction();
   inTransaction_ = true;
 }
 
