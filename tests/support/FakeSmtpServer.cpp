@@ -1,0 +1,206 @@
+#include "tests/support/FakeSmtpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/net/Base64.h"
+
+namespace testsupport {
+
+namespace {
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+std::string Between(const std::string& s, char open, char close) {
+  const auto a = s.find(open);
+  const auto b = s.find(close, a == std::string::npos ? 0 : a);
+  if (a == std::string::npos || b == std::string::npos) return s;
+  return s.substr(a + 1, b - a - 1);
+}
+
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd) {}
+  bool Next(std::string& line) {
+    for (;;) {
+      const auto eol = buffer_.find("\r\n");
+      if (eol != std::string::npos) {
+        line = buffer_.substr(0, eol);
+        buffer_.erase(0, eol + 2);
+        return true;
+      }
+      char chunk[4096];
+      const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+      if (n <= 0) return false;
+      buffer_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+
+ private:
+  int fd_;
+  std::string buffer_;
+};
+
+void Say(int fd, const std::string& line) {
+  const std::string out = line + "\r\n";
+  ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+std::string TRecordedMail::Header(const std::string& name) const {
+  const std::string wanted = Upper(name) + ":";
+  size_t pos = 0;
+  while (pos < Data.size()) {
+    const auto eol = Data.find("\r\n", pos);
+    const std::string line = Data.substr(pos, eol == std::string::npos ? eol : eol - pos);
+    if (line.empty()) break;  // end of the headers
+    if (Upper(line.substr(0, wanted.size())) == wanted) {
+      const auto start = line.find_first_not_of(' ', wanted.size());
+      return start == std::string::npos ? "" : line.substr(start);
+    }
+    if (eol == std::string::npos) break;
+    pos = eol + 2;
+  }
+  return "";
+}
+
+FakeSmtpServer::FakeSmtpServer() {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 4) != 0)
+    throw std::runtime_error("cannot listen on loopback");
+  socklen_t len = sizeof addr;
+  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  port_ = ntohs(addr.sin_port);
+  thread_ = std::thread([this] { Run(); });
+}
+
+FakeSmtpServer::~FakeSmtpServer() {
+  stop_ = true;
+  thread_.join();
+  ::close(listenFd_);
+}
+
+void FakeSmtpServer::RequireLogin(const std::string& user, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  user_ = user;
+  password_ = password;
+}
+
+std::vector<TRecordedMail> FakeSmtpServer::Messages() const {
+  std::lock_guard lock(mutex_);
+  return messages_;
+}
+
+void FakeSmtpServer::Run() {
+  while (!stop_) {
+    pollfd p{listenFd_, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) continue;
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    timeval tv{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    Serve(fd);
+    ::close(fd);
+  }
+}
+
+void FakeSmtpServer::Serve(int fd) {
+  LineReader reader(fd);
+  TRecordedMail mail;
+  std::string line;
+  auto checkLogin = [&](const std::string& user, const std::string& password) {
+    std::lock_guard lock(mutex_);
+    if (!user_.empty() && (user != user_ || password != password_)) {
+      Say(fd, "535 5.7.8 Authentication credentials invalid");
+      return;
+    }
+    mail.AuthUser = user;
+    mail.AuthPassword = password;
+    Say(fd, "235 2.7.0 Authentication successful");
+  };
+  Say(fd, "220 fake.smtp ESMTP");
+  while (reader.Next(line)) {
+    const std::string verb = Upper(line.substr(0, line.find(' ')));
+    if (verb == "EHLO") {
+      Say(fd, "250-fake.smtp");
+      Say(fd, "250-AUTH PLAIN LOGIN");
+      Say(fd, "250 8BITMIME");
+    } else if (verb == "HELO") {
+      Say(fd, "250 fake.smtp");
+    } else if (verb == "AUTH") {
+      const std::string rest = line.size() > 5 ? line.substr(5) : "";
+      const std::string mechanism = Upper(rest.substr(0, rest.find(' ')));
+      if (mechanism == "PLAIN") {
+        std::string initial =
+            rest.find(' ') == std::string::npos ? "" : rest.substr(rest.find(' ') + 1);
+        if (initial.empty()) {
+          Say(fd, "334 ");
+          if (!reader.Next(initial)) return;
+        }
+        const std::string decoded = net::Base64Decode(initial);
+        const auto first = decoded.find('\0');
+        const auto second = decoded.find('\0', first + 1);
+        if (first == std::string::npos || second == std::string::npos) {
+          Say(fd, "501 bad PLAIN");
+          continue;
+        }
+        checkLogin(decoded.substr(first + 1, second - first - 1), decoded.substr(second + 1));
+      } else if (mechanism == "LOGIN") {
+        std::string user, password;
+        Say(fd, "334 VXNlcm5hbWU6");
+        if (!reader.Next(user)) return;
+        Say(fd, "334 UGFzc3dvcmQ6");
+        if (!reader.Next(password)) return;
+        checkLogin(net::Base64Decode(user), net::Base64Decode(password));
+      } else {
+        Say(fd, "504 unknown mechanism");
+      }
+    } else if (verb == "MAIL") {
+      mail.MailFrom = Between(line, '<', '>');
+      mail.Recipients.clear();
+      Say(fd, "250 OK");
+    } else if (verb == "RCPT") {
+      mail.Recipients.push_back(Between(line, '<', '>'));
+      Say(fd, "250 OK");
+    } else if (verb == "DATA") {
+      Say(fd, "354 end with <CRLF>.<CRLF>");
+      mail.Data.clear();
+      while (reader.Next(line) && line != ".") {
+        if (!line.empty() && line[0] == '.') line.erase(0, 1);
+        mail.Data += line + "\r\n";
+      }
+      {
+        std::lock_guard lock(mutex_);
+        messages_.push_back(mail);
+      }
+      Say(fd, "250 OK queued");
+    } else if (verb == "RSET") {
+      Say(fd, "250 OK");
+    } else if (verb == "NOOP") {
+      Say(fd, "250 OK");
+    } else if (verb == "QUIT") {
+      Say(fd, "221 bye");
+      return;
+    } else {
+      Say(fd, "502 not implemented");
+    }
+  }
+}
+
+}  // namespace testsupport
