@@ -7,20 +7,14 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
+#include "tests/platform/print/CommandOutput.h"
+
 using namespace print;
 
 namespace {
 
 std::string Member(const std::string& xlsx, const std::string& member) {
-  const std::string command = "unzip -p '" + xlsx + "' " + member;
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
+  return CommandOutput("unzip -p '" + xlsx + "' " + member);
 }
 
 TEST(PlanilhaTest, CellsKeepTheirTypes) {

@@ -9,6 +9,8 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportRender.h"
 
+#include "tests/platform/print/CommandOutput.h"
+
 using namespace print;
 
 namespace {
@@ -31,16 +33,8 @@ TReportElement Data(const std::string& field, double left, double width = 60) {
 }
 
 std::string PdfPageText(const std::string& pdf, int page) {
-  const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " +
-                              std::to_string(page) + " '" + pdf + "' -";
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
+  return CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                       std::to_string(page) + " '" + pdf + "' -");
 }
 
 // Orders grouped by client, each order with its items in a sub-report.
