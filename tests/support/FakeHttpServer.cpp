@@ -1,12 +1,12 @@
 #include "tests/support/FakeHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "platform/net/Http.h"
+#include "tests/support/FakeServerSocket.h"
+
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,36 +22,11 @@ namespace testsupport {
 
 namespace {
 
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
   const auto e = s.find_last_not_of(" \t\r\n");
   return s.substr(b, e - b + 1);
-}
-
-int OpenLoopbackSocket(int& port, bool listening) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error("socket failed");
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      (listening && ::listen(fd, 16) != 0)) {
-    ::close(fd);
-    throw std::runtime_error("bind/listen on loopback failed");
-  }
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  port = ntohs(addr.sin_port);
-  return fd;
 }
 
 const char* Reason(int status) {
@@ -141,9 +116,7 @@ bool ReadUntil(Connection& conn, std::string& buffer, const std::string& marker,
 }  // namespace
 
 std::string TRecordedRequest::Header(const std::string& name) const {
-  for (const auto& [n, v] : Headers)
-    if (SameText(n, name)) return v;
-  return "";
+  return net::FindHeader(Headers, name);
 }
 
 struct FakeHttpServer::Tls {
@@ -229,13 +202,8 @@ std::vector<TRecordedRequest> FakeHttpServer::Requests() const {
 
 void FakeHttpServer::AcceptLoop() {
   while (!stop_) {
-    pollfd p{listenFd_, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = AcceptConnection(listenFd_);
     if (fd < 0) continue;
-    timeval tv{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     std::lock_guard lock(mutex_);
     workers_.emplace_back([this, fd] { Serve(fd); });
   }
@@ -288,9 +256,8 @@ void FakeHttpServer::Serve(int fd) {
   }
 
   size_t bodyStart = headerEnd + 4;
-  if (SameText(request.Header("Expect"), "100-continue"))
-    conn.Write("HTTP/1.1 100 Continue\r\n\r\n");
-  if (SameText(request.Header("Transfer-Encoding"), "chunked")) {
+  if (request.Header("Expect") == "100-continue") conn.Write("HTTP/1.1 100 Continue\r\n\r\n");
+  if (request.Header("Transfer-Encoding") == "chunked") {
     for (;;) {
       size_t sizeEnd = 0;
       if (!ReadUntil(conn, buffer, "\r\n", bodyStart, sizeEnd)) return;

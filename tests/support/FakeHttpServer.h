@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-using THeaderList = std::vector<std::pair<std::string, std::string>>;
+using THeaderList = std::vector<std::pair<std::string, std::string>>;  // as net::THeaders
 
 struct TRecordedRequest {
   std::string Method;

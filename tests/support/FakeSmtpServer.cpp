@@ -1,8 +1,5 @@
 #include "tests/support/FakeSmtpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/net/Base64.h"
+#include "tests/support/FakeServerSocket.h"
 
 namespace testsupport {
 
@@ -77,16 +75,7 @@ std::string TRecordedMail::Header(const std::string& name) const {
 }
 
 FakeSmtpServer::FakeSmtpServer() {
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listenFd_, 4) != 0)
-    throw std::runtime_error("cannot listen on loopback");
-  socklen_t len = sizeof addr;
-  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(addr.sin_port);
+  listenFd_ = OpenLoopbackSocket(port_, true);
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -109,12 +98,8 @@ std::vector<TRecordedMail> FakeSmtpServer::Messages() const {
 
 void FakeSmtpServer::Run() {
   while (!stop_) {
-    pollfd p{listenFd_, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = AcceptConnection(listenFd_);
     if (fd < 0) continue;
-    timeval tv{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     Serve(fd);
     ::close(fd);
   }
