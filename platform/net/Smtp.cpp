@@ -90,12 +90,13 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
-  const bool implicitTls = settings.UseTls && settings.Port == 465;
+  const bool implicitTls = settings.Tls == TSmtpTls::Implicit;
   const std::string url = std::string(implicitTls ? "smtps://" : "smtp://") + settings.Host + ":" +
                           std::to_string(settings.Port);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(curl, CURLOPT_USE_SSL, settings.UseTls ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+  curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                   settings.Tls == TSmtpTls::None ? CURLUSESSL_NONE : CURLUSESSL_ALL);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, settings.VerifyTls ? 1L : 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, settings.VerifyTls ? 2L : 0L);
   if (!settings.CaFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.CaFile.c_str());
@@ -103,6 +104,9 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
     Log(TLogLevel::Warning, "certificate verification is off for " + settings.Host);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.ConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.TimeoutMs);
+  if (settings.Authenticate && settings.Tls == TSmtpTls::None)
+    Log(TLogLevel::Warning,
+        "mail password for " + settings.Host + " goes without TLS, as configured");
   if (settings.Authenticate) {
     curl_easy_setopt(curl, CURLOPT_USERNAME, settings.User.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.Password.c_str());
@@ -162,7 +166,9 @@ void Enviar(const std::string& /*hostPop*/, int /*portPop*/, const std::string& 
   TSmtpSettings settings;
   settings.Host = Trim(hostSmtp);
   settings.Port = portSmtp > 0 ? portSmtp : 25;
-  settings.UseTls = possuiSSL != 0;
+  settings.Tls = possuiSSL == 0         ? TSmtpTls::None
+                 : settings.Port == 465 ? TSmtpTls::Implicit
+                                        : TSmtpTls::StartTls;
   settings.Authenticate = autenticado != 0;
   settings.User = userSmtp;
   settings.Password = passSmtp;

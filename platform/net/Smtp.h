@@ -5,11 +5,16 @@
 
 namespace net {
 
+enum class TSmtpTls {
+  None,      // as configured: nothing is encrypted
+  StartTls,  // the server must offer STARTTLS
+  Implicit,  // TLS from the first byte (port 465)
+};
+
 struct TSmtpSettings {
   std::string Host;
   int Port = 25;
-  // Port 465 speaks TLS from the start; any other port must offer STARTTLS.
-  bool UseTls = false;
+  TSmtpTls Tls = TSmtpTls::None;
   bool Authenticate = false;
   std::string User;
   std::string Password;
@@ -37,8 +42,9 @@ std::vector<std::string> SplitRecipients(const std::string& list);
 void SendMail(const TSmtpSettings& settings, const TEmailMessage& message);
 
 // The outside e-mail library's entry point, with its arguments in its order. The POP fields
-// are not used (no POP-before-SMTP). `destino` lists the recipients separated by ";"; `anexo`
-// is one attachment path or empty. A failed send raises an error with its message.
+// are not used (no POP-before-SMTP). `possuiSSL` asks for TLS: from the first byte on port
+// 465, by STARTTLS on any other. `destino` lists the recipients separated by ";"; `anexo` is
+// one attachment path or empty. A failed send raises an error with its message.
 void Enviar(const std::string& hostPop, int portPop, const std::string& userPop,
             const std::string& passPop, const std::string& hostSmtp, int portSmtp,
             const std::string& userSmtp, const std::string& passSmtp, const std::string& origem,

@@ -3,11 +3,6 @@
 #include "platform/net/Http.h"
 #include "tests/support/FakeServerSocket.h"
 
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 namespace testsupport {
@@ -58,41 +52,8 @@ const char* Reason(int status) {
   }
 }
 
-// One accepted connection, plain or TLS.
-class Connection {
- public:
-  Connection(int fd, SSL* ssl) : fd_(fd), ssl_(ssl) {}
-  ~Connection() {
-    if (ssl_) {
-      SSL_shutdown(ssl_);
-      SSL_free(ssl_);
-    }
-    ::close(fd_);
-  }
-  // Bytes read, 0 at the end, -1 on error.
-  int Read(char* buffer, int size) {
-    return ssl_ ? SSL_read(ssl_, buffer, size) : static_cast<int>(::recv(fd_, buffer, size, 0));
-  }
-  bool Write(const std::string& data) {
-    size_t sent = 0;
-    while (sent < data.size()) {
-      const int n =
-          ssl_
-              ? SSL_write(ssl_, data.data() + sent, static_cast<int>(data.size() - sent))
-              : static_cast<int>(::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL));
-      if (n <= 0) return false;
-      sent += static_cast<size_t>(n);
-    }
-    return true;
-  }
-
- private:
-  int fd_;
-  SSL* ssl_;
-};
-
 // Reads until the buffer holds `needed` bytes past `from`, or the peer stops.
-bool Fill(Connection& conn, std::string& buffer, size_t needed) {
+bool Fill(TServerConnection& conn, std::string& buffer, size_t needed) {
   char chunk[4096];
   while (buffer.size() < needed) {
     const int n = conn.Read(chunk, sizeof chunk);
@@ -102,7 +63,7 @@ bool Fill(Connection& conn, std::string& buffer, size_t needed) {
   return true;
 }
 
-bool ReadUntil(Connection& conn, std::string& buffer, const std::string& marker, size_t from,
+bool ReadUntil(TServerConnection& conn, std::string& buffer, const std::string& marker, size_t from,
                size_t& at) {
   char chunk[4096];
   while ((at = buffer.find(marker, from)) == std::string::npos) {
@@ -119,52 +80,10 @@ std::string TRecordedRequest::Header(const std::string& name) const {
   return net::FindHeader(Headers, name);
 }
 
-struct FakeHttpServer::Tls {
-  SSL_CTX* ctx = nullptr;
-  ~Tls() {
-    if (ctx) SSL_CTX_free(ctx);
-  }
-};
-
 FakeHttpServer::FakeHttpServer(TMode mode) : mode_(mode) {
   if (mode_ == TMode::Https) {
-    // A throw-away self-signed certificate for 127.0.0.1, made fresh for each server.
-    tls_ = std::make_unique<Tls>();
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
-    X509_set_version(cert, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), static_cast<long>(std::rand() % 100000 + 1));
-    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
-    X509_set_pubkey(cert, key);
-    X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(cert, name);
-    X509V3_CTX v3;
-    X509V3_set_ctx_nodb(&v3);
-    X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
-    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                              std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-      X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
-      X509_add_ext(cert, ext, -1);
-      X509_EXTENSION_free(ext);
-    }
-    X509_sign(cert, key, EVP_sha256());
-
-    tls_->ctx = SSL_CTX_new(TLS_server_method());
-    SSL_CTX_use_certificate(tls_->ctx, cert);
-    SSL_CTX_use_PrivateKey(tls_->ctx, key);
-
-    char path[] = "/tmp/fakehttps-XXXXXX";
-    const int fd = ::mkstemp(path);
-    FILE* file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
-    if (!file) throw std::runtime_error("cannot write the test certificate");
-    PEM_write_X509(file, cert);
-    std::fclose(file);
-    certFile_ = path;
-    X509_free(cert);
-    EVP_PKEY_free(key);
+    tls_ = std::make_unique<TTestCertificate>();
+    certFile_ = tls_->File();
   }
   listenFd_ = OpenLoopbackSocket(port_, true);
   acceptor_ = std::thread([this] { AcceptLoop(); });
@@ -176,7 +95,6 @@ FakeHttpServer::~FakeHttpServer() {
   acceptor_.join();
   for (auto& t : workers_) t.join();
   ::close(listenFd_);
-  if (!certFile_.empty()) std::filesystem::remove(certFile_);
 }
 
 std::string FakeHttpServer::BaseUrl() const {
@@ -219,17 +137,8 @@ TScriptedReply FakeHttpServer::Answer(const TRecordedRequest& request) {
 }
 
 void FakeHttpServer::Serve(int fd) {
-  SSL* ssl = nullptr;
-  if (tls_) {
-    ssl = SSL_new(tls_->ctx);
-    SSL_set_fd(ssl, fd);
-    if (SSL_accept(ssl) <= 0) {  // e.g. the client refused our certificate
-      SSL_free(ssl);
-      ::close(fd);
-      return;
-    }
-  }
-  Connection conn(fd, ssl);
+  TServerConnection conn(fd);
+  if (tls_ && !conn.StartTls(tls_->Context())) return;  // e.g. the client refused our certificate
   std::string buffer;
   size_t headerEnd = 0;
   if (!ReadUntil(conn, buffer, "\r\n\r\n", 0, headerEnd)) return;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FakeServerSocket.h"
+
 namespace testsupport {
 
 using THeaderList = std::vector<std::pair<std::string, std::string>>;  // as net::THeaders
@@ -55,7 +57,6 @@ class FakeHttpServer {
   std::vector<TRecordedRequest> Requests() const;
 
  private:
-  struct Tls;
   void AcceptLoop();
   void Serve(int fd);
   TScriptedReply Answer(const TRecordedRequest& request);
@@ -64,7 +65,7 @@ class FakeHttpServer {
   int listenFd_ = -1;
   int port_ = 0;
   std::string certFile_;
-  std::unique_ptr<Tls> tls_;
+  std::unique_ptr<TTestCertificate> tls_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::condition_variable wake_;

@@ -29,7 +29,7 @@ std::string Between(const std::string& s, char open, char close) {
 
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd) {}
+  explicit LineReader(TServerConnection& conn) : conn_(conn) {}
   bool Next(std::string& line) {
     for (;;) {
       const auto eol = buffer_.find("\r\n");
@@ -39,21 +39,16 @@ class LineReader {
         return true;
       }
       char chunk[4096];
-      const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+      const int n = conn_.Read(chunk, sizeof chunk);
       if (n <= 0) return false;
       buffer_.append(chunk, static_cast<size_t>(n));
     }
   }
 
  private:
-  int fd_;
+  TServerConnection& conn_;
   std::string buffer_;
 };
-
-void Say(int fd, const std::string& line) {
-  const std::string out = line + "\r\n";
-  ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
-}
 
 }  // namespace
 
@@ -74,7 +69,8 @@ std::string TRecordedMail::Header(const std::string& name) const {
   return "";
 }
 
-FakeSmtpServer::FakeSmtpServer() {
+FakeSmtpServer::FakeSmtpServer(TMode mode) : mode_(mode) {
+  if (mode_ != TMode::Plain) tls_ = std::make_unique<TTestCertificate>();
   listenFd_ = OpenLoopbackSocket(port_, true);
   thread_ = std::thread([this] { Run(); });
 }
@@ -101,33 +97,45 @@ void FakeSmtpServer::Run() {
     const int fd = AcceptConnection(listenFd_);
     if (fd < 0) continue;
     Serve(fd);
-    ::close(fd);
   }
 }
 
 void FakeSmtpServer::Serve(int fd) {
-  LineReader reader(fd);
+  TServerConnection conn(fd);
+  if (mode_ == TMode::ImplicitTls && !conn.StartTls(tls_->Context())) return;
+  bool encrypted = mode_ == TMode::ImplicitTls;
+  auto reader = std::make_unique<LineReader>(conn);
+  auto Say = [&conn](const std::string& line) { conn.Write(line + "\r\n"); };
   TRecordedMail mail;
   std::string line;
   auto checkLogin = [&](const std::string& user, const std::string& password) {
     std::lock_guard lock(mutex_);
     if (!user_.empty() && (user != user_ || password != password_)) {
-      Say(fd, "535 5.7.8 Authentication credentials invalid");
+      Say("535 5.7.8 Authentication credentials invalid");
       return;
     }
     mail.AuthUser = user;
     mail.AuthPassword = password;
-    Say(fd, "235 2.7.0 Authentication successful");
+    Say("235 2.7.0 Authentication successful");
   };
-  Say(fd, "220 fake.smtp ESMTP");
-  while (reader.Next(line)) {
+  Say("220 fake.smtp ESMTP");
+  while (reader->Next(line)) {
     const std::string verb = Upper(line.substr(0, line.find(' ')));
     if (verb == "EHLO") {
-      Say(fd, "250-fake.smtp");
-      Say(fd, "250-AUTH PLAIN LOGIN");
-      Say(fd, "250 8BITMIME");
+      Say("250-fake.smtp");
+      if (mode_ == TMode::StartTls && !encrypted) Say("250-STARTTLS");
+      Say("250-AUTH PLAIN LOGIN");
+      Say("250 8BITMIME");
     } else if (verb == "HELO") {
-      Say(fd, "250 fake.smtp");
+      Say("250 fake.smtp");
+    } else if (verb == "STARTTLS" && mode_ == TMode::StartTls && !encrypted) {
+      Say("220 go ahead");
+      if (!conn.StartTls(tls_->Context())) return;
+      encrypted = true;
+      reader = std::make_unique<LineReader>(conn);  // nothing read before TLS counts
+      mail = {};
+    } else if (verb == "AUTH" && mode_ == TMode::StartTls && !encrypted) {
+      Say("530 5.7.0 Must issue a STARTTLS command first");
     } else if (verb == "AUTH") {
       const std::string rest = line.size() > 5 ? line.substr(5) : "";
       const std::string mechanism = Upper(rest.substr(0, rest.find(' ')));
@@ -135,55 +143,56 @@ void FakeSmtpServer::Serve(int fd) {
         std::string initial =
             rest.find(' ') == std::string::npos ? "" : rest.substr(rest.find(' ') + 1);
         if (initial.empty()) {
-          Say(fd, "334 ");
-          if (!reader.Next(initial)) return;
+          Say("334 ");
+          if (!reader->Next(initial)) return;
         }
         const std::string decoded = net::Base64Decode(initial);
         const auto first = decoded.find('\0');
         const auto second = decoded.find('\0', first + 1);
         if (first == std::string::npos || second == std::string::npos) {
-          Say(fd, "501 bad PLAIN");
+          Say("501 bad PLAIN");
           continue;
         }
         checkLogin(decoded.substr(first + 1, second - first - 1), decoded.substr(second + 1));
       } else if (mechanism == "LOGIN") {
         std::string user, password;
-        Say(fd, "334 VXNlcm5hbWU6");
-        if (!reader.Next(user)) return;
-        Say(fd, "334 UGFzc3dvcmQ6");
-        if (!reader.Next(password)) return;
+        Say("334 VXNlcm5hbWU6");
+        if (!reader->Next(user)) return;
+        Say("334 UGFzc3dvcmQ6");
+        if (!reader->Next(password)) return;
         checkLogin(net::Base64Decode(user), net::Base64Decode(password));
       } else {
-        Say(fd, "504 unknown mechanism");
+        Say("504 unknown mechanism");
       }
     } else if (verb == "MAIL") {
       mail.MailFrom = Between(line, '<', '>');
       mail.Recipients.clear();
-      Say(fd, "250 OK");
+      Say("250 OK");
     } else if (verb == "RCPT") {
       mail.Recipients.push_back(Between(line, '<', '>'));
-      Say(fd, "250 OK");
+      Say("250 OK");
     } else if (verb == "DATA") {
-      Say(fd, "354 end with <CRLF>.<CRLF>");
+      Say("354 end with <CRLF>.<CRLF>");
       mail.Data.clear();
-      while (reader.Next(line) && line != ".") {
+      while (reader->Next(line) && line != ".") {
         if (!line.empty() && line[0] == '.') line.erase(0, 1);
         mail.Data += line + "\r\n";
       }
+      mail.Encrypted = encrypted;
       {
         std::lock_guard lock(mutex_);
         messages_.push_back(mail);
       }
-      Say(fd, "250 OK queued");
+      Say("250 OK queued");
     } else if (verb == "RSET") {
-      Say(fd, "250 OK");
+      Say("250 OK");
     } else if (verb == "NOOP") {
-      Say(fd, "250 OK");
+      Say("250 OK");
     } else if (verb == "QUIT") {
-      Say(fd, "221 bye");
+      Say("221 bye");
       return;
     } else {
-      Say(fd, "502 not implemented");
+      Say("502 not implemented");
     }
   }
 }

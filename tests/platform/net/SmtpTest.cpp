@@ -114,3 +114,76 @@ TEST(SmtpTest, RecipientListsSplitOnSemicolonsAndCommas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SmtpTlsTest, EncryptionAsConfiguredAndCertificatesChecked) {
+  using Mode = testsupport::FakeSmtpServer::TMode;
+  struct Case {
+    const char* name;
+    Mode server;
+    TSmtpTls client;
+    bool trustCertificate;
+    bool delivered;
+    TNetErrorKind error;
+  };
+  for (const Case& c : {
+           Case{"starttls", Mode::StartTls, TSmtpTls::StartTls, true, true, TNetErrorKind::Other},
+           Case{"implicit", Mode::ImplicitTls, TSmtpTls::Implicit, true, true,
+                TNetErrorKind::Other},
+           Case{"untrusted", Mode::StartTls, TSmtpTls::StartTls, false, false, TNetErrorKind::Tls},
+           Case{"not offered", Mode::Plain, TSmtpTls::StartTls, true, false, TNetErrorKind::Tls},
+       }) {
+    SCOPED_TRACE(c.name);
+    testsupport::FakeSmtpServer server(c.server);
+    TSmtpSettings settings;
+    settings.Host = "127.0.0.1";
+    settings.Port = server.Port();
+    settings.Tls = c.client;
+    settings.Authenticate = true;
+    settings.User = "u";
+    settings.Password = "p";
+    settings.TimeoutMs = 5000;
+    if (c.trustCertificate) settings.CaFile = server.CertificateFile();
+    TEmailMessage message;
+    message.From = "a@b.c";
+    message.To = {"d@e.f"};
+    message.Subject = "s";
+    if (c.delivered) {
+      SendMail(settings, message);
+      ASSERT_EQ(1u, server.Messages().size());
+      EXPECT_TRUE(server.Messages()[0].Encrypted);
+      EXPECT_EQ("u", server.Messages()[0].AuthUser);
+    } else {
+      try {
+        SendMail(settings, message);
+        ADD_FAILURE() << "sent";
+      } catch (const ENetError& e) {
+        EXPECT_EQ(c.error, e.Kind()) << e.what();
+      }
+      EXPECT_TRUE(server.Messages().empty());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SmtpTlsTest, EnviarAsksForTlsWhenTheCompanyHasIt) {
+  testsupport::FakeSmtpServer plain;
+  auto send = [&](int possuiSSL) {
+    Enviar("", 0, "", "", "127.0.0.1", plain.Port(), "u", "p", "a@b.c", "", "d@e.f", "s", "",
+           "corpo", 0, possuiSSL);
+  };
+  try {
+    send(1);  // a server without STARTTLS is not used in clear
+    ADD_FAILURE() << "sent";
+  } catch (const ENetError& e) {
+    EXPECT_EQ(TNetErrorKind::Tls, e.Kind());
+  }
+  send(0);
+  EXPECT_EQ(1u, plain.Messages().size());
+}
+
+}  // namespace
