@@ -95,6 +95,7 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
                           std::to_string(settings.Port);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(curl, CURLOPT_USE_SSL,
                    settings.Tls == TSmtpTls::None ? CURLUSESSL_NONE : CURLUSESSL_ALL);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, settings.VerifyTls ? 1L : 0L);
