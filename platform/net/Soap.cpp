@@ -42,9 +42,13 @@ void AppendFragment(pugi::xml_node parent, const std::string& xml, const char* w
 }
 
 pugi::xml_node ParseEnvelope(pugi::xml_document& doc, const std::string& envelope) {
-  // Entity declarations are never expanded: pugixml reads no DTD by default.
-  const auto result = doc.load_buffer(envelope.data(), envelope.size(), pugi::parse_default);
+  // A SOAP message carries no DTD; one that does is refused rather than read around.
+  const auto result =
+      doc.load_buffer(envelope.data(), envelope.size(), pugi::parse_default | pugi::parse_doctype);
   if (!result) throw rtl::Exception(std::string("Invalid SOAP reply: ") + result.description());
+  for (pugi::xml_node n : doc.children())
+    if (n.type() == pugi::node_doctype)
+      throw rtl::Exception("SOAP reply refused: it declares a DTD");
   pugi::xml_node root = doc.document_element();
   if (LocalName(root.name()) != "Envelope") throw rtl::Exception("Invalid SOAP reply: no Envelope");
   return root;

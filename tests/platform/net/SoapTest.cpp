@@ -96,6 +96,19 @@ TEST(SoapTest, FaultsOfBothVersionsAreRead) {
   EXPECT_FALSE(ReadSoapFault("<html>gateway</html>", none));
   EXPECT_FALSE(ReadSoapFault("not xml", none));
   EXPECT_THROW(SoapBodyXml("<html/>"), rtl::Exception);
+
+  // A reply declaring entities is refused, not expanded.
+  const std::string withDtd =
+      "<?xml version=\"1.0\"?><!DOCTYPE e [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
+      "<faultcode>c</faultcode><faultstring>&x;</faultstring></s:Fault></s:Body></s:Envelope>";
+  EXPECT_FALSE(ReadSoapFault(withDtd, none));
+  try {
+    SoapBodyXml(withDtd);
+    ADD_FAILURE() << "read";
+  } catch (const rtl::Exception& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("DTD"));
+  }
 }
 
 }  // namespace
