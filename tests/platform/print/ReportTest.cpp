@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/data/DB.h"
+#include "platform/print/DataSetPipeline.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportRender.h"
 
@@ -231,6 +233,33 @@ TEST(ReportTest, PageImagesShowTheLogoAndSkipAMissingOne) {
             rendered.pixel(static_cast<int>(30 * px), static_cast<int>(20 * px)));
   EXPECT_EQ(QColor(Qt::white).rgb(),
             rendered.pixel(static_cast<int>(120 * px), static_cast<int>(20 * px)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportTest, DataSetsFeedReportsWithTheirDisplayTexts) {
+  data::TMemoryTable table;
+  table.FieldDefs().Add("CLIENTE", data::ftString, 40);
+  table.FieldDefs().Add("QTDE", data::ftInteger);
+  table.CreateDataSet();
+  for (const auto& [cliente, qtde] : {std::pair{"ALFA", 7}, std::pair{"BETA", 12}}) {
+    table.Append();
+    table.FieldByName("CLIENTE")->SetAsString(cliente);
+    table.FieldByName("QTDE")->SetAsInteger(qtde);
+    table.Post();
+  }
+  TDataSetPipeline pipeline(table);
+  TReport report;
+  report.Pipeline = &pipeline;
+  report.Detail.Height = 5;
+  report.Detail.Add(Data("CLIENTE", 0));
+  report.Detail.Add(Data("QTDE", 60));
+  report.Detail.Add(Data("NAO_EXISTE", 120));
+  const TReportDocument doc = report.Prepare();
+  ASSERT_EQ(1u, doc.Pages.size());
+  EXPECT_EQ("ALFA\n7\nBETA\n12\n", doc.Pages[0].AllText());
 }
 
 }  // namespace
