@@ -95,9 +95,9 @@ THttpResponse Execute(const THttpRequest& request) {
     case TAuthKind::None:
       break;
   }
-  if (!request.Cookie.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, request.Cookie.c_str());
-
   SlistPtr headers;
+  // As a header, so that a redirect to another host or port does not carry it along.
+  if (!request.Cookie.empty()) Append(headers, "Cookie: " + request.Cookie);
   for (const auto& [name, value] : request.Headers) Append(headers, name + ": " + value);
   if (!request.ContentType.empty()) Append(headers, "Content-Type: " + request.ContentType);
   Append(headers, "Expect:");  // no 100-continue round trip

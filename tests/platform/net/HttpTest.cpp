@@ -183,6 +183,27 @@ TEST_F(HttpTest, RedirectsAreFollowedUnlessTurnedOff) {
   EXPECT_EQ("/new", stopped.Header("Location"));
 }
 
+TEST_F(HttpTest, CredentialsStayWithTheHostTheyWereGivenFor) {
+  FakeHttpServer other;
+  other.Route("GET", "/landing", {200, {}, "elsewhere", 0});
+  server_.Route("GET", "/go", {302, {{"Location", other.BaseUrl() + "/landing"}}, "", 0});
+  for (TAuthKind auth : {TAuthKind::Basic, TAuthKind::Bearer}) {
+    THttpRequest r = Request("GET", "/go");
+    r.Auth = auth;
+    r.UserName = "u";
+    r.Password = "p";
+    r.Token = "t";
+    r.Cookie = "ManagerAPIWeb=senha=p;";
+    EXPECT_EQ("elsewhere", Execute(r).Body);
+    const auto first = server_.Requests().back();
+    EXPECT_NE("", first.Header("Authorization"));
+    EXPECT_EQ(r.Cookie, first.Header("Cookie"));
+    const auto redirected = other.Requests().back();
+    EXPECT_EQ("", redirected.Header("Authorization"));
+    EXPECT_EQ("", redirected.Header("Cookie"));
+  }
+}
+
 TEST(HttpFailureTest, RefusedConnectionIsItsOwnKindAndCarries10061) {
   testsupport::RefusingPort port;
   THttpRequest r;
