@@ -695,7 +695,7 @@ void BlocoPessoa(rtl::TStringList& r, const TBltPessoa& p, const TBltCedente* ce
   if (!EmBranco(endereco))
     r.Add(" Endereço        : " + e.Rua + " " + e.Numero + " " + e.Complemento + " - " + e.Bairro +
           " - " + e.Cidade + " - " + e.Estado.Texto() + " - " +
-          FormatarMascara("#####\\-##;0; ", e.CEP));
+          FormatarMascara("#####\\-###;0; ", e.CEP));  // all eight digits of the CEP
   const TBltContaBancaria& c = p.ContaBancaria;
   if (!EmBranco(c.Banco.Codigo()))
     r.Add(" Banco/Ag./Conta : " + c.Banco.Codigo() + "-" + c.Banco.Digito() + " - " +
