@@ -519,10 +519,6 @@ bool TBltCobranca::LerRetorno() {
   rtl::TStringList retorno;
   std::string texto = conteudo.str();
   retorno.SetText(texto);
-  // A final line break does not start another line.
-  if (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r') && retorno.Count() > 0 &&
-      retorno[retorno.Count() - 1].empty())
-    retorno.Delete(retorno.Count() - 1);
   if (retorno.Count() < 3) return false;
 
   const std::string& primeira = retorno[0];
