@@ -7,10 +7,18 @@
 
 namespace {
 
+[[noreturn]] __attribute__((noinline)) void NaoEhDigito(char c) {
+  throw rtl::EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+}
+
 void ExigirDigitos(const std::string& digitos) {
   for (char c : digitos)
-    if (c < '0' || c > '9')
-      throw rtl::EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+    if (c < '0' || c > '9') NaoEhDigito(c);
+}
+
+// Digits already checked.
+std::string Modulo10DeDigitos(const std::string& digitos) {
+  return std::string(1, static_cast<char>('0' + DigitoModulo(digitos, 10)));
 }
 
 const rtl::TDateTime kBaseFator = rtl::EncodeDate(1997, 10, 7);
@@ -23,7 +31,7 @@ const char* const kPadroes[10] = {"00110", "10001", "01001", "11000", "00101",
 
 std::string CalcularModulo10(const std::string& digitos) {
   ExigirDigitos(digitos);
-  return std::to_string(DigitoModulo(digitos, 10));
+  return Modulo10DeDigitos(digitos);
 }
 
 std::string CalcularModulo11(const std::string& digitos, int pesoMaximo, bool resto) {
@@ -62,18 +70,31 @@ std::string TBltCobCodBar::LinhaDigitavel() const {
   if (Codigo.size() != 44)
     throw rtl::EConvertError("O código de barras \"" + Codigo + "\" não tem 44 dígitos");
   ExigirDigitos(Codigo);
-  std::string campo1 = Codigo.substr(0, 4) + Codigo.substr(19, 5);
-  campo1 += CalcularModulo10(campo1);
-  std::string campo2 = Codigo.substr(24, 10);
-  campo2 += CalcularModulo10(campo2);
-  std::string campo3 = Codigo.substr(34, 10);
-  campo3 += CalcularModulo10(campo3);
-  std::string linha;
-  linha.reserve(54);
-  linha.append(campo1, 0, 5).append(".").append(campo1, 5, 5).append(" ");
-  linha.append(campo2, 0, 5).append(".").append(campo2, 5, 6).append(" ");
-  linha.append(campo3, 0, 5).append(".").append(campo3, 5, 6).append(" ");
-  linha.append(Codigo, 4, 1).append(" ").append(Codigo, 5, 14);
+  std::string campo1(Codigo, 0, 4);
+  campo1.append(Codigo, 19, 5);
+  std::string campo2(Codigo, 24, 10);
+  std::string campo3(Codigo, 34, 10);
+  // 5.5 5.6 5.6 1 14
+  std::string linha(54, ' ');
+  char* p = linha.data();
+  auto copiar = [&p](const char* de, size_t n) {
+    for (size_t k = 0; k < n; ++k) *p++ = de[k];
+  };
+  copiar(campo1.data(), 5);
+  *p++ = '.';
+  copiar(campo1.data() + 5, 4);
+  *p++ = static_cast<char>('0' + DigitoModulo(campo1, 10));
+  ++p;
+  for (const std::string* campo : {&campo2, &campo3}) {
+    copiar(campo->data(), 5);
+    *p++ = '.';
+    copiar(campo->data() + 5, 5);
+    *p++ = static_cast<char>('0' + DigitoModulo(*campo, 10));
+    ++p;
+  }
+  *p++ = Codigo[4];
+  ++p;
+  copiar(Codigo.data() + 5, 14);
   return linha;
 }
 

@@ -1,5 +1,6 @@
 #include "finance/BltCobranca.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,8 +89,28 @@ std::string FormatarCampo(const std::string& texto, int largura, bool alinharEsq
   while (ini < fim && static_cast<unsigned char>(texto[ini]) <= ' ') ++ini;
   while (fim > ini && static_cast<unsigned char>(texto[fim - 1]) <= ' ') --fim;
 
+  size_t w = largura > 0 ? static_cast<size_t>(largura) : 0;
+  // Plain ASCII, the usual case, maps character by character straight into
+  // its place in the field.
+  bool ascii = true;
+  for (size_t i = ini; i < fim && ascii; ++i) ascii = static_cast<unsigned char>(texto[i]) < 0x80;
+  if (ascii) {
+    size_t n = fim - ini;
+    std::string r(w, preenchimento);
+    if (n >= w) {
+      size_t de = alinharEsquerda ? ini : fim - w;
+      for (size_t k = 0; k < w; ++k)
+        r[k] = CaractereDeCampo(static_cast<unsigned char>(texto[de + k]));
+    } else {
+      size_t para = alinharEsquerda ? 0 : w - n;
+      for (size_t k = 0; k < n; ++k)
+        r[para + k] = CaractereDeCampo(static_cast<unsigned char>(texto[ini + k]));
+    }
+    return r;
+  }
+
   std::string campo;
-  campo.reserve(fim - ini);
+  campo.reserve(fim - ini > w ? fim - ini : w);
   for (size_t i = ini; i < fim;) {
     unsigned char c = static_cast<unsigned char>(texto[i]);
     if (c < 0x80) {
@@ -99,12 +120,17 @@ std::string FormatarCampo(const std::string& texto, int largura, bool alinharEsq
       campo += CaractereDeCampo(ProximoCaractere(texto, i));
     }
   }
-  size_t w = largura > 0 ? static_cast<size_t>(largura) : 0;
   if (campo.size() == w) return campo;
-  if (campo.size() > w)
-    return alinharEsquerda ? campo.substr(0, w) : campo.substr(campo.size() - w);
+  if (campo.size() > w) {
+    if (alinharEsquerda)
+      campo.resize(w);
+    else
+      campo.erase(0, campo.size() - w);
+    return campo;
+  }
   if (alinharEsquerda) return campo.append(w - campo.size(), preenchimento);
-  return std::string(w - campo.size(), preenchimento) + campo;
+  campo.insert(0, w - campo.size(), preenchimento);
+  return campo;
 }
 
 std::string FormatarMascara(const std::string& mascaraCompleta, const std::string& texto) {
@@ -225,10 +251,30 @@ void RegistrarBancosPadrao(std::map<std::string, std::unique_ptr<TBltRegrasBanco
   registrar(std::make_unique<TBltBanco756>());
 }
 
+// Three-digit codes are also indexed by number: a barcode looks its bank up
+// every time.
+int IndiceNumerico(const std::string& codigo) {
+  if (codigo.size() != 3) return -1;
+  int n = 0;
+  for (char c : codigo) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
 struct TRegistro {
   std::mutex trava;
   std::map<std::string, std::unique_ptr<TBltRegrasBanco>> tabela;
-  TRegistro() { RegistrarBancosPadrao(tabela); }
+  std::array<const TBltRegrasBanco*, 1000> porNumero{};
+  TRegistro() {
+    RegistrarBancosPadrao(tabela);
+    for (const auto& [codigo, regras] : tabela) Indexar(codigo, regras.get());
+  }
+  void Indexar(const std::string& codigo, const TBltRegrasBanco* regras) {
+    int n = IndiceNumerico(codigo);
+    if (n >= 0) porNumero[static_cast<size_t>(n)] = regras;
+  }
 };
 
 TRegistro& Registro() {
@@ -258,12 +304,15 @@ void RegistrarRegrasBanco(std::unique_ptr<TBltRegrasBanco> regras) {
   TRegistro& r = Registro();
   std::lock_guard<std::mutex> lock(r.trava);
   std::string codigo = regras->Codigo();
+  r.Indexar(codigo, regras.get());
   r.tabela[codigo] = std::move(regras);
 }
 
 const TBltRegrasBanco* ProcurarRegrasBanco(const std::string& codigo) {
   TRegistro& r = Registro();
   std::lock_guard<std::mutex> lock(r.trava);
+  int n = IndiceNumerico(codigo);
+  if (n >= 0) return r.porNumero[static_cast<size_t>(n)];
   auto it = r.tabela.find(codigo);
   return it == r.tabela.end() ? nullptr : it->second.get();
 }
@@ -404,8 +453,9 @@ TBltCobCodBar TBltTitulo::CodigoBarra() {
     throw rtl::Exception("O valor do documento (R$ " + FormatarValor(ValorDocumento) +
                          ") não cabe no código de barras: o valor deve estar entre R$ 0,00 e "
                          "R$ 99.999.999,99.");
-  char valor[16];
-  std::snprintf(valor, sizeof valor, "%010lld", static_cast<long long>(centavos));
+  char valor[11] = "0000000000";
+  for (long long n = static_cast<long long>(centavos), k = 9; n > 0; n /= 10, --k)
+    valor[k] = static_cast<char>('0' + n % 10);
 
   const TBltRegrasBanco& regras = RegrasPara(
       banco, TOperacaoBanco::GetCampoLivreCodigoBarra,

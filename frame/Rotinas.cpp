@@ -4,10 +4,17 @@
 
 namespace {
 
-int Digito(char c) {
-  if (c < '0' || c > '9')
-    throw rtl::EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+[[noreturn]] __attribute__((noinline)) void NaoEhDigito(char c) {
+  throw rtl::EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+}
+
+inline int Digito(char c) {
+  if (c < '0' || c > '9') NaoEhDigito(c);
   return c - '0';
+}
+
+std::string TextoDoDigito(int d) {
+  return d < 10 ? std::string(1, static_cast<char>('0' + d)) : std::to_string(d);
 }
 
 // Sum of the digits of each product, weights 2,1,2,... from the right.
@@ -37,31 +44,35 @@ std::string Modulo11(const std::string& digitos, int pesoMaximo, bool resto) {
     peso = peso >= pesoMaximo ? 2 : peso + 1;
   }
   int r = soma % 11;
-  if (resto) return std::to_string(r);
+  if (resto) return TextoDoDigito(r);
   int d = 11 - r;
-  return std::to_string(d > 9 ? 0 : d);
+  return TextoDoDigito(d > 9 ? 0 : d);
 }
 
 int DigitoModulo(const std::string& digitos, int modulo) {
-  if (modulo != 10 && modulo != 11) return 0;
   int soma = 0;
   int peso = 2;
-  for (size_t i = digitos.size(); i-- > 0;) {
-    char c = digitos[i];
-    if (c < '0' || c > '9') continue;
-    int produto = (c - '0') * peso;
-    if (modulo == 10) {
+  if (modulo == 10) {
+    for (size_t i = digitos.size(); i-- > 0;) {
+      unsigned d = static_cast<unsigned char>(digitos[i]) - '0';
+      if (d > 9) continue;
+      int produto = static_cast<int>(d) * peso;
       soma += produto / 10 + produto % 10;
       peso = 3 - peso;
-    } else {
-      soma += produto;
+    }
+    return DigitoDaSomaModulo10(soma < 1 ? 0 : soma);
+  }
+  if (modulo == 11) {
+    for (size_t i = digitos.size(); i-- > 0;) {
+      unsigned d = static_cast<unsigned char>(digitos[i]) - '0';
+      if (d > 9) continue;
+      soma += static_cast<int>(d) * peso;
       peso = peso == 9 ? 2 : peso + 1;
     }
+    int r = (soma < 1 ? 0 : soma) % 11;
+    return r <= 1 ? 0 : 11 - r;
   }
-  if (soma < 1) soma = 0;
-  int r = soma % modulo;
-  if (modulo == 10) return r == 0 ? 0 : 10 - r;
-  return r <= 1 ? 0 : 11 - r;
+  return 0;
 }
 
 std::string DigitoAgenciaConta(const std::string& numero) {

@@ -9,6 +9,20 @@ namespace rtl {
 
 double RoundDecimal(double value, int decimals, TieBreak tie) {
   if (!std::isfinite(value) || value == 0.0) return value;
+  // Away from a tie the binary value rounds the same way as its decimal
+  // form, and n / 10^d is the double nearest to the rounded decimal.
+  static const double kPot10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (decimals >= 0 && decimals <= 8) {
+    double p = kPot10[decimals];
+    double x = std::fabs(value) * p;
+    if (x < 1e15) {
+      double inteiro = std::floor(x);
+      if (std::fabs(x - inteiro - 0.5) > x * 1e-12 + 1e-12) {
+        double n = x - inteiro > 0.5 ? inteiro + 1 : inteiro;
+        return value < 0 ? -(n / p) : n / p;
+      }
+    }
+  }
   // Scientific form with 15 significant digits: d.dddddddddddddde±x
   char buf[40];
   auto res =
