@@ -216,7 +216,6 @@ bool TBltBanco104::GerarRemessa400(TBltCobranca& ACobranca, rtl::TStringList& Re
     const TBltContaBancaria& c = t.Cedente.ContaBancaria;
     if (c.Banco.Codigo() != "104")
       throw rtl::Exception(FormatarMensagem(kNaoPertence, {"104", GetNomeBanco()}));
-    const TBltEndereco& e = t.Sacado.Endereco;
     std::string d;
     d.reserve(400);
     d += "1" + InscricaoCnab400(t.Cedente.TipoInscricao) + CampoZeros(t.Cedente.NumeroCPFCGC, 14);
@@ -233,9 +232,7 @@ bool TBltBanco104::GerarRemessa400(TBltCobranca& ACobranca, rtl::TStringList& Re
     d += std::string(13 + 6 + 39, '0');
     d += InscricaoCnab400(t.Sacado.TipoInscricao) + CampoZeros(t.Sacado.NumeroCPFCGC, 14);
     d += CampoDireita(t.Sacado.Nome, 40);
-    d += CampoDireita(EnderecoSacado(t), 40);
-    d += CampoDireita(e.Bairro, 12) + CampoDireita(e.CEP, 8, '0') + CampoDireita(e.Cidade, 15);
-    d += CampoEspacos(e.Estado, 2);
+    d += EnderecoSacadoRemessa400(t);
     d += std::string(6 + 10, '0') + std::string(22, ' ') + "00" + "00" + "1";
     d += CampoZeros(std::to_string(i + 2), 6);
     Remessa.Add(d);
@@ -262,39 +259,17 @@ bool TBltBanco104::LerRetorno400(TBltCobranca& ACobranca, const rtl::TStringList
   std::string codigoBanco = Posicoes(header, 77, 79);
   if (codigoBanco != "104")
     throw rtl::Exception(FormatarMensagem(kOutroBanco, {"104", GetNomeBanco()}));
-  std::string nomeCedente = Aparado(TextoDoArquivo(Posicoes(header, 47, 76)));
-  ACobranca.DataArquivo = LerDataDDMMAA(Posicoes(header, 95, 100));
-  ACobranca.NumeroArquivo = static_cast<int>(LerInteiro(Posicoes(header, 390, 394)));
-
-  TBltTitulo t;
-  for (int i = 1; i < Retorno.Count() - 1; ++i) {
-    const std::string& l = Retorno[i];
-    if (l.empty() || l[0] != '1') continue;
+  ::LerRetorno400(ACobranca, Retorno, 390, [](TBltTitulo& t, const std::string& l) {
     TBltContaBancaria& c = t.Cedente.ContaBancaria;
-    c.Banco.SetCodigo(codigoBanco);
-    t.Cedente.Nome = nomeCedente;
-    t.Cedente.TipoInscricao = LerInscricaoCnab400(Posicoes(l, 2, 3));
-    t.Cedente.NumeroCPFCGC = Posicoes(l, 4, 17);
-    c.CodigoAgencia = Posicoes(l, 18, 21);
     c.NumeroConta = Posicoes(l, 22, 32);
     c.DigitoConta = Posicoes(l, 33, 33);
-    t.SeuNumero = TextoDoArquivo(Posicoes(l, 38, 62));
     t.NossoNumero = Posicoes(l, 63, 72);
     t.OcorrenciaOriginal = Posicoes(l, 80, 82);
     t.MotivoRejeicaoComando = t.OcorrenciaOriginal;
     t.TipoOcorrencia = OcorrenciaLida400(static_cast<int>(LerInteiro(t.OcorrenciaOriginal)));
     t.Carteira = Posicoes(l, 107, 108);
-    t.ValorDocumento = LerValorCentavos(Posicoes(l, 153, 165));
-    t.ValorDespesaCobranca = LerValorCentavos(Posicoes(l, 176, 188));
-    t.ValorIOF = LerValorCentavos(Posicoes(l, 215, 227));
-    t.ValorAbatimento = LerValorCentavos(Posicoes(l, 228, 240));
-    t.ValorDesconto = LerValorCentavos(Posicoes(l, 241, 253));
-    t.ValorMoraJuros = LerValorCentavos(Posicoes(l, 267, 279));
-    t.ValorOutrosCreditos = LerValorCentavos(Posicoes(l, 280, 292));
     t.DataCredito = LerDataDDMMAA(Posicoes(l, 294, 299));
-    t.Sacado.Nome = TextoDoArquivo(Posicoes(l, 325, 354));
-    ACobranca.Titulos.Add(t);
-  }
+  });
   return true;
 }
 

@@ -220,7 +220,6 @@ bool GerarRemessaItau400(const TBltRegrasBanco& banco, TBltCobranca& ACobranca,
     if (c.Banco.Codigo() != banco.Codigo())
       throw rtl::Exception(FormatarMensagem("Titulo não pertence ao banco %s - %s",
                                             {banco.Codigo(), banco.GetNomeBanco()}));
-    const TBltEndereco& e = t.Sacado.Endereco;
     std::string d;
     d.reserve(400);
     d += "1";
@@ -247,11 +246,7 @@ bool GerarRemessaItau400(const TBltRegrasBanco& banco, TBltCobranca& ACobranca,
     d += InscricaoCnab400(t.Sacado.TipoInscricao);
     d += CampoZeros(t.Sacado.NumeroCPFCGC, 14);
     d += CampoDireita(t.Sacado.Nome, 30) + std::string(10, ' ');
-    d += CampoDireita(e.Rua + " " + e.Numero + " " + e.Complemento, 40);
-    d += CampoDireita(e.Bairro, 12);
-    d += CampoDireita(e.CEP, 8, '0');
-    d += CampoDireita(e.Cidade, 15);
-    d += CampoEspacos(e.Estado, 2);
+    d += EnderecoSacadoRemessa400(t);
     d += std::string(43, ' ');
     d += CampoZeros(std::to_string(i + 2), 6);
     Remessa.Add(d);
@@ -273,41 +268,19 @@ bool LerRetornoItau400(const TBltRegrasBanco& banco, TBltCobranca& ACobranca,
   if (codigoBanco != banco.Codigo())
     throw rtl::Exception(FormatarMensagem("Este não é um retorno de cobrança do banco %s - %s",
                                           {banco.Codigo(), banco.GetNomeBanco()}));
-  std::string nomeCedente = Aparado(TextoDoArquivo(Posicoes(header, 47, 76)));
-  ACobranca.DataArquivo = LerDataDDMMAA(Posicoes(header, 95, 100));
-  ACobranca.NumeroArquivo = static_cast<int>(LerInteiro(Posicoes(header, 109, 113)));
-
-  TBltTitulo t;
-  for (int i = 1; i < Retorno.Count() - 1; ++i) {
-    const std::string& l = Retorno[i];
-    if (l.empty() || l[0] != '1') continue;
+  LerRetorno400(ACobranca, Retorno, 109, [](TBltTitulo& t, const std::string& l) {
     TBltContaBancaria& c = t.Cedente.ContaBancaria;
-    c.Banco.SetCodigo(codigoBanco);
-    t.Cedente.Nome = nomeCedente;
-    t.Cedente.TipoInscricao = LerInscricaoCnab400(Posicoes(l, 2, 3));
-    t.Cedente.NumeroCPFCGC = Posicoes(l, 4, 17);
-    c.CodigoAgencia = Posicoes(l, 18, 21);
     c.NumeroConta = Posicoes(l, 24, 28);
     t.Cedente.CodigoCedente = c.NumeroConta;
     c.DigitoConta = Posicoes(l, 29, 29);
     t.Cedente.DigitoCodigoCedente = c.DigitoConta;
-    t.SeuNumero = TextoDoArquivo(Posicoes(l, 38, 62));
     t.NossoNumero = Posicoes(l, 63, 70);
     t.Carteira = Posicoes(l, 83, 85);
     t.OcorrenciaOriginal = Posicoes(l, 109, 110);
     t.TipoOcorrencia = OcorrenciaLida(static_cast<int>(LerInteiro(t.OcorrenciaOriginal)));
-    t.ValorDocumento = LerValorCentavos(Posicoes(l, 153, 165));
     t.EspecieDocumento = EspecieLida(Posicoes(l, 174, 175));
-    t.ValorDespesaCobranca = LerValorCentavos(Posicoes(l, 176, 188));
-    t.ValorIOF = LerValorCentavos(Posicoes(l, 215, 227));
-    t.ValorAbatimento = LerValorCentavos(Posicoes(l, 228, 240));
-    t.ValorDesconto = LerValorCentavos(Posicoes(l, 241, 253));
-    t.ValorMoraJuros = LerValorCentavos(Posicoes(l, 267, 279));
-    t.ValorOutrosCreditos = LerValorCentavos(Posicoes(l, 280, 292));
     t.DataCredito = LerDataDDMMAA(Posicoes(l, 296, 301));
-    t.Sacado.Nome = TextoDoArquivo(Posicoes(l, 325, 354));
     t.Sacado.TipoInscricao = tiOutro;
-    ACobranca.Titulos.Add(t);
-  }
+  });
   return true;
 }

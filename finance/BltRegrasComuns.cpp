@@ -192,6 +192,50 @@ std::string TextoParaArquivo(const std::string& texto) {
   return r;
 }
 
+std::string EnderecoSacadoRemessa400(const TBltTitulo& t) {
+  const TBltEndereco& e = t.Sacado.Endereco;
+  return CampoDireita(e.Rua + " " + e.Numero + " " + e.Complemento, 40) +
+         CampoDireita(e.Bairro, 12) + CampoDireita(e.CEP, 8, '0') + CampoDireita(e.Cidade, 15) +
+         CampoEspacos(e.Estado, 2);
+}
+
+void LerDetalheRetorno400(TBltTitulo& t, const std::string& l) {
+  t.Cedente.TipoInscricao = LerInscricaoCnab400(Posicoes(l, 2, 3));
+  t.Cedente.NumeroCPFCGC = Posicoes(l, 4, 17);
+  t.Cedente.ContaBancaria.CodigoAgencia = Posicoes(l, 18, 21);
+  t.SeuNumero = TextoDoArquivo(Posicoes(l, 38, 62));
+  t.ValorDocumento = LerValorCentavos(Posicoes(l, 153, 165));
+  t.ValorDespesaCobranca = LerValorCentavos(Posicoes(l, 176, 188));
+  t.ValorIOF = LerValorCentavos(Posicoes(l, 215, 227));
+  t.ValorAbatimento = LerValorCentavos(Posicoes(l, 228, 240));
+  t.ValorDesconto = LerValorCentavos(Posicoes(l, 241, 253));
+  t.ValorMoraJuros = LerValorCentavos(Posicoes(l, 267, 279));
+  t.ValorOutrosCreditos = LerValorCentavos(Aparado(Posicoes(l, 280, 292)));
+  t.Sacado.Nome = TextoDoArquivo(Posicoes(l, 325, 354));
+}
+
+void LerRetorno400(TBltCobranca& ACobranca, const rtl::TStringList& Retorno,
+                   size_t inicioNumeroArquivo,
+                   const std::function<void(TBltTitulo&, const std::string&)>& lerDetalhe) {
+  const std::string& header = Retorno[0];
+  std::string codigoBanco = Posicoes(header, 77, 79);
+  std::string nomeCedente = Aparado(TextoDoArquivo(Posicoes(header, 47, 76)));
+  ACobranca.DataArquivo = LerDataDDMMAA(Posicoes(header, 95, 100));
+  ACobranca.NumeroArquivo =
+      static_cast<int>(LerInteiro(Posicoes(header, inicioNumeroArquivo, inicioNumeroArquivo + 4)));
+
+  TBltTitulo t;
+  for (int i = 1; i < Retorno.Count() - 1; ++i) {
+    const std::string& l = Retorno[i];
+    if (l.empty() || l[0] != '1') continue;
+    t.Cedente.ContaBancaria.Banco.SetCodigo(codigoBanco);
+    t.Cedente.Nome = nomeCedente;
+    LerDetalheRetorno400(t, l);
+    lerDetalhe(t, l);
+    ACobranca.Titulos.Add(t);
+  }
+}
+
 std::string DigitoModulo11P(const std::string& digitos) {
   int r = std::stoi(CalcularModulo11(digitos, 7, true));
   if (r == 0) return "0";

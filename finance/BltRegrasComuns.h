@@ -2,6 +2,7 @@
 // Building blocks shared by the bank rule sets: fixed-width fields, messages,
 // the file text of remittance and return records, and the rules that several
 // banks have in common.
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -53,6 +54,19 @@ std::string Posicoes(const std::string& linha, size_t primeira, size_t ultima);
 // Record bytes are in the desktops' 8-bit code page; titles hold UTF-8.
 std::string TextoDoArquivo(const std::string& bytes);
 std::string TextoParaArquivo(const std::string& texto);
+
+// The payer's address of a CNAB 400 remittance detail, positions 275 to 351.
+std::string EnderecoSacadoRemessa400(const TBltTitulo& t);
+// What every CNAB 400 return detail carries at the same places: payee
+// registration, agency, the payee's number, the amounts and the payer's name.
+void LerDetalheRetorno400(TBltTitulo& t, const std::string& linha);
+// Reads a checked CNAB 400 return: the header's payee name, date and file
+// number (5 characters from `inicioNumeroArquivo`), and one title per detail
+// line ("1") between header and trailer. The working title carries what a
+// detail does not set over to the next; `lerDetalhe` reads the bank's own fields.
+void LerRetorno400(TBltCobranca& ACobranca, const rtl::TStringList& Retorno,
+                   size_t inicioNumeroArquivo,
+                   const std::function<void(TBltTitulo&, const std::string&)>& lerDetalhe);
 
 // Remainder of the weights 2..7; 0 gives "0", 1 gives "P", else 11 - r.
 std::string DigitoModulo11P(const std::string& digitos);
