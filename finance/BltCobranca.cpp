@@ -94,19 +94,26 @@ std::string FormatarCampo(const std::string& texto, int largura, bool alinharEsq
   // its place in the field.
   bool ascii = true;
   for (size_t i = ini; i < fim && ascii; ++i) ascii = static_cast<unsigned char>(texto[i]) < 0x80;
-  if (ascii) {
+  if (ascii && w <= 64) {
+    static const auto kAscii = [] {
+      std::array<char, 128> t{};
+      for (int c = 0; c < 128; ++c)
+        t[static_cast<size_t>(c)] = CaractereDeCampo(static_cast<char32_t>(c));
+      return t;
+    }();
+    char buf[64];
     size_t n = fim - ini;
-    std::string r(w, preenchimento);
+    size_t de = ini, para = 0, copiar = n;
     if (n >= w) {
-      size_t de = alinharEsquerda ? ini : fim - w;
-      for (size_t k = 0; k < w; ++k)
-        r[k] = CaractereDeCampo(static_cast<unsigned char>(texto[de + k]));
+      if (!alinharEsquerda) de = fim - w;
+      copiar = w;
     } else {
-      size_t para = alinharEsquerda ? 0 : w - n;
-      for (size_t k = 0; k < n; ++k)
-        r[para + k] = CaractereDeCampo(static_cast<unsigned char>(texto[ini + k]));
+      para = alinharEsquerda ? 0 : w - n;
+      for (size_t k = 0; k < w - n; ++k) buf[alinharEsquerda ? n + k : k] = preenchimento;
     }
-    return r;
+    for (size_t k = 0; k < copiar; ++k)
+      buf[para + k] = kAscii[static_cast<unsigned char>(texto[de + k])];
+    return std::string(buf, w);
   }
 
   std::string campo;
