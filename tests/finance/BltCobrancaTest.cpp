@@ -54,11 +54,18 @@ TEST(FormatarCampo, LarguraPreenchimentoEAcentos) {
       {"Åø€", 3, false, '0', "   "},  // no base letter: blanks
       {"", 2, false, '0', "00"},
       {"0012345678", 7, false, '0', "2345678"},
+      {"São Paulo", 4, false, '0', "AULO"},  // accented text cut from the left
+      {"São Paulo", 4, true, '0', "SAO "},
+      {"abc", 0, false, '0', ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     EXPECT_EQ(FormatarCampo(c.texto, c.largura, c.esquerda, c.preenchimento), c.esperado);
   }
+  // Fields wider than the short-field buffer.
+  EXPECT_EQ(FormatarCampo("abc", 70, true, '0'), "ABC" + std::string(67, '0'));
+  EXPECT_EQ(FormatarCampo("ação", 70, false, ' '), std::string(66, ' ') + "ACAO");
+  EXPECT_EQ(FormatarCampo(std::string(80, 'x'), 70, false, ' '), std::string(70, 'X'));
 }
 
 TEST(FormatarCampo, MascaraEZerosEsquerda) {
