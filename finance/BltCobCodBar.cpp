@@ -21,8 +21,8 @@ std::string Modulo10DeDigitos(const std::string& digitos) {
   return std::string(1, static_cast<char>('0' + DigitoModulo(digitos, 10)));
 }
 
-const rtl::TDateTime kBaseFator = rtl::EncodeDate(1997, 10, 7);
-const rtl::TDateTime kReinicioFator = rtl::EncodeDate(2025, 2, 22);
+constexpr rtl::TDateTime kBaseFator(35710);      // 1997-10-07
+constexpr rtl::TDateTime kReinicioFator(45710);  // 2025-02-22, factor 1000 again
 
 const char* const kPadroes[10] = {"00110", "10001", "01001", "11000", "00101",
                                   "10100", "01100", "00011", "10010", "01010"};
