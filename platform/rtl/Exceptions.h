@@ -23,8 +23,6 @@ class EAbort : public Exception {
   EAbort() : Exception("Operation aborted") {}
 };
 
-[[noreturn]] inline void Abort() {
-  throw EAbort();
-}
+[[noreturn]] inline void Abort() { throw EAbort(); }
 
 }  // namespace rtl
