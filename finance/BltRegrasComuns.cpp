@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Utf.h"
 #include "platform/rtl/Variant.h"
 
 std::string Aparado(const std::string& texto) {
@@ -157,40 +158,9 @@ std::string Posicoes(const std::string& linha, size_t primeira, size_t ultima) {
   return r;
 }
 
-std::string TextoDoArquivo(const std::string& bytes) {
-  std::string r;
-  r.reserve(bytes.size());
-  for (unsigned char c : bytes) {
-    if (c < 0x80) {
-      r += static_cast<char>(c);
-    } else {
-      r += static_cast<char>(0xC0 | (c >> 6));
-      r += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return r;
-}
+std::string TextoDoArquivo(const std::string& bytes) { return rtl::Cp1252ToUtf8(bytes); }
 
-std::string TextoParaArquivo(const std::string& texto) {
-  std::string r;
-  r.reserve(texto.size());
-  for (size_t i = 0; i < texto.size();) {
-    unsigned char c = static_cast<unsigned char>(texto[i]);
-    if (c < 0x80) {
-      r += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    char32_t cp = c & (0x3F >> extra);
-    size_t k = 1;
-    for (; k <= static_cast<size_t>(extra) && i + k < texto.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(texto[i + k]) & 0x3F);
-    i += k;
-    r += cp <= 0xFF && extra > 0 ? static_cast<char>(cp) : '?';
-  }
-  return r;
-}
+std::string TextoParaArquivo(const std::string& texto) { return rtl::Utf8ToCp1252(texto); }
 
 std::string EnderecoSacadoRemessa400(const TBltTitulo& t) {
   const TBltEndereco& e = t.Sacado.Endereco;
