@@ -403,12 +403,13 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
     if (el.empty()) throw Exception("ORA-01821: date format not recognized");
     i += el.size();
     if (el == "FM" || el == "FX") continue;
-    if (el == "YYYY" || el == "RRRR" || el == "YEAR")
+    if (el == "YYYY" || el == "YEAR")
       p.y = readInt(4);
-    else if (el == "YY" || el == "RR") {
+    else if (el == "YY" || el == "RR" || el == "RRRR") {
+      // RR and RRRR read two digits as 1950..2049, YY as this century.
       size_t before = t;
-      int y = readInt(el == "RR" ? 4 : 2);
-      if (t - before <= 2) y = el == "RR" && y >= 50 ? 1900 + y : 2000 + y;
+      int y = readInt(el == "YY" ? 2 : 4);
+      if (t - before <= 2) y = el != "YY" && y >= 50 ? 1900 + y : 2000 + y;
       p.y = y;
     } else if (el == "MM") {
       p.m = readInt(2);

@@ -335,6 +335,10 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
            "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
           {"SELECT TO_DATE('05/13/2024', 'DD/MM/YYYY') FROM DUAL",
            "ERROR: ORA-01843: not a valid month"},
+          {"SELECT TO_CHAR(TO_DATE('5/3/99', 'DD/MM/RRRR'), 'DD/MM/YYYY'), "
+           "TO_CHAR(TO_DATE('17-12-2026', "
+           "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
+           "05/03/1999|20261217|1500"},
           {"SELECT CADASTRO FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2", "46373.60787037037"},
       });
   struct Fmt {
