@@ -471,7 +471,16 @@ void Names(Level& lv, Context& cx) {
       out.insert(out.end(), c.begin(), c.end());
       ++i;
     } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
-      throw Exception("TABLE(function) in FROM is not supported yet");
+      // TABLE(pkg.fn(args)): its kids were already turned into ORA_CALL('PKG.FN', args).
+      Level& k = lv[i + 1].kids;
+      if (k.size() != 2 || !IsIdent(k[0], "ORA_CALL") || !k[1].group || k[1].kids.empty())
+        throw Exception("TABLE() needs a pipelined function call");
+      Level args(k[1].kids.begin() + 1, k[1].kids.end());
+      if (!args.empty()) args.erase(args.begin());  // the comma after the name
+      std::string text = k[1].kids[0].tok.text;
+      Level c = Call(TableFunctionName(text.substr(1, text.size() - 2)), std::move(args));
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
     } else if (hasGroup && callable && !IsKeyword(w) && !BuiltIns().count(w) &&
                !TypeNames().count(w) && !StartsWith(w, "ORA_")) {
       pushCall(w, std::move(lv[i + 1].kids));

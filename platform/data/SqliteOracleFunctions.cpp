@@ -403,12 +403,13 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
     if (el.empty()) throw Exception("ORA-01821: date format not recognized");
     i += el.size();
     if (el == "FM" || el == "FX") continue;
-    if (el == "YYYY" || el == "RRRR" || el == "YEAR")
+    if (el == "YYYY" || el == "YEAR")
       p.y = readInt(4);
-    else if (el == "YY" || el == "RR") {
+    else if (el == "YY" || el == "RR" || el == "RRRR") {
+      // RR and RRRR read two digits as 1950..2049, YY as this century.
       size_t before = t;
-      int y = readInt(el == "RR" ? 4 : 2);
-      if (t - before <= 2) y = el == "RR" && y >= 50 ? 1900 + y : 2000 + y;
+      int y = readInt(el == "YY" ? 2 : 4);
+      if (t - before <= 2) y = el != "YY" && y >= 50 ? 1900 + y : 2000 + y;
       p.y = y;
     } else if (el == "MM") {
       p.m = readInt(2);
@@ -1217,6 +1218,122 @@ void ListAggFinal(sqlite3_context* ctx) {
   ResultText(ctx, out);
 }
 
+// ---- TABLE(pipelined function): an eponymous virtual table whose hidden
+// columns take the arguments, e.g. FROM ORA_TABLE_ZELTA_VEN__PKG__FN(:a, :b).
+
+struct TableModule {
+  sqlite3_module module{};
+  OracleTableFunction fn;
+};
+struct TableVtab {
+  sqlite3_vtab base{};
+  TableModule* owner = nullptr;
+};
+struct TableCursor {
+  sqlite3_vtab_cursor base{};
+  std::vector<rtl::Variant> args;
+  std::vector<std::vector<rtl::Variant>> rows;
+  size_t row = 0;
+};
+
+int TableConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** err) {
+  auto* owner = static_cast<TableModule*>(aux);
+  std::string ddl = "CREATE TABLE x(";
+  for (size_t i = 0; i < owner->fn.columns.size(); ++i)
+    ddl += (i ? ", \"" : "\"") + owner->fn.columns[i] + "\"";
+  for (int i = 0; i < owner->fn.argCount; ++i)
+    ddl += (owner->fn.columns.empty() && i == 0 ? "" : ", ") + std::string("ARG") +
+           std::to_string(i) + " HIDDEN";
+  ddl += ")";
+  int rc = sqlite3_declare_vtab(db, ddl.c_str());
+  if (rc != SQLITE_OK) {
+    *err = sqlite3_mprintf("%s", sqlite3_errmsg(db));
+    return rc;
+  }
+  auto* vt = new TableVtab;
+  vt->owner = owner;
+  *out = &vt->base;
+  return SQLITE_OK;
+}
+
+int TableDisconnect(sqlite3_vtab* vt) {
+  delete reinterpret_cast<TableVtab*>(vt);
+  return SQLITE_OK;
+}
+
+int TableBestIndex(sqlite3_vtab* vt, sqlite3_index_info* info) {
+  auto* owner = reinterpret_cast<TableVtab*>(vt)->owner;
+  int ncols = static_cast<int>(owner->fn.columns.size());
+  int mask = 0;
+  for (int k = 0; k < info->nConstraint; ++k) {
+    const auto& c = info->aConstraint[k];
+    int arg = c.iColumn - ncols;
+    if (arg < 0 || c.op != SQLITE_INDEX_CONSTRAINT_EQ) continue;
+    if (!c.usable) return SQLITE_CONSTRAINT;  // wait for a plan that gives the argument
+    info->aConstraintUsage[k].argvIndex = arg + 1;
+    info->aConstraintUsage[k].omit = 1;
+    mask |= 1 << arg;
+  }
+  info->idxNum = mask;
+  info->estimatedCost = 1000;
+  return SQLITE_OK;
+}
+
+int TableOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+  *out = &(new TableCursor)->base;
+  return SQLITE_OK;
+}
+
+int TableClose(sqlite3_vtab_cursor* cur) {
+  delete reinterpret_cast<TableCursor*>(cur);
+  return SQLITE_OK;
+}
+
+int TableFilter(sqlite3_vtab_cursor* base, int mask, const char*, int, sqlite3_value** argv) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  auto* owner = reinterpret_cast<TableVtab*>(base->pVtab)->owner;
+  cur->args.assign(owner->fn.argCount, rtl::Variant());
+  // Arguments come in argvIndex order, which is the order of their numbers.
+  for (int i = 0, k = 0; i < owner->fn.argCount; ++i)
+    if (mask & (1 << i)) cur->args[i] = ToVariant(argv[k++]);
+  cur->row = 0;
+  try {
+    cur->rows = owner->fn.rows ? owner->fn.rows(cur->args) : decltype(cur->rows){};
+  } catch (const std::exception& e) {
+    sqlite3_free(base->pVtab->zErrMsg);
+    base->pVtab->zErrMsg = sqlite3_mprintf("%s", e.what());
+    return SQLITE_ERROR;
+  }
+  return SQLITE_OK;
+}
+
+int TableNext(sqlite3_vtab_cursor* base) {
+  ++reinterpret_cast<TableCursor*>(base)->row;
+  return SQLITE_OK;
+}
+
+int TableEof(sqlite3_vtab_cursor* base) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  return cur->row >= cur->rows.size();
+}
+
+int TableColumn(sqlite3_vtab_cursor* base, sqlite3_context* ctx, int col) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  const auto& row = cur->rows[cur->row];
+  size_t ncols = reinterpret_cast<TableVtab*>(base->pVtab)->owner->fn.columns.size();
+  size_t c = static_cast<size_t>(col);
+  if (c < ncols)
+    ResultVariant(ctx, c < row.size() ? row[c] : rtl::Variant());
+  else
+    ResultVariant(ctx, cur->args[c - ncols]);
+  return SQLITE_OK;
+}
+
+int TableRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
+  *rowid = static_cast<sqlite3_int64>(reinterpret_cast<TableCursor*>(base)->row) + 1;
+  return SQLITE_OK;
+}
+
 // ---- registration
 
 struct Registered {
@@ -1257,7 +1374,39 @@ void Exec(sqlite3* db, const char* sql) {
 
 }  // namespace
 
+std::string TableFunctionName(const std::string& routine) {
+  std::string name = "ORA_TABLE_";
+  for (char c : AsciiUpper(routine)) name += c == '.' ? std::string("__") : std::string(1, c);
+  return name;
+}
+
+void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, OracleTableFunction fn) {
+  if (!IsValidIdentifier(routine)) throw Exception("Invalid table function name " + routine);
+  if (fn.argCount > 30) throw Exception("Too many arguments for table function " + routine);
+  auto* m = new TableModule;
+  m->fn = std::move(fn);
+  m->module.iVersion = 0;
+  m->module.xCreate = nullptr;  // eponymous only: used as a table-valued function
+  m->module.xConnect = TableConnect;
+  m->module.xBestIndex = TableBestIndex;
+  m->module.xDisconnect = TableDisconnect;
+  m->module.xDestroy = TableDisconnect;
+  m->module.xOpen = TableOpen;
+  m->module.xClose = TableClose;
+  m->module.xFilter = TableFilter;
+  m->module.xNext = TableNext;
+  m->module.xEof = TableEof;
+  m->module.xColumn = TableColumn;
+  m->module.xRowid = TableRowid;
+  std::string name = TableFunctionName(routine);
+  if (sqlite3_create_module_v2(db, name.c_str(), &m->module, m,
+                               [](void* p) { delete static_cast<TableModule*>(p); }) != SQLITE_OK)
+    throw Exception("Cannot register " + name + ": " + sqlite3_errmsg(db));
+}
+
 void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
+  for (auto& [routine, fn] : hooks.tableFunctions) RegisterOracleTableFunction(db, routine, fn);
+  hooks.tableFunctions.clear();
   auto st = std::make_shared<State>();
   st->hooks = std::move(hooks);
   struct Entry {

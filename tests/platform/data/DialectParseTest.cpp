@@ -70,8 +70,8 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
   }
   for (const char* bad :
        {"MERGE INTO ZELTA.T USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET A = 1",
-        "SELECT * FROM TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(1))",
-        "SELECT A FROM T WHERE X = 1 OR ROWNUM < 5", "SELECT (1 FROM DUAL"})
+        "SELECT * FROM TABLE(:X)", "SELECT A FROM T WHERE X = 1 OR ROWNUM < 5",
+        "SELECT (1 FROM DUAL"})
     EXPECT_THROW(TranslateStatement(bad), rtl::Exception) << bad;
 }
 

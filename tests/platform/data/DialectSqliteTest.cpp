@@ -50,6 +50,16 @@ class Connection {
       calls.push_back(s);
       return rtl::Variant(s);
     };
+    OracleTableFunction prices;
+    prices.columns = {"SEQ_PRODUTO", "PRECO"};
+    prices.argCount = 2;
+    prices.rows = [](const std::vector<rtl::Variant>& a) {
+      if (a[0].IsNull()) throw rtl::Exception("ORA-20001: Empresa não informada");
+      std::vector<std::vector<rtl::Variant>> rows;
+      for (int i = 1; i <= a[1].AsInteger(); ++i) rows.push_back({i, i * 1.5});
+      return rows;
+    };
+    hooks.tableFunctions["ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO"] = prices;
     PrepareOracleConnection(db_, hooks);
   }
   ~Connection() { sqlite3_close(db_); }
@@ -335,6 +345,10 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
            "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
           {"SELECT TO_DATE('05/13/2024', 'DD/MM/YYYY') FROM DUAL",
            "ERROR: ORA-01843: not a valid month"},
+          {"SELECT TO_CHAR(TO_DATE('5/3/99', 'DD/MM/RRRR'), 'DD/MM/YYYY'), "
+           "TO_CHAR(TO_DATE('17-12-2026', "
+           "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
+           "05/03/1999|20261217|1500"},
           {"SELECT CADASTRO FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2", "46373.60787037037"},
       });
   struct Fmt {
@@ -386,6 +400,24 @@ TEST_F(DialectSqlite, StoredFunctionsReachTheHook) {
            "ERROR: ORA-20001: Cliente bloqueado"},
       },
       {{"M", "bloqueio"}});
+}
+
+TEST_F(DialectSqlite, PipelinedFunctionsReadAsTables) {
+  RunCases(db,
+           {
+               {"SELECT T.SEQ_PRODUTO, T.PRECO FROM "
+                "TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:E, "
+                "3)) T WHERE T.PRECO > 2 ORDER BY 1",
+                "2|3;3|4.5"},
+               {"SELECT C.CODIGO, T.PRECO FROM ZELTA_VEN.CLIENTE C, "
+                "TABLE(zelta_ven.pkg_tabela_preco.ppl_tabela_preco(C.CODIGO, C.CODIGO)) T WHERE "
+                "T.SEQ_PRODUTO "
+                "= C.CODIGO ORDER BY 1",
+                "1|1.5;2|3;3|4.5"},
+               {"SELECT * FROM TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(NULL, 1))",
+                "ERROR: ORA-20001: Empresa não informada"},
+           },
+           {{"E", 1}});
 }
 
 TEST_F(DialectSqlite, DmlWithAliasesAndBoundValues) {
