@@ -321,10 +321,8 @@ void TParams::AssignValues(const TParams& source) {
 TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
     : dataSet_(dataSet), name_(std::move(fieldName)), type_(type), size_(size), kind_(kind) {}
 
-const rtl::Variant& TField::Value() const {
-  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
-  if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return kNull;
-  return rec->Values[static_cast<size_t>(index_)];
+const rtl::Variant& TField::NullValue() {
+  return kNull;
 }
 
 rtl::Variant TField::OldValue() const {
@@ -534,12 +532,6 @@ TDataSet::~TDataSet() {
 
 void TDataSet::Error(const std::string& text) const {
   throw EDatabaseError(name_.empty() ? text : name_ + ": " + text);
-}
-
-TRecordBuffer* TDataSet::ActiveBuffer() const {
-  if (calcRecord_) return calcRecord_;
-  if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
-  return view_[static_cast<size_t>(cur_)];
 }
 
 void TDataSet::DataEvent(TDataSource::Event e, int info, TField* field) {

@@ -165,7 +165,7 @@ class TField {
   bool Calculated() const { return kind_ == fkCalculated; }
 
   // Value of the current record.
-  const rtl::Variant& Value() const;
+  inline const rtl::Variant& Value() const;
   void SetValue(const rtl::Variant& v);
   // Value when the record was read (cached updates: before the first change).
   rtl::Variant OldValue() const;
@@ -223,6 +223,7 @@ class TField {
 
  private:
   friend class TDataSet;
+  static const rtl::Variant& NullValue();
   TDataSet* dataSet_;
   std::string name_;
   TFieldType type_;
@@ -475,7 +476,11 @@ class TDataSet {
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
   // The current record (nullptr when none). For subclasses and data links.
-  TRecordBuffer* ActiveBuffer() const;
+  TRecordBuffer* ActiveBuffer() const {
+    if (calcRecord_) return calcRecord_;
+    if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
+    return view_[static_cast<size_t>(cur_)];
+  }
 
  protected:
   // Subclass hooks. InternalOpen fills the fields and the rows.
@@ -562,6 +567,12 @@ class TDataSet {
   bool pendingChange_ = false;
   std::vector<TDataSource*> sources_;
 };
+
+inline const rtl::Variant& TField::Value() const {
+  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
+  if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return NullValue();
+  return rec->Values[static_cast<size_t>(index_)];
+}
 
 // ------------------------------------------------------------ memory dataset
 // Rows kept in memory only (RxMemoryData, client datasets): field definitions,
