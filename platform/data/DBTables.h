@@ -17,8 +17,9 @@ class IConnection;
 class TQuery;
 
 // One session on the database. Params (name=value):
-//   DATABASE NAME  a file path, or ":memory:" (a private in-memory database
-//                  that second connections of this session still reach)
+//   DATABASE NAME  a file path, or ":memory:": a private scratch database
+//                  (RAM-backed file, gone with the session) that second
+//                  connections of this session still reach
 //   USER NAME      the session user (USER in SQL, upper-case)
 //   PASSWORD       checked by the session's Authenticate hook when set
 // Outside StartTransaction every statement commits on its own.
@@ -52,7 +53,9 @@ class TDatabase {
 
   // The session as an opaque pointer (reference-counted). Another TDatabase
   // (another copy of this library too, across dlopen) takes it over with
-  // SetHandle and then works in the same session and transaction.
+  // SetHandle and then works in the same session and transaction. Routines,
+  // clocks and checks a module puts into the session must be taken out again
+  // before the module is unloaded: the session keeps them.
   void* Handle() const;
   void SetHandle(void* handle);
 
