@@ -164,3 +164,14 @@ TEST_F(StoredCodeTest, DeclaredVariablesStartEmptyOnEveryRun) {
   EXPECT_EQ(q.ParamByName("SAIDA")->AsString(), "nenhum");
   EXPECT_EQ(q.Params().FindParam("V_NOME"), nullptr) << "variables stay inside the block";
 }
+
+TEST_F(StoredCodeTest, StoredFunctionResultGoesToTheResultParam) {
+  TStoredProc sp(&db);
+  sp.SetStoredProcName("zelta.pkg_zelta.get_empresa");
+  sp.Params().CreateParam(ftInteger, "RESULT", ptResult);
+  sp.ExecProc();
+  EXPECT_EQ(sp.ParamByName("RESULT")->AsInteger(), 7);
+  TStoredProc missing(&db);
+  missing.SetStoredProcName("ZELTA.NAO_EXISTE");
+  EXPECT_THROW(missing.ExecProc(), EDatabaseError);
+}
