@@ -1208,6 +1208,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert) Error("Dataset not in edit or insert mode");
+  if (peeking_ > 0) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
   if (f.readOnly_) Error("Field '" + f.DisplayLabel() + "' cannot be modified");
   TRecordBuffer* rec = ActiveBuffer();
   if (!rec) Error("Dataset not in edit or insert mode");

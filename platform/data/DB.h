@@ -475,6 +475,17 @@ class TDataSet {
   std::function<void(TDataSet&)> BeforeDelete, AfterDelete, OnNewRecord, OnCalcFields;
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
+  // Rows as a grid paints them, without moving: index is 0-based among the
+  // visible rows. While a TRowPeek lives, the fields read that row.
+  TRecordBuffer* RecordAt(int index) const {
+    return index >= 0 && index < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(index)]
+                                                                : nullptr;
+  }
+  TBookmark BookmarkAt(int index) const {
+    TRecordBuffer* r = RecordAt(index);
+    return TBookmark{r ? r->Id : 0};
+  }
+
   // The current record (nullptr when none). For subclasses and data links.
   TRecordBuffer* ActiveBuffer() const {
     if (calcRecord_) return calcRecord_;
@@ -520,6 +531,7 @@ class TDataSet {
  private:
   friend class TField;
   friend class TDataSource;
+  friend class TRowPeek;
   void SetState(TDataSetState s);
   void FieldChanged(TField& f, const rtl::Variant& v);
   bool PassesFilter(TRecordBuffer& rec);
@@ -560,7 +572,8 @@ class TDataSet {
   bool modified_ = false;
   std::vector<rtl::Variant> editBackup_;
   TRecordBuffer* inserting_ = nullptr;
-  TRecordBuffer* calcRecord_ = nullptr;  // record a filter or OnCalcFields looks at
+  TRecordBuffer* calcRecord_ = nullptr;  // record a filter, OnCalcFields or a peek looks at
+  int peeking_ = 0;
   std::string filter_;
   bool filtered_ = false;
   int disableCount_ = 0;
@@ -573,6 +586,29 @@ inline const rtl::Variant& TField::Value() const {
   if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return NullValue();
   return rec->Values[static_cast<size_t>(index_)];
 }
+
+// Lets the fields of a dataset read another visible row for a while (a grid
+// painting its rows, OnGetText included); nothing moves and no event fires.
+// Fields cannot be assigned meanwhile.
+class TRowPeek {
+ public:
+  TRowPeek(TDataSet& ds, int index) : ds_(ds), prev_(ds.calcRecord_) {
+    TRecordBuffer* r = ds.RecordAt(index);
+    if (!r) ds.Error("Record not found");
+    ds.calcRecord_ = r;
+    ++ds.peeking_;
+  }
+  ~TRowPeek() {
+    ds_.calcRecord_ = prev_;
+    --ds_.peeking_;
+  }
+  TRowPeek(const TRowPeek&) = delete;
+  TRowPeek& operator=(const TRowPeek&) = delete;
+
+ private:
+  TDataSet& ds_;
+  TRecordBuffer* prev_;
+};
 
 // ------------------------------------------------------------ memory dataset
 // Rows kept in memory only (RxMemoryData, client datasets): field definitions,

@@ -257,3 +257,26 @@ TEST_F(QueryTest, FieldsAssignedDuringAnEditAreMarked) {
   q.Cancel();
   EXPECT_FALSE(q.FieldByName("NOME")->Modified());
 }
+
+TEST_F(QueryTest, GridReadsOtherRowsWithoutMoving) {
+  TQuery q;
+  OpenClients(q);
+  int scrolls = 0;
+  q.AfterScroll = [&](TDataSet&) { ++scrolls; };
+  q.FieldByName("NOME")->OnGetText = [](TField& f, std::string& text, bool) {
+    text = "<" + f.AsString() + ">";
+  };
+  q.Next();
+  std::vector<std::string> painted;
+  for (int row = 0; row < q.RecordCount(); ++row) {
+    TRowPeek peek(q, row);
+    painted.push_back(q.FieldByName("NOME")->DisplayText());
+  }
+  EXPECT_EQ(painted.front(), "<Cliente 1>");
+  EXPECT_EQ(painted.back(), "<Cliente 5>");
+  EXPECT_EQ(q.RecNo(), 2);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 2);
+  EXPECT_EQ(q.BookmarkAt(1), q.GetBookmark());
+  EXPECT_THROW(TRowPeek(q, 9), EDatabaseError);
+}
