@@ -1058,6 +1058,16 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
+void TDataSet::PeekRow(int index) {
+  calcRecord_ = RecordAt(index);
+  peeking_ = calcRecord_ != nullptr;
+}
+
+void TDataSet::EndPeek() {
+  calcRecord_ = nullptr;
+  peeking_ = false;
+}
+
 void TDataSet::UpdateRecord() {
   if (state_ == dsEdit || state_ == dsInsert) DataEvent(TDataSource::Event::UpdateData);
 }
@@ -1208,7 +1218,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert) Error("Dataset not in edit or insert mode");
-  if (peeking_ > 0) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
+  if (peeking_) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
   if (f.readOnly_) Error("Field '" + f.DisplayLabel() + "' cannot be modified");
   TRecordBuffer* rec = ActiveBuffer();
   if (!rec) Error("Dataset not in edit or insert mode");

@@ -476,15 +476,19 @@ class TDataSet {
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
   // Rows as a grid paints them, without moving: index is 0-based among the
-  // visible rows. While a TRowPeek lives, the fields read that row.
+  // visible rows. Between PeekRow and EndPeek the fields read row index
+  // (the current row again when index is out of range) and cannot be assigned.
   TRecordBuffer* RecordAt(int index) const {
     return index >= 0 && index < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(index)]
                                                                 : nullptr;
   }
+  void PeekRow(int index);
+  void EndPeek();
   TBookmark BookmarkAt(int index) const {
     TRecordBuffer* r = RecordAt(index);
     return TBookmark{r ? r->Id : 0};
   }
+  int IndexOfBookmark(const TBookmark& b) const { return b.Valid() ? IndexOfId(b.Id) : -1; }
 
   // The current record (nullptr when none). For subclasses and data links.
   TRecordBuffer* ActiveBuffer() const {
@@ -531,7 +535,6 @@ class TDataSet {
  private:
   friend class TField;
   friend class TDataSource;
-  friend class TRowPeek;
   void SetState(TDataSetState s);
   void FieldChanged(TField& f, const rtl::Variant& v);
   bool PassesFilter(TRecordBuffer& rec);
@@ -573,7 +576,7 @@ class TDataSet {
   std::vector<rtl::Variant> editBackup_;
   TRecordBuffer* inserting_ = nullptr;
   TRecordBuffer* calcRecord_ = nullptr;  // record a filter, OnCalcFields or a peek looks at
-  int peeking_ = 0;
+  bool peeking_ = false;
   std::string filter_;
   bool filtered_ = false;
   int disableCount_ = 0;
@@ -592,22 +595,16 @@ inline const rtl::Variant& TField::Value() const {
 // Fields cannot be assigned meanwhile.
 class TRowPeek {
  public:
-  TRowPeek(TDataSet& ds, int index) : ds_(ds), prev_(ds.calcRecord_) {
-    TRecordBuffer* r = ds.RecordAt(index);
-    if (!r) ds.Error("Record not found");
-    ds.calcRecord_ = r;
-    ++ds.peeking_;
+  TRowPeek(TDataSet& ds, int index) : ds_(ds) {
+    if (!ds.RecordAt(index)) throw EDatabaseError("Record not found");
+    ds.PeekRow(index);
   }
-  ~TRowPeek() {
-    ds_.calcRecord_ = prev_;
-    --ds_.peeking_;
-  }
+  ~TRowPeek() { ds_.EndPeek(); }
   TRowPeek(const TRowPeek&) = delete;
   TRowPeek& operator=(const TRowPeek&) = delete;
 
  private:
   TDataSet& ds_;
-  TRecordBuffer* prev_;
 };
 
 // ------------------------------------------------------------ memory dataset
