@@ -1058,16 +1058,6 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
-void TDataSet::PeekRow(int index) {
-  calcRecord_ = RecordAt(index);
-  peeking_ = calcRecord_ != nullptr;
-}
-
-void TDataSet::EndPeek() {
-  calcRecord_ = nullptr;
-  peeking_ = false;
-}
-
 void TDataSet::UpdateRecord() {
   if (state_ == dsEdit || state_ == dsInsert) DataEvent(TDataSource::Event::UpdateData);
 }

@@ -476,19 +476,11 @@ class TDataSet {
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
   // Rows as a grid paints them, without moving: index is 0-based among the
-  // visible rows. Between PeekRow and EndPeek the fields read row index
-  // (the current row again when index is out of range) and cannot be assigned.
+  // visible rows (TRowPeek below lets the fields read one).
   TRecordBuffer* RecordAt(int index) const {
     return index >= 0 && index < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(index)]
                                                                 : nullptr;
   }
-  void PeekRow(int index);
-  void EndPeek();
-  TBookmark BookmarkAt(int index) const {
-    TRecordBuffer* r = RecordAt(index);
-    return TBookmark{r ? r->Id : 0};
-  }
-  int IndexOfBookmark(const TBookmark& b) const { return b.Valid() ? IndexOfId(b.Id) : -1; }
 
   // The current record (nullptr when none). For subclasses and data links.
   TRecordBuffer* ActiveBuffer() const {
@@ -535,6 +527,7 @@ class TDataSet {
  private:
   friend class TField;
   friend class TDataSource;
+  friend class TRowPeek;
   void SetState(TDataSetState s);
   void FieldChanged(TField& f, const rtl::Variant& v);
   bool PassesFilter(TRecordBuffer& rec);
@@ -595,16 +588,23 @@ inline const rtl::Variant& TField::Value() const {
 // Fields cannot be assigned meanwhile.
 class TRowPeek {
  public:
-  TRowPeek(TDataSet& ds, int index) : ds_(ds) {
-    if (!ds.RecordAt(index)) throw EDatabaseError("Record not found");
-    ds.PeekRow(index);
+  TRowPeek(TDataSet& ds, int index) : ds_(ds), prev_(ds.calcRecord_), wasPeeking_(ds.peeking_) {
+    TRecordBuffer* r = ds.RecordAt(index);
+    if (!r) throw EDatabaseError("Record not found");
+    ds.calcRecord_ = r;
+    ds.peeking_ = true;
   }
-  ~TRowPeek() { ds_.EndPeek(); }
+  ~TRowPeek() {
+    ds_.calcRecord_ = prev_;
+    ds_.peeking_ = wasPeeking_;
+  }
   TRowPeek(const TRowPeek&) = delete;
   TRowPeek& operator=(const TRowPeek&) = delete;
 
  private:
   TDataSet& ds_;
+  TRecordBuffer* prev_;
+  bool wasPeeking_;
 };
 
 // ------------------------------------------------------------ memory dataset
