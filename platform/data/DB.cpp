@@ -321,10 +321,8 @@ void TParams::AssignValues(const TParams& source) {
 TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
     : dataSet_(dataSet), name_(std::move(fieldName)), type_(type), size_(size), kind_(kind) {}
 
-const rtl::Variant& TField::Value() const {
-  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
-  if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return kNull;
-  return rec->Values[static_cast<size_t>(index_)];
+const rtl::Variant& TField::NullValue() {
+  return kNull;
 }
 
 rtl::Variant TField::OldValue() const {
@@ -536,12 +534,6 @@ void TDataSet::Error(const std::string& text) const {
   throw EDatabaseError(name_.empty() ? text : name_ + ": " + text);
 }
 
-TRecordBuffer* TDataSet::ActiveBuffer() const {
-  if (calcRecord_) return calcRecord_;
-  if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
-  return view_[static_cast<size_t>(cur_)];
-}
-
 void TDataSet::DataEvent(TDataSource::Event e, int info, TField* field) {
   if (disableCount_ > 0) {
     pendingChange_ = true;
@@ -562,6 +554,7 @@ void TDataSet::Open() {
   if (Active()) return;
   DoNotify(BeforeOpen);
   FreeRecords();
+  nextId_ = 1;
   view_.clear();
   cur_ = -1;
   modified_ = false;
@@ -569,7 +562,7 @@ void TDataSet::Open() {
     InternalOpen();
   } catch (...) {
     FreeRecords();
-    fields_.items_.clear();
+    KeepPersistentFieldsOnly();
     throw;
   }
   if (hasCalcFields_)
@@ -596,7 +589,7 @@ void TDataSet::Close() {
   cur_ = -1;
   bof_ = eof_ = true;
   modified_ = false;
-  fields_.items_.clear();
+  KeepPersistentFieldsOnly();
   SetState(dsInactive);
   DoNotify(AfterClose);
 }
@@ -618,6 +611,14 @@ void TDataSet::Refresh() {
   EnableControls();
 }
 
+void TDataSet::KeepPersistentFieldsOnly() {
+  fields_.items_.clear();
+  for (auto& f : persistent_) {  // declared fields stay reachable while closed
+    f->index_ = static_cast<int>(fields_.items_.size());
+    fields_.items_.push_back(f.get());
+  }
+}
+
 TField* TDataSet::FindField(const std::string& name) const {
   return fields_.FindField(name);
 }
@@ -632,7 +633,10 @@ TField* TDataSet::AddField(const std::string& name, TFieldType type, int size, T
   if (Active()) Error("Cannot perform this operation on an open dataset");
   boundValid_ = false;
   persistent_.push_back(std::make_unique<TField>(this, name, type, size, kind));
-  return persistent_.back().get();
+  TField* f = persistent_.back().get();
+  f->index_ = static_cast<int>(fields_.items_.size());
+  fields_.items_.push_back(f);  // reachable by name before open, as declared
+  return f;
 }
 
 const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
@@ -688,12 +692,18 @@ const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& col
   return boundSlots_;
 }
 
-TRecordBuffer* TDataSet::NewRecord() {
+constexpr std::uint64_t kInsertedIds = std::uint64_t(1) << 48;
+
+void TDataSet::ClearFieldModified() {
+  for (TField* f : fields_.items_) f->modified_ = false;
+}
+
+TRecordBuffer* TDataSet::NewRecord(bool inserted) {
   void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
   auto* r = new (mem) TRecordBuffer(&arena_);
   made_.push_back(r);
   r->Values.resize(fields_.items_.size());
-  r->Id = nextId_++;
+  r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
   return r;
 }
 
@@ -1048,6 +1058,10 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
+void TDataSet::UpdateRecord() {
+  if (state_ == dsEdit || state_ == dsInsert) DataEvent(TDataSource::Event::UpdateData);
+}
+
 void TDataSet::Edit() {
   if (state_ == dsEdit || state_ == dsInsert) return;
   if (!Active()) Error("Cannot perform this operation on a closed dataset");
@@ -1059,6 +1073,7 @@ void TDataSet::Edit() {
   DoNotify(BeforeEdit);
   const auto& vals = ActiveBuffer()->Values;
   editBackup_.assign(vals.begin(), vals.end());
+  ClearFieldModified();
   modified_ = false;
   SetState(dsEdit);
   DataEvent(TDataSource::Event::Record);
@@ -1071,8 +1086,9 @@ void TDataSet::BeginInsertAppend(bool append) {
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeInsert);
   DoNotify(BeforeScroll);
-  TRecordBuffer* raw = NewRecord();
+  TRecordBuffer* raw = NewRecord(true);
   raw->Status = usInserted;
+  ClearFieldModified();
   int pos = append ? static_cast<int>(view_.size()) : std::max(cur_, 0);
   if (append || view_.empty()) {
     store_.push_back(raw);
@@ -1120,6 +1136,7 @@ void TDataSet::Post() {
   inserting_ = nullptr;
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterPost);
@@ -1145,6 +1162,7 @@ void TDataSet::Cancel() {
   }
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterCancel);
@@ -1190,6 +1208,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert) Error("Dataset not in edit or insert mode");
+  if (peeking_ > 0) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
   if (f.readOnly_) Error("Field '" + f.DisplayLabel() + "' cannot be modified");
   TRecordBuffer* rec = ActiveBuffer();
   if (!rec) Error("Dataset not in edit or insert mode");
@@ -1205,6 +1224,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     }
   }
   if (f.kind_ == fkData) modified_ = true;
+  f.modified_ = true;
   if (hasCalcFields_ && f.kind_ == fkData) CalculateFields(*rec);
   if (f.OnChange) f.OnChange(f);
   DataEvent(TDataSource::Event::Record, 0, &f);

@@ -46,6 +46,13 @@ void BindParams(IStatement& st, const TParams& params) {
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params);
 
+NamedBinds Snapshot(const TParams& params) {
+  NamedBinds b;
+  for (int i = 0; i < params.Count(); ++i)
+    b.emplace_back(Upper(params[i].Name()), params[i].Value());
+  return b;
+}
+
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
   const Translation& t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
@@ -84,6 +91,27 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
         p->SetValue(v);
         break;
       }
+      bool named = std::any_of(step.args.begin(), step.args.end(),
+                               [](const BlockArg& a) { return !a.name.empty(); });
+      if (step.kind == BlockStep::Kind::Assign && !named &&
+          !s.StoredCode().Contains(step.routine)) {
+        // Not the host's code: an Oracle built-in (NVL, TRUNC...), run as SQL.
+        std::string expr = step.routine;
+        if (!step.args.empty()) {
+          expr += "(";
+          for (size_t i = 0; i < step.args.size(); ++i) {
+            const BlockArg& a = step.args[i];
+            if (i) expr += ", ";
+            expr += a.kind == BlockArg::Kind::Bind ? ":" + a.bind : a.expr;
+          }
+          expr += ")";
+        }
+        rtl::Variant v = EvalExpr(db, expr, params);
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(v);
+        break;
+      }
       std::vector<StoredArg> args;
       for (const BlockArg& a : step.args) {
         if (a.kind == BlockArg::Kind::Bind) {
@@ -112,7 +140,18 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
   }
 }
 
+void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params);
+
+// Variables of the block live in a copy of the binds, so that each run starts
+// them empty; the caller's binds take the values back at the end.
 void RunBlock(TDatabase& db, const std::string& text, TParams& params) {
+  TParams local = params;
+  RunBlockSteps(db, text, local);
+  for (int i = 0; i < params.Count(); ++i)
+    if (TParam* l = local.FindParam(params[i].Name())) params[i].Assign(*l);
+}
+
+void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
   Session& s = db.GetSession();
   std::vector<BlockStep> steps;
   try {
@@ -181,6 +220,10 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
     default:
       break;
   }
+  if (t.kind == StatementKind::Dml || t.kind == StatementKind::Ddl) {
+    Session* target = s.WriteTarget();
+    if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
+  }
   StatementLease st = s.Connection().Prepare(t.sql);
   BindParams(*st, params);
   while (st->Step()) {
@@ -202,6 +245,13 @@ TDatabase::~TDatabase() {
 void TDatabase::Open() {
   if (session_) return;
   session_ = Session::Create(params_);
+  if (!AfterConnect) return;
+  try {
+    AfterConnect(*this);
+  } catch (...) {
+    Close();
+    throw;
+  }
 }
 
 void TDatabase::CloseDataSets() {
@@ -394,6 +444,9 @@ class TQuery::MasterLink : public TDataLink {
 TQuery::TQuery() = default;
 
 TQuery::~TQuery() {
+  // The window that set the close events may be gone already.
+  BeforeClose = nullptr;
+  AfterClose = nullptr;
   SetDataSource(nullptr);
   prepared_.reset();
   SetDatabase(nullptr);
@@ -575,6 +628,10 @@ void TQuery::ExecSQL() {
   Session& s = *p.session;
   rowsAffected_ = 0;
   if (!p.stmt) {
+    rowsAffected_ = RunStatement(*db_, sqlText_, params_);
+    return;
+  }
+  if (p.translation->kind == StatementKind::Dml && s.WriteTarget() != &s) {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }

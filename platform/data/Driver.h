@@ -88,8 +88,10 @@ class IConnection {
   // Prepared statements are kept by text and lent out; a statement in use
   // (nested call from a stored function) gets a fresh twin.
   virtual StatementLease Prepare(const std::string& sql) = 0;
-  // Runs statements with no binds and no rows (BEGIN, COMMIT, DDL scripts).
+  // Runs statements with no binds and no rows (COMMIT, savepoints, DDL scripts).
   virtual void ExecScript(const std::string& sql) = 0;
+  // Starts a transaction holding the write lock from the start.
+  virtual void BeginTransaction() = 0;
   virtual std::int64_t Changes() const = 0;
   virtual std::string LastError() const = 0;
   virtual bool AutoCommit() const = 0;  // false inside an explicit transaction

@@ -230,6 +230,14 @@ class SqliteConnection : public IConnection {
   ~SqliteConnection() override { cache_.clear(); }
 
   StatementLease Prepare(const std::string& sql) override {
+    // SQL built at run time would grow the cache without end: drop idle entries.
+    if (cache_.size() >= kMaxCached && cache_.find(sql) == cache_.end()) {
+      for (auto it = cache_.begin(); it != cache_.end();) {
+        bool busy = false;
+        for (auto& st : it->second) busy = busy || st->inUse;
+        it = busy ? std::next(it) : cache_.erase(it);
+      }
+    }
     auto& slot = cache_[sql];
     for (auto& st : slot) {
       if (!st->inUse) {
@@ -257,6 +265,11 @@ class SqliteConnection : public IConnection {
       throw EDatabaseError(OracleStyleMessage(msg, sqlite3_extended_errcode(core_->db), sql));
     }
   }
+  void BeginTransaction() override {
+    // Takes the write lock at once: a transaction that read first could
+    // otherwise fail on its first write when another connection wrote meanwhile.
+    ExecScript("BEGIN IMMEDIATE");
+  }
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
@@ -264,6 +277,7 @@ class SqliteConnection : public IConnection {
 
  private:
   std::shared_ptr<Core> core_;
+  static constexpr size_t kMaxCached = 400;
   std::unordered_map<std::string, std::vector<std::shared_ptr<SqliteStatement>>> cache_;
 };
 
@@ -301,7 +315,8 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
   return msg;
 }
 
-std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks) {
+std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
+                                                  bool scratch) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;
@@ -315,7 +330,9 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 5000);
+  // Readers see the last committed state while a writer works, as on the server.
   if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
   OracleHooks oh;
   oh.callFunction = std::move(hooks.callFunction);
