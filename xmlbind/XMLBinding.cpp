@@ -1,0 +1,647 @@
+#include "xmlbind/XMLBinding.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace xmlbind {
+
+namespace {
+
+const ClassInfo kPlainNode = {"TXMLNode", "IXMLNode", nullptr, ClassKind::Node, nullptr,
+                              0,          nullptr,    nullptr, false,           &Create<TXMLNode>};
+// Marks an entry whose registered type is not looked up yet.
+const ClassInfo kUnresolved = {};
+
+// A name matches a tag by its qualified name or by its local name.
+bool NameMatches(const char* qualifiedName, const char* tag) {
+  if (std::strcmp(qualifiedName, tag) == 0) return true;
+  const char* colon = std::strchr(qualifiedName, ':');
+  return colon && std::strcmp(colon + 1, tag) == 0;
+}
+
+// A namespace condition: an empty wanted namespace accepts any.
+bool NamespaceAccepts(const std::string& wanted, const std::string& actual) {
+  return wanted.empty() || &wanted == &actual || xml::SameTextAscii(wanted, actual);
+}
+
+[[noreturn]] void NotFound(const std::string& name) {
+  throw EXMLDocError("Node \"" + name + "\" not found");
+}
+
+[[noreturn]] void ListIndexError(int index) {
+  throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+bool IsCollectionKind(ClassKind k) {
+  return k == ClassKind::Collection || k == ClassKind::TextCollection;
+}
+
+}  // namespace
+
+// --- IXMLNodeList ---
+
+void IXMLNodeList::Build() {
+  std::vector<Entry> old;
+  old.swap(entries_);
+  size_t n = 0;
+  xml::Node el = owner_->node_;
+  for (xml::Node c = el.FirstChild(); c; c = c.NextSibling()) ++n;
+  entries_.reserve(n);
+  for (xml::Node c = el.FirstChild(); c; c = c.NextSibling())
+    entries_.push_back({c.Raw().internal_object(), nullptr, &kUnresolved});
+  if (!old.empty()) {
+    // Keep the views of the nodes that are still there.
+    std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
+    for (const Entry& e : old)
+      if (e.view) byNode.emplace(e.node, &e);
+    for (Entry& e : entries_) {
+      auto it = byNode.find(e.node);
+      if (it != byNode.end()) {
+        e.view = it->second->view;
+        e.type = it->second->type;
+      }
+    }
+  }
+  built_ = true;
+  syncedAt_ = owner_->doc_->Structure();
+  ++version_;
+}
+
+void IXMLNodeList::Ensure() {
+  if (!built_) return Build();
+  TXMLDocument* doc = owner_->doc_;
+  if (!doc->MayHaveTwins() || syncedAt_ == doc->Structure()) return;
+  // Another view of this element may have changed its children.
+  size_t i = 0;
+  bool same = true;
+  for (xml::Node c = owner_->node_.FirstChild(); c; c = c.NextSibling(), ++i) {
+    if (i >= entries_.size() || entries_[i].node != c.Raw().internal_object()) {
+      same = false;
+      break;
+    }
+  }
+  if (same && i == entries_.size())
+    syncedAt_ = doc->Structure();
+  else
+    Build();
+}
+
+const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
+  if (e.type == &kUnresolved) {
+    xml::Node n(pugi::xml_node(e.node));
+    e.type = n.IsElement() ? owner_->RegisteredType(n) : &kPlainNode;
+  }
+  return e.type;
+}
+
+IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
+  if (!e.view) {
+    const ClassInfo* type = TypeOf(e);
+    xml::Node n(pugi::xml_node(e.node));
+    e.view = type->create(*owner_->doc_, n, type);
+    IXMLNode::InitView(e.view, owner_, n.IsElement() ? owner_->ChildNamespace(n) : nullptr);
+  }
+  return e.view;
+}
+
+int IXMLNodeList::Find(const char* name, const std::string* ns) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    pugi::xml_node n(entries_[i].node);
+    if (n.type() != pugi::node_element || !NameMatches(n.name(), name)) continue;
+    if (ns->empty() || NamespaceAccepts(*ns, *owner_->ChildNamespace(xml::Node(n))))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void IXMLNodeList::InsertEntry(size_t at, xml::Node node) {
+  entries_.insert(entries_.begin() + static_cast<long>(at),
+                  Entry{node.Raw().internal_object(), nullptr, &kUnresolved});
+  ++version_;
+}
+
+void IXMLNodeList::RemoveEntry(size_t at) {
+  entries_.erase(entries_.begin() + static_cast<long>(at));
+  ++version_;
+}
+
+int IXMLNodeList::Count() {
+  Ensure();
+  return static_cast<int>(entries_.size());
+}
+
+IXMLNode* IXMLNodeList::Get(int index) {
+  Ensure();
+  if (index < 0 || index >= static_cast<int>(entries_.size())) ListIndexError(index);
+  return ViewOf(entries_[static_cast<size_t>(index)]);
+}
+
+IXMLNode* IXMLNodeList::FindNode(const std::string& name) {
+  Ensure();
+  int i = Find(name.c_str(), owner_->ns_);
+  return i < 0 ? nullptr : ViewOf(entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNode* IXMLNodeList::Nodes(const std::string& name) {
+  int i = owner_->LookupChild(name.c_str(), nullptr);
+  return ViewOf(entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNode* IXMLNodeList::First() {
+  return Count() == 0 ? nullptr : Get(0);
+}
+
+IXMLNode* IXMLNodeList::Last() {
+  return Count() == 0 ? nullptr : Get(Count() - 1);
+}
+
+int IXMLNodeList::IndexOf(const IXMLNode* node) {
+  Ensure();
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].view == node ||
+        (node && entries_[i].node == node->node_.Raw().internal_object()))
+      return static_cast<int>(i);
+  return -1;
+}
+
+// --- IXMLNode ---
+
+IXMLNode::IXMLNode(TXMLDocument& doc, xml::Node node, const ClassInfo* type)
+    : doc_(&doc), node_(node), class_(type ? type : &kPlainNode) {}
+
+IXMLNode::~IXMLNode() = default;
+
+void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns) {
+  view->parent_ = parent;
+  view->ns_ = ns ? ns : view->doc_->Intern("");
+  const ClassInfo* type = view->class_;
+  if (IsCollectionKind(type->kind)) {
+    auto* c = static_cast<IXMLNodeCollection*>(view);
+    std::string tag = type->itemTag ? type->itemTag : "";
+    c->Setup(view, tag, type->itemType, type->kind == ClassKind::TextCollection, view->ns_);
+  }
+}
+
+const std::string* IXMLNode::ChildNamespace(xml::Node child) const {
+  if (child.Prefix() == node_.Prefix() && !child.DeclaresNamespace() && ns_) return ns_;
+  return doc_->Intern(child.NamespaceURI());
+}
+
+const ClassInfo* IXMLNode::RegisteredType(xml::Node child) {
+  const char* name = child.Raw().name();
+  const std::string* childNs = nullptr;
+  auto nsOk = [&](const std::string* wanted) {
+    if (wanted->empty()) return true;
+    if (!childNs) childNs = ChildNamespace(child);
+    return NamespaceAccepts(*wanted, *childNs);
+  };
+  for (const Registration& r : extraRegistrations_)
+    if (NameMatches(name, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
+  for (int i = 0; i < class_->memberCount; ++i) {
+    const MemberInfo& m = class_->members[i];
+    if ((m.kind != MemberKind::Child && m.kind != MemberKind::List) || !m.type) continue;
+    if (!NameMatches(name, m.tag)) continue;
+    if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_)) return m.type;
+  }
+  if (IsCollectionKind(class_->kind) && class_->itemType && class_->itemTag &&
+      NameMatches(name, class_->itemTag) && nsOk(ns_))
+    return class_->itemType;
+  return &kPlainNode;
+}
+
+int IXMLNode::Depth() const {
+  int d = 0;
+  for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++d;
+  return d;
+}
+
+int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::string* ns,
+                                 xml::Node before) {
+  IXMLNodeList* list = ChildNodes();
+  list->Ensure();
+  size_t at = list->entries_.size();
+  if (before) {
+    for (size_t i = 0; i < list->entries_.size(); ++i)
+      if (list->entries_[i].node == before.Raw().internal_object()) at = i;
+  }
+  if (doc_->Options & doNodeAutoIndent) {
+    std::string ws = "\n";
+    for (int i = 0; i <= Depth(); ++i) ws += doc_->NodeIndentStr;
+    list->InsertEntry(at++, node_.InsertText(ws, before));
+  }
+  xml::Node el = node_.InsertElement(qualifiedName, *ns, before, doc_->Options & doNamespaceDecl);
+  list->InsertEntry(at, el);
+  doc_->StructureChanged();
+  list->syncedAt_ = doc_->Structure();
+  return static_cast<int>(at);
+}
+
+int IXMLNode::LookupChild(const char* tag, const char* nsOverride) {
+  const std::string* ns = nsOverride ? doc_->Intern(nsOverride) : ns_;
+  IXMLNodeList* list = ChildNodes();
+  list->Ensure();
+  int i = list->Find(tag, ns);
+  if (i >= 0) return i;
+  if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
+  std::string prefix;
+  if (!nsOverride) {
+    prefix = std::string(node_.Prefix());
+  } else if (!ns->empty() && (doc_->Options & doAutoPrefix)) {
+    if (!node_.LookupPrefix(*ns, prefix)) prefix.clear();
+  }
+  return CreateChildElement(prefix.empty() ? std::string(tag) : prefix + ":" + tag, ns,
+                            xml::Node());
+}
+
+void IXMLNode::MakeTextChild(xml::Node element, IXMLNode* view) {
+  element.AppendText("");
+  doc_->StructureChanged();
+  if (view && view->children_ && view->children_->built_) view->children_->Build();
+}
+
+std::string IXMLNode::ElementText(xml::Node element, IXMLNode* view) {
+  xml::Node first = element.FirstChild();
+  if (!first) {
+    MakeTextChild(element, view);
+    return {};
+  }
+  if (!first.NextSibling() && first.IsTextLike()) return std::string(first.Value());
+  throw EXMLDocError("Element \"" + std::string(element.Name()) +
+                     "\" does not contain a single text node");
+}
+
+void IXMLNode::SetElementText(xml::Node element, IXMLNode* view, const std::string& value) {
+  xml::Node first = element.FirstChild();
+  if (!first) {
+    MakeTextChild(element, view);
+    first = element.FirstChild();
+  }
+  if (first.NextSibling() || !first.IsTextLike())
+    throw EXMLDocError("Element \"" + std::string(element.Name()) +
+                       "\" does not contain a single text node");
+  first.SetValue(value);
+}
+
+std::string IXMLNode::GetMemberText(const char* tag) {
+  int i = LookupChild(tag, nullptr);
+  auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
+  return ElementText(xml::Node(pugi::xml_node(e.node)), e.view);
+}
+
+void IXMLNode::SetMemberText(const char* tag, const std::string& value) {
+  int i = LookupChild(tag, nullptr);
+  auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
+  SetElementText(xml::Node(pugi::xml_node(e.node)), e.view, value);
+}
+
+namespace {
+pugi::xml_attribute FindDataAttribute(xml::Node node, const char* name) {
+  for (pugi::xml_attribute a : node.Raw().attributes()) {
+    if (xml::Attr(a).IsNamespaceDecl()) continue;
+    if (NameMatches(a.name(), name)) return a;
+  }
+  return {};
+}
+}  // namespace
+
+std::string IXMLNode::GetMemberAttr(const char* tag) {
+  if (pugi::xml_attribute a = FindDataAttribute(node_, tag)) return a.value();
+  if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
+  node_.SetAttribute(tag, "");
+  return {};
+}
+
+void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
+  if (pugi::xml_attribute a = FindDataAttribute(node_, tag))
+    a.set_value(value.c_str());
+  else
+    node_.SetAttribute(tag, value);
+}
+
+IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
+  int i = LookupChild(tag, ns);
+  IXMLNodeList* list = childOwner_->children_.get();
+  return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNodeCollection* IXMLNode::MemberList(const char* tag) {
+  for (int i = 0; i < class_->memberCount; ++i) {
+    const MemberInfo& m = class_->members[i];
+    if ((m.kind != MemberKind::List && m.kind != MemberKind::TextList) ||
+        std::strcmp(m.tag, tag) != 0)
+      continue;
+    if (lists_.empty()) lists_.resize(static_cast<size_t>(class_->memberCount), nullptr);
+    IXMLNodeCollection*& slot = lists_[static_cast<size_t>(i)];
+    if (!slot) {
+      IXMLNode* view = m.listType->create(*doc_, node_, m.listType);
+      view->parent_ = parent_;
+      view->ns_ = ns_;
+      slot = static_cast<IXMLNodeCollection*>(view);
+      slot->Setup(this, tag, m.type, m.kind == MemberKind::TextList, ns_);
+    }
+    return slot;
+  }
+  throw EIntfCastError();
+}
+
+bool IXMLNode::IsTextElement() const {
+  xml::Node first = node_.FirstChild();
+  return node_.IsElement() && first && !first.NextSibling() && first.IsTextLike();
+}
+
+std::string IXMLNode::Text() {
+  if (node_.IsElement()) return ElementText(node_, this);
+  return std::string(node_.Value());
+}
+
+void IXMLNode::SetText(const std::string& value) {
+  if (node_.IsElement())
+    SetElementText(node_, this, value);
+  else
+    node_.SetValue(value);
+}
+
+IXMLNodeList* IXMLNode::ChildNodes() {
+  IXMLNode* owner = childOwner_;
+  if (!owner->children_) owner->children_.reset(new IXMLNodeList(owner));
+  owner->children_->Ensure();
+  return owner->children_.get();
+}
+
+bool IXMLNode::HasChildNodes() {
+  return static_cast<bool>(node_.FirstChild());
+}
+
+IXMLNode* IXMLNode::NextSibling() {
+  if (!parent_) return nullptr;
+  IXMLNodeList* list = parent_->ChildNodes();
+  int i = list->IndexOf(this);
+  return (i < 0 || i + 1 >= list->Count()) ? nullptr : list->Get(i + 1);
+}
+
+IXMLNode* IXMLNode::PreviousSibling() {
+  if (!parent_) return nullptr;
+  IXMLNodeList* list = parent_->ChildNodes();
+  int i = list->IndexOf(this);
+  return i <= 0 ? nullptr : list->Get(i - 1);
+}
+
+bool IXMLNode::HasAttribute(const std::string& name) const {
+  return static_cast<bool>(FindDataAttribute(node_, name.c_str()));
+}
+
+std::string IXMLNode::GetAttribute(const std::string& name) const {
+  pugi::xml_attribute a = FindDataAttribute(node_, name.c_str());
+  return a ? a.value() : std::string();
+}
+
+void IXMLNode::SetAttribute(const std::string& name, const std::string& value) {
+  node_.SetAttribute(name, value);
+}
+
+std::vector<std::pair<std::string, std::string>> IXMLNode::AttributeNodes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const xml::Attr& a : node_.Attributes())
+    out.emplace_back(std::string(a.Name()), std::string(a.Value()));
+  return out;
+}
+
+void IXMLNode::RegisterChildNode(const std::string& tag, const ClassInfo* type) {
+  const std::string* ns = ns_ ? ns_ : doc_->Intern("");
+  bool replaced = false;
+  for (Registration& r : extraRegistrations_)
+    if (r.tag == tag && r.ns == ns) {
+      r.type = type;
+      replaced = true;
+    }
+  if (!replaced) extraRegistrations_.push_back({tag, ns, type});
+  if (children_) {
+    children_.reset();
+    doc_->NoteDroppedViews();
+  }
+}
+
+void IXMLNode::Detach() {
+  if (children_)
+    for (auto& e : children_->entries_)
+      if (e.view) e.view->Detach();
+  for (IXMLNodeCollection* l : lists_)
+    if (l) l->node_ = xml::Node();
+  node_ = xml::Node();
+  children_.reset();
+}
+
+// --- IXMLNodeCollection ---
+
+IXMLNodeCollection::IXMLNodeCollection(TXMLDocument& doc, xml::Node node, const ClassInfo* type)
+    : IXMLNode(doc, node, type) {}
+
+void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
+                               const ClassInfo* itemType, bool textItems,
+                               const std::string* itemNs) {
+  holder_ = holder;
+  childOwner_ = holder;
+  itemType_ = itemType;
+  textItems_ = textItems;
+  itemNs_ = itemNs;
+  itemTag_ = itemTag;
+  if (!itemTag.empty() && !itemNs->empty() && (doc_->Options & doAutoPrefix)) {
+    std::string prefix(holder->node_.Prefix());
+    if (prefix.empty() && !holder->node_.LookupPrefix(*itemNs, prefix)) prefix.clear();
+    if (!prefix.empty()) itemTag_ = prefix + ":" + itemTag;
+  }
+}
+
+bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
+  pugi::xml_node n(e.node);
+  if (n.type() != pugi::node_element) return false;
+  std::string_view name = n.name();
+  if (name.find(':') != std::string_view::npos || itemTag_.find(':') != std::string::npos) {
+    if (xml::LocalNameOf(name) != xml::LocalNameOf(itemTag_)) return false;
+    if (!xml::SameTextAscii(*holder_->ChildNamespace(xml::Node(n)), *itemNs_)) return false;
+  } else if (name != itemTag_) {
+    return false;
+  }
+  return textItems_ || holder_->childOwner_->children_->TypeOf(e) == itemType_;
+}
+
+const std::vector<IXMLNode*>& IXMLNodeCollection::Items() {
+  IXMLNodeList* list = holder_->ChildNodes();
+  if (itemsAt_ == list->version_) return items_;
+  items_.clear();
+  if (!itemTag_.empty())
+    for (auto& e : list->entries_)
+      if (IsItem(e)) items_.push_back(list->ViewOf(e));
+  itemsAt_ = list->version_;
+  return items_;
+}
+
+int IXMLNodeCollection::Count() {
+  return static_cast<int>(Items().size());
+}
+
+IXMLNode* IXMLNodeCollection::ItemNode(int index) {
+  const auto& items = Items();
+  if (index < 0 || index >= static_cast<int>(items.size())) ListIndexError(index);
+  return items[static_cast<size_t>(index)];
+}
+
+IXMLNode* IXMLNodeCollection::Nodes(int index) {
+  return ItemNode(index);
+}
+
+std::string IXMLNodeCollection::ItemText(int index) {
+  IXMLNode* item = ItemNode(index);
+  if (class_->variantItemRead) {
+    if (item->IsTextElement()) {
+      std::string_view v = item->node_.FirstChild().Value();
+      if (!v.empty()) return std::string(v);
+    }
+    throw EVariantTypeCastError("Could not convert variant of type (Null) into type (OleStr)");
+  }
+  return item->Text();
+}
+
+IXMLNode* IXMLNodeCollection::AddItem(int index) {
+  if (itemTag_.empty()) throw EXMLDocError("ItemTag property is not initialized");
+  IXMLNodeList* list = holder_->ChildNodes();
+  int count = static_cast<int>(list->entries_.size());
+  if (index < -1 || index > count) throw EArgumentOutOfRangeException();
+  xml::Node before;
+  if (index >= 0 && index < count)
+    before = xml::Node(pugi::xml_node(list->entries_[static_cast<size_t>(index)].node));
+  int at = holder_->CreateChildElement(itemTag_, itemNs_, before);
+  return list->ViewOf(list->entries_[static_cast<size_t>(at)]);
+}
+
+IXMLNode* IXMLNodeCollection::AddTextItem(int index, const std::string& value) {
+  IXMLNode* item = AddItem(index);
+  item->SetText(value);
+  return item;
+}
+
+void IXMLNodeCollection::Delete(int index) {
+  IXMLNode* item = ItemNode(index);
+  IXMLNodeList* list = holder_->ChildNodes();
+  int at = list->IndexOf(item);
+  xml::Node dom = item->node_;
+  item->Detach();
+  list->RemoveEntry(static_cast<size_t>(at));
+  holder_->node_.RemoveChild(dom);
+  doc_->StructureChanged();
+  list->syncedAt_ = doc_->Structure();
+}
+
+void IXMLNodeCollection::Clear() {
+  for (int i = Count() - 1; i >= 0; --i) Delete(i);
+}
+
+int IXMLNodeCollection::Remove(IXMLNode* item) {
+  const auto& items = Items();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == item) {
+      Delete(static_cast<int>(i));
+      return static_cast<int>(i);
+    }
+  return -1;
+}
+
+// --- TXMLDocument ---
+
+TXMLDocument::TXMLDocument() {
+  Intern("");
+}
+
+TXMLDocument::~TXMLDocument() = default;
+
+const std::string* TXMLDocument::Intern(std::string_view ns) {
+  for (const auto& s : namespaces_)
+    if (*s == ns) return s.get();
+  namespaces_.push_back(std::make_unique<std::string>(ns));
+  return namespaces_.back().get();
+}
+
+void TXMLDocument::DropTopLevel() {
+  if (docElement_) {
+    docElement_ = nullptr;
+    twins_ = true;
+  }
+}
+
+void TXMLDocument::SetXML(std::string text) {
+  SetActive(false);
+  text_ = std::move(text);
+}
+
+void TXMLDocument::LoadFromXML(std::string text) {
+  SetXML(std::move(text));
+  SetActive(true);
+}
+
+void TXMLDocument::LoadFromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EXMLDocError("Cannot open file \"" + path + "\"");
+  std::ostringstream text;
+  text << in.rdbuf();
+  LoadFromXML(text.str());
+}
+
+void TXMLDocument::SetActive(bool active) {
+  if (active == active_) return;
+  DropTopLevel();
+  if (active) {
+    dom_.LoadFromString(text_);
+    active_ = true;
+  } else {
+    dom_.Clear();
+    active_ = false;
+  }
+  StructureChanged();
+}
+
+IXMLNode* TXMLDocument::DocumentElement() {
+  SetActive(true);
+  return WrapDocumentElement();
+}
+
+IXMLNode* TXMLDocument::WrapDocumentElement(const std::string* createdNs) {
+  if (docElement_) return docElement_;
+  xml::Node el = dom_.DocumentElement();
+  if (!el) return nullptr;
+  const std::string* ns = createdNs ? createdNs : Intern(el.NamespaceURI());
+  const ClassInfo* type = &kPlainNode;
+  for (const RootBinding& r : roots_)
+    if (NameMatches(el.Raw().name(), r.tag.c_str()) && NamespaceAccepts(r.ns, *ns)) {
+      type = r.type;
+      break;
+    }
+  docElement_ = type->create(*this, el, type);
+  IXMLNode::InitView(docElement_, nullptr, ns);
+  return docElement_;
+}
+
+IXMLNode* TXMLDocument::GetDocBinding(const std::string& rootTag, const ClassInfo* rootType,
+                                      const std::string& namespaceURI,
+                                      RootDeclaration declaration) {
+  bool replaced = false;
+  for (RootBinding& r : roots_)
+    if (r.tag == rootTag && r.ns == namespaceURI) {
+      r.type = rootType;
+      replaced = true;
+    }
+  if (!replaced) roots_.push_back({rootTag, namespaceURI, rootType});
+  DropTopLevel();
+  SetActive(true);
+  const std::string* createdNs = nullptr;
+  if (!dom_.DocumentElement()) {
+    bool declare = declaration == RootDeclaration::Always || (Options & doNamespaceDecl) != 0;
+    dom_.CreateDocumentElement(rootTag, namespaceURI, declare);
+    StructureChanged();
+    createdNs = Intern(namespaceURI);
+  }
+  return WrapDocumentElement(createdNs);
+}
+
+}  // namespace xmlbind
