@@ -203,7 +203,7 @@ const ClassInfo* IXMLNode::RegisteredType(xml::Node child) {
     const MemberInfo& m = class_->members[i];
     if ((m.kind != MemberKind::Child && m.kind != MemberKind::List) || !m.type) continue;
     if (!NameMatches(name, m.tag)) continue;
-    if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_)) return m.type;
+    if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_) || (m.ns && nsOk(ns_))) return m.type;
   }
   if (IsCollectionKind(class_->kind) && class_->itemType && class_->itemTag &&
       NameMatches(name, class_->itemTag) && nsOk(ns_))
@@ -243,6 +243,8 @@ int IXMLNode::LookupChild(const char* tag, const char* nsOverride) {
   IXMLNodeList* list = ChildNodes();
   list->Ensure();
   int i = list->Find(tag, ns);
+  // A member matched in its own namespace also accepts the parent's.
+  if (i < 0 && nsOverride) i = list->Find(tag, ns_);
   if (i >= 0) return i;
   if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
   std::string prefix;
