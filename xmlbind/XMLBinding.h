@@ -23,8 +23,10 @@
 //      (root tag, target namespace, per-family rules), #define XMLBIND_TYPES as
 //      in the header, #include "xmlbind/DefineFamily.inc", and write the root
 //      operation as BindRoot<IXML<Root>>(doc, kFamily, AsIXML<Root>).
-// Everything a member does (lookup, creation of absent nodes, text rules, lists,
-// errors) is done by IXMLNode and IXMLNodeCollection below from that data.
+// Layouts of one document kind can share one type list and mark what only one
+// layout has (see NFeTypes.h). Everything a member does (lookup, creation of
+// absent nodes, text rules, lists, errors) is done by IXMLNode and
+// IXMLNodeCollection below from that data; per-family rules sit in FamilyInfo.
 #include <cstdint>
 #include <memory>
 #include <string>
