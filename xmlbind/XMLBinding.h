@@ -295,7 +295,9 @@ class TXMLNodeCollection final : public IXMLNodeCollection {
       : IXMLNodeCollection(doc, node, type) {}
 };
 
-// The document: its text, DOM, options and root bindings; it owns every view.
+// The document: its text, DOM, options and root bindings. It owns every view:
+// views stay valid while the document lives, and a view whose element was
+// removed, or whose document was loaded again, reads as empty.
 class TXMLDocument {
  public:
   TXMLDocument();
