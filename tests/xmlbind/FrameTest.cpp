@@ -225,6 +225,7 @@ TEST_F(Frame, TextOfAnElement) {
   IXMLInfNFe* inf = Load(
       "<det nItem=\"1\"><prod><cEAN/><xProd> COXAO MOLE </xProd><cProd><![CDATA[A&B<1>]]></cProd>"
       "<NCM>02013000</NCM><qCom>1.5000</qCom><CFOP><x/></CFOP><uCom>KG<!-- c --></uCom>"
+      "<cEANTrib>   </cEANTrib><xPed>A &amp; B&#x20;&lt;1&gt;</xPed>"
       "</prod></det>");
   IXMLProd* prod = inf->det()->Items(0)->prod();
   EXPECT_EQ(prod->cEAN(), "");
@@ -232,6 +233,8 @@ TEST_F(Frame, TextOfAnElement) {
   EXPECT_EQ(prod->cProd(), "A&B<1>");
   EXPECT_EQ(prod->NCM(), "02013000");
   EXPECT_EQ(prod->qCom(), "1.5000");
+  EXPECT_EQ(prod->cEANTrib(), "   ");
+  EXPECT_EQ(prod->xPed(), "A & B <1>");
   EXPECT_EQ(ErrorOf([&] { prod->CFOP(); }), "Element \"CFOP\" does not contain a single text node");
   EXPECT_EQ(ErrorOf([&] { prod->uCom(); }), "Element \"uCom\" does not contain a single text node");
   EXPECT_EQ(ErrorOf([&] { prod->Set_CFOP("5101"); }),
