@@ -15,6 +15,18 @@ const ClassInfo kPlainNode = {"TXMLNode", "IXMLNode", nullptr, ClassKind::Node, 
 const ClassInfo kUnresolved = {};
 
 // A name matches a tag by its qualified name or by its local name.
+// Length of the prefix of a qualified name, 0 when it has none.
+inline size_t PrefixLength(const char* name) {
+  for (const char* p = name; *p; ++p)
+    if (*p == ':') return static_cast<size_t>(p - name);
+  return 0;
+}
+
+inline bool EntryMatches(const IXMLNodeList::Entry& e, const char* tag) {
+  return (e.name[0] == tag[0] && std::strcmp(e.name, tag) == 0) ||
+         (e.local != e.name && e.local[0] == tag[0] && std::strcmp(e.local, tag) == 0);
+}
+
 bool NameMatches(const char* qualifiedName, const char* tag) {
   if (std::strcmp(qualifiedName, tag) == 0) return true;
   const char* colon = std::strchr(qualifiedName, ':');
@@ -42,15 +54,29 @@ bool IsCollectionKind(ClassKind k) {
 
 // --- IXMLNodeList ---
 
+IXMLNodeList::Entry IXMLNodeList::MakeEntry(pugi::xml_node node) {
+  Entry e{node.internal_object(), nullptr, &kUnresolved, nullptr, nullptr, nullptr};
+  if (node.type() == pugi::node_element) {
+    e.name = node.name();
+    size_t prefix = PrefixLength(e.name);
+    e.local = prefix ? e.name + prefix + 1 : e.name;
+  }
+  return e;
+}
+
+const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
+  if (!e.ns) e.ns = owner_->ChildNamespace(xml::Node(pugi::xml_node(e.node)));
+  return e.ns;
+}
+
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
+  pugi::xml_node first = owner_->node_.Raw().first_child();
   size_t n = 0;
-  xml::Node el = owner_->node_;
-  for (xml::Node c = el.FirstChild(); c; c = c.NextSibling()) ++n;
+  for (pugi::xml_node c = first; c; c = c.next_sibling()) ++n;
   entries_.reserve(n);
-  for (xml::Node c = el.FirstChild(); c; c = c.NextSibling())
-    entries_.push_back({c.Raw().internal_object(), nullptr, &kUnresolved});
+  for (pugi::xml_node c = first; c; c = c.next_sibling()) entries_.push_back(MakeEntry(c));
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
@@ -61,6 +87,7 @@ void IXMLNodeList::Build() {
       if (it != byNode.end()) {
         e.view = it->second->view;
         e.type = it->second->type;
+        e.ns = it->second->ns;
       }
     }
   }
@@ -91,7 +118,7 @@ void IXMLNodeList::Ensure() {
 const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
   if (e.type == &kUnresolved) {
     xml::Node n(pugi::xml_node(e.node));
-    e.type = n.IsElement() ? owner_->RegisteredType(n) : &kPlainNode;
+    e.type = e.name ? owner_->RegisteredType(e) : &kPlainNode;
   }
   return e.type;
 }
@@ -101,24 +128,23 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
     const ClassInfo* type = TypeOf(e);
     xml::Node n(pugi::xml_node(e.node));
     e.view = type->create(*owner_->doc_, n, type);
-    IXMLNode::InitView(e.view, owner_, n.IsElement() ? owner_->ChildNamespace(n) : nullptr);
+    IXMLNode::InitView(e.view, owner_, e.name ? NamespaceOf(e) : nullptr);
   }
   return e.view;
 }
 
 int IXMLNodeList::Find(const char* name, const std::string* ns) {
   for (size_t i = 0; i < entries_.size(); ++i) {
-    pugi::xml_node n(entries_[i].node);
-    if (n.type() != pugi::node_element || !NameMatches(n.name(), name)) continue;
-    if (ns->empty() || NamespaceAccepts(*ns, *owner_->ChildNamespace(xml::Node(n))))
+    Entry& e = entries_[i];
+    if (!e.name) continue;
+    if (EntryMatches(e, name) && (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
       return static_cast<int>(i);
   }
   return -1;
 }
 
 void IXMLNodeList::InsertEntry(size_t at, xml::Node node) {
-  entries_.insert(entries_.begin() + static_cast<long>(at),
-                  Entry{node.Raw().internal_object(), nullptr, &kUnresolved});
+  entries_.insert(entries_.begin() + static_cast<long>(at), MakeEntry(node.Raw()));
   ++version_;
 }
 
@@ -185,36 +211,45 @@ void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns)
 }
 
 const std::string* IXMLNode::ChildNamespace(xml::Node child) const {
-  if (child.Prefix() == node_.Prefix() && !child.DeclaresNamespace() && ns_) return ns_;
+  // Same prefix as this element and no declarations of its own: same namespace.
+  pugi::xml_node c = child.Raw();
+  if (ns_ && (!c.first_attribute() || !child.DeclaresNamespace())) {
+    const char* name = c.name();
+    const char* own = node_.Raw().name();
+    size_t len = PrefixLength(name);
+    if (len == PrefixLength(own) && std::strncmp(name, own, len) == 0) return ns_;
+  }
   return doc_->Intern(child.NamespaceURI());
 }
 
-const ClassInfo* IXMLNode::RegisteredType(xml::Node child) {
-  const char* name = child.Raw().name();
+const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
+  IXMLNodeList* list = children_.get();
   const std::string* childNs = nullptr;
   auto nsOk = [&](const std::string* wanted) {
     if (wanted->empty()) return true;
-    if (!childNs) childNs = ChildNamespace(child);
+    if (!childNs) childNs = list->NamespaceOf(e);
     return NamespaceAccepts(*wanted, *childNs);
   };
   for (const Registration& r : extraRegistrations_)
-    if (NameMatches(name, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
+    if (EntryMatches(e, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
   for (int i = 0; i < class_->memberCount; ++i) {
     const MemberInfo& m = class_->members[i];
     if ((m.kind != MemberKind::Child && m.kind != MemberKind::List) || !m.type) continue;
-    if (!NameMatches(name, m.tag)) continue;
-    if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_)) return m.type;
+    if (!EntryMatches(e, m.tag)) continue;
+    if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_) || (m.ns && nsOk(ns_))) return m.type;
   }
   if (IsCollectionKind(class_->kind) && class_->itemType && class_->itemTag &&
-      NameMatches(name, class_->itemTag) && nsOk(ns_))
+      EntryMatches(e, class_->itemTag) && nsOk(ns_))
     return class_->itemType;
   return &kPlainNode;
 }
 
-int IXMLNode::Depth() const {
-  int d = 0;
-  for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++d;
-  return d;
+int IXMLNode::Depth() {
+  if (depth_ < 0) {
+    depth_ = 0;
+    for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++depth_;
+  }
+  return depth_;
 }
 
 int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::string* ns,
@@ -231,7 +266,10 @@ int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::st
     for (int i = 0; i <= Depth(); ++i) ws += doc_->NodeIndentStr;
     list->InsertEntry(at++, node_.InsertText(ws, before));
   }
-  xml::Node el = node_.InsertElement(qualifiedName, *ns, before, doc_->Options & doNamespaceDecl);
+  // Same prefix and namespace as this element: nothing to declare.
+  bool declare = (doc_->Options & doNamespaceDecl) &&
+                 !(ns == ns_ && xml::PrefixOf(qualifiedName) == node_.Prefix());
+  xml::Node el = node_.InsertElement(qualifiedName, *ns, before, declare);
   list->InsertEntry(at, el);
   doc_->StructureChanged();
   list->syncedAt_ = doc_->Structure();
@@ -241,8 +279,9 @@ int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::st
 int IXMLNode::LookupChild(const char* tag, const char* nsOverride) {
   const std::string* ns = nsOverride ? doc_->Intern(nsOverride) : ns_;
   IXMLNodeList* list = ChildNodes();
-  list->Ensure();
   int i = list->Find(tag, ns);
+  // A member matched in its own namespace also accepts the parent's.
+  if (i < 0 && nsOverride) i = list->Find(tag, ns_);
   if (i >= 0) return i;
   if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
   std::string prefix;
@@ -455,16 +494,15 @@ void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
 }
 
 bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
-  pugi::xml_node n(e.node);
-  if (n.type() != pugi::node_element) return false;
-  std::string_view name = n.name();
-  if (name.find(':') != std::string_view::npos || itemTag_.find(':') != std::string::npos) {
-    if (xml::LocalNameOf(name) != xml::LocalNameOf(itemTag_)) return false;
-    if (!xml::SameTextAscii(*holder_->ChildNamespace(xml::Node(n)), *itemNs_)) return false;
-  } else if (name != itemTag_) {
+  if (!e.name) return false;
+  IXMLNodeList* list = holder_->childOwner_->children_.get();
+  if (e.local != e.name || itemTag_.find(':') != std::string::npos) {
+    if (std::string_view(e.local) != xml::LocalNameOf(itemTag_)) return false;
+    if (!xml::SameTextAscii(*list->NamespaceOf(e), *itemNs_)) return false;
+  } else if (itemTag_ != e.name) {
     return false;
   }
-  return textItems_ || holder_->childOwner_->children_->TypeOf(e) == itemType_;
+  return textItems_ || list->TypeOf(e) == itemType_;
 }
 
 const std::vector<IXMLNode*>& IXMLNodeCollection::Items() {

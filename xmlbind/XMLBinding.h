@@ -14,7 +14,8 @@
 //      and, for members,
 //        XB_A(tag)  attribute         XB_T(tag)  text element
 //        XB_C(tag, Type)              child node of a registered type
-//        XB_CN(tag, Type, uri)        child node matched in another namespace
+//        XB_CN(tag, Type, uri)        child node in namespace uri (or the parent's),
+//                                     created in uri when absent
 //        XB_CR(name, "tag", Type)     child node whose tag is a C++ keyword (compl)
 //        XB_L(tag, ItemType, Field)   item list held in field Field
 //        XB_X(tag, Name, Field)       text list IXML<Name> held in field Field
@@ -126,11 +127,20 @@ class IXMLNodeList {
   friend class IXMLNode;
   friend class IXMLNodeCollection;
   friend class TXMLDocument;
+
+ public:
   struct Entry {
     pugi::xml_node_struct* node;
     IXMLNode* view;         // created on first use
     const ClassInfo* type;  // registered type; kUnresolved until needed
+    const char* name;       // qualified name of an element, null for other nodes
+    const char* local;      // its local part
+    const std::string* ns;  // its namespace, once known
   };
+
+ private:
+  static Entry MakeEntry(pugi::xml_node node);
+  const std::string* NamespaceOf(Entry& e);
   explicit IXMLNodeList(IXMLNode* owner) : owner_(owner) {}
   void Ensure();
   void Build();
@@ -210,14 +220,14 @@ class IXMLNode {
 
   // Index of the child element matched by name, creating it when absent.
   int LookupChild(const char* tag, const char* ns);
-  const ClassInfo* RegisteredType(xml::Node child);
+  const ClassInfo* RegisteredType(IXMLNodeList::Entry& e);
   const std::string* ChildNamespace(xml::Node child) const;
   // Creates an element child at `before` (append when null), indenting as the document says.
   int CreateChildElement(const std::string& qualifiedName, const std::string* ns, xml::Node before);
   std::string ElementText(xml::Node element, IXMLNode* view);
   void SetElementText(xml::Node element, IXMLNode* view, const std::string& value);
   void MakeTextChild(xml::Node element, IXMLNode* view);
-  int Depth() const;
+  int Depth();
   void Detach();
   // Sets what a view knows of its place once it is created.
   static void InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns);
@@ -226,6 +236,7 @@ class IXMLNode {
   xml::Node node_;
   const ClassInfo* class_;
   const std::string* ns_ = nullptr;  // interned in the document
+  int depth_ = -1;                   // element ancestors, once known
   IXMLNode* parent_ = nullptr;
   IXMLNode* childOwner_ = this;  // list objects share their holder's child nodes
   std::unique_ptr<IXMLNodeList> children_;
