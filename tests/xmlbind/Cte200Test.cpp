@@ -332,6 +332,37 @@ TEST_F(Cte200, PrefixedDocumentFoundByLocalNames) {
   EXPECT_EQ(ElementNames(Inf(root)->compl_()->fluxo()).back(), "c:pass");
 }
 
+// Members find only elements spelt exactly as their own names.
+TEST_F(Cte200, NamesMatchWithTheirCase) {
+  xmlbind_test::UseImportOptions(doc);
+  doc.LoadFromXML(
+      R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte"><CTe><infCte>)"
+      R"(<ide><refCte>K1</refCte></ide><infCteAnu><chCTe>K2</chCTe></infCteAnu>)"
+      R"(<infCTeNorm><infCteSub><tomaICMS><refCTE>K3</refCTE></tomaICMS></infCteSub></infCTeNorm>)"
+      R"(</infCte></CTe></cteProc>)");
+  IXMLInfCte* inf = Inf(BindCteProc200(doc));
+  struct Case {
+    const char* member;
+    std::function<std::string()> read;
+    xmlbind::IXMLNode* parent;
+    std::vector<std::string> after;
+  };
+  IXMLTomaICMS* toma = inf->infCTeNorm()->infCteSub()->tomaICMS();
+  const Case cases[] = {
+      {"ide/refCTE", [&] { return inf->ide()->refCTE(); }, inf->ide(), {"refCte", "refCTE"}},
+      {"infCteAnu/chCte",
+       [&] { return inf->infCteAnu()->chCte(); },
+       inf->infCteAnu(),
+       {"chCTe", "chCte"}},
+      {"tomaICMS/refCte", [&] { return toma->refCte(); }, toma, {"refCTE", "refCte"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    EXPECT_EQ(c.read(), "");
+    EXPECT_EQ(ElementNames(c.parent), c.after);
+  }
+}
+
 TEST(Cte200Errors, MessagesAsTheCallerGetsThem) {
   struct Case {
     const char* what;

@@ -274,6 +274,15 @@ TEST_F(NfeV200, ListsGrowWhereTheFrameSays) {
   EXPECT_EQ(ElementNames(Inf(root)->infAdic()).front(), "procRef");
 }
 
+TEST_F(NfeV200, PickUpAndDeliveryPlacesAreSeparate) {
+  EXPECT_EQ(Inf(root)->entrega()->xMun(), "");
+  EXPECT_EQ(Inf(root)->retirada()->CNPJ(), "11222333000262");
+  EXPECT_NE(Inf(root)->entrega(), Inf(root)->retirada());
+  std::vector<std::string> names = ElementNames(Inf(root));
+  EXPECT_EQ(names.back(), "entrega");  // created after everything infNFe held
+  EXPECT_EQ(ElementNames(Inf(root)->entrega()), std::vector<std::string>{"xMun"});
+}
+
 TEST(NfeV200Errors, RootAndCastFailures) {
   struct Case {
     const char* what;
