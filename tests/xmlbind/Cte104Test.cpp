@@ -103,13 +103,8 @@ const PathCase kNormalPaths[] = {
      "43101122333444000190570010000003201000003206"},
     {"tomaICMS/refNF/nro", [](auto r) { return Norm(r)->infCteSub()->tomaICMS()->refNF()->nro(); },
      "55"},
-    {"tomaICMS/refNF/CNPJ (document gives CPF)",
-     [](auto r) { return Norm(r)->infCteSub()->tomaICMS()->refNF()->CNPJ(); }, ""},
-    {"tomaICMS/refNF CPF (generic nodes)",
-     [](auto r) {
-       return Norm(r)->infCteSub()->tomaICMS()->refNF()->ChildNodes()->FindNode("CPF")->Text();
-     },
-     "01234567890"},
+    {"tomaICMS/refNF/CNPJ",
+     [](auto r) { return Norm(r)->infCteSub()->tomaICMS()->refNF()->CNPJ(); }, "07111222000133"},
     {"protCTe/infProt/chCTe", [](auto r) { return r->protCTe()->infProt()->chCTe(); },
      "43101122333444000190570010000003211000003218"},
     {"protCTe/infProt/cStat", [](auto r) { return r->protCTe()->infProt()->cStat(); }, "100"},
@@ -174,6 +169,18 @@ TEST(Cte104, IcmsGroupFoundByItsCst) {
   EXPECT_EQ(icms->ICMS20()->CST(), "");
   EXPECT_EQ(icms->ICMS45()->CST(), "");
   EXPECT_EQ(ElementNames(icms), (std::vector<std::string>{"ICMS00", "ICMS20", "ICMS45"}));
+}
+
+// Layout 1.04 gives the taker's paper document no CPF member.
+TEST(Cte104, TakersDocumentWithCpfOnlyAmongChildNodes) {
+  TXMLDocument doc;
+  IXMLCteProc* root =
+      Load(doc, xmlbind_test::Replace(Fixture("cte104_normal.xml"), "<CNPJ>07111222000133</CNPJ>",
+                                      "<CPF>01234567890</CPF>"));
+  IXMLRefNF* ref = Norm(root)->infCteSub()->tomaICMS()->refNF();
+  EXPECT_EQ(ref->CNPJ(), "");
+  EXPECT_EQ(ref->ChildNodes()->FindNode("CPF")->Text(), "01234567890");
+  EXPECT_EQ(ElementNames(ref).back(), "CNPJ");
 }
 
 TEST(Cte104, ListsGrowAtTheEndOfTheirOwner) {
