@@ -4,8 +4,6 @@
 // the family headers list them with their own types in their unit's order.
 
 // clang-format off
-#define XMLBIND_DSIG_NS "http://www.w3.org/2000/09/xmldsig#"
-
 #define NFE_TNfeProc \
   XB_NODE(TNfeProc, \
           XB_A(versao) XB_C(NFe, TNFe) XB_C(protNFe, TProtNFe))

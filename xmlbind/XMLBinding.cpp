@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace xmlbind {
 
@@ -84,7 +85,7 @@ void IXMLNodeList::Build() {
       if (e.view) byNode.emplace(e.node, &e);
     for (Entry& e : entries_) {
       auto it = byNode.find(e.node);
-      if (it != byNode.end()) {
+      if (it != byNode.end() && it->second->view->node_.Raw().internal_object() == e.node) {
         e.view = it->second->view;
         e.type = it->second->type;
         e.ns = it->second->ns;
@@ -462,16 +463,6 @@ void IXMLNode::RegisterChildNode(const std::string& tag, const ClassInfo* type) 
   }
 }
 
-void IXMLNode::Detach() {
-  if (children_)
-    for (auto& e : children_->entries_)
-      if (e.view) e.view->Detach();
-  for (IXMLNodeCollection* l : lists_)
-    if (l) l->node_ = xml::Node();
-  node_ = xml::Node();
-  children_.reset();
-}
-
 // --- IXMLNodeCollection ---
 
 IXMLNodeCollection::IXMLNodeCollection(TXMLDocument& doc, xml::Node node, const ClassInfo* type)
@@ -565,9 +556,18 @@ void IXMLNodeCollection::Delete(int index) {
   IXMLNodeList* list = holder_->ChildNodes();
   int at = list->IndexOf(item);
   xml::Node dom = item->node_;
-  item->Detach();
+  // Views of the removed elements, wherever they are held, let go of them.
+  std::unordered_set<const void*> gone;
+  std::vector<pugi::xml_node> pending{dom.Raw()};
+  while (!pending.empty()) {
+    pugi::xml_node n = pending.back();
+    pending.pop_back();
+    gone.insert(n.internal_object());
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) pending.push_back(c);
+  }
   list->RemoveEntry(static_cast<size_t>(at));
   holder_->node_.RemoveChild(dom);
+  doc_->DetachViews(&gone);
   doc_->StructureChanged();
   list->syncedAt_ = doc_->Structure();
 }
@@ -601,6 +601,14 @@ const std::string* TXMLDocument::Intern(std::string_view ns) {
   return namespaces_.back().get();
 }
 
+void TXMLDocument::DetachViews(const std::unordered_set<const void*>* gone) {
+  for (auto& view : views_) {
+    if (gone && !gone->count(view->node_.Id())) continue;
+    view->node_ = xml::Node();
+    view->children_.reset();
+  }
+}
+
 void TXMLDocument::DropTopLevel() {
   if (docElement_) {
     docElement_ = nullptr;
@@ -629,6 +637,7 @@ void TXMLDocument::LoadFromFile(const std::string& path) {
 void TXMLDocument::SetActive(bool active) {
   if (active == active_) return;
   DropTopLevel();
+  DetachViews(nullptr);
   if (active) {
     dom_.LoadFromString(text_);
     active_ = true;

@@ -29,10 +29,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/xml/XmlDom.h"
+
+// The XML-signature namespace, where the fiscal documents' Signature lives.
+#define XMLBIND_DSIG_NS "http://www.w3.org/2000/09/xmldsig#"
 
 namespace xmlbind {
 
@@ -228,7 +232,6 @@ class IXMLNode {
   void SetElementText(xml::Node element, IXMLNode* view, const std::string& value);
   void MakeTextChild(xml::Node element, IXMLNode* view);
   int Depth();
-  void Detach();
   // Sets what a view knows of its place once it is created.
   static void InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns);
 
@@ -331,6 +334,8 @@ class TXMLDocument {
   uint64_t Structure() const { return structure_; }
   bool MayHaveTwins() const { return twins_; }
   void NoteDroppedViews() { twins_ = true; }
+  // Views of removed nodes (all views when null) are left without a node.
+  void DetachViews(const std::unordered_set<const void*>* gone);
 
  private:
   void DropTopLevel();

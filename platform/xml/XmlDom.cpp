@@ -213,6 +213,18 @@ Node Node::InsertElement(std::string_view qualifiedName, std::string_view namesp
   return created;
 }
 
+Node Node::InsertElementAt(size_t index, std::string_view qualifiedName,
+                           std::string_view namespaceURI, bool declare) {
+  return InsertElement(qualifiedName, namespaceURI, ChildAt(index), declare);
+}
+
+Node Node::AppendElementInOwnNamespace(std::string_view localName) {
+  std::string_view prefix = Prefix();
+  std::string name =
+      prefix.empty() ? std::string(localName) : std::string(prefix) + ":" + std::string(localName);
+  return AppendElement(name, NamespaceURI(), false);
+}
+
 Node Node::InsertText(std::string_view text, Node before, bool cdata) {
   const pugi::xml_node_type t = cdata ? pugi::node_cdata : pugi::node_pcdata;
   pugi::xml_node c = before ? n_.insert_child_before(t, before.n_) : n_.append_child(t);

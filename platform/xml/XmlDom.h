@@ -119,6 +119,12 @@ class Node {
   Node AppendElement(std::string_view qualifiedName, std::string_view namespaceURI, bool declare) {
     return InsertElement(qualifiedName, namespaceURI, Node(), declare);
   }
+  // The same, placed before the child node at index (counting every child
+  // node); an index equal to the number of child nodes appends.
+  Node InsertElementAt(size_t index, std::string_view qualifiedName, std::string_view namespaceURI,
+                       bool declare);
+  // An element named localName under this element's prefix, in its namespace.
+  Node AppendElementInOwnNamespace(std::string_view localName);
   // A text (or CDATA) node placed before `before`, or appended.
   Node InsertText(std::string_view text, Node before, bool cdata = false);
   Node AppendText(std::string_view text, bool cdata = false) {

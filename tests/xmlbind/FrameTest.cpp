@@ -324,6 +324,22 @@ TEST_F(Frame, DeleteRemoveAndClearTakeItemsOutOfTheDocument) {
   EXPECT_EQ(ElementNames(inf), "total");
 }
 
+TEST_F(Frame, ViewsOfRemovedOrReloadedElementsReadEmpty) {
+  IXMLInfNFe* inf = Load("<det nItem=\"1\"><prod><cProd>7</cProd></prod></det><total/>");
+  IXMLProd* prod = inf->det()->Items(0)->prod();
+  IXMLTNfeProc* again = BindNfeProc400(doc);  // a second view of every element
+  IXMLProd* twin = again->NFe()->infNFe()->det()->Items(0)->prod();
+  EXPECT_EQ(twin->cProd(), "7");
+  inf->det()->Delete(0);
+  EXPECT_EQ(prod->cProd(), "");
+  EXPECT_EQ(twin->cProd(), "");
+  EXPECT_EQ(again->NFe()->infNFe()->det()->Count(), 0);
+  IXMLIde* ide = again->NFe()->infNFe()->ide();
+  doc.LoadFromXML(Doc400("<ide><nNF>5</nNF></ide>"));
+  EXPECT_EQ(ide->nNF(), "");
+  EXPECT_EQ(BindNfeProc400(doc)->NFe()->infNFe()->ide()->nNF(), "5");
+}
+
 TEST_F(Frame, NveIsATextListReadAsAVariant) {
   IXMLInfNFe* inf = Load(
       "<det nItem=\"1\"><prod><cProd>1</cProd><NVE>AA0001</NVE><NVE>AB0002</NVE><NVE/>"

@@ -93,6 +93,20 @@ TEST(XmlDom, CreatesElementsWithPrefixAndDeclaresWhenNeeded) {
   EXPECT_EQ(r.ChildAt(0).Xml(), "<p:a>y &amp; z</p:a>");
 }
 
+TEST(XmlDom, InsertsByIndexAmongAllChildNodes) {
+  Document doc;
+  doc.LoadFromString("<n:r xmlns:n='urn:n'>\n <n:a/>\n</n:r>");
+  Node r = doc.DocumentElement();
+  r.InsertElementAt(0, "n:first", "urn:n", true);
+  r.InsertElementAt(2, "n:second", "urn:n", true);  // the text node counts
+  r.InsertElementAt(r.ChildCount(), "n:last", "urn:n", true);
+  Node own = r.AppendElementInOwnNamespace("own");
+  EXPECT_EQ(own.Name(), "n:own");
+  EXPECT_EQ(own.NamespaceURI(), "urn:n");
+  EXPECT_EQ(r.Xml(),
+            "<n:r xmlns:n=\"urn:n\"><n:first/>\n <n:second/><n:a/>\n<n:last/><n:own/></n:r>");
+}
+
 TEST(XmlDom, EmptyTextIsAnEmptyDocument) {
   Document doc;
   doc.LoadFromString("  \n");
