@@ -5,6 +5,7 @@
 // The XML-signature types are those of NFeTypes.h: the same standard.
 #include "xmlbind/NFeTypes.h"
 
+// clang-format off
 #define CTE_CteProc XB_NODE(CteProc, XB_A(versao) XB_C(CTe, TCTe) XB_C(protCTe, TProtCTe))
 
 #define CTE_TCTe \
@@ -168,3 +169,4 @@
   NFE_SignatureType NFE_SignedInfoType NFE_CanonicalizationMethod NFE_SignatureMethod      \
   NFE_ReferenceType NFE_TransformsType NFE_TransformType NFE_DigestMethod                  \
   NFE_SignatureValueType NFE_KeyInfoType NFE_X509DataType
+// clang-format on

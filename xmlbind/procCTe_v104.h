@@ -4,6 +4,7 @@
 #include "xmlbind/CTeTypes.h"
 #include "xmlbind/XMLBinding.h"
 
+// clang-format off
 // Types of layout 1.04 that layout 2.00 lacks or has otherwise. The
 // documents carried are listed under the sender, not under infCTeNorm.
 #define CTE104_InfCte \
@@ -62,6 +63,7 @@
   CTE_InfCteSub CTE_TomaICMS CTE104_RefNF CTE_TomaNaoICMS CTE104_InfCteComp                \
   CTE104_VPresComp CTE104_CompComp XB_LISTOF(CompComp) CTE104_ImpComp CTE_InfCteAnu        \
   CTE_SIGNATURE_TYPES CTE_TProtCTe CTE_InfProt
+// clang-format on
 
 namespace procCTe_v104 {
 

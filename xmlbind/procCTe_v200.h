@@ -3,6 +3,7 @@
 #include "xmlbind/CTeTypes.h"
 #include "xmlbind/XMLBinding.h"
 
+// clang-format off
 // Types of layout 2.00 that layout 1.04 lacks or has otherwise.
 #define CTE200_InfCte \
   XB_NODE(InfCte, \
@@ -73,6 +74,7 @@
   CTE_Cobr CTE_Fat CTE_Dup XB_LISTOF(Dup) CTE_InfCteSub CTE_TomaICMS CTE200_RefNF          \
   CTE_TomaNaoICMS CTE200_InfCteComp CTE_InfCteAnu CTE200_AutXML CTE_SIGNATURE_TYPES        \
   CTE_TProtCTe CTE_InfProt
+// clang-format on
 
 namespace procCTe_v200 {
 

@@ -4,6 +4,7 @@
 #include "xmlbind/NFeTypes.h"
 #include "xmlbind/XMLBinding.h"
 
+// clang-format off
 // Types of layout 2.00 that the later layouts have otherwise.
 #define NFE200_TNFe \
   XB_NODE(TNFe, XB_C(infNFe, InfNFe) XB_CN(Signature, SignatureType, XMLBIND_DSIG_NS))
@@ -125,6 +126,7 @@
   NFE_SignatureType NFE_SignedInfoType NFE_CanonicalizationMethod NFE_SignatureMethod    \
   NFE_ReferenceType NFE_TransformsType NFE_TransformType NFE_DigestMethod                \
   NFE_SignatureValueType NFE_KeyInfoType NFE_X509DataType NFE_TProtNFe NFE_InfProt
+// clang-format on
 
 namespace procNFe_v200 {
 
