@@ -21,11 +21,13 @@
 //        XB_X(tag, Name, Field)       text list IXML<Name> held in field Field
 //      then #include "xmlbind/DeclareFamily.inc" and declare the root operation.
 //   2. In xmlbind/<unit>.cpp, define the FamilyInfo `kFamily` of the namespace
-//      (root tag, target namespace, per-family rules), #define XMLBIND_TYPES as
-//      in the header, #include "xmlbind/DefineFamily.inc", and write the root
-//      operation as BindRoot<IXML<Root>>(doc, kFamily, AsIXML<Root>).
-// Everything a member does (lookup, creation of absent nodes, text rules, lists,
-// errors) is done by IXMLNode and IXMLNodeCollection below from that data.
+//      (root tag, target namespace, per-family rules), then #define XMLBIND_TYPES
+//      as in the header, #include "xmlbind/DefineFamily.inc", and write the root
+//      operation as `return BindRoot<IXML<Root>>(doc, kFamily);`.
+// Layouts of one document kind can share one type list and mark what only one
+// layout has (see NFeTypes.h). Everything a member does (lookup, creation of
+// absent nodes, text rules, lists, errors) is done by IXMLNode and
+// IXMLNodeCollection below from that data; per-family rules sit in FamilyInfo.
 #include <cstdint>
 #include <memory>
 #include <string>

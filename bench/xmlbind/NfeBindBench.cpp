@@ -1,11 +1,10 @@
 // Parse, bind and read what the inbound import reads of a 50-item NF-e 4.00,
-// against pugixml parsing the same bytes.
+// against pugixml parsing the same bytes. The machine is shared: run one
+// benchmark per process (--benchmark_filter) for steady figures.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "xmlbind/procNFe_v400.h"
 
@@ -124,12 +123,6 @@ std::string Invoice(int items) {
   return s;
 }
 
-// The least time of the repetitions: the machine is shared, so the fastest run
-// is the one least disturbed.
-double Fastest(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
-}
-
 const std::string& Text() {
   static const std::string text = Invoice(50);
   return text;
@@ -145,7 +138,7 @@ void BM_PugixmlParse(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_PugixmlParse)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_PugixmlParse);
 
 void BM_PugixmlParseKeepingWhitespace(benchmark::State& state) {
   const std::string& text = Text();
@@ -158,7 +151,7 @@ void BM_PugixmlParseKeepingWhitespace(benchmark::State& state) {
   state.counters["docs/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PugixmlParseKeepingWhitespace)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_PugixmlParseKeepingWhitespace);
 
 void BM_DocumentLoad(benchmark::State& state) {
   const std::string& text = Text();
@@ -170,7 +163,7 @@ void BM_DocumentLoad(benchmark::State& state) {
   state.counters["docs/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DocumentLoad)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DocumentLoad);
 
 // What the inbound import reads of an NF-e 4.00.
 size_t ReadImportMembers(procNFe_v400::IXMLTNfeProc* root) {
@@ -235,6 +228,6 @@ void BM_ParseBindAndReadImport(benchmark::State& state) {
   state.counters["docs/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ParseBindAndReadImport)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ParseBindAndReadImport);
 
 }  // namespace
