@@ -16,6 +16,7 @@
 //        XB_C(tag, Type)              child node of a registered type
 //        XB_CN(tag, Type, uri)        child node in namespace uri (or the parent's),
 //                                     created in uri when absent
+//        XB_CR(name, "tag", Type)     child node whose tag is a C++ keyword (compl)
 //        XB_L(tag, ItemType, Field)   item list held in field Field
 //        XB_X(tag, Name, Field)       text list IXML<Name> held in field Field
 //      then #include "xmlbind/DeclareFamily.inc" and declare the root operation.
