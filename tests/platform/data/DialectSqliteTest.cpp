@@ -168,6 +168,12 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
       {
           {"SELECT NVL(CIDADE, 'SEM') FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "Goiânia;SEM;Anápolis"},
+          // NULL sorts as the largest value, as on Oracle.
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE ORDER BY CIDADE, CODIGO DESC", "3;1;2"},
+          {"SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY LIMITE DESC) FROM ZELTA_VEN.CLIENTE ORDER "
+           "BY "
+           "LIMITE NULLS FIRST",
+           "2|1;3|3;1|2"},
           {"SELECT DECODE(CIDADE, NULL, 'nula', 'Goiânia', 'GO', 'outra'), DECODE(CODIGO, 1, 'um') "
            "FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "GO|um;nula|NULL;outra|NULL"},
