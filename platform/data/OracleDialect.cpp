@@ -940,6 +940,7 @@ bool TranslateDdl(Level& lv, std::string& sql) {
     return true;
   }
   if (word(0) == "COMMENT" || word(0) == "GRANT" || word(0) == "REVOKE" ||
+      (word(0) == "ALTER" && word(1) == "SESSION") ||
       (word(0) == "CREATE" &&
        (word(1) == "SYNONYM" || word(1) == "PUBLIC" ||
         (word(1) == "OR" && (word(3) == "SYNONYM" || word(3) == "PUBLIC"))))) {
