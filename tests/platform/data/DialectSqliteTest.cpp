@@ -168,6 +168,12 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
       {
           {"SELECT NVL(CIDADE, 'SEM') FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "Goiânia;SEM;Anápolis"},
+          // NULL sorts as the largest value, as on Oracle.
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE ORDER BY CIDADE, CODIGO DESC", "3;1;2"},
+          {"SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY LIMITE DESC) FROM ZELTA_VEN.CLIENTE ORDER "
+           "BY "
+           "LIMITE NULLS FIRST",
+           "2|1;3|3;1|2"},
           {"SELECT DECODE(CIDADE, NULL, 'nula', 'Goiânia', 'GO', 'outra'), DECODE(CODIGO, 1, 'um') "
            "FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "GO|um;nula|NULL;outra|NULL"},
@@ -257,6 +263,7 @@ TEST_F(DialectSqlite, TextFunctions) {
            "LPAD('a', 0) "
            "FROM DUAL",
            "007|abc|   x|ã..|NULL"},
+          {"SELECT LENGTH(LPAD('x', 1e12, 'ab')), SUBSTR('abc', 2, 1e30) FROM DUAL", "4000|bc"},
           {"SELECT INSTR('a,b,c', ','), INSTR('a,b,c', ',', 1, 2), INSTR('a,b,c', ',', -1), "
            "INSTR('abc', 'z'), INSTR('ãbã', 'ã', 2) FROM DUAL",
            "2|4|4|0|3"},
@@ -345,6 +352,8 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
            "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
           {"SELECT TO_DATE('05/13/2024', 'DD/MM/YYYY') FROM DUAL",
            "ERROR: ORA-01843: not a valid month"},
+          {"SELECT ADD_MONTHS(TO_DATE('15/01/0001', 'DD/MM/YYYY'), -1) FROM DUAL",
+           "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
           {"SELECT TO_CHAR(TO_DATE('5/3/99', 'DD/MM/RRRR'), 'DD/MM/YYYY'), "
            "TO_CHAR(TO_DATE('17-12-2026', "
            "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
