@@ -512,6 +512,7 @@ TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
   for (TDataSource* s : sources_) s->dataSet_ = nullptr;
+  FreeRecords();  // the arena frees memory, not what the values own
 }
 
 void TDataSet::Error(const std::string& text) const {
