@@ -191,7 +191,9 @@ class TField {
   void SetAsBytes(const rtl::Bytes& v);
   void SetAsVariant(const rtl::Variant& v) { SetValue(v); }
 
-  // Text shown and typed in controls (OnGetText/OnSetText when set).
+  // Text shown and typed in controls (OnGetText/OnSetText when set). The
+  // DisplayFormat/EditFormat patterns are applied by the controls, which own
+  // the number formatting.
   std::string Text() const;
   void SetText(const std::string& v);
   std::string DisplayText() const;
