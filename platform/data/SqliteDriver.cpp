@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
@@ -59,6 +60,24 @@ std::string OracleObjectName(const std::string& detail) {
     start = comma + 2;
   }
   return out;
+}
+
+// Blanks, ';' and comments only.
+bool OnlyBlanks(const char* p) {
+  while (*p) {
+    if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
+      ++p;
+    } else if (p[0] == '-' && p[1] == '-') {
+      while (*p && *p != '\n') ++p;
+    } else if (p[0] == '/' && p[1] == '*') {
+      const char* e = std::strstr(p + 2, "*/");
+      if (!e) return true;
+      p = e + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 class Core {
@@ -242,6 +261,11 @@ class SqliteConnection : public IConnection {
                                 SQLITE_PREPARE_PERSISTENT, &raw, &tail);
     if (rc != SQLITE_OK) Fail(core_->db, rc, sql);
     if (!raw) throw EDatabaseError("Empty SQL statement");
+    if (tail && !OnlyBlanks(tail)) {
+      // A second statement in one text would be dropped without a word.
+      sqlite3_finalize(raw);
+      throw EDatabaseError("ORA-00911: invalid character (more than one statement)");
+    }
     auto st = std::make_shared<SqliteStatement>(core_, raw, sql);
     st->inUse = true;
     slot.push_back(st);

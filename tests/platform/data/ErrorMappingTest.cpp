@@ -35,3 +35,11 @@ TEST(ErrorMapping, SchemaTablesGetTheirOwnerBack) {
             "ORA-01400: cannot insert NULL into (\"ZELTA_VEN\".\"ROMANEIO\".\"DATA\")");
   EXPECT_EQ(OracleStyleMessage("no such table: X", 1, ""), "no such table: X");
 }
+
+TEST_F(ErrorMappingTest, TwoStatementsInOneTextAreRefusedNotHalfRun) {
+  EXPECT_THROW(db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1; DELETE FROM CLIENTE"),
+               EDatabaseError);
+  EXPECT_EQ(Count(db), 5);
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1; -- fim");
+  EXPECT_EQ(Count(db), 4);
+}
