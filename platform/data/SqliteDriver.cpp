@@ -327,6 +327,9 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
     default:
       break;
   }
+  if ((ext & 0xff) == SQLITE_BUSY || (ext & 0xff) == SQLITE_LOCKED)
+    return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (" + msg +
+           ")";
   return msg;
 }
 

@@ -34,6 +34,7 @@ TEST(ErrorMapping, SchemaTablesGetTheirOwnerBack) {
   EXPECT_EQ(OracleStyleMessage("NOT NULL constraint failed: ZELTA_VEN__ROMANEIO.DATA", 1299, ""),
             "ORA-01400: cannot insert NULL into (\"ZELTA_VEN\".\"ROMANEIO\".\"DATA\")");
   EXPECT_EQ(OracleStyleMessage("no such table: X", 1, ""), "no such table: X");
+  EXPECT_EQ(OracleStyleMessage("database is locked", 5, "").substr(0, 10), "ORA-00054:");
 }
 
 TEST_F(ErrorMappingTest, TwoStatementsInOneTextAreRefusedNotHalfRun) {
