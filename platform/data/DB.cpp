@@ -582,18 +582,30 @@ void TDataSet::Close() {
 void TDataSet::Refresh() {
   if (!Active()) return;
   CheckBrowseMode();
-  int recNo = RecNo();
+  DoNotify(BeforeRefresh);
   TBookmark b = GetBookmark();
-  DisableControls();
+  int old = cur_;
+  FreeRecords();
+  cur_ = -1;
+  nextId_ = 1;
   try {
-    Close();
-    Open();
-    if (!BookmarkValid(b) && recNo > 0 && recNo <= RecordCount()) cur_ = recNo - 1;
+    InternalOpen();
   } catch (...) {
-    EnableControls();
+    FreeRecords();
+    bof_ = eof_ = true;
+    DataEvent(TDataSource::Event::Changed);
     throw;
   }
-  EnableControls();
+  if (hasCalcFields_)
+    for (TRecordBuffer* r : store_) CalculateFields(*r);
+  BuildView();
+  // The same place in the new rows: the bookmark of a fetched row is its place.
+  int i = b.Valid() ? IndexOfId(b.Id) : -1;
+  if (i < 0) i = std::min(std::max(old, 0), static_cast<int>(view_.size()) - 1);
+  cur_ = view_.empty() ? -1 : i;
+  bof_ = eof_ = view_.empty();
+  DataEvent(TDataSource::Event::Changed);
+  DoNotify(AfterRefresh);
 }
 
 void TDataSet::KeepPersistentFieldsOnly() {

@@ -397,7 +397,8 @@ class TDataSet {
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool v) { v ? Open() : Close(); }
   TDataSetState State() const { return state_; }
-  // Re-reads the rows keeping the current position where it still exists.
+  // Re-reads the rows keeping the current position (the same place in the
+  // result); no open or close events, BeforeRefresh/AfterRefresh instead.
   virtual void Refresh();
 
   // Fields
@@ -475,6 +476,7 @@ class TDataSet {
   std::function<void(TDataSet&)> BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
   std::function<void(TDataSet&)> BeforePost, AfterPost, BeforeCancel, AfterCancel;
   std::function<void(TDataSet&)> BeforeDelete, AfterDelete, OnNewRecord, OnCalcFields;
+  std::function<void(TDataSet&)> BeforeRefresh, AfterRefresh;
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
   // Rows as a grid paints them, without moving: index is 0-based among the
