@@ -13,6 +13,7 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
+#include "platform/data/Names.h"
 
 namespace data {
 
@@ -25,14 +26,7 @@ struct SessionFamily {
   std::vector<Session*> members;
 };
 
-namespace {
-
-std::string UpperText(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Session* Session::Create(const rtl::TStringList& params) {
   auto* s = new Session();
@@ -130,7 +124,7 @@ void Session::Release() {
 }
 
 std::string Session::UserName() const {
-  return UpperText(params_.Values("USER NAME"));
+  return UpperName(params_.Values("USER NAME"));
 }
 
 void Session::StartTransaction() {

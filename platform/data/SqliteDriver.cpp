@@ -10,6 +10,7 @@
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
+#include "platform/data/Names.h"
 
 namespace data {
 
@@ -30,11 +31,6 @@ rtl::Variant IStatement::ColumnValue(int i) const {
 }
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // "ZELTA_VEN__ROMANEIO.CODIGO" -> "ZELTA_VEN"."ROMANEIO"."CODIGO"
 std::string OracleObjectName(const std::string& detail) {
@@ -85,14 +81,14 @@ class SqliteStatement : public IStatement {
     int n = sqlite3_bind_parameter_count(st_);
     for (int i = 1; i <= n; ++i) {
       const char* name = sqlite3_bind_parameter_name(st_, i);
-      names_.push_back(name ? Upper(name + 1) : std::string());
+      names_.push_back(name ? UpperName(name + 1) : std::string());
     }
     int c = sqlite3_column_count(st_);
     for (int i = 0; i < c; ++i) {
       const char* n = sqlite3_column_name(st_, i);
       const char* d = sqlite3_column_decltype(st_, i);
       cols_.push_back(n ? n : "");
-      decls_.push_back(d ? Upper(d) : "");
+      decls_.push_back(d ? UpperName(d) : "");
     }
   }
   ~SqliteStatement() override { sqlite3_finalize(st_); }
@@ -103,13 +99,8 @@ class SqliteStatement : public IStatement {
   int ParamIndex(const std::string& name) const override {
     std::string n = name;
     if (!n.empty() && n[0] == ':') n.erase(0, 1);
-    for (size_t i = 0; i < names_.size(); ++i) {
-      if (names_[i].size() != n.size()) continue;
-      bool eq = true;
-      for (size_t k = 0; k < n.size() && eq; ++k)
-        eq = names_[i][k] == std::toupper(static_cast<unsigned char>(n[k]));
-      if (eq) return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (SameName(names_[i], n)) return static_cast<int>(i);
     return -1;
   }
   void Bind(int index, const rtl::Variant& v) override {
@@ -302,7 +293,7 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
       std::string head;
       for (char c : sql) {
         if (std::isalpha(static_cast<unsigned char>(c)))
-          head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          head += UpperChar(c);
         else if (!head.empty())
           break;
       }

@@ -277,6 +277,6 @@ TEST_F(QueryTest, GridReadsOtherRowsWithoutMoving) {
   EXPECT_EQ(q.RecNo(), 2);
   EXPECT_EQ(scrolls, 1);
   EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 2);
-  EXPECT_EQ(q.BookmarkAt(1), q.GetBookmark());
+  EXPECT_EQ(q.RecordAt(1), q.ActiveBuffer());
   EXPECT_THROW(TRowPeek(q, 9), EDatabaseError);
 }
