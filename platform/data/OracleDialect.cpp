@@ -805,9 +805,9 @@ void Division(Level& lv) {
   }
 }
 
-void Structure(Level& lv, StatementKind kind) {
+void Structure(Level& lv) {
   for (Node& n : lv)
-    if (n.group) Structure(n.kids, kind);
+    if (n.group) Structure(n.kids);
   // Members of UNION / EXCEPT / INTERSECT are translated one by one.
   std::vector<Level> members(1);
   std::vector<Level> ops;
@@ -831,7 +831,7 @@ void Structure(Level& lv, StatementKind kind) {
   lv = std::move(out);
   NullsOrder(lv);
   Concat(lv);
-  if (kind != StatementKind::Ddl) Division(lv);
+  Division(lv);
 }
 
 // UPDATE t x SET x.col = ... : SQLite takes only the bare column on the left.
@@ -1162,7 +1162,7 @@ Translation TranslateStatement(const std::string& oracleSql) {
   Context cx{t.kind, t.kind != StatementKind::Ddl};
   Names(lv, cx);
   UnqualifySetTargets(lv);
-  Structure(lv, t.kind);
+  Structure(lv);
   Emit(lv, t.sql);
   return t;
 }

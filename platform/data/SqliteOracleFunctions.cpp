@@ -1092,7 +1092,7 @@ void FnUser(sqlite3_context* ctx, State& st, int, Args) {
   ResultText(ctx, st.hooks.user ? st.hooks.user() : "ZELTA");
 }
 void FnUid(sqlite3_context* ctx, State& st, int, Args) {
-  // A stable number per user name.
+  if (st.hooks.uid) return sqlite3_result_int64(ctx, st.hooks.uid());
   std::string u = st.hooks.user ? st.hooks.user() : "ZELTA";
   sqlite3_int64 h = 0;
   for (unsigned char c : u) h = (h * 31 + c) % 100000;

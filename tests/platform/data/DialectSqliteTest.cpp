@@ -42,6 +42,7 @@ class Connection {
     OracleHooks hooks;
     hooks.user = [] { return std::string("ZELTA_TESTE"); };
     hooks.now = [] { return kNow; };
+    hooks.uid = [] { return 42LL; };
     hooks.callFunction = [this](const std::string& routine, const std::vector<rtl::Variant>& a) {
       if (routine == "ZELTA.PKG_ERRO.MENSAGEM_ERRO" && a.at(0).AsString() == "bloqueio")
         throw rtl::Exception("ORA-20001: Cliente bloqueado");
@@ -328,8 +329,8 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
       db,
       {
           {"SELECT TO_CHAR(SYSDATE - 1, 'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(TRUNC(SYSDATE), "
-           "'DD/MM/YYYY HH24:MI:SS'), USER FROM ZELTA.DUAL",
-           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE"},
+           "'DD/MM/YYYY HH24:MI:SS'), USER, UID FROM ZELTA.DUAL",
+           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE|42"},
           {"SELECT TRUNC(SYSDATE) - TRUNC(CADASTRO), NUMERO FROM ZELTA_VEN.CLIENTE, "
            "ZELTA_VEN.PEDIDO "
            "WHERE CODIGO = 1 AND EMISSAO >= TRUNC(SYSDATE) - 1 AND CLIENTE = CODIGO ORDER BY "
@@ -456,12 +457,14 @@ TEST_F(DialectSqlite, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
         "ZELTA_VEN.PEDIDO",
         "ALTER TABLE ZELTA.WORK_RECEBIMENTO ADD (MARCA VARCHAR2(1) DEFAULT 'N')",
         "TRUNCATE TABLE ZELTA.WORK_RECEBIMENTO", "COMMENT ON TABLE ZELTA.WORK_RECEBIMENTO IS 'x'",
-        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME FROM ZELTA_VEN.PEDIDO P, "
+        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME, 25 / 2 METADE FROM "
+        "ZELTA_VEN.PEDIDO P, "
         "ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE",
         "DROP SEQUENCE ZELTA.SQ_LOG_ZELTA"})
     db.Exec(ddl);
   EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA.WORK_RECEBIMENTO"), "0");
-  EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 12"), "mercado ávila");
+  EXPECT_EQ(db.Run("SELECT NOME, METADE FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 11"),
+            "AÇOUGUE BOI GORDO|12.5");
   EXPECT_EQ(db.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"),
             "ERROR: ORA-02289: sequence does not exist");
 }
