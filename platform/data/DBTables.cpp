@@ -240,7 +240,7 @@ TDatabase::~TDatabase() {
 
 void TDatabase::Open() {
   if (session_) return;
-  session_ = Session::Create(params_);
+  session_ = Session::Create(params_, uid_);
   if (!AfterConnect) return;
   try {
     AfterConnect(*this);
@@ -341,6 +341,11 @@ rtl::TDateTime TDatabase::Now() const {
   Session& s = GetSession();
   return s.Clock ? s.Clock() : rtl::Now();
 }
+void TDatabase::SetUidSource(std::function<long long()> uid) {
+  if (session_) throw EDatabaseError("UID source must be set before the database opens");
+  uid_ = std::move(uid);
+}
+
 void TDatabase::SetAuthenticator(
     std::function<void(const std::string& user, const std::string& password)> f) {
   GetSession().Authenticate = std::move(f);

@@ -28,9 +28,10 @@ struct SessionFamily {
 
 namespace {}  // namespace
 
-Session* Session::Create(const rtl::TStringList& params) {
+Session* Session::Create(const rtl::TStringList& params, std::function<long long()> uid) {
   auto* s = new Session();
   s->params_ = params;
+  s->uid_ = std::move(uid);
   s->registry_ = std::make_shared<StoredCodeRegistry>();
   s->family_ = std::make_shared<SessionFamily>();
   std::string name = params.Values("DATABASE NAME");
@@ -67,6 +68,7 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
   s->Clock = Clock;
   s->Authenticate = Authenticate;
   s->family_ = family_;
+  s->uid_ = uid_;
   try {
     s->Connect();
   } catch (...) {
@@ -90,6 +92,7 @@ void Session::Connect() {
   };
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
+  hooks.uid = uid_;
   std::string name = params_.Values("DATABASE NAME");
   conn_ = OpenSqliteConnection(location_, std::move(hooks),
                                scratch_ || name.empty() || name == ":memory:");

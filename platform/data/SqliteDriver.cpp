@@ -356,6 +356,7 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   oh.callFunction = std::move(hooks.callFunction);
   oh.user = std::move(hooks.user);
   oh.now = std::move(hooks.now);
+  oh.uid = std::move(hooks.uid);
   PrepareOracleConnection(db, std::move(oh));
   return std::make_unique<SqliteConnection>(core);
 }
