@@ -1,6 +1,7 @@
 #include "platform/xml/XmlDom.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,17 @@ namespace {
 constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata |
                                  pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
                                  pugi::parse_doctype;
+
+// Reference expansion and line-end normalisation cost a slower scan of every
+// text; without a '&' or a CR byte anywhere they cannot change a thing. Raw
+// bytes are looked at, so UTF-16/32 input keeps both (their code units carry
+// the same low byte).
+unsigned ParseFlagsFor(std::string_view text) {
+  unsigned flags = kParseFlags;
+  if (!std::memchr(text.data(), '&', text.size())) flags &= ~pugi::parse_escapes;
+  if (!std::memchr(text.data(), '\r', text.size())) flags &= ~pugi::parse_eol;
+  return flags;
+}
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
@@ -248,7 +260,7 @@ void Document::LoadFromString(std::string_view text) {
   doc_.reset();
   if (IsBlank(text)) return;
   pugi::xml_parse_result r =
-      doc_.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_auto);
+      doc_.load_buffer(text.data(), text.size(), ParseFlagsFor(text), pugi::encoding_auto);
   if (!r) {
     doc_.reset();
     int line;
