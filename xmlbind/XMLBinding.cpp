@@ -66,18 +66,16 @@ IXMLNodeList::Entry IXMLNodeList::MakeEntry(pugi::xml_node node) {
 }
 
 const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
-  if (!e.ns) e.ns = owner_->ChildNamespace(xml::Node(pugi::xml_node(e.node)));
+  if (!e.ns) e.ns = owner_->ChildNamespace(e);
   return e.ns;
 }
 
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
-  pugi::xml_node first = owner_->node_.Raw().first_child();
-  size_t n = 0;
-  for (pugi::xml_node c = first; c; c = c.next_sibling()) ++n;
-  entries_.reserve(n);
-  for (pugi::xml_node c = first; c; c = c.next_sibling()) entries_.push_back(MakeEntry(c));
+  entries_.reserve(old.empty() ? 8 : old.size());
+  for (pugi::xml_node c = owner_->node_.Raw().first_child(); c; c = c.next_sibling())
+    entries_.push_back(MakeEntry(c));
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
@@ -211,14 +209,15 @@ void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns)
   }
 }
 
-const std::string* IXMLNode::ChildNamespace(xml::Node child) const {
+const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
   // Same prefix as this element and no declarations of its own: same namespace.
-  pugi::xml_node c = child.Raw();
-  if (ns_ && (!c.first_attribute() || !child.DeclaresNamespace())) {
-    const char* name = c.name();
-    const char* own = node_.Raw().name();
-    size_t len = PrefixLength(name);
-    if (len == PrefixLength(own) && std::strncmp(name, own, len) == 0) return ns_;
+  xml::Node child{pugi::xml_node(e.node)};
+  if (ns_ && (!child.Raw().first_attribute() || !child.DeclaresNamespace())) {
+    if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
+    size_t len = e.local == e.name ? 0 : static_cast<size_t>(e.local - e.name - 1);
+    if (len == static_cast<size_t>(ownPrefix_) &&
+        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0))
+      return ns_;
   }
   return doc_->Intern(child.NamespaceURI());
 }
