@@ -73,9 +73,17 @@ const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
-  entries_.reserve(old.empty() ? 8 : old.size());
-  for (pugi::xml_node c = owner_->node_.Raw().first_child(); c; c = c.next_sibling())
-    entries_.push_back(MakeEntry(c));
+  entries_.reserve(old.empty() ? 16 : old.size());
+  pugi::xml_node c = owner_->node_.Raw().first_child();
+  while (pugi::xml_node_struct* raw = c.internal_object()) {
+    Entry& e = entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
+    if (c.type() == pugi::node_element) {
+      e.name = c.name();
+      size_t prefix = PrefixLength(e.name);
+      e.local = prefix ? e.name + prefix + 1 : e.name;
+    }
+    c = c.next_sibling();
+  }
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
