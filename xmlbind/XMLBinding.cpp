@@ -263,15 +263,18 @@ int IXMLNode::Depth() {
 int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::string* ns,
                                  xml::Node before) {
   IXMLNodeList* list = ChildNodes();
-  list->Ensure();
   size_t at = list->entries_.size();
   if (before) {
     for (size_t i = 0; i < list->entries_.size(); ++i)
       if (list->entries_[i].node == before.Raw().internal_object()) at = i;
   }
   if (doc_->Options & doNodeAutoIndent) {
-    std::string ws = "\n";
-    for (int i = 0; i <= Depth(); ++i) ws += doc_->NodeIndentStr;
+    const int depth = Depth();
+    const std::string& indent = doc_->NodeIndentStr;
+    std::string ws;
+    ws.reserve(1 + static_cast<size_t>(depth + 1) * indent.size());
+    ws += '\n';
+    for (int i = 0; i <= depth; ++i) ws += indent;
     list->InsertEntry(at++, node_.InsertText(ws, before));
   }
   // Same prefix and namespace as this element: nothing to declare.

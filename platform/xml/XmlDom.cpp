@@ -80,7 +80,7 @@ std::string_view LocalNameOf(std::string_view qualifiedName) {
 // --- Attr ---
 
 void Attr::SetValue(std::string_view value) {
-  a_.set_value(std::string(value).c_str());
+  a_.set_value(value.data(), value.size());
 }
 
 bool Attr::IsNamespaceDecl() const {
@@ -162,7 +162,7 @@ bool Node::DeclaresNamespace() const {
 }
 
 void Node::SetValue(std::string_view value) {
-  n_.set_value(std::string(value).c_str());
+  n_.set_value(value.data(), value.size());
 }
 
 std::vector<Node> Node::ChildNodes() const {
@@ -201,7 +201,7 @@ Attr Node::SetAttribute(std::string_view name, std::string_view value) {
   const std::string n(name);
   pugi::xml_attribute a = n_.attribute(n.c_str());
   if (!a) a = n_.append_attribute(n.c_str());
-  a.set_value(std::string(value).c_str());
+  a.set_value(value.data(), value.size());
   return Attr(a);
 }
 
@@ -240,7 +240,7 @@ Node Node::AppendElementInOwnNamespace(std::string_view localName) {
 Node Node::InsertText(std::string_view text, Node before, bool cdata) {
   const pugi::xml_node_type t = cdata ? pugi::node_cdata : pugi::node_pcdata;
   pugi::xml_node c = before ? n_.insert_child_before(t, before.n_) : n_.append_child(t);
-  c.set_value(std::string(text).c_str());
+  if (!text.empty()) c.set_value(text.data(), text.size());
   return Node(c);
 }
 
