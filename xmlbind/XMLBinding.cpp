@@ -141,11 +141,19 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
 }
 
 int IXMLNodeList::Find(const char* name, const std::string* ns) {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (!e.name) continue;
-    if (EntryMatches(e, name) && (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
-      return static_cast<int>(i);
+  // The hottest loop of member reads: bounds and the tag's first letter are
+  // read once, and most entries are turned down on their first letter.
+  const char head = name[0];
+  Entry* const begin = entries_.data();
+  Entry* const end = begin + entries_.size();
+  for (Entry* e = begin; e != end; ++e) {
+    const char* local = e->local;  // null for nodes other than elements
+    if (!local) continue;
+    if ((local[0] == head && std::strcmp(local, name) == 0) ||
+        (local != e->name && e->name[0] == head && std::strcmp(e->name, name) == 0)) {
+      if (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(*e)))
+        return static_cast<int>(e - begin);
+    }
   }
   return -1;
 }
