@@ -15,12 +15,15 @@ std::string Upper(std::string s) {
   return s;
 }
 
+inline char AsciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+// Field and param names are ASCII; no locale look-up on the hot path.
 bool SameText(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   return true;
 }
 
@@ -183,6 +186,26 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
   return ftUnknown;
 }
 
+// ------------------------------------------------------------ block cache
+TBlockCache::~TBlockCache() {
+  for (const Block& b : free_) ::operator delete(b.p, b.bytes, std::align_val_t(b.align));
+}
+
+void* TBlockCache::do_allocate(size_t bytes, size_t align) {
+  for (size_t i = 0; i < free_.size(); ++i) {
+    if (free_[i].bytes == bytes && free_[i].align == align) {
+      void* p = free_[i].p;
+      free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+      return p;
+    }
+  }
+  return ::operator new(bytes, std::align_val_t(align));
+}
+
+void TBlockCache::do_deallocate(void* p, size_t bytes, size_t align) {
+  free_.push_back(Block{p, bytes, align});
+}
+
 // -------------------------------------------------------------- parameters
 void TParam::SetValue(const rtl::Variant& v) {
   if (type_ == ftUnknown) {
@@ -298,10 +321,8 @@ void TParams::AssignValues(const TParams& source) {
 TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
     : dataSet_(dataSet), name_(std::move(fieldName)), type_(type), size_(size), kind_(kind) {}
 
-const rtl::Variant& TField::Value() const {
-  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
-  if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return kNull;
-  return rec->Values[static_cast<size_t>(index_)];
+const rtl::Variant& TField::NullValue() {
+  return kNull;
 }
 
 rtl::Variant TField::OldValue() const {
@@ -462,9 +483,8 @@ void TDataSource::Edit() {
 
 void TDataSource::Notify(Event e, int info, TField* field) {
   if (!enabled_ && e != Event::Active) return;
-  std::vector<TDataLink*> links = links_;
-  for (TDataLink* l : links) {
-    if (std::find(links_.begin(), links_.end(), l) == links_.end()) continue;
+  for (size_t i = 0; i < links_.size(); ++i) {
+    TDataLink* l = links_[i];
     switch (e) {
       case Event::Active:
         l->ActiveChanged();
@@ -514,20 +534,13 @@ void TDataSet::Error(const std::string& text) const {
   throw EDatabaseError(name_.empty() ? text : name_ + ": " + text);
 }
 
-TRecordBuffer* TDataSet::ActiveBuffer() const {
-  if (calcRecord_) return calcRecord_;
-  if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
-  return view_[static_cast<size_t>(cur_)];
-}
-
 void TDataSet::DataEvent(TDataSource::Event e, int info, TField* field) {
   if (disableCount_ > 0) {
     pendingChange_ = true;
     return;
   }
-  std::vector<TDataSource*> sources = sources_;
-  for (TDataSource* s : sources)
-    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Notify(e, info, field);
+  // By index: a listener may detach itself while being told.
+  for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Notify(e, info, field);
 }
 
 void TDataSet::SetState(TDataSetState s) {
@@ -540,16 +553,16 @@ void TDataSet::SetState(TDataSetState s) {
 void TDataSet::Open() {
   if (Active()) return;
   DoNotify(BeforeOpen);
-  store_.clear();
-  deleted_.clear();
+  FreeRecords();
+  nextId_ = 1;
   view_.clear();
   cur_ = -1;
   modified_ = false;
   try {
     InternalOpen();
   } catch (...) {
-    store_.clear();
-    fields_.items_.clear();
+    FreeRecords();
+    KeepPersistentFieldsOnly();
     throw;
   }
   if (hasCalcFields_)
@@ -568,21 +581,15 @@ void TDataSet::Close() {
   if (!Active()) return;
   DoNotify(BeforeClose);
   if (state_ == dsEdit || state_ == dsInsert) {
-    if (inserting_) {
-      auto it = std::find_if(store_.begin(), store_.end(),
-                             [&](const auto& p) { return p.get() == inserting_; });
-      if (it != store_.end()) store_.erase(it);
-    }
     inserting_ = nullptr;
   }
   InternalClose();
   view_.clear();
-  store_.clear();
-  deleted_.clear();
+  FreeRecords();
   cur_ = -1;
   bof_ = eof_ = true;
   modified_ = false;
-  fields_.items_.clear();
+  KeepPersistentFieldsOnly();
   SetState(dsInactive);
   DoNotify(AfterClose);
 }
@@ -604,6 +611,14 @@ void TDataSet::Refresh() {
   EnableControls();
 }
 
+void TDataSet::KeepPersistentFieldsOnly() {
+  fields_.items_.clear();
+  for (auto& f : persistent_) {  // declared fields stay reachable while closed
+    f->index_ = static_cast<int>(fields_.items_.size());
+    fields_.items_.push_back(f.get());
+  }
+}
+
 TField* TDataSet::FindField(const std::string& name) const {
   return fields_.FindField(name);
 }
@@ -616,11 +631,20 @@ TField* TDataSet::FieldByName(const std::string& name) const {
 
 TField* TDataSet::AddField(const std::string& name, TFieldType type, int size, TFieldKind kind) {
   if (Active()) Error("Cannot perform this operation on an open dataset");
+  boundValid_ = false;
   persistent_.push_back(std::make_unique<TField>(this, name, type, size, kind));
-  return persistent_.back().get();
+  TField* f = persistent_.back().get();
+  f->index_ = static_cast<int>(fields_.items_.size());
+  fields_.items_.push_back(f);  // reachable by name before open, as declared
+  return f;
 }
 
-std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
+const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
+  if (boundValid_ && columns == boundColumns_) {  // reopened with the same layout
+    fields_.items_.assign(boundFields_.begin(), boundFields_.end());
+    return boundSlots_;
+  }
+  boundValid_ = false;
   fields_.items_.clear();
   hasCalcFields_ = false;
   for (auto& f : persistent_) {
@@ -661,15 +685,41 @@ std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
     if (p->kind_ == fkData && std::find(slots.begin(), slots.end(), p->index_) == slots.end())
       Error("Field '" + p->name_ + "' not found");
   dynamic_ = std::move(keep);
-  return slots;
+  boundColumns_ = columns;
+  boundSlots_ = std::move(slots);
+  boundFields_ = fields_.items_;
+  boundValid_ = true;
+  return boundSlots_;
+}
+
+constexpr std::uint64_t kInsertedIds = std::uint64_t(1) << 48;
+
+void TDataSet::ClearFieldModified() {
+  for (TField* f : fields_.items_) f->modified_ = false;
+}
+
+TRecordBuffer* TDataSet::NewRecord(bool inserted) {
+  void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
+  auto* r = new (mem) TRecordBuffer(&arena_);
+  made_.push_back(r);
+  r->Values.resize(fields_.items_.size());
+  r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
+  return r;
+}
+
+void TDataSet::FreeRecords() {
+  store_.clear();
+  deleted_.clear();
+  view_.clear();
+  for (TRecordBuffer* r : made_) r->~TRecordBuffer();
+  made_.clear();
+  arena_.release();
 }
 
 TRecordBuffer& TDataSet::AppendRow() {
-  auto r = std::make_unique<TRecordBuffer>();
-  r->Values.resize(fields_.items_.size());
-  r->Id = nextId_++;
-  store_.push_back(std::move(r));
-  return *store_.back();
+  TRecordBuffer* r = NewRecord();
+  store_.push_back(r);
+  return *r;
 }
 
 void TDataSet::ReserveRows(size_t n) {
@@ -790,8 +840,12 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
 void TDataSet::BuildView() {
   view_.clear();
   view_.reserve(store_.size());
-  for (auto& r : store_)
-    if (PassesFilter(*r)) view_.push_back(r.get());
+  if (!filtered_) {
+    view_ = store_;
+    return;
+  }
+  for (TRecordBuffer* r : store_)
+    if (PassesFilter(*r)) view_.push_back(r);
 }
 
 void TDataSet::Resync(bool keepPosition) {
@@ -1004,6 +1058,10 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
+void TDataSet::UpdateRecord() {
+  if (state_ == dsEdit || state_ == dsInsert) DataEvent(TDataSource::Event::UpdateData);
+}
+
 void TDataSet::Edit() {
   if (state_ == dsEdit || state_ == dsInsert) return;
   if (!Active()) Error("Cannot perform this operation on a closed dataset");
@@ -1013,7 +1071,9 @@ void TDataSet::Edit() {
   }
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeEdit);
-  editBackup_ = ActiveBuffer()->Values;
+  const auto& vals = ActiveBuffer()->Values;
+  editBackup_.assign(vals.begin(), vals.end());
+  ClearFieldModified();
   modified_ = false;
   SetState(dsEdit);
   DataEvent(TDataSource::Event::Record);
@@ -1026,19 +1086,15 @@ void TDataSet::BeginInsertAppend(bool append) {
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeInsert);
   DoNotify(BeforeScroll);
-  auto rec = std::make_unique<TRecordBuffer>();
-  rec->Values.resize(fields_.items_.size());
-  rec->Id = nextId_++;
-  rec->Status = usInserted;
-  TRecordBuffer* raw = rec.get();
+  TRecordBuffer* raw = NewRecord(true);
+  raw->Status = usInserted;
+  ClearFieldModified();
   int pos = append ? static_cast<int>(view_.size()) : std::max(cur_, 0);
   if (append || view_.empty()) {
-    store_.push_back(std::move(rec));
+    store_.push_back(raw);
   } else {
     TRecordBuffer* before = view_[static_cast<size_t>(pos)];
-    auto it = std::find_if(store_.begin(), store_.end(),
-                           [&](const auto& p) { return p.get() == before; });
-    store_.insert(it, std::move(rec));
+    store_.insert(std::find(store_.begin(), store_.end(), before), raw);
   }
   view_.insert(view_.begin() + pos, raw);
   cur_ = pos;
@@ -1080,6 +1136,7 @@ void TDataSet::Post() {
   inserting_ = nullptr;
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterPost);
@@ -1095,18 +1152,17 @@ void TDataSet::Cancel() {
   if (state_ == dsInsert && inserting_) {
     TRecordBuffer* raw = inserting_;
     view_.erase(std::remove(view_.begin(), view_.end(), raw), view_.end());
-    auto it =
-        std::find_if(store_.begin(), store_.end(), [&](const auto& p) { return p.get() == raw; });
-    if (it != store_.end()) store_.erase(it);
+    store_.erase(std::remove(store_.begin(), store_.end(), raw), store_.end());
     inserting_ = nullptr;
     if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
     eof_ = view_.empty();
     bof_ = view_.empty() || cur_ == 0;
   } else if (TRecordBuffer* rec = ActiveBuffer()) {
-    if (!editBackup_.empty()) rec->Values = editBackup_;
+    if (!editBackup_.empty()) rec->Values.assign(editBackup_.begin(), editBackup_.end());
   }
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterCancel);
@@ -1126,14 +1182,12 @@ void TDataSet::Delete() {
   DoNotify(BeforeDelete);
   DoNotify(BeforeScroll);
   TRecordBuffer* rec = ActiveBuffer();
-  if (state_ == dsEdit && !editBackup_.empty()) rec->Values = editBackup_;
+  if (state_ == dsEdit && !editBackup_.empty())
+    rec->Values.assign(editBackup_.begin(), editBackup_.end());
   InternalDelete(*rec);
-  auto it =
-      std::find_if(store_.begin(), store_.end(), [&](const auto& p) { return p.get() == rec; });
-  std::unique_ptr<TRecordBuffer> owned = std::move(*it);
-  store_.erase(it);
+  store_.erase(std::find(store_.begin(), store_.end(), rec));
   view_.erase(view_.begin() + cur_);
-  if (owned->Status == usDeleted) deleted_.push_back(std::move(owned));
+  if (rec->Status == usDeleted) deleted_.push_back(rec);
   if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
   bof_ = view_.empty() || cur_ == 0;
   eof_ = view_.empty();
@@ -1154,6 +1208,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert) Error("Dataset not in edit or insert mode");
+  if (peeking_ > 0) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
   if (f.readOnly_) Error("Field '" + f.DisplayLabel() + "' cannot be modified");
   TRecordBuffer* rec = ActiveBuffer();
   if (!rec) Error("Dataset not in edit or insert mode");
@@ -1169,6 +1224,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     }
   }
   if (f.kind_ == fkData) modified_ = true;
+  f.modified_ = true;
   if (hasCalcFields_ && f.kind_ == fkData) CalculateFields(*rec);
   if (f.OnChange) f.OnChange(f);
   DataEvent(TDataSource::Event::Record, 0, &f);

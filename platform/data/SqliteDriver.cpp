@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "platform/data/ColumnStore.h"
 #include "platform/data/DB.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
@@ -184,6 +185,31 @@ class SqliteStatement : public IStatement {
     int n = sqlite3_column_bytes(st_, i);
     return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
   }
+  void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    for (int i = 0; i < count; ++i) {
+      if (sinks[i].slot < 0) continue;
+      rtl::Variant& out = values[sinks[i].slot];
+      auto t = static_cast<TFieldType>(sinks[i].fieldType);
+      switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER:
+          StoreInteger(out, sqlite3_column_int64(st_, i), t);
+          break;
+        case SQLITE_FLOAT:
+          StoreFloat(out, sqlite3_column_double(st_, i), t);
+          break;
+        case SQLITE_TEXT: {
+          const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+          StoreText(out, p, static_cast<size_t>(sqlite3_column_bytes(st_, i)), t);
+          break;
+        }
+        case SQLITE_BLOB:
+          StoreBlob(out, ColumnBlob(i), t);
+          break;
+        default:
+          break;
+      }
+    }
+  }
   const std::string& Sql() const override { return sql_; }
   void Released() override {
     sqlite3_reset(st_);
@@ -204,6 +230,14 @@ class SqliteConnection : public IConnection {
   ~SqliteConnection() override { cache_.clear(); }
 
   StatementLease Prepare(const std::string& sql) override {
+    // SQL built at run time would grow the cache without end: drop idle entries.
+    if (cache_.size() >= kMaxCached && cache_.find(sql) == cache_.end()) {
+      for (auto it = cache_.begin(); it != cache_.end();) {
+        bool busy = false;
+        for (auto& st : it->second) busy = busy || st->inUse;
+        it = busy ? std::next(it) : cache_.erase(it);
+      }
+    }
     auto& slot = cache_[sql];
     for (auto& st : slot) {
       if (!st->inUse) {
@@ -231,6 +265,11 @@ class SqliteConnection : public IConnection {
       throw EDatabaseError(OracleStyleMessage(msg, sqlite3_extended_errcode(core_->db), sql));
     }
   }
+  void BeginTransaction() override {
+    // Takes the write lock at once: a transaction that read first could
+    // otherwise fail on its first write when another connection wrote meanwhile.
+    ExecScript("BEGIN IMMEDIATE");
+  }
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
@@ -238,6 +277,7 @@ class SqliteConnection : public IConnection {
 
  private:
   std::shared_ptr<Core> core_;
+  static constexpr size_t kMaxCached = 400;
   std::unordered_map<std::string, std::vector<std::shared_ptr<SqliteStatement>>> cache_;
 };
 
@@ -275,7 +315,8 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
   return msg;
 }
 
-std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks) {
+std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
+                                                  bool scratch) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;
@@ -289,7 +330,9 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 5000);
+  // Readers see the last committed state while a writer works, as on the server.
   if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
   OracleHooks oh;
   oh.callFunction = std::move(hooks.callFunction);

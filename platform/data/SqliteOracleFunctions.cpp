@@ -403,12 +403,13 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
     if (el.empty()) throw Exception("ORA-01821: date format not recognized");
     i += el.size();
     if (el == "FM" || el == "FX") continue;
-    if (el == "YYYY" || el == "RRRR" || el == "YEAR")
+    if (el == "YYYY" || el == "YEAR")
       p.y = readInt(4);
-    else if (el == "YY" || el == "RR") {
+    else if (el == "YY" || el == "RR" || el == "RRRR") {
+      // RR and RRRR read two digits as 1950..2049, YY as this century.
       size_t before = t;
-      int y = readInt(el == "RR" ? 4 : 2);
-      if (t - before <= 2) y = el == "RR" && y >= 50 ? 1900 + y : 2000 + y;
+      int y = readInt(el == "YY" ? 2 : 4);
+      if (t - before <= 2) y = el != "YY" && y >= 50 ? 1900 + y : 2000 + y;
       p.y = y;
     } else if (el == "MM") {
       p.m = readInt(2);
@@ -1146,6 +1147,19 @@ void FnCurrval(sqlite3_context* ctx, State& st, int, Args a) {
   sqlite3_result_int64(ctx, it->second);
 }
 
+// ROWNUM outside a limit: a counter per call site, which SQLite keeps for one
+// run of the statement and restarts on the next.
+void FnRownum(sqlite3_context* ctx, State&, int, Args) {
+  auto* n = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(ctx, 0));
+  if (!n) {
+    sqlite3_set_auxdata(ctx, 0, new sqlite3_int64(0),
+                        [](void* p) { delete static_cast<sqlite3_int64*>(p); });
+    n = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(ctx, 0));
+    if (!n) throw Exception("ROWNUM cannot be numbered here");
+  }
+  sqlite3_result_int64(ctx, ++*n);
+}
+
 // ---- LISTAGG: ora_listagg(value, separator, key1, desc1, key2, desc2, ...)
 
 struct ListAggRow {
@@ -1204,6 +1218,122 @@ void ListAggFinal(sqlite3_context* ctx) {
   ResultText(ctx, out);
 }
 
+// ---- TABLE(pipelined function): an eponymous virtual table whose hidden
+// columns take the arguments, e.g. FROM ORA_TABLE_ZELTA_VEN__PKG__FN(:a, :b).
+
+struct TableModule {
+  sqlite3_module module{};
+  OracleTableFunction fn;
+};
+struct TableVtab {
+  sqlite3_vtab base{};
+  TableModule* owner = nullptr;
+};
+struct TableCursor {
+  sqlite3_vtab_cursor base{};
+  std::vector<rtl::Variant> args;
+  std::vector<std::vector<rtl::Variant>> rows;
+  size_t row = 0;
+};
+
+int TableConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** err) {
+  auto* owner = static_cast<TableModule*>(aux);
+  std::string ddl = "CREATE TABLE x(";
+  for (size_t i = 0; i < owner->fn.columns.size(); ++i)
+    ddl += (i ? ", \"" : "\"") + owner->fn.columns[i] + "\"";
+  for (int i = 0; i < owner->fn.argCount; ++i)
+    ddl += (owner->fn.columns.empty() && i == 0 ? "" : ", ") + std::string("ARG") +
+           std::to_string(i) + " HIDDEN";
+  ddl += ")";
+  int rc = sqlite3_declare_vtab(db, ddl.c_str());
+  if (rc != SQLITE_OK) {
+    *err = sqlite3_mprintf("%s", sqlite3_errmsg(db));
+    return rc;
+  }
+  auto* vt = new TableVtab;
+  vt->owner = owner;
+  *out = &vt->base;
+  return SQLITE_OK;
+}
+
+int TableDisconnect(sqlite3_vtab* vt) {
+  delete reinterpret_cast<TableVtab*>(vt);
+  return SQLITE_OK;
+}
+
+int TableBestIndex(sqlite3_vtab* vt, sqlite3_index_info* info) {
+  auto* owner = reinterpret_cast<TableVtab*>(vt)->owner;
+  int ncols = static_cast<int>(owner->fn.columns.size());
+  int mask = 0;
+  for (int k = 0; k < info->nConstraint; ++k) {
+    const auto& c = info->aConstraint[k];
+    int arg = c.iColumn - ncols;
+    if (arg < 0 || c.op != SQLITE_INDEX_CONSTRAINT_EQ) continue;
+    if (!c.usable) return SQLITE_CONSTRAINT;  // wait for a plan that gives the argument
+    info->aConstraintUsage[k].argvIndex = arg + 1;
+    info->aConstraintUsage[k].omit = 1;
+    mask |= 1 << arg;
+  }
+  info->idxNum = mask;
+  info->estimatedCost = 1000;
+  return SQLITE_OK;
+}
+
+int TableOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+  *out = &(new TableCursor)->base;
+  return SQLITE_OK;
+}
+
+int TableClose(sqlite3_vtab_cursor* cur) {
+  delete reinterpret_cast<TableCursor*>(cur);
+  return SQLITE_OK;
+}
+
+int TableFilter(sqlite3_vtab_cursor* base, int mask, const char*, int, sqlite3_value** argv) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  auto* owner = reinterpret_cast<TableVtab*>(base->pVtab)->owner;
+  cur->args.assign(owner->fn.argCount, rtl::Variant());
+  // Arguments come in argvIndex order, which is the order of their numbers.
+  for (int i = 0, k = 0; i < owner->fn.argCount; ++i)
+    if (mask & (1 << i)) cur->args[i] = ToVariant(argv[k++]);
+  cur->row = 0;
+  try {
+    cur->rows = owner->fn.rows ? owner->fn.rows(cur->args) : decltype(cur->rows){};
+  } catch (const std::exception& e) {
+    sqlite3_free(base->pVtab->zErrMsg);
+    base->pVtab->zErrMsg = sqlite3_mprintf("%s", e.what());
+    return SQLITE_ERROR;
+  }
+  return SQLITE_OK;
+}
+
+int TableNext(sqlite3_vtab_cursor* base) {
+  ++reinterpret_cast<TableCursor*>(base)->row;
+  return SQLITE_OK;
+}
+
+int TableEof(sqlite3_vtab_cursor* base) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  return cur->row >= cur->rows.size();
+}
+
+int TableColumn(sqlite3_vtab_cursor* base, sqlite3_context* ctx, int col) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  const auto& row = cur->rows[cur->row];
+  size_t ncols = reinterpret_cast<TableVtab*>(base->pVtab)->owner->fn.columns.size();
+  size_t c = static_cast<size_t>(col);
+  if (c < ncols)
+    ResultVariant(ctx, c < row.size() ? row[c] : rtl::Variant());
+  else
+    ResultVariant(ctx, cur->args[c - ncols]);
+  return SQLITE_OK;
+}
+
+int TableRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
+  *rowid = static_cast<sqlite3_int64>(reinterpret_cast<TableCursor*>(base)->row) + 1;
+  return SQLITE_OK;
+}
+
 // ---- registration
 
 struct Registered {
@@ -1244,7 +1374,39 @@ void Exec(sqlite3* db, const char* sql) {
 
 }  // namespace
 
+std::string TableFunctionName(const std::string& routine) {
+  std::string name = "ORA_TABLE_";
+  for (char c : AsciiUpper(routine)) name += c == '.' ? std::string("__") : std::string(1, c);
+  return name;
+}
+
+void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, OracleTableFunction fn) {
+  if (!IsValidIdentifier(routine)) throw Exception("Invalid table function name " + routine);
+  if (fn.argCount > 30) throw Exception("Too many arguments for table function " + routine);
+  auto* m = new TableModule;
+  m->fn = std::move(fn);
+  m->module.iVersion = 0;
+  m->module.xCreate = nullptr;  // eponymous only: used as a table-valued function
+  m->module.xConnect = TableConnect;
+  m->module.xBestIndex = TableBestIndex;
+  m->module.xDisconnect = TableDisconnect;
+  m->module.xDestroy = TableDisconnect;
+  m->module.xOpen = TableOpen;
+  m->module.xClose = TableClose;
+  m->module.xFilter = TableFilter;
+  m->module.xNext = TableNext;
+  m->module.xEof = TableEof;
+  m->module.xColumn = TableColumn;
+  m->module.xRowid = TableRowid;
+  std::string name = TableFunctionName(routine);
+  if (sqlite3_create_module_v2(db, name.c_str(), &m->module, m,
+                               [](void* p) { delete static_cast<TableModule*>(p); }) != SQLITE_OK)
+    throw Exception("Cannot register " + name + ": " + sqlite3_errmsg(db));
+}
+
 void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
+  for (auto& [routine, fn] : hooks.tableFunctions) RegisterOracleTableFunction(db, routine, fn);
+  hooks.tableFunctions.clear();
   auto st = std::make_shared<State>();
   st->hooks = std::move(hooks);
   struct Entry {
@@ -1310,6 +1472,8 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_CALL", -1, FnCall, false},
       {"ORA_NEXTVAL", 1, FnNextval, false},
       {"ORA_CURRVAL", 1, FnCurrval, false},
+      {"ORA_ROWNUM", 1, FnRownum, false},
+      {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
   if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
@@ -1320,7 +1484,17 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
        "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
        "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
-       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);");
+       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);"
+       // The dictionary view the windows list column names from.
+       "CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS SELECT "
+       "substr(m.name, 1, instr(m.name, '__') - 1) AS OWNER, "
+       "substr(m.name, instr(m.name, '__') + 2) AS TABLE_NAME, "
+       "upper(p.name) AS COLUMN_NAME, "
+       "CASE WHEN instr(p.type, '(') > 0 THEN upper(substr(p.type, 1, instr(p.type, '(') - 1)) "
+       "ELSE upper(p.type) END AS DATA_TYPE, "
+       "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
+       "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
+       "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
 }
 
 }  // namespace data
