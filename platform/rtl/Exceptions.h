@@ -23,6 +23,18 @@ class EAbort : public Exception {
   EAbort() : Exception("Operation aborted") {}
 };
 
-[[noreturn]] inline void Abort() { throw EAbort(); }
+[[noreturn]] inline void Abort() {
+  throw EAbort();
+}
+
+}  // namespace rtl
+
+namespace rtl {
+
+// Floating-point division by zero where the modules let the processor fault.
+class EZeroDivide : public Exception {
+ public:
+  EZeroDivide() : Exception("Floating point division by zero") {}
+};
 
 }  // namespace rtl

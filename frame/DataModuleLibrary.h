@@ -1,0 +1,18 @@
+#pragma once
+// The module's shared database session. The data module will own it; until
+// it exists, whoever joins the host's session (DBSync, the tests) sets it here
+// and every routine of the library reaches it through Database1().
+#include <cstdint>
+
+namespace data {
+class TDatabase;
+}
+
+// Throws rtl::Exception when no session has been set.
+data::TDatabase& Database1();
+// nullptr forgets the session (the module is being shut down).
+void SetDatabase1(data::TDatabase* db);
+
+// Makes Empresa the current company of the shared session (what
+// ZELTA.PKG_ZELTA.GET_EMPRESA answers afterwards). Database errors propagate.
+void SetEmpresa(std::int64_t Empresa);
