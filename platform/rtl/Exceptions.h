@@ -23,13 +23,7 @@ class EAbort : public Exception {
   EAbort() : Exception("Operation aborted") {}
 };
 
-[[noreturn]] inline void Abort() {
-  throw EAbort();
-}
-
-}  // namespace rtl
-
-namespace rtl {
+[[noreturn]] inline void Abort() { throw EAbort(); }
 
 // Floating-point division by zero where the modules let the processor fault.
 class EZeroDivide : public Exception {
