@@ -110,6 +110,32 @@ void BM_OpenOnlyTQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenOnlyTQuery)->Unit(benchmark::kMillisecond);
 
+// The walk alone over rows already in memory.
+void BM_WalkOnlyTQuery(benchmark::State& state) {
+  Fixture& f = Shared();
+  data::TQuery q(&f.db);
+  q.SQL().Add(kWalkSql);
+  q.Open();
+  data::TField* id = q.FieldByName("ID");
+  data::TField* nome = q.FieldByName("NOME");
+  data::TField* valor = q.FieldByName("VALOR");
+  for (auto _ : state) {
+    long long sumId = 0;
+    double sumValor = 0;
+    size_t chars = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+      sumId += id->AsInteger();
+      chars += nome->AsString().size();
+      sumValor += valor->AsFloat();
+    }
+    benchmark::DoNotOptimize(sumId);
+    benchmark::DoNotOptimize(sumValor);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WalkOnlyTQuery)->Unit(benchmark::kMillisecond);
+
 void BM_ReopenRawSqlite(benchmark::State& state) {
   Fixture& f = Shared();
   sqlite3_stmt* st = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/data/DB.h"
+#include "platform/data/Names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,23 +10,6 @@ namespace data {
 namespace {
 
 const rtl::Variant kNull;
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-inline char AsciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-// Field and param names are ASCII; no locale look-up on the hot path.
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  return true;
-}
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
@@ -61,8 +45,8 @@ int CompareValues(const rtl::Variant& a, const rtl::Variant& b, bool caseInsensi
   }
   std::string x = a.AsString(), y = b.AsString();
   if (caseInsensitive) {
-    x = Upper(x);
-    y = Upper(y);
+    x = UpperName(x);
+    y = UpperName(y);
   }
   return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
 }
@@ -72,8 +56,8 @@ bool KeyMatches(const rtl::Variant& field, const rtl::Variant& key, TLocateOptio
   if ((opts & loPartialKey) && !field.IsNull() && key.Type() == rtl::VarType::Text) {
     std::string f = field.AsString(), k = key.AsString();
     if (ci) {
-      f = Upper(f);
-      k = Upper(k);
+      f = UpperName(f);
+      k = UpperName(k);
     }
     return f.compare(0, k.size(), k) == 0;
   }
@@ -118,7 +102,7 @@ rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t) {
       return rtl::Variant(v.AsString());
     case ftBoolean:
       if (isText) {
-        std::string u = Upper(Trim(v.AsString()));
+        std::string u = UpperName(Trim(v.AsString()));
         if (u == "TRUE" || u == "T") return rtl::Variant(1);
         if (u == "FALSE" || u == "F") return rtl::Variant(0);
       }
@@ -151,7 +135,7 @@ rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t) {
 }
 
 TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
-  std::string d = Upper(Trim(declType));
+  std::string d = UpperName(Trim(declType));
   if (size) *size = 0;
   if (d.empty()) return ftUnknown;
   std::string base = d.substr(0, d.find('('));
@@ -297,7 +281,7 @@ TParams& TParams::operator=(const TParams& other) {
 TParam* TParams::FindParam(const std::string& name) const {
   std::string n = (!name.empty() && name[0] == ':') ? name.substr(1) : name;
   for (const auto& p : items_)
-    if (SameText(p->Name(), n)) return p.get();
+    if (SameName(p->Name(), n)) return p.get();
   return nullptr;
 }
 
@@ -354,7 +338,7 @@ rtl::TDateTime TField::AsDateTime() const {
 bool TField::AsBoolean() const {
   const rtl::Variant& v = Value();
   if (v.Type() == rtl::VarType::Text) {
-    std::string u = Upper(Trim(v.AsString()));
+    std::string u = UpperName(Trim(v.AsString()));
     if (u == "TRUE" || u == "T" || u == "S") return true;
     if (u == "FALSE" || u == "F" || u == "N") return false;
   }
@@ -411,7 +395,7 @@ std::string TField::DisplayText() const {
 
 TField* TFields::FindField(const std::string& name) const {
   for (TField* f : items_)
-    if (SameText(f->FieldName(), name)) return f;
+    if (SameName(f->FieldName(), name)) return f;
   return nullptr;
 }
 
@@ -421,7 +405,7 @@ void TFieldDefs::Add(const std::string& name, TFieldType type, int size, bool re
 
 int TFieldDefs::IndexOf(const std::string& name) const {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (SameText(items_[i].Name, name)) return static_cast<int>(i);
+    if (SameName(items_[i].Name, name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -528,6 +512,7 @@ TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
   for (TDataSource* s : sources_) s->dataSet_ = nullptr;
+  FreeRecords();  // the arena frees memory, not what the values own
 }
 
 void TDataSet::Error(const std::string& text) const {
@@ -597,18 +582,30 @@ void TDataSet::Close() {
 void TDataSet::Refresh() {
   if (!Active()) return;
   CheckBrowseMode();
-  int recNo = RecNo();
+  DoNotify(BeforeRefresh);
   TBookmark b = GetBookmark();
-  DisableControls();
+  int old = cur_;
+  FreeRecords();
+  cur_ = -1;
+  nextId_ = 1;
   try {
-    Close();
-    Open();
-    if (!BookmarkValid(b) && recNo > 0 && recNo <= RecordCount()) cur_ = recNo - 1;
+    InternalOpen();
   } catch (...) {
-    EnableControls();
+    FreeRecords();
+    bof_ = eof_ = true;
+    DataEvent(TDataSource::Event::Changed);
     throw;
   }
-  EnableControls();
+  if (hasCalcFields_)
+    for (TRecordBuffer* r : store_) CalculateFields(*r);
+  BuildView();
+  // The same place in the new rows: the bookmark of a fetched row is its place.
+  int i = b.Valid() ? IndexOfId(b.Id) : -1;
+  if (i < 0) i = std::min(std::max(old, 0), static_cast<int>(view_.size()) - 1);
+  cur_ = view_.empty() ? -1 : i;
+  bof_ = eof_ = view_.empty();
+  DataEvent(TDataSource::Event::Changed);
+  DoNotify(AfterRefresh);
 }
 
 void TDataSet::KeepPersistentFieldsOnly() {
@@ -658,7 +655,7 @@ const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& col
   for (const ColumnInfo& c : columns) {
     TField* f = nullptr;
     for (auto& p : persistent_)
-      if (p->kind_ == fkData && SameText(p->name_, c.Name)) f = p.get();
+      if (p->kind_ == fkData && SameName(p->name_, c.Name)) f = p.get();
     if (!f) {
       for (auto& d : dynamic_)
         if (d && d->name_ == c.Name) {
@@ -751,7 +748,7 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
   if (!filter_.empty()) {
     // FIELD op value [AND ...]
     std::string text = filter_;
-    std::string u = Upper(text);
+    std::string u = UpperName(text);
     size_t start = 0;
     while (start < text.size()) {
       size_t andPos = u.find(" AND ", start);
@@ -789,7 +786,7 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
           s.pop_back();
         }
         key = rtl::Variant(s);
-      } else if (Upper(val) != "NULL") {
+      } else if (UpperName(val) != "NULL") {
         key = rtl::Variant(val);
       }
       bool ok;
@@ -1208,7 +1205,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert) Error("Dataset not in edit or insert mode");
-  if (peeking_ > 0) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
+  if (peeking_) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
   if (f.readOnly_) Error("Field '" + f.DisplayLabel() + "' cannot be modified");
   TRecordBuffer* rec = ActiveBuffer();
   if (!rec) Error("Dataset not in edit or insert mode");

@@ -191,7 +191,9 @@ class TField {
   void SetAsBytes(const rtl::Bytes& v);
   void SetAsVariant(const rtl::Variant& v) { SetValue(v); }
 
-  // Text shown and typed in controls (OnGetText/OnSetText when set).
+  // Text shown and typed in controls (OnGetText/OnSetText when set). The
+  // DisplayFormat/EditFormat patterns are applied by the controls, which own
+  // the number formatting.
   std::string Text() const;
   void SetText(const std::string& v);
   std::string DisplayText() const;
@@ -395,7 +397,8 @@ class TDataSet {
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool v) { v ? Open() : Close(); }
   TDataSetState State() const { return state_; }
-  // Re-reads the rows keeping the current position where it still exists.
+  // Re-reads the rows keeping the current position (the same place in the
+  // result); no open or close events, BeforeRefresh/AfterRefresh instead.
   virtual void Refresh();
 
   // Fields
@@ -473,17 +476,14 @@ class TDataSet {
   std::function<void(TDataSet&)> BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
   std::function<void(TDataSet&)> BeforePost, AfterPost, BeforeCancel, AfterCancel;
   std::function<void(TDataSet&)> BeforeDelete, AfterDelete, OnNewRecord, OnCalcFields;
+  std::function<void(TDataSet&)> BeforeRefresh, AfterRefresh;
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
   // Rows as a grid paints them, without moving: index is 0-based among the
-  // visible rows. While a TRowPeek lives, the fields read that row.
+  // visible rows (TRowPeek below lets the fields read one).
   TRecordBuffer* RecordAt(int index) const {
     return index >= 0 && index < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(index)]
                                                                 : nullptr;
-  }
-  TBookmark BookmarkAt(int index) const {
-    TRecordBuffer* r = RecordAt(index);
-    return TBookmark{r ? r->Id : 0};
   }
 
   // The current record (nullptr when none). For subclasses and data links.
@@ -573,7 +573,7 @@ class TDataSet {
   std::vector<rtl::Variant> editBackup_;
   TRecordBuffer* inserting_ = nullptr;
   TRecordBuffer* calcRecord_ = nullptr;  // record a filter, OnCalcFields or a peek looks at
-  int peeking_ = 0;
+  bool peeking_ = false;
   std::string filter_;
   bool filtered_ = false;
   int disableCount_ = 0;
@@ -592,15 +592,15 @@ inline const rtl::Variant& TField::Value() const {
 // Fields cannot be assigned meanwhile.
 class TRowPeek {
  public:
-  TRowPeek(TDataSet& ds, int index) : ds_(ds), prev_(ds.calcRecord_) {
+  TRowPeek(TDataSet& ds, int index) : ds_(ds), prev_(ds.calcRecord_), wasPeeking_(ds.peeking_) {
     TRecordBuffer* r = ds.RecordAt(index);
-    if (!r) ds.Error("Record not found");
+    if (!r) throw EDatabaseError("Record not found");
     ds.calcRecord_ = r;
-    ++ds.peeking_;
+    ds.peeking_ = true;
   }
   ~TRowPeek() {
     ds_.calcRecord_ = prev_;
-    --ds_.peeking_;
+    ds_.peeking_ = wasPeeking_;
   }
   TRowPeek(const TRowPeek&) = delete;
   TRowPeek& operator=(const TRowPeek&) = delete;
@@ -608,6 +608,7 @@ class TRowPeek {
  private:
   TDataSet& ds_;
   TRecordBuffer* prev_;
+  bool wasPeeking_;
 };
 
 // ------------------------------------------------------------ memory dataset

@@ -8,14 +8,10 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
+#include "platform/data/Names.h"
 
 namespace data {
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // True when the text holds nothing but comments and blanks.
 bool CommentOnly(const std::string& s) {
@@ -49,7 +45,7 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
 NamedBinds Snapshot(const TParams& params) {
   NamedBinds b;
   for (int i = 0; i < params.Count(); ++i)
-    b.emplace_back(Upper(params[i].Name()), params[i].Value());
+    b.emplace_back(UpperName(params[i].Name()), params[i].Value());
   return b;
 }
 
@@ -244,7 +240,7 @@ TDatabase::~TDatabase() {
 
 void TDatabase::Open() {
   if (session_) return;
-  session_ = Session::Create(params_);
+  session_ = Session::Create(params_, uid_);
   if (!AfterConnect) return;
   try {
     AfterConnect(*this);
@@ -345,6 +341,11 @@ rtl::TDateTime TDatabase::Now() const {
   Session& s = GetSession();
   return s.Clock ? s.Clock() : rtl::Now();
 }
+void TDatabase::SetUidSource(std::function<long long()> uid) {
+  if (session_) throw EDatabaseError("UID source must be set before the database opens");
+  uid_ = std::move(uid);
+}
+
 void TDatabase::SetAuthenticator(
     std::function<void(const std::string& user, const std::string& password)> f) {
   GetSession().Authenticate = std::move(f);
@@ -573,7 +574,7 @@ void TQuery::InternalOpen() {
     if (p.names.empty()) {
       for (int i = 0; i < n; ++i) {
         int size = 0;
-        p.names.push_back(Upper(st.ColumnName(i)));
+        p.names.push_back(UpperName(st.ColumnName(i)));
         p.declTypes.push_back(FieldTypeFromDecl(st.ColumnDeclType(i), &size));
         p.sizes.push_back(size);
       }

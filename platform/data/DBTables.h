@@ -78,6 +78,9 @@ class TDatabase {
   // The clock behind SYSDATE (tests fix it); held by the session.
   void SetClock(std::function<rtl::TDateTime()> clock);
   rtl::TDateTime Now() const;
+  // Gives UID in SQL (the host's user ids); set before Open, kept by the
+  // session and its second connections.
+  void SetUidSource(std::function<long long()> uid);
   // Checks a user and password for OpenSecondConnection; raise to refuse.
   void SetAuthenticator(std::function<void(const std::string& user, const std::string& password)>);
 
@@ -91,6 +94,7 @@ class TDatabase {
   rtl::TStringList params_;
   Session* session_ = nullptr;
   std::vector<TQuery*> queries_;
+  std::function<long long()> uid_;
 };
 
 // Insert/modify/delete statements applied for each cached change. ":FIELD"

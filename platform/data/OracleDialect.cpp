@@ -777,6 +777,25 @@ void Concat(Level& lv) {
   }
 }
 
+// Oracle sorts NULL as the largest value: last going up, first going down.
+void NullsOrder(Level& lv) {
+  size_t order = 0;
+  while (order + 1 < lv.size() && !(IsIdent(lv[order], "ORDER") && IsIdent(lv[order + 1], "BY")))
+    ++order;
+  if (order + 1 >= lv.size()) return;
+  size_t end = FindIdent(lv, order + 2, {"LIMIT"});
+  std::vector<Level> items = SplitAt(Level(lv.begin() + order + 2, lv.begin() + end), ",");
+  for (Level& item : items) {
+    if (item.empty() || FindIdent(item, 0, {"NULLS"}) < item.size()) continue;
+    bool desc = IsIdent(item.back(), "DESC");
+    item.push_back(MakeIdent("NULLS"));
+    item.push_back(MakeIdent(desc ? "FIRST" : "LAST"));
+  }
+  Level sorted = JoinWith(items, MakeOp(","));
+  lv.erase(lv.begin() + order + 2, lv.begin() + end);
+  lv.insert(lv.begin() + order + 2, sorted.begin(), sorted.end());
+}
+
 // Oracle never divides in integers: 5/2 is 2.5.
 void Division(Level& lv) {
   for (size_t i = 0; i < lv.size(); ++i) {
@@ -786,9 +805,9 @@ void Division(Level& lv) {
   }
 }
 
-void Structure(Level& lv, StatementKind kind) {
+void Structure(Level& lv) {
   for (Node& n : lv)
-    if (n.group) Structure(n.kids, kind);
+    if (n.group) Structure(n.kids);
   // Members of UNION / EXCEPT / INTERSECT are translated one by one.
   std::vector<Level> members(1);
   std::vector<Level> ops;
@@ -810,8 +829,9 @@ void Structure(Level& lv, StatementKind kind) {
     out.insert(out.end(), members[k].begin(), members[k].end());
   }
   lv = std::move(out);
+  NullsOrder(lv);
   Concat(lv);
-  if (kind != StatementKind::Ddl) Division(lv);
+  Division(lv);
 }
 
 // UPDATE t x SET x.col = ... : SQLite takes only the bare column on the left.
@@ -920,6 +940,7 @@ bool TranslateDdl(Level& lv, std::string& sql) {
     return true;
   }
   if (word(0) == "COMMENT" || word(0) == "GRANT" || word(0) == "REVOKE" ||
+      (word(0) == "ALTER" && word(1) == "SESSION") ||
       (word(0) == "CREATE" &&
        (word(1) == "SYNONYM" || word(1) == "PUBLIC" ||
         (word(1) == "OR" && (word(3) == "SYNONYM" || word(3) == "PUBLIC"))))) {
@@ -1141,7 +1162,7 @@ Translation TranslateStatement(const std::string& oracleSql) {
   Context cx{t.kind, t.kind != StatementKind::Ddl};
   Names(lv, cx);
   UnqualifySetTargets(lv);
-  Structure(lv, t.kind);
+  Structure(lv);
   Emit(lv, t.sql);
   return t;
 }

@@ -13,6 +13,7 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
+#include "platform/data/Names.h"
 
 namespace data {
 
@@ -25,18 +26,12 @@ struct SessionFamily {
   std::vector<Session*> members;
 };
 
-namespace {
+namespace {}  // namespace
 
-std::string UpperText(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
-
-Session* Session::Create(const rtl::TStringList& params) {
+Session* Session::Create(const rtl::TStringList& params, std::function<long long()> uid) {
   auto* s = new Session();
   s->params_ = params;
+  s->uid_ = std::move(uid);
   s->registry_ = std::make_shared<StoredCodeRegistry>();
   s->family_ = std::make_shared<SessionFamily>();
   std::string name = params.Values("DATABASE NAME");
@@ -73,6 +68,7 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
   s->Clock = Clock;
   s->Authenticate = Authenticate;
   s->family_ = family_;
+  s->uid_ = uid_;
   try {
     s->Connect();
   } catch (...) {
@@ -96,6 +92,7 @@ void Session::Connect() {
   };
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
+  hooks.uid = uid_;
   std::string name = params_.Values("DATABASE NAME");
   conn_ = OpenSqliteConnection(location_, std::move(hooks),
                                scratch_ || name.empty() || name == ":memory:");
@@ -130,7 +127,7 @@ void Session::Release() {
 }
 
 std::string Session::UserName() const {
-  return UpperText(params_.Values("USER NAME"));
+  return UpperName(params_.Values("USER NAME"));
 }
 
 void Session::StartTransaction() {

@@ -27,7 +27,8 @@ using NamedBinds = std::vector<std::pair<std::string, rtl::Variant>>;
 class Session {
  public:
   // Opens a connection with the params (see TDatabase). Reference count 1.
-  static Session* Create(const rtl::TStringList& params);
+  // uid, when given, answers UID in SQL for this session and its siblings.
+  static Session* Create(const rtl::TStringList& params, std::function<long long()> uid = nullptr);
   // A new session on the same database with other params, sharing this
   // session's registry and hooks.
   Session* CreateSibling(const rtl::TStringList& params);
@@ -89,6 +90,7 @@ class Session {
   };
   std::vector<Borrowed> borrowed_;
   std::shared_ptr<SessionFamily> family_;
+  std::function<long long()> uid_;
 
   std::atomic<int> refs_{1};
   rtl::TStringList params_;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
@@ -10,6 +11,7 @@
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
+#include "platform/data/Names.h"
 
 namespace data {
 
@@ -30,11 +32,6 @@ rtl::Variant IStatement::ColumnValue(int i) const {
 }
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // "ZELTA_VEN__ROMANEIO.CODIGO" -> "ZELTA_VEN"."ROMANEIO"."CODIGO"
 std::string OracleObjectName(const std::string& detail) {
@@ -65,6 +62,24 @@ std::string OracleObjectName(const std::string& detail) {
   return out;
 }
 
+// Blanks, ';' and comments only.
+bool OnlyBlanks(const char* p) {
+  while (*p) {
+    if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
+      ++p;
+    } else if (p[0] == '-' && p[1] == '-') {
+      while (*p && *p != '\n') ++p;
+    } else if (p[0] == '/' && p[1] == '*') {
+      const char* e = std::strstr(p + 2, "*/");
+      if (!e) return true;
+      p = e + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 class Core {
  public:
   explicit Core(sqlite3* db) : db(db) {}
@@ -85,14 +100,14 @@ class SqliteStatement : public IStatement {
     int n = sqlite3_bind_parameter_count(st_);
     for (int i = 1; i <= n; ++i) {
       const char* name = sqlite3_bind_parameter_name(st_, i);
-      names_.push_back(name ? Upper(name + 1) : std::string());
+      names_.push_back(name ? UpperName(name + 1) : std::string());
     }
     int c = sqlite3_column_count(st_);
     for (int i = 0; i < c; ++i) {
       const char* n = sqlite3_column_name(st_, i);
       const char* d = sqlite3_column_decltype(st_, i);
       cols_.push_back(n ? n : "");
-      decls_.push_back(d ? Upper(d) : "");
+      decls_.push_back(d ? UpperName(d) : "");
     }
   }
   ~SqliteStatement() override { sqlite3_finalize(st_); }
@@ -103,13 +118,8 @@ class SqliteStatement : public IStatement {
   int ParamIndex(const std::string& name) const override {
     std::string n = name;
     if (!n.empty() && n[0] == ':') n.erase(0, 1);
-    for (size_t i = 0; i < names_.size(); ++i) {
-      if (names_[i].size() != n.size()) continue;
-      bool eq = true;
-      for (size_t k = 0; k < n.size() && eq; ++k)
-        eq = names_[i][k] == std::toupper(static_cast<unsigned char>(n[k]));
-      if (eq) return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (SameName(names_[i], n)) return static_cast<int>(i);
     return -1;
   }
   void Bind(int index, const rtl::Variant& v) override {
@@ -251,6 +261,11 @@ class SqliteConnection : public IConnection {
                                 SQLITE_PREPARE_PERSISTENT, &raw, &tail);
     if (rc != SQLITE_OK) Fail(core_->db, rc, sql);
     if (!raw) throw EDatabaseError("Empty SQL statement");
+    if (tail && !OnlyBlanks(tail)) {
+      // A second statement in one text would be dropped without a word.
+      sqlite3_finalize(raw);
+      throw EDatabaseError("ORA-00911: invalid character (more than one statement)");
+    }
     auto st = std::make_shared<SqliteStatement>(core_, raw, sql);
     st->inUse = true;
     slot.push_back(st);
@@ -302,7 +317,7 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
       std::string head;
       for (char c : sql) {
         if (std::isalpha(static_cast<unsigned char>(c)))
-          head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          head += UpperChar(c);
         else if (!head.empty())
           break;
       }
@@ -312,6 +327,9 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
     default:
       break;
   }
+  if ((ext & 0xff) == SQLITE_BUSY || (ext & 0xff) == SQLITE_LOCKED)
+    return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (" + msg +
+           ")";
   return msg;
 }
 
@@ -338,6 +356,7 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   oh.callFunction = std::move(hooks.callFunction);
   oh.user = std::move(hooks.user);
   oh.now = std::move(hooks.now);
+  oh.uid = std::move(hooks.uid);
   PrepareOracleConnection(db, std::move(oh));
   return std::make_unique<SqliteConnection>(core);
 }

@@ -15,6 +15,7 @@ struct SqliteHooks {
   std::function<rtl::Variant(const std::string&, const std::vector<rtl::Variant>&)> callFunction;
   std::function<std::string()> user;
   std::function<rtl::TDateTime()> now;
+  std::function<long long()> uid;  // unset: the dialect's own number from USER
 };
 
 // location: a file path or a "file:...?..." URI. A scratch database skips

@@ -200,6 +200,9 @@ struct DateParts {
 };
 
 DateParts Split(double value) {
+  // Years 1..9999, as Oracle dates.
+  if (!(value >= -693593 && value < 2958466))
+    throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
   long long secs = std::llround(value * 86400.0);
   long long days = secs >= 0 ? secs / 86400 : -((-secs + 86399) / 86400);
   long long rest = secs - days * 86400;
@@ -484,10 +487,12 @@ std::string OracleNumberToChar(double value, const std::string& fmtIn) {
   int fracDigits = 0;
   for (char c : fracPat)
     if (c == '9' || c == '0') ++fracDigits;
+  if (fracDigits > 60 || intPat.size() > 60)
+    throw Exception("ORA-01481: invalid number format model");
   double r = OracleRound(value, fracDigits);
   bool negative = r < 0;
   double a = std::fabs(r);
-  char buf[400];
+  char buf[512];
   auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fracDigits);
   std::string digits(buf, res.ptr);
   std::string intDigits = digits.substr(0, digits.find('.'));
@@ -589,6 +594,9 @@ struct State {
 
 using Args = sqlite3_value**;
 
+// Longest text a SQL function returns, as VARCHAR2 in SQL.
+constexpr long kMaxText = 4000;
+
 bool IsNull(sqlite3_value* v) {
   return sqlite3_value_type(v) == SQLITE_NULL;
 }
@@ -621,8 +629,14 @@ double Number(sqlite3_value* v) {
   }
 }
 
+// Whole part of a count or position, kept in a range that cannot overflow.
+long Whole(double d) {
+  if (std::isnan(d)) throw Exception("ORA-01722: invalid number");
+  return static_cast<long>(std::clamp(std::trunc(d), -1e9, 1e9));
+}
+
 int Int(sqlite3_value* v) {
-  return static_cast<int>(std::trunc(Number(v)));
+  return static_cast<int>(Whole(Number(v)));
 }
 
 void ResultText(sqlite3_context* ctx, const std::string& s) {
@@ -810,9 +824,10 @@ void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
 void Pad(sqlite3_context* ctx, int argc, Args a, bool left) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
   std::u32string s = Decode(Text(a[0]));
-  long n = static_cast<long>(std::trunc(Number(a[1])));
+  long n = Whole(Number(a[1]));
   std::u32string pad = argc > 2 ? Decode(Text(a[2])) : U" ";
   if (n <= 0 || pad.empty()) return sqlite3_result_null(ctx);
+  n = std::min(n, kMaxText);
   size_t len = static_cast<size_t>(n);
   if (s.size() >= len) return ResultText(ctx, Encode(s.substr(0, len)));
   std::u32string fill;
@@ -856,9 +871,9 @@ void FnSubstr(sqlite3_context* ctx, State&, int argc, Args a) {
   if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
   long len = n - pos + 1;
   if (argc > 2) {
-    double l = std::trunc(Number(a[2]));
+    long l = Whole(Number(a[2]));
     if (l < 1) return sqlite3_result_null(ctx);
-    len = std::min<long>(len, static_cast<long>(l));
+    len = std::min(len, l);
   }
   ResultText(ctx, Encode(s.substr(pos - 1, len)));
 }
@@ -962,9 +977,11 @@ void FnAscii(sqlite3_context* ctx, State&, int, Args a) {
 double AddMonths(double d, int months) {
   DateParts p = Split(d);
   bool lastDay = p.d == rtl::DaysInMonth(p.y, p.m);
-  int total = p.y * 12 + (p.m - 1) + months;
-  p.y = total / 12;
-  p.m = total % 12 + 1;
+  long total = p.y * 12L + (p.m - 1) + months;
+  if (total < 12 || total >= 12 * 10000L)
+    throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  p.y = static_cast<int>(total / 12);
+  p.m = static_cast<int>(total % 12) + 1;
   int dim = rtl::DaysInMonth(p.y, p.m);
   if (lastDay || p.d > dim) p.d = dim;
   return Join(p);
@@ -1075,7 +1092,7 @@ void FnUser(sqlite3_context* ctx, State& st, int, Args) {
   ResultText(ctx, st.hooks.user ? st.hooks.user() : "ZELTA");
 }
 void FnUid(sqlite3_context* ctx, State& st, int, Args) {
-  // A stable number per user name.
+  if (st.hooks.uid) return sqlite3_result_int64(ctx, st.hooks.uid());
   std::string u = st.hooks.user ? st.hooks.user() : "ZELTA";
   sqlite3_int64 h = 0;
   for (unsigned char c : u) h = (h * 31 + c) % 100000;

@@ -28,6 +28,7 @@ struct OracleHooks {
       callFunction;
   std::function<std::string()> user;    // USER
   std::function<rtl::TDateTime()> now;  // SYSDATE
+  std::function<long long()> uid;       // UID; unset: a stable number made from USER
   // Pipelined functions by upper-case dotted name
   // (ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO).
   std::map<std::string, OracleTableFunction> tableFunctions;

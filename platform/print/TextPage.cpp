@@ -3,53 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/rtl/Utf.h"
+
 namespace print {
 
 namespace {
 
-// Decodes one UTF-8 character at s[i]; a malformed byte reads as U+FFFD.
-char32_t NextCodePoint(const std::string& s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b = byte(i);
-  int extra = b < 0x80             ? 0
-              : (b & 0xE0) == 0xC0 ? 1
-              : (b & 0xF0) == 0xE0 ? 2
-              : (b & 0xF8) == 0xF0 ? 3
-                                   : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const unsigned char c = byte(i + static_cast<size_t>(k));
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
-}
+using rtl::NextCodePoint;
 
-std::string Utf8(char32_t cp) {
+std::string Utf8Of(char32_t cp) {
   std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  rtl::AppendUtf8(out, cp);
   return out;
 }
 
@@ -200,7 +164,7 @@ std::vector<std::string> Caracteres(const std::string& texto, bool transliterar)
     if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
       out.emplace_back(" ");
     } else if (cp < 0x80 || !transliterar) {
-      out.push_back(Utf8(cp));
+      out.push_back(Utf8Of(cp));
     } else if (const char plain = PlainLetter(cp)) {
       out.emplace_back(1, plain);
     } else {
@@ -215,7 +179,7 @@ std::string Translitera(const std::string& texto) {
   for (size_t i = 0; i < texto.size();) {
     const char32_t cp = NextCodePoint(texto, i);
     const char plain = cp >= 0x80 ? PlainLetter(cp) : 0;
-    out += plain ? std::string(1, plain) : Utf8(cp);
+    out += plain ? std::string(1, plain) : Utf8Of(cp);
   }
   return out;
 }

@@ -9,6 +9,8 @@ const char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026
                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -47,8 +49,6 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
   i += static_cast<size_t>(extra) + 1;
   return cp;
 }
-
-}  // namespace
 
 std::u16string Utf8ToUtf16(const std::string& text) {
   std::u16string out;

@@ -48,6 +48,7 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
       {"BEGIN NULL; END;", StatementKind::Block, "BEGIN NULL; END;"},
       {"select 1 from zelta.dual", StatementKind::Select, "select 1 from DUAL"},
       {"(SELECT 1 FROM DUAL)", StatementKind::Select, nullptr},
+      {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY'", StatementKind::Ddl, "SELECT 1 WHERE 0"},
       {"DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :K", StatementKind::Dml,
        "DELETE FROM ZELTA__CLAUSULA_IN AS CLAUSULA_IN WHERE CHAVE = :K"},
       {"UPDATE zelta_fin.titulo_receber tr SET tr.linha = :L, OBS = 'x' WHERE tr.id = :ID",

@@ -42,6 +42,7 @@ class Connection {
     OracleHooks hooks;
     hooks.user = [] { return std::string("ZELTA_TESTE"); };
     hooks.now = [] { return kNow; };
+    hooks.uid = [] { return 42LL; };
     hooks.callFunction = [this](const std::string& routine, const std::vector<rtl::Variant>& a) {
       if (routine == "ZELTA.PKG_ERRO.MENSAGEM_ERRO" && a.at(0).AsString() == "bloqueio")
         throw rtl::Exception("ORA-20001: Cliente bloqueado");
@@ -168,6 +169,12 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
       {
           {"SELECT NVL(CIDADE, 'SEM') FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "Goiânia;SEM;Anápolis"},
+          // NULL sorts as the largest value, as on Oracle.
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE ORDER BY CIDADE, CODIGO DESC", "3;1;2"},
+          {"SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY LIMITE DESC) FROM ZELTA_VEN.CLIENTE ORDER "
+           "BY "
+           "LIMITE NULLS FIRST",
+           "2|1;3|3;1|2"},
           {"SELECT DECODE(CIDADE, NULL, 'nula', 'Goiânia', 'GO', 'outra'), DECODE(CODIGO, 1, 'um') "
            "FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "GO|um;nula|NULL;outra|NULL"},
@@ -257,6 +264,7 @@ TEST_F(DialectSqlite, TextFunctions) {
            "LPAD('a', 0) "
            "FROM DUAL",
            "007|abc|   x|ã..|NULL"},
+          {"SELECT LENGTH(LPAD('x', 1e12, 'ab')), SUBSTR('abc', 2, 1e30) FROM DUAL", "4000|bc"},
           {"SELECT INSTR('a,b,c', ','), INSTR('a,b,c', ',', 1, 2), INSTR('a,b,c', ',', -1), "
            "INSTR('abc', 'z'), INSTR('ãbã', 'ã', 2) FROM DUAL",
            "2|4|4|0|3"},
@@ -321,8 +329,8 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
       db,
       {
           {"SELECT TO_CHAR(SYSDATE - 1, 'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(TRUNC(SYSDATE), "
-           "'DD/MM/YYYY HH24:MI:SS'), USER FROM ZELTA.DUAL",
-           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE"},
+           "'DD/MM/YYYY HH24:MI:SS'), USER, UID FROM ZELTA.DUAL",
+           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE|42"},
           {"SELECT TRUNC(SYSDATE) - TRUNC(CADASTRO), NUMERO FROM ZELTA_VEN.CLIENTE, "
            "ZELTA_VEN.PEDIDO "
            "WHERE CODIGO = 1 AND EMISSAO >= TRUNC(SYSDATE) - 1 AND CLIENTE = CODIGO ORDER BY "
@@ -345,6 +353,8 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
            "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
           {"SELECT TO_DATE('05/13/2024', 'DD/MM/YYYY') FROM DUAL",
            "ERROR: ORA-01843: not a valid month"},
+          {"SELECT ADD_MONTHS(TO_DATE('15/01/0001', 'DD/MM/YYYY'), -1) FROM DUAL",
+           "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
           {"SELECT TO_CHAR(TO_DATE('5/3/99', 'DD/MM/RRRR'), 'DD/MM/YYYY'), "
            "TO_CHAR(TO_DATE('17-12-2026', "
            "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
@@ -447,12 +457,14 @@ TEST_F(DialectSqlite, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
         "ZELTA_VEN.PEDIDO",
         "ALTER TABLE ZELTA.WORK_RECEBIMENTO ADD (MARCA VARCHAR2(1) DEFAULT 'N')",
         "TRUNCATE TABLE ZELTA.WORK_RECEBIMENTO", "COMMENT ON TABLE ZELTA.WORK_RECEBIMENTO IS 'x'",
-        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME FROM ZELTA_VEN.PEDIDO P, "
+        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME, 25 / 2 METADE FROM "
+        "ZELTA_VEN.PEDIDO P, "
         "ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE",
         "DROP SEQUENCE ZELTA.SQ_LOG_ZELTA"})
     db.Exec(ddl);
   EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA.WORK_RECEBIMENTO"), "0");
-  EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 12"), "mercado ávila");
+  EXPECT_EQ(db.Run("SELECT NOME, METADE FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 11"),
+            "AÇOUGUE BOI GORDO|12.5");
   EXPECT_EQ(db.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"),
             "ERROR: ORA-02289: sequence does not exist");
 }

@@ -277,6 +277,19 @@ TEST_F(QueryTest, GridReadsOtherRowsWithoutMoving) {
   EXPECT_EQ(q.RecNo(), 2);
   EXPECT_EQ(scrolls, 1);
   EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 2);
-  EXPECT_EQ(q.BookmarkAt(1), q.GetBookmark());
+  EXPECT_EQ(q.RecordAt(1), q.ActiveBuffer());
   EXPECT_THROW(TRowPeek(q, 9), EDatabaseError);
+}
+
+TEST_F(QueryTest, RefreshRereadsInPlaceWithoutOpenEvents) {
+  TQuery q;
+  OpenClients(q);
+  int opens = 0;
+  q.AfterOpen = [&](TDataSet&) { ++opens; };
+  q.Locate("CODIGO", rtl::Variant(3));
+  db.Execute("UPDATE CLIENTE SET NOME = 'Novo nome' WHERE CODIGO = 3");
+  q.Refresh();
+  EXPECT_EQ(opens, 0);
+  EXPECT_EQ(q.RecNo(), 3);
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Novo nome");
 }

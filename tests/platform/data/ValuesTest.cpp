@@ -98,3 +98,20 @@ TEST_F(ValuesTest, PersistentFieldsKeepTheirSettingsAcrossOpens) {
   EXPECT_THROW(q.Open(), EDatabaseError) << "a declared field must come back from the query";
   EXPECT_EQ(limite->DisplayLabel(), "Limite de crédito");
 }
+
+TEST(ValuesUid, UidComesFromTheHostWhenGiven) {
+  TDatabase db;
+  db.Params().SetValue("DATABASE NAME", ":memory:");
+  db.SetUidSource([] { return 4242LL; });
+  db.Open();
+  TQuery q(&db);
+  q.SQL().Add("SELECT UID AS U FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("U")->AsInteger(), 4242);
+  auto second = db.OpenSecondConnection();
+  TQuery q2(second.get());
+  q2.SQL().Add("SELECT UID AS U FROM DUAL");
+  q2.Open();
+  EXPECT_EQ(q2.FieldByName("U")->AsInteger(), 4242);
+  EXPECT_THROW(db.SetUidSource(nullptr), EDatabaseError);
+}
