@@ -13,6 +13,13 @@ data::TDatabase& Database1();
 // nullptr forgets the session (the module is being shut down).
 void SetDatabase1(data::TDatabase* db);
 
+// A connection of its own to the session's database, whose statements commit
+// by themselves and never commit the shared session's pending work (audit
+// rows). Opened when the session is set, while it holds no transaction, and
+// kept: a new connection cannot be opened while the session holds the
+// database's write lock. Throws when it cannot be opened.
+data::TDatabase& ConexaoAutonoma();
+
 // Makes Empresa the current company of the shared session (what
 // ZELTA.PKG_ZELTA.GET_EMPRESA answers afterwards). Database errors propagate.
 void SetEmpresa(std::int64_t Empresa);

@@ -304,8 +304,7 @@ void GravaLogAuditoria(std::string& log, const std::string& acao, const std::str
   // A connection of its own: a commit on the shared session would also
   // commit whatever the caller has pending.
   try {
-    auto conexao = Database1().OpenSecondConnection();
-    data::TQuery q(conexao.get());
+    data::TQuery q(&ConexaoAutonoma());
     q.SetSQLText(
         "insert into ZELTA.LOG_ZELTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
         "  values (USER, sysdate, :form, :action, :log )");
