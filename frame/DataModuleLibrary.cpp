@@ -37,7 +37,14 @@ void SetDatabase1(data::TDatabase* db) {
 
 data::TDatabase& ConexaoAutonoma() {
   data::TDatabase& db = Database1();
-  if (!autonoma || autonomaDe != db.Handle()) AbreAutonoma();
+  if (!autonoma || autonomaDe != db.Handle()) {
+    // Opening a connection waits for the write lock the session holds in a
+    // transaction, and would only fail after the lock timeout.
+    if (db.InTransaction())
+      throw rtl::Exception(
+          "No connection of its own can be opened while the session holds a transaction");
+    AbreAutonoma();
+  }
   return *autonoma;
 }
 

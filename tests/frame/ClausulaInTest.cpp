@@ -151,6 +151,18 @@ TEST_F(AuditLog, AFailureIsLoggedNotRaised) {
   EXPECT_NE(failures[0].find("F_Teste, insert"), std::string::npos);
 }
 
+TEST_F(AuditLog, SessionSetDuringATransactionLogsAtOnceAndRecovers) {
+  db().StartTransaction();
+  SetDatabase1(&db());
+  std::string log = "x";
+  GravaLogAuditoria(log, "insert", "F_Teste");  // no wait for the session's own lock
+  EXPECT_EQ(failures.size(), 1u);
+  db().Commit();
+  GravaLogAuditoria(log, "insert", "F_Teste");
+  EXPECT_EQ(Linhas(), 1);
+  EXPECT_EQ(failures.size(), 1u);
+}
+
 TEST_F(AuditLog, NoConnectionOfItsOwnIsLoggedNotRaised) {
   db().SetAuthenticator([](const std::string&, const std::string&) {
     throw data::EDatabaseError("ORA-01017: invalid username/password; logon denied");
