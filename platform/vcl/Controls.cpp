@@ -57,8 +57,8 @@ void TControl::SetParent(TWinControl* parent) {
     w->setGeometry(g);
     if (parent_) w->setVisible(visible_);
   }
-  if (old) old->AlignControls();
-  if (parent_ && align_ != alNone) parent_->AlignControls();
+  if (old) old->ChildChanged(this);
+  if (parent_) parent_->ChildChanged(this);
 }
 
 TForm* TControl::ParentForm() const {
@@ -78,7 +78,7 @@ void TControl::SetVisible(bool visible) {
           }
       }
     }
-    if (align_ != alNone) parent_->AlignControls();
+    parent_->ChildChanged(this);
   }
 }
 
@@ -108,7 +108,7 @@ int TControl::Height() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   peer_->widget->setGeometry(left, top, std::max(0, width), std::max(0, height));
-  if (parent_ && align_ != alNone) parent_->AlignControls();
+  if (parent_) parent_->ChildChanged(this);
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -280,6 +280,10 @@ void TWinControl::AlignControls() {
     }
   };
   for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) place(a);
+}
+
+void TWinControl::ChildChanged(TControl* child) {
+  if (child->Align() != alNone) AlignControls();
 }
 
 void TWinControl::DoEnter() {

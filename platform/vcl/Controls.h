@@ -143,6 +143,8 @@ class TWinControl : public TControl {
   virtual void DoKeyPress(char16_t& key);
   // Whether the control uses Enter/Tab/arrows itself (a memo keeps Enter).
   virtual bool WantsReturn() const { return false; }
+  // A child moved, resized, was shown or hidden (tool bars pack their buttons here).
+  virtual void ChildChanged(TControl* child);
 
  protected:
   explicit TWinControl(TComponent* AOwner);
