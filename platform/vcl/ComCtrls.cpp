@@ -37,7 +37,9 @@ void TTabSheet::SetParent(TWinControl* parent) {
   }
 }
 
-void TTabSheet::SetPageControl(TPageControl* pc) { SetParent(pc); }
+void TTabSheet::SetPageControl(TPageControl* pc) {
+  SetParent(pc);
+}
 
 void TTabSheet::SetTextValue(const std::string& s) {
   text_ = s;
@@ -144,7 +146,9 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->OnShow) page->OnShow(page);
 }
 
-int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }
+int TPageControl::ActivePageIndex() const {
+  return active_ ? active_->PageIndex() : -1;
+}
 
 void TPageControl::SetActivePageIndex(int index) {
   SetActivePage(index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr);
@@ -219,11 +223,21 @@ TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) {
   AttachPeer(new detail::Peer(this, p));
 }
 
-int TProgressBar::Min() const { return WidgetOf<QProgressBar>(this)->minimum(); }
-int TProgressBar::Max() const { return WidgetOf<QProgressBar>(this)->maximum(); }
-void TProgressBar::SetMin(int v) { WidgetOf<QProgressBar>(this)->setMinimum(v); }
-void TProgressBar::SetMax(int v) { WidgetOf<QProgressBar>(this)->setMaximum(v); }
-int TProgressBar::Position() const { return WidgetOf<QProgressBar>(this)->value(); }
+int TProgressBar::Min() const {
+  return WidgetOf<QProgressBar>(this)->minimum();
+}
+int TProgressBar::Max() const {
+  return WidgetOf<QProgressBar>(this)->maximum();
+}
+void TProgressBar::SetMin(int v) {
+  WidgetOf<QProgressBar>(this)->setMinimum(v);
+}
+void TProgressBar::SetMax(int v) {
+  WidgetOf<QProgressBar>(this)->setMaximum(v);
+}
+int TProgressBar::Position() const {
+  return WidgetOf<QProgressBar>(this)->value();
+}
 void TProgressBar::SetPosition(int v) {
   WidgetOf<QProgressBar>(this)->setValue(std::clamp(v, Min(), Max()));
 }
@@ -294,7 +308,9 @@ void TDateTimePicker::SetDate(rtl::TDateTime d) {
   SetDateTime(rtl::TDateTime(std::floor(d.Value) + Time()));
 }
 
-void TDateTimePicker::SetTime(double t) { SetDateTime(rtl::TDateTime(Date().Value + t)); }
+void TDateTimePicker::SetTime(double t) {
+  SetDateTime(rtl::TDateTime(Date().Value + t));
+}
 
 void TDateTimePicker::UserSetDateTime(rtl::TDateTime v) {
   WidgetOf<QDateTimeEdit>(this)->setDateTime(ToQDateTime(v));
@@ -328,8 +344,11 @@ ParsedMask ParseMask(const std::string& editMask) {
   for (size_t i = 0; i < mask.size(); ++i) {
     char c = mask[i];
     switch (c) {
-      case '!': continue;
-      case '>': out.qt += '>'; continue;
+      case '!':
+        continue;
+      case '>':
+        out.qt += '>';
+        continue;
       case '<':
         if (i + 1 < mask.size() && mask[i + 1] == '>') {
           out.qt += '!';
@@ -338,15 +357,33 @@ ParsedMask ParseMask(const std::string& editMask) {
           out.qt += '<';
         }
         continue;
-      case 'L': out.qt += 'A'; break;
-      case 'l': out.qt += 'a'; break;
-      case 'A': out.qt += 'N'; break;
-      case 'a': out.qt += 'n'; break;
-      case 'C': out.qt += 'X'; break;
-      case 'c': out.qt += 'x'; break;
-      case '0': out.qt += '9'; break;
-      case '9': out.qt += '0'; break;
-      case '#': out.qt += '#'; break;
+      case 'L':
+        out.qt += 'A';
+        break;
+      case 'l':
+        out.qt += 'a';
+        break;
+      case 'A':
+        out.qt += 'N';
+        break;
+      case 'a':
+        out.qt += 'n';
+        break;
+      case 'C':
+        out.qt += 'X';
+        break;
+      case 'c':
+        out.qt += 'x';
+        break;
+      case '0':
+        out.qt += '9';
+        break;
+      case '9':
+        out.qt += '0';
+        break;
+      case '#':
+        out.qt += '#';
+        break;
       case '\\':
         if (i + 1 < mask.size()) c = mask[++i];
         [[fallthrough]];
@@ -364,7 +401,9 @@ ParsedMask ParseMask(const std::string& editMask) {
 
 }  // namespace
 
-std::string QtInputMaskFromEditMask(const std::string& editMask) { return ParseMask(editMask).qt; }
+std::string QtInputMaskFromEditMask(const std::string& editMask) {
+  return ParseMask(editMask).qt;
+}
 
 void TCustomMaskEdit::SetEditMask(const std::string& mask) {
   mask_ = mask;
@@ -400,7 +439,9 @@ TSpinEdit::TSpinEdit(TComponent* AOwner) : TCustomEdit(AOwner, NoWidget{}) {
   });
 }
 
-int TSpinEdit::Value() const { return WidgetOf<QSpinBox>(this)->value(); }
+int TSpinEdit::Value() const {
+  return WidgetOf<QSpinBox>(this)->value();
+}
 
 void TSpinEdit::SetValue(int v) {
   auto* s = WidgetOf<QSpinBox>(this);
@@ -411,18 +452,30 @@ void TSpinEdit::SetValue(int v) {
   Changed();
 }
 
-int TSpinEdit::MinValue() const { return WidgetOf<QSpinBox>(this)->minimum(); }
-int TSpinEdit::MaxValue() const { return WidgetOf<QSpinBox>(this)->maximum(); }
-void TSpinEdit::SetMinValue(int v) { WidgetOf<QSpinBox>(this)->setMinimum(v); }
-void TSpinEdit::SetMaxValue(int v) { WidgetOf<QSpinBox>(this)->setMaximum(v); }
-void TSpinEdit::SetIncrement(int v) { WidgetOf<QSpinBox>(this)->setSingleStep(v); }
+int TSpinEdit::MinValue() const {
+  return WidgetOf<QSpinBox>(this)->minimum();
+}
+int TSpinEdit::MaxValue() const {
+  return WidgetOf<QSpinBox>(this)->maximum();
+}
+void TSpinEdit::SetMinValue(int v) {
+  WidgetOf<QSpinBox>(this)->setMinimum(v);
+}
+void TSpinEdit::SetMaxValue(int v) {
+  WidgetOf<QSpinBox>(this)->setMaximum(v);
+}
+void TSpinEdit::SetIncrement(int v) {
+  WidgetOf<QSpinBox>(this)->setSingleStep(v);
+}
 
 void TSpinEdit::SetReadOnly(bool v) {
   readOnly_ = v;
   WidgetOf<QSpinBox>(this)->setReadOnly(v);
 }
 
-std::string TSpinEdit::GetText() const { return S(WidgetOf<QSpinBox>(this)->cleanText()); }
+std::string TSpinEdit::GetText() const {
+  return S(WidgetOf<QSpinBox>(this)->cleanText());
+}
 
 void TSpinEdit::SetTextValue(const std::string& s) {
   try {
@@ -446,7 +499,9 @@ namespace {
 class RichLines : public TStrings {
  public:
   RichLines(QTextEdit* e, TTextAttributes* attrs) : e_(e), attrs_(attrs) {}
-  int Count() const override { return e_->document()->isEmpty() ? 0 : e_->document()->blockCount(); }
+  int Count() const override {
+    return e_->document()->isEmpty() ? 0 : e_->document()->blockCount();
+  }
   std::string Get(int i) const override { return S(e_->document()->findBlockByNumber(i).text()); }
   void Put(int i, const std::string& s) override {
     QTextCursor c(e_->document()->findBlockByNumber(i));
@@ -531,7 +586,9 @@ TTextAttributes TCustomRichEdit::LineAttributes(int index) const {
   return a;
 }
 
-std::string TCustomRichEdit::GetText() const { return S(WidgetOf<QTextEdit>(this)->toPlainText()); }
+std::string TCustomRichEdit::GetText() const {
+  return S(WidgetOf<QTextEdit>(this)->toPlainText());
+}
 
 void TCustomRichEdit::SetTextValue(const std::string& s) {
   settingText_ = true;
@@ -545,7 +602,9 @@ void TCustomRichEdit::SetReadOnly(bool v) {
   WidgetOf<QTextEdit>(this)->setReadOnly(v);
 }
 
-void TCustomRichEdit::SelectAll() { WidgetOf<QTextEdit>(this)->selectAll(); }
+void TCustomRichEdit::SelectAll() {
+  WidgetOf<QTextEdit>(this)->selectAll();
+}
 
 void TCustomRichEdit::UserType(const std::string& s) {
   WidgetOf<QTextEdit>(this)->setPlainText(Q(s));

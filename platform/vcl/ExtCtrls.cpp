@@ -46,8 +46,9 @@ void TCustomPanel::SetBevelOuter(TBevelCut b) {
 
 void TCustomPanel::SetAlignment(TAlignment a) {
   alignment_ = a;
-  Qt::Alignment qa = a == taLeftJustify ? Qt::AlignLeft : a == taRightJustify ? Qt::AlignRight
-                                                                              : Qt::AlignHCenter;
+  Qt::Alignment qa = a == taLeftJustify    ? Qt::AlignLeft
+                     : a == taRightJustify ? Qt::AlignRight
+                                           : Qt::AlignHCenter;
   WidgetOf<QLabel>(this)->setAlignment(qa | Qt::AlignVCenter);
 }
 
@@ -89,7 +90,9 @@ TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwne
 
 TCustomRadioGroup::~TCustomRadioGroup() = default;
 
-TStrings* TCustomRadioGroup::Items() const { return items_.get(); }
+TStrings* TCustomRadioGroup::Items() const {
+  return items_.get();
+}
 
 void TCustomRadioGroup::ItemsChanged() {
   auto* box = WidgetOf<QGroupBox>(this);
@@ -108,9 +111,8 @@ void TCustomRadioGroup::ItemsChanged() {
     rb->setChecked(i == itemIndex_);
     rb->setEnabled(!disabled_[static_cast<size_t>(i)]);
     grid->addWidget(rb, rows ? i % rows : 0, rows ? i / rows : 0);
-    QObject::connect(rb, &QRadioButton::clicked, rb, [this, i] {
-      Dispatch(this, [this, i] { UserSelect(i); });
-    });
+    QObject::connect(rb, &QRadioButton::clicked, rb,
+                     [this, i] { Dispatch(this, [this, i] { UserSelect(i); }); });
     Peer()->Watch(rb);
   }
   if (itemIndex_ >= n) itemIndex_ = -1;
@@ -178,10 +180,18 @@ bool TImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-void TImage::ClearPicture() { WidgetOf<QLabel>(this)->clear(); }
-bool TImage::HasPicture() const { return !WidgetOf<QLabel>(this)->pixmap().isNull(); }
-int TImage::PictureWidth() const { return WidgetOf<QLabel>(this)->pixmap().width(); }
-int TImage::PictureHeight() const { return WidgetOf<QLabel>(this)->pixmap().height(); }
+void TImage::ClearPicture() {
+  WidgetOf<QLabel>(this)->clear();
+}
+bool TImage::HasPicture() const {
+  return !WidgetOf<QLabel>(this)->pixmap().isNull();
+}
+int TImage::PictureWidth() const {
+  return WidgetOf<QLabel>(this)->pixmap().width();
+}
+int TImage::PictureHeight() const {
+  return WidgetOf<QLabel>(this)->pixmap().height();
+}
 
 void TImage::SetStretch(bool v) {
   stretch_ = v;
@@ -203,11 +213,19 @@ void TBevel::SetShape(TBevelShape shape) {
   auto* f = WidgetOf<QFrame>(this);
   switch (shape) {
     case bsTopLine:
-    case bsBottomLine: f->setFrameShape(QFrame::HLine); break;
+    case bsBottomLine:
+      f->setFrameShape(QFrame::HLine);
+      break;
     case bsLeftLine:
-    case bsRightLine: f->setFrameShape(QFrame::VLine); break;
-    case bsSpacer: f->setFrameShape(QFrame::NoFrame); break;
-    default: f->setFrameShape(QFrame::Box); break;
+    case bsRightLine:
+      f->setFrameShape(QFrame::VLine);
+      break;
+    case bsSpacer:
+      f->setFrameShape(QFrame::NoFrame);
+      break;
+    default:
+      f->setFrameShape(QFrame::Box);
+      break;
   }
 }
 
@@ -239,7 +257,9 @@ void TTimer::Update() {
   if (enabled_ && interval_ > 0) impl_->timer.start(static_cast<int>(interval_));
 }
 
-bool TTimer::Running() const { return impl_->timer.isActive(); }
+bool TTimer::Running() const {
+  return impl_->timer.isActive();
+}
 
 void TTimer::Fire() {
   if (OnTimer) Dispatch(this, [this] { OnTimer(this); });

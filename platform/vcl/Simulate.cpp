@@ -17,22 +17,38 @@ int ToQtKey(Word key) {
   if (key >= '0' && key <= '9') return Qt::Key_0 + (key - '0');
   if (key >= VK_F1 && key <= VK_F12) return Qt::Key_F1 + (key - VK_F1);
   switch (key) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_PRIOR: return Qt::Key_PageUp;
-    case VK_NEXT: return Qt::Key_PageDown;
-    case VK_END: return Qt::Key_End;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_INSERT: return Qt::Key_Insert;
-    case VK_DELETE: return Qt::Key_Delete;
-    default: return Qt::Key_unknown;
+    case VK_BACK:
+      return Qt::Key_Backspace;
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_RETURN:
+      return Qt::Key_Return;
+    case VK_ESCAPE:
+      return Qt::Key_Escape;
+    case VK_SPACE:
+      return Qt::Key_Space;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
+    case VK_END:
+      return Qt::Key_End;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_INSERT:
+      return Qt::Key_Insert;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    default:
+      return Qt::Key_unknown;
   }
 }
 
@@ -45,12 +61,18 @@ QString KeyText(Word key, TShiftState shift) {
   if (shift & ssCtrl) return {};
   if (key >= '0' && key <= '9') return QString(QChar(key));
   switch (key) {
-    case VK_RETURN: return "\r";
-    case VK_ESCAPE: return QString(QChar(27));
-    case VK_TAB: return "\t";
-    case VK_SPACE: return " ";
-    case VK_BACK: return QString(QChar(8));
-    default: return {};
+    case VK_RETURN:
+      return "\r";
+    case VK_ESCAPE:
+      return QString(QChar(27));
+    case VK_TAB:
+      return "\t";
+    case VK_SPACE:
+      return " ";
+    case VK_BACK:
+      return QString(QChar(8));
+    default:
+      return {};
   }
 }
 

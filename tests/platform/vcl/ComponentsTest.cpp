@@ -65,7 +65,9 @@ TEST(Components, ClassNameAndIsA) {
       {new TMaskEdit(&form), "TMaskEdit", {"TCustomMaskEdit", "TCustomEdit"}, {"TEdit"}},
       {new TSpinEdit(&form), "TSpinEdit", {"TCustomEdit"}, {"TEdit"}},
       {new TRichEdit(&form), "TRichEdit", {"TCustomMemo", "TCustomEdit"}, {"TMemo"}},
-      {new TRadioGroup(&form), "TRadioGroup", {"TCustomRadioGroup", "TCustomGroupBox"},
+      {new TRadioGroup(&form),
+       "TRadioGroup",
+       {"TCustomRadioGroup", "TCustomGroupBox"},
        {"TGroupBox"}},
       {new TSpeedButton(&form), "TSpeedButton", {"TGraphicControl"}, {"TButton", "TWinControl"}},
       {new TCheckBox(&form), "TCheckBox", {"TCustomCheckBox", "TButtonControl"}, {"TButton"}},
@@ -112,10 +114,10 @@ TEST(Colors, NamesValuesAndSystemColours) {
     std::uint32_t rgb;
   };
   const Case cases[] = {
-      {"clWhite", clWhite, 0xFFFFFF},        {"clRed", clRed, 0x0000FF},
-      {"clNavy", clNavy, 0x800000},          {"clWindow", clWindow, 0xFFFFFF},
-      {"clBtnFace", clBtnFace, 0xC8D0D4},    {"clMenu", clMenu, 0xC8D0D4},
-      {"$00AEFFFF", 0x00AEFFFF, 0xAEFFFF},   {"clInactiveBorder", clInactiveBorder, 0xC8D0D4},
+      {"clWhite", clWhite, 0xFFFFFF},      {"clRed", clRed, 0x0000FF},
+      {"clNavy", clNavy, 0x800000},        {"clWindow", clWindow, 0xFFFFFF},
+      {"clBtnFace", clBtnFace, 0xC8D0D4},  {"clMenu", clMenu, 0xC8D0D4},
+      {"$00AEFFFF", 0x00AEFFFF, 0xAEFFFF}, {"clInactiveBorder", clInactiveBorder, 0xC8D0D4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
