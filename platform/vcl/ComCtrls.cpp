@@ -84,6 +84,13 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
   });
 }
 
+TPageControl::~TPageControl() {
+  // The sheets go with the base class; they must not call back into this part of us.
+  for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
+  pages_.clear();
+  active_ = nullptr;
+}
+
 void TPageControl::InsertPage(TTabSheet* page) {
   pages_.push_back(page);
   SyncTabs();

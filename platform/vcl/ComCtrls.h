@@ -43,6 +43,7 @@ class TPageControl : public TWinControl {
   VCL_CLASS(TPageControl, TWinControl)
  public:
   explicit TPageControl(TComponent* AOwner);
+  ~TPageControl() override;
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* Pages(int index) const { return pages_.at(static_cast<size_t>(index)); }
   TTabSheet* ActivePage() const { return active_; }

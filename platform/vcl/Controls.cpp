@@ -108,6 +108,8 @@ int TControl::Height() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   peer_->widget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+  // A hidden widget gets no resize event until shown: lay out its children now.
+  if (auto* w = dynamic_cast<TWinControl*>(this)) w->AlignControls();
   if (parent_) parent_->ChildChanged(this);
 }
 

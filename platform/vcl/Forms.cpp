@@ -282,14 +282,23 @@ void TForm::SetMenu(TMainMenu* menu) {
   }
 }
 
+void TForm::SetBounds(int left, int top, int width, int height) {
+  QWidget* w = Peer()->widget;
+  w->setGeometry(left, top, width, height);
+  w->layout()->activate();
+  AlignControls();
+}
+
 void TForm::SetClientWidth(int w) {
   QWidget* top = Peer()->widget;
-  top->resize(top->width() + (w - ClientWidth()), top->height());
+  top->layout()->activate();
+  SetBounds(Left(), Top(), top->width() + (w - ClientWidth()), top->height());
 }
 
 void TForm::SetClientHeight(int h) {
   QWidget* top = Peer()->widget;
-  top->resize(top->width(), top->height() + (h - ClientHeight()));
+  top->layout()->activate();
+  SetBounds(Left(), Top(), top->width(), top->height() + (h - ClientHeight()));
 }
 
 bool TForm::IsShortCut(TWinControl* focused, Word key, TShiftState shift) {

@@ -70,6 +70,7 @@ class TForm : public TWinControl {
   void SetPosition(TPosition p) { position_ = p; }
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
+  void SetBounds(int left, int top, int width, int height) override;
   void SetClientWidth(int w);
   void SetClientHeight(int h);
 
