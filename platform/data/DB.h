@@ -1,0 +1,541 @@
+#pragma once
+// Datasets, fields, parameters and data sources with the names the business
+// code uses (Delphi's DB unit).
+//
+// Accessor style, the same on every class of platform/data:
+//   read   X()            Q_Romaneio->FieldByName("CODIGO")->AsInteger()
+//   write  SetX(value)    Q->ParamByName("CODIGO")->SetAsInteger(10)
+//   events public std::function members named as in Delphi:
+//          Q->BeforePost = [](TDataSet& ds) { ... };
+// Field, parameter and dataset objects are owned by their dataset and handed
+// out as raw pointers that stay valid while the dataset keeps its fields
+// (until its SQL or persistent fields change).
+// Errors raise EDatabaseError with the message the user would see.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
+
+namespace data {
+
+// The database's own message ("ORA-00001: unique constraint (...) violated")
+// or the dataset's ("Q_Romaneio: Field 'X' not found").
+class EDatabaseError : public rtl::Exception {
+ public:
+  explicit EDatabaseError(const std::string& message);
+  // Oracle error number read from a leading "ORA-nnnnn", 0 when none.
+  int ErrorCode() const { return code_; }
+
+ private:
+  int code_ = 0;
+};
+
+enum TFieldType {
+  ftUnknown,
+  ftString,
+  ftFixedChar,
+  ftSmallint,
+  ftInteger,
+  ftLargeint,
+  ftBoolean,
+  ftFloat,
+  ftCurrency,
+  ftBCD,
+  ftDate,
+  ftTime,
+  ftDateTime,
+  ftBlob,
+  ftMemo,
+  ftGraphic,
+  ftOraBlob,
+  ftOraClob,
+};
+
+bool IsIntegerType(TFieldType t);
+bool IsFloatType(TFieldType t);
+bool IsDateType(TFieldType t);
+bool IsBlobType(TFieldType t);
+// Converts a value to the storage form of a field/param type (text to number,
+// number to text...). Throws rtl::EConvertError on text that does not fit.
+rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t);
+// Field type of a declared column type: NUMBER(p,0)/INTEGER -> integer,
+// NUMBER -> float, DATE -> date-time, VARCHAR2/CHAR -> string, BLOB, CLOB.
+TFieldType FieldTypeFromDecl(const std::string& declType, int* size = nullptr);
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsFilter };
+enum TFieldKind { fkData, fkCalculated };
+enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
+enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = unsigned;
+
+class TDataSet;
+class TDataSource;
+
+// ---------------------------------------------------------------- parameters
+class TParam {
+ public:
+  TParam(std::string name, TFieldType type = ftUnknown, TParamType paramType = ptInput)
+      : name_(std::move(name)), type_(type), paramType_(paramType) {}
+
+  const std::string& Name() const { return name_; }
+  TFieldType DataType() const { return type_; }
+  void SetDataType(TFieldType t) { type_ = t; }
+  TParamType ParamType() const { return paramType_; }
+  void SetParamType(TParamType t) { paramType_ = t; }
+
+  const rtl::Variant& Value() const { return value_; }
+  void SetValue(const rtl::Variant& v);  // keeps DataType, or takes it from v
+  bool IsNull() const { return value_.IsNull(); }
+  void Clear() { value_ = rtl::Variant(); }
+
+  std::string AsString() const { return value_.AsString(); }
+  std::int64_t AsInteger() const { return value_.AsInteger(); }
+  double AsFloat() const { return value_.AsFloat(); }
+  double AsCurrency() const { return value_.AsFloat(); }
+  rtl::TDateTime AsDateTime() const { return value_.AsDateTime(); }
+  bool AsBoolean() const { return value_.AsBoolean(); }
+  rtl::Bytes AsBytes() const;
+
+  void SetAsString(const std::string& v);
+  void SetAsInteger(std::int64_t v);
+  void SetAsFloat(double v);
+  void SetAsCurrency(double v);
+  void SetAsDateTime(rtl::TDateTime v);
+  void SetAsDate(rtl::TDateTime v);
+  void SetAsBoolean(bool v);
+  void SetAsBlob(const rtl::Bytes& v);
+  void SetAsMemo(const std::string& v);
+
+  // Value and data type (and param type) of another param.
+  void Assign(const TParam& other);
+
+ private:
+  std::string name_;
+  TFieldType type_;
+  TParamType paramType_;
+  rtl::Variant value_;
+};
+
+class TParams {
+ public:
+  TParams() = default;
+  TParams(const TParams& other);
+  TParams& operator=(const TParams& other);
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  TParam* Items(int i) const { return items_.at(static_cast<size_t>(i)).get(); }
+  TParam& operator[](int i) const { return *Items(i); }
+  // Names compare case-insensitively, with or without a leading ':'.
+  TParam* FindParam(const std::string& name) const;
+  TParam* ParamByName(const std::string& name) const;  // throws "Parameter 'X' not found"
+  TParam* CreateParam(TFieldType type, const std::string& name, TParamType paramType = ptInput);
+  void Clear() { items_.clear(); }
+  // Copies value and type of every same-named param of source.
+  void AssignValues(const TParams& source);
+
+ private:
+  std::vector<std::unique_ptr<TParam>> items_;
+};
+
+// -------------------------------------------------------------------- fields
+class TField {
+ public:
+  TField(TDataSet* dataSet, std::string fieldName, TFieldType type, int size = 0,
+         TFieldKind kind = fkData);
+  virtual ~TField() = default;
+  TField(const TField&) = delete;
+  TField& operator=(const TField&) = delete;
+
+  TDataSet* DataSet() const { return dataSet_; }
+  const std::string& FieldName() const { return name_; }
+  TFieldType DataType() const { return type_; }
+  TFieldKind FieldKind() const { return kind_; }
+  int Size() const { return size_; }
+  int Index() const { return index_; }  // position among the dataset's fields
+  bool IsBlob() const { return IsBlobType(type_); }
+  bool Calculated() const { return kind_ == fkCalculated; }
+
+  // Value of the current record.
+  const rtl::Variant& Value() const;
+  void SetValue(const rtl::Variant& v);
+  // Value when the record was read (cached updates: before the first change).
+  rtl::Variant OldValue() const;
+  rtl::Variant NewValue() const { return Value(); }
+  bool IsNull() const;
+  void Clear() { SetValue(rtl::Variant()); }
+
+  std::string AsString() const;
+  std::int64_t AsInteger() const;
+  double AsFloat() const;
+  double AsCurrency() const { return AsFloat(); }
+  rtl::TDateTime AsDateTime() const;
+  bool AsBoolean() const;
+  rtl::Bytes AsBytes() const;
+  const rtl::Variant& AsVariant() const { return Value(); }
+
+  void SetAsString(const std::string& v);
+  void SetAsInteger(std::int64_t v);
+  void SetAsFloat(double v);
+  void SetAsCurrency(double v) { SetAsFloat(v); }
+  void SetAsDateTime(rtl::TDateTime v);
+  void SetAsBoolean(bool v);
+  void SetAsBytes(const rtl::Bytes& v);
+  void SetAsVariant(const rtl::Variant& v) { SetValue(v); }
+
+  // Text shown and typed in controls (OnGetText/OnSetText when set).
+  std::string Text() const;
+  void SetText(const std::string& v);
+  std::string DisplayText() const;
+
+  const std::string& DisplayLabel() const { return label_.empty() ? name_ : label_; }
+  void SetDisplayLabel(const std::string& v) { label_ = v; }
+  const std::string& DisplayFormat() const { return displayFormat_; }
+  void SetDisplayFormat(const std::string& v) { displayFormat_ = v; }
+  const std::string& EditFormat() const { return editFormat_; }
+  void SetEditFormat(const std::string& v) { editFormat_ = v; }
+  const std::string& EditMask() const { return editMask_; }
+  void SetEditMask(const std::string& v) { editMask_ = v; }
+  int DisplayWidth() const { return displayWidth_ > 0 ? displayWidth_ : size_; }
+  void SetDisplayWidth(int v) { displayWidth_ = v; }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v) { readOnly_ = v; }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v) { visible_ = v; }
+  bool Required() const { return required_; }
+  void SetRequired(bool v) { required_ = v; }
+  int Tag = 0;
+
+  // Fired on every assignment while editing: OnValidate before the value is
+  // kept (raise to refuse it), OnChange after.
+  std::function<void(TField&)> OnValidate;
+  std::function<void(TField&)> OnChange;
+  std::function<void(TField&, std::string& text, bool displayText)> OnGetText;
+  std::function<void(TField&, const std::string& text)> OnSetText;
+
+ private:
+  friend class TDataSet;
+  TDataSet* dataSet_;
+  std::string name_;
+  TFieldType type_;
+  int size_;
+  TFieldKind kind_;
+  int index_ = -1;
+  std::string label_, displayFormat_, editFormat_, editMask_;
+  int displayWidth_ = 0;
+  bool readOnly_ = false, visible_ = true, required_ = false;
+};
+
+class TFields {
+ public:
+  int Count() const { return static_cast<int>(items_.size()); }
+  TField* Fields(int i) const { return items_.at(static_cast<size_t>(i)); }
+  TField* operator[](int i) const { return Fields(i); }
+  TField* FindField(const std::string& name) const;  // case-insensitive, nullptr if absent
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  friend class TDataSet;
+  std::vector<TField*> items_;
+};
+
+struct TFieldDef {
+  std::string Name;
+  TFieldType DataType = ftUnknown;
+  int Size = 0;
+  bool Required = false;
+};
+
+class TFieldDefs {
+ public:
+  void Add(const std::string& name, TFieldType type, int size = 0, bool required = false);
+  void Clear() { items_.clear(); }
+  int Count() const { return static_cast<int>(items_.size()); }
+  const TFieldDef& operator[](int i) const { return items_.at(static_cast<size_t>(i)); }
+  int IndexOf(const std::string& name) const;
+  const std::vector<TFieldDef>& Items() const { return items_; }
+
+ private:
+  std::vector<TFieldDef> items_;
+};
+
+// ------------------------------------------------------------ record buffers
+// One row held in memory. Old holds the values read from the database while
+// a cached change is pending (empty otherwise).
+struct TRecordBuffer {
+  std::vector<rtl::Variant> Values;
+  std::vector<rtl::Variant> Old;
+  TUpdateStatus Status = usUnmodified;
+  std::uint64_t Id = 0;
+};
+
+// Marks a record; stays valid while the record exists (across filters,
+// inserts and deletes of other records).
+struct TBookmark {
+  std::uint64_t Id = 0;
+  bool Valid() const { return Id != 0; }
+  auto operator<=>(const TBookmark&) const = default;
+};
+
+// ---------------------------------------------------------- data-aware links
+// Observers of a dataset through a data source (grids, edits, detail queries).
+class TDataLink {
+ public:
+  TDataLink() = default;
+  virtual ~TDataLink();
+  TDataLink(const TDataLink&) = delete;
+  TDataLink& operator=(const TDataLink&) = delete;
+
+  TDataSource* DataSource() const { return source_; }
+  void SetDataSource(TDataSource* source);
+  TDataSet* DataSet() const;
+  bool Active() const;   // the dataset is open
+  bool Editing() const;  // the dataset is in edit or insert state
+
+  // Opened or closed.
+  virtual void ActiveChanged() {}
+  // Many rows changed at once (open, refresh, post, cancel, delete, filter,
+  // EnableControls).
+  virtual void DataSetChanged() {}
+  // The current record moved by distance rows.
+  virtual void DataSetScrolled(int /*distance*/) {}
+  // A field of the current record changed (field == nullptr: the whole record).
+  virtual void RecordChanged(TField* /*field*/) {}
+  // Entered or left edit/insert.
+  virtual void EditingChanged() {}
+  // Before post: a control writes its pending text into its field.
+  virtual void UpdateData() {}
+
+ private:
+  friend class TDataSource;
+  TDataSource* source_ = nullptr;
+};
+
+class TDataSource {
+ public:
+  TDataSource() = default;
+  explicit TDataSource(TDataSet* dataSet) { SetDataSet(dataSet); }
+  ~TDataSource();
+  TDataSource(const TDataSource&) = delete;
+  TDataSource& operator=(const TDataSource&) = delete;
+
+  TDataSet* DataSet() const { return dataSet_; }
+  void SetDataSet(TDataSet* dataSet);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+  bool AutoEdit = true;
+  TDataSetState State() const;
+  // Puts the dataset in edit state when AutoEdit allows (controls call this on a keystroke).
+  void Edit();
+
+  std::function<void(TDataSource&, TField*)> OnDataChange;
+  std::function<void(TDataSource&)> OnStateChange;
+  std::function<void(TDataSource&)> OnUpdateData;
+
+ private:
+  friend class TDataSet;
+  friend class TDataLink;
+  enum class Event { Active, Changed, Scrolled, Record, State, UpdateData };
+  void Notify(Event e, int info, TField* field);
+
+  TDataSet* dataSet_ = nullptr;
+  bool enabled_ = true;
+  std::vector<TDataLink*> links_;
+};
+
+// ------------------------------------------------------------------- dataset
+class TDataSet {
+ public:
+  TDataSet();
+  virtual ~TDataSet();
+  TDataSet(const TDataSet&) = delete;
+  TDataSet& operator=(const TDataSet&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& v) { name_ = v; }
+  int Tag = 0;
+
+  // Opening and closing
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool v) { v ? Open() : Close(); }
+  TDataSetState State() const { return state_; }
+  // Re-reads the rows keeping the current position where it still exists.
+  virtual void Refresh();
+
+  // Fields
+  TFields& Fields() { return fields_; }
+  const TFields& Fields() const { return fields_; }
+  int FieldCount() const { return fields_.Count(); }
+  TField* FieldByName(const std::string& name) const;  // throws "<name>: Field 'X' not found"
+  TField* FindField(const std::string& name) const;
+  rtl::Variant FieldValues(const std::string& name) const { return FieldByName(name)->Value(); }
+  // A persistent field declared before open; data fields bind to the
+  // same-named column, calculated fields are filled by OnCalcFields.
+  TField* AddField(const std::string& name, TFieldType type, int size = 0,
+                   TFieldKind kind = fkData);
+
+  // Navigation
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  int MoveBy(int distance);  // returns how far it moved
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  bool IsEmpty() const { return view_.empty(); }
+  int RecordCount() const { return static_cast<int>(view_.size()); }
+  int RecNo() const { return cur_ + 1; }  // 1-based; 0 when empty
+  void SetRecNo(int recNo);
+  // keyFields "A;B"; one value per field. Moves and returns true when found.
+  bool Locate(const std::string& keyFields, const std::vector<rtl::Variant>& values,
+              TLocateOptions options = 0);
+  bool Locate(const std::string& keyField, const rtl::Variant& value, TLocateOptions options = 0) {
+    return Locate(keyField, std::vector<rtl::Variant>{value}, options);
+  }
+  // Value of resultField in the first record matching, without moving; null when none.
+  rtl::Variant Lookup(const std::string& keyFields, const std::vector<rtl::Variant>& values,
+                      const std::string& resultField);
+
+  TBookmark GetBookmark() const;
+  void GotoBookmark(const TBookmark& b);
+  bool BookmarkValid(const TBookmark& b) const;
+  void FreeBookmark(const TBookmark&) {}
+  int CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
+
+  void DisableControls();
+  void EnableControls();
+  bool ControlsDisabled() const { return disableCount_ > 0; }
+
+  // Editing
+  void Edit();
+  void Insert();
+  void Append();
+  void Post();
+  void Cancel();
+  void Delete();
+  // Post or cancel a pending edit (what a scroll does first).
+  void CheckBrowseMode();
+  bool Modified() const { return modified_; }
+  bool CanModify() const;
+  bool ReadOnly = false;
+  // Status of the current record in the update cache.
+  TUpdateStatus UpdateStatus() const;
+
+  // Client-side filter: OnFilterRecord and/or Filter text of the form
+  // "FIELD = value [AND FIELD = 'text' ...]" (also <>, <, >, <=, >=).
+  const std::string& Filter() const { return filter_; }
+  void SetFilter(const std::string& text);
+  bool Filtered() const { return filtered_; }
+  void SetFiltered(bool v);
+  bool FilterCaseInsensitive = false;
+
+  // Events
+  std::function<void(TDataSet&)> BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  std::function<void(TDataSet&)> BeforeScroll, AfterScroll;
+  std::function<void(TDataSet&)> BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+  std::function<void(TDataSet&)> BeforePost, AfterPost, BeforeCancel, AfterCancel;
+  std::function<void(TDataSet&)> BeforeDelete, AfterDelete, OnNewRecord, OnCalcFields;
+  std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
+
+  // The current record (nullptr when none). For subclasses and data links.
+  TRecordBuffer* ActiveBuffer() const;
+
+ protected:
+  // Subclass hooks. InternalOpen fills the fields and the rows.
+  virtual void InternalOpen() = 0;
+  virtual void InternalClose() {}
+  // Keeps a posted record: raise to refuse (the record stays in edit).
+  virtual void InternalPost(TRecordBuffer& rec, bool inserted);
+  virtual void InternalDelete(TRecordBuffer& rec);
+  virtual bool InternalCanModify() const { return true; }
+
+  // For InternalOpen: declare the columns (persistent fields are matched by
+  // name) and append rows whose Values follow the column order given.
+  struct ColumnInfo {
+    std::string Name;
+    TFieldType Type = ftUnknown;
+    int Size = 0;
+  };
+  // Returns, per column, the field slot its values go to.
+  std::vector<int> BindColumns(const std::vector<ColumnInfo>& columns);
+  // A new, empty row with a slot per field; caller fills Values[slot].
+  TRecordBuffer& AppendRow();
+  void ReserveRows(size_t n);
+  // Rows kept for the cache after a cached delete.
+  std::vector<std::unique_ptr<TRecordBuffer>>& DeletedRows() { return deleted_; }
+  std::vector<std::unique_ptr<TRecordBuffer>>& Rows() { return store_; }
+  // Rebuild the visible list after the rows changed behind the cursor.
+  void Resync(bool keepPosition = true);
+  void DataEvent(TDataSource::Event e, int info = 0, TField* field = nullptr);
+  // Values of the record before the current edit began.
+  const std::vector<rtl::Variant>& EditBackup() const { return editBackup_; }
+  // Persistent data fields as columns (memory datasets without field definitions).
+  std::vector<ColumnInfo> PersistentColumns() const;
+  void CalculateFields(TRecordBuffer& rec);
+  [[noreturn]] void Error(const std::string& text) const;
+
+ private:
+  friend class TField;
+  friend class TDataSource;
+  void SetState(TDataSetState s);
+  void FieldChanged(TField& f, const rtl::Variant& v);
+  bool PassesFilter(TRecordBuffer& rec);
+  void BuildView();
+  void MoveTo(int index, bool fireEvents);
+  int IndexOfId(std::uint64_t id) const;
+  void DoNotify(std::function<void(TDataSet&)>& ev) {
+    if (ev) ev(*this);
+  }
+  void BeginInsertAppend(bool append);
+
+  std::string name_;
+  TDataSetState state_ = dsInactive;
+  TFields fields_;
+  std::vector<std::unique_ptr<TField>> persistent_;  // kept across opens
+  std::vector<std::unique_ptr<TField>> dynamic_;     // made from the columns, reused
+  bool hasCalcFields_ = false;
+  bool wasActive_ = false;
+  std::vector<std::unique_ptr<TRecordBuffer>> store_;
+  std::vector<std::unique_ptr<TRecordBuffer>> deleted_;
+  std::vector<TRecordBuffer*> view_;
+  int cur_ = -1;
+  bool bof_ = true, eof_ = true;
+  std::uint64_t nextId_ = 1;
+  bool modified_ = false;
+  std::vector<rtl::Variant> editBackup_;
+  TRecordBuffer* inserting_ = nullptr;
+  TRecordBuffer* calcRecord_ = nullptr;  // record a filter or OnCalcFields looks at
+  std::string filter_;
+  bool filtered_ = false;
+  int disableCount_ = 0;
+  bool pendingChange_ = false;
+  std::vector<TDataSource*> sources_;
+};
+
+// ------------------------------------------------------------ memory dataset
+// Rows kept in memory only (RxMemoryData, client datasets): field definitions,
+// insert/edit/delete, locate, filter, the same events as a query.
+class TMemoryTable : public TDataSet {
+ public:
+  TFieldDefs& FieldDefs() { return defs_; }
+  // Opens with no rows (the definitions, or the persistent fields when none).
+  void CreateDataSet() { Open(); }
+  // Removes every row, keeps the table open.
+  void EmptyTable();
+
+ protected:
+  void InternalOpen() override;
+
+ private:
+  TFieldDefs defs_;
+};
+
+}  // namespace data

@@ -1,0 +1,783 @@
+#include "platform/data/DBTables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/data/OracleDialect.h"
+#include "platform/data/PlsqlBlock.h"
+#include "platform/data/SqliteOracleFunctions.h"
+#include "platform/data/Session.h"
+
+namespace data {
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// True when the text holds nothing but comments and blanks.
+bool CommentOnly(const std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (std::isspace(static_cast<unsigned char>(s[i]))) continue;
+    if (s.compare(i, 2, "--") == 0) {
+      while (i < s.size() && s[i] != '\n') ++i;
+      continue;
+    }
+    if (s.compare(i, 2, "/*") == 0) {
+      size_t e = s.find("*/", i + 2);
+      if (e == std::string::npos) return true;
+      i = e + 1;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+void BindParams(IStatement& st, const TParams& params) {
+  const auto& names = st.ParamNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    TParam* p = params.FindParam(names[i]);
+    st.Bind(static_cast<int>(i), p ? p->Value() : rtl::Variant());
+  }
+}
+
+std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params);
+
+rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
+  Session& s = db.GetSession();
+  const Translation& t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
+  StatementLease st = s.Connection().Prepare(t.sql);
+  BindParams(*st, params);
+  rtl::Variant v = st->Step() ? st->ColumnValue(0) : rtl::Variant();
+  return v;
+}
+
+void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
+  Session& s = db.GetSession();
+  switch (step.kind) {
+    case BlockStep::Kind::Null:
+    case BlockStep::Kind::Raise:
+      break;
+    case BlockStep::Kind::Commit:
+    case BlockStep::Kind::Rollback:
+      // Ends the whole session's transaction, not only the block's work.
+      if (step.kind == BlockStep::Kind::Commit)
+        s.Commit();
+      else
+        s.Rollback();
+      s.Savepoint("ZELTA_BLOCK");
+      sp = true;
+      break;
+    case BlockStep::Kind::Sql:
+      RunStatement(db, step.sql, params);
+      break;
+    case BlockStep::Kind::Call:
+    case BlockStep::Kind::Assign: {
+      if (step.routine.empty()) {  // :x := <expression>
+        rtl::Variant v =
+            step.args.empty() ? rtl::Variant() : EvalExpr(db, step.args[0].expr, params);
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(v);
+        break;
+      }
+      std::vector<StoredArg> args;
+      for (const BlockArg& a : step.args) {
+        if (a.kind == BlockArg::Kind::Bind) {
+          TParam* p = params.FindParam(a.bind);
+          args.push_back(StoredArg{a.name, p ? p->Value() : rtl::Variant(), true});
+        } else {
+          args.push_back(StoredArg{a.name, EvalExpr(db, a.expr, params), false});
+        }
+      }
+      StoredCall call(db, step.routine, std::move(args));
+      rtl::Variant result = s.StoredCode().Call(call);
+      for (size_t i = 0; i < step.args.size(); ++i) {
+        const BlockArg& a = step.args[i];
+        if (a.kind != BlockArg::Kind::Bind) continue;
+        TParam* p = params.FindParam(a.bind);
+        if (!p) p = params.CreateParam(ftUnknown, a.bind, ptInputOutput);
+        if (!(p->Value() == call.Args()[i].Value)) p->SetValue(call.Args()[i].Value);
+      }
+      if (step.kind == BlockStep::Kind::Assign) {
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(result);
+      }
+      break;
+    }
+  }
+}
+
+void RunBlock(TDatabase& db, const std::string& text, TParams& params) {
+  Session& s = db.GetSession();
+  std::vector<BlockStep> steps;
+  try {
+    steps = ParseBlock(text);
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw EDatabaseError(e.Message());
+  }
+  bool hasHandler =
+      std::any_of(steps.begin(), steps.end(), [](const auto& st) { return st.onError; });
+  // A block that fails leaves nothing of its own work behind, as on the
+  // server; what a COMMIT inside it made durable stays.
+  bool sp = true;
+  s.Savepoint("ZELTA_BLOCK");
+  auto undo = [&] {
+    if (!sp) return;
+    try {
+      s.RollbackToSavepoint("ZELTA_BLOCK");
+    } catch (...) {
+    }
+    sp = false;
+  };
+  try {
+    for (const BlockStep& step : steps)
+      if (!step.onError) RunStep(db, step, params, sp);
+  } catch (const rtl::EAbort&) {
+    undo();
+    throw;
+  } catch (...) {
+    if (!hasHandler) {
+      undo();
+      throw;
+    }
+    std::exception_ptr original = std::current_exception();
+    try {
+      for (const BlockStep& step : steps) {
+        if (!step.onError) continue;
+        if (step.kind == BlockStep::Kind::Raise) std::rethrow_exception(original);
+        RunStep(db, step, params, sp);
+      }
+    } catch (...) {
+      undo();
+      throw;
+    }
+  }
+  if (sp) s.ReleaseSavepoint("ZELTA_BLOCK");
+}
+
+std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params) {
+  Session& s = db.GetSession();
+  const Translation& t = s.Translate(sql);
+  switch (t.kind) {
+    case StatementKind::Block:
+      RunBlock(db, sql, params);
+      return 0;
+    case StatementKind::Commit:
+      s.Commit();
+      return 0;
+    case StatementKind::Rollback:
+      s.Rollback();
+      return 0;
+    case StatementKind::SetRole:
+    case StatementKind::LockTable:
+      return 0;  // one user per session here
+    default:
+      break;
+  }
+  StatementLease st = s.Connection().Prepare(t.sql);
+  BindParams(*st, params);
+  while (st->Step()) {
+  }
+  return t.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- database
+TDatabase::TDatabase() = default;
+
+TDatabase::~TDatabase() {
+  for (TQuery* q : queries_) q->db_ = nullptr;
+  queries_.clear();
+  if (session_) session_->Release();
+}
+
+void TDatabase::Open() {
+  if (session_) return;
+  session_ = Session::Create(params_);
+}
+
+void TDatabase::CloseDataSets() {
+  std::vector<TQuery*> qs = queries_;
+  for (TQuery* q : qs) {
+    q->Close();
+    q->UnPrepare();
+  }
+}
+
+void TDatabase::Close() {
+  if (!session_) return;
+  CloseDataSets();
+  session_->Release();
+  session_ = nullptr;
+}
+
+Session& TDatabase::GetSession() const {
+  if (!session_) throw EDatabaseError("Database is not connected");
+  return *session_;
+}
+
+IConnection& TDatabase::Connection() const {
+  return GetSession().Connection();
+}
+
+void TDatabase::StartTransaction() {
+  GetSession().StartTransaction();
+}
+void TDatabase::Commit() {
+  GetSession().Commit();
+}
+void TDatabase::Rollback() {
+  GetSession().Rollback();
+}
+bool TDatabase::InTransaction() const {
+  return session_ && session_->InTransaction();
+}
+
+void* TDatabase::Handle() const {
+  return session_;
+}
+
+void TDatabase::SetHandle(void* handle) {
+  auto* s = static_cast<Session*>(handle);
+  if (s == session_) return;
+  if (s) s->AddRef();
+  if (session_) {
+    CloseDataSets();
+    session_->Release();
+  }
+  session_ = s;
+  if (s) params_ = s->Params();
+}
+
+std::unique_ptr<TDatabase> TDatabase::OpenSecondConnection(const rtl::TStringList* params) const {
+  Session& s = GetSession();
+  rtl::TStringList p = params ? *params : s.Params();
+  if (s.Authenticate) {
+    try {
+      s.Authenticate(p.Values("USER NAME"), p.Values("PASSWORD"));
+    } catch (const EDatabaseError&) {
+      throw;
+    } catch (const std::exception&) {
+      throw EDatabaseError("ORA-01017: invalid username/password; logon denied");
+    }
+  }
+  auto db = std::make_unique<TDatabase>();
+  db->session_ = s.CreateSibling(p);
+  db->params_ = db->session_->Params();
+  db->databaseName_ = databaseName_;
+  return db;
+}
+
+std::int64_t TDatabase::Execute(const std::string& sql, TParams* params) {
+  Open();
+  TParams none;
+  return RunStatement(*this, sql, params ? *params : none);
+}
+
+StoredCodeRegistry& TDatabase::StoredCode() const {
+  return GetSession().StoredCode();
+}
+std::string TDatabase::UserName() const {
+  return GetSession().UserName();
+}
+void TDatabase::SetClock(std::function<rtl::TDateTime()> clock) {
+  GetSession().Clock = std::move(clock);
+}
+rtl::TDateTime TDatabase::Now() const {
+  Session& s = GetSession();
+  return s.Clock ? s.Clock() : rtl::Now();
+}
+void TDatabase::SetAuthenticator(
+    std::function<void(const std::string& user, const std::string& password)> f) {
+  GetSession().Authenticate = std::move(f);
+}
+
+// -------------------------------------------------------------- update SQL
+rtl::TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
+  switch (kind) {
+    case ukInsert:
+      return insert_;
+    case ukDelete:
+      return delete_;
+    case ukModify:
+      break;
+  }
+  return modify_;
+}
+
+void TUpdateSQL::Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind) {
+  TRecordBuffer* rec = dataSet.ActiveBuffer();
+  if (!rec) throw EDatabaseError("Cannot perform this operation on an empty dataset");
+  Apply(dataSet, db, kind, *rec);
+}
+
+void TUpdateSQL::Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind,
+                       const TRecordBuffer& rec) {
+  std::string text = SQL(kind).Text();
+  if (CommentOnly(text)) return;
+  TParams params;
+  for (const std::string& name : ScanParams(text)) {
+    TParam* p = params.CreateParam(ftUnknown, name);
+    bool old = name.size() > 4 && name.compare(0, 4, "OLD_") == 0;
+    TField* f = old ? dataSet.FindField(name.substr(4)) : nullptr;
+    if (f) {
+      size_t i = static_cast<size_t>(f->Index());
+      p->SetDataType(f->DataType());
+      p->SetValue(!rec.Old.empty() ? rec.Old[i] : rec.Values[i]);
+    } else if ((f = dataSet.FindField(name))) {
+      p->SetDataType(f->DataType());
+      p->SetValue(rec.Values[static_cast<size_t>(f->Index())]);
+    }
+  }
+  Session& s = db.GetSession();
+  const Translation& t = s.Translate(text);
+  std::int64_t rows = RunStatement(db, text, params);
+  // The row must be there to change; DUAL makes a one-row statement that
+  // changes nothing when a window wants only the cache.
+  if (t.kind == StatementKind::Dml && rows != 1) throw EDatabaseError("Update failed");
+}
+
+// -------------------------------------------------------------------- query
+class TPreparedSql {
+ public:
+  Session* session = nullptr;
+  std::uint64_t generation = 0;
+  const Translation* translation = nullptr;
+  StatementLease stmt;
+};
+
+class TQuery::MasterLink : public TDataLink {
+ public:
+  explicit MasterLink(TQuery& q) : q_(q) {}
+  void ActiveChanged() override {
+    if (Active()) Refresh();
+  }
+  void DataSetChanged() override {
+    if (q_.Active()) Refresh();
+  }
+  void DataSetScrolled(int) override {
+    if (q_.Active()) Refresh();
+  }
+
+ private:
+  void Refresh() {
+    if (!DataSet() || !DataSet()->Active() || !q_.db_ || CommentOnly(q_.sql_.Text())) return;
+    q_.DisableControls();
+    try {
+      q_.Close();
+      q_.Open();
+    } catch (...) {
+      q_.EnableControls();
+      throw;
+    }
+    q_.EnableControls();
+  }
+  TQuery& q_;
+};
+
+TQuery::TQuery() = default;
+
+TQuery::~TQuery() {
+  SetDataSource(nullptr);
+  prepared_.reset();
+  SetDatabase(nullptr);
+}
+
+void TQuery::SetDatabase(TDatabase* db) {
+  if (db == db_) return;
+  if (Active()) Close();
+  prepared_.reset();
+  if (db_) {
+    auto& qs = db_->queries_;
+    qs.erase(std::remove(qs.begin(), qs.end(), this), qs.end());
+  }
+  db_ = db;
+  if (db_) db_->queries_.push_back(this);
+}
+
+void TQuery::SetSQL(const rtl::TStringList& v) {
+  sql_ = v;
+  SyncSql();
+}
+
+void TQuery::SetSQLText(const std::string& text) {
+  sql_.SetText(text);
+  SyncSql();
+}
+
+void TQuery::SyncSql() {
+  if (sql_.Lines() == scannedLines_) return;
+  SqlChanged();
+}
+
+void TQuery::SqlChanged() {
+  if (Active()) Close();
+  prepared_.reset();
+  scannedLines_ = sql_.Lines();
+  sqlText_ = sql_.Text();
+  TParams fresh;
+  for (const std::string& name : ScanParams(sqlText_)) {
+    TParam* p = fresh.CreateParam(ftUnknown, name);
+    if (TParam* old = params_.FindParam(name)) p->Assign(*old);
+  }
+  params_ = fresh;
+}
+
+TParams& TQuery::Params() {
+  SyncSql();
+  return params_;
+}
+
+TParam* TQuery::ParamByName(const std::string& name) {
+  SyncSql();
+  TParam* p = params_.FindParam(name);
+  if (!p) Error("Parameter '" + name + "' not found");
+  return p;
+}
+
+TPreparedSql& TQuery::PrepareInternal() {
+  SyncSql();
+  if (!db_) Error("Database not assigned");
+  if (!db_->Connected()) db_->Open();
+  Session& s = db_->GetSession();
+  if (prepared_ && prepared_->session == &s && prepared_->generation == s.Generation())
+    return *prepared_;
+  if (CommentOnly(sqlText_)) Error("No SQL statement available");
+  auto p = std::make_unique<TPreparedSql>();
+  p->session = &s;
+  p->generation = s.Generation();
+  p->translation = &s.Translate(sqlText_);
+  switch (p->translation->kind) {
+    case StatementKind::Select:
+    case StatementKind::Dml:
+    case StatementKind::Other:
+      p->stmt = s.Connection().Prepare(p->translation->sql);
+      break;
+    default:
+      break;
+  }
+  prepared_ = std::move(p);
+  return *prepared_;
+}
+
+void TQuery::Prepare() {
+  PrepareInternal();
+}
+void TQuery::UnPrepare() {
+  prepared_.reset();
+}
+
+void TQuery::CopyMasterParams() {
+  if (!masterSource_ || !masterSource_->DataSet()) return;
+  TDataSet* master = masterSource_->DataSet();
+  if (!master->Active()) return;
+  for (int i = 0; i < params_.Count(); ++i) {
+    TParam& p = params_[i];
+    if (TField* f = master->FindField(p.Name())) {
+      p.SetDataType(f->DataType());
+      p.SetValue(f->Value());
+    }
+  }
+}
+
+void TQuery::InternalOpen() {
+  TPreparedSql& p = PrepareInternal();
+  CopyMasterParams();
+  if (!p.stmt) Error("The statement returns no rows");
+  IStatement& st = *p.stmt;
+  int n = st.ColumnCount();
+  if (n == 0) Error("The statement returns no rows");
+  BindParams(st, params_);
+  try {
+    bool row = st.Step();
+    std::vector<ColumnInfo> cols(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      ColumnInfo& c = cols[static_cast<size_t>(i)];
+      c.Name = Upper(st.ColumnName(i));
+      c.Type = FieldTypeFromDecl(st.ColumnDeclType(i), &c.Size);
+      if (c.Type == ftUnknown && row) {
+        switch (st.ColumnType(i)) {
+          case ColumnKind::Integer:
+          case ColumnKind::Float:
+            c.Type = ftFloat;
+            break;
+          case ColumnKind::Text:
+            c.Type = ftString;
+            break;
+          case ColumnKind::Blob:
+            c.Type = ftBlob;
+            break;
+          case ColumnKind::Null:
+            break;
+        }
+      }
+    }
+    std::vector<int> slots = BindColumns(cols);
+    std::vector<TFieldType> types(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) types[static_cast<size_t>(i)] = cols[static_cast<size_t>(i)].Type;
+    while (row) {
+      TRecordBuffer& rec = AppendRow();
+      for (int i = 0; i < n; ++i) {
+        int slot = slots[static_cast<size_t>(i)];
+        if (slot < 0) continue;
+        rtl::Variant& out = rec.Values[static_cast<size_t>(slot)];
+        TFieldType t = types[static_cast<size_t>(i)];
+        switch (st.ColumnType(i)) {
+          case ColumnKind::Null:
+            break;
+          case ColumnKind::Integer: {
+            std::int64_t v = st.ColumnInteger(i);
+            if (IsFloatType(t))
+              out = rtl::Variant(static_cast<double>(v));
+            else if (IsDateType(t))
+              out = rtl::Variant(rtl::TDateTime(static_cast<double>(v)));
+            else if (IsIntegerType(t) || t == ftUnknown)
+              out = rtl::Variant(static_cast<long long>(v));
+            else
+              out = CoerceValue(rtl::Variant(static_cast<long long>(v)), t);
+            break;
+          }
+          case ColumnKind::Float: {
+            double v = st.ColumnFloat(i);
+            if (IsFloatType(t) || t == ftUnknown)
+              out = rtl::Variant(v);
+            else if (IsDateType(t))
+              out = rtl::Variant(rtl::TDateTime(v));
+            else if (IsIntegerType(t))
+              out = rtl::Variant(static_cast<long long>(std::llround(v)));
+            else
+              out = CoerceValue(rtl::Variant(v), t);
+            break;
+          }
+          case ColumnKind::Text: {
+            std::string v = st.ColumnText(i);
+            if (v.empty()) break;  // Oracle has no empty strings
+            if (t == ftString || t == ftFixedChar || t == ftMemo || t == ftOraClob ||
+                t == ftUnknown) {
+              out = rtl::Variant(std::move(v));
+            } else {
+              rtl::Variant raw(v);
+              try {
+                out = CoerceValue(raw, t);
+              } catch (const rtl::EConvertError&) {
+                out = std::move(raw);
+              }
+            }
+            break;
+          }
+          case ColumnKind::Blob: {
+            rtl::Variant raw(st.ColumnBlob(i));
+            out = (t == ftString || t == ftMemo || t == ftOraClob) ? CoerceValue(raw, t) : raw;
+            break;
+          }
+        }
+      }
+      row = st.Step();
+    }
+  } catch (...) {
+    st.Reset();
+    throw;
+  }
+  st.Reset();
+}
+
+void TQuery::InternalClose() {}
+
+void TQuery::ExecSQL() {
+  TPreparedSql& p = PrepareInternal();
+  CopyMasterParams();
+  Session& s = *p.session;
+  rowsAffected_ = 0;
+  if (!p.stmt) {
+    rowsAffected_ = RunStatement(*db_, sqlText_, params_);
+    return;
+  }
+  IStatement& st = *p.stmt;
+  BindParams(st, params_);
+  try {
+    while (st.Step()) {
+    }
+  } catch (...) {
+    st.Reset();
+    throw;
+  }
+  st.Reset();
+  rowsAffected_ = p.translation->kind == StatementKind::Dml ? s.Connection().Changes() : 0;
+}
+
+void TQuery::SetDataSource(TDataSource* source) {
+  if (source == masterSource_) return;
+  masterSource_ = source;
+  if (!source) {
+    masterLink_.reset();
+    return;
+  }
+  if (!masterLink_) masterLink_ = std::make_unique<MasterLink>(*this);
+  masterLink_->SetDataSource(source);
+}
+
+// Cached updates
+void TQuery::SetCachedUpdates(bool v) {
+  if (v == cachedUpdates_) return;
+  if (!v && Active() && UpdatesPending()) CancelUpdates();
+  cachedUpdates_ = v;
+}
+
+bool TQuery::InternalCanModify() const {
+  return cachedUpdates_ || updateObject_ != nullptr;
+}
+
+void TQuery::InternalPost(TRecordBuffer& rec, bool inserted) {
+  if (cachedUpdates_) {
+    if (inserted) {
+      rec.Status = usInserted;
+    } else if (rec.Status == usUnmodified) {
+      rec.Old = EditBackup();
+      rec.Status = usModified;
+    }
+    return;
+  }
+  if (!updateObject_ || !db_) Error("Cannot modify a read-only dataset");
+  if (!inserted) rec.Old = EditBackup();
+  try {
+    updateObject_->Apply(*this, *db_, inserted ? ukInsert : ukModify, rec);
+  } catch (...) {
+    rec.Old.clear();
+    throw;
+  }
+  rec.Old.clear();
+  rec.Status = usUnmodified;
+}
+
+void TQuery::InternalDelete(TRecordBuffer& rec) {
+  if (cachedUpdates_) {
+    if (rec.Status != usInserted) rec.Status = usDeleted;
+    return;
+  }
+  if (!updateObject_ || !db_) Error("Cannot modify a read-only dataset");
+  updateObject_->Apply(*this, *db_, ukDelete, rec);
+}
+
+bool TQuery::UpdatesPending() const {
+  if (!Active()) return false;
+  auto* self = const_cast<TQuery*>(this);
+  if (!self->DeletedRows().empty()) return true;
+  for (const auto& r : self->Rows())
+    if (r->Status != usUnmodified) return true;
+  return false;
+}
+
+void TQuery::ApplyUpdates() {
+  if (!Active()) return;
+  CheckBrowseMode();
+  if (!UpdatesPending()) return;
+  if (!updateObject_) Error("Cannot modify a read-only dataset");
+  if (!db_) Error("Database not assigned");
+  Session& s = db_->GetSession();
+  s.Savepoint("ZELTA_APPLY");
+  try {
+    for (const auto& r : DeletedRows()) updateObject_->Apply(*this, *db_, ukDelete, *r);
+    for (const auto& r : Rows()) {
+      if (r->Status == usModified)
+        updateObject_->Apply(*this, *db_, ukModify, *r);
+      else if (r->Status == usInserted)
+        updateObject_->Apply(*this, *db_, ukInsert, *r);
+    }
+  } catch (...) {
+    try {
+      s.RollbackToSavepoint("ZELTA_APPLY");
+    } catch (...) {
+    }
+    throw;
+  }
+  s.ReleaseSavepoint("ZELTA_APPLY");
+}
+
+void TQuery::CommitUpdates() {
+  if (!Active()) return;
+  DeletedRows().clear();
+  for (auto& r : Rows()) {
+    r->Status = usUnmodified;
+    r->Old.clear();
+  }
+}
+
+void TQuery::CancelUpdates() {
+  if (!Active()) return;
+  Cancel();
+  auto& rows = Rows();
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const auto& r) { return r->Status == usInserted; }),
+             rows.end());
+  for (auto& r : rows) {
+    if (r->Status == usModified) {
+      r->Values = r->Old;
+      r->Old.clear();
+      r->Status = usUnmodified;
+      CalculateFields(*r);
+    }
+  }
+  for (auto& r : DeletedRows()) {
+    if (!r->Old.empty()) r->Values = r->Old;
+    r->Old.clear();
+    r->Status = usUnmodified;
+    rows.push_back(std::move(r));
+  }
+  DeletedRows().clear();
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a->Id < b->Id; });
+  Resync(true);
+}
+
+void TQuery::RevertRecord() {
+  if (!Active()) return;
+  Cancel();
+  TRecordBuffer* r = ActiveBuffer();
+  if (!r) return;
+  if (r->Status == usModified) {
+    r->Values = r->Old;
+    r->Old.clear();
+    r->Status = usUnmodified;
+    CalculateFields(*r);
+    Resync(true);
+  } else if (r->Status == usInserted) {
+    auto& rows = Rows();
+    rows.erase(std::find_if(rows.begin(), rows.end(), [&](const auto& p) { return p.get() == r; }));
+    Resync(false);
+  }
+}
+
+// ------------------------------------------------------------ stored procs
+void TStoredProc::ExecProc() {
+  if (!db_) throw EDatabaseError("Database not assigned");
+  if (!db_->Connected()) db_->Open();
+  std::vector<StoredArg> args;
+  std::vector<TParam*> order;
+  TParam* result = nullptr;
+  for (int i = 0; i < params_.Count(); ++i) {
+    TParam& p = params_[i];
+    if (p.ParamType() == ptResult) {
+      result = &p;
+      continue;
+    }
+    bool out = p.ParamType() == ptOutput || p.ParamType() == ptInputOutput;
+    args.push_back(
+        StoredArg{p.Name(), p.ParamType() == ptOutput ? rtl::Variant() : p.Value(), out});
+    order.push_back(&p);
+  }
+  StoredCall call(*db_, name_, std::move(args));
+  rtl::Variant r = db_->StoredCode().Call(call);
+  for (size_t i = 0; i < order.size(); ++i)
+    if (call.Args()[i].Out) order[i]->SetValue(call.Args()[i].Value);
+  if (result) result->SetValue(r);
+}
+
+}  // namespace data

@@ -1,0 +1,212 @@
+#pragma once
+// The database session and the SQL datasets (Delphi's DBTables unit), on the
+// Oracle dialect the modules write. Accessor style: see DB.h.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/data/DB.h"
+#include "platform/data/StoredCode.h"
+#include "platform/rtl/StringList.h"
+
+namespace data {
+
+class Session;
+class IConnection;
+class TQuery;
+
+// One session on the database. Params (name=value):
+//   DATABASE NAME  a file path, or ":memory:" (a private in-memory database
+//                  that second connections of this session still reach)
+//   USER NAME      the session user (USER in SQL, upper-case)
+//   PASSWORD       checked by the session's Authenticate hook when set
+// Outside StartTransaction every statement commits on its own.
+class TDatabase {
+ public:
+  TDatabase();
+  ~TDatabase();
+  TDatabase(const TDatabase&) = delete;
+  TDatabase& operator=(const TDatabase&) = delete;
+
+  const std::string& DatabaseName() const { return databaseName_; }
+  void SetDatabaseName(const std::string& v) { databaseName_ = v; }
+  rtl::TStringList& Params() { return params_; }
+  const rtl::TStringList& Params() const { return params_; }
+  void SetParams(const rtl::TStringList& v) { params_ = v; }
+  bool LoginPrompt = false;
+
+  void Open();
+  void Close();
+  bool Connected() const { return session_ != nullptr; }
+  void SetConnected(bool v) { v ? Open() : Close(); }
+
+  // Transactions of the whole session, shared by every TDatabase on it.
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  // The session as an opaque pointer (reference-counted). Another TDatabase
+  // (another copy of this library too, across dlopen) takes it over with
+  // SetHandle and then works in the same session and transaction.
+  void* Handle() const;
+  void SetHandle(void* handle);
+
+  // An independent connection to the same database, with these Params or
+  // the given ones (typed user and password); it shares the stored-code
+  // registry and hooks but not the transaction. Raises ORA-01017 when the
+  // Authenticate hook refuses the user and password.
+  std::unique_ptr<TDatabase> OpenSecondConnection(const rtl::TStringList* params = nullptr) const;
+
+  // Runs one statement (Oracle dialect) with optional params; returns rows affected.
+  std::int64_t Execute(const std::string& sql, TParams* params = nullptr);
+
+  // Stand-ins of the host's stored code; held by the session.
+  StoredCodeRegistry& StoredCode() const;
+  // Session user, upper-case (USER in SQL).
+  std::string UserName() const;
+  // The clock behind SYSDATE (tests fix it); held by the session.
+  void SetClock(std::function<rtl::TDateTime()> clock);
+  rtl::TDateTime Now() const;
+  // Checks a user and password for OpenSecondConnection; raise to refuse.
+  void SetAuthenticator(std::function<void(const std::string& user, const std::string& password)>);
+
+  Session& GetSession() const;  // throws when not connected
+  IConnection& Connection() const;
+
+ private:
+  std::string databaseName_;
+  friend class TQuery;
+  void CloseDataSets();
+  rtl::TStringList params_;
+  Session* session_ = nullptr;
+  std::vector<TQuery*> queries_;
+};
+
+// Insert/modify/delete statements applied for each cached change. ":FIELD"
+// takes the new value, ":OLD_FIELD" the value read from the database. A
+// statement with nothing but comments applies nothing.
+enum TUpdateKind { ukModify, ukInsert, ukDelete };
+
+class TUpdateSQL {
+ public:
+  rtl::TStringList& InsertSQL() { return insert_; }
+  rtl::TStringList& ModifySQL() { return modify_; }
+  rtl::TStringList& DeleteSQL() { return delete_; }
+  rtl::TStringList& SQL(TUpdateKind kind);
+  void SetInsertSQL(const rtl::TStringList& v) { insert_ = v; }
+  void SetModifySQL(const rtl::TStringList& v) { modify_ = v; }
+  void SetDeleteSQL(const rtl::TStringList& v) { delete_ = v; }
+
+  // Runs the statement of kind for the dataset's current record.
+  void Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind);
+  void Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind, const TRecordBuffer& rec);
+
+ private:
+  rtl::TStringList insert_, modify_, delete_;
+};
+
+class TPreparedSql;  // translation and prepared statement kept by a query
+
+// SQL held line by line; ":NAME" parameters are scanned from the text.
+// Changing SQL closes the query and re-scans the params, keeping the values
+// of params whose names remain. Rows are all read into memory on Open.
+class TQuery : public TDataSet {
+ public:
+  TQuery();
+  explicit TQuery(TDatabase* db) : TQuery() { SetDatabase(db); }
+  ~TQuery() override;
+
+  TDatabase* Database() const { return db_; }
+  void SetDatabase(TDatabase* db);
+
+  // The lines may be edited in place; the change is seen on the next Open,
+  // ExecSQL, Prepare or param access. SetSQL closes the query at once.
+  rtl::TStringList& SQL() { return sql_; }
+  const rtl::TStringList& SQL() const { return sql_; }
+  void SetSQL(const rtl::TStringList& v);
+  void SetSQLText(const std::string& text);
+
+  TParams& Params();
+  TParam* ParamByName(const std::string& name);
+  int ParamCount() { return Params().Count(); }
+
+  void ExecSQL();
+  std::int64_t RowsAffected() const { return rowsAffected_; }
+  void Prepare();
+  void UnPrepare();
+  bool Prepared() const { return prepared_ != nullptr; }
+
+  // Master-detail: the detail's params take the values of the master's
+  // same-named fields, and the detail reopens when the master scrolls.
+  TDataSource* DataSource() const { return masterSource_; }
+  void SetDataSource(TDataSource* source);
+
+  // Cached updates
+  bool CachedUpdates() const { return cachedUpdates_; }
+  void SetCachedUpdates(bool v);
+  TUpdateSQL* UpdateObject() const { return updateObject_; }
+  void SetUpdateObject(TUpdateSQL* u) { updateObject_ = u; }
+  // Writes every pending change through the update object, inside a
+  // savepoint: on failure the database and the cache stay as they were.
+  void ApplyUpdates();
+  // Forgets the pending changes (after ApplyUpdates).
+  void CommitUpdates();
+  // Undoes the pending changes in memory.
+  void CancelUpdates();
+  bool UpdatesPending() const;
+  // Undoes the pending change of the current record.
+  void RevertRecord();
+
+ protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  void InternalPost(TRecordBuffer& rec, bool inserted) override;
+  void InternalDelete(TRecordBuffer& rec) override;
+  bool InternalCanModify() const override;
+
+ private:
+  class MasterLink;
+  friend class TDatabase;
+  void SyncSql();  // notices in-place edits of SQL
+  void SqlChanged();
+  TPreparedSql& PrepareInternal();
+  void CopyMasterParams();
+
+  TDatabase* db_ = nullptr;
+  rtl::TStringList sql_;
+  std::vector<std::string> scannedLines_;
+  std::string sqlText_;
+  TParams params_;
+  std::unique_ptr<TPreparedSql> prepared_;
+  std::int64_t rowsAffected_ = -1;
+  bool cachedUpdates_ = false;
+  TUpdateSQL* updateObject_ = nullptr;
+  TDataSource* masterSource_ = nullptr;
+  std::unique_ptr<MasterLink> masterLink_;
+};
+
+// A stored procedure or function of the host, run through the session's
+// registry. Params are declared by the caller (CreateParam) in call order;
+// out params are written back, a ptResult param takes a function's result.
+class TStoredProc {
+ public:
+  TStoredProc() = default;
+  explicit TStoredProc(TDatabase* db) : db_(db) {}
+
+  TDatabase* Database() const { return db_; }
+  void SetDatabase(TDatabase* db) { db_ = db; }
+  const std::string& StoredProcName() const { return name_; }
+  void SetStoredProcName(const std::string& v) { name_ = v; }
+  TParams& Params() { return params_; }
+  TParam* ParamByName(const std::string& name) { return params_.ParamByName(name); }
+  void Prepare() {}
+  void ExecProc();
+
+ private:
+  TDatabase* db_ = nullptr;
+  std::string name_;
+  TParams params_;
+};
+
+}  // namespace data

@@ -1,0 +1,91 @@
+#pragma once
+// The driver interface under the session: one connection, prepared statements
+// bound by name, rows stepped one at a time. Only the driver knows the engine.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Variant.h"
+
+namespace data {
+
+// Storage class of one column value as the engine returned it.
+enum class ColumnKind { Null, Integer, Float, Text, Blob };
+
+class IStatement {
+ public:
+  virtual ~IStatement() = default;
+
+  // Bind names as written after ':' in upper case, in the engine's order.
+  virtual const std::vector<std::string>& ParamNames() const = 0;
+  // -1 when the statement has no such bind (name without ':', any case).
+  virtual int ParamIndex(const std::string& name) const = 0;
+  // Index from ParamIndex. Empty text binds as NULL, dates as day numbers.
+  virtual void Bind(int index, const rtl::Variant& value) = 0;
+  virtual void ClearBindings() = 0;
+
+  // Runs to the next row: true while a row is there. Throws EDatabaseError.
+  virtual bool Step() = 0;
+  virtual void Reset() = 0;
+
+  virtual int ColumnCount() const = 0;
+  virtual const std::string& ColumnName(int i) const = 0;
+  virtual const std::string& ColumnDeclType(int i) const = 0;  // "" for expressions
+  virtual ColumnKind ColumnType(int i) const = 0;
+  virtual std::int64_t ColumnInteger(int i) const = 0;
+  virtual double ColumnFloat(int i) const = 0;
+  virtual std::string ColumnText(int i) const = 0;
+  virtual rtl::Bytes ColumnBlob(int i) const = 0;
+  rtl::Variant ColumnValue(int i) const;
+
+  virtual const std::string& Sql() const = 0;
+  // Back to the cache: reset, bindings cleared.
+  virtual void Released() = 0;
+};
+
+// A statement lent by the connection's cache; it goes back (reset) when released.
+class StatementLease {
+ public:
+  StatementLease() = default;
+  explicit StatementLease(std::shared_ptr<IStatement> st) : st_(std::move(st)) {}
+  StatementLease(StatementLease&& o) noexcept : st_(std::move(o.st_)) {}
+  StatementLease& operator=(StatementLease&& o) noexcept {
+    if (this != &o) {
+      Release();
+      st_ = std::move(o.st_);
+    }
+    return *this;
+  }
+  ~StatementLease() { Release(); }
+
+  IStatement* operator->() const { return st_.get(); }
+  IStatement& operator*() const { return *st_; }
+  IStatement* get() const { return st_.get(); }
+  explicit operator bool() const { return st_ != nullptr; }
+  void Release() {
+    if (st_) st_->Released();
+    st_.reset();
+  }
+
+ private:
+  std::shared_ptr<IStatement> st_;
+};
+
+class IConnection {
+ public:
+  virtual ~IConnection() = default;
+
+  // Prepared statements are kept by text and lent out; a statement in use
+  // (nested call from a stored function) gets a fresh twin.
+  virtual StatementLease Prepare(const std::string& sql) = 0;
+  // Runs statements with no binds and no rows (BEGIN, COMMIT, DDL scripts).
+  virtual void ExecScript(const std::string& sql) = 0;
+  virtual std::int64_t Changes() const = 0;
+  virtual std::string LastError() const = 0;
+  virtual bool AutoCommit() const = 0;  // false inside an explicit transaction
+  // Engine handle for the dialect's function registration (sqlite3* for SQLite).
+  virtual void* NativeHandle() const = 0;
+};
+
+}  // namespace data

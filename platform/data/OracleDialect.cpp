@@ -1,0 +1,1025 @@
+#include "platform/data/OracleDialect.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "platform/data/SqliteOracleFunctions.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace data {
+namespace {
+
+using rtl::Exception;
+
+std::string Upper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool IsIdentStart(unsigned char c) {
+  return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool IsIdentChar(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+}
+
+const std::set<std::string>& Schemas() {
+  static const std::set<std::string> s = {"ZELTA",      "ZELTA_VEN", "ZELTA_FIN",  "ZELTA_MAT",
+                                          "ZELTA_FIS",  "ZELTA_GER", "ZELTA_PEC",  "ZELTA_RH",
+                                          "ZELTA_PDV",  "ZELTA_NFE", "ZELTA_PCP",  "ZELTA_FRO",
+                                          "ZELTA_COOP", "ZELTA_AGR", "ZELTA_ACAD", "ZELTA_MAN"};
+  return s;
+}
+bool IsSchema(const std::string& upper) {
+  return Schemas().count(upper) > 0;
+}
+
+// Words that are never a function name nor a value.
+const std::set<std::string>& Keywords() {
+  static const std::set<std::string> s = {
+      "SELECT",     "FROM",     "WHERE",      "AND",    "OR",        "NOT",       "IN",
+      "EXISTS",     "AS",       "ON",         "USING",  "VALUES",    "INTO",      "SET",
+      "BY",         "HAVING",   "UNION",      "ALL",    "EXCEPT",    "INTERSECT", "MINUS",
+      "THEN",       "ELSE",     "WHEN",       "CASE",   "END",       "IS",        "LIKE",
+      "BETWEEN",    "JOIN",     "KEY",        "UNIQUE", "CHECK",     "PRIMARY",   "FOREIGN",
+      "REFERENCES", "DEFAULT",  "CONSTRAINT", "OVER",   "PARTITION", "WITHIN",    "GROUP",
+      "ORDER",      "DISTINCT", "TABLE",      "INDEX",  "VIEW",      "ANY",       "SOME",
+      "LIMIT",      "LEFT",     "RIGHT",      "INNER",  "OUTER",     "FULL",      "CROSS",
+      "NATURAL",    "WITH",     "RETURNING",  "DESC",   "ASC",       "PRIOR",     "INSERT",
+      "UPDATE",     "DELETE",   "CREATE",     "DROP",   "ALTER",     "ADD",       "COLUMN",
+      "ESCAPE",     "FOR",      "OF",         "NOWAIT", "ROWNUM",    "NULLS",     "FIRST",
+      "LAST"};
+  return s;
+}
+bool IsKeyword(const std::string& upper) {
+  return Keywords().count(upper) > 0;
+}
+
+// Functions SQLite or our registration provide under the same name.
+const std::set<std::string>& BuiltIns() {
+  static const std::set<std::string> s = {
+      "COUNT",      "SUM",        "MIN",         "MAX",         "AVG",
+      "COALESCE",   "NULLIF",     "IFNULL",      "CAST",        "ROW_NUMBER",
+      "RANK",       "DENSE_RANK", "LAG",         "LEAD",        "FIRST_VALUE",
+      "LAST_VALUE", "NTILE",      "STDDEV",      "VARIANCE",    "NVL",
+      "NVL2",       "DECODE",     "TRUNC",       "ROUND",       "TO_CHAR",
+      "TO_DATE",    "TO_NUMBER",  "LPAD",        "RPAD",        "INSTR",
+      "SUBSTR",     "LENGTH",     "UPPER",       "LOWER",       "INITCAP",
+      "TRIM",       "LTRIM",      "RTRIM",       "REPLACE",     "TRANSLATE",
+      "CHR",        "ASCII",      "ADD_MONTHS",  "LAST_DAY",    "MONTHS_BETWEEN",
+      "GREATEST",   "LEAST",      "MOD",         "ABS",         "CEIL",
+      "FLOOR",      "POWER",      "SIGN",        "SQRT",        "EXTRACT",
+      "LISTAGG",    "ORA_CONCAT", "ORA_EXTRACT", "ORA_SYSDATE", "ORA_USER",
+      "ORA_UID",    "ORA_CALL",   "ORA_NEXTVAL", "ORA_CURRVAL", "ORA_LISTAGG"};
+  return s;
+}
+
+const std::set<std::string>& TypeNames() {
+  static const std::set<std::string> s = {
+      "NUMBER", "VARCHAR2", "VARCHAR", "CHAR",  "NCHAR", "NVARCHAR2", "INTEGER",
+      "INT",    "DECIMAL",  "NUMERIC", "FLOAT", "RAW",   "TIMESTAMP", "DATE"};
+  return s;
+}
+
+// ---------------------------------------------------------------- tree
+
+struct Node {
+  SqlToken tok;
+  bool group = false;  // "(" kids ")"
+  std::vector<Node> kids;
+  bool translated = false;  // names pass done on kids
+  explicit Node(SqlToken t) : tok(std::move(t)) {}
+};
+using Level = std::vector<Node>;
+
+Node MakeIdent(const std::string& name) {
+  return Node(SqlToken{TokenKind::Ident, name, Upper(name)});
+}
+Node MakeOp(const std::string& op) {
+  return Node(SqlToken{TokenKind::Op, op, op});
+}
+Node MakeNumber(const std::string& n) {
+  return Node(SqlToken{TokenKind::Number, n, n});
+}
+Node MakeString(const std::string& value) {
+  std::string q = "'";
+  for (char c : value) q += c == '\'' ? std::string("''") : std::string(1, c);
+  return Node(SqlToken{TokenKind::String, q + "'", ""});
+}
+Node MakeGroup(Level kids) {
+  Node n(SqlToken{TokenKind::Op, "(", "("});
+  n.group = true;
+  n.kids = std::move(kids);
+  return n;
+}
+
+bool IsIdent(const Node& n, const char* upper) {
+  return !n.group && n.tok.kind == TokenKind::Ident && n.tok.upper == upper;
+}
+bool IsIdent(const Node& n) {
+  return !n.group && n.tok.kind == TokenKind::Ident;
+}
+bool IsOp(const Node& n, const char* op) {
+  return !n.group && n.tok.kind == TokenKind::Op && n.tok.text == op;
+}
+
+Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
+  Level out;
+  while (i < toks.size()) {
+    const SqlToken& t = toks[i];
+    if (t.kind == TokenKind::Space || t.kind == TokenKind::Comment) {
+      ++i;
+      continue;
+    }
+    if (t.kind == TokenKind::Op && t.text == "(") {
+      ++i;
+      Level kids = BuildTree(toks, i, true);
+      out.push_back(MakeGroup(std::move(kids)));
+      continue;
+    }
+    if (t.kind == TokenKind::Op && t.text == ")") {
+      if (!inner) throw Exception("ORA-00933: SQL command not properly ended (unbalanced ')')");
+      ++i;
+      return out;
+    }
+    out.push_back(Node(t));
+    ++i;
+  }
+  if (inner) throw Exception("ORA-00907: missing right parenthesis");
+  return out;
+}
+
+void Emit(const Level& lv, std::string& out) {
+  for (size_t i = 0; i < lv.size(); ++i) {
+    const Node& n = lv[i];
+    bool tight = i > 0 && (IsOp(n, ".") || IsOp(lv[i - 1], ".") || IsOp(n, ",") ||
+                           IsOp(lv[i - 1], ",") || (n.group && IsIdent(lv[i - 1])));
+    if (i > 0 && !tight) out += ' ';
+    if (n.group) {
+      out += '(';
+      Emit(n.kids, out);
+      out += ')';
+    } else if (n.tok.kind == TokenKind::Bind) {
+      out += ':' + n.tok.upper;
+    } else {
+      out += n.tok.text;
+    }
+  }
+}
+
+Level Call(const std::string& fn, Level args) {
+  Level out;
+  out.push_back(MakeIdent(fn));
+  out.push_back(MakeGroup(std::move(args)));
+  return out;
+}
+
+// Splits a level at top-level separators (commas).
+std::vector<Level> SplitAt(const Level& lv, const char* op) {
+  std::vector<Level> parts(1);
+  for (const Node& n : lv) {
+    if (IsOp(n, op))
+      parts.emplace_back();
+    else
+      parts.back().push_back(n);
+  }
+  return parts;
+}
+
+Level JoinWith(const std::vector<Level>& parts, const Node& sep) {
+  Level out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out.push_back(sep);
+    out.insert(out.end(), parts[i].begin(), parts[i].end());
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- names
+
+struct Context {
+  StatementKind kind;
+  bool allowCalls;  // DDL reaches calls only in its SELECT part
+};
+
+bool StartsWith(const std::string& s, const char* p) {
+  return s.rfind(p, 0) == 0;
+}
+
+void Names(Level& lv, Context& cx) {
+  Level out;
+  for (size_t i = 0; i < lv.size(); ++i) {
+    Node& n = lv[i];
+    if (n.group) {
+      if (!n.translated) Names(n.kids, cx);
+      n.translated = true;
+      out.push_back(std::move(n));
+      continue;
+    }
+    const Node* prev = out.empty() ? nullptr : &out.back();
+    if (n.tok.kind == TokenKind::String && n.tok.text == "''") {
+      out.push_back(MakeIdent("NULL"));
+      continue;
+    }
+    if (n.tok.kind != TokenKind::Ident || (prev && IsOp(*prev, "."))) {
+      out.push_back(std::move(n));
+      continue;
+    }
+    // A dotted name: a.b.c, possibly followed by a group.
+    std::vector<std::string> parts{n.tok.upper};
+    size_t j = i + 1;
+    while (j + 1 < lv.size() && IsOp(lv[j], ".") && IsIdent(lv[j + 1])) {
+      parts.push_back(lv[j + 1].tok.upper);
+      j += 2;
+    }
+    bool hasGroup = j < lv.size() && lv[j].group;
+    if (hasGroup && !lv[j].translated) {
+      Names(lv[j].kids, cx);
+      lv[j].translated = true;
+    }
+    bool objectPosition = prev && IsIdent(*prev) &&
+                          (prev->tok.upper == "INTO" || prev->tok.upper == "TABLE" ||
+                           prev->tok.upper == "REFERENCES" || prev->tok.upper == "INDEX" ||
+                           prev->tok.upper == "VIEW" || prev->tok.upper == "JOIN" ||
+                           prev->tok.upper == "FROM" || prev->tok.upper == "UPDATE");
+    bool callable = cx.allowCalls && !objectPosition;
+    bool afterDefault = prev && IsIdent(*prev, "DEFAULT");
+    auto pushCall = [&](const std::string& routine, Level args) {
+      Level a;
+      a.push_back(MakeString(routine));
+      if (!args.empty()) {
+        a.push_back(MakeOp(","));
+        a.insert(a.end(), args.begin(), args.end());
+      }
+      Level c = Call("ORA_CALL", std::move(a));
+      out.insert(out.end(), c.begin(), c.end());
+    };
+    auto dotted = [&](size_t from) {
+      std::string s;
+      for (size_t k = from; k < parts.size(); ++k) s += (k > from ? "." : "") + parts[k];
+      return s;
+    };
+    const std::string& last = parts.back();
+    if (parts.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL")) {
+      std::string seq;
+      if (parts.size() == 3 && IsSchema(parts[0]))
+        seq = parts[0] + "__" + parts[1];
+      else if (parts.size() == 2)
+        seq = parts[0];
+      else
+        throw Exception("ORA-02289: sequence does not exist");
+      Level c = Call(last == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL", {MakeString(seq)});
+      if (afterDefault)
+        out.push_back(MakeGroup(c));
+      else
+        out.insert(out.end(), c.begin(), c.end());
+      i = j - 1;
+      continue;
+    }
+    if (parts.size() >= 2 && IsSchema(parts[0])) {
+      if (parts.size() == 2 && parts[1] == "DUAL") {
+        out.push_back(MakeIdent("DUAL"));
+      } else if (hasGroup && callable) {
+        pushCall(dotted(0), std::move(lv[j].kids));
+        ++j;
+      } else if (!hasGroup && parts.size() == 3 && StartsWith(parts[1], "PKG_") && callable) {
+        pushCall(dotted(0), {});
+      } else {
+        out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
+        for (size_t k = 2; k < parts.size(); ++k) {
+          out.push_back(MakeOp("."));
+          out.push_back(MakeIdent(parts[k]));
+        }
+      }
+      i = j - 1;
+      continue;
+    }
+    if (parts.size() >= 2) {  // alias.column, or package.function
+      if (hasGroup && callable) {
+        pushCall(dotted(0), std::move(lv[j].kids));
+        ++j;
+      } else if (!hasGroup && parts.size() == 2 && StartsWith(parts[0], "PKG_") && callable) {
+        pushCall(dotted(0), {});
+      } else {
+        for (size_t k = i; k < j; ++k) out.push_back(std::move(lv[k]));
+      }
+      i = j - 1;
+      continue;
+    }
+    const std::string& w = parts[0];
+    auto pushValue = [&](Level c) {
+      if (afterDefault)
+        out.push_back(MakeGroup(std::move(c)));
+      else
+        out.insert(out.end(), c.begin(), c.end());
+    };
+    if (w == "SYSDATE" || w == "CURRENT_DATE" || w == "SYSTIMESTAMP" || w == "CURRENT_TIMESTAMP") {
+      pushValue(Call("ORA_SYSDATE", {}));
+    } else if (w == "USER") {
+      pushValue(Call("ORA_USER", {}));
+    } else if (w == "UID") {
+      pushValue(Call("ORA_UID", {}));
+    } else if (w == "MINUS") {
+      out.push_back(MakeIdent("EXCEPT"));
+    } else if (w == "FOR" && i + 1 < lv.size() && IsIdent(lv[i + 1], "UPDATE")) {
+      break;  // row locks: the session's write lock covers them
+    } else if (w == "EXTRACT" && hasGroup) {
+      Level& k = lv[i + 1].kids;
+      if (k.size() < 3 || !IsIdent(k[0]) || !IsIdent(k[1], "FROM"))
+        throw Exception("EXTRACT needs the form EXTRACT(part FROM date)");
+      Level a{MakeString(k[0].tok.upper), MakeOp(",")};
+      a.insert(a.end(), k.begin() + 2, k.end());
+      Level c = Call("ORA_EXTRACT", std::move(a));
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
+    } else if (w == "LISTAGG" && hasGroup) {
+      Level a = std::move(lv[i + 1].kids);
+      if (SplitAt(a, ",").size() == 1) {
+        a.push_back(MakeOp(","));
+        a.push_back(MakeIdent("NULL"));
+      }
+      i += 1;
+      if (i + 3 < lv.size() && IsIdent(lv[i + 1], "WITHIN") && IsIdent(lv[i + 2], "GROUP") &&
+          lv[i + 3].group) {
+        Level& ob = lv[i + 3].kids;
+        Names(ob, cx);
+        if (ob.size() < 3 || !IsIdent(ob[0], "ORDER") || !IsIdent(ob[1], "BY"))
+          throw Exception("LISTAGG needs WITHIN GROUP (ORDER BY ...)");
+        for (Level key : SplitAt(Level(ob.begin() + 2, ob.end()), ",")) {
+          bool desc = false;
+          if (!key.empty() && (IsIdent(key.back(), "ASC") || IsIdent(key.back(), "DESC"))) {
+            desc = IsIdent(key.back(), "DESC");
+            key.pop_back();
+          }
+          a.push_back(MakeOp(","));
+          a.insert(a.end(), key.begin(), key.end());
+          a.push_back(MakeOp(","));
+          a.push_back(MakeNumber(desc ? "1" : "0"));
+        }
+        i += 3;
+      }
+      Level c = Call("ORA_LISTAGG", std::move(a));
+      out.insert(out.end(), c.begin(), c.end());
+    } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
+      throw Exception("TABLE(function) in FROM is not supported yet");
+    } else if (hasGroup && callable && !IsKeyword(w) && !BuiltIns().count(w) &&
+               !TypeNames().count(w) && !StartsWith(w, "ORA_")) {
+      pushCall(w, std::move(lv[i + 1].kids));
+      ++i;
+    } else {
+      if (w == "SELECT") cx.allowCalls = true;
+      out.push_back(std::move(n));
+    }
+  }
+  lv = std::move(out);
+}
+
+// ---------------------------------------------------------------- structure
+
+bool IsCompoundOp(const Node& n) {
+  return IsIdent(n, "UNION") || IsIdent(n, "EXCEPT") || IsIdent(n, "INTERSECT");
+}
+
+size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words) {
+  for (size_t i = from; i < lv.size(); ++i)
+    for (const char* w : words)
+      if (IsIdent(lv[i], w)) return i;
+  return lv.size();
+}
+
+// ROWNUM <= n (and the other limit forms) -> LIMIT.
+void Rownum(Level& m, bool wrap) {
+  for (size_t i = 0; i < m.size(); ++i) {
+    if (!IsIdent(m[i], "ROWNUM")) continue;
+    size_t s = i, e = i;
+    std::string op;
+    const Node* value = nullptr;
+    auto isLimitValue = [](const Node& n) {
+      return n.group || n.tok.kind == TokenKind::Number || n.tok.kind == TokenKind::Bind;
+    };
+    if (i + 2 < m.size() && m[i + 1].tok.kind == TokenKind::Op && isLimitValue(m[i + 2]) &&
+        !m[i + 1].group) {
+      op = m[i + 1].tok.text;
+      value = &m[i + 2];
+      e = i + 3;
+    } else if (i >= 2 && m[i - 1].tok.kind == TokenKind::Op && !m[i - 1].group &&
+               isLimitValue(m[i - 2])) {
+      std::string r = m[i - 1].tok.text;
+      op = r == ">=" ? "<=" : r == ">" ? "<" : r == "=" ? "=" : "?";
+      value = &m[i - 2];
+      s = i - 2;
+      e = i + 1;
+    }
+    if (op != "<=" && op != "<" && op != "=") {
+      // Row numbering in the select list.
+      m.erase(m.begin() + i);
+      Level rn{MakeIdent("ROW_NUMBER"), MakeGroup({}), MakeIdent("OVER"), MakeGroup({})};
+      m.insert(m.begin() + i, rn.begin(), rn.end());
+      continue;
+    }
+    Level limit;
+    if (op == "<=") {
+      limit.push_back(*value);
+    } else if (op == "<") {
+      if (value->tok.kind == TokenKind::Number)
+        limit.push_back(MakeNumber(std::to_string(std::stol(value->tok.text) - 1)));
+      else
+        limit = {*value, MakeOp("-"), MakeNumber("1")};
+    } else {
+      if (value->tok.kind != TokenKind::Number)
+        throw Exception("ROWNUM = <expression> is not supported; compare with a number");
+      limit.push_back(MakeNumber(value->tok.text == "1" ? "1" : "0"));
+    }
+    if (s > 0 && IsIdent(m[s - 1], "AND")) {
+      m.erase(m.begin() + (s - 1), m.begin() + e);
+    } else if (s > 0 && IsIdent(m[s - 1], "WHERE")) {
+      if (e < m.size() && IsIdent(m[e], "AND"))
+        m.erase(m.begin() + s, m.begin() + e + 1);
+      else
+        m.erase(m.begin() + (s - 1), m.begin() + e);
+    } else {
+      throw Exception("ROWNUM is only translated as a limit joined by AND to the WHERE clause");
+    }
+    m.push_back(MakeIdent("LIMIT"));
+    m.insert(m.end(), limit.begin(), limit.end());
+    if (wrap) {
+      Level w{MakeIdent("SELECT"), MakeOp("*"), MakeIdent("FROM"), MakeGroup(std::move(m))};
+      m = std::move(w);
+      return;
+    }
+    i = 0;
+  }
+}
+
+// Comma joins with (+) -> LEFT JOIN.
+void OuterJoins(Level& m) {
+  bool any = false;
+  for (const Node& n : m) any = any || IsOp(n, "(+)");
+  if (!any) return;
+  size_t from = FindIdent(m, 0, {"FROM"});
+  size_t where = FindIdent(m, from, {"WHERE"});
+  size_t fromEnd = FindIdent(m, from, {"WHERE", "GROUP", "ORDER", "HAVING", "CONNECT", "LIMIT"});
+  if (from == m.size() || where == m.size() || where != fromEnd)
+    throw Exception("(+) outer join is only translated in FROM a, b WHERE ... form");
+  size_t whereEnd = FindIdent(m, where, {"GROUP", "ORDER", "HAVING", "CONNECT", "LIMIT"});
+  std::vector<Level> items = SplitAt(Level(m.begin() + from + 1, m.begin() + where), ",");
+  std::vector<std::string> aliases;
+  for (const Level& it : items) {
+    if (it.empty() || !IsIdent(it.back()))
+      throw Exception("(+) outer join needs a table name or alias in FROM");
+    for (const Node& n : it)
+      if (IsIdent(n, "JOIN")) throw Exception("(+) outer join mixed with JOIN is not supported");
+    aliases.push_back(it.back().tok.upper);
+  }
+  // Conditions split at AND (the AND of BETWEEN stays).
+  std::vector<Level> conds(1);
+  bool between = false;
+  for (size_t i = where + 1; i < whereEnd; ++i) {
+    const Node& n = m[i];
+    if (IsIdent(n, "OR")) throw Exception("(+) outer join with OR in WHERE is not supported");
+    if (IsIdent(n, "BETWEEN")) between = true;
+    if (IsIdent(n, "AND")) {
+      if (!between) {
+        conds.emplace_back();
+        continue;
+      }
+      between = false;
+    }
+    conds.back().push_back(n);
+  }
+  std::vector<std::vector<Level>> on(items.size());
+  std::vector<Level> rest;
+  for (Level& c : conds) {
+    std::string outer;
+    Level kept;
+    for (size_t i = 0; i < c.size(); ++i) {
+      if (!IsOp(c[i], "(+)")) {
+        kept.push_back(c[i]);
+        continue;
+      }
+      if (i < 3 || !IsOp(c[i - 2], ".") || !IsIdent(c[i - 3]))
+        throw Exception("(+) outer join needs a qualified column (alias.column(+))");
+      std::string a = c[i - 3].tok.upper;
+      if (!outer.empty() && outer != a)
+        throw Exception("(+) on two tables in one condition is not supported");
+      outer = a;
+    }
+    if (outer.empty()) {
+      rest.push_back(std::move(c));
+      continue;
+    }
+    auto it = std::find(aliases.begin(), aliases.end(), outer);
+    if (it == aliases.end()) throw Exception("(+) outer join on unknown table " + outer);
+    on[it - aliases.begin()].push_back(std::move(kept));
+  }
+  Level fromList;
+  std::vector<Level> inner;
+  for (size_t k = 0; k < items.size(); ++k)
+    if (on[k].empty()) inner.push_back(items[k]);
+  if (inner.empty()) throw Exception("(+) outer join needs at least one inner table");
+  fromList = JoinWith(inner, MakeOp(","));
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (on[k].empty()) continue;
+    fromList.push_back(MakeIdent("LEFT"));
+    fromList.push_back(MakeIdent("JOIN"));
+    fromList.insert(fromList.end(), items[k].begin(), items[k].end());
+    fromList.push_back(MakeIdent("ON"));
+    Level c = JoinWith(on[k], MakeIdent("AND"));
+    fromList.insert(fromList.end(), c.begin(), c.end());
+  }
+  Level out(m.begin(), m.begin() + from + 1);
+  out.insert(out.end(), fromList.begin(), fromList.end());
+  if (!rest.empty() && !(rest.size() == 1 && rest[0].empty())) {
+    out.push_back(MakeIdent("WHERE"));
+    Level r = JoinWith(rest, MakeIdent("AND"));
+    out.insert(out.end(), r.begin(), r.end());
+  }
+  out.insert(out.end(), m.begin() + whereEnd, m.end());
+  m = std::move(out);
+}
+
+bool IsValueWord(const Node& n) {
+  if (n.group) return true;
+  switch (n.tok.kind) {
+    case TokenKind::String:
+    case TokenKind::Number:
+    case TokenKind::Bind:
+    case TokenKind::QuotedIdent:
+      return true;
+    case TokenKind::Ident:
+      return !IsKeyword(n.tok.upper) || n.tok.upper == "NULL";
+    default:
+      return false;
+  }
+}
+bool IsNameLike(const Node& n) {
+  return !n.group && (n.tok.kind == TokenKind::QuotedIdent ||
+                      (n.tok.kind == TokenKind::Ident && !IsKeyword(n.tok.upper)));
+}
+bool IsArith(const Node& n) {
+  return IsOp(n, "+") || IsOp(n, "-") || IsOp(n, "*") || IsOp(n, "/");
+}
+
+size_t MatchCaseForward(const Level& lv, size_t p) {
+  int depth = 0;
+  for (size_t i = p; i < lv.size(); ++i) {
+    if (IsIdent(lv[i], "CASE")) ++depth;
+    if (IsIdent(lv[i], "END") && --depth == 0) return i;
+  }
+  throw Exception("CASE without END");
+}
+long MatchCaseBackward(const Level& lv, long p) {
+  int depth = 0;
+  for (long i = p; i >= 0; --i) {
+    if (IsIdent(lv[i], "END")) ++depth;
+    if (IsIdent(lv[i], "CASE") && --depth == 0) return i;
+  }
+  throw Exception("END without CASE");
+}
+
+// Right operand of '||': terms joined by * and / (they bind tighter).
+size_t RightOperandEnd(const Level& lv, size_t p) {
+  for (;;) {
+    while (p < lv.size() && (IsOp(lv[p], "-") || IsOp(lv[p], "+"))) ++p;
+    if (p >= lv.size()) throw Exception("Missing operand after ||");
+    const Node& n = lv[p];
+    if (IsIdent(n, "CASE")) {
+      p = MatchCaseForward(lv, p) + 1;
+    } else if (n.group || n.tok.kind != TokenKind::Ident) {
+      if (!IsValueWord(n)) throw Exception("Missing operand after ||");
+      ++p;
+    } else {
+      if (!IsValueWord(n)) throw Exception("Missing operand after ||");
+      ++p;
+      while (p + 1 < lv.size() && IsOp(lv[p], ".") &&
+             (IsNameLike(lv[p + 1]) || IsOp(lv[p + 1], "*")))
+        p += 2;
+      if (p < lv.size() && lv[p].group) {
+        ++p;
+        if (p + 1 < lv.size() && IsIdent(lv[p], "OVER") && lv[p + 1].group) p += 2;
+      }
+    }
+    if (p < lv.size() && (IsOp(lv[p], "*") || IsOp(lv[p], "/"))) {
+      ++p;
+      continue;
+    }
+    return p;
+  }
+}
+
+// Left operand of '||': everything of the same or tighter precedence (+ - * /).
+size_t LeftOperandStart(const Level& lv, long p) {
+  for (;;) {
+    if (p < 0) throw Exception("Missing operand before ||");
+    const Node& n = lv[p];
+    if (IsIdent(n, "END")) {
+      p = MatchCaseBackward(lv, p) - 1;
+    } else if (n.group) {
+      --p;
+      if (p >= 1 && IsIdent(lv[p], "OVER") && lv[p - 1].group) p -= 2;
+      if (p >= 0 && IsNameLike(lv[p])) {
+        --p;
+        while (p >= 1 && IsOp(lv[p], ".") && IsNameLike(lv[p - 1])) p -= 2;
+      }
+    } else if (IsValueWord(n)) {
+      --p;
+      while (p >= 1 && IsOp(lv[p], ".") && IsNameLike(lv[p - 1])) p -= 2;
+    } else {
+      throw Exception("Missing operand before ||");
+    }
+    if (p >= 0 && IsArith(lv[p])) {
+      bool binary = p >= 1 && (IsValueWord(lv[p - 1]) || IsIdent(lv[p - 1], "END"));
+      if (binary) {
+        --p;
+        continue;
+      }
+      if (IsOp(lv[p], "-") || IsOp(lv[p], "+")) --p;
+    }
+    return static_cast<size_t>(p + 1);
+  }
+}
+
+// a || b -> ORA_CONCAT(a, b): Oracle's || reads NULL as empty text.
+void Concat(Level& lv) {
+  for (;;) {
+    size_t i = 0;
+    while (i < lv.size() && !IsOp(lv[i], "||")) ++i;
+    if (i == lv.size()) return;
+    size_t start = LeftOperandStart(lv, static_cast<long>(i) - 1);
+    std::vector<Level> ops{Level(lv.begin() + start, lv.begin() + i)};
+    size_t p = i + 1;
+    for (;;) {
+      size_t end = RightOperandEnd(lv, p);
+      ops.emplace_back(lv.begin() + p, lv.begin() + end);
+      p = end;
+      if (p < lv.size() && IsOp(lv[p], "||")) {
+        ++p;
+        continue;
+      }
+      break;
+    }
+    Level c = Call("ORA_CONCAT", JoinWith(ops, MakeOp(",")));
+    lv.erase(lv.begin() + start, lv.begin() + p);
+    lv.insert(lv.begin() + start, c.begin(), c.end());
+  }
+}
+
+// Oracle never divides in integers: 5/2 is 2.5.
+void Division(Level& lv) {
+  for (size_t i = 0; i < lv.size(); ++i) {
+    if (!IsOp(lv[i], "/")) continue;
+    lv.insert(lv.begin() + i, {MakeOp("*"), MakeNumber("1.0")});
+    i += 2;
+  }
+}
+
+void Structure(Level& lv, StatementKind kind) {
+  for (Node& n : lv)
+    if (n.group) Structure(n.kids, kind);
+  // Members of UNION / EXCEPT / INTERSECT are translated one by one.
+  std::vector<Level> members(1);
+  std::vector<Level> ops;
+  for (size_t i = 0; i < lv.size(); ++i) {
+    if (IsCompoundOp(lv[i])) {
+      Level op{lv[i]};
+      if (i + 1 < lv.size() && IsIdent(lv[i + 1], "ALL")) op.push_back(lv[++i]);
+      ops.push_back(std::move(op));
+      members.emplace_back();
+    } else {
+      members.back().push_back(std::move(lv[i]));
+    }
+  }
+  Level out;
+  for (size_t k = 0; k < members.size(); ++k) {
+    OuterJoins(members[k]);
+    Rownum(members[k], members.size() > 1);
+    if (k) out.insert(out.end(), ops[k - 1].begin(), ops[k - 1].end());
+    out.insert(out.end(), members[k].begin(), members[k].end());
+  }
+  lv = std::move(out);
+  Concat(lv);
+  if (kind != StatementKind::Ddl) Division(lv);
+}
+
+// ---------------------------------------------------------------- DDL
+
+void StripStorage(Level& lv) {
+  Level out;
+  for (size_t i = 0; i < lv.size(); ++i) {
+    Node& n = lv[i];
+    if (n.group) {
+      StripStorage(n.kids);
+      // VARCHAR2(60 BYTE) -> VARCHAR2(60)
+      if (!out.empty() && IsIdent(out.back()) && TypeNames().count(out.back().tok.upper) &&
+          n.kids.size() == 2 && (IsIdent(n.kids[1], "BYTE") || IsIdent(n.kids[1], "CHAR")))
+        n.kids.pop_back();
+      out.push_back(std::move(n));
+      continue;
+    }
+    const std::string& w = n.tok.kind == TokenKind::Ident ? n.tok.upper : std::string();
+    bool next = i + 1 < lv.size();
+    if ((w == "TABLESPACE" || w == "PCTFREE" || w == "PCTUSED" || w == "INITRANS" ||
+         w == "MAXTRANS") &&
+        next) {
+      ++i;
+    } else if (w == "STORAGE" && next && lv[i + 1].group) {
+      ++i;
+    } else if (w == "USING" && next && IsIdent(lv[i + 1], "INDEX")) {
+      ++i;
+    } else if (w == "NOLOGGING" || w == "LOGGING" || w == "COMPRESS" || w == "NOCOMPRESS" ||
+               w == "ENABLE" || w == "NOPARALLEL" || w == "MONITORING" || w == "NOMONITORING") {
+    } else {
+      out.push_back(std::move(n));
+    }
+  }
+  lv = std::move(out);
+}
+
+std::string SequenceName(const Level& lv, size_t& i) {
+  if (i >= lv.size() || !IsIdent(lv[i])) throw Exception("Sequence name expected");
+  std::string name = lv[i].tok.upper;
+  if (i + 2 < lv.size() && IsOp(lv[i + 1], ".") && IsIdent(lv[i + 2])) {
+    name += "." + lv[i + 2].tok.upper;
+    i += 2;
+  }
+  ++i;
+  return SqliteObjectName(name);
+}
+
+// Returns true when the statement was rewritten completely into sql.
+bool TranslateDdl(Level& lv, std::string& sql) {
+  auto word = [&](size_t k) { return k < lv.size() && IsIdent(lv[k]) ? lv[k].tok.upper : ""; };
+  if (word(0) == "CREATE" && word(1) == "SEQUENCE") {
+    size_t i = 2;
+    std::string name = SequenceName(lv, i);
+    long long start = 1, inc = 1;
+    auto number = [&](size_t& k) {
+      bool neg = k < lv.size() && IsOp(lv[k], "-");
+      if (neg) ++k;
+      if (k >= lv.size() || lv[k].tok.kind != TokenKind::Number)
+        throw Exception("Number expected in CREATE SEQUENCE");
+      long long v = std::stoll(lv[k++].tok.text);
+      return neg ? -v : v;
+    };
+    bool startGiven = false;
+    while (i < lv.size()) {
+      std::string w = word(i);
+      if (w == "START" && word(i + 1) == "WITH") {
+        i += 2;
+        start = number(i);
+        startGiven = true;
+      } else if (w == "INCREMENT" && word(i + 1) == "BY") {
+        i += 2;
+        inc = number(i);
+      } else if (w == "MINVALUE" || w == "MAXVALUE" || w == "CACHE") {
+        ++i;
+        if (i < lv.size() && (lv[i].tok.kind == TokenKind::Number || IsOp(lv[i], "-"))) number(i);
+      } else {
+        ++i;  // NOCACHE, NOCYCLE, ORDER ...
+      }
+    }
+    if (!startGiven && inc < 0) start = -1;
+    sql = "INSERT INTO " + std::string(kSequenceTable) +
+          " (NAME, LAST_VALUE, INCREMENT_BY) VALUES ('" + name + "', " +
+          std::to_string(start - inc) + ", " + std::to_string(inc) + ")";
+    return true;
+  }
+  if (word(0) == "DROP" && word(1) == "SEQUENCE") {
+    size_t i = 2;
+    sql = "DELETE FROM " + std::string(kSequenceTable) + " WHERE NAME = '" + SequenceName(lv, i) +
+          "'";
+    return true;
+  }
+  if (word(0) == "COMMENT" || word(0) == "GRANT" || word(0) == "REVOKE" ||
+      (word(0) == "CREATE" &&
+       (word(1) == "SYNONYM" || word(1) == "PUBLIC" ||
+        (word(1) == "OR" && (word(3) == "SYNONYM" || word(3) == "PUBLIC"))))) {
+    sql = "SELECT 1 WHERE 0";  // nothing to do on this database
+    return true;
+  }
+  if (word(0) == "TRUNCATE" && word(1) == "TABLE") {
+    lv.erase(lv.begin(), lv.begin() + 2);
+    lv.insert(lv.begin(), {MakeIdent("DELETE"), MakeIdent("FROM")});
+    return false;
+  }
+  if (word(0) == "CREATE" && word(1) == "OR" && word(2) == "REPLACE") {
+    lv.erase(lv.begin() + 1, lv.begin() + 3);
+    if (word(1) == "FORCE" || word(1) == "NOFORCE") lv.erase(lv.begin() + 1);
+  }
+  if (word(0) == "CREATE" && word(1) == "GLOBAL" && word(2) == "TEMPORARY") {
+    lv.erase(lv.begin() + 1, lv.begin() + 3);
+    lv.insert(lv.begin() + 1, MakeIdent("TEMP"));
+    size_t on = FindIdent(lv, 0, {"ON"});
+    while (on < lv.size() && word(on + 1) != "COMMIT") on = FindIdent(lv, on + 1, {"ON"});
+    if (on < lv.size()) lv.erase(lv.begin() + on, lv.end());
+  }
+  if (word(0) == "DROP" && word(1) == "TABLE") {
+    size_t k = FindIdent(lv, 2, {"CASCADE", "PURGE"});
+    lv.erase(lv.begin() + k, lv.end());
+  }
+  if (word(0) == "ALTER" && word(1) == "TABLE") {
+    size_t add = FindIdent(lv, 2, {"ADD"});
+    if (add + 1 < lv.size() && lv[add + 1].group && add + 2 == lv.size()) {
+      Level def = std::move(lv[add + 1].kids);
+      if (SplitAt(def, ",").size() != 1)
+        throw Exception("ALTER TABLE ... ADD of several columns: add them one by one");
+      lv.erase(lv.begin() + add + 1, lv.end());
+      lv.push_back(MakeIdent("COLUMN"));
+      lv.insert(lv.end(), def.begin(), def.end());
+    }
+  }
+  StripStorage(lv);
+  return false;
+}
+
+}  // namespace
+
+std::vector<SqlToken> TokenizeSql(const std::string& s) {
+  std::vector<SqlToken> out;
+  size_t i = 0, n = s.size();
+  auto push = [&](TokenKind k, size_t b, size_t e, std::string upper = "") {
+    out.push_back(SqlToken{k, s.substr(b, e - b), std::move(upper)});
+  };
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t b = i;
+    if (std::isspace(c)) {
+      while (i < n && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+      push(TokenKind::Space, b, i);
+    } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+      while (i < n && s[i] != '\n') ++i;
+      push(TokenKind::Comment, b, i);
+    } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      size_t e = s.find("*/", i + 2);
+      if (e == std::string::npos) throw Exception("Unterminated comment in SQL");
+      i = e + 2;
+      push(TokenKind::Comment, b, i);
+    } else if (c == '\'' || c == '"') {
+      ++i;
+      for (;;) {
+        if (i >= n) throw Exception("ORA-01756: quoted string not properly terminated");
+        if (static_cast<unsigned char>(s[i]) == c) {
+          if (i + 1 < n && static_cast<unsigned char>(s[i + 1]) == c) {
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        ++i;
+      }
+      push(c == '\'' ? TokenKind::String : TokenKind::QuotedIdent, b, i);
+    } else if (IsIdentStart(c)) {
+      while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+      push(TokenKind::Ident, b, i, Upper(s.substr(b, i - b)));
+    } else if (std::isdigit(c) ||
+               (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+      while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+      if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
+          (std::isdigit(static_cast<unsigned char>(s[i + 1])) ||
+           ((s[i + 1] == '+' || s[i + 1] == '-') && i + 2 < n &&
+            std::isdigit(static_cast<unsigned char>(s[i + 2]))))) {
+        i += 2;
+        while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+      }
+      push(TokenKind::Number, b, i);
+    } else if (c == ':') {
+      if (i + 1 < n && (s[i + 1] == '=' || s[i + 1] == ':')) {
+        i += 2;
+        push(TokenKind::Op, b, i);
+      } else if (i + 1 < n && IsIdentChar(static_cast<unsigned char>(s[i + 1]))) {
+        ++i;
+        while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
+        push(TokenKind::Bind, b, i, Upper(s.substr(b + 1, i - b - 1)));
+      } else {
+        ++i;
+        push(TokenKind::Op, b, i);
+      }
+    } else if (c == '(') {
+      // "(+)" with optional blanks is one token: the outer-join mark.
+      size_t k = i + 1;
+      while (k < n && std::isspace(static_cast<unsigned char>(s[k]))) ++k;
+      if (k < n && s[k] == '+') {
+        size_t m = k + 1;
+        while (m < n && std::isspace(static_cast<unsigned char>(s[m]))) ++m;
+        if (m < n && s[m] == ')') {
+          i = m + 1;
+          out.push_back(SqlToken{TokenKind::Op, "(+)", "(+)"});
+          continue;
+        }
+      }
+      ++i;
+      push(TokenKind::Op, b, i);
+    } else {
+      static const char* const two[] = {"||", "<=", ">=", "<>", "!=", "^=", "=>", "**"};
+      bool done = false;
+      for (const char* t : two) {
+        if (s.compare(i, 2, t) == 0) {
+          i += 2;
+          push(TokenKind::Op, b, i);
+          done = true;
+          break;
+        }
+      }
+      if (!done) {
+        ++i;
+        push(TokenKind::Op, b, i);
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> ScanParams(const std::string& sql) {
+  std::vector<std::string> out;
+  for (const SqlToken& t : TokenizeSql(sql))
+    if (t.kind == TokenKind::Bind && std::find(out.begin(), out.end(), t.upper) == out.end())
+      out.push_back(t.upper);
+  return out;
+}
+
+bool IsValidIdentifier(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  bool start = true;
+  for (unsigned char c : name) {
+    if (c == '.') {
+      if (start) return false;
+      start = true;
+      continue;
+    }
+    if (start ? !(std::isalpha(c) || c == '_')
+              : !(std::isalnum(c) || c == '_' || c == '$' || c == '#'))
+      return false;
+    start = false;
+  }
+  return !start;
+}
+
+std::string SqliteObjectName(const std::string& oracleName) {
+  std::string u = Upper(oracleName);
+  size_t dot = u.find('.');
+  if (dot != std::string::npos && IsSchema(u.substr(0, dot)))
+    return u.substr(0, dot) + "__" + u.substr(dot + 1);
+  return u;
+}
+
+Translation TranslateStatement(const std::string& oracleSql) {
+  Translation t;
+  t.params = ScanParams(oracleSql);
+  std::vector<SqlToken> toks = TokenizeSql(oracleSql);
+  size_t pos = 0;
+  Level lv = BuildTree(toks, pos, false);
+  while (!lv.empty() && (IsOp(lv.back(), ";") || IsOp(lv.back(), "/"))) lv.pop_back();
+  if (lv.empty()) throw Exception("Empty SQL statement");
+  auto word = [&](size_t k) { return k < lv.size() && IsIdent(lv[k]) ? lv[k].tok.upper : ""; };
+  std::string first = word(0);
+  if (first == "BEGIN" || first == "DECLARE") {
+    t.kind = StatementKind::Block;
+    t.sql = oracleSql;
+    return t;
+  }
+  if (first == "COMMIT" || (first == "ROLLBACK" && word(1) != "TO")) {
+    t.kind = first == "COMMIT" ? StatementKind::Commit : StatementKind::Rollback;
+    t.sql = first;
+    return t;
+  }
+  if (first == "SET" && word(1) == "ROLE") {
+    t.kind = StatementKind::SetRole;
+    t.sql = oracleSql;
+    return t;
+  }
+  if (first == "LOCK" && word(1) == "TABLE") {
+    t.kind = StatementKind::LockTable;
+    size_t i = 2;
+    std::string name = word(i);
+    if (i + 2 < lv.size() && IsOp(lv[i + 1], ".")) name += "." + word(i + 2);
+    if (!IsValidIdentifier(name)) throw Exception("LOCK TABLE needs a table name");
+    t.sql = SqliteObjectName(name);
+    return t;
+  }
+  if (first == "MERGE") throw Exception("MERGE is not supported; write it as UPDATE and INSERT");
+  if (first == "SELECT" || first == "WITH" || lv[0].group)
+    t.kind = StatementKind::Select;
+  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE")
+    t.kind = StatementKind::Dml;
+  else if (first == "CREATE" || first == "DROP" || first == "ALTER" || first == "TRUNCATE" ||
+           first == "COMMENT" || first == "GRANT" || first == "REVOKE")
+    t.kind = StatementKind::Ddl;
+  else
+    t.kind = StatementKind::Other;
+  if (t.kind == StatementKind::Ddl && TranslateDdl(lv, t.sql)) return t;
+  Context cx{t.kind, t.kind != StatementKind::Ddl};
+  Names(lv, cx);
+  Structure(lv, t.kind);
+  Emit(lv, t.sql);
+  return t;
+}
+
+const Translation& OracleDialect::Translate(const std::string& oracleSql) {
+  auto it = cache_.find(oracleSql);
+  if (it != cache_.end()) return it->second;
+  return cache_.emplace(oracleSql, TranslateStatement(oracleSql)).first->second;
+}
+
+}  // namespace data

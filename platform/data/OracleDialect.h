@@ -1,0 +1,60 @@
+#pragma once
+// Translation of the Oracle SQL the modules write into SQLite SQL. Pure text
+// to text: the run-time half (Oracle built-ins, sequences, stored functions)
+// lives in SqliteOracleFunctions.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace data {
+
+enum class StatementKind { Select, Dml, Block, Ddl, Commit, Rollback, SetRole, LockTable, Other };
+
+// sql by kind:
+//   Select, Dml, Ddl, Other: SQLite text; binds kept as :NAME, upper-cased.
+//   Block: the Oracle text as given (run it through ParseBlock).
+//   Commit, Rollback: "COMMIT" / "ROLLBACK".
+//   SetRole: the Oracle text as given.
+//   LockTable: the SQLite name of the locked table (e.g. ZELTA__PEDIDO).
+struct Translation {
+  StatementKind kind = StatementKind::Other;
+  std::string sql;
+  std::vector<std::string> params;  // upper-case, order of first appearance
+};
+
+class OracleDialect {
+ public:
+  // Cached by exact text; the reference stays valid for the dialect's life.
+  // Throws rtl::Exception on a construct that cannot be translated.
+  const Translation& Translate(const std::string& oracleSql);
+
+ private:
+  std::unordered_map<std::string, Translation> cache_;
+};
+
+// Uncached translation.
+Translation TranslateStatement(const std::string& oracleSql);
+
+// Bind names of a statement or block, upper-case, each once, in order of first
+// appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.
+std::vector<std::string> ScanParams(const std::string& sql);
+
+// A plain Oracle identifier, optionally schema-dotted (ZELTA.SQ_PEDIDO). Names
+// read from tables must pass this before they are written into SQL text.
+bool IsValidIdentifier(const std::string& name);
+
+// SQLite table name of an Oracle object name: "zelta_ven.pedido" ->
+// "ZELTA_VEN__PEDIDO"; names outside the known schemas come back upper-cased.
+std::string SqliteObjectName(const std::string& oracleName);
+
+// The lexer shared with the block parser.
+enum class TokenKind { Space, Comment, String, QuotedIdent, Ident, Number, Bind, Op };
+struct SqlToken {
+  TokenKind kind;
+  std::string text;   // as written (for Bind: with the colon)
+  std::string upper;  // Ident: upper-case text; Bind: upper-case name without colon
+};
+// Throws rtl::Exception on an unterminated literal or comment.
+std::vector<SqlToken> TokenizeSql(const std::string& sql);
+
+}  // namespace data

@@ -1,0 +1,302 @@
+#include "platform/data/SqliteDriver.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <unordered_map>
+
+#include "platform/data/DB.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/data/PlsqlBlock.h"
+#include "platform/data/SqliteOracleFunctions.h"
+
+namespace data {
+
+rtl::Variant IStatement::ColumnValue(int i) const {
+  switch (ColumnType(i)) {
+    case ColumnKind::Null:
+      return rtl::Variant();
+    case ColumnKind::Integer:
+      return rtl::Variant(static_cast<long long>(ColumnInteger(i)));
+    case ColumnKind::Float:
+      return rtl::Variant(ColumnFloat(i));
+    case ColumnKind::Text:
+      return rtl::Variant(ColumnText(i));
+    case ColumnKind::Blob:
+      return rtl::Variant(ColumnBlob(i));
+  }
+  return rtl::Variant();
+}
+
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "ZELTA_VEN__ROMANEIO.CODIGO" -> "ZELTA_VEN"."ROMANEIO"."CODIGO"
+std::string OracleObjectName(const std::string& detail) {
+  std::string out;
+  size_t start = 0;
+  while (start <= detail.size()) {
+    size_t comma = detail.find(", ", start);
+    std::string part =
+        detail.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string q;
+    size_t p = 0;
+    std::string rest = part;
+    size_t dunder = rest.find("__");
+    if (dunder != std::string::npos) {
+      q += "\"" + rest.substr(0, dunder) + "\".";
+      rest = rest.substr(dunder + 2);
+    }
+    while ((p = rest.find('.')) != std::string::npos) {
+      q += "\"" + rest.substr(0, p) + "\".";
+      rest = rest.substr(p + 1);
+    }
+    q += "\"" + rest + "\"";
+    if (!out.empty()) out += ", ";
+    out += q;
+    if (comma == std::string::npos) break;
+    start = comma + 2;
+  }
+  return out;
+}
+
+class Core {
+ public:
+  explicit Core(sqlite3* db) : db(db) {}
+  ~Core() { sqlite3_close_v2(db); }
+  sqlite3* db;
+};
+
+[[noreturn]] void Fail(sqlite3* db, int rc, const std::string& sql) {
+  int ext = db ? sqlite3_extended_errcode(db) : rc;
+  std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  throw EDatabaseError(OracleStyleMessage(msg, ext, sql));
+}
+
+class SqliteStatement : public IStatement {
+ public:
+  SqliteStatement(std::shared_ptr<Core> core, sqlite3_stmt* st, std::string sql)
+      : core_(std::move(core)), st_(st), sql_(std::move(sql)) {
+    int n = sqlite3_bind_parameter_count(st_);
+    for (int i = 1; i <= n; ++i) {
+      const char* name = sqlite3_bind_parameter_name(st_, i);
+      names_.push_back(name ? Upper(name + 1) : std::string());
+    }
+    int c = sqlite3_column_count(st_);
+    for (int i = 0; i < c; ++i) {
+      const char* n = sqlite3_column_name(st_, i);
+      const char* d = sqlite3_column_decltype(st_, i);
+      cols_.push_back(n ? n : "");
+      decls_.push_back(d ? Upper(d) : "");
+    }
+  }
+  ~SqliteStatement() override { sqlite3_finalize(st_); }
+
+  bool inUse = false;
+
+  const std::vector<std::string>& ParamNames() const override { return names_; }
+  int ParamIndex(const std::string& name) const override {
+    std::string n = name;
+    if (!n.empty() && n[0] == ':') n.erase(0, 1);
+    for (size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i].size() != n.size()) continue;
+      bool eq = true;
+      for (size_t k = 0; k < n.size() && eq; ++k)
+        eq = names_[i][k] == std::toupper(static_cast<unsigned char>(n[k]));
+      if (eq) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  void Bind(int index, const rtl::Variant& v) override {
+    int i = index + 1;
+    int rc = SQLITE_OK;
+    switch (v.Type()) {
+      case rtl::VarType::Null:
+        rc = sqlite3_bind_null(st_, i);
+        break;
+      case rtl::VarType::Integer:
+        rc = sqlite3_bind_int64(st_, i, v.AsInteger());
+        break;
+      case rtl::VarType::Float:
+        rc = sqlite3_bind_double(st_, i, v.AsFloat());
+        break;
+      case rtl::VarType::DateTime:
+        rc = sqlite3_bind_double(st_, i, v.AsDateTime().Value);
+        break;
+      case rtl::VarType::Text: {
+        std::string s = v.AsString();
+        // Oracle keeps no empty strings: '' is NULL.
+        if (s.empty())
+          rc = sqlite3_bind_null(st_, i);
+        else
+          rc = sqlite3_bind_text(st_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      case rtl::VarType::Bytes: {
+        const rtl::Bytes& b = v.AsBytes();
+        rc = sqlite3_bind_blob(st_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) Fail(core_->db, rc, sql_);
+  }
+  void ClearBindings() override { sqlite3_clear_bindings(st_); }
+  bool Step() override {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    std::string sql = sql_;
+    sqlite3_reset(st_);
+    Fail(core_->db, rc, sql);
+  }
+  void Reset() override { sqlite3_reset(st_); }
+  int ColumnCount() const override { return static_cast<int>(cols_.size()); }
+  const std::string& ColumnName(int i) const override { return cols_[static_cast<size_t>(i)]; }
+  const std::string& ColumnDeclType(int i) const override { return decls_[static_cast<size_t>(i)]; }
+  ColumnKind ColumnType(int i) const override {
+    switch (sqlite3_column_type(st_, i)) {
+      case SQLITE_INTEGER:
+        return ColumnKind::Integer;
+      case SQLITE_FLOAT:
+        return ColumnKind::Float;
+      case SQLITE_TEXT:
+        return ColumnKind::Text;
+      case SQLITE_BLOB:
+        return ColumnKind::Blob;
+      default:
+        return ColumnKind::Null;
+    }
+  }
+  std::int64_t ColumnInteger(int i) const override { return sqlite3_column_int64(st_, i); }
+  double ColumnFloat(int i) const override { return sqlite3_column_double(st_, i); }
+  std::string ColumnText(int i) const override {
+    const unsigned char* t = sqlite3_column_text(st_, i);
+    int n = sqlite3_column_bytes(st_, i);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n))
+             : std::string();
+  }
+  rtl::Bytes ColumnBlob(int i) const override {
+    const auto* b = static_cast<const std::uint8_t*>(sqlite3_column_blob(st_, i));
+    int n = sqlite3_column_bytes(st_, i);
+    return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
+  }
+  const std::string& Sql() const override { return sql_; }
+  void Released() override {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+    inUse = false;
+  }
+
+ private:
+  std::shared_ptr<Core> core_;
+  sqlite3_stmt* st_;
+  std::string sql_;
+  std::vector<std::string> names_, cols_, decls_;
+};
+
+class SqliteConnection : public IConnection {
+ public:
+  explicit SqliteConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
+  ~SqliteConnection() override { cache_.clear(); }
+
+  StatementLease Prepare(const std::string& sql) override {
+    auto& slot = cache_[sql];
+    for (auto& st : slot) {
+      if (!st->inUse) {
+        st->inUse = true;
+        return StatementLease(st);
+      }
+    }
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v3(core_->db, sql.c_str(), static_cast<int>(sql.size() + 1),
+                                SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+    if (rc != SQLITE_OK) Fail(core_->db, rc, sql);
+    if (!raw) throw EDatabaseError("Empty SQL statement");
+    auto st = std::make_shared<SqliteStatement>(core_, raw, sql);
+    st->inUse = true;
+    slot.push_back(st);
+    return StatementLease(st);
+  }
+  void ExecScript(const std::string& sql) override {
+    char* err = nullptr;
+    int rc = sqlite3_exec(core_->db, sql.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+      std::string msg = err ? err : sqlite3_errstr(rc);
+      sqlite3_free(err);
+      throw EDatabaseError(OracleStyleMessage(msg, sqlite3_extended_errcode(core_->db), sql));
+    }
+  }
+  std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
+  std::string LastError() const override { return sqlite3_errmsg(core_->db); }
+  bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
+  void* NativeHandle() const override { return core_->db; }
+
+ private:
+  std::shared_ptr<Core> core_;
+  std::unordered_map<std::string, std::vector<std::shared_ptr<SqliteStatement>>> cache_;
+};
+
+}  // namespace
+
+std::string OracleStyleMessage(const std::string& msg, int ext, const std::string& sql) {
+  auto detail = [&](const char* prefix) {
+    size_t n = std::char_traits<char>::length(prefix);
+    return msg.compare(0, n, prefix) == 0 ? msg.substr(n) : msg;
+  };
+  switch (ext) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+      return "ORA-00001: unique constraint (" +
+             OracleObjectName(detail("UNIQUE constraint failed: ")) + ") violated";
+    case SQLITE_CONSTRAINT_NOTNULL:
+      return "ORA-01400: cannot insert NULL into (" +
+             OracleObjectName(detail("NOT NULL constraint failed: ")) + ")";
+    case SQLITE_CONSTRAINT_CHECK:
+      return "ORA-02290: check constraint (" + detail("CHECK constraint failed: ") + ") violated";
+    case SQLITE_CONSTRAINT_FOREIGNKEY: {
+      std::string head;
+      for (char c : sql) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+          head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (!head.empty())
+          break;
+      }
+      if (head == "DELETE") return "ORA-02292: integrity constraint violated - child record found";
+      return "ORA-02291: integrity constraint violated - parent key not found";
+    }
+    default:
+      break;
+  }
+  return msg;
+}
+
+std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks) {
+  sqlite3* db = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  bool uri = location.compare(0, 5, "file:") == 0;
+  if (uri) flags |= SQLITE_OPEN_URI;
+  int rc = sqlite3_open_v2(location.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    throw EDatabaseError("ORA-12154: could not open database '" + location + "' (" + msg + ")");
+  }
+  auto core = std::make_shared<Core>(db);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 5000);
+  if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+  OracleHooks oh;
+  oh.callFunction = std::move(hooks.callFunction);
+  oh.user = std::move(hooks.user);
+  oh.now = std::move(hooks.now);
+  PrepareOracleConnection(db, std::move(oh));
+  return std::make_unique<SqliteConnection>(core);
+}
+
+}  // namespace data

@@ -1,0 +1,28 @@
+#pragma once
+// The embedded driver on SQLite. Only this unit and the dialect's function
+// registration know SQLite.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/Driver.h"
+#include "platform/rtl/DateTime.h"
+
+namespace data {
+
+struct SqliteHooks {
+  std::function<rtl::Variant(const std::string&, const std::vector<rtl::Variant>&)> callFunction;
+  std::function<std::string()> user;
+  std::function<rtl::TDateTime()> now;
+};
+
+// location: a file path or a "file:...?..." URI. Throws EDatabaseError.
+std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks);
+
+// Rewrites an engine error into the Oracle wording the modules expect
+// (unique and not-null constraints keep their detail); others pass as they are.
+std::string OracleStyleMessage(const std::string& engineMessage, int extendedCode,
+                               const std::string& sql);
+
+}  // namespace data

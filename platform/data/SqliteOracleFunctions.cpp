@@ -1,0 +1,1326 @@
+#include "platform/data/SqliteOracleFunctions.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/data/OracleDialect.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace data {
+namespace {
+
+using rtl::Exception;
+
+// ---------------------------------------------------------------- UTF-8 text
+
+std::u32string Decode(const std::string& s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = c;
+    size_t n = 1;
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      n = 4;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      n = 3;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      n = 2;
+    }
+    if (n > 1 && i + n <= s.size()) {
+      for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    } else {
+      n = 1;
+      cp = c;
+    }
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+std::string Encode(const std::u32string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char32_t cp : s) {
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+// Latin-1 letters cover the Portuguese accents; 0xD7 and 0xF7 are signs.
+char32_t ToUpper(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  return c;
+}
+char32_t ToLower(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  return c;
+}
+bool IsLetterOrDigit(char32_t c) {
+  return (c >= '0' && c <= '9') || ToUpper(c) != ToLower(c);
+}
+
+std::string AsciiUpper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// ---------------------------------------------------------------- numbers
+
+enum class Adjust { Round, Trunc };
+
+// Rounds or truncates on the shortest decimal form of the value.
+double DecimalAdjust(double value, int digits, Adjust mode) {
+  if (!std::isfinite(value)) return value;
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+  std::string text(buf, res.ptr);
+  size_t dot = text.find('.');
+  std::string intPart = dot == std::string::npos ? text : text.substr(0, dot);
+  std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
+  std::string all = intPart + frac;  // digits; the point sits after intPart.size()
+  long keep = static_cast<long>(intPart.size()) + digits;  // digits kept
+  if (keep >= static_cast<long>(all.size())) return value;
+  bool up = false;
+  if (keep < 0) {
+    return 0.0;
+  }
+  if (mode == Adjust::Round) up = all[keep] >= '5';
+  std::string kept = all.substr(0, keep);
+  if (up) {
+    long i = keep - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept.insert(kept.begin(), '1');
+      ++keep;
+      intPart.insert(intPart.begin(), '0');  // one more integer digit
+    }
+  }
+  long intLen = static_cast<long>(intPart.size());
+  std::string out;
+  if (keep <= intLen) {
+    out = kept + std::string(intLen - keep, '0');
+  } else {
+    out = kept.substr(0, intLen) + "." + kept.substr(intLen);
+  }
+  if (out.empty()) out = "0";
+  double r = std::strtod(out.c_str(), nullptr);
+  return value < 0 ? -r : r;
+}
+
+// Oracle's own text of a number (implicit conversion): ',' as the decimal
+// character, no leading zero before it.
+std::string NumberText(double v) {
+  if (v == 0) return "0";
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  std::string s(buf, res.ptr);
+  size_t dot = s.find('.');
+  if (dot != std::string::npos) {
+    s[dot] = ',';
+    if (s.compare(0, 2, "0,") == 0) s.erase(0, 1);
+    if (s.compare(0, 3, "-0,") == 0) s.erase(1, 1);
+  }
+  return s;
+}
+
+double ParseNumberStrict(std::string s) {
+  if (s.empty()) throw Exception("ORA-01722: invalid number");
+  const char* b = s.c_str();
+  char* end = nullptr;
+  double v = std::strtod(b, &end);
+  if (end != b + s.size() || s.find_first_of("xXnN") != std::string::npos)
+    throw Exception("ORA-01722: invalid number");
+  return v;
+}
+
+std::string Trimmed(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+bool IsNumberModel(const std::string& fmt) {
+  std::string f = AsciiUpper(fmt);
+  if (f.compare(0, 2, "FM") == 0) f.erase(0, 2);
+  if (f.empty()) return false;
+  bool digit = false;
+  for (char c : f) {
+    if (c == '9' || c == '0')
+      digit = true;
+    else if (std::string("DGL.,$SBMIPRV").find(c) == std::string::npos)
+      return false;
+  }
+  return digit;
+}
+
+// ---------------------------------------------------------------- dates
+
+const char* const kMonths[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                               "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                               "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+const char* const kMonthsShort[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                    "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+const char* const kDays[] = {"DOMINGO",      "SEGUNDA-FEIRA", "TERÇA-FEIRA", "QUARTA-FEIRA",
+                             "QUINTA-FEIRA", "SEXTA-FEIRA",   "SÁBADO"};
+const char* const kDaysShort[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SÁB"};
+
+struct DateParts {
+  int y = 0, m = 0, d = 0, hh = 0, mi = 0, ss = 0;
+};
+
+DateParts Split(double value) {
+  long long secs = std::llround(value * 86400.0);
+  long long days = secs >= 0 ? secs / 86400 : -((-secs + 86399) / 86400);
+  long long rest = secs - days * 86400;
+  DateParts p;
+  rtl::DecodeDate(rtl::TDateTime(static_cast<double>(days)), p.y, p.m, p.d);
+  p.hh = static_cast<int>(rest / 3600);
+  p.mi = static_cast<int>(rest / 60 % 60);
+  p.ss = static_cast<int>(rest % 60);
+  return p;
+}
+
+double Join(const DateParts& p) {
+  return rtl::EncodeDate(p.y, p.m, p.d).Value + (p.hh * 3600 + p.mi * 60 + p.ss) / 86400.0;
+}
+
+// Case of a name element follows the model: MONTH, Month, month.
+std::string CaseLike(const std::string& model, const std::string& upperName) {
+  bool firstUpper = std::isupper(static_cast<unsigned char>(model[0]));
+  bool secondUpper = model.size() > 1 && std::isupper(static_cast<unsigned char>(model[1]));
+  if (firstUpper && secondUpper) return upperName;
+  std::u32string u = Decode(upperName);
+  for (size_t i = 0; i < u.size(); ++i) {
+    bool start = i == 0 || !IsLetterOrDigit(u[i - 1]);
+    u[i] = (start && firstUpper) ? ToUpper(u[i]) : ToLower(u[i]);
+  }
+  return Encode(u);
+}
+
+std::string PadName(const std::string& s, size_t width, bool fm) {
+  size_t len = Decode(s).size();
+  return fm || len >= width ? s : s + std::string(width - len, ' ');
+}
+
+std::string Num(long long v, int width, bool fm) {
+  std::string s = std::to_string(v);
+  if (!fm && static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), '0');
+  return s;
+}
+
+// Elements of a date model, longest first.
+const char* const kDateElements[] = {"SSSSS", "MONTH", "HH24", "HH12", "YYYY", "RRRR", "YEAR",
+                                     "DDD",   "MON",   "DAY",  "YYY",  "FM",   "FX",   "MM",
+                                     "DD",    "DY",    "YY",   "RR",   "HH",   "MI",   "SS",
+                                     "AM",    "PM",    "Q",    "D",    "Y",    "J"};
+
+std::string MatchElement(const std::string& fmt, size_t i) {
+  for (const char* e : kDateElements) {
+    size_t n = std::char_traits<char>::length(e);
+    if (i + n <= fmt.size() && AsciiUpper(fmt.substr(i, n)) == e) return e;
+  }
+  return "";
+}
+
+bool IsDateSeparator(char c) {
+  return !std::isalnum(static_cast<unsigned char>(c)) && c != '"';
+}
+
+}  // namespace
+
+double OracleRound(double value, int digits) {
+  return DecimalAdjust(value, digits, Adjust::Round);
+}
+
+std::string OracleDateToChar(rtl::TDateTime date, const std::string& fmt) {
+  DateParts p = Split(date.Value);
+  std::string out;
+  bool fm = false;
+  for (size_t i = 0; i < fmt.size();) {
+    char c = fmt[i];
+    if (c == '"') {
+      size_t e = fmt.find('"', i + 1);
+      if (e == std::string::npos) throw Exception("ORA-01821: date format not recognized");
+      out += fmt.substr(i + 1, e - i - 1);
+      i = e + 1;
+      continue;
+    }
+    if (IsDateSeparator(c)) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    std::string el = MatchElement(fmt, i);
+    if (el.empty()) throw Exception("ORA-01821: date format not recognized");
+    std::string model = fmt.substr(i, el.size());
+    i += el.size();
+    int dow = rtl::DayOfWeek(rtl::TDateTime(std::floor(date.Value))) - 1;
+    if (el == "FM")
+      fm = !fm;
+    else if (el == "FX") {
+    } else if (el == "YYYY" || el == "RRRR")
+      out += Num(p.y, 4, fm);
+    else if (el == "YYY")
+      out += Num(p.y % 1000, 3, fm);
+    else if (el == "YY" || el == "RR")
+      out += Num(p.y % 100, 2, fm);
+    else if (el == "Y")
+      out += Num(p.y % 10, 1, fm);
+    else if (el == "MM")
+      out += Num(p.m, 2, fm);
+    else if (el == "DD")
+      out += Num(p.d, 2, fm);
+    else if (el == "DDD") {
+      out +=
+          Num(static_cast<long long>(std::floor(date.Value) - rtl::EncodeDate(p.y, 1, 1).Value) + 1,
+              3, fm);
+    } else if (el == "D")
+      out += Num(dow + 1, 1, fm);
+    else if (el == "Q")
+      out += Num((p.m - 1) / 3 + 1, 1, fm);
+    else if (el == "J")
+      out += Num(static_cast<long long>(std::floor(date.Value)) + 2415019, 7, fm);
+    else if (el == "HH24")
+      out += Num(p.hh, 2, fm);
+    else if (el == "HH" || el == "HH12")
+      out += Num(p.hh % 12 == 0 ? 12 : p.hh % 12, 2, fm);
+    else if (el == "MI")
+      out += Num(p.mi, 2, fm);
+    else if (el == "SS")
+      out += Num(p.ss, 2, fm);
+    else if (el == "SSSSS")
+      out += Num(p.hh * 3600 + p.mi * 60 + p.ss, 5, fm);
+    else if (el == "AM" || el == "PM")
+      out += p.hh < 12 ? "AM" : "PM";
+    else if (el == "MONTH")
+      out += PadName(CaseLike(model, kMonths[p.m - 1]), 9, fm);
+    else if (el == "MON")
+      out += CaseLike(model, kMonthsShort[p.m - 1]);
+    else if (el == "DAY")
+      out += PadName(CaseLike(model, kDays[dow]), 13, fm);
+    else if (el == "DY")
+      out += CaseLike(model, kDaysShort[dow]);
+    else
+      throw Exception("ORA-01821: date format not recognized");
+  }
+  return out;
+}
+
+rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
+  std::string fmt = fmtIn.empty() ? "DD/MM/YYYY HH24:MI:SS" : fmtIn;
+  DateParts p;
+  int today_y, today_m, today_d;
+  rtl::DecodeDate(rtl::Date(), today_y, today_m, today_d);
+  p.y = today_y;
+  p.m = today_m;
+  p.d = 1;
+  bool pm = false, twelve = false;
+  size_t t = 0;
+  auto skipSpaces = [&] {
+    while (t < text.size() && text[t] == ' ') ++t;
+  };
+  auto readInt = [&](size_t maxDigits) {
+    skipSpaces();
+    size_t start = t;
+    bool neg = false;
+    if (t < text.size() && text[t] == '-') {
+      neg = true;
+      ++t;
+      ++start;
+    }
+    while (t < text.size() && t - start < maxDigits &&
+           std::isdigit(static_cast<unsigned char>(text[t])))
+      ++t;
+    if (t == start)
+      throw Exception("ORA-01858: a non-numeric character was found where a numeric was expected");
+    int v = std::atoi(text.substr(start, t - start).c_str());
+    return neg ? -v : v;
+  };
+  auto readName = [&](const char* const* names, int count) {
+    std::u32string rest = Decode(text.substr(t));
+    for (auto& c : rest) c = ToUpper(c);
+    std::string up = Encode(rest);
+    int best = -1;
+    size_t bestLen = 0;
+    for (int k = 0; k < count; ++k) {
+      size_t n = std::char_traits<char>::length(names[k]);
+      if (up.compare(0, n, names[k]) == 0 && n > bestLen) {
+        best = k;
+        bestLen = n;
+      }
+    }
+    if (best < 0) throw Exception("ORA-01843: not a valid month");
+    t += bestLen;
+    return best;
+  };
+  for (size_t i = 0; i < fmt.size();) {
+    if (t >= text.size()) break;  // the input may stop early; the rest stays default
+    char c = fmt[i];
+    if (c == '"') {
+      size_t e = fmt.find('"', i + 1);
+      if (e == std::string::npos) throw Exception("ORA-01821: date format not recognized");
+      t += e - i - 1;
+      i = e + 1;
+      continue;
+    }
+    if (IsDateSeparator(c)) {
+      ++i;
+      if (t < text.size() && !std::isalnum(static_cast<unsigned char>(text[t]))) ++t;
+      continue;
+    }
+    std::string el = MatchElement(fmt, i);
+    if (el.empty()) throw Exception("ORA-01821: date format not recognized");
+    i += el.size();
+    if (el == "FM" || el == "FX") continue;
+    if (el == "YYYY" || el == "RRRR" || el == "YEAR")
+      p.y = readInt(4);
+    else if (el == "YY" || el == "RR") {
+      size_t before = t;
+      int y = readInt(el == "RR" ? 4 : 2);
+      if (t - before <= 2) y = el == "RR" && y >= 50 ? 1900 + y : 2000 + y;
+      p.y = y;
+    } else if (el == "MM") {
+      p.m = readInt(2);
+      if (p.m < 1 || p.m > 12) throw Exception("ORA-01843: not a valid month");
+    } else if (el == "MONTH")
+      p.m = readName(kMonths, 12) + 1;
+    else if (el == "MON")
+      p.m = readName(kMonthsShort, 12) + 1;
+    else if (el == "DD")
+      p.d = readInt(2);
+    else if (el == "HH24") {
+      p.hh = readInt(2);
+      if (p.hh > 23) throw Exception("ORA-01850: hour must be between 0 and 23");
+    } else if (el == "HH" || el == "HH12") {
+      p.hh = readInt(2);
+      twelve = true;
+      if (p.hh < 1 || p.hh > 12) throw Exception("ORA-01849: hour must be between 1 and 12");
+    } else if (el == "MI") {
+      p.mi = readInt(2);
+      if (p.mi > 59) throw Exception("ORA-01851: minutes must be between 0 and 59");
+    } else if (el == "SS") {
+      p.ss = readInt(2);
+      if (p.ss > 59) throw Exception("ORA-01852: seconds must be between 0 and 59");
+    } else if (el == "AM" || el == "PM") {
+      skipSpaces();
+      std::string ap = AsciiUpper(text.substr(t, 2));
+      pm = ap == "PM";
+      t += 2;
+    } else {
+      throw Exception("ORA-01821: date format not recognized");
+    }
+  }
+  skipSpaces();
+  if (t < text.size())
+    throw Exception("ORA-01830: date format picture ends before converting entire input string");
+  if (twelve) p.hh = p.hh % 12 + (pm ? 12 : 0);
+  if (p.y < 1 || p.y > 9999)
+    throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  if (p.d < 1 || p.d > rtl::DaysInMonth(p.y, p.m))
+    throw Exception("ORA-01847: day of month must be between 1 and last day of month");
+  return rtl::TDateTime(Join(p));
+}
+
+std::string OracleNumberToChar(double value, const std::string& fmtIn) {
+  std::string f = AsciiUpper(fmtIn);
+  bool fm = false;
+  if (f.compare(0, 2, "FM") == 0) {
+    fm = true;
+    f.erase(0, 2);
+  }
+  bool trailingMinus = false;
+  if (f.size() >= 2 && f.compare(f.size() - 2, 2, "MI") == 0) {
+    trailingMinus = true;
+    f.erase(f.size() - 2);
+  }
+  std::string currency;
+  std::string body;
+  for (char c : f) {
+    if (c == 'L')
+      currency = "R$";
+    else if (c == '$')
+      currency = "$";
+    else if (c == 'S' || c == 'B') {
+    } else if (std::string("90GD.,").find(c) != std::string::npos)
+      body.push_back(c);
+    else
+      throw Exception("ORA-01481: invalid number format model");
+  }
+  size_t dpos = body.find_first_of("D.");
+  std::string intPat = body.substr(0, dpos);
+  std::string fracPat = dpos == std::string::npos ? "" : body.substr(dpos + 1);
+  int fracDigits = 0;
+  for (char c : fracPat)
+    if (c == '9' || c == '0') ++fracDigits;
+  double r = OracleRound(value, fracDigits);
+  bool negative = r < 0;
+  double a = std::fabs(r);
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fracDigits);
+  std::string digits(buf, res.ptr);
+  std::string intDigits = digits.substr(0, digits.find('.'));
+  std::string fracText = fracDigits ? digits.substr(digits.find('.') + 1) : "";
+  if (intDigits == "0") intDigits = (a == 0 && fracDigits == 0) ? "0" : "";
+  int intPositions = 0;
+  for (char c : intPat)
+    if (c == '9' || c == '0') ++intPositions;
+  if (static_cast<int>(intDigits.size()) > intPositions)
+    return std::string(fmtIn.size() + 1 - (fm ? 2 : 0), '#');
+  size_t firstZero = intPat.find('0');
+  // Integer part, right to left.
+  std::string intOut;
+  int di = static_cast<int>(intDigits.size()) - 1;
+  bool printed = true;  // something printed at or right of this position
+  for (int k = static_cast<int>(intPat.size()) - 1; k >= 0; --k) {
+    char c = intPat[k];
+    bool zeroFill = firstZero != std::string::npos && static_cast<size_t>(k) >= firstZero;
+    if (c == '9' || c == '0') {
+      if (di >= 0) {
+        intOut.insert(intOut.begin(), intDigits[di--]);
+        printed = true;
+      } else if (zeroFill) {
+        intOut.insert(intOut.begin(), '0');
+        printed = true;
+      } else {
+        intOut.insert(intOut.begin(), ' ');
+        printed = false;
+      }
+    } else {  // group separator
+      bool more = di >= 0 || (firstZero != std::string::npos && static_cast<size_t>(k) > firstZero);
+      intOut.insert(intOut.begin(), more && printed ? (c == 'G' ? '.' : ',') : ' ');
+    }
+  }
+  std::string fracOut;
+  if (dpos != std::string::npos) {
+    fracOut.push_back(body[dpos] == 'D' ? ',' : '.');
+    int fi = 0;
+    for (char c : fracPat) {
+      if (c == '9' || c == '0')
+        fracOut.push_back(fracText[fi++]);
+      else
+        fracOut.push_back(c == 'G' ? '.' : ',');
+    }
+    if (fm) {  // FM drops trailing zeros of '9' positions
+      size_t k = fracPat.size();
+      while (k > 0 && fracPat[k - 1] == '9' && fracOut.back() == '0') {
+        fracOut.pop_back();
+        --k;
+      }
+    }
+  }
+  size_t lead = intOut.find_first_not_of(' ');
+  if (lead == std::string::npos) lead = intOut.size();
+  std::string sign = trailingMinus ? "" : (negative ? "-" : (fm ? "" : " "));
+  std::string out = intOut.substr(0, lead) + sign + currency + intOut.substr(lead) + fracOut;
+  if (trailingMinus) out += negative ? "-" : (fm ? "" : " ");
+  if (fm) out.erase(0, out.find_first_not_of(' '));
+  return out;
+}
+
+double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
+  std::string text = Trimmed(textIn);
+  std::string f = AsciiUpper(fmtIn);
+  char decimal = '.';
+  char group = 0;
+  if (!f.empty()) {
+    if (f.find('D') != std::string::npos) decimal = ',';
+    if (f.find('G') != std::string::npos)
+      group = '.';
+    else if (f.find(',') != std::string::npos)
+      group = ',';
+  } else if (text.find(',') != std::string::npos) {
+    decimal = ',';
+    group = '.';
+  }
+  std::string clean;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (text.compare(i, 2, "R$") == 0) {
+      ++i;
+      continue;
+    }
+    if (c == ' ' || c == '$' || (group && c == group)) continue;
+    clean.push_back(c == decimal ? '.' : c);
+  }
+  if (clean.size() > 1 && clean.back() == '-') clean = "-" + clean.substr(0, clean.size() - 1);
+  return ParseNumberStrict(clean);
+}
+
+namespace {
+
+// ---------------------------------------------------------------- SQLite glue
+
+struct State {
+  OracleHooks hooks;
+  std::unordered_map<std::string, long long> currval;
+};
+
+using Args = sqlite3_value**;
+
+bool IsNull(sqlite3_value* v) {
+  return sqlite3_value_type(v) == SQLITE_NULL;
+}
+bool IsNumeric(sqlite3_value* v) {
+  int t = sqlite3_value_type(v);
+  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+std::string Text(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+      return NumberText(sqlite3_value_double(v));
+    default: {
+      const unsigned char* p = sqlite3_value_text(v);
+      return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_value_bytes(v)) : "";
+    }
+  }
+}
+
+double Number(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+      return static_cast<double>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+      return sqlite3_value_double(v);
+    default:
+      return OracleToNumber(Text(v), "");
+  }
+}
+
+int Int(sqlite3_value* v) {
+  return static_cast<int>(std::trunc(Number(v)));
+}
+
+void ResultText(sqlite3_context* ctx, const std::string& s) {
+  if (s.empty())
+    sqlite3_result_null(ctx);  // Oracle: '' is NULL
+  else
+    sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+void ResultNumber(sqlite3_context* ctx, double v) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15)
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));
+  else
+    sqlite3_result_double(ctx, v);
+}
+
+void ResultDate(sqlite3_context* ctx, double v) {
+  sqlite3_result_double(ctx, v);
+}
+
+void ResultVariant(sqlite3_context* ctx, const rtl::Variant& v) {
+  switch (v.Type()) {
+    case rtl::VarType::Null:
+      sqlite3_result_null(ctx);
+      break;
+    case rtl::VarType::Integer:
+      sqlite3_result_int64(ctx, v.AsInteger());
+      break;
+    case rtl::VarType::Float:
+      sqlite3_result_double(ctx, v.AsFloat());
+      break;
+    case rtl::VarType::Text:
+      ResultText(ctx, v.AsString());
+      break;
+    case rtl::VarType::DateTime:
+      sqlite3_result_double(ctx, v.AsDateTime().Value);
+      break;
+    case rtl::VarType::Bytes: {
+      const auto& b = v.AsBytes();
+      sqlite3_result_blob(ctx, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+rtl::Variant ToVariant(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+      return rtl::Variant(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+      return rtl::Variant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+      return rtl::Variant(Text(v));
+    case SQLITE_BLOB: {
+      auto p = static_cast<const std::uint8_t*>(sqlite3_value_blob(v));
+      return rtl::Variant(rtl::Bytes(p, p + sqlite3_value_bytes(v)));
+    }
+    default:
+      return rtl::Variant();
+  }
+}
+
+// Oracle comparison: numbers by value when either side is a number, else text.
+int Compare(sqlite3_value* a, sqlite3_value* b) {
+  if (IsNumeric(a) || IsNumeric(b)) {
+    double x = Number(a), y = Number(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  return Text(a).compare(Text(b));
+}
+
+using Fn = void (*)(sqlite3_context*, State&, int, Args);
+
+// Any NULL argument gives NULL (the common Oracle rule).
+bool AnyNull(int argc, Args argv) {
+  for (int i = 0; i < argc; ++i)
+    if (IsNull(argv[i])) return true;
+  return false;
+}
+
+// ---- built-ins
+
+void FnNvl(sqlite3_context* ctx, State&, int, Args a) {
+  sqlite3_result_value(ctx, IsNull(a[0]) ? a[1] : a[0]);
+}
+void FnNvl2(sqlite3_context* ctx, State&, int, Args a) {
+  sqlite3_result_value(ctx, IsNull(a[0]) ? a[2] : a[1]);
+}
+void FnDecode(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (argc < 3) throw Exception("ORA-00938: not enough arguments for function");
+  for (int i = 1; i + 1 < argc; i += 2) {
+    bool match =
+        IsNull(a[0]) || IsNull(a[i]) ? (IsNull(a[0]) && IsNull(a[i])) : Compare(a[0], a[i]) == 0;
+    if (match) {
+      sqlite3_result_value(ctx, a[i + 1]);
+      return;
+    }
+  }
+  if (argc % 2 == 0)
+    sqlite3_result_value(ctx, a[argc - 1]);
+  else
+    sqlite3_result_null(ctx);
+}
+
+double TruncDate(double v, const std::string& fmtIn, bool round) {
+  std::string f = AsciiUpper(Trimmed(fmtIn));
+  DateParts p = Split(v);
+  if (f == "DD" || f == "DDD" || f == "J") return round ? std::floor(v + 0.5) : std::floor(v);
+  if (f == "MM" || f == "MON" || f == "MONTH") {
+    double first = rtl::EncodeDate(p.y, p.m, 1).Value;
+    if (round && p.d >= 16)
+      return p.m == 12 ? rtl::EncodeDate(p.y + 1, 1, 1).Value
+                       : rtl::EncodeDate(p.y, p.m + 1, 1).Value;
+    return first;
+  }
+  if (f == "YYYY" || f == "YY" || f == "YEAR" || f == "RRRR" || f == "RR" || f == "Y" ||
+      f == "SYYYY") {
+    if (round && p.m >= 7) return rtl::EncodeDate(p.y + 1, 1, 1).Value;
+    return rtl::EncodeDate(p.y, 1, 1).Value;
+  }
+  if (round) throw Exception("ORA-01899: bad precision specifier");
+  if (f == "Q") return rtl::EncodeDate(p.y, (p.m - 1) / 3 * 3 + 1, 1).Value;
+  if (f == "HH" || f == "HH24" || f == "HH12") return std::floor(v) + p.hh / 24.0;
+  if (f == "MI") return std::floor(v) + (p.hh * 60 + p.mi) / 1440.0;
+  if (f == "D" || f == "DY" || f == "DAY")
+    return std::floor(v) - (rtl::DayOfWeek(rtl::TDateTime(std::floor(v))) - 1);
+  if (f == "IW") return std::floor(v) - (rtl::DayOfWeek(rtl::TDateTime(std::floor(v))) + 5) % 7;
+  throw Exception("ORA-01899: bad precision specifier");
+}
+
+// A second argument that is text and no number is a date model.
+bool IsDateModelArg(sqlite3_value* v) {
+  if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+  std::string s = Trimmed(Text(v));
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return s.empty() || *end != '\0';
+}
+
+void FnTruncRound(sqlite3_context* ctx, int argc, Args a, bool round) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  double v = Number(a[0]);
+  if (argc > 1 && IsDateModelArg(a[1])) return ResultDate(ctx, TruncDate(v, Text(a[1]), round));
+  int digits = argc > 1 ? Int(a[1]) : 0;
+  ResultNumber(ctx, DecimalAdjust(v, digits, round ? Adjust::Round : Adjust::Trunc));
+}
+void FnTrunc(sqlite3_context* ctx, State&, int argc, Args a) {
+  FnTruncRound(ctx, argc, a, false);
+}
+void FnRound(sqlite3_context* ctx, State&, int argc, Args a) {
+  FnTruncRound(ctx, argc, a, true);
+}
+
+void FnToChar(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  if (argc < 2 || IsNull(a[1])) {
+    if (argc >= 2) return sqlite3_result_null(ctx);
+    return ResultText(ctx, Text(a[0]));
+  }
+  std::string fmt = Text(a[1]);
+  if (IsNumberModel(fmt)) return ResultText(ctx, OracleNumberToChar(Number(a[0]), fmt));
+  double d = IsNumeric(a[0]) ? Number(a[0]) : OracleToDate(Text(a[0]), "").Value;
+  ResultText(ctx, OracleDateToChar(rtl::TDateTime(d), fmt));
+}
+
+void FnToDate(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (IsNull(a[0]) || (argc > 1 && IsNull(a[1]))) return sqlite3_result_null(ctx);
+  std::string fmt = argc > 1 ? Text(a[1]) : "";
+  if (IsNumeric(a[0])) {
+    // A date given where text was expected: Oracle writes it with the model
+    // and reads it back, so the model's precision applies.
+    double d = Number(a[0]);
+    if (fmt.empty()) return ResultDate(ctx, d);
+    return ResultDate(ctx, OracleToDate(OracleDateToChar(rtl::TDateTime(d), fmt), fmt).Value);
+  }
+  ResultDate(ctx, OracleToDate(Text(a[0]), fmt).Value);
+}
+
+void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  if (IsNumeric(a[0])) return sqlite3_result_value(ctx, a[0]);
+  ResultNumber(ctx, OracleToNumber(Text(a[0]), argc > 1 ? Text(a[1]) : ""));
+}
+
+void Pad(sqlite3_context* ctx, int argc, Args a, bool left) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  std::u32string s = Decode(Text(a[0]));
+  long n = static_cast<long>(std::trunc(Number(a[1])));
+  std::u32string pad = argc > 2 ? Decode(Text(a[2])) : U" ";
+  if (n <= 0 || pad.empty()) return sqlite3_result_null(ctx);
+  size_t len = static_cast<size_t>(n);
+  if (s.size() >= len) return ResultText(ctx, Encode(s.substr(0, len)));
+  std::u32string fill;
+  while (fill.size() < len - s.size()) fill += pad;
+  fill.resize(len - s.size());
+  ResultText(ctx, Encode(left ? fill + s : s + fill));
+}
+void FnLpad(sqlite3_context* ctx, State&, int argc, Args a) {
+  Pad(ctx, argc, a, true);
+}
+void FnRpad(sqlite3_context* ctx, State&, int argc, Args a) {
+  Pad(ctx, argc, a, false);
+}
+
+void FnInstr(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  std::u32string s = Decode(Text(a[0])), sub = Decode(Text(a[1]));
+  long pos = argc > 2 ? Int(a[2]) : 1;
+  long occ = argc > 3 ? Int(a[3]) : 1;
+  if (pos == 0 || occ <= 0) return sqlite3_result_int(ctx, 0);
+  long n = static_cast<long>(s.size()), m = static_cast<long>(sub.size());
+  long found = 0;
+  if (pos > 0) {
+    for (long i = pos - 1; i + m <= n; ++i)
+      if (s.compare(i, m, sub) == 0 && ++found == occ) return sqlite3_result_int64(ctx, i + 1);
+  } else {
+    for (long i = n + pos; i >= 0; --i)
+      if (i + m <= n && s.compare(i, m, sub) == 0 && ++found == occ)
+        return sqlite3_result_int64(ctx, i + 1);
+  }
+  sqlite3_result_int(ctx, 0);
+}
+
+void FnSubstr(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  std::u32string s = Decode(Text(a[0]));
+  long n = static_cast<long>(s.size());
+  long pos = Int(a[1]);
+  if (pos == 0) pos = 1;
+  if (pos < 0) pos = n + pos + 1;
+  if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
+  long len = n - pos + 1;
+  if (argc > 2) {
+    double l = std::trunc(Number(a[2]));
+    if (l < 1) return sqlite3_result_null(ctx);
+    len = std::min<long>(len, static_cast<long>(l));
+  }
+  ResultText(ctx, Encode(s.substr(pos - 1, len)));
+}
+
+void FnLength(sqlite3_context* ctx, State&, int, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  size_t n = Decode(Text(a[0])).size();
+  if (n == 0) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(n));
+}
+
+void ChangeCase(sqlite3_context* ctx, Args a, int mode) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  if (sqlite3_value_type(a[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, a[0]);
+  std::u32string s = Decode(Text(a[0]));
+  for (size_t i = 0; i < s.size(); ++i) {
+    bool up = mode == 1 || (mode == 2 && (i == 0 || !IsLetterOrDigit(s[i - 1])));
+    s[i] = up ? ToUpper(s[i]) : ToLower(s[i]);
+  }
+  ResultText(ctx, Encode(s));
+}
+void FnUpper(sqlite3_context* ctx, State&, int, Args a) {
+  ChangeCase(ctx, a, 1);
+}
+void FnLower(sqlite3_context* ctx, State&, int, Args a) {
+  ChangeCase(ctx, a, 0);
+}
+void FnInitcap(sqlite3_context* ctx, State&, int, Args a) {
+  ChangeCase(ctx, a, 2);
+}
+
+void TrimSides(sqlite3_context* ctx, int argc, Args a, bool left, bool right) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  std::u32string s = Decode(Text(a[0]));
+  std::u32string set = argc > 1 ? Decode(Text(a[1])) : U" ";
+  size_t b = 0, e = s.size();
+  if (left)
+    while (b < e && set.find(s[b]) != std::u32string::npos) ++b;
+  if (right)
+    while (e > b && set.find(s[e - 1]) != std::u32string::npos) --e;
+  ResultText(ctx, Encode(s.substr(b, e - b)));
+}
+void FnTrim(sqlite3_context* ctx, State&, int argc, Args a) {
+  TrimSides(ctx, argc, a, true, true);
+}
+void FnLtrim(sqlite3_context* ctx, State&, int argc, Args a) {
+  TrimSides(ctx, argc, a, true, false);
+}
+void FnRtrim(sqlite3_context* ctx, State&, int argc, Args a) {
+  TrimSides(ctx, argc, a, false, true);
+}
+
+void FnReplace(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  std::string s = Text(a[0]);
+  std::string from = IsNull(a[1]) ? "" : Text(a[1]);
+  std::string to = argc > 2 && !IsNull(a[2]) ? Text(a[2]) : "";
+  if (from.empty()) return ResultText(ctx, s);
+  std::string out;
+  for (size_t i = 0;;) {
+    size_t k = s.find(from, i);
+    if (k == std::string::npos) {
+      out += s.substr(i);
+      break;
+    }
+    out += s.substr(i, k - i) + to;
+    i = k + from.size();
+  }
+  ResultText(ctx, out);
+}
+
+void FnTranslate(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  std::u32string s = Decode(Text(a[0])), from = Decode(Text(a[1])), to = Decode(Text(a[2]));
+  std::u32string out;
+  for (char32_t c : s) {
+    size_t k = from.find(c);
+    if (k == std::u32string::npos)
+      out.push_back(c);
+    else if (k < to.size())
+      out.push_back(to[k]);
+  }
+  ResultText(ctx, Encode(out));
+}
+
+void FnChr(sqlite3_context* ctx, State&, int, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  long n = Int(a[0]);
+  if (n < 0 || n > 0x10FFFF) throw Exception("ORA-01722: invalid number");
+  std::string s = Encode(std::u32string(1, static_cast<char32_t>(n)));
+  sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+void FnAscii(sqlite3_context* ctx, State&, int, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  std::u32string s = Decode(Text(a[0]));
+  if (s.empty()) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, s[0]);
+}
+
+double AddMonths(double d, int months) {
+  DateParts p = Split(d);
+  bool lastDay = p.d == rtl::DaysInMonth(p.y, p.m);
+  int total = p.y * 12 + (p.m - 1) + months;
+  p.y = total / 12;
+  p.m = total % 12 + 1;
+  int dim = rtl::DaysInMonth(p.y, p.m);
+  if (lastDay || p.d > dim) p.d = dim;
+  return Join(p);
+}
+
+void FnAddMonths(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  ResultDate(ctx, AddMonths(Number(a[0]), Int(a[1])));
+}
+
+void FnLastDay(sqlite3_context* ctx, State&, int, Args a) {
+  if (IsNull(a[0])) return sqlite3_result_null(ctx);
+  double d = Number(a[0]);
+  DateParts p = Split(d);
+  p.d = rtl::DaysInMonth(p.y, p.m);
+  ResultDate(ctx, Join(p));
+}
+
+void FnMonthsBetween(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  double d1 = Number(a[0]), d2 = Number(a[1]);
+  DateParts p = Split(d1), q = Split(d2);
+  double months = (p.y - q.y) * 12.0 + (p.m - q.m);
+  bool last1 = p.d == rtl::DaysInMonth(p.y, p.m), last2 = q.d == rtl::DaysInMonth(q.y, q.m);
+  if (p.d == q.d || (last1 && last2)) return ResultNumber(ctx, months);
+  double t1 = d1 - std::floor(d1), t2 = d2 - std::floor(d2);
+  ResultNumber(ctx, months + (p.d + t1 - q.d - t2) / 31.0);
+}
+
+void Extreme(sqlite3_context* ctx, int argc, Args a, int sign) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  int best = 0;
+  for (int i = 1; i < argc; ++i)
+    if (Compare(a[i], a[best]) * sign > 0) best = i;
+  sqlite3_result_value(ctx, a[best]);
+}
+void FnGreatest(sqlite3_context* ctx, State&, int argc, Args a) {
+  Extreme(ctx, argc, a, 1);
+}
+void FnLeast(sqlite3_context* ctx, State&, int argc, Args a) {
+  Extreme(ctx, argc, a, -1);
+}
+
+void FnMod(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  double x = Number(a[0]), y = Number(a[1]);
+  ResultNumber(ctx, y == 0 ? x : x - y * std::trunc(x / y));
+}
+
+template <double (*F)(double)>
+void Unary(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, F(Number(a[0])));
+}
+double SignOf(double v) {
+  return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+double Abs(double v) {
+  return std::fabs(v);
+}
+double Ceil(double v) {
+  return std::ceil(v);
+}
+double Floor(double v) {
+  return std::floor(v);
+}
+double Sqrt(double v) {
+  if (v < 0) throw Exception("ORA-01428: argument is out of range");
+  return std::sqrt(v);
+}
+
+void FnPower(sqlite3_context* ctx, State&, int argc, Args a) {
+  if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, std::pow(Number(a[0]), Number(a[1])));
+}
+
+void FnConcat(sqlite3_context* ctx, State&, int argc, Args a) {
+  std::string out;
+  for (int i = 0; i < argc; ++i)
+    if (!IsNull(a[i])) out += Text(a[i]);
+  ResultText(ctx, out);
+}
+
+void FnExtract(sqlite3_context* ctx, State&, int, Args a) {
+  if (IsNull(a[1])) return sqlite3_result_null(ctx);
+  std::string part = AsciiUpper(Text(a[0]));
+  DateParts p = Split(Number(a[1]));
+  if (part == "YEAR")
+    sqlite3_result_int(ctx, p.y);
+  else if (part == "MONTH")
+    sqlite3_result_int(ctx, p.m);
+  else if (part == "DAY")
+    sqlite3_result_int(ctx, p.d);
+  else if (part == "HOUR")
+    sqlite3_result_int(ctx, p.hh);
+  else if (part == "MINUTE")
+    sqlite3_result_int(ctx, p.mi);
+  else if (part == "SECOND")
+    sqlite3_result_int(ctx, p.ss);
+  else
+    throw Exception("ORA-00907: missing right parenthesis");
+}
+
+void FnSysdate(sqlite3_context* ctx, State& st, int, Args) {
+  ResultDate(ctx, st.hooks.now ? st.hooks.now().Value : rtl::Now().Value);
+}
+void FnUser(sqlite3_context* ctx, State& st, int, Args) {
+  ResultText(ctx, st.hooks.user ? st.hooks.user() : "ZELTA");
+}
+void FnUid(sqlite3_context* ctx, State& st, int, Args) {
+  // A stable number per user name.
+  std::string u = st.hooks.user ? st.hooks.user() : "ZELTA";
+  sqlite3_int64 h = 0;
+  for (unsigned char c : u) h = (h * 31 + c) % 100000;
+  sqlite3_result_int64(ctx, h + 100);
+}
+
+void FnCall(sqlite3_context* ctx, State& st, int argc, Args a) {
+  std::string routine = Text(a[0]);
+  if (!st.hooks.callFunction) throw Exception("ORA-00904: \"" + routine + "\": invalid identifier");
+  std::vector<rtl::Variant> args;
+  for (int i = 1; i < argc; ++i) args.push_back(ToVariant(a[i]));
+  ResultVariant(ctx, st.hooks.callFunction(routine, args));
+}
+
+std::string DisplayName(const std::string& seq) {
+  std::string s = seq;
+  size_t k = s.find("__");
+  if (k != std::string::npos) s.replace(k, 2, ".");
+  return s;
+}
+
+// Runs one statement with a text parameter; returns the first column of its
+// only row, or false when there is no row.
+bool StepInt(sqlite3* db, const char* sql, const std::string& arg, long long& out) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+    throw Exception(sqlite3_errmsg(db));
+  sqlite3_bind_text(st, 1, arg.data(), static_cast<int>(arg.size()), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(st);
+  bool row = rc == SQLITE_ROW;
+  if (row) out = sqlite3_column_int64(st, 0);
+  std::string err = rc == SQLITE_ROW || rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+  sqlite3_finalize(st);
+  if (!err.empty()) throw Exception(err);
+  return row;
+}
+
+std::string SequenceKey(sqlite3_value* v) {
+  std::string name = AsciiUpper(Text(v));
+  if (!IsValidIdentifier(name)) throw Exception("ORA-02289: sequence does not exist");
+  return name;
+}
+
+void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
+  std::string name = SequenceKey(a[0]);
+  sqlite3* db = sqlite3_context_db_handle(ctx);
+  const char* sql =
+      "UPDATE ORA_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 "
+      "RETURNING LAST_VALUE";
+  long long v = 0;
+  bool found = StepInt(db, sql, name, v);
+  if (!found && name.find("__") == std::string::npos) {  // unqualified: the owner's schema
+    name = "ZELTA__" + name;
+    found = StepInt(db, sql, name, v);
+  }
+  if (!found) throw Exception("ORA-02289: sequence does not exist");
+  st.currval[name] = v;
+  sqlite3_result_int64(ctx, v);
+}
+
+void FnCurrval(sqlite3_context* ctx, State& st, int, Args a) {
+  std::string name = SequenceKey(a[0]);
+  auto it = st.currval.find(name);
+  if (it == st.currval.end() && name.find("__") == std::string::npos)
+    it = st.currval.find("ZELTA__" + name);
+  if (it == st.currval.end())
+    throw Exception("ORA-08002: sequence " + DisplayName(name) +
+                    ".CURRVAL is not yet defined in this session");
+  sqlite3_result_int64(ctx, it->second);
+}
+
+// ---- LISTAGG: ora_listagg(value, separator, key1, desc1, key2, desc2, ...)
+
+struct ListAggRow {
+  std::vector<rtl::Variant> keys;
+  std::vector<bool> desc;
+  std::string value;
+};
+struct ListAgg {
+  std::vector<ListAggRow>* rows;
+  std::string* sep;
+};
+
+int CompareVariant(const rtl::Variant& x, const rtl::Variant& y) {
+  if (x.IsNull() || y.IsNull()) return x.IsNull() == y.IsNull() ? 0 : (x.IsNull() ? 1 : -1);
+  bool xn = x.Type() == rtl::VarType::Integer || x.Type() == rtl::VarType::Float;
+  bool yn = y.Type() == rtl::VarType::Integer || y.Type() == rtl::VarType::Float;
+  if (xn && yn) return x.AsFloat() < y.AsFloat() ? -1 : (x.AsFloat() > y.AsFloat() ? 1 : 0);
+  return x.AsString().compare(y.AsString());
+}
+
+void ListAggStep(sqlite3_context* ctx, int argc, sqlite3_value** a) {
+  auto* agg = static_cast<ListAgg*>(sqlite3_aggregate_context(ctx, sizeof(ListAgg)));
+  if (!agg) return sqlite3_result_error_nomem(ctx);
+  if (!agg->rows) {
+    agg->rows = new std::vector<ListAggRow>();
+    agg->sep = new std::string(argc > 1 && !IsNull(a[1]) ? Text(a[1]) : "");
+  }
+  if (IsNull(a[0])) return;
+  ListAggRow row;
+  row.value = Text(a[0]);
+  for (int i = 2; i + 1 < argc; i += 2) {
+    row.keys.push_back(ToVariant(a[i]));
+    row.desc.push_back(sqlite3_value_int(a[i + 1]) != 0);
+  }
+  agg->rows->push_back(std::move(row));
+}
+
+void ListAggFinal(sqlite3_context* ctx) {
+  auto* agg = static_cast<ListAgg*>(sqlite3_aggregate_context(ctx, 0));
+  if (!agg || !agg->rows) return sqlite3_result_null(ctx);
+  std::stable_sort(agg->rows->begin(), agg->rows->end(),
+                   [](const ListAggRow& x, const ListAggRow& y) {
+                     for (size_t k = 0; k < x.keys.size(); ++k) {
+                       int c = CompareVariant(x.keys[k], y.keys[k]);
+                       if (c != 0) return x.desc[k] ? c > 0 : c < 0;
+                     }
+                     return false;
+                   });
+  std::string out;
+  for (size_t i = 0; i < agg->rows->size(); ++i) {
+    if (i) out += *agg->sep;
+    out += (*agg->rows)[i].value;
+  }
+  delete agg->rows;
+  delete agg->sep;
+  ResultText(ctx, out);
+}
+
+// ---- registration
+
+struct Registered {
+  Fn fn;
+  std::shared_ptr<State> state;
+};
+
+void Dispatch(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  auto* r = static_cast<Registered*>(sqlite3_user_data(ctx));
+  try {
+    r->fn(ctx, *r->state, argc, argv);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+void Destroy(void* p) {
+  delete static_cast<Registered*>(p);
+}
+
+void Register(sqlite3* db, const char* name, int nArg, Fn fn, const std::shared_ptr<State>& st,
+              bool deterministic = true) {
+  int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+  auto* r = new Registered{fn, st};
+  if (sqlite3_create_function_v2(db, name, nArg, flags, r, Dispatch, nullptr, nullptr, Destroy) !=
+      SQLITE_OK)
+    throw Exception(std::string("Cannot register ") + name + ": " + sqlite3_errmsg(db));
+}
+
+void Exec(sqlite3* db, const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : "error";
+    sqlite3_free(err);
+    throw Exception(msg);
+  }
+}
+
+}  // namespace
+
+void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
+  auto st = std::make_shared<State>();
+  st->hooks = std::move(hooks);
+  struct Entry {
+    const char* name;
+    int nArg;
+    Fn fn;
+    bool deterministic;
+  };
+  const Entry entries[] = {
+      {"NVL", 2, FnNvl, true},
+      {"NVL2", 3, FnNvl2, true},
+      {"DECODE", -1, FnDecode, true},
+      {"TRUNC", 1, FnTrunc, true},
+      {"TRUNC", 2, FnTrunc, true},
+      {"ROUND", 1, FnRound, true},
+      {"ROUND", 2, FnRound, true},
+      {"TO_CHAR", 1, FnToChar, true},
+      {"TO_CHAR", 2, FnToChar, true},
+      {"TO_DATE", 1, FnToDate, true},
+      {"TO_DATE", 2, FnToDate, true},
+      {"TO_NUMBER", 1, FnToNumber, true},
+      {"TO_NUMBER", 2, FnToNumber, true},
+      {"LPAD", 2, FnLpad, true},
+      {"LPAD", 3, FnLpad, true},
+      {"RPAD", 2, FnRpad, true},
+      {"RPAD", 3, FnRpad, true},
+      {"INSTR", 2, FnInstr, true},
+      {"INSTR", 3, FnInstr, true},
+      {"INSTR", 4, FnInstr, true},
+      {"SUBSTR", 2, FnSubstr, true},
+      {"SUBSTR", 3, FnSubstr, true},
+      {"LENGTH", 1, FnLength, true},
+      {"UPPER", 1, FnUpper, true},
+      {"LOWER", 1, FnLower, true},
+      {"INITCAP", 1, FnInitcap, true},
+      {"TRIM", 1, FnTrim, true},
+      {"LTRIM", 1, FnLtrim, true},
+      {"LTRIM", 2, FnLtrim, true},
+      {"RTRIM", 1, FnRtrim, true},
+      {"RTRIM", 2, FnRtrim, true},
+      {"REPLACE", 2, FnReplace, true},
+      {"REPLACE", 3, FnReplace, true},
+      {"TRANSLATE", 3, FnTranslate, true},
+      {"CHR", 1, FnChr, true},
+      {"ASCII", 1, FnAscii, true},
+      {"ADD_MONTHS", 2, FnAddMonths, true},
+      {"LAST_DAY", 1, FnLastDay, true},
+      {"MONTHS_BETWEEN", 2, FnMonthsBetween, true},
+      {"GREATEST", -1, FnGreatest, true},
+      {"LEAST", -1, FnLeast, true},
+      {"MOD", 2, FnMod, true},
+      {"ABS", 1, Unary<Abs>, true},
+      {"CEIL", 1, Unary<Ceil>, true},
+      {"FLOOR", 1, Unary<Floor>, true},
+      {"SIGN", 1, Unary<SignOf>, true},
+      {"SQRT", 1, Unary<Sqrt>, true},
+      {"POWER", 2, FnPower, true},
+      {"ORA_CONCAT", -1, FnConcat, true},
+      {"ORA_EXTRACT", 2, FnExtract, true},
+      {"ORA_SYSDATE", 0, FnSysdate, false},
+      {"ORA_USER", 0, FnUser, false},
+      {"ORA_UID", 0, FnUid, false},
+      {"ORA_CALL", -1, FnCall, false},
+      {"ORA_NEXTVAL", 1, FnNextval, false},
+      {"ORA_CURRVAL", 1, FnCurrval, false},
+  };
+  for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
+  if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
+                                 ListAggFinal, nullptr) != SQLITE_OK)
+    throw Exception(std::string("Cannot register ORA_LISTAGG: ") + sqlite3_errmsg(db));
+  Exec(db,
+       "PRAGMA case_sensitive_like = ON;"
+       "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+       "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+       "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
+       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);");
+}
+
+}  // namespace data

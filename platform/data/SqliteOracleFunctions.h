@@ -1,0 +1,45 @@
+#pragma once
+// The Oracle built-ins, sequences and stored-function calls as SQLite
+// functions, for SQL translated by OracleDialect.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+struct sqlite3;
+
+namespace data {
+
+struct OracleHooks {
+  // A stored function used inside SQL; routine is upper-case dotted
+  // (ZELTA.PKG_ERRO.MENSAGEM_ERRO, QUANTIDADE_NOTAS_ROMANEIO). An exception
+  // thrown here becomes the statement's error with the same text.
+  std::function<rtl::Variant(const std::string& routine, const std::vector<rtl::Variant>& args)>
+      callFunction;
+  std::function<std::string()> user;    // USER
+  std::function<rtl::TDateTime()> now;  // SYSDATE
+};
+
+// Name of the table that holds the sequences (NAME, LAST_VALUE, INCREMENT_BY).
+inline constexpr const char* kSequenceTable = "ORA_SEQUENCE";
+
+// Registers the Oracle built-ins as SQLite functions, makes LIKE
+// case-sensitive, and creates the one-row table DUAL and the sequence table
+// when missing. Call once per connection, before any translated statement.
+// Throws rtl::Exception when SQLite refuses.
+void PrepareOracleConnection(sqlite3* db, OracleHooks hooks);
+
+// Oracle format models, session NLS (decimal ',', group '.', currency 'R$').
+// Exposed for the data layer's own conversions; throw rtl::Exception with the
+// ORA- text Oracle gives.
+std::string OracleDateToChar(rtl::TDateTime d, const std::string& format);
+rtl::TDateTime OracleToDate(const std::string& text, const std::string& format);
+std::string OracleNumberToChar(double value, const std::string& format);
+double OracleToNumber(const std::string& text, const std::string& format);
+
+// Half away from zero on the value's shortest decimal form (ROUND(2.675,2) = 2.68).
+double OracleRound(double value, int digits);
+
+}  // namespace data

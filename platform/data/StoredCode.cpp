@@ -1,0 +1,108 @@
+#include "platform/data/StoredCode.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "platform/data/DB.h"
+
+namespace data {
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+int StoredCall::IndexOf(const std::string& name) const {
+  std::string n = Upper(name);
+  for (size_t i = 0; i < args_.size(); ++i)
+    if (Upper(args_[i].Name) == n) return static_cast<int>(i);
+  return -1;
+}
+
+const rtl::Variant& StoredCall::Arg(int i) const {
+  if (i < 0 || i >= Count())
+    throw EDatabaseError("ORA-06550: PLS-00306: wrong number or types of arguments in call to '" +
+                         routine_ + "'");
+  return args_[static_cast<size_t>(i)].Value;
+}
+
+const rtl::Variant& StoredCall::Arg(const std::string& name) const {
+  int i = IndexOf(name);
+  if (i < 0)
+    throw EDatabaseError("ORA-06550: PLS-00306: wrong number or types of arguments in call to '" +
+                         routine_ + "'");
+  return args_[static_cast<size_t>(i)].Value;
+}
+
+bool StoredCall::HasArg(const std::string& name) const {
+  return IndexOf(name) >= 0;
+}
+
+void StoredCall::SetOut(int i, const rtl::Variant& value) {
+  if (i < 0 || i >= Count())
+    throw EDatabaseError("ORA-06550: PLS-00306: wrong number or types of arguments in call to '" +
+                         routine_ + "'");
+  args_[static_cast<size_t>(i)].Value = value;
+}
+
+void StoredCall::SetOut(const std::string& name, const rtl::Variant& value) {
+  int i = IndexOf(name);
+  if (i < 0)
+    throw EDatabaseError("ORA-06550: PLS-00306: wrong number or types of arguments in call to '" +
+                         routine_ + "'");
+  args_[static_cast<size_t>(i)].Value = value;
+}
+
+void StoredCodeRegistry::Register(const std::string& name, StoredRoutine routine) {
+  routines_[Upper(name)] = std::move(routine);
+}
+
+void StoredCodeRegistry::Unregister(const std::string& name) {
+  routines_.erase(Upper(name));
+}
+
+bool StoredCodeRegistry::Contains(const std::string& name) const {
+  return Find(name) != nullptr;
+}
+
+const StoredRoutine* StoredCodeRegistry::Find(const std::string& name) const {
+  std::string n = Upper(name);
+  auto it = routines_.find(n);
+  if (it != routines_.end()) return &it->second;
+  const StoredRoutine* found = nullptr;
+  std::string suffix = "." + n;
+  for (const auto& [key, routine] : routines_) {
+    if (key.size() > suffix.size() &&
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if (found) return nullptr;  // ambiguous
+      found = &routine;
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> StoredCodeRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& kv : routines_) names.push_back(kv.first);
+  return names;
+}
+
+rtl::Variant StoredCodeRegistry::Call(StoredCall& call) const {
+  if (OnCall) OnCall(call);
+  const StoredRoutine* r = Find(call.Routine());
+  if (!r)
+    throw EDatabaseError("ORA-06550: line 1, column 7:\nPLS-00201: identifier '" +
+                         Upper(call.Routine()) + "' must be declared");
+  return (*r)(call);
+}
+
+void RaiseApplicationError(int code, const std::string& text) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "ORA-%05d: ", code < 0 ? -code : code);
+  throw EDatabaseError(buf + text);
+}
+
+}  // namespace data

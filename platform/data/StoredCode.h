@@ -1,0 +1,79 @@
+#pragma once
+// Registry of the host's stored code: anonymous blocks, TStoredProc and
+// functions used inside SQL reach C++ stand-ins by upper-case dotted name
+// ("ZELTA.PKG_ZELTA.SET_EMPRESA"). The registry belongs to the session, so a
+// module that takes over the host's session sees the host's stand-ins.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Variant.h"
+
+namespace data {
+
+class TDatabase;
+
+struct StoredArg {
+  std::string Name;  // "P_EMPRESA" for named notation, "" for positional
+  rtl::Variant Value;
+  bool Out = false;  // the routine may write it back
+};
+
+class StoredCall {
+ public:
+  StoredCall(TDatabase& db, std::string routine, std::vector<StoredArg> args)
+      : db_(db), routine_(std::move(routine)), args_(std::move(args)) {}
+
+  TDatabase& Database() const { return db_; }
+  const std::string& Routine() const { return routine_; }
+
+  int Count() const { return static_cast<int>(args_.size()); }
+  // By position (0-based) or by name given in the call; throws when absent.
+  const rtl::Variant& Arg(int i) const;
+  const rtl::Variant& Arg(const std::string& name) const;
+  bool HasArg(const std::string& name) const;
+  // Writes an out argument (the caller copies it to its bind or param).
+  void SetOut(int i, const rtl::Variant& value);
+  void SetOut(const std::string& name, const rtl::Variant& value);
+
+  std::vector<StoredArg>& Args() { return args_; }
+  const std::vector<StoredArg>& Args() const { return args_; }
+
+ private:
+  int IndexOf(const std::string& name) const;
+
+  TDatabase& db_;
+  std::string routine_;
+  std::vector<StoredArg> args_;
+};
+
+// A procedure returns a null Variant; a function returns its result.
+using StoredRoutine = std::function<rtl::Variant(StoredCall&)>;
+
+class StoredCodeRegistry {
+ public:
+  // Names are stored upper-case; registering a name again replaces it.
+  void Register(const std::string& name, StoredRoutine routine);
+  void Unregister(const std::string& name);
+  bool Contains(const std::string& name) const;
+  // Exact name first; a name without its schema resolves when exactly one
+  // registered routine ends with it (the host's public synonyms).
+  const StoredRoutine* Find(const std::string& name) const;
+  std::vector<std::string> Names() const;
+
+  // Runs the routine; an unknown name raises ORA-06550 / PLS-00201.
+  rtl::Variant Call(StoredCall& call) const;
+
+  // Seen before every call (tests watch what the modules ask of the host).
+  std::function<void(const StoredCall&)> OnCall;
+
+ private:
+  std::map<std::string, StoredRoutine> routines_;
+};
+
+// Raises the Oracle application error a stand-in gives (RAISE_APPLICATION_ERROR):
+// EDatabaseError "ORA-20001: text".
+[[noreturn]] void RaiseApplicationError(int code, const std::string& text);
+
+}  // namespace data

@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/data/DBTables.h"
+
+// A private in-memory database with one small table of clients.
+class DataFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Params().SetValue("USER NAME", "zelta");
+    db.Open();
+    db.Execute(
+        "CREATE TABLE CLIENTE (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60) NOT NULL, "
+        "LIMITE NUMBER(15,2), CADASTRO DATE)");
+    for (int i = 1; i <= 5; ++i) {
+      data::TParams p;
+      p.CreateParam(data::ftInteger, "C")->SetAsInteger(i);
+      p.CreateParam(data::ftString, "N")->SetAsString("Cliente " + std::to_string(i));
+      p.CreateParam(data::ftFloat, "L")->SetAsFloat(i * 100.5);
+      db.Execute("INSERT INTO CLIENTE (CODIGO, NOME, LIMITE) VALUES (:C, :N, :L)", &p);
+    }
+  }
+
+  long long Count(data::TDatabase& on, const std::string& where = "1=1") {
+    data::TQuery q(&on);
+    q.SQL().Add("SELECT COUNT(*) AS N FROM CLIENTE WHERE " + where);
+    q.Open();
+    return q.FieldByName("N")->AsInteger();
+  }
+
+  data::TDatabase db;
+};

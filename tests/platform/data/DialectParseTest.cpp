@@ -1,0 +1,173 @@
+// The pure half of the Oracle dialect: statement kinds, bind scanning and
+// anonymous blocks broken into steps.
+#include <gtest/gtest.h>
+
+#include "platform/data/OracleDialect.h"
+#include "platform/data/PlsqlBlock.h"
+#include "platform/rtl/Exceptions.h"
+
+using namespace data;
+
+namespace {
+
+std::string Join(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += (s.empty() ? "" : ",") + x;
+  return s;
+}
+
+}  // namespace
+
+TEST(DialectParams, ScanSkipsLiteralsCommentsAssignmentAndEscapedColons) {
+  struct Case {
+    const char* sql;
+    const char* params;
+  } cases[] = {
+      {"SELECT :a, :B, :a FROM DUAL WHERE X = :c", "A,B,C"},
+      {"BEGIN :x := ZELTA.PKG.F(:y); :x2:=1; END;", "X,Y,X2"},
+      {"SELECT ':no', \"COL:no\" FROM T -- :no\n WHERE X = :SIM /* :no */", "SIM"},
+      {"SELECT TO_CHAR(D, 'HH24:MI:SS') FROM T WHERE A = :1", "1"},
+      {"SELECT 'a::b' FROM T WHERE A::B = 1 AND C=:C", "C"},
+      {"SELECT 'it''s :no' FROM T WHERE N = :Nome_Cliente", "NOME_CLIENTE"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Join(ScanParams(c.sql)), c.params) << c.sql;
+  EXPECT_THROW(ScanParams("SELECT 'open FROM DUAL"), rtl::Exception);
+}
+
+TEST(DialectTranslate, StatementKindsAndSpecialForms) {
+  struct Case {
+    const char* sql;
+    StatementKind kind;
+    const char* out;  // expected sql, or nullptr to skip
+  } cases[] = {
+      {"COMMIT", StatementKind::Commit, "COMMIT"},
+      {"rollback", StatementKind::Rollback, "ROLLBACK"},
+      {"SET ROLE ZELTA_USER IDENTIFIED BY :SENHA", StatementKind::SetRole, nullptr},
+      {"LOCK TABLE zelta_ven.pedido IN EXCLUSIVE MODE", StatementKind::LockTable,
+       "ZELTA_VEN__PEDIDO"},
+      {"BEGIN NULL; END;", StatementKind::Block, "BEGIN NULL; END;"},
+      {"select 1 from zelta.dual", StatementKind::Select, "select 1 from DUAL"},
+      {"(SELECT 1 FROM DUAL)", StatementKind::Select, nullptr},
+      {"DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :K", StatementKind::Dml,
+       "DELETE FROM ZELTA__CLAUSULA_IN WHERE CHAVE = :K"},
+      {"CREATE SEQUENCE ZELTA.SQ_LOG START WITH 5 INCREMENT BY 2", StatementKind::Ddl,
+       "INSERT INTO ORA_SEQUENCE (NAME, LAST_VALUE, INCREMENT_BY) VALUES ('ZELTA__SQ_LOG', 3, 2)"},
+      {"SELECT X.CODIGO FROM ZELTA_FIN.TITULO X", StatementKind::Select,
+       "SELECT X.CODIGO FROM ZELTA_FIN__TITULO X"},
+      {"select zelta_acad.aluno.nome from Zelta_Acad.aluno", StatementKind::Select,
+       "select ZELTA_ACAD__ALUNO.NOME from ZELTA_ACAD__ALUNO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    Translation t = TranslateStatement(c.sql);
+    EXPECT_EQ(t.kind, c.kind);
+    if (c.out) {
+      EXPECT_EQ(t.sql, c.out);
+    }
+  }
+  for (const char* bad :
+       {"MERGE INTO ZELTA.T USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET A = 1",
+        "SELECT * FROM TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(1))",
+        "SELECT A FROM T WHERE X = 1 OR ROWNUM < 5", "SELECT (1 FROM DUAL"})
+    EXPECT_THROW(TranslateStatement(bad), rtl::Exception) << bad;
+}
+
+TEST(DialectTranslate, CacheReturnsTheSameTranslation) {
+  OracleDialect d;
+  const Translation& a = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
+  for (int i = 0; i < 100; ++i) d.Translate("SELECT " + std::to_string(i) + " FROM DUAL");
+  const Translation& b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE WHERE CODIGO = :C");
+  EXPECT_EQ(Join(a.params), "C");
+}
+
+TEST(DialectTranslate, IdentifiersFromTablesAreValidated) {
+  for (const char* ok : {"ZELTA.SQ_PEDIDO", "SQ_X", "zelta_ven.sq_item#1"})
+    EXPECT_TRUE(IsValidIdentifier(ok)) << ok;
+  for (const char* bad :
+       {"", "SQ_X.NEXTVAL FROM DUAL; DROP TABLE T", "A..B", "1ABC", "A B", "X'", "ZELTA.", ".X"})
+    EXPECT_FALSE(IsValidIdentifier(bad)) << bad;
+}
+
+namespace {
+
+std::string Describe(const std::vector<BlockStep>& steps) {
+  std::string s;
+  for (const BlockStep& st : steps) {
+    static const char* const kinds[] = {"Call",     "Assign", "Sql",  "Commit",
+                                        "Rollback", "Null",   "Raise"};
+    s += s.empty() ? "" : " | ";
+    if (st.onError) s += "!";
+    s += kinds[static_cast<int>(st.kind)];
+    if (!st.target.empty()) s += " " + st.target + " :=";
+    if (!st.routine.empty()) s += " " + st.routine;
+    if (!st.sql.empty()) s += " [" + st.sql + "]";
+    for (const BlockArg& a : st.args) {
+      s += " (";
+      if (!a.name.empty()) s += a.name + "=>";
+      s += a.kind == BlockArg::Kind::Bind ? ":" + a.bind : a.expr;
+      s += ")";
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(DialectBlock, StepsOfTheBlocksTheModulesWrite) {
+  struct Case {
+    const char* block;
+    const char* steps;
+  } cases[] = {
+      {"BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;",
+       "Call ZELTA.PKG_ZELTA.SET_EMPRESA (:EMPRESA)"},
+      {"begin :r := zelta.pkg_zelta.get_empresa; end;", "Assign R := ZELTA.PKG_ZELTA.GET_EMPRESA"},
+      {"BEGIN :n := SO_NUMERO(:texto); END;", "Assign N := SO_NUMERO (:TEXTO)"},
+      {"BEGIN :d := SYSDATE - 1; END;", "Assign D := (SYSDATE - 1)"},
+      {"BEGIN\n  pkg.p(p_a => :a, p_b => 'x'';y', p_c => f(1, 2));\n  COMMIT;\nEND;",
+       "Call PKG.P (P_A=>:A) (P_B=>'x'';y') (P_C=>f(1, 2)) | Commit"},
+      {"BEGIN ZELTA.SET_NLS_PARAMETERS; UPDATE ZELTA.T SET A = :A -- :=\n WHERE B = ';'; NULL; "
+       "END;",
+       "Call ZELTA.SET_NLS_PARAMETERS | Sql [UPDATE ZELTA.T SET A = :A -- :=\n WHERE B = ';'] | "
+       "Null"},
+      {"BEGIN ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE; DELETE FROM ZELTA_VEN.ITEM WHERE ID = :ID; "
+       "ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN "
+       "ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;",
+       "Call ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE | Sql [DELETE FROM ZELTA_VEN.ITEM WHERE ID = "
+       ":ID] | Call ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE | !Call "
+       "ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE | !Raise"},
+      {"BEGIN LOCK TABLE ZELTA.T IN EXCLUSIVE MODE; ROLLBACK; END;\n/",
+       "Sql [LOCK TABLE ZELTA.T IN EXCLUSIVE MODE] | Rollback"},
+      {"DECLARE BEGIN ZELTA.P(); EXCEPTION WHEN OTHERS THEN NULL; END;", "Call ZELTA.P | !Null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    EXPECT_EQ(Describe(ParseBlock(c.block)), c.steps);
+  }
+}
+
+TEST(DialectBlock, ControlFlowIsRefusedWithItsName) {
+  struct Case {
+    const char* block;
+    const char* word;
+  } cases[] = {
+      {"BEGIN IF :a = 1 THEN NULL; END IF; END;", "IF"},
+      {"BEGIN FOR r IN (SELECT 1 FROM DUAL) LOOP NULL; END LOOP; END;", "FOR"},
+      {"BEGIN BEGIN NULL; END; END;", "BEGIN"},
+      {"DECLARE v NUMBER; BEGIN NULL; END;", "variable"},
+      {"BEGIN NULL; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "WHEN OTHERS"},
+      {"BEGIN RAISE; END;", "RAISE"},
+      {"BEGIN NULL; NULL END;", "';'"},
+      {"BEGIN NULL;", "END"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    try {
+      ParseBlock(c.block);
+      ADD_FAILURE() << "accepted";
+    } catch (const rtl::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.word), std::string::npos) << e.what();
+    }
+  }
+}

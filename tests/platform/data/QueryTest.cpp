@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataFixture.h"
+#include "platform/data/DBTables.h"
+
+using namespace data;
+
+class QueryTest : public DataFixture {
+ protected:
+  void OpenClients(TQuery& q) {
+    q.SetDatabase(&db);
+    q.SQL().Add("SELECT CODIGO, NOME, LIMITE, CADASTRO FROM CLIENTE");
+    q.SQL().Add("ORDER BY CODIGO");
+    q.Open();
+  }
+};
+
+TEST_F(QueryTest, FieldTypesFollowTheDeclaredColumns) {
+  TQuery q;
+  OpenClients(q);
+  EXPECT_EQ(q.FieldByName("codigo")->DataType(), ftInteger);
+  EXPECT_EQ(q.FieldByName("NOME")->DataType(), ftString);
+  EXPECT_EQ(q.FieldByName("NOME")->Size(), 60);
+  EXPECT_EQ(q.FieldByName("LIMITE")->DataType(), ftFloat);
+  EXPECT_EQ(q.FieldByName("CADASTRO")->DataType(), ftDateTime);
+  EXPECT_TRUE(q.FieldByName("CADASTRO")->IsNull());
+  EXPECT_DOUBLE_EQ(q.Fields()[2]->AsFloat(), 100.5);
+  EXPECT_EQ(q.Fields()[0]->FieldName(), "CODIGO");
+  EXPECT_EQ(q.FindField("NADA"), nullptr);
+  EXPECT_THROW(q.FieldByName("NADA"), EDatabaseError);
+}
+
+TEST_F(QueryTest, NavigationBookmarksAndLocate) {
+  TQuery q;
+  OpenClients(q);
+  EXPECT_EQ(q.RecordCount(), 5);
+  EXPECT_TRUE(q.Bof());
+  EXPECT_FALSE(q.Eof());
+  std::vector<long long> seen;
+  for (q.First(); !q.Eof(); q.Next()) seen.push_back(q.FieldByName("CODIGO")->AsInteger());
+  EXPECT_EQ(seen, (std::vector<long long>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(q.RecNo(), 5);
+  q.Prior();
+  EXPECT_EQ(q.RecNo(), 4);
+  TBookmark b = q.GetBookmark();
+  q.First();
+  EXPECT_EQ(q.MoveBy(10), 4);
+  EXPECT_TRUE(q.Eof());
+  q.GotoBookmark(b);
+  EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 4);
+
+  EXPECT_TRUE(q.Locate("NOME", rtl::Variant("cliente 3"), loCaseInsensitive));
+  EXPECT_EQ(q.RecNo(), 3);
+  EXPECT_FALSE(q.Locate("NOME", rtl::Variant("cliente 3"), 0));
+  EXPECT_TRUE(q.Locate("NOME", rtl::Variant("Cliente 5"), loPartialKey));
+  EXPECT_TRUE(q.Locate("NOME;LIMITE", {rtl::Variant("Cliente 2"), rtl::Variant(201)}, 0));
+  EXPECT_EQ(q.RecNo(), 2);
+  EXPECT_EQ(q.Lookup("CODIGO", {rtl::Variant(4)}, "NOME").AsString(), "Cliente 4");
+  EXPECT_EQ(q.RecNo(), 2);
+}
+
+TEST_F(QueryTest, EventsFireInDelphiOrder) {
+  TQuery q(&db);
+  TUpdateSQL upd;
+  upd.ModifySQL().Add("UPDATE CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+  q.SetUpdateObject(&upd);
+  q.SetCachedUpdates(true);
+  std::vector<std::string> log;
+  auto rec = [&](const char* name) { return [&log, name](TDataSet&) { log.push_back(name); }; };
+  q.BeforeOpen = rec("BeforeOpen");
+  q.AfterOpen = rec("AfterOpen");
+  q.BeforeScroll = rec("BeforeScroll");
+  q.AfterScroll = rec("AfterScroll");
+  q.BeforeEdit = rec("BeforeEdit");
+  q.AfterEdit = rec("AfterEdit");
+  q.BeforePost = rec("BeforePost");
+  q.AfterPost = rec("AfterPost");
+  q.BeforeInsert = rec("BeforeInsert");
+  q.OnNewRecord = rec("OnNewRecord");
+  q.AfterInsert = rec("AfterInsert");
+  q.BeforeCancel = rec("BeforeCancel");
+  q.AfterCancel = rec("AfterCancel");
+  q.BeforeDelete = rec("BeforeDelete");
+  q.AfterDelete = rec("AfterDelete");
+  q.BeforeClose = rec("BeforeClose");
+  q.AfterClose = rec("AfterClose");
+  q.SQL().Add("SELECT CODIGO, NOME FROM CLIENTE ORDER BY CODIGO");
+  q.Open();
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("Novo");
+  q.Next();  // posts the pending edit first
+  q.Insert();
+  q.Cancel();
+  q.Delete();
+  q.Close();
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "BeforeOpen",   "AfterOpen",    "AfterScroll",  "BeforeEdit",  "AfterEdit",
+                     "BeforePost",   "AfterPost",    "BeforeScroll", "AfterScroll", "BeforeInsert",
+                     "BeforeScroll", "OnNewRecord",  "AfterInsert",  "AfterScroll", "BeforeCancel",
+                     "AfterCancel",  "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll",
+                     "BeforeClose",  "AfterClose"}));
+}
+
+TEST_F(QueryTest, AbortInBeforePostKeepsTheEdit) {
+  TQuery q(&db);
+  TUpdateSQL upd;
+  q.SetUpdateObject(&upd);
+  q.SetCachedUpdates(true);
+  q.BeforePost = [](TDataSet& ds) {
+    if (ds.FieldByName("NOME")->IsNull()) rtl::Abort();
+  };
+  q.SQL().Add("SELECT CODIGO, NOME FROM CLIENTE");
+  q.Open();
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("");
+  EXPECT_TRUE(q.FieldByName("NOME")->IsNull()) << "empty text is NULL, as on Oracle";
+  EXPECT_THROW(q.Post(), rtl::EAbort);
+  EXPECT_EQ(q.State(), dsEdit);
+  EXPECT_EQ(q.FieldByName("NOME")->OldValue().AsString(), "Cliente 1");
+  q.Cancel();
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 1");
+}
+
+TEST_F(QueryTest, ReadOnlyQueryRefusesEdits) {
+  TQuery q;
+  OpenClients(q);
+  EXPECT_THROW(q.Edit(), EDatabaseError);
+  EXPECT_THROW(q.FieldByName("NOME")->SetAsString("x"), EDatabaseError);
+}
+
+TEST_F(QueryTest, ParamsAreTypedBoundNeverPasted) {
+  db.Execute("CREATE TABLE T (ID NUMBER(5), TXT VARCHAR2(100))");
+  TQuery ins(&db);
+  ins.SQL().Add("INSERT INTO T (ID, TXT) VALUES (:ID, :TXT)");
+  const std::string evil = "x'; DROP TABLE t; --";
+  ins.ParamByName("ID")->SetAsInteger(1);
+  ins.ParamByName("txt")->SetAsString(evil);
+  ins.ExecSQL();
+  EXPECT_EQ(ins.RowsAffected(), 1);
+  ins.ParamByName("ID")->SetAsInteger(2);
+  ins.ParamByName("TXT")->Clear();
+  ins.ExecSQL();
+
+  TQuery q(&db);
+  q.SQL().Add("SELECT ID, TXT FROM T WHERE TXT = :TXT");
+  q.ParamByName("TXT")->SetAsString(evil);
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("TXT")->AsString(), evil);
+  q.Close();
+  q.SQL()[0] = "SELECT ID, TXT FROM T WHERE TXT = :TXT OR ID = :ID";
+  EXPECT_EQ(q.ParamByName("TXT")->AsString(), evil) << "same-named params keep their values";
+  q.ParamByName("ID")->SetAsInteger(2);
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 2);
+  EXPECT_THROW(q.ParamByName("NADA"), EDatabaseError);
+  EXPECT_EQ(q.ParamCount(), 2);
+}
+
+TEST_F(QueryTest, ColonsInLiteralsCommentsAndAssignmentsAreNoParams) {
+  TQuery q(&db);
+  q.SQL().Add("SELECT ':X' AS A /* :Y */ FROM CLIENTE -- :Z");
+  q.SQL().Add("WHERE CODIGO = :COD");
+  EXPECT_EQ(q.ParamCount(), 1);
+  EXPECT_EQ(q.Params()[0].Name(), "COD");
+  q.ParamByName("COD")->SetAsInteger(3);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("A")->AsString(), ":X");
+}
+
+TEST_F(QueryTest, FilterByTextAndByEvent) {
+  TQuery q;
+  OpenClients(q);
+  q.SetFilter("CODIGO >= 2 AND NOME <> 'Cliente 4'");
+  q.SetFiltered(true);
+  EXPECT_EQ(q.RecordCount(), 3);
+  q.SetFilter("NOME = 'cliente*'");
+  q.FilterCaseInsensitive = true;
+  q.SetFiltered(false);
+  q.SetFiltered(true);
+  EXPECT_EQ(q.RecordCount(), 5);
+  q.SetFilter("");
+  q.OnFilterRecord = [](TDataSet& ds, bool& accept) {
+    accept = ds.FieldByName("CODIGO")->AsInteger() % 2 == 1;
+  };
+  q.SetFiltered(false);
+  q.SetFiltered(true);
+  EXPECT_EQ(q.RecordCount(), 3);
+  EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 1);
+  q.SetFiltered(false);
+  EXPECT_EQ(q.RecordCount(), 5);
+}
+
+TEST_F(QueryTest, DataLinksHearScrollStateAndFieldChanges) {
+  struct Probe : TDataLink {
+    std::vector<std::string> log;
+    void ActiveChanged() override { log.push_back("active"); }
+    void DataSetChanged() override { log.push_back("changed"); }
+    void DataSetScrolled(int d) override { log.push_back("scrolled " + std::to_string(d)); }
+    void RecordChanged(TField* f) override { log.push_back("field " + (f ? f->FieldName() : "")); }
+    void EditingChanged() override { log.push_back("editing"); }
+  };
+  TQuery q(&db);
+  TUpdateSQL upd;
+  q.SetUpdateObject(&upd);
+  q.SetCachedUpdates(true);
+  q.SQL().Add("SELECT CODIGO, NOME FROM CLIENTE ORDER BY CODIGO");
+  TDataSource ds(&q);
+  Probe probe;
+  probe.SetDataSource(&ds);
+  probe.log.clear();
+  q.Open();
+  q.Next();
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("y");
+  q.Post();
+  q.DisableControls();
+  q.Next();
+  q.Next();
+  q.EnableControls();
+  EXPECT_EQ(probe.log,
+            (std::vector<std::string>{"active", "changed", "scrolled 1", "editing", "field ",
+                                      "field NOME", "editing", "changed", "changed"}));
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+#include "DataFixture.h"
+#include "platform/data/DBTables.h"
+
+using namespace data;
+
+class SessionTest : public DataFixture {};
+
+TEST_F(SessionTest, SharedHandleSeesUncommittedWorkAndRollbackUndoesBoth) {
+  TDatabase module;
+  module.SetHandle(db.Handle());
+  ASSERT_TRUE(module.Connected());
+  auto other = db.OpenSecondConnection();
+
+  db.StartTransaction();
+  EXPECT_TRUE(module.InTransaction());
+  db.Execute("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (10, 'Host')");
+  module.Execute("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (11, 'Module')");
+
+  EXPECT_EQ(Count(db, "CODIGO IN (10, 11)"), 2);
+  EXPECT_EQ(Count(module, "CODIGO IN (10, 11)"), 2);
+  EXPECT_EQ(Count(*other, "CODIGO IN (10, 11)"), 0);
+
+  module.Rollback();
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(Count(db, "CODIGO IN (10, 11)"), 0);
+  EXPECT_EQ(Count(module), 5);
+}
+
+TEST_F(SessionTest, CommitReachesTheIndependentConnectionAndAutoCommitOutsideTransactions) {
+  auto other = db.OpenSecondConnection();
+  db.StartTransaction();
+  db.Execute("UPDATE CLIENTE SET NOME = 'X' WHERE CODIGO = 1");
+  EXPECT_EQ(Count(*other, "NOME = 'X'"), 0);
+  db.Commit();
+  EXPECT_EQ(Count(*other, "NOME = 'X'"), 1);
+
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 2");  // no transaction: commits by itself
+  EXPECT_EQ(Count(*other), 4);
+  EXPECT_NO_THROW(db.Commit());  // nothing open: nothing to do
+}
+
+TEST_F(SessionTest, SessionOutlivesTheDatabaseThatCreatedIt) {
+  TDatabase module;
+  {
+    TDatabase host;
+    host.Params().SetValue("DATABASE NAME", ":memory:");
+    host.Open();
+    host.Execute("CREATE TABLE T (A NUMBER(5))");
+    module.SetHandle(host.Handle());
+  }
+  module.Execute("INSERT INTO T VALUES (1)");
+  TQuery q(&module);
+  q.SQL().Add("SELECT A FROM T");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("A")->AsInteger(), 1);
+}
+
+TEST_F(SessionTest, SecondConnectionChecksTypedUserAndPassword) {
+  db.SetAuthenticator([](const std::string& user, const std::string& password) {
+    if (user != "ana" || password != "s3cret") throw std::runtime_error("no");
+  });
+  rtl::TStringList typed;
+  typed.SetValue("USER NAME", "ana");
+  typed.SetValue("PASSWORD", "wrong");
+  try {
+    db.OpenSecondConnection(&typed);
+    FAIL() << "wrong password accepted";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), 1017);
+  }
+  typed.SetValue("PASSWORD", "s3cret");
+  auto second = db.OpenSecondConnection(&typed);
+  EXPECT_EQ(second->UserName(), "ANA");
+  EXPECT_EQ(Count(*second), 5);
+}
+
+TEST(SessionFile, FileDatabaseReadersSeeOnlyCommittedRows) {
+  auto path =
+      std::filesystem::temp_directory_path() / ("zelta-data-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(path);
+  {
+    TDatabase db;
+    db.Params().SetValue("DATABASE NAME", path.string());
+    db.Open();
+    db.Execute("CREATE TABLE T (A NUMBER(5))");
+    auto reader = db.OpenSecondConnection();
+    db.StartTransaction();
+    db.Execute("INSERT INTO T VALUES (1)");
+    TQuery q(reader.get());
+    q.SQL().Add("SELECT COUNT(*) N FROM T");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N")->AsInteger(), 0);
+    q.Close();
+    db.Commit();
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N")->AsInteger(), 1);
+  }
+  std::filesystem::remove(path);
+  std::filesystem::remove(path.string() + "-wal");
+  std::filesystem::remove(path.string() + "-shm");
+}
