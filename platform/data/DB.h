@@ -448,6 +448,13 @@ class TDataSet {
   // The current record (nullptr when none). For subclasses and data links.
   TRecordBuffer* ActiveBuffer() const;
 
+  // Grids read the rows they paint without moving the cursor: between PeekRow
+  // and EndPeek the fields show row `index` (0-based, in view order).
+  void PeekRow(int index);
+  void EndPeek();
+  TBookmark BookmarkAt(int index) const;
+  int IndexOfBookmark(const TBookmark& b) const;  // view index; -1 when not visible
+
  protected:
   // Subclass hooks. InternalOpen fills the fields and the rows.
   virtual void InternalOpen() = 0;

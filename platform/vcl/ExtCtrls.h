@@ -51,7 +51,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
   void SetItemEnabled(int index, bool enabled);
   bool ItemEnabled(int index) const;
   // The user clicks item `index` (ignored when the item or the group is disabled).
-  void UserSelect(int index);
+  virtual void UserSelect(int index);
 
   // Rebuilds the buttons after the items changed.
   void ItemsChanged();
