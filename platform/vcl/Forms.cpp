@@ -14,6 +14,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/QtPeer.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace vcl {
 
@@ -306,6 +307,26 @@ bool TForm::IsShortCut(TWinControl* focused, Word key, TShiftState shift) {
   for (TControl* c = focused ? static_cast<TControl*>(focused) : this; c; c = c->Parent())
     if (c->PopupMenu() && c->PopupMenu()->IsShortCut(sc)) return true;
   return menu_ && menu_->IsShortCut(sc);
+}
+
+bool TForm::DialogKey(TWinControl* focused, Word key, TShiftState shift) {
+  if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+    SelectNext((shift & ssShift) == 0);
+    return true;
+  }
+  if (shift != 0 || (key != VK_ESCAPE && key != VK_RETURN)) return false;
+  if (key == VK_RETURN && focused && focused->WantsReturn()) return false;
+  if (auto* b = dynamic_cast<TButton*>(focused); b && key == VK_RETURN) {
+    b->Click();
+    return true;
+  }
+  for (TControl* c : AllControls(this))
+    if (auto* b = dynamic_cast<TButton*>(c);
+        b && b->Showing() && b->Enabled() && (key == VK_ESCAPE ? b->Cancel : b->Default)) {
+      b->Click();
+      return true;
+    }
+  return false;
 }
 
 bool TForm::SaveScreenshot(const std::string& path) {

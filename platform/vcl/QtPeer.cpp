@@ -149,6 +149,10 @@ bool HandleKey(Peer* peer, QObject* watched, QKeyEvent* e) {
       consumed = true;
       return;
     }
+    if (form && key && form->DialogKey(ctrl, key, shift)) {
+      consumed = true;
+      return;
+    }
     Word k = key;
     if (form && form != ctrl && form->KeyPreview() && form->OnKeyDown && k) {
       form->OnKeyDown(form, k, shift);
@@ -173,10 +177,6 @@ bool HandleKey(Peer* peer, QObject* watched, QKeyEvent* e) {
         return;
       }
       if (c != ch) replace = true, replacement = c;
-    }
-    if (key == VK_TAB && form) {
-      form->SelectNext((shift & ssShift) == 0);
-      consumed = true;
     }
   });
   if (replace && !consumed) {

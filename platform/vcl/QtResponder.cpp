@@ -1,5 +1,7 @@
 // The responder of a real session: every modal step is a Qt dialog or a local event loop.
 #include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -62,6 +64,7 @@ class QtResponderImpl : public TResponder {
  public:
   DialogReply Ask(const DialogRequest& r) override {
     detail::EnsureQtApplication();
+    RefuseWithoutScreen(KindName(r.kind) + " \"" + r.text + "\"");
     DialogReply reply;
     switch (r.kind) {
       case DialogKind::InputBox: {
@@ -114,6 +117,7 @@ class QtResponderImpl : public TResponder {
   }
 
   void RunModal(TForm& form) override {
+    RefuseWithoutScreen("ShowModal of " + form.ClassName() + " '" + form.Name() + "'");
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(20);
@@ -128,6 +132,14 @@ class QtResponderImpl : public TResponder {
   }
 
  private:
+  // Nobody can answer a dialog on the offscreen platform: fail instead of waiting forever.
+  static void RefuseWithoutScreen(const std::string& what) {
+    if (QGuiApplication::platformName() != "offscreen") return;
+    std::string message = "no responder installed for " + what;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    throw EScriptFailure(message);
+  }
+
   DialogReply AskMessage(const DialogRequest& r) {
     QMessageBox box;
     box.setWindowTitle(Q(r.caption));

@@ -231,12 +231,38 @@ TEST_F(FormsTest, EnterMovesThroughTabOrderSkippingWhatCannotTakeFocus) {
   UserKey(form, VK_RETURN);  // the window's handler takes Enter before the memo sees it
   EXPECT_EQ(form->ActiveControl(), form->B_Valor);
   EXPECT_EQ(form->M_Obs->Text(), "");
+  ScriptedDialogs dialogs;  // Enter on a focused button presses it
+  dialogs.Modal("F_Valor", [](TForm& f) { f.SetModalResult(mrCancel); });
   UserKey(form, VK_RETURN);
+  EXPECT_EQ(form->ActiveControl(), form->B_Valor);
+  UserKey(form, VK_TAB);
   EXPECT_EQ(form->ActiveControl(), form->E_Nome);  // wraps
   form->E_Codigo->SetEnabled(true);
   form->E_Codigo->SetTabOrder(0);
   UserKey(form, VK_TAB, ssShift);
   EXPECT_EQ(form->ActiveControl(), form->E_Codigo);
+}
+
+TEST_F(FormsTest, EscAndEnterPressCancelAndDefaultButtons) {
+  form->Show();
+  form->SetPopupMenu(nullptr);  // Esc is not a menu shortcut here
+  auto* ok = new TButton(form);
+  ok->SetParent(form);
+  ok->Default = true;
+  auto* cancel = new TButton(form);
+  cancel->SetParent(form);
+  cancel->Cancel = true;
+  std::vector<std::string> log;
+  ok->OnClick = [&](TObject*) { log.push_back("ok"); };
+  cancel->OnClick = [&](TObject*) { log.push_back("cancel"); };
+  form->OnKeyPress = nullptr;
+  form->E_Nome->SetFocus();
+  UserKey(form, VK_RETURN);
+  UserKey(form, VK_ESCAPE);
+  form->M_Obs->SetFocus();
+  UserKey(form, VK_RETURN);  // the memo keeps Enter
+  EXPECT_EQ(log, (std::vector<std::string>{"ok", "cancel"}));
+  EXPECT_EQ(form->M_Obs->Lines()->Count(), 2);
 }
 
 TEST_F(FormsTest, EnterAndExitRunAsFocusMoves) {
