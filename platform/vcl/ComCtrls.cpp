@@ -93,6 +93,7 @@ TPageControl::~TPageControl() {
 
 void TPageControl::InsertPage(TTabSheet* page) {
   pages_.push_back(page);
+  page->SetVisibleFlag(false);
   SyncTabs();
   if (!active_ && page->TabVisible()) SetActivePage(page);
 }
@@ -148,6 +149,9 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   if (page == active_) return;
   TTabSheet* old = active_;
   active_ = page;
+  // As in the VCL only the active page is Visible, so controls on other pages cannot focus.
+  if (old) old->SetVisibleFlag(false);
+  if (page) page->SetVisibleFlag(true);
   ShowActive();
   if (old && old->OnHide) old->OnHide(old);
   if (page && page->OnShow) page->OnShow(page);

@@ -28,6 +28,7 @@ class TTabSheet : public TWinControl {
   TNotifyEvent OnHide;
 
  protected:
+  using TControl::SetVisibleFlag;
   std::string GetText() const override { return text_; }
   void SetTextValue(const std::string& s) override;
 

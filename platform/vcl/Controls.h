@@ -87,6 +87,8 @@ class TControl : public TComponent {
   void Notification(TComponent* component) override;
   virtual TColor DefaultColor() const { return clBtnFace; }
   void ApplyColor();
+  // Visible without touching the widget (pages whose widget a container shows and hides).
+  void SetVisibleFlag(bool v) { visible_ = v; }
 
   std::string text_;
 

@@ -368,15 +368,8 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   AttachPeer(new detail::Peer(this, c));
   items_ = std::make_unique<ComboItems>(c);
   SetTabStop(true);
-  QObject::connect(c, &QComboBox::activated, c, [this](int) {
-    Dispatch(this, [this] {
-      Click();
-      if (OnSelect)
-        OnSelect(this);
-      else if (OnChange)
-        OnChange(this);
-    });
-  });
+  QObject::connect(c, &QComboBox::activated, c,
+                   [this](int) { Dispatch(this, [this] { Select(); }); });
   QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString&) {
     Dispatch(this, [this] {
       if (OnChange) OnChange(this);
@@ -385,6 +378,14 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TCustomComboBox::~TCustomComboBox() = default;
+
+void TCustomComboBox::Select() {
+  Click();
+  if (OnSelect)
+    OnSelect(this);
+  else if (OnChange)
+    OnChange(this);
+}
 
 TStrings* TCustomComboBox::Items() const {
   return items_.get();

@@ -184,6 +184,8 @@ class TCustomComboBox : public TWinControl {
   TNotifyEvent OnDropDown;
 
  protected:
+  // The user picked an item: OnClick, then OnSelect (or OnChange when no OnSelect).
+  virtual void Select();
   std::string GetText() const override;
   void SetTextValue(const std::string& s) override;
   TColor DefaultColor() const override { return clWindow; }

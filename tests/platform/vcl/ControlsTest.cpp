@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/cxEditors.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -329,6 +331,69 @@ TEST(DialogsTest, MessageBoxInputAndFileDialogs) {
   TPrintDialog print(nullptr);
   EXPECT_TRUE(print.Execute());
   EXPECT_EQ(print.Copies, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ControlsOnHiddenPagesCannotTakeFocusUntilThePageShows) {
+  form->Show();
+  auto* pc = Add<TPageControl>();
+  auto* geral = new TTabSheet(form);
+  geral->SetPageControl(pc);
+  auto* itens = new TTabSheet(form);
+  itens->SetPageControl(pc);
+  auto* e = new TEdit(form);
+  e->SetParent(itens);
+  EXPECT_TRUE(geral->Visible());
+  EXPECT_FALSE(e->CanFocus());
+  pc->SetActivePage(itens);
+  EXPECT_FALSE(geral->Visible());
+  EXPECT_TRUE(e->CanFocus());
+}
+
+TEST(CxEditors, ClassNamesAndKindsAsInThePack) {
+  TForm form(nullptr);
+  struct Case {
+    TComponent* c;
+    std::string name;
+    bool customEdit;
+  };
+  const Case cases[] = {
+      {new TcxDBMemo(&form), "TcxDBMemo", false},
+      {new TcxDBDateEdit(&form), "TcxDBDateEdit", false},
+      {new TcxDBCalcEdit(&form), "TcxDBCalcEdit", false},
+      {new TcxDBCheckBox(&form), "TcxDBCheckBox", false},
+      {new TcxRadioGroup(&form), "TcxRadioGroup", false},
+      {new TDBComboBox(&form), "TDBComboBox", false},
+      {new TDBEdit(&form), "TDBEdit", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.c->ClassName(), c.name);
+    EXPECT_TRUE(c.c->InheritsFrom("TWinControl"));
+    EXPECT_EQ(c.c->InheritsFrom("TCustomEdit"), c.customEdit);
+    EXPECT_FALSE(c.c->InheritsFrom("TCustomCheckBox") && c.name != "TDBCheckBox");
+  }
+}
+
+TEST(ClipboardTest, TextRoundTrip) {
+  Clipboard()->SetAsText("Romaneio 1234");
+  EXPECT_EQ(Clipboard()->AsText(), "Romaneio 1234");
+}
+
+TEST(ScreenTest, WaitCursorRestoresThePreviousOne) {
+  {
+    TWaitCursor wait;
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    {
+      TWaitCursor sql(crSQLWait);
+      EXPECT_EQ(Screen->Cursor(), crSQLWait);
+    }
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+  }
+  EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/cxEditors.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtPeer.h"
 #include "platform/vcl/Simulate.h"
@@ -248,6 +249,25 @@ TEST(DataGrid, HundredThousandRowsOpenWithoutAWidgetPerRow) {
   EXPECT_LT(g->Peer()->widget->findChildren<QWidget*>().size(), 50);
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000);
   form->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataControlsTest, DataComboBoxWritesThePickedText) {
+  auto* cb = Add<TDBComboBox>("TIPO");
+  cb->Items()->Assign({"F", "J"});
+  cb->SetStyle(csDropDownList);
+  cb->DataChange();
+  EXPECT_EQ(cb->ItemIndex(), 0);
+  cb->UserSelect(1);
+  EXPECT_EQ(table.FieldByName("TIPO")->AsString(), "J");
+  EXPECT_EQ(cb->ItemIndex(), 1);
+  cb->SetReadOnly(true);
+  cb->UserSelect(0);
+  EXPECT_EQ(table.FieldByName("TIPO")->AsString(), "J");
+  EXPECT_EQ(cb->ItemIndex(), 1);
 }
 
 }  // namespace
