@@ -548,6 +548,27 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
   return true;
 }
 
+TGridExport TcxGridDBTableView::ExportData(bool selectedOnly) const {
+  TGridExport out;
+  std::vector<data::TField*> fields;
+  for (int c = 0; c < VisibleColumnCount(); ++c) {
+    TcxGridDBColumn* col = VisibleColumns(c);
+    out.Titles.push_back(col->DisplayCaption());
+    out.Widths.push_back(col->Width);
+    fields.push_back(col->Field());
+  }
+  data::TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return out;
+  for (int r : VisibleRecords()) {
+    if (selectedOnly && selectedIds_.count(ds->BookmarkAt(r).Id) == 0) continue;
+    Peek peek(ds, r);
+    std::vector<rtl::Variant> row;
+    for (data::TField* f : fields) row.push_back(f ? f->Value() : rtl::Variant());
+    out.Rows.push_back(std::move(row));
+  }
+  return out;
+}
+
 int TcxGridDBBandedTableView::AddBand(const std::string& caption, int width) {
   bands_.push_back({caption, true, width, false});
   Invalidate();

@@ -81,6 +81,14 @@ struct TcxSummaryItem {
   std::string Format;  // FormatFloat pattern of the grid's own text ("" = plain)
 };
 
+// What a spreadsheet export of a view writes: titles of the visible columns, then the data
+// rows in view order (group rows left out), values as the dataset holds them.
+struct TGridExport {
+  std::vector<std::string> Titles;
+  std::vector<int> Widths;  // pixels
+  std::vector<std::vector<rtl::Variant>> Rows;
+};
+
 class TcxGridDBTableView : public TComponent {
   VCL_CLASS(TcxGridDBTableView, TComponent)
  public:
@@ -156,6 +164,10 @@ class TcxGridDBTableView : public TComponent {
       OnCustomDrawCell;
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnEditValueChanged;
   TNotifyEvent OnFocusedRecordChanged;
+
+  // The visible columns and the rows the user sees, for a spreadsheet (only the marked
+  // records when selectedOnly).
+  TGridExport ExportData(bool selectedOnly = false) const;
 
   // Rebuilds the rows (after sorting, grouping or the data changed).
   void Invalidate();

@@ -117,6 +117,19 @@ TEST_F(CxGridTest, GroupingWithExpandableGroupsAndSummaries) {
   EXPECT_EQ(view->ViewRowCount(), 5);
 }
 
+TEST_F(CxGridTest, ExportFollowsTheViewOrderAndVisibleColumns) {
+  sel->SetVisible(false);
+  qtde->SetSortOrder(soDescending);
+  TGridExport e = view->ExportData();
+  EXPECT_EQ(e.Titles, (std::vector<std::string>{"PEDIDO", "PRODUTO", "QTDE"}));
+  ASSERT_EQ(e.Rows.size(), 5u);
+  EXPECT_EQ(e.Rows[0][1].AsString(), "Costela");
+  EXPECT_DOUBLE_EQ(e.Rows[0][2].AsFloat(), 5);
+  view->MultiSelect = true;
+  view->UserClickCell(4, 0);
+  EXPECT_EQ(view->ExportData(true).Rows.size(), 1u);
+}
+
 TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
   qtde->OnValidate = [](TcxGridDBColumn*, rtl::Variant& value, std::string& text, bool& error) {
     if (value.AsFloat() <= 0) {
