@@ -100,6 +100,40 @@ T* Create(A&&... args) {
 
 bool SameText(std::string_view a, std::string_view b);
 
+// An object of another layer (a query, a data source) owned by a form like a component:
+// found by name, walked with the owned components and freed with its owner.
+template <class T>
+class TOwned : public TComponent {
+ public:
+  template <class... A>
+  TOwned(TComponent* owner, const std::string& name, std::string className, A&&... args)
+      : TComponent(owner), className_(std::move(className)), object_(std::forward<A>(args)...) {
+    SetName(name);
+  }
+  std::string ClassName() const override { return className_; }
+  bool InheritsFrom(std::string_view n) const override {
+    return n == className_ || TComponent::InheritsFrom(n);
+  }
+  T& Object() { return object_; }
+
+ private:
+  std::string className_;
+  T object_;
+};
+
+// Creates `name` owned by `owner` and hands out the object itself.
+template <class T, class... A>
+T* Own(TComponent* owner, const std::string& name, const std::string& className, A&&... args) {
+  return &(new TOwned<T>(owner, name, className, std::forward<A>(args)...))->Object();
+}
+
+// The object behind an owned component of type T, or nullptr.
+template <class T>
+T* OwnedObject(TComponent* component) {
+  auto* o = dynamic_cast<TOwned<T>*>(component);
+  return o ? &o->Object() : nullptr;
+}
+
 // Lines of a control (memo lines, combo items, radio group items).
 class TStrings {
  public:

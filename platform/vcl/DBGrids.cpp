@@ -40,7 +40,15 @@ class GridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : grid_->VisibleColumnCount();
   }
+  // Painting must never throw into Qt: a failing display callback shows an empty cell.
   QVariant data(const QModelIndex& index, int role) const override {
+    try {
+      return Data(index, role);
+    } catch (...) {
+      return {};
+    }
+  }
+  QVariant Data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     TColumn* col = grid_->VisibleColumn(index.column());
     if (!col) return {};

@@ -595,7 +595,15 @@ class ViewModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& p) const override {
     return p.isValid() || !view ? 0 : view->VisibleColumnCount();
   }
+  // Painting must never throw into Qt: a failing display callback shows an empty cell.
   QVariant data(const QModelIndex& i, int role) const override {
+    try {
+      return Data(i, role);
+    } catch (...) {
+      return {};
+    }
+  }
+  QVariant Data(const QModelIndex& i, int role) const {
     if (!view || !i.isValid()) return {};
     TcxGridDBColumn* col = view->VisibleColumns(i.column());
     bool group = view->IsGroupRow(i.row());

@@ -85,6 +85,25 @@ TEST(Components, ClassNameAndIsA) {
   }
 }
 
+TEST(Components, ObjectsOfOtherLayersOwnedByName) {
+  std::vector<std::string> freed;
+  struct Query {
+    explicit Query(std::vector<std::string>* log) : log_(log) {}
+    ~Query() { log_->push_back("query"); }
+    std::vector<std::string>* log_;
+    bool active = true;
+  };
+  auto* form = new TForm(nullptr);
+  Query* q = Own<Query>(form, "Q_Romaneio", "TQuery", &freed);
+  TComponent* c = form->FindComponent("q_romaneio");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->ClassName(), "TQuery");
+  EXPECT_EQ(OwnedObject<Query>(c), q);
+  EXPECT_EQ(OwnedObject<int>(c), nullptr);
+  form->Free();
+  EXPECT_EQ(freed, (std::vector<std::string>{"query"}));
+}
+
 TEST(Controls, ParentFreesChildrenOwnedElsewhere) {
   TForm form(nullptr);
   auto* panel = new TPanel(&form);
