@@ -1,0 +1,35 @@
+#include "host/EventLoop.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+namespace host {
+
+namespace {
+
+std::unique_ptr<QApplication> app;
+
+bool AnyWindowVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) return true;
+  return false;
+}
+
+}  // namespace
+
+void InitEventLoop(int& argc, char** argv) {
+  if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+}
+
+void RunWhileWindowsOpen() {
+  if (!AnyWindowVisible()) return;
+  QApplication::setQuitOnLastWindowClosed(true);
+  QApplication::exec();
+}
+
+void ShutdownEventLoop() {
+  app.reset();
+}
+
+}  // namespace host

@@ -1,0 +1,14 @@
+#pragma once
+// The host's user-interface loop. A module's windows live on it: modal ones
+// run inside the export call, modeless ones after it returns.
+
+namespace host {
+
+// Creates the application object before any module is loaded.
+void InitEventLoop(int& argc, char** argv);
+// Runs the loop while some top-level window is visible.
+void RunWhileWindowsOpen();
+// Ends the application object (after the modules are unloaded).
+void ShutdownEventLoop();
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "host/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace host {
+
+const char* const kUsage =
+    "uso: zelta_host --database ARQUIVO [--create-demo] --module BIBLIOTECA\n"
+    "                [--call EXPORT]... [--no-modal] [--user USUARIO]\n"
+    "                [--language 1|2|3] [--company CODIGO]\n"
+    "  A senha do usuário vem de ZELTA_PASSWORD ou é pedida no terminal.\n"
+    "  Sem --call, chama a exportação principal (executa_faturamento ou\n"
+    "  executa_romaneio); com --call, chama as exportações nomeadas.\n";
+
+namespace {
+
+bool ToInt(std::string_view text, int& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = "falta o valor de " + std::string(a);
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--database") {
+      if (!value(o.database)) return std::nullopt;
+    } else if (a == "--module") {
+      if (!value(o.module)) return std::nullopt;
+    } else if (a == "--call") {
+      if (!value(v)) return std::nullopt;
+      o.calls.push_back(v);
+    } else if (a == "--user") {
+      if (!value(o.user)) return std::nullopt;
+    } else if (a == "--language" || a == "--company") {
+      if (!value(v)) return std::nullopt;
+      int n = 0;
+      if (!ToInt(v, n)) {
+        error = "valor inválido para " + std::string(a) + ": " + v;
+        return std::nullopt;
+      }
+      (a == "--language" ? o.language : o.company) = n;
+    } else if (a == "--create-demo") {
+      o.createDemo = true;
+    } else if (a == "--no-modal") {
+      o.modal = false;
+    } else {
+      error = "opção desconhecida: " + std::string(a);
+      return std::nullopt;
+    }
+  }
+  if (o.database.empty()) {
+    error = "falta --database";
+    return std::nullopt;
+  }
+  if (o.module.empty()) {
+    error = "falta --module";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+// Command line of the host program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+  std::string database;            // SQLite file of the host database
+  bool createDemo = false;         // create schema and demo data when the file is absent
+  std::string module;              // path of the module library
+  std::vector<std::string> calls;  // exports to call by name instead of the main export
+  bool modal = true;               // modal flag passed to the main export
+  std::string user = "MSILVA";     // database user of the session
+  int language = 1;                // 1 Portuguese, 2 Spanish, 3 English
+  int company = 1;                 // current company of the session
+};
+
+// Parses argv; on a usage error returns nothing and sets error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace host

@@ -1,0 +1,178 @@
+// zelta_host: opens the host database, lends its session to a module and
+// drives the module through its exports.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "host/EventLoop.h"
+#include "host/Module.h"
+#include "host/Options.h"
+#include "host/Terminal.h"
+#include "hostdb/DemoData.h"
+#include "hostdb/Passwords.h"
+#include "hostdb/Schema.h"
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "hostdb/Users.h"
+#include "modules/Exports.h"
+#include "platform/data/DBTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Fail(const std::string& message) {
+  std::cerr << "zelta_host: " << message << "\n";
+  return 1;
+}
+
+std::string EnvOr(const char* name, const std::string& fallback = {}) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : fallback;
+}
+
+// Opens the database; creates schema and demo data when asked and the file
+// is new. Returns the demo password when one was made here.
+int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoPassword) {
+  std::error_code ec;
+  bool exists = fs::exists(o.database, ec);
+  if (!exists && !o.createDemo)
+    return Fail("banco de dados não encontrado: " + o.database +
+                " (use --create-demo para criar o banco de demonstração)");
+  if (exists && !std::ifstream(o.database, std::ios::binary))
+    return Fail("não foi possível ler o banco de dados " + o.database);
+
+  db.Params().SetValue("DATABASE NAME", o.database);
+  db.Params().SetValue("USER NAME", o.user);
+  // The session's PASSWORD parameter is a random stand-in valid in this
+  // process only; the modules pass it on when they open second connections.
+  db.Params().SetValue("PASSWORD", hostdb::RandomPassword(24));
+  try {
+    db.Open();
+    if (exists) {
+      // Fails on a file that is not a host database.
+      hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
+      if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made
+      return 0;
+    }
+    hostdb::CreateSchema(db);
+    demoPassword = EnvOr("ZELTA_DEMO_PASSWORD");
+    bool generated = demoPassword.empty();
+    if (generated) demoPassword = hostdb::RandomPassword();
+    hostdb::LoadDemoData(db, demoPassword);
+    std::cerr << "zelta_host: banco de demonstração criado em " << o.database << "\n";
+    if (generated)
+      std::cerr << "zelta_host: senha dos usuários de demonstração (anote; não será mostrada "
+                   "de novo): "
+                << demoPassword << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    db.Close();
+    if (!exists) fs::remove(o.database, ec);  // leave no half-made database behind
+    return Fail("não foi possível abrir o banco de dados " + o.database + ": " + e.what());
+  }
+}
+
+int Login(const host::Options& o, data::TDatabase& db, const std::string& demoPassword) {
+  std::string password = EnvOr("ZELTA_PASSWORD", demoPassword);
+  if (password.empty()) {
+    auto typed = host::ReadPassword("Senha de " + o.user + ": ");
+    if (!typed) return Fail("informe a senha de " + o.user + " em ZELTA_PASSWORD");
+    password = *typed;
+  }
+  if (!hostdb::CheckUserPassword(db, o.user, password))
+    return Fail("Senha e usuário não combinam !");
+  return 0;
+}
+
+// The rows DBSync reads (and deletes) to learn the session's parameters.
+void WriteSessionRows(const host::Options& o, data::TDatabase& db) {
+  hostdb::Exec(db, "DELETE FROM ZELTA.ZELTA_SESSION WHERE NAME LIKE '*BDE*%'");
+  const std::pair<const char*, std::string> rows[] = {
+      {"SERVER NAME", o.database},
+      {"DATABASE NAME", o.database},
+      {"USER NAME", db.UserName()},
+      {"PASSWORD", db.Params().Values("PASSWORD")},
+      {"LANGUAGE", std::to_string(o.language)},
+      {"DEFAULT COMPANY", std::to_string(o.company)},
+  };
+  int n = 0;
+  for (const auto& [name, value] : rows)
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA.ZELTA_SESSION (NAME, C_VALUE, N_VALUE)"
+                 " VALUES (:NAME, :VALOR, :ORDEM)",
+                 {{"NAME", std::string("*BDE*") + name}, {"VALOR", value}, {"ORDEM", ++n}});
+}
+
+int Run(const host::Options& o) {
+  data::TDatabase db;
+  std::string demoPassword;
+  if (int rc = OpenDatabase(o, db, demoPassword)) return rc;
+  try {
+    hostdb::RegisterStandIns(db);
+    if (int rc = Login(o, db, demoPassword)) return rc;
+    // What the host does on its own session after connecting.
+    hostdb::Exec(db, "BEGIN ZELTA.SET_NLS_PARAMETERS; END;");
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", o.company}});
+  } catch (const std::exception& e) {
+    return Fail(std::string("erro no banco de dados: ") + e.what());
+  }
+
+  host::Module module;
+  std::string error;
+  if (!module.Load(o.module, error))
+    return Fail("não foi possível carregar o módulo " + o.module + ": " + error);
+
+  auto dbsync = reinterpret_cast<DBSyncProc>(module.Find("DBSync"));
+  auto libexit = reinterpret_cast<LibExitProc>(module.Find("LibExit"));
+  if (!dbsync) return Fail("o módulo " + o.module + " não exporta DBSync");
+  if (!libexit) return Fail("o módulo " + o.module + " não exporta LibExit");
+
+  ExecutaProc mainExport = nullptr;
+  std::vector<PrintoutProc> calls;
+  if (o.calls.empty()) {
+    for (const char* name : {"executa_faturamento", "executa_romaneio"})
+      if (!mainExport) mainExport = reinterpret_cast<ExecutaProc>(module.Find(name));
+    if (!mainExport)
+      return Fail("o módulo " + o.module + " não exporta executa_faturamento nem executa_romaneio");
+  } else {
+    for (const auto& name : o.calls) {
+      auto f = reinterpret_cast<PrintoutProc>(module.Find(name));
+      if (!f) return Fail("o módulo " + o.module + " não exporta " + name);
+      calls.push_back(f);
+    }
+  }
+
+  int rc = 0;
+  try {
+    WriteSessionRows(o, db);
+    dbsync(nullptr, db.Handle(), nullptr);
+    if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
+    for (auto f : calls) f(nullptr, nullptr);
+    host::RunWhileWindowsOpen();
+  } catch (const std::exception& e) {
+    rc = Fail(std::string("erro no módulo: ") + e.what());
+  } catch (...) {
+    rc = Fail("erro desconhecido no módulo");
+  }
+  libexit();
+  module.Unload();
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = host::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "zelta_host: " << error << "\n" << host::kUsage;
+    return 2;
+  }
+  host::InitEventLoop(argc, argv);
+  int rc = Run(*options);
+  host::ShutdownEventLoop();
+  return rc;
+}

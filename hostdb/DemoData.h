@@ -1,0 +1,20 @@
+#pragma once
+// A small demonstration data set: one meat-packing company, its users,
+// clients, products, orders and two loads, and the configuration row.
+#include <string>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+// Demo user names; MSILVA bills, RSOUZA plans loads and may not delete,
+// ZELTA is the schema owner.
+inline constexpr const char* kDemoUsers[] = {"ZELTA", "MSILVA", "RSOUZA"};
+
+// Loads the data set into a database whose schema exists; every demo user
+// gets the given password. Runs in one transaction.
+void LoadDemoData(data::TDatabase& db, const std::string& password);
+
+}  // namespace hostdb

@@ -1,0 +1,37 @@
+#pragma once
+// The tables and sequences of the host database, written the Oracle way and
+// run through the data layer's dialect. One file per schema holds its objects
+// (Schema_ZELTA.cpp, Schema_ZELTA_VEN.cpp ...); add new objects there.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+// One table or sequence: its qualified name and the statement that creates it.
+struct SchemaObject {
+  std::string_view name;
+  std::string_view ddl;
+};
+
+std::span<const SchemaObject> SchemaZELTA();
+std::span<const SchemaObject> SchemaZELTA_VEN();
+std::span<const SchemaObject> SchemaZELTA_MAT();
+std::span<const SchemaObject> SchemaZELTA_FIS();
+std::span<const SchemaObject> SchemaZELTA_RH();
+std::span<const SchemaObject> SchemaZELTA_FIN();
+
+// Every object, schema by schema.
+std::vector<SchemaObject> AllSchemaObjects();
+
+// Creates the objects the database does not have yet; safe to run again on a
+// database made by an older build (only the new objects are created).
+// Returns how many objects were created.
+int CreateSchema(data::TDatabase& db);
+
+}  // namespace hostdb

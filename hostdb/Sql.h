@@ -1,0 +1,20 @@
+#pragma once
+// Small helpers for running the stand-in's own statements with bound values.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/data/DBTables.h"
+
+namespace hostdb {
+
+using Binds = std::initializer_list<std::pair<const char*, rtl::Variant>>;
+
+// Runs one statement (Oracle dialect) with the values bound by name.
+std::int64_t Exec(data::TDatabase& db, const std::string& sql, Binds binds = {});
+// First column of the first row, or null when there is no row.
+rtl::Variant Scalar(data::TDatabase& db, const std::string& sql, Binds binds = {});
+// The next value of a sequence named by the calling code.
+std::int64_t NextVal(data::TDatabase& db, const std::string& sequence);
+
+}  // namespace hostdb

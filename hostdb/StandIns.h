@@ -1,0 +1,28 @@
+#pragma once
+// Stand-ins of the host database's stored packages, registered into the
+// session's stored-code registry:
+//   ZELTA.PKG_ZELTA.SET_EMPRESA / GET_EMPRESA   current company of the session
+//   ZELTA.PKG_ZELTA.GET_NO_INSERT/UPDATE/DELETE the user's rights (1 forbids)
+//   ZELTA.SET_NLS_PARAMETERS                    national-language settings
+//   ZELTA.PKG_ERRO.MENSAGEM_ERRO / MENSAGEM_PKG friendly text of an error
+// and the check of a user and password for second connections, which also
+// accepts the main connection's PASSWORD parameter for its own user.
+#include <string>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+void RegisterStandIns(data::TDatabase& db);
+
+// The program (window) whose rights GET_NO_* report for this session; rights
+// rows under program '*' apply when the program has none of its own.
+void SetCurrentProgram(data::TDatabase& db, const std::string& program);
+
+// The text a user should read for a raw database error: the text of the
+// first application error (ORA-20000 to ORA-20999), else the message itself.
+std::string FriendlyErrorText(const std::string& message);
+
+}  // namespace hostdb

@@ -1,0 +1,129 @@
+#include "platform/print/EscP.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace print {
+
+namespace {
+
+constexpr char ESC = 0x1B;
+constexpr char SI = 0x0F;   // condensed on
+constexpr char DC2 = 0x12;  // condensed off
+constexpr char FF = 0x0C;
+
+// Pitch codes; 17 and 20 cpi are the condensed forms of 10 and 12.
+std::string Pitch(int cpi) {
+  switch (cpi) {
+    case 5:
+      return {ESC, 'P', ESC, 'W', 1};
+    case 12:
+      return {ESC, 'M'};
+    case 15:
+      return {ESC, 'g'};
+    case 17:
+      return {ESC, 'P', SI};
+    case 20:
+      return {ESC, 'M', SI};
+    default:
+      return {ESC, 'P'};
+  }
+}
+
+int PitchOf(TFonte fonte, int defaultCpi) {
+  if (fonte & comp20) return 20;
+  if (fonte & comp17) return 17;
+  if (fonte & comp15) return 15;
+  if (fonte & comp12) return 12;
+  if (fonte & normal) return 10;
+  return defaultCpi;
+}
+
+std::string RunStart(TFonte fonte, int defaultCpi) {
+  std::string out{DC2, ESC, 'W', 0};
+  out += Pitch(PitchOf(fonte, defaultCpi));
+  if (fonte & expandido) out += std::string{ESC, 'W', 1};
+  if (fonte & negrito) out += std::string{ESC, 'E'};
+  if (fonte & italico) out += std::string{ESC, '4'};
+  if (fonte & sublinhado) out += std::string{ESC, '-', 1};
+  return out;
+}
+
+std::string RunEnd(TFonte fonte) {
+  std::string out;
+  if (fonte & sublinhado) out += std::string{ESC, '-', 0};
+  if (fonte & italico) out += std::string{ESC, '5'};
+  if (fonte & negrito) out += std::string{ESC, 'F'};
+  return out;
+}
+
+void AppendLatin1(std::string& out, const std::string& ch) {
+  if (ch.size() == 1) {
+    out += ch;
+    return;
+  }
+  // Two-byte UTF-8 up to U+00FF.
+  const auto b0 = static_cast<unsigned char>(ch[0]);
+  if (ch.size() == 2 && (b0 == 0xC2 || b0 == 0xC3))
+    out += static_cast<char>(((b0 & 0x1F) << 6) | (static_cast<unsigned char>(ch[1]) & 0x3F));
+  else
+    out += '?';
+}
+
+}  // namespace
+
+std::string EscPJob(const std::vector<TTextPage>& pages) {
+  std::string out{ESC, '@'};
+  for (const TTextPage& page : pages) {
+    const int cpi = CaracteresPorPolegada(page.FontePadrao());
+    out += page.LPP() == Oito ? std::string{ESC, '0'} : std::string{ESC, '2'};
+    out += std::string{ESC, 'C', static_cast<char>(std::min(page.Linhas(), 127))};
+    int lastLine = 0;
+    for (int l = 1; l <= page.Linhas(); ++l)
+      if (!page.TextoLinha(l).empty()) lastLine = l;
+    for (int l = 1; l <= lastLine; ++l) {
+      for (int c = 1; c <= page.Colunas();) {
+        const TTextCell& cell = page.Celula(l, c);
+        if (cell.Ch.empty()) {
+          ++c;
+          continue;
+        }
+        const int position = (c - 1) * 60 / cpi;
+        out += std::string{ESC, '$', static_cast<char>(position & 0xFF),
+                           static_cast<char>(position >> 8)};
+        out += RunStart(cell.Fonte, cpi);
+        int end = c;
+        for (; end <= page.Colunas(); ++end) {
+          const TTextCell& next = page.Celula(l, end);
+          if (next.Ch.empty() || next.Fonte != cell.Fonte) break;
+          AppendLatin1(out, next.Ch);
+        }
+        out += RunEnd(cell.Fonte);
+        c = end;
+      }
+      out += "\r\n";
+    }
+    out += FF;
+  }
+  return out;
+}
+
+std::string EscPVisivel(const std::string& bytes) {
+  std::string out;
+  for (unsigned char b : bytes) {
+    if (b == 0x1B) {
+      out += "<ESC>";
+    } else if (b == '\n') {
+      out += "<LF>\n";
+    } else if (b < 0x20 || b >= 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "<%02X>", b);
+      out += hex;
+    } else {
+      out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+}  // namespace print

@@ -1,0 +1,47 @@
+#pragma once
+// A listing built at run time from a grid's columns: logo, title, a column header row, one
+// detail row per record, and a footer with the issue time and page number. Sizes are in
+// screen pixels (96 per inch), as the grids give them.
+#include <string>
+#include <vector>
+
+#include "platform/print/Report.h"
+
+namespace print {
+
+struct TListagemColuna {
+  std::string Titulo;
+  std::string Campo;
+  int Largura = 64;  // pixels
+  TAlinhamento AlinhamentoTitulo = TAlinhamento::Esquerda;
+  TAlinhamento AlinhamentoDados = TAlinhamento::Esquerda;
+};
+
+// The two generations differ in band heights, the footer caption and empty datasets.
+enum class TGeracaoListagem { Listagem, Listagem5 };
+
+double PixelsParaMm(double pixels);
+
+class TListagem {
+ public:
+  explicit TListagem(TGeracaoListagem geracao = TGeracaoListagem::Listagem5);
+
+  TReport Relatorio;
+  std::string Logotipo;  // image file; a missing one prints no image
+
+  // Adds the columns in order; the report reads its records from the pipeline. Without a
+  // pipeline nothing is added.
+  void CriaRelatorio(const std::vector<TListagemColuna>& colunas, TReportPipeline* dados);
+  void SetTitulo(const std::string& titulo);  // the title label's caption
+
+  // The columns that found room, in order (a column too wide even in landscape is left out).
+  const std::vector<std::string>& ColunasImpressas() const { return impressas_; }
+
+  TReportDocument Prepara();
+
+ private:
+  double Direita(const TReportBand& band) const;
+  std::vector<std::string> impressas_;
+};
+
+}  // namespace print

@@ -1,0 +1,139 @@
+#include "platform/print/RawPrinter.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+
+extern char** environ;
+
+namespace print {
+
+namespace {
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+bool DefaultPort(const std::string& porta) {
+  const std::string p = Upper(Trim(porta));
+  if (p.empty() || p == "PRN") return true;
+  return p.size() == 4 && p.rfind("LPT", 0) == 0 && p[3] >= '1' && p[3] <= '9';
+}
+
+void CheckQueueName(const std::string& name) {
+  const bool bad =
+      name.empty() || name[0] == '-' || std::any_of(name.begin(), name.end(), [](unsigned char c) {
+        return c <= ' ' || c == 0x7F || c == '/' || c == '#' || c == '\\';
+      });
+  if (bad) throw rtl::Exception("Invalid printer queue name: " + name);
+}
+
+void RunLp(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "lp", nullptr, nullptr, argv.data(), environ) != 0)
+    throw rtl::Exception("Could not start lp to print");
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw rtl::Exception("Could not wait for lp");
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw rtl::Exception("The printer queue did not take the job (lp ended with status " +
+                         std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+}
+
+std::vector<std::string> LpArgs(const TDestino& destino, const std::string& arquivo, int copias) {
+  std::vector<std::string> args{"lp"};
+  if (destino.Kind == TDestinoKind::Fila) {
+    args.push_back("-d");
+    args.push_back(destino.Nome);
+  }
+  if (copias > 1) {
+    args.push_back("-n");
+    args.push_back(std::to_string(copias));
+  }
+  args.push_back("-o");
+  args.push_back("raw");
+  args.push_back("--");
+  args.push_back(arquivo);
+  return args;
+}
+
+}  // namespace
+
+TDestino ResolveDestino(const std::string& porta, const std::string& impressora) {
+  const std::string chosen = Trim(impressora);
+  if (!chosen.empty()) {
+    CheckQueueName(chosen);
+    return {TDestinoKind::Fila, chosen};
+  }
+  const std::string p = Trim(porta);
+  if (DefaultPort(p)) return {TDestinoKind::FilaPadrao, ""};
+  if (p[0] == '/') return {TDestinoKind::Dispositivo, p};
+  std::string name = p;
+  if (p.rfind("\\\\", 0) == 0) name = p.substr(p.find_last_of('\\') + 1);
+  CheckQueueName(name);
+  return {TDestinoKind::Fila, name};
+}
+
+void EnviaBruto(const TDestino& destino, const std::string& bytes, int copias) {
+  copias = std::max(copias, 1);
+  if (destino.Kind == TDestinoKind::Dispositivo) {
+    std::ofstream out(destino.Nome, std::ios::binary | std::ios::app);
+    for (int k = 0; k < copias && out; ++k)
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw rtl::Exception("Could not write to the printer device " + destino.Nome);
+    return;
+  }
+  char path[] = "/tmp/rawprint-XXXXXX";
+  const int fd = ::mkstemp(path);
+  if (fd < 0) throw rtl::Exception("Could not create the print file");
+  const bool written =
+      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ::close(fd);
+  try {
+    if (!written) throw rtl::Exception("Could not write the print file");
+    RunLp(LpArgs(destino, path, copias));
+  } catch (...) {
+    std::remove(path);
+    throw;
+  }
+  std::remove(path);
+}
+
+void EnviaArquivoImpressora(const std::string& arquivo, const std::string& porta, int copias) {
+  const TDestino destino = ResolveDestino(porta);
+  if (destino.Kind == TDestinoKind::Dispositivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    if (!in) throw rtl::Exception("Could not read " + arquivo);
+    std::stringstream data;
+    data << in.rdbuf();
+    EnviaBruto(destino, data.str(), copias);
+    return;
+  }
+  RunLp(LpArgs(destino, arquivo, std::max(copias, 1)));
+}
+
+}  // namespace print

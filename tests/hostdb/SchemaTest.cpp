@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "hostdb/Schema.h"
+#include "hostdb/Sql.h"
+#include "tests/support/HostDatabase.h"
+
+namespace {
+
+using testsupport::HostDatabaseTest;
+
+TEST(SchemaTest, CreatesEveryObjectOnceAndOnlyTheMissingOnesLater) {
+  data::TDatabase db;
+  db.Params().SetValue("DATABASE NAME", ":memory:");
+  db.Open();
+  int all = static_cast<int>(hostdb::AllSchemaObjects().size());
+  EXPECT_EQ(hostdb::CreateSchema(db), all);
+  EXPECT_EQ(hostdb::CreateSchema(db), 0);
+
+  // A database made before a table existed receives just that table.
+  db.Execute("DROP TABLE ZELTA.CLAUSULA_IN");
+  hostdb::Exec(db, "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME = 'ZELTA.CLAUSULA_IN'");
+  EXPECT_EQ(hostdb::CreateSchema(db), 1);
+  EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
+}
+
+TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
+  std::set<std::string> names;
+  for (const auto& o : hostdb::AllSchemaObjects()) {
+    EXPECT_TRUE(names.insert(std::string(o.name)).second) << o.name;
+    EXPECT_NE(o.ddl.find(std::string(o.name) + (o.ddl.starts_with("CREATE TABLE") ? " (" : "")),
+              std::string_view::npos)
+        << o.name;
+  }
+}
+
+class SchemaUseTest : public HostDatabaseTest {};
+
+TEST_F(SchemaUseTest, SequencesAdvanceAndKeyListsTakeEachType) {
+  EXPECT_EQ(hostdb::NextVal(db(), "ZELTA.SQ_NOTIFICACAO"), 1);
+  EXPECT_EQ(hostdb::NextVal(db(), "ZELTA.SQ_NOTIFICACAO"), 2);
+  hostdb::Exec(db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:C, :V)",
+               {{"C", 7}, {"V", 1.5}});
+  hostdb::Exec(db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, DATA) VALUES (:C, :V)",
+               {{"C", 7}, {"V", rtl::EncodeDate(2026, 3, 1)}});
+  hostdb::Exec(db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (:C, :V)",
+               {{"C", 7}, {"V", "ABC"}});
+  EXPECT_DOUBLE_EQ(
+      hostdb::Scalar(db(), "SELECT SUM(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 7").AsFloat(),
+      1.5);
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT TO_CHAR(MAX(DATA), 'DD/MM/YYYY') FROM ZELTA.CLAUSULA_IN")
+                .AsString(),
+            "01/03/2026");
+}
+
+}  // namespace

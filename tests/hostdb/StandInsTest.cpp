@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "tests/support/HostDatabase.h"
+
+namespace {
+
+using testsupport::DemoDatabaseTest;
+using testsupport::HostDatabase;
+
+rtl::Variant Empresa(data::TDatabase& db) {
+  return hostdb::Scalar(db, "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual");
+}
+
+TEST(PkgZeltaTest, CompanyIsKeptPerSessionAndSharedByWhoeverAdoptsIt) {
+  HostDatabase host;  // the fixture sets company 1
+  data::TDatabase& db = host.Db();
+  EXPECT_EQ(Empresa(db).AsInteger(), 1);
+  hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;", {{"empresa", 5}});
+  EXPECT_EQ(Empresa(db).AsInteger(), 5);
+
+  data::TDatabase module;  // a module taking over the host's session
+  module.SetHandle(db.Handle());
+  EXPECT_EQ(Empresa(module).AsInteger(), 5);
+
+  auto other = db.OpenSecondConnection();  // another session knows nothing of it
+  EXPECT_TRUE(Empresa(*other).IsNull());
+}
+
+TEST(PkgZeltaTest, CompanyGivenAsTextIsANumberOrAnError) {
+  HostDatabase host;
+  hostdb::Exec(host.Db(), "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;", {{"empresa", "3"}});
+  EXPECT_EQ(Empresa(host.Db()).AsInteger(), 3);
+  EXPECT_THROW(hostdb::Exec(host.Db(), "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;",
+                            {{"empresa", "três"}}),
+               data::EDatabaseError);
+}
+
+struct RightsCase {
+  const char* user;
+  const char* program;
+  int noInsert, noUpdate, noDelete;
+};
+
+void PrintTo(const RightsCase& c, std::ostream* os) {
+  *os << c.user << "/" << c.program;
+}
+
+class RightsTest : public ::testing::TestWithParam<RightsCase> {};
+
+TEST_P(RightsTest, FlagsComeFromTheUsersRowForTheProgram) {
+  const RightsCase& c = GetParam();
+  HostDatabase host({false, c.user, 1});
+  data::TDatabase& db = host.Db();
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA.PERMISSAO_PROGRAMA (USERNAME, PROGRAMA, NO_INSERT, NO_UPDATE,"
+               " NO_DELETE) VALUES ('RSOUZA', '*', 0, 0, 1)");
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA.PERMISSAO_PROGRAMA (USERNAME, PROGRAMA, NO_INSERT, NO_UPDATE,"
+               " NO_DELETE) VALUES ('RSOUZA', 'F_NOTA_FATURADA', 1, 1, 0)");
+  hostdb::SetCurrentProgram(db, c.program);
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "select NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT,"
+      " NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE,"
+      " NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("NO_INSERT")->AsInteger(), c.noInsert);
+  EXPECT_EQ(q.FieldByName("NO_UPDATE")->AsInteger(), c.noUpdate);
+  EXPECT_EQ(q.FieldByName("NO_DELETE")->AsInteger(), c.noDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RightsTest,
+                         ::testing::Values(RightsCase{"MSILVA", "F_NOTA_FATURADA", 0, 0, 0},
+                                           RightsCase{"RSOUZA", "F_FATURAMENTO", 0, 0, 1},
+                                           RightsCase{"RSOUZA", "", 0, 0, 1},
+                                           RightsCase{"RSOUZA", "F_NOTA_FATURADA", 1, 1, 0}));
+
+struct MessageCase {
+  const char* raw;
+  const char* friendly;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.raw;
+}
+
+class ErrorTextTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(ErrorTextTest, ApplicationErrorsGiveTheirTextOthersStayRaw) {
+  HostDatabase host;
+  for (const char* routine : {"mensagem_erro", "MENSAGEM_PKG"}) {
+    rtl::Variant text = hostdb::Scalar(
+        host.Db(), std::string("select ZELTA.pkg_erro.") + routine + "(:1) mensagem from dual",
+        {{"1", GetParam().raw}});
+    EXPECT_EQ(text.AsString(), GetParam().friendly) << routine;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorTextTest,
+    ::testing::Values(
+        MessageCase{"ORA-20001: Cliente bloqueado para faturamento.",
+                    "Cliente bloqueado para faturamento."},
+        MessageCase{"ORA-20150: Romaneio sem placa\nORA-06512: at \"ZELTA_VEN.PKG_NOTA_SAIDA\"",
+                    "Romaneio sem placa"},
+        MessageCase{"ORA-06512: at line 3\nORA-20002: Nota já impressa", "Nota já impressa"},
+        MessageCase{"ORA-00001: unique constraint (ZELTA.PK_X) violated",
+                    "ORA-00001: unique constraint (ZELTA.PK_X) violated"},
+        MessageCase{"Erro qualquer", "Erro qualquer"}));
+
+TEST(StandInsTest, NlsBlockRunsAndAnUnknownRoutineIsAnError) {
+  HostDatabase host;
+  EXPECT_NO_THROW(hostdb::Exec(host.Db(), "BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
+  EXPECT_THROW(hostdb::Exec(host.Db(), "BEGIN ZELTA.PKG_NAO_EXISTE.NADA; END;"),
+               data::EDatabaseError);
+}
+
+}  // namespace

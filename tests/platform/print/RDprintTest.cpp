@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/print/EscP.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RawPrinter.h"
+#include "platform/rtl/Exceptions.h"
+
+using namespace print;
+
+namespace {
+
+std::string Golden(const std::string& name, const std::string& actual) {
+  const char* root = std::getenv("ZELTA_SOURCE_DIR");
+  if (!root) return "ZELTA_SOURCE_DIR not set";
+  const auto path = std::filesystem::path(root) / "tests/platform/print/golden" / name;
+  if (std::getenv("ZELTA_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// Scripts the set-up dialog and the preview, and catches what goes to the printer.
+class TextPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldOutput_ = SetTextPrinterOutput([this](const TTextPrintJob& job) {
+      jobs_.push_back(job.Dados);
+      ports_.push_back(job.PortaComunicacao);
+    });
+    oldPreview_ = SetTextPreview([this](const std::vector<TTextPage>& pages, bool printButton) {
+      previews_.push_back({static_cast<int>(pages.size()), printButton});
+      return previewPrints_;
+    });
+    oldDialog_ = SetTextPrinterSetupDialog([this](TPrinterSetup& setup) {
+      ++dialogs_;
+      if (!dialogConfirms_) return false;
+      setup.Preview = dialogPreview_;
+      setup.Copias = 2;
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetTextPrinterOutput(oldOutput_);
+    SetTextPreview(oldPreview_);
+    SetTextPrinterSetupDialog(oldDialog_);
+  }
+
+  TTextPrinterOutput oldOutput_;
+  TTextPreview oldPreview_;
+  TSetupDialog oldDialog_;
+  std::vector<std::string> jobs_;
+  std::vector<std::string> ports_;
+  std::vector<std::pair<int, bool>> previews_;
+  bool previewPrints_ = false;
+  bool dialogConfirms_ = true;
+  bool dialogPreview_ = false;
+  int dialogs_ = 0;
+};
+
+void PrintTwoPages(TRDprint& rd) {
+  rd.TamanhoQteLinhas = 8;
+  rd.TamanhoQteColunas = 40;
+  rd.TamanhoQteLPP = Seis;
+  rd.FonteTamanhoPadrao = S10cpp;
+  rd.Abrir();
+  rd.Imp(1, 1, "NOTA FISCAL");
+  rd.ImpF(1, 30, "000123", negrito);
+  rd.ImpF(2, 1, "Razão Social: Açougue São João", comp17);
+  rd.ImpD(3, 40, "1.234,56");
+  rd.ImpF(4, 5, "TOTAL", negrito + expandido);
+  rd.Imp(5, 35, "TEXTO LONGO");  // cut at the last column
+  rd.Imp(9, 1, "past the last line");
+  rd.Imp(6, 1, "XXXXXXXX");
+  rd.Imp(6, 3, "ab");  // overprints
+  rd.Novapagina();
+  rd.Imp(1, 1, "Folha 2");
+  rd.ImpF(8, 1, "ÚLTIMA LINHA", sublinhado + italico + comp12);
+  rd.Fechar();
+}
+
+TEST_F(TextPrinterTest, TwoPageJobMatchesGoldenPagesAndPrinterText) {
+  TRDprint rd;
+  PrintTwoPages(rd);
+  ASSERT_EQ(2u, rd.Paginas().size());
+  const std::string pages = TextoPagina(rd.Paginas()[0], 1) + TextoPagina(rd.Paginas()[1], 2);
+  EXPECT_EQ(Golden("two_pages.txt", pages), pages);
+  ASSERT_EQ(1u, jobs_.size());
+  EXPECT_EQ(EscPVisivel(Golden("two_pages.prn", jobs_[0])), EscPVisivel(jobs_[0]));
+  EXPECT_EQ("LPT1", ports_[0]);
+}
+
+TEST_F(TextPrinterTest, GeometryChangedOnAnOpenJob) {
+  TRDprint rd;
+  rd.TamanhoQteLinhas = 4;
+  rd.TamanhoQteColunas = 20;
+  rd.Abrir();
+  rd.Imp(1, 18, "ABCDE");  // cut at 20
+  rd.TamanhoQteColunas = 30;
+  rd.TamanhoQteLinhas = 6;
+  rd.Imp(2, 18, "ABCDE");  // fits now
+  rd.Imp(6, 1, "last");
+  rd.Novapagina();
+  rd.TamanhoQteLPP = Oito;
+  rd.FonteTamanhoPadrao = S17cpp;
+  rd.TamanhoQteLinhas = 3;
+  rd.Imp(3, 1, "p2");
+  rd.Fechar();
+  ASSERT_EQ(2u, rd.Paginas().size());
+  const TTextPage& p1 = rd.Paginas()[0];
+  EXPECT_EQ(6, p1.Linhas());
+  EXPECT_EQ(30, p1.Colunas());
+  EXPECT_EQ("                 ABC", p1.TextoLinha(1));
+  EXPECT_EQ("                 ABCDE", p1.TextoLinha(2));
+  EXPECT_EQ("last", p1.TextoLinha(6));
+  const TTextPage& p2 = rd.Paginas()[1];
+  EXPECT_EQ(3, p2.Linhas());
+  EXPECT_EQ(Oito, p2.LPP());
+  EXPECT_EQ(S17cpp, p2.FontePadrao());
+  // Page 2 switches to 1/8 inch lines and a 3-line form.
+  const std::string page2 = jobs_.at(0).substr(jobs_[0].find('\f') + 1);
+  EXPECT_EQ(0u, page2.find("\x1B"
+                           "0"
+                           "\x1B"
+                           "C\x03"));
+}
+
+TEST_F(TextPrinterTest, SetupAnswersDecideTheJob) {
+  struct Case {
+    const char* name;
+    bool confirms;
+    bool preview;
+    bool previewPrints;
+    TBotaoImprimir button;
+    bool setupResult;
+    int printed;
+    int previewed;
+    bool printButton;
+  };
+  for (const Case& c : {
+           Case{"confirmed", true, false, false, Ativo, true, 1, 0, false},
+           Case{"cancelled", false, false, false, Ativo, false, 0, 0, false},
+           Case{"preview only", true, true, false, Ativo, true, 0, 1, true},
+           Case{"printed from preview", true, true, true, Ativo, true, 1, 1, true},
+           Case{"preview without print button", true, true, false, Inativo, true, 0, 1, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    jobs_.clear();
+    previews_.clear();
+    dialogConfirms_ = c.confirms;
+    dialogPreview_ = c.preview;
+    previewPrints_ = c.previewPrints;
+    TRDprint rd;
+    int cancelEvents = 0;
+    rd.OnCancel = [&] { ++cancelEvents; };
+    rd.Abrir();
+    EXPECT_EQ(c.setupResult, rd.Setup());
+    EXPECT_EQ(c.confirms ? 0 : 1, cancelEvents);
+    EXPECT_EQ(c.confirms, rd.Aberto());
+    if (!c.confirms) {
+      EXPECT_THROW(rd.Imp(1, 1, "x"), rtl::Exception);
+    } else {
+      rd.OpcoesPreview.BotaoImprimir = c.button;
+      EXPECT_EQ(c.preview, rd.OpcoesPreview.Preview);
+      EXPECT_EQ(2, rd.Copias);
+      rd.Imp(1, 1, "x");
+    }
+    rd.Fechar();  // a discarded job stays discarded
+    EXPECT_EQ(c.printed, static_cast<int>(jobs_.size()));
+    ASSERT_EQ(c.previewed, static_cast<int>(previews_.size()));
+    if (c.previewed) {
+      EXPECT_EQ(c.printButton, previews_[0].second);
+    }
+  }
+}
+
+TEST_F(TextPrinterTest, CancelEventMayStopTheRunSilently) {
+  dialogConfirms_ = false;
+  TRDprint rd;
+  rd.OnCancel = [] { rtl::Abort(); };
+  rd.Abrir();
+  EXPECT_THROW(rd.Setup(), rtl::EAbort);
+  EXPECT_FALSE(rd.Aberto());
+}
+
+TEST_F(TextPrinterTest, EmptyJobsAndTrailingBlankPagesPrintNothing) {
+  TRDprint rd;
+  rd.Abrir();
+  rd.Fechar();
+  rd.Abrir();
+  rd.Novapagina();
+  rd.Fechar();
+  EXPECT_TRUE(jobs_.empty());
+
+  rd.Abrir();
+  rd.Imp(1, 1, "one");
+  rd.Novapagina();
+  rd.Fechar();
+  ASSERT_EQ(1u, jobs_.size());
+  EXPECT_EQ(1u, rd.Paginas().size());
+  EXPECT_EQ(1, std::count(jobs_[0].begin(), jobs_[0].end(), '\f'));
+}
+
+TEST_F(TextPrinterTest, AccentsAndControlCharacters) {
+  struct Case {
+    bool transliterate;
+    const char* in;
+    const char* line;
+  };
+  for (const Case& c : {Case{true, "ÁÀÂÃÄ áàâãä ÉÊ éê ÍÎ íî ÓÔÕÖ óôõö ÚÜ úü Çç Ññ",
+                             "AAAAA aaaaa EE ee II ii OOOO oooo UU uu Cc Nn"},
+                        Case{true, "Nº 5 1ª via – “ok” €", "No 5 1a via - \"ok\" ?"},
+                        Case{false, "Ação", "Ação"}, Case{true, "A\x1B@B\tC\r\nD", "A @B C  D"}}) {
+    TRDprint rd;
+    rd.TransliteraAcentos = c.transliterate;
+    rd.Abrir();
+    rd.Imp(1, 1, c.in);
+    EXPECT_EQ(c.line, rd.Paginas()[0].TextoLinha(1)) << c.in;
+    rd.Fechar();
+  }
+  // Untransliterated text reaches the printer in Latin-1; no ESC comes from the text itself.
+  EXPECT_NE(std::string::npos, jobs_[2].find("A\xE7\xE3o"));
+  EXPECT_NE(std::string::npos, jobs_[3].find("A @B C  D"));
+  EXPECT_EQ("Acougue Sao Joao", Translitera("Açougue São João"));
+}
+
+TEST(RawPrinterTest, PortsResolveToQueuesAndDevices) {
+  struct Case {
+    const char* porta;
+    const char* impressora;
+    TDestinoKind kind;
+    const char* nome;
+  };
+  for (const Case& c :
+       {Case{"LPT1", "", TDestinoKind::FilaPadrao, ""},
+        Case{"lpt2", "", TDestinoKind::FilaPadrao, ""}, Case{"", "", TDestinoKind::FilaPadrao, ""},
+        Case{"PRN", "", TDestinoKind::FilaPadrao, ""},
+        Case{"LPT1", "matricial", TDestinoKind::Fila, "matricial"},
+        Case{"\\\\servidor\\Epson_FX", "", TDestinoKind::Fila, "Epson_FX"},
+        Case{"epson2", "", TDestinoKind::Fila, "epson2"},
+        Case{"/dev/usb/lp0", "", TDestinoKind::Dispositivo, "/dev/usb/lp0"}}) {
+    const TDestino d = ResolveDestino(c.porta, c.impressora);
+    EXPECT_EQ(c.kind, d.Kind) << c.porta;
+    EXPECT_EQ(c.nome, d.Nome) << c.porta;
+  }
+  for (const char* bad : {"-oxyz", "fila; rm -rf /", "a b", "x#y"})
+    EXPECT_THROW(ResolveDestino(bad), rtl::Exception) << bad;
+}
+
+TEST(RawPrinterTest, QueuesGetTheFileThroughLpWithoutAShell) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("fakelp-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto log = dir / "args.txt";
+  {
+    std::ofstream script(dir / "lp");
+    // Records its arguments one per line, then the file it was given.
+    script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << log.string() << "'\n"
+           << "for a; do last=$a; done\ncat \"$last\" >> '" << log.string() << "'\n"
+           << "[ \"$2\" = fails ] && exit 3\nexit 0\n";
+  }
+  std::filesystem::permissions(dir / "lp", std::filesystem::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+
+  EnviaBruto({TDestinoKind::Fila, "epson"}, "RAW", 2);
+  std::ifstream in(log);
+  std::stringstream args;
+  args << in.rdbuf();
+  EXPECT_EQ(0u, args.str().find("-d\nepson\n-n\n2\n-o\nraw\n--\n/tmp/rawprint-")) << args.str();
+  EXPECT_NE(std::string::npos, args.str().find("\nRAW")) << args.str();
+
+  EXPECT_THROW(EnviaBruto({TDestinoKind::Fila, "fails"}, "RAW"), rtl::Exception);
+  ::setenv("PATH", oldPath.c_str(), 1);
+
+  const auto device = dir / "device.prn";
+  EnviaBruto({TDestinoKind::Dispositivo, device.string()}, "\x1B@X", 1);
+  std::ifstream dev(device, std::ios::binary);
+  std::stringstream written;
+  written << dev.rdbuf();
+  EXPECT_EQ("\x1B@X", written.str());
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

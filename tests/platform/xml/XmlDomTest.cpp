@@ -1,0 +1,178 @@
+#include "platform/xml/XmlDom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using xml::Document;
+using xml::Node;
+
+TEST(XmlDom, KeepsWhitespaceTextCDataAndComments) {
+  Document doc;
+  doc.LoadFromString("<a>\n  <b> x </b>\n  <c><![CDATA[<raw>&]]></c><!-- note --></a>");
+  Node a = doc.DocumentElement();
+  ASSERT_EQ(a.ChildCount(), 5u);  // ws, b, ws, c, comment
+  EXPECT_EQ(a.ChildAt(0).Type(), xml::NodeType::Text);
+  EXPECT_EQ(a.ChildAt(0).Value(), "\n  ");
+  EXPECT_EQ(a.ChildAt(1).FirstChild().Value(), " x ");
+  EXPECT_EQ(a.ChildAt(3).FirstChild().Type(), xml::NodeType::CData);
+  EXPECT_EQ(a.ChildAt(3).FirstChild().Value(), "<raw>&");
+  EXPECT_EQ(a.ChildAt(4).Type(), xml::NodeType::Comment);
+}
+
+TEST(XmlDom, ResolvesNamespacesThroughScope) {
+  Document doc;
+  doc.LoadFromString(
+      "<r xmlns='urn:d' xmlns:p='urn:p'>"
+      "<a/><p:b><c/><p:d xmlns:p='urn:q'/></p:b><e xmlns=''><f/></e><g xmlns='urn:G'/></r>");
+  Node r = doc.DocumentElement();
+  struct Case {
+    Node node;
+    const char* name;
+    const char* prefix;
+    const char* local;
+    const char* uri;
+  } cases[] = {
+      {r, "r", "", "r", "urn:d"},
+      {r.ChildAt(0), "a", "", "a", "urn:d"},
+      {r.ChildAt(1), "p:b", "p", "b", "urn:p"},
+      {r.ChildAt(1).ChildAt(0), "c", "", "c", "urn:d"},
+      {r.ChildAt(1).ChildAt(1), "p:d", "p", "d", "urn:q"},
+      {r.ChildAt(2), "e", "", "e", ""},
+      {r.ChildAt(2).ChildAt(0), "f", "", "f", ""},
+      {r.ChildAt(3), "g", "", "g", "urn:G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.node.Name(), c.name);
+    EXPECT_EQ(c.node.Prefix(), c.prefix);
+    EXPECT_EQ(c.node.LocalName(), c.local);
+    EXPECT_EQ(c.node.NamespaceURI(), c.uri);
+  }
+  std::string prefix;
+  ASSERT_TRUE(r.ChildAt(1).ChildAt(0).LookupPrefix("urn:p", prefix));
+  EXPECT_EQ(prefix, "p");
+  // p is rebound below, so urn:p has no prefix in that scope.
+  EXPECT_FALSE(r.ChildAt(1).ChildAt(1).LookupPrefix("urn:p", prefix));
+  EXPECT_TRUE(xml::SameTextAscii("urn:ABC", "URN:abc"));
+  EXPECT_FALSE(xml::SameTextAscii("urn:a", "urn:ab"));
+}
+
+TEST(XmlDom, AttributesInOrderFoundByQualifiedOrLocalName) {
+  Document doc;
+  doc.LoadFromString("<a xmlns:x='urn:x' z='1' x:y='2' w='3'/>");
+  Node a = doc.DocumentElement();
+  auto attrs = a.Attributes();
+  ASSERT_EQ(attrs.size(), 4u);
+  EXPECT_TRUE(attrs[0].IsNamespaceDecl());
+  EXPECT_EQ(attrs[1].Name(), "z");
+  EXPECT_EQ(attrs[2].Name(), "x:y");
+  EXPECT_EQ(a.FindAttribute("y").Value(), "2");
+  EXPECT_EQ(a.FindAttribute("x:y").Value(), "2");
+  a.SetAttribute("w", "4");
+  a.SetAttribute("v", "");
+  EXPECT_EQ(a.Xml(), "<a xmlns:x=\"urn:x\" z=\"1\" x:y=\"2\" w=\"4\" v=\"\"/>");
+}
+
+TEST(XmlDom, CreatesElementsWithPrefixAndDeclaresWhenNeeded) {
+  Document doc;
+  doc.LoadFromString("<p:r xmlns:p='urn:p'><p:a/><p:b/></p:r>");
+  Node r = doc.DocumentElement();
+  Node added = r.AppendElement("p:c", "urn:p", true);
+  Node inserted = r.InsertElement("p:z", "urn:p", r.ChildAt(1), true);
+  Node foreign = r.AppendElement("s", "urn:s", true);
+  Node undeclared = r.AppendElement("t", "urn:t", false);
+  EXPECT_EQ(added.NamespaceURI(), "urn:p");
+  EXPECT_EQ(inserted.NamespaceURI(), "urn:p");
+  EXPECT_EQ(foreign.NamespaceURI(), "urn:s");
+  EXPECT_EQ(undeclared.NamespaceURI(), "");
+  EXPECT_EQ(r.Xml(),
+            "<p:r xmlns:p=\"urn:p\"><p:a/><p:z/><p:b/><p:c/><s xmlns=\"urn:s\"/><t/></p:r>");
+  r.ChildAt(0).AppendText("x");
+  r.ChildAt(0).FirstChild().SetValue("y & z");
+  EXPECT_EQ(r.ChildAt(0).Xml(), "<p:a>y &amp; z</p:a>");
+}
+
+TEST(XmlDom, InsertsByIndexAmongAllChildNodes) {
+  Document doc;
+  doc.LoadFromString("<n:r xmlns:n='urn:n'>\n <n:a/>\n</n:r>");
+  Node r = doc.DocumentElement();
+  r.InsertElementAt(0, "n:first", "urn:n", true);
+  r.InsertElementAt(2, "n:second", "urn:n", true);  // the text node counts
+  r.InsertElementAt(r.ChildCount(), "n:last", "urn:n", true);
+  Node own = r.AppendElementInOwnNamespace("own");
+  EXPECT_EQ(own.Name(), "n:own");
+  EXPECT_EQ(own.NamespaceURI(), "urn:n");
+  EXPECT_EQ(r.Xml(),
+            "<n:r xmlns:n=\"urn:n\"><n:first/>\n <n:second/><n:a/>\n<n:last/><n:own/></n:r>");
+}
+
+TEST(XmlDom, EmptyTextIsAnEmptyDocument) {
+  Document doc;
+  doc.LoadFromString("  \n");
+  EXPECT_FALSE(doc.DocumentElement());
+  Node root = doc.CreateDocumentElement("nfeProc", "urn:n", true);
+  EXPECT_EQ(root.NamespaceURI(), "urn:n");
+  EXPECT_EQ(doc.SaveToString(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc xmlns=\"urn:n\"/>");
+}
+
+TEST(XmlDom, ParseErrorGivesReasonLineAndSourceText) {
+  Document doc;
+  try {
+    doc.LoadFromString("<a>\n<b>\n  <c>text</d>\n</b></a>");
+    FAIL() << "no error";
+  } catch (const xml::EDOMParseError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_EQ(e.SrcText(), "  <c>text</d>");
+    EXPECT_EQ(std::string(e.what()), e.Reason() + "\nLine: 3\n  <c>text</d>");
+  }
+  EXPECT_FALSE(doc.DocumentElement());
+}
+
+TEST(XmlDom, SourceTextIsCutAtFortyCharacters) {
+  Document doc;
+  try {
+    doc.LoadFromString("<a>" + std::string(60, 'x') + "</b>");
+    FAIL() << "no error";
+  } catch (const xml::EDOMParseError& e) {
+    EXPECT_EQ(e.SrcText().size(), 40u);
+  }
+}
+
+// Supplier files are untrusted: any DTD is refused, so neither external
+// entities nor entity expansion can happen.
+TEST(XmlDom, RefusesDocumentsWithADtd) {
+  const char* docs[] = {
+      "<?xml version='1.0'?>\n<!DOCTYPE r [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>\n<r>&x;</r>",
+      "<!DOCTYPE r [<!ENTITY a 'aaaaaaaa'><!ENTITY b '&a;&a;&a;&a;'>]><r>&b;</r>",
+      "<!DOCTYPE nfeProc SYSTEM 'http://example.invalid/nfe.dtd'><nfeProc/>",
+  };
+  for (const char* text : docs) {
+    SCOPED_TRACE(text);
+    Document doc;
+    try {
+      doc.LoadFromString(text);
+      FAIL() << "accepted";
+    } catch (const xml::EDOMParseError& e) {
+      EXPECT_NE(std::string(e.what()).find("DTD is prohibited"), std::string::npos);
+    }
+    EXPECT_FALSE(doc.DocumentElement());
+  }
+}
+
+TEST(XmlDom, UndeclaredEntityStaysLiteral) {
+  Document doc;
+  doc.LoadFromString("<r>&lt;&#65;&unknown;</r>");
+  EXPECT_EQ(doc.DocumentElement().FirstChild().Value(), "<A&unknown;");
+}
+
+TEST(XmlDom, RemovesChildren) {
+  Document doc;
+  doc.LoadFromString("<r><a/><b/></r>");
+  Node r = doc.DocumentElement();
+  EXPECT_TRUE(r.RemoveChild(r.ChildAt(0)));
+  EXPECT_EQ(r.Xml(), "<r><b/></r>");
+}
+
+}  // namespace

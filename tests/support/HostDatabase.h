@@ -1,0 +1,56 @@
+#pragma once
+// A fresh in-memory host database for tests: schema created, stand-ins
+// registered, optionally the demo data, and a clock the test can fix.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
+
+namespace testsupport {
+
+// Password of every demo user in the test databases.
+inline constexpr const char* kDemoPassword = "teste-demo-123";
+
+class HostDatabase {
+ public:
+  struct Options {
+    bool demoData = false;
+    std::string user = "MSILVA";  // session user (USER in SQL)
+    int company = 1;              // current company (PKG_ZELTA.SET_EMPRESA)
+  };
+
+  HostDatabase() : HostDatabase(Options{}) {}
+  explicit HostDatabase(const Options& options);
+  ~HostDatabase();
+
+  data::TDatabase& Db() { return *db_; }
+
+  // SYSDATE (and the session's Now) answers this instant until changed.
+  void FixClock(rtl::TDateTime now);
+  void AdvanceClock(double days);
+  rtl::TDateTime Clock() const { return *clock_; }
+
+ private:
+  std::unique_ptr<data::TDatabase> db_;
+  std::shared_ptr<rtl::TDateTime> clock_;
+};
+
+// Base for test suites that want a host database per test.
+class HostDatabaseTest : public ::testing::Test {
+ protected:
+  explicit HostDatabaseTest(HostDatabase::Options options = {}) : host_(options) {}
+  data::TDatabase& db() { return host_.Db(); }
+
+  HostDatabase host_;
+};
+
+// The same with the demo data loaded.
+class DemoDatabaseTest : public HostDatabaseTest {
+ protected:
+  DemoDatabaseTest() : HostDatabaseTest(HostDatabase::Options{true, "MSILVA", 1}) {}
+};
+
+}  // namespace testsupport

@@ -1,0 +1,694 @@
+#include "xmlbind/XMLBinding.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace xmlbind {
+
+namespace {
+
+const ClassInfo kPlainNode = {"TXMLNode", "IXMLNode", nullptr, ClassKind::Node, nullptr,
+                              0,          nullptr,    nullptr, false,           &Create<TXMLNode>};
+// Marks an entry whose registered type is not looked up yet.
+const ClassInfo kUnresolved = {};
+
+// A name matches a tag by its qualified name or by its local name.
+// Length of the prefix of a qualified name, 0 when it has none.
+inline size_t PrefixLength(const char* name) {
+  for (const char* p = name; *p; ++p)
+    if (*p == ':') return static_cast<size_t>(p - name);
+  return 0;
+}
+
+inline bool EntryMatches(const IXMLNodeList::Entry& e, const char* tag) {
+  return (e.name[0] == tag[0] && std::strcmp(e.name, tag) == 0) ||
+         (e.local != e.name && e.local[0] == tag[0] && std::strcmp(e.local, tag) == 0);
+}
+
+bool NameMatches(const char* qualifiedName, const char* tag) {
+  if (std::strcmp(qualifiedName, tag) == 0) return true;
+  const char* colon = std::strchr(qualifiedName, ':');
+  return colon && std::strcmp(colon + 1, tag) == 0;
+}
+
+// A namespace condition: an empty wanted namespace accepts any.
+bool NamespaceAccepts(const std::string& wanted, const std::string& actual) {
+  return wanted.empty() || &wanted == &actual || xml::SameTextAscii(wanted, actual);
+}
+
+[[noreturn]] void NotFound(const std::string& name) {
+  throw EXMLDocError("Node \"" + name + "\" not found");
+}
+
+[[noreturn]] void ListIndexError(int index) {
+  throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+bool IsCollectionKind(ClassKind k) {
+  return k == ClassKind::Collection || k == ClassKind::TextCollection;
+}
+
+}  // namespace
+
+// --- IXMLNodeList ---
+
+IXMLNodeList::Entry IXMLNodeList::MakeEntry(pugi::xml_node node) {
+  Entry e{node.internal_object(), nullptr, &kUnresolved, nullptr, nullptr, nullptr};
+  if (node.type() == pugi::node_element) {
+    e.name = node.name();
+    size_t prefix = PrefixLength(e.name);
+    e.local = prefix ? e.name + prefix + 1 : e.name;
+  }
+  return e;
+}
+
+const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
+  if (!e.ns) e.ns = owner_->ChildNamespace(xml::Node(pugi::xml_node(e.node)));
+  return e.ns;
+}
+
+void IXMLNodeList::Build() {
+  std::vector<Entry> old;
+  old.swap(entries_);
+  pugi::xml_node first = owner_->node_.Raw().first_child();
+  size_t n = 0;
+  for (pugi::xml_node c = first; c; c = c.next_sibling()) ++n;
+  entries_.reserve(n);
+  for (pugi::xml_node c = first; c; c = c.next_sibling()) entries_.push_back(MakeEntry(c));
+  if (!old.empty()) {
+    // Keep the views of the nodes that are still there.
+    std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
+    for (const Entry& e : old)
+      if (e.view) byNode.emplace(e.node, &e);
+    for (Entry& e : entries_) {
+      auto it = byNode.find(e.node);
+      if (it != byNode.end() && it->second->view->node_.Raw().internal_object() == e.node) {
+        e.view = it->second->view;
+        e.type = it->second->type;
+        e.ns = it->second->ns;
+      }
+    }
+  }
+  built_ = true;
+  syncedAt_ = owner_->doc_->Structure();
+  ++version_;
+}
+
+void IXMLNodeList::Ensure() {
+  if (!built_) return Build();
+  TXMLDocument* doc = owner_->doc_;
+  if (!doc->MayHaveTwins() || syncedAt_ == doc->Structure()) return;
+  // Another view of this element may have changed its children.
+  size_t i = 0;
+  bool same = true;
+  for (xml::Node c = owner_->node_.FirstChild(); c; c = c.NextSibling(), ++i) {
+    if (i >= entries_.size() || entries_[i].node != c.Raw().internal_object()) {
+      same = false;
+      break;
+    }
+  }
+  if (same && i == entries_.size())
+    syncedAt_ = doc->Structure();
+  else
+    Build();
+}
+
+const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
+  if (e.type == &kUnresolved) {
+    xml::Node n(pugi::xml_node(e.node));
+    e.type = e.name ? owner_->RegisteredType(e) : &kPlainNode;
+  }
+  return e.type;
+}
+
+IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
+  if (!e.view) {
+    const ClassInfo* type = TypeOf(e);
+    xml::Node n(pugi::xml_node(e.node));
+    e.view = type->create(*owner_->doc_, n, type);
+    IXMLNode::InitView(e.view, owner_, e.name ? NamespaceOf(e) : nullptr);
+  }
+  return e.view;
+}
+
+int IXMLNodeList::Find(const char* name, const std::string* ns) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.name) continue;
+    if (EntryMatches(e, name) && (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void IXMLNodeList::InsertEntry(size_t at, xml::Node node) {
+  entries_.insert(entries_.begin() + static_cast<long>(at), MakeEntry(node.Raw()));
+  ++version_;
+}
+
+void IXMLNodeList::RemoveEntry(size_t at) {
+  entries_.erase(entries_.begin() + static_cast<long>(at));
+  ++version_;
+}
+
+int IXMLNodeList::Count() {
+  Ensure();
+  return static_cast<int>(entries_.size());
+}
+
+IXMLNode* IXMLNodeList::Get(int index) {
+  Ensure();
+  if (index < 0 || index >= static_cast<int>(entries_.size())) ListIndexError(index);
+  return ViewOf(entries_[static_cast<size_t>(index)]);
+}
+
+IXMLNode* IXMLNodeList::FindNode(const std::string& name) {
+  Ensure();
+  int i = Find(name.c_str(), owner_->ns_);
+  return i < 0 ? nullptr : ViewOf(entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNode* IXMLNodeList::Nodes(const std::string& name) {
+  int i = owner_->LookupChild(name.c_str(), nullptr);
+  return ViewOf(entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNode* IXMLNodeList::First() {
+  return Count() == 0 ? nullptr : Get(0);
+}
+
+IXMLNode* IXMLNodeList::Last() {
+  return Count() == 0 ? nullptr : Get(Count() - 1);
+}
+
+int IXMLNodeList::IndexOf(const IXMLNode* node) {
+  Ensure();
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].view == node ||
+        (node && entries_[i].node == node->node_.Raw().internal_object()))
+      return static_cast<int>(i);
+  return -1;
+}
+
+// --- IXMLNode ---
+
+IXMLNode::IXMLNode(TXMLDocument& doc, xml::Node node, const ClassInfo* type)
+    : doc_(&doc), node_(node), class_(type ? type : &kPlainNode) {}
+
+IXMLNode::~IXMLNode() = default;
+
+void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns) {
+  view->parent_ = parent;
+  view->ns_ = ns ? ns : view->doc_->Intern("");
+  const ClassInfo* type = view->class_;
+  if (IsCollectionKind(type->kind)) {
+    auto* c = static_cast<IXMLNodeCollection*>(view);
+    std::string tag = type->itemTag ? type->itemTag : "";
+    c->Setup(view, tag, type->itemType, type->kind == ClassKind::TextCollection, view->ns_);
+  }
+}
+
+const std::string* IXMLNode::ChildNamespace(xml::Node child) const {
+  // Same prefix as this element and no declarations of its own: same namespace.
+  pugi::xml_node c = child.Raw();
+  if (ns_ && (!c.first_attribute() || !child.DeclaresNamespace())) {
+    const char* name = c.name();
+    const char* own = node_.Raw().name();
+    size_t len = PrefixLength(name);
+    if (len == PrefixLength(own) && std::strncmp(name, own, len) == 0) return ns_;
+  }
+  return doc_->Intern(child.NamespaceURI());
+}
+
+const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
+  IXMLNodeList* list = children_.get();
+  const std::string* childNs = nullptr;
+  auto nsOk = [&](const std::string* wanted) {
+    if (wanted->empty()) return true;
+    if (!childNs) childNs = list->NamespaceOf(e);
+    return NamespaceAccepts(*wanted, *childNs);
+  };
+  for (const Registration& r : extraRegistrations_)
+    if (EntryMatches(e, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
+  for (int i = 0; i < class_->memberCount; ++i) {
+    const MemberInfo& m = class_->members[i];
+    if ((m.kind != MemberKind::Child && m.kind != MemberKind::List) || !m.type) continue;
+    if (!EntryMatches(e, m.tag)) continue;
+    if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_) || (m.ns && nsOk(ns_))) return m.type;
+  }
+  if (IsCollectionKind(class_->kind) && class_->itemType && class_->itemTag &&
+      EntryMatches(e, class_->itemTag) && nsOk(ns_))
+    return class_->itemType;
+  return &kPlainNode;
+}
+
+int IXMLNode::Depth() {
+  if (depth_ < 0) {
+    depth_ = 0;
+    for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++depth_;
+  }
+  return depth_;
+}
+
+int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::string* ns,
+                                 xml::Node before) {
+  IXMLNodeList* list = ChildNodes();
+  list->Ensure();
+  size_t at = list->entries_.size();
+  if (before) {
+    for (size_t i = 0; i < list->entries_.size(); ++i)
+      if (list->entries_[i].node == before.Raw().internal_object()) at = i;
+  }
+  if (doc_->Options & doNodeAutoIndent) {
+    std::string ws = "\n";
+    for (int i = 0; i <= Depth(); ++i) ws += doc_->NodeIndentStr;
+    list->InsertEntry(at++, node_.InsertText(ws, before));
+  }
+  // Same prefix and namespace as this element: nothing to declare.
+  bool declare = (doc_->Options & doNamespaceDecl) &&
+                 !(ns == ns_ && xml::PrefixOf(qualifiedName) == node_.Prefix());
+  xml::Node el = node_.InsertElement(qualifiedName, *ns, before, declare);
+  list->InsertEntry(at, el);
+  doc_->StructureChanged();
+  list->syncedAt_ = doc_->Structure();
+  return static_cast<int>(at);
+}
+
+int IXMLNode::LookupChild(const char* tag, const char* nsOverride) {
+  const std::string* ns = nsOverride ? doc_->Intern(nsOverride) : ns_;
+  IXMLNodeList* list = ChildNodes();
+  int i = list->Find(tag, ns);
+  // A member matched in its own namespace also accepts the parent's.
+  if (i < 0 && nsOverride) i = list->Find(tag, ns_);
+  if (i >= 0) return i;
+  if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
+  std::string prefix;
+  if (!nsOverride) {
+    prefix = std::string(node_.Prefix());
+  } else if (!ns->empty() && (doc_->Options & doAutoPrefix)) {
+    if (!node_.LookupPrefix(*ns, prefix)) prefix.clear();
+  }
+  return CreateChildElement(prefix.empty() ? std::string(tag) : prefix + ":" + tag, ns,
+                            xml::Node());
+}
+
+void IXMLNode::MakeTextChild(xml::Node element, IXMLNode* view) {
+  element.AppendText("");
+  doc_->StructureChanged();
+  if (view && view->children_ && view->children_->built_) view->children_->Build();
+}
+
+std::string IXMLNode::ElementText(xml::Node element, IXMLNode* view) {
+  xml::Node first = element.FirstChild();
+  if (!first) {
+    MakeTextChild(element, view);
+    return {};
+  }
+  if (!first.NextSibling() && first.IsTextLike()) return std::string(first.Value());
+  throw EXMLDocError("Element \"" + std::string(element.Name()) +
+                     "\" does not contain a single text node");
+}
+
+void IXMLNode::SetElementText(xml::Node element, IXMLNode* view, const std::string& value) {
+  xml::Node first = element.FirstChild();
+  if (!first) {
+    MakeTextChild(element, view);
+    first = element.FirstChild();
+  }
+  if (first.NextSibling() || !first.IsTextLike())
+    throw EXMLDocError("Element \"" + std::string(element.Name()) +
+                       "\" does not contain a single text node");
+  first.SetValue(value);
+}
+
+std::string IXMLNode::GetMemberText(const char* tag) {
+  int i = LookupChild(tag, nullptr);
+  auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
+  return ElementText(xml::Node(pugi::xml_node(e.node)), e.view);
+}
+
+void IXMLNode::SetMemberText(const char* tag, const std::string& value) {
+  int i = LookupChild(tag, nullptr);
+  auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
+  SetElementText(xml::Node(pugi::xml_node(e.node)), e.view, value);
+}
+
+namespace {
+pugi::xml_attribute FindDataAttribute(xml::Node node, const char* name) {
+  for (pugi::xml_attribute a : node.Raw().attributes()) {
+    if (xml::Attr(a).IsNamespaceDecl()) continue;
+    if (NameMatches(a.name(), name)) return a;
+  }
+  return {};
+}
+}  // namespace
+
+std::string IXMLNode::GetMemberAttr(const char* tag) {
+  if (pugi::xml_attribute a = FindDataAttribute(node_, tag)) return a.value();
+  if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
+  node_.SetAttribute(tag, "");
+  return {};
+}
+
+void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
+  if (pugi::xml_attribute a = FindDataAttribute(node_, tag))
+    a.set_value(value.c_str());
+  else
+    node_.SetAttribute(tag, value);
+}
+
+IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
+  int i = LookupChild(tag, ns);
+  IXMLNodeList* list = childOwner_->children_.get();
+  return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNodeCollection* IXMLNode::MemberList(const char* tag) {
+  for (int i = 0; i < class_->memberCount; ++i) {
+    const MemberInfo& m = class_->members[i];
+    if ((m.kind != MemberKind::List && m.kind != MemberKind::TextList) ||
+        std::strcmp(m.tag, tag) != 0)
+      continue;
+    if (lists_.empty()) lists_.resize(static_cast<size_t>(class_->memberCount), nullptr);
+    IXMLNodeCollection*& slot = lists_[static_cast<size_t>(i)];
+    if (!slot) {
+      IXMLNode* view = m.listType->create(*doc_, node_, m.listType);
+      view->parent_ = parent_;
+      view->ns_ = ns_;
+      slot = static_cast<IXMLNodeCollection*>(view);
+      slot->Setup(this, tag, m.type, m.kind == MemberKind::TextList, ns_);
+    }
+    return slot;
+  }
+  throw EIntfCastError();
+}
+
+bool IXMLNode::IsTextElement() const {
+  xml::Node first = node_.FirstChild();
+  return node_.IsElement() && first && !first.NextSibling() && first.IsTextLike();
+}
+
+std::string IXMLNode::Text() {
+  if (node_.IsElement()) return ElementText(node_, this);
+  return std::string(node_.Value());
+}
+
+void IXMLNode::SetText(const std::string& value) {
+  if (node_.IsElement())
+    SetElementText(node_, this, value);
+  else
+    node_.SetValue(value);
+}
+
+IXMLNodeList* IXMLNode::ChildNodes() {
+  IXMLNode* owner = childOwner_;
+  if (!owner->children_) owner->children_.reset(new IXMLNodeList(owner));
+  owner->children_->Ensure();
+  return owner->children_.get();
+}
+
+bool IXMLNode::HasChildNodes() {
+  return static_cast<bool>(node_.FirstChild());
+}
+
+IXMLNode* IXMLNode::NextSibling() {
+  if (!parent_) return nullptr;
+  IXMLNodeList* list = parent_->ChildNodes();
+  int i = list->IndexOf(this);
+  return (i < 0 || i + 1 >= list->Count()) ? nullptr : list->Get(i + 1);
+}
+
+IXMLNode* IXMLNode::PreviousSibling() {
+  if (!parent_) return nullptr;
+  IXMLNodeList* list = parent_->ChildNodes();
+  int i = list->IndexOf(this);
+  return i <= 0 ? nullptr : list->Get(i - 1);
+}
+
+bool IXMLNode::HasAttribute(const std::string& name) const {
+  return static_cast<bool>(FindDataAttribute(node_, name.c_str()));
+}
+
+std::string IXMLNode::GetAttribute(const std::string& name) const {
+  pugi::xml_attribute a = FindDataAttribute(node_, name.c_str());
+  return a ? a.value() : std::string();
+}
+
+void IXMLNode::SetAttribute(const std::string& name, const std::string& value) {
+  node_.SetAttribute(name, value);
+}
+
+std::vector<std::pair<std::string, std::string>> IXMLNode::AttributeNodes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const xml::Attr& a : node_.Attributes())
+    out.emplace_back(std::string(a.Name()), std::string(a.Value()));
+  return out;
+}
+
+void IXMLNode::RegisterChildNode(const std::string& tag, const ClassInfo* type) {
+  const std::string* ns = ns_ ? ns_ : doc_->Intern("");
+  bool replaced = false;
+  for (Registration& r : extraRegistrations_)
+    if (r.tag == tag && r.ns == ns) {
+      r.type = type;
+      replaced = true;
+    }
+  if (!replaced) extraRegistrations_.push_back({tag, ns, type});
+  if (children_) {
+    children_.reset();
+    doc_->NoteDroppedViews();
+  }
+}
+
+// --- IXMLNodeCollection ---
+
+IXMLNodeCollection::IXMLNodeCollection(TXMLDocument& doc, xml::Node node, const ClassInfo* type)
+    : IXMLNode(doc, node, type) {}
+
+void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
+                               const ClassInfo* itemType, bool textItems,
+                               const std::string* itemNs) {
+  holder_ = holder;
+  childOwner_ = holder;
+  itemType_ = itemType;
+  textItems_ = textItems;
+  itemNs_ = itemNs;
+  itemTag_ = itemTag;
+  if (!itemTag.empty() && !itemNs->empty() && (doc_->Options & doAutoPrefix)) {
+    std::string prefix(holder->node_.Prefix());
+    if (prefix.empty() && !holder->node_.LookupPrefix(*itemNs, prefix)) prefix.clear();
+    if (!prefix.empty()) itemTag_ = prefix + ":" + itemTag;
+  }
+}
+
+bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
+  if (!e.name) return false;
+  IXMLNodeList* list = holder_->childOwner_->children_.get();
+  if (e.local != e.name || itemTag_.find(':') != std::string::npos) {
+    if (std::string_view(e.local) != xml::LocalNameOf(itemTag_)) return false;
+    if (!xml::SameTextAscii(*list->NamespaceOf(e), *itemNs_)) return false;
+  } else if (itemTag_ != e.name) {
+    return false;
+  }
+  return textItems_ || list->TypeOf(e) == itemType_;
+}
+
+const std::vector<IXMLNode*>& IXMLNodeCollection::Items() {
+  IXMLNodeList* list = holder_->ChildNodes();
+  if (itemsAt_ == list->version_) return items_;
+  items_.clear();
+  if (!itemTag_.empty())
+    for (auto& e : list->entries_)
+      if (IsItem(e)) items_.push_back(list->ViewOf(e));
+  itemsAt_ = list->version_;
+  return items_;
+}
+
+int IXMLNodeCollection::Count() {
+  return static_cast<int>(Items().size());
+}
+
+IXMLNode* IXMLNodeCollection::ItemNode(int index) {
+  const auto& items = Items();
+  if (index < 0 || index >= static_cast<int>(items.size())) ListIndexError(index);
+  return items[static_cast<size_t>(index)];
+}
+
+IXMLNode* IXMLNodeCollection::Nodes(int index) {
+  return ItemNode(index);
+}
+
+std::string IXMLNodeCollection::ItemText(int index) {
+  IXMLNode* item = ItemNode(index);
+  if (class_->variantItemRead) {
+    if (item->IsTextElement()) {
+      std::string_view v = item->node_.FirstChild().Value();
+      if (!v.empty()) return std::string(v);
+    }
+    throw EVariantTypeCastError("Could not convert variant of type (Null) into type (OleStr)");
+  }
+  return item->Text();
+}
+
+IXMLNode* IXMLNodeCollection::AddItem(int index) {
+  if (itemTag_.empty()) throw EXMLDocError("ItemTag property is not initialized");
+  IXMLNodeList* list = holder_->ChildNodes();
+  int count = static_cast<int>(list->entries_.size());
+  if (index < -1 || index > count) throw EArgumentOutOfRangeException();
+  xml::Node before;
+  if (index >= 0 && index < count)
+    before = xml::Node(pugi::xml_node(list->entries_[static_cast<size_t>(index)].node));
+  int at = holder_->CreateChildElement(itemTag_, itemNs_, before);
+  return list->ViewOf(list->entries_[static_cast<size_t>(at)]);
+}
+
+IXMLNode* IXMLNodeCollection::AddTextItem(int index, const std::string& value) {
+  IXMLNode* item = AddItem(index);
+  item->SetText(value);
+  return item;
+}
+
+void IXMLNodeCollection::Delete(int index) {
+  IXMLNode* item = ItemNode(index);
+  IXMLNodeList* list = holder_->ChildNodes();
+  int at = list->IndexOf(item);
+  xml::Node dom = item->node_;
+  // Views of the removed elements, wherever they are held, let go of them.
+  std::unordered_set<const void*> gone;
+  std::vector<pugi::xml_node> pending{dom.Raw()};
+  while (!pending.empty()) {
+    pugi::xml_node n = pending.back();
+    pending.pop_back();
+    gone.insert(n.internal_object());
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) pending.push_back(c);
+  }
+  list->RemoveEntry(static_cast<size_t>(at));
+  holder_->node_.RemoveChild(dom);
+  doc_->DetachViews(&gone);
+  doc_->StructureChanged();
+  list->syncedAt_ = doc_->Structure();
+}
+
+void IXMLNodeCollection::Clear() {
+  for (int i = Count() - 1; i >= 0; --i) Delete(i);
+}
+
+int IXMLNodeCollection::Remove(IXMLNode* item) {
+  const auto& items = Items();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == item) {
+      Delete(static_cast<int>(i));
+      return static_cast<int>(i);
+    }
+  return -1;
+}
+
+// --- TXMLDocument ---
+
+TXMLDocument::TXMLDocument() {
+  Intern("");
+}
+
+TXMLDocument::~TXMLDocument() = default;
+
+const std::string* TXMLDocument::Intern(std::string_view ns) {
+  for (const auto& s : namespaces_)
+    if (*s == ns) return s.get();
+  namespaces_.push_back(std::make_unique<std::string>(ns));
+  return namespaces_.back().get();
+}
+
+void TXMLDocument::DetachViews(const std::unordered_set<const void*>* gone) {
+  for (auto& view : views_) {
+    if (gone && !gone->count(view->node_.Id())) continue;
+    view->node_ = xml::Node();
+    view->children_.reset();
+  }
+}
+
+void TXMLDocument::DropTopLevel() {
+  if (docElement_) {
+    docElement_ = nullptr;
+    twins_ = true;
+  }
+}
+
+void TXMLDocument::SetXML(std::string text) {
+  SetActive(false);
+  text_ = std::move(text);
+}
+
+void TXMLDocument::LoadFromXML(std::string text) {
+  SetXML(std::move(text));
+  SetActive(true);
+}
+
+void TXMLDocument::LoadFromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EXMLDocError("Cannot open file \"" + path + "\"");
+  std::ostringstream text;
+  text << in.rdbuf();
+  LoadFromXML(text.str());
+}
+
+void TXMLDocument::SetActive(bool active) {
+  if (active == active_) return;
+  DropTopLevel();
+  DetachViews(nullptr);
+  if (active) {
+    dom_.LoadFromString(text_);
+    active_ = true;
+  } else {
+    dom_.Clear();
+    active_ = false;
+  }
+  StructureChanged();
+}
+
+IXMLNode* TXMLDocument::DocumentElement() {
+  SetActive(true);
+  return WrapDocumentElement();
+}
+
+IXMLNode* TXMLDocument::WrapDocumentElement(const std::string* createdNs) {
+  if (docElement_) return docElement_;
+  xml::Node el = dom_.DocumentElement();
+  if (!el) return nullptr;
+  const std::string* ns = createdNs ? createdNs : Intern(el.NamespaceURI());
+  const ClassInfo* type = &kPlainNode;
+  for (const RootBinding& r : roots_)
+    if (NameMatches(el.Raw().name(), r.tag.c_str()) && NamespaceAccepts(r.ns, *ns)) {
+      type = r.type;
+      break;
+    }
+  docElement_ = type->create(*this, el, type);
+  IXMLNode::InitView(docElement_, nullptr, ns);
+  return docElement_;
+}
+
+IXMLNode* TXMLDocument::GetDocBinding(const std::string& rootTag, const ClassInfo* rootType,
+                                      const std::string& namespaceURI,
+                                      RootDeclaration declaration) {
+  bool replaced = false;
+  for (RootBinding& r : roots_)
+    if (r.tag == rootTag && r.ns == namespaceURI) {
+      r.type = rootType;
+      replaced = true;
+    }
+  if (!replaced) roots_.push_back({rootTag, namespaceURI, rootType});
+  DropTopLevel();
+  SetActive(true);
+  const std::string* createdNs = nullptr;
+  if (!dom_.DocumentElement()) {
+    bool declare = declaration == RootDeclaration::Always || (Options & doNamespaceDecl) != 0;
+    dom_.CreateDocumentElement(rootTag, namespaceURI, declare);
+    StructureChanged();
+    createdNs = Intern(namespaceURI);
+  }
+  return WrapDocumentElement(createdNs);
+}
+
+}  // namespace xmlbind
