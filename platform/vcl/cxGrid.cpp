@@ -148,6 +148,7 @@ TcxGridDBColumn* TcxGridDBTableView::CreateColumn() {
 }
 
 void TcxGridDBTableView::Notification(TComponent* component) {
+  if (component == detail_) detail_ = nullptr;
   auto it = std::find(columns_.begin(), columns_.end(), component);
   if (it != columns_.end()) {
     columns_.erase(it);
@@ -546,6 +547,53 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
     f->SetValue(value);
   if (OnEditValueChanged) OnEditValueChanged(this, col);
   return true;
+}
+
+void TcxGridDBTableView::SetDetail(TcxGridDBTableView* detail, const std::string& masterKey,
+                                   const std::string& detailKey) {
+  if (detail_) detail_->RemoveFreeNotification(this);
+  detail_ = detail;
+  masterKey_ = masterKey;
+  detailKey_ = detailKey;
+  if (detail) detail->FreeNotification(this);
+  expandedMasters_.clear();
+}
+
+bool TcxGridDBTableView::MasterExpanded(int viewRow) const {
+  int rec = RecordIndex(viewRow);
+  return rec >= 0 && expandedMasters_.count(DataSet()->BookmarkAt(rec).Id) > 0;
+}
+
+void TcxGridDBTableView::SetMasterExpanded(int viewRow, bool expanded) {
+  int rec = RecordIndex(viewRow);
+  if (rec < 0 || !detail_) return;
+  std::uint64_t id = DataSet()->BookmarkAt(rec).Id;
+  if (expanded)
+    expandedMasters_.insert(id);
+  else
+    expandedMasters_.erase(id);
+  if (onChanged_) onChanged_();
+}
+
+std::vector<int> TcxGridDBTableView::DetailRecords(int viewRow) const {
+  std::vector<int> out;
+  int rec = RecordIndex(viewRow);
+  data::TDataSet* master = DataSet();
+  data::TDataSet* detail = detail_ ? detail_->DataSet() : nullptr;
+  if (rec < 0 || !detail || !detail->Active()) return out;
+  data::TField* mk = master->FindField(masterKey_);
+  data::TField* dk = detail->FindField(detailKey_);
+  if (!mk || !dk) return out;
+  rtl::Variant key;
+  {
+    Peek peek(master, rec);
+    key = mk->Value();
+  }
+  for (int r = 0; r < detail->RecordCount(); ++r) {
+    Peek peek(detail, r);
+    if (Compare(dk->Value(), key) == 0) out.push_back(r);
+  }
+  return out;
 }
 
 TGridExport TcxGridDBTableView::ExportData(bool selectedOnly) const {

@@ -165,6 +165,16 @@ class TcxGridDBTableView : public TComponent {
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnEditValueChanged;
   TNotifyEvent OnFocusedRecordChanged;
 
+  // A detail level: each master row expands to the rows of `detail` whose detailKey field
+  // equals the row's masterKey field (the detail dataset holds the rows of every master).
+  void SetDetail(TcxGridDBTableView* detail, const std::string& masterKey,
+                 const std::string& detailKey);
+  TcxGridDBTableView* DetailView() const { return detail_; }
+  bool MasterExpanded(int viewRow) const;
+  void SetMasterExpanded(int viewRow, bool expanded);
+  // Rows of the detail dataset (0-based) that belong to a master row.
+  std::vector<int> DetailRecords(int viewRow) const;
+
   // The visible columns and the rows the user sees, for a spreadsheet (only the marked
   // records when selectedOnly).
   TGridExport ExportData(bool selectedOnly = false) const;
@@ -205,6 +215,9 @@ class TcxGridDBTableView : public TComponent {
   mutable std::vector<Group> groups_;
   std::string errorText_;
   std::function<void()> onChanged_;
+  TcxGridDBTableView* detail_ = nullptr;
+  std::string masterKey_, detailKey_;
+  std::set<std::uint64_t> expandedMasters_;
 };
 
 class TcxGridDBBandedTableView : public TcxGridDBTableView {

@@ -130,6 +130,28 @@ TEST_F(CxGridTest, ExportFollowsTheViewOrderAndVisibleColumns) {
   EXPECT_EQ(view->ExportData(true).Rows.size(), 1u);
 }
 
+TEST_F(CxGridTest, DetailLevelExpandsToTheRowsOfItsMaster) {
+  data::TMemoryTable orders;
+  orders.FieldDefs().Add("PEDIDO", data::ftInteger);
+  orders.CreateDataSet();
+  for (int p : {10, 20, 40}) {
+    orders.Append();
+    orders.FieldByName("PEDIDO")->SetAsInteger(p);
+    orders.Post();
+  }
+  data::TDataSource orderSource(&orders);
+  auto* master = new TcxGridDBTableView(form);
+  master->CreateColumn()->FieldName = "PEDIDO";
+  master->SetDataSource(&orderSource);
+  master->SetDetail(view, "PEDIDO", "PEDIDO");
+  EXPECT_EQ(master->DetailRecords(1), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(master->DetailRecords(2).empty());
+  EXPECT_FALSE(master->MasterExpanded(0));
+  master->SetMasterExpanded(0, true);
+  EXPECT_TRUE(master->MasterExpanded(0));
+  EXPECT_FALSE(master->MasterExpanded(1));
+}
+
 TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
   qtde->OnValidate = [](TcxGridDBColumn*, rtl::Variant& value, std::string& text, bool& error) {
     if (value.AsFloat() <= 0) {
