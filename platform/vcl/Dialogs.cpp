@@ -134,6 +134,23 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
   return Responder().Ask(r).result;
 }
 
+int MessageDlgCheck(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                    const std::string& CheckText, bool& Checked) {
+  DialogRequest r;
+  r.kind = DialogKind::MessageDlg;
+  r.caption = TypeCaption(DlgType);
+  r.text = Msg;
+  r.type = DlgType;
+  r.buttons = Buttons.List();
+  if (r.buttons.empty()) r.buttons = {mbOK};
+  r.defaultButton = Buttons.Contains(mbOK) ? mbOK : Buttons.Contains(mbYes) ? mbYes : r.buttons[0];
+  r.checkText = CheckText;
+  r.checked = Checked;
+  DialogReply reply = Responder().Ask(r);
+  Checked = reply.checked;
+  return reply.result;
+}
+
 void ShowMessage(const std::string& Msg) {
   DialogRequest r;
   r.kind = DialogKind::ShowMessage;

@@ -85,13 +85,16 @@ struct DialogRequest {
   std::string defaultExt;  // file dialogs
   std::string initialDir;  // file and folder dialogs
   bool overwritePrompt = false;
-  int copies = 1;  // print dialog
+  int copies = 1;         // print dialog
+  std::string checkText;  // a message dialog with a check box under the text
+  bool checked = false;   // its state when shown
 };
 
 struct DialogReply {
   TModalResult result = mrNone;  // mrOk/mrCancel for input and file dialogs
   std::string value;             // typed text, chosen file or folder
   int copies = 1;                // print dialog
+  bool checked = false;          // the check box of a message dialog
 };
 
 // A dialog the test script did not expect, or a script left unfinished. Never an rtl::Exception,
@@ -120,6 +123,10 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
                int HelpCtx = 0);
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
                TMsgDlgBtn DefaultButton);
+// A message dialog with a check box under the text ("Modo Rascunho."); Checked goes in with
+// the state shown and comes out with the user's choice.
+int MessageDlgCheck(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                    const std::string& CheckText, bool& Checked);
 void ShowMessage(const std::string& Msg);
 // The typed text on OK, Default on Cancel.
 std::string InputBox(const std::string& Caption, const std::string& Prompt,

@@ -1,5 +1,6 @@
 // The responder of a real session: every modal step is a Qt dialog or a local event loop.
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <cstdio>
 #include <QEventLoop>
@@ -160,6 +161,12 @@ class QtResponderImpl : public TResponder {
       case mtCustom:
         break;
     }
+    QCheckBox* check = nullptr;
+    if (!r.checkText.empty()) {
+      check = new QCheckBox(Q(r.checkText));
+      check->setChecked(r.checked);
+      box.setCheckBox(check);
+    }
     std::vector<std::pair<QPushButton*, TMsgDlgBtn>> buttons;
     for (TMsgDlgBtn b : r.buttons) {
       QMessageBox::ButtonRole role = (b == mbCancel || b == mbNo || b == mbAbort)
@@ -173,6 +180,7 @@ class QtResponderImpl : public TResponder {
     box.exec();
     DialogReply reply;
     reply.result = mrCancel;
+    reply.checked = check ? check->isChecked() : r.checked;
     for (auto& [pb, b] : buttons)
       if (box.clickedButton() == pb) reply.result = ModalResultOf(b);
     return reply;

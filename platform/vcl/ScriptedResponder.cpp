@@ -39,6 +39,15 @@ ScriptedResponder& ScriptedResponder::AnswerText(const std::string& value) {
   return *this;
 }
 
+ScriptedResponder& ScriptedResponder::AnswerChecked(TModalResult result, bool checked) {
+  Step s;
+  s.result = result;
+  s.hasChecked = true;
+  s.checked = checked;
+  script_.push_back(std::move(s));
+  return *this;
+}
+
 ScriptedResponder& ScriptedResponder::AnswerPrint(int copies) {
   Step s;
   s.anyKind = false;
@@ -71,7 +80,8 @@ std::string ScriptedResponder::Describe(const DialogRequest& r) const {
 }
 
 DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
-  shown_.push_back({r.kind, r.caption, r.text, r.type, r.buttons, r.defaultButton, r.value, ""});
+  shown_.push_back({r.kind, r.caption, r.text, r.type, r.buttons, r.defaultButton, r.value, "",
+                    r.checkText, r.checked});
   if (script_.empty() || script_.front().modal) Fail("unexpected dialog: " + Describe(r));
   Step step = std::move(script_.front());
   script_.pop_front();
@@ -83,6 +93,7 @@ DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
   reply.result = step.result;
   reply.copies = step.copies;
   reply.value = step.hasValue ? step.value : r.value;
+  reply.checked = step.hasChecked ? step.checked : r.checked;
   bool offered = std::any_of(r.buttons.begin(), r.buttons.end(),
                              [&](TMsgDlgBtn b) { return ModalResultOf(b) == step.result; });
   if (!offered)
@@ -92,8 +103,16 @@ DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
 
 void ScriptedResponder::RunModal(TForm& form) {
   for (;;) {
-    shown_.push_back(
-        {DialogKind::ShowModal, form.Caption(), form.Name(), mtCustom, {}, mbOK, "", form.Name()});
+    shown_.push_back({DialogKind::ShowModal,
+                      form.Caption(),
+                      form.Name(),
+                      mtCustom,
+                      {},
+                      mbOK,
+                      "",
+                      form.Name(),
+                      "",
+                      false});
     std::string who = "ShowModal of " + form.ClassName() + " '" + form.Name() + "'";
     if (script_.empty() || !script_.front().modal) Fail("unexpected " + who);
     Step step = std::move(script_.front());

@@ -20,6 +20,8 @@ struct ShownDialog {
   TMsgDlgBtn defaultButton = mbOK;
   std::string value;     // proposed input text or file name
   std::string formName;  // ShowModal: the form's name
+  std::string checkText;
+  bool checked = false;
 };
 
 class ScriptedResponder : public TResponder {
@@ -38,6 +40,8 @@ class ScriptedResponder : public TResponder {
   ScriptedResponder& Expect(DialogKind kind, TModalResult result, const std::string& textPart = "");
   // The next input box, file or folder dialog is confirmed with this text.
   ScriptedResponder& AnswerText(const std::string& value);
+  // The next dialog is answered with `result`, its check box left as `checked`.
+  ScriptedResponder& AnswerChecked(TModalResult result, bool checked);
   // The next print dialog is confirmed with this number of copies.
   ScriptedResponder& AnswerPrint(int copies);
   // The next ShowModal (of the form named `formName`, or any form when empty) is handed to
@@ -66,6 +70,8 @@ class ScriptedResponder : public TResponder {
     bool hasValue = false;
     std::string value;
     int copies = 1;
+    bool hasChecked = false;
+    bool checked = false;
     std::string formName;
     ModalStep modalStep;
   };

@@ -301,6 +301,22 @@ TEST_F(ControlsTest, AlignedPanelsShareTheClientArea) {
   EXPECT_EQ(client->Top(), 0);
 }
 
+TEST(DialogsTest, ConfirmationWithACheckBox) {
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerChecked(mrYes, false).Answer(mrNo);
+  bool draft = true;
+  EXPECT_EQ(
+      MessageDlgCheck("Transmitir as notas?", mtConfirmation, mbYesNo, "Modo Rascunho.", draft),
+      mrYes);
+  EXPECT_FALSE(draft);
+  EXPECT_EQ(dialogs.Shown()[0].checkText, "Modo Rascunho.");
+  EXPECT_TRUE(dialogs.Shown()[0].checked);
+  EXPECT_EQ(
+      MessageDlgCheck("Transmitir as notas?", mtConfirmation, mbYesNo, "Modo Rascunho.", draft),
+      mrNo);
+  EXPECT_FALSE(draft) << "left as shown";
+}
+
 TEST(DialogsTest, MessageBoxInputAndFileDialogs) {
   testsupport::ScriptedDialogs dialogs;
   dialogs.Expect(DialogKind::MessageBox, IDNO)
