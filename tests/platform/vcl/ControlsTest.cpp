@@ -4,6 +4,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/cxEditors.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Grids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Simulate.h"
@@ -410,6 +411,27 @@ TEST(ScreenTest, WaitCursorRestoresThePreviousOne) {
     EXPECT_EQ(Screen->Cursor(), crHourGlass);
   }
   EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, StringGridCellsAndSelection) {
+  auto* g = Add<TStringGrid>();
+  g->SetColCount(3);
+  g->SetRowCount(4);
+  g->SetCells(0, 0, "Nota");
+  g->SetCells(1, 2, "1234");
+  g->SetCells(9, 9, "fora");  // outside: ignored
+  EXPECT_EQ(g->Cells(0, 0), "Nota");
+  EXPECT_EQ(g->Cells(1, 2), "1234");
+  EXPECT_EQ(g->Cells(2, 3), "");
+  g->OnSelectCell = [](TObject*, int col, int, bool& can) { can = col != 2; };
+  EXPECT_FALSE(g->UserSelectCell(0, 1)) << "fixed column";
+  EXPECT_FALSE(g->UserSelectCell(2, 1)) << "refused by the window";
+  EXPECT_TRUE(g->UserSelectCell(1, 2));
+  EXPECT_EQ(g->Row(), 2);
 }
 
 }  // namespace
