@@ -132,8 +132,14 @@ bool HandleKey(Peer* peer, QObject* watched, QKeyEvent* e) {
   if (!ctrl) return false;
   TForm* form = GetParentForm(ctrl);
   if (form && form != ctrl && form->ActiveControl() != ctrl) {
-    // A key reaching a control means it has the focus (Qt may not have told us yet).
-    form->SetActiveControl(ctrl);
+    // A key reaching a control means it has the focus (Qt may not have told us yet); when the
+    // control that had it refuses to let go, the key is dropped.
+    bool moved = false;
+    Dispatch(ctrl, [&] {
+      form->SetActiveControl(ctrl);
+      moved = true;
+    });
+    if (!moved) return true;
   }
   Word key = ToVirtualKey(e->key());
   TShiftState shift = ToShift(e->modifiers());

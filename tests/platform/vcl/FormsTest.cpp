@@ -278,6 +278,21 @@ TEST_F(FormsTest, EnterAndExitRunAsFocusMoves) {
   EXPECT_THROW(form->E_Codigo->SetFocus(), EInvalidOperation);
 }
 
+TEST_F(FormsTest, AnExitThatRefusesKeepsTheFocus) {
+  form->Show();
+  form->E_Nome->OnExit = [](TObject*) { throw rtl::Exception("Nome obrigatório"); };
+  form->E_Nome->SetFocus();
+  EXPECT_THROW(form->E_Codigo->SetFocus(), rtl::Exception);
+  EXPECT_EQ(form->ActiveControl(), form->E_Nome);
+  UserKey(form, VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->E_Nome);
+  UserKey(form->E_Codigo, 'A');
+  EXPECT_EQ(form->ActiveControl(), form->E_Nome);
+  EXPECT_EQ(form->E_Codigo->Text(), "") << "the key is dropped";
+  ASSERT_GE(errors.size(), 2u);  // each attempt to leave shows the error again
+  for (const std::string& e : errors) EXPECT_EQ(e, "Nome obrigatório");
+}
+
 TEST_F(FormsTest, KeyDownPreviewCanSwallowAKey) {
   form->Show();
   std::vector<Word> seen;

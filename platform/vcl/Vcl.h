@@ -1,0 +1,17 @@
+#pragma once
+// Everything a window of the modules uses from the window layer, in one include.
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/Clipbrd.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/Grids.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/cxEditors.h"
+#include "platform/vcl/cxGrid.h"
