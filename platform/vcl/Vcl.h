@@ -15,3 +15,4 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxEditors.h"
 #include "platform/vcl/cxGrid.h"
+#include "platform/vcl/siLang.h"

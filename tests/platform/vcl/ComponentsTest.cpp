@@ -3,6 +3,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/siLang.h"
 
 using namespace vcl;
 
@@ -173,6 +174,44 @@ TEST(Shortcuts, TextAndValue) {
     EXPECT_EQ(ShortCutToText(c.value), c.text);
   }
   EXPECT_EQ(TextToShortCut("Ctrl+Nothing"), scNone);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Translation, WindowTextsFollowTheActiveLanguage) {
+  TForm form(nullptr);
+  auto* sair = new TSpeedButton(&form);
+  sair->SetName("B_Sair");
+  sair->SetParent(&form);
+  auto* item = NewItem(&form, nullptr, "Sair1", "&Sair");
+  auto* lang = new TsiLang(&form);
+  lang->AddCaption("B_Sair", {"&Sair", "&Salir", "E&xit"});
+  lang->AddCaption("Sair1", {"&Sair", "&Salir", "E&xit"});
+  lang->AddHint("B_Sair", {"Fechar a janela", "", "Close the window"});
+  lang->AddString(
+      "IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
+  struct Case {
+    int language;
+    std::string caption, hint, text;
+  };
+  const Case cases[] = {
+      {langSpanish, "&Salir", "Fechar a janela", "Desea borrar el registro?"},
+      {langEnglish, "E&xit", "Close the window", "Do you delete record?"},
+      {9, "&Sair", "Fechar a janela", "Deseja excluir registro?"},
+      {langPortuguese, "&Sair", "Fechar a janela", "Deseja excluir registro?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetActiveLanguage(c.language);
+    EXPECT_EQ(sair->Caption(), c.caption);
+    EXPECT_EQ(item->Caption(), c.caption);
+    EXPECT_EQ(sair->Hint(), c.hint);
+    EXPECT_EQ(lang->GetText("IDS_0"), c.text);
+  }
+  EXPECT_EQ(ActiveLanguage(), langPortuguese);
+  EXPECT_EQ(lang->GetText("IDS_9"), "");
 }
 
 }  // namespace
