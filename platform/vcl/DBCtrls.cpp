@@ -237,7 +237,7 @@ void TDBCheckBox::SetState(TCheckBoxState s) {
     return;
   }
   if (s == state_) return;
-  if (!BeginUserEdit()) {
+  if (readOnly_ || !BeginUserEdit()) {
     DataChange();
     return;
   }
@@ -283,7 +283,7 @@ void TDBRadioGroup::Click() {
 }
 
 void TDBRadioGroup::UserSelect(int index) {
-  if (!Enabled() || !ItemEnabled(index) || (DataSource() && !BeginUserEdit())) {
+  if (!Enabled() || readOnly_ || !ItemEnabled(index) || (DataSource() && !BeginUserEdit())) {
     DataChange();
     return;
   }

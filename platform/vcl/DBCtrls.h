@@ -77,8 +77,13 @@ class TDBCheckBox : public TCustomCheckBox, public TDBFieldBinding {
   explicit TDBCheckBox(TComponent* AOwner);
   std::string ValueChecked = "True";
   std::string ValueUnchecked = "False";
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v) { readOnly_ = v; }
   void DataChange() override;
   void SetState(TCheckBoxState s) override;
+
+ private:
+  bool readOnly_ = false;
 };
 
 // Item i stands for Values[i] (or the item's text when Values is empty).
@@ -92,6 +97,11 @@ class TDBRadioGroup : public TCustomRadioGroup, public TDBFieldBinding {
   void UserSelect(int index) override;
   std::string Value() const;
   void Click() override;
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v) { readOnly_ = v; }
+
+ private:
+  bool readOnly_ = false;
 };
 
 class TDBText : public TLabel, public TDBFieldBinding {

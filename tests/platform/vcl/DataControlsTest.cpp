@@ -111,6 +111,11 @@ TEST_F(DataControlsTest, CheckBoxWithOneAndZero) {
   table.Edit();
   table.FieldByName("ATIVO")->Clear();
   EXPECT_EQ(c->State(), cbGrayed);
+  table.Cancel();
+  c->SetReadOnly(true);
+  UserClick(c);
+  EXPECT_EQ(table.FieldByName("ATIVO")->AsString(), "0");
+  EXPECT_FALSE(c->Checked());
 }
 
 TEST_F(DataControlsTest, RadioGroupWritesTheValueOfTheChosenItem) {
@@ -127,6 +132,10 @@ TEST_F(DataControlsTest, RadioGroupWritesTheValueOfTheChosenItem) {
   rg->UserSelect(0);
   EXPECT_EQ(table.FieldByName("TIPO")->AsString(), "F");
   EXPECT_EQ(clicks, 1);
+  rg->SetReadOnly(true);
+  rg->UserSelect(1);
+  EXPECT_EQ(rg->ItemIndex(), 0);
+  EXPECT_EQ(table.FieldByName("TIPO")->AsString(), "F");
 }
 
 TEST_F(DataControlsTest, LookupComboShowsListTextAndWritesTheKey) {
