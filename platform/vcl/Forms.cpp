@@ -218,6 +218,9 @@ void TForm::WindowCloseRequested() {
 void TForm::WindowActivated(bool active) {
   if (active == active_) return;
   active_ = active;
+  // A window becoming active without a focused control focuses the first one in tab order.
+  if (active && !activeControl_)
+    if (TWinControl* first = FindNextControl(nullptr)) SetActiveControl(first);
   if (active && OnActivate) OnActivate(this);
   if (!active && OnDeactivate) OnDeactivate(this);
 }

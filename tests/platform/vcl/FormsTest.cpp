@@ -265,6 +265,12 @@ TEST_F(FormsTest, EscAndEnterPressCancelAndDefaultButtons) {
   EXPECT_EQ(form->M_Obs->Lines()->Count(), 2);
 }
 
+TEST_F(FormsTest, ShowingFocusesTheFirstControlInTabOrder) {
+  form->E_Nome->SetVisible(false);
+  form->Show();
+  EXPECT_EQ(form->ActiveControl(), form->E_Codigo);
+}
+
 TEST_F(FormsTest, EnterAndExitRunAsFocusMoves) {
   form->Show();
   std::vector<std::string> log;
