@@ -1,1 +1,184 @@
-int main() { return 0; }
+// TQuery against raw sqlite3 on the same statements: walking a large result
+// and re-opening a small parameterised one.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* kWalkSql = "SELECT ID, NOME, VALOR FROM ITEM ORDER BY ID";
+const char* kOneSql = "SELECT ID, NOME, VALOR FROM ITEM WHERE ID = :ID";
+
+struct Fixture {
+  Fixture() {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Open();
+    db.Execute(
+        "CREATE TABLE ITEM (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(15,2))");
+    db.StartTransaction();
+    data::TQuery ins(&db);
+    ins.SQL().Add("INSERT INTO ITEM (ID, NOME, VALOR) VALUES (:ID, :NOME, :VALOR)");
+    for (int i = 1; i <= kRows; ++i) {
+      ins.ParamByName("ID")->SetAsInteger(i);
+      ins.ParamByName("NOME")->SetAsString("Produto numero " + std::to_string(i));
+      ins.ParamByName("VALOR")->SetAsFloat(i * 1.25);
+      ins.ExecSQL();
+    }
+    db.Commit();
+    location = static_cast<data::Session*>(db.Handle())->Location();
+    sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  }
+  ~Fixture() { sqlite3_close_v2(raw); }
+  data::TDatabase db;
+  std::string location;
+  sqlite3* raw = nullptr;
+};
+
+Fixture& Shared() {
+  static Fixture f;
+  return f;
+}
+
+void BM_WalkRawSqlite(benchmark::State& state) {
+  Fixture& f = Shared();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(f.raw, kWalkSql, -1, &st, nullptr);
+  for (auto _ : state) {
+    long long sumId = 0;
+    double sumValor = 0;
+    size_t chars = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      sumId += sqlite3_column_int64(st, 0);
+      const unsigned char* t = sqlite3_column_text(st, 1);
+      std::string nome(reinterpret_cast<const char*>(t),
+                       static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+      chars += nome.size();
+      sumValor += sqlite3_column_double(st, 2);
+    }
+    sqlite3_reset(st);
+    benchmark::DoNotOptimize(sumId);
+    benchmark::DoNotOptimize(sumValor);
+    benchmark::DoNotOptimize(chars);
+  }
+  sqlite3_finalize(st);
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WalkRawSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_WalkTQuery(benchmark::State& state) {
+  Fixture& f = Shared();
+  data::TQuery q(&f.db);
+  q.SQL().Add(kWalkSql);
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+    data::TField* id = q.FieldByName("ID");
+    data::TField* nome = q.FieldByName("NOME");
+    data::TField* valor = q.FieldByName("VALOR");
+    long long sumId = 0;
+    double sumValor = 0;
+    size_t chars = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+      sumId += id->AsInteger();
+      chars += nome->AsString().size();
+      sumValor += valor->AsFloat();
+    }
+    benchmark::DoNotOptimize(sumId);
+    benchmark::DoNotOptimize(sumValor);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond);
+
+// The open alone (rows read into memory), to tell it from the walk.
+void BM_OpenOnlyTQuery(benchmark::State& state) {
+  Fixture& f = Shared();
+  data::TQuery q(&f.db);
+  q.SQL().Add(kWalkSql);
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_OpenOnlyTQuery)->Unit(benchmark::kMillisecond);
+
+// The walk alone over rows already in memory.
+void BM_WalkOnlyTQuery(benchmark::State& state) {
+  Fixture& f = Shared();
+  data::TQuery q(&f.db);
+  q.SQL().Add(kWalkSql);
+  q.Open();
+  data::TField* id = q.FieldByName("ID");
+  data::TField* nome = q.FieldByName("NOME");
+  data::TField* valor = q.FieldByName("VALOR");
+  for (auto _ : state) {
+    long long sumId = 0;
+    double sumValor = 0;
+    size_t chars = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+      sumId += id->AsInteger();
+      chars += nome->AsString().size();
+      sumValor += valor->AsFloat();
+    }
+    benchmark::DoNotOptimize(sumId);
+    benchmark::DoNotOptimize(sumValor);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WalkOnlyTQuery)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenRawSqlite(benchmark::State& state) {
+  Fixture& f = Shared();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(f.raw, "SELECT ID, NOME, VALOR FROM ITEM WHERE ID = ?", -1, &st, nullptr);
+  int i = 0;
+  for (auto _ : state) {
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, (i++ % kRows) + 1);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      long long id = sqlite3_column_int64(st, 0);
+      const unsigned char* t = sqlite3_column_text(st, 1);
+      std::string nome(reinterpret_cast<const char*>(t),
+                       static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+      double valor = sqlite3_column_double(st, 2);
+      benchmark::DoNotOptimize(id);
+      benchmark::DoNotOptimize(nome);
+      benchmark::DoNotOptimize(valor);
+    }
+  }
+  sqlite3_finalize(st);
+}
+BENCHMARK(BM_ReopenRawSqlite)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReopenTQuery(benchmark::State& state) {
+  Fixture& f = Shared();
+  data::TQuery q(&f.db);
+  q.SQL().Add(kOneSql);
+  data::TParam* p = q.ParamByName("ID");
+  int i = 0;
+  for (auto _ : state) {
+    q.Close();
+    p->SetAsInteger((i++ % kRows) + 1);
+    q.Open();
+    long long id = q.FieldByName("ID")->AsInteger();
+    std::string nome = q.FieldByName("NOME")->AsString();
+    double valor = q.FieldByName("VALOR")->AsFloat();
+    benchmark::DoNotOptimize(id);
+    benchmark::DoNotOptimize(nome);
+    benchmark::DoNotOptimize(valor);
+  }
+}
+BENCHMARK(BM_ReopenTQuery)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

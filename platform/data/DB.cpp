@@ -1,4 +1,5 @@
 #include "platform/data/DB.h"
+#include "platform/data/Names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,20 +10,6 @@ namespace data {
 namespace {
 
 const rtl::Variant kNull;
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
@@ -58,8 +45,8 @@ int CompareValues(const rtl::Variant& a, const rtl::Variant& b, bool caseInsensi
   }
   std::string x = a.AsString(), y = b.AsString();
   if (caseInsensitive) {
-    x = Upper(x);
-    y = Upper(y);
+    x = UpperName(x);
+    y = UpperName(y);
   }
   return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
 }
@@ -69,8 +56,8 @@ bool KeyMatches(const rtl::Variant& field, const rtl::Variant& key, TLocateOptio
   if ((opts & loPartialKey) && !field.IsNull() && key.Type() == rtl::VarType::Text) {
     std::string f = field.AsString(), k = key.AsString();
     if (ci) {
-      f = Upper(f);
-      k = Upper(k);
+      f = UpperName(f);
+      k = UpperName(k);
     }
     return f.compare(0, k.size(), k) == 0;
   }
@@ -115,7 +102,7 @@ rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t) {
       return rtl::Variant(v.AsString());
     case ftBoolean:
       if (isText) {
-        std::string u = Upper(Trim(v.AsString()));
+        std::string u = UpperName(Trim(v.AsString()));
         if (u == "TRUE" || u == "T") return rtl::Variant(1);
         if (u == "FALSE" || u == "F") return rtl::Variant(0);
       }
@@ -148,7 +135,7 @@ rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t) {
 }
 
 TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
-  std::string d = Upper(Trim(declType));
+  std::string d = UpperName(Trim(declType));
   if (size) *size = 0;
   if (d.empty()) return ftUnknown;
   std::string base = d.substr(0, d.find('('));
@@ -181,6 +168,26 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
   if (base == "CLOB" || base == "NCLOB" || base == "LONG") return ftMemo;
   if (base == "BLOB" || base == "RAW" || base == "LONG RAW") return ftBlob;
   return ftUnknown;
+}
+
+// ------------------------------------------------------------ block cache
+TBlockCache::~TBlockCache() {
+  for (const Block& b : free_) ::operator delete(b.p, b.bytes, std::align_val_t(b.align));
+}
+
+void* TBlockCache::do_allocate(size_t bytes, size_t align) {
+  for (size_t i = 0; i < free_.size(); ++i) {
+    if (free_[i].bytes == bytes && free_[i].align == align) {
+      void* p = free_[i].p;
+      free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+      return p;
+    }
+  }
+  return ::operator new(bytes, std::align_val_t(align));
+}
+
+void TBlockCache::do_deallocate(void* p, size_t bytes, size_t align) {
+  free_.push_back(Block{p, bytes, align});
 }
 
 // -------------------------------------------------------------- parameters
@@ -274,7 +281,7 @@ TParams& TParams::operator=(const TParams& other) {
 TParam* TParams::FindParam(const std::string& name) const {
   std::string n = (!name.empty() && name[0] == ':') ? name.substr(1) : name;
   for (const auto& p : items_)
-    if (SameText(p->Name(), n)) return p.get();
+    if (SameName(p->Name(), n)) return p.get();
   return nullptr;
 }
 
@@ -298,10 +305,8 @@ void TParams::AssignValues(const TParams& source) {
 TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType type, int size, TFieldKind kind)
     : dataSet_(dataSet), name_(std::move(fieldName)), type_(type), size_(size), kind_(kind) {}
 
-const rtl::Variant& TField::Value() const {
-  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
-  if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return kNull;
-  return rec->Values[static_cast<size_t>(index_)];
+const rtl::Variant& TField::NullValue() {
+  return kNull;
 }
 
 rtl::Variant TField::OldValue() const {
@@ -333,7 +338,7 @@ rtl::TDateTime TField::AsDateTime() const {
 bool TField::AsBoolean() const {
   const rtl::Variant& v = Value();
   if (v.Type() == rtl::VarType::Text) {
-    std::string u = Upper(Trim(v.AsString()));
+    std::string u = UpperName(Trim(v.AsString()));
     if (u == "TRUE" || u == "T" || u == "S") return true;
     if (u == "FALSE" || u == "F" || u == "N") return false;
   }
@@ -390,7 +395,7 @@ std::string TField::DisplayText() const {
 
 TField* TFields::FindField(const std::string& name) const {
   for (TField* f : items_)
-    if (SameText(f->FieldName(), name)) return f;
+    if (SameName(f->FieldName(), name)) return f;
   return nullptr;
 }
 
@@ -400,7 +405,7 @@ void TFieldDefs::Add(const std::string& name, TFieldType type, int size, bool re
 
 int TFieldDefs::IndexOf(const std::string& name) const {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (SameText(items_[i].Name, name)) return static_cast<int>(i);
+    if (SameName(items_[i].Name, name)) return static_cast<int>(i);
   return -1;
 }
 
@@ -462,9 +467,8 @@ void TDataSource::Edit() {
 
 void TDataSource::Notify(Event e, int info, TField* field) {
   if (!enabled_ && e != Event::Active) return;
-  std::vector<TDataLink*> links = links_;
-  for (TDataLink* l : links) {
-    if (std::find(links_.begin(), links_.end(), l) == links_.end()) continue;
+  for (size_t i = 0; i < links_.size(); ++i) {
+    TDataLink* l = links_[i];
     switch (e) {
       case Event::Active:
         l->ActiveChanged();
@@ -508,16 +512,11 @@ TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
   for (TDataSource* s : sources_) s->dataSet_ = nullptr;
+  FreeRecords();  // the arena frees memory, not what the values own
 }
 
 void TDataSet::Error(const std::string& text) const {
   throw EDatabaseError(name_.empty() ? text : name_ + ": " + text);
-}
-
-TRecordBuffer* TDataSet::ActiveBuffer() const {
-  if (calcRecord_) return calcRecord_;
-  if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
-  return view_[static_cast<size_t>(cur_)];
 }
 
 void TDataSet::DataEvent(TDataSource::Event e, int info, TField* field) {
@@ -525,9 +524,8 @@ void TDataSet::DataEvent(TDataSource::Event e, int info, TField* field) {
     pendingChange_ = true;
     return;
   }
-  std::vector<TDataSource*> sources = sources_;
-  for (TDataSource* s : sources)
-    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Notify(e, info, field);
+  // By index: a listener may detach itself while being told.
+  for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Notify(e, info, field);
 }
 
 void TDataSet::SetState(TDataSetState s) {
@@ -540,16 +538,16 @@ void TDataSet::SetState(TDataSetState s) {
 void TDataSet::Open() {
   if (Active()) return;
   DoNotify(BeforeOpen);
-  store_.clear();
-  deleted_.clear();
+  FreeRecords();
+  nextId_ = 1;
   view_.clear();
   cur_ = -1;
   modified_ = false;
   try {
     InternalOpen();
   } catch (...) {
-    store_.clear();
-    fields_.items_.clear();
+    FreeRecords();
+    KeepPersistentFieldsOnly();
     throw;
   }
   if (hasCalcFields_)
@@ -568,21 +566,15 @@ void TDataSet::Close() {
   if (!Active()) return;
   DoNotify(BeforeClose);
   if (state_ == dsEdit || state_ == dsInsert) {
-    if (inserting_) {
-      auto it = std::find_if(store_.begin(), store_.end(),
-                             [&](const auto& p) { return p.get() == inserting_; });
-      if (it != store_.end()) store_.erase(it);
-    }
     inserting_ = nullptr;
   }
   InternalClose();
   view_.clear();
-  store_.clear();
-  deleted_.clear();
+  FreeRecords();
   cur_ = -1;
   bof_ = eof_ = true;
   modified_ = false;
-  fields_.items_.clear();
+  KeepPersistentFieldsOnly();
   SetState(dsInactive);
   DoNotify(AfterClose);
 }
@@ -590,18 +582,38 @@ void TDataSet::Close() {
 void TDataSet::Refresh() {
   if (!Active()) return;
   CheckBrowseMode();
-  int recNo = RecNo();
+  DoNotify(BeforeRefresh);
   TBookmark b = GetBookmark();
-  DisableControls();
+  int old = cur_;
+  FreeRecords();
+  cur_ = -1;
+  nextId_ = 1;
   try {
-    Close();
-    Open();
-    if (!BookmarkValid(b) && recNo > 0 && recNo <= RecordCount()) cur_ = recNo - 1;
+    InternalOpen();
   } catch (...) {
-    EnableControls();
+    FreeRecords();
+    bof_ = eof_ = true;
+    DataEvent(TDataSource::Event::Changed);
     throw;
   }
-  EnableControls();
+  if (hasCalcFields_)
+    for (TRecordBuffer* r : store_) CalculateFields(*r);
+  BuildView();
+  // The same place in the new rows: the bookmark of a fetched row is its place.
+  int i = b.Valid() ? IndexOfId(b.Id) : -1;
+  if (i < 0) i = std::min(std::max(old, 0), static_cast<int>(view_.size()) - 1);
+  cur_ = view_.empty() ? -1 : i;
+  bof_ = eof_ = view_.empty();
+  DataEvent(TDataSource::Event::Changed);
+  DoNotify(AfterRefresh);
+}
+
+void TDataSet::KeepPersistentFieldsOnly() {
+  fields_.items_.clear();
+  for (auto& f : persistent_) {  // declared fields stay reachable while closed
+    f->index_ = static_cast<int>(fields_.items_.size());
+    fields_.items_.push_back(f.get());
+  }
 }
 
 TField* TDataSet::FindField(const std::string& name) const {
@@ -616,11 +628,20 @@ TField* TDataSet::FieldByName(const std::string& name) const {
 
 TField* TDataSet::AddField(const std::string& name, TFieldType type, int size, TFieldKind kind) {
   if (Active()) Error("Cannot perform this operation on an open dataset");
+  boundValid_ = false;
   persistent_.push_back(std::make_unique<TField>(this, name, type, size, kind));
-  return persistent_.back().get();
+  TField* f = persistent_.back().get();
+  f->index_ = static_cast<int>(fields_.items_.size());
+  fields_.items_.push_back(f);  // reachable by name before open, as declared
+  return f;
 }
 
-std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
+const std::vector<int>& TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
+  if (boundValid_ && columns == boundColumns_) {  // reopened with the same layout
+    fields_.items_.assign(boundFields_.begin(), boundFields_.end());
+    return boundSlots_;
+  }
+  boundValid_ = false;
   fields_.items_.clear();
   hasCalcFields_ = false;
   for (auto& f : persistent_) {
@@ -634,7 +655,7 @@ std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
   for (const ColumnInfo& c : columns) {
     TField* f = nullptr;
     for (auto& p : persistent_)
-      if (p->kind_ == fkData && SameText(p->name_, c.Name)) f = p.get();
+      if (p->kind_ == fkData && SameName(p->name_, c.Name)) f = p.get();
     if (!f) {
       for (auto& d : dynamic_)
         if (d && d->name_ == c.Name) {
@@ -661,15 +682,41 @@ std::vector<int> TDataSet::BindColumns(const std::vector<ColumnInfo>& columns) {
     if (p->kind_ == fkData && std::find(slots.begin(), slots.end(), p->index_) == slots.end())
       Error("Field '" + p->name_ + "' not found");
   dynamic_ = std::move(keep);
-  return slots;
+  boundColumns_ = columns;
+  boundSlots_ = std::move(slots);
+  boundFields_ = fields_.items_;
+  boundValid_ = true;
+  return boundSlots_;
+}
+
+constexpr std::uint64_t kInsertedIds = std::uint64_t(1) << 48;
+
+void TDataSet::ClearFieldModified() {
+  for (TField* f : fields_.items_) f->modified_ = false;
+}
+
+TRecordBuffer* TDataSet::NewRecord(bool inserted) {
+  void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
+  auto* r = new (mem) TRecordBuffer(&arena_);
+  made_.push_back(r);
+  r->Values.resize(fields_.items_.size());
+  r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
+  return r;
+}
+
+void TDataSet::FreeRecords() {
+  store_.clear();
+  deleted_.clear();
+  view_.clear();
+  for (TRecordBuffer* r : made_) r->~TRecordBuffer();
+  made_.clear();
+  arena_.release();
 }
 
 TRecordBuffer& TDataSet::AppendRow() {
-  auto r = std::make_unique<TRecordBuffer>();
-  r->Values.resize(fields_.items_.size());
-  r->Id = nextId_++;
-  store_.push_back(std::move(r));
-  return *store_.back();
+  TRecordBuffer* r = NewRecord();
+  store_.push_back(r);
+  return *r;
 }
 
 void TDataSet::ReserveRows(size_t n) {
@@ -701,7 +748,7 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
   if (!filter_.empty()) {
     // FIELD op value [AND ...]
     std::string text = filter_;
-    std::string u = Upper(text);
+    std::string u = UpperName(text);
     size_t start = 0;
     while (start < text.size()) {
       size_t andPos = u.find(" AND ", start);
@@ -739,7 +786,7 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
           s.pop_back();
         }
         key = rtl::Variant(s);
-      } else if (Upper(val) != "NULL") {
+      } else if (UpperName(val) != "NULL") {
         key = rtl::Variant(val);
       }
       bool ok;
@@ -790,8 +837,12 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
 void TDataSet::BuildView() {
   view_.clear();
   view_.reserve(store_.size());
-  for (auto& r : store_)
-    if (PassesFilter(*r)) view_.push_back(r.get());
+  if (!filtered_) {
+    view_ = store_;
+    return;
+  }
+  for (TRecordBuffer* r : store_)
+    if (PassesFilter(*r)) view_.push_back(r);
 }
 
 void TDataSet::Resync(bool keepPosition) {
@@ -1004,6 +1055,10 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
+void TDataSet::UpdateRecord() {
+  if (state_ == dsEdit || state_ == dsInsert) DataEvent(TDataSource::Event::UpdateData);
+}
+
 void TDataSet::Edit() {
   if (state_ == dsEdit || state_ == dsInsert) return;
   if (!Active()) Error("Cannot perform this operation on a closed dataset");
@@ -1013,7 +1068,9 @@ void TDataSet::Edit() {
   }
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeEdit);
-  editBackup_ = ActiveBuffer()->Values;
+  const auto& vals = ActiveBuffer()->Values;
+  editBackup_.assign(vals.begin(), vals.end());
+  ClearFieldModified();
   modified_ = false;
   SetState(dsEdit);
   DataEvent(TDataSource::Event::Record);
@@ -1026,19 +1083,15 @@ void TDataSet::BeginInsertAppend(bool append) {
   if (!CanModify()) Error("Cannot modify a read-only dataset");
   DoNotify(BeforeInsert);
   DoNotify(BeforeScroll);
-  auto rec = std::make_unique<TRecordBuffer>();
-  rec->Values.resize(fields_.items_.size());
-  rec->Id = nextId_++;
-  rec->Status = usInserted;
-  TRecordBuffer* raw = rec.get();
+  TRecordBuffer* raw = NewRecord(true);
+  raw->Status = usInserted;
+  ClearFieldModified();
   int pos = append ? static_cast<int>(view_.size()) : std::max(cur_, 0);
   if (append || view_.empty()) {
-    store_.push_back(std::move(rec));
+    store_.push_back(raw);
   } else {
     TRecordBuffer* before = view_[static_cast<size_t>(pos)];
-    auto it = std::find_if(store_.begin(), store_.end(),
-                           [&](const auto& p) { return p.get() == before; });
-    store_.insert(it, std::move(rec));
+    store_.insert(std::find(store_.begin(), store_.end(), before), raw);
   }
   view_.insert(view_.begin() + pos, raw);
   cur_ = pos;
@@ -1080,6 +1133,7 @@ void TDataSet::Post() {
   inserting_ = nullptr;
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterPost);
@@ -1095,18 +1149,17 @@ void TDataSet::Cancel() {
   if (state_ == dsInsert && inserting_) {
     TRecordBuffer* raw = inserting_;
     view_.erase(std::remove(view_.begin(), view_.end(), raw), view_.end());
-    auto it =
-        std::find_if(store_.begin(), store_.end(), [&](const auto& p) { return p.get() == raw; });
-    if (it != store_.end()) store_.erase(it);
+    store_.erase(std::remove(store_.begin(), store_.end(), raw), store_.end());
     inserting_ = nullptr;
     if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
     eof_ = view_.empty();
     bof_ = view_.empty() || cur_ == 0;
   } else if (TRecordBuffer* rec = ActiveBuffer()) {
-    if (!editBackup_.empty()) rec->Values = editBackup_;
+    if (!editBackup_.empty()) rec->Values.assign(editBackup_.begin(), editBackup_.end());
   }
   editBackup_.clear();
   modified_ = false;
+  ClearFieldModified();
   SetState(dsBrowse);
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterCancel);
@@ -1126,14 +1179,12 @@ void TDataSet::Delete() {
   DoNotify(BeforeDelete);
   DoNotify(BeforeScroll);
   TRecordBuffer* rec = ActiveBuffer();
-  if (state_ == dsEdit && !editBackup_.empty()) rec->Values = editBackup_;
+  if (state_ == dsEdit && !editBackup_.empty())
+    rec->Values.assign(editBackup_.begin(), editBackup_.end());
   InternalDelete(*rec);
-  auto it =
-      std::find_if(store_.begin(), store_.end(), [&](const auto& p) { return p.get() == rec; });
-  std::unique_ptr<TRecordBuffer> owned = std::move(*it);
-  store_.erase(it);
+  store_.erase(std::find(store_.begin(), store_.end(), rec));
   view_.erase(view_.begin() + cur_);
-  if (owned->Status == usDeleted) deleted_.push_back(std::move(owned));
+  if (rec->Status == usDeleted) deleted_.push_back(rec);
   if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
   bof_ = view_.empty() || cur_ == 0;
   eof_ = view_.empty();
@@ -1154,6 +1205,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert) Error("Dataset not in edit or insert mode");
+  if (peeking_) Error("Field '" + f.name_ + "' cannot be modified while another row is read");
   if (f.readOnly_) Error("Field '" + f.DisplayLabel() + "' cannot be modified");
   TRecordBuffer* rec = ActiveBuffer();
   if (!rec) Error("Dataset not in edit or insert mode");
@@ -1169,6 +1221,7 @@ void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
     }
   }
   if (f.kind_ == fkData) modified_ = true;
+  f.modified_ = true;
   if (hasCalcFields_ && f.kind_ == fkData) CalculateFields(*rec);
   if (f.OnChange) f.OnChange(f);
   DataEvent(TDataSource::Event::Record, 0, &f);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -159,10 +160,12 @@ class TField {
   int Size() const { return size_; }
   int Index() const { return index_; }  // position among the dataset's fields
   bool IsBlob() const { return IsBlobType(type_); }
+  // Assigned since the current edit or insert began (blob change marks).
+  bool Modified() const { return modified_; }
   bool Calculated() const { return kind_ == fkCalculated; }
 
   // Value of the current record.
-  const rtl::Variant& Value() const;
+  inline const rtl::Variant& Value() const;
   void SetValue(const rtl::Variant& v);
   // Value when the record was read (cached updates: before the first change).
   rtl::Variant OldValue() const;
@@ -188,7 +191,9 @@ class TField {
   void SetAsBytes(const rtl::Bytes& v);
   void SetAsVariant(const rtl::Variant& v) { SetValue(v); }
 
-  // Text shown and typed in controls (OnGetText/OnSetText when set).
+  // Text shown and typed in controls (OnGetText/OnSetText when set). The
+  // DisplayFormat/EditFormat patterns are applied by the controls, which own
+  // the number formatting.
   std::string Text() const;
   void SetText(const std::string& v);
   std::string DisplayText() const;
@@ -220,6 +225,7 @@ class TField {
 
  private:
   friend class TDataSet;
+  static const rtl::Variant& NullValue();
   TDataSet* dataSet_;
   std::string name_;
   TFieldType type_;
@@ -229,6 +235,7 @@ class TField {
   std::string label_, displayFormat_, editFormat_, editMask_;
   int displayWidth_ = 0;
   bool readOnly_ = false, visible_ = true, required_ = false;
+  bool modified_ = false;
 };
 
 class TFields {
@@ -266,17 +273,40 @@ class TFieldDefs {
 };
 
 // ------------------------------------------------------------ record buffers
+// Keeps the blocks a dataset's arena gives back, so that reopening a query
+// reuses the memory of the last open instead of asking the system again.
+class TBlockCache : public std::pmr::memory_resource {
+ public:
+  ~TBlockCache() override;
+
+ private:
+  void* do_allocate(size_t bytes, size_t align) override;
+  void do_deallocate(void* p, size_t bytes, size_t align) override;
+  bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override {
+    return this == &o;
+  }
+  struct Block {
+    void* p;
+    size_t bytes, align;
+  };
+  std::vector<Block> free_;
+};
+
 // One row held in memory. Old holds the values read from the database while
 // a cached change is pending (empty otherwise).
+// Rows live in their dataset's arena until it closes.
 struct TRecordBuffer {
-  std::vector<rtl::Variant> Values;
-  std::vector<rtl::Variant> Old;
+  explicit TRecordBuffer(std::pmr::memory_resource* arena) : Values(arena), Old(arena) {}
+  std::pmr::vector<rtl::Variant> Values;
+  std::pmr::vector<rtl::Variant> Old;
   TUpdateStatus Status = usUnmodified;
   std::uint64_t Id = 0;
 };
 
 // Marks a record; stays valid while the record exists (across filters,
-// inserts and deletes of other records).
+// inserts and deletes of other records). A row read from the database is
+// marked by its place in the result, so after a reopen the bookmark finds the
+// row at the same place, as the host's driver does.
 struct TBookmark {
   std::uint64_t Id = 0;
   bool Valid() const { return Id != 0; }
@@ -367,7 +397,8 @@ class TDataSet {
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool v) { v ? Open() : Close(); }
   TDataSetState State() const { return state_; }
-  // Re-reads the rows keeping the current position where it still exists.
+  // Re-reads the rows keeping the current position (the same place in the
+  // result); no open or close events, BeforeRefresh/AfterRefresh instead.
   virtual void Refresh();
 
   // Fields
@@ -423,6 +454,8 @@ class TDataSet {
   void Delete();
   // Post or cancel a pending edit (what a scroll does first).
   void CheckBrowseMode();
+  // Asks the data-aware controls to write their pending text into the fields.
+  void UpdateRecord();
   bool Modified() const { return modified_; }
   bool CanModify() const;
   bool ReadOnly = false;
@@ -443,10 +476,22 @@ class TDataSet {
   std::function<void(TDataSet&)> BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
   std::function<void(TDataSet&)> BeforePost, AfterPost, BeforeCancel, AfterCancel;
   std::function<void(TDataSet&)> BeforeDelete, AfterDelete, OnNewRecord, OnCalcFields;
+  std::function<void(TDataSet&)> BeforeRefresh, AfterRefresh;
   std::function<void(TDataSet&, bool& accept)> OnFilterRecord;
 
+  // Rows as a grid paints them, without moving: index is 0-based among the
+  // visible rows (TRowPeek below lets the fields read one).
+  TRecordBuffer* RecordAt(int index) const {
+    return index >= 0 && index < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(index)]
+                                                                : nullptr;
+  }
+
   // The current record (nullptr when none). For subclasses and data links.
-  TRecordBuffer* ActiveBuffer() const;
+  TRecordBuffer* ActiveBuffer() const {
+    if (calcRecord_) return calcRecord_;
+    if (cur_ < 0 || cur_ >= static_cast<int>(view_.size())) return nullptr;
+    return view_[static_cast<size_t>(cur_)];
+  }
 
   // Grids read the rows they paint without moving the cursor: between PeekRow
   // and EndPeek the fields show row `index` (0-based, in view order).
@@ -470,15 +515,16 @@ class TDataSet {
     std::string Name;
     TFieldType Type = ftUnknown;
     int Size = 0;
+    bool operator==(const ColumnInfo&) const = default;
   };
   // Returns, per column, the field slot its values go to.
-  std::vector<int> BindColumns(const std::vector<ColumnInfo>& columns);
+  const std::vector<int>& BindColumns(const std::vector<ColumnInfo>& columns);
   // A new, empty row with a slot per field; caller fills Values[slot].
   TRecordBuffer& AppendRow();
   void ReserveRows(size_t n);
   // Rows kept for the cache after a cached delete.
-  std::vector<std::unique_ptr<TRecordBuffer>>& DeletedRows() { return deleted_; }
-  std::vector<std::unique_ptr<TRecordBuffer>>& Rows() { return store_; }
+  std::vector<TRecordBuffer*>& DeletedRows() { return deleted_; }
+  std::vector<TRecordBuffer*>& Rows() { return store_; }
   // Rebuild the visible list after the rows changed behind the cursor.
   void Resync(bool keepPosition = true);
   void DataEvent(TDataSource::Event e, int info = 0, TField* field = nullptr);
@@ -492,6 +538,7 @@ class TDataSet {
  private:
   friend class TField;
   friend class TDataSource;
+  friend class TRowPeek;
   void SetState(TDataSetState s);
   void FieldChanged(TField& f, const rtl::Variant& v);
   bool PassesFilter(TRecordBuffer& rec);
@@ -510,21 +557,65 @@ class TDataSet {
   std::vector<std::unique_ptr<TField>> dynamic_;     // made from the columns, reused
   bool hasCalcFields_ = false;
   bool wasActive_ = false;
-  std::vector<std::unique_ptr<TRecordBuffer>> store_;
-  std::vector<std::unique_ptr<TRecordBuffer>> deleted_;
+  TRecordBuffer* NewRecord(bool inserted = false);
+  void ClearFieldModified();
+  void KeepPersistentFieldsOnly();
+  void FreeRecords();
+  std::vector<TRecordBuffer*> store_;
+  std::vector<TRecordBuffer*> deleted_;
+  std::vector<TRecordBuffer*> made_;  // every record since open, destroyed on close
+  alignas(std::max_align_t) unsigned char arenaSeed_[2048];
+  TBlockCache blocks_;
+  std::pmr::monotonic_buffer_resource arena_{arenaSeed_, sizeof arenaSeed_, &blocks_};
+  std::vector<ColumnInfo> boundColumns_;
+  std::vector<int> boundSlots_;
+  std::vector<TField*> boundFields_;
+  bool boundValid_ = false;
   std::vector<TRecordBuffer*> view_;
   int cur_ = -1;
   bool bof_ = true, eof_ = true;
-  std::uint64_t nextId_ = 1;
+  std::uint64_t nextId_ = 1;        // fetched rows: 1, 2, 3... again on each open
+  std::uint64_t nextInsertId_ = 1;  // rows added in memory (above kInsertedIds)
   bool modified_ = false;
   std::vector<rtl::Variant> editBackup_;
   TRecordBuffer* inserting_ = nullptr;
-  TRecordBuffer* calcRecord_ = nullptr;  // record a filter or OnCalcFields looks at
+  TRecordBuffer* calcRecord_ = nullptr;  // record a filter, OnCalcFields or a peek looks at
+  bool peeking_ = false;
   std::string filter_;
   bool filtered_ = false;
   int disableCount_ = 0;
   bool pendingChange_ = false;
   std::vector<TDataSource*> sources_;
+};
+
+inline const rtl::Variant& TField::Value() const {
+  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
+  if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return NullValue();
+  return rec->Values[static_cast<size_t>(index_)];
+}
+
+// Lets the fields of a dataset read another visible row for a while (a grid
+// painting its rows, OnGetText included); nothing moves and no event fires.
+// Fields cannot be assigned meanwhile.
+class TRowPeek {
+ public:
+  TRowPeek(TDataSet& ds, int index) : ds_(ds), prev_(ds.calcRecord_), wasPeeking_(ds.peeking_) {
+    TRecordBuffer* r = ds.RecordAt(index);
+    if (!r) throw EDatabaseError("Record not found");
+    ds.calcRecord_ = r;
+    ds.peeking_ = true;
+  }
+  ~TRowPeek() {
+    ds_.calcRecord_ = prev_;
+    ds_.peeking_ = wasPeeking_;
+  }
+  TRowPeek(const TRowPeek&) = delete;
+  TRowPeek& operator=(const TRowPeek&) = delete;
+
+ private:
+  TDataSet& ds_;
+  TRecordBuffer* prev_;
+  bool wasPeeking_;
 };
 
 // ------------------------------------------------------------ memory dataset

@@ -8,14 +8,10 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
+#include "platform/data/Names.h"
 
 namespace data {
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // True when the text holds nothing but comments and blanks.
 bool CommentOnly(const std::string& s) {
@@ -45,6 +41,13 @@ void BindParams(IStatement& st, const TParams& params) {
 }
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params);
+
+NamedBinds Snapshot(const TParams& params) {
+  NamedBinds b;
+  for (int i = 0; i < params.Count(); ++i)
+    b.emplace_back(UpperName(params[i].Name()), params[i].Value());
+  return b;
+}
 
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
@@ -84,6 +87,27 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
         p->SetValue(v);
         break;
       }
+      bool named = std::any_of(step.args.begin(), step.args.end(),
+                               [](const BlockArg& a) { return !a.name.empty(); });
+      if (step.kind == BlockStep::Kind::Assign && !named &&
+          !s.StoredCode().Contains(step.routine)) {
+        // Not the host's code: an Oracle built-in (NVL, TRUNC...), run as SQL.
+        std::string expr = step.routine;
+        if (!step.args.empty()) {
+          expr += "(";
+          for (size_t i = 0; i < step.args.size(); ++i) {
+            const BlockArg& a = step.args[i];
+            if (i) expr += ", ";
+            expr += a.kind == BlockArg::Kind::Bind ? ":" + a.bind : a.expr;
+          }
+          expr += ")";
+        }
+        rtl::Variant v = EvalExpr(db, expr, params);
+        TParam* p = params.FindParam(step.target);
+        if (!p) p = params.CreateParam(ftUnknown, step.target, ptOutput);
+        p->SetValue(v);
+        break;
+      }
       std::vector<StoredArg> args;
       for (const BlockArg& a : step.args) {
         if (a.kind == BlockArg::Kind::Bind) {
@@ -112,7 +136,18 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
   }
 }
 
+void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params);
+
+// Variables of the block live in a copy of the binds, so that each run starts
+// them empty; the caller's binds take the values back at the end.
 void RunBlock(TDatabase& db, const std::string& text, TParams& params) {
+  TParams local = params;
+  RunBlockSteps(db, text, local);
+  for (int i = 0; i < params.Count(); ++i)
+    if (TParam* l = local.FindParam(params[i].Name())) params[i].Assign(*l);
+}
+
+void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
   Session& s = db.GetSession();
   std::vector<BlockStep> steps;
   try {
@@ -181,6 +216,10 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
     default:
       break;
   }
+  if (t.kind == StatementKind::Dml || t.kind == StatementKind::Ddl) {
+    Session* target = s.WriteTarget();
+    if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
+  }
   StatementLease st = s.Connection().Prepare(t.sql);
   BindParams(*st, params);
   while (st->Step()) {
@@ -201,7 +240,14 @@ TDatabase::~TDatabase() {
 
 void TDatabase::Open() {
   if (session_) return;
-  session_ = Session::Create(params_);
+  session_ = Session::Create(params_, uid_);
+  if (!AfterConnect) return;
+  try {
+    AfterConnect(*this);
+  } catch (...) {
+    Close();
+    throw;
+  }
 }
 
 void TDatabase::CloseDataSets() {
@@ -295,6 +341,11 @@ rtl::TDateTime TDatabase::Now() const {
   Session& s = GetSession();
   return s.Clock ? s.Clock() : rtl::Now();
 }
+void TDatabase::SetUidSource(std::function<long long()> uid) {
+  if (session_) throw EDatabaseError("UID source must be set before the database opens");
+  uid_ = std::move(uid);
+}
+
 void TDatabase::SetAuthenticator(
     std::function<void(const std::string& user, const std::string& password)> f) {
   GetSession().Authenticate = std::move(f);
@@ -352,6 +403,14 @@ class TPreparedSql {
   std::uint64_t generation = 0;
   const Translation* translation = nullptr;
   StatementLease stmt;
+  // Column names and declared types, read once per statement.
+  std::vector<std::string> names;
+  std::vector<TFieldType> declTypes;
+  std::vector<int> sizes;
+  // The query's param behind each bind of the statement (params are rebuilt
+  // only with the SQL, which drops this object).
+  std::vector<TParam*> binds;
+  bool bindsKnown = false;
 };
 
 class TQuery::MasterLink : public TDataLink {
@@ -386,6 +445,9 @@ class TQuery::MasterLink : public TDataLink {
 TQuery::TQuery() = default;
 
 TQuery::~TQuery() {
+  // The window that set the close events may be gone already.
+  BeforeClose = nullptr;
+  AfterClose = nullptr;
   SetDataSource(nullptr);
   prepared_.reset();
   SetDatabase(nullptr);
@@ -468,6 +530,17 @@ TPreparedSql& TQuery::PrepareInternal() {
   return *prepared_;
 }
 
+void TQuery::BindQueryParams(TPreparedSql& p) {
+  IStatement& st = *p.stmt;
+  if (!p.bindsKnown) {
+    p.binds.clear();
+    for (const std::string& name : st.ParamNames()) p.binds.push_back(params_.FindParam(name));
+    p.bindsKnown = true;
+  }
+  for (size_t i = 0; i < p.binds.size(); ++i)
+    st.Bind(static_cast<int>(i), p.binds[i] ? p.binds[i]->Value() : rtl::Variant());
+}
+
 void TQuery::Prepare() {
   PrepareInternal();
 }
@@ -495,16 +568,25 @@ void TQuery::InternalOpen() {
   IStatement& st = *p.stmt;
   int n = st.ColumnCount();
   if (n == 0) Error("The statement returns no rows");
-  BindParams(st, params_);
+  BindQueryParams(p);
   try {
     bool row = st.Step();
-    std::vector<ColumnInfo> cols(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      ColumnInfo& c = cols[static_cast<size_t>(i)];
-      c.Name = Upper(st.ColumnName(i));
-      c.Type = FieldTypeFromDecl(st.ColumnDeclType(i), &c.Size);
+    if (p.names.empty()) {
+      for (int i = 0; i < n; ++i) {
+        int size = 0;
+        p.names.push_back(UpperName(st.ColumnName(i)));
+        p.declTypes.push_back(FieldTypeFromDecl(st.ColumnDeclType(i), &size));
+        p.sizes.push_back(size);
+      }
+    }
+    cols_.resize(static_cast<size_t>(n));
+    for (size_t i = 0; i < cols_.size(); ++i) {
+      ColumnInfo& c = cols_[i];
+      c.Name = p.names[i];
+      c.Type = p.declTypes[i];
+      c.Size = p.sizes[i];
       if (c.Type == ftUnknown && row) {
-        switch (st.ColumnType(i)) {
+        switch (st.ColumnType(static_cast<int>(i))) {
           case ColumnKind::Integer:
           case ColumnKind::Float:
             c.Type = ftFloat;
@@ -520,66 +602,16 @@ void TQuery::InternalOpen() {
         }
       }
     }
-    std::vector<int> slots = BindColumns(cols);
-    std::vector<TFieldType> types(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) types[static_cast<size_t>(i)] = cols[static_cast<size_t>(i)].Type;
+    const std::vector<int>& slots = BindColumns(cols_);
+    const std::vector<ColumnInfo>& cols = cols_;
+    sinks_.resize(static_cast<size_t>(n));
+    for (size_t i = 0; i < sinks_.size(); ++i) {
+      sinks_[i].slot = slots[i];
+      sinks_[i].fieldType = cols[i].Type;
+    }
     while (row) {
       TRecordBuffer& rec = AppendRow();
-      for (int i = 0; i < n; ++i) {
-        int slot = slots[static_cast<size_t>(i)];
-        if (slot < 0) continue;
-        rtl::Variant& out = rec.Values[static_cast<size_t>(slot)];
-        TFieldType t = types[static_cast<size_t>(i)];
-        switch (st.ColumnType(i)) {
-          case ColumnKind::Null:
-            break;
-          case ColumnKind::Integer: {
-            std::int64_t v = st.ColumnInteger(i);
-            if (IsFloatType(t))
-              out = rtl::Variant(static_cast<double>(v));
-            else if (IsDateType(t))
-              out = rtl::Variant(rtl::TDateTime(static_cast<double>(v)));
-            else if (IsIntegerType(t) || t == ftUnknown)
-              out = rtl::Variant(static_cast<long long>(v));
-            else
-              out = CoerceValue(rtl::Variant(static_cast<long long>(v)), t);
-            break;
-          }
-          case ColumnKind::Float: {
-            double v = st.ColumnFloat(i);
-            if (IsFloatType(t) || t == ftUnknown)
-              out = rtl::Variant(v);
-            else if (IsDateType(t))
-              out = rtl::Variant(rtl::TDateTime(v));
-            else if (IsIntegerType(t))
-              out = rtl::Variant(static_cast<long long>(std::llround(v)));
-            else
-              out = CoerceValue(rtl::Variant(v), t);
-            break;
-          }
-          case ColumnKind::Text: {
-            std::string v = st.ColumnText(i);
-            if (v.empty()) break;  // Oracle has no empty strings
-            if (t == ftString || t == ftFixedChar || t == ftMemo || t == ftOraClob ||
-                t == ftUnknown) {
-              out = rtl::Variant(std::move(v));
-            } else {
-              rtl::Variant raw(v);
-              try {
-                out = CoerceValue(raw, t);
-              } catch (const rtl::EConvertError&) {
-                out = std::move(raw);
-              }
-            }
-            break;
-          }
-          case ColumnKind::Blob: {
-            rtl::Variant raw(st.ColumnBlob(i));
-            out = (t == ftString || t == ftMemo || t == ftOraClob) ? CoerceValue(raw, t) : raw;
-            break;
-          }
-        }
-      }
+      st.ReadRow(sinks_.data(), n, rec.Values.data());
       row = st.Step();
     }
   } catch (...) {
@@ -600,8 +632,12 @@ void TQuery::ExecSQL() {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }
+  if (p.translation->kind == StatementKind::Dml && s.WriteTarget() != &s) {
+    rowsAffected_ = RunStatement(*db_, sqlText_, params_);
+    return;
+  }
   IStatement& st = *p.stmt;
-  BindParams(st, params_);
+  BindQueryParams(p);
   try {
     while (st.Step()) {
     }
@@ -640,13 +676,13 @@ void TQuery::InternalPost(TRecordBuffer& rec, bool inserted) {
     if (inserted) {
       rec.Status = usInserted;
     } else if (rec.Status == usUnmodified) {
-      rec.Old = EditBackup();
+      rec.Old.assign(EditBackup().begin(), EditBackup().end());
       rec.Status = usModified;
     }
     return;
   }
   if (!updateObject_ || !db_) Error("Cannot modify a read-only dataset");
-  if (!inserted) rec.Old = EditBackup();
+  if (!inserted) rec.Old.assign(EditBackup().begin(), EditBackup().end());
   try {
     updateObject_->Apply(*this, *db_, inserted ? ukInsert : ukModify, rec);
   } catch (...) {
@@ -729,7 +765,7 @@ void TQuery::CancelUpdates() {
     if (!r->Old.empty()) r->Values = r->Old;
     r->Old.clear();
     r->Status = usUnmodified;
-    rows.push_back(std::move(r));
+    rows.push_back(r);
   }
   DeletedRows().clear();
   std::stable_sort(rows.begin(), rows.end(),
@@ -750,7 +786,7 @@ void TQuery::RevertRecord() {
     Resync(true);
   } else if (r->Status == usInserted) {
     auto& rows = Rows();
-    rows.erase(std::find_if(rows.begin(), rows.end(), [&](const auto& p) { return p.get() == r; }));
+    rows.erase(std::find(rows.begin(), rows.end(), r));
     Resync(false);
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/data/DB.h"
+#include "platform/data/Driver.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/StringList.h"
 
@@ -16,8 +17,9 @@ class IConnection;
 class TQuery;
 
 // One session on the database. Params (name=value):
-//   DATABASE NAME  a file path, or ":memory:" (a private in-memory database
-//                  that second connections of this session still reach)
+//   DATABASE NAME  a file path, or ":memory:": a private scratch database
+//                  (RAM-backed file, gone with the session) that second
+//                  connections of this session still reach
 //   USER NAME      the session user (USER in SQL, upper-case)
 //   PASSWORD       checked by the session's Authenticate hook when set
 // Outside StartTransaction every statement commits on its own.
@@ -34,6 +36,9 @@ class TDatabase {
   const rtl::TStringList& Params() const { return params_; }
   void SetParams(const rtl::TStringList& v) { params_ = v; }
   bool LoginPrompt = false;
+  // Runs when Open makes a connection of its own (not when a handle is taken
+  // over); if it raises, the connection is dropped and Open raises.
+  std::function<void(TDatabase&)> AfterConnect;
 
   void Open();
   void Close();
@@ -48,14 +53,19 @@ class TDatabase {
 
   // The session as an opaque pointer (reference-counted). Another TDatabase
   // (another copy of this library too, across dlopen) takes it over with
-  // SetHandle and then works in the same session and transaction.
+  // SetHandle and then works in the same session and transaction. Routines,
+  // clocks and checks a module puts into the session must be taken out again
+  // before the module is unloaded: the session keeps them.
   void* Handle() const;
   void SetHandle(void* handle);
 
   // An independent connection to the same database, with these Params or
   // the given ones (typed user and password); it shares the stored-code
-  // registry and hooks but not the transaction. Raises ORA-01017 when the
-  // Authenticate hook refuses the user and password.
+  // registry and hooks but not the transaction, and each statement commits on
+  // its own. The database has one write lock: while this session holds it, a
+  // write of the second connection runs inside this session's transaction and
+  // is done again on its own if this session rolls back (log rows survive).
+  // Raises ORA-01017 when the Authenticate hook refuses the user and password.
   std::unique_ptr<TDatabase> OpenSecondConnection(const rtl::TStringList* params = nullptr) const;
 
   // Runs one statement (Oracle dialect) with optional params; returns rows affected.
@@ -68,6 +78,9 @@ class TDatabase {
   // The clock behind SYSDATE (tests fix it); held by the session.
   void SetClock(std::function<rtl::TDateTime()> clock);
   rtl::TDateTime Now() const;
+  // Gives UID in SQL (the host's user ids); set before Open, kept by the
+  // session and its second connections.
+  void SetUidSource(std::function<long long()> uid);
   // Checks a user and password for OpenSecondConnection; raise to refuse.
   void SetAuthenticator(std::function<void(const std::string& user, const std::string& password)>);
 
@@ -81,6 +94,7 @@ class TDatabase {
   rtl::TStringList params_;
   Session* session_ = nullptr;
   std::vector<TQuery*> queries_;
+  std::function<long long()> uid_;
 };
 
 // Insert/modify/delete statements applied for each cached change. ":FIELD"
@@ -171,6 +185,7 @@ class TQuery : public TDataSet {
   void SyncSql();  // notices in-place edits of SQL
   void SqlChanged();
   TPreparedSql& PrepareInternal();
+  void BindQueryParams(TPreparedSql& p);
   void CopyMasterParams();
 
   TDatabase* db_ = nullptr;
@@ -179,6 +194,8 @@ class TQuery : public TDataSet {
   std::string sqlText_;
   TParams params_;
   std::unique_ptr<TPreparedSql> prepared_;
+  std::vector<ColumnInfo> cols_;
+  std::vector<ColumnSink> sinks_;
   std::int64_t rowsAffected_ = -1;
   bool cachedUpdates_ = false;
   TUpdateSQL* updateObject_ = nullptr;

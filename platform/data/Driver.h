@@ -13,6 +13,13 @@ namespace data {
 // Storage class of one column value as the engine returned it.
 enum class ColumnKind { Null, Integer, Float, Text, Blob };
 
+// Where a row reader puts column i: the slot in the row (-1: nowhere) and the
+// field type (a data::TFieldType) the value is converted to.
+struct ColumnSink {
+  int slot = -1;
+  int fieldType = 0;
+};
+
 class IStatement {
  public:
   virtual ~IStatement() = default;
@@ -38,6 +45,8 @@ class IStatement {
   virtual std::string ColumnText(int i) const = 0;
   virtual rtl::Bytes ColumnBlob(int i) const = 0;
   rtl::Variant ColumnValue(int i) const;
+  // The current row into values[sink.slot], one sink per column.
+  virtual void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const = 0;
 
   virtual const std::string& Sql() const = 0;
   // Back to the cache: reset, bindings cleared.
@@ -79,8 +88,10 @@ class IConnection {
   // Prepared statements are kept by text and lent out; a statement in use
   // (nested call from a stored function) gets a fresh twin.
   virtual StatementLease Prepare(const std::string& sql) = 0;
-  // Runs statements with no binds and no rows (BEGIN, COMMIT, DDL scripts).
+  // Runs statements with no binds and no rows (COMMIT, savepoints, DDL scripts).
   virtual void ExecScript(const std::string& sql) = 0;
+  // Starts a transaction holding the write lock from the start.
+  virtual void BeginTransaction() = 0;
   virtual std::int64_t Changes() const = 0;
   virtual std::string LastError() const = 0;
   virtual bool AutoCommit() const = 0;  // false inside an explicit transaction

@@ -49,7 +49,7 @@ const std::set<std::string>& Keywords() {
       "NATURAL",    "WITH",     "RETURNING",  "DESC",   "ASC",       "PRIOR",     "INSERT",
       "UPDATE",     "DELETE",   "CREATE",     "DROP",   "ALTER",     "ADD",       "COLUMN",
       "ESCAPE",     "FOR",      "OF",         "NOWAIT", "ROWNUM",    "NULLS",     "FIRST",
-      "LAST"};
+      "LAST",       "CONNECT",  "START"};
   return s;
 }
 bool IsKeyword(const std::string& upper) {
@@ -71,7 +71,8 @@ const std::set<std::string>& BuiltIns() {
       "GREATEST",   "LEAST",      "MOD",         "ABS",         "CEIL",
       "FLOOR",      "POWER",      "SIGN",        "SQRT",        "EXTRACT",
       "LISTAGG",    "ORA_CONCAT", "ORA_EXTRACT", "ORA_SYSDATE", "ORA_USER",
-      "ORA_UID",    "ORA_CALL",   "ORA_NEXTVAL", "ORA_CURRVAL", "ORA_LISTAGG"};
+      "ORA_UID",    "ORA_CALL",   "ORA_NEXTVAL", "ORA_CURRVAL", "ORA_LISTAGG",
+      "ORA_ROWNUM"};
   return s;
 }
 
@@ -198,6 +199,33 @@ Level JoinWith(const std::vector<Level>& parts, const Node& sep) {
 
 // ---------------------------------------------------------------- names
 
+bool IsComparison(const Node& n) {
+  return IsOp(n, "=") || IsOp(n, "<>") || IsOp(n, "!=") || IsOp(n, "^=") || IsOp(n, "<") ||
+         IsOp(n, ">") || IsOp(n, "<=") || IsOp(n, ">=");
+}
+
+// 'DD/MM/YYYY' with an optional ' HH24:MI[:SS]'.
+bool LooksLikeDate(const std::string& quoted) {
+  std::string s = quoted.substr(1, quoted.size() - 2);
+  static const char* const shapes[] = {"99/99/9999", "99/99/9999 99:99", "99/99/9999 99:99:99"};
+  for (const char* shape : shapes) {
+    std::string p = shape;
+    if (p.size() != s.size()) continue;
+    bool ok = true;
+    for (size_t k = 0; k < p.size() && ok; ++k)
+      ok = p[k] == '9' ? std::isdigit(static_cast<unsigned char>(s[k])) != 0 : s[k] == p[k];
+    if (ok) return true;
+  }
+  return false;
+}
+
+size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words) {
+  for (size_t i = from; i < lv.size(); ++i)
+    for (const char* w : words)
+      if (IsIdent(lv[i], w)) return i;
+  return lv.size();
+}
+
 struct Context {
   StatementKind kind;
   bool allowCalls;  // DDL reaches calls only in its SELECT part
@@ -209,8 +237,19 @@ bool StartsWith(const std::string& s, const char* p) {
 
 void Names(Level& lv, Context& cx) {
   Level out;
+  bool inFrom = false;      // between FROM and the end of its table list
+  bool betweenAnd = false;  // inside BETWEEN x AND y
   for (size_t i = 0; i < lv.size(); ++i) {
     Node& n = lv[i];
+    if (IsIdent(n)) {
+      const std::string& u = n.tok.upper;
+      if (u == "FROM")
+        inFrom = true;
+      else if (u == "WHERE" || u == "GROUP" || u == "ORDER" || u == "HAVING" || u == "UNION" ||
+               u == "EXCEPT" || u == "INTERSECT" || u == "MINUS" || u == "CONNECT" ||
+               u == "START" || u == "SET")
+        inFrom = false;
+    }
     if (n.group) {
       if (!n.translated) Names(n.kids, cx);
       n.translated = true;
@@ -220,6 +259,33 @@ void Names(Level& lv, Context& cx) {
     const Node* prev = out.empty() ? nullptr : &out.back();
     if (n.tok.kind == TokenKind::String && n.tok.text == "''") {
       out.push_back(MakeIdent("NULL"));
+      continue;
+    }
+    bool boundOfBetween = prev && IsIdent(*prev, "AND") && betweenAnd;
+    if (prev && IsIdent(*prev, "AND")) betweenAnd = false;
+    if (IsIdent(n, "BETWEEN")) betweenAnd = true;
+    if (n.tok.kind == TokenKind::String && LooksLikeDate(n.tok.text) &&
+        ((prev && (IsComparison(*prev) || IsIdent(*prev, "BETWEEN"))) || boundOfBetween ||
+         (i + 1 < lv.size() && IsComparison(lv[i + 1])))) {
+      // A date written as text beside a comparison: Oracle reads it with the
+      // session's date format; here dates are numbers, so convert it.
+      Level c = Call("TO_DATE", {n, MakeOp(","), MakeString("DD/MM/YYYY HH24:MI:SS")});
+      out.insert(out.end(), c.begin(), c.end());
+      continue;
+    }
+    if (IsOp(n, "@") && i + 1 < lv.size() && IsIdent(lv[i + 1])) {
+      ++i;  // a database link: the stand-in holds every linked object itself
+      continue;
+    }
+    if (IsOp(n, "^=")) {
+      out.push_back(MakeOp("<>"));
+      continue;
+    }
+    if (IsIdent(n, "DATE") && i + 1 < lv.size() && lv[i + 1].tok.kind == TokenKind::String &&
+        !lv[i + 1].group) {
+      Level c = Call("TO_DATE", {lv[i + 1], MakeOp(","), MakeString("YYYY-MM-DD")});
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
       continue;
     }
     if (n.tok.kind != TokenKind::Ident || (prev && IsOp(*prev, "."))) {
@@ -244,6 +310,14 @@ void Names(Level& lv, Context& cx) {
                            prev->tok.upper == "VIEW" || prev->tok.upper == "JOIN" ||
                            prev->tok.upper == "FROM" || prev->tok.upper == "UPDATE");
     bool callable = cx.allowCalls && !objectPosition;
+    // A table in FROM, JOIN, UPDATE or DELETE FROM. SQLite wants "AS" before
+    // the alias of the table of UPDATE and DELETE.
+    bool tablePosition = !hasGroup && prev &&
+                         (IsIdent(*prev, "FROM") || IsIdent(*prev, "JOIN") ||
+                          IsIdent(*prev, "UPDATE") || (IsOp(*prev, ",") && inFrom));
+    bool aliasNeedsAs = (out.size() == 1 && IsIdent(out[0], "UPDATE")) ||
+                        (out.size() == 2 && IsIdent(out[0], "DELETE") && IsIdent(out[1], "FROM"));
+    bool aliasFollows = j < lv.size() && IsIdent(lv[j]) && !IsKeyword(lv[j].tok.upper);
     bool afterDefault = prev && IsIdent(*prev, "DEFAULT");
     auto pushCall = [&](const std::string& routine, Level args) {
       Level a;
@@ -286,12 +360,27 @@ void Names(Level& lv, Context& cx) {
       } else if (!hasGroup && parts.size() == 3 && StartsWith(parts[1], "PKG_") && callable) {
         pushCall(dotted(0), {});
       } else {
-        out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
-        for (size_t k = 2; k < parts.size(); ++k) {
-          out.push_back(MakeOp("."));
-          out.push_back(MakeIdent(parts[k]));
+        if (parts.size() == 2) {
+          // The table keeps its bare name as alias, so that TABLE.COLUMN and
+          // SCHEMA.TABLE.COLUMN still reach it, as on Oracle.
+          out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
+          if (tablePosition && (aliasNeedsAs || !aliasFollows)) {
+            if (aliasNeedsAs) out.push_back(MakeIdent("AS"));
+            if (!aliasFollows) out.push_back(MakeIdent(parts[1]));
+          }
+        } else {
+          out.push_back(MakeIdent(parts[1]));
+          for (size_t k = 2; k < parts.size(); ++k) {
+            out.push_back(MakeOp("."));
+            out.push_back(MakeIdent(parts[k]));
+          }
         }
       }
+      i = j - 1;
+      continue;
+    }
+    if (parts.size() == 2 && parts[0] == "SYS" && parts[1] == "DUAL") {
+      out.push_back(MakeIdent("DUAL"));
       i = j - 1;
       continue;
     }
@@ -361,8 +450,37 @@ void Names(Level& lv, Context& cx) {
       }
       Level c = Call("ORA_LISTAGG", std::move(a));
       out.insert(out.end(), c.begin(), c.end());
+    } else if (w == "TRIM" && hasGroup &&
+               FindIdent(lv[i + 1].kids, 0, {"FROM"}) < lv[i + 1].kids.size()) {
+      // TRIM([LEADING|TRAILING|BOTH] [set] FROM text)
+      Level& k = lv[i + 1].kids;
+      size_t from = FindIdent(k, 0, {"FROM"});
+      size_t b = 0;
+      std::string fn = "TRIM";
+      if (b < from &&
+          (IsIdent(k[b], "LEADING") || IsIdent(k[b], "TRAILING") || IsIdent(k[b], "BOTH"))) {
+        fn = IsIdent(k[b], "LEADING") ? "LTRIM" : IsIdent(k[b], "TRAILING") ? "RTRIM" : "TRIM";
+        ++b;
+      }
+      Level a(k.begin() + from + 1, k.end());
+      if (b < from) {
+        a.push_back(MakeOp(","));
+        a.insert(a.end(), k.begin() + b, k.begin() + from);
+      }
+      Level c = Call(fn, std::move(a));
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
     } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
-      throw Exception("TABLE(function) in FROM is not supported yet");
+      // TABLE(pkg.fn(args)): its kids were already turned into ORA_CALL('PKG.FN', args).
+      Level& k = lv[i + 1].kids;
+      if (k.size() != 2 || !IsIdent(k[0], "ORA_CALL") || !k[1].group || k[1].kids.empty())
+        throw Exception("TABLE() needs a pipelined function call");
+      Level args(k[1].kids.begin() + 1, k[1].kids.end());
+      if (!args.empty()) args.erase(args.begin());  // the comma after the name
+      std::string text = k[1].kids[0].tok.text;
+      Level c = Call(TableFunctionName(text.substr(1, text.size() - 2)), std::move(args));
+      out.insert(out.end(), c.begin(), c.end());
+      ++i;
     } else if (hasGroup && callable && !IsKeyword(w) && !BuiltIns().count(w) &&
                !TypeNames().count(w) && !StartsWith(w, "ORA_")) {
       pushCall(w, std::move(lv[i + 1].kids));
@@ -370,6 +488,7 @@ void Names(Level& lv, Context& cx) {
     } else {
       if (w == "SELECT") cx.allowCalls = true;
       out.push_back(std::move(n));
+      if (tablePosition && aliasNeedsAs && aliasFollows) out.push_back(MakeIdent("AS"));
     }
   }
   lv = std::move(out);
@@ -379,13 +498,6 @@ void Names(Level& lv, Context& cx) {
 
 bool IsCompoundOp(const Node& n) {
   return IsIdent(n, "UNION") || IsIdent(n, "EXCEPT") || IsIdent(n, "INTERSECT");
-}
-
-size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words) {
-  for (size_t i = from; i < lv.size(); ++i)
-    for (const char* w : words)
-      if (IsIdent(lv[i], w)) return i;
-  return lv.size();
 }
 
 // ROWNUM <= n (and the other limit forms) -> LIMIT.
@@ -412,9 +524,9 @@ void Rownum(Level& m, bool wrap) {
       e = i + 1;
     }
     if (op != "<=" && op != "<" && op != "=") {
-      // Row numbering in the select list.
+      // Row numbers counted as rows come out of FROM/WHERE, as Oracle does.
       m.erase(m.begin() + i);
-      Level rn{MakeIdent("ROW_NUMBER"), MakeGroup({}), MakeIdent("OVER"), MakeGroup({})};
+      Level rn = Call("ORA_ROWNUM", {MakeNumber("0")});
       m.insert(m.begin() + i, rn.begin(), rn.end());
       continue;
     }
@@ -665,6 +777,25 @@ void Concat(Level& lv) {
   }
 }
 
+// Oracle sorts NULL as the largest value: last going up, first going down.
+void NullsOrder(Level& lv) {
+  size_t order = 0;
+  while (order + 1 < lv.size() && !(IsIdent(lv[order], "ORDER") && IsIdent(lv[order + 1], "BY")))
+    ++order;
+  if (order + 1 >= lv.size()) return;
+  size_t end = FindIdent(lv, order + 2, {"LIMIT"});
+  std::vector<Level> items = SplitAt(Level(lv.begin() + order + 2, lv.begin() + end), ",");
+  for (Level& item : items) {
+    if (item.empty() || FindIdent(item, 0, {"NULLS"}) < item.size()) continue;
+    bool desc = IsIdent(item.back(), "DESC");
+    item.push_back(MakeIdent("NULLS"));
+    item.push_back(MakeIdent(desc ? "FIRST" : "LAST"));
+  }
+  Level sorted = JoinWith(items, MakeOp(","));
+  lv.erase(lv.begin() + order + 2, lv.begin() + end);
+  lv.insert(lv.begin() + order + 2, sorted.begin(), sorted.end());
+}
+
 // Oracle never divides in integers: 5/2 is 2.5.
 void Division(Level& lv) {
   for (size_t i = 0; i < lv.size(); ++i) {
@@ -674,9 +805,9 @@ void Division(Level& lv) {
   }
 }
 
-void Structure(Level& lv, StatementKind kind) {
+void Structure(Level& lv) {
   for (Node& n : lv)
-    if (n.group) Structure(n.kids, kind);
+    if (n.group) Structure(n.kids);
   // Members of UNION / EXCEPT / INTERSECT are translated one by one.
   std::vector<Level> members(1);
   std::vector<Level> ops;
@@ -698,8 +829,25 @@ void Structure(Level& lv, StatementKind kind) {
     out.insert(out.end(), members[k].begin(), members[k].end());
   }
   lv = std::move(out);
+  NullsOrder(lv);
   Concat(lv);
-  if (kind != StatementKind::Ddl) Division(lv);
+  Division(lv);
+}
+
+// UPDATE t x SET x.col = ... : SQLite takes only the bare column on the left.
+void UnqualifySetTargets(Level& lv) {
+  if (lv.empty() || !IsIdent(lv[0], "UPDATE")) return;
+  size_t set = FindIdent(lv, 0, {"SET"});
+  size_t where = FindIdent(lv, set, {"WHERE"});
+  bool start = true;
+  for (size_t k = set + 1; k < where && k < lv.size(); ++k) {
+    if (start && k + 3 < lv.size() && IsIdent(lv[k]) && IsOp(lv[k + 1], ".") &&
+        IsIdent(lv[k + 2]) && IsOp(lv[k + 3], "=")) {
+      lv.erase(lv.begin() + k, lv.begin() + k + 2);
+      where -= 2;
+    }
+    start = IsOp(lv[k], ",");
+  }
 }
 
 // ---------------------------------------------------------------- DDL
@@ -792,6 +940,7 @@ bool TranslateDdl(Level& lv, std::string& sql) {
     return true;
   }
   if (word(0) == "COMMENT" || word(0) == "GRANT" || word(0) == "REVOKE" ||
+      (word(0) == "ALTER" && word(1) == "SESSION") ||
       (word(0) == "CREATE" &&
        (word(1) == "SYNONYM" || word(1) == "PUBLIC" ||
         (word(1) == "OR" && (word(3) == "SYNONYM" || word(3) == "PUBLIC"))))) {
@@ -1001,17 +1150,19 @@ Translation TranslateStatement(const std::string& oracleSql) {
   if (first == "MERGE") throw Exception("MERGE is not supported; write it as UPDATE and INSERT");
   if (first == "SELECT" || first == "WITH" || lv[0].group)
     t.kind = StatementKind::Select;
-  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE")
+  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE") {
     t.kind = StatementKind::Dml;
-  else if (first == "CREATE" || first == "DROP" || first == "ALTER" || first == "TRUNCATE" ||
-           first == "COMMENT" || first == "GRANT" || first == "REVOKE")
+    if (first == "DELETE" && word(1) != "FROM") lv.insert(lv.begin() + 1, MakeIdent("FROM"));
+  } else if (first == "CREATE" || first == "DROP" || first == "ALTER" || first == "TRUNCATE" ||
+             first == "COMMENT" || first == "GRANT" || first == "REVOKE")
     t.kind = StatementKind::Ddl;
   else
     t.kind = StatementKind::Other;
   if (t.kind == StatementKind::Ddl && TranslateDdl(lv, t.sql)) return t;
   Context cx{t.kind, t.kind != StatementKind::Ddl};
   Names(lv, cx);
-  Structure(lv, t.kind);
+  UnqualifySetTargets(lv);
+  Structure(lv);
   Emit(lv, t.sql);
   return t;
 }

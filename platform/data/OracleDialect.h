@@ -2,6 +2,19 @@
 // Translation of the Oracle SQL the modules write into SQLite SQL. Pure text
 // to text: the run-time half (Oracle built-ins, sequences, stored functions)
 // lives in SqliteOracleFunctions.
+//
+// What a reader of translated SQL should know:
+//   - SCHEMA.TABLE is the table SCHEMA__TABLE; in FROM, UPDATE and DELETE it
+//     keeps TABLE as alias when it has none, so TABLE.COL still works.
+//   - Stored functions become ORA_CALL('SCHEMA.PKG.FN', args...); SYSDATE,
+//     USER, UID, seq.NEXTVAL/CURRVAL, a || b, EXTRACT, LISTAGG and
+//     TABLE(pkg.fn(...)) become ORA_* functions; a / b never divides in integers.
+//   - ROWNUM limits become LIMIT (placed after ORDER BY); other ROWNUM uses
+//     number the rows as they come. (+) comma joins become LEFT JOIN.
+//   - ORDER BY puts NULL last going up and first going down, as Oracle.
+//   - '' is NULL; a 'DD/MM/YYYY[ HH24:MI[:SS]]' literal beside a comparison is
+//     read as a date, as the session's date format does on Oracle.
+//   - Comments (hints, program tags) are dropped; FOR UPDATE is dropped.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "platform/data/PlsqlBlock.h"
 
+#include <algorithm>
+
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -99,6 +101,24 @@ bool ParseCall(const Cursor& c, size_t k, size_t end, BlockStep& step) {
   return k == end;
 }
 
+// target := <tokens a..b>: a stored function call or any expression.
+void Assignment(const Cursor& c, const std::string& target, size_t a, size_t b, BlockStep& step) {
+  step.kind = BlockStep::Kind::Assign;
+  step.target = target;
+  BlockStep call;
+  // A dotted name is a packaged function; a bare name is one only with arguments.
+  if (a < b && ParseCall(c, a, b, call) &&
+      (call.routine.find('.') != std::string::npos || !call.args.empty())) {
+    step.routine = call.routine;
+    step.args = std::move(call.args);
+  } else {
+    BlockArg e;
+    e.expr = c.text(a, b);
+    if (e.expr.empty()) throw Exception("Missing expression after :=");
+    step.args.push_back(std::move(e));
+  }
+}
+
 BlockStep ParseStatement(const Cursor& c, size_t a, size_t b, bool handler) {
   BlockStep step;
   step.onError = handler;
@@ -113,21 +133,23 @@ BlockStep ParseStatement(const Cursor& c, size_t a, size_t b, bool handler) {
     if (!handler) Unsupported("RAISE outside an exception handler");
     step.kind = BlockStep::Kind::Raise;
   } else if (first.kind == TokenKind::Bind && c.isOp(a + 1, ":=")) {
-    step.kind = BlockStep::Kind::Assign;
-    step.target = first.upper;
-    BlockStep call;
-    if (a + 2 < b && ParseCall(c, a + 2, b, call) && call.routine.find('.') != std::string::npos) {
-      step.routine = call.routine;
-      step.args = std::move(call.args);
-    } else if (a + 2 < b && ParseCall(c, a + 2, b, call) && !call.args.empty()) {
-      step.routine = call.routine;  // an unqualified stored function with arguments
-      step.args = std::move(call.args);
-    } else {
-      BlockArg e;
-      e.expr = c.text(a + 2, b);
-      if (e.expr.empty()) throw Exception("Missing expression after :=");
-      step.args.push_back(std::move(e));
+    Assignment(c, first.upper, a + 2, b, step);
+  } else if (w == "SELECT") {
+    // SELECT expr INTO :x FROM ... : the value of a scalar sub-query.
+    size_t into = a + 1;
+    int depth = 0;
+    for (; into < b; ++into) {
+      if (c.isOp(into, "(")) ++depth;
+      if (c.isOp(into, ")")) --depth;
+      if (depth == 0 && c.isWord(into, "INTO")) break;
     }
+    if (into + 1 >= b || c.at(into + 1).kind != TokenKind::Bind) Unsupported("SELECT without INTO");
+    if (into + 2 < b && !c.isWord(into + 2, "FROM")) Unsupported("SELECT INTO several variables");
+    step.kind = BlockStep::Kind::Assign;
+    step.target = c.at(into + 1).upper;
+    BlockArg e;
+    e.expr = "(" + c.text(a, into) + " " + c.text(into + 2, b) + ")";
+    step.args.push_back(std::move(e));
   } else if (w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "LOCK") {
     step.kind = BlockStep::Kind::Sql;
     step.sql = c.text(a, b);
@@ -153,15 +175,55 @@ std::vector<BlockStep> ParseBlock(const std::string& blockText) {
   size_t n = c.sig.size();
   while (n > 0 && (c.isOp(n - 1, "/") || c.isOp(n - 1, ";"))) --n;
   size_t k = 0;
+  // Declared variables become binds of their own name: "v NUMBER := f(:a);"
+  // is the step :V := f(:a), and every later v reads :V.
+  struct Declaration {
+    std::string name;
+    size_t init = 0, end = 0;  // initial value tokens, when given
+  };
+  std::vector<Declaration> decls;
+  std::vector<size_t> declNames;
   if (c.isWord(k, "DECLARE")) {
     ++k;
-    if (!c.isWord(k, "BEGIN")) Unsupported("variable declarations");
+    while (k < n && !c.isWord(k, "BEGIN")) {
+      if (c.at(k).kind != TokenKind::Ident) throw Exception("Variable name expected in DECLARE");
+      const std::string& name = c.at(k).upper;
+      if (name == "CURSOR" || name == "TYPE" || name == "PROCEDURE" || name == "FUNCTION" ||
+          name == "PRAGMA" || name == "SUBTYPE")
+        Unsupported(name + " in DECLARE");
+      Declaration d{name};
+      declNames.push_back(k);
+      size_t e = k + 1;
+      while (e < n && !c.isOp(e, ";")) {
+        if (!d.init && (c.isOp(e, ":=") || c.isWord(e, "DEFAULT"))) d.init = e + 1;
+        ++e;
+      }
+      if (e >= n) throw Exception("Missing ';' after the declaration of " + name);
+      d.end = e;
+      decls.push_back(d);
+      k = e + 1;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      SqlToken& t = c.all[c.sig[i]];
+      bool isVar = t.kind == TokenKind::Ident &&
+                   std::find(declNames.begin(), declNames.end(), i) == declNames.end() &&
+                   std::any_of(decls.begin(), decls.end(),
+                               [&](const Declaration& d) { return d.name == t.upper; }) &&
+                   !(i > 0 && c.isOp(i - 1, ".")) && !c.isOp(i + 1, ".") && !c.isOp(i + 1, "=>");
+      if (isVar) t = SqlToken{TokenKind::Bind, ":" + t.upper, t.upper};
+    }
   }
   if (!c.isWord(k, "BEGIN")) throw Exception("Block must start with BEGIN");
   if (n == 0 || !c.isWord(n - 1, "END")) throw Exception("Block must end with END;");
   ++k;
   size_t bodyEnd = n - 1;
   std::vector<BlockStep> steps;
+  for (const Declaration& d : decls) {
+    if (!d.init) continue;
+    BlockStep step;
+    Assignment(c, d.name, d.init, d.end, step);
+    steps.push_back(std::move(step));
+  }
   bool handler = false;
   size_t start = k;
   int depth = 0;

@@ -22,6 +22,12 @@
 //   Sql      a DML (or LOCK TABLE) statement; sql is Oracle text for
 //            OracleDialect::Translate, its binds are the block's binds.
 //   Commit, Rollback, Null, Raise.
+//
+// Variables of a DECLARE section become binds of their own (upper-case) name:
+// "v NUMBER := f(:a);" gives the step V := f(:A) and later uses of v read :V,
+// so the executor creates them like any other out bind. "SELECT x INTO v
+// FROM ..." is an Assign of the scalar sub-query "(SELECT x FROM ...)"; a
+// missing row gives NULL rather than NO_DATA_FOUND.
 #include <string>
 #include <vector>
 
@@ -43,10 +49,9 @@ struct BlockStep {
   bool onError = false;  // part of the WHEN OTHERS handler
 };
 
-// Accepts BEGIN ... [EXCEPTION WHEN OTHERS THEN ...] END; (with or without a
-// DECLARE section that holds nothing). Throws rtl::Exception naming the
-// construct on control flow it does not take (IF, loops, nested blocks,
-// variables, other handlers).
+// Accepts [DECLARE variables] BEGIN ... [EXCEPTION WHEN OTHERS THEN ...] END;
+// Throws rtl::Exception naming the construct on what it does not take (IF,
+// loops, nested blocks, cursors, other handlers).
 std::vector<BlockStep> ParseBlock(const std::string& blockText);
 
 }  // namespace data

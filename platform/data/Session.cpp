@@ -1,5 +1,6 @@
 #include "platform/data/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
+#include "platform/data/Names.h"
 
 namespace data {
 
@@ -20,19 +22,18 @@ class DialectCache {
   OracleDialect dialect;
 };
 
-namespace {
+struct SessionFamily {
+  std::vector<Session*> members;
+};
 
-std::string UpperText(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
+namespace {}  // namespace
 
-}  // namespace
-
-Session* Session::Create(const rtl::TStringList& params) {
+Session* Session::Create(const rtl::TStringList& params, std::function<long long()> uid) {
   auto* s = new Session();
   s->params_ = params;
+  s->uid_ = std::move(uid);
   s->registry_ = std::make_shared<StoredCodeRegistry>();
+  s->family_ = std::make_shared<SessionFamily>();
   std::string name = params.Values("DATABASE NAME");
   if (name.empty() || name == ":memory:") {
     // A private scratch file on RAM-backed storage: second connections of this
@@ -66,6 +67,8 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
   s->registry_ = registry_;
   s->Clock = Clock;
   s->Authenticate = Authenticate;
+  s->family_ = family_;
+  s->uid_ = uid_;
   try {
     s->Connect();
   } catch (...) {
@@ -89,7 +92,11 @@ void Session::Connect() {
   };
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
-  conn_ = OpenSqliteConnection(location_, std::move(hooks));
+  hooks.uid = uid_;
+  std::string name = params_.Values("DATABASE NAME");
+  conn_ = OpenSqliteConnection(location_, std::move(hooks),
+                               scratch_ || name.empty() || name == ":memory:");
+  family_->members.push_back(this);
   if (scratch_ || params_.Values("DATABASE NAME").empty() ||
       params_.Values("DATABASE NAME") == ":memory:")
     conn_->ExecScript("PRAGMA synchronous=OFF");
@@ -97,6 +104,10 @@ void Session::Connect() {
 }
 
 Session::~Session() {
+  if (family_) {
+    auto& m = family_->members;
+    m.erase(std::remove(m.begin(), m.end(), this), m.end());
+  }
   if (conn_ && !conn_->AutoCommit()) {
     try {
       conn_->ExecScript("ROLLBACK");
@@ -116,33 +127,104 @@ void Session::Release() {
 }
 
 std::string Session::UserName() const {
-  return UpperText(params_.Values("USER NAME"));
+  return UpperName(params_.Values("USER NAME"));
 }
 
 void Session::StartTransaction() {
   if (InTransaction()) throw EDatabaseError("Transaction already active");
-  conn_->ExecScript("BEGIN");
+  conn_->BeginTransaction();
   inTransaction_ = true;
 }
 
 void Session::Commit() {
   if (!conn_->AutoCommit()) conn_->ExecScript("COMMIT");
   inTransaction_ = false;
+  savepoints_.clear();
+  borrowed_.clear();
 }
 
 void Session::Rollback() {
   if (!conn_->AutoCommit()) conn_->ExecScript("ROLLBACK");
   inTransaction_ = false;
+  savepoints_.clear();
+  ReplayBorrowed(true, 0);
 }
 
 void Session::Savepoint(const std::string& name) {
   conn_->ExecScript("SAVEPOINT " + name);
+  savepoints_.push_back(name);
 }
+
 void Session::ReleaseSavepoint(const std::string& name) {
+  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), name);
+  if (it == savepoints_.rend() || conn_->AutoCommit()) {
+    savepoints_.clear();
+    return;
+  }
+  savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ExecScript("RELEASE SAVEPOINT " + name);
+  for (Borrowed& b : borrowed_) b.depth = std::min(b.depth, savepoints_.size());
+  if (conn_->AutoCommit()) borrowed_.clear();
 }
+
 void Session::RollbackToSavepoint(const std::string& name) {
+  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), name);
+  if (it == savepoints_.rend() || conn_->AutoCommit()) {
+    savepoints_.clear();
+    return;
+  }
+  savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+  ReplayBorrowed(false, savepoints_.size());
+}
+
+Session* Session::WriteTarget() {
+  if (conn_ && !conn_->AutoCommit()) return this;
+  for (Session* m : family_->members)
+    if (m != this && m->conn_ && !m->conn_->AutoCommit()) return m;
+  return this;
+}
+
+std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& binds) {
+  const Translation& t = Translate(oracleSql);
+  StatementLease st = conn_->Prepare(t.sql);
+  const auto& names = st->ParamNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    rtl::Variant v;
+    for (const auto& [n, value] : binds)
+      if (n == names[i]) v = value;
+    st->Bind(static_cast<int>(i), v);
+  }
+  while (st->Step()) {
+  }
+  return conn_->Changes();
+}
+
+std::int64_t Session::RunBorrowed(const std::string& oracleSql, const NamedBinds& binds) {
+  std::int64_t rows = RunPlain(oracleSql, binds);
+  if (!conn_->AutoCommit()) borrowed_.push_back(Borrowed{oracleSql, binds, savepoints_.size()});
+  return rows;
+}
+
+// Writes of other sessions undone by a rollback are done again: they belong
+// to no transaction of this session.
+void Session::ReplayBorrowed(bool all, size_t fromDepth) {
+  std::vector<Borrowed> again;
+  for (auto it = borrowed_.begin(); it != borrowed_.end();) {
+    if (all || it->depth > fromDepth) {
+      again.push_back(std::move(*it));
+      it = borrowed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Borrowed& b : again) {
+    try {
+      RunBorrowed(b.sql, b.binds);
+    } catch (const std::exception&) {
+      // A rollback must not fail on another session's write.
+    }
+  }
 }
 
 const Translation& Session::Translate(const std::string& oracleSql) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Driver.h"
 #include "platform/data/StoredCode.h"
@@ -17,11 +19,16 @@ namespace data {
 
 struct Translation;
 class DialectCache;
+struct SessionFamily;
+
+// Values bound by name (upper-case, without ':').
+using NamedBinds = std::vector<std::pair<std::string, rtl::Variant>>;
 
 class Session {
  public:
   // Opens a connection with the params (see TDatabase). Reference count 1.
-  static Session* Create(const rtl::TStringList& params);
+  // uid, when given, answers UID in SQL for this session and its siblings.
+  static Session* Create(const rtl::TStringList& params, std::function<long long()> uid = nullptr);
   // A new session on the same database with other params, sharing this
   // session's registry and hooks.
   Session* CreateSibling(const rtl::TStringList& params);
@@ -39,11 +46,14 @@ class Session {
   std::function<rtl::TDateTime()> Clock;
   std::function<void(const std::string&, const std::string&)> Authenticate;
 
-  bool InTransaction() const { return inTransaction_; }
+  // Also false once the engine ended the transaction on its own after an error.
+  bool InTransaction() const { return inTransaction_ && !conn_->AutoCommit(); }
   void StartTransaction();
   void Commit();
   void Rollback();
-  // Nested savepoints (ApplyUpdates); work inside and outside a transaction.
+  // Nested savepoints (ApplyUpdates, blocks); work inside and outside a
+  // transaction. A COMMIT or ROLLBACK in between ends them all; releasing or
+  // rolling back to an ended savepoint then does nothing.
   void Savepoint(const std::string& name);
   void ReleaseSavepoint(const std::string& name);
   void RollbackToSavepoint(const std::string& name);
@@ -54,11 +64,33 @@ class Session {
   // from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
 
+  // Independent connections of one process share the database's single
+  // write lock. While another session of this family (this session and the
+  // ones opened from it with CreateSibling) holds it, a write of this session
+  // runs on that session's connection instead of waiting for a lock the same
+  // thread holds; if that session then rolls back, the write is done again on
+  // its own, so it stays as an auto-commit write would (log rows).
+  Session* WriteTarget();
+  // Runs a translated statement (no block) on this connection for another
+  // session of the family; returns rows affected.
+  std::int64_t RunBorrowed(const std::string& oracleSql, const NamedBinds& binds);
+
   ~Session();
 
  private:
   Session() = default;
   void Connect();
+  std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
+  void ReplayBorrowed(bool all, size_t fromDepth);
+
+  struct Borrowed {
+    std::string sql;
+    NamedBinds binds;
+    size_t depth;  // savepoints open when it ran
+  };
+  std::vector<Borrowed> borrowed_;
+  std::shared_ptr<SessionFamily> family_;
+  std::function<long long()> uid_;
 
   std::atomic<int> refs_{1};
   rtl::TStringList params_;
@@ -67,6 +99,7 @@ class Session {
   std::shared_ptr<StoredCodeRegistry> registry_;
   std::unique_ptr<DialectCache> dialect_;
   bool inTransaction_ = false;
+  std::vector<std::string> savepoints_;
   bool scratch_ = false;  // private scratch database, removed with the session
   std::uint64_t generation_ = 0;
 };

@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <unordered_map>
 
+#include "platform/data/ColumnStore.h"
 #include "platform/data/DB.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
+#include "platform/data/Names.h"
 
 namespace data {
 
@@ -29,11 +32,6 @@ rtl::Variant IStatement::ColumnValue(int i) const {
 }
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // "ZELTA_VEN__ROMANEIO.CODIGO" -> "ZELTA_VEN"."ROMANEIO"."CODIGO"
 std::string OracleObjectName(const std::string& detail) {
@@ -64,6 +62,24 @@ std::string OracleObjectName(const std::string& detail) {
   return out;
 }
 
+// Blanks, ';' and comments only.
+bool OnlyBlanks(const char* p) {
+  while (*p) {
+    if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
+      ++p;
+    } else if (p[0] == '-' && p[1] == '-') {
+      while (*p && *p != '\n') ++p;
+    } else if (p[0] == '/' && p[1] == '*') {
+      const char* e = std::strstr(p + 2, "*/");
+      if (!e) return true;
+      p = e + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 class Core {
  public:
   explicit Core(sqlite3* db) : db(db) {}
@@ -84,14 +100,14 @@ class SqliteStatement : public IStatement {
     int n = sqlite3_bind_parameter_count(st_);
     for (int i = 1; i <= n; ++i) {
       const char* name = sqlite3_bind_parameter_name(st_, i);
-      names_.push_back(name ? Upper(name + 1) : std::string());
+      names_.push_back(name ? UpperName(name + 1) : std::string());
     }
     int c = sqlite3_column_count(st_);
     for (int i = 0; i < c; ++i) {
       const char* n = sqlite3_column_name(st_, i);
       const char* d = sqlite3_column_decltype(st_, i);
       cols_.push_back(n ? n : "");
-      decls_.push_back(d ? Upper(d) : "");
+      decls_.push_back(d ? UpperName(d) : "");
     }
   }
   ~SqliteStatement() override { sqlite3_finalize(st_); }
@@ -102,13 +118,8 @@ class SqliteStatement : public IStatement {
   int ParamIndex(const std::string& name) const override {
     std::string n = name;
     if (!n.empty() && n[0] == ':') n.erase(0, 1);
-    for (size_t i = 0; i < names_.size(); ++i) {
-      if (names_[i].size() != n.size()) continue;
-      bool eq = true;
-      for (size_t k = 0; k < n.size() && eq; ++k)
-        eq = names_[i][k] == std::toupper(static_cast<unsigned char>(n[k]));
-      if (eq) return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (SameName(names_[i], n)) return static_cast<int>(i);
     return -1;
   }
   void Bind(int index, const rtl::Variant& v) override {
@@ -184,6 +195,31 @@ class SqliteStatement : public IStatement {
     int n = sqlite3_column_bytes(st_, i);
     return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
   }
+  void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    for (int i = 0; i < count; ++i) {
+      if (sinks[i].slot < 0) continue;
+      rtl::Variant& out = values[sinks[i].slot];
+      auto t = static_cast<TFieldType>(sinks[i].fieldType);
+      switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_INTEGER:
+          StoreInteger(out, sqlite3_column_int64(st_, i), t);
+          break;
+        case SQLITE_FLOAT:
+          StoreFloat(out, sqlite3_column_double(st_, i), t);
+          break;
+        case SQLITE_TEXT: {
+          const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+          StoreText(out, p, static_cast<size_t>(sqlite3_column_bytes(st_, i)), t);
+          break;
+        }
+        case SQLITE_BLOB:
+          StoreBlob(out, ColumnBlob(i), t);
+          break;
+        default:
+          break;
+      }
+    }
+  }
   const std::string& Sql() const override { return sql_; }
   void Released() override {
     sqlite3_reset(st_);
@@ -204,6 +240,14 @@ class SqliteConnection : public IConnection {
   ~SqliteConnection() override { cache_.clear(); }
 
   StatementLease Prepare(const std::string& sql) override {
+    // SQL built at run time would grow the cache without end: drop idle entries.
+    if (cache_.size() >= kMaxCached && cache_.find(sql) == cache_.end()) {
+      for (auto it = cache_.begin(); it != cache_.end();) {
+        bool busy = false;
+        for (auto& st : it->second) busy = busy || st->inUse;
+        it = busy ? std::next(it) : cache_.erase(it);
+      }
+    }
     auto& slot = cache_[sql];
     for (auto& st : slot) {
       if (!st->inUse) {
@@ -217,6 +261,11 @@ class SqliteConnection : public IConnection {
                                 SQLITE_PREPARE_PERSISTENT, &raw, &tail);
     if (rc != SQLITE_OK) Fail(core_->db, rc, sql);
     if (!raw) throw EDatabaseError("Empty SQL statement");
+    if (tail && !OnlyBlanks(tail)) {
+      // A second statement in one text would be dropped without a word.
+      sqlite3_finalize(raw);
+      throw EDatabaseError("ORA-00911: invalid character (more than one statement)");
+    }
     auto st = std::make_shared<SqliteStatement>(core_, raw, sql);
     st->inUse = true;
     slot.push_back(st);
@@ -231,6 +280,11 @@ class SqliteConnection : public IConnection {
       throw EDatabaseError(OracleStyleMessage(msg, sqlite3_extended_errcode(core_->db), sql));
     }
   }
+  void BeginTransaction() override {
+    // Takes the write lock at once: a transaction that read first could
+    // otherwise fail on its first write when another connection wrote meanwhile.
+    ExecScript("BEGIN IMMEDIATE");
+  }
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
@@ -238,6 +292,7 @@ class SqliteConnection : public IConnection {
 
  private:
   std::shared_ptr<Core> core_;
+  static constexpr size_t kMaxCached = 400;
   std::unordered_map<std::string, std::vector<std::shared_ptr<SqliteStatement>>> cache_;
 };
 
@@ -262,7 +317,7 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
       std::string head;
       for (char c : sql) {
         if (std::isalpha(static_cast<unsigned char>(c)))
-          head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          head += UpperChar(c);
         else if (!head.empty())
           break;
       }
@@ -272,10 +327,14 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
     default:
       break;
   }
+  if ((ext & 0xff) == SQLITE_BUSY || (ext & 0xff) == SQLITE_LOCKED)
+    return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (" + msg +
+           ")";
   return msg;
 }
 
-std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks) {
+std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
+                                                  bool scratch) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;
@@ -289,12 +348,15 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 5000);
+  // Readers see the last committed state while a writer works, as on the server.
   if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
   OracleHooks oh;
   oh.callFunction = std::move(hooks.callFunction);
   oh.user = std::move(hooks.user);
   oh.now = std::move(hooks.now);
+  oh.uid = std::move(hooks.uid);
   PrepareOracleConnection(db, std::move(oh));
   return std::make_unique<SqliteConnection>(core);
 }

@@ -15,10 +15,13 @@ struct SqliteHooks {
   std::function<rtl::Variant(const std::string&, const std::vector<rtl::Variant>&)> callFunction;
   std::function<std::string()> user;
   std::function<rtl::TDateTime()> now;
+  std::function<long long()> uid;  // unset: the dialect's own number from USER
 };
 
-// location: a file path or a "file:...?..." URI. Throws EDatabaseError.
-std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks);
+// location: a file path or a "file:...?..." URI. A scratch database skips
+// syncing to disk (nothing in it outlives the process). Throws EDatabaseError.
+std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
+                                                  bool scratch = false);
 
 // Rewrites an engine error into the Oracle wording the modules expect
 // (unique and not-null constraints keep their detail); others pass as they are.

@@ -12,6 +12,7 @@
 
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf.h"
 
 namespace data {
 namespace {
@@ -23,52 +24,14 @@ using rtl::Exception;
 std::u32string Decode(const std::string& s) {
   std::u32string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    size_t n = 1;
-    if (c >= 0xF0) {
-      cp = c & 0x07;
-      n = 4;
-    } else if (c >= 0xE0) {
-      cp = c & 0x0F;
-      n = 3;
-    } else if (c >= 0xC0) {
-      cp = c & 0x1F;
-      n = 2;
-    }
-    if (n > 1 && i + n <= s.size()) {
-      for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    } else {
-      n = 1;
-      cp = c;
-    }
-    out.push_back(cp);
-    i += n;
-  }
+  for (size_t i = 0; i < s.size();) out.push_back(rtl::NextCodePoint(s, i));
   return out;
 }
 
 std::string Encode(const std::u32string& s) {
   std::string out;
   out.reserve(s.size());
-  for (char32_t cp : s) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
+  for (char32_t cp : s) rtl::AppendUtf8(out, cp);
   return out;
 }
 
@@ -200,6 +163,9 @@ struct DateParts {
 };
 
 DateParts Split(double value) {
+  // Years 1..9999, as Oracle dates.
+  if (!(value >= -693593 && value < 2958466))
+    throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
   long long secs = std::llround(value * 86400.0);
   long long days = secs >= 0 ? secs / 86400 : -((-secs + 86399) / 86400);
   long long rest = secs - days * 86400;
@@ -403,12 +369,13 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
     if (el.empty()) throw Exception("ORA-01821: date format not recognized");
     i += el.size();
     if (el == "FM" || el == "FX") continue;
-    if (el == "YYYY" || el == "RRRR" || el == "YEAR")
+    if (el == "YYYY" || el == "YEAR")
       p.y = readInt(4);
-    else if (el == "YY" || el == "RR") {
+    else if (el == "YY" || el == "RR" || el == "RRRR") {
+      // RR and RRRR read two digits as 1950..2049, YY as this century.
       size_t before = t;
-      int y = readInt(el == "RR" ? 4 : 2);
-      if (t - before <= 2) y = el == "RR" && y >= 50 ? 1900 + y : 2000 + y;
+      int y = readInt(el == "YY" ? 2 : 4);
+      if (t - before <= 2) y = el != "YY" && y >= 50 ? 1900 + y : 2000 + y;
       p.y = y;
     } else if (el == "MM") {
       p.m = readInt(2);
@@ -483,10 +450,12 @@ std::string OracleNumberToChar(double value, const std::string& fmtIn) {
   int fracDigits = 0;
   for (char c : fracPat)
     if (c == '9' || c == '0') ++fracDigits;
+  if (fracDigits > 60 || intPat.size() > 60)
+    throw Exception("ORA-01481: invalid number format model");
   double r = OracleRound(value, fracDigits);
   bool negative = r < 0;
   double a = std::fabs(r);
-  char buf[400];
+  char buf[512];
   auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fracDigits);
   std::string digits(buf, res.ptr);
   std::string intDigits = digits.substr(0, digits.find('.'));
@@ -588,6 +557,9 @@ struct State {
 
 using Args = sqlite3_value**;
 
+// Longest text a SQL function returns, as VARCHAR2 in SQL.
+constexpr long kMaxText = 4000;
+
 bool IsNull(sqlite3_value* v) {
   return sqlite3_value_type(v) == SQLITE_NULL;
 }
@@ -620,8 +592,14 @@ double Number(sqlite3_value* v) {
   }
 }
 
+// Whole part of a count or position, kept in a range that cannot overflow.
+long Whole(double d) {
+  if (std::isnan(d)) throw Exception("ORA-01722: invalid number");
+  return static_cast<long>(std::clamp(std::trunc(d), -1e9, 1e9));
+}
+
 int Int(sqlite3_value* v) {
-  return static_cast<int>(std::trunc(Number(v)));
+  return static_cast<int>(Whole(Number(v)));
 }
 
 void ResultText(sqlite3_context* ctx, const std::string& s) {
@@ -809,9 +787,10 @@ void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
 void Pad(sqlite3_context* ctx, int argc, Args a, bool left) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
   std::u32string s = Decode(Text(a[0]));
-  long n = static_cast<long>(std::trunc(Number(a[1])));
+  long n = Whole(Number(a[1]));
   std::u32string pad = argc > 2 ? Decode(Text(a[2])) : U" ";
   if (n <= 0 || pad.empty()) return sqlite3_result_null(ctx);
+  n = std::min(n, kMaxText);
   size_t len = static_cast<size_t>(n);
   if (s.size() >= len) return ResultText(ctx, Encode(s.substr(0, len)));
   std::u32string fill;
@@ -855,9 +834,9 @@ void FnSubstr(sqlite3_context* ctx, State&, int argc, Args a) {
   if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
   long len = n - pos + 1;
   if (argc > 2) {
-    double l = std::trunc(Number(a[2]));
+    long l = Whole(Number(a[2]));
     if (l < 1) return sqlite3_result_null(ctx);
-    len = std::min<long>(len, static_cast<long>(l));
+    len = std::min(len, l);
   }
   ResultText(ctx, Encode(s.substr(pos - 1, len)));
 }
@@ -961,9 +940,11 @@ void FnAscii(sqlite3_context* ctx, State&, int, Args a) {
 double AddMonths(double d, int months) {
   DateParts p = Split(d);
   bool lastDay = p.d == rtl::DaysInMonth(p.y, p.m);
-  int total = p.y * 12 + (p.m - 1) + months;
-  p.y = total / 12;
-  p.m = total % 12 + 1;
+  long total = p.y * 12L + (p.m - 1) + months;
+  if (total < 12 || total >= 12 * 10000L)
+    throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  p.y = static_cast<int>(total / 12);
+  p.m = static_cast<int>(total % 12) + 1;
   int dim = rtl::DaysInMonth(p.y, p.m);
   if (lastDay || p.d > dim) p.d = dim;
   return Join(p);
@@ -1074,7 +1055,7 @@ void FnUser(sqlite3_context* ctx, State& st, int, Args) {
   ResultText(ctx, st.hooks.user ? st.hooks.user() : "ZELTA");
 }
 void FnUid(sqlite3_context* ctx, State& st, int, Args) {
-  // A stable number per user name.
+  if (st.hooks.uid) return sqlite3_result_int64(ctx, st.hooks.uid());
   std::string u = st.hooks.user ? st.hooks.user() : "ZELTA";
   sqlite3_int64 h = 0;
   for (unsigned char c : u) h = (h * 31 + c) % 100000;
@@ -1146,6 +1127,19 @@ void FnCurrval(sqlite3_context* ctx, State& st, int, Args a) {
   sqlite3_result_int64(ctx, it->second);
 }
 
+// ROWNUM outside a limit: a counter per call site, which SQLite keeps for one
+// run of the statement and restarts on the next.
+void FnRownum(sqlite3_context* ctx, State&, int, Args) {
+  auto* n = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(ctx, 0));
+  if (!n) {
+    sqlite3_set_auxdata(ctx, 0, new sqlite3_int64(0),
+                        [](void* p) { delete static_cast<sqlite3_int64*>(p); });
+    n = static_cast<sqlite3_int64*>(sqlite3_get_auxdata(ctx, 0));
+    if (!n) throw Exception("ROWNUM cannot be numbered here");
+  }
+  sqlite3_result_int64(ctx, ++*n);
+}
+
 // ---- LISTAGG: ora_listagg(value, separator, key1, desc1, key2, desc2, ...)
 
 struct ListAggRow {
@@ -1204,6 +1198,122 @@ void ListAggFinal(sqlite3_context* ctx) {
   ResultText(ctx, out);
 }
 
+// ---- TABLE(pipelined function): an eponymous virtual table whose hidden
+// columns take the arguments, e.g. FROM ORA_TABLE_ZELTA_VEN__PKG__FN(:a, :b).
+
+struct TableModule {
+  sqlite3_module module{};
+  OracleTableFunction fn;
+};
+struct TableVtab {
+  sqlite3_vtab base{};
+  TableModule* owner = nullptr;
+};
+struct TableCursor {
+  sqlite3_vtab_cursor base{};
+  std::vector<rtl::Variant> args;
+  std::vector<std::vector<rtl::Variant>> rows;
+  size_t row = 0;
+};
+
+int TableConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** err) {
+  auto* owner = static_cast<TableModule*>(aux);
+  std::string ddl = "CREATE TABLE x(";
+  for (size_t i = 0; i < owner->fn.columns.size(); ++i)
+    ddl += (i ? ", \"" : "\"") + owner->fn.columns[i] + "\"";
+  for (int i = 0; i < owner->fn.argCount; ++i)
+    ddl += (owner->fn.columns.empty() && i == 0 ? "" : ", ") + std::string("ARG") +
+           std::to_string(i) + " HIDDEN";
+  ddl += ")";
+  int rc = sqlite3_declare_vtab(db, ddl.c_str());
+  if (rc != SQLITE_OK) {
+    *err = sqlite3_mprintf("%s", sqlite3_errmsg(db));
+    return rc;
+  }
+  auto* vt = new TableVtab;
+  vt->owner = owner;
+  *out = &vt->base;
+  return SQLITE_OK;
+}
+
+int TableDisconnect(sqlite3_vtab* vt) {
+  delete reinterpret_cast<TableVtab*>(vt);
+  return SQLITE_OK;
+}
+
+int TableBestIndex(sqlite3_vtab* vt, sqlite3_index_info* info) {
+  auto* owner = reinterpret_cast<TableVtab*>(vt)->owner;
+  int ncols = static_cast<int>(owner->fn.columns.size());
+  int mask = 0;
+  for (int k = 0; k < info->nConstraint; ++k) {
+    const auto& c = info->aConstraint[k];
+    int arg = c.iColumn - ncols;
+    if (arg < 0 || c.op != SQLITE_INDEX_CONSTRAINT_EQ) continue;
+    if (!c.usable) return SQLITE_CONSTRAINT;  // wait for a plan that gives the argument
+    info->aConstraintUsage[k].argvIndex = arg + 1;
+    info->aConstraintUsage[k].omit = 1;
+    mask |= 1 << arg;
+  }
+  info->idxNum = mask;
+  info->estimatedCost = 1000;
+  return SQLITE_OK;
+}
+
+int TableOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+  *out = &(new TableCursor)->base;
+  return SQLITE_OK;
+}
+
+int TableClose(sqlite3_vtab_cursor* cur) {
+  delete reinterpret_cast<TableCursor*>(cur);
+  return SQLITE_OK;
+}
+
+int TableFilter(sqlite3_vtab_cursor* base, int mask, const char*, int, sqlite3_value** argv) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  auto* owner = reinterpret_cast<TableVtab*>(base->pVtab)->owner;
+  cur->args.assign(owner->fn.argCount, rtl::Variant());
+  // Arguments come in argvIndex order, which is the order of their numbers.
+  for (int i = 0, k = 0; i < owner->fn.argCount; ++i)
+    if (mask & (1 << i)) cur->args[i] = ToVariant(argv[k++]);
+  cur->row = 0;
+  try {
+    cur->rows = owner->fn.rows ? owner->fn.rows(cur->args) : decltype(cur->rows){};
+  } catch (const std::exception& e) {
+    sqlite3_free(base->pVtab->zErrMsg);
+    base->pVtab->zErrMsg = sqlite3_mprintf("%s", e.what());
+    return SQLITE_ERROR;
+  }
+  return SQLITE_OK;
+}
+
+int TableNext(sqlite3_vtab_cursor* base) {
+  ++reinterpret_cast<TableCursor*>(base)->row;
+  return SQLITE_OK;
+}
+
+int TableEof(sqlite3_vtab_cursor* base) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  return cur->row >= cur->rows.size();
+}
+
+int TableColumn(sqlite3_vtab_cursor* base, sqlite3_context* ctx, int col) {
+  auto* cur = reinterpret_cast<TableCursor*>(base);
+  const auto& row = cur->rows[cur->row];
+  size_t ncols = reinterpret_cast<TableVtab*>(base->pVtab)->owner->fn.columns.size();
+  size_t c = static_cast<size_t>(col);
+  if (c < ncols)
+    ResultVariant(ctx, c < row.size() ? row[c] : rtl::Variant());
+  else
+    ResultVariant(ctx, cur->args[c - ncols]);
+  return SQLITE_OK;
+}
+
+int TableRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
+  *rowid = static_cast<sqlite3_int64>(reinterpret_cast<TableCursor*>(base)->row) + 1;
+  return SQLITE_OK;
+}
+
 // ---- registration
 
 struct Registered {
@@ -1244,7 +1354,39 @@ void Exec(sqlite3* db, const char* sql) {
 
 }  // namespace
 
+std::string TableFunctionName(const std::string& routine) {
+  std::string name = "ORA_TABLE_";
+  for (char c : AsciiUpper(routine)) name += c == '.' ? std::string("__") : std::string(1, c);
+  return name;
+}
+
+void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, OracleTableFunction fn) {
+  if (!IsValidIdentifier(routine)) throw Exception("Invalid table function name " + routine);
+  if (fn.argCount > 30) throw Exception("Too many arguments for table function " + routine);
+  auto* m = new TableModule;
+  m->fn = std::move(fn);
+  m->module.iVersion = 0;
+  m->module.xCreate = nullptr;  // eponymous only: used as a table-valued function
+  m->module.xConnect = TableConnect;
+  m->module.xBestIndex = TableBestIndex;
+  m->module.xDisconnect = TableDisconnect;
+  m->module.xDestroy = TableDisconnect;
+  m->module.xOpen = TableOpen;
+  m->module.xClose = TableClose;
+  m->module.xFilter = TableFilter;
+  m->module.xNext = TableNext;
+  m->module.xEof = TableEof;
+  m->module.xColumn = TableColumn;
+  m->module.xRowid = TableRowid;
+  std::string name = TableFunctionName(routine);
+  if (sqlite3_create_module_v2(db, name.c_str(), &m->module, m,
+                               [](void* p) { delete static_cast<TableModule*>(p); }) != SQLITE_OK)
+    throw Exception("Cannot register " + name + ": " + sqlite3_errmsg(db));
+}
+
 void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
+  for (auto& [routine, fn] : hooks.tableFunctions) RegisterOracleTableFunction(db, routine, fn);
+  hooks.tableFunctions.clear();
   auto st = std::make_shared<State>();
   st->hooks = std::move(hooks);
   struct Entry {
@@ -1310,6 +1452,8 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_CALL", -1, FnCall, false},
       {"ORA_NEXTVAL", 1, FnNextval, false},
       {"ORA_CURRVAL", 1, FnCurrval, false},
+      {"ORA_ROWNUM", 1, FnRownum, false},
+      {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
   if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
@@ -1320,7 +1464,17 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
        "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
        "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
-       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);");
+       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);"
+       // The dictionary view the windows list column names from.
+       "CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS SELECT "
+       "substr(m.name, 1, instr(m.name, '__') - 1) AS OWNER, "
+       "substr(m.name, instr(m.name, '__') + 2) AS TABLE_NAME, "
+       "upper(p.name) AS COLUMN_NAME, "
+       "CASE WHEN instr(p.type, '(') > 0 THEN upper(substr(p.type, 1, instr(p.type, '(') - 1)) "
+       "ELSE upper(p.type) END AS DATA_TYPE, "
+       "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
+       "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
+       "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
 }
 
 }  // namespace data

@@ -2,6 +2,7 @@
 // The Oracle built-ins, sequences and stored-function calls as SQLite
 // functions, for SQL translated by OracleDialect.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ struct sqlite3;
 
 namespace data {
 
+// A pipelined function read as TABLE(pkg.fn(args)) in FROM.
+struct OracleTableFunction {
+  std::vector<std::string> columns;  // the row type's columns, upper-case
+  int argCount = 0;                  // arguments not given are NULL
+  std::function<std::vector<std::vector<rtl::Variant>>(const std::vector<rtl::Variant>& args)> rows;
+};
+
 struct OracleHooks {
   // A stored function used inside SQL; routine is upper-case dotted
   // (ZELTA.PKG_ERRO.MENSAGEM_ERRO, QUANTIDADE_NOTAS_ROMANEIO). An exception
@@ -20,7 +28,17 @@ struct OracleHooks {
       callFunction;
   std::function<std::string()> user;    // USER
   std::function<rtl::TDateTime()> now;  // SYSDATE
+  std::function<long long()> uid;       // UID; unset: a stable number made from USER
+  // Pipelined functions by upper-case dotted name
+  // (ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO).
+  std::map<std::string, OracleTableFunction> tableFunctions;
 };
+
+// Makes one more pipelined function readable on a prepared connection.
+void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, OracleTableFunction fn);
+
+// The SQLite table-valued function that stands for TABLE(routine(...)).
+std::string TableFunctionName(const std::string& routine);
 
 // Name of the table that holds the sequences (NAME, LAST_VALUE, INCREMENT_BY).
 inline constexpr const char* kSequenceTable = "ORA_SEQUENCE";

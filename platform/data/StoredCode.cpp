@@ -4,21 +4,15 @@
 #include <cstdio>
 
 #include "platform/data/DB.h"
+#include "platform/data/Names.h"
 
 namespace data {
-namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int StoredCall::IndexOf(const std::string& name) const {
-  std::string n = Upper(name);
+  std::string n = UpperName(name);
   for (size_t i = 0; i < args_.size(); ++i)
-    if (Upper(args_[i].Name) == n) return static_cast<int>(i);
+    if (UpperName(args_[i].Name) == n) return static_cast<int>(i);
   return -1;
 }
 
@@ -57,11 +51,11 @@ void StoredCall::SetOut(const std::string& name, const rtl::Variant& value) {
 }
 
 void StoredCodeRegistry::Register(const std::string& name, StoredRoutine routine) {
-  routines_[Upper(name)] = std::move(routine);
+  routines_[UpperName(name)] = std::move(routine);
 }
 
 void StoredCodeRegistry::Unregister(const std::string& name) {
-  routines_.erase(Upper(name));
+  routines_.erase(UpperName(name));
 }
 
 bool StoredCodeRegistry::Contains(const std::string& name) const {
@@ -69,7 +63,7 @@ bool StoredCodeRegistry::Contains(const std::string& name) const {
 }
 
 const StoredRoutine* StoredCodeRegistry::Find(const std::string& name) const {
-  std::string n = Upper(name);
+  std::string n = UpperName(name);
   auto it = routines_.find(n);
   if (it != routines_.end()) return &it->second;
   const StoredRoutine* found = nullptr;
@@ -95,7 +89,7 @@ rtl::Variant StoredCodeRegistry::Call(StoredCall& call) const {
   const StoredRoutine* r = Find(call.Routine());
   if (!r)
     throw EDatabaseError("ORA-06550: line 1, column 7:\nPLS-00201: identifier '" +
-                         Upper(call.Routine()) + "' must be declared");
+                         UpperName(call.Routine()) + "' must be declared");
   return (*r)(call);
 }
 

@@ -138,3 +138,26 @@ TEST_F(CachedUpdatesTest, WithoutCacheTheUpdateObjectAppliesOnPost) {
   q.Delete();
   EXPECT_EQ(Count(db), 4);
 }
+
+TEST_F(CachedUpdatesTest, RevertRecordUndoesOnlyTheCurrentRow) {
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("um");
+  q.Post();
+  q.Next();
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("dois");
+  q.Post();
+  q.RevertRecord();
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 2");
+  EXPECT_EQ(q.UpdateStatus(), usUnmodified);
+  q.First();
+  EXPECT_EQ(q.UpdateStatus(), usModified);
+  q.Append();
+  q.FieldByName("CODIGO")->SetAsInteger(8);
+  q.Post();
+  q.RevertRecord();
+  EXPECT_EQ(q.RecordCount(), 5);
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_EQ(Names(), "um;Cliente 2;Cliente 3;Cliente 4;Cliente 5;");
+}

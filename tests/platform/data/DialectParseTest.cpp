@@ -48,14 +48,18 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
       {"BEGIN NULL; END;", StatementKind::Block, "BEGIN NULL; END;"},
       {"select 1 from zelta.dual", StatementKind::Select, "select 1 from DUAL"},
       {"(SELECT 1 FROM DUAL)", StatementKind::Select, nullptr},
+      {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY'", StatementKind::Ddl, "SELECT 1 WHERE 0"},
       {"DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :K", StatementKind::Dml,
-       "DELETE FROM ZELTA__CLAUSULA_IN WHERE CHAVE = :K"},
+       "DELETE FROM ZELTA__CLAUSULA_IN AS CLAUSULA_IN WHERE CHAVE = :K"},
+      {"UPDATE zelta_fin.titulo_receber tr SET tr.linha = :L, OBS = 'x' WHERE tr.id = :ID",
+       StatementKind::Dml,
+       "UPDATE ZELTA_FIN__TITULO_RECEBER AS tr SET linha = :L,OBS = 'x' WHERE tr.id = :ID"},
       {"CREATE SEQUENCE ZELTA.SQ_LOG START WITH 5 INCREMENT BY 2", StatementKind::Ddl,
        "INSERT INTO ORA_SEQUENCE (NAME, LAST_VALUE, INCREMENT_BY) VALUES ('ZELTA__SQ_LOG', 3, 2)"},
       {"SELECT X.CODIGO FROM ZELTA_FIN.TITULO X", StatementKind::Select,
        "SELECT X.CODIGO FROM ZELTA_FIN__TITULO X"},
       {"select zelta_acad.aluno.nome from Zelta_Acad.aluno", StatementKind::Select,
-       "select ZELTA_ACAD__ALUNO.NOME from ZELTA_ACAD__ALUNO"},
+       "select ALUNO.NOME from ZELTA_ACAD__ALUNO ALUNO"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);
@@ -67,8 +71,8 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
   }
   for (const char* bad :
        {"MERGE INTO ZELTA.T USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET A = 1",
-        "SELECT * FROM TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(1))",
-        "SELECT A FROM T WHERE X = 1 OR ROWNUM < 5", "SELECT (1 FROM DUAL"})
+        "SELECT * FROM TABLE(:X)", "SELECT A FROM T WHERE X = 1 OR ROWNUM < 5",
+        "SELECT (1 FROM DUAL"})
     EXPECT_THROW(TranslateStatement(bad), rtl::Exception) << bad;
 }
 
@@ -78,7 +82,7 @@ TEST(DialectTranslate, CacheReturnsTheSameTranslation) {
   for (int i = 0; i < 100; ++i) d.Translate("SELECT " + std::to_string(i) + " FROM DUAL");
   const Translation& b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
   EXPECT_EQ(&a, &b);
-  EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE WHERE CODIGO = :C");
+  EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE CLIENTE WHERE CODIGO = :C");
   EXPECT_EQ(Join(a.params), "C");
 }
 
@@ -140,6 +144,13 @@ TEST(DialectBlock, StepsOfTheBlocksTheModulesWrite) {
       {"BEGIN LOCK TABLE ZELTA.T IN EXCLUSIVE MODE; ROLLBACK; END;\n/",
        "Sql [LOCK TABLE ZELTA.T IN EXCLUSIVE MODE] | Rollback"},
       {"DECLARE BEGIN ZELTA.P(); EXCEPTION WHEN OTHERS THEN NULL; END;", "Call ZELTA.P | !Null"},
+      {"DECLARE\n  v_total NUMBER(15,2) := ZELTA_VEN.VALOR_PEDIDO(:pedido);\n  v_data DATE;\n"
+       "BEGIN\n  SELECT MAX(DATA) INTO v_data FROM ZELTA_VEN.PEDIDO P WHERE P.ID = :pedido;\n"
+       "  ZELTA_VEN.PKG_PEDIDO.COMISSAO(p_valor => v_total, p_data => v_data, p_x => x.v_data);\n"
+       "  UPDATE T SET A = v_total;\nEND;",
+       "Assign V_TOTAL := ZELTA_VEN.VALOR_PEDIDO (:PEDIDO) | Assign V_DATA := ((SELECT MAX(DATA) "
+       "FROM ZELTA_VEN.PEDIDO P WHERE P.ID = :pedido)) | Call ZELTA_VEN.PKG_PEDIDO.COMISSAO "
+       "(P_VALOR=>:V_TOTAL) (P_DATA=>:V_DATA) (P_X=>x.v_data) | Sql [UPDATE T SET A = :V_TOTAL]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.block);
@@ -155,7 +166,8 @@ TEST(DialectBlock, ControlFlowIsRefusedWithItsName) {
       {"BEGIN IF :a = 1 THEN NULL; END IF; END;", "IF"},
       {"BEGIN FOR r IN (SELECT 1 FROM DUAL) LOOP NULL; END LOOP; END;", "FOR"},
       {"BEGIN BEGIN NULL; END; END;", "BEGIN"},
-      {"DECLARE v NUMBER; BEGIN NULL; END;", "variable"},
+      {"DECLARE CURSOR c IS SELECT 1 FROM DUAL; BEGIN NULL; END;", "CURSOR"},
+      {"BEGIN SELECT A, B INTO :A, :B FROM T; END;", "several"},
       {"BEGIN NULL; EXCEPTION WHEN NO_DATA_FOUND THEN NULL; END;", "WHEN OTHERS"},
       {"BEGIN RAISE; END;", "RAISE"},
       {"BEGIN NULL; NULL END;", "';'"},

@@ -42,6 +42,7 @@ class Connection {
     OracleHooks hooks;
     hooks.user = [] { return std::string("ZELTA_TESTE"); };
     hooks.now = [] { return kNow; };
+    hooks.uid = [] { return 42LL; };
     hooks.callFunction = [this](const std::string& routine, const std::vector<rtl::Variant>& a) {
       if (routine == "ZELTA.PKG_ERRO.MENSAGEM_ERRO" && a.at(0).AsString() == "bloqueio")
         throw rtl::Exception("ORA-20001: Cliente bloqueado");
@@ -50,6 +51,16 @@ class Connection {
       calls.push_back(s);
       return rtl::Variant(s);
     };
+    OracleTableFunction prices;
+    prices.columns = {"SEQ_PRODUTO", "PRECO"};
+    prices.argCount = 2;
+    prices.rows = [](const std::vector<rtl::Variant>& a) {
+      if (a[0].IsNull()) throw rtl::Exception("ORA-20001: Empresa não informada");
+      std::vector<std::vector<rtl::Variant>> rows;
+      for (int i = 1; i <= a[1].AsInteger(); ++i) rows.push_back({i, i * 1.5});
+      return rows;
+    };
+    hooks.tableFunctions["ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO"] = prices;
     PrepareOracleConnection(db_, hooks);
   }
   ~Connection() { sqlite3_close(db_); }
@@ -158,6 +169,12 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
       {
           {"SELECT NVL(CIDADE, 'SEM') FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "Goiânia;SEM;Anápolis"},
+          // NULL sorts as the largest value, as on Oracle.
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE ORDER BY CIDADE, CODIGO DESC", "3;1;2"},
+          {"SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY LIMITE DESC) FROM ZELTA_VEN.CLIENTE ORDER "
+           "BY "
+           "LIMITE NULLS FIRST",
+           "2|1;3|3;1|2"},
           {"SELECT DECODE(CIDADE, NULL, 'nula', 'Goiânia', 'GO', 'outra'), DECODE(CODIGO, 1, 'um') "
            "FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
            "GO|um;nula|NULL;outra|NULL"},
@@ -197,10 +214,32 @@ TEST_F(DialectSqlite, QueriesAsTheModulesWriteThem) {
           {"SELECT ZELTA_VEN.CLIENTE.NOME FROM ZELTA_VEN.CLIENTE WHERE ZELTA_VEN.CLIENTE.CODIGO = "
            "3",
            "mercado ávila"},
+          {"SELECT DISTINCT(CLIENTE.NOME) FROM ZELTA_VEN.CLIENTE, zelta_ven.pedido WHERE "
+           "PEDIDO.CLIENTE = CLIENTE.CODIGO AND ZELTA_VEN.PEDIDO.NUMERO = 12",
+           "mercado ávila"},
           {"SELECT /*+RULE*/ /*PRG# 4405*/ COUNT(*) FROM ZELTA_VEN.CLIENTE FOR UPDATE NOWAIT", "3"},
           {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE 'frig%' OR 'a' < 'B'", "0"},
           {"SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO DESC) FROM ZELTA_VEN.PEDIDO",
            "12,11,10"},
+          // Rows are numbered as they come, before ORDER BY.
+          {"SELECT ROWNUM FROM ZELTA_VEN.CLIENTE ORDER BY NOME DESC", "3;2;1"},
+          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@MASTER GROUP BY "
+           "1 = 1",
+           "6|3"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE EMISSAO >= DATE '2026-12-16' AND SITUACAO "
+           "^= "
+           "'C'",
+           "1"},
+          {"SELECT COUNT(*), MIN(NUMERO) FROM ZELTA_VEN.PEDIDO WHERE TRUNC(EMISSAO) BETWEEN "
+           "'16/12/2026' AND '17/12/2026' AND EMISSAO < '17/12/2026 07:59' AND '01/01/2026' <= "
+           "EMISSAO AND SITUACAO <> '01/01/2026'",
+           "1|10"},
+          {"SELECT TRIM(LEADING '0' FROM '0070'), TRIM(TRAILING FROM ' a '), TRIM(BOTH 'x' FROM "
+           "'xax') FROM SYS.DUAL",
+           "70| a|a"},
+          {"SELECT COLUMN_NAME, DATA_TYPE, NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = 'ZELTA_VEN' "
+           "AND TABLE_NAME = 'CLIENTE' AND COLUMN_ID <= 2 ORDER BY COLUMN_ID",
+           "CODIGO|NUMBER|N;NOME|VARCHAR2|Y"},
           {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE WHERE CODIGO IN (SELECT CLIENTE FROM "
            "ZELTA_VEN.PEDIDO WHERE SITUACAO = 'A') UNION SELECT 9 FROM ZELTA.DUAL ORDER BY 1",
            "1;3;9"},
@@ -225,6 +264,7 @@ TEST_F(DialectSqlite, TextFunctions) {
            "LPAD('a', 0) "
            "FROM DUAL",
            "007|abc|   x|ã..|NULL"},
+          {"SELECT LENGTH(LPAD('x', 1e12, 'ab')), SUBSTR('abc', 2, 1e30) FROM DUAL", "4000|bc"},
           {"SELECT INSTR('a,b,c', ','), INSTR('a,b,c', ',', 1, 2), INSTR('a,b,c', ',', -1), "
            "INSTR('abc', 'z'), INSTR('ãbã', 'ã', 2) FROM DUAL",
            "2|4|4|0|3"},
@@ -289,8 +329,8 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
       db,
       {
           {"SELECT TO_CHAR(SYSDATE - 1, 'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(TRUNC(SYSDATE), "
-           "'DD/MM/YYYY HH24:MI:SS'), USER FROM ZELTA.DUAL",
-           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE"},
+           "'DD/MM/YYYY HH24:MI:SS'), USER, UID FROM ZELTA.DUAL",
+           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE|42"},
           {"SELECT TRUNC(SYSDATE) - TRUNC(CADASTRO), NUMERO FROM ZELTA_VEN.CLIENTE, "
            "ZELTA_VEN.PEDIDO "
            "WHERE CODIGO = 1 AND EMISSAO >= TRUNC(SYSDATE) - 1 AND CLIENTE = CODIGO ORDER BY "
@@ -313,6 +353,12 @@ TEST_F(DialectSqlite, DatesAreDayNumbersAndRoundTripThroughFormats) {
            "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
           {"SELECT TO_DATE('05/13/2024', 'DD/MM/YYYY') FROM DUAL",
            "ERROR: ORA-01843: not a valid month"},
+          {"SELECT ADD_MONTHS(TO_DATE('15/01/0001', 'DD/MM/YYYY'), -1) FROM DUAL",
+           "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
+          {"SELECT TO_CHAR(TO_DATE('5/3/99', 'DD/MM/RRRR'), 'DD/MM/YYYY'), "
+           "TO_CHAR(TO_DATE('17-12-2026', "
+           "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
+           "05/03/1999|20261217|1500"},
           {"SELECT CADASTRO FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2", "46373.60787037037"},
       });
   struct Fmt {
@@ -366,12 +412,35 @@ TEST_F(DialectSqlite, StoredFunctionsReachTheHook) {
       {{"M", "bloqueio"}});
 }
 
-TEST_F(DialectSqlite, BoundValuesStayValues) {
+TEST_F(DialectSqlite, PipelinedFunctionsReadAsTables) {
+  RunCases(db,
+           {
+               {"SELECT T.SEQ_PRODUTO, T.PRECO FROM "
+                "TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:E, "
+                "3)) T WHERE T.PRECO > 2 ORDER BY 1",
+                "2|3;3|4.5"},
+               {"SELECT C.CODIGO, T.PRECO FROM ZELTA_VEN.CLIENTE C, "
+                "TABLE(zelta_ven.pkg_tabela_preco.ppl_tabela_preco(C.CODIGO, C.CODIGO)) T WHERE "
+                "T.SEQ_PRODUTO "
+                "= C.CODIGO ORDER BY 1",
+                "1|1.5;2|3;3|4.5"},
+               {"SELECT * FROM TABLE(ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(NULL, 1))",
+                "ERROR: ORA-20001: Empresa não informada"},
+           },
+           {{"E", 1}});
+}
+
+TEST_F(DialectSqlite, DmlWithAliasesAndBoundValues) {
   const std::string evil = "x'; DROP TABLE ZELTA_VEN__CLIENTE; --";
   db.Exec("UPDATE ZELTA_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :COD",
           {{"NOME", evil}, {"COD", 2}});
   EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2"), evil);
   EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE"), "3");
+  db.Exec("DELETE ZELTA_VEN.PEDIDO P WHERE P.NUMERO = :N", {{"N", "12"}});
+  db.Exec("UPDATE ZELTA_VEN.PEDIDO P SET P.VALOR = P.VALOR * 2, SITUACAO = 'X' WHERE NUMERO = 10");
+  db.Exec("UPDATE zelta_ven.pedido SET valor = pedido.valor + 1 WHERE pedido.numero = 11");
+  EXPECT_EQ(db.Run("SELECT NUMERO, VALOR, SITUACAO FROM ZELTA_VEN.PEDIDO ORDER BY 1"),
+            "10|200.5|X;11|51|C");
 }
 
 TEST_F(DialectSqlite, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
@@ -388,12 +457,14 @@ TEST_F(DialectSqlite, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
         "ZELTA_VEN.PEDIDO",
         "ALTER TABLE ZELTA.WORK_RECEBIMENTO ADD (MARCA VARCHAR2(1) DEFAULT 'N')",
         "TRUNCATE TABLE ZELTA.WORK_RECEBIMENTO", "COMMENT ON TABLE ZELTA.WORK_RECEBIMENTO IS 'x'",
-        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME FROM ZELTA_VEN.PEDIDO P, "
+        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME, 25 / 2 METADE FROM "
+        "ZELTA_VEN.PEDIDO P, "
         "ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE",
         "DROP SEQUENCE ZELTA.SQ_LOG_ZELTA"})
     db.Exec(ddl);
   EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA.WORK_RECEBIMENTO"), "0");
-  EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 12"), "mercado ávila");
+  EXPECT_EQ(db.Run("SELECT NOME, METADE FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 11"),
+            "AÇOUGUE BOI GORDO|12.5");
   EXPECT_EQ(db.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"),
             "ERROR: ORA-02289: sequence does not exist");
 }

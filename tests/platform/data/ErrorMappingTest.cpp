@@ -34,4 +34,13 @@ TEST(ErrorMapping, SchemaTablesGetTheirOwnerBack) {
   EXPECT_EQ(OracleStyleMessage("NOT NULL constraint failed: ZELTA_VEN__ROMANEIO.DATA", 1299, ""),
             "ORA-01400: cannot insert NULL into (\"ZELTA_VEN\".\"ROMANEIO\".\"DATA\")");
   EXPECT_EQ(OracleStyleMessage("no such table: X", 1, ""), "no such table: X");
+  EXPECT_EQ(OracleStyleMessage("database is locked", 5, "").substr(0, 10), "ORA-00054:");
+}
+
+TEST_F(ErrorMappingTest, TwoStatementsInOneTextAreRefusedNotHalfRun) {
+  EXPECT_THROW(db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1; DELETE FROM CLIENTE"),
+               EDatabaseError);
+  EXPECT_EQ(Count(db), 5);
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1; -- fim");
+  EXPECT_EQ(Count(db), 4);
 }

@@ -225,3 +225,71 @@ TEST_F(QueryTest, DataLinksHearScrollStateAndFieldChanges) {
             (std::vector<std::string>{"active", "changed", "scrolled 1", "editing", "field ",
                                       "field NOME", "editing", "changed", "changed"}));
 }
+
+TEST_F(QueryTest, BookmarkFindsTheSamePlaceAfterReopen) {
+  TQuery q;
+  OpenClients(q);
+  q.Locate("CODIGO", rtl::Variant(4));
+  TBookmark b = q.GetBookmark();
+  q.Close();
+  q.Open();
+  ASSERT_TRUE(q.BookmarkValid(b));
+  q.GotoBookmark(b);
+  EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 4);
+  q.Close();
+  q.SQL()[0] = "SELECT CODIGO, NOME FROM CLIENTE WHERE CODIGO < 3";
+  q.Open();
+  EXPECT_FALSE(q.BookmarkValid(b)) << "fewer rows now";
+}
+
+TEST_F(QueryTest, FieldsAssignedDuringAnEditAreMarked) {
+  TQuery q(&db);
+  TUpdateSQL upd;
+  q.SetUpdateObject(&upd);
+  q.SetCachedUpdates(true);
+  q.SQL().Add("SELECT CODIGO, NOME, LIMITE FROM CLIENTE");
+  q.Open();
+  q.Edit();
+  EXPECT_FALSE(q.FieldByName("NOME")->Modified());
+  q.FieldByName("NOME")->SetAsString("Cliente 1");
+  EXPECT_TRUE(q.FieldByName("NOME")->Modified());
+  EXPECT_FALSE(q.FieldByName("LIMITE")->Modified());
+  q.Cancel();
+  EXPECT_FALSE(q.FieldByName("NOME")->Modified());
+}
+
+TEST_F(QueryTest, GridReadsOtherRowsWithoutMoving) {
+  TQuery q;
+  OpenClients(q);
+  int scrolls = 0;
+  q.AfterScroll = [&](TDataSet&) { ++scrolls; };
+  q.FieldByName("NOME")->OnGetText = [](TField& f, std::string& text, bool) {
+    text = "<" + f.AsString() + ">";
+  };
+  q.Next();
+  std::vector<std::string> painted;
+  for (int row = 0; row < q.RecordCount(); ++row) {
+    TRowPeek peek(q, row);
+    painted.push_back(q.FieldByName("NOME")->DisplayText());
+  }
+  EXPECT_EQ(painted.front(), "<Cliente 1>");
+  EXPECT_EQ(painted.back(), "<Cliente 5>");
+  EXPECT_EQ(q.RecNo(), 2);
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_EQ(q.FieldByName("CODIGO")->AsInteger(), 2);
+  EXPECT_EQ(q.RecordAt(1), q.ActiveBuffer());
+  EXPECT_THROW(TRowPeek(q, 9), EDatabaseError);
+}
+
+TEST_F(QueryTest, RefreshRereadsInPlaceWithoutOpenEvents) {
+  TQuery q;
+  OpenClients(q);
+  int opens = 0;
+  q.AfterOpen = [&](TDataSet&) { ++opens; };
+  q.Locate("CODIGO", rtl::Variant(3));
+  db.Execute("UPDATE CLIENTE SET NOME = 'Novo nome' WHERE CODIGO = 3");
+  q.Refresh();
+  EXPECT_EQ(opens, 0);
+  EXPECT_EQ(q.RecNo(), 3);
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Novo nome");
+}

@@ -105,3 +105,79 @@ TEST(SessionFile, FileDatabaseReadersSeeOnlyCommittedRows) {
   std::filesystem::remove(path.string() + "-wal");
   std::filesystem::remove(path.string() + "-shm");
 }
+
+TEST(SessionConnect, AfterConnectRunsOnlyForOwnConnectionsAndFailureDropsIt) {
+  int runs = 0;
+  TDatabase host;
+  host.Params().SetValue("DATABASE NAME", ":memory:");
+  host.Open();
+  TDatabase module;
+  module.AfterConnect = [&](TDatabase&) { ++runs; };
+  module.SetHandle(host.Handle());
+  EXPECT_EQ(runs, 0);
+  module.SetHandle(nullptr);
+
+  module.Params().SetValue("DATABASE NAME", ":memory:");
+  module.AfterConnect = [&](TDatabase& db) {
+    ++runs;
+    db.Execute("BEGIN ZELTA.SET_NLS_PARAMETERS; END;");  // not registered here
+  };
+  EXPECT_THROW(module.Open(), EDatabaseError);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(module.Connected());
+}
+
+class LogConnectionTest : public DataFixture {
+ protected:
+  void SetUp() override {
+    DataFixture::SetUp();
+    db.Execute("CREATE TABLE LOG (TEXTO VARCHAR2(100))");
+    log = db.OpenSecondConnection();
+  }
+  void Write(const std::string& text) {
+    TParams p;
+    p.CreateParam(ftString, "texto")->SetAsString(text);
+    log->Execute("INSERT INTO LOG (TEXTO) VALUES (:TEXTO)", &p);
+  }
+  long long Logged() {
+    auto reader = db.OpenSecondConnection();
+    TQuery q(reader.get());
+    q.SQL().Add("SELECT COUNT(*) N FROM LOG");
+    q.Open();
+    return q.FieldByName("N")->AsInteger();
+  }
+  std::unique_ptr<TDatabase> log;
+};
+
+TEST_F(LogConnectionTest, LogWritesDuringTheMainTransactionSurviveItsRollback) {
+  db.StartTransaction();
+  db.Execute("DELETE FROM CLIENTE");
+  Write("antes do erro");  // would wait for the main session's lock otherwise
+  TQuery q(log.get());
+  TUpdateSQL upd;
+  upd.InsertSQL().Add("INSERT INTO LOG (TEXTO) VALUES (:TEXTO)");
+  q.SetUpdateObject(&upd);
+  q.SQL().Add("SELECT TEXTO FROM LOG WHERE 1 = 0");
+  q.Open();
+  q.Append();
+  q.FieldByName("TEXTO")->SetAsString("pelo cache");
+  q.Post();
+  db.Rollback();
+  EXPECT_EQ(Logged(), 2);
+  EXPECT_EQ(Count(db), 5);
+}
+
+TEST_F(LogConnectionTest, LogWrittenInsideAFailingBlockStays) {
+  db.StoredCode().Register("ZELTA.PKG_TESTE.LOGA_E_FALHA", [&](StoredCall&) -> rtl::Variant {
+    Write("dentro do bloco");
+    RaiseApplicationError(20001, "falhou");
+  });
+  db.StartTransaction();
+  EXPECT_THROW(db.Execute("BEGIN DELETE FROM CLIENTE; ZELTA.PKG_TESTE.LOGA_E_FALHA; END;"),
+               EDatabaseError);
+  EXPECT_EQ(Count(db), 5);
+  db.Commit();
+  EXPECT_EQ(Logged(), 1);
+  Write("sem transação");
+  EXPECT_EQ(Logged(), 2);
+}

@@ -149,3 +149,29 @@ TEST_F(StoredCodeTest, FunctionsInsideSqlAndExpressionsInBlocksReachTheSession) 
   b.ExecSQL();
   EXPECT_EQ(b.ParamByName("TOTAL")->AsInteger(), 1);
 }
+
+TEST_F(StoredCodeTest, DeclaredVariablesStartEmptyOnEveryRun) {
+  TQuery q(&db);
+  q.SQL().SetText(
+      "DECLARE\n  v_nome VARCHAR2(60);\nBEGIN\n"
+      "  SELECT NOME INTO v_nome FROM CLIENTE WHERE CODIGO = :C;\n"
+      "  :SAIDA := NVL(v_nome, 'nenhum');\nEND;");
+  q.ParamByName("C")->SetAsInteger(3);
+  q.ExecSQL();
+  EXPECT_EQ(q.ParamByName("SAIDA")->AsString(), "Cliente 3");
+  q.ParamByName("C")->SetAsInteger(99);
+  q.ExecSQL();
+  EXPECT_EQ(q.ParamByName("SAIDA")->AsString(), "nenhum");
+  EXPECT_EQ(q.Params().FindParam("V_NOME"), nullptr) << "variables stay inside the block";
+}
+
+TEST_F(StoredCodeTest, StoredFunctionResultGoesToTheResultParam) {
+  TStoredProc sp(&db);
+  sp.SetStoredProcName("zelta.pkg_zelta.get_empresa");
+  sp.Params().CreateParam(ftInteger, "RESULT", ptResult);
+  sp.ExecProc();
+  EXPECT_EQ(sp.ParamByName("RESULT")->AsInteger(), 7);
+  TStoredProc missing(&db);
+  missing.SetStoredProcName("ZELTA.NAO_EXISTE");
+  EXPECT_THROW(missing.ExecProc(), EDatabaseError);
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "DataFixture.h"
+#include "platform/data/DBTables.h"
+
+using namespace data;
+
+class ValuesTest : public DataFixture {};
+
+TEST_F(ValuesTest, DatesBlobsAndClobsRoundTrip) {
+  db.Execute("CREATE TABLE ANEXO (ID NUMBER(5), DATA DATE, ARQUIVO BLOB, XML CLOB)");
+  const rtl::Bytes bytes{0, 1, 2, 255, 0, 7};
+  const rtl::TDateTime when = rtl::EncodeDateTime(2026, 12, 17, 14, 30, 5);
+  TQuery ins(&db);
+  ins.SQL().Add("INSERT INTO ANEXO VALUES (:ID, :DATA, :ARQUIVO, :XML)");
+  ins.ParamByName("ID")->SetAsInteger(1);
+  ins.ParamByName("DATA")->SetAsDateTime(when);
+  ins.ParamByName("ARQUIVO")->SetAsBlob(bytes);
+  ins.ParamByName("XML")->SetAsMemo("<nfe versao=\"4.00\"/>");
+  ins.ExecSQL();
+
+  TQuery q(&db);
+  q.SQL().Add("SELECT ID, DATA, ARQUIVO, XML FROM ANEXO");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("DATA")->AsDateTime(), when);
+  EXPECT_EQ(q.FieldByName("DATA")->AsString(), "17/12/2026 14:30:05");
+  EXPECT_EQ(q.FieldByName("ARQUIVO")->DataType(), ftBlob);
+  EXPECT_TRUE(q.FieldByName("ARQUIVO")->IsBlob());
+  EXPECT_EQ(q.FieldByName("ARQUIVO")->AsBytes(), bytes);
+  EXPECT_EQ(q.FieldByName("XML")->DataType(), ftMemo);
+  EXPECT_EQ(q.FieldByName("XML")->AsString(), "<nfe versao=\"4.00\"/>");
+}
+
+TEST_F(ValuesTest, SessionUserAndClockReachTheSql) {
+  db.SetClock([] { return rtl::EncodeDateTime(2026, 1, 31, 23, 0, 0); });
+  TQuery q(&db);
+  q.SQL().Add("SELECT USER AS U, TRUNC(SYSDATE) AS HOJE FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("U")->AsString(), "ZELTA");
+  EXPECT_EQ(q.FieldByName("HOJE")->AsDateTime(), rtl::EncodeDate(2026, 1, 31));
+}
+
+TEST_F(ValuesTest, StoredFunctionMayRunTheSameStatementAsItsCaller) {
+  const std::string sql = "SELECT NOME FROM CLIENTE WHERE CODIGO = :C";
+  db.StoredCode().Register("ZELTA.NOME_DE", [&](StoredCall& c) {
+    TQuery inner(&c.Database());
+    inner.SQL().Add(sql);
+    inner.ParamByName("C")->SetValue(c.Arg(0));
+    inner.Open();
+    return rtl::Variant(inner.FieldByName("NOME")->AsString());
+  });
+  TQuery outer(&db);
+  outer.SQL().Add("SELECT CODIGO, ZELTA.NOME_DE(CODIGO) AS OUTRO FROM CLIENTE ORDER BY CODIGO");
+  outer.Open();
+  EXPECT_EQ(outer.RecordCount(), 5);
+  outer.Last();
+  EXPECT_EQ(outer.FieldByName("OUTRO")->AsString(), "Cliente 5");
+
+  TQuery same(&db);
+  same.SQL().Add(sql);
+  same.ParamByName("C")->SetAsInteger(2);
+  same.Open();
+  EXPECT_EQ(same.FieldByName("NOME")->AsString(), "Cliente 2");
+}
+
+TEST_F(ValuesTest, UpdateStatementEndingInCommitCommitsTheSession) {
+  TQuery q(&db);
+  TUpdateSQL upd;
+  upd.ModifySQL().Add(
+      "BEGIN UPDATE CLIENTE SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO; COMMIT; END;");
+  q.SetUpdateObject(&upd);
+  q.SetCachedUpdates(true);
+  q.SQL().Add("SELECT CODIGO, NOME FROM CLIENTE ORDER BY CODIGO");
+  q.Open();
+  db.StartTransaction();
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("Gravado");
+  q.Post();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  EXPECT_FALSE(db.InTransaction());
+  auto other = db.OpenSecondConnection();
+  EXPECT_EQ(Count(*other, "NOME = 'Gravado'"), 1);
+}
+
+TEST_F(ValuesTest, PersistentFieldsKeepTheirSettingsAcrossOpens) {
+  TQuery q(&db);
+  TField* limite = q.AddField("LIMITE", ftFloat);
+  limite->SetDisplayFormat(",0.00");
+  limite->SetDisplayLabel("Limite de crédito");
+  q.SQL().Add("SELECT CODIGO, LIMITE FROM CLIENTE ORDER BY CODIGO");
+  EXPECT_EQ(q.FieldByName("LIMITE"), limite);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("LIMITE"), limite);
+  EXPECT_DOUBLE_EQ(limite->AsFloat(), 100.5);
+  q.Close();
+  q.SQL().SetText("SELECT CODIGO FROM CLIENTE");
+  EXPECT_THROW(q.Open(), EDatabaseError) << "a declared field must come back from the query";
+  EXPECT_EQ(limite->DisplayLabel(), "Limite de crédito");
+}
+
+TEST(ValuesUid, UidComesFromTheHostWhenGiven) {
+  TDatabase db;
+  db.Params().SetValue("DATABASE NAME", ":memory:");
+  db.SetUidSource([] { return 4242LL; });
+  db.Open();
+  TQuery q(&db);
+  q.SQL().Add("SELECT UID AS U FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("U")->AsInteger(), 4242);
+  auto second = db.OpenSecondConnection();
+  TQuery q2(second.get());
+  q2.SQL().Add("SELECT UID AS U FROM DUAL");
+  q2.Open();
+  EXPECT_EQ(q2.FieldByName("U")->AsInteger(), 4242);
+  EXPECT_THROW(db.SetUidSource(nullptr), EDatabaseError);
+}
