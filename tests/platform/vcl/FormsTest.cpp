@@ -7,6 +7,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
@@ -54,21 +55,30 @@ class TF_Demo : public TForm {
     B_Sair->SetCaption("&Sair");
     B_Sair->SetParent(Panel_ToolBar);
     B_Sair->OnClick = [this](TObject*) { Close(); };
+    B_Grava->SetBounds(0, 5, 70, 26);
+    B_Sair->SetBounds(70, 5, 70, 26);
     E_Nome = new TEdit(this);
     E_Nome->SetName("E_Nome");
     E_Nome->SetParent(this);
+    E_Nome->SetBounds(10, 50, 200, 22);
     E_Codigo = new TEdit(this);
     E_Codigo->SetName("E_Codigo");
     E_Codigo->SetParent(this);
+    E_Codigo->SetBounds(220, 50, 80, 22);
     M_Obs = new TMemo(this);
     M_Obs->SetName("M_Obs");
     M_Obs->SetParent(this);
+    M_Obs->SetBounds(10, 80, 290, 80);
     C_Ativo = new TCheckBox(this);
     C_Ativo->SetName("C_Ativo");
     C_Ativo->SetParent(this);
+    C_Ativo->SetCaption("Ativo");
+    C_Ativo->SetBounds(10, 170, 100, 20);
     B_Valor = new TButton(this);
     B_Valor->SetName("B_Valor");
     B_Valor->SetParent(this);
+    B_Valor->SetCaption("&Valor...");
+    B_Valor->SetBounds(220, 170, 80, 26);
     B_Valor->OnClick = [this](TObject*) {
       auto* child = Create<TF_Valor>(this);
       if (child->ShowModal() == mrOk) valor = child->E_Valor->Text();
@@ -128,6 +138,7 @@ TEST_F(FormsTest, ConfirmationAnsweredYesThenNo) {
   ScriptedDialogs dialogs;
   dialogs.Expect(DialogKind::MessageDlg, mrYes, "Confirma").Answer(mrNo);
   form->E_Nome->SetText("Frigorífico");
+  testsupport::Screenshot(*form, "F_Demo");
   UserClick(form->B_Grava);
   EXPECT_EQ(form->saved, 1);
   UserClick(form->B_Grava);
