@@ -9,6 +9,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtPeer.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/support/Screenshot.h"
 
 using namespace vcl;
 
@@ -205,6 +206,8 @@ TEST_F(DataControlsTest, GridTitleClickMultiSelectAndCellColours) {
   g->OnDrawColumnCell = [&](TDBGrid*, TColumn*, bool, TCellStyle& s) {
     if (table.FieldByName("ATIVO")->AsString() == "0") s.FontColor = clRed;
   };
+  g->SetBounds(0, 0, 300, 120);
+  testsupport::Screenshot(*form, "DBGrid");
   EXPECT_EQ(g->CellStyle(1, 1).FontColor, clRed);
   EXPECT_NE(g->CellStyle(2, 1).FontColor, clRed);
   EXPECT_EQ(table.RecNo(), 3) << "painting does not move the cursor";
