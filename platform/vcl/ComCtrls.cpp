@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -620,6 +621,154 @@ void TCustomRichEdit::SelectAll() {
 void TCustomRichEdit::UserType(const std::string& s) {
   WidgetOf<QTextEdit>(this)->setPlainText(Q(s));
   Dispatch(this, [this] { Changed(); });
+}
+
+}  // namespace vcl
+
+namespace vcl {
+
+namespace {
+QTreeWidgetItem* Row(void* p) {
+  return static_cast<QTreeWidgetItem*>(p);
+}
+}  // namespace
+
+std::string TListItem::Caption() const {
+  return S(Row(item_)->text(0));
+}
+void TListItem::SetCaption(const std::string& s) {
+  Row(item_)->setText(0, Q(s));
+}
+
+std::string TListItem::SubItem(int index) const {
+  return index >= 0 && index < SubItemCount() ? S(Row(item_)->text(index + 1)) : "";
+}
+
+int TListItem::SubItemCount() const {
+  auto* r = Row(item_);
+  int n = 0;
+  for (int c = 1; c < r->columnCount(); ++c)
+    if (!r->text(c).isNull()) n = c;
+  return n;
+}
+
+void TListItem::AddSubItem(const std::string& s) {
+  SetSubItem(SubItemCount(), s);
+}
+
+void TListItem::SetSubItem(int index, const std::string& s) {
+  if (index >= 0) Row(item_)->setText(index + 1, Q(s));
+}
+
+bool TListItem::Checked() const {
+  return Row(item_)->checkState(0) == Qt::Checked;
+}
+
+void TListItem::SetChecked(bool v) {
+  Row(item_)->setCheckState(0, v ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TListItem::Selected() const {
+  return Row(item_)->isSelected();
+}
+void TListItem::SetSelected(bool v) {
+  Row(item_)->setSelected(v);
+}
+
+int TListItem::Index() const {
+  for (int i = 0; view_ && i < view_->Count(); ++i)
+    if (view_->Items(i) == this) return i;
+  return -1;
+}
+
+TListView::TListView(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* t = new QTreeWidget();
+  t->setRootIsDecorated(false);
+  t->setColumnCount(1);
+  t->setHeaderLabels({QString()});
+  AttachPeer(new detail::Peer(this, t));
+  SetTabStop(true);
+  QObject::connect(t, &QTreeWidget::itemClicked, t, [this](QTreeWidgetItem* it, int) {
+    int index = WidgetOf<QTreeWidget>(this)->indexOfTopLevelItem(it);
+    Dispatch(this, [&] { UserClickItem(index); });
+  });
+}
+
+TListView::~TListView() = default;
+
+void TListView::AddColumn(const std::string& caption, int width) {
+  auto* t = WidgetOf<QTreeWidget>(this);
+  QTreeWidgetItem* header = t->headerItem();
+  int n = columns_ == 0 ? 0 : t->columnCount();
+  if (n >= t->columnCount()) t->setColumnCount(n + 1);
+  header->setText(n, Q(caption));
+  t->setColumnWidth(n, width);
+  ++columns_;
+}
+
+int TListView::ColumnCount() const {
+  return columns_;
+}
+
+TListItem* TListView::AddItem(const std::string& caption) {
+  auto* t = WidgetOf<QTreeWidget>(this);
+  auto* row = new QTreeWidgetItem(t);
+  auto item = std::make_unique<TListItem>();
+  item->view_ = this;
+  item->item_ = row;
+  if (checkboxes_) row->setCheckState(0, Qt::Unchecked);
+  item->SetCaption(caption);
+  items_.push_back(std::move(item));
+  return items_.back().get();
+}
+
+void TListView::Delete(int index) {
+  if (index < 0 || index >= Count()) return;
+  delete Row(items_[static_cast<size_t>(index)]->item_);
+  items_.erase(items_.begin() + index);
+}
+
+void TListView::Clear() {
+  WidgetOf<QTreeWidget>(this)->clear();
+  items_.clear();
+}
+
+TListItem* TListView::Selected() const {
+  for (const auto& i : items_)
+    if (i->Selected()) return i.get();
+  return nullptr;
+}
+
+int TListView::SelCount() const {
+  return static_cast<int>(
+      std::count_if(items_.begin(), items_.end(), [](const auto& i) { return i->Selected(); }));
+}
+
+void TListView::SetMultiSelect(bool v) {
+  multiSelect_ = v;
+  WidgetOf<QTreeWidget>(this)->setSelectionMode(v ? QAbstractItemView::ExtendedSelection
+                                                  : QAbstractItemView::SingleSelection);
+}
+
+void TListView::SetCheckboxes(bool v) {
+  checkboxes_ = v;
+  for (const auto& i : items_) {
+    if (v)
+      Row(i->item_)->setCheckState(0, Qt::Unchecked);
+    else
+      Row(i->item_)->setData(0, Qt::CheckStateRole, QVariant());
+  }
+}
+
+void TListView::UserClickItem(int index) {
+  if (index < 0 || index >= Count()) return;
+  TListItem* item = Items(index);
+  if (!multiSelect_)
+    for (const auto& i : items_)
+      if (i.get() != item && i->Selected()) i->SetSelected(false);
+  item->SetSelected(true);
+  if (OnSelectItem) OnSelectItem(this, item, true);
+  Click();
 }
 
 }  // namespace vcl

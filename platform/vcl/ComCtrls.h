@@ -1,7 +1,9 @@
 #pragma once
 // Page controls, tool bars, progress bars, date and time pickers, the coloured log, masked and
 // spin edits.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,67 @@ class TRichEdit : public TCustomRichEdit {
   VCL_CLASS(TRichEdit, TCustomRichEdit)
  public:
   using TCustomRichEdit::TCustomRichEdit;
+};
+
+}  // namespace vcl
+
+namespace vcl {
+
+class TListView;
+
+// One row of a list view: Caption in the first column, SubItems in the next ones.
+class TListItem {
+ public:
+  std::string Caption() const;
+  void SetCaption(const std::string& s);
+  std::string SubItem(int index) const;
+  int SubItemCount() const;
+  void AddSubItem(const std::string& s);
+  void SetSubItem(int index, const std::string& s);
+  bool Checked() const;
+  void SetChecked(bool v);
+  bool Selected() const;
+  void SetSelected(bool v);
+  std::intptr_t Data = 0;
+  int Index() const;
+
+ private:
+  friend class TListView;
+  TListView* view_ = nullptr;
+  void* item_ = nullptr;  // the row widget item, owned by the list
+};
+
+enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+
+class TListView : public TWinControl {
+  VCL_CLASS(TListView, TWinControl)
+ public:
+  explicit TListView(TComponent* AOwner);
+  ~TListView() override;
+  void AddColumn(const std::string& caption, int width = 80);
+  int ColumnCount() const;
+  TListItem* AddItem(const std::string& caption);
+  int Count() const { return static_cast<int>(items_.size()); }
+  TListItem* Items(int index) const { return items_.at(static_cast<size_t>(index)).get(); }
+  void Delete(int index);
+  void Clear();
+  // The focused row (first selected), nullptr when none.
+  TListItem* Selected() const;
+  int SelCount() const;
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool v);
+  bool Checkboxes() const { return checkboxes_; }
+  void SetCheckboxes(bool v);
+  TViewStyle ViewStyle = vsReport;
+  // The user clicks a row (OnSelectItem, then OnClick).
+  void UserClickItem(int index);
+  std::function<void(TObject* Sender, TListItem* Item, bool Selected)> OnSelectItem;
+
+ private:
+  std::vector<std::unique_ptr<TListItem>> items_;
+  int columns_ = 0;
+  bool multiSelect_ = false;
+  bool checkboxes_ = false;
 };
 
 }  // namespace vcl

@@ -435,3 +435,32 @@ TEST_F(ControlsTest, StringGridCellsAndSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, ListViewRowsColumnsChecksAndSelection) {
+  auto* lv = Add<TListView>();
+  lv->AddColumn("Nota", 80);
+  lv->AddColumn("Situação", 120);
+  lv->SetCheckboxes(true);
+  for (const char* n : {"101", "102", "103"}) lv->AddItem(n)->AddSubItem("Autorizada");
+  lv->Items(1)->SetSubItem(0, "Rejeitada");
+  EXPECT_EQ(lv->ColumnCount(), 2);
+  EXPECT_EQ(lv->Items(1)->SubItem(0), "Rejeitada");
+  lv->Items(2)->SetChecked(true);
+  EXPECT_TRUE(lv->Items(2)->Checked());
+  EXPECT_FALSE(lv->Items(0)->Checked());
+  std::vector<std::string> picked;
+  lv->OnSelectItem = [&](TObject*, TListItem* i, bool) { picked.push_back(i->Caption()); };
+  lv->UserClickItem(0);
+  lv->UserClickItem(1);
+  EXPECT_EQ(picked, (std::vector<std::string>{"101", "102"}));
+  EXPECT_EQ(lv->SelCount(), 1);
+  EXPECT_EQ(lv->Selected(), lv->Items(1));
+  lv->Delete(0);
+  EXPECT_EQ(lv->Count(), 2);
+  EXPECT_EQ(lv->Items(0)->Index(), 0);
+  EXPECT_EQ(lv->Items(0)->Caption(), "102");
+}
+
+}  // namespace
