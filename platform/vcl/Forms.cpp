@@ -317,6 +317,31 @@ bool TForm::DialogKey(TWinControl* focused, Word key, TShiftState shift) {
     SelectNext((shift & ssShift) == 0);
     return true;
   }
+  if (shift == ssAlt && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+    // Alt plus the underlined letter of a caption ("&Grava") presses that button.
+    std::string mark = std::string("&") + static_cast<char>(key);
+    for (TControl* c : AllControls(this)) {
+      bool pressable = c->InheritsFrom("TButtonControl") || c->InheritsFrom("TSpeedButton");
+      if (!pressable || !c->Showing() || !c->Enabled()) continue;
+      std::string caption = c->Caption();
+      for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+          ++i;
+          continue;
+        }
+        if (SameText(caption.substr(i, 2), mark)) {
+          if (auto* cb = dynamic_cast<TCustomCheckBox*>(c))
+            cb->Toggle();
+          else
+            c->Click();
+          return true;
+        }
+        break;
+      }
+    }
+    return false;
+  }
   if (shift != 0 || (key != VK_ESCAPE && key != VK_RETURN)) return false;
   if (key == VK_RETURN && focused && focused->WantsReturn()) return false;
   if (auto* b = dynamic_cast<TButton*>(focused); b && key == VK_RETURN) {

@@ -77,7 +77,8 @@ class TForm : public TWinControl {
   // Menu shortcuts of the focused control's pop-up menus and of the form's menus.
   bool IsShortCut(TWinControl* focused, Word key, TShiftState shift);
   // Tab and Shift+Tab move the focus; Esc presses a Cancel button; Enter presses the focused
-  // button or else a Default button. True when the key was used.
+  // button or else a Default button; Alt+letter presses the button whose caption underlines
+  // that letter. True when the key was used.
   bool DialogKey(TWinControl* focused, Word key, TShiftState shift);
   // Renders the form to a PNG file (for looking at a window; not for assertions).
   bool SaveScreenshot(const std::string& path);

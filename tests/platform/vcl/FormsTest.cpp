@@ -282,6 +282,18 @@ TEST_F(FormsTest, ShowingFocusesTheFirstControlInTabOrder) {
   EXPECT_EQ(form->ActiveControl(), form->E_Codigo);
 }
 
+TEST_F(FormsTest, AltLetterPressesTheButtonItUnderlines) {
+  ScriptedDialogs dialogs;
+  dialogs.Answer(mrYes);
+  form->Show();
+  form->E_Nome->SetText("x");
+  UserKey(form, 'G', ssAlt);  // "&Grava"
+  EXPECT_EQ(form->saved, 1);
+  form->B_Grava->SetEnabled(false);
+  UserKey(form, 'G', ssAlt);
+  EXPECT_EQ(form->saved, 1);
+}
+
 TEST_F(FormsTest, EnterAndExitRunAsFocusMoves) {
   form->Show();
   std::vector<std::string> log;
