@@ -61,7 +61,7 @@ bool RegistroAlterado(const data::TDataSet* query);
 
 // Replaces, line by line, a marker of the statement with program-chosen text
 // (column names, formatted numbers). Values typed by users are bound, never
-// put in this way.
+// put in this way. The query is closed.
 void SubstituiTextoSQL(data::TQuery& query, const std::string& antigo, const std::string& novo);
 
 // Switches the named optional fragments of the statement on or off. Raises

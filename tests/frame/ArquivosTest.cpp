@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,22 +19,12 @@
 #include "platform/rtl/Utf.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/frame/LibraryFixture.h"
+#include "tests/platform/print/CommandOutput.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Saida(const std::string& comando) {
-  std::string out;
-  if (FILE* p = ::popen(comando.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
 
 // Sets an environment variable for one scope and puts the old value back.
 class Ambiente {
@@ -251,7 +241,7 @@ TEST(UnePDFTest, JoinsIntoTheTemporaryFolder) {
 
   const std::string unido = UnePDF({pasta / "b.pdf", pasta / "a.pdf"}, "Danfe 17/12/2026.pdf");
   EXPECT_EQ(unido, pasta / "Danfe 17-12-2026.pdf");
-  const std::string texto = Saida("pdftotext '" + unido + "' -");
+  const std::string texto = CommandOutput("pdftotext '" + unido + "' -");
   EXPECT_LT(texto.find("SEGUNDA"), texto.find("PRIMEIRA"));
   EXPECT_NE(texto.find("PRIMEIRA"), std::string::npos);
 
@@ -366,7 +356,7 @@ class ExportaGridTest : public LibraryTest {
   ~ExportaGridTest() override { form->Free(); }
 
   std::string Membro(const std::string& xlsx, const std::string& membro) {
-    return Saida("unzip -p '" + xlsx + "' " + membro);
+    return CommandOutput("unzip -p '" + xlsx + "' " + membro);
   }
 
   data::TMemoryTable tabela;
@@ -443,7 +433,8 @@ TEST_F(ExportaGridTest, CancelOrRefusingToReplaceWritesNothing) {
   dialogs.AnswerText(existente);
   dialogs.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Arquivo já existe. Deseja substituí-lo?");
   ExportaGridExcel(grid);
-  EXPECT_EQ(Saida("cat '" + existente + "'"), "antigo");
+  std::ifstream lido(existente);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "antigo");
   EXPECT_TRUE(shown.empty());
 
   dialogs.AnswerText(existente);
