@@ -38,7 +38,7 @@ class Variant {
   std::string AsString() const;    // dates as dd/mm/yyyy[ hh:nn:ss]
   TDateTime AsDateTime() const;    // throws EConvertError on text that is no date
   bool AsBoolean() const { return AsInteger() != 0; }
-  const Bytes& AsBytes() const;    // throws EConvertError when not bytes
+  const Bytes& AsBytes() const;  // throws EConvertError when not bytes
 
   bool operator==(const Variant& other) const = default;
 
