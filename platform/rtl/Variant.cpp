@@ -49,9 +49,9 @@ std::int64_t Variant::AsInteger() const {
     case VarType::Integer: return std::get<std::int64_t>(v_);
     case VarType::Float: return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
     case VarType::Text: {
-      double v = ParseNumber(std::get<std::string>(v_));
+      double v = ParseNumber(std::get<VarText>(v_).str());
       if (v != std::trunc(v))
-        throw EConvertError("'" + std::get<std::string>(v_) + "' is not a valid integer value");
+        throw EConvertError("'" + std::get<VarText>(v_).str() + "' is not a valid integer value");
       return static_cast<std::int64_t>(v);
     }
     case VarType::DateTime: return static_cast<std::int64_t>(std::get<TDateTime>(v_).Value);
@@ -65,7 +65,7 @@ double Variant::AsFloat() const {
     case VarType::Null: return 0.0;
     case VarType::Integer: return static_cast<double>(std::get<std::int64_t>(v_));
     case VarType::Float: return std::get<double>(v_);
-    case VarType::Text: return ParseNumber(std::get<std::string>(v_));
+    case VarType::Text: return ParseNumber(std::get<VarText>(v_).str());
     case VarType::DateTime: return std::get<TDateTime>(v_).Value;
     case VarType::Bytes: break;
   }
@@ -81,7 +81,7 @@ std::string Variant::AsString() const {
       std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(v_));
       return buf;
     }
-    case VarType::Text: return std::get<std::string>(v_);
+    case VarType::Text: return std::get<VarText>(v_).str();
     case VarType::DateTime: return FormatDate(std::get<TDateTime>(v_));
     case VarType::Bytes: {
       const Bytes& b = std::get<Bytes>(v_);
@@ -96,7 +96,7 @@ TDateTime Variant::AsDateTime() const {
     case VarType::Null: return TDateTime(0);
     case VarType::Integer: return TDateTime(static_cast<double>(std::get<std::int64_t>(v_)));
     case VarType::Float: return TDateTime(std::get<double>(v_));
-    case VarType::Text: return ParseDate(std::get<std::string>(v_));
+    case VarType::Text: return ParseDate(std::get<VarText>(v_).str());
     case VarType::DateTime: return std::get<TDateTime>(v_);
     case VarType::Bytes: break;
   }
