@@ -35,7 +35,7 @@ std::set<std::string> CreatedObjects(data::TDatabase& db) {
 std::vector<SchemaObject> AllSchemaObjects() {
   std::vector<SchemaObject> all;
   for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
-                    SchemaZELTA_FIN(), SchemaZELTA_MAT()})
+                    SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -25,6 +25,8 @@ std::span<const SchemaObject> SchemaZELTA_MAT();
 std::span<const SchemaObject> SchemaZELTA_FIS();
 std::span<const SchemaObject> SchemaZELTA_RH();
 std::span<const SchemaObject> SchemaZELTA_FIN();
+std::span<const SchemaObject> SchemaZELTA_NFE();
+std::span<const SchemaObject> SchemaZELTA_PEC();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -1,5 +1,5 @@
 // Tables and sequences of the ZELTA_VEN schema: entities, company sales
-// parameters, products, orders and loads.
+// parameters, order categories, products, orders and loads.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -59,7 +59,13 @@ constexpr SchemaObject kObjects[] = {
      "  ID_EMBARCADOR_RAVEX VARCHAR2(30),\n"
      "  UTILIZA_NFE NUMBER(1) DEFAULT 1,\n"
      "  IDENTIFICACAO_AMBIENTE_NFE NUMBER(1) DEFAULT 2,\n"
-     "  TIPO_EMISSOR NUMBER(1) DEFAULT 1)"},
+     "  TIPO_EMISSOR NUMBER(1) DEFAULT 1,\n"
+     "  PERMITE_PESAGEM_MULT_ROMANEIO NUMBER(1) DEFAULT 0)"},
+    {"ZELTA_VEN.CATEGORIA_PEDIDO",
+     "CREATE TABLE ZELTA_VEN.CATEGORIA_PEDIDO (\n"
+     "  SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  ATIVA NUMBER(1) DEFAULT 1)"},
     {"ZELTA_VEN.PRODUTO",
      "CREATE TABLE ZELTA_VEN.PRODUTO (\n"
      "  SEQUENCIAL_PRODUTO NUMBER(10) PRIMARY KEY,\n"
@@ -97,7 +103,8 @@ constexpr SchemaObject kObjects[] = {
      "  DATA_FATURAMENTO DATE,\n"
      "  OBSERVACOES VARCHAR2(4000),\n"
      "  USUARIO_INCLUSAO VARCHAR2(30),\n"
-     "  DATA_INCLUSAO DATE)"},
+     "  DATA_INCLUSAO DATE,\n"
+     "  ID_PESAGEM NUMBER(10))"},
     {"ZELTA_VEN.SQ_ROMANEIO", "CREATE SEQUENCE ZELTA_VEN.SQ_ROMANEIO"},
     {"ZELTA_VEN.PEDIDO",
      "CREATE TABLE ZELTA_VEN.PEDIDO (\n"

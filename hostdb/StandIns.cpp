@@ -94,6 +94,8 @@ void RegisterStandIns(data::TDatabase& db) {
   reg.Register("ZELTA.PKG_ERRO.MENSAGEM_ERRO", friendly);
   reg.Register("ZELTA.PKG_ERRO.MENSAGEM_PKG", friendly);
 
+  RegisterFinanceStandIns(db);
+
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
 

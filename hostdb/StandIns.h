@@ -5,6 +5,7 @@
 //   ZELTA.PKG_ZELTA.GET_NO_INSERT/UPDATE/DELETE the user's rights (1 forbids)
 //   ZELTA.SET_NLS_PARAMETERS                    national-language settings
 //   ZELTA.PKG_ERRO.MENSAGEM_ERRO / MENSAGEM_PKG friendly text of an error
+//   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>
@@ -16,6 +17,9 @@ class TDatabase;
 namespace hostdb {
 
 void RegisterStandIns(data::TDatabase& db);
+
+// The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
+void RegisterFinanceStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

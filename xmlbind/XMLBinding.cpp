@@ -66,18 +66,24 @@ IXMLNodeList::Entry IXMLNodeList::MakeEntry(pugi::xml_node node) {
 }
 
 const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
-  if (!e.ns) e.ns = owner_->ChildNamespace(xml::Node(pugi::xml_node(e.node)));
+  if (!e.ns) e.ns = owner_->ChildNamespace(e);
   return e.ns;
 }
 
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
-  pugi::xml_node first = owner_->node_.Raw().first_child();
-  size_t n = 0;
-  for (pugi::xml_node c = first; c; c = c.next_sibling()) ++n;
-  entries_.reserve(n);
-  for (pugi::xml_node c = first; c; c = c.next_sibling()) entries_.push_back(MakeEntry(c));
+  entries_.reserve(old.empty() ? 16 : old.size());
+  pugi::xml_node c = owner_->node_.Raw().first_child();
+  while (pugi::xml_node_struct* raw = c.internal_object()) {
+    Entry& e = entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
+    if (c.type() == pugi::node_element) {
+      e.name = c.name();
+      size_t prefix = PrefixLength(e.name);
+      e.local = prefix ? e.name + prefix + 1 : e.name;
+    }
+    c = c.next_sibling();
+  }
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
@@ -135,11 +141,19 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
 }
 
 int IXMLNodeList::Find(const char* name, const std::string* ns) {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (!e.name) continue;
-    if (EntryMatches(e, name) && (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
-      return static_cast<int>(i);
+  // The hottest loop of member reads: bounds and the tag's first letter are
+  // read once, and most entries are turned down on their first letter.
+  const char head = name[0];
+  Entry* const begin = entries_.data();
+  Entry* const end = begin + entries_.size();
+  for (Entry* e = begin; e != end; ++e) {
+    const char* local = e->local;  // null for nodes other than elements
+    if (!local) continue;
+    if ((local[0] == head && std::strcmp(local, name) == 0) ||
+        (local != e->name && e->name[0] == head && std::strcmp(e->name, name) == 0)) {
+      if (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(*e)))
+        return static_cast<int>(e - begin);
+    }
   }
   return -1;
 }
@@ -211,14 +225,15 @@ void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns)
   }
 }
 
-const std::string* IXMLNode::ChildNamespace(xml::Node child) const {
+const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
   // Same prefix as this element and no declarations of its own: same namespace.
-  pugi::xml_node c = child.Raw();
-  if (ns_ && (!c.first_attribute() || !child.DeclaresNamespace())) {
-    const char* name = c.name();
-    const char* own = node_.Raw().name();
-    size_t len = PrefixLength(name);
-    if (len == PrefixLength(own) && std::strncmp(name, own, len) == 0) return ns_;
+  xml::Node child{pugi::xml_node(e.node)};
+  if (ns_ && (!child.Raw().first_attribute() || !child.DeclaresNamespace())) {
+    if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
+    size_t len = e.local == e.name ? 0 : static_cast<size_t>(e.local - e.name - 1);
+    if (len == static_cast<size_t>(ownPrefix_) &&
+        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0))
+      return ns_;
   }
   return doc_->Intern(child.NamespaceURI());
 }
@@ -256,15 +271,18 @@ int IXMLNode::Depth() {
 int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::string* ns,
                                  xml::Node before) {
   IXMLNodeList* list = ChildNodes();
-  list->Ensure();
   size_t at = list->entries_.size();
   if (before) {
     for (size_t i = 0; i < list->entries_.size(); ++i)
       if (list->entries_[i].node == before.Raw().internal_object()) at = i;
   }
   if (doc_->Options & doNodeAutoIndent) {
-    std::string ws = "\n";
-    for (int i = 0; i <= Depth(); ++i) ws += doc_->NodeIndentStr;
+    const int depth = Depth();
+    const std::string& indent = doc_->NodeIndentStr;
+    std::string ws;
+    ws.reserve(1 + static_cast<size_t>(depth + 1) * indent.size());
+    ws += '\n';
+    for (int i = 0; i <= depth; ++i) ws += indent;
     list->InsertEntry(at++, node_.InsertText(ws, before));
   }
   // Same prefix and namespace as this element: nothing to declare.

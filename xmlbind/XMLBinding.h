@@ -227,7 +227,7 @@ class IXMLNode {
   // Index of the child element matched by name, creating it when absent.
   int LookupChild(const char* tag, const char* ns);
   const ClassInfo* RegisteredType(IXMLNodeList::Entry& e);
-  const std::string* ChildNamespace(xml::Node child) const;
+  const std::string* ChildNamespace(const IXMLNodeList::Entry& e);
   // Creates an element child at `before` (append when null), indenting as the document says.
   int CreateChildElement(const std::string& qualifiedName, const std::string* ns, xml::Node before);
   std::string ElementText(xml::Node element, IXMLNode* view);
@@ -242,6 +242,7 @@ class IXMLNode {
   const ClassInfo* class_;
   const std::string* ns_ = nullptr;  // interned in the document
   int depth_ = -1;                   // element ancestors, once known
+  int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
   IXMLNode* childOwner_ = this;  // list objects share their holder's child nodes
   std::unique_ptr<IXMLNodeList> children_;

@@ -1,6 +1,9 @@
 // Parse, bind and read what the inbound import reads of a 50-item NF-e 4.00,
 // against pugixml parsing the same bytes. The machine is shared: run one
-// benchmark per process (--benchmark_filter) for steady figures.
+// benchmark per process (--benchmark_filter) for steady figures. Wall time
+// also swings with whether malloc hands the freed document back to the system
+// between iterations (every page faults again on the next parse); instruction
+// counts under callgrind are the steady measure.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 

@@ -1243,4 +1243,23 @@ void TMemoryTable::EmptyTable() {
   First();
 }
 
+void TDataSet::PeekRow(int index) {
+  calcRecord_ = (index >= 0 && index < static_cast<int>(view_.size()))
+                    ? view_[static_cast<size_t>(index)]
+                    : nullptr;
+}
+
+void TDataSet::EndPeek() {
+  calcRecord_ = nullptr;
+}
+
+TBookmark TDataSet::BookmarkAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(view_.size())) return TBookmark{};
+  return TBookmark{view_[static_cast<size_t>(index)]->Id};
+}
+
+int TDataSet::IndexOfBookmark(const TBookmark& b) const {
+  return b.Valid() ? IndexOfId(b.Id) : -1;
+}
+
 }  // namespace data

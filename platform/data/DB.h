@@ -502,6 +502,13 @@ class TDataSet {
     return view_[static_cast<size_t>(cur_)];
   }
 
+  // Grids read the rows they paint without moving the cursor: between PeekRow
+  // and EndPeek the fields show row `index` (0-based, in view order).
+  void PeekRow(int index);
+  void EndPeek();
+  TBookmark BookmarkAt(int index) const;
+  int IndexOfBookmark(const TBookmark& b) const;  // view index; -1 when not visible
+
  protected:
   // Subclass hooks. InternalOpen fills the fields and the rows.
   virtual void InternalOpen() = 0;

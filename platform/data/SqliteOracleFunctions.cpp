@@ -1459,12 +1459,24 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
   if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
                                  ListAggFinal, nullptr) != SQLITE_OK)
     throw Exception(std::string("Cannot register ORA_LISTAGG: ") + sqlite3_errmsg(db));
+  Exec(db, "PRAGMA case_sensitive_like = ON;");
+  // Only a database that lacks them is written to: a second connection opened
+  // while the main one holds the write lock must not wait for it.
+  bool ready = false;
+  sqlite3_stmt* probe = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT 1 FROM DUAL WHERE EXISTS (SELECT 1 FROM sqlite_schema "
+                         "WHERE type = 'table' AND name = 'ORA_SEQUENCE')",
+                         -1, &probe, nullptr) == SQLITE_OK)
+    ready = sqlite3_step(probe) == SQLITE_ROW;
+  sqlite3_finalize(probe);
+  if (!ready)
+    Exec(db,
+         "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+         "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+         "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
+         "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);");
   Exec(db,
-       "PRAGMA case_sensitive_like = ON;"
-       "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
-       "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
-       "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
-       "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);"
        // The dictionary view the windows list column names from.
        "CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS SELECT "
        "substr(m.name, 1, instr(m.name, '__') - 1) AS OWNER, "

@@ -25,4 +25,10 @@ class EAbort : public Exception {
 
 [[noreturn]] inline void Abort() { throw EAbort(); }
 
+// Floating-point division by zero where the modules let the processor fault.
+class EZeroDivide : public Exception {
+ public:
+  EZeroDivide() : Exception("Floating point division by zero") {}
+};
+
 }  // namespace rtl

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace rtl {
 namespace {
@@ -76,11 +77,7 @@ std::string Variant::AsString() const {
   switch (Type()) {
     case VarType::Null: return "";
     case VarType::Integer: return std::to_string(std::get<std::int64_t>(v_));
-    case VarType::Float: {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(v_));
-      return buf;
-    }
+    case VarType::Float: return FloatToStr(std::get<double>(v_));
     case VarType::Text: return std::get<VarText>(v_).str();
     case VarType::DateTime: return FormatDate(std::get<TDateTime>(v_));
     case VarType::Bytes: {

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlDom.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,17 @@ namespace {
 constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata |
                                  pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
                                  pugi::parse_doctype;
+
+// Reference expansion and line-end normalisation cost a slower scan of every
+// text; without a '&' or a CR byte anywhere they cannot change a thing. Raw
+// bytes are looked at, so UTF-16/32 input keeps both (their code units carry
+// the same low byte).
+unsigned ParseFlagsFor(std::string_view text) {
+  unsigned flags = kParseFlags;
+  if (!std::memchr(text.data(), '&', text.size())) flags &= ~pugi::parse_escapes;
+  if (!std::memchr(text.data(), '\r', text.size())) flags &= ~pugi::parse_eol;
+  return flags;
+}
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
@@ -68,7 +80,7 @@ std::string_view LocalNameOf(std::string_view qualifiedName) {
 // --- Attr ---
 
 void Attr::SetValue(std::string_view value) {
-  a_.set_value(std::string(value).c_str());
+  a_.set_value(value.data(), value.size());
 }
 
 bool Attr::IsNamespaceDecl() const {
@@ -150,7 +162,7 @@ bool Node::DeclaresNamespace() const {
 }
 
 void Node::SetValue(std::string_view value) {
-  n_.set_value(std::string(value).c_str());
+  n_.set_value(value.data(), value.size());
 }
 
 std::vector<Node> Node::ChildNodes() const {
@@ -189,7 +201,7 @@ Attr Node::SetAttribute(std::string_view name, std::string_view value) {
   const std::string n(name);
   pugi::xml_attribute a = n_.attribute(n.c_str());
   if (!a) a = n_.append_attribute(n.c_str());
-  a.set_value(std::string(value).c_str());
+  a.set_value(value.data(), value.size());
   return Attr(a);
 }
 
@@ -228,7 +240,7 @@ Node Node::AppendElementInOwnNamespace(std::string_view localName) {
 Node Node::InsertText(std::string_view text, Node before, bool cdata) {
   const pugi::xml_node_type t = cdata ? pugi::node_cdata : pugi::node_pcdata;
   pugi::xml_node c = before ? n_.insert_child_before(t, before.n_) : n_.append_child(t);
-  c.set_value(std::string(text).c_str());
+  if (!text.empty()) c.set_value(text.data(), text.size());
   return Node(c);
 }
 
@@ -248,7 +260,7 @@ void Document::LoadFromString(std::string_view text) {
   doc_.reset();
   if (IsBlank(text)) return;
   pugi::xml_parse_result r =
-      doc_.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_auto);
+      doc_.load_buffer(text.data(), text.size(), ParseFlagsFor(text), pugi::encoding_auto);
   if (!r) {
     doc_.reset();
     int line;

@@ -73,7 +73,8 @@ class Node {
   NodeType Type() const;
   bool IsElement() const { return n_.type() == pugi::node_element; }
   bool IsTextLike() const {
-    return n_.type() == pugi::node_pcdata || n_.type() == pugi::node_cdata;
+    const pugi::xml_node_type t = n_.type();
+    return t == pugi::node_pcdata || t == pugi::node_cdata;
   }
 
   // Element names: qualified ("p:local"), prefix and local part.

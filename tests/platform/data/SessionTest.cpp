@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -180,4 +181,16 @@ TEST_F(LogConnectionTest, LogWrittenInsideAFailingBlockStays) {
   EXPECT_EQ(Logged(), 1);
   Write("sem transação");
   EXPECT_EQ(Logged(), 2);
+}
+
+TEST_F(LogConnectionTest, OpenedWhileTheMainSessionHoldsTheWriteLock) {
+  db.StartTransaction();
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1");
+  auto started = std::chrono::steady_clock::now();
+  log = db.OpenSecondConnection();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  Write("durante a transação");
+  db.Rollback();
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(Count(db), 5);
 }

@@ -45,3 +45,8 @@ TEST(Variant, ConversionsFollowTheModulesHabits) {
   EXPECT_THROW(Variant("abc").AsInteger(), EConvertError);
   EXPECT_THROW(Variant("1,5").AsInteger(), EConvertError);
 }
+
+TEST(Variant, FloatsReadAsTextWithTheDecimalComma) {
+  EXPECT_EQ(Variant(1234.5).AsString(), "1234,5");
+  EXPECT_DOUBLE_EQ(Variant(Variant(0.1).AsString()).AsFloat(), 0.1);
+}

@@ -167,6 +167,28 @@ TEST(XmlDom, UndeclaredEntityStaysLiteral) {
   EXPECT_EQ(doc.DocumentElement().FirstChild().Value(), "<A&unknown;");
 }
 
+// Texts with and without references or CR bytes take different parse paths.
+TEST(XmlDom, ReferencesAndLineEndsReadTheSameWhateverElseTheTextHolds) {
+  struct Case {
+    const char* text;
+    const char* value;
+    const char* attr;
+  };
+  const Case cases[] = {
+      {"<r a=\"x\ty\">p\nq</r>", "p\nq", "x y"},
+      {"<r a=\"x&amp;y\">p\r\nq</r>", "p\nq", "x&y"},
+      {"<r a=\"x\r\ny\">p&lt;q</r>", "p<q", "x y"},
+      {"<r a=\"x\ry\">p\rq&#65;</r>", "p\nqA", "x y"},
+  };
+  for (const Case& c : cases) {
+    Document doc;
+    doc.LoadFromString(c.text);
+    Node r = doc.DocumentElement();
+    EXPECT_EQ(r.FirstChild().Value(), c.value) << c.text;
+    EXPECT_EQ(r.FindAttribute("a").Value(), c.attr) << c.text;
+  }
+}
+
 TEST(XmlDom, RemovesChildren) {
   Document doc;
   doc.LoadFromString("<r><a/><b/></r>");

@@ -1,0 +1,25 @@
+#pragma once
+// The module's shared database session. The data module will own it; until
+// it exists, whoever joins the host's session (DBSync, the tests) sets it here
+// and every routine of the library reaches it through Database1().
+#include <cstdint>
+
+namespace data {
+class TDatabase;
+}
+
+// Throws rtl::Exception when no session has been set.
+data::TDatabase& Database1();
+// nullptr forgets the session (the module is being shut down).
+void SetDatabase1(data::TDatabase* db);
+
+// A connection of its own to the session's database, whose statements commit
+// by themselves and never commit the shared session's pending work (audit
+// rows). Opened when the session is set, while it holds no transaction, and
+// kept: a new connection cannot be opened while the session holds the
+// database's write lock. Throws when it cannot be opened.
+data::TDatabase& ConexaoAutonoma();
+
+// Makes Empresa the current company of the shared session (what
+// ZELTA.PKG_ZELTA.GET_EMPRESA answers afterwards). Database errors propagate.
+void SetEmpresa(std::int64_t Empresa);

@@ -1,0 +1,542 @@
+#include "platform/vcl/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/QtPeer.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace vcl {
+
+using detail::Q;
+
+TApplication* Application = new TApplication();
+TScreen* Screen = new TScreen();
+
+namespace {
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* form) : form_(form) {}
+  void Detach() { form_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    // The window manager's close button: the form decides (it may stay open).
+    e->ignore();
+    if (form_) detail::Dispatch(form_, [this] { form_->WindowCloseRequested(); });
+  }
+  void changeEvent(QEvent* e) override {
+    if (form_ && e->type() == QEvent::ActivationChange)
+      detail::Dispatch(form_, [this] { form_->WindowActivated(isActiveWindow()); });
+    QWidget::changeEvent(e);
+  }
+
+ private:
+  TForm* form_;
+};
+
+}  // namespace
+
+TForm* GetParentForm(const TControl* control) {
+  const TControl* c = control;
+  while (c && c->Parent()) c = c->Parent();
+  return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new FormWidget(this);
+  auto* layout = new QVBoxLayout(w);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* client = new QWidget(w);
+  layout->addWidget(client, 1);
+  w->resize(400, 300);
+  AttachPeer(new detail::Peer(this, w, client));
+  TControl::SetVisible(false);
+  Screen->AddForm(this);
+}
+
+TForm::~TForm() {
+  if (Peer() && Peer()->widget) static_cast<FormWidget*>(Peer()->widget.data())->Detach();
+  Screen->RemoveForm(this);
+  if (Application->MainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TForm::AfterConstruction() {
+  if (created_) return;
+  created_ = true;
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::BeforeDestruction() {
+  if (!OnDestroy) return;
+  try {
+    OnDestroy(this);
+  } catch (...) {
+    Application->HandleException(this);
+  }
+}
+
+std::string TForm::GetText() const {
+  return detail::S(Peer()->widget->windowTitle());
+}
+void TForm::SetTextValue(const std::string& s) {
+  Peer()->widget->setWindowTitle(Q(s));
+}
+
+void TForm::Notification(TComponent* component) {
+  TWinControl::Notification(component);
+  if (component == menu_) menu_ = nullptr;
+  if (component == activeControl_) activeControl_ = nullptr;
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  QWidget* w = Peer()->widget;
+  TControl::SetVisible(visible);
+  if (!visible) {
+    w->hide();
+    active_ = false;
+    if (OnHide) OnHide(this);
+    return;
+  }
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    if (position_ == poScreenCenter || position_ == poMainFormCenter ||
+        position_ == poOwnerFormCenter) {
+      if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->availableGeometry();
+        w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+      }
+    }
+  }
+  if (OnShow) OnShow(this);
+  w->show();
+  if (activeControl_ && activeControl_->Peer()->widget) activeControl_->Peer()->widget->setFocus();
+  WindowActivated(true);
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  Peer()->widget->raise();
+}
+
+TModalResult TForm::ShowModal() {
+  if (Visible()) throw EInvalidOperation("Cannot make a visible window modal");
+  modal_ = true;
+  modalResult_ = mrNone;
+  QWidget* w = Peer()->widget;
+  w->setWindowModality(Qt::ApplicationModal);
+  struct Restore {
+    TForm* f;
+    ~Restore() {
+      f->modal_ = false;
+      if (f->Peer() && f->Peer()->widget) f->Peer()->widget->setWindowModality(Qt::NonModal);
+    }
+  } restore{this};
+  try {
+    SetVisible(true);
+    Responder().RunModal(*this);
+  } catch (...) {
+    SetVisible(false);
+    throw;
+  }
+  SetVisible(false);
+  return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+}
+
+bool TForm::CloseQuery() {
+  bool can = true;
+  if (OnCloseQuery) OnCloseQuery(this, can);
+  return can;
+}
+
+void TForm::DoClose(TCloseAction& action) {
+  if (OnClose) OnClose(this, action);
+}
+
+void TForm::Close() {
+  if (modal_) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  DoClose(action);
+  switch (action) {
+    case caHide:
+    case caMinimize:
+      SetVisible(false);
+      break;
+    case caFree:
+      SetVisible(false);
+      Release();
+      break;
+    case caNone:
+      break;
+  }
+}
+
+bool TForm::CloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    DoClose(action);
+  }
+  if (action == caNone) {
+    modalResult_ = mrNone;
+    return false;
+  }
+  if (action == caFree) Release();
+  return true;
+}
+
+void TForm::Release() {
+  QMetaObject::invokeMethod(
+      Peer(), [this] { Free(); }, Qt::QueuedConnection);
+}
+
+void TForm::WindowCloseRequested() {
+  Close();
+}
+
+void TForm::WindowActivated(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  // A window becoming active without a focused control focuses the first one in tab order.
+  if (active && !activeControl_)
+    if (TWinControl* first = FindNextControl(nullptr)) SetActiveControl(first);
+  if (active && OnActivate) OnActivate(this);
+  if (!active && OnDeactivate) OnDeactivate(this);
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  if (control && GetParentForm(control) != this) return;
+  TWinControl* old = activeControl_;
+  if (old) old->DoExit();  // an error here keeps the focus where it was
+  activeControl_ = control;
+  if (control) {
+    if (Visible() && control->Peer()->widget) control->Peer()->widget->setFocus();
+    control->DoEnter();
+  } else if (old && old->Peer() && old->Peer()->widget) {
+    old->Peer()->widget->clearFocus();
+  }
+}
+
+void TForm::DefocusControl() {
+  SetActiveControl(nullptr);
+}
+
+TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const {
+  std::vector<TWinControl*> list = TabOrderList();
+  if (list.empty()) return nullptr;
+  if (!forward) std::reverse(list.begin(), list.end());
+  auto n = static_cast<int>(list.size());
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (list[static_cast<size_t>(i)] == current) start = i;
+  for (int step = 1; step <= n; ++step) {
+    TWinControl* c = list[static_cast<size_t>((start + step + n) % n)];
+    if (c != current && c->TabStop() && c->CanFocus()) return c;
+  }
+  return nullptr;
+}
+
+void TForm::SelectNext(bool forward) {
+  if (TWinControl* next = FindNextControl(activeControl_, forward)) SetActiveControl(next);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  QWidget* w = Peer()->widget;
+  bool wasVisible = w->isVisible();
+  Qt::WindowFlags flags = Qt::Window;
+  if (style == bsDialog) flags = Qt::Dialog;
+  if (style == bsNone) flags |= Qt::FramelessWindowHint;
+  if (style == bsToolWindow || style == bsSizeToolWin) flags = Qt::Tool;
+  w->setWindowFlags(flags);
+  if (wasVisible) w->show();
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu_) menu_->RemoveFreeNotification(this);
+  menu_ = menu;
+  auto* layout = static_cast<QVBoxLayout*>(Peer()->widget->layout());
+  if (menu) {
+    menu->FreeNotification(this);
+    layout->setMenuBar(menu->Impl()->bar);
+  } else {
+    layout->setMenuBar(nullptr);
+  }
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  QWidget* w = Peer()->widget;
+  w->setGeometry(left, top, width, height);
+  w->layout()->activate();
+  AlignControls();
+}
+
+void TForm::SetClientWidth(int w) {
+  QWidget* top = Peer()->widget;
+  top->layout()->activate();
+  SetBounds(Left(), Top(), top->width() + (w - ClientWidth()), top->height());
+}
+
+void TForm::SetClientHeight(int h) {
+  QWidget* top = Peer()->widget;
+  top->layout()->activate();
+  SetBounds(Left(), Top(), top->width(), top->height() + (h - ClientHeight()));
+}
+
+bool TForm::IsShortCut(TWinControl* focused, Word key, TShiftState shift) {
+  TShortCut sc = ShortCut(key, shift);
+  for (TControl* c = focused ? static_cast<TControl*>(focused) : this; c; c = c->Parent())
+    if (c->PopupMenu() && c->PopupMenu()->IsShortCut(sc)) return true;
+  return menu_ && menu_->IsShortCut(sc);
+}
+
+bool TForm::DialogKey(TWinControl* focused, Word key, TShiftState shift) {
+  if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+    SelectNext((shift & ssShift) == 0);
+    return true;
+  }
+  if (shift == ssAlt && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+    // Alt plus the underlined letter of a caption ("&Grava") presses that button.
+    std::string mark = std::string("&") + static_cast<char>(key);
+    for (TControl* c : AllControls(this)) {
+      bool pressable = c->InheritsFrom("TButtonControl") || c->InheritsFrom("TSpeedButton");
+      if (!pressable || !c->Showing() || !c->Enabled()) continue;
+      std::string caption = c->Caption();
+      for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+          ++i;
+          continue;
+        }
+        if (SameText(caption.substr(i, 2), mark)) {
+          if (auto* cb = dynamic_cast<TCustomCheckBox*>(c))
+            cb->Toggle();
+          else
+            c->Click();
+          return true;
+        }
+        break;
+      }
+    }
+    return false;
+  }
+  if (shift != 0 || (key != VK_ESCAPE && key != VK_RETURN)) return false;
+  if (key == VK_RETURN && focused && focused->WantsReturn()) return false;
+  if (auto* b = dynamic_cast<TButton*>(focused); b && key == VK_RETURN) {
+    b->Click();
+    return true;
+  }
+  for (TControl* c : AllControls(this))
+    if (auto* b = dynamic_cast<TButton*>(c);
+        b && b->Showing() && b->Enabled() && (key == VK_ESCAPE ? b->Cancel : b->Default)) {
+      b->Click();
+      return true;
+    }
+  return false;
+}
+
+bool TForm::SaveScreenshot(const std::string& path) {
+  QWidget* w = Peer()->widget;
+  w->ensurePolished();
+  return w->grab().save(Q(path), "PNG");
+}
+
+// ---- application
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::ProcessMessages() {
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void TApplication::Run() {
+  detail::EnsureQtApplication();
+  terminated_ = false;
+  QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (QCoreApplication::instance()) QCoreApplication::quit();
+}
+
+void TApplication::HandleException(TObject* Sender, std::exception_ptr error) {
+  if (!error) return;
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const rtl::EAbort&) {
+      return;
+    } catch (const EScriptFailure&) {
+      return;  // already reported to the test
+    } catch (const std::exception& e) {
+      if (OnException)
+        OnException(Sender, e);
+      else
+        ShowException(e);
+    } catch (...) {
+      std::runtime_error unknown("Unknown error");
+      if (OnException)
+        OnException(Sender, unknown);
+      else
+        ShowException(unknown);
+    }
+  } catch (const EScriptFailure&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error while handling an error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "unknown error while handling an error\n");
+  }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+  DialogRequest r;
+  r.kind = DialogKind::Exception;
+  r.caption = title_;
+  r.text = E.what();
+  r.type = mtError;
+  r.buttons = {mbOK};
+  Responder().Ask(r);
+}
+
+void TApplication::Dispatch(TObject* Sender, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    HandleException(Sender, std::current_exception());
+  }
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  DialogRequest r;
+  r.kind = DialogKind::MessageBox;
+  r.caption = caption;
+  r.text = text;
+  switch (flags & 0xF0) {
+    case MB_ICONERROR:
+      r.type = mtError;
+      break;
+    case MB_ICONQUESTION:
+      r.type = mtConfirmation;
+      break;
+    case MB_ICONWARNING:
+      r.type = mtWarning;
+      break;
+    case MB_ICONINFORMATION:
+      r.type = mtInformation;
+      break;
+    default:
+      r.type = mtCustom;
+      break;
+  }
+  switch (flags & 0xF) {
+    case MB_OKCANCEL:
+      r.buttons = {mbOK, mbCancel};
+      break;
+    case MB_ABORTRETRYIGNORE:
+      r.buttons = {mbAbort, mbRetry, mbIgnore};
+      break;
+    case MB_YESNOCANCEL:
+      r.buttons = {mbYes, mbNo, mbCancel};
+      break;
+    case MB_YESNO:
+      r.buttons = {mbYes, mbNo};
+      break;
+    case MB_RETRYCANCEL:
+      r.buttons = {mbRetry, mbCancel};
+      break;
+    default:
+      r.buttons = {mbOK};
+      break;
+  }
+  size_t def = static_cast<size_t>((flags & 0xF00) >> 8);
+  r.defaultButton = r.buttons[std::min(def, r.buttons.size() - 1)];
+  return Responder().Ask(r).result;
+}
+
+// ---- screen
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  detail::EnsureQtApplication();
+  if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+  cursor_ = cursor;
+  if (cursor == crDefault) return;
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  switch (cursor) {
+    case crHourGlass:
+      shape = Qt::WaitCursor;
+      break;
+    case crSQLWait:
+    case crAppStart:
+      shape = Qt::BusyCursor;
+      break;
+    case crNo:
+      shape = Qt::ForbiddenCursor;
+      break;
+    case crHandPoint:
+      shape = Qt::PointingHandCursor;
+      break;
+    case crIBeam:
+      shape = Qt::IBeamCursor;
+      break;
+    default:
+      break;
+  }
+  QApplication::setOverrideCursor(QCursor(shape));
+}
+
+TForm* TScreen::ActiveForm() const {
+  for (TForm* f : forms_)
+    if (f->Active()) return f;
+  return nullptr;
+}
+
+int TScreen::Width() const {
+  detail::EnsureQtApplication();
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const {
+  detail::EnsureQtApplication();
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 0;
+}
+
+void TScreen::AddForm(TForm* form) {
+  forms_.push_back(form);
+}
+void TScreen::RemoveForm(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
+
+void Beep() {
+  if (QCoreApplication::instance()) QApplication::beep();
+}
+
+}  // namespace vcl

@@ -1,0 +1,73 @@
+#pragma once
+// Internal to the window layer: the bridge between a control and its Qt widget.
+// Nothing outside platform/ includes this header.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "platform/vcl/Controls.h"
+
+namespace vcl::detail {
+
+// Creates the QApplication when the process has none yet (tests, headless use).
+void EnsureQtApplication();
+
+class Peer : public QObject {
+ public:
+  Peer(TControl* control, QWidget* widget, QWidget* client = nullptr);
+  ~Peer() override;
+
+  // Routes key, focus and mouse events of w (and the widgets inside it) to the control.
+  void Watch(QWidget* w);
+  void Detach();
+
+  TControl* control;
+  QPointer<QWidget> widget;
+  QPointer<QWidget> client;  // where child controls are placed
+  bool mouseClicks = false;  // OnClick from a plain mouse click (labels, panels, images)
+  bool replaying = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+template <class W>
+W* WidgetOf(const TControl* control) {
+  return static_cast<W*>(control->Peer()->widget.data());
+}
+
+// Forget the key event last handled (before sending a new synthetic one).
+void ResetKeyGuard();
+
+QString Q(const std::string& s);
+std::string S(const QString& s);
+QColor ToQColor(TColor color);
+
+// Runs an event handler as the message loop would: EAbort is swallowed, anything else goes to
+// the application's exception handler.
+void Dispatch(TObject* sender, const std::function<void()>& handler);
+
+// Qt side of the menus.
+struct MenuItemImpl {
+  QAction* action = nullptr;
+  QMenu* submenu = nullptr;
+  ~MenuItemImpl() {
+    delete submenu;
+    delete action;
+  }
+};
+struct MenuImpl {
+  QMenu* popup = nullptr;
+  QMenuBar* bar = nullptr;
+  ~MenuImpl() {
+    delete popup;
+    delete bar;
+  }
+};
+
+}  // namespace vcl::detail

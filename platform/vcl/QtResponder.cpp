@@ -1,0 +1,196 @@
+// The responder of a real session: every modal step is a Qt dialog or a local event loop.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <cstdio>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/QtPeer.h"
+
+namespace vcl {
+namespace {
+
+using detail::Q;
+using detail::S;
+
+const char* ButtonCaption(TMsgDlgBtn b) {
+  switch (b) {
+    case mbYes:
+      return "&Sim";
+    case mbNo:
+      return "&Não";
+    case mbOK:
+      return "OK";
+    case mbCancel:
+      return "Cancelar";
+    case mbAbort:
+      return "&Anular";
+    case mbRetry:
+      return "&Repetir";
+    case mbIgnore:
+      return "&Ignorar";
+    case mbAll:
+      return "&Todos";
+    case mbNoToAll:
+      return "N&ão para todos";
+    case mbYesToAll:
+      return "Sim para &todos";
+    case mbHelp:
+      return "A&juda";
+    case mbClose:
+      return "&Fechar";
+  }
+  return "";
+}
+
+// Qt file filters from Delphi's "Text|*.txt|All|*.*".
+QString ToQtFilter(const std::string& filter) {
+  QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  return out.join(";;");
+}
+
+class QtResponderImpl : public TResponder {
+ public:
+  DialogReply Ask(const DialogRequest& r) override {
+    detail::EnsureQtApplication();
+    RefuseWithoutScreen(KindName(r.kind) + " \"" + r.text + "\"");
+    DialogReply reply;
+    switch (r.kind) {
+      case DialogKind::InputBox: {
+        bool ok = false;
+        QString text = QInputDialog::getText(nullptr, Q(r.caption), Q(r.text), QLineEdit::Normal,
+                                             Q(r.value), &ok);
+        reply.result = ok ? mrOk : mrCancel;
+        reply.value = ok ? S(text) : r.value;
+        return reply;
+      }
+      case DialogKind::OpenFile:
+      case DialogKind::SaveFile: {
+        QString dir = Q(r.initialDir.empty() ? r.value : r.initialDir + "/" + r.value);
+        QFileDialog::Options opts;
+        if (r.kind == DialogKind::SaveFile && !r.overwritePrompt)
+          opts |= QFileDialog::DontConfirmOverwrite;
+        QString name = r.kind == DialogKind::OpenFile
+                           ? QFileDialog::getOpenFileName(nullptr, Q(r.caption), dir,
+                                                          ToQtFilter(r.filter), nullptr, opts)
+                           : QFileDialog::getSaveFileName(nullptr, Q(r.caption), dir,
+                                                          ToQtFilter(r.filter), nullptr, opts);
+        reply.result = name.isEmpty() ? mrCancel : mrOk;
+        reply.value = S(name);
+        return reply;
+      }
+      case DialogKind::SelectFolder: {
+        QString dir = QFileDialog::getExistingDirectory(
+            nullptr, Q(r.caption), Q(r.value.empty() ? r.initialDir : r.value));
+        reply.result = dir.isEmpty() ? mrCancel : mrOk;
+        reply.value = S(dir);
+        return reply;
+      }
+      case DialogKind::Print: {
+        QPrinter printer;
+        printer.setCopyCount(r.copies);
+        QPrintDialog dlg(&printer);
+        reply.result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+        reply.copies = printer.copyCount();
+        return reply;
+      }
+      case DialogKind::PrinterSetup: {
+        QPrinter printer;
+        QPageSetupDialog dlg(&printer);
+        reply.result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+        return reply;
+      }
+      default:
+        return AskMessage(r);
+    }
+  }
+
+  void RunModal(TForm& form) override {
+    RefuseWithoutScreen("ShowModal of " + form.ClassName() + " '" + form.Name() + "'");
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (form.ModalResult() == mrNone) return;
+      detail::Dispatch(&form, [&] {
+        if (form.CloseModal()) loop.quit();
+      });
+    });
+    poll.start();
+    loop.exec();
+  }
+
+ private:
+  // Nobody can answer a dialog on the offscreen platform: fail instead of waiting forever.
+  static void RefuseWithoutScreen(const std::string& what) {
+    if (QGuiApplication::platformName() != "offscreen") return;
+    std::string message = "no responder installed for " + what;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    throw EScriptFailure(message);
+  }
+
+  DialogReply AskMessage(const DialogRequest& r) {
+    QMessageBox box;
+    box.setWindowTitle(Q(r.caption));
+    box.setText(Q(r.text));
+    switch (r.type) {
+      case mtWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case mtError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case mtInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+      case mtConfirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case mtCustom:
+        break;
+    }
+    QCheckBox* check = nullptr;
+    if (!r.checkText.empty()) {
+      check = new QCheckBox(Q(r.checkText));
+      check->setChecked(r.checked);
+      box.setCheckBox(check);
+    }
+    std::vector<std::pair<QPushButton*, TMsgDlgBtn>> buttons;
+    for (TMsgDlgBtn b : r.buttons) {
+      QMessageBox::ButtonRole role = (b == mbCancel || b == mbNo || b == mbAbort)
+                                         ? QMessageBox::RejectRole
+                                         : QMessageBox::AcceptRole;
+      QPushButton* pb = box.addButton(ButtonCaption(b), role);
+      buttons.emplace_back(pb, b);
+      if (b == r.defaultButton) box.setDefaultButton(pb);
+      if (b == mbCancel) box.setEscapeButton(pb);
+    }
+    box.exec();
+    DialogReply reply;
+    reply.result = mrCancel;
+    reply.checked = check ? check->isChecked() : r.checked;
+    for (auto& [pb, b] : buttons)
+      if (box.clickedButton() == pb) reply.result = ModalResultOf(b);
+    return reply;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TResponder> MakeQtResponder() {
+  return std::make_unique<QtResponderImpl>();
+}
+
+}  // namespace vcl

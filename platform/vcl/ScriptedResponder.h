@@ -1,0 +1,87 @@
+#pragma once
+// A responder that answers from a script, in order, and records what the user was shown.
+// Anything the script did not foresee is a failure: reported through OnFailure and raised as
+// EScriptFailure, so nothing ever waits for a person.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Dialogs.h"
+
+namespace vcl {
+
+struct ShownDialog {
+  DialogKind kind = DialogKind::MessageDlg;
+  std::string caption;
+  std::string text;
+  TMsgDlgType type = mtInformation;
+  std::vector<TMsgDlgBtn> buttons;
+  TMsgDlgBtn defaultButton = mbOK;
+  std::string value;     // proposed input text or file name
+  std::string formName;  // ShowModal: the form's name
+  std::string checkText;
+  bool checked = false;
+};
+
+class ScriptedResponder : public TResponder {
+ public:
+  using ModalStep = std::function<void(TForm& form)>;
+
+  // Installs itself as the responder; the destructor puts the previous one back.
+  ScriptedResponder();
+  ~ScriptedResponder() override;
+  ScriptedResponder(const ScriptedResponder&) = delete;
+  ScriptedResponder& operator=(const ScriptedResponder&) = delete;
+
+  // The next dialog, of whatever kind, is answered with `result`.
+  ScriptedResponder& Answer(TModalResult result);
+  // The next dialog must be of `kind` (and contain `textPart` when given).
+  ScriptedResponder& Expect(DialogKind kind, TModalResult result, const std::string& textPart = "");
+  // The next input box, file or folder dialog is confirmed with this text.
+  ScriptedResponder& AnswerText(const std::string& value);
+  // The next dialog is answered with `result`, its check box left as `checked`.
+  ScriptedResponder& AnswerChecked(TModalResult result, bool checked);
+  // The next print dialog is confirmed with this number of copies.
+  ScriptedResponder& AnswerPrint(int copies);
+  // The next ShowModal (of the form named `formName`, or any form when empty) is handed to
+  // `step`, which sets controls and clicks buttons; it must leave a ModalResult.
+  ScriptedResponder& Modal(const std::string& formName, ModalStep step);
+
+  DialogReply Ask(const DialogRequest& request) override;
+  void RunModal(TForm& form) override;
+
+  const std::vector<ShownDialog>& Shown() const { return shown_; }
+  // Texts of everything shown, in order (ShowModal entries give the form's name).
+  std::vector<std::string> Texts() const;
+  int Pending() const { return static_cast<int>(script_.size()); }
+  const std::vector<std::string>& Failures() const { return failures_; }
+  void Clear();
+
+  std::function<void(const std::string& message)> OnFailure;
+
+ private:
+  struct Step {
+    bool modal = false;
+    bool anyKind = true;
+    DialogKind kind = DialogKind::MessageDlg;
+    TModalResult result = mrNone;
+    std::string textPart;
+    bool hasValue = false;
+    std::string value;
+    int copies = 1;
+    bool hasChecked = false;
+    bool checked = false;
+    std::string formName;
+    ModalStep modalStep;
+  };
+  [[noreturn]] void Fail(const std::string& message);
+  std::string Describe(const DialogRequest& r) const;
+
+  std::deque<Step> script_;
+  std::vector<ShownDialog> shown_;
+  std::vector<std::string> failures_;
+  TResponder* previous_ = nullptr;
+};
+
+}  // namespace vcl

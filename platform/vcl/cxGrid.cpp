@@ -1,0 +1,785 @@
+#include "platform/vcl/cxGrid.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "platform/vcl/QtPeer.h"
+
+namespace vcl {
+
+using detail::Dispatch;
+using detail::Q;
+using detail::WidgetOf;
+
+namespace {
+
+class Peek {
+ public:
+  Peek(data::TDataSet* ds, int row) : ds_(ds) { ds_->PeekRow(row); }
+  ~Peek() { ds_->EndPeek(); }
+  Peek(const Peek&) = delete;
+  Peek& operator=(const Peek&) = delete;
+
+ private:
+  data::TDataSet* ds_;
+};
+
+bool IsNumber(const rtl::Variant& v) {
+  return v.Type() == rtl::VarType::Integer || v.Type() == rtl::VarType::Float;
+}
+
+// Nulls first, numbers and dates by value, text by its characters.
+int Compare(const rtl::Variant& a, const rtl::Variant& b) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+  if (IsNumber(a) && IsNumber(b)) {
+    double x = a.AsFloat(), y = b.AsFloat();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (a.Type() == rtl::VarType::DateTime && b.Type() == rtl::VarType::DateTime) {
+    auto x = a.AsDateTime(), y = b.AsDateTime();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  return a.AsString().compare(b.AsString());
+}
+
+class ViewLink : public data::TDataLink {
+ public:
+  explicit ViewLink(TcxGridDBTableView* v) : v_(v) {}
+  void ActiveChanged() override { v_->Invalidate(); }
+  void DataSetChanged() override { v_->Invalidate(); }
+  void RecordChanged(data::TField*) override { v_->Invalidate(); }
+  void DataSetScrolled(int) override {
+    if (v_->OnFocusedRecordChanged) v_->OnFocusedRecordChanged(v_);
+  }
+
+ private:
+  TcxGridDBTableView* v_;
+};
+
+}  // namespace
+
+// ---- columns
+
+void TcxGridDBColumn::SetVisible(bool v) {
+  visible_ = v;
+  if (view_) view_->ColumnChanged();
+}
+
+int TcxGridDBColumn::Index() const {
+  if (!view_) return -1;
+  for (int i = 0; i < view_->ColumnCount(); ++i)
+    if (view_->Columns(i) == this) return i;
+  return -1;
+}
+
+void TcxGridDBColumn::SetIndex(int index) {
+  if (!view_) return;
+  auto& cols = view_->columns_;
+  cols.erase(std::find(cols.begin(), cols.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(cols.size()));
+  cols.insert(cols.begin() + index, this);
+  view_->ColumnChanged();
+}
+
+void TcxGridDBColumn::SetSortOrder(TcxDataSortOrder order) {
+  sortOrder_ = order;
+  if (view_) view_->Invalidate();
+}
+
+void TcxGridDBColumn::SetGroupIndex(int index) {
+  groupIndex_ = index;
+  if (view_) view_->Invalidate();
+}
+
+void TcxGridDBColumn::SetBandIndex(int index) {
+  bandIndex_ = index;
+  if (view_) view_->ColumnChanged();
+}
+
+std::string TcxGridDBColumn::DisplayCaption() const {
+  if (!Caption.empty()) return Caption;
+  if (data::TField* f = Field()) return f->DisplayLabel();
+  return FieldName;
+}
+
+data::TField* TcxGridDBColumn::Field() const {
+  data::TDataSet* ds = view_ ? view_->DataSet() : nullptr;
+  return ds && ds->Active() ? ds->FindField(FieldName) : nullptr;
+}
+
+// ---- view
+
+TcxGridDBTableView::TcxGridDBTableView(TComponent* AOwner)
+    : TComponent(AOwner), link_(std::make_unique<ViewLink>(this)) {}
+
+TcxGridDBTableView::~TcxGridDBTableView() {
+  link_.reset();
+  for (TcxGridDBColumn* c : columns_) c->view_ = nullptr;
+}
+
+data::TDataSource* TcxGridDBTableView::DataSource() const {
+  return link_->DataSource();
+}
+data::TDataSet* TcxGridDBTableView::DataSet() const {
+  return link_->DataSet();
+}
+
+void TcxGridDBTableView::SetDataSource(data::TDataSource* source) {
+  link_->SetDataSource(source);
+  Invalidate();
+}
+
+TcxGridDBColumn* TcxGridDBTableView::CreateColumn() {
+  TcxGridDBColumn* c = InheritsFrom("TcxGridDBBandedTableView")
+                           ? new TcxGridDBBandedColumn(Owner() ? Owner() : this)
+                           : new TcxGridDBColumn(Owner() ? Owner() : this);
+  c->view_ = this;
+  c->FreeNotification(this);
+  columns_.push_back(c);
+  ColumnChanged();
+  return c;
+}
+
+void TcxGridDBTableView::Notification(TComponent* component) {
+  if (component == detail_) detail_ = nullptr;
+  auto it = std::find(columns_.begin(), columns_.end(), component);
+  if (it != columns_.end()) {
+    columns_.erase(it);
+    footer_.erase(std::remove_if(footer_.begin(), footer_.end(),
+                                 [&](auto& s) { return s.Column == component; }),
+                  footer_.end());
+    groupSummaries_.erase(std::remove_if(groupSummaries_.begin(), groupSummaries_.end(),
+                                         [&](auto& s) { return s.Column == component; }),
+                          groupSummaries_.end());
+    Invalidate();
+  }
+}
+
+TcxGridDBColumn* TcxGridDBTableView::GetColumnByFieldName(const std::string& name) const {
+  for (TcxGridDBColumn* c : columns_)
+    if (SameText(c->FieldName, name)) return c;
+  return nullptr;
+}
+
+int TcxGridDBTableView::VisibleColumnCount() const {
+  return static_cast<int>(
+      std::count_if(columns_.begin(), columns_.end(), [](auto* c) { return c->Visible(); }));
+}
+
+TcxGridDBColumn* TcxGridDBTableView::VisibleColumns(int index) const {
+  for (TcxGridDBColumn* c : columns_)
+    if (c->Visible() && index-- == 0) return c;
+  return nullptr;
+}
+
+int TcxGridDBTableView::AddFooterSummary(TcxGridDBColumn* column, TcxSummaryKind kind,
+                                         const std::string& format) {
+  footer_.push_back({column, kind, format});
+  return static_cast<int>(footer_.size()) - 1;
+}
+
+int TcxGridDBTableView::AddGroupSummary(TcxGridDBColumn* column, TcxSummaryKind kind,
+                                        const std::string& format) {
+  groupSummaries_.push_back({column, kind, format});
+  return static_cast<int>(groupSummaries_.size()) - 1;
+}
+
+void TcxGridDBTableView::Invalidate() {
+  dirty_ = true;
+  if (onChanged_) onChanged_();
+}
+
+void TcxGridDBTableView::ColumnChanged() {
+  Invalidate();
+}
+
+std::vector<TcxGridDBColumn*> TcxGridDBTableView::GroupColumns() const {
+  std::vector<TcxGridDBColumn*> g;
+  for (TcxGridDBColumn* c : columns_)
+    if (c->GroupIndex() >= 0) g.push_back(c);
+  std::stable_sort(g.begin(), g.end(),
+                   [](auto* a, auto* b) { return a->GroupIndex() < b->GroupIndex(); });
+  return g;
+}
+
+void TcxGridDBTableView::Build() const {
+  if (!dirty_) return;
+  dirty_ = false;
+  rows_.clear();
+  groups_.clear();
+  data::TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return;
+  int n = ds->RecordCount();
+  std::vector<TcxGridDBColumn*> groupCols = GroupColumns();
+  std::vector<std::pair<data::TField*, int>> keys;  // field, direction
+  for (TcxGridDBColumn* c : groupCols)
+    if (data::TField* f = c->Field()) keys.emplace_back(f, c->SortOrder() == soDescending ? -1 : 1);
+  for (TcxGridDBColumn* c : columns_)
+    if (c->SortOrder() != soNone && c->GroupIndex() < 0)
+      if (data::TField* f = c->Field())
+        keys.emplace_back(f, c->SortOrder() == soDescending ? -1 : 1);
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  std::vector<std::vector<rtl::Variant>> values;
+  if (!keys.empty()) {
+    values.resize(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+      Peek peek(ds, r);
+      for (auto& k : keys) values[static_cast<size_t>(r)].push_back(k.first->Value());
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      for (size_t i = 0; i < keys.size(); ++i) {
+        int c = Compare(values[static_cast<size_t>(a)][i], values[static_cast<size_t>(b)][i]);
+        if (c) return c * keys[i].second < 0;
+      }
+      return false;
+    });
+  }
+  size_t groupDepth = std::min(groupCols.size(), keys.size());
+  if (groupDepth == 0) {
+    for (int r : order) rows_.push_back({r, 0, 0});
+    return;
+  }
+  // Group rows: one per distinct key prefix, each followed by its content when expanded.
+  std::vector<std::string> current;
+  std::vector<bool> open(groupDepth, true);
+  std::vector<size_t> groupAt(groupDepth, 0);
+  for (int r : order) {
+    std::vector<std::string> key;
+    for (size_t i = 0; i < groupDepth; ++i)
+      key.push_back(values[static_cast<size_t>(r)][i].AsString());
+    size_t same = 0;
+    if (!current.empty())
+      while (same < groupDepth && key[same] == current[same]) ++same;
+    if (current.empty()) same = 0;
+    for (size_t level = same; level < groupDepth; ++level) {
+      std::vector<std::string> prefix(key.begin(), key.begin() + static_cast<long>(level) + 1);
+      Group g{prefix, {}, expandedKeys_.count(prefix) > 0};
+      groups_.push_back(g);
+      groupAt[level] = groups_.size() - 1;
+      bool parentOpen = level == 0 || open[level - 1];
+      if (parentOpen) rows_.push_back({-1, static_cast<int>(level), groups_.size() - 1});
+      open[level] = parentOpen && g.expanded;
+    }
+    for (size_t level = 0; level < groupDepth; ++level)
+      groups_[groupAt[level]].records.push_back(r);
+    if (open[groupDepth - 1]) rows_.push_back({r, static_cast<int>(groupDepth), 0});
+    current = key;
+  }
+}
+
+int TcxGridDBTableView::ViewRowCount() const {
+  Build();
+  return static_cast<int>(rows_.size());
+}
+
+bool TcxGridDBTableView::IsGroupRow(int viewRow) const {
+  Build();
+  return viewRow >= 0 && viewRow < ViewRowCount() && rows_[static_cast<size_t>(viewRow)].record < 0;
+}
+
+int TcxGridDBTableView::GroupLevel(int viewRow) const {
+  Build();
+  return rows_.at(static_cast<size_t>(viewRow)).level;
+}
+
+std::string TcxGridDBTableView::GroupRowText(int viewRow) const {
+  if (!IsGroupRow(viewRow)) return "";
+  const ViewRow& row = rows_[static_cast<size_t>(viewRow)];
+  const Group& g = groups_[row.group];
+  auto cols = GroupColumns();
+  std::string caption = static_cast<size_t>(row.level) < cols.size()
+                            ? cols[static_cast<size_t>(row.level)]->DisplayCaption()
+                            : "";
+  return caption + ": " + g.key.back();
+}
+
+bool TcxGridDBTableView::Expanded(int viewRow) const {
+  if (!IsGroupRow(viewRow)) return false;
+  return groups_[rows_[static_cast<size_t>(viewRow)].group].expanded;
+}
+
+void TcxGridDBTableView::SetExpanded(int viewRow, bool expanded) {
+  if (!IsGroupRow(viewRow)) return;
+  const auto& key = groups_[rows_[static_cast<size_t>(viewRow)].group].key;
+  if (expanded)
+    expandedKeys_.insert(key);
+  else
+    expandedKeys_.erase(key);
+  Invalidate();
+}
+
+void TcxGridDBTableView::FullExpand() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < ViewRowCount(); ++i)
+      if (IsGroupRow(i) && !Expanded(i)) {
+        SetExpanded(i, true);
+        changed = true;
+        break;
+      }
+  }
+}
+
+void TcxGridDBTableView::FullCollapse() {
+  expandedKeys_.clear();
+  Invalidate();
+}
+
+int TcxGridDBTableView::RecordIndex(int viewRow) const {
+  Build();
+  if (viewRow < 0 || viewRow >= static_cast<int>(rows_.size())) return -1;
+  return rows_[static_cast<size_t>(viewRow)].record;
+}
+
+std::vector<int> TcxGridDBTableView::VisibleRecords() const {
+  Build();
+  std::vector<int> out;
+  for (const ViewRow& r : rows_)
+    if (r.record >= 0) out.push_back(r.record);
+  return out;
+}
+
+rtl::Variant TcxGridDBTableView::CellValue(int viewRow, int visibleColumn) const {
+  int rec = RecordIndex(viewRow);
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (rec < 0 || !f) return {};
+  Peek peek(DataSet(), rec);
+  return f->Value();
+}
+
+std::string TcxGridDBTableView::CellText(int viewRow, int visibleColumn) const {
+  if (IsGroupRow(viewRow)) return visibleColumn == 0 ? GroupRowText(viewRow) : "";
+  int rec = RecordIndex(viewRow);
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (rec < 0 || !f) return "";
+  Peek peek(DataSet(), rec);
+  return f->DisplayText();
+}
+
+TCellStyle TcxGridDBTableView::CellStyle(int viewRow, int visibleColumn) const {
+  TCellStyle style;
+  int rec = RecordIndex(viewRow);
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TDataSet* ds = DataSet();
+  if (rec < 0 || !col || !ds) return style;
+  bool selected = selectedIds_.count(ds->BookmarkAt(rec).Id) > 0 || viewRow == FocusedRow();
+  if (selected) {
+    style.Color = clHighlight;
+    style.FontColor = clHighlightText;
+  }
+  if (OnCustomDrawCell) {
+    Peek peek(ds, rec);
+    OnCustomDrawCell(const_cast<TcxGridDBTableView*>(this), col, selected, style);
+  }
+  return style;
+}
+
+rtl::Variant TcxGridDBTableView::Summarize(const TcxSummaryItem& item,
+                                           const std::vector<int>& records) const {
+  data::TDataSet* ds = DataSet();
+  data::TField* f = item.Column ? item.Column->Field() : nullptr;
+  if (!ds || !f) return {};
+  if (item.Kind == skCount) return static_cast<long long>(records.size());
+  double sum = 0;
+  int count = 0;
+  rtl::Variant best;
+  for (int r : records) {
+    Peek peek(ds, r);
+    const rtl::Variant& v = f->Value();
+    if (v.IsNull()) continue;
+    ++count;
+    if (item.Kind == skSum || item.Kind == skAverage) sum += v.AsFloat();
+    if ((item.Kind == skMin && (best.IsNull() || Compare(v, best) < 0)) ||
+        (item.Kind == skMax && (best.IsNull() || Compare(v, best) > 0)))
+      best = v;
+  }
+  switch (item.Kind) {
+    case skSum:
+      return sum;
+    case skAverage:
+      return count ? rtl::Variant(sum / count) : rtl::Variant();
+    case skMin:
+    case skMax:
+      return best;
+    default:
+      return {};
+  }
+}
+
+rtl::Variant TcxGridDBTableView::FooterSummaryValue(int item) const {
+  data::TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return {};
+  std::vector<int> all(static_cast<size_t>(ds->RecordCount()));
+  std::iota(all.begin(), all.end(), 0);
+  return Summarize(footer_.at(static_cast<size_t>(item)), all);
+}
+
+rtl::Variant TcxGridDBTableView::GroupSummaryValue(int viewRow, int item) const {
+  if (!IsGroupRow(viewRow)) return {};
+  return Summarize(groupSummaries_.at(static_cast<size_t>(item)),
+                   groups_[rows_[static_cast<size_t>(viewRow)].group].records);
+}
+
+int TcxGridDBTableView::FocusedRow() const {
+  data::TDataSet* ds = DataSet();
+  if (!ds || !ds->Active() || ds->IsEmpty()) return -1;
+  Build();
+  int rec = ds->RecNo() - 1;
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].record == rec) return static_cast<int>(i);
+  return -1;
+}
+
+void TcxGridDBTableView::SetFocusedRow(int viewRow) {
+  int rec = RecordIndex(viewRow);
+  data::TDataSet* ds = DataSet();
+  if (rec >= 0 && ds->RecNo() != rec + 1) ds->SetRecNo(rec + 1);
+}
+
+void TcxGridDBTableView::ClearSelection() {
+  selected_.clear();
+  selectedIds_.clear();
+  if (onChanged_) onChanged_();
+}
+
+void TcxGridDBTableView::SelectAll() {
+  ClearSelection();
+  data::TDataSet* ds = DataSet();
+  for (int r : VisibleRecords()) {
+    selected_.push_back(ds->BookmarkAt(r));
+    selectedIds_.insert(selected_.back().Id);
+  }
+  if (onChanged_) onChanged_();
+}
+
+void TcxGridDBTableView::UserClickCell(int viewRow, int, TShiftState shift) {
+  if (IsGroupRow(viewRow)) {
+    SetExpanded(viewRow, !Expanded(viewRow));
+    return;
+  }
+  int rec = RecordIndex(viewRow);
+  if (rec < 0) return;
+  int from = FocusedRow();
+  SetFocusedRow(viewRow);
+  if (!MultiSelect) return;
+  data::TDataSet* ds = DataSet();
+  auto mark = [&](int r, bool on) {
+    data::TBookmark b = ds->BookmarkAt(r);
+    bool has = selectedIds_.count(b.Id) > 0;
+    if (on && !has) {
+      selected_.push_back(b);
+      selectedIds_.insert(b.Id);
+    } else if (!on && has) {
+      selected_.erase(std::remove(selected_.begin(), selected_.end(), b), selected_.end());
+      selectedIds_.erase(b.Id);
+    }
+  };
+  if (shift & ssCtrl) {
+    mark(rec, selectedIds_.count(ds->BookmarkAt(rec).Id) == 0);
+  } else if ((shift & ssShift) && from >= 0) {
+    for (int i = std::min(from, viewRow); i <= std::max(from, viewRow); ++i)
+      if (RecordIndex(i) >= 0) mark(RecordIndex(i), true);
+  } else {
+    selected_.clear();
+    selectedIds_.clear();
+    mark(rec, true);
+  }
+  if (onChanged_) onChanged_();
+}
+
+void TcxGridDBTableView::UserClickTitle(int visibleColumn) {
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  if (!col) return;
+  TcxDataSortOrder next = col->SortOrder() == soAscending ? soDescending : soAscending;
+  for (TcxGridDBColumn* c : columns_)
+    if (c != col && c->GroupIndex() < 0) c->sortOrder_ = soNone;
+  col->SetSortOrder(next);
+}
+
+void TcxGridDBTableView::UserToggleCheck(int viewRow, int visibleColumn) {
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  int rec = RecordIndex(viewRow);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (!f || rec < 0 || !col->CheckBox || !col->Editing || !Editing || f->ReadOnly()) return;
+  data::TDataSet* ds = DataSet();
+  if (!ds->CanModify()) return;
+  SetFocusedRow(viewRow);
+  bool checked = SameText(f->AsString(), col->ValueChecked);
+  if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
+  f->SetAsString(checked ? col->ValueUnchecked : col->ValueChecked);
+  ds->Post();
+  if (OnEditValueChanged) OnEditValueChanged(this, col);
+}
+
+bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std::string& text) {
+  errorText_.clear();
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  int rec = RecordIndex(viewRow);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (!f || rec < 0 || !col->Editing || !Editing || f->ReadOnly()) return false;
+  data::TDataSet* ds = DataSet();
+  if (!ds->CanModify()) return false;
+  rtl::Variant value(text);
+  if (col->OnValidate) {
+    bool error = false;
+    std::string message = "Valor inválido";
+    col->OnValidate(col, value, message, error);
+    if (error) {
+      errorText_ = message;
+      return false;
+    }
+  }
+  SetFocusedRow(viewRow);
+  if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
+  if (value.Type() == rtl::VarType::Text)
+    f->SetText(value.AsString());
+  else
+    f->SetValue(value);
+  if (OnEditValueChanged) OnEditValueChanged(this, col);
+  return true;
+}
+
+void TcxGridDBTableView::SetDetail(TcxGridDBTableView* detail, const std::string& masterKey,
+                                   const std::string& detailKey) {
+  if (detail_) detail_->RemoveFreeNotification(this);
+  detail_ = detail;
+  masterKey_ = masterKey;
+  detailKey_ = detailKey;
+  if (detail) detail->FreeNotification(this);
+  expandedMasters_.clear();
+}
+
+bool TcxGridDBTableView::MasterExpanded(int viewRow) const {
+  int rec = RecordIndex(viewRow);
+  return rec >= 0 && expandedMasters_.count(DataSet()->BookmarkAt(rec).Id) > 0;
+}
+
+void TcxGridDBTableView::SetMasterExpanded(int viewRow, bool expanded) {
+  int rec = RecordIndex(viewRow);
+  if (rec < 0 || !detail_) return;
+  std::uint64_t id = DataSet()->BookmarkAt(rec).Id;
+  if (expanded)
+    expandedMasters_.insert(id);
+  else
+    expandedMasters_.erase(id);
+  if (onChanged_) onChanged_();
+}
+
+std::vector<int> TcxGridDBTableView::DetailRecords(int viewRow) const {
+  std::vector<int> out;
+  int rec = RecordIndex(viewRow);
+  data::TDataSet* master = DataSet();
+  data::TDataSet* detail = detail_ ? detail_->DataSet() : nullptr;
+  if (rec < 0 || !detail || !detail->Active()) return out;
+  data::TField* mk = master->FindField(masterKey_);
+  data::TField* dk = detail->FindField(detailKey_);
+  if (!mk || !dk) return out;
+  rtl::Variant key;
+  {
+    Peek peek(master, rec);
+    key = mk->Value();
+  }
+  for (int r = 0; r < detail->RecordCount(); ++r) {
+    Peek peek(detail, r);
+    if (Compare(dk->Value(), key) == 0) out.push_back(r);
+  }
+  return out;
+}
+
+TGridExport TcxGridDBTableView::ExportData(bool selectedOnly) const {
+  TGridExport out;
+  std::vector<data::TField*> fields;
+  for (int c = 0; c < VisibleColumnCount(); ++c) {
+    TcxGridDBColumn* col = VisibleColumns(c);
+    out.Titles.push_back(col->DisplayCaption());
+    out.Widths.push_back(col->Width);
+    fields.push_back(col->Field());
+  }
+  data::TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return out;
+  for (int r : VisibleRecords()) {
+    if (selectedOnly && selectedIds_.count(ds->BookmarkAt(r).Id) == 0) continue;
+    Peek peek(ds, r);
+    std::vector<rtl::Variant> row;
+    for (data::TField* f : fields) row.push_back(f ? f->Value() : rtl::Variant());
+    out.Rows.push_back(std::move(row));
+  }
+  return out;
+}
+
+int TcxGridDBBandedTableView::AddBand(const std::string& caption, int width) {
+  bands_.push_back({caption, true, width, false});
+  Invalidate();
+  return static_cast<int>(bands_.size()) - 1;
+}
+
+std::vector<TcxGridDBColumn*> TcxGridDBBandedTableView::BandColumns(int band) const {
+  std::vector<TcxGridDBColumn*> out;
+  for (TcxGridDBColumn* c : columns_)
+    if (c->Visible() && c->BandIndex() == band) out.push_back(c);
+  return out;
+}
+
+// ---- grid control
+
+namespace {
+
+class ViewModel : public QAbstractTableModel {
+ public:
+  TcxGridDBTableView* view = nullptr;
+  int rowCount(const QModelIndex& p) const override {
+    return p.isValid() || !view ? 0 : view->ViewRowCount();
+  }
+  int columnCount(const QModelIndex& p) const override {
+    return p.isValid() || !view ? 0 : view->VisibleColumnCount();
+  }
+  // Painting must never throw into Qt: a failing display callback shows an empty cell.
+  QVariant data(const QModelIndex& i, int role) const override {
+    try {
+      return Data(i, role);
+    } catch (...) {
+      return {};
+    }
+  }
+  QVariant Data(const QModelIndex& i, int role) const {
+    if (!view || !i.isValid()) return {};
+    TcxGridDBColumn* col = view->VisibleColumns(i.column());
+    bool group = view->IsGroupRow(i.row());
+    switch (role) {
+      case Qt::DisplayRole:
+        if (col && col->CheckBox && !group) return {};
+        return Q(view->CellText(i.row(), i.column()));
+      case Qt::CheckStateRole:
+        if (!col || !col->CheckBox || group) return {};
+        return SameText(view->CellValue(i.row(), i.column()).AsString(), col->ValueChecked)
+                   ? Qt::Checked
+                   : Qt::Unchecked;
+      case Qt::BackgroundRole:
+        if (group) return {};
+        return QBrush(detail::ToQColor(view->CellStyle(i.row(), i.column()).Color));
+      case Qt::ForegroundRole:
+        if (group) return {};
+        return QBrush(detail::ToQColor(view->CellStyle(i.row(), i.column()).FontColor));
+      case Qt::FontRole: {
+        TFontStyles s = group ? static_cast<TFontStyles>(fsBold)
+                              : view->CellStyle(i.row(), i.column()).FontStyle;
+        if (!s) return {};
+        QFont f;
+        f.setBold(s & fsBold);
+        f.setItalic(s & fsItalic);
+        f.setStrikeOut(s & fsStrikeOut);
+        f.setUnderline(s & fsUnderline);
+        return f;
+      }
+      default:
+        return {};
+    }
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (!view || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    TcxGridDBColumn* col = view->VisibleColumns(section);
+    return col ? Q(col->DisplayCaption()) : QVariant();
+  }
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    TcxGridDBColumn* col = view ? view->VisibleColumns(i.column()) : nullptr;
+    if (col && view->Editing && col->Editing && !view->IsGroupRow(i.row()))
+      f |= col->CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return f;
+  }
+  bool setData(const QModelIndex& i, const QVariant& value, int role) override {
+    if (!view) return false;
+    if (role == Qt::CheckStateRole) {
+      Dispatch(view, [&] { view->UserToggleCheck(i.row(), i.column()); });
+      return true;
+    }
+    if (role == Qt::EditRole) {
+      bool ok = false;
+      Dispatch(view,
+               [&] { ok = view->UserEditCell(i.row(), i.column(), detail::S(value.toString())); });
+      if (!ok && !view->ErrorText().empty())
+        Dispatch(view, [&] { throw rtl::Exception(view->ErrorText()); });
+      return ok;
+    }
+    return false;
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+};
+
+}  // namespace
+
+struct TcxGrid::Impl {
+  ViewModel model;
+};
+
+TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<Impl>()) {
+  auto* t = new QTableView();
+  t->setModel(&impl_->model);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->verticalHeader()->setVisible(false);
+  t->verticalHeader()->setDefaultSectionSize(18);
+  AttachPeer(new detail::Peer(this, t));
+  SetTabStop(true);
+  QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, t, [this](int s) {
+    if (view_) Dispatch(this, [&] { view_->UserClickTitle(s); });
+  });
+  QObject::connect(t, &QTableView::clicked, t, [this](const QModelIndex& i) {
+    if (!view_) return;
+    TShiftState shift = 0;
+    Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
+    if (m & Qt::ControlModifier) shift |= ssCtrl;
+    if (m & Qt::ShiftModifier) shift |= ssShift;
+    Dispatch(this, [&] { view_->UserClickCell(i.row(), i.column(), shift); });
+  });
+}
+
+TcxGrid::~TcxGrid() {
+  if (view_) view_->SetOnChanged(nullptr);
+}
+
+void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
+  if (view_) {
+    view_->SetOnChanged(nullptr);
+    view_->RemoveFreeNotification(this);
+  }
+  view_ = view;
+  impl_->model.view = view;
+  if (view) {
+    view->FreeNotification(this);
+    view->SetOnChanged([this] {
+      impl_->model.Reset();
+      auto* t = WidgetOf<QTableView>(this);
+      for (int i = 0; view_ && i < view_->VisibleColumnCount(); ++i)
+        t->setColumnWidth(i, view_->VisibleColumns(i)->Width);
+    });
+  }
+  impl_->model.Reset();
+}
+
+void TcxGrid::Notification(TComponent* component) {
+  TWinControl::Notification(component);
+  if (component == view_) {
+    view_ = nullptr;
+    impl_->model.view = nullptr;
+    impl_->model.Reset();
+  }
+}
+
+int TcxGrid::ShownRowCount() const {
+  return impl_->model.rowCount({});
+}
+
+}  // namespace vcl

@@ -1,0 +1,258 @@
+#pragma once
+// The grid pack's table and banded views over a dataset: columns shown, hidden, moved and
+// made editable at run time, sorting, grouping with group rows that expand, footer and group
+// summaries, cell validation with an error text, multi-select, per-cell styles, and walking
+// the rows in the order the user sees them. Rows are read from the dataset, never copied into
+// widgets.
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/data/DB.h"
+#include "platform/vcl/DBGrids.h"
+
+namespace vcl {
+
+class TcxGridDBTableView;
+
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+
+class TcxGridDBColumn : public TComponent {
+  VCL_CLASS(TcxGridDBColumn, TComponent)
+ public:
+  explicit TcxGridDBColumn(TComponent* AOwner) : TComponent(AOwner) {}
+  std::string FieldName;  // DataBinding.FieldName
+  std::string Caption;    // the field's display label when empty
+  int Width = 64;
+  bool Editing = true;  // Options.Editing
+  TAlignment Alignment = taLeftJustify;
+  // A check-box column: checked when the field's text is ValueChecked.
+  bool CheckBox = false;
+  std::string ValueChecked = "1";
+  std::string ValueUnchecked = "0";
+  // Properties.OnValidate: set Error (and ErrorText) to refuse a typed value.
+  std::function<void(TcxGridDBColumn* Sender, rtl::Variant& Value, std::string& ErrorText,
+                     bool& Error)>
+      OnValidate;
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  // Position among the view's columns (moving it moves the column).
+  int Index() const;
+  void SetIndex(int index);
+  TcxDataSortOrder SortOrder() const { return sortOrder_; }
+  void SetSortOrder(TcxDataSortOrder order);
+  int GroupIndex() const { return groupIndex_; }
+  void SetGroupIndex(int index);                // -1: not grouped
+  int BandIndex() const { return bandIndex_; }  // banded views: Position.BandIndex
+  void SetBandIndex(int index);
+  std::string DisplayCaption() const;
+  data::TField* Field() const;
+  TcxGridDBTableView* GridView() const { return view_; }
+
+ private:
+  friend class TcxGridDBTableView;
+  TcxGridDBTableView* view_ = nullptr;
+  bool visible_ = true;
+  TcxDataSortOrder sortOrder_ = soNone;
+  int groupIndex_ = -1;
+  int bandIndex_ = 0;
+};
+
+class TcxGridDBBandedColumn : public TcxGridDBColumn {
+  VCL_CLASS(TcxGridDBBandedColumn, TcxGridDBColumn)
+ public:
+  using TcxGridDBColumn::TcxGridDBColumn;
+};
+
+struct TcxGridBand {
+  std::string Caption;
+  bool Visible = true;
+  int Width = 0;
+  bool FixedLeft = false;
+};
+
+struct TcxSummaryItem {
+  TcxGridDBColumn* Column = nullptr;
+  TcxSummaryKind Kind = skSum;
+  std::string Format;  // FormatFloat pattern of the grid's own text ("" = plain)
+};
+
+// What a spreadsheet export of a view writes: titles of the visible columns, then the data
+// rows in view order (group rows left out), values as the dataset holds them.
+struct TGridExport {
+  std::vector<std::string> Titles;
+  std::vector<int> Widths;  // pixels
+  std::vector<std::vector<rtl::Variant>> Rows;
+};
+
+class TcxGridDBTableView : public TComponent {
+  VCL_CLASS(TcxGridDBTableView, TComponent)
+ public:
+  explicit TcxGridDBTableView(TComponent* AOwner);
+  ~TcxGridDBTableView() override;
+
+  // DataController
+  data::TDataSource* DataSource() const;
+  void SetDataSource(data::TDataSource* source);
+  data::TDataSet* DataSet() const;
+  std::string KeyFieldNames;
+
+  TcxGridDBColumn* CreateColumn();
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TcxGridDBColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)); }
+  TcxGridDBColumn* GetColumnByFieldName(const std::string& name) const;
+  int VisibleColumnCount() const;
+  TcxGridDBColumn* VisibleColumns(int index) const;
+
+  // OptionsData / OptionsSelection
+  bool Editing = true;
+  bool MultiSelect = false;
+
+  // Summaries
+  int AddFooterSummary(TcxGridDBColumn* column, TcxSummaryKind kind,
+                       const std::string& format = "");
+  int AddGroupSummary(TcxGridDBColumn* column, TcxSummaryKind kind, const std::string& format = "");
+  const std::vector<TcxSummaryItem>& FooterSummaryItems() const { return footer_; }
+  rtl::Variant FooterSummaryValue(int item) const;
+  // The summary of a group row (ViewRow index) for a group summary item.
+  rtl::Variant GroupSummaryValue(int viewRow, int item) const;
+
+  // Rows as the user sees them: group rows (when grouped) and the data rows of expanded
+  // groups, in sort order.
+  int ViewRowCount() const;
+  bool IsGroupRow(int viewRow) const;
+  int GroupLevel(int viewRow) const;
+  std::string GroupRowText(int viewRow) const;
+  bool Expanded(int viewRow) const;
+  void SetExpanded(int viewRow, bool expanded);
+  void FullExpand();
+  void FullCollapse();
+  // The dataset row (0-based view index of the dataset) behind a data row; -1 for a group row.
+  int RecordIndex(int viewRow) const;
+  // Data rows of expanded groups, in view order.
+  std::vector<int> VisibleRecords() const;
+  std::string CellText(int viewRow, int visibleColumn) const;
+  rtl::Variant CellValue(int viewRow, int visibleColumn) const;
+  TCellStyle CellStyle(int viewRow, int visibleColumn) const;
+
+  // Controller
+  int FocusedRow() const;  // view row of the dataset's current record (-1 when hidden)
+  void SetFocusedRow(int viewRow);
+  int SelectedRecordCount() const { return static_cast<int>(selected_.size()); }
+  data::TBookmark SelectedRecord(int index) const {
+    return selected_.at(static_cast<size_t>(index));
+  }
+  void ClearSelection();
+  void SelectAll();
+
+  // User actions
+  void UserClickCell(int viewRow, int visibleColumn, TShiftState shift = 0);
+  // Title click: sorts by the column, ascending then descending (other sorts cleared).
+  void UserClickTitle(int visibleColumn);
+  void UserToggleCheck(int viewRow, int visibleColumn);
+  // Typing a value: validation may refuse it (false; ErrorText() says why).
+  bool UserEditCell(int viewRow, int visibleColumn, const std::string& text);
+  const std::string& ErrorText() const { return errorText_; }
+
+  // OnCustomDrawCell: the dataset's fields show the painted row.
+  std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column, bool Selected,
+                     TCellStyle& Style)>
+      OnCustomDrawCell;
+  std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnEditValueChanged;
+  TNotifyEvent OnFocusedRecordChanged;
+
+  // A detail level: each master row expands to the rows of `detail` whose detailKey field
+  // equals the row's masterKey field (the detail dataset holds the rows of every master).
+  void SetDetail(TcxGridDBTableView* detail, const std::string& masterKey,
+                 const std::string& detailKey);
+  TcxGridDBTableView* DetailView() const { return detail_; }
+  bool MasterExpanded(int viewRow) const;
+  void SetMasterExpanded(int viewRow, bool expanded);
+  // Rows of the detail dataset (0-based) that belong to a master row.
+  std::vector<int> DetailRecords(int viewRow) const;
+
+  // The visible columns and the rows the user sees, for a spreadsheet (only the marked
+  // records when selectedOnly).
+  TGridExport ExportData(bool selectedOnly = false) const;
+
+  // Rebuilds the rows (after sorting, grouping or the data changed).
+  void Invalidate();
+  void ColumnChanged();
+  void SetOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
+
+ protected:
+  void Notification(TComponent* component) override;
+  friend class TcxGridDBColumn;
+  std::vector<TcxGridDBColumn*> columns_;
+
+ private:
+  struct ViewRow {
+    int record = -1;  // dataset row, or -1 for a group row
+    int level = 0;
+    size_t group = 0;  // index into groups_ for group rows
+  };
+  struct Group {
+    std::vector<std::string> key;  // group values down to this level
+    std::vector<int> records;
+    bool expanded = false;
+  };
+  void Build() const;
+  rtl::Variant Summarize(const TcxSummaryItem& item, const std::vector<int>& records) const;
+  std::vector<TcxGridDBColumn*> GroupColumns() const;
+
+  std::unique_ptr<data::TDataLink> link_;
+  std::vector<TcxSummaryItem> footer_;
+  std::vector<TcxSummaryItem> groupSummaries_;
+  std::vector<data::TBookmark> selected_;
+  std::set<std::uint64_t> selectedIds_;
+  std::set<std::vector<std::string>> expandedKeys_;
+  mutable bool dirty_ = true;
+  mutable std::vector<ViewRow> rows_;
+  mutable std::vector<Group> groups_;
+  std::string errorText_;
+  std::function<void()> onChanged_;
+  TcxGridDBTableView* detail_ = nullptr;
+  std::string masterKey_, detailKey_;
+  std::set<std::uint64_t> expandedMasters_;
+};
+
+class TcxGridDBBandedTableView : public TcxGridDBTableView {
+  VCL_CLASS(TcxGridDBBandedTableView, TcxGridDBTableView)
+ public:
+  using TcxGridDBTableView::TcxGridDBTableView;
+  int AddBand(const std::string& caption, int width = 0);
+  int BandCount() const { return static_cast<int>(bands_.size()); }
+  TcxGridBand& Bands(int index) { return bands_.at(static_cast<size_t>(index)); }
+  // Visible columns of a band, in column order.
+  std::vector<TcxGridDBColumn*> BandColumns(int band) const;
+
+ private:
+  std::vector<TcxGridBand> bands_;
+};
+
+// The grid control: shows one view.
+class TcxGrid : public TWinControl {
+  VCL_CLASS(TcxGrid, TWinControl)
+ public:
+  explicit TcxGrid(TComponent* AOwner);
+  ~TcxGrid() override;
+  TcxGridDBTableView* ActiveView() const { return view_; }
+  void SetActiveView(TcxGridDBTableView* view);
+  // Rows currently held by the widget's model (what a screen shows from).
+  int ShownRowCount() const;
+
+ protected:
+  void Notification(TComponent* component) override;
+  TColor DefaultColor() const override { return clWindow; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  TcxGridDBTableView* view_ = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "frame/U_ZELTA.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/frame/LibraryFixture.h"
+
+// ------------------------------------------------------------- key lists
+
+using ClausulaIn = LibraryTest;
+
+TEST_F(ClausulaIn, EachMemberGoesToTheColumnOfItsType) {
+  rtl::TDateTime dia = rtl::EncodeDate(2026, 3, 16);
+  struct Caso {
+    rtl::Variant valor;
+    const char* coluna;
+  } casos[] = {
+      {rtl::Variant(42), "NUMERO"},
+      {rtl::Variant(1.5), "NUMERO"},
+      {rtl::Variant(dia), "DATA"},
+      {rtl::Variant("RS"), "CARACTER"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, c.valor);
+    data::TQuery q(&db());
+    q.SetSQLText("SELECT NUMERO, DATA, CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 5");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    for (const char* col : {"NUMERO", "DATA", "CARACTER"}) {
+      data::TField* f = q.FieldByName(col);
+      if (std::string(col) == c.coluna) {
+        EXPECT_EQ(f->AsString(), c.valor.AsString()) << col;
+      } else {
+        EXPECT_TRUE(f->IsNull()) << col;
+      }
+    }
+  }
+}
+
+TEST_F(ClausulaIn, ConsumersCompareNumbersAndDatesAsSuch) {
+  rtl::TDateTime dia = rtl::EncodeDate(2026, 3, 16);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 1.5);
+  InsereClausulaIn(14, 7);
+  InsereClausulaIn(22, dia);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DUAL WHERE 1.5 IN"
+                   " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)")
+                .AsInteger(),
+            1);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DUAL WHERE :D IN"
+                   " (SELECT DATA FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22)",
+                   {{"D", dia}})
+                .AsInteger(),
+            1);
+}
+
+TEST_F(ClausulaIn, UnsupportedTypesInsertNothing) {
+  auto invalido = [](auto&& chamada) {
+    try {
+      chamada();
+      ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Tipo de dado inválido!");
+    }
+  };
+  invalido([] { InsereClausulaIn(1, true); });
+  invalido([] { InsereClausulaIn(1, rtl::Variant()); });
+  invalido([] { InsereClausulaIn(1, rtl::Variant(rtl::Bytes{1, 2})); });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
+}
+
+TEST_F(ClausulaIn, ClearingTouchesOnlyItsKey) {
+  InsereClausulaIn(1, 10);
+  InsereClausulaIn(1, 11);
+  InsereClausulaIn(2, 20);
+  LimpaClausulaIn(1);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(), 0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 1);
+}
+
+// ------------------------------------------------------------- audit log
+
+class AuditLog : public DemoLibraryTest {
+ protected:
+  AuditLog() { SetLogAuditoriaLigado(true); }
+  ~AuditLog() override { SetLogAuditoriaLigado(false); }
+  std::int64_t Linhas() { return Scalar("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA").AsInteger(); }
+};
+
+TEST_F(AuditLog, WritesOneRowAndLeavesTheTextAlone) {
+  std::string log = "Nota 1234 cancelada";
+  GravaLogAuditoria(log, "delete", "F_Nota_Faturada");
+  EXPECT_EQ(log, "Nota 1234 cancelada");
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT USUARIO, DATA, FORM, ACTION, OBSERVACAO FROM ZELTA.LOG_ZELTA");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("USUARIO")->AsString(), "MSILVA");
+  EXPECT_EQ(q.FieldByName("DATA")->AsDateTime(), host_.Clock());
+  EXPECT_EQ(q.FieldByName("FORM")->AsString(), "F_Nota_Faturada");
+  EXPECT_EQ(q.FieldByName("ACTION")->AsString(), "delete");
+  EXPECT_EQ(q.FieldByName("OBSERVACAO")->AsString(), "Nota 1234 cancelada");
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(AuditLog, OnlyWhenSwitchedOnAndConfigured) {
+  std::string log = "x";
+  SetLogAuditoriaLigado(false);  // no list window created yet
+  GravaLogAuditoria(log, "insert", "F_Teste");
+  EXPECT_EQ(Linhas(), 0);
+  SetLogAuditoriaLigado(true);
+  for (const char* valor : {"1", "NULL"}) {
+    Exec(std::string("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_LOG_AUDITORIA = ") + valor);
+    GravaLogAuditoria(log, "insert", "F_Teste");
+    EXPECT_EQ(Linhas(), 0) << valor;
+  }
+  Exec("DELETE ZELTA.CONFIG_ZELTA");
+  GravaLogAuditoria(log, "insert", "F_Teste");
+  EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(AuditLog, CallersPendingWorkStaysUncommitted) {
+  db().StartTransaction();
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 1)");
+  std::string log = "alteração";
+  GravaLogAuditoria(log, "update", "F_Teste");
+  EXPECT_TRUE(db().InTransaction());
+  db().Rollback();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 77").AsInteger(), 0);
+  EXPECT_EQ(Linhas(), 1);  // the audit row was committed on its own
+
+  db().StartTransaction();
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 2)");
+  GravaLogAuditoria(log, "update", "F_Teste");
+  db().Commit();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 77").AsInteger(), 1);
+  EXPECT_EQ(Linhas(), 2);
+}
+
+TEST_F(AuditLog, AFailureIsLoggedNotRaised) {
+  db().Execute("DROP TABLE ZELTA.LOG_ZELTA");
+  db().StartTransaction();
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 1)");
+  std::string log = "x";
+  EXPECT_NO_THROW(GravaLogAuditoria(log, "insert", "F_Teste"));
+  EXPECT_TRUE(db().InTransaction());
+  db().Commit();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 77").AsInteger(), 1);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("F_Teste, insert"), std::string::npos);
+}
+
+TEST_F(AuditLog, SessionSetDuringATransactionLogsAtOnceAndRecovers) {
+  db().StartTransaction();
+  SetDatabase1(&db());
+  std::string log = "x";
+  GravaLogAuditoria(log, "insert", "F_Teste");  // no wait for the session's own lock
+  EXPECT_EQ(failures.size(), 1u);
+  db().Commit();
+  GravaLogAuditoria(log, "insert", "F_Teste");
+  EXPECT_EQ(Linhas(), 1);
+  EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(AuditLog, NoConnectionOfItsOwnIsLoggedNotRaised) {
+  db().SetAuthenticator([](const std::string&, const std::string&) {
+    throw data::EDatabaseError("ORA-01017: invalid username/password; logon denied");
+  });
+  SetDatabase1(&db());  // the session again: its own connection is refused
+  std::string log = "x";
+  EXPECT_NO_THROW(GravaLogAuditoria(log, "insert", "F_Teste"));
+  EXPECT_EQ(Linhas(), 0);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("ORA-01017"), std::string::npos);
+}
+
+class AuditLogAsOwner : public LibraryTest {
+ protected:
+  AuditLogAsOwner() : LibraryTest(testsupport::HostDatabase::Options{true, "ZELTA", 1}) {
+    SetLogAuditoriaLigado(true);
+  }
+  ~AuditLogAsOwner() override { SetLogAuditoriaLigado(false); }
+};
+
+TEST_F(AuditLogAsOwner, TheSchemaOwnerIsNotAudited) {
+  std::string log = "x";
+  GravaLogAuditoria(log, "insert", "F_Teste");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA").AsInteger(), 0);
+}
+
+// ------------------------------------------------------- user preferences
+
+using Preferences = LibraryTest;
+
+TEST_F(Preferences, StoredAsAnInitialisationText) {
+  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}, {"CB_Faturado", false}};
+  GravaPreferenciaUsuario("F_Faturamento", caixas);
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT USERNAME, FORM, PREFERENCIA FROM ZELTA.PREFERENCIA_USUARIO");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("USERNAME")->AsString(), "MSILVA");
+  EXPECT_EQ(q.FieldByName("FORM")->AsString(), "F_Faturamento");
+  rtl::Bytes b = q.FieldByName("PREFERENCIA")->AsBytes();
+  EXPECT_EQ(std::string(b.begin(), b.end()),
+            "[CB_Aberto]\r\nChecked=True\r\n[CB_Faturado]\r\nChecked=False\r\n");
+}
+
+TEST_F(Preferences, SavedAgainReplacesAndRestores) {
+  GravaPreferenciaUsuario("F_Faturamento", {{"CB_Aberto", true}, {"CB_Faturado", true}});
+  GravaPreferenciaUsuario("F_Faturamento", {{"CB_Aberto", false}, {"CB_Faturado", true}});
+  GravaPreferenciaUsuario("F_Outra", {{"CB_Aberto", true}});
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.PREFERENCIA_USUARIO").AsInteger(), 2);
+  // Boxes nested inside panels of the group box come as members of the list too.
+  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}, {"CB_Faturado", false}, {"CB_Nova", true}};
+  LePreferenciaUsuario("F_Faturamento", caixas);
+  EXPECT_FALSE(caixas[0].Marcado);
+  EXPECT_TRUE(caixas[1].Marcado);
+  EXPECT_TRUE(caixas[2].Marcado);  // nothing saved for it
+}
+
+TEST_F(Preferences, NothingSavedLeavesTheBoxes) {
+  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}, {"CB_Faturado", false}};
+  LePreferenciaUsuario("F_Faturamento", caixas);
+  EXPECT_TRUE(caixas[0].Marcado);
+  EXPECT_FALSE(caixas[1].Marcado);
+}
+
+TEST_F(Preferences, AValueThatIsNoBooleanKeepsThatBoxOnly) {
+  std::string texto =
+      "[CB_Aberto]\r\nChecked=talvez\r\n\r\n[cb_faturado]\r\nChecked = true\r\n"
+      "[CB_Cancelado]\r\nChecked=0\r\n";
+  Exec(
+      "INSERT INTO ZELTA.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM,"
+      " PREFERENCIA) VALUES (1, 'MSILVA', 'F_Faturamento', :P)",
+      {{"P", rtl::Bytes(texto.begin(), texto.end())}});
+  std::vector<TEstadoCaixa> caixas{
+      {"CB_Aberto", true}, {"CB_Faturado", false}, {"CB_Cancelado", true}};
+  LePreferenciaUsuario("F_Faturamento", caixas);
+  EXPECT_TRUE(caixas[0].Marcado);
+  EXPECT_TRUE(caixas[1].Marcado);
+  EXPECT_FALSE(caixas[2].Marcado);
+}
+
+TEST_F(Preferences, EachUserHasTheirOwn) {
+  GravaPreferenciaUsuario("F_Faturamento", {{"CB_Aberto", false}});
+  Exec("UPDATE ZELTA.PREFERENCIA_USUARIO SET USERNAME = 'RSOUZA'");
+  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}};
+  LePreferenciaUsuario("F_Faturamento", caixas);
+  EXPECT_TRUE(caixas[0].Marcado);
+}

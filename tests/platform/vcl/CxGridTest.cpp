@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/cxGrid.h"
+
+using namespace vcl;
+
+namespace {
+
+class CxGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = Create<TForm>(nullptr);
+    items.FieldDefs().Add("PEDIDO", data::ftInteger);
+    items.FieldDefs().Add("PRODUTO", data::ftString, 20);
+    items.FieldDefs().Add("QTDE", data::ftFloat);
+    items.FieldDefs().Add("SEL", data::ftString, 1);
+    items.CreateDataSet();
+    struct Row {
+      int pedido;
+      const char* produto;
+      double qtde;
+    };
+    for (Row r : {Row{10, "Costela", 5}, Row{20, "Picanha", 2}, Row{10, "Alcatra", 3},
+                  Row{20, "Fraldinha", 4}, Row{30, "Cupim", 1}}) {
+      items.Append();
+      items.FieldByName("PEDIDO")->SetAsInteger(r.pedido);
+      items.FieldByName("PRODUTO")->SetAsString(r.produto);
+      items.FieldByName("QTDE")->SetAsFloat(r.qtde);
+      items.FieldByName("SEL")->SetAsString("0");
+      items.Post();
+    }
+    items.First();
+    source.SetDataSet(&items);
+    grid = new TcxGrid(form);
+    grid->SetParent(form);
+    view = new TcxGridDBBandedTableView(form);
+    view->SetName("cxGridBandTV");
+    view->AddBand("Pedido");
+    view->AddBand("Quantidades");
+    pedido = Column("PEDIDO", 0);
+    produto = Column("PRODUTO", 0);
+    qtde = Column("QTDE", 1);
+    sel = Column("SEL", 0);
+    sel->CheckBox = true;
+    view->SetDataSource(&source);
+    grid->SetActiveView(view);
+  }
+  void TearDown() override { form->Free(); }
+  TcxGridDBColumn* Column(const std::string& field, int band) {
+    TcxGridDBColumn* c = view->CreateColumn();
+    c->FieldName = field;
+    c->SetBandIndex(band);
+    return c;
+  }
+  std::vector<std::string> Products() {
+    std::vector<std::string> out;
+    for (int r : view->VisibleRecords()) {
+      items.PeekRow(r);
+      out.push_back(items.FieldByName("PRODUTO")->AsString());
+      items.EndPeek();
+    }
+    return out;
+  }
+
+  TForm* form = nullptr;
+  data::TMemoryTable items;
+  data::TDataSource source;
+  TcxGrid* grid = nullptr;
+  TcxGridDBBandedTableView* view = nullptr;
+  TcxGridDBColumn *pedido, *produto, *qtde, *sel;
+};
+
+TEST_F(CxGridTest, ColumnsShownHiddenMovedAndBanded) {
+  EXPECT_EQ(view->VisibleColumnCount(), 4);
+  EXPECT_EQ(view->CellText(0, 1), "Costela");
+  produto->SetIndex(0);
+  EXPECT_EQ(view->VisibleColumns(0), produto);
+  pedido->SetVisible(false);
+  EXPECT_EQ(view->VisibleColumnCount(), 3);
+  EXPECT_EQ(view->BandColumns(0), (std::vector<TcxGridDBColumn*>{produto, sel}));
+  EXPECT_EQ(view->BandColumns(1), (std::vector<TcxGridDBColumn*>{qtde}));
+  EXPECT_EQ(grid->ShownRowCount(), 5);
+  EXPECT_EQ(view->GetColumnByFieldName("qtde"), qtde);
+}
+
+TEST_F(CxGridTest, TitleClickSortsAndRowsAreWalkedInViewOrder) {
+  view->UserClickTitle(1);  // PRODUTO ascending
+  EXPECT_EQ(Products(),
+            (std::vector<std::string>{"Alcatra", "Costela", "Cupim", "Fraldinha", "Picanha"}));
+  view->UserClickTitle(1);
+  EXPECT_EQ(Products().front(), "Picanha");
+  EXPECT_EQ(items.RecNo(), 1) << "sorting the view does not move the dataset";
+}
+
+TEST_F(CxGridTest, GroupingWithExpandableGroupsAndSummaries) {
+  int sum = view->AddFooterSummary(qtde, skSum);
+  int count = view->AddFooterSummary(produto, skCount);
+  int groupSum = view->AddGroupSummary(qtde, skSum);
+  pedido->SetGroupIndex(0);
+  ASSERT_EQ(view->ViewRowCount(), 3) << "collapsed: one row per order";
+  EXPECT_TRUE(view->IsGroupRow(0));
+  EXPECT_EQ(view->GroupRowText(0), "PEDIDO: 10");
+  EXPECT_DOUBLE_EQ(view->GroupSummaryValue(0, groupSum).AsFloat(), 8);
+  EXPECT_DOUBLE_EQ(view->GroupSummaryValue(1, groupSum).AsFloat(), 6);
+  EXPECT_TRUE(view->VisibleRecords().empty());
+  view->SetExpanded(1, true);
+  EXPECT_EQ(view->ViewRowCount(), 5);
+  EXPECT_EQ(Products(), (std::vector<std::string>{"Picanha", "Fraldinha"}));
+  view->FullExpand();
+  EXPECT_EQ(view->ViewRowCount(), 8);
+  EXPECT_DOUBLE_EQ(view->FooterSummaryValue(sum).AsFloat(), 15);
+  EXPECT_EQ(view->FooterSummaryValue(count).AsInteger(), 5);
+  view->FullCollapse();
+  EXPECT_EQ(view->ViewRowCount(), 3);
+  pedido->SetGroupIndex(-1);
+  EXPECT_EQ(view->ViewRowCount(), 5);
+}
+
+TEST_F(CxGridTest, ExportFollowsTheViewOrderAndVisibleColumns) {
+  sel->SetVisible(false);
+  qtde->SetSortOrder(soDescending);
+  TGridExport e = view->ExportData();
+  EXPECT_EQ(e.Titles, (std::vector<std::string>{"PEDIDO", "PRODUTO", "QTDE"}));
+  ASSERT_EQ(e.Rows.size(), 5u);
+  EXPECT_EQ(e.Rows[0][1].AsString(), "Costela");
+  EXPECT_DOUBLE_EQ(e.Rows[0][2].AsFloat(), 5);
+  view->MultiSelect = true;
+  view->UserClickCell(4, 0);
+  EXPECT_EQ(view->ExportData(true).Rows.size(), 1u);
+}
+
+TEST_F(CxGridTest, DetailLevelExpandsToTheRowsOfItsMaster) {
+  data::TMemoryTable orders;
+  orders.FieldDefs().Add("PEDIDO", data::ftInteger);
+  orders.CreateDataSet();
+  for (int p : {10, 20, 40}) {
+    orders.Append();
+    orders.FieldByName("PEDIDO")->SetAsInteger(p);
+    orders.Post();
+  }
+  data::TDataSource orderSource(&orders);
+  auto* master = new TcxGridDBTableView(form);
+  master->CreateColumn()->FieldName = "PEDIDO";
+  master->SetDataSource(&orderSource);
+  master->SetDetail(view, "PEDIDO", "PEDIDO");
+  EXPECT_EQ(master->DetailRecords(1), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(master->DetailRecords(2).empty());
+  EXPECT_FALSE(master->MasterExpanded(0));
+  master->SetMasterExpanded(0, true);
+  EXPECT_TRUE(master->MasterExpanded(0));
+  EXPECT_FALSE(master->MasterExpanded(1));
+}
+
+TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
+  qtde->OnValidate = [](TcxGridDBColumn*, rtl::Variant& value, std::string& text, bool& error) {
+    if (value.AsFloat() <= 0) {
+      error = true;
+      text = "Quantidade deve ser maior que zero";
+    }
+  };
+  EXPECT_FALSE(view->UserEditCell(2, 2, "0"));
+  EXPECT_EQ(view->ErrorText(), "Quantidade deve ser maior que zero");
+  EXPECT_EQ(items.State(), data::dsBrowse);
+  EXPECT_TRUE(view->UserEditCell(2, 2, "7"));
+  EXPECT_EQ(items.RecNo(), 3);
+  items.Post();
+  EXPECT_DOUBLE_EQ(items.FieldByName("QTDE")->AsFloat(), 7);
+  qtde->Editing = false;
+  EXPECT_FALSE(view->UserEditCell(2, 2, "9"));
+}
+
+TEST_F(CxGridTest, CheckColumnMultiSelectAndCellStyles) {
+  view->UserToggleCheck(1, 3);
+  EXPECT_EQ(items.State(), data::dsBrowse);
+  EXPECT_EQ(items.FieldByName("SEL")->AsString(), "1");
+  view->MultiSelect = true;
+  view->UserClickCell(4, 0);
+  view->UserClickCell(0, 0, ssCtrl);
+  ASSERT_EQ(view->SelectedRecordCount(), 2);
+  EXPECT_EQ(items.IndexOfBookmark(view->SelectedRecord(0)), 4);
+  view->UserClickCell(2, 0, ssShift);  // rows 0 to 2 join the marks
+  EXPECT_EQ(view->SelectedRecordCount(), 4);
+  view->SelectAll();
+  EXPECT_EQ(view->SelectedRecordCount(), 5);
+  view->OnCustomDrawCell = [&](TcxGridDBTableView*, TcxGridDBColumn* c, bool, TCellStyle& s) {
+    if (c == qtde && items.FieldByName("QTDE")->AsFloat() > 4) s.FontStyle = fsStrikeOut;
+  };
+  EXPECT_EQ(view->CellStyle(0, 2).FontStyle, static_cast<TFontStyles>(fsStrikeOut));
+  EXPECT_EQ(view->CellStyle(1, 2).FontStyle, 0u);
+}
+
+}  // namespace
