@@ -53,9 +53,9 @@ std::int64_t Variant::AsInteger() const {
     case VarType::Float:
       return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
     case VarType::Text: {
-      double v = ParseNumber(std::get<std::string>(v_));
+      double v = ParseNumber(std::get<VarText>(v_).str());
       if (v != std::trunc(v))
-        throw EConvertError("'" + std::get<std::string>(v_) + "' is not a valid integer value");
+        throw EConvertError("'" + std::get<VarText>(v_).str() + "' is not a valid integer value");
       return static_cast<std::int64_t>(v);
     }
     case VarType::DateTime:
@@ -75,7 +75,7 @@ double Variant::AsFloat() const {
     case VarType::Float:
       return std::get<double>(v_);
     case VarType::Text:
-      return ParseNumber(std::get<std::string>(v_));
+      return ParseNumber(std::get<VarText>(v_).str());
     case VarType::DateTime:
       return std::get<TDateTime>(v_).Value;
     case VarType::Bytes:
@@ -93,7 +93,7 @@ std::string Variant::AsString() const {
     case VarType::Float:
       return FloatToStr(std::get<double>(v_));
     case VarType::Text:
-      return std::get<std::string>(v_);
+      return std::get<VarText>(v_).str();
     case VarType::DateTime:
       return FormatDate(std::get<TDateTime>(v_));
     case VarType::Bytes: {
@@ -113,7 +113,7 @@ TDateTime Variant::AsDateTime() const {
     case VarType::Float:
       return TDateTime(std::get<double>(v_));
     case VarType::Text:
-      return ParseDate(std::get<std::string>(v_));
+      return ParseDate(std::get<VarText>(v_).str());
     case VarType::DateTime:
       return std::get<TDateTime>(v_);
     case VarType::Bytes:
