@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "platform/print/PdfMerge.h"
 #include "platform/print/Planilha.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
@@ -36,18 +36,6 @@ std::string Ambiente(const char* nome) {
 std::string Home() {
   std::string h = Ambiente("HOME");
   return h.empty() ? "/" : h;
-}
-
-// Latin letters to capitals; other characters stay.
-std::string Maiusculas(const std::string& texto) {
-  std::string out;
-  size_t i = 0;
-  while (i < texto.size()) {
-    char32_t c = rtl::NextCodePoint(texto, i);
-    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 0x20;
-    rtl::AppendUtf8(out, c);
-  }
-  return out;
 }
 
 // Children started by the default launcher, reaped once they have ended.
@@ -258,17 +246,17 @@ std::string CaminhoModulo() {
 
 std::string NomeEstacao() {
   std::string cliente = Ambiente("ClientName");
-  std::string aparado = RemoveEspacos(cliente);
+  std::string aparado = rtl::Trim(cliente);
   const bool valido = !aparado.empty() && aparado != "Console" && aparado != "MS Sans Serif" &&
                       rtl::Utf16Length(aparado) >= 4 && cliente.find('?') == std::string::npos &&
                       cliente.find("ÿ") == std::string::npos;
-  if (valido) return Maiusculas(cliente);
+  if (valido) return rtl::AnsiUpperCase(cliente);
   char nome[256] = {};
   if (gethostname(nome, sizeof nome - 1) != 0) return "";
   std::string computador(nome);
   // Workstation names are at most 15 characters: the short host name, cut there.
   computador = computador.substr(0, computador.find('.')).substr(0, 15);
-  return Maiusculas(computador);
+  return rtl::AnsiUpperCase(computador);
 }
 
 std::string NomeArquivoValido(const std::string& texto) {
@@ -323,8 +311,7 @@ void ExportaGridExcel(vcl::TWinControl* grid) {
   std::string arquivo = EscolheArquivoExportacao();
   if (arquivo.empty()) return;
   std::string extensao = fs::path(arquivo).extension().string();
-  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  extensao = rtl::UpperCase(extensao);
   if (extensao == ".XLS")
     arquivo = fs::path(arquivo).replace_extension(".xlsx").string();
   else if (extensao != ".XLSX")
