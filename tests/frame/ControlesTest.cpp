@@ -197,6 +197,17 @@ TEST_F(ControlesTest, HabilitaEdicaoControlesReadOnlyMode) {
   EXPECT_TRUE(internoB->Enabled());
 }
 
+TEST_F(ControlesTest, AReadOnlyDateEditRefusesTheUsersDate) {
+  auto* data = Add<TcxDateEdit>(form);
+  data->SetDate(rtl::EncodeDate(2026, 12, 1));
+  HabilitaEdicaoControle(data, 0);
+  data->UserSetDateTime(rtl::EncodeDate(2026, 12, 24));
+  EXPECT_EQ(data->Date(), rtl::EncodeDate(2026, 12, 1));
+  HabilitaEdicaoControle(data, 1);
+  data->UserSetDateTime(rtl::EncodeDate(2026, 12, 24));
+  EXPECT_EQ(data->Date(), rtl::EncodeDate(2026, 12, 24));
+}
+
 struct CasoEdicao {
   const char* classe;
   std::function<TControl*(TComponent*)> cria;
