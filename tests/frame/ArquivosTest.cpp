@@ -218,9 +218,6 @@ TEST_F(LancamentoTest, TheDefaultLauncherStartsProgramsWithoutAShell) {
 }
 
 TEST(UnePDFTest, JoinsIntoTheTemporaryFolder) {
-  // The PDF writer would otherwise start a bare GUI application that windows
-  // of later tests in this process cannot use.
-  vcl::Create<vcl::TForm>(nullptr)->Free();
   PastaTeste pasta;
   Ambiente tmp("TMPDIR", pasta.Caminho().string());
   auto pagina = [](const char* texto) {
@@ -238,6 +235,8 @@ TEST(UnePDFTest, JoinsIntoTheTemporaryFolder) {
   };
   print::SalvaPdf(pagina("PRIMEIRA"), pasta / "a.pdf");
   print::SalvaPdf(pagina("SEGUNDA"), pasta / "b.pdf");
+  // PDFs written before any window must not keep windows from being made.
+  vcl::Create<vcl::TForm>(nullptr)->Free();
 
   const std::string unido = UnePDF({pasta / "b.pdf", pasta / "a.pdf"}, "Danfe 17/12/2026.pdf");
   EXPECT_EQ(unido, pasta / "Danfe 17-12-2026.pdf");
