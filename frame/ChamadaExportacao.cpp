@@ -10,9 +10,10 @@ namespace {
 
 // The handle of the library this code is linked into: dladdr names its file,
 // and dlopen without loading hands out the handle it already has.
-void* HandleProprio() {
+void* HandleProprio(void*& base) {
   Dl_info info{};
   if (!dladdr(reinterpret_cast<void*>(&HandleProprio), &info) || !info.dli_fname) return nullptr;
+  base = info.dli_fbase;
   void* handle = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
   // The library stays loaded by whoever loaded it; only the count taken here
   // is given back.
@@ -42,11 +43,16 @@ const TRegraImpressao& RegraImpressao(TOrigemImpressao origem) {
 void* EnderecoExportacao(const std::string& nome, bool apara) {
   std::string n = apara ? RemoveEspacos(nome) : nome;
   if (n.empty()) throw ErroCarregandoDll();
-  void* handle = HandleProprio();
+  void* base = nullptr;
+  void* handle = HandleProprio(base);
   if (!handle) throw ErroCarregandoDll();
   // Export names are plain ASCII; the 8-bit form is what the table holds.
   void* endereco = dlsym(handle, rtl::Utf8ToCp1252(n).c_str());
   if (!endereco) throw ErroCarregandoDll();
+  // dlsym also searches the libraries this one depends on; a configured name
+  // must never reach those (the C library's routines among them).
+  Dl_info info{};
+  if (!dladdr(endereco, &info) || info.dli_fbase != base) throw ErroCarregandoDll();
   return endereco;
 }
 
