@@ -108,14 +108,18 @@ void TDataModule_Library::DataModuleCreate() {
 }
 
 void TDataModule_Library::Database1AfterConnect(data::TDatabase& db) {
-  data::TQuery q(&db);
   const char* senha = std::getenv(kVariavelSenhaPapel);
   if (!senha || !*senha)
     throw rtl::Exception(std::string("The password of role ZELTA_USER is not configured (") +
                          kVariavelSenhaPapel + ")");
-  // The password goes bound, never written into the statement.
-  q.SetSQLText("BEGIN DBMS_SESSION.SET_ROLE('ZELTA_USER IDENTIFIED BY ' || :senha); END;");
-  q.ParamByName("senha")->SetAsString(senha);
+  // The password is quoted into the role command, so it may not end the quote.
+  for (const char* c = senha; *c; ++c)
+    if (*c == '"' || static_cast<unsigned char>(*c) < ' ')
+      throw rtl::Exception(std::string("Invalid password of role ZELTA_USER in ") +
+                           kVariavelSenhaPapel);
+  data::TQuery q(&db);
+  q.SetSQLText("BEGIN DBMS_SESSION.SET_ROLE(:papel); END;");
+  q.ParamByName("papel")->SetAsString(std::string("ZELTA_USER IDENTIFIED BY \"") + senha + "\"");
   q.ExecSQL();
   q.SetSQLText("BEGIN ZELTA.SET_NLS_PARAMETERS; END;");
   q.ExecSQL();

@@ -2,6 +2,7 @@
 // joining a host session, the main window's clock check and shut-down; and
 // printouts bound by name inside a library of their own.
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ChamadaExportacao.h"
+#include "frame/Mensagens.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "frame/U_DataModule_Library.h"
@@ -313,6 +315,88 @@ TEST(ErroCarregandoDllTest, IsAPlainPlatformErrorWithTheFixedMessage) {
   EXPECT_STREQ(e.what(), "erro tratado");
   const rtl::Exception& base = e;
   EXPECT_EQ(std::string(base.what()), "erro tratado");
+}
+
+}  // namespace
+
+namespace {
+
+// The steps a connection of the data module's own runs, on a host database
+// that answers the role command.
+class AfterConnectTest : public testsupport::HostDatabaseTest {
+ protected:
+  AfterConnectTest() {
+    db().StoredCode().Register("DBMS_SESSION.SET_ROLE", [this](data::StoredCall& c) {
+      papel_ = c.Arg(0).AsString();
+      return rtl::Variant();
+    });
+    db().StoredCode().OnCall = [this](const data::StoredCall& c) {
+      chamadas_.push_back(c.Routine());
+    };
+    ::setenv(TDataModule_Library::kVariavelSenhaPapel, "SENHA123", 1);
+    dm_ = vcl::Create<TDataModule_Library>(nullptr);
+  }
+  ~AfterConnectTest() override {
+    dm_->Free();
+    ::unsetenv(TDataModule_Library::kVariavelSenhaPapel);
+  }
+  std::int64_t Empresa() {
+    return hostdb::Scalar(db(), "SELECT ZELTA.PKG_ZELTA.Get_Empresa FROM DUAL").AsInteger();
+  }
+
+  TDataModule_Library* dm_ = nullptr;
+  std::string papel_;
+  std::vector<std::string> chamadas_;
+};
+
+TEST_F(AfterConnectTest, EnablesTheRoleAndSetsTheDefaultCompany) {
+  struct Caso {
+    const char* empresa;  // nullptr: no DEFAULT COMPANY
+    std::int64_t esperada;
+  };
+  for (Caso c : {Caso{"4", 4}, Caso{nullptr, 1}, Caso{"abc", 1}}) {
+    chamadas_.clear();
+    db().Params().Clear();
+    if (c.empresa) db().Params().SetValue("DEFAULT COMPANY", c.empresa);
+    dm_->Database1AfterConnect(db());
+    EXPECT_EQ(papel_, "ZELTA_USER IDENTIFIED BY \"SENHA123\"");
+    ASSERT_EQ(chamadas_.size(), 3u);
+    EXPECT_EQ(chamadas_[1], "ZELTA.SET_NLS_PARAMETERS");
+    EXPECT_EQ(Empresa(), c.esperada) << (c.empresa ? c.empresa : "(none)");
+  }
+}
+
+TEST_F(AfterConnectTest, RefusesAMissingOrUnsafeRolePassword) {
+  for (const char* senha : {"", "abc\" ROLE DBA"}) {
+    ::setenv(TDataModule_Library::kVariavelSenhaPapel, senha, 1);
+    chamadas_.clear();
+    EXPECT_THROW(dm_->Database1AfterConnect(db()), rtl::Exception) << senha;
+    EXPECT_TRUE(chamadas_.empty());
+  }
+}
+
+TEST_F(AfterConnectTest, AConnectionOfItsOwnIsDroppedWhenItsStepsFail) {
+  // A fresh connection has none of the host's routines: the role step fails.
+  dm_->Database1.Params().SetValue("DATABASE NAME", ":memory:");
+  try {
+    dm_->Database1.Open();
+    ADD_FAILURE() << "connected without its role";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("DBMS_SESSION.SET_ROLE"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(dm_->Database1.Connected());
+}
+
+TEST_F(ModuleFrameTest, TheLibraryMessagesGoToTheDialogs) {
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "sem título");
+  dialogs.Expect(vcl::DialogKind::MessageBox, vcl::mrOk, "com título");
+  MostraMensagem({tmErro, "", "sem título"});
+  MostraMensagem({tmAviso, "Erro na impressão", "com título"});
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].type, vcl::mtError);
+  EXPECT_EQ(dialogs.Shown()[1].caption, "Erro na impressão");
+  EXPECT_EQ(dialogs.Shown()[1].type, vcl::mtWarning);
 }
 
 }  // namespace
