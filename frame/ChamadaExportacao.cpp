@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 #include "frame/Mensagens.h"
-#include "frame/Rotinas.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
 namespace {
@@ -41,7 +41,7 @@ const TRegraImpressao& RegraImpressao(TOrigemImpressao origem) {
 }
 
 void* EnderecoExportacao(const std::string& nome, bool apara) {
-  std::string n = apara ? RemoveEspacos(nome) : nome;
+  std::string n = apara ? rtl::Trim(nome) : nome;
   if (n.empty()) throw ErroCarregandoDll();
   void* base = nullptr;
   void* handle = HandleProprio(base);

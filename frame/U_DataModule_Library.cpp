@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/siLang.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
@@ -21,15 +20,6 @@ namespace {
 constexpr const char* kArquivoTraducao = "traducaodevexpress.ini";
 
 }  // namespace
-
-int InteiroOuPadrao(const std::string& texto, int padrao) {
-  std::string t = RemoveEspacos(texto);
-  if (!t.empty() && t[0] == '+') t.erase(0, 1);
-  int valor = 0;
-  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-  if (t.empty() || erro != std::errc() || fim != t.data() + t.size()) return padrao;
-  return valor;
-}
 
 rtl::TStringList ParametrosPadraoDatabase1() {
   rtl::TStringList p;
@@ -124,7 +114,8 @@ void TDataModule_Library::Database1AfterConnect(data::TDatabase& db) {
   q.SetSQLText("BEGIN ZELTA.SET_NLS_PARAMETERS; END;");
   q.ExecSQL();
   q.SetSQLText("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;");
-  q.ParamByName("empresa")->SetAsInteger(InteiroOuPadrao(db.Params().Values("DEFAULT COMPANY"), 1));
+  q.ParamByName("empresa")->SetAsInteger(
+      rtl::StrToIntDef(db.Params().Values("DEFAULT COMPANY"), 1));
   q.ExecSQL();
 }
 
@@ -140,7 +131,7 @@ void TDataModule_Library::AssumeSessaoHost(void* handle) {
   Database1.SetHandle(handle);
   Database1.SetParams(parametros);
   SetDatabase1(&Database1);
-  vcl::SetActiveLanguage(InteiroOuPadrao(parametros.Values("LANGUAGE"), 1));
+  vcl::SetActiveLanguage(static_cast<int>(rtl::StrToIntDef(parametros.Values("LANGUAGE"), 1)));
 }
 
 int TDataModule_Library::IdiomaAtivo() const {

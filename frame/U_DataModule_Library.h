@@ -50,8 +50,6 @@ class TDataModule_Library : public vcl::TComponent {
 
 extern TDataModule_Library* DataModule_Library;
 
-// The text as a whole number, or padrao when it is not one.
-int InteiroOuPadrao(const std::string& texto, int padrao);
 // The default parameter list of Database1.
 rtl::TStringList ParametrosPadraoDatabase1();
 // Folder of the running program (not of this library), with a trailing '/'.
