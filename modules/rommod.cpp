@@ -11,7 +11,10 @@ vcl::TForm* F_Romaneio = nullptr;
 // across the library's units is not fixed at load, and the window layer's own
 // globals must exist first. The host always calls DBSync first.
 void Inicia() {
-  if (!ModuloIniciado()) IniciaModulo();
+  if (ModuloIniciado()) return;
+  // The shared search dialogs and the error window register here
+  // (RegistraObjetoModulo, RegistraTratadorExcecoes) before start-up.
+  IniciaModulo();
 }
 
 }  // namespace
