@@ -147,6 +147,7 @@ TEST_F(HostProgramTest, AnErrorInsideAnExportStillEndsTheModule) {
 TEST_F(HostProgramTest, TheModulesTakeTheSessionAndEndCleanlyAfterASecondLibExit) {
   for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
     SCOPED_TRACE(module);
+    // With "--call LibExit" the host calls LibExit, then its own LibExit again.
     Result r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call",
                      "LibExit", "--language", "3"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
