@@ -1,4 +1,4 @@
-// Tables of the ZELTA_FIS schema: the companies.
+// Tables of the ZELTA_FIS schema: the companies and the accounting inconsistencies.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -21,6 +21,25 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_PAIS NUMBER(5),\n"
      "  RAMO_ATIVIDADE VARCHAR2(4),\n"
      "  LOGOTIPO BLOB)"},
+    // Filled and emptied by PKG_INCONSISTENCIA_CONTABIL.
+    {"ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO",
+     "CREATE TABLE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA DATE,\n"
+     "  CHAVE VARCHAR2(60),\n"
+     "  ESPECIE VARCHAR2(10),\n"
+     "  DOCUMENTO VARCHAR2(30),\n"
+     "  DESCRICAO_ERRO VARCHAR2(4000))"},
+    // What a failed accounting posting left for GRAVA_INCONSISTENCIA to record
+    // (the server keeps it in the package; the stand-in keeps it here).
+    {"ZELTA_FIS.INCONSISTENCIA_PENDENTE",
+     "CREATE TABLE ZELTA_FIS.INCONSISTENCIA_PENDENTE (\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA DATE,\n"
+     "  CHAVE VARCHAR2(60),\n"
+     "  ESPECIE VARCHAR2(10),\n"
+     "  DOCUMENTO VARCHAR2(30),\n"
+     "  DESCRICAO_ERRO VARCHAR2(4000))"},
 };
 
 }  // namespace
