@@ -84,6 +84,14 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
   }
 }
 
+TEST_F(ErroTest, FailureOfTheFriendlyTextLeavesTheHandlerWithoutShowing) {
+  db().StoredCode().Register("ZELTA.PKG_ERRO.MENSAGEM_ERRO", [](data::StoredCall&) -> rtl::Variant {
+    throw data::EDatabaseError("ORA-03113: end-of-file on communication channel");
+  });
+  Falha("ORA-20001: Título já baixado.");
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 TEST_F(ErroTest, EnterClosesAndTheCopyCarriesTheLastRawMessage) {
   dialogs.Modal("F_Erro", [](TForm& f) {
     UserKey(dynamic_cast<TF_Erro&>(f).Memo1, VK_RETURN);
