@@ -16,7 +16,7 @@ TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, i
   l->SetName(nome);
   l->SetParent(dono);
   l->SetCaption(texto);
-  l->SetBounds(x, y, 200, 16);
+  l->SetBounds(x, y, 240, 16);
   return l;
 }
 
@@ -53,20 +53,20 @@ TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TForm(
   Image1->SetParent(this);
   Image1->SetBounds(12, 50, 48, 48);
   Label1 = Rotulo(this, "Label1", "Digite o nome do usuário e a senha", 72, 48);
-  Label2 = Rotulo(this, "Label2", rotulosComAtalho ? "&Usuário" : "Usuário", 72, 78);
-  Label3 = Rotulo(this, "Label3", rotulosComAtalho ? "&Senha" : "Senha", 72, 112);
+  Label2 = Rotulo(this, "Label2", rotulosComAtalho ? "&Usuário" : "Usuário", 72, 74);
+  Label3 = Rotulo(this, "Label3", rotulosComAtalho ? "&Senha" : "Senha", 72, 120);
 
   Usuario = new TEdit(this);
   Usuario->SetName("Usuario");
   Usuario->SetParent(this);
-  Usuario->SetBounds(72, 94, 160, 21);
+  Usuario->SetBounds(72, 91, 160, 22);
   Usuario->SetCharCase(ecUpperCase);
   Usuario->SetTabOrder(0);
   Usuario->OnExit = [this](TObject* s) { UsuarioExit(s); };
   Senha = new TEdit(this);
   Senha->SetName("Senha");
   Senha->SetParent(this);
-  Senha->SetBounds(72, 128, 160, 21);
+  Senha->SetBounds(72, 137, 160, 22);
   Senha->SetPasswordChar('*');
   Senha->SetTabOrder(1);
 }

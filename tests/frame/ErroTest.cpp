@@ -9,6 +9,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
@@ -75,6 +76,7 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
     dialogs.Modal("F_Erro", [&](TForm& f) {
       auto& erro = dynamic_cast<TF_Erro&>(f);
       exibida = erro.Memo1->Text();
+      testsupport::Screenshot(f, "F_Erro");
       UserClick(erro.SpeedButton1);
       EXPECT_EQ(f.ModalResult(), mrOk);
     });
@@ -124,6 +126,7 @@ TEST_F(ErroTest, AccountingFailureListsTheInconsistenciesAndClearsThem) {
     EXPECT_EQ(janela.Q_Inconsistencia->FieldByName("DESCRICAO")->AsString(),
               "Conta contábil não informada para o produto 55");
     relatorio = janela.PreparaRelatorio().Pages.at(0).AllText();
+    testsupport::Screenshot(f, "F_ProcessarContabilizacaoInconsistencia");
     UserClick(janela.B_Sair);
   });
   Falha("ORA-20500: CTB_ONLINE lançamento sem conta");

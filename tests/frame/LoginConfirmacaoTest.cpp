@@ -10,6 +10,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
@@ -189,6 +190,7 @@ TEST_F(LoginConfirmacaoTest, ExpeditionLoginChecksTheSessionUsersPasswordOnLeavi
     EXPECT_EQ(f->Usuario->Text(), "MSILVA");
     EXPECT_EQ(f->ActiveControl(), f->Senha);
     EXPECT_EQ(f->Label2->Caption(), "&Usuário");
+    testsupport::Screenshot(*f, "F_ExpedicaoLogin");
     UserTypeChars(f->Senha, "errada");
     UserKey(f->Senha, VK_TAB);
     EXPECT_EQ(f->ActiveControl(), f->Senha);  // refused: the focus stays

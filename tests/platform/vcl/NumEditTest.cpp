@@ -6,6 +6,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/support/Screenshot.h"
 
 using namespace vcl;
 
@@ -19,9 +20,11 @@ class NumEditTest : public ::testing::Test {
     num->SetName("E_Quantidade");
     num->SetParent(form);
     num->SetTabOrder(0);
+    num->SetBounds(10, 10, 140, 22);
     other = new TEdit(form);
     other->SetParent(form);
     other->SetTabOrder(1);
+    other->SetBounds(10, 40, 140, 22);
     form->Show();
     Application->OnException = [this](TObject*, const std::exception& e) {
       errors.push_back(e.what());
@@ -66,6 +69,8 @@ TEST_F(NumEditTest, ShowsSeparatorsOnlyWithoutTheFocus) {
   num->SetValue(1234.5L);
   EXPECT_EQ(num->Text(), "1234,50");
   EXPECT_EQ(num->DisplayText(), "1.234,50");
+  form->SetActiveControl(other);
+  testsupport::Screenshot(*form, "NumEdit");
   num->SetShowSeparator(false);
   EXPECT_EQ(num->DisplayText(), "1234,50");
   num->SetShowSeparator(true);
