@@ -3,8 +3,17 @@
 using namespace vcl;
 
 bool RegistroEmAlteracao(const data::TDataSet& dataSet) {
-  return (dataSet.State() == data::dsEdit || dataSet.State() == data::dsInsert) &&
-         dataSet.Modified();
+  if (!dataSet.Active() || (dataSet.IsEmpty() && dataSet.State() != data::dsInsert)) return false;
+  for (data::TField* f : dataSet.Fields()) {
+    if (f->IsBlob()) {
+      if (f->Modified()) return true;
+    } else if (dataSet.State() == data::dsEdit) {
+      if (f->Value().AsString() != f->OldValue().AsString()) return true;
+    } else if (dataSet.State() == data::dsInsert) {
+      if (!f->IsNull()) return true;
+    }
+  }
+  return false;
 }
 
 namespace {
@@ -325,6 +334,8 @@ void TDetailGridComum::FormClose(TObject*, TCloseAction& Action) {
   if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return;
   try {
     if (geracao_ == TGeracao::G5 && Editando(MainTable)) ExecutaOnExit();
+    // Text still in the focused box counts as a change: it would be lost unasked otherwise.
+    if (Editando(MainTable)) MainTable->UpdateRecord();
     if (!MainTable->UpdatesPending() && !RegistroEmAlteracao(*MainTable)) return;
     switch (MessageDlg(Texto("IDS_1"), mtConfirmation, mbYesNoCancel)) {
       case mrYes:
