@@ -359,3 +359,42 @@ TEST_F(JanelaTest, Generation5FilterKeepsTheCriteriaOnlyWhenConfirmed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JanelaTest, FilterGivesTheListParametersToTheNewQuery) {
+  TFiltroGlobalHook anterior = SetFiltroGlobalHook([](const TPedidoFiltroGlobal& p) {
+    return TRespostaFiltroGlobal{p.SQL_MAINTABLE + " AND CIDADE <> 'Lages'", "", {}};
+  });
+  auto* l = Create<TF_Clientes>(nullptr);
+  l->MainTable->SetSQLText(std::string(kSqlClientes) + " WHERE CODIGO >= :MINIMO");
+  l->MainTable->ParamByName("MINIMO")->SetAsInteger(2);
+  l->Show();
+  EXPECT_EQ(Nomes(*l->MainTable), (std::vector<std::string>{"Ari", "Celso"}));
+  UserClick(l->B_Filtro);
+  EXPECT_EQ(Nomes(*l->MainTable), (std::vector<std::string>{"Celso"}));
+  EXPECT_EQ(l->MainTable->ParamByName("MINIMO")->AsInteger(), 2);
+  EXPECT_TRUE(erros.empty());
+  l->Free();
+  SetFiltroGlobalHook(anterior);
+}
+
+TEST_F(JanelaTest, GridPackTitleClickReversesTheViewsOrder) {
+  auto* l = Create<TF_Clientes5>(nullptr);
+  auto* view = new TcxGridDBTableView(l);
+  view->SetName("cxGrid1DBTableView1");
+  view->SetDataSource(l->DS_MainTable);
+  TcxGridDBColumn* nome = view->CreateColumn();
+  nome->FieldName = "NOME";
+  l->Show();
+  nome->SetSortOrder(soAscending);
+  l->CliqueTituloCxGrid(view, nome);
+  EXPECT_EQ(Nomes(*l->MainTable), (std::vector<std::string>{"Celso", "Bruna", "Ari"}));
+  nome->SetSortOrder(soDescending);
+  l->CliqueTituloCxGrid(view, nome);
+  EXPECT_EQ(Nomes(*l->MainTable), (std::vector<std::string>{"Ari", "Bruna", "Celso"}));
+  EXPECT_EQ(Ocorrencias(l->MainTable->SQL().Text(), "/* Clausula WHERE */"), 1);
+  l->Free();
+}
+
+}  // namespace
