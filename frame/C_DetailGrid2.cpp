@@ -292,22 +292,21 @@ void TDetailGridComum::GravaEDesabilitaObjetos() {
   }
   if (OnShow) SavedObjects[0].OnShow = OnShow;
   OnShow = nullptr;
+  // Every control is recorded, however many the window owns: one left out would stay
+  // disabled for good.
   for (TComponent* c : ComponentList()) {
     const std::string classe = c->ClassName();
     if (classe == "TSpeedButton" && c != B_Sair) {
       auto* b = static_cast<TSpeedButton*>(c);
-      if (!jaGravado && static_cast<int>(SavedObjects.size()) <= kMaxSavedObjects)
-        SavedObjects.push_back({c, classe, b->Enabled(), false, {}, {}, {}, {}});
+      if (!jaGravado) SavedObjects.push_back({c, classe, b->Enabled(), false, {}, {}, {}, {}});
       b->SetEnabled(false);
     } else if (classe == "TMenuItem" && c != Sair1) {
       auto* m = static_cast<TMenuItem*>(c);
-      if (!jaGravado && static_cast<int>(SavedObjects.size()) <= kMaxSavedObjects)
-        SavedObjects.push_back({c, classe, m->Enabled(), false, {}, {}, {}, {}});
+      if (!jaGravado) SavedObjects.push_back({c, classe, m->Enabled(), false, {}, {}, {}, {}});
       m->SetEnabled(false);
     } else if (classe == "TDBGrid") {
       auto* g = static_cast<TDBGrid*>(c);
-      if (!jaGravado && static_cast<int>(SavedObjects.size()) <= kMaxSavedObjects)
-        SavedObjects.push_back({c, classe, false, g->ReadOnly(), {}, {}, {}, {}});
+      if (!jaGravado) SavedObjects.push_back({c, classe, false, g->ReadOnly(), {}, {}, {}, {}});
       g->SetReadOnly(true);
     }
   }

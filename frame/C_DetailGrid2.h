@@ -31,7 +31,6 @@ class TDetailGridComum : public vcl::TForm {
   VCL_CLASS(TDetailGridComum, vcl::TForm)
  public:
   enum class TGeracao { G2, G5 };
-  static constexpr int kMaxSavedObjects = 512;
 
   vcl::TPanel* Panel_ToolBar;
   vcl::TPanel* Panel_TopToolBar;

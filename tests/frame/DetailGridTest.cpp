@@ -320,3 +320,26 @@ TEST_F(DetailGridTest, Generation5AsksTheTranslatedCloseQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DetailGridTest, AWindowWithManyButtonsGetsEveryOneBack) {
+  Direitos(0, 1, 0);
+  std::vector<TSpeedButton*> botoes;
+  for (int i = 0; i < 600; ++i) {
+    botoes.push_back(new TSpeedButton(d));
+    botoes.back()->SetEnabled(i % 2 == 0);
+  }
+  ASSERT_TRUE(Q().Locate("CODIGO", rtl::Variant(1)));
+  dialogos.Modal("F_Cliente", [&](TForm& f) {
+    for (TSpeedButton* b : botoes) EXPECT_FALSE(b->Enabled());
+    f.Close();
+  });
+  d->AlteraRegistro(Q());
+  Exec("DELETE FROM ZELTA.PERMISSAO_PROGRAMA");
+  dialogos.Modal("F_Cliente", [](TForm& f) { f.Close(); });
+  d->NovoRegistro(Q());
+  for (size_t i = 0; i < botoes.size(); ++i) EXPECT_EQ(botoes[i]->Enabled(), i % 2 == 0) << i;
+}
+
+}  // namespace
