@@ -199,6 +199,7 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* AOwner) : TEntryGridComum(AOwner, TGera
 }
 
 void TF_EntryGrid2::FormShow(TObject*) {
+  if (!MainTable) throw rtl::Exception(Name() + ": a lista não tem consulta principal");
   if (!MainTableFiltro) MainTableFiltro = MainTable;
   SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
   Application->ProcessMessages();

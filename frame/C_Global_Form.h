@@ -1,5 +1,5 @@
 #pragma once
-// The bare frame of the second generation of plain windows, and the pieces every base window
+// The bare frame of the second generation of plain windows, and what every base window
 // of the module is made of: the white tool strip, tool-bar buttons and dividers, the Enter key
 // that moves the focus, and the user's insert/update/delete rights.
 #include <string>
