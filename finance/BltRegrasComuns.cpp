@@ -158,9 +158,13 @@ std::string Posicoes(const std::string& linha, size_t primeira, size_t ultima) {
   return r;
 }
 
-std::string TextoDoArquivo(const std::string& bytes) { return rtl::Cp1252ToUtf8(bytes); }
+std::string TextoDoArquivo(const std::string& bytes) {
+  return rtl::Cp1252ToUtf8(bytes);
+}
 
-std::string TextoParaArquivo(const std::string& texto) { return rtl::Utf8ToCp1252(texto); }
+std::string TextoParaArquivo(const std::string& texto) {
+  return rtl::Utf8ToCp1252(texto);
+}
 
 std::string EnderecoSacadoRemessa400(const TBltTitulo& t) {
   const TBltEndereco& e = t.Sacado.Endereco;

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "host/EventLoop.h"
+#include "platform/vcl/HostLoop.h"
 #include "host/Module.h"
 #include "host/Options.h"
 #include "host/Terminal.h"
@@ -151,7 +151,7 @@ int Run(const host::Options& o) {
     dbsync(nullptr, db.Handle(), nullptr);
     if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
     for (auto f : calls) f(nullptr, nullptr);
-    host::RunWhileWindowsOpen();
+    vcl::RunWhileWindowsOpen();
   } catch (const std::exception& e) {
     rc = Fail(std::string("erro no módulo: ") + e.what());
   } catch (...) {
@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     std::cerr << "zelta_host: " << error << "\n" << host::kUsage;
     return 2;
   }
-  host::InitEventLoop(argc, argv);
+  vcl::InitEventLoop(argc, argv);
   int rc = Run(*options);
-  host::ShutdownEventLoop();
+  vcl::ShutdownEventLoop();
   return rc;
 }

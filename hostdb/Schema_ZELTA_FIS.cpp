@@ -1,4 +1,4 @@
-// Tables of the ZELTA_FIS schema: the companies.
+// Tables of the ZELTA_FIS schema: the companies and the tax situations.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -21,6 +21,11 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_PAIS NUMBER(5),\n"
      "  RAMO_ATIVIDADE VARCHAR2(4),\n"
      "  LOGOTIPO BLOB)"},
+    {"ZELTA_FIS.SITUACAO_TRIBUTARIA",
+     "CREATE TABLE ZELTA_FIS.SITUACAO_TRIBUTARIA (\n"
+     "  CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(3) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100),\n"
+     "  DIFERIMENTO NUMBER(1))"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/data/DB.h"
 
@@ -34,10 +35,10 @@ inline void StoreFloat(rtl::Variant& out, double v, TFieldType t) {
 inline void StoreText(rtl::Variant& out, const char* p, size_t n, TFieldType t) {
   if (n == 0) return;
   if (t == ftString || t == ftFixedChar || t == ftMemo || t == ftOraClob || t == ftUnknown) {
-    out = rtl::Variant(std::string(p, n));
+    out = rtl::Variant(std::string_view(p, n));
     return;
   }
-  rtl::Variant raw(std::string(p, n));
+  rtl::Variant raw(std::string_view(p, n));
   try {
     out = CoerceValue(raw, t);
   } catch (const rtl::EConvertError&) {

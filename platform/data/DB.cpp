@@ -74,19 +74,6 @@ EDatabaseError::EDatabaseError(const std::string& message) : rtl::Exception(mess
 }
 
 // ------------------------------------------------------------- field types
-bool IsIntegerType(TFieldType t) {
-  return t == ftSmallint || t == ftInteger || t == ftLargeint || t == ftBoolean;
-}
-bool IsFloatType(TFieldType t) {
-  return t == ftFloat || t == ftCurrency || t == ftBCD;
-}
-bool IsDateType(TFieldType t) {
-  return t == ftDate || t == ftTime || t == ftDateTime;
-}
-bool IsBlobType(TFieldType t) {
-  return t == ftBlob || t == ftMemo || t == ftGraphic || t == ftOraBlob || t == ftOraClob;
-}
-
 rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t) {
   if (v.IsNull()) return v;
   bool isText = v.Type() == rtl::VarType::Text;

@@ -57,10 +57,19 @@ enum TFieldType {
   ftOraClob,
 };
 
-bool IsIntegerType(TFieldType t);
-bool IsFloatType(TFieldType t);
-bool IsDateType(TFieldType t);
-bool IsBlobType(TFieldType t);
+// Inline: the row readers ask these for every cell.
+inline bool IsIntegerType(TFieldType t) {
+  return t == ftSmallint || t == ftInteger || t == ftLargeint || t == ftBoolean;
+}
+inline bool IsFloatType(TFieldType t) {
+  return t == ftFloat || t == ftCurrency || t == ftBCD;
+}
+inline bool IsDateType(TFieldType t) {
+  return t == ftDate || t == ftTime || t == ftDateTime;
+}
+inline bool IsBlobType(TFieldType t) {
+  return t == ftBlob || t == ftMemo || t == ftGraphic || t == ftOraBlob || t == ftOraClob;
+}
 // Converts a value to the storage form of a field/param type (text to number,
 // number to text...). Throws rtl::EConvertError on text that does not fit.
 rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t);

@@ -196,20 +196,23 @@ class SqliteStatement : public IStatement {
     return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
   }
   void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    // One value handle per cell: the column_* calls each re-check the
+    // statement and the connection's error state.
     for (int i = 0; i < count; ++i) {
       if (sinks[i].slot < 0) continue;
       rtl::Variant& out = values[sinks[i].slot];
       auto t = static_cast<TFieldType>(sinks[i].fieldType);
-      switch (sqlite3_column_type(st_, i)) {
+      sqlite3_value* v = sqlite3_column_value(st_, i);
+      switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-          StoreInteger(out, sqlite3_column_int64(st_, i), t);
+          StoreInteger(out, sqlite3_value_int64(v), t);
           break;
         case SQLITE_FLOAT:
-          StoreFloat(out, sqlite3_column_double(st_, i), t);
+          StoreFloat(out, sqlite3_value_double(v), t);
           break;
         case SQLITE_TEXT: {
-          const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-          StoreText(out, p, static_cast<size_t>(sqlite3_column_bytes(st_, i)), t);
+          const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+          StoreText(out, p, static_cast<size_t>(sqlite3_value_bytes(v)), t);
           break;
         }
         case SQLITE_BLOB:

@@ -22,7 +22,9 @@ long DaysFromCivil(int y, int m, int d) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -41,15 +43,15 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int msec) {
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
-      msec < 0 || msec > 999)
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 ||
+      msec > 999)
     throw EConvertError("Invalid argument to time encode");
   return TDateTime((hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + msec) / 86400000.0);
 }
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                         int msec) {
-  return TDateTime(EncodeDate(year, month, day).Value + EncodeTime(hour, minute, second, msec).Value);
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec) {
+  return TDateTime(EncodeDate(year, month, day).Value +
+                   EncodeTime(hour, minute, second, msec).Value);
 }
 
 void DecodeDate(TDateTime d, int& year, int& month, int& day) {
@@ -85,9 +87,13 @@ void DecodeTime(TDateTime d, int& hour, int& minute, int& second, int& msec) {
   msec = static_cast<int>(ms % 1000);
 }
 
-TDateTime DateOf(TDateTime d) { return TDateTime(std::floor(d.Value)); }
+TDateTime DateOf(TDateTime d) {
+  return TDateTime(std::floor(d.Value));
+}
 
-double TimeOf(TDateTime d) { return d.Value - std::floor(d.Value); }
+double TimeOf(TDateTime d) {
+  return d.Value - std::floor(d.Value);
+}
 
 int DayOfWeek(TDateTime d) {
   // 1899-12-30 was a Saturday.
@@ -101,12 +107,14 @@ TDateTime Now() {
   std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-            1000;
+  auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                         local.tm_min, local.tm_sec, static_cast<int>(ms));
 }
 
-TDateTime Date() { return DateOf(Now()); }
+TDateTime Date() {
+  return DateOf(Now());
+}
 
 }  // namespace rtl

@@ -35,8 +35,8 @@ void DecodeDate(TDateTime d, int& year, int& month, int& day);
 void DecodeTime(TDateTime d, int& hour, int& minute, int& second, int& msec);
 
 TDateTime DateOf(TDateTime d);  // midnight of the same day
-double TimeOf(TDateTime d);      // fraction of the day
-int DayOfWeek(TDateTime d);      // 1 = Sunday .. 7 = Saturday
+double TimeOf(TDateTime d);     // fraction of the day
+int DayOfWeek(TDateTime d);     // 1 = Sunday .. 7 = Saturday
 
 TDateTime Now();
 TDateTime Date();

@@ -23,7 +23,9 @@ class EAbort : public Exception {
   EAbort() : Exception("Operation aborted") {}
 };
 
-[[noreturn]] inline void Abort() { throw EAbort(); }
+[[noreturn]] inline void Abort() {
+  throw EAbort();
+}
 
 // Floating-point division by zero where the modules let the processor fault.
 class EZeroDivide : public Exception {

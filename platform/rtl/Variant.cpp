@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace rtl {
 namespace {
@@ -45,44 +46,56 @@ TDateTime ParseDate(const std::string& s) {
 
 std::int64_t Variant::AsInteger() const {
   switch (Type()) {
-    case VarType::Null: return 0;
-    case VarType::Integer: return std::get<std::int64_t>(v_);
-    case VarType::Float: return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
+    case VarType::Null:
+      return 0;
+    case VarType::Integer:
+      return std::get<std::int64_t>(v_);
+    case VarType::Float:
+      return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
     case VarType::Text: {
-      double v = ParseNumber(std::get<std::string>(v_));
+      double v = ParseNumber(std::get<VarText>(v_).str());
       if (v != std::trunc(v))
-        throw EConvertError("'" + std::get<std::string>(v_) + "' is not a valid integer value");
+        throw EConvertError("'" + std::get<VarText>(v_).str() + "' is not a valid integer value");
       return static_cast<std::int64_t>(v);
     }
-    case VarType::DateTime: return static_cast<std::int64_t>(std::get<TDateTime>(v_).Value);
-    case VarType::Bytes: break;
+    case VarType::DateTime:
+      return static_cast<std::int64_t>(std::get<TDateTime>(v_).Value);
+    case VarType::Bytes:
+      break;
   }
   throw EConvertError("Could not convert variant to integer");
 }
 
 double Variant::AsFloat() const {
   switch (Type()) {
-    case VarType::Null: return 0.0;
-    case VarType::Integer: return static_cast<double>(std::get<std::int64_t>(v_));
-    case VarType::Float: return std::get<double>(v_);
-    case VarType::Text: return ParseNumber(std::get<std::string>(v_));
-    case VarType::DateTime: return std::get<TDateTime>(v_).Value;
-    case VarType::Bytes: break;
+    case VarType::Null:
+      return 0.0;
+    case VarType::Integer:
+      return static_cast<double>(std::get<std::int64_t>(v_));
+    case VarType::Float:
+      return std::get<double>(v_);
+    case VarType::Text:
+      return ParseNumber(std::get<VarText>(v_).str());
+    case VarType::DateTime:
+      return std::get<TDateTime>(v_).Value;
+    case VarType::Bytes:
+      break;
   }
   throw EConvertError("Could not convert variant to float");
 }
 
 std::string Variant::AsString() const {
   switch (Type()) {
-    case VarType::Null: return "";
-    case VarType::Integer: return std::to_string(std::get<std::int64_t>(v_));
-    case VarType::Float: {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(v_));
-      return buf;
-    }
-    case VarType::Text: return std::get<std::string>(v_);
-    case VarType::DateTime: return FormatDate(std::get<TDateTime>(v_));
+    case VarType::Null:
+      return "";
+    case VarType::Integer:
+      return std::to_string(std::get<std::int64_t>(v_));
+    case VarType::Float:
+      return FloatToStr(std::get<double>(v_));
+    case VarType::Text:
+      return std::get<VarText>(v_).str();
+    case VarType::DateTime:
+      return FormatDate(std::get<TDateTime>(v_));
     case VarType::Bytes: {
       const Bytes& b = std::get<Bytes>(v_);
       return std::string(b.begin(), b.end());
@@ -93,12 +106,18 @@ std::string Variant::AsString() const {
 
 TDateTime Variant::AsDateTime() const {
   switch (Type()) {
-    case VarType::Null: return TDateTime(0);
-    case VarType::Integer: return TDateTime(static_cast<double>(std::get<std::int64_t>(v_)));
-    case VarType::Float: return TDateTime(std::get<double>(v_));
-    case VarType::Text: return ParseDate(std::get<std::string>(v_));
-    case VarType::DateTime: return std::get<TDateTime>(v_);
-    case VarType::Bytes: break;
+    case VarType::Null:
+      return TDateTime(0);
+    case VarType::Integer:
+      return TDateTime(static_cast<double>(std::get<std::int64_t>(v_)));
+    case VarType::Float:
+      return TDateTime(std::get<double>(v_));
+    case VarType::Text:
+      return ParseDate(std::get<VarText>(v_).str());
+    case VarType::DateTime:
+      return std::get<TDateTime>(v_);
+    case VarType::Bytes:
+      break;
   }
   throw EConvertError("Could not convert variant to date");
 }

@@ -1,8 +1,11 @@
 #pragma once
 // One value type for field values, parameters and look-up results:
 // null, integer, float, text (UTF-8), date-time or bytes.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +17,68 @@ using Bytes = std::vector<std::uint8_t>;
 
 enum class VarType { Null, Integer, Float, Text, DateTime, Bytes };
 
+// Text of a variant: up to 31 bytes kept inline, longer on the heap. Most
+// field values (codes, names, states) fit, so reading a result set does not
+// allocate per cell.
+class VarText {
+ public:
+  VarText() noexcept { SetInline(0); }
+  VarText(const char* p, size_t n) {
+    if (n <= kInline) {
+      if (n) std::memcpy(buf_, p, n);
+      SetInline(n);
+    } else {
+      char* h = new char[n];
+      std::memcpy(h, p, n);
+      heap_.ptr = h;
+      heap_.len = n;
+      buf_[kTag] = kHeap;
+    }
+  }
+  VarText(const VarText& o) : VarText(o.data(), o.size()) {}
+  VarText(VarText&& o) noexcept {
+    std::memcpy(static_cast<void*>(this), &o, sizeof *this);
+    o.SetInline(0);
+  }
+  VarText& operator=(const VarText& o) {
+    if (this != &o) *this = VarText(o);
+    return *this;
+  }
+  VarText& operator=(VarText&& o) noexcept {
+    if (this != &o) {
+      Free();
+      std::memcpy(static_cast<void*>(this), &o, sizeof *this);
+      o.SetInline(0);
+    }
+    return *this;
+  }
+  ~VarText() { Free(); }
+
+  const char* data() const { return OnHeap() ? heap_.ptr : buf_; }
+  size_t size() const { return OnHeap() ? heap_.len : static_cast<unsigned char>(buf_[kTag]); }
+  std::string_view view() const { return {data(), size()}; }
+  std::string str() const { return std::string(data(), size()); }
+  bool operator==(const VarText& o) const { return view() == o.view(); }
+
+ private:
+  static constexpr size_t kTag = 31;
+  static constexpr size_t kInline = 31;
+  static constexpr char kHeap = static_cast<char>(0xFF);
+  bool OnHeap() const { return buf_[kTag] == kHeap; }
+  void SetInline(size_t n) { buf_[kTag] = static_cast<char>(n); }
+  void Free() {
+    if (OnHeap()) delete[] heap_.ptr;
+  }
+  struct Heap {
+    char* ptr;
+    size_t len;
+  };
+  union {
+    char buf_[32];
+    Heap heap_;
+  };
+};
+
 class Variant {
  public:
   Variant() = default;
@@ -23,8 +88,9 @@ class Variant {
   Variant(long long v) : v_(static_cast<std::int64_t>(v)) {}
   Variant(double v) : v_(v) {}
   Variant(bool v) : v_(static_cast<std::int64_t>(v ? 1 : 0)) {}
-  Variant(const char* v) : v_(std::string(v)) {}
-  Variant(std::string v) : v_(std::move(v)) {}
+  Variant(const char* v) : v_(std::in_place_type<VarText>, v, std::strlen(v)) {}
+  Variant(const std::string& v) : v_(std::in_place_type<VarText>, v.data(), v.size()) {}
+  explicit Variant(std::string_view v) : v_(std::in_place_type<VarText>, v.data(), v.size()) {}
   Variant(TDateTime v) : v_(v) {}
   Variant(Bytes v) : v_(std::move(v)) {}
 
@@ -38,12 +104,12 @@ class Variant {
   std::string AsString() const;    // dates as dd/mm/yyyy[ hh:nn:ss]
   TDateTime AsDateTime() const;    // throws EConvertError on text that is no date
   bool AsBoolean() const { return AsInteger() != 0; }
-  const Bytes& AsBytes() const;    // throws EConvertError when not bytes
+  const Bytes& AsBytes() const;  // throws EConvertError when not bytes
 
   bool operator==(const Variant& other) const = default;
 
  private:
-  std::variant<std::monostate, std::int64_t, double, std::string, TDateTime, Bytes> v_;
+  std::variant<std::monostate, std::int64_t, double, VarText, TDateTime, Bytes> v_;
 };
 
 }  // namespace rtl

@@ -26,8 +26,8 @@ TEST(MemoryTable, RowsLiveInMemoryWithFieldEventsOnEveryAssignment) {
     m.Post();
   }
   EXPECT_EQ(m.RecordCount(), 3);
-  EXPECT_EQ(log.front(), "validate 1.5");
-  EXPECT_EQ(log[1], "change 1.5");
+  EXPECT_EQ(log.front(), "validate 1,5");  // read back in the module's own format
+  EXPECT_EQ(log[1], "change 1,5");
 
   m.Edit();
   EXPECT_THROW(m.FieldByName("QTDE")->SetAsFloat(-1), EDatabaseError);

@@ -12,7 +12,7 @@ TEST(DateTime, DayNumbersMatchTheDatabaseCount) {
     int y, m, d;
     double days;
   } cases[] = {
-      {1899, 12, 30, 0},   {1899, 12, 31, 1},   {1900, 3, 1, 61},     {1997, 10, 7, 35710},
+      {1899, 12, 30, 0},    {1899, 12, 31, 1},    {1900, 3, 1, 61},     {1997, 10, 7, 35710},
       {2000, 2, 29, 36585}, {2025, 2, 22, 45710}, {1800, 1, 1, -36522}, {9999, 12, 31, 2958465},
   };
   for (const auto& c : cases) {
@@ -44,4 +44,9 @@ TEST(Variant, ConversionsFollowTheModulesHabits) {
   EXPECT_EQ(Variant("02/01/2026").AsDateTime(), EncodeDate(2026, 1, 2));
   EXPECT_THROW(Variant("abc").AsInteger(), EConvertError);
   EXPECT_THROW(Variant("1,5").AsInteger(), EConvertError);
+}
+
+TEST(Variant, FloatsReadAsTextWithTheDecimalComma) {
+  EXPECT_EQ(Variant(1234.5).AsString(), "1234,5");
+  EXPECT_DOUBLE_EQ(Variant(Variant(0.1).AsString()).AsFloat(), 0.1);
 }

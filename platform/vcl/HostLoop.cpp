@@ -1,10 +1,10 @@
-#include "host/EventLoop.h"
+#include "platform/vcl/HostLoop.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <memory>
 
-namespace host {
+namespace vcl {
 
 namespace {
 
@@ -32,4 +32,4 @@ void ShutdownEventLoop() {
   app.reset();
 }
 
-}  // namespace host
+}  // namespace vcl

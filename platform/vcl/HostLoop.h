@@ -1,8 +1,8 @@
 #pragma once
-// The host's user-interface loop. A module's windows live on it: modal ones
+// The host program's user-interface loop. A module's windows live on it: modal ones
 // run inside the export call, modeless ones after it returns.
 
-namespace host {
+namespace vcl {
 
 // Creates the application object before any module is loaded.
 void InitEventLoop(int& argc, char** argv);
@@ -11,4 +11,4 @@ void RunWhileWindowsOpen();
 // Ends the application object (after the modules are unloaded).
 void ShutdownEventLoop();
 
-}  // namespace host
+}  // namespace vcl

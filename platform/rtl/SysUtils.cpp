@@ -1,0 +1,414 @@
+#include "platform/rtl/SysUtils.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Rounding.h"
+#include "platform/rtl/Utf.h"
+
+namespace rtl {
+namespace {
+
+// Splits "pos;neg;zero" at semicolons outside quotes.
+std::vector<std::string> Sections(const std::string& format) {
+  std::vector<std::string> out(1);
+  char quote = 0;
+  for (char c : format) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == ';') {
+      out.emplace_back();
+      continue;
+    }
+    out.back() += c;
+  }
+  return out;
+}
+
+struct NumberPattern {
+  int intPlaceholders = 0;  // '0' and '#' before the decimal point
+  int forcedInt = 0;        // integer positions that always print (from the first '0')
+  int minDecimals = 0;
+  int maxDecimals = 0;
+  bool thousands = false;
+};
+
+NumberPattern Scan(const std::string& section) {
+  NumberPattern p;
+  bool afterPoint = false;
+  int firstZero = -1;
+  char quote = 0;
+  for (char c : section) {
+    if (quote) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '.') {
+      afterPoint = true;
+    } else if (c == ',' && !afterPoint) {
+      p.thousands = true;
+    } else if (c == '0' || c == '#') {
+      if (afterPoint) {
+        ++p.maxDecimals;
+        if (c == '0') p.minDecimals = p.maxDecimals;
+      } else {
+        if (c == '0' && firstZero < 0) firstZero = p.intPlaceholders;
+        ++p.intPlaceholders;
+      }
+    }
+  }
+  p.forcedInt = firstZero < 0 ? 0 : p.intPlaceholders - firstZero;
+  return p;
+}
+
+std::string Render(const std::string& section, const NumberPattern& p, const std::string& intDigits,
+                   const std::string& fracDigits) {
+  const TFormatSettings& fs = FormatSettings();
+  std::string out;
+  const int len = static_cast<int>(intDigits.size());
+  int k = 0;     // integer placeholders seen
+  int frac = 0;  // fraction placeholders seen
+  bool afterPoint = false;
+  char quote = 0;
+  auto separatorAfter = [&](int exponent) {
+    if (p.thousands && exponent > 0 && exponent % 3 == 0) out += fs.ThousandSeparator;
+  };
+  for (char c : section) {
+    if (quote) {
+      if (c == quote)
+        quote = 0;
+      else
+        out += c;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '.') {
+      if (!afterPoint && !fracDigits.empty()) out += fs.DecimalSeparator;
+      afterPoint = true;
+    } else if (c == ',') {
+      // only switches the thousands separator on
+    } else if ((c == '0' || c == '#') && !afterPoint) {
+      if (k == 0) {
+        // digits the pattern has no room for go in front of the first placeholder
+        for (int e = len - 1; e >= p.intPlaceholders; --e) {
+          out += intDigits[static_cast<size_t>(len - 1 - e)];
+          separatorAfter(e);
+        }
+      }
+      int e = p.intPlaceholders - 1 - k;
+      if (e < len) {
+        out += intDigits[static_cast<size_t>(len - 1 - e)];
+        separatorAfter(e);
+      } else if (e < p.forcedInt) {
+        out += '0';
+        separatorAfter(e);
+      }
+      ++k;
+    } else if (c == '0' || c == '#') {
+      if (frac < static_cast<int>(fracDigits.size())) out += fracDigits[static_cast<size_t>(frac)];
+      ++frac;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string TrimChars(const std::string& s, bool left, bool right) {
+  size_t b = 0, e = s.size();
+  if (left)
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  if (right)
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+bool ParseFloat(const std::string& text, double& value) {
+  std::string t = Trim(text);
+  const char dec = FormatSettings().DecimalSeparator;
+  for (char& c : t) {
+    if (c == dec)
+      c = '.';
+    else if (c == '.')
+      return false;  // a point that is not the decimal separator
+  }
+  if (t.empty() || t.find_first_of("xXnNiIpP") != std::string::npos) return false;
+  char* end = nullptr;
+  value = std::strtod(t.c_str(), &end);
+  return end != t.c_str() && *end == '\0';
+}
+
+}  // namespace
+
+std::string FormatFloat(const std::string& format, double value) {
+  std::vector<std::string> sections = Sections(format);
+  auto pick = [&](size_t i) {
+    return i < sections.size() && !sections[i].empty() ? sections[i] : sections[0];
+  };
+  const bool negative = value < 0;
+  std::string section = negative ? pick(1) : sections[0];
+  bool ownNegativeSection = negative && sections.size() > 1 && !sections[1].empty();
+
+  NumberPattern p = Scan(section);
+  double rounded = RoundDecimal(std::fabs(value), p.maxDecimals, TieBreak::HalfAwayFromZero);
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", p.maxDecimals, rounded);
+  std::string digits(buf);
+  size_t point = digits.find('.');
+  std::string intDigits = digits.substr(0, point);
+  std::string fracDigits = point == std::string::npos ? "" : digits.substr(point + 1);
+  if (intDigits == "0") intDigits.clear();
+  bool isZero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos;
+  if (isZero && sections.size() > 2 && !sections[2].empty()) {
+    section = sections[2];
+    p = Scan(section);
+    ownNegativeSection = true;  // the zero section carries no sign
+  }
+  while (static_cast<int>(fracDigits.size()) > p.minDecimals && !fracDigits.empty() &&
+         fracDigits.back() == '0')
+    fracDigits.pop_back();
+  std::string out = Render(section, p, intDigits, fracDigits);
+  if (negative && !isZero && !ownNegativeSection) out = "-" + out;
+  return out;
+}
+
+std::string FormatDateTime(const std::string& format, TDateTime value) {
+  const TFormatSettings& fs = FormatSettings();
+  int y, mo, d, h, mi, s, ms;
+  DecodeDate(value, y, mo, d);
+  DecodeTime(value, h, mi, s, ms);
+  std::string out;
+  bool lastWasHour = false;
+  auto two = [](int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return std::string(b);
+  };
+  auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  size_t i = 0;
+  auto run = [&](char c) {
+    size_t n = 0;
+    while (i + n < format.size() && lower(format[i + n]) == c) ++n;
+    return n;
+  };
+  while (i < format.size()) {
+    char c = lower(format[i]);
+    if (format[i] == '"' || format[i] == '\'') {
+      char q = format[i++];
+      while (i < format.size() && format[i] != q) out += format[i++];
+      ++i;
+      continue;
+    }
+    if (c == 'c') {
+      out += FormatDateTime(fs.ShortDateFormat, value);
+      if (h || mi || s) out += " " + FormatDateTime(fs.LongTimeFormat, value);
+      ++i;
+      continue;
+    }
+    if (c == 'a' && format.compare(i, 5, "am/pm") == 0) {
+      out += h < 12 ? "am" : "pm";
+      i += 5;
+      continue;
+    }
+    size_t n = run(c);
+    bool hour = false;
+    switch (c) {
+      case 'd':
+        if (n == 1)
+          out += std::to_string(d);
+        else if (n == 2)
+          out += two(d);
+        else if (n == 3)
+          out += fs.ShortDayNames[DayOfWeek(value) - 1];
+        else
+          out += fs.LongDayNames[DayOfWeek(value) - 1];
+        break;
+      case 'm':
+        if (lastWasHour && n <= 2) {
+          out += n == 1 ? std::to_string(mi) : two(mi);
+        } else if (n == 1) {
+          out += std::to_string(mo);
+        } else if (n == 2) {
+          out += two(mo);
+        } else if (n == 3) {
+          out += fs.ShortMonthNames[mo - 1];
+        } else {
+          out += fs.LongMonthNames[mo - 1];
+        }
+        break;
+      case 'y':
+        out += n <= 2 ? two(y % 100) : std::to_string(y);
+        break;
+      case 'h':
+        out += n == 1 ? std::to_string(h) : two(h);
+        hour = true;
+        break;
+      case 'n':
+        out += n == 1 ? std::to_string(mi) : two(mi);
+        break;
+      case 's':
+        out += n == 1 ? std::to_string(s) : two(s);
+        break;
+      case 'z': {
+        char b[8];
+        std::snprintf(b, sizeof b, n >= 3 ? "%03d" : "%d", ms);
+        out += b;
+        break;
+      }
+      case '/':
+        out += std::string(n, fs.DateSeparator);
+        break;
+      case ':':
+        out += std::string(n, fs.TimeSeparator);
+        break;
+      default:
+        out += format.substr(i, n);
+        break;
+    }
+    if (c != ' ' && c != ':') lastWasHour = hour;
+    i += n;
+  }
+  return out;
+}
+
+std::string IntToStr(std::int64_t value) {
+  return std::to_string(value);
+}
+
+std::string FloatToStr(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  std::string s(buf);
+  for (char& c : s)
+    if (c == '.') c = FormatSettings().DecimalSeparator;
+  return s;
+}
+
+double StrToFloat(const std::string& text) {
+  double v;
+  if (!ParseFloat(text, v))
+    throw EConvertError("'" + text + "' is not a valid floating point value");
+  return v;
+}
+
+double StrToFloatDef(const std::string& text, double fallback) {
+  double v;
+  return ParseFloat(text, v) ? v : fallback;
+}
+
+std::int64_t StrToInt(const std::string& text) {
+  std::string t = Trim(text);
+  char* end = nullptr;
+  long long v = std::strtoll(t.c_str(), &end, 10);
+  if (t.empty() || *end != '\0') throw EConvertError("'" + text + "' is not a valid integer value");
+  return v;
+}
+
+std::int64_t StrToIntDef(const std::string& text, std::int64_t fallback) {
+  try {
+    return StrToInt(text);
+  } catch (const EConvertError&) {
+    return fallback;
+  }
+}
+
+std::string DateToStr(TDateTime value) {
+  return FormatDateTime(FormatSettings().ShortDateFormat, value);
+}
+
+std::string DateTimeToStr(TDateTime value) {
+  return FormatDateTime("c", value);
+}
+
+TDateTime StrToDateTime(const std::string& text) {
+  int d = 0, m = 0, y = 0, h = 0, mi = 0, s = 0;
+  char sep = FormatSettings().DateSeparator;
+  std::string pattern = std::string("%d") + sep + "%d" + sep + "%d %d:%d:%d";
+  int n = std::sscanf(Trim(text).c_str(), pattern.c_str(), &d, &m, &y, &h, &mi, &s);
+  if (n < 3 || n == 4) throw EConvertError("'" + text + "' is not a valid date");
+  if (y < 100) y += y < 50 ? 2000 : 1900;
+  if (!IsValidDate(y, m, d) || h > 23 || mi > 59 || s > 59)
+    throw EConvertError("'" + text + "' is not a valid date");
+  return EncodeDateTime(y, m, d, h, mi, s);
+}
+
+TDateTime StrToDate(const std::string& text) {
+  return DateOf(StrToDateTime(text));
+}
+
+std::string Trim(const std::string& text) {
+  return TrimChars(text, true, true);
+}
+std::string TrimLeft(const std::string& text) {
+  return TrimChars(text, true, false);
+}
+std::string TrimRight(const std::string& text) {
+  return TrimChars(text, false, true);
+}
+
+std::string UpperCase(const std::string& text) {
+  std::string s = text;
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return s;
+}
+
+std::string LowerCase(const std::string& text) {
+  std::string s = text;
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return s;
+}
+
+std::string AnsiUpperCase(const std::string& text) {
+  std::u16string s = Utf8ToUtf16(text);
+  for (auto& c : s)
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = c - 32;
+  return Utf16ToUtf8(s);
+}
+
+std::string AnsiLowerCase(const std::string& text) {
+  std::u16string s = Utf8ToUtf16(text);
+  for (auto& c : s)
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = c + 32;
+  return Utf16ToUtf8(s);
+}
+
+std::string Copy(const std::string& text, int index, int count) {
+  std::u16string s = Utf8ToUtf16(text);
+  if (index < 1) index = 1;
+  if (count <= 0 || index > static_cast<int>(s.size())) return "";
+  return Utf16ToUtf8(s.substr(static_cast<size_t>(index - 1), static_cast<size_t>(count)));
+}
+
+int Pos(const std::string& sub, const std::string& text) {
+  if (sub.empty()) return 0;
+  std::u16string s = Utf8ToUtf16(text);
+  size_t at = s.find(Utf8ToUtf16(sub));
+  return at == std::u16string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int Length(const std::string& text) {
+  return Utf16Length(text);
+}
+
+TDateTime IncMonth(TDateTime value, int months) {
+  int y, m, d;
+  DecodeDate(value, y, m, d);
+  int total = y * 12 + (m - 1) + months;
+  y = total / 12;
+  m = total % 12 + 1;
+  if (d > DaysInMonth(y, m)) d = DaysInMonth(y, m);
+  return EncodeDate(y, m, d) + TimeOf(value);
+}
+
+}  // namespace rtl
