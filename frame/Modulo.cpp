@@ -5,6 +5,7 @@
 
 #include "frame/Mensagens.h"
 #include "frame/U_DataModule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Dialogs.h"
@@ -30,20 +31,6 @@ std::optional<TRegistroObjetoModulo>& Registro(TObjetoModulo objeto) {
   return registros.at(static_cast<size_t>(objeto));
 }
 
-void MostraEmDialogo(const TMensagem& m) {
-  if (!m.Titulo.empty()) {
-    int icone = m.Tipo == tmErro         ? vcl::MB_ICONERROR
-                : m.Tipo == tmInformacao ? vcl::MB_ICONINFORMATION
-                                         : vcl::MB_ICONWARNING;
-    vcl::Application->MessageBox(m.Texto, m.Titulo, vcl::MB_OK | icone);
-    return;
-  }
-  vcl::TMsgDlgType tipo = m.Tipo == tmErro         ? vcl::mtError
-                          : m.Tipo == tmInformacao ? vcl::mtInformation
-                                                   : vcl::mtWarning;
-  vcl::MessageDlg(m.Texto, tipo, {vcl::mbOK});
-}
-
 }  // namespace
 
 void RegistraObjetoModulo(TObjetoModulo objeto, TRegistroObjetoModulo registro) {
@@ -57,10 +44,17 @@ void RegistraTratadorExcecoes(vcl::TExceptionEvent tratador) {
 void IniciaModulo() {
   if (iniciado) return;
   iniciado = true;
+  // The error window is the one shared object every module has; the search
+  // dialogs register themselves as they come.
+  if (!Registro(TObjetoModulo::Erro)) RegistraObjetoModulo(TObjetoModulo::Erro, F_Erro);
+  if (!tratadorExcecoes)
+    tratadorExcecoes = [](vcl::TObject* Sender, const std::exception& E) {
+      if (F_Erro) F_Erro->Translate(Sender, E);
+    };
   for (TObjetoModulo objeto : kOrdemCriacao)
     if (auto& r = Registro(objeto); r && r->Cria) r->Cria(vcl::Application);
   DataModule_Library = vcl::Create<TDataModule_Library>(vcl::Application);
-  mensagemAnterior = SetMostraMensagem(MostraEmDialogo);
+  mensagemAnterior = MostraMensagensEmDialogos();
   rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 

@@ -12,8 +12,7 @@ vcl::TForm* F_Faturamento = nullptr;
 // globals must exist first. The host always calls DBSync first.
 void Inicia() {
   if (ModuloIniciado()) return;
-  // The shared search dialogs and the error window register here
-  // (RegistraObjetoModulo, RegistraTratadorExcecoes) before start-up.
+  // The shared search dialogs register here (RegistraObjetoModulo) before start-up.
   IniciaModulo();
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/U_Erro.h"
+
 #include "frame/ChamadaExportacao.h"
 #include "frame/Mensagens.h"
 #include "frame/DataModuleLibrary.h"
@@ -397,6 +399,20 @@ TEST_F(ModuleFrameTest, TheLibraryMessagesGoToTheDialogs) {
   EXPECT_EQ(dialogs.Shown()[0].type, vcl::mtError);
   EXPECT_EQ(dialogs.Shown()[1].caption, "Erro na impressão");
   EXPECT_EQ(dialogs.Shown()[1].type, vcl::mtWarning);
+}
+
+TEST_F(ModuleFrameTest, AfterDBSyncAnUnexpectedErrorReachesTheErrorWindow) {
+  ASSERT_NE(F_Erro, nullptr);
+  SincronizaModulo(db().Handle());
+  testsupport::ScriptedDialogs dialogs;
+  std::string exibida;
+  dialogs.Modal("F_Erro", [&](vcl::TForm& f) {
+    exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+    f.SetModalResult(vcl::mrOk);
+  });
+  vcl::Application->HandleException(
+      nullptr, std::make_exception_ptr(data::EDatabaseError("ORA-20001: Romaneio já faturado.")));
+  EXPECT_EQ(exibida, "Romaneio já faturado.");
 }
 
 }  // namespace
