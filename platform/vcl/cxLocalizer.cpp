@@ -68,10 +68,15 @@ void TcxLocalizer::LoadFromFile() {
 }
 
 void TcxLocalizer::LoadFromFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EFOpenError("Cannot open file \"" + fileName + "\".");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EFOpenError("Cannot open file \"" + fileName + "\".");
+  std::string bytes;
+  try {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw std::ios_base::failure("open");
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::ios_base::failure("read");
+  } catch (const std::ios_base::failure&) {
+    throw EFOpenError("Cannot open file \"" + fileName + "\".");
+  }
   FileName = fileName;
   std::vector<Language> languages;
   std::istringstream lines(Decode(bytes));
