@@ -22,7 +22,6 @@ constexpr int kScrollWidth = 16;
 // Paints the pictures of the rows; the live panel is a child widget over the current row.
 class CtrlGridWidget : public QWidget {
  public:
-  std::function<void()> ensureBuilt;
   std::function<void(int row)> clicked;
   std::vector<QPixmap> pictures;
   int panelHeight = 72;
@@ -30,7 +29,8 @@ class CtrlGridWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (ensureBuilt) ensureBuilt();
+    // The pictures are taken outside painting (grabbing a child while painting would
+    // recurse); a pending change has its redraw posted already.
     QPainter p(this);
     for (size_t row = 0; row < pictures.size(); ++row)
       if (!pictures[row].isNull())
@@ -67,7 +67,6 @@ TDBCtrlGrid::TDBCtrlGrid(TComponent* AOwner)
     : TWinControl(AOwner), impl_(std::make_unique<Impl>()), link_(std::make_unique<Link>(this)) {
   auto* w = new CtrlGridWidget();
   impl_->widget = w;
-  w->ensureBuilt = [this] { Build(); };
   w->clicked = [this](int row) { UserClickRow(row); };
   AttachPeer(new detail::Peer(this, w));
   QObject::connect(w->scroll, &QScrollBar::valueChanged, w, [this](int value) {
@@ -82,7 +81,6 @@ TDBCtrlGrid::TDBCtrlGrid(TComponent* AOwner)
 
 TDBCtrlGrid::~TDBCtrlGrid() {
   link_.reset();
-  impl_->widget->ensureBuilt = nullptr;
   impl_->widget->clicked = nullptr;
 }
 
