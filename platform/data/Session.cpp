@@ -147,7 +147,17 @@ void Session::Rollback() {
   if (!conn_->AutoCommit()) conn_->ExecScript("ROLLBACK");
   inTransaction_ = false;
   savepoints_.clear();
+  KeepSequences();
   ReplayBorrowed(true, 0);
+}
+
+// Sequence values taken in undone work stay used, as on the server.
+void Session::KeepSequences() {
+  try {
+    conn_->ExecScript("SELECT ORA_KEEP_SEQUENCES()");
+  } catch (const std::exception&) {
+    // A rollback must not fail on it.
+  }
 }
 
 void Session::Savepoint(const std::string& name) {
@@ -175,6 +185,7 @@ void Session::RollbackToSavepoint(const std::string& name) {
   }
   savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+  KeepSequences();
   ReplayBorrowed(false, savepoints_.size());
 }
 

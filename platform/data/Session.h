@@ -82,6 +82,7 @@ class Session {
   void Connect();
   std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
   void ReplayBorrowed(bool all, size_t fromDepth);
+  void KeepSequences();
 
   struct Borrowed {
     std::string sql;

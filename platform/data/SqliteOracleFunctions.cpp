@@ -553,6 +553,9 @@ namespace {
 struct State {
   OracleHooks hooks;
   std::unordered_map<std::string, long long> currval;
+  // Values taken inside the open transaction: a rollback must not hand them
+  // out again, as a sequence stands outside transactions.
+  std::unordered_map<std::string, long long> taken;
 };
 
 using Args = sqlite3_value**;
@@ -1113,7 +1116,37 @@ void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
   }
   if (!found) throw Exception("ORA-02289: sequence does not exist");
   st.currval[name] = v;
+  if (!sqlite3_get_autocommit(db)) st.taken[name] = v;
   sqlite3_result_int64(ctx, v);
+}
+
+// After a rollback: moves each sequence past the values this connection took
+// in the undone work.
+void FnKeepSequences(sqlite3_context* ctx, State& st, int, Args) {
+  sqlite3* db = sqlite3_context_db_handle(ctx);
+  sqlite3_stmt* up = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "UPDATE ORA_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1 AND "
+                         "((INCREMENT_BY >= 0 AND LAST_VALUE < ?2) OR "
+                         "(INCREMENT_BY < 0 AND LAST_VALUE > ?2))",
+                         -1, &up, nullptr) != SQLITE_OK)
+    throw Exception(sqlite3_errmsg(db));
+  std::string err;
+  // Each update may commit on its own, and a commit empties the list.
+  auto taken = st.taken;
+  for (const auto& [name, v] : taken) {
+    sqlite3_bind_text(up, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(up, 2, v);
+    if (sqlite3_step(up) != SQLITE_DONE) {
+      err = sqlite3_errmsg(db);
+      break;
+    }
+    sqlite3_reset(up);
+  }
+  sqlite3_finalize(up);
+  if (!err.empty()) throw Exception(err);
+  if (sqlite3_get_autocommit(db)) st.taken.clear();
+  sqlite3_result_null(ctx);
 }
 
 void FnCurrval(sqlite3_context* ctx, State& st, int, Args a) {
@@ -1452,10 +1485,19 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_CALL", -1, FnCall, false},
       {"ORA_NEXTVAL", 1, FnNextval, false},
       {"ORA_CURRVAL", 1, FnCurrval, false},
+      {"ORA_KEEP_SEQUENCES", 0, FnKeepSequences, false},
       {"ORA_ROWNUM", 1, FnRownum, false},
       {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
+  // Values taken in committed work are safe from a later rollback.
+  sqlite3_commit_hook(
+      db,
+      [](void* p) {
+        static_cast<State*>(p)->taken.clear();
+        return 0;
+      },
+      st.get());
   if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
                                  ListAggFinal, nullptr) != SQLITE_OK)
     throw Exception(std::string("Cannot register ORA_LISTAGG: ") + sqlite3_errmsg(db));
