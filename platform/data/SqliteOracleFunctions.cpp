@@ -997,6 +997,12 @@ void FnMod(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, y == 0 ? x : x - y * std::trunc(x / y));
 }
 
+// The divisor of a / b, checked: Oracle raises where SQLite gives NULL.
+void FnDivisor(sqlite3_context* ctx, State&, int, Args a) {
+  if (!IsNull(a[0]) && Number(a[0]) == 0) throw Exception("ORA-01476: divisor is equal to zero");
+  sqlite3_result_value(ctx, a[0]);
+}
+
 template <double (*F)(double)>
 void Unary(sqlite3_context* ctx, State&, int argc, Args a) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
@@ -1478,6 +1484,7 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"SQRT", 1, Unary<Sqrt>, true},
       {"POWER", 2, FnPower, true},
       {"ORA_CONCAT", -1, FnConcat, true},
+      {"ORA_DIVISOR", 1, FnDivisor, true},
       {"ORA_EXTRACT", 2, FnExtract, true},
       {"ORA_SYSDATE", 0, FnSysdate, false},
       {"ORA_USER", 0, FnUser, false},

@@ -44,3 +44,49 @@ TEST_F(ReviewTest, SequenceValuesAreNotHandedOutAgainAfterRollback) {
   db.Rollback();
   EXPECT_EQ(NextValue(db, "SQ_NOTA"), 7);
 }
+
+// A price per kilo over a zero weight is an error on the server, never a
+// silent NULL written into the row.
+TEST_F(ReviewTest, DivisionByZeroIsAnErrorAsOnTheServer) {
+  auto value = [&](const std::string& expr) {
+    TQuery q(&db);
+    q.SetSQLText("SELECT " + expr + " V FROM CLIENTE WHERE CODIGO = 2");
+    q.Open();
+    return q.FieldByName("V")->IsNull() ? std::string("NULL") : q.FieldByName("V")->AsString();
+  };
+  struct Case {
+    const char* expr;
+    const char* result;  // nullptr: ORA-01476
+  } cases[] = {
+      {"10 / 4", "2,5"},
+      {"LIMITE / CODIGO / 2", "50,25"},
+      {"LIMITE / -CODIGO * 2", "-201"},
+      {"LIMITE / (CODIGO - 1) / 4", "50,25"},
+      {"LIMITE / NVL(CADASTRO, 4)", "50,25"},
+      {"SUM(LIMITE) / COUNT(*)", "201"},
+      {"LIMITE / NULL", "NULL"},
+      {"10 / 0", nullptr},
+      {"LIMITE / (CODIGO - 2)", nullptr},
+      {"LIMITE / -(CODIGO - 2) + 1", nullptr},
+      {"LIMITE / NVL(CADASTRO, 0)", nullptr},
+      {"LIMITE / CASE WHEN CODIGO = 2 THEN 0 ELSE 1 END", nullptr},
+      {"LIMITE / CLIENTE.CODIGO * 0 / (CODIGO * 0)", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expr);
+    if (c.result) {
+      EXPECT_EQ(value(c.expr), c.result);
+    } else {
+      try {
+        value(c.expr);
+        ADD_FAILURE() << "no error";
+      } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("ORA-01476"), std::string::npos) << e.what();
+      }
+    }
+  }
+  TParams p;
+  p.CreateParam(ftFloat, "PESO")->SetAsFloat(0);
+  EXPECT_THROW(db.Execute("UPDATE CLIENTE SET LIMITE = LIMITE / :PESO", &p), EDatabaseError);
+  EXPECT_EQ(Count(db, "LIMITE IS NULL"), 0);
+}
