@@ -24,6 +24,7 @@ class DialectCache {
 
 struct SessionFamily {
   std::vector<Session*> members;
+  std::uint64_t lastSerial = 0;
 };
 
 namespace {}  // namespace
@@ -34,6 +35,7 @@ Session* Session::Create(const rtl::TStringList& params, std::function<long long
   s->uid_ = std::move(uid);
   s->registry_ = std::make_shared<StoredCodeRegistry>();
   s->family_ = std::make_shared<SessionFamily>();
+  s->serial_ = ++s->family_->lastSerial;
   std::string name = params.Values("DATABASE NAME");
   if (name.empty() || name == ":memory:") {
     // A private scratch file on RAM-backed storage: second connections of this
@@ -68,6 +70,7 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
   s->Clock = Clock;
   s->Authenticate = Authenticate;
   s->family_ = family_;
+  s->serial_ = ++family_->lastSerial;
   s->uid_ = uid_;
   try {
     s->Connect();
