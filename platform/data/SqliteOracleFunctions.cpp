@@ -166,7 +166,11 @@ DateParts Split(double value) {
   // Years 1..9999, as Oracle dates.
   if (!(value >= -693593 && value < 2958466))
     throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
-  long long secs = std::llround(value * 86400.0);
+  // Whole seconds, as a server date holds: fractions are cut, not rounded
+  // (23:59:59.6 is still that day); rounding to milliseconds first only
+  // clears the noise of day fractions such as 1/24.
+  long long ms = std::llround(value * 86400000.0);
+  long long secs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
   long long days = secs >= 0 ? secs / 86400 : -((-secs + 86399) / 86400);
   long long rest = secs - days * 86400;
   DateParts p;

@@ -90,3 +90,20 @@ TEST_F(ReviewTest, DivisionByZeroIsAnErrorAsOnTheServer) {
   EXPECT_THROW(db.Execute("UPDATE CLIENTE SET LIMITE = LIMITE / :PESO", &p), EDatabaseError);
   EXPECT_EQ(Count(db, "LIMITE IS NULL"), 0);
 }
+
+// The clock carries milliseconds; a date on the server has whole seconds, so
+// the last instant of a year still belongs to it.
+TEST_F(ReviewTest, FractionsOfASecondNeverPushADateIntoTheNextDay) {
+  db.SetClock([] { return rtl::EncodeDateTime(2026, 12, 31, 23, 59, 59, 600); });
+  TQuery q(&db);
+  q.SetSQLText(
+      "SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS DY') A, TO_CHAR(TRUNC(SYSDATE, 'MM'), "
+      "'DD/MM/YYYY') B, EXTRACT(YEAR FROM SYSDATE) C, TO_CHAR(LAST_DAY(SYSDATE), 'DD/MM/YYYY') D, "
+      "TO_CHAR(TO_DATE('10/03/2026 10:00', 'DD/MM/YYYY HH24:MI') + 1/24, 'HH24:MI:SS') E FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("A")->AsString(), "31/12/2026 23:59:59 QUI");
+  EXPECT_EQ(q.FieldByName("B")->AsString(), "01/12/2026");
+  EXPECT_EQ(q.FieldByName("C")->AsInteger(), 2026);
+  EXPECT_EQ(q.FieldByName("D")->AsString(), "31/12/2026");
+  EXPECT_EQ(q.FieldByName("E")->AsString(), "11:00:00");
+}
