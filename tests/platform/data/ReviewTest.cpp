@@ -99,7 +99,8 @@ TEST_F(ReviewTest, FractionsOfASecondNeverPushADateIntoTheNextDay) {
   q.SetSQLText(
       "SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS DY') A, TO_CHAR(TRUNC(SYSDATE, 'MM'), "
       "'DD/MM/YYYY') B, EXTRACT(YEAR FROM SYSDATE) C, TO_CHAR(LAST_DAY(SYSDATE), 'DD/MM/YYYY') D, "
-      "TO_CHAR(TO_DATE('10/03/2026 10:00', 'DD/MM/YYYY HH24:MI') + 1/24, 'HH24:MI:SS') E FROM DUAL");
+      "TO_CHAR(TO_DATE('10/03/2026 10:00', 'DD/MM/YYYY HH24:MI') + 1/24, 'HH24:MI:SS') E FROM "
+      "DUAL");
   q.Open();
   EXPECT_EQ(q.FieldByName("A")->AsString(), "31/12/2026 23:59:59 QUI");
   EXPECT_EQ(q.FieldByName("B")->AsString(), "01/12/2026");
