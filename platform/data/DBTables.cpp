@@ -574,7 +574,12 @@ void TQuery::InternalOpen() {
     if (p.names.empty()) {
       for (int i = 0; i < n; ++i) {
         int size = 0;
-        p.names.push_back(UpperName(st.ColumnName(i)));
+        // A repeated name (A.NOME, B.NOME) becomes NOME_1, NOME_2, as the BDE names them.
+        std::string name = UpperName(st.ColumnName(i));
+        std::string unique = name;
+        for (int k = 1; std::find(p.names.begin(), p.names.end(), unique) != p.names.end(); ++k)
+          unique = name + "_" + std::to_string(k);
+        p.names.push_back(unique);
         p.declTypes.push_back(FieldTypeFromDecl(st.ColumnDeclType(i), &size));
         p.sizes.push_back(size);
       }

@@ -108,3 +108,22 @@ TEST_F(ReviewTest, FractionsOfASecondNeverPushADateIntoTheNextDay) {
   EXPECT_EQ(q.FieldByName("D")->AsString(), "31/12/2026");
   EXPECT_EQ(q.FieldByName("E")->AsString(), "11:00:00");
 }
+
+// Two columns of one name (a client's and a seller's NOME) both reach the
+// window: the later one is named NOME_1, as the BDE names it.
+TEST_F(ReviewTest, RepeatedColumnNamesAreNumberedNotDropped) {
+  TQuery q(&db);
+  q.SetSQLText(
+      "SELECT C.NOME, D.NOME, C.CODIGO, D.NOME FROM CLIENTE C, CLIENTE D WHERE C.CODIGO = 1 AND "
+      "D.CODIGO = 2");
+  for (int pass = 0; pass < 2; ++pass) {
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 4);
+    EXPECT_EQ(q.Fields()[1]->FieldName(), "NOME_1");
+    EXPECT_EQ(q.Fields()[1]->AsString(), "Cliente 2");
+    EXPECT_EQ(q.Fields()[3]->FieldName(), "NOME_2");
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 1");
+    EXPECT_EQ(q.Fields()[2]->AsInteger(), 1);
+    q.Close();
+  }
+}
