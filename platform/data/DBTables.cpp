@@ -71,8 +71,9 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
         s.Commit();
       else
         s.Rollback();
-      s.Savepoint("ZELTA_BLOCK");
-      sp = true;
+      // See RunBlockSteps: no savepoint while the writes go to another session.
+      sp = s.WriteTarget() == &s;
+      if (sp) s.Savepoint("ZELTA_BLOCK");
       break;
     case BlockStep::Kind::Sql:
       RunStatement(db, step.sql, params);
@@ -160,9 +161,12 @@ void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
   bool hasHandler =
       std::any_of(steps.begin(), steps.end(), [](const auto& st) { return st.onError; });
   // A block that fails leaves nothing of its own work behind, as on the
-  // server; what a COMMIT inside it made durable stays.
-  bool sp = true;
-  s.Savepoint("ZELTA_BLOCK");
+  // server; what a COMMIT inside it made durable stays. While another session
+  // of the family holds the write lock, the writes run there one by one as
+  // auto-commit writes (Session::WriteTarget): a savepoint here would open a
+  // transaction of our own and make them wait for that lock.
+  bool sp = s.WriteTarget() == &s;
+  if (sp) s.Savepoint("ZELTA_BLOCK");
   auto undo = [&] {
     if (!sp) return;
     try {
