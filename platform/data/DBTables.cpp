@@ -569,10 +569,22 @@ void TQuery::InternalOpen() {
   TPreparedSql& p = PrepareInternal();
   CopyMasterParams();
   if (!p.stmt) Error("The statement returns no rows");
-  IStatement& st = *p.stmt;
+  // Taking a sequence value writes: while another session of the family holds
+  // the write lock, the query runs on that session's connection (see
+  // Session::WriteTarget) rather than failing on the lock.
+  StatementLease borrowed;
+  if (p.translation->sql.find("ORA_NEXTVAL(") != std::string::npos) {
+    Session* target = p.session->WriteTarget();
+    if (target != p.session) borrowed = target->Connection().Prepare(p.translation->sql);
+  }
+  IStatement& st = borrowed ? *borrowed : *p.stmt;
   int n = st.ColumnCount();
   if (n == 0) Error("The statement returns no rows");
   BindQueryParams(p);
+  if (borrowed) {
+    for (size_t i = 0; i < p.binds.size(); ++i)
+      st.Bind(static_cast<int>(i), p.binds[i] ? p.binds[i]->Value() : rtl::Variant());
+  }
   try {
     bool row = st.Step();
     if (p.names.empty()) {

@@ -207,3 +207,18 @@ TEST_F(LogConnectionTest, BlockWithCommitOnTheLogConnectionDuringTheMainTransact
   EXPECT_EQ(Logged(), 2);
   EXPECT_EQ(Count(db), 5);
 }
+
+TEST_F(LogConnectionTest, SequenceReadOnTheLogConnectionDuringTheMainTransaction) {
+  db.Execute("CREATE SEQUENCE SQ_LOG");
+  db.StartTransaction();
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1");
+  TQuery q(log.get());
+  q.SQL().Add("SELECT SQ_LOG.NEXTVAL N FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N")->AsInteger(), 1);
+  db.Rollback();
+  q.Close();
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N")->AsInteger(), 2);
+  EXPECT_EQ(Count(db), 5);
+}
