@@ -35,6 +35,10 @@ void SetDatabase1(data::TDatabase* db) {
   }
 }
 
+data::TDatabase* SessaoDatabase1() {
+  return database1;
+}
+
 data::TDatabase& ConexaoAutonoma() {
   data::TDatabase& db = Database1();
   if (!autonoma || autonomaDe != db.Handle()) {

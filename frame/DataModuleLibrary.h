@@ -1,7 +1,7 @@
 #pragma once
-// The module's shared database session. The data module will own it; until
-// it exists, whoever joins the host's session (DBSync, the tests) sets it here
-// and every routine of the library reaches it through Database1().
+// The module's shared database session. The data module (TDataModule_Library)
+// sets its Database1 here when it is created; tests without it set their own.
+// Every routine of the library reaches it through Database1().
 #include <cstdint>
 
 namespace data {
@@ -12,6 +12,8 @@ class TDatabase;
 data::TDatabase& Database1();
 // nullptr forgets the session (the module is being shut down).
 void SetDatabase1(data::TDatabase* db);
+// The session set, or nullptr.
+data::TDatabase* SessaoDatabase1();
 
 // A connection of its own to the session's database, whose statements commit
 // by themselves and never commit the shared session's pending work (audit

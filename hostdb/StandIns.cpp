@@ -94,6 +94,23 @@ void RegisterStandIns(data::TDatabase& db) {
   reg.Register("ZELTA.PKG_ERRO.MENSAGEM_ERRO", friendly);
   reg.Register("ZELTA.PKG_ERRO.MENSAGEM_PKG", friendly);
 
+  // The accounting posting's inconsistencies: recorded for the error window, then cleared.
+  reg.Register("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
+               [](data::StoredCall& c) {
+                 Exec(c.Database(),
+                      "INSERT INTO ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+                      " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
+                      " SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO"
+                      " FROM ZELTA_FIS.INCONSISTENCIA_PENDENTE");
+                 Exec(c.Database(), "DELETE FROM ZELTA_FIS.INCONSISTENCIA_PENDENTE");
+                 return rtl::Variant();
+               });
+  reg.Register("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
+               [](data::StoredCall& c) {
+                 Exec(c.Database(), "DELETE FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+                 return rtl::Variant();
+               });
+
   RegisterFinanceStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -5,6 +5,10 @@
 //   ZELTA.PKG_ZELTA.GET_NO_INSERT/UPDATE/DELETE the user's rights (1 forbids)
 //   ZELTA.SET_NLS_PARAMETERS                    national-language settings
 //   ZELTA.PKG_ERRO.MENSAGEM_ERRO / MENSAGEM_PKG friendly text of an error
+//   ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL      GRAVA_INCONSISTENCIA moves the rows of
+//                                               INCONSISTENCIA_PENDENTE into
+//                                               INCONSISTENCIA_CONTABILIZACAO;
+//                                               ZERA_INCONSISTENCIA empties the latter
 //   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.

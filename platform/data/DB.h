@@ -82,6 +82,9 @@ enum TFieldKind { fkData, fkCalculated };
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum TParamType { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
 enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+// How a resolver uses a field when it writes a row back (Delphi's provider flags).
+enum TProviderFlag : unsigned { pfInUpdate = 1, pfInWhere = 2, pfInKey = 4, pfHidden = 8 };
+using TProviderFlags = unsigned;
 using TLocateOptions = unsigned;
 
 class TDataSet;
@@ -223,6 +226,8 @@ class TField {
   void SetVisible(bool v) { visible_ = v; }
   bool Required() const { return required_; }
   void SetRequired(bool v) { required_ = v; }
+  TProviderFlags ProviderFlags() const { return providerFlags_; }
+  void SetProviderFlags(TProviderFlags v) { providerFlags_ = v; }
   int Tag = 0;
 
   // Fired on every assignment while editing: OnValidate before the value is
@@ -245,6 +250,7 @@ class TField {
   int displayWidth_ = 0;
   bool readOnly_ = false, visible_ = true, required_ = false;
   bool modified_ = false;
+  TProviderFlags providerFlags_ = pfInUpdate | pfInWhere;
 };
 
 class TFields {

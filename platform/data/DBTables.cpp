@@ -727,8 +727,10 @@ bool TQuery::UpdatesPending() const {
   if (!Active()) return false;
   auto* self = const_cast<TQuery*>(this);
   if (!self->DeletedRows().empty()) return true;
+  // A row being inserted is not in the cache until it is posted.
+  const TRecordBuffer* novo = State() == dsInsert ? ActiveBuffer() : nullptr;
   for (const auto& r : self->Rows())
-    if (r->Status != usUnmodified) return true;
+    if (r->Status != usUnmodified && &*r != novo) return true;
   return false;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/print/ReportRender.h"
 
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -75,7 +75,9 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "zelta";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app(new QGuiApplication(argc, argv));
+  // A widgets application, so that windows can still be made after a report
+  // was rendered in a process without any.
+  static std::unique_ptr<QApplication> app(new QApplication(argc, argv));
 }
 
 QFont ToQFont(const TReportFont& font, int deviceDpi) {

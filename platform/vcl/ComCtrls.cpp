@@ -325,7 +325,9 @@ void TDateTimePicker::SetTime(double t) {
 }
 
 void TDateTimePicker::UserSetDateTime(rtl::TDateTime v) {
-  WidgetOf<QDateTimeEdit>(this)->setDateTime(ToQDateTime(v));
+  auto* e = WidgetOf<QDateTimeEdit>(this);
+  if (e->isReadOnly()) return;  // nobody can type into a read-only editor
+  e->setDateTime(ToQDateTime(v));
 }
 
 // ---- masked edit

@@ -1,5 +1,9 @@
 #include "platform/vcl/cxEditors.h"
 
+#include <QDateTimeEdit>
+
+#include "platform/vcl/QtPeer.h"
+
 namespace vcl {
 
 bool CxInherits(std::string_view name, std::initializer_list<std::string_view> own) {
@@ -9,6 +13,11 @@ bool CxInherits(std::string_view name, std::initializer_list<std::string_view> o
                              "TControl", "TComponent", "TObject"})
     if (n == name) return true;
   return false;
+}
+
+void TcxDateEdit::SetReadOnly(bool v) {
+  readOnly_ = v;
+  detail::WidgetOf<QDateTimeEdit>(this)->setReadOnly(v);
 }
 
 TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}

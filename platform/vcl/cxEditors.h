@@ -47,6 +47,12 @@ class TcxDateEdit : public TDateTimePicker {
   VCL_CX_CLASS(TcxDateEdit, "TcxCustomDateEdit")
  public:
   using TDateTimePicker::TDateTimePicker;
+  // Properties.ReadOnly: the date is shown but cannot be changed.
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+
+ private:
+  bool readOnly_ = false;
 };
 class TcxDBDateEdit : public TDBDateEdit {
   VCL_CX_CLASS(TcxDBDateEdit, "TcxDateEdit", "TcxCustomDateEdit")

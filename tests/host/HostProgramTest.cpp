@@ -1,6 +1,9 @@
 // The host program run as a process against a test module.
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +140,46 @@ TEST_F(HostProgramTest, AnErrorInsideAnExportStillEndsTheModule) {
   auto trace = Trace();
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.back(), "LibExit|");
+}
+
+// The real modules: the host lends its session, DBSync consumes the session
+// rows, and the host's own LibExit after a called one frees nothing twice.
+TEST_F(HostProgramTest, TheModulesTakeTheSessionAndEndCleanlyAfterASecondLibExit) {
+  for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
+    SCOPED_TRACE(module);
+    // With "--call LibExit" the host calls LibExit, then its own LibExit again.
+    Result r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call",
+                     "LibExit", "--language", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(SessionRowsLeft(), 0);
+  }
+}
+
+// What a module exports is its control exports and nothing of its insides.
+std::vector<std::string> DynamicSymbols(const std::string& library) {
+  std::string cmd = "nm -D --defined-only " + Quote(library);
+  std::vector<std::string> names;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return names;
+  char line[4096];
+  while (std::fgets(line, sizeof line, p)) {
+    std::istringstream in(line);
+    std::string address, kind, name;
+    if (!(in >> address >> kind >> name)) continue;
+    // Section boundary markers the linker always defines.
+    if (name == "_edata" || name == "_end" || name == "__bss_start") continue;
+    names.push_back(name);
+  }
+  EXPECT_EQ(::pclose(p), 0) << cmd;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ModuleExportsTest, OnlyTheControlExportsAreVisible) {
+  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
+            (std::vector<std::string>{"DBSync", "LibExit", "executa_faturamento"}));
+  EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
+            (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
 }
 
 struct Failure {

@@ -1,0 +1,36 @@
+#pragma once
+// Generation 2 plain window with an exit button: Esc presses B_Sair, Enter moves the focus.
+#include "frame/C_Global_Form.h"
+
+class TF_Single_Form : public TF_Global_Form {
+  VCL_CLASS(TF_Single_Form, TF_Global_Form)
+ public:
+  explicit TF_Single_Form(vcl::TComponent* AOwner);
+
+  vcl::TSpeedButton* B_Sair;
+  vcl::TPopupMenu* PopupMenu3;
+  vcl::TMenuItem* Sair1;
+
+  void B_SairClick(vcl::TObject* Sender) override;
+  virtual void Sair1Click(vcl::TObject* Sender);
+  // Derived windows call these first from their own.
+  virtual void FormCreate(vcl::TObject* Sender);
+  virtual void FormShow(vcl::TObject* Sender);
+  virtual void FormDestroy(vcl::TObject* Sender);
+  virtual void FormKeyPress(vcl::TObject* Sender, char16_t& Key);
+
+ private:
+  bool fechando_ = false;
+};
+
+// The exit button and the context menu whose Esc presses it, shared by the plain windows.
+struct TBotaoSair {
+  vcl::TSpeedButton* B_Sair;
+  vcl::TPopupMenu* PopupMenu3;
+  vcl::TMenuItem* Sair1;
+};
+TBotaoSair MontaBotaoSair(vcl::TForm* form, vcl::TToolBar* bar, const std::string& hint,
+                          const std::string& captionMenu);
+// Closes the form unless a close it started is still running (a second Esc while a derived
+// handler asks something).
+void FechaUmaVez(vcl::TForm* form, bool& fechando);

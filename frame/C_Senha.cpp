@@ -1,0 +1,121 @@
+#include "frame/C_Senha.h"
+
+#include "frame/DataModuleLibrary.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/data/Session.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+const char* const kSenhaNaoCombina = "Senha e usuário não combinam !";
+
+namespace {
+
+TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, int y) {
+  auto* l = new TLabel(dono);
+  l->SetName(nome);
+  l->SetParent(dono);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, 240, 16);
+  return l;
+}
+
+TSpeedButton* Botao(TForm* dono, TWinControl* barra, const char* nome, const char* texto, int x) {
+  auto* b = new TSpeedButton(dono);
+  b->SetName(nome);
+  b->SetParent(barra);
+  b->SetCaption(texto);
+  b->SetFlat(true);
+  b->SetBounds(x, 4, 75, 30);
+  return b;
+}
+
+}  // namespace
+
+TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TForm(AOwner) {
+  SetCaption("Login");
+  SetBorderStyle(bsSingle);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 330, 200);
+
+  Panel_ToolBar = new TPanel(this);
+  Panel_ToolBar->SetName("Panel_ToolBar");
+  Panel_ToolBar->SetParent(this);
+  Panel_ToolBar->SetAlign(alTop);
+  Panel_ToolBar->SetHeight(38);
+  B_OK = Botao(this, Panel_ToolBar, "B_OK", "&OK", 0);
+  B_Cancela = Botao(this, Panel_ToolBar, "B_Cancela", "&Cancela", 75);
+  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+
+  Image1 = new TImage(this);
+  Image1->SetName("Image1");
+  Image1->SetParent(this);
+  Image1->SetBounds(12, 50, 48, 48);
+  Label1 = Rotulo(this, "Label1", "Digite o nome do usuário e a senha", 72, 48);
+  Label2 = Rotulo(this, "Label2", rotulosComAtalho ? "&Usuário" : "Usuário", 72, 74);
+  Label3 = Rotulo(this, "Label3", rotulosComAtalho ? "&Senha" : "Senha", 72, 120);
+
+  Usuario = new TEdit(this);
+  Usuario->SetName("Usuario");
+  Usuario->SetParent(this);
+  Usuario->SetBounds(72, 91, 160, 22);
+  Usuario->SetCharCase(ecUpperCase);
+  Usuario->SetTabOrder(0);
+  Usuario->OnExit = [this](TObject* s) { UsuarioExit(s); };
+  Senha = new TEdit(this);
+  Senha->SetName("Senha");
+  Senha->SetParent(this);
+  Senha->SetBounds(72, 137, 160, 22);
+  Senha->SetPasswordChar('*');
+  Senha->SetTabOrder(1);
+}
+
+TDialogoSenha::~TDialogoSenha() = default;
+
+void TDialogoSenha::B_OKClick(TObject*) {
+  Close();
+}
+
+void TDialogoSenha::B_CancelaClick(TObject*) {
+  Close();
+}
+
+void TDialogoSenha::UsuarioExit(TObject*) {
+  Usuario->SetText(Usuario->Text());  // the box's letter case applies to pasted text too
+}
+
+bool TDialogoSenha::Conecta(const std::string& usuario, const std::string& senha) {
+  Desconecta();
+  try {
+    data::TDatabase& principal = Database1();
+    rtl::TStringList params = principal.GetSession().Params();
+    params.SetValue("SERVER NAME", principal.GetSession().Params().Values("SERVER NAME"));
+    params.SetValue("USER NAME", usuario);
+    params.SetValue("PASSWORD", senha);
+    conexao_ = principal.OpenSecondConnection(&params);
+  } catch (const std::exception&) {
+    conexao_.reset();
+  }
+  return conexao_ != nullptr;
+}
+
+void TDialogoSenha::Desconecta() {
+  conexao_.reset();
+}
+
+void TDialogoSenha::Recusa() {
+  MessageDlg(kSenhaNaoCombina, mtError, {mbOK});
+  if (Senha->CanFocus()) Senha->SetFocus();
+}
+
+bool DireitoFuncionario(const std::string& usuario, const std::string& coluna) {
+  if (!data::IsValidIdentifier(coluna)) throw rtl::Exception("Coluna inválida: " + coluna);
+  data::TQuery q(&Database1());
+  q.SetSQLText("SELECT " + coluna + " FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO");
+  q.ParamByName("USUARIO")->SetAsString(usuario);
+  q.Open();
+  if (q.IsEmpty()) return false;
+  data::TField* f = q.FieldByName(coluna);
+  return !f->IsNull() && f->AsInteger() == 1;
+}

@@ -1,0 +1,136 @@
+#include "frame/Modulo.h"
+
+#include <array>
+#include <optional>
+
+#include "frame/Mensagens.h"
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_Erro.h"
+#include "frame/U_ZELTA.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+constexpr std::array kOrdemCriacao = {TObjetoModulo::PesquisaGlobal, TObjetoModulo::PesquisaGlobal2,
+                                      TObjetoModulo::PesquisaGlobal5,
+                                      TObjetoModulo::PesquisaGlobal5Report, TObjetoModulo::Erro};
+// PesquisaGlobal5Report stays with the application object.
+constexpr std::array kOrdemLiberacao = {TObjetoModulo::PesquisaGlobal,
+                                        TObjetoModulo::PesquisaGlobal2,
+                                        TObjetoModulo::PesquisaGlobal5, TObjetoModulo::Erro};
+
+std::array<std::optional<TRegistroObjetoModulo>, 5> registros;
+vcl::TExceptionEvent tratadorExcecoes;
+std::function<rtl::TDateTime()> relogioLocal;
+bool iniciado = false;
+TMostraMensagem mensagemAnterior;
+
+std::optional<TRegistroObjetoModulo>& Registro(TObjetoModulo objeto) {
+  return registros.at(static_cast<size_t>(objeto));
+}
+
+}  // namespace
+
+void RegistraObjetoModulo(TObjetoModulo objeto, TRegistroObjetoModulo registro) {
+  Registro(objeto) = std::move(registro);
+}
+
+void RegistraTratadorExcecoes(vcl::TExceptionEvent tratador) {
+  tratadorExcecoes = std::move(tratador);
+}
+
+void IniciaModulo() {
+  if (iniciado) return;
+  iniciado = true;
+  // The error window is the one shared object every module has; the search
+  // dialogs register themselves as they come.
+  if (!Registro(TObjetoModulo::Erro)) RegistraObjetoModulo(TObjetoModulo::Erro, F_Erro);
+  if (!tratadorExcecoes)
+    tratadorExcecoes = [](vcl::TObject* Sender, const std::exception& E) {
+      if (F_Erro) F_Erro->Translate(Sender, E);
+    };
+  for (TObjetoModulo objeto : kOrdemCriacao)
+    if (auto& r = Registro(objeto); r && r->Cria) r->Cria(vcl::Application);
+  DataModule_Library = vcl::Create<TDataModule_Library>(vcl::Application);
+  mensagemAnterior = MostraMensagensEmDialogos();
+  rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+bool ModuloIniciado() {
+  return iniciado;
+}
+
+void SincronizaModulo(void* databaseHandle) {
+  if (tratadorExcecoes) vcl::Application->OnException = tratadorExcecoes;
+  DataModule_Library->AssumeSessaoHost(databaseHandle);
+}
+
+bool RelogiosDiferentes(rtl::TDateTime servidor, rtl::TDateTime local) {
+  return servidor - 0.125 > local || local > servidor + 0.125;
+}
+
+void SetRelogioLocal(std::function<rtl::TDateTime()> relogio) {
+  relogioLocal = std::move(relogio);
+}
+
+void ExecutaJanelaPrincipal(vcl::TForm*& global, const TCriaJanelaPrincipal& cria, bool modal) {
+  global = cria(vcl::Application);
+  rtl::TDateTime servidor = DataServidor();
+  rtl::TDateTime local = relogioLocal ? relogioLocal() : rtl::Now();
+  if (!modal) {
+    global->Show();
+    return;
+  }
+  vcl::TForm* janela = global;
+  try {
+    if (RelogiosDiferentes(servidor, local))
+      vcl::MessageDlg("Data/hora do servidor é muito diferente do computador local.",
+                      vcl::mtWarning, {vcl::mbOK});
+    else
+      janela->ShowModal();
+  } catch (...) {
+    if (global == janela) global = nullptr;
+    janela->Free();
+    throw;
+  }
+  if (global == janela) global = nullptr;
+  janela->Free();
+}
+
+void FinalizaModulo() {
+  for (TObjetoModulo objeto : kOrdemLiberacao) {
+    auto& r = Registro(objeto);
+    if (!r || !r->Solta) continue;
+    if (objeto == TObjetoModulo::Erro) vcl::Application->OnException = nullptr;
+    if (vcl::TComponent* c = r->Solta()) c->Free();
+  }
+  if (TDataModule_Library* dm = DataModule_Library) {
+    DataModule_Library = nullptr;
+    dm->Free();
+  }
+  vcl::Application->OnException = nullptr;
+  // What the application object still owns (the report search dialog, a main
+  // window shown modeless) holds widgets, which must go while the host's
+  // event loop object exists: the library is unloaded after it.
+  vcl::Application->DestroyComponents();
+  if (iniciado) {
+    SetMostraMensagem(mensagemAnterior);
+    mensagemAnterior = nullptr;
+  }
+  iniciado = false;
+}
+
+TF_JanelaProvisoria::TF_JanelaProvisoria(vcl::TComponent* AOwner, const std::string& titulo)
+    : vcl::TForm(AOwner) {
+  SetName("F_JanelaProvisoria");
+  SetCaption(titulo);
+  auto* aviso = new vcl::TLabel(this);
+  aviso->SetName("L_Aviso");
+  aviso->SetParent(this);
+  aviso->SetCaption(titulo + ": janela principal ainda não disponível nesta versão.");
+  aviso->SetBounds(16, 16, 420, 24);
+  SetClientWidth(460);
+  SetClientHeight(60);
+}

@@ -1,0 +1,60 @@
+#include "frame/U_ExpedicaoLogin.h"
+
+#include "frame/U_ZELTA.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+TF_ExpedicaoLogin::TF_ExpedicaoLogin(TComponent* AOwner) : TDialogoSenha(AOwner, true) {
+  SetName("F_ExpedicaoLogin");
+  SetKeyPreview(true);
+  OnKeyPress = [this](TObject* s, char16_t& key) {
+    if (key == 27) {
+      key = 0;
+      B_CancelaClick(s);
+    }
+  };
+  Senha->OnExit = [this](TObject* s) { SenhaExit(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_ExpedicaoLogin::FormShow(TObject*) {
+  Usuario->SetText(UsuarioAtual());
+  Conectou = false;
+  Senha->SetFocus();
+}
+
+// The session user's own password, whatever the user box shows.
+bool TF_ExpedicaoLogin::Confirma() {
+  std::string usuario = UsuarioAtual();
+  Conectou = Conecta(usuario, Senha->Text());
+  if (Conectou) {
+    Current_User = usuario;
+    Codigo_User = CodigoUsuarioAtual();
+    SetModalResult(mrOk);
+    return true;
+  }
+  MessageDlg(kSenhaNaoCombina, mtError, {mbOK});
+  Current_User.clear();
+  return false;
+}
+
+void TF_ExpedicaoLogin::B_OKClick(TObject*) {
+  if (Confirma()) {
+    if (!Modal()) Close();
+    return;
+  }
+  if (Senha->CanFocus()) Senha->SetFocus();
+}
+
+void TF_ExpedicaoLogin::SenhaExit(TObject*) {
+  if (Senha->Text().empty()) return;
+  // A refused password keeps the focus in the box.
+  if (!Confirma()) rtl::Abort();
+}
+
+void TF_ExpedicaoLogin::B_CancelaClick(TObject*) {
+  Conectou = false;
+  Close();
+}

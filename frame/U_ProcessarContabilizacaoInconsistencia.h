@@ -1,0 +1,43 @@
+#pragma once
+// The accounting inconsistencies the database recorded for a failed posting,
+// listed and printable.
+#include <memory>
+#include <string>
+
+#include "platform/data/DBTables.h"
+#include "platform/print/DataSetPipeline.h"
+#include "platform/print/Report.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/cxGrid.h"
+
+class TF_ProcessarContabilizacaoInconsistencia : public vcl::TForm {
+  VCL_CLASS(TF_ProcessarContabilizacaoInconsistencia, vcl::TForm)
+ public:
+  explicit TF_ProcessarContabilizacaoInconsistencia(vcl::TComponent* AOwner);
+
+  vcl::TPanel* Panel_ToolBar;
+  vcl::TSpeedButton* B_Imprime;
+  vcl::TSpeedButton* B_Sair;
+  data::TQuery* Q_Inconsistencia;
+  data::TDataSource* DS_Inconsistencia;
+  vcl::TcxGrid* cxGrid1;
+  vcl::TcxGridDBTableView* cxGrid1DBTableView1;
+
+  std::string sEmpresaContabil;
+  std::string sPeriodoContabil;
+
+  void FormCreate(vcl::TObject* Sender);
+  void FormShow(vcl::TObject* Sender);
+  void B_ImprimeClick(vcl::TObject* Sender);
+  // Header captions of the report (company and period).
+  void RelatorioBeforePrint(print::TReportBand& cabecalho);
+  // The report over the listed rows, laid out as it prints.
+  print::TReportDocument PreparaRelatorio();
+
+ private:
+  void MontaRelatorio();
+  print::TReport Relatorio;
+  std::unique_ptr<print::TDataSetPipeline> Q_Relatorio;
+};

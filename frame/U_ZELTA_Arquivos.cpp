@@ -1,0 +1,366 @@
+#include "frame/U_ZELTA_Arquivos.h"
+
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "frame/Mensagens.h"
+#include "frame/Rotinas.h"
+#include "platform/print/PdfMerge.h"
+#include "platform/print/Planilha.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/cxGrid.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ambiente(const char* nome) {
+  const char* v = std::getenv(nome);
+  return v ? v : "";
+}
+
+std::string Home() {
+  std::string h = Ambiente("HOME");
+  return h.empty() ? "/" : h;
+}
+
+// Children started by the default launcher, reaped once they have ended.
+std::vector<pid_t> g_filhos;
+
+void ColheFilhos() {
+  std::erase_if(g_filhos, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;
+  });
+}
+
+bool LancaSemShell(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  ColheFilhos();
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  g_filhos.push_back(pid);
+  return true;
+}
+
+TLancaPrograma& Lancador() {
+  static TLancaPrograma lancador = LancaSemShell;
+  return lancador;
+}
+
+bool ArquivoExiste(const std::string& arquivo) {
+  std::error_code ec;
+  return !arquivo.empty() && fs::exists(arquivo, ec) && !fs::is_directory(arquivo, ec);
+}
+
+// An absolute path never starts with "-", so no program takes it for an option.
+bool EntregaArquivo(const std::string& programa, const std::string& arquivo) {
+  if (!ArquivoExiste(arquivo)) return false;
+  std::error_code ec;
+  fs::path caminho = fs::absolute(arquivo, ec);
+  if (ec) caminho = arquivo;
+  if (Lancador()({programa, caminho.string()})) return true;
+  RegistraFalha("Não foi possível executar " + programa + " para " + caminho.string());
+  return false;
+}
+
+constexpr const char* kChavePadrao = "Qv7#Lr2!Tm9$Hx4%Wc8&Zp3*Nd6(Fb1)Ks5+Jg0=Yu?Me@k";
+
+std::string& ChaveDefinida() {
+  static std::string chave;
+  return chave;
+}
+
+std::string Hex2(unsigned v) {
+  static const char* d = "0123456789ABCDEF";
+  std::string s;
+  do {
+    s.insert(s.begin(), d[v % 16]);
+    v /= 16;
+  } while (v > 0);
+  while (s.size() < 2) s.insert(s.begin(), '0');
+  return s;
+}
+
+unsigned LeHex(const std::u16string& par) {
+  if (par.empty()) throw rtl::EConvertError("'' is not a valid integer value");
+  unsigned v = 0;
+  for (char16_t c : par) {
+    int d = -1;
+    if (c >= u'0' && c <= u'9') d = c - u'0';
+    if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
+    if (d < 0)
+      throw rtl::EConvertError("'" + rtl::Utf16ToUtf8(par) + "' is not a valid integer value");
+    v = v * 16 + static_cast<unsigned>(d);
+  }
+  return v;
+}
+
+// Spreadsheet number format for a field's display pattern (minutes are "mm" there).
+std::string FormatoPlanilha(const data::TField* f, const rtl::Variant& valor) {
+  if (valor.Type() == rtl::VarType::DateTime) {
+    std::string formato = f ? f->DisplayFormat() : "";
+    if (!formato.empty()) return SubstituiTexto(formato, "nn", "mm");
+    return rtl::TimeOf(valor.AsDateTime()) != 0 ? "dd/mm/yyyy hh:mm:ss" : "";
+  }
+  if (valor.Type() == rtl::VarType::Float || valor.Type() == rtl::VarType::Integer)
+    return f ? f->DisplayFormat() : "";
+  return "";
+}
+
+struct TDadosGrid {
+  std::vector<std::string> titulos;
+  std::vector<int> larguras;
+  std::vector<data::TField*> campos;
+  std::vector<std::vector<rtl::Variant>> linhas;
+};
+
+TDadosGrid DadosDoGrid(vcl::TWinControl* grid) {
+  TDadosGrid dados;
+  if (auto* cx = dynamic_cast<vcl::TcxGrid*>(grid)) {
+    vcl::TcxGridDBTableView* view = cx->ActiveView();
+    if (!view) return dados;
+    view->FullExpand();
+    vcl::TGridExport e = view->ExportData();
+    dados.titulos = std::move(e.Titles);
+    dados.larguras = std::move(e.Widths);
+    dados.linhas = std::move(e.Rows);
+    for (int c = 0; c < view->VisibleColumnCount(); ++c)
+      dados.campos.push_back(view->VisibleColumns(c)->Field());
+  } else if (auto* db = dynamic_cast<vcl::TDBGrid*>(grid)) {
+    for (int c = 0; c < db->VisibleColumnCount(); ++c) {
+      vcl::TColumn* col = db->VisibleColumn(c);
+      dados.titulos.push_back(col->TitleCaption());
+      dados.larguras.push_back(col->Width);
+      dados.campos.push_back(col->Field());
+    }
+    data::TDataSet* ds = db->DataSet();
+    if (ds && ds->Active()) {
+      for (int r = 0; r < ds->RecordCount(); ++r) {
+        ds->PeekRow(r);
+        std::vector<rtl::Variant> linha;
+        for (data::TField* f : dados.campos) linha.push_back(f ? f->Value() : rtl::Variant());
+        ds->EndPeek();
+        dados.linhas.push_back(std::move(linha));
+      }
+    }
+  } else {
+    throw rtl::Exception("Grid não suportado para exportação!");
+  }
+  return dados;
+}
+
+void GravaPlanilha(const std::string& arquivo, const std::string& aba, const TDadosGrid& dados) {
+  print::TPlanilha planilha(arquivo);
+  planilha.NovaAba(aba);
+  for (size_t c = 0; c < dados.titulos.size(); ++c) {
+    const int px = c < dados.larguras.size() ? dados.larguras[c] : 64;
+    planilha.LarguraColuna(static_cast<int>(c), std::max(4.0, px / 7.0));
+    planilha.Escreve(0, static_cast<int>(c), dados.titulos[c], "", true);
+  }
+  for (size_t r = 0; r < dados.linhas.size(); ++r)
+    for (size_t c = 0; c < dados.linhas[r].size(); ++c) {
+      const rtl::Variant& v = dados.linhas[r][c];
+      data::TField* f = c < dados.campos.size() ? dados.campos[c] : nullptr;
+      planilha.Escreve(static_cast<int>(r + 1), static_cast<int>(c), v, FormatoPlanilha(f, v));
+    }
+  planilha.Fecha();
+}
+
+}  // namespace
+
+std::string DiretorioSistema() {
+  return "/usr/bin";
+}
+
+std::string DiretorioTemporario() {
+  std::error_code ec;
+  std::string t = fs::temp_directory_path(ec).string();
+  if (ec || t.empty()) t = "/tmp";
+  if (t.back() != '/') t += '/';
+  return t;
+}
+
+std::string PastaEspecial(int pasta) {
+  auto xdg = [](const char* variavel, const std::string& padrao) {
+    std::string v = Ambiente(variavel);
+    return v.empty() ? padrao : v;
+  };
+  switch (pasta) {
+    case CSIDL_PERSONAL:
+      return Home() + "/Documents";
+    case CSIDL_DESKTOPDIRECTORY:
+      return Home() + "/Desktop";
+    case CSIDL_APPDATA:
+      return xdg("XDG_CONFIG_HOME", Home() + "/.config");
+    case CSIDL_LOCAL_APPDATA:
+      return xdg("XDG_DATA_HOME", Home() + "/.local/share");
+    case CSIDL_COMMON_APPDATA: {
+      std::string dirs = xdg("XDG_DATA_DIRS", "/usr/local/share");
+      std::string primeira = dirs.substr(0, dirs.find(':'));
+      return primeira.empty() ? "/usr/local/share" : primeira;
+    }
+    case CSIDL_SYSTEM:
+      return DiretorioSistema();
+    case CSIDL_PROFILE:
+      return Home();
+    default:
+      return "";
+  }
+}
+
+std::string PastaDadosComum() {
+  return PastaEspecial(CSIDL_COMMON_APPDATA);
+}
+
+std::string CaminhoModulo() {
+  Dl_info info{};
+  std::error_code ec;
+  if (dladdr(reinterpret_cast<void*>(&CaminhoModulo), &info) != 0 && info.dli_fname &&
+      info.dli_fname[0] != '\0') {
+    fs::path p = fs::canonical(info.dli_fname, ec);
+    if (!ec) return p.string();
+  }
+  // The program itself, when this code is linked into it.
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? "" : exe.string();
+}
+
+std::string NomeEstacao() {
+  std::string cliente = Ambiente("ClientName");
+  std::string aparado = rtl::Trim(cliente);
+  const bool valido = !aparado.empty() && aparado != "Console" && aparado != "MS Sans Serif" &&
+                      rtl::Utf16Length(aparado) >= 4 && cliente.find('?') == std::string::npos &&
+                      cliente.find("ÿ") == std::string::npos;
+  if (valido) return rtl::AnsiUpperCase(cliente);
+  char nome[256] = {};
+  if (gethostname(nome, sizeof nome - 1) != 0) return "";
+  std::string computador(nome);
+  // Workstation names are at most 15 characters: the short host name, cut there.
+  computador = computador.substr(0, computador.find('.')).substr(0, 15);
+  return rtl::AnsiUpperCase(computador);
+}
+
+std::string NomeArquivoValido(const std::string& texto) {
+  std::string out = texto;
+  for (char& c : out)
+    if (std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) c = '-';
+  return out;
+}
+
+TLancaPrograma SetLancaPrograma(TLancaPrograma lancador) {
+  TLancaPrograma anterior = Lancador();
+  Lancador() = lancador ? std::move(lancador) : TLancaPrograma(LancaSemShell);
+  return anterior;
+}
+
+bool AbreArquivo(const std::string& arquivo) {
+  return EntregaArquivo("xdg-open", arquivo);
+}
+
+bool ImprimeArquivo(const std::string& arquivo) {
+  return EntregaArquivo("lp", arquivo);
+}
+
+bool BibliotecaCarregavel(const std::string& biblioteca) {
+  if (biblioteca.empty()) return false;
+  void* h = dlopen(biblioteca.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  if (!h) return false;
+  dlclose(h);
+  return true;
+}
+
+std::string UnePDF(const std::vector<std::string>& arquivos, const std::string& nome) {
+  const std::string destino = DiretorioTemporario() + NomeArquivoValido(nome);
+  print::JuntaPdf(arquivos, destino);
+  return destino;
+}
+
+std::string EscolheArquivoExportacao() {
+  vcl::TSaveDialog dialogo(nullptr);
+  dialogo.Filter = "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS";
+  dialogo.Title = "Exportar dados do grid";
+  dialogo.DefaultExt = "Null";
+  if (!dialogo.Execute()) return "";
+  if (ArquivoExiste(dialogo.FileName) &&
+      vcl::MessageDlg("Arquivo já existe. Deseja substituí-lo?", vcl::mtConfirmation,
+                      vcl::mbYesNo) == vcl::mrNo)
+    return "";
+  return dialogo.FileName;
+}
+
+void ExportaGridExcel(vcl::TWinControl* grid) {
+  std::string arquivo = EscolheArquivoExportacao();
+  if (arquivo.empty()) return;
+  std::string extensao = fs::path(arquivo).extension().string();
+  extensao = rtl::UpperCase(extensao);
+  if (extensao == ".XLS")
+    arquivo = fs::path(arquivo).replace_extension(".xlsx").string();
+  else if (extensao != ".XLSX")
+    throw rtl::Exception("Extensão de arquivo não suportada!");
+  const std::string aba = grid && !grid->Name().empty() ? grid->Name() : "Plan1";
+  GravaPlanilha(arquivo, aba, DadosDoGrid(grid));
+  MostraMensagem({tmInformacao, "", "Exportação do grid concluída."});
+}
+
+std::string ChaveEmbaralhamento() {
+  if (!ChaveDefinida().empty()) return ChaveDefinida();
+  std::string doAmbiente = Ambiente("ZELTA_CHAVE_EMBARALHAMENTO");
+  return doAmbiente.empty() ? kChavePadrao : doAmbiente;
+}
+
+void SetChaveEmbaralhamento(const std::string& chave) {
+  ChaveDefinida() = chave;
+}
+
+std::string EmbaralhaTexto(const std::string& modo, const std::string& texto,
+                           const std::string& chaveChamador) {
+  if (modo != "E" && modo != "D") return "";
+  const std::u16string chave = rtl::Utf8ToUtf16(chaveChamador + ChaveEmbaralhamento());
+  const std::u16string t = rtl::Utf8ToUtf16(texto);
+  size_t p = 0;  // position in the key, 1-based once advanced
+  auto avanca = [&]() -> unsigned {
+    p = p < chave.size() ? p + 1 : 1;
+    return chave[p - 1];
+  };
+  if (modo == "E") {
+    static std::mt19937 gerador(
+        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    unsigned s = std::uniform_int_distribution<unsigned>(0, 255)(gerador);
+    std::string out = Hex2(s);
+    for (char16_t c : t) {
+      s = ((s + c) % 255) ^ avanca();
+      out += Hex2(s);
+    }
+    return out;
+  }
+  unsigned v = LeHex(t.substr(0, 2));
+  std::u16string out;
+  size_t i = 2;  // 0-based start of the pair at the third character
+  do {
+    unsigned c = LeHex(t.substr(std::min(i, t.size()), 2));
+    unsigned d = c ^ avanca();
+    out += static_cast<char16_t>(v < d ? d - v : d + 255 - v);
+    v = c;
+    i += 2;
+  } while (i + 1 < t.size());
+  return rtl::Utf16ToUtf8(out);
+}

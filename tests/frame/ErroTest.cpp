@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "frame/U_Erro.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/vcl/Clipbrd.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/frame/LibraryFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedResponder.h"
+
+using namespace vcl;
+
+namespace {
+
+// A window whose button runs a block of the database, as a module window does:
+// whatever the block raises travels the application's event dispatch.
+class ErroTest : public DemoLibraryTest {
+ protected:
+  ErroTest() {
+    InstalaTratamentoErros();
+    // A package that fails with the message the test chooses.
+    db().StoredCode().Register("ZELTA_TESTE.PKG_FALHA.EXECUTA", [this](data::StoredCall&) {
+      throw data::EDatabaseError(falha);
+      return rtl::Variant();
+    });
+    janela = Create<TForm>(nullptr);
+    janela->SetName("F_Teste");
+    botao = new TButton(janela);
+    botao->SetParent(janela);
+    botao->OnClick = [this](TObject*) {
+      db().Execute("BEGIN ZELTA_TESTE.PKG_FALHA.EXECUTA; END;");
+    };
+    janela->Show();
+  }
+  ~ErroTest() override {
+    janela->Free();
+    RemoveTratamentoErros();
+  }
+  void Falha(const std::string& mensagem) {
+    falha = mensagem;
+    UserClick(botao);
+  }
+  void PendenteContabil(const std::string& chave, const std::string& descricao) {
+    Exec(
+        "INSERT INTO ZELTA_FIS.INCONSISTENCIA_PENDENTE"
+        " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
+        " VALUES (1, SYSDATE, :CHAVE, 'NFS', '1234', :DESCRICAO)",
+        {{"CHAVE", chave}, {"DESCRICAO", descricao}});
+  }
+  std::int64_t Registradas() {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO").AsInteger();
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+  std::string falha;
+  TForm* janela = nullptr;
+  TButton* botao = nullptr;
+};
+
+TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
+  struct Caso {
+    const char* mensagem;
+    const char* exibida;
+  } casos[] = {
+      {"ORA-20001: Título já baixado.\nORA-06512: at line 1", "Título já baixado."},
+      {"ORA-00001: unique constraint violated", "ORA-00001: unique constraint violated"},
+      // Only the marker in capitals means the accounting posting.
+      {"ORA-20010: falha ctb_online", "falha ctb_online"},
+  };
+  for (const Caso& c : casos) {
+    std::string exibida;
+    dialogs.Modal("F_Erro", [&](TForm& f) {
+      auto& erro = dynamic_cast<TF_Erro&>(f);
+      exibida = erro.Memo1->Text();
+      testsupport::Screenshot(f, "F_Erro");
+      UserClick(erro.SpeedButton1);
+      EXPECT_EQ(f.ModalResult(), mrOk);
+    });
+    Falha(c.mensagem);
+    EXPECT_EQ(exibida, c.exibida) << c.mensagem;
+    EXPECT_EQ(F_Erro->sMensagemTecnica, c.mensagem);
+  }
+}
+
+TEST_F(ErroTest, FailureOfTheFriendlyTextLeavesTheHandlerWithoutShowing) {
+  db().StoredCode().Register("ZELTA.PKG_ERRO.MENSAGEM_ERRO", [](data::StoredCall&) -> rtl::Variant {
+    throw data::EDatabaseError("ORA-03113: end-of-file on communication channel");
+  });
+  Falha("ORA-20001: Título já baixado.");
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(ErroTest, EnterClosesAndTheCopyCarriesTheLastRawMessage) {
+  dialogs.Modal("F_Erro", [](TForm& f) {
+    UserKey(dynamic_cast<TF_Erro&>(f).Memo1, VK_RETURN);
+    EXPECT_EQ(f.ModalResult(), mrOk);
+  });
+  Falha("ORA-20001: Primeiro erro");
+  dialogs.Modal("F_Erro", [](TForm& f) {
+    auto& erro = dynamic_cast<TF_Erro&>(f);
+    UserChoose(erro.Copiarinformaestcnicas1);
+    UserClick(erro.SpeedButton1);
+  });
+  Falha("ORA-20002: Segundo erro\nORA-06512: at \"ZELTA.PKG\", line 9");
+  EXPECT_EQ(Clipboard()->AsText(),
+            "****** Mensagem Exibida ******\r\nSegundo erro\r\n\r\n"
+            "****** Mensagem Técnica ******\r\nORA-20002: Segundo erro\n"
+            "ORA-06512: at \"ZELTA.PKG\", line 9");
+}
+
+TEST_F(ErroTest, AccountingFailureListsTheInconsistenciesAndClearsThem) {
+  PendenteContabil("NFS-1234", "Conta contábil não informada para o produto 55");
+  PendenteContabil("NFS-1235", std::string(300, 'x'));
+  int linhas = -1;
+  rtl::Variant total;
+  std::string relatorio;
+  dialogs.Modal("F_ProcessarContabilizacaoInconsistencia", [&](TForm& f) {
+    auto& janela = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(f);
+    EXPECT_EQ(f.Caption(), "Inconsistências Contábeis");
+    linhas = janela.cxGrid1->ShownRowCount();
+    total = janela.cxGrid1DBTableView1->FooterSummaryValue(0);
+    EXPECT_EQ(janela.Q_Inconsistencia->FieldByName("DESCRICAO")->AsString(),
+              "Conta contábil não informada para o produto 55");
+    relatorio = janela.PreparaRelatorio().Pages.at(0).AllText();
+    testsupport::Screenshot(f, "F_ProcessarContabilizacaoInconsistencia");
+    UserClick(janela.B_Sair);
+  });
+  Falha("ORA-20500: CTB_ONLINE lançamento sem conta");
+  EXPECT_EQ(linhas, 2);
+  EXPECT_EQ(total.AsInteger(), 2);
+  EXPECT_NE(relatorio.find("Período:\n16/03/2026 a 16/03/2026"), std::string::npos) << relatorio;
+  EXPECT_NE(relatorio.find("Empresa:"), std::string::npos);
+  EXPECT_NE(relatorio.find("TAQUARI"), std::string::npos) << relatorio;
+  EXPECT_NE(relatorio.find("Conta contábil não informada"), std::string::npos);
+  EXPECT_EQ(Registradas(), 0);
+  ASSERT_EQ(dialogs.Shown().size(), 1u);  // the error window itself is not shown
+}
+
+TEST_F(ErroTest, AccountingFailureWithoutRowsShowsNothing) {
+  Falha("ORA-20500: CTB_ONLINE lançamento sem conta");
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(Registradas(), 0);
+}
+
+TEST_F(ErroTest, FailureWhileListingStillFreesTheWindowAndClears) {
+  PendenteContabil("NFS-1", "sem conta");
+  int antes = Application->ComponentCount();
+  dialogs.Modal("F_ProcessarContabilizacaoInconsistencia", [](TForm& f) {
+    f.SetModalResult(mrCancel);
+    throw std::runtime_error("falha na janela");
+  });
+  Falha("CTB_ONLINE");
+  EXPECT_EQ(Application->ComponentCount(), antes);
+  EXPECT_EQ(Registradas(), 0);
+}
+
+TEST_F(ErroTest, LibraryMessagesBecomeDialogs) {
+  dialogs.Expect(DialogKind::MessageDlg, mrOk, "Informe a data");
+  MostraMensagem({tmAviso, "", "Informe a data"});
+  dialogs.Expect(DialogKind::MessageBox, mrOk, "Sem conexão");
+  MostraMensagem({tmErro, "Integração", "Sem conexão"});
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].type, mtWarning);
+  EXPECT_EQ(dialogs.Shown()[1].caption, "Integração");
+  EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
