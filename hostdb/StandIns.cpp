@@ -20,8 +20,8 @@ struct SessionState {
 };
 
 struct PackageState {
-  std::map<const data::Session*, SessionState> sessions;
-  SessionState& Of(data::TDatabase& db) { return sessions[&db.GetSession()]; }
+  std::map<std::uint64_t, SessionState> sessions;
+  SessionState& Of(data::TDatabase& db) { return sessions[db.GetSession().Serial()]; }
 };
 
 // Not a routine of the host: how the host program (and tests) choose the

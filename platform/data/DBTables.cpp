@@ -71,8 +71,9 @@ void RunStep(TDatabase& db, const BlockStep& step, TParams& params, bool& sp) {
         s.Commit();
       else
         s.Rollback();
-      s.Savepoint("ZELTA_BLOCK");
-      sp = true;
+      // See RunBlockSteps: no savepoint while the writes go to another session.
+      sp = s.WriteTarget() == &s;
+      if (sp) s.Savepoint("ZELTA_BLOCK");
       break;
     case BlockStep::Kind::Sql:
       RunStatement(db, step.sql, params);
@@ -160,9 +161,12 @@ void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
   bool hasHandler =
       std::any_of(steps.begin(), steps.end(), [](const auto& st) { return st.onError; });
   // A block that fails leaves nothing of its own work behind, as on the
-  // server; what a COMMIT inside it made durable stays.
-  bool sp = true;
-  s.Savepoint("ZELTA_BLOCK");
+  // server; what a COMMIT inside it made durable stays. While another session
+  // of the family holds the write lock, the writes run there one by one as
+  // auto-commit writes (Session::WriteTarget): a savepoint here would open a
+  // transaction of our own and make them wait for that lock.
+  bool sp = s.WriteTarget() == &s;
+  if (sp) s.Savepoint("ZELTA_BLOCK");
   auto undo = [&] {
     if (!sp) return;
     try {
@@ -565,16 +569,33 @@ void TQuery::InternalOpen() {
   TPreparedSql& p = PrepareInternal();
   CopyMasterParams();
   if (!p.stmt) Error("The statement returns no rows");
-  IStatement& st = *p.stmt;
+  // Taking a sequence value writes: while another session of the family holds
+  // the write lock, the query runs on that session's connection (see
+  // Session::WriteTarget) rather than failing on the lock.
+  StatementLease borrowed;
+  if (p.translation->sql.find("ORA_NEXTVAL(") != std::string::npos) {
+    Session* target = p.session->WriteTarget();
+    if (target != p.session) borrowed = target->Connection().Prepare(p.translation->sql);
+  }
+  IStatement& st = borrowed ? *borrowed : *p.stmt;
   int n = st.ColumnCount();
   if (n == 0) Error("The statement returns no rows");
   BindQueryParams(p);
+  if (borrowed) {
+    for (size_t i = 0; i < p.binds.size(); ++i)
+      st.Bind(static_cast<int>(i), p.binds[i] ? p.binds[i]->Value() : rtl::Variant());
+  }
   try {
     bool row = st.Step();
     if (p.names.empty()) {
       for (int i = 0; i < n; ++i) {
         int size = 0;
-        p.names.push_back(UpperName(st.ColumnName(i)));
+        // A repeated name (A.NOME, B.NOME) becomes NOME_1, NOME_2, as the BDE names them.
+        std::string name = UpperName(st.ColumnName(i));
+        std::string unique = name;
+        for (int k = 1; std::find(p.names.begin(), p.names.end(), unique) != p.names.end(); ++k)
+          unique = name + "_" + std::to_string(k);
+        p.names.push_back(unique);
         p.declTypes.push_back(FieldTypeFromDecl(st.ColumnDeclType(i), &size));
         p.sizes.push_back(size);
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <set>
 
 #include "platform/data/SqliteOracleFunctions.h"
@@ -796,12 +797,43 @@ void NullsOrder(Level& lv) {
   lv.insert(lv.begin() + order + 2, sorted.begin(), sorted.end());
 }
 
-// Oracle never divides in integers: 5/2 is 2.5.
+// End of the divisor that starts at p (one term, its sign included); p when
+// it is not a plain term.
+size_t DivisorEnd(const Level& lv, size_t p) {
+  size_t start = p;
+  while (p < lv.size() && (IsOp(lv[p], "-") || IsOp(lv[p], "+"))) ++p;
+  if (p >= lv.size()) return start;
+  const Node& n = lv[p];
+  if (IsIdent(n, "CASE")) return MatchCaseForward(lv, p) + 1;
+  if (!IsValueWord(n)) return start;
+  ++p;
+  if (n.group || n.tok.kind != TokenKind::Ident) return p;
+  while (p + 1 < lv.size() && IsOp(lv[p], ".") && IsNameLike(lv[p + 1])) p += 2;
+  if (p < lv.size() && lv[p].group) {
+    ++p;
+    if (p + 1 < lv.size() && IsIdent(lv[p], "OVER") && lv[p + 1].group) p += 2;
+  }
+  return p;
+}
+
+bool IsNonZeroNumber(const Level& term) {
+  return term.size() == 1 && !term[0].group && term[0].tok.kind == TokenKind::Number &&
+         std::strtod(term[0].tok.text.c_str(), nullptr) != 0;
+}
+
+// Oracle never divides in integers (5/2 is 2.5), and a zero divisor is an
+// error there (ORA-01476), where SQLite would give NULL.
 void Division(Level& lv) {
   for (size_t i = 0; i < lv.size(); ++i) {
     if (!IsOp(lv[i], "/")) continue;
     lv.insert(lv.begin() + i, {MakeOp("*"), MakeNumber("1.0")});
     i += 2;
+    size_t end = DivisorEnd(lv, i + 1);
+    Level term(lv.begin() + i + 1, lv.begin() + end);
+    if (term.empty() || IsNonZeroNumber(term)) continue;
+    Level checked = Call("ORA_DIVISOR", std::move(term));
+    lv.erase(lv.begin() + i + 1, lv.begin() + end);
+    lv.insert(lv.begin() + i + 1, checked.begin(), checked.end());
   }
 }
 

@@ -24,6 +24,7 @@ class DialectCache {
 
 struct SessionFamily {
   std::vector<Session*> members;
+  std::uint64_t lastSerial = 0;
 };
 
 namespace {}  // namespace
@@ -34,6 +35,7 @@ Session* Session::Create(const rtl::TStringList& params, std::function<long long
   s->uid_ = std::move(uid);
   s->registry_ = std::make_shared<StoredCodeRegistry>();
   s->family_ = std::make_shared<SessionFamily>();
+  s->serial_ = ++s->family_->lastSerial;
   std::string name = params.Values("DATABASE NAME");
   if (name.empty() || name == ":memory:") {
     // A private scratch file on RAM-backed storage: second connections of this
@@ -68,6 +70,7 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
   s->Clock = Clock;
   s->Authenticate = Authenticate;
   s->family_ = family_;
+  s->serial_ = ++family_->lastSerial;
   s->uid_ = uid_;
   try {
     s->Connect();
@@ -147,7 +150,17 @@ void Session::Rollback() {
   if (!conn_->AutoCommit()) conn_->ExecScript("ROLLBACK");
   inTransaction_ = false;
   savepoints_.clear();
+  KeepSequences();
   ReplayBorrowed(true, 0);
+}
+
+// Sequence values taken in undone work stay used, as on the server.
+void Session::KeepSequences() {
+  try {
+    conn_->ExecScript("SELECT ORA_KEEP_SEQUENCES()");
+  } catch (const std::exception&) {
+    // A rollback must not fail on it.
+  }
 }
 
 void Session::Savepoint(const std::string& name) {
@@ -175,6 +188,7 @@ void Session::RollbackToSavepoint(const std::string& name) {
   }
   savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+  KeepSequences();
   ReplayBorrowed(false, savepoints_.size());
 }
 

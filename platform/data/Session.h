@@ -41,6 +41,9 @@ class Session {
   // ":memory:" resolves to a scratch file that lives as long as this session.
   const std::string& Location() const { return location_; }
   StoredCodeRegistry& StoredCode() { return *registry_; }
+  // Never reused among the sessions that share this registry (an address
+  // may be): per-session state of stored code is kept under it.
+  std::uint64_t Serial() const { return serial_; }
   std::string UserName() const;
 
   std::function<rtl::TDateTime()> Clock;
@@ -82,6 +85,7 @@ class Session {
   void Connect();
   std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
   void ReplayBorrowed(bool all, size_t fromDepth);
+  void KeepSequences();
 
   struct Borrowed {
     std::string sql;
@@ -102,6 +106,7 @@ class Session {
   std::vector<std::string> savepoints_;
   bool scratch_ = false;  // private scratch database, removed with the session
   std::uint64_t generation_ = 0;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace data

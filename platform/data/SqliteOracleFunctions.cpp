@@ -166,7 +166,11 @@ DateParts Split(double value) {
   // Years 1..9999, as Oracle dates.
   if (!(value >= -693593 && value < 2958466))
     throw Exception("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
-  long long secs = std::llround(value * 86400.0);
+  // Whole seconds, as a server date holds: fractions are cut, not rounded
+  // (23:59:59.6 is still that day); rounding to milliseconds first only
+  // clears the noise of day fractions such as 1/24.
+  long long ms = std::llround(value * 86400000.0);
+  long long secs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
   long long days = secs >= 0 ? secs / 86400 : -((-secs + 86399) / 86400);
   long long rest = secs - days * 86400;
   DateParts p;
@@ -553,6 +557,9 @@ namespace {
 struct State {
   OracleHooks hooks;
   std::unordered_map<std::string, long long> currval;
+  // Values taken inside the open transaction: a rollback must not hand them
+  // out again, as a sequence stands outside transactions.
+  std::unordered_map<std::string, long long> taken;
 };
 
 using Args = sqlite3_value**;
@@ -994,6 +1001,12 @@ void FnMod(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, y == 0 ? x : x - y * std::trunc(x / y));
 }
 
+// The divisor of a / b, checked: Oracle raises where SQLite gives NULL.
+void FnDivisor(sqlite3_context* ctx, State&, int, Args a) {
+  if (!IsNull(a[0]) && Number(a[0]) == 0) throw Exception("ORA-01476: divisor is equal to zero");
+  sqlite3_result_value(ctx, a[0]);
+}
+
 template <double (*F)(double)>
 void Unary(sqlite3_context* ctx, State&, int argc, Args a) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
@@ -1113,7 +1126,37 @@ void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
   }
   if (!found) throw Exception("ORA-02289: sequence does not exist");
   st.currval[name] = v;
+  if (!sqlite3_get_autocommit(db)) st.taken[name] = v;
   sqlite3_result_int64(ctx, v);
+}
+
+// After a rollback: moves each sequence past the values this connection took
+// in the undone work.
+void FnKeepSequences(sqlite3_context* ctx, State& st, int, Args) {
+  sqlite3* db = sqlite3_context_db_handle(ctx);
+  sqlite3_stmt* up = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "UPDATE ORA_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1 AND "
+                         "((INCREMENT_BY >= 0 AND LAST_VALUE < ?2) OR "
+                         "(INCREMENT_BY < 0 AND LAST_VALUE > ?2))",
+                         -1, &up, nullptr) != SQLITE_OK)
+    throw Exception(sqlite3_errmsg(db));
+  std::string err;
+  // Each update may commit on its own, and a commit empties the list.
+  auto taken = st.taken;
+  for (const auto& [name, v] : taken) {
+    sqlite3_bind_text(up, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(up, 2, v);
+    if (sqlite3_step(up) != SQLITE_DONE) {
+      err = sqlite3_errmsg(db);
+      break;
+    }
+    sqlite3_reset(up);
+  }
+  sqlite3_finalize(up);
+  if (!err.empty()) throw Exception(err);
+  if (sqlite3_get_autocommit(db)) st.taken.clear();
+  sqlite3_result_null(ctx);
 }
 
 void FnCurrval(sqlite3_context* ctx, State& st, int, Args a) {
@@ -1445,6 +1488,7 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"SQRT", 1, Unary<Sqrt>, true},
       {"POWER", 2, FnPower, true},
       {"ORA_CONCAT", -1, FnConcat, true},
+      {"ORA_DIVISOR", 1, FnDivisor, true},
       {"ORA_EXTRACT", 2, FnExtract, true},
       {"ORA_SYSDATE", 0, FnSysdate, false},
       {"ORA_USER", 0, FnUser, false},
@@ -1452,10 +1496,19 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_CALL", -1, FnCall, false},
       {"ORA_NEXTVAL", 1, FnNextval, false},
       {"ORA_CURRVAL", 1, FnCurrval, false},
+      {"ORA_KEEP_SEQUENCES", 0, FnKeepSequences, false},
       {"ORA_ROWNUM", 1, FnRownum, false},
       {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
+  // Values taken in committed work are safe from a later rollback.
+  sqlite3_commit_hook(
+      db,
+      [](void* p) {
+        static_cast<State*>(p)->taken.clear();
+        return 0;
+      },
+      st.get());
   if (sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
                                  ListAggFinal, nullptr) != SQLITE_OK)
     throw Exception(std::string("Cannot register ORA_LISTAGG: ") + sqlite3_errmsg(db));

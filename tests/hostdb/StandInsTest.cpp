@@ -28,6 +28,18 @@ TEST(PkgZeltaTest, CompanyIsKeptPerSessionAndSharedByWhoeverAdoptsIt) {
   EXPECT_TRUE(Empresa(*other).IsNull());
 }
 
+// Package variables die with their session: a later session (which may well
+// sit at the same address) starts without the company nor the program.
+TEST(PkgZeltaTest, ANewSessionInheritsNothingFromAClosedOne) {
+  HostDatabase host;
+  for (int i = 0; i < 4; ++i) {
+    auto other = host.Db().OpenSecondConnection();
+    EXPECT_TRUE(Empresa(*other).IsNull()) << "session " << i;
+    hostdb::Exec(*other, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;", {{"empresa", 7}});
+    EXPECT_EQ(Empresa(*other).AsInteger(), 7);
+  }
+}
+
 TEST(PkgZeltaTest, CompanyGivenAsTextIsANumberOrAnError) {
   HostDatabase host;
   hostdb::Exec(host.Db(), "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;", {{"empresa", "3"}});

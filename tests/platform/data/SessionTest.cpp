@@ -194,3 +194,31 @@ TEST_F(LogConnectionTest, OpenedWhileTheMainSessionHoldsTheWriteLock) {
   EXPECT_EQ(Logged(), 1);
   EXPECT_EQ(Count(db), 5);
 }
+
+TEST_F(LogConnectionTest, BlockWithCommitOnTheLogConnectionDuringTheMainTransaction) {
+  db.StartTransaction();
+  db.Execute("DELETE FROM CLIENTE");
+  auto started = std::chrono::steady_clock::now();
+  log->Execute(
+      "BEGIN INSERT INTO LOG (TEXTO) VALUES ('bloco'); COMMIT; "
+      "INSERT INTO LOG (TEXTO) VALUES ('depois do commit'); END;");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  db.Rollback();
+  EXPECT_EQ(Logged(), 2);
+  EXPECT_EQ(Count(db), 5);
+}
+
+TEST_F(LogConnectionTest, SequenceReadOnTheLogConnectionDuringTheMainTransaction) {
+  db.Execute("CREATE SEQUENCE SQ_LOG");
+  db.StartTransaction();
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 1");
+  TQuery q(log.get());
+  q.SQL().Add("SELECT SQ_LOG.NEXTVAL N FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N")->AsInteger(), 1);
+  db.Rollback();
+  q.Close();
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N")->AsInteger(), 2);
+  EXPECT_EQ(Count(db), 5);
+}
