@@ -570,6 +570,11 @@ void TDataSet::Refresh() {
   if (!Active()) return;
   CheckBrowseMode();
   DoNotify(BeforeRefresh);
+  if (!RefetchesOnRefresh()) {
+    DataEvent(TDataSource::Event::Changed);
+    DoNotify(AfterRefresh);
+    return;
+  }
   TBookmark b = GetBookmark();
   int old = cur_;
   FreeRecords();

@@ -518,6 +518,8 @@ class TDataSet {
  protected:
   // Subclass hooks. InternalOpen fills the fields and the rows.
   virtual void InternalOpen() = 0;
+  // False for datasets whose rows exist only in memory: Refresh then only redraws.
+  virtual bool RefetchesOnRefresh() const { return true; }
   virtual void InternalClose() {}
   // Keeps a posted record: raise to refuse (the record stays in edit).
   virtual void InternalPost(TRecordBuffer& rec, bool inserted);
@@ -646,6 +648,8 @@ class TMemoryTable : public TDataSet {
 
  protected:
   void InternalOpen() override;
+  // The rows live here and nowhere else: refreshing only redraws them.
+  bool RefetchesOnRefresh() const override { return false; }
 
  private:
   TFieldDefs defs_;

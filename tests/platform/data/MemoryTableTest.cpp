@@ -63,3 +63,22 @@ TEST(MemoryTable, PersistentAndCalculatedFields) {
   EXPECT_EQ(m.FieldByName("preco")->DisplayFormat(), ",0.00");
   EXPECT_THROW(total->SetAsFloat(1), EDatabaseError);
 }
+
+TEST(MemoryTable, RefreshKeepsTheRowsAndThePlace) {
+  TMemoryTable m;
+  m.FieldDefs().Add("CODIGO", ftInteger);
+  m.CreateDataSet();
+  for (int i = 1; i <= 3; ++i) {
+    m.Append();
+    m.FieldByName("CODIGO")->SetAsInteger(i);
+    m.Post();
+  }
+  m.First();
+  m.Next();
+  int refreshed = 0;
+  m.AfterRefresh = [&](TDataSet&) { ++refreshed; };
+  m.Refresh();
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(m.RecordCount(), 3);
+  EXPECT_EQ(m.FieldByName("CODIGO")->AsInteger(), 2);
+}
