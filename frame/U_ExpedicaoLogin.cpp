@@ -9,14 +9,15 @@ using namespace vcl;
 TF_ExpedicaoLogin::TF_ExpedicaoLogin(TComponent* AOwner) : TDialogoSenha(AOwner, true) {
   SetName("F_ExpedicaoLogin");
   SetKeyPreview(true);
-  OnKeyPress = [this](TObject* s, char16_t& key) {
-    if (key == 27) {
-      key = 0;
-      B_CancelaClick(s);
-    }
-  };
   Senha->OnExit = [this](TObject* s) { SenhaExit(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_ExpedicaoLogin::FormKeyPress(TObject* Sender, char16_t& Key) {
+  if (Key == 27) {
+    Key = 0;
+    B_CancelaClick(Sender);
+  }
 }
 
 void TF_ExpedicaoLogin::FormShow(TObject*) {
