@@ -70,6 +70,27 @@ bool TDialogoSenha::Conecta(const std::string& usuario, const std::string& senha
   return conexao_ != nullptr;
 }
 
+bool TDialogoSenha::ConfereUsuarioDigitado(data::TQuery& consulta) {
+  try {
+    consulta.Close();
+    consulta.Open();
+    return Conecta(Usuario->Text(), Senha->Text());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+data::TQuery* TDialogoSenha::NovaConsultaSessao() {
+  auto* q = Own<data::TQuery>(this, "Query1", "TQuery", &Database1());
+  q->SetSQLText("SELECT /*PRG #4760*/ * FROM DUAL");
+  return q;
+}
+
+void TDialogoSenha::Aceita() {
+  SetModalResult(mrOk);
+  if (!Modal()) Close();
+}
+
 void TDialogoSenha::Desconecta() {
   conexao_.reset();
 }

@@ -36,6 +36,14 @@ class TDialogoSenha : public TFilter {
   // Opens the second connection with the session's parameters, this user and
   // this password; false when refused or unreachable (no error escapes).
   bool Conecta(const std::string& usuario, const std::string& senha);
+  // The check of the dialogs that confirm any user: touches the main
+  // connection through `consulta`, then connects with the typed user and
+  // password; false on any error.
+  bool ConfereUsuarioDigitado(data::TQuery& consulta);
+  // "SELECT ... FROM DUAL" on the shared session, owned by the dialog.
+  data::TQuery* NovaConsultaSessao();
+  // Ends the dialog with the OK result (closing it when it is not modal).
+  void Aceita();
   void Desconecta();
   // The refusal: error message, focus back on the password.
   void Recusa();

@@ -30,29 +30,31 @@ void TF_ExpedicaoLogin::FormShow(TObject*) {
 bool TF_ExpedicaoLogin::Confirma() {
   std::string usuario = UsuarioAtual();
   Conectou = Conecta(usuario, Senha->Text());
-  if (Conectou) {
-    Current_User = usuario;
-    Codigo_User = CodigoUsuarioAtual();
-    SetModalResult(mrOk);
-    return true;
+  if (!Conectou) {
+    Current_User.clear();
+    return false;
   }
-  MessageDlg(kSenhaNaoCombina, mtError, {mbOK});
-  Current_User.clear();
-  return false;
+  Current_User = usuario;
+  Codigo_User = CodigoUsuarioAtual();
+  return true;
 }
 
 void TF_ExpedicaoLogin::B_OKClick(TObject*) {
-  if (Confirma()) {
-    if (!Modal()) Close();
-    return;
-  }
-  if (Senha->CanFocus()) Senha->SetFocus();
+  if (Confirma())
+    Aceita();
+  else
+    Recusa();
 }
 
 void TF_ExpedicaoLogin::SenhaExit(TObject*) {
   if (Senha->Text().empty()) return;
+  if (Confirma()) {
+    SetModalResult(mrOk);
+    return;
+  }
+  MessageDlg(kSenhaNaoCombina, mtError, {mbOK});
   // A refused password keeps the focus in the box.
-  if (!Confirma()) rtl::Abort();
+  rtl::Abort();
 }
 
 void TF_ExpedicaoLogin::B_CancelaClick(TObject*) {
