@@ -13,6 +13,7 @@
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/QtPeer.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -365,7 +366,9 @@ bool TForm::SaveScreenshot(const std::string& path) {
 
 // ---- application
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+  InstallPrintHooks();
+}
 
 void TApplication::ProcessMessages() {
   if (!QCoreApplication::instance()) return;

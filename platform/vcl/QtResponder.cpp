@@ -107,9 +107,13 @@ class QtResponderImpl : public TResponder {
         return reply;
       }
       case DialogKind::PrinterSetup: {
+        // What the dialog does not ask stays as it was.
         QPrinter printer;
         QPageSetupDialog dlg(&printer);
         reply.result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
+        reply.value = r.value;
+        reply.copies = r.copies;
+        reply.checked = r.checked;
         return reply;
       }
       default:

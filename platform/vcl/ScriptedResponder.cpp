@@ -91,7 +91,7 @@ DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
     Fail("expected a text with \"" + step.textPart + "\", was shown " + Describe(r));
   DialogReply reply;
   reply.result = step.result;
-  reply.copies = step.copies;
+  reply.copies = step.kind == DialogKind::Print && !step.anyKind ? step.copies : r.copies;
   reply.value = step.hasValue ? step.value : r.value;
   reply.checked = step.hasChecked ? step.checked : r.checked;
   bool offered = std::any_of(r.buttons.begin(), r.buttons.end(),

@@ -4,13 +4,18 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QTableView>
+
+#include <climits>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 
 #include "platform/vcl/QtPeer.h"
+#include "platform/vcl/cxLocalizer.h"
 
 namespace vcl {
 
@@ -168,15 +173,21 @@ TcxGridDBColumn* TcxGridDBTableView::GetColumnByFieldName(const std::string& nam
   return nullptr;
 }
 
+std::vector<TcxGridDBColumn*> TcxGridDBTableView::ShownColumns() const {
+  std::vector<TcxGridDBColumn*> out;
+  for (TcxGridDBColumn* c : columns_)
+    if (c->Visible()) out.push_back(c);
+  return out;
+}
+
 int TcxGridDBTableView::VisibleColumnCount() const {
-  return static_cast<int>(
-      std::count_if(columns_.begin(), columns_.end(), [](auto* c) { return c->Visible(); }));
+  return static_cast<int>(ShownColumns().size());
 }
 
 TcxGridDBColumn* TcxGridDBTableView::VisibleColumns(int index) const {
-  for (TcxGridDBColumn* c : columns_)
-    if (c->Visible() && index-- == 0) return c;
-  return nullptr;
+  std::vector<TcxGridDBColumn*> shown = ShownColumns();
+  return index >= 0 && index < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(index)]
+                                                              : nullptr;
 }
 
 int TcxGridDBTableView::AddFooterSummary(TcxGridDBColumn* column, TcxSummaryKind kind,
@@ -366,6 +377,22 @@ std::string TcxGridDBTableView::CellText(int viewRow, int visibleColumn) const {
   return f->DisplayText();
 }
 
+rtl::Variant TcxGridDBTableView::RecordValue(int record, int visibleColumn) const {
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (record < 0 || !f || record >= DataSet()->RecordCount()) return {};
+  Peek peek(DataSet(), record);
+  return f->Value();
+}
+
+std::string TcxGridDBTableView::RecordText(int record, int visibleColumn) const {
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (record < 0 || !f || record >= DataSet()->RecordCount()) return "";
+  Peek peek(DataSet(), record);
+  return f->DisplayText();
+}
+
 TCellStyle TcxGridDBTableView::CellStyle(int viewRow, int visibleColumn) const {
   TCellStyle style;
   int rec = RecordIndex(viewRow);
@@ -532,7 +559,7 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
   rtl::Variant value(text);
   if (col->OnValidate) {
     bool error = false;
-    std::string message = "Valor inválido";
+    std::string message = cxGetResourceString("cxSEditValidateErrorText");
     col->OnValidate(col, value, message, error);
     if (error) {
       errorText_ = message;
@@ -557,6 +584,7 @@ void TcxGridDBTableView::SetDetail(TcxGridDBTableView* detail, const std::string
   detailKey_ = detailKey;
   if (detail) detail->FreeNotification(this);
   expandedMasters_.clear();
+  Invalidate();
 }
 
 bool TcxGridDBTableView::MasterExpanded(int viewRow) const {
@@ -623,6 +651,15 @@ int TcxGridDBBandedTableView::AddBand(const std::string& caption, int width) {
   return static_cast<int>(bands_.size()) - 1;
 }
 
+std::vector<TcxGridDBColumn*> TcxGridDBBandedTableView::ShownColumns() const {
+  if (bands_.empty()) return TcxGridDBTableView::ShownColumns();
+  std::vector<TcxGridDBColumn*> out;
+  for (int b = 0; b < BandCount(); ++b)
+    if (bands_[static_cast<size_t>(b)].Visible)
+      for (TcxGridDBColumn* c : BandColumns(b)) out.push_back(c);
+  return out;
+}
+
 std::vector<TcxGridDBColumn*> TcxGridDBBandedTableView::BandColumns(int band) const {
   std::vector<TcxGridDBColumn*> out;
   for (TcxGridDBColumn* c : columns_)
@@ -634,52 +671,119 @@ std::vector<TcxGridDBColumn*> TcxGridDBBandedTableView::BandColumns(int band) co
 
 namespace {
 
+// One line of the widget: a row of the view, or (under an expanded master row) the detail's
+// header line, one of its rows, or its no-data line.
+struct Line {
+  enum Kind { Master, DetailHeader, DetailRow, DetailEmpty };
+  Kind kind = Master;
+  int viewRow = 0;
+  int record = -1;  // detail dataset row
+};
+
+QFont FontOf(TFontStyles s) {
+  QFont f;
+  f.setBold(s & fsBold);
+  f.setItalic(s & fsItalic);
+  f.setStrikeOut(s & fsStrikeOut);
+  f.setUnderline(s & fsUnderline);
+  return f;
+}
+
 class ViewModel : public QAbstractTableModel {
  public:
   TcxGridDBTableView* view = nullptr;
+
+  TcxGridDBTableView* Detail() const { return view ? view->DetailView() : nullptr; }
+  // The column of expand marks, when there is a detail level.
+  int Offset() const { return Detail() ? 1 : 0; }
+  Line LineAt(int row) const {
+    if (!mapped_) return {Line::Master, row, -1};
+    return lines_.at(static_cast<size_t>(row));
+  }
+
   int rowCount(const QModelIndex& p) const override {
-    return p.isValid() || !view ? 0 : view->ViewRowCount();
+    if (p.isValid() || !view) return 0;
+    return mapped_ ? static_cast<int>(lines_.size()) : view->ViewRowCount();
   }
   int columnCount(const QModelIndex& p) const override {
-    return p.isValid() || !view ? 0 : view->VisibleColumnCount();
+    if (p.isValid() || !view) return 0;
+    int n = view->VisibleColumnCount();
+    if (TcxGridDBTableView* d = Detail()) n = std::max(n, d->VisibleColumnCount());
+    return Offset() + n;
   }
   // Painting must never throw into Qt: a failing display callback shows an empty cell.
   QVariant data(const QModelIndex& i, int role) const override {
     try {
-      return Data(i, role);
+      if (!view || !i.isValid()) return {};
+      Line line = LineAt(i.row());
+      int c = i.column() - Offset();
+      if (line.kind == Line::Master)
+        return c < 0 ? Mark(line.viewRow, role) : Data(line.viewRow, c, role);
+      return DetailData(line, c, role);
     } catch (...) {
       return {};
     }
   }
-  QVariant Data(const QModelIndex& i, int role) const {
-    if (!view || !i.isValid()) return {};
-    TcxGridDBColumn* col = view->VisibleColumns(i.column());
-    bool group = view->IsGroupRow(i.row());
+  QVariant Mark(int viewRow, int role) const {
+    if (view->IsGroupRow(viewRow)) return {};
+    if (role == Qt::DisplayRole) return view->MasterExpanded(viewRow) ? "-" : "+";
+    if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
+    return {};
+  }
+  QVariant DetailData(const Line& line, int c, int role) const {
+    TcxGridDBTableView* d = Detail();
+    if (c < 0 || !d) return {};
+    switch (line.kind) {
+      case Line::DetailHeader:
+        if (role == Qt::DisplayRole) {
+          TcxGridDBColumn* col = d->VisibleColumns(c);
+          return col ? Q(col->DisplayCaption()) : QVariant();
+        }
+        if (role == Qt::BackgroundRole) return QBrush(detail::ToQColor(clBtnFace));
+        if (role == Qt::FontRole) return FontOf(fsBold);
+        return {};
+      case Line::DetailRow: {
+        TcxGridDBColumn* col = d->VisibleColumns(c);
+        if (!col) return {};
+        if (role == Qt::DisplayRole && !col->CheckBox) return Q(d->RecordText(line.record, c));
+        if (role == Qt::CheckStateRole && col->CheckBox)
+          return SameText(d->RecordValue(line.record, c).AsString(), col->ValueChecked)
+                     ? Qt::Checked
+                     : Qt::Unchecked;
+        return {};
+      }
+      case Line::DetailEmpty:
+        if (c != 0) return {};
+        if (role == Qt::DisplayRole) return Q(NoDataText());
+        if (role == Qt::ForegroundRole) return QBrush(detail::ToQColor(clGrayText));
+        return {};
+      default:
+        return {};
+    }
+  }
+  QVariant Data(int row, int column, int role) const {
+    TcxGridDBColumn* col = view->VisibleColumns(column);
+    bool group = view->IsGroupRow(row);
+    if (!col && !group) return {};
     switch (role) {
       case Qt::DisplayRole:
         if (col && col->CheckBox && !group) return {};
-        return Q(view->CellText(i.row(), i.column()));
+        return Q(view->CellText(row, column));
       case Qt::CheckStateRole:
         if (!col || !col->CheckBox || group) return {};
-        return SameText(view->CellValue(i.row(), i.column()).AsString(), col->ValueChecked)
-                   ? Qt::Checked
-                   : Qt::Unchecked;
+        return SameText(view->CellValue(row, column).AsString(), col->ValueChecked) ? Qt::Checked
+                                                                                    : Qt::Unchecked;
       case Qt::BackgroundRole:
         if (group) return {};
-        return QBrush(detail::ToQColor(view->CellStyle(i.row(), i.column()).Color));
+        return QBrush(detail::ToQColor(view->CellStyle(row, column).Color));
       case Qt::ForegroundRole:
         if (group) return {};
-        return QBrush(detail::ToQColor(view->CellStyle(i.row(), i.column()).FontColor));
+        return QBrush(detail::ToQColor(view->CellStyle(row, column).FontColor));
       case Qt::FontRole: {
-        TFontStyles s = group ? static_cast<TFontStyles>(fsBold)
-                              : view->CellStyle(i.row(), i.column()).FontStyle;
+        TFontStyles s =
+            group ? static_cast<TFontStyles>(fsBold) : view->CellStyle(row, column).FontStyle;
         if (!s) return {};
-        QFont f;
-        f.setBold(s & fsBold);
-        f.setItalic(s & fsItalic);
-        f.setStrikeOut(s & fsStrikeOut);
-        f.setUnderline(s & fsUnderline);
-        return f;
+        return FontOf(s);
       }
       default:
         return {};
@@ -687,26 +791,32 @@ class ViewModel : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
     if (!view || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    TcxGridDBColumn* col = view->VisibleColumns(section);
+    TcxGridDBColumn* col = view->VisibleColumns(section - Offset());
     return col ? Q(col->DisplayCaption()) : QVariant();
   }
   Qt::ItemFlags flags(const QModelIndex& i) const override {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    TcxGridDBColumn* col = view ? view->VisibleColumns(i.column()) : nullptr;
-    if (col && view->Editing && col->Editing && !view->IsGroupRow(i.row()))
+    if (!view || !i.isValid()) return f;
+    Line line = LineAt(i.row());
+    if (line.kind != Line::Master) return f;
+    TcxGridDBColumn* col = view->VisibleColumns(i.column() - Offset());
+    if (col && view->Editing && col->Editing && !view->IsGroupRow(line.viewRow))
       f |= col->CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return f;
   }
   bool setData(const QModelIndex& i, const QVariant& value, int role) override {
-    if (!view) return false;
+    if (!view || !i.isValid()) return false;
+    Line line = LineAt(i.row());
+    int c = i.column() - Offset();
+    if (line.kind != Line::Master || c < 0) return false;
     if (role == Qt::CheckStateRole) {
-      Dispatch(view, [&] { view->UserToggleCheck(i.row(), i.column()); });
+      Dispatch(view, [&] { view->UserToggleCheck(line.viewRow, c); });
       return true;
     }
     if (role == Qt::EditRole) {
       bool ok = false;
       Dispatch(view,
-               [&] { ok = view->UserEditCell(i.row(), i.column(), detail::S(value.toString())); });
+               [&] { ok = view->UserEditCell(line.viewRow, c, detail::S(value.toString())); });
       if (!ok && !view->ErrorText().empty())
         Dispatch(view, [&] { throw rtl::Exception(view->ErrorText()); });
       return ok;
@@ -715,7 +825,87 @@ class ViewModel : public QAbstractTableModel {
   }
   void Reset() {
     beginResetModel();
+    lines_.clear();
+    mapped_ = false;
+    try {
+      mapped_ = Detail() != nullptr;
+      for (int r = 0; mapped_ && r < view->ViewRowCount(); ++r) {
+        lines_.push_back({Line::Master, r, -1});
+        if (view->IsGroupRow(r) || !view->MasterExpanded(r)) continue;
+        lines_.push_back({Line::DetailHeader, r, -1});
+        std::vector<int> records = view->DetailRecords(r);
+        if (records.empty()) lines_.push_back({Line::DetailEmpty, r, -1});
+        for (int rec : records) lines_.push_back({Line::DetailRow, r, rec});
+      }
+    } catch (...) {
+      lines_.clear();
+      mapped_ = false;
+    }
     endResetModel();
+  }
+
+ private:
+  bool mapped_ = false;
+  std::vector<Line> lines_;
+};
+
+// The column headers, with a row of band headers over them for a banded view.
+class BandedHeader : public QHeaderView {
+ public:
+  explicit BandedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+  }
+  std::function<std::vector<TcxGrid::TBandHeader>()> bands;
+
+  int BandHeight() const { return HasBands() ? QHeaderView::sizeHint().height() : 0; }
+  QSize sizeHint() const override {
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(s.height() + BandHeight());
+    return s;
+  }
+
+ protected:
+  bool HasBands() const { return bands && !bands().empty(); }
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    QHeaderView::paintSection(painter, rect.adjusted(0, BandHeight(), 0, 0), logicalIndex);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QHeaderView::paintEvent(e);
+    if (!HasBands()) return;
+    QPainter p(viewport());
+    int h = BandHeight();
+    // The band row over sections that belong to no band stays a plain header surface.
+    QStyleOptionHeader blank;
+    initStyleOption(&blank);
+    blank.rect = QRect(0, 0, viewport()->width(), h);
+    style()->drawControl(QStyle::CE_HeaderSection, &blank, &p, this);
+    for (const TcxGrid::TBandHeader& b : bands()) {
+      QStyleOptionHeader opt;
+      initStyleOption(&opt);
+      opt.rect = QRect(b.Left, 0, b.Width, h);
+      opt.text = Q(b.Caption);
+      opt.textAlignment = Qt::AlignCenter;
+      opt.section = b.Band;
+      style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+    }
+  }
+};
+
+// The table; an empty view shows the no-data text.
+class GridTable : public QTableView {
+ public:
+  using QTableView::QTableView;
+  using QTableView::updateGeometries;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QTableView::paintEvent(e);
+    if (!model() || model()->rowCount() > 0) return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    p.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+               Q(NoDataText()));
   }
 };
 
@@ -723,50 +913,81 @@ class ViewModel : public QAbstractTableModel {
 
 struct TcxGrid::Impl {
   ViewModel model;
+  GridTable* table = nullptr;
+  BandedHeader* header = nullptr;
 };
 
 TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<Impl>()) {
-  auto* t = new QTableView();
+  auto* t = new GridTable();
+  impl_->table = t;
+  impl_->header = new BandedHeader(t);
+  impl_->header->bands = [this] { return BandHeaders(); };
+  t->setHorizontalHeader(impl_->header);
   t->setModel(&impl_->model);
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->verticalHeader()->setVisible(false);
   t->verticalHeader()->setDefaultSectionSize(18);
   AttachPeer(new detail::Peer(this, t));
   SetTabStop(true);
-  QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, t, [this](int s) {
-    if (view_) Dispatch(this, [&] { view_->UserClickTitle(s); });
+  QObject::connect(impl_->header, &QHeaderView::sectionClicked, t, [this](int s) {
+    int c = s - impl_->model.Offset();
+    if (view_ && c >= 0) Dispatch(this, [&] { view_->UserClickTitle(c); });
   });
   QObject::connect(t, &QTableView::clicked, t, [this](const QModelIndex& i) {
-    if (!view_) return;
     TShiftState shift = 0;
     Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
     if (m & Qt::ControlModifier) shift |= ssCtrl;
     if (m & Qt::ShiftModifier) shift |= ssShift;
-    Dispatch(this, [&] { view_->UserClickCell(i.row(), i.column(), shift); });
+    UserClickShownCell(i.row(), i.column(), shift);
   });
 }
 
 TcxGrid::~TcxGrid() {
-  if (view_) view_->SetOnChanged(nullptr);
+  if (view_) {
+    view_->SetOnChanged(nullptr);
+    if (view_->DetailView()) view_->DetailView()->SetOnChanged(nullptr);
+  }
 }
 
 void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
   if (view_) {
     view_->SetOnChanged(nullptr);
+    if (view_->DetailView()) view_->DetailView()->SetOnChanged(nullptr);
     view_->RemoveFreeNotification(this);
   }
   view_ = view;
   impl_->model.view = view;
+  auto refresh = [this] {
+    impl_->model.Reset();
+    GridTable* t = impl_->table;
+    int off = impl_->model.Offset();
+    if (off) t->setColumnWidth(0, 20);
+    TcxGridDBTableView* d = view_ ? view_->DetailView() : nullptr;
+    for (int i = 0; view_ && i + off < impl_->model.columnCount({}); ++i) {
+      TcxGridDBColumn* c = view_->VisibleColumns(i);
+      if (!c && d) c = d->VisibleColumns(i);
+      if (c) t->setColumnWidth(i + off, c->Width);
+    }
+    // The no-data line of an empty detail reads across the detail's columns.
+    t->clearSpans();
+    if (off)
+      for (int r = 0; r < impl_->model.rowCount({}); ++r)
+        if (impl_->model.LineAt(r).kind == Line::DetailEmpty &&
+            impl_->model.columnCount({}) > off + 1)
+          t->setSpan(r, off, 1, impl_->model.columnCount({}) - off);
+    t->updateGeometries();
+    impl_->header->viewport()->update();
+  };
   if (view) {
     view->FreeNotification(this);
-    view->SetOnChanged([this] {
-      impl_->model.Reset();
-      auto* t = WidgetOf<QTableView>(this);
-      for (int i = 0; view_ && i < view_->VisibleColumnCount(); ++i)
-        t->setColumnWidth(i, view_->VisibleColumns(i)->Width);
+    view->SetOnChanged([this, refresh] {
+      // A detail level attached later is followed as well.
+      if (TcxGridDBTableView* d = view_ ? view_->DetailView() : nullptr) d->SetOnChanged(refresh);
+      refresh();
     });
+    if (view->DetailView()) view->DetailView()->SetOnChanged(refresh);
   }
-  impl_->model.Reset();
+  refresh();
 }
 
 void TcxGrid::Notification(TComponent* component) {
@@ -780,6 +1001,67 @@ void TcxGrid::Notification(TComponent* component) {
 
 int TcxGrid::ShownRowCount() const {
   return impl_->model.rowCount({});
+}
+
+int TcxGrid::ShownColumnCount() const {
+  return impl_->model.columnCount({});
+}
+
+std::string TcxGrid::ShownText(int row, int column) const {
+  QModelIndex i = impl_->model.index(row, column);
+  QVariant check = impl_->model.data(i, Qt::CheckStateRole);
+  if (check.isValid()) return check.toInt() == Qt::Checked ? "[x]" : "[ ]";
+  return detail::S(impl_->model.data(i, Qt::DisplayRole).toString());
+}
+
+std::string TcxGrid::ShownHeader(int column) const {
+  return detail::S(impl_->model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+}
+
+void TcxGrid::UserClickShownCell(int row, int column, TShiftState shift) {
+  if (!view_ || row < 0 || row >= ShownRowCount()) return;
+  Line line = impl_->model.LineAt(row);
+  int c = column - impl_->model.Offset();
+  Dispatch(this, [&] {
+    if (line.kind == Line::Master) {
+      if (c < 0)
+        view_->SetMasterExpanded(line.viewRow, !view_->MasterExpanded(line.viewRow));
+      else
+        view_->UserClickCell(line.viewRow, c, shift);
+    } else if (line.kind == Line::DetailRow) {
+      data::TDataSet* ds = view_->DetailView()->DataSet();
+      if (ds->RecNo() != line.record + 1) ds->SetRecNo(line.record + 1);
+    }
+  });
+}
+
+std::vector<TcxGrid::TBandHeader> TcxGrid::BandHeaders() const {
+  std::vector<TBandHeader> out;
+  auto* banded = dynamic_cast<TcxGridDBBandedTableView*>(view_);
+  if (!banded) return out;
+  QHeaderView* h = impl_->header;
+  int height = h->QHeaderView::sizeHint().height();
+  int off = impl_->model.Offset();
+  std::vector<TcxGridDBColumn*> shown = banded->ShownColumns();
+  for (int b = 0; b < banded->BandCount(); ++b) {
+    if (!banded->Bands(b).Visible) continue;
+    std::vector<TcxGridDBColumn*> cols = banded->BandColumns(b);
+    if (cols.empty()) continue;
+    int left = INT_MAX, right = INT_MIN;
+    for (TcxGridDBColumn* c : cols) {
+      int section =
+          off + static_cast<int>(std::find(shown.begin(), shown.end(), c) - shown.begin());
+      int x = h->sectionViewportPosition(section);
+      left = std::min(left, x);
+      right = std::max(right, x + h->sectionSize(section));
+    }
+    out.push_back({b, banded->Bands(b).Caption, left, right - left, height});
+  }
+  return out;
+}
+
+std::string TcxGrid::NoDataText() const {
+  return vcl::NoDataText();
 }
 
 }  // namespace vcl

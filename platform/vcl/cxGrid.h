@@ -105,8 +105,10 @@ class TcxGridDBTableView : public TComponent {
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   TcxGridDBColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)); }
   TcxGridDBColumn* GetColumnByFieldName(const std::string& name) const;
+  // Visible columns in the order they are drawn (banded views: band by band).
   int VisibleColumnCount() const;
   TcxGridDBColumn* VisibleColumns(int index) const;
+  virtual std::vector<TcxGridDBColumn*> ShownColumns() const;
 
   // OptionsData / OptionsSelection
   bool Editing = true;
@@ -137,6 +139,9 @@ class TcxGridDBTableView : public TComponent {
   std::vector<int> VisibleRecords() const;
   std::string CellText(int viewRow, int visibleColumn) const;
   rtl::Variant CellValue(int viewRow, int visibleColumn) const;
+  // The same, by dataset row (0-based), whatever the view shows.
+  std::string RecordText(int record, int visibleColumn) const;
+  rtl::Variant RecordValue(int record, int visibleColumn) const;
   TCellStyle CellStyle(int viewRow, int visibleColumn) const;
 
   // Controller
@@ -226,9 +231,14 @@ class TcxGridDBBandedTableView : public TcxGridDBTableView {
   using TcxGridDBTableView::TcxGridDBTableView;
   int AddBand(const std::string& caption, int width = 0);
   int BandCount() const { return static_cast<int>(bands_.size()); }
+  // Changing a band's Visible or Caption takes effect on the next Invalidate().
   TcxGridBand& Bands(int index) { return bands_.at(static_cast<size_t>(index)); }
+  const TcxGridBand& Bands(int index) const { return bands_.at(static_cast<size_t>(index)); }
   // Visible columns of a band, in column order.
   std::vector<TcxGridDBColumn*> BandColumns(int band) const;
+  // Visible bands in order, each with its columns; columns of a hidden or missing band are
+  // not shown (a view without bands shows every visible column).
+  std::vector<TcxGridDBColumn*> ShownColumns() const override;
 
  private:
   std::vector<TcxGridBand> bands_;
@@ -242,8 +252,29 @@ class TcxGrid : public TWinControl {
   ~TcxGrid() override;
   TcxGridDBTableView* ActiveView() const { return view_; }
   void SetActiveView(TcxGridDBTableView* view);
-  // Rows currently held by the widget's model (what a screen shows from).
+  // What the widget shows. With a detail level, the first column holds the expand marks
+  // ("+"/"-") and an expanded master row is followed by a header line of the detail's
+  // columns and the detail rows (or the no-data text).
   int ShownRowCount() const;
+  int ShownColumnCount() const;
+  std::string ShownText(int row, int column) const;
+  std::string ShownHeader(int column) const;
+  // A click on a shown cell, as the mouse gives it: an expand mark opens or closes its master
+  // row's detail, a group row opens or closes, a data row is focused (and marked).
+  void UserClickShownCell(int row, int column, TShiftState shift = 0);
+
+  // Band headers as drawn over the column headers (banded views), in pixels from the left
+  // of the header.
+  struct TBandHeader {
+    int Band = 0;
+    std::string Caption;
+    int Left = 0;
+    int Width = 0;
+    int Height = 0;
+  };
+  std::vector<TBandHeader> BandHeaders() const;
+  // Drawn in an empty view.
+  std::string NoDataText() const;
 
  protected:
   void Notification(TComponent* component) override;

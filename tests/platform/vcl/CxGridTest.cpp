@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/cxGrid.h"
+#include "tests/support/Screenshot.h"
 
 using namespace vcl;
 
@@ -159,19 +162,19 @@ TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
       text = "Quantidade deve ser maior que zero";
     }
   };
-  EXPECT_FALSE(view->UserEditCell(2, 2, "0"));
+  EXPECT_FALSE(view->UserEditCell(2, 3, "0"));
   EXPECT_EQ(view->ErrorText(), "Quantidade deve ser maior que zero");
   EXPECT_EQ(items.State(), data::dsBrowse);
-  EXPECT_TRUE(view->UserEditCell(2, 2, "7"));
+  EXPECT_TRUE(view->UserEditCell(2, 3, "7"));
   EXPECT_EQ(items.RecNo(), 3);
   items.Post();
   EXPECT_DOUBLE_EQ(items.FieldByName("QTDE")->AsFloat(), 7);
   qtde->Editing = false;
-  EXPECT_FALSE(view->UserEditCell(2, 2, "9"));
+  EXPECT_FALSE(view->UserEditCell(2, 3, "9"));
 }
 
 TEST_F(CxGridTest, CheckColumnMultiSelectAndCellStyles) {
-  view->UserToggleCheck(1, 3);
+  view->UserToggleCheck(1, 2);
   EXPECT_EQ(items.State(), data::dsBrowse);
   EXPECT_EQ(items.FieldByName("SEL")->AsString(), "1");
   view->MultiSelect = true;
@@ -186,8 +189,111 @@ TEST_F(CxGridTest, CheckColumnMultiSelectAndCellStyles) {
   view->OnCustomDrawCell = [&](TcxGridDBTableView*, TcxGridDBColumn* c, bool, TCellStyle& s) {
     if (c == qtde && items.FieldByName("QTDE")->AsFloat() > 4) s.FontStyle = fsStrikeOut;
   };
-  EXPECT_EQ(view->CellStyle(0, 2).FontStyle, static_cast<TFontStyles>(fsStrikeOut));
-  EXPECT_EQ(view->CellStyle(1, 2).FontStyle, 0u);
+  EXPECT_EQ(view->CellStyle(0, 3).FontStyle, static_cast<TFontStyles>(fsStrikeOut));
+  EXPECT_EQ(view->CellStyle(1, 3).FontStyle, 0u);
+}
+
+TEST_F(CxGridTest, BandHeadersSpanTheirColumns) {
+  using Band = TcxGrid::TBandHeader;
+  pedido->Width = 50;
+  produto->Width = 100;
+  sel->Width = 30;
+  qtde->Width = 70;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> headers;  // column headers, left to right
+    std::vector<Band> bands;           // band, caption, left, width
+  };
+  std::vector<Case> cases{
+      {"columns drawn band by band",
+       [] {},
+       {"PEDIDO", "PRODUTO", "SEL", "QTDE"},
+       {{0, "Pedido", 0, 180, 0}, {1, "Quantidades", 180, 70, 0}}},
+      {"hidden column narrows its band",
+       [&] { produto->SetVisible(false); },
+       {"PEDIDO", "SEL", "QTDE"},
+       {{0, "Pedido", 0, 80, 0}, {1, "Quantidades", 80, 70, 0}}},
+      {"column moved to the other band",
+       [&] { sel->SetBandIndex(1); },
+       {"PEDIDO", "QTDE", "SEL"},
+       {{0, "Pedido", 0, 50, 0}, {1, "Quantidades", 50, 100, 0}}},
+      {"hidden band hides its columns",
+       [&] {
+         view->Bands(0).Visible = false;
+         view->Invalidate();
+       },
+       {"QTDE", "SEL"},
+       {{1, "Quantidades", 0, 100, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    view->Invalidate();
+    std::vector<std::string> headers;
+    for (int i = 0; i < grid->ShownColumnCount(); ++i) headers.push_back(grid->ShownHeader(i));
+    EXPECT_EQ(headers, c.headers);
+    std::vector<Band> bands = grid->BandHeaders();
+    ASSERT_EQ(bands.size(), c.bands.size());
+    for (size_t i = 0; i < bands.size(); ++i) {
+      EXPECT_EQ(bands[i].Band, c.bands[i].Band);
+      EXPECT_EQ(bands[i].Caption, c.bands[i].Caption);
+      EXPECT_EQ(bands[i].Left, c.bands[i].Left);
+      EXPECT_EQ(bands[i].Width, c.bands[i].Width);
+      EXPECT_GT(bands[i].Height, 0);
+    }
+  }
+  testsupport::Screenshot(*form, "cxGridBands");
+}
+
+TEST_F(CxGridTest, DetailLevelIsDrawnUnderItsExpandedMaster) {
+  data::TMemoryTable orders;
+  orders.FieldDefs().Add("PEDIDO", data::ftInteger);
+  orders.CreateDataSet();
+  for (int p : {10, 20, 40}) {
+    orders.Append();
+    orders.FieldByName("PEDIDO")->SetAsInteger(p);
+    orders.Post();
+  }
+  data::TDataSource orderSource(&orders);
+  auto* master = new TcxGridDBTableView(form);
+  master->CreateColumn()->FieldName = "PEDIDO";
+  master->SetDataSource(&orderSource);
+  grid->SetActiveView(master);
+  master->SetDetail(view, "PEDIDO", "PEDIDO");
+  auto shown = [&] {
+    std::vector<std::string> lines;
+    for (int r = 0; r < grid->ShownRowCount(); ++r) {
+      std::string line;
+      for (int c = 0; c < grid->ShownColumnCount(); ++c)
+        line += (c ? "|" : "") + grid->ShownText(r, c);
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"+|10|||", "+|20|||", "+|40|||"}));
+  grid->UserClickShownCell(0, 0);  // the expand mark
+  grid->UserClickShownCell(5, 0);
+  EXPECT_EQ(shown(), (std::vector<std::string>{
+                         "-|10|||",
+                         "|PEDIDO|PRODUTO|SEL|QTDE",
+                         "|10|Costela|[ ]|5",
+                         "|10|Alcatra|[ ]|3",
+                         "+|20|||",
+                         "-|40|||",
+                         "|PEDIDO|PRODUTO|SEL|QTDE",
+                         "|<No data to display>|||",
+                     }));
+  grid->UserClickShownCell(3, 2);  // a detail row focuses its record
+  EXPECT_EQ(items.RecNo(), 3);
+  items.Edit();
+  items.FieldByName("PRODUTO")->SetAsString("Maminha");
+  items.Post();
+  EXPECT_EQ(grid->ShownText(3, 2), "Maminha") << "the detail follows its dataset";
+  grid->UserClickShownCell(0, 0);
+  EXPECT_EQ(grid->ShownRowCount(), 5);
+  EXPECT_FALSE(master->MasterExpanded(0));
+  testsupport::Screenshot(*form, "cxGridDetail");
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include "platform/vcl/PrintPreview.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+
+#include "platform/print/ReportRender.h"
+#include "platform/print/TextPageImage.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/QtPeer.h"
+
+namespace vcl {
+
+namespace {
+
+struct PageArea : QScrollArea {
+  QLabel* label = new QLabel();
+  QImage image;
+  PageArea() {
+    label->setAlignment(Qt::AlignCenter);
+    setWidget(label);
+    setWidgetResizable(true);
+    setAlignment(Qt::AlignCenter);
+    setBackgroundRole(QPalette::Dark);
+  }
+};
+
+}  // namespace
+
+TPreviewPage::TPreviewPage(TComponent* AOwner) : TWinControl(AOwner) {
+  AttachPeer(new detail::Peer(this, new PageArea()));
+}
+
+void TPreviewPage::SetPicture(const QImage& image) {
+  auto* area = detail::WidgetOf<PageArea>(this);
+  area->image = image;
+  area->label->setPixmap(QPixmap::fromImage(image));
+}
+
+int TPreviewPage::PictureWidth() const {
+  return detail::WidgetOf<PageArea>(this)->image.width();
+}
+
+int TPreviewPage::PictureHeight() const {
+  return detail::WidgetOf<PageArea>(this)->image.height();
+}
+
+unsigned TPreviewPage::PixelAt(int x, int y) const {
+  const QImage& image = detail::WidgetOf<PageArea>(this)->image;
+  return image.valid(x, y) ? image.pixel(x, y) : 0u;
+}
+
+TPrintPreviewForm::TPrintPreviewForm(TComponent* AOwner, int pageCount, TPageRenderer render,
+                                     bool canPrint)
+    : TForm(AOwner), pageCount_(pageCount), render_(std::move(render)) {
+  SetName("PrintPreview");
+  SetCaption("Visualização de impressão");
+  SetBounds(0, 0, 900, 700);
+  auto* bar = new TPanel(this);
+  bar->SetParent(this);
+  bar->SetAlign(alTop);
+  bar->SetHeight(34);
+  int left = 4;
+  auto button = [&](const std::string& name, const std::string& caption, int width) {
+    auto* b = new TButton(this);
+    b->SetName(name);
+    b->SetParent(bar);
+    b->SetCaption(caption);
+    b->SetBounds(left, 4, width, 26);
+    left += width + 4;
+    return b;
+  };
+  btnPrimeira = button("btnPrimeira", "<<", 34);
+  btnAnterior = button("btnAnterior", "<", 34);
+  btnProxima = button("btnProxima", ">", 34);
+  btnUltima = button("btnUltima", ">>", 34);
+  btnImprimir = button("btnImprimir", "&Imprimir", 80);
+  btnFechar = button("btnFechar", "&Fechar", 80);
+  lblPagina = new TLabel(this);
+  lblPagina->SetName("lblPagina");
+  lblPagina->SetParent(bar);
+  lblPagina->SetBounds(left + 8, 10, 160, 18);
+  Pagina = new TPreviewPage(this);
+  Pagina->SetName("Pagina");
+  Pagina->SetParent(this);
+  Pagina->SetAlign(alClient);
+
+  btnPrimeira->OnClick = [this](TObject*) { SetPageIndex(0); };
+  btnAnterior->OnClick = [this](TObject*) { SetPageIndex(pageIndex_ - 1); };
+  btnProxima->OnClick = [this](TObject*) { SetPageIndex(pageIndex_ + 1); };
+  btnUltima->OnClick = [this](TObject*) { SetPageIndex(pageCount_ - 1); };
+  btnImprimir->ModalResult = mrOk;
+  btnImprimir->SetEnabled(canPrint);
+  btnFechar->ModalResult = mrCancel;
+  btnFechar->Cancel = true;
+  SetPageIndex(0);
+}
+
+void TPrintPreviewForm::SetPageIndex(int index) {
+  if (pageCount_ <= 0) {
+    pageIndex_ = 0;
+  } else {
+    pageIndex_ = std::clamp(index, 0, pageCount_ - 1);
+    Pagina->SetPicture(render_(pageIndex_));
+  }
+  UpdateButtons();
+}
+
+void TPrintPreviewForm::UpdateButtons() {
+  btnPrimeira->SetEnabled(pageIndex_ > 0);
+  btnAnterior->SetEnabled(pageIndex_ > 0);
+  btnProxima->SetEnabled(pageIndex_ + 1 < pageCount_);
+  btnUltima->SetEnabled(pageIndex_ + 1 < pageCount_);
+  lblPagina->SetCaption("Página " + std::to_string(pageCount_ ? pageIndex_ + 1 : 0) + " de " +
+                        std::to_string(pageCount_));
+}
+
+bool PreviewTextPages(const std::vector<print::TTextPage>& pages, bool canPrint) {
+  detail::EnsureQtApplication();
+  TPrintPreviewForm* form = new TPrintPreviewForm(
+      Application, static_cast<int>(pages.size()),
+      [&pages](int i) { return print::TextPageImage(pages[static_cast<size_t>(i)]); }, canPrint);
+  TModalResult result = mrCancel;
+  try {
+    result = form->ShowModal();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return result == mrOk;
+}
+
+void PreviewReport(const print::TReportDocument& doc) {
+  detail::EnsureQtApplication();
+  TPrintPreviewForm* form = new TPrintPreviewForm(
+      Application, static_cast<int>(doc.Pages.size()),
+      [&doc](int i) { return print::PageImage(doc.Pages[static_cast<size_t>(i)], 96); }, true);
+  if (!doc.Title.empty()) form->SetCaption(doc.Title);
+  TModalResult result = mrCancel;
+  try {
+    result = form->ShowModal();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  if (result != mrOk) return;
+  TPrintDialog dialog(nullptr);
+  if (dialog.Execute()) print::ImprimeRelatorio(doc, "", dialog.Copies);
+}
+
+bool TextPrinterSetupDialog(print::TPrinterSetup& setup) {
+  DialogRequest r;
+  r.kind = DialogKind::PrinterSetup;
+  r.caption = "Configurar impressão";
+  r.buttons = {mbOK, mbCancel};
+  r.value = setup.Impressora;
+  r.copies = setup.Copias;
+  r.checkText = "Visualizar impressão";
+  r.checked = setup.Preview;
+  DialogReply reply = Responder().Ask(r);
+  if (reply.result != mrOk) return false;
+  setup.Impressora = reply.value;
+  setup.Copias = std::max(1, reply.copies);
+  setup.Preview = reply.checked;
+  return true;
+}
+
+void InstallPrintHooks() {
+  print::SetTextPreview(PreviewTextPages);
+  print::SetReportPreview(PreviewReport);
+  print::SetTextPrinterSetupDialog(TextPrinterSetupDialog);
+}
+
+}  // namespace vcl
