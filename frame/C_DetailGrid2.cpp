@@ -1,20 +1,8 @@
 #include "frame/C_DetailGrid2.h"
 
-using namespace vcl;
+#include "frame/U_ZELTA_Controles.h"
 
-bool RegistroEmAlteracao(const data::TDataSet& dataSet) {
-  if (!dataSet.Active() || (dataSet.IsEmpty() && dataSet.State() != data::dsInsert)) return false;
-  for (data::TField* f : dataSet.Fields()) {
-    if (f->IsBlob()) {
-      if (f->Modified()) return true;
-    } else if (dataSet.State() == data::dsEdit) {
-      if (f->Value().AsString() != f->OldValue().AsString()) return true;
-    } else if (dataSet.State() == data::dsInsert) {
-      if (!f->IsNull()) return true;
-    }
-  }
-  return false;
-}
+using namespace vcl;
 
 namespace {
 
@@ -335,7 +323,7 @@ void TDetailGridComum::FormClose(TObject*, TCloseAction& Action) {
     if (geracao_ == TGeracao::G5 && Editando(MainTable)) ExecutaOnExit();
     // Text still in the focused box counts as a change: it would be lost unasked otherwise.
     if (Editando(MainTable)) MainTable->UpdateRecord();
-    if (!MainTable->UpdatesPending() && !RegistroEmAlteracao(*MainTable)) return;
+    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
     switch (MessageDlg(Texto("IDS_1"), mtConfirmation, mbYesNoCancel)) {
       case mrYes:
         Grava();

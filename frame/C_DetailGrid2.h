@@ -21,10 +21,6 @@ struct TSavedObject {
   vcl::TKeyEvent OnKeyDown;
 };
 
-// The current row shows a change not yet posted: in edit state a field whose text differs
-// from the value read, in insert state a filled field, a blob marked modified.
-bool RegistroEmAlteracao(const data::TDataSet& dataSet);
-
 // What the record editors of both generations share; TF_DetailGrid2 and TF_DetailGrid5 set
 // the differences.
 class TDetailGridComum : public vcl::TForm {

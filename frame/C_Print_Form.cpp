@@ -1,5 +1,7 @@
 #include "frame/C_Print_Form.h"
 
+#include "frame/U_ZELTA_Controles.h"
+
 using namespace vcl;
 
 void GuardaBotao(TForm* form, TSpeedButton* botao, TNotifyEvent& salvo, bool& clicado) {
@@ -53,9 +55,9 @@ void TF_Print_Form::FormCreate(TObject*) {
 }
 
 void TF_Print_Form::FormShow(TObject*) {
-  // Printing is granted to every window.
-  B_Imprime->SetEnabled(true);
-  B_Visualiza->SetEnabled(true);
+  const bool permite = PermiteImpressao("print", Name());
+  B_Imprime->SetEnabled(permite);
+  B_Visualiza->SetEnabled(permite);
 }
 
 void TF_Print_Form::FormKeyPress(TObject*, char16_t& Key) {

@@ -20,33 +20,11 @@ TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, i
   return l;
 }
 
-TSpeedButton* Botao(TForm* dono, TWinControl* barra, const char* nome, const char* texto, int x) {
-  auto* b = new TSpeedButton(dono);
-  b->SetName(nome);
-  b->SetParent(barra);
-  b->SetCaption(texto);
-  b->SetFlat(true);
-  b->SetBounds(x, 4, 75, 30);
-  return b;
-}
-
 }  // namespace
 
-TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TForm(AOwner) {
+TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TFilter(AOwner) {
   SetCaption("Login");
-  SetBorderStyle(bsSingle);
-  SetPosition(poScreenCenter);
   SetBounds(0, 0, 330, 200);
-
-  Panel_ToolBar = new TPanel(this);
-  Panel_ToolBar->SetName("Panel_ToolBar");
-  Panel_ToolBar->SetParent(this);
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(38);
-  B_OK = Botao(this, Panel_ToolBar, "B_OK", "&OK", 0);
-  B_Cancela = Botao(this, Panel_ToolBar, "B_Cancela", "&Cancela", 75);
-  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
 
   Image1 = new TImage(this);
   Image1->SetName("Image1");
@@ -73,14 +51,6 @@ TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TForm(
 
 TDialogoSenha::~TDialogoSenha() = default;
 
-void TDialogoSenha::B_OKClick(TObject*) {
-  Close();
-}
-
-void TDialogoSenha::B_CancelaClick(TObject*) {
-  Close();
-}
-
 void TDialogoSenha::UsuarioExit(TObject*) {
   Usuario->SetText(Usuario->Text());  // the box's letter case applies to pasted text too
 }
@@ -98,6 +68,27 @@ bool TDialogoSenha::Conecta(const std::string& usuario, const std::string& senha
     conexao_.reset();
   }
   return conexao_ != nullptr;
+}
+
+bool TDialogoSenha::ConfereUsuarioDigitado(data::TQuery& consulta) {
+  try {
+    consulta.Close();
+    consulta.Open();
+    return Conecta(Usuario->Text(), Senha->Text());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+data::TQuery* TDialogoSenha::NovaConsultaSessao() {
+  auto* q = Own<data::TQuery>(this, "Query1", "TQuery", &Database1());
+  q->SetSQLText("SELECT /*PRG #4760*/ * FROM DUAL");
+  return q;
+}
+
+void TDialogoSenha::Aceita() {
+  SetModalResult(mrOk);
+  if (!Modal()) Close();
 }
 
 void TDialogoSenha::Desconecta() {

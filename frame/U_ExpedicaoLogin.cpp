@@ -9,14 +9,15 @@ using namespace vcl;
 TF_ExpedicaoLogin::TF_ExpedicaoLogin(TComponent* AOwner) : TDialogoSenha(AOwner, true) {
   SetName("F_ExpedicaoLogin");
   SetKeyPreview(true);
-  OnKeyPress = [this](TObject* s, char16_t& key) {
-    if (key == 27) {
-      key = 0;
-      B_CancelaClick(s);
-    }
-  };
   Senha->OnExit = [this](TObject* s) { SenhaExit(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_ExpedicaoLogin::FormKeyPress(TObject* Sender, char16_t& Key) {
+  if (Key == 27) {
+    Key = 0;
+    B_CancelaClick(Sender);
+  }
 }
 
 void TF_ExpedicaoLogin::FormShow(TObject*) {
@@ -29,29 +30,31 @@ void TF_ExpedicaoLogin::FormShow(TObject*) {
 bool TF_ExpedicaoLogin::Confirma() {
   std::string usuario = UsuarioAtual();
   Conectou = Conecta(usuario, Senha->Text());
-  if (Conectou) {
-    Current_User = usuario;
-    Codigo_User = CodigoUsuarioAtual();
-    SetModalResult(mrOk);
-    return true;
+  if (!Conectou) {
+    Current_User.clear();
+    return false;
   }
-  MessageDlg(kSenhaNaoCombina, mtError, {mbOK});
-  Current_User.clear();
-  return false;
+  Current_User = usuario;
+  Codigo_User = CodigoUsuarioAtual();
+  return true;
 }
 
 void TF_ExpedicaoLogin::B_OKClick(TObject*) {
-  if (Confirma()) {
-    if (!Modal()) Close();
-    return;
-  }
-  if (Senha->CanFocus()) Senha->SetFocus();
+  if (Confirma())
+    Aceita();
+  else
+    Recusa();
 }
 
 void TF_ExpedicaoLogin::SenhaExit(TObject*) {
   if (Senha->Text().empty()) return;
+  if (Confirma()) {
+    SetModalResult(mrOk);
+    return;
+  }
+  MessageDlg(kSenhaNaoCombina, mtError, {mbOK});
   // A refused password keeps the focus in the box.
-  if (!Confirma()) rtl::Abort();
+  rtl::Abort();
 }
 
 void TF_ExpedicaoLogin::B_CancelaClick(TObject*) {

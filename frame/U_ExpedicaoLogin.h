@@ -17,6 +17,8 @@ class TF_ExpedicaoLogin : public TDialogoSenha {
   void B_OKClick(vcl::TObject* Sender) override;
   void B_CancelaClick(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender);
+  // Esc anywhere cancels; Enter is left to the controls.
+  void FormKeyPress(vcl::TObject* Sender, char16_t& Key) override;
   void SenhaExit(vcl::TObject* Sender);
 
  private:

@@ -1,6 +1,5 @@
 #include "frame/U_Login_Confirmacao.h"
 
-#include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 
 using namespace vcl;
@@ -10,8 +9,7 @@ TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* AOwner) : TDialogoSenha(AOwner) {
   SetName("F_Login_Confirmacao");
   SetKeyPreview(false);
-  Query1 = Own<data::TQuery>(this, "Query1", "TQuery", &Database1());
-  Query1->SetSQLText("SELECT /*PRG #4760*/ * FROM DUAL");
+  Query1 = NovaConsultaSessao();
 
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->SetName("PopupMenu1");
@@ -54,19 +52,10 @@ void TF_Login_Confirmacao::FormClose(TObject*, TCloseAction&) {
 }
 
 void TF_Login_Confirmacao::B_OKClick(TObject*) {
-  bool aceito = false;
-  try {
-    Query1->Close();
-    Query1->Open();
-    aceito = Conecta(Usuario->Text(), Senha->Text());
-  } catch (const std::exception&) {
-    aceito = false;
-  }
-  if (aceito) {
+  if (ConfereUsuarioDigitado(*Query1)) {
     conectou = true;
     current_user = Usuario->Text();
-    SetModalResult(mrOk);
-    if (!Modal()) Close();
+    Aceita();
     return;
   }
   conectou = false;

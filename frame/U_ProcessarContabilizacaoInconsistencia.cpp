@@ -24,38 +24,20 @@ constexpr Coluna kColunas[] = {
     {"DESCRICAO", "Descrição", 77},
 };
 
-TSpeedButton* BotaoBarra(TForm* dono, TWinControl* barra, const char* nome, const char* texto,
-                         int esquerda) {
-  auto* b = new TSpeedButton(dono);
-  b->SetName(nome);
-  b->SetParent(barra);
-  b->SetCaption(texto);
-  b->SetFlat(true);
-  b->SetBounds(esquerda, 4, 75, 30);
-  return b;
-}
-
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
     TComponent* AOwner)
-    : TForm(AOwner) {
+    : TF_Single_Form5(AOwner) {
   SetName("F_ProcessarContabilizacaoInconsistencia");
   SetCaption("Inconsistências Contábeis");
-  SetBorderStyle(bsSizeable);
   SetBounds(0, 0, 885, 560);
 
-  Panel_ToolBar = new TPanel(this);
-  Panel_ToolBar->SetName("Panel_ToolBar");
-  Panel_ToolBar->SetParent(this);
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(38);
-  B_Imprime = BotaoBarra(this, Panel_ToolBar, "B_Imprime", "&Imprime", 0);
-  B_Imprime->SetHint("Imprimir o relatório");
-  B_Imprime->SetShowHint(true);
+  // Print goes before the exit button on the bar.
+  B_Imprime = NovoBotaoFerramenta(this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
+  B_Imprime->SetLeft(B_Sair->Left());
+  B_Sair->SetLeft(B_Imprime->Left() + B_Imprime->Width());
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-  B_Sair = BotaoBarra(this, Panel_ToolBar, "B_Sair", "&Sair", 75);
-  B_Sair->OnClick = [this](TObject*) { Close(); };
 
   Q_Inconsistencia = Own<data::TQuery>(this, "Q_Inconsistencia", "TQuery", &Database1());
   Q_Inconsistencia->SetSQLText(
@@ -82,11 +64,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   cxGrid1->SetActiveView(cxGrid1DBTableView1);
 
   MontaRelatorio();
-  OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnShow = [this](TObject* s) { FormShow(s); };
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject* /*Sender*/) {
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject* Sender) {
+  TF_Single_Form5::FormCreate(Sender);
   rtl::Variant empresa = EmpresaAtual();
   // NomeEmpresa gives the legal name in capitals.
   sEmpresaContabil = NomeEmpresa(empresa.IsNull() ? 0 : empresa.AsInteger());
@@ -94,7 +75,9 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject* /*Sender*/) {
   sPeriodoContabil = hoje + " a " + hoje;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow(TObject* /*Sender*/) {}
+void TF_ProcessarContabilizacaoInconsistencia::FormShow(TObject* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
   using print::TReportElement;

@@ -4,22 +4,20 @@
 #include <memory>
 #include <string>
 
+#include "frame/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/Report.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
 #include "platform/vcl/cxGrid.h"
 
-class TF_ProcessarContabilizacaoInconsistencia : public vcl::TForm {
-  VCL_CLASS(TF_ProcessarContabilizacaoInconsistencia, vcl::TForm)
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
+  VCL_CLASS(TF_ProcessarContabilizacaoInconsistencia, TF_Single_Form5)
  public:
   explicit TF_ProcessarContabilizacaoInconsistencia(vcl::TComponent* AOwner);
 
-  vcl::TPanel* Panel_ToolBar;
   vcl::TSpeedButton* B_Imprime;
-  vcl::TSpeedButton* B_Sair;
   data::TQuery* Q_Inconsistencia;
   data::TDataSource* DS_Inconsistencia;
   vcl::TcxGrid* cxGrid1;
@@ -28,8 +26,8 @@ class TF_ProcessarContabilizacaoInconsistencia : public vcl::TForm {
   std::string sEmpresaContabil;
   std::string sPeriodoContabil;
 
-  void FormCreate(vcl::TObject* Sender);
-  void FormShow(vcl::TObject* Sender);
+  void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
   void B_ImprimeClick(vcl::TObject* Sender);
   // Header captions of the report (company and period).
   void RelatorioBeforePrint(print::TReportBand& cabecalho);

@@ -1,6 +1,5 @@
 #include "frame/U_Verifica_Senha.h"
 
-#include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 
 using namespace vcl;
@@ -8,8 +7,7 @@ using namespace vcl;
 TF_Verifica_Senha::TF_Verifica_Senha(TComponent* AOwner) : TDialogoSenha(AOwner) {
   SetName("F_Verifica_Senha");
   SetKeyPreview(false);
-  Query1 = Own<data::TQuery>(this, "Query1", "TQuery", &Database1());
-  Query1->SetSQLText("SELECT /*PRG #4760*/ * FROM DUAL");
+  Query1 = NovaConsultaSessao();
 
   Usuario->OnKeyPress = [this](TObject* s, char16_t& key) {
     if (key == u'\r') {
@@ -38,18 +36,9 @@ void TF_Verifica_Senha::FormShow(TObject*) {
 }
 
 void TF_Verifica_Senha::B_OKClick(TObject*) {
-  bool aceito = false;
-  try {
-    Query1->Close();
-    Query1->Open();
-    aceito = Conecta(Usuario->Text(), Senha->Text());
-  } catch (const std::exception&) {
-    aceito = false;
-  }
-  Conectou = aceito;
-  if (aceito) {
-    SetModalResult(mrOk);
-    if (!Modal()) Close();
+  Conectou = ConfereUsuarioDigitado(*Query1);
+  if (Conectou) {
+    Aceita();
     return;
   }
   Recusa();

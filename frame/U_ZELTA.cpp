@@ -8,6 +8,7 @@
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
 namespace {
@@ -36,19 +37,6 @@ const std::string& ExigeIdentificador(const std::string& nome) {
 }
 
 // Trim as the modules always did: blanks and control characters.
-std::string Apara(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
-std::string Maiusculas(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // "SELECT <columns> FROM <table> WHERE <key> = :1 [AND (<extra>)]"
 std::unique_ptr<data::TQuery> ConsultaPorChave(const std::string& tabela,
                                                const std::string& colunas, const std::string& chave,
@@ -58,13 +46,13 @@ std::unique_ptr<data::TQuery> ConsultaPorChave(const std::string& tabela,
   size_t inicio = 0;
   while (true) {
     size_t virgula = colunas.find(',', inicio);
-    std::string coluna = Apara(colunas.substr(inicio, virgula - inicio));
+    std::string coluna = rtl::Trim(colunas.substr(inicio, virgula - inicio));
     lista += (lista.empty() ? "" : ", ") + ExigeIdentificador(coluna);
     if (virgula == std::string::npos) break;
     inicio = virgula + 1;
   }
-  std::string sql = "SELECT " + lista + " FROM " + ExigeIdentificador(Apara(tabela)) + " WHERE " +
-                    ExigeIdentificador(Apara(chave)) + " = :1";
+  std::string sql = "SELECT " + lista + " FROM " + ExigeIdentificador(rtl::Trim(tabela)) +
+                    " WHERE " + ExigeIdentificador(rtl::Trim(chave)) + " = :1";
   if (!extra.empty()) sql += "\nAND (" + extra + ")";
   auto q = NovaConsulta(sql);
   // Bound with its own type: the data layer carries numbers and dates as
@@ -171,7 +159,8 @@ rtl::TDateTime DataServidor() {
 }
 
 rtl::Variant LeConfiguracao(const std::string& coluna) {
-  auto q = NovaConsulta("SELECT " + ExigeIdentificador(Apara(coluna)) + " FROM ZELTA.CONFIG_ZELTA");
+  auto q =
+      NovaConsulta("SELECT " + ExigeIdentificador(rtl::Trim(coluna)) + " FROM ZELTA.CONFIG_ZELTA");
   return PrimeiroValor(*q);
 }
 
@@ -197,7 +186,7 @@ std::unique_ptr<data::TParams> BuscaValores(const std::string& tabela, const std
 }
 
 std::int64_t ProximoSequencial(const std::string& sequencia) {
-  std::string nome = Apara(sequencia);
+  std::string nome = rtl::Trim(sequencia);
   try {
     auto q = NovaConsulta("SELECT " + ExigeIdentificador(nome) + ".NEXTVAL SEQUENCIAL FROM DUAL");
     return PrimeiroValor(*q).AsInteger();
@@ -222,7 +211,7 @@ std::string MensagemErroPacote(const std::string& mensagem) {
   auto q = NovaConsulta("select ZELTA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual");
   q->ParamByName("mensagem")->SetAsString(mensagem);
   std::string texto = PrimeiroValor(*q).AsString();
-  return Apara(texto).empty() ? mensagem : texto;
+  return rtl::Trim(texto).empty() ? mensagem : texto;
 }
 
 bool RecursoIntegracaoHabilitado(const std::string& api, const std::string& recurso) {
@@ -336,20 +325,21 @@ void AplicaTextoPreferencia(const std::string& texto, std::vector<TEstadoCaixa>&
     std::optional<std::string> valor;
     bool naSecao = false;
     for (const std::string& bruta : linhas) {
-      std::string linha = Apara(bruta);
+      std::string linha = rtl::Trim(bruta);
       if (linha.size() >= 2 && linha.front() == '[' && linha.back() == ']') {
-        naSecao = Maiusculas(Apara(linha.substr(1, linha.size() - 2))) == Maiusculas(caixa.Nome);
+        naSecao = rtl::UpperCase(rtl::Trim(linha.substr(1, linha.size() - 2))) ==
+                  rtl::UpperCase(caixa.Nome);
         continue;
       }
       size_t igual = linha.find('=');
       if (naSecao && igual != std::string::npos &&
-          Maiusculas(Apara(linha.substr(0, igual))) == "CHECKED") {
-        valor = Apara(linha.substr(igual + 1));
+          rtl::UpperCase(rtl::Trim(linha.substr(0, igual))) == "CHECKED") {
+        valor = rtl::Trim(linha.substr(igual + 1));
         break;
       }
     }
     if (!valor) continue;
-    std::string v = Maiusculas(*valor);
+    std::string v = rtl::UpperCase(*valor);
     if (v == "TRUE") {
       caixa.Marcado = true;
     } else if (v == "FALSE") {
@@ -532,7 +522,7 @@ TDecisao VerificaPermissaoCTe() {
   auto q = NovaConsulta(
       "SELECT nvl(cte_permitir_faturar,1) PERMITE FROM ZELTA_RH.funcionario"
       " WHERE username = :usuario");
-  q->ParamByName("usuario")->SetAsString(Apara(UsuarioAtual()));
+  q->ParamByName("usuario")->SetAsString(rtl::Trim(UsuarioAtual()));
   q->Open();
   TDecisao d;
   if (!q->IsEmpty() && q->Fields()[0]->AsInteger() != 0) return d;

@@ -140,6 +140,20 @@ TEST_F(ErroTest, AccountingFailureListsTheInconsistenciesAndClearsThem) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);  // the error window itself is not shown
 }
 
+TEST_F(ErroTest, InconsistencyListIsAPlainWindowThatEscCloses) {
+  PendenteContabil("NFS-7", "sem conta");
+  bool fechou = false;
+  dialogs.Modal("F_ProcessarContabilizacaoInconsistencia", [&](TForm& f) {
+    auto& janela = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(f);
+    EXPECT_LT(janela.B_Imprime->Left(), janela.B_Sair->Left());
+    UserKey(&f, VK_ESCAPE);
+    fechou = f.ModalResult() == mrCancel;
+  });
+  Falha("ORA-20500: CTB_ONLINE lançamento sem conta");
+  EXPECT_TRUE(fechou);
+  EXPECT_EQ(Registradas(), 0);
+}
+
 TEST_F(ErroTest, AccountingFailureWithoutRowsShowsNothing) {
   Falha("ORA-20500: CTB_ONLINE lançamento sem conta");
   EXPECT_TRUE(dialogs.Shown().empty());
