@@ -42,12 +42,14 @@ void DevolveParametros(const data::TParams& antigos, data::TQuery& q) {
 void OrdenaQuery(TColumn* Column, bool alterna) {
   TWaitCursor cursor(crSQLWait);
   if (!Column || !Column->Grid()) return;
-  auto* q = dynamic_cast<data::TQuery*>(Column->Grid()->DataSet());
+  // Reopening rebuilds the grid's columns: Column is gone after Open.
+  TDBGrid* grid = Column->Grid();
+  auto* q = dynamic_cast<data::TQuery*>(grid->DataSet());
   if (!q) return;
   const std::string campo = Column->FieldName;
   q->SetSQLText(OrdenaSQL2(q->SQL().Text(), campo, alterna));
   q->Open();
-  if (auto* lista = dynamic_cast<TF_EntryGrid2*>(Column->Grid()->ParentForm());
+  if (auto* lista = dynamic_cast<TF_EntryGrid2*>(grid->ParentForm());
       lista && lista->MainTableFiltro == q)
     lista->ULTIMO_ORDER_BY_Filtro = "\"" + campo + "\"";
 }
