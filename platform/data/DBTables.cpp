@@ -1,5 +1,7 @@
 #include "platform/data/DBTables.h"
 
+#include "platform/data/ColumnTypes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -224,10 +226,16 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
     Session* target = s.WriteTarget();
     if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
   }
-  StatementLease st = s.Connection().Prepare(t.sql);
-  BindParams(*st, params);
-  while (st->Step()) {
-  }
+  auto run = [&] {
+    StatementLease st = s.Connection().Prepare(t.sql);
+    BindParams(*st, params);
+    while (st->Step()) {
+    }
+  };
+  if (t.typedTable.empty())
+    run();
+  else
+    RunTableDdl(s.Connection(), t.sql, t.typedTable, run);
   return t.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
 }
 

@@ -1191,6 +1191,13 @@ Translation TranslateStatement(const std::string& oracleSql) {
   else
     t.kind = StatementKind::Other;
   if (t.kind == StatementKind::Ddl && TranslateDdl(lv, t.sql)) return t;
+  if (t.kind == StatementKind::Ddl) {
+    size_t k = word(0) == "CREATE" && word(1) == "TEMP" ? 2 : 1;
+    if ((word(0) == "CREATE" || word(0) == "ALTER") && word(k) == "TABLE") {
+      size_t i = k + 1;
+      t.typedTable = SequenceName(lv, i);
+    }
+  }
   Context cx{t.kind, t.kind != StatementKind::Ddl};
   Names(lv, cx);
   UnqualifySetTargets(lv);

@@ -33,6 +33,9 @@ struct Translation {
   StatementKind kind = StatementKind::Other;
   std::string sql;
   std::vector<std::string> params;  // upper-case, order of first appearance
+  // CREATE TABLE / ALTER TABLE: the SQLite name of the table whose column
+  // types are to be (re)applied once the statement ran (see ColumnTypes.h).
+  std::string typedTable;
 };
 
 class OracleDialect {

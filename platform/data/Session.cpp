@@ -1,5 +1,7 @@
 #include "platform/data/Session.h"
 
+#include "platform/data/ColumnTypes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -201,17 +203,24 @@ Session* Session::WriteTarget() {
 
 std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& binds) {
   const Translation& t = Translate(oracleSql);
-  StatementLease st = conn_->Prepare(t.sql);
-  const auto& names = st->ParamNames();
-  for (size_t i = 0; i < names.size(); ++i) {
-    rtl::Variant v;
-    for (const auto& [n, value] : binds)
-      if (n == names[i]) v = value;
-    st->Bind(static_cast<int>(i), v);
-  }
-  while (st->Step()) {
-  }
-  return conn_->Changes();
+  auto run = [&] {
+    StatementLease st = conn_->Prepare(t.sql);
+    const auto& names = st->ParamNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+      rtl::Variant v;
+      for (const auto& [n, value] : binds)
+        if (n == names[i]) v = value;
+      st->Bind(static_cast<int>(i), v);
+    }
+    while (st->Step()) {
+    }
+  };
+  if (t.typedTable.empty())
+    run();
+  else
+    RunTableDdl(*conn_, t.sql, t.typedTable, run);
+  std::int64_t rows = conn_->Changes();
+  return rows;
 }
 
 std::int64_t Session::RunBorrowed(const std::string& oracleSql, const NamedBinds& binds) {

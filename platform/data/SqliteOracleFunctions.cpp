@@ -791,6 +791,77 @@ void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, OracleToNumber(Text(a[0]), argc > 1 ? Text(a[1]) : ""));
 }
 
+// A column type as the type triggers write it: "D" date, "N" number,
+// "N15,2" / "N10,0" / "N,2" number with precision and scale, "C60" text of
+// at most 60 characters.
+struct ColumnSpec {
+  char kind = 0;
+  long precision = -1;
+  long scale = -1;
+};
+
+ColumnSpec ParseSpec(const std::string& spec) {
+  ColumnSpec c;
+  if (spec.empty()) return c;
+  c.kind = spec[0];
+  size_t comma = spec.find(',');
+  std::string p = spec.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+  if (!p.empty()) c.precision = std::atol(p.c_str());
+  if (comma != std::string::npos) c.scale = std::atol(spec.c_str() + comma + 1);
+  return c;
+}
+
+bool NeedsWork(const ColumnSpec& c, sqlite3_value* v) {
+  int type = sqlite3_value_type(v);
+  if (type == SQLITE_NULL || type == SQLITE_BLOB) return false;
+  if (type == SQLITE_TEXT) {
+    if (c.kind != 'C') return true;
+    return sqlite3_value_bytes(v) > c.precision &&
+           Decode(Text(v)).size() > static_cast<size_t>(c.precision);
+  }
+  if (c.kind != 'N' || c.scale < 0) return false;
+  double d = sqlite3_value_double(v);
+  if (c.precision > 0 && std::fabs(d) >= std::pow(10.0, static_cast<double>(c.precision - c.scale)))
+    return true;
+  if (type != SQLITE_FLOAT) return false;
+  return c.scale <= 0 || OracleRound(d, static_cast<int>(c.scale)) != d;
+}
+
+// ORA_TYPES_NEEDED('spec;spec;...', value, value, ...): whether any value
+// is not yet what its column keeps.
+void FnTypesNeeded(sqlite3_context* ctx, State&, int argc, Args a) {
+  std::string specs = Text(a[0]);
+  size_t from = 0;
+  for (int i = 1; i < argc; ++i) {
+    size_t semi = specs.find(';', from);
+    ColumnSpec c = ParseSpec(specs.substr(from, semi - from));
+    from = semi == std::string::npos ? specs.size() : semi + 1;
+    if (NeedsWork(c, a[i])) return sqlite3_result_int(ctx, 1);
+  }
+  sqlite3_result_int(ctx, 0);
+}
+
+// ORA_COLUMN_VALUE(value, spec, name): the value the typed column keeps, as
+// Oracle converts it; name is "SCHEMA"."TABLE"."COLUMN" for the messages.
+void FnColumnValue(sqlite3_context* ctx, State&, int, Args a) {
+  ColumnSpec c = ParseSpec(Text(a[1]));
+  if (!NeedsWork(c, a[0])) return sqlite3_result_value(ctx, a[0]);
+  if (c.kind == 'D') return ResultDate(ctx, OracleToDate(Trimmed(Text(a[0])), "").Value);
+  if (c.kind == 'C')
+    throw Exception("ORA-12899: value too large for column " + Text(a[2]) +
+                    " (actual: " + std::to_string(Decode(Text(a[0])).size()) +
+                    ", maximum: " + std::to_string(c.precision) + ")");
+  double v = Number(a[0]);
+  if (c.scale >= 0 || c.precision > 0) {
+    long scale = std::max(c.scale, 0L);
+    v = OracleRound(v, static_cast<int>(scale));
+    if (c.precision > 0 && std::fabs(v) >= std::pow(10.0, static_cast<double>(c.precision - scale)))
+      throw Exception("ORA-01438: value larger than specified precision allowed for this column");
+    if (scale == 0) return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));
+  }
+  ResultNumber(ctx, v);
+}
+
 void Pad(sqlite3_context* ctx, int argc, Args a, bool left) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
   std::u32string s = Decode(Text(a[0]));
@@ -1498,6 +1569,8 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_CURRVAL", 1, FnCurrval, false},
       {"ORA_KEEP_SEQUENCES", 0, FnKeepSequences, false},
       {"ORA_ROWNUM", 1, FnRownum, false},
+      {"ORA_COLUMN_VALUE", 3, FnColumnValue, true},
+      {"ORA_TYPES_NEEDED", -1, FnTypesNeeded, true},
       {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);

@@ -1,0 +1,147 @@
+#include "platform/data/ColumnTypes.h"
+
+#include <cctype>
+#include <vector>
+
+#include "platform/data/Driver.h"
+
+namespace data {
+namespace {
+
+struct TypedColumn {
+  std::string name;
+  char kind = 0;       // 'D' date, 'N' number, 'C' text
+  int precision = -1;  // -1: none given
+  int scale = -1;
+};
+
+std::string Quoted(const std::string& name, char q) {
+  std::string s(1, q);
+  for (char c : name) {
+    if (c == q) s += q;
+    s += c;
+  }
+  return s + q;
+}
+
+// "NUMBER(15, 2)" -> kind 'N', 15, 2. Types without a rule give kind 0.
+TypedColumn Classify(const std::string& name, const std::string& declType) {
+  TypedColumn c;
+  c.name = name;
+  std::string t;
+  for (char ch : declType)
+    if (ch != ' ') t += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  std::string base = t.substr(0, t.find('('));
+  std::vector<int> args;
+  size_t open = t.find('(');
+  if (open != std::string::npos) {
+    std::string inside = t.substr(open + 1, t.find(')') - open - 1);
+    size_t start = 0;
+    while (start <= inside.size()) {
+      size_t comma = inside.find(',', start);
+      std::string part = inside.substr(start, comma - start);
+      bool digits = !part.empty();
+      for (char ch : part) digits = digits && std::isdigit(static_cast<unsigned char>(ch));
+      args.push_back(digits ? std::stoi(part) : -1);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  if (base == "DATE" || base == "TIMESTAMP") {
+    c.kind = 'D';
+  } else if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") {
+    c.kind = 'N';
+    if (!args.empty() && args[0] > 0) {
+      c.precision = args[0];
+      c.scale = args.size() > 1 ? args[1] : 0;
+    } else if (args.size() > 1 && args[1] >= 0) {
+      c.scale = args[1];  // NUMBER(*,s)
+    }
+  } else if (base == "INTEGER" || base == "INT" || base == "SMALLINT") {
+    c.kind = 'N';
+    c.scale = 0;
+  } else if (base == "FLOAT") {
+    c.kind = 'N';
+  } else if (base == "VARCHAR2" || base == "VARCHAR" || base == "NVARCHAR2" || base == "CHAR" ||
+             base == "NCHAR") {
+    if (!args.empty() && args[0] > 0) {
+      c.kind = 'C';
+      c.precision = args[0];
+    }
+  }
+  return c;
+}
+
+// The column's type for ORA_COLUMN_VALUE: "D", "N", "N15,2", "N,2", "C60".
+std::string Spec(const TypedColumn& c) {
+  std::string s(1, c.kind);
+  if (c.precision > 0) s += std::to_string(c.precision);
+  if (c.kind == 'N' && c.scale >= 0) s += "," + std::to_string(c.scale);
+  return s;
+}
+
+std::string TriggerName(const char* event, const std::string& table) {
+  return Quoted(std::string("ORA_TYPES_") + event + "_" + table, '"');
+}
+
+std::string OracleColumnName(const std::string& table, const std::string& column) {
+  size_t sep = table.find("__");
+  std::string schema = sep == std::string::npos ? "" : table.substr(0, sep);
+  std::string bare = sep == std::string::npos ? table : table.substr(sep + 2);
+  std::string out = schema.empty() ? "" : Quoted(schema, '"') + ".";
+  return out + Quoted(bare, '"') + "." + Quoted(column, '"');
+}
+
+}  // namespace
+
+void ApplyColumnTypes(IConnection& conn, const std::string& table) {
+  std::vector<TypedColumn> cols;
+  {
+    StatementLease st = conn.Prepare("SELECT name, type FROM pragma_table_info(:T)");
+    st->Bind(0, rtl::Variant(table));
+    while (st->Step()) {
+      TypedColumn c = Classify(st->ColumnText(0), st->ColumnText(1));
+      if (c.kind) cols.push_back(c);
+    }
+  }
+  std::string insertName = TriggerName("INS", table);
+  std::string updateName = TriggerName("UPD", table);
+  std::string script =
+      "DROP TRIGGER IF EXISTS " + insertName + "; DROP TRIGGER IF EXISTS " + updateName + ";";
+  if (!cols.empty()) {
+    std::string specs, values, set, list;
+    for (const TypedColumn& c : cols) {
+      std::string q = Quoted(c.name, '"');
+      specs += (specs.empty() ? "" : ";") + Spec(c);
+      values += ", NEW." + q;
+      set += (set.empty() ? "" : ", ") + q + " = ORA_COLUMN_VALUE(" + q + ", '" + Spec(c) + "', " +
+             Quoted(OracleColumnName(table, c.name), '\'') + ")";
+      list += (list.empty() ? "" : ", ") + q;
+    }
+    // One call decides for the row: the usual row needs nothing done.
+    std::string when = "ORA_TYPES_NEEDED('" + specs + "'" + values + ")";
+    std::string t = Quoted(table, '"');
+    std::string body =
+        " WHEN " + when + " BEGIN UPDATE " + t + " SET " + set + " WHERE rowid = NEW.rowid; END;";
+    script += " CREATE TRIGGER " + insertName + " AFTER INSERT ON " + t + body;
+    script += " CREATE TRIGGER " + updateName + " AFTER UPDATE OF " + list + " ON " + t + body;
+  }
+  conn.ExecScript(script);
+}
+
+void RunTableDdl(IConnection& conn, const std::string& sql, const std::string& table,
+                 const std::function<void()>& run) {
+  bool alter = sql.rfind("ALTER", 0) == 0;
+  if (alter)
+    conn.ExecScript("DROP TRIGGER IF EXISTS " + TriggerName("INS", table) +
+                    "; DROP TRIGGER IF EXISTS " + TriggerName("UPD", table) + ";");
+  try {
+    run();
+  } catch (...) {
+    if (alter) ApplyColumnTypes(conn, table);
+    throw;
+  }
+  ApplyColumnTypes(conn, table);
+}
+
+}  // namespace data
