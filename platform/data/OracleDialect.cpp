@@ -240,8 +240,25 @@ void Names(Level& lv, Context& cx) {
   Level out;
   bool inFrom = false;      // between FROM and the end of its table list
   bool betweenAnd = false;  // inside BETWEEN x AND y
+  // In UPDATE ... SET, the '=' right after a target column assigns: the
+  // column's type decides what a text becomes, not a comparison.
+  bool inSet = false, targetNext = false, assigning = false;
   for (size_t i = 0; i < lv.size(); ++i) {
     Node& n = lv[i];
+    if (inSet && !n.group) {
+      if (IsOp(n, ",")) {
+        targetNext = true;
+      } else if (targetNext && IsOp(n, "=")) {
+        targetNext = false;
+        assigning = true;
+      } else if (!IsIdent(n) && !IsOp(n, ".")) {
+        targetNext = false;
+      }
+    }
+    if (IsIdent(n, "SET")) inSet = targetNext = true;
+    if (IsIdent(n, "WHERE") || IsIdent(n, "RETURNING")) inSet = targetNext = false;
+    bool assignedValue = assigning && !IsOp(n, "=");
+    if (assignedValue) assigning = false;
     if (IsIdent(n)) {
       const std::string& u = n.tok.upper;
       if (u == "FROM")
@@ -265,7 +282,7 @@ void Names(Level& lv, Context& cx) {
     bool boundOfBetween = prev && IsIdent(*prev, "AND") && betweenAnd;
     if (prev && IsIdent(*prev, "AND")) betweenAnd = false;
     if (IsIdent(n, "BETWEEN")) betweenAnd = true;
-    if (n.tok.kind == TokenKind::String && LooksLikeDate(n.tok.text) &&
+    if (n.tok.kind == TokenKind::String && LooksLikeDate(n.tok.text) && !assignedValue &&
         ((prev && (IsComparison(*prev) || IsIdent(*prev, "BETWEEN"))) || boundOfBetween ||
          (i + 1 < lv.size() && IsComparison(lv[i + 1])))) {
       // A date written as text beside a comparison: Oracle reads it with the

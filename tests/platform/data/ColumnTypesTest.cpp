@@ -49,6 +49,24 @@ const double k1030 = rtl::EncodeTime(10, 30, 0).Value;
 
 }  // namespace
 
+// A date-shaped text assigned to a text column stays text; beside a
+// comparison it is still read as a date.
+TEST_F(ColumnTypesTest, DateShapedTextIsAssignedAsTheColumnWants) {
+  db.Execute("UPDATE CLIENTE SET NOME = '17/12/2026', CADASTRO = '17/12/2026' WHERE CODIGO = 1");
+  EXPECT_EQ(Text("NOME"), "17/12/2026");
+  EXPECT_EQ(Count(db, "CADASTRO = '17/12/2026'"), 1);
+  db.Execute(
+      "UPDATE CLIENTE SET NOME = CASE WHEN CADASTRO = '17/12/2026' THEN 'dia' ELSE 'outro' END "
+      "WHERE CODIGO = 1");
+  EXPECT_EQ(Text("NOME"), "dia");
+  db.Execute("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (9, '01/02/2027 08:00')");
+  EXPECT_EQ(Count(db, "NOME = '01/02/2027 08:00' AND CODIGO = 9"), 0);  // compared as a date
+  TQuery q(&db);
+  q.SetSQLText("SELECT NOME FROM CLIENTE WHERE CODIGO = 9");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "01/02/2027 08:00");
+}
+
 TEST_F(ColumnTypesTest, TextIntoADateColumnIsReadWithTheSessionFormat) {
   struct Case {
     const char* value;
