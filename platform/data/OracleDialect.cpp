@@ -536,10 +536,23 @@ void Rownum(Level& m, bool wrap) {
     } else if (i >= 2 && m[i - 1].tok.kind == TokenKind::Op && !m[i - 1].group &&
                isLimitValue(m[i - 2])) {
       std::string r = m[i - 1].tok.text;
-      op = r == ">=" ? "<=" : r == ">" ? "<" : r == "=" ? "=" : "?";
+      op = r == ">="   ? "<="
+           : r == ">"  ? "<"
+           : r == "<=" ? ">="
+           : r == "<"  ? ">"
+           : r == "="  ? "="
+                       : "?";
       value = &m[i - 2];
       s = i - 2;
       e = i + 1;
+    }
+    if (op == ">" || op == ">=") {
+      // Oracle numbers a row only once it passed: the first candidate is
+      // always 1, so ROWNUM > v holds for every row or for none.
+      Level always{*value, MakeOp(op == ">" ? "<" : "<="), MakeNumber("1")};
+      m.erase(m.begin() + s, m.begin() + e);
+      m.insert(m.begin() + s, MakeGroup(std::move(always)));
+      continue;
     }
     if (op != "<=" && op != "<" && op != "=") {
       // Row numbers counted as rows come out of FROM/WHERE, as Oracle does.
@@ -548,6 +561,7 @@ void Rownum(Level& m, bool wrap) {
       m.insert(m.begin() + i, rn.begin(), rn.end());
       continue;
     }
+    bool literal = value->tok.kind == TokenKind::Number && !value->group;
     Level limit;
     if (op == "<=") {
       limit.push_back(*value);
@@ -572,7 +586,13 @@ void Rownum(Level& m, bool wrap) {
       throw Exception("ROWNUM is only translated as a limit joined by AND to the WHERE clause");
     }
     m.push_back(MakeIdent("LIMIT"));
-    m.insert(m.end(), limit.begin(), limit.end());
+    if (literal) {
+      m.insert(m.end(), limit.begin(), limit.end());
+    } else {
+      // ROWNUM <= NULL lets no row through; SQLite refuses LIMIT NULL.
+      Level c = Call("COALESCE", {MakeGroup(std::move(limit)), MakeOp(","), MakeNumber("0")});
+      m.insert(m.end(), c.begin(), c.end());
+    }
     if (wrap) {
       Level w{MakeIdent("SELECT"), MakeOp("*"), MakeIdent("FROM"), MakeGroup(std::move(m))};
       m = std::move(w);
