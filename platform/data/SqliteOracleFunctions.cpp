@@ -308,10 +308,15 @@ std::string OracleDateToChar(rtl::TDateTime date, const std::string& fmt) {
 }
 
 rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
+  return OracleToDate(text, fmtIn, rtl::Date());
+}
+
+rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn,
+                            rtl::TDateTime today) {
   std::string fmt = fmtIn.empty() ? "DD/MM/YYYY HH24:MI:SS" : fmtIn;
   DateParts p;
   int today_y, today_m, today_d;
-  rtl::DecodeDate(rtl::Date(), today_y, today_m, today_d);
+  rtl::DecodeDate(today, today_y, today_m, today_d);
   p.y = today_y;
   p.m = today_m;
   p.d = 1;
@@ -772,7 +777,11 @@ void FnToChar(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultText(ctx, OracleDateToChar(rtl::TDateTime(d), fmt));
 }
 
-void FnToDate(sqlite3_context* ctx, State&, int argc, Args a) {
+rtl::TDateTime SessionNow(const State& st) {
+  return st.hooks.now ? st.hooks.now() : rtl::Now();
+}
+
+void FnToDate(sqlite3_context* ctx, State& st, int argc, Args a) {
   if (IsNull(a[0]) || (argc > 1 && IsNull(a[1]))) return sqlite3_result_null(ctx);
   std::string fmt = argc > 1 ? Text(a[1]) : "";
   if (IsNumeric(a[0])) {
@@ -780,9 +789,10 @@ void FnToDate(sqlite3_context* ctx, State&, int argc, Args a) {
     // and reads it back, so the model's precision applies.
     double d = Number(a[0]);
     if (fmt.empty()) return ResultDate(ctx, d);
-    return ResultDate(ctx, OracleToDate(OracleDateToChar(rtl::TDateTime(d), fmt), fmt).Value);
+    return ResultDate(
+        ctx, OracleToDate(OracleDateToChar(rtl::TDateTime(d), fmt), fmt, SessionNow(st)).Value);
   }
-  ResultDate(ctx, OracleToDate(Text(a[0]), fmt).Value);
+  ResultDate(ctx, OracleToDate(Text(a[0]), fmt, SessionNow(st)).Value);
 }
 
 void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
@@ -843,10 +853,11 @@ void FnTypesNeeded(sqlite3_context* ctx, State&, int argc, Args a) {
 
 // ORA_COLUMN_VALUE(value, spec, name): the value the typed column keeps, as
 // Oracle converts it; name is "SCHEMA"."TABLE"."COLUMN" for the messages.
-void FnColumnValue(sqlite3_context* ctx, State&, int, Args a) {
+void FnColumnValue(sqlite3_context* ctx, State& st, int, Args a) {
   ColumnSpec c = ParseSpec(Text(a[1]));
   if (!NeedsWork(c, a[0])) return sqlite3_result_value(ctx, a[0]);
-  if (c.kind == 'D') return ResultDate(ctx, OracleToDate(Trimmed(Text(a[0])), "").Value);
+  if (c.kind == 'D')
+    return ResultDate(ctx, OracleToDate(Trimmed(Text(a[0])), "", SessionNow(st)).Value);
   if (c.kind == 'C')
     throw Exception("ORA-12899: value too large for column " + Text(a[2]) +
                     " (actual: " + std::to_string(Decode(Text(a[0])).size()) +

@@ -54,6 +54,10 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks);
 // ORA- text Oracle gives.
 std::string OracleDateToChar(rtl::TDateTime d, const std::string& format);
 rtl::TDateTime OracleToDate(const std::string& text, const std::string& format);
+// As above; a model without year or month takes them from today (the
+// session's clock), as Oracle does.
+rtl::TDateTime OracleToDate(const std::string& text, const std::string& format,
+                            rtl::TDateTime today);
 std::string OracleNumberToChar(double value, const std::string& format);
 double OracleToNumber(const std::string& text, const std::string& format);
 

@@ -49,3 +49,23 @@ TEST_F(RownumAndClockTest, RownumLimitFromABind) {
   EXPECT_EQ(Rows("SELECT * FROM CLIENTE WHERE ROWNUM > :N", 0), 5);
   EXPECT_EQ(Rows("SELECT * FROM CLIENTE WHERE ROWNUM > :N", 1), 0);
 }
+
+// Missing year and month come from the session's clock, not the machine's.
+TEST_F(RownumAndClockTest, DateWithoutYearOrMonthTakesTheSessionsToday) {
+  db.SetClock([] { return rtl::EncodeDateTime(2031, 5, 20, 9, 0, 0, 0); });
+  struct Case {
+    const char* expr;
+    rtl::TDateTime expected;
+  } cases[] = {
+      {"TO_DATE('17', 'DD')", rtl::EncodeDate(2031, 5, 17)},
+      {"TO_DATE('17/12', 'DD/MM')", rtl::EncodeDate(2031, 12, 17)},
+      {"TO_DATE('10:30', 'HH24:MI')", rtl::EncodeDateTime(2031, 5, 1, 10, 30, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expr);
+    TQuery q(&db);
+    q.SetSQLText(std::string("SELECT ") + c.expr + " AS D FROM DUAL");
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.FieldByName("D")->AsFloat(), c.expected.Value);
+  }
+}
