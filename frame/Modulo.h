@@ -50,7 +50,6 @@ void RegistraTratadorExcecoes(vcl::TExceptionEvent tratador);
 // first rather than the library's load: C++ initialisation order across units
 // is not fixed at load, and the window layer's globals must exist first.
 void IniciaModulo();
-bool ModuloIniciado();
 
 // DBSync: the exception handler, then the host's session taken over by the
 // data module with the host's session parameters and language.
