@@ -58,10 +58,6 @@ void IniciaModulo() {
   rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
-bool ModuloIniciado() {
-  return iniciado;
-}
-
 void SincronizaModulo(void* databaseHandle) {
   if (tratadorExcecoes) vcl::Application->OnException = tratadorExcecoes;
   DataModule_Library->AssumeSessaoHost(databaseHandle);

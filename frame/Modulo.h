@@ -46,9 +46,10 @@ void RegistraTratadorExcecoes(vcl::TExceptionEvent tratador);
 
 // Runs once (again only after FinalizaModulo): creates the registered shared
 // objects and the data module, plugs the routine library's messages into the
-// dialogs, and sets the short date format dd/mm/yyyy.
+// dialogs, and sets the short date format dd/mm/yyyy. Every export calls it
+// first rather than the library's load: C++ initialisation order across units
+// is not fixed at load, and the window layer's globals must exist first.
 void IniciaModulo();
-bool ModuloIniciado();
 
 // DBSync: the exception handler, then the host's session taken over by the
 // data module with the host's session parameters and language.
