@@ -266,13 +266,6 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
   data::TUpdateSQL* upd = MainTable->UpdateObject();
   if (!upd || !MainTable->CachedUpdates())
     throw rtl::Exception(MainTable->Name() + ": a lista não usa atualizações em cache");
-  const rtl::TStringList modifica = upd->ModifySQL();
-  struct Restaura {
-    data::TUpdateSQL* u;
-    const rtl::TStringList& sql;
-    ~Restaura() { u->SetModifySQL(sql); }
-  } restaura{upd, modifica};
-
   data::TQuery fresca(&Database1());
   fresca.SetSQLText("SELECT * FROM ( " + SQL_INICIAL_Filtro + " )\n WHERE " + pChaveUnica +
                     " = :pChaveUnica");
@@ -290,12 +283,14 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
   }
   fresca.Open();
   if (fresca.IsEmpty()) return;
-  // Only the cached row changes: the write-back runs a statement that sends nothing.
-  upd->SetModifySQL(rtl::TStringList{"/* linha relida do banco */"});
   MainTable->Edit();
   int n = std::min(MainTable->FieldCount(), fresca.FieldCount());
   for (int i = 0; i < n; ++i) MainTable->Fields()[i]->SetValue(fresca.Fields()[i]->Value());
   MainTable->Post();
-  MainTable->ApplyUpdates();
-  MainTable->CommitUpdates();
+  // Only this row now holds what the database holds. Changes still cached in other rows
+  // must neither be written here nor be marked as saved.
+  if (data::TRecordBuffer* linha = MainTable->ActiveBuffer()) {
+    linha->Status = data::usUnmodified;
+    linha->Old.clear();
+  }
 }

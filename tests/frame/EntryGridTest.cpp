@@ -219,6 +219,32 @@ TEST_F(JanelaTest, RefreshOfTheCurrentRowReadsTheDatabase) {
   l->Free();
 }
 
+TEST_F(JanelaTest, RefreshOfOneRowLeavesOtherCachedChangesPending) {
+  auto* l = Create<TF_Clientes>(nullptr);
+  l->Show();
+  ASSERT_TRUE(l->MainTable->Locate("CODIGO", rtl::Variant(1)));
+  l->MainTable->Edit();
+  l->MainTable->FieldByName("NOME")->SetAsString("Ana Editada");
+  l->MainTable->Post();
+  l->MainTable->Append();
+  l->MainTable->FieldByName("CODIGO")->SetAsInteger(9);
+  l->MainTable->FieldByName("NOME")->SetAsString("Nova");
+  l->MainTable->Post();
+  ASSERT_TRUE(l->MainTable->Locate("CODIGO", rtl::Variant(2)));
+  Exec("UPDATE ZELTA.TESTE_CLIENTE SET NOME = 'Ari Novo' WHERE CODIGO = 2");
+  l->AtualizaValueFields("CODIGO");
+  EXPECT_EQ(l->MainTable->FieldByName("NOME")->AsString(), "Ari Novo");
+  // The other rows are neither written nor marked as saved by the refresh.
+  EXPECT_TRUE(l->MainTable->UpdatesPending());
+  EXPECT_EQ(Linhas(), 3);
+  l->MainTable->ApplyUpdates();
+  l->MainTable->CommitUpdates();
+  EXPECT_EQ(Nome(1), "Ana Editada");
+  EXPECT_EQ(Nome(9), "Nova");
+  EXPECT_EQ(Nome(2), "Ari Novo");
+  l->Free();
+}
+
 TEST_F(JanelaTest, PrintHandsTheGridAndTitleToTheListing) {
   std::vector<TPedidoListagem> pedidos;
   TListagemHook anterior = SetListagemHook([&](const TPedidoListagem& p) { pedidos.push_back(p); });
