@@ -312,9 +312,13 @@ void ExportaGridExcel(vcl::TWinControl* grid) {
   if (arquivo.empty()) return;
   std::string extensao = fs::path(arquivo).extension().string();
   extensao = rtl::UpperCase(extensao);
-  if (extensao == ".XLS")
+  if (extensao == ".XLS") {
     arquivo = fs::path(arquivo).replace_extension(".xlsx").string();
-  else if (extensao != ".XLSX")
+    // The question was about the name chosen, not the workbook written in its place.
+    if (ArquivoExiste(arquivo) && vcl::MessageDlg("Arquivo já existe. Deseja substituí-lo?",
+                                                  vcl::mtConfirmation, vcl::mbYesNo) == vcl::mrNo)
+      return;
+  } else if (extensao != ".XLSX")
     throw rtl::Exception("Extensão de arquivo não suportada!");
   const std::string aba = grid && !grid->Name().empty() ? grid->Name() : "Plan1";
   GravaPlanilha(arquivo, aba, DadosDoGrid(grid));

@@ -425,6 +425,17 @@ TEST_F(ExportaGridTest, AnXlsNameGetsTheWorkbookBesideItAsXlsx) {
   EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(ExportaGridTest, AnXlsNameAsksBeforeReplacingTheXlsxBesideIt) {
+  const std::string existente = pasta / "notas.xlsx";
+  Escreve(existente, "antigo");
+  dialogs.AnswerText(pasta / "notas.xls");
+  dialogs.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Arquivo já existe. Deseja substituí-lo?");
+  ExportaGridExcel(grid);
+  std::ifstream lido(existente);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "antigo");
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(ExportaGridTest, CancelOrRefusingToReplaceWritesNothing) {
   dialogs.Expect(vcl::DialogKind::SaveFile, vcl::mrCancel);
   ExportaGridExcel(grid);
