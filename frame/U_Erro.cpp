@@ -101,13 +101,19 @@ void TF_Erro::Translate(TObject* /*Sender*/, const std::exception& E) {
     return;
   }
   sMensagemTecnica = mensagem;
-  {
+  std::string exibida = mensagem;
+  try {
     auto q = std::make_unique<data::TQuery>(&Database1());
     q->SetSQLText("select ZELTA.pkg_erro.mensagem_erro(:1) mensagem from dual");
     q->ParamByName("1")->SetAsString(mensagem);
     q->Open();
-    Memo1->Lines()->SetText(q->FieldByName("mensagem")->AsString());
+    exibida = q->FieldByName("mensagem")->AsString();
+  } catch (const std::exception& falha) {
+    // Without the friendly text (the connection may be gone) the user still
+    // has to learn that the action failed: the raw message is shown instead.
+    RegistraFalha(std::string("Texto amigável do erro indisponível: ") + falha.what());
   }
+  Memo1->Lines()->SetText(exibida);
   ShowModal();
 }
 

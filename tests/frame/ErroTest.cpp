@@ -86,12 +86,17 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
   }
 }
 
-TEST_F(ErroTest, FailureOfTheFriendlyTextLeavesTheHandlerWithoutShowing) {
+TEST_F(ErroTest, FailureOfTheFriendlyTextStillShowsTheRawMessage) {
   db().StoredCode().Register("ZELTA.PKG_ERRO.MENSAGEM_ERRO", [](data::StoredCall&) -> rtl::Variant {
     throw data::EDatabaseError("ORA-03113: end-of-file on communication channel");
   });
+  std::string exibida;
+  dialogs.Modal("F_Erro", [&](TForm& f) {
+    exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+    f.SetModalResult(mrOk);
+  });
   Falha("ORA-20001: Título já baixado.");
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(exibida, "ORA-20001: Título já baixado.");
 }
 
 TEST_F(ErroTest, EnterClosesAndTheCopyCarriesTheLastRawMessage) {
