@@ -172,7 +172,9 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
     menu->FreeNotification(this);
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w, &QWidget::customContextMenuRequested, w, [this, w](const QPoint& pos) {
-      if (popupMenu_) popupMenu_->Popup(w->mapToGlobal(pos).x(), w->mapToGlobal(pos).y());
+      if (!popupMenu_) return;
+      const QPoint at = w->mapToGlobal(pos);
+      detail::Dispatch(popupMenu_, [this, at] { popupMenu_->Popup(at.x(), at.y()); });
     });
   } else {
     w->setContextMenuPolicy(Qt::DefaultContextMenu);
