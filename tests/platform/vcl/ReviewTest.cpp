@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <memory>
+
+#include "platform/data/DB.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/QtPeer.h"
@@ -38,6 +42,29 @@ TEST_F(ReviewTest, FailingOnPopupOfARightClickIsReported) {
   form->Show();
   EXPECT_NO_THROW(emit edit->Peer()->widget->customContextMenuRequested(QPoint(2, 2)));
   EXPECT_EQ(std::vector<std::string>{"no popup"}, errors);
+}
+
+// The list source may go before the combo (another owner, or created after it).
+TEST_F(ReviewTest, LookupComboForgetsAListSourceThatIsGone) {
+  data::TMemoryTable cities;
+  cities.FieldDefs().Add("CODIGO", data::ftInteger);
+  cities.FieldDefs().Add("NOME", data::ftString, 30);
+  cities.CreateDataSet();
+  cities.Append();
+  cities.FieldByName("CODIGO")->SetAsInteger(10);
+  cities.FieldByName("NOME")->SetAsString("Chapecó");
+  cities.Post();
+  auto source = std::make_unique<data::TDataSource>(&cities);
+  auto* lc = new TDBLookupComboBox(form);
+  lc->SetParent(form);
+  lc->KeyField = "CODIGO";
+  lc->ListField = "NOME";
+  lc->SetListSource(source.get());
+  EXPECT_EQ(1, lc->ItemCount());
+  source.reset();
+  EXPECT_EQ(nullptr, lc->ListSource());
+  lc->RefreshList();
+  EXPECT_EQ(0, lc->ItemCount());
 }
 
 }  // namespace
