@@ -18,6 +18,13 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TControl::~TControl() {
+  // OnExit must not run on a control half destroyed, nor throw out of a destructor.
+  if (TForm* form = GetParentForm(this); form && form != this)
+    for (TWinControl* c = form->activeControl_; c; c = c->Parent())
+      if (c == this) {
+        form->activeControl_ = nullptr;
+        break;
+      }
   if (parent_) SetParent(nullptr);
   delete peer_;
   peer_ = nullptr;

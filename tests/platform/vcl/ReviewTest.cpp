@@ -67,4 +67,27 @@ TEST_F(ReviewTest, LookupComboForgetsAListSourceThatIsGone) {
   EXPECT_EQ(0, lc->ItemCount());
 }
 
+// Freeing a window whose focused edit validates on exit neither runs the check on a control
+// being destroyed nor lets its error out of a destructor.
+TEST(ReviewFreeTest, FocusedControlWithAFailingOnExitGoesWithItsForm) {
+  for (bool freeControl : {false, true}) {
+    auto* form = Create<TForm>(nullptr);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    int exits = 0;
+    edit->OnExit = [&exits](TObject*) {
+      ++exits;
+      throw rtl::Exception("Campo obrigatório");
+    };
+    form->SetActiveControl(edit);
+    ASSERT_EQ(edit, form->ActiveControl());
+    if (freeControl) {
+      edit->Free();
+      EXPECT_EQ(nullptr, form->ActiveControl());
+    }
+    form->Free();
+    EXPECT_EQ(0, exits) << freeControl;
+  }
+}
+
 }  // namespace
