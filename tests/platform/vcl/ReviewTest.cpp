@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 #include <memory>
 
@@ -8,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/HostLoop.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/QtPeer.h"
 #include "platform/vcl/StdCtrls.h"
@@ -88,6 +92,24 @@ TEST(ReviewFreeTest, FocusedControlWithAFailingOnExitGoesWithItsForm) {
     form->Free();
     EXPECT_EQ(0, exits) << freeControl;
   }
+}
+
+// The host runs the event loop while a window is open: closing the last one ends it.
+TEST(ReviewHostLoopTest, ClosingTheLastWindowEndsTheLoop) {
+  auto* form = Create<TForm>(nullptr);
+  form->Show();
+  QTimer::singleShot(50, [form] { form->Close(); });
+  bool stuck = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&stuck] {
+    stuck = true;
+    QApplication::exit();
+  });
+  guard.start(3000);
+  RunWhileWindowsOpen();
+  EXPECT_FALSE(stuck);
+  form->Free();
 }
 
 }  // namespace
