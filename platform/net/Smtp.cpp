@@ -38,6 +38,18 @@ std::string HeaderText(const std::string& s) {
   return "=?UTF-8?B?" + Base64Encode(s) + "?=";
 }
 
+// A display name: an encoded word stands alone (readers do not decode one inside quotes);
+// plain text goes in quotes with its quotes and backslashes escaped.
+std::string DisplayNameText(const std::string& s) {
+  if (!IsAscii(s)) return HeaderText(s);
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 std::string BareAddress(const std::string& address) {
   const auto open = address.find('<');
   const auto close = address.find('>', open == std::string::npos ? 0 : open);
@@ -127,7 +139,7 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
   Append(headers, "Date: " + RfcDate());
   Append(headers, "From: " + (message.DisplayName.empty()
                                   ? from
-                                  : "\"" + HeaderText(message.DisplayName) + "\" " + from));
+                                  : DisplayNameText(message.DisplayName) + " " + from));
   Append(headers, "To: " + toHeader);
   Append(headers, "Subject: " + HeaderText(message.Subject));
   Append(headers, "MIME-Version: 1.0");

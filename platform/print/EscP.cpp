@@ -62,9 +62,11 @@ void AppendLatin1(std::string& out, const std::string& ch) {
     out += ch;
     return;
   }
-  // Two-byte UTF-8 up to U+00FF.
+  // Two-byte UTF-8 up to U+00FF; a mark left on the letter is not printable and is dropped.
   const auto b0 = static_cast<unsigned char>(ch[0]);
-  if (ch.size() == 2 && (b0 == 0xC2 || b0 == 0xC3))
+  if (b0 < 0x80)
+    out += ch[0];
+  else if (ch.size() >= 2 && (b0 == 0xC2 || b0 == 0xC3))
     out += static_cast<char>(((b0 & 0x1F) << 6) | (static_cast<unsigned char>(ch[1]) & 0x3F));
   else
     out += '?';

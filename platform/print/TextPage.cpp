@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QString>
+
 #include "platform/rtl/Utf.h"
 
 namespace print {
@@ -157,11 +159,29 @@ std::string TextoPagina(const TTextPage& page, int numero) {
   return out;
 }
 
-std::vector<std::string> Caracteres(const std::string& texto, bool transliterar) {
+namespace {
+
+bool CombiningMark(char32_t cp) {
+  return (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+         (cp >= 0xFE20 && cp <= 0xFE2F);
+}
+
+}  // namespace
+
+std::vector<std::string> Caracteres(const std::string& original, bool transliterar) {
+  // Accents sent as separate marks ("e" + U+0301) are joined to their letter first.
+  const QString composed =
+      QString::fromUtf8(original.data(), static_cast<qsizetype>(original.size()))
+          .normalized(QString::NormalizationForm_C);
+  const std::string texto = composed.toStdString();
   std::vector<std::string> out;
   for (size_t i = 0; i < texto.size();) {
     const char32_t cp = NextCodePoint(texto, i);
-    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+    if (CombiningMark(cp) && !out.empty()) {
+      // A mark with no composed form stays with its letter and takes no column.
+      if (!transliterar) out.back() += Utf8Of(cp);
+    } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
       out.emplace_back(" ");
     } else if (cp < 0x80 || !transliterar) {
       out.push_back(Utf8Of(cp));

@@ -18,6 +18,13 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TControl::~TControl() {
+  // OnExit must not run on a control half destroyed, nor throw out of a destructor.
+  if (TForm* form = GetParentForm(this); form && form != this)
+    for (TWinControl* c = form->activeControl_; c; c = c->Parent())
+      if (c == this) {
+        form->activeControl_ = nullptr;
+        break;
+      }
   if (parent_) SetParent(nullptr);
   delete peer_;
   peer_ = nullptr;
@@ -172,7 +179,9 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
     menu->FreeNotification(this);
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(w, &QWidget::customContextMenuRequested, w, [this, w](const QPoint& pos) {
-      if (popupMenu_) popupMenu_->Popup(w->mapToGlobal(pos).x(), w->mapToGlobal(pos).y());
+      if (!popupMenu_) return;
+      const QPoint at = w->mapToGlobal(pos);
+      detail::Dispatch(popupMenu_, [this, at] { popupMenu_->Popup(at.x(), at.y()); });
     });
   } else {
     w->setContextMenuPolicy(Qt::DefaultContextMenu);

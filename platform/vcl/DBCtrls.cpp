@@ -318,7 +318,6 @@ TDBLookupComboBox::~TDBLookupComboBox() = default;
 
 void TDBLookupComboBox::SetListSource(data::TDataSource* source) {
   listLink_.reset();
-  listSource_ = source;
   if (source) {
     listLink_ = std::make_unique<ListLink>([this] { RefreshList(); });
     listLink_->SetDataSource(source);
@@ -331,7 +330,8 @@ void TDBLookupComboBox::RefreshList() {
   QSignalBlocker b(c);
   c->clear();
   keys_.clear();
-  data::TDataSet* ds = listSource_ ? listSource_->DataSet() : nullptr;
+  data::TDataSource* listSource = ListSource();
+  data::TDataSet* ds = listSource ? listSource->DataSet() : nullptr;
   if (ds && ds->Active() && !KeyField.empty()) {
     data::TField* key = ds->FindField(KeyField);
     data::TField* text = ds->FindField(ListField.empty() ? KeyField : ListField);

@@ -118,7 +118,8 @@ class TDBLookupComboBox : public TWinControl, public TDBFieldBinding {
  public:
   explicit TDBLookupComboBox(TComponent* AOwner);
   ~TDBLookupComboBox() override;
-  data::TDataSource* ListSource() const { return listSource_; }
+  // Through the link, which forgets a data source that is destroyed.
+  data::TDataSource* ListSource() const { return listLink_ ? listLink_->DataSource() : nullptr; }
   void SetListSource(data::TDataSource* source);
   std::string KeyField;
   std::string ListField;
@@ -142,7 +143,6 @@ class TDBLookupComboBox : public TWinControl, public TDBFieldBinding {
 
  private:
   void ShowKey();
-  data::TDataSource* listSource_ = nullptr;
   std::unique_ptr<data::TDataLink> listLink_;
   std::vector<rtl::Variant> keys_;
   rtl::Variant key_;

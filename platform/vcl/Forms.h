@@ -102,6 +102,7 @@ class TForm : public TWinControl {
   void Notification(TComponent* component) override;
 
  private:
+  friend class TControl;  // a control going away leaves the focus without exit handlers
   void DoClose(TCloseAction& action);
   TWinControl* activeControl_ = nullptr;
   TMainMenu* menu_ = nullptr;

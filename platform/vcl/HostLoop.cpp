@@ -1,6 +1,7 @@
 #include "platform/vcl/HostLoop.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -25,6 +26,12 @@ void InitEventLoop(int& argc, char** argv) {
 void RunWhileWindowsOpen() {
   if (!AnyWindowVisible()) return;
   QApplication::setQuitOnLastWindowClosed(true);
+  // Forms close by hiding their window, which Qt does not count as the last window closing.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [] {
+    if (!AnyWindowVisible()) QApplication::quit();
+  });
+  watch.start(50);
   QApplication::exec();
 }
 
