@@ -810,14 +810,14 @@ struct ColumnSpec {
   long scale = -1;
 };
 
-ColumnSpec ParseSpec(const std::string& spec) {
+ColumnSpec ParseSpec(const std::string& typeCode) {
   ColumnSpec c;
-  if (spec.empty()) return c;
-  c.kind = spec[0];
-  size_t comma = spec.find(',');
-  std::string p = spec.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+  if (typeCode.empty()) return c;
+  c.kind = typeCode[0];
+  size_t comma = typeCode.find(',');
+  std::string p = typeCode.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
   if (!p.empty()) c.precision = std::atol(p.c_str());
-  if (comma != std::string::npos) c.scale = std::atol(spec.c_str() + comma + 1);
+  if (comma != std::string::npos) c.scale = std::atol(typeCode.c_str() + comma + 1);
   return c;
 }
 
@@ -837,7 +837,7 @@ bool NeedsWork(const ColumnSpec& c, sqlite3_value* v) {
   return c.scale <= 0 || OracleRound(d, static_cast<int>(c.scale)) != d;
 }
 
-// ORA_TYPES_NEEDED('spec;spec;...', value, value, ...): whether any value
+// ORA_TYPES_NEEDED('typeCode;typeCode;...', value, value, ...): whether any value
 // is not yet what its column keeps.
 void FnTypesNeeded(sqlite3_context* ctx, State&, int argc, Args a) {
   std::string specs = Text(a[0]);
@@ -851,7 +851,7 @@ void FnTypesNeeded(sqlite3_context* ctx, State&, int argc, Args a) {
   sqlite3_result_int(ctx, 0);
 }
 
-// ORA_COLUMN_VALUE(value, spec, name): the value the typed column keeps, as
+// ORA_COLUMN_VALUE(value, typeCode, name): the value the typed column keeps, as
 // Oracle converts it; name is "SCHEMA"."TABLE"."COLUMN" for the messages.
 void FnColumnValue(sqlite3_context* ctx, State& st, int, Args a) {
   ColumnSpec c = ParseSpec(Text(a[1]));
