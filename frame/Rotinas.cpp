@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/net/Base64.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
@@ -357,7 +358,6 @@ std::string Sha1Hex(const TSha1Digest& digest) {
 namespace {
 // The module's own order; whoever decodes it uses this same table.
 const char kAlfabetoProprio[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
-const char kAlfabetoPadrao[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 }  // namespace
 
 std::string Base64Proprio(const std::string& texto) {
@@ -377,26 +377,11 @@ std::string Base64Proprio(const std::string& texto) {
 }
 
 std::string CodificaBase64(const std::string& texto) {
+  const std::string codificado = net::Base64Encode(texto);
   std::string out;
-  int column = 0;
-  auto put = [&](char c) {
-    if (column == 76) {
-      out += "\r\n";
-      column = 0;
-    }
-    out += c;
-    ++column;
-  };
-  const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
-  size_t n = texto.size();
-  for (size_t i = 0; i < n; i += 3) {
-    std::uint32_t v = std::uint32_t(p[i]) << 16;
-    if (i + 1 < n) v |= std::uint32_t(p[i + 1]) << 8;
-    if (i + 2 < n) v |= p[i + 2];
-    put(kAlfabetoPadrao[(v >> 18) & 63]);
-    put(kAlfabetoPadrao[(v >> 12) & 63]);
-    put(i + 1 < n ? kAlfabetoPadrao[(v >> 6) & 63] : '=');
-    put(i + 2 < n ? kAlfabetoPadrao[v & 63] : '=');
+  for (size_t i = 0; i < codificado.size(); i += 76) {
+    if (i > 0) out += "\r\n";
+    out += codificado.substr(i, 76);
   }
   return out;
 }
