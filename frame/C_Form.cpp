@@ -30,19 +30,7 @@ void FechaUmaVez(TForm* form, bool& fechando) {
 }
 
 TF_Single_Form::TF_Single_Form(TComponent* AOwner) : TF_Global_Form(AOwner) {
-  SetName("F_Single_Form");
-  SetKeyPreview(true);
-  SetBorderStyle(bsSizeable);
-  TBotaoSair s = MontaBotaoSair(this, ToolBar1, "Cerra la pantalla", "&Salir");
-  B_Sair = s.B_Sair;
-  PopupMenu3 = s.PopupMenu3;
-  Sair1 = s.Sair1;
-  B_Sair->OnClick = [this](TObject* Sender) { B_SairClick(Sender); };
-  Sair1->OnClick = [this](TObject* Sender) { Sair1Click(Sender); };
-  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
-  OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
-  OnKeyPress = [this](TObject* Sender, char16_t& Key) { FormKeyPress(Sender, Key); };
+  MontaJanelaSimples(this, "F_Single_Form", "Cerra la pantalla", "&Salir");
 }
 
 void TF_Single_Form::B_SairClick(TObject*) {

@@ -34,3 +34,23 @@ TBotaoSair MontaBotaoSair(vcl::TForm* form, vcl::TToolBar* bar, const std::strin
 // Closes the form unless a close it started is still running (a second Esc while a derived
 // handler asks something).
 void FechaUmaVez(vcl::TForm* form, bool& fechando);
+
+// Builds what both generations of plain window share: the exit strip and the
+// wiring of their handlers.
+template <class Janela>
+void MontaJanelaSimples(Janela* j, const std::string& nome, const std::string& hint,
+                        const std::string& captionMenu) {
+  j->SetName(nome);
+  j->SetKeyPreview(true);
+  j->SetBorderStyle(vcl::bsSizeable);
+  TBotaoSair s = MontaBotaoSair(j, j->ToolBar1, hint, captionMenu);
+  j->B_Sair = s.B_Sair;
+  j->PopupMenu3 = s.PopupMenu3;
+  j->Sair1 = s.Sair1;
+  j->B_Sair->OnClick = [j](vcl::TObject* Sender) { j->B_SairClick(Sender); };
+  j->Sair1->OnClick = [j](vcl::TObject* Sender) { j->Sair1Click(Sender); };
+  j->OnCreate = [j](vcl::TObject* Sender) { j->FormCreate(Sender); };
+  j->OnShow = [j](vcl::TObject* Sender) { j->FormShow(Sender); };
+  j->OnDestroy = [j](vcl::TObject* Sender) { j->FormDestroy(Sender); };
+  j->OnKeyPress = [j](vcl::TObject* Sender, char16_t& Key) { j->FormKeyPress(Sender, Key); };
+}

@@ -3,19 +3,7 @@
 using namespace vcl;
 
 TF_Single_Form5::TF_Single_Form5(TComponent* AOwner) : TF_Global_Form5(AOwner) {
-  SetName("F_Single_Form5");
-  SetKeyPreview(true);
-  SetBorderStyle(bsSizeable);
-  TBotaoSair s = MontaBotaoSair(this, ToolBar1, "Fechar a tela", "&Sair");
-  B_Sair = s.B_Sair;
-  PopupMenu3 = s.PopupMenu3;
-  Sair1 = s.Sair1;
-  B_Sair->OnClick = [this](TObject* Sender) { B_SairClick(Sender); };
-  Sair1->OnClick = [this](TObject* Sender) { Sair1Click(Sender); };
-  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-  OnShow = [this](TObject* Sender) { FormShow(Sender); };
-  OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
-  OnKeyPress = [this](TObject* Sender, char16_t& Key) { FormKeyPress(Sender, Key); };
+  MontaJanelaSimples(this, "F_Single_Form5", "Fechar a tela", "&Sair");
 }
 
 void TF_Single_Form5::B_SairClick(TObject*) {
