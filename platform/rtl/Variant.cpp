@@ -23,25 +23,6 @@ double ParseNumber(const std::string& s) {
   return v;
 }
 
-std::string FormatDate(TDateTime d) {
-  int y, m, dd, h, mi, s, ms;
-  DecodeDate(d, y, m, dd);
-  DecodeTime(d, h, mi, s, ms);
-  char buf[32];
-  if (h == 0 && mi == 0 && s == 0)
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", dd, m, y);
-  else
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", dd, m, y, h, mi, s);
-  return buf;
-}
-
-TDateTime ParseDate(const std::string& s) {
-  int d = 0, m = 0, y = 0, h = 0, mi = 0, sec = 0;
-  int n = std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d", &d, &m, &y, &h, &mi, &sec);
-  if (n < 3 || !IsValidDate(y, m, d)) throw EConvertError("'" + s + "' is not a valid date");
-  return EncodeDateTime(y, m, d, h, mi, sec);
-}
-
 }  // namespace
 
 std::int64_t Variant::AsInteger() const {
@@ -95,7 +76,7 @@ std::string Variant::AsString() const {
     case VarType::Text:
       return std::get<VarText>(v_).str();
     case VarType::DateTime:
-      return FormatDate(std::get<TDateTime>(v_));
+      return DateTimeToStr(std::get<TDateTime>(v_));
     case VarType::Bytes: {
       const Bytes& b = std::get<Bytes>(v_);
       return std::string(b.begin(), b.end());
@@ -113,7 +94,7 @@ TDateTime Variant::AsDateTime() const {
     case VarType::Float:
       return TDateTime(std::get<double>(v_));
     case VarType::Text:
-      return ParseDate(std::get<VarText>(v_).str());
+      return StrToDateTime(std::get<VarText>(v_).str());
     case VarType::DateTime:
       return std::get<TDateTime>(v_);
     case VarType::Bytes:
