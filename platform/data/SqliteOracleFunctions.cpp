@@ -12,6 +12,7 @@
 
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
 namespace data {
@@ -35,24 +36,11 @@ std::string Encode(const std::u32string& s) {
   return out;
 }
 
-// Latin-1 letters cover the Portuguese accents; 0xD7 and 0xF7 are signs.
-char32_t ToUpper(char32_t c) {
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  return c;
-}
-char32_t ToLower(char32_t c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  return c;
-}
-bool IsLetterOrDigit(char32_t c) {
-  return (c >= '0' && c <= '9') || ToUpper(c) != ToLower(c);
-}
+using rtl::AnsiLowerChar;
+using rtl::AnsiUpperChar;
 
-std::string AsciiUpper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+bool IsLetterOrDigit(char32_t c) {
+  return (c >= '0' && c <= '9') || AnsiUpperChar(c) != AnsiLowerChar(c);
 }
 
 // ---------------------------------------------------------------- numbers
@@ -134,7 +122,7 @@ std::string Trimmed(const std::string& s) {
 }
 
 bool IsNumberModel(const std::string& fmt) {
-  std::string f = AsciiUpper(fmt);
+  std::string f = rtl::UpperCase(fmt);
   if (f.compare(0, 2, "FM") == 0) f.erase(0, 2);
   if (f.empty()) return false;
   bool digit = false;
@@ -193,7 +181,7 @@ std::string CaseLike(const std::string& model, const std::string& upperName) {
   std::u32string u = Decode(upperName);
   for (size_t i = 0; i < u.size(); ++i) {
     bool start = i == 0 || !IsLetterOrDigit(u[i - 1]);
-    u[i] = (start && firstUpper) ? ToUpper(u[i]) : ToLower(u[i]);
+    u[i] = (start && firstUpper) ? AnsiUpperChar(u[i]) : AnsiLowerChar(u[i]);
   }
   return Encode(u);
 }
@@ -218,7 +206,7 @@ const char* const kDateElements[] = {"SSSSS", "MONTH", "HH24", "HH12", "YYYY", "
 std::string MatchElement(const std::string& fmt, size_t i) {
   for (const char* e : kDateElements) {
     size_t n = std::char_traits<char>::length(e);
-    if (i + n <= fmt.size() && AsciiUpper(fmt.substr(i, n)) == e) return e;
+    if (i + n <= fmt.size() && rtl::UpperCase(fmt.substr(i, n)) == e) return e;
   }
   return "";
 }
@@ -344,7 +332,7 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn,
   };
   auto readName = [&](const char* const* names, int count) {
     std::u32string rest = Decode(text.substr(t));
-    for (auto& c : rest) c = ToUpper(c);
+    for (auto& c : rest) c = AnsiUpperChar(c);
     std::string up = Encode(rest);
     int best = -1;
     size_t bestLen = 0;
@@ -410,7 +398,7 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn,
       if (p.ss > 59) throw Exception("ORA-01852: seconds must be between 0 and 59");
     } else if (el == "AM" || el == "PM") {
       skipSpaces();
-      std::string ap = AsciiUpper(text.substr(t, 2));
+      std::string ap = rtl::UpperCase(text.substr(t, 2));
       pm = ap == "PM";
       t += 2;
     } else {
@@ -429,7 +417,7 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn,
 }
 
 std::string OracleNumberToChar(double value, const std::string& fmtIn) {
-  std::string f = AsciiUpper(fmtIn);
+  std::string f = rtl::UpperCase(fmtIn);
   bool fm = false;
   if (f.compare(0, 2, "FM") == 0) {
     fm = true;
@@ -528,7 +516,7 @@ std::string OracleNumberToChar(double value, const std::string& fmtIn) {
 
 double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
   std::string text = Trimmed(textIn);
-  std::string f = AsciiUpper(fmtIn);
+  std::string f = rtl::UpperCase(fmtIn);
   char decimal = '.';
   char group = 0;
   if (!f.empty()) {
@@ -717,7 +705,7 @@ void FnDecode(sqlite3_context* ctx, State&, int argc, Args a) {
 }
 
 double TruncDate(double v, const std::string& fmtIn, bool round) {
-  std::string f = AsciiUpper(Trimmed(fmtIn));
+  std::string f = rtl::UpperCase(Trimmed(fmtIn));
   DateParts p = Split(v);
   if (f == "DD" || f == "DDD" || f == "J") return round ? std::floor(v + 0.5) : std::floor(v);
   if (f == "MM" || f == "MON" || f == "MONTH") {
@@ -943,7 +931,7 @@ void ChangeCase(sqlite3_context* ctx, Args a, int mode) {
   std::u32string s = Decode(Text(a[0]));
   for (size_t i = 0; i < s.size(); ++i) {
     bool up = mode == 1 || (mode == 2 && (i == 0 || !IsLetterOrDigit(s[i - 1])));
-    s[i] = up ? ToUpper(s[i]) : ToLower(s[i]);
+    s[i] = up ? AnsiUpperChar(s[i]) : AnsiLowerChar(s[i]);
   }
   ResultText(ctx, Encode(s));
 }
@@ -1125,7 +1113,7 @@ void FnConcat(sqlite3_context* ctx, State&, int argc, Args a) {
 
 void FnExtract(sqlite3_context* ctx, State&, int, Args a) {
   if (IsNull(a[1])) return sqlite3_result_null(ctx);
-  std::string part = AsciiUpper(Text(a[0]));
+  std::string part = rtl::UpperCase(Text(a[0]));
   DateParts p = Split(Number(a[1]));
   if (part == "YEAR")
     sqlite3_result_int(ctx, p.y);
@@ -1189,7 +1177,7 @@ bool StepInt(sqlite3* db, const char* sql, const std::string& arg, long long& ou
 }
 
 std::string SequenceKey(sqlite3_value* v) {
-  std::string name = AsciiUpper(Text(v));
+  std::string name = rtl::UpperCase(Text(v));
   if (!IsValidIdentifier(name)) throw Exception("ORA-02289: sequence does not exist");
   return name;
 }
@@ -1481,7 +1469,7 @@ void Exec(sqlite3* db, const char* sql) {
 
 std::string TableFunctionName(const std::string& routine) {
   std::string name = "ORA_TABLE_";
-  for (char c : AsciiUpper(routine)) name += c == '.' ? std::string("__") : std::string(1, c);
+  for (char c : rtl::UpperCase(routine)) name += c == '.' ? std::string("__") : std::string(1, c);
   return name;
 }
 

@@ -369,18 +369,27 @@ std::string LowerCase(const std::string& text) {
   return s;
 }
 
+char32_t AnsiUpperChar(char32_t c) {
+  // 0xF7 and 0xD7 are the division and multiplication signs.
+  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
+  return c;
+}
+
+char32_t AnsiLowerChar(char32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+  return c;
+}
+
 std::string AnsiUpperCase(const std::string& text) {
-  std::u16string s = Utf8ToUtf16(text);
-  for (auto& c : s)
-    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = c - 32;
-  return Utf16ToUtf8(s);
+  std::string out;
+  for (size_t i = 0; i < text.size();) AppendUtf8(out, AnsiUpperChar(NextCodePoint(text, i)));
+  return out;
 }
 
 std::string AnsiLowerCase(const std::string& text) {
-  std::u16string s = Utf8ToUtf16(text);
-  for (auto& c : s)
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = c + 32;
-  return Utf16ToUtf8(s);
+  std::string out;
+  for (size_t i = 0; i < text.size();) AppendUtf8(out, AnsiLowerChar(NextCodePoint(text, i)));
+  return out;
 }
 
 std::string Copy(const std::string& text, int index, int count) {

@@ -36,6 +36,9 @@ std::string UpperCase(const std::string& text);  // ASCII letters only
 std::string LowerCase(const std::string& text);
 std::string AnsiUpperCase(const std::string& text);  // accented letters too
 std::string AnsiLowerCase(const std::string& text);
+// One character: the Latin-1 letters cover the Portuguese accents.
+char32_t AnsiUpperChar(char32_t c);
+char32_t AnsiLowerChar(char32_t c);
 std::string Copy(const std::string& text, int index, int count);
 int Pos(const std::string& sub, const std::string& text);  // 0 when absent
 int Length(const std::string& text);
