@@ -12,6 +12,7 @@
 
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
@@ -45,10 +46,9 @@ bool IsLetterOrDigit(char32_t c) {
 
 // ---------------------------------------------------------------- numbers
 
-enum class Adjust { Round, Trunc };
-
-// Rounds or truncates on the shortest decimal form of the value.
-double DecimalAdjust(double value, int digits, Adjust mode) {
+// Truncates on the shortest decimal form of the value (rounding is the
+// run-time's RoundDecimal).
+double DecimalTrunc(double value, int digits) {
   if (!std::isfinite(value)) return value;
   char buf[400];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
@@ -59,23 +59,8 @@ double DecimalAdjust(double value, int digits, Adjust mode) {
   std::string all = intPart + frac;  // digits; the point sits after intPart.size()
   long keep = static_cast<long>(intPart.size()) + digits;  // digits kept
   if (keep >= static_cast<long>(all.size())) return value;
-  bool up = false;
-  if (keep < 0) {
-    return 0.0;
-  }
-  if (mode == Adjust::Round) up = all[keep] >= '5';
+  if (keep < 0) return 0.0;
   std::string kept = all.substr(0, keep);
-  if (up) {
-    long i = keep - 1;
-    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i >= 0) {
-      ++kept[i];
-    } else {
-      kept.insert(kept.begin(), '1');
-      ++keep;
-      intPart.insert(intPart.begin(), '0');  // one more integer digit
-    }
-  }
   long intLen = static_cast<long>(intPart.size());
   std::string out;
   if (keep <= intLen) {
@@ -218,7 +203,7 @@ bool IsDateSeparator(char c) {
 }  // namespace
 
 double OracleRound(double value, int digits) {
-  return DecimalAdjust(value, digits, Adjust::Round);
+  return rtl::RoundDecimal(value, digits, rtl::TieBreak::HalfAwayFromZero);
 }
 
 std::string OracleDateToChar(rtl::TDateTime date, const std::string& fmt) {
@@ -744,7 +729,7 @@ void FnTruncRound(sqlite3_context* ctx, int argc, Args a, bool round) {
   double v = Number(a[0]);
   if (argc > 1 && IsDateModelArg(a[1])) return ResultDate(ctx, TruncDate(v, Text(a[1]), round));
   int digits = argc > 1 ? Int(a[1]) : 0;
-  ResultNumber(ctx, DecimalAdjust(v, digits, round ? Adjust::Round : Adjust::Trunc));
+  ResultNumber(ctx, round ? OracleRound(v, digits) : DecimalTrunc(v, digits));
 }
 void FnTrunc(sqlite3_context* ctx, State&, int argc, Args a) {
   FnTruncRound(ctx, argc, a, false);
