@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/Utf.h"
 #include "platform/vcl/QtPeer.h"
 
 namespace vcl {
@@ -265,7 +266,9 @@ void TDBGrid::BuildDefaultColumns() {
     if (!f->Visible()) continue;
     auto col = std::make_unique<TColumn>();
     col->FieldName = f->FieldName();
-    col->Width = std::clamp(f->DisplayWidth() * 7, 40, 300);
+    // Wide enough for the title too, so that a short number column shows its name whole.
+    const int titulo = static_cast<int>(rtl::Utf8ToUtf16(f->DisplayLabel()).size()) + 2;
+    col->Width = std::clamp(std::max(f->DisplayWidth(), titulo) * 7, 40, 300);
     col->grid_ = this;
     columns_.push_back(std::move(col));
   }
