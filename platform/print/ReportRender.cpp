@@ -143,8 +143,23 @@ void SalvaPdf(const TReportDocument& doc, const std::string& path) {
   painter.end();
 }
 
+namespace {
+TReportPrinter& Printer() {
+  static TReportPrinter printer;
+  return printer;
+}
+}  // namespace
+
+TReportPrinter SetReportPrinter(TReportPrinter printer) {
+  return std::exchange(Printer(), std::move(printer));
+}
+
 void ImprimeRelatorio(const TReportDocument& doc, const std::string& printer, int copies) {
   if (doc.Pages.empty()) return;
+  if (Printer()) {
+    Printer()(doc, printer, copies);
+    return;
+  }
   EnsureGuiApplication();
   QPrinter device(QPrinter::HighResolution);
   if (!printer.empty()) device.setPrinterName(QString::fromStdString(printer));

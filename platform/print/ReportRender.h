@@ -28,6 +28,10 @@ QImage PageImage(const TReportPage& page, int dpi);
 void SalvaPdf(const TReportDocument& doc, const std::string& path);
 // To the named printer (the default one when empty), without a dialog.
 void ImprimeRelatorio(const TReportDocument& doc, const std::string& printer = "", int copies = 1);
+// Where ImprimeRelatorio sends the pages (tests catch them here); without one, the printer.
+using TReportPrinter =
+    std::function<void(const TReportDocument&, const std::string& printer, int copies)>;
+TReportPrinter SetReportPrinter(TReportPrinter printer);
 
 // The preview window (set by the window layer); without one, showing does nothing.
 using TReportPreview = std::function<void(const TReportDocument&)>;
