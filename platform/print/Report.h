@@ -63,11 +63,11 @@ struct TReportElement {
   std::string Field;  // data text and memo (when not empty) read this field
   TAlinhamento Alinhamento = TAlinhamento::Esquerda;
   TReportFont Font;
-  bool Stretch = false;   // memo: grows downwards with its wrapped text
-  bool Clip = false;      // memo: lines that do not fit in the box are not printed
+  bool Stretch = false;                    // memo: grows downwards with its wrapped text
+  bool Clip = false;                       // memo: lines that do not fit in the box are not printed
   double LineWidth = 0.2;                  // frame: mm
   double BarNarrow = 0.254, BarRatio = 3;  // bars: narrow element (mm), wide / narrow
-  std::string ImageFile;  // image: a missing or unreadable file prints nothing
+  std::string ImageFile;                   // image: a missing or unreadable file prints nothing
   TSysVar Var = TSysVar::Pagina;
   bool Visible = true;
   std::shared_ptr<TReport> Sub;  // sub-report printed after the band, at its left
@@ -137,7 +137,7 @@ class TReport {
   std::string Title;
   bool Paisagem = false;                     // landscape
   double PageWidth = 210, PageHeight = 297;  // A4 portrait, mm
-  double Margin = 10;  // left and right; top and bottom too unless set below
+  double Margin = 10;                        // left and right; top and bottom too unless set below
   double MarginTop = -1, MarginBottom = -1;  // mm; below 0 takes Margin
   bool PrintIfEmpty = false;
   TReportPipeline* Pipeline = nullptr;

@@ -189,8 +189,9 @@ void RenderPage(const TReportPage& page, QPainter& painter, int deviceDpi) {
         for (size_t i = 0; i < item.Text.size(); ++i) {
           const double w = item.Text[i] == '1' ? item.BarNarrow * item.BarRatio : item.BarNarrow;
           if (i % 2 == 0)
-            painter.fillRect(QRectF(x * kPtPerMm, item.Y * kPtPerMm, w * kPtPerMm, item.H * kPtPerMm),
-                             Qt::black);
+            painter.fillRect(
+                QRectF(x * kPtPerMm, item.Y * kPtPerMm, w * kPtPerMm, item.H * kPtPerMm),
+                Qt::black);
           x += w;
         }
         break;
@@ -232,8 +233,8 @@ TImagemPB PageBitmap(const TReportPage& page, int dpi) {
   return bitmap;
 }
 
-TImagemPB StretchCopy(const TImagemPB& source, int left, int top, int right, int bottom,
-                      int width, int height) {
+TImagemPB StretchCopy(const TImagemPB& source, int left, int top, int right, int bottom, int width,
+                      int height) {
   TImagemPB copy;
   copy.Largura = std::max(width, 0);
   copy.Altura = std::max(height, 0);

@@ -36,8 +36,8 @@ struct TImagemPB {
 TImagemPB PageBitmap(const TReportPage& page, int dpi);
 // The rectangle from (left, top) to (right, bottom), right and bottom excluded, stretched
 // onto a new picture of the given size (nearest pixel); what lies outside the source is white.
-TImagemPB StretchCopy(const TImagemPB& source, int left, int top, int right, int bottom,
-                      int width, int height);
+TImagemPB StretchCopy(const TImagemPB& source, int left, int top, int right, int bottom, int width,
+                      int height);
 // Raises rtl::Exception when the file cannot be written.
 void SalvaPng(const TImagemPB& image, const std::string& path);
 

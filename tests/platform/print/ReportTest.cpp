@@ -369,9 +369,9 @@ TEST(ReportTest, BarsAndFramesAreDrawnToTheirSizes) {
   const TImagemPB image = PageBitmap(page, 254);  // 10 pixels per mm
   ASSERT_EQ(2100, image.Largura);
   ASSERT_EQ(2970, image.Altura);
-  const std::vector<std::pair<bool, int>> expected = {
-      {false, 100}, {true, 5}, {false, 15}, {true, 5}, {false, 5},
-      {true, 15},   {false, 15}, {true, 5}, {false, 5}};
+  const std::vector<std::pair<bool, int>> expected = {{false, 100}, {true, 5},  {false, 15},
+                                                      {true, 5},    {false, 5}, {true, 15},
+                                                      {false, 15},  {true, 5},  {false, 5}};
   auto runs = Runs(image, 150, 0, 170);
   EXPECT_EQ(expected, runs);
   EXPECT_TRUE(image.Preto(500, 150)) << "left side of the frame";
@@ -428,12 +428,13 @@ TEST(ReportTest, StretchCopyScalesARectangleOntoANewPicture) {
 
 TEST(ReportTest, PrintingGoesToTheInstalledPrinterAndTheListCanBeReplaced) {
   std::vector<std::string> printed;
-  TReportPrinter previous = SetReportPrinter(
-      [&](const TReportDocument& doc, const std::string& printer, int copies) {
+  TReportPrinter previous =
+      SetReportPrinter([&](const TReportDocument& doc, const std::string& printer, int copies) {
         printed.push_back(doc.Title + "|" + printer + "|" + std::to_string(copies));
       });
-  TListaImpressoras previousList =
-      SetListaImpressoras([] { return std::vector<std::string>{"Laser", "PDF"}; });
+  TListaImpressoras previousList = SetListaImpressoras([] {
+    return std::vector<std::string>{"Laser", "PDF"};
+  });
   TReportDocument doc;
   doc.Title = "Boleto";
   ImprimeRelatorio(doc, "Laser");  // no pages: nothing printed
