@@ -1,5 +1,5 @@
 // The printed slip of a title: filling the layouts, preview, printing, PDF and page pictures.
-#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,7 +20,6 @@ namespace {
 using print::TReportElement;
 
 constexpr TSecaoBoleto kSecoes[] = {sbEntrega, sbRecibo, sbRegistro, sbCompensacao};
-constexpr TSecaoBoleto kFicha[] = {sbRecibo, sbRegistro, sbCompensacao};
 
 // An unset date prints an empty box.
 std::string Data(rtl::TDateTime data) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,22 +18,12 @@
 #include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/TituloBoleto.h"
+#include "tests/platform/print/CommandOutput.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Saida(const std::string& comando) {
-  std::string out;
-  if (FILE* p = ::popen(comando.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
 
 std::string Primeiros(const std::string& arquivo, size_t n) {
   std::ifstream f(arquivo, std::ios::binary);
@@ -116,12 +105,12 @@ TEST_F(BoletoSaida, CodigoDeBarrasDoPdfLidoPeloScannerEALinhaDigitavelNoTexto) {
     const TBltCobCodBar codigo = t.CodigoBarra();
     const std::string png = (pasta_ / "pagina").string();
     // The foot of the page, where the barcode is.
-    Saida("pdftoppm -r 300 -gray -singlefile -x 0 -y 3100 -W 2480 -H 408 -png '" + pdf + "' '" +
-          png + "'");
+    CommandOutput("pdftoppm -r 300 -gray -singlefile -x 0 -y 3100 -W 2480 -H 408 -png '" + pdf +
+                  "' '" + png + "'");
     const std::string lido =
-        Saida("zbarimg -q --raw -Sdisable -Si25.enable '" + png + ".png' 2>/dev/null");
+        CommandOutput("zbarimg -q --raw -Sdisable -Si25.enable '" + png + ".png' 2>/dev/null");
     EXPECT_EQ(codigo.Codigo + "\n", lido);
-    const std::string texto = Saida("pdftotext '" + pdf + "' -");
+    const std::string texto = CommandOutput("pdftotext '" + pdf + "' -");
     EXPECT_NE(std::string::npos, texto.find(codigo.LinhaDigitavel())) << texto;
     fs::remove(png + ".png");
     fs::remove(pdf);
