@@ -463,7 +463,8 @@ TEST(BoletoPreenchido, CodigoComLetraMostraErroNoLugarDasBarras) {
     EXPECT_NE(print::TReportItem::TKind::Bars, item.Kind);
 
   DesenharCodigoBarras(boleto, TBltCobCodBar(codigo.Codigo.replace(4, 1, "1")).GetBarras());
-  const print::TReportItem* barras = boleto.Preparar().Pages.back().Find("imgCodigoBarras3");
+  const print::TReportDocument comBarras = boleto.Preparar();
+  const print::TReportItem* barras = comBarras.Pages.back().Find("imgCodigoBarras3");
   ASSERT_NE(nullptr, barras);
   EXPECT_EQ(print::TReportItem::TKind::Bars, barras->Kind);
   // FEBRABAN's symbol: 0.254 mm narrow, three times that wide, 13 mm high, 103 mm long.
