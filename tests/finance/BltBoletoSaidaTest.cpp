@@ -112,6 +112,9 @@ TEST_F(BoletoSaida, CodigoDeBarrasDoPdfLidoPeloScannerEALinhaDigitavelNoTexto) {
     EXPECT_EQ(codigo.Codigo + "\n", lido);
     const std::string texto = CommandOutput("pdftotext '" + pdf + "' -");
     EXPECT_NE(std::string::npos, texto.find(codigo.LinhaDigitavel())) << texto;
+    if (const char* olhar = std::getenv("ZELTA_SCREENSHOTS"))
+      CommandOutput("pdftoppm -r 100 -singlefile -png '" + pdf + "' '" + olhar + "/BoletoPdf" +
+                    c.banco + "'");
     fs::remove(png + ".png");
     fs::remove(pdf);
   }
