@@ -86,7 +86,10 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TPageControl::~TPageControl() {
-  // The sheets go with the base class; they must not call back into this part of us.
+  // The sheets go with the base class; they must not call back into this part of us, nor
+  // may the tab widget, whose tabs change as its pages are destroyed.
+  if (Peer() && Peer()->widget)
+    QObject::disconnect(Peer()->widget.data(), nullptr, Peer()->widget.data(), nullptr);
   for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
   pages_.clear();
   active_ = nullptr;

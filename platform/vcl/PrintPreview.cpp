@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/print/ReportRender.h"
 #include "platform/print/TextPageImage.h"
@@ -60,6 +61,12 @@ namespace {
 struct ViewerArea : QScrollArea {
   QLabel* label = new QLabel();
   QImage image;
+  std::function<void()> onResize;
+  bool rendering = false;
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (onResize && !rendering) onResize();
+  }
   ViewerArea() {
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(false);
@@ -77,13 +84,13 @@ constexpr double kTelaDpi = 96.0;
 }  // namespace
 
 TReportViewer::TReportViewer(TComponent* AOwner) : TWinControl(AOwner) {
-  AttachPeer(new detail::Peer(this, new ViewerArea()));
+  auto* area = new ViewerArea();
+  AttachPeer(new detail::Peer(this, area));
   SetTabStop(false);
-}
-
-void TReportViewer::SetBounds(int left, int top, int width, int height) {
-  TWinControl::SetBounds(left, top, width, height);
-  if (hasDocument_ && zoom_ != zs100Percent && zoom_ != zsPercentage) Render();
+  // Fitted zooms follow the window's size.
+  area->onResize = [this] {
+    if (hasDocument_ && zoom_ != zs100Percent && zoom_ != zsPercentage) Render();
+  };
 }
 
 void TReportViewer::SetDocument(const print::TReportDocument& doc) {
@@ -136,10 +143,12 @@ void TReportViewer::Render() {
     return;
   }
   const int dpi = std::max(10, static_cast<int>(kTelaDpi * CurrentZoom() / 100 + 0.5));
+  area->rendering = true;
   area->image = print::PageImage(doc_.Pages[static_cast<size_t>(page_)], dpi);
   area->label->setPixmap(QPixmap::fromImage(area->image));
   area->label->setMargin(DeadSpace);
   area->label->adjustSize();
+  area->rendering = false;
   SetStatus("Página " + std::to_string(page_ + 1) + " de " + std::to_string(PageCount()));
 }
 

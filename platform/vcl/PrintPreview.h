@@ -78,8 +78,6 @@ class TReportViewer : public TWinControl {
   TNotifyEvent OnPageChange;
   TNotifyEvent OnStatusChange;
 
-  void SetBounds(int left, int top, int width, int height) override;
-
  private:
   void Render();
   void SetStatus(const std::string& status);

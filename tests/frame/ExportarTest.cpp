@@ -68,7 +68,9 @@ TEST_F(ExportarTest, TheDialogSavesAPdfUnderTheNameGivenPlusPdf) {
     UserClick(f.B_Localiza);  // no path yet
     EXPECT_EQ(f.ActiveControl(), f.caminho);
     f.cxComboFormaExportar->UserSelect(1);
-    UserTypeChars(f.caminho, Arquivo("relatorio"));
+    UserClick(f.b_arquivo);  // the file dialog gives the path, as a workbook
+    EXPECT_EQ(f.caminho->Text(), Arquivo("relatorio.xlsx"));
+    f.caminho->SetText(Arquivo("relatorio"));
     UserClick(f.B_Localiza);
     f.caminho->SetText(Arquivo("outro.pdf"));
     UserClick(f.B_Localiza);
@@ -77,6 +79,7 @@ TEST_F(ExportarTest, TheDialogSavesAPdfUnderTheNameGivenPlusPdf) {
   });
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!");
+  dialogos.AnswerText(Arquivo("relatorio"));
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Relatório exportado com sucesso");
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Relatório exportado com sucesso");
   impressao->exportar_relatorio(lista->MainTable, &listagem->QuickRep.Relatorio, 0);
