@@ -20,6 +20,18 @@ struct ColumnSink {
   int fieldType = 0;
 };
 
+// What an existing database holds, found out without writing to it
+// (opened read-only; nothing is created or converted).
+enum class DatabaseFileState {
+  Missing,        // no such file
+  Unreadable,     // exists but cannot be read
+  Empty,          // zero bytes
+  NotADatabase,   // not a file of this engine
+  Damaged,        // a file of this engine that cannot be read as one
+  WithoutTables,  // a sound database without the tables asked for
+  WithTables,     // every table asked for is there
+};
+
 class IStatement {
  public:
   virtual ~IStatement() = default;

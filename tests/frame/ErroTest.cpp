@@ -67,7 +67,8 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
     const char* exibida;
   } casos[] = {
       {"ORA-20001: Título já baixado.\nORA-06512: at line 1", "Título já baixado."},
-      {"ORA-00001: unique constraint violated", "ORA-00001: unique constraint violated"},
+      {"ORA-00001: unique constraint violated",
+       "Já existe um registro com esta chave: o registro não foi gravado."},
       // Only the marker in capitals means the accounting posting.
       {"ORA-20010: falha ctb_online", "falha ctb_online"},
   };
@@ -83,6 +84,34 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
     Falha(c.mensagem);
     EXPECT_EQ(exibida, c.exibida) << c.mensagem;
     EXPECT_EQ(F_Erro->sMensagemTecnica, c.mensagem);
+  }
+}
+
+// What the engine itself reports reaches the clerk in Portuguese; the technical copy keeps the
+// Oracle code and the table's Oracle name, never the engine's own.
+TEST_F(ErroTest, EngineErrorsAreShownInPortugueseWithTheCodeInTheTechnicalCopy) {
+  struct Caso {
+    const char* sql;
+    const char* exibida;
+    const char* tecnica;
+  } casos[] = {
+      {"SELECT * FROM ZELTA.TABELA_QUE_NAO_EXISTE", "Tabela ou visão inexistente no banco de dados.",
+       "ORA-00942"},
+      {"INSERT INTO ZELTA.ZELTA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (NULL, NULL, NULL)",
+       "Um campo obrigatório não foi preenchido: o registro não foi gravado.", "ORA-01400"},
+  };
+  for (const Caso& c : casos) {
+    botao->OnClick = [this, &c](TObject*) { db().Execute(c.sql); };
+    std::string exibida;
+    dialogs.Modal("F_Erro", [&](TForm& f) {
+      exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+      f.SetModalResult(mrOk);
+    });
+    UserClick(botao);
+    EXPECT_EQ(exibida, c.exibida) << c.sql;
+    EXPECT_EQ(F_Erro->sMensagemTecnica.substr(0, 9), c.tecnica) << F_Erro->sMensagemTecnica;
+    EXPECT_EQ(F_Erro->sMensagemTecnica.find("ZELTA__"), std::string::npos)
+        << F_Erro->sMensagemTecnica;
   }
 }
 
