@@ -338,6 +338,27 @@ TEST_F(HostProgramTest, CtrlCAtThePasswordPromptLeavesTheEchoOn) {
   close(slave);
 }
 
+// With leak checking on, a module loaded, driven and unloaded leaves nothing behind.
+TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string env;  // the sanitized build checks for leaks by itself
+#else
+  const std::string env = "LD_PRELOAD=liblsan.so.0";
+#endif
+  for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
+    SCOPED_TRACE(module);
+    fs::remove(dbFile_);
+    Result r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call",
+                     "LibExit"},
+                    kPassword, env);
+    if (r.err.find("cannot be preloaded") != std::string::npos ||
+        r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+      GTEST_SKIP() << "no leak checker here: " << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
+  }
+}
+
 // The run command builds only what opens a window; the test command builds everything.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
