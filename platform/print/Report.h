@@ -139,5 +139,7 @@ class TReport {
 
 // Height of a text wrapped to a width, in mm.
 double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm);
+// Width of a text on one line, in mm.
+double TextWidthMm(const std::string& text, const TReportFont& font);
 
 }  // namespace print

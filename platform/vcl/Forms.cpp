@@ -315,7 +315,10 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   QWidget* w = Peer()->widget;
-  w->setGeometry(left, top, width, height);
+  // Left and Top place the window's frame, title bar included, as Left() and Top() read it:
+  // a window at 0, 0 shows its title bar at the screen's corner.
+  w->resize(std::max(0, width), std::max(0, height));
+  w->move(left, top);
   w->layout()->activate();
   AlignControls();
 }

@@ -5,6 +5,7 @@
 
 #include "frame/U_Erro.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/print/Report.h"
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Simulate.h"
@@ -159,7 +160,27 @@ TEST_F(ErroTest, AccountingFailureListsTheInconsistenciesAndClearsThem) {
     total = janela.cxGrid1DBTableView1->FooterSummaryValue(0);
     EXPECT_EQ(janela.Q_Inconsistencia->FieldByName("DESCRICAO")->AsString(),
               "Conta contábil não informada para o produto 55");
-    relatorio = janela.PreparaRelatorio().Pages.at(0).AllText();
+    print::TReportPage pagina = janela.PreparaRelatorio().Pages.at(0);
+    relatorio = pagina.AllText();
+    testsupport::Screenshot(pagina, "RelatorioInconsistencias");
+    // Each caption of the header stands clear of its value.
+    for (auto [rotulo, valor] : {std::pair{"Empresa:", janela.sEmpresaContabil},
+                                 std::pair{"Período:", janela.sPeriodoContabil}}) {
+      const print::TReportItem* r = nullptr;
+      const print::TReportItem* v = nullptr;
+      for (const print::TReportItem& item : pagina.Items) {
+        if (item.Text == rotulo) r = &item;
+        if (item.Text == valor) v = &item;
+      }
+      ASSERT_TRUE(r && v) << rotulo;
+      EXPECT_GE(v->X, r->X + print::TextWidthMm(r->Text, r->Font) + 1.0) << rotulo;
+      EXPECT_NEAR(v->Y, r->Y, 0.01) << rotulo;
+    }
+    // Titles and values of one line fit their boxes: nothing runs into its neighbour.
+    for (const print::TReportItem& item : pagina.Items) {
+      if (item.Kind != print::TReportItem::TKind::Text || item.Wrap || item.W <= 0) continue;
+      EXPECT_LE(print::TextWidthMm(item.Text, item.Font), item.W + 0.01) << item.Text;
+    }
     testsupport::Screenshot(f, "F_ProcessarContabilizacaoInconsistencia");
     UserClick(janela.B_Sair);
   });
