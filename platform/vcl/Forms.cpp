@@ -431,7 +431,7 @@ void TApplication::HandleException(TObject* Sender, std::exception_ptr error) {
       else
         ShowException(e);
     } catch (...) {
-      std::runtime_error unknown("Unknown error");
+      std::runtime_error unknown("Erro desconhecido.");
       if (OnException)
         OnException(Sender, unknown);
       else

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
@@ -63,6 +64,15 @@ TEST(DataLifetimeTest, ControlsAreToldWhenTheirSourceOrDatasetIsDestroyed) {
     EXPECT_FALSE(navigator->Buttons(nbNext)->Enabled());
     form->Free();
   }
+}
+
+// Something thrown that is not an error object still reaches the handler, in Portuguese.
+TEST(UnknownErrorTest, ReachesTheHandlerInPortuguese) {
+  std::string seen;
+  Application->OnException = [&](TObject*, const std::exception& e) { seen = e.what(); };
+  Application->Dispatch(nullptr, [] { throw 42; });
+  Application->OnException = nullptr;
+  EXPECT_EQ(seen, "Erro desconhecido.");
 }
 
 // The real responder's modal loop, on a platform with a screen nobody looks at. A form that
