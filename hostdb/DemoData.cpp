@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoNotas.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
 #include "platform/data/DBTables.h"
@@ -307,6 +308,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto clientes = LoadClients(db);
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
+    CriaNotasDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -175,9 +175,11 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
   return names;
 }
 
-TEST(ModuleExportsTest, OnlyTheControlExportsAreVisible) {
+TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync", "LibExit", "executa_faturamento"}));
+            (std::vector<std::string>{"DBSync", "LibExit", "ex_ImpressaoNotaSaidaSablor",
+                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+                                      "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
 }
