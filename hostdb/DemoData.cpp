@@ -214,8 +214,10 @@ std::vector<std::int64_t> LoadProducts(data::TDatabase& db) {
     std::int64_t key = NextVal(db, "ZELTA_VEN.SQ_PRODUTO");
     Exec(db,
          "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
-         " CODIGO_MATERIAL, NCM, PESO_LIQUIDO, PESO_BRUTO, ATIVO)"
-         " VALUES (:ID, :CODIGO, :DESCRICAO, :UNIDADE, :ID, :NCM, :LIQUIDO, :BRUTO, 1)",
+         " CODIGO_MATERIAL, NCM, PESO_LIQUIDO, PESO_BRUTO, ATIVO, DESCRICAO_FATURAMENTO,"
+         " CODIGO_UNIDADE_MEDIDA)"
+         " VALUES (:ID, :CODIGO, :DESCRICAO, :UNIDADE, :ID, :NCM, :LIQUIDO, :BRUTO, 1, :DESCRICAO,"
+         " :UNIDADE)",
          {{"ID", static_cast<long long>(key)},
           {"CODIGO", p.codigo},
           {"DESCRICAO", p.descricao},

@@ -61,7 +61,7 @@ std::vector<TItemDemo> ItensDemo(int n) {
   std::vector<TItemDemo> itens;
   for (int i = 1; i <= n; ++i) {
     char codigo[16], descricao[40];
-    std::snprintf(codigo, sizeof codigo, "%d", 1000 + i);
+    std::snprintf(codigo, sizeof codigo, "%d", 8000 + i);
     std::snprintf(descricao, sizeof descricao, "PRODUTO %02d", i);
     itens.push_back({codigo, descricao, 1, 10, 20, "KG"});
   }
@@ -203,12 +203,49 @@ void CriaNotasDemo(data::TDatabase& db) {
   exterior.Documento = "87654321000198";  // the header query leaves it out for clients abroad
   exterior.Cliente = "Importadora del Plata S.A.";
   CriaNotaDemo(db, exterior);
+  CriaNotaServicoDemo(db, 25, 3001, "Servico prestado conforme contrato.");
+  CriaNotaServicoDemo(db, 3, 3002);
   for (int empresa : {4, 5, 7}) {
     TNotaDemo c;
     c.Empresa = empresa;
     c.Itens = ItensDemo(4);
     CriaNotaDemo(db, c);
   }
+}
+
+}  // namespace hostdb
+
+namespace hostdb {
+
+TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t numero,
+                                const std::string& observacao) {
+  TNotaDemo n;
+  n.NumeroNota = numero;
+  n.Cliente = "Dolmars Serviços Agropecuários Ltda";
+  n.ObservacaoCorpo = observacao;
+  n.Titulos = 0;
+  TNotaCriada r = CriaNotaDemo(db, n);
+  double total = 0;
+  for (int i = 1; i <= itens; ++i) {
+    std::string descricao = "SERVICO DE ABATE E DESOSSA " + std::to_string(100 + i);
+    if (i == 3) descricao = std::string(100, 'S');
+    total += 150.0 * i;
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA,"
+         " CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA)"
+         " VALUES (ZELTA_MAT.SQ_ITEM_NOTA_SERVICO.NEXTVAL, :S, :C, :D, :Q, 150, :T, 'UN')",
+         {{"S", r.Sequencial}, {"C", std::to_string(500 + i)}, {"D", descricao},
+          {"Q", static_cast<double>(i)}, {"T", 150.0 * i}});
+  }
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = :T, TOTAL_PRODUTOS = :T"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"T", total}, {"S", r.Sequencial}});
+  Exec(db,
+       "UPDATE ZELTA_FIS.TRIBUTACAO_SAIDA SET BASE_CALCULO = :T, ALIQUOTA = 5, IMPOSTO_DEBITADO = :I"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"T", total}, {"I", total * 0.05}, {"S", r.Sequencial}});
+  return r;
 }
 
 }  // namespace hostdb

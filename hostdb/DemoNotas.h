@@ -61,3 +61,12 @@ std::vector<TItemDemo> ItensDemo(int n);
 void CriaNotasDemo(data::TDatabase& db);
 
 }  // namespace hostdb
+
+namespace hostdb {
+
+// A service invoice of the Dolmars firm with n service items (descriptions of
+// 30 characters, the third one of 100), an e-document row and its tax line.
+TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t numero,
+                                const std::string& observacao = "");
+
+}  // namespace hostdb

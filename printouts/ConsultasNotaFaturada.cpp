@@ -258,19 +258,25 @@ const std::string& ItemNotaLurvane() {
 }
 
 const std::string& Fatura() {
-  static const std::string s =
-      "SELECT T.NUMERO_TITULO,\n"
-      "       DECODE(E.IMPRIME_VENCIMENTO_ORIGINAL, 1, T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO)\n"
-      "         DATA_VENCIMENTO,\n"
-      "       T.VALOR\n"
-      "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
-      "       ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA E\n"
-      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-      "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-      "   AND (R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA OR R.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
-      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
-      "   AND E.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA\n"
-      " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER";
+  // The original due date where the title's charge kind prints it.
+  static const std::string s = [] {
+    auto parte = [](const char* data, const char* condicao) {
+      return std::string("SELECT T.NUMERO_TITULO, ") + data +
+             " DATA_VENCIMENTO, T.VALOR, T.DATA_VENCIMENTO ORDEM_VENCIMENTO,\n"
+             "       T.SEQUENCIAL_TITULO_RECEBER\n"
+             "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
+             "       ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA E\n"
+             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+             "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+             "   AND (R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA OR R.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
+             "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+             "   AND E.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA\n"
+             "   AND " + condicao;
+    };
+    return "SELECT * FROM (\n" + parte("T.DATA_VENCIMENTO_ORIGINAL", "NVL(E.IMPRIME_VENCIMENTO_ORIGINAL, 0) = 1") +
+           "\nUNION ALL\n" + parte("T.DATA_VENCIMENTO", "NVL(E.IMPRIME_VENCIMENTO_ORIGINAL, 0) <> 1") +
+           "\n) X ORDER BY X.ORDEM_VENCIMENTO, X.SEQUENCIAL_TITULO_RECEBER";
+  }();
   return s;
 }
 

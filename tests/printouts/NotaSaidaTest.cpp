@@ -18,96 +18,15 @@
 #include "platform/data/Driver.h"
 #include "platform/print/EscP.h"
 #include "printouts/Layouts.h"
+#include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A host database file, opened by as many connections as a test wants.
-class BancoArquivo {
- public:
-  BancoArquivo() {
-    pasta_ = fs::temp_directory_path() /
-             ("zelta_printouts_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_);
-    principal_ = Conecta();
-    hostdb::CreateSchema(*principal_);
-    hostdb::LoadDemoData(*principal_, "senha-de-teste-1");
-  }
-  ~BancoArquivo() {
-    principal_.reset();
-    fs::remove_all(pasta_);
-  }
-  std::unique_ptr<data::TDatabase> Conecta() {
-    auto db = std::make_unique<data::TDatabase>();
-    db->Params().SetValue("DATABASE NAME", (pasta_ / "zelta.db").string());
-    db->Params().SetValue("USER NAME", "MSILVA");
-    db->Open();
-    db->SetClock([] { return rtl::TDateTime(45300.5); });
-    hostdb::RegisterStandIns(*db);
-    hostdb::Exec(*db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    return db;
-  }
-  data::TDatabase& Db() { return *principal_; }
-
- private:
-  fs::path pasta_;
-  std::unique_ptr<data::TDatabase> principal_;
-};
-
-// Catches what goes to the printer and the preview; the set-up dialog answers
-// with the preview switch the test chose.
-class Impressora {
- public:
-  Impressora() {
-    antes_ = print::SetTextPrinterOutput([this](const print::TTextPrintJob& job) {
-      std::lock_guard<std::mutex> l(m_);
-      impressos.push_back(*job.Paginas);
-      bytes.push_back(job.Dados);
-    });
-    antesPreview_ = print::SetTextPreview([this](const std::vector<print::TTextPage>& p, bool) {
-      std::lock_guard<std::mutex> l(m_);
-      previstos.push_back(p);
-      return false;
-    });
-    antesSetup_ = print::SetTextPrinterSetupDialog([this](print::TPrinterSetup& s) {
-      s.Preview = preview;
-      return true;
-    });
-    antesMsg_ = SetMostraMensagem([this](const TMensagem& m) {
-      std::lock_guard<std::mutex> l(m_);
-      mensagens.push_back(m.Texto);
-    });
-  }
-  ~Impressora() {
-    print::SetTextPrinterOutput(antes_);
-    print::SetTextPreview(antesPreview_);
-    print::SetTextPrinterSetupDialog(antesSetup_);
-    SetMostraMensagem(antesMsg_);
-  }
-  bool preview = false;
-  std::vector<std::vector<print::TTextPage>> impressos, previstos;
-  std::vector<std::string> bytes, mensagens;
-
- private:
-  std::mutex m_;
-  print::TTextPrinterOutput antes_;
-  print::TTextPreview antesPreview_;
-  print::TSetupDialog antesSetup_;
-  TMostraMensagem antesMsg_;
-};
-
-std::string Linha(const print::TTextPage& p, int linha) {
-  return p.TextoLinha(linha);
-}
-
-std::string Texto(data::TDatabase& db, const std::string& sql, hostdb::Binds b = {}) {
-  rtl::Variant v = hostdb::Scalar(db, sql, std::move(b));
-  return v.IsNull() ? "<null>" : v.AsString();
-}
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
 
 class NotaSaidaTest : public ::testing::Test {
  protected:
@@ -348,6 +267,42 @@ TEST_F(NotaSaidaTest, TwoConnectionsNeverTakeTheSameNumber) {
                          {{"S", b.Sequencial}});
   EXPECT_EQ(na, "1200");
   EXPECT_EQ(nb, "1201");
+}
+
+}  // namespace
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+
+class SablorGabarito : public ::testing::Test {
+ protected:
+  BancoArquivo banco;
+  Impressora impressora;
+};
+
+TEST_F(SablorGabarito, ThePageAndItsPrinterBytesMatchTheGoldenFiles) {
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
+  hostdb::TNotaDemo n;
+  n.Itens = hostdb::ItensDemo(2);
+  auto nota = hostdb::CriaNotaDemo(banco.Db(), n);
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE ="
+               " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"S", nota.Sequencial}});
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA_VEN.PEDIDO SET NUMERO_PEDIDO = 4512 WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", nota.Pedido}});
+  NotaFaturadaDupla janela(banco.Db());
+  janela.Seleciona({nota.Sequencial});
+  TF_Nota_Faturada* f = &janela;
+  ImprimeNotaSaidaSablor(f);
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& pagina = impressora.impressos[0][0];
+  EXPECT_EQ(print::TextoPagina(pagina, 1), testeimpressao::PaginaDoGabarito("sablor.txt", pagina));
+  EXPECT_EQ(print::EscPVisivel(impressora.bytes[0]),
+            print::EscPVisivel(testeimpressao::Gabarito("sablor.prn", &impressora.bytes[0])));
 }
 
 }  // namespace
