@@ -1,6 +1,7 @@
 #include "printouts/Impressao.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -147,6 +148,32 @@ bool SuframaValido(const TRegistro& cab) {
          std::floor(cab.Valor("DATA_VALIDADE_SUFRAMA").AsDateTime().Value);
 }
 
+std::string TextoInstalacao(const std::string& nome) {
+  const char* v = std::getenv(("ZELTA_" + nome).c_str());
+  return v ? std::string(v) : std::string();
+}
+
+std::string Escalar(TContexto& ctx, const std::string& sql, const std::string& parametro,
+                    const rtl::Variant& valor) {
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(sql);
+  if (!parametro.empty()) q.ParamByName(parametro)->SetValue(valor);
+  q.Open();
+  if (q.Eof() || q.Fields()[0]->IsNull()) return std::string();
+  return q.Fields()[0]->AsString();
+}
+
+std::vector<TRegistro> Linhas(TContexto& ctx, const std::string& sql, const std::string& parametro,
+                              const rtl::Variant& valor) {
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(sql);
+  if (!parametro.empty()) q.ParamByName(parametro)->SetValue(valor);
+  q.Open();
+  std::vector<TRegistro> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.emplace_back().Le(q);
+  return rows;
+}
+
 // ------------------------------------------------------------------ TContexto
 
 std::string TContexto::Valor(const std::string& nome) const {
@@ -206,6 +233,8 @@ bool Atende(const TContexto& ctx, const TRegistro* item, const TCampo& c) {
       return true;
     case TCondicao::NaoNulo:
       return !texto.empty();
+    case TCondicao::Nulo:
+      return texto.empty();
     case TCondicao::NaoZero:
       return ComoNumero(v) != 0;
     case TCondicao::Positivo:
@@ -793,8 +822,8 @@ std::string FreteCaixa(TContexto& ctx) {
       ->SetValue(Escalar(*ctx.Db, "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"));
   par.Open();
   double imprimeFrete = par.Eof() ? 0 : par.FieldByName("IMPRIME_FRETE_NOTA")->AsFloat();
-  ctx.Valores["PERCENTUAL_BASE"] =
-      par.Eof() ? "0" : rtl::FloatToStr(par.FieldByName("PERCENTUAL_BASE")->AsFloat());
+  ctx.Valores["PERCENTUAL_BASE_ZERO"] =
+      par.Eof() || par.FieldByName("PERCENTUAL_BASE")->AsFloat() == 0 ? "S" : "N";
   ctx.Valores["UTILIZA_SELO_FISCAL"] =
       !par.Eof() && par.FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1 ? "S" : "N";
   par.Close();
@@ -805,8 +834,7 @@ std::string FreteCaixa(TContexto& ctx) {
   frete.ParamByName("TIPO_FRETE")->SetValue(rtl::Variant(tipo));
   frete.Open();
   double tipoFrete = frete.Eof() ? 0 : frete.FieldByName("TIPO_FRETE")->AsFloat();
-  ctx.Valores["ALIQUOTA_FRETE"] =
-      frete.Eof() ? "0" : rtl::FloatToStr(frete.FieldByName("ALIQUOTA_ICMS")->AsFloat());
+  ctx.AliquotaFrete = frete.Eof() ? 0 : frete.FieldByName("ALIQUOTA_ICMS")->AsFloat();
   frete.Close();
   if (imprimeFrete == 0 && tipoFrete != 1) return "0,00";
   return rtl::FormatFloat("###,###,##0.00", ctx.Cabecalho.Numero("FRETE"));
@@ -820,6 +848,7 @@ void ValoresDocumento(TContexto& ctx) {
   std::string inteiro = TextoInteiro(ctx.Numero);
   v["NUMERO_INTEIRO"] = inteiro;
   v["NUMERO_TEXTO"] = inteiro.size() > 6 ? inteiro.substr(inteiro.size() - 6) : inteiro;
+  v["NUMERO_LONGO"] = inteiro.size() > 6 ? "S" : "N";
   std::string tipo = cab.Texto("TIPO_PESSOA");
   v["DOCUMENTO"] = CortaDocumento(cab.Texto("CGC_CLIENTE"), tipo);
   v["DOCUMENTO_E"] = tipo == "E" ? "00.000.000/0000-00" : v["DOCUMENTO"];
@@ -846,6 +875,7 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
     throw ERecusa("A nota possui mais itens que o permitido!");
 
   ctx.Valores["FOLHAS"] = rtl::FormatFloat("00", plano.Folhas);
+  ctx.Valores["VARIAS_FOLHAS"] = plano.Folhas > 1 ? "S" : "N";
   auto cabecalho = [&](int folha) {
     ctx.Valores["FOLHA"] = rtl::FormatFloat("00", folha);
     ColocaTodos(ctx, nullptr, lay.Cabecalho, 0);
@@ -1166,6 +1196,10 @@ void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLay
     throw;
   }
   rd.Fechar();
+}
+
+std::vector<std::string> ObservacoesDaNota(TContexto& ctx) {
+  return ObservacoesNota(ctx);
 }
 
 // ------------------------------------------------------------- grid checks

@@ -65,6 +65,7 @@ enum class TAjuste {
 enum class TCondicao {
   Sempre,
   NaoNulo,    // the condition's column is not null
+  Nulo,       // ... is null
   NaoZero,    // its number is not 0
   Positivo,   // its number is above 0
   Igual,      // its text equals Referencia
@@ -308,6 +309,7 @@ struct TContexto {
   std::vector<TRegistro> Itens;
   std::map<std::string, std::string> Valores;
   double Numero = 0;
+  double AliquotaFrete = 0;  // the freight's ICMS rate of the client's town (Q_Frete)
   int Linha = 0;  // the running line
   bool Impressao = true;  // a printing run (not the preview)
 
@@ -356,6 +358,18 @@ std::string Trecho(const std::string& texto, int de, int n);
 std::vector<std::string> Pecas(const std::string& texto, int largura, int maximo);
 // A number written without decimals and grouping.
 std::string TextoInteiro(double numero);
+// A text of the installation (plant names, fiscal-post codes): the setting
+// ZELTA_<nome> of the environment; empty when unset.
+std::string TextoInstalacao(const std::string& nome);
+// The first column of the first row of a statement with at most one parameter.
+std::string Escalar(TContexto& ctx, const std::string& sql, const std::string& parametro = "",
+                    const rtl::Variant& valor = rtl::Variant());
+std::vector<TRegistro> Linhas(TContexto& ctx, const std::string& sql,
+                              const std::string& parametro = "",
+                              const rtl::Variant& valor = rtl::Variant());
+// The observation rows of the window's Q_Observacao for the document, its
+// statement chosen as the window's counts say.
+std::vector<std::string> ObservacoesDaNota(TContexto& ctx);
 // "S" when the SUFRAMA registration of the header row is valid on the issue date.
 bool SuframaValido(const TRegistro& cab);
 

@@ -176,9 +176,23 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
+  // The control exports and the outbound-invoice printouts, names as the
+  // configuration spells them.
   EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync", "LibExit", "ex_ImpressaoNotaSaidaSablor",
+            (std::vector<std::string>{"DBSync",
+                                      "LibExit",
+                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
+                                      "ex_ImpressaoNotaSaidaSablor",
                                       "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+                                      "ex_impressao_nota_saida_corvane",
+                                      "ex_impressao_nota_saida_corvane_caldrum",
+                                      "ex_impressao_nota_saida_corvane_continuo",
+                                      "ex_impressao_nota_saida_corvane_ombrel",
+                                      "ex_impressao_nota_saida_feston",
+                                      "ex_impressao_nota_saida_kestrun",
+                                      "ex_impressao_nota_saida_kestrunnorte",
+                                      "ex_impressao_nota_saida_lurvane",
+                                      "ex_impressao_nota_saida_viridel",
                                       "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
