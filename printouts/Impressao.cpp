@@ -182,11 +182,17 @@ std::string TContexto::Valor(const std::string& nome) const {
 }
 
 void TContexto::Imp(int linha, int coluna, const std::string& texto, TFonte fonte) {
-  if (texto.empty()) return;
+  // Blanks that align a text are not printed over what the line already
+  // holds: a right-aligned amount never erases the end of its neighbour.
+  size_t de = texto.find_first_not_of(' ');
+  if (de == std::string::npos) return;
+  size_t ate = texto.find_last_not_of(' ');
+  std::string t = texto.substr(de, ate - de + 1);
+  coluna += rtl::Length(texto.substr(0, de));
   if (fonte)
-    Rd->ImpF(linha, coluna, texto, fonte);
+    Rd->ImpF(linha, coluna, t, fonte);
   else
-    Rd->Imp(linha, coluna, texto);
+    Rd->Imp(linha, coluna, t);
 }
 
 namespace {
@@ -1214,22 +1220,29 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
   std::vector<TOcupa> ocupados;
   for (const TCampo& c : campos) {
     int linha = c.Linha == 0 ? linhaCorrente : c.Linha;
-    // The width a field can take: its literal, its cut, its alignment width.
+    // The text a field prints at most, as far as the grid tells: a literal,
+    // an amount of its mask (thousands for money, two digits for rates), a
+    // cut; a free text column tells nothing and counts one character.
     int largura = 1;
     if (c.De == TOrigem::Literal) largura = rtl::Length(c.Nome);
-    if (c.Corte > 0) largura = std::max(largura, c.Corte);
-    if (c.Largura > 0) largura = std::max(largura, c.Largura);
-    if (c.Mascara) largura = std::max(largura, rtl::Length(c.Mascara));
+    if (c.Mascara) {
+      std::string m = c.Mascara;
+      largura = rtl::Length(rtl::FormatFloat(m, m.find(',') != std::string::npos ? 12345.67 : 99.9));
+    }
+    if (c.Corte > 0) largura = c.Corte;
+    int de = c.Coluna;
+    if (c.Largura > 0 && (c.Ajuste == TAjuste::Direita || c.Ajuste == TAjuste::PreencheEsquerda))
+      de = c.Coluna + std::max(0, c.Largura - largura);
     // Expanded print takes two columns per character.
     if (c.Fonte & print::expandido) largura *= 2;
+    int ate = de + largura - 1;
     std::string nome = std::to_string(linha) + ":" + std::to_string(c.Coluna) + " " + c.Nome;
-    if (linha < 1 || linha > linhas || c.Coluna < 1 || c.Coluna + largura - 1 > colunas)
-      problemas.push_back("fora da página " + nome);
+    if (linha < 1 || linha > linhas || de < 1 || ate > colunas) problemas.push_back("fora da página " + nome);
+    if (c.Condicao != TCondicao::Sempre) continue;
     for (const TOcupa& o : ocupados)
-      if (o.linha == linha && c.Coluna <= o.ate && c.Coluna + largura - 1 >= o.de &&
-          c.Condicao == TCondicao::Sempre)
+      if (o.linha == linha && de <= o.ate && ate >= o.de)
         problemas.push_back("sobreposto " + nome + " a " + o.nome);
-    if (c.Condicao == TCondicao::Sempre) ocupados.push_back({linha, c.Coluna, c.Coluna + largura - 1, nome});
+    ocupados.push_back({linha, de, ate, nome});
   }
   return problemas;
 }

@@ -28,7 +28,7 @@ constexpr TCampo kCabecalho[] = {
     Cab(15, 75, "FONE_CLIENTE"),
     Cab(15, 92, "UF_CLIENTE"),
     Cab(15, 102, "INSCRICAO_ESTADUAL_CLIENTE"),
-    Cab(15, 126, "DATA_SAIDA").C(11, 20),
+    Cab(15, 126, "DATA_SAIDA").C(11, 9),  // " hh:nn:ss" of the text
 };
 
 constexpr TCampo kPrimeira[] = {
@@ -154,7 +154,9 @@ TLayout Monta(bool novo) {
   l.Nome = novo ? "Lurvane (novo)" : "Lurvane";
   l.Impressora = 1;
   l.Linhas = 68;
-  l.Colunas = 80;
+  // The form runs to column 137 (the rate right-aligned from column 133): 80
+  // columns would cut every box right of the middle off.
+  l.Colunas = 140;
   l.Lpp = print::Oito;
   l.Pitch = print::S17cpp;
   l.Portao = TPortao::Nenhum;
