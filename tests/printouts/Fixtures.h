@@ -72,7 +72,7 @@ class Impressora {
     antesPreview_ = print::SetTextPreview([this](const std::vector<print::TTextPage>& p, bool) {
       std::lock_guard<std::mutex> l(m_);
       previstos.push_back(p);
-      return false;
+      return imprimeDoPreview;
     });
     antesSetup_ = print::SetTextPrinterSetupDialog([this](print::TPrinterSetup& s) {
       s.Preview = preview;
@@ -90,6 +90,7 @@ class Impressora {
     SetMostraMensagem(antesMsg_);
   }
   bool preview = false;
+  bool imprimeDoPreview = false;  // the preview's print button is pressed
   std::vector<std::vector<print::TTextPage>> impressos, previstos;
   std::vector<std::string> bytes, mensagens;
 

@@ -71,6 +71,31 @@ TEST_F(LayoutsTest, KestrunSkipsTheNumberWithSixZerosAndPrintsItsLastSixDigits) 
   EXPECT_EQ(Coluna(paginas[0][0], 2, 86, 7), "1000000");
 }
 
+TEST_F(LayoutsTest, PrintingFromThePreviewIsAPrintingRun) {
+  Numeracao(1, 1199);
+  auto a = Nota(2), b = Nota(2);
+  impressora.preview = true;  // chosen in the set-up dialog
+  impressora.imprimeDoPreview = true;
+  auto paginas = Imprime(ImprimeNotaSaidaKestrunNorte, {a.Sequencial, b.Sequencial});
+  ASSERT_EQ(impressora.previstos.size(), 1u);
+  ASSERT_EQ(paginas.size(), 1u);
+  ASSERT_EQ(paginas[0].size(), 2u);
+  // The preview showed the numbers the printing run then took and wrote.
+  EXPECT_EQ(Coluna(impressora.previstos[0][1], 2, 86, 6), "001201");
+  EXPECT_EQ(Coluna(paginas[0][1], 2, 86, 6), "001201");
+  EXPECT_EQ(NumeroGravado(a.Sequencial), "1200");
+  EXPECT_EQ(NumeroGravado(b.Sequencial), "1201");
+}
+
+TEST_F(LayoutsTest, APreviewClosedWithoutPrintingWritesNothing) {
+  auto a = Nota(2);
+  impressora.preview = true;
+  Imprime(ImprimeNotaSaidaKestrunNorte, {a.Sequencial});
+  EXPECT_EQ(impressora.previstos.size(), 1u);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(NumeroGravado(a.Sequencial), "0");
+}
+
 TEST_F(LayoutsTest, KestrunPrintsNothingWhenThePrintDialogIsCancelled) {
   auto a = Nota(2);
   janela.confirmaDialogo = false;
