@@ -75,6 +75,7 @@ class Impressora {
       return imprimeDoPreview;
     });
     antesSetup_ = print::SetTextPrinterSetupDialog([this](print::TPrinterSetup& s) {
+      if (++setups == cancelaSetup) return false;
       s.Preview = preview;
       return true;
     });
@@ -91,6 +92,8 @@ class Impressora {
   }
   bool preview = false;
   bool imprimeDoPreview = false;  // the preview's print button is pressed
+  int cancelaSetup = 0;           // the set-up dialog shown this time is cancelled
+  int setups = 0;
   std::vector<std::vector<print::TTextPage>> impressos, previstos;
   std::vector<std::string> bytes, mensagens;
 

@@ -2,6 +2,8 @@
 // item areas and their carry-over, titles, the Corvane plant dispatch.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "hostdb/DemoNotas.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
@@ -101,6 +103,23 @@ TEST_F(LayoutsTest, KestrunPrintsNothingWhenThePrintDialogIsCancelled) {
   janela.confirmaDialogo = false;
   EXPECT_TRUE(Imprime(ImprimeNotaSaidaKestrun, {a.Sequencial}).empty());
   EXPECT_EQ(NumeroGravado(a.Sequencial), "0");
+}
+
+TEST_F(LayoutsTest, KestrunOriginLinesAreTheInstallationsSettings) {
+  ::setenv("ZELTA_ORIGEM_KESTRUN_1", "ABATIDO NO ESTABELECIMENTO DA KESTRUN", 1);
+  ::setenv("ZELTA_ORIGEM_KESTRUN_2", "LAJEADO - RS  CNPJ 11.444.777/0001-61", 1);
+  auto a = Nota(2);
+  auto paginas = Imprime(ImprimeNotaSaidaKestrun, {a.Sequencial});
+  ::unsetenv("ZELTA_ORIGEM_KESTRUN_1");
+  ::unsetenv("ZELTA_ORIGEM_KESTRUN_2");
+  ASSERT_EQ(paginas.size(), 1u);
+  EXPECT_EQ(Linha(paginas[0][0], 57), "ABATIDO NO ESTABELECIMENTO DA KESTRUN");
+  EXPECT_EQ(Linha(paginas[0][0], 58), "LAJEADO - RS  CNPJ 11.444.777/0001-61");
+  // Without the settings, nothing stands there.
+  impressora.impressos.clear();
+  auto b = Nota(2);
+  paginas = Imprime(ImprimeNotaSaidaKestrun, {b.Sequencial});
+  EXPECT_EQ(Linha(paginas[0][0], 57), "");
 }
 
 struct CasoObservacao {

@@ -198,6 +198,23 @@ TEST_F(NotaSaidaTest, ACompanyWithoutANumberRowIsRefusedByName) {
   EXPECT_TRUE(impressora.impressos.empty());
 }
 
+TEST_F(NotaSaidaTest, CancellingTheSetUpOfTheSecondInvoiceKeepsTheFirst) {
+  auto a = Nota(2), b = Nota(2);
+  NotaFaturadaDupla janela(banco.Db());
+  janela.Seleciona({a.Sequencial, b.Sequencial});
+  TF_Nota_Faturada* f = &janela;
+  impressora.cancelaSetup = 2;
+  EXPECT_THROW(ImprimeNotaSaidaSablor(f), rtl::EAbort);
+  EXPECT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                  {{"S", a.Sequencial}}),
+            "I");
+  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                  {{"S", b.Sequencial}}),
+            "F");
+  EXPECT_FALSE(banco.Db().InTransaction());
+}
+
 TEST_F(NotaSaidaTest, AnEmptySelectionPrintsNothing) {
   NotaFaturadaDupla janela(banco.Db());
   janela.Seleciona({});
