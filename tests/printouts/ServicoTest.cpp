@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/NotaServico.h"
+#include "hostdb/DemoNotas.h"
 #include "platform/print/EscP.h"
 #include "printouts/Layouts.h"
 #include "tests/printouts/Fixtures.h"
@@ -48,6 +49,18 @@ TEST_F(ServicoTest, TwoInvoicesOneOnTwoSheetsAndTheirEDocumentsMarked) {
                     " WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.NOTA_SAIDA = :N",
                     {{"N", n}}),
               "A");
+}
+
+TEST_F(ServicoTest, ItemsEndingOnTheLastLineStartNoSheetForTheClosingBlocks) {
+  auto nota = hostdb::CriaNotaServicoDemo(banco.Db(), 23, 3010, "Sem folha a mais.");
+  host::NotaServico janela(banco.Db());
+  janela.Seleciona({nota.Sequencial});
+  ImprimeNotaSaidaAvulsaServicoDolmars(&janela, &janela.RDprint());
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& paginas = impressora.impressos[0];
+  ASSERT_EQ(paginas.size(), 1u);  // 23 services on 24 lines fill lines 22 to 45
+  EXPECT_EQ(Linha(paginas[0], 45).substr(0, 7), "    523");
+  EXPECT_EQ(Linha(paginas[0], 47).substr(1), "Sem folha a mais.");
 }
 
 TEST_F(ServicoTest, APreviewMarksNothing) {
