@@ -651,6 +651,24 @@ std::string SemNumeracao(long long empresa) {
          " não tem numeração de notas de saída cadastrada. Nenhuma nota foi impressa para ela.";
 }
 
+// The exclusive lock of the number table, held until the document's
+// transaction ends. A wait for another workstation's lock is announced first
+// (data::NotifyLockWait), whichever engine makes it wait.
+void TravaNumeracao(data::TDatabase& db) {
+  data::Session& s = db.GetSession();
+  s.Savepoint("ZELTA_TRAVA_NUMERACAO");
+  try {
+    db.Execute("LOCK TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT");
+    s.ReleaseSavepoint("ZELTA_TRAVA_NUMERACAO");
+    return;
+  } catch (const data::EDatabaseError& e) {
+    s.RollbackToSavepoint("ZELTA_TRAVA_NUMERACAO");
+    if (std::string(e.what()).find("ORA-00054") == std::string::npos) throw;
+  }
+  data::NotifyLockWait();
+  db.Execute(consultas::TravaNumeracao());
+}
+
 double PulaSeisZeros(double n) {
   std::string t = TextoInteiro(n);
   if (t.size() > 6 && t.substr(t.size() - 6) == "000000") return n + 1;
@@ -676,9 +694,7 @@ double NumeroDocumento(TExecucao& ex, const TRegistro& cab, bool grava) {
     numero = inicial + (ex.Preview && lay.NumeroAvanca ? ex.Previstos : 0);
     if (!TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
   } else {
-    if (grava) {
-      ex.Db.Execute(consultas::TravaNumeracao());
-    }
+    if (grava) TravaNumeracao(ex.Db);
     if (!TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
     numero = ProximaNota(ex.Db, empresa) + (ex.Preview ? ex.Previstos : 0);
     if (lay.Numeracao == TNumeracao::TravaSemZeros) numero = PulaSeisZeros(numero);
