@@ -796,43 +796,6 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
   }
 }
 
-void ColocaListas(TContexto& ctx, const TLayout& lay) {
-  for (const TLista& l : lay.Listas) {
-    if (l.Condicao && ctx.Valor(l.Condicao) != "S") continue;
-    data::TQuery local(ctx.Db);
-    data::TQuery* q = &local;
-    const TRegistro& cab = ctx.Cabecalho;
-    switch (l.Fonte) {
-      case TFonteLista::Resumo:
-        q = &ctx.Janela->Q_Resumo();
-        q->Close();
-        q->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        break;
-      case TFonteLista::Classificacao:
-        local.SetSQLText(consultas::Classificacao());
-        local.ParamByName("SEQ_NOTA")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        break;
-      case TFonteLista::TributacaoServico:
-        continue;
-    }
-    q->Open();
-    auto rows = LeTodos(*q);
-    q->Close();
-    int n = 0;
-    for (const TRegistro& r : rows) {
-      if (l.Maximo && n >= l.Maximo) break;
-      if (l.Colunas.empty()) {
-        ColocaTodos(ctx, &r, l.Campos, l.LinhaAntes + 1 + n);
-      } else {
-        int porLinha = static_cast<int>(l.Colunas.size());
-        auto t = TextoCampo(ctx, &r, l.Campos[0]);
-        if (t) ctx.Imp(l.LinhaAntes + 1 + n / porLinha, l.Colunas[n % porLinha], *t, l.Campos[0].Fonte);
-      }
-      ++n;
-      if (l.UmaLinhaSo) break;
-    }
-  }
-}
 
 // The freight box: "0,00" when the company prints no freight and the client's
 // town has no CIF freight row, else the invoice's freight.
@@ -927,7 +890,6 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
   }
   ctx.Linha = plano.UltimaLinha;
   ColocaTodos(ctx, nullptr, lay.Rodape, 0);
-  ColocaListas(ctx, lay);
   if (lay.Fecha) lay.Fecha(ctx);
 }
 

@@ -245,19 +245,6 @@ struct TTitulos {
   int FaixaIntervalo = 0;
 };
 
-// Rows of a query listed from a line on (ICMS summary, classifications).
-enum class TFonteLista { Resumo, Classificacao, TributacaoServico };
-
-struct TLista {
-  TFonteLista Fonte;
-  int LinhaAntes;            // the running line before the first row
-  std::span<const int> Colunas;  // several entries side by side (classifications)
-  std::span<const TCampo> Campos;  // one entry (Coluna added to the entry's column)
-  int Maximo = 0;            // entries printed (0: all)
-  int UmaLinhaSo = 0;        // 1: only the first row
-  const char* Condicao = nullptr;  // document value that must be "S"
-};
-
 struct TContexto;
 using TGancho = std::function<void(TContexto&)>;
 
@@ -292,7 +279,6 @@ struct TLayout {
   TRegrasItens RegrasItens;
   TRegrasCauda Cauda;
   TArea Area;
-  std::span<const TLista> Listas;
   // hooks: before the form is laid out (document values), and after the
   // fixed blocks on the last sheet (the layout's own computed blocks)
   TGancho Prepara;
@@ -373,12 +359,9 @@ std::vector<std::string> ObservacoesDaNota(TContexto& ctx);
 // "S" when the SUFRAMA registration of the header row is valid on the issue date.
 bool SuframaValido(const TRegistro& cab);
 
-// The texts of a grid that fall off the page or overlap another text on the
-// same line (only fields that print on a line of their own; running lines are
-// checked with the line given). Each as "line:column text".
-struct TProblemaGrade {
-  std::string Descricao;
-};
+// The texts of a grid that fall off the page or overlap another always-printed
+// text of the same line (running lines are checked on the line given), each as
+// "fora da página <line>:<column> <name>" or "sobreposto <one> a <other>".
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
                                        int linhaCorrente = 0);
 

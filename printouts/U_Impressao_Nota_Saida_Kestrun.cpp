@@ -65,9 +65,8 @@ void Prepara(TContexto& ctx, const TFormaKestrun& f) {
       f.CnpjTransportadora && rtl::Length(cgc) == 14 ? CortaDocumento(cgc, "J") : cgc;
   bool diversos = !ctx.Itens.empty() && ctx.Itens.back().Numero("QUANTIDADE") > 1;
   v["ESPECIE"] = diversos ? "DIVERSOS" : cab.Texto("ESPECIE_VOLUMES");
-  v["PESO_LIQUIDO_ITENS"] = rtl::FormatFloat(
-      "###.000", std::stod("0" + Escalar(ctx, consultas::PesoNota(), "SEQUENCIAL_NOTA_SAIDA",
-                                         cab.Valor("SEQUENCIAL_NOTA_SAIDA"))));
+  auto peso = Linhas(ctx, consultas::PesoNota(), "SEQUENCIAL_NOTA_SAIDA", cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  v["PESO_LIQUIDO_ITENS"] = rtl::FormatFloat("###.000", peso.empty() ? 0 : peso[0].Numero("PESO_LIQUIDO"));
   v["TOTAL_RS"] = "R$ " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
 }
 
