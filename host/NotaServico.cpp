@@ -2,13 +2,15 @@
 
 namespace host {
 
-NotaServico::NotaServico(data::TDatabase& db) : db_(db), notas_(&db), itens_(&db), tributacao_(&db) {
+NotaServico::NotaServico(data::TDatabase& db)
+    : db_(db), notas_(&db), itens_(&db), tributacao_(&db) {
   notas_.SetSQLText(
       "SELECT N.SEQUENCIAL_NOTA_SAIDA, C.TIPO_PESSOA, C.CGC CNPJ_CLIENTE,\n"
       "       ZELTA_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
       "       ZELTA_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
       "       N.DATA_EMISSAO, N.NOTA_SAIDA, C.RAZAO_SOCIAL NOME_CLIENTE,\n"
-      "       C.ENDERECO || ' ' || C.NUMERO ENDERECO_CLIENTE, C.CIDADE CIDADE_CLIENTE, C.UF UF_CLIENTE,\n"
+      "       C.ENDERECO || ' ' || C.NUMERO ENDERECO_CLIENTE, C.CIDADE CIDADE_CLIENTE, C.UF "
+      "UF_CLIENTE,\n"
       "       C.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, N.OBSERVACOES_CORPO, N.VALOR_TOTAL\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C\n"
       " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"

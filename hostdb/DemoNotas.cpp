@@ -18,23 +18,35 @@ bool Existe(data::TDatabase& db, const std::string& sql, Binds binds) {
 }
 
 void Fundamentos(data::TDatabase& db) {
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1", {}))
+  if (!Existe(
+          db,
+          "SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1",
+          {}))
     Exec(db,
-         "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, ESPECIE,"
+         "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, "
+         "ESPECIE,"
          " VALIDA_SUFRAMA) VALUES (1, 'VENDA', '1', 'NF', 1)");
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 5101", {}))
+  if (!Existe(
+          db,
+          "SELECT COUNT(*) FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 5101",
+          {}))
     Exec(db,
-         "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA, DESCRICAO)"
+         "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA, "
+         "DESCRICAO)"
          " VALUES (5101, 'VE', 'VENDA DE PRODUCAO DO ESTABELECIMENTO')");
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1", {}))
+  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1",
+              {}))
     Exec(db,
          "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
          " VALUES (1, 'CARTEIRA', 'CO')");
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 1", {}))
+  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 1",
+              {}))
     Exec(db,
          "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA)"
          " VALUES (1, 'Representações Sul Ltda', 'REP SUL')");
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1", {}))
+  if (!Existe(db,
+              "SELECT COUNT(*) FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1",
+              {}))
     Exec(db,
          "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO,"
          " NUMERO, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA)"
@@ -43,8 +55,9 @@ void Fundamentos(data::TDatabase& db) {
 }
 
 std::int64_t Produto(data::TDatabase& db, const TItemDemo& item) {
-  rtl::Variant v = Scalar(db, "SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
-                          {{"C", item.Codigo}});
+  rtl::Variant v =
+      Scalar(db, "SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
+             {{"C", item.Codigo}});
   if (!v.IsNull()) return v.AsInteger();
   std::int64_t seq = NextVal(db, "ZELTA_VEN.SQ_PRODUTO");
   Exec(db,
@@ -70,19 +83,23 @@ std::vector<TItemDemo> ItensDemo(int n) {
 
 void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSocial,
                      const std::string& ramo, std::int64_t ultimaNota, const std::string& sif) {
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", codigo}}))
+  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+              {{"E", codigo}}))
     Exec(db,
-         "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CIDADE, UF, RAMO_ATIVIDADE,"
+         "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CIDADE, UF, "
+         "RAMO_ATIVIDADE,"
          " SIF) VALUES (:E, :R, '11444777000161', 'Lajeado', 'RS', :RAMO, :SIF)",
          {{"E", codigo}, {"R", razaoSocial}, {"RAMO", ramo}, {"SIF", Nulo(sif)}});
-  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", codigo}}))
+  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+              {{"E", codigo}}))
     Exec(db, "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (:E, 0)",
          {{"E", codigo}});
   if (ultimaNota >= 0 &&
       !Existe(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
               {{"E", codigo}}))
     Exec(db,
-         "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:E, :N)",
+         "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:E, "
+         ":N)",
          {{"E", codigo}, {"N", ultimaNota}});
 }
 
@@ -95,15 +112,24 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, RG_INSCRICAO)"
        " VALUES (:ID, :ID, :NOME, :TIPO, :DOC, 'Rua das Flores', '45', 'Centro', 'Estrela', :UF,"
        " '95880000', '5137201234', '0960011122')",
-       {{"ID", entidade}, {"NOME", n.Cliente}, {"TIPO", n.TipoPessoa}, {"DOC", n.Documento},
+       {{"ID", entidade},
+        {"NOME", n.Cliente},
+        {"TIPO", n.TipoPessoa},
+        {"DOC", n.Documento},
         {"UF", n.Uf}});
   Exec(db,
-       "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL,"
-       " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, TIPO_PESSOA, SUFRAMA, DATA_VALIDADE_SUFRAMA)"
+       "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+       "INSCRICAO_ESTADUAL,"
+       " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, TIPO_PESSOA, SUFRAMA, "
+       "DATA_VALIDADE_SUFRAMA)"
        " VALUES (:ID, :ID, :NOME, :DOC, '0960011122', 'Rua das Flores', '45', 'Centro', 'Estrela',"
        " :UF, '95880000', '5137201234', :TIPO, :SUF, :VAL)",
-       {{"ID", entidade}, {"NOME", n.Cliente}, {"DOC", n.Documento}, {"UF", n.Uf},
-        {"TIPO", n.TipoPessoa}, {"SUF", Nulo(n.Suframa)},
+       {{"ID", entidade},
+        {"NOME", n.Cliente},
+        {"DOC", n.Documento},
+        {"UF", n.Uf},
+        {"TIPO", n.TipoPessoa},
+        {"SUF", Nulo(n.Suframa)},
         {"VAL", n.Suframa.empty() ? rtl::Variant() : rtl::Variant(n.ValidadeSuframa)}});
   std::int64_t romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
   Exec(db,
@@ -112,12 +138,17 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        {{"R", romaneio}, {"E", n.Empresa}, {"D", n.Emissao}});
   r.Pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   Exec(db,
-       "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, DATA_EMISSAO,"
+       "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, "
+       "DATA_EMISSAO,"
        " CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, PEDIDO_CLIENTE,"
        " ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE)"
        " VALUES (:P, :E, :NUM, :D, :C, 1, :R, 'S/N', 1, 1)",
-       {{"P", r.Pedido}, {"E", n.Empresa}, {"NUM", 70000 + r.Pedido}, {"D", n.Emissao},
-        {"C", entidade}, {"R", romaneio}});
+       {{"P", r.Pedido},
+        {"E", n.Empresa},
+        {"NUM", 70000 + r.Pedido},
+        {"D", n.Emissao},
+        {"C", entidade},
+        {"R", romaneio}});
   if (n.ComNotaFiscal) {
     r.NotaFiscal = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
     Exec(db, "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (:I, 'D')",
@@ -126,31 +157,47 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
   r.Sequencial = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
   double total = 0;
   for (const auto& i : n.Itens) total += i.Peso * i.Preco;
-  Exec(db,
-       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SITUACAO,"
-       " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
-       " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, DESPESAS_ACESSORIAS,"
-       " OBSERVACOES_CORPO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO,"
-       " TIPO_FRETE, ORIGEM, UF)"
-       " VALUES (:S, :E, :NOTA, :SIT, :NF, :P, :C, 1, 1, :R, 5101, 'NF', '1', :D, :D, :TOT,"
-       " :TOTF, :FRETE, 0, :OBS, :VOL, 'CAIXAS', 'VALE', :PB, :PL, 'C', 'A', 'RS')",
-       {{"S", r.Sequencial}, {"E", n.Empresa}, {"NOTA", n.NumeroNota}, {"SIT", n.Situacao},
-        {"NF", r.NotaFiscal ? rtl::Variant(r.NotaFiscal) : rtl::Variant()}, {"P", r.Pedido},
-        {"C", entidade}, {"R", romaneio}, {"D", n.Emissao}, {"TOT", total},
-        {"TOTF", total + n.Frete}, {"FRETE", n.Frete}, {"OBS", Nulo(n.ObservacaoCorpo)},
-        {"VOL", static_cast<long long>(n.Itens.size())},
-        {"PB", static_cast<double>(n.Itens.size()) * 10.5},
-        {"PL", static_cast<double>(n.Itens.size()) * 10.0}});
+  Exec(
+      db,
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
+      "SITUACAO,"
+      " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
+      " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, DESPESAS_ACESSORIAS,"
+      " OBSERVACOES_CORPO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO,"
+      " TIPO_FRETE, ORIGEM, UF)"
+      " VALUES (:S, :E, :NOTA, :SIT, :NF, :P, :C, 1, 1, :R, 5101, 'NF', '1', :D, :D, :TOT,"
+      " :TOTF, :FRETE, 0, :OBS, :VOL, 'CAIXAS', 'VALE', :PB, :PL, 'C', 'A', 'RS')",
+      {{"S", r.Sequencial},
+       {"E", n.Empresa},
+       {"NOTA", n.NumeroNota},
+       {"SIT", n.Situacao},
+       {"NF", r.NotaFiscal ? rtl::Variant(r.NotaFiscal) : rtl::Variant()},
+       {"P", r.Pedido},
+       {"C", entidade},
+       {"R", romaneio},
+       {"D", n.Emissao},
+       {"TOT", total},
+       {"TOTF", total + n.Frete},
+       {"FRETE", n.Frete},
+       {"OBS", Nulo(n.ObservacaoCorpo)},
+       {"VOL", static_cast<long long>(n.Itens.size())},
+       {"PB", static_cast<double>(n.Itens.size()) * 10.5},
+       {"PL", static_cast<double>(n.Itens.size()) * 10.0}});
   for (const auto& i : n.Itens)
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
          " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO,"
          " CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS)"
-         " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :S, ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.CURRVAL,"
+         " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :S, "
+         "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.CURRVAL,"
          " :P, :Q, :PESO, :PRECO, :U, '000', 12)",
-         {{"S", r.Sequencial}, {"P", Produto(db, i)}, {"Q", i.Quantidade}, {"PESO", i.Peso},
-          {"PRECO", i.Preco}, {"U", i.Unidade}});
+         {{"S", r.Sequencial},
+          {"P", Produto(db, i)},
+          {"Q", i.Quantidade},
+          {"PESO", i.Peso},
+          {"PRECO", i.Preco},
+          {"U", i.Unidade}});
   for (int t = 1; t <= n.Titulos; ++t) {
     std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
     char numero[32];
@@ -159,8 +206,11 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
          " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL)"
          " VALUES (:T, :E, :N, 1, :V, :D, :D)",
-         {{"T", titulo}, {"E", n.Empresa}, {"N", std::string(numero)},
-          {"V", n.Titulos ? total / n.Titulos : 0.0}, {"D", rtl::TDateTime(n.Emissao.Value + 28 * t)}});
+         {{"T", titulo},
+          {"E", n.Empresa},
+          {"N", std::string(numero)},
+          {"V", n.Titulos ? total / n.Titulos : 0.0},
+          {"D", rtl::TDateTime(n.Emissao.Value + 28 * t)}});
     Exec(db,
          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
          " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
@@ -169,7 +219,8 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
   }
   Exec(db,
        "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
-       " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,"
+       " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, "
+       "ALIQUOTA,"
        " IMPOSTO_DEBITADO, OBSERVACOES)"
        " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 1, 1, 5101, :B, 12, :I, 'TRIBUTADA')",
        {{"S", r.Sequencial}, {"B", total}, {"I", total * 0.12}});
@@ -231,20 +282,26 @@ TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t num
     if (i == 3) descricao = std::string(100, 'S');
     total += 150.0 * i;
     Exec(db,
-         "INSERT INTO ZELTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA,"
-         " CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA)"
+         "INSERT INTO ZELTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, "
+         "SEQUENCIAL_NOTA_SAIDA,"
+         " CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, "
+         "CODIGO_UNIDADE_MEDIDA)"
          " VALUES (ZELTA_MAT.SQ_ITEM_NOTA_SERVICO.NEXTVAL, :S, :C, :D, :Q, 150, :T, 'UN')",
-         {{"S", r.Sequencial}, {"C", std::to_string(500 + i)}, {"D", descricao},
-          {"Q", static_cast<double>(i)}, {"T", 150.0 * i}});
+         {{"S", r.Sequencial},
+          {"C", std::to_string(500 + i)},
+          {"D", descricao},
+          {"Q", static_cast<double>(i)},
+          {"T", 150.0 * i}});
   }
   Exec(db,
        "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = :T, TOTAL_PRODUTOS = :T"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
        {{"T", total}, {"S", r.Sequencial}});
-  Exec(db,
-       "UPDATE ZELTA_FIS.TRIBUTACAO_SAIDA SET BASE_CALCULO = :T, ALIQUOTA = 5, IMPOSTO_DEBITADO = :I"
-       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-       {{"T", total}, {"I", total * 0.05}, {"S", r.Sequencial}});
+  Exec(
+      db,
+      "UPDATE ZELTA_FIS.TRIBUTACAO_SAIDA SET BASE_CALCULO = :T, ALIQUOTA = 5, IMPOSTO_DEBITADO = :I"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+      {{"T", total}, {"I", total * 0.05}, {"S", r.Sequencial}});
   return r;
 }
 

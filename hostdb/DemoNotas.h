@@ -37,7 +37,7 @@ struct TNotaDemo {
   std::string Suframa;  // registration, valid until Validade
   rtl::TDateTime ValidadeSuframa;
   rtl::TDateTime Emissao{45292.0};  // 2024-01-01
-  bool ComNotaFiscal = true;       // an e-document row
+  bool ComNotaFiscal = true;        // an e-document row
 };
 
 struct TNotaCriada {

@@ -58,20 +58,23 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
                   {{"NOTA", c.Arg(0)}});
   });
   reg.Register("ZELTA_VEN.DESCRICAO_NATUREZA", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT MAX(O.DESCRICAO) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_MAT.NATUREZA_OPERACAO O"
-                  " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA"
-                  "   AND O.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO",
-                  {{"NOTA", c.Arg(0)}});
+    return Scalar(
+        c.Database(),
+        "SELECT MAX(O.DESCRICAO) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_MAT.NATUREZA_OPERACAO O"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA"
+        "   AND O.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO",
+        {{"NOTA", c.Arg(0)}});
   });
-  reg.Register("ZELTA_FIS.BASE_ICMS", [](data::StoredCall& c) { return Soma(c, "BASE_CALCULO", 1); });
+  reg.Register("ZELTA_FIS.BASE_ICMS",
+               [](data::StoredCall& c) { return Soma(c, "BASE_CALCULO", 1); });
   reg.Register("ZELTA_FIS.VALOR_ICMS",
                [](data::StoredCall& c) { return Soma(c, "IMPOSTO_DEBITADO", 1); });
   reg.Register("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO",
                [](data::StoredCall& c) { return Soma(c, "BASE_CALCULO", 2); });
   reg.Register("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO",
                [](data::StoredCall& c) { return Soma(c, "IMPOSTO_DEBITADO", 2); });
-  reg.Register("ZELTA_FIS.VALOR_IPI", [](data::StoredCall& c) { return Soma(c, "IMPOSTO_DEBITADO", 3); });
+  reg.Register("ZELTA_FIS.VALOR_IPI",
+               [](data::StoredCall& c) { return Soma(c, "IMPOSTO_DEBITADO", 3); });
   reg.Register("ZELTA_FIS.ALIQUOTA_ICMS", [](data::StoredCall& c) {
     return Scalar(c.Database(),
                   "SELECT NVL(MAX(ALIQUOTA), 0) FROM ZELTA_FIS.TRIBUTACAO_SAIDA"
@@ -79,10 +82,11 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
                   {{"NOTA", c.Arg(0)}});
   });
   reg.Register("ZELTA_PCP.NUMERO_CONTRATO", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT 'CT-' || P.NUMERO_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO P"
-                  " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-                  {{"NOTA", c.Arg(0)}});
+    return Scalar(
+        c.Database(),
+        "SELECT 'CT-' || P.NUMERO_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO P"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
+        {{"NOTA", c.Arg(0)}});
   });
 }
 

@@ -9,19 +9,21 @@ namespace {
 std::string ColunaCliente(const std::string& entidade, const std::string& cliente,
                           const std::string& alias, bool vazioExterior) {
   std::string e = "DECODE(CONFIG_ZELTA.CALCULO_FATURAMENTO, 'METODO_C', " + entidade +
-                   ", 'METODO_F', " + entidade + ", " + cliente + ")";
+                  ", 'METODO_F', " + entidade + ", " + cliente + ")";
   if (vazioExterior) e = "DECODE(CLIENTE.UF, 'EX', NULL, " + e + ")";
   return "       " + e + " " + alias + ",\n";
 }
 
 std::string CabecalhoNota() {
-  return "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,\n"
+  return "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, "
+         "NOTA_SAIDA.SEQUENCIAL_PEDIDO,\n"
          "       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE, NOTA_SAIDA.DATA_SAIDA,\n"
          "       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,\n"
          "       NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES,\n"
          "       NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
          "       NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA,\n"
-         "       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.VALOR_ICMS_FRETE,\n"
+         "       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO, "
+         "NOTA_SAIDA.VALOR_ICMS_FRETE,\n"
          "       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
          "       NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.SELO_FISCAL,\n"
          "       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME NOME_CLIENTE,\n"
@@ -43,7 +45,8 @@ std::string CabecalhoNota() {
          "       NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,\n"
          "       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,\n"
          "       TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,\n"
-         "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
+         "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE "
+         "CIDADE_TRANSPORTADORA,\n"
          "       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
          "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,\n"
          "       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
@@ -54,19 +57,23 @@ std::string CabecalhoNota() {
          "       PEDIDO.CODIGO_REPRESENTANTE,\n"
          "       REPRESENTANTE.CODIGO_REPRESENTANTE || '-' || REPRESENTANTE.NOME_FANTASIA "
          "REPRESENTANTE_FANTASIA,\n"
-         "       ZELTA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
+         "       ZELTA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+         "CODIGO_NATUREZA_OPERACAO,\n"
          "       ZELTA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
          "DESCRICAO_NATUREZA_OPERACAO,\n"
          "       ZELTA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,\n"
          "       ZELTA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,\n"
-         "       DECODE(ZELTA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, NOTA_SAIDA.VALOR_IPI,\n"
+         "       DECODE(ZELTA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, "
+         "NOTA_SAIDA.VALOR_IPI,\n"
          "              ZELTA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)) VALOR_TOTAL_IPI,\n"
-         "       ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,\n"
+         "       ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+         "BASE_ICMS_SUBSTITUICAO,\n"
          "       ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
          "IMPOSTO_ICMS_SUBSTITUICAO,\n"
          "       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,\n"
          "       NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
-         "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
+         "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE "
+         "ESPECIE_CATEGORIA,\n"
          "       CATEGORIA_PEDIDO.VALIDA_SUFRAMA, ESPECIE_COBRANCA.TIPO\n";
 }
 
@@ -116,12 +123,14 @@ const std::string& ImprimeNotaLurvane() {
   // The rural property's CNPJ is read by the newer layout only. An invoice
   // without a representative on its order is not printed by these layouts.
   static const std::string s = [] {
-    std::string t = CabecalhoNota() + "       , PROPRIEDADE_RURAL.CNPJ CNPJ_PR\n" + kDeOndeNota +
-                    "\n   AND PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL(+) = NOTA_SAIDA.ID_PROPRIEDADE_RURAL"
-                    "\n   AND PEDIDO.CODIGO_REPRESENTANTE IS NOT NULL";
+    std::string t =
+        CabecalhoNota() + "       , PROPRIEDADE_RURAL.CNPJ CNPJ_PR\n" + kDeOndeNota +
+        "\n   AND PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL(+) = NOTA_SAIDA.ID_PROPRIEDADE_RURAL"
+        "\n   AND PEDIDO.CODIGO_REPRESENTANTE IS NOT NULL";
     const std::string de = "       ZELTA.CONFIG_ZELTA CONFIG_ZELTA\n";
-    t.replace(t.find(de), de.size(),
-              "       ZELTA.CONFIG_ZELTA CONFIG_ZELTA, ZELTA_COOP.PROPRIEDADE_RURAL PROPRIEDADE_RURAL\n");
+    t.replace(
+        t.find(de), de.size(),
+        "       ZELTA.CONFIG_ZELTA CONFIG_ZELTA, ZELTA_COOP.PROPRIEDADE_RURAL PROPRIEDADE_RURAL\n");
     return t;
   }();
   return s;
@@ -134,10 +143,12 @@ const std::string& ItemNota() {
       "                     P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,\n"
       "       I.PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA,\n"
       "       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
-      "       I.QUANTIDADE, I.VALOR_UNITARIO, ROUND(I.PESO_LIQUIDO * I.VALOR_UNITARIO, 2) TOTAL_ITEM,\n"
+      "       I.QUANTIDADE, I.VALOR_UNITARIO, ROUND(I.PESO_LIQUIDO * I.VALOR_UNITARIO, 2) "
+      "TOTAL_ITEM,\n"
       "       I.ALIQUOTA_ICMS, I.VALOR_IPI, I.ALIQUOTA_IPI, CF.CODIGO_NCM NBM,\n"
       "       CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
-      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_FIS.CLASSIFICACAO_FISCAL CF,\n"
+      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_FIS.CLASSIFICACAO_FISCAL "
+      "CF,\n"
       "       ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C\n"
       " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
       "   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
@@ -153,9 +164,11 @@ const std::string& ItemNotaMetodoC() {
   static const std::string s = [] {
     std::string t = ItemNota();
     const std::string total = "ROUND(I.PESO_LIQUIDO * I.VALOR_UNITARIO, 2) TOTAL_ITEM";
-    t.replace(t.find(total), total.size(),
-              "ROUND(DECODE(P.CODIGO_UNIDADE_MEDIDA_FATURAM, 'UN', I.QUANTIDADE, I.PESO_LIQUIDO) *\n"
-              "             (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2) TOTAL_ITEM");
+    t.replace(
+        t.find(total), total.size(),
+        "ROUND(DECODE(P.CODIGO_UNIDADE_MEDIDA_FATURAM, 'UN', I.QUANTIDADE, I.PESO_LIQUIDO) *\n"
+        "             (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2) "
+        "TOTAL_ITEM");
     return t;
   }();
   return s;
@@ -171,13 +184,16 @@ const std::string& ItemNotaFrig() {
       "                     P.DESCRICAO_FATURAMENTO), 1, 50) DESCRICAO,\n"
       "       I.PESO_LIQUIDO, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
       "       ROUND(DECODE(P.CODIGO_UNIDADE_MEDIDA_FATURAM, NULL, I.PESO_LIQUIDO, I.QUANTIDADE) *\n"
-      "             (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2) TOTAL_ITEM,\n"
+      "             (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2) "
+      "TOTAL_ITEM,\n"
       "       I.ALIQUOTA_ICMS, I.CODIGO_SITUACAO_TRIBUTARIA, CF.CODIGO_CLASSIFICACAO,\n"
       "       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
-      "       P.CODIGO_UNIDADE_MEDIDA_FATURAM, DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE,\n"
+      "       P.CODIGO_UNIDADE_MEDIDA_FATURAM, DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1) "
+      "TIPO_FRETE,\n"
       "       CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, 0 DESCONTO_SUFRAMA,\n"
       "       I.ID_ITEM_SAIDA_PRODUTO ORDEM\n"
-      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_FIS.CLASSIFICACAO_FISCAL CF,\n"
+      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_FIS.CLASSIFICACAO_FISCAL "
+      "CF,\n"
       "       ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C\n"
       " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
       "   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
@@ -186,9 +202,11 @@ const std::string& ItemNotaFrig() {
       "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "UNION ALL\n"
       "SELECT 2, NULL, NULL,\n"
-      "       DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ') ||\n"
+      "       DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ') "
+      "||\n"
       "       TO_CHAR(D.PERCENTUAL) || '%',\n"
-      "       NULL, NULL, NULL, D.VALOR, NULL, NULL, NULL, NULL, NULL, 1, NULL, 0, D.ID_NOTA_SAIDA_DESCONTO\n"
+      "       NULL, NULL, NULL, D.VALOR, NULL, NULL, NULL, NULL, NULL, 1, NULL, 0, "
+      "D.ID_NOTA_SAIDA_DESCONTO\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
       " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN ('IC', 'SF')\n"
       "UNION ALL\n"
@@ -199,10 +217,12 @@ const std::string& ItemNotaFrig() {
       "   AND R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
       "   AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'\n"
       "UNION ALL\n"
-      "SELECT 3 + K.PARTE, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
+      "SELECT 3 + K.PARTE, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, "
+      "1,\n"
       "       SUBSTR(N.OBSERVACOES_CORPO, K.PARTE * 130 - 129, 130), 0, 0\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA N,\n"
-      "       (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL) K\n"
+      "       (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL) "
+      "K\n"
       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "   AND SUBSTR(N.OBSERVACOES_CORPO, K.PARTE * 130 - 129, 130) IS NOT NULL\n"
       "UNION ALL\n"
@@ -227,7 +247,8 @@ const std::string& ItemNotaLurvane() {
       "       P.DESCRICAO_FATURAMENTO NOME_PRODUTO, I.QUANTIDADE,\n"
       "       I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100 VALOR_UNITARIO,\n"
       "       I.PESO_LIQUIDO,\n"
-      "       ROUND(I.PESO_LIQUIDO * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)\n"
+      "       ROUND(I.PESO_LIQUIDO * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / "
+      "100), 2)\n"
       "         VALOR_TOTAL_PRODUTO,\n"
       "       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
       "       I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,\n"
@@ -268,13 +289,17 @@ const std::string& Fatura() {
              "       ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA E\n"
              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
              "   AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-             "   AND (R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA OR R.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
+             "   AND (R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA OR R.SEQUENCIAL_NOTA_SAIDA "
+             "IS NULL)\n"
              "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
              "   AND E.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA\n"
-             "   AND " + condicao;
+             "   AND " +
+             condicao;
     };
-    return "SELECT * FROM (\n" + parte("T.DATA_VENCIMENTO_ORIGINAL", "NVL(E.IMPRIME_VENCIMENTO_ORIGINAL, 0) = 1") +
-           "\nUNION ALL\n" + parte("T.DATA_VENCIMENTO", "NVL(E.IMPRIME_VENCIMENTO_ORIGINAL, 0) <> 1") +
+    return "SELECT * FROM (\n" +
+           parte("T.DATA_VENCIMENTO_ORIGINAL", "NVL(E.IMPRIME_VENCIMENTO_ORIGINAL, 0) = 1") +
+           "\nUNION ALL\n" +
+           parte("T.DATA_VENCIMENTO", "NVL(E.IMPRIME_VENCIMENTO_ORIGINAL, 0) <> 1") +
            "\n) X ORDER BY X.ORDEM_VENCIMENTO, X.SEQUENCIAL_TITULO_RECEBER";
   }();
   return s;
@@ -286,7 +311,8 @@ std::string ObservacoesGrupo(int largura) {
   return "SELECT DISTINCT SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, " +
          std::to_string(largura) +
          ") OBSERVACAO\n"
-         "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_VEN.ITEM_GRUPO_ICMS IG,\n"
+         "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_VEN.ITEM_GRUPO_ICMS "
+         "IG,\n"
          "       ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C, ZELTA_MAT.ESTADO UF\n"
          " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
          "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
@@ -301,7 +327,8 @@ std::string ObservacoesGrupo(int largura) {
 }  // namespace
 
 const std::string& Observacao() {
-  static const std::string s = ObservacoesGrupo(145) +
+  static const std::string s =
+      ObservacoesGrupo(145) +
       "\nUNION ALL\n"
       "SELECT SUBSTR(REPLACE(N.OBSERVACOES, CHR(13), ''), 1, 145) FROM ZELTA_MAT.NOTA_SAIDA N\n"
       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND N.OBSERVACOES IS NOT NULL";
@@ -341,8 +368,10 @@ const std::string& Resumo() {
   static const std::string s =
       "SELECT DISTINCT DECODE(T.CODIGO_NATUREZA_OPERACAO, TRUNC(T.CODIGO_NATUREZA_OPERACAO),\n"
       "                       TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999'),\n"
-      "                       TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999.9')) CODIGO_NATUREZA_OPERACAO,\n"
-      "       T.BASE_CALCULO, T.ALIQUOTA, T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO\n"
+      "                       TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999.9')) "
+      "CODIGO_NATUREZA_OPERACAO,\n"
+      "       T.BASE_CALCULO, T.ALIQUOTA, T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) "
+      "OBSERVACAO\n"
       "  FROM ZELTA_FIS.TRIBUTACAO_SAIDA T\n"
       " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "   AND T.CODIGO_TIPO_IMPOSTO = 1 AND T.CODIGO_TIPO_TRIBUTACAO = 1";
@@ -353,7 +382,8 @@ const std::string& PesoNota() {
   static const std::string s =
       "SELECT SUM(I.PESO_LIQUIDO) PESO_LIQUIDO,\n"
       "       SUM(I.PESO_LIQUIDO + NVL(I.PESO_EMBALAGEM, 0) * NVL(I.QUANTIDADE, 0)) PESO_BRUTO\n"
-      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = "
+      ":SEQUENCIAL_NOTA_SAIDA";
   return s;
 }
 
@@ -389,8 +419,8 @@ const std::string& NotaFiscal() {
 }
 
 const std::string& AtualizaTitulo() {
-  static const std::string s = std::string("BEGIN\n") + kRenumeraTitulos + kTitulosDaNota +
-                               ";\nEND;";
+  static const std::string s =
+      std::string("BEGIN\n") + kRenumeraTitulos + kTitulosDaNota + ";\nEND;";
   return s;
 }
 
@@ -402,8 +432,8 @@ const std::string& AtualizaNota() {
           "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
           "  UPDATE ZELTA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE\n"
           "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n") +
-      kRenumeraTitulos + kTitulosDaNota +
-      "\n     AND T.TITULO_ADIANTAMENTO = 0;\n" + kAvancaSequencia + "END;";
+      kRenumeraTitulos + kTitulosDaNota + "\n     AND T.TITULO_ADIANTAMENTO = 0;\n" +
+      kAvancaSequencia + "END;";
   return s;
 }
 

@@ -19,8 +19,10 @@ const TLayout* Plantas(long long empresa) {
 std::string LinhaProdutor(TContexto& ctx) {
   // The invoice's own company, not the list's current row: a selection may
   // hold invoices of several companies.
-  auto empresa = Linhas(ctx, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, SIF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
-                        "E", ctx.Cabecalho.Valor("CODIGO_EMPRESA"));
+  auto empresa = Linhas(
+      ctx,
+      "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, SIF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+      "E", ctx.Cabecalho.Valor("CODIGO_EMPRESA"));
   if (empresa.empty() || empresa[0].Nulo("SIF")) return std::string();
   double codigo = empresa[0].Numero("CODIGO_EMPRESA");
   std::string nome = codigo == 2   ? TextoInstalacao("PRODUTOR_EMPRESA_2")
@@ -66,16 +68,19 @@ int ResumoIcms(TContexto& ctx, int linha, const TColunasResumo& c) {
                                    ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
     ++linha;
     ctx.Imp(linha, c.Natureza, PreencheEsquerda(r.Texto("CODIGO_NATUREZA_OPERACAO"), 7));
-    ctx.Imp(linha, c.Base, PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
+    ctx.Imp(linha, c.Base,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
     ctx.Imp(linha, c.Observacao, PreencheDireita(r.Texto("OBSERVACAO"), c.LarguraObservacao));
-    ctx.Imp(linha, c.Imposto, PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_DEBITADO")), 12));
+    ctx.Imp(linha, c.Imposto,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_DEBITADO")), 12));
     ctx.Imp(linha, c.Aliquota, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
   }
   return linha;
 }
 
 std::string LinhaMotorista(TContexto& ctx, int largura) {
-  auto r = Linhas(ctx, consultas::Motorista(), "SEQUENCIAL_ROMANEIO", ctx.Cabecalho.Valor("SEQUENCIAL_ROMANEIO"));
+  auto r = Linhas(ctx, consultas::Motorista(), "SEQUENCIAL_ROMANEIO",
+                  ctx.Cabecalho.Valor("SEQUENCIAL_ROMANEIO"));
   if (r.empty()) return std::string();
   return Trecho("Motorista: " + r[0].Texto("NOME_MOTORISTA"), 1, largura);
 }

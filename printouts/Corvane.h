@@ -15,10 +15,10 @@ std::string LinhaProdutor(TContexto& ctx);
 
 // Where the fiscal-price list goes.
 struct TPauta {
-  int Inicio;         // the running line before the first product
-  int LinhaTitulo;    // the heading line ("Produto   Valor Pauta")
-  int Ultima;         // the last line of a column
-  int Volta;          // the running line after a column is full
+  int Inicio;       // the running line before the first product
+  int LinhaTitulo;  // the heading line ("Produto   Valor Pauta")
+  int Ultima;       // the last line of a column
+  int Volta;        // the running line after a column is full
   int ColunaCodigo, ColunaPreco, Desloca;
 };
 // Products whose price in the fiscal price table is above their unit price,

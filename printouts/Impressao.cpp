@@ -451,10 +451,10 @@ void Cauda(TContexto& ctx, const TLayout& lay, std::vector<TLinhaCorpo>& linhas)
         if (!t.empty()) l.Textos.push_back({std::stoi(col), t, 0});
       }
     } else if (c.Frete) {
-      l.Textos.push_back({c.FreteColuna,
-                          std::string(c.Frete) +
-                              rtl::FormatFloat(c.FreteMascara, ctx.Cabecalho.Numero("FRETE")),
-                          0});
+      l.Textos.push_back(
+          {c.FreteColuna,
+           std::string(c.Frete) + rtl::FormatFloat(c.FreteMascara, ctx.Cabecalho.Numero("FRETE")),
+           0});
     }
     if (!l.Textos.empty()) linhas.push_back(l);
   }
@@ -471,9 +471,9 @@ struct TPlano {
     int Folha, Linha;
   };
   struct TQuebra {
-    int Folha;        // the sheet that ends
-    int LinhaFim;     // the line after its last row
-    double Valor;     // carried amount
+    int Folha;          // the sheet that ends
+    int LinhaFim;       // the line after its last row
+    double Valor;       // carried amount
     bool DeTransporte;  // the next sheet opens with the brought-forward line
   };
   std::vector<TPosicao> Posicoes;
@@ -564,8 +564,9 @@ std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
       in += (k ? ", :CHAVE" : ":CHAVE") + std::to_string(k);
     sql.Add(in + ")");
   } else {
-    sql.Add(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
-            "WHERE CHAVE = 0)");
+    sql.Add(
+        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
+        "WHERE CHAVE = 0)");
   }
   sql.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
   q.SetSQL(sql);
@@ -580,13 +581,15 @@ std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
 std::vector<TRegistro> Itens(TExecucao& ex, const TRegistro& cab) {
   TF_Nota_Faturada& j = ex.Janela;
   const TLayout& lay = ex.Layout;
-  data::TQuery& q = lay.Itens == TLayout::TItens::Lurvane ? j.Q_Item_Nota_Lurvane() : j.Q_Item_Nota();
+  data::TQuery& q =
+      lay.Itens == TLayout::TItens::Lurvane ? j.Q_Item_Nota_Lurvane() : j.Q_Item_Nota();
   q.Close();
   if (lay.Itens == TLayout::TItens::Frig) q.SetSQL(j.Q_Item_Nota_Frig());
   if (lay.Itens == TLayout::TItens::Padrao &&
       Escalar(ex.Db, "SELECT CALCULO_FATURAMENTO FROM ZELTA.CONFIG_ZELTA").AsString() == "METODO_E")
     q.SetSQL(j.Q_Item_Nota_MetodoC());
-  const char* parametro = lay.Itens == TLayout::TItens::Lurvane ? "SEQ_NOTA" : "SEQUENCIAL_NOTA_SAIDA";
+  const char* parametro =
+      lay.Itens == TLayout::TItens::Lurvane ? "SEQ_NOTA" : "SEQUENCIAL_NOTA_SAIDA";
   q.ParamByName(parametro)->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
   q.Open();
   auto rows = LeTodos(q);
@@ -796,7 +799,6 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
   }
 }
 
-
 // The freight box: "0,00" when the company prints no freight and the client's
 // town has no CIF freight row, else the invoice's freight.
 std::string FreteCaixa(TContexto& ctx) {
@@ -814,7 +816,8 @@ std::string FreteCaixa(TContexto& ctx) {
   par.Close();
   data::TQuery& frete = j.Q_Frete();
   frete.Close();
-  frete.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  frete.ParamByName("SEQUENCIAL_NOTA_SAIDA")
+      ->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
   std::string tipo = ctx.Itens.empty() ? "" : ctx.Itens.back().Texto("TIPO_FRETE");
   frete.ParamByName("TIPO_FRETE")->SetValue(rtl::Variant(tipo));
   frete.Open();
@@ -876,15 +879,17 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
     while (folhaAtual < pos.Folha) {
       const TPlano::TQuebra& q = plano.Quebras[quebra++];
       if (area.ATransportar)
-        ctx.Imp(q.LinhaFim, area.ColunaATransportar,
-                std::string(area.ATransportar) + rtl::FormatFloat(area.MascaraATransportar, q.Valor));
+        ctx.Imp(
+            q.LinhaFim, area.ColunaATransportar,
+            std::string(area.ATransportar) + rtl::FormatFloat(area.MascaraATransportar, q.Valor));
       ColocaTodos(ctx, nullptr, area.Continua, 0);
       rd.Novapagina();
       ++folhaAtual;
       cabecalho(folhaAtual);
       if (q.DeTransporte)
-        ctx.Imp(area.LinhaAntes + 1, area.ColunaDeTransporte,
-                std::string(area.DeTransporte) + rtl::FormatFloat(area.MascaraDeTransporte, q.Valor));
+        ctx.Imp(
+            area.LinhaAntes + 1, area.ColunaDeTransporte,
+            std::string(area.DeTransporte) + rtl::FormatFloat(area.MascaraDeTransporte, q.Valor));
     }
     for (const TTextoLinha& t : linhas[k].Textos) ctx.Imp(pos.Linha, t.Coluna, t.Texto, t.Fonte);
   }
@@ -1010,7 +1015,8 @@ void Executa(TExecucao& ex, bool viaPreview) {
         ctx.Impressao = !ex.Preview;
         ctx.Numero = NumeroDocumento(ex, cab, grava);
         ctx.Itens = Itens(ex, cab);
-        bool renumera = RenumeraTitulos(lay) && (grava || (ex.Preview && GravariaNaImpressao(ex, cab)));
+        bool renumera =
+            RenumeraTitulos(lay) && (grava || (ex.Preview && GravariaNaImpressao(ex, cab)));
         std::vector<TRegistro> titulos = Titulos(ex, cab);
         if (renumera)
           for (TRegistro& t : titulos)
@@ -1084,8 +1090,7 @@ const TLayout* DespachoEmpresas(TF_Nota_Faturada& janela, const TLayout& layout,
     destinos[d ? d : &layout].push_back(e);
   }
   if (destinos.size() <= 1) return destinos.empty() ? &layout : destinos.begin()->first;
-  std::string texto =
-      "As notas selecionadas são de empresas impressas em formulários diferentes (";
+  std::string texto = "As notas selecionadas são de empresas impressas em formulários diferentes (";
   bool primeiro = true;
   for (const auto& [d, empresas] : destinos) {
     for (long long e : empresas) {
@@ -1205,7 +1210,8 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
     if (c.De == TOrigem::Literal) largura = rtl::Length(c.Nome);
     if (c.Mascara) {
       std::string m = c.Mascara;
-      largura = rtl::Length(rtl::FormatFloat(m, m.find(',') != std::string::npos ? 12345.67 : 99.9));
+      largura =
+          rtl::Length(rtl::FormatFloat(m, m.find(',') != std::string::npos ? 12345.67 : 99.9));
     }
     if (c.Corte > 0) largura = c.Corte;
     int de = c.Coluna;
@@ -1215,7 +1221,8 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
     if (c.Fonte & print::expandido) largura *= 2;
     int ate = de + largura - 1;
     std::string nome = std::to_string(linha) + ":" + std::to_string(c.Coluna) + " " + c.Nome;
-    if (linha < 1 || linha > linhas || de < 1 || ate > colunas) problemas.push_back("fora da página " + nome);
+    if (linha < 1 || linha > linhas || de < 1 || ate > colunas)
+      problemas.push_back("fora da página " + nome);
     if (c.Condicao != TCondicao::Sempre) continue;
     for (const TOcupa& o : ocupados)
       if (o.linha == linha && de <= o.ate && ate >= o.de)

@@ -91,28 +91,77 @@ struct TCampo {
   const char* CondicaoNome = nullptr;
   const char* Referencia = "";
 
-  constexpr TCampo F(TFonte f) const { auto c = *this; c.Fonte = f; return c; }
-  constexpr TCampo M(const char* m) const { auto c = *this; c.Mascara = m; return c; }
-  // Right-aligned to a width with AlinhaDireita/RetRec.
-  constexpr TCampo D(int l) const { auto c = *this; c.Largura = l; c.Ajuste = TAjuste::Direita; return c; }
-  constexpr TCampo PE(int l) const { auto c = *this; c.Largura = l; c.Ajuste = TAjuste::PreencheEsquerda; return c; }
-  constexpr TCampo PD(int l) const { auto c = *this; c.Largura = l; c.Ajuste = TAjuste::PreencheDireita; return c; }
-  constexpr TCampo C(int n) const { auto c = *this; c.Corte = n; return c; }
-  constexpr TCampo C(int de, int n) const { auto c = *this; c.Inicio = de; c.Corte = n; return c; }
-  constexpr TCampo Se(TCondicao k, TOrigem de, const char* nome, const char* ref = "") const {
-    auto c = *this; c.Condicao = k; c.CondicaoDe = de; c.CondicaoNome = nome; c.Referencia = ref; return c;
+  constexpr TCampo F(TFonte f) const {
+    auto c = *this;
+    c.Fonte = f;
+    return c;
   }
-  constexpr TCampo SeCab(TCondicao k, const char* nome, const char* ref = "") const { return Se(k, TOrigem::Cabecalho, nome, ref); }
-  constexpr TCampo SeItem(TCondicao k, const char* nome, const char* ref = "") const { return Se(k, TOrigem::Item, nome, ref); }
+  constexpr TCampo M(const char* m) const {
+    auto c = *this;
+    c.Mascara = m;
+    return c;
+  }
+  // Right-aligned to a width with AlinhaDireita/RetRec.
+  constexpr TCampo D(int l) const {
+    auto c = *this;
+    c.Largura = l;
+    c.Ajuste = TAjuste::Direita;
+    return c;
+  }
+  constexpr TCampo PE(int l) const {
+    auto c = *this;
+    c.Largura = l;
+    c.Ajuste = TAjuste::PreencheEsquerda;
+    return c;
+  }
+  constexpr TCampo PD(int l) const {
+    auto c = *this;
+    c.Largura = l;
+    c.Ajuste = TAjuste::PreencheDireita;
+    return c;
+  }
+  constexpr TCampo C(int n) const {
+    auto c = *this;
+    c.Corte = n;
+    return c;
+  }
+  constexpr TCampo C(int de, int n) const {
+    auto c = *this;
+    c.Inicio = de;
+    c.Corte = n;
+    return c;
+  }
+  constexpr TCampo Se(TCondicao k, TOrigem de, const char* nome, const char* ref = "") const {
+    auto c = *this;
+    c.Condicao = k;
+    c.CondicaoDe = de;
+    c.CondicaoNome = nome;
+    c.Referencia = ref;
+    return c;
+  }
+  constexpr TCampo SeCab(TCondicao k, const char* nome, const char* ref = "") const {
+    return Se(k, TOrigem::Cabecalho, nome, ref);
+  }
+  constexpr TCampo SeItem(TCondicao k, const char* nome, const char* ref = "") const {
+    return Se(k, TOrigem::Item, nome, ref);
+  }
   constexpr TCampo SeValor(bool verdade, const char* nome) const {
     return Se(verdade ? TCondicao::Verdade : TCondicao::Falso, TOrigem::Valor, nome);
   }
 };
 
-constexpr TCampo Cab(int linha, int coluna, const char* coluna_) { return {linha, coluna, TOrigem::Cabecalho, coluna_}; }
-constexpr TCampo Item(int coluna, const char* coluna_) { return {0, coluna, TOrigem::Item, coluna_}; }
-constexpr TCampo Lit(int linha, int coluna, const char* texto) { return {linha, coluna, TOrigem::Literal, texto}; }
-constexpr TCampo Val(int linha, int coluna, const char* nome) { return {linha, coluna, TOrigem::Valor, nome}; }
+constexpr TCampo Cab(int linha, int coluna, const char* coluna_) {
+  return {linha, coluna, TOrigem::Cabecalho, coluna_};
+}
+constexpr TCampo Item(int coluna, const char* coluna_) {
+  return {0, coluna, TOrigem::Item, coluna_};
+}
+constexpr TCampo Lit(int linha, int coluna, const char* texto) {
+  return {linha, coluna, TOrigem::Literal, texto};
+}
+constexpr TCampo Val(int linha, int coluna, const char* nome) {
+  return {linha, coluna, TOrigem::Valor, nome};
+}
 
 // Values the engine computes for every document (TOrigem::Valor):
 //   "NUMERO"        the form number, "000000"
@@ -133,9 +182,9 @@ enum class TJob { PorDocumento, PorExecucao };
 enum class TCanal { Chave0, ClausulaIn, Host };
 
 enum class TNumeracao {
-  Trava,            // the company's next number under the lock (or the typed one)
-  TravaSemZeros,    // the same, skipping a number whose last six digits are zeros
-  ProprioNumero,    // the invoice's own NOTA_SAIDA
+  Trava,          // the company's next number under the lock (or the typed one)
+  TravaSemZeros,  // the same, skipping a number whose last six digits are zeros
+  ProprioNumero,  // the invoice's own NOTA_SAIDA
 };
 
 enum class TGravacao {
@@ -198,22 +247,22 @@ struct TRegrasItens {
 
 // What follows the items inside the item area.
 struct TRegrasCauda {
-  int AvancoAposItens = 0;        // lines skipped after the last item
-  int ObsLargura = 0;             // 0: no observation rows of Q_Observacao in the area
-  int ObsPecasMax = 3;            // 0: as many pieces as the text needs
+  int AvancoAposItens = 0;  // lines skipped after the last item
+  int ObsLargura = 0;       // 0: no observation rows of Q_Observacao in the area
+  int ObsPecasMax = 3;      // 0: as many pieces as the text needs
   int ObsColuna = 1;
   int BrancoSeContagemMenor = 0;  // one blank line when the count is below this
   const char* Frete = nullptr;    // freight clause (with FRETE appended), when FRETE > 0
   int FreteColuna = 1;
   const char* FreteMascara = "#,###,##0.00";
-  bool FreteGancho = false;       // the layout's hook writes the freight line
+  bool FreteGancho = false;  // the layout's hook writes the freight line
 };
 
 struct TArea {
   TModoArea Modo = TModoArea::Limite;
-  int LinhaAntes = 0;        // the running line before the first item of a sheet
-  int Limite = 0;            // Limite: counted lines allowed
-  int UltimaLinha = 0;       // Fixa, Folhas: last line of the area
+  int LinhaAntes = 0;          // the running line before the first item of a sheet
+  int Limite = 0;              // Limite: counted lines allowed
+  int UltimaLinha = 0;         // Fixa, Folhas: last line of the area
   int CapacidadePrimeira = 0;  // Transporte: counted units of the first sheet
   int CapacidadeSeguinte = 0;  // ... of a further sheet (its carried line included)
   const char* ATransportar = nullptr;
@@ -271,10 +320,10 @@ struct TLayout {
   // Plant dispatch (the Corvane group): the form of each company, nullptr for this one.
   const TLayout* (*Plantas)(long long empresa) = nullptr;
   // the form
-  std::span<const TCampo> Cabecalho;   // every sheet
-  std::span<const TCampo> Primeira;    // first sheet only
-  std::span<const TCampo> Rodape;      // last sheet only
-  std::span<const TCampo> Seguinte;    // further sheets only
+  std::span<const TCampo> Cabecalho;  // every sheet
+  std::span<const TCampo> Primeira;   // first sheet only
+  std::span<const TCampo> Rodape;     // last sheet only
+  std::span<const TCampo> Seguinte;   // further sheets only
   TTitulos Titulos;
   TRegrasItens RegrasItens;
   TRegrasCauda Cauda;
@@ -296,8 +345,8 @@ struct TContexto {
   std::map<std::string, std::string> Valores;
   double Numero = 0;
   double AliquotaFrete = 0;  // the freight's ICMS rate of the client's town (Q_Frete)
-  int Linha = 0;  // the running line
-  bool Impressao = true;  // a printing run (not the preview)
+  int Linha = 0;             // the running line
+  bool Impressao = true;     // a printing run (not the preview)
 
   std::string Valor(const std::string& nome) const;
   void Imp(int linha, int coluna, const std::string& texto, TFonte fonte = 0);

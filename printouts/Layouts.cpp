@@ -3,10 +3,10 @@
 namespace impressao {
 
 std::vector<const TLayout*> TodosLayouts() {
-  return {&LayoutSablor(),          &LayoutDolmarsServico(), &LayoutKestrun(),
-          &LayoutKestrunNorte(),    &LayoutLurvane(),        &LayoutLurvaneNovo(),
-          &LayoutViridel(),         &LayoutCorvaneCaldrum(), &LayoutCorvaneOmbrel(),
-          &LayoutCorvane(),         &LayoutCorvaneContinuo(), &LayoutCorvaneFeston()};
+  return {&LayoutSablor(),       &LayoutDolmarsServico(),  &LayoutKestrun(),
+          &LayoutKestrunNorte(), &LayoutLurvane(),         &LayoutLurvaneNovo(),
+          &LayoutViridel(),      &LayoutCorvaneCaldrum(),  &LayoutCorvaneOmbrel(),
+          &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston()};
 }
 
 }  // namespace impressao

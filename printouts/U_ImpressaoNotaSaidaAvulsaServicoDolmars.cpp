@@ -44,7 +44,9 @@ void Prepara(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   ctx.Valores["DOCUMENTO"] = CortaDocumento(cab.Texto("CNPJ_CLIENTE"), cab.Texto("TIPO_PESSOA"));
   ctx.Valores["EMISSAO"] =
-      cab.Nulo("DATA_EMISSAO") ? "" : rtl::FormatDateTime("dd/mm/yyyy", cab.Valor("DATA_EMISSAO").AsDateTime());
+      cab.Nulo("DATA_EMISSAO")
+          ? ""
+          : rtl::FormatDateTime("dd/mm/yyyy", cab.Valor("DATA_EMISSAO").AsDateTime());
 }
 
 // The body observation from line 47, then the tax line on line 54 (or below

@@ -34,8 +34,11 @@ constexpr TCampo kCabecalho[] = {
     Cab(21, 140, "HORA_SAIDA"),
 };
 
-constexpr TSlotTitulo kTitulos[] = {
-    {0, 101, 123, 145}, {1, 101, 123, 145}, {2, 101, 123, 145}, {3, 101, 123, 145}, {4, 101, 123, 145}};
+constexpr TSlotTitulo kTitulos[] = {{0, 101, 123, 145},
+                                    {1, 101, 123, 145},
+                                    {2, 101, 123, 145},
+                                    {3, 101, 123, 145},
+                                    {4, 101, 123, 145}};
 
 constexpr TCampo kProduto[] = {
     Item(1, "CODIGO_PRODUTO").M("#######").D(7),
@@ -44,8 +47,14 @@ constexpr TCampo kProduto[] = {
     Item(69, "CODIGO_CLASSIFICACAO").C(5),
     Item(76, "CODIGO_SITUACAO_TRIBUTARIA"),
     Item(84, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(97, "PESO_LIQUIDO").M("#####.00").D(7).SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
-    Item(97, "QUANTIDADE").M("00#.###").D(7).SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+    Item(97, "PESO_LIQUIDO")
+        .M("#####.00")
+        .D(7)
+        .SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+    Item(97, "QUANTIDADE")
+        .M("00#.###")
+        .D(7)
+        .SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
     Item(113, "VALOR_UNITARIO").M(kMoeda).D(10),
     Item(135, "TOTAL_ITEM").M(kMoeda).D(10),
     Item(149, "ALIQUOTA_ICMS").M("#0.0").SeValor(false, "SUFRAMA"),
@@ -94,7 +103,8 @@ constexpr TCampo kRodape[] = {
 void Prepara(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   ctx.Valores["CLIENTE_CANHOTO"] = Trecho("Cliente: " + cab.Texto("NOME_CLIENTE"), 1, 60);
-  ctx.Valores["VALOR_CANHOTO"] = "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
+  ctx.Valores["VALOR_CANHOTO"] =
+      "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
   int linha = 25;
   auto pecas = Pecas(corvane::Extenso(ctx), 80, 3);
   for (size_t k = 0; k < pecas.size(); ++k) {
@@ -114,7 +124,8 @@ void Fecha(TContexto& ctx) {
   for (const TRegistro& r : Linhas(ctx, consultas::Classificacao(), "SEQ_NOTA",
                                    ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
     if (n == 8) break;
-    ctx.Imp(77 + n / 4, colunas[n % 4], r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
+    ctx.Imp(77 + n / 4, colunas[n % 4],
+            r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
     ++n;
   }
   ctx.Imp(78, 2, corvane::LinhaMotorista(ctx, 80));

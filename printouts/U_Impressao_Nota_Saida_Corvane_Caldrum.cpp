@@ -25,10 +25,68 @@ struct TPlanta {
   corvane::TPauta Pauta;
 };
 
-constexpr TPlanta kCaldrum{3,  87, 48, 92, 104, 83, 8,  11, 13, 15, 68, 78,  82,  104, 122, 134, 43, 45,
-                           48, 50, 50, 52, 52, 54, 55, 54, 61, 63, 66, true, {57, 57, 61, 57, 5, 14, 27}};
-constexpr TPlanta kOmbrel{2,  85, 47, 88, 103, 81, 7,  10, 12, 14, 72, 83,  87,  100, 118, 133, 39, 41,
-                          45, 46, 47, 48, 49, 50, 51, 50, 58, 61, 64, false, {60, 60, 61, 57, 5, 14, 27}};
+constexpr TPlanta kCaldrum{3,
+                           87,
+                           48,
+                           92,
+                           104,
+                           83,
+                           8,
+                           11,
+                           13,
+                           15,
+                           68,
+                           78,
+                           82,
+                           104,
+                           122,
+                           134,
+                           43,
+                           45,
+                           48,
+                           50,
+                           50,
+                           52,
+                           52,
+                           54,
+                           55,
+                           54,
+                           61,
+                           63,
+                           66,
+                           true,
+                           {57, 57, 61, 57, 5, 14, 27}};
+constexpr TPlanta kOmbrel{2,
+                          85,
+                          47,
+                          88,
+                          103,
+                          81,
+                          7,
+                          10,
+                          12,
+                          14,
+                          72,
+                          83,
+                          87,
+                          100,
+                          118,
+                          133,
+                          39,
+                          41,
+                          45,
+                          46,
+                          47,
+                          48,
+                          49,
+                          50,
+                          51,
+                          50,
+                          58,
+                          61,
+                          64,
+                          false,
+                          {60, 60, 61, 57, 5, 14, 27}};
 
 constexpr TSlotTitulo kTitulosCaldrum[] = {
     {17, 12, 38, 57}, {17, 79, 104, 123}, {18, 12, 38, 57}, {18, 79, 104, 123}, {19, 79, 104, 123}};
@@ -58,11 +116,20 @@ struct TGrade {
   static constexpr TCampo Produto[] = {
       Item(6, "CODIGO_PRODUTO").M("#######").D(7),
       Item(16, "DESCRICAO").C(40),
-      Item(P.ColQuantidade, "QUANTIDADE").M("00#.###").D(7).SeItem(TCondicao::NaoZero, "QUANTIDADE"),
+      Item(P.ColQuantidade, "QUANTIDADE")
+          .M("00#.###")
+          .D(7)
+          .SeItem(TCondicao::NaoZero, "QUANTIDADE"),
       Item(P.ColCst, "CODIGO_SITUACAO_TRIBUTARIA"),
       Item(P.ColUnidade, "CODIGO_UNIDADE_MEDIDA").C(3),
-      Item(91, "PESO_LIQUIDO").M("#####.00").D(7).SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
-      Item(91, "QUANTIDADE").M("00#.###").D(7).SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+      Item(91, "PESO_LIQUIDO")
+          .M("#####.00")
+          .D(7)
+          .SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+      Item(91, "QUANTIDADE")
+          .M("00#.###")
+          .D(7)
+          .SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
       Item(P.ColUnitario, "VALOR_UNITARIO").M(kMoeda).D(10),
       Item(P.ColTotal, "TOTAL_ITEM").M(kMoeda).D(10),
       Item(P.ColAliquota, "ALIQUOTA_ICMS").M("#0.0").SeValor(false, "SUFRAMA"),
@@ -120,7 +187,8 @@ void Prepara(TContexto& ctx) {
   v["CLIENTE_CANHOTO"] = Trecho("Cliente: " + cab.Texto("NOME_CLIENTE"), 1, 52);
   v["VALOR_CANHOTO"] = "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
   v["NOME_52"] = Trecho(cab.Texto("NOME_CLIENTE"), 1, 52);
-  v["ROMANEIO_NUMERO"] = Trecho(cab.Texto("SEQUENCIAL_ROMANEIO") + "/" + ctx.Valor("NUMERO"), 1, 52);
+  v["ROMANEIO_NUMERO"] =
+      Trecho(cab.Texto("SEQUENCIAL_ROMANEIO") + "/" + ctx.Valor("NUMERO"), 1, 52);
 }
 
 void Fecha(TContexto& ctx, const TPlanta& p) {

@@ -46,8 +46,14 @@ constexpr TCampo kProduto[] = {
     Item(71, "CODIGO_CLASSIFICACAO").C(5),
     Item(79, "CODIGO_SITUACAO_TRIBUTARIA"),
     Item(89, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(100, "PESO_LIQUIDO").M("#####.00").PE(10).SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
-    Item(100, "QUANTIDADE").M("00#.###").PE(8).SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+    Item(100, "PESO_LIQUIDO")
+        .M("#####.00")
+        .PE(10)
+        .SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+    Item(100, "QUANTIDADE")
+        .M("00#.###")
+        .PE(8)
+        .SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
     Item(120, "VALOR_UNITARIO").M(kMoeda).PE(10),
     Item(140, "TOTAL_ITEM").M(kMoeda).PE(10),
     Item(153, "ALIQUOTA_ICMS").M("#0.0").SeValor(false, "SUFRAMA"),
@@ -63,12 +69,14 @@ constexpr TCampo kObservacaoFim[] = {
 };
 
 constexpr TCampo kContinua[] = {
-    Lit(57, 19, "********"), Lit(57, 50, "********"), Lit(57, 85, "********"), Lit(57, 115, "********"),
-    Lit(57, 145, "********"), Lit(59, 19, "********"), Lit(59, 50, "********"), Lit(59, 85, "********"),
-    Lit(59, 115, "********"), Lit(59, 145, "********"), Lit(63, 2, "********"), Lit(63, 107, "********"),
-    Lit(63, 133, "********"), Lit(63, 99, "*"), Lit(65, 2, "********"), Lit(65, 96, "********"),
-    Lit(65, 133, "********"), Lit(65, 126, "**"), Lit(67, 5, "********"), Lit(67, 23, "********"),
-    Lit(67, 128, "********"), Lit(67, 151, "********"),
+    Lit(57, 19, "********"),  Lit(57, 50, "********"),  Lit(57, 85, "********"),
+    Lit(57, 115, "********"), Lit(57, 145, "********"), Lit(59, 19, "********"),
+    Lit(59, 50, "********"),  Lit(59, 85, "********"),  Lit(59, 115, "********"),
+    Lit(59, 145, "********"), Lit(63, 2, "********"),   Lit(63, 107, "********"),
+    Lit(63, 133, "********"), Lit(63, 99, "*"),         Lit(65, 2, "********"),
+    Lit(65, 96, "********"),  Lit(65, 133, "********"), Lit(65, 126, "**"),
+    Lit(67, 5, "********"),   Lit(67, 23, "********"),  Lit(67, 128, "********"),
+    Lit(67, 151, "********"),
 };
 
 constexpr TCampo kRodape[] = {
@@ -103,7 +111,8 @@ constexpr TCampo kRodape[] = {
 void Canhoto(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   ctx.Valores["CLIENTE_CANHOTO"] = Trecho("Cliente: " + cab.Texto("NOME_CLIENTE"), 1, 60);
-  ctx.Valores["VALOR_CANHOTO"] = "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
+  ctx.Valores["VALOR_CANHOTO"] =
+      "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
 }
 
 // The total in words from line 20; the freight line of a company in Mato
@@ -112,7 +121,8 @@ void PreparaContinuo(TContexto& ctx) {
   Canhoto(ctx);
   const TRegistro& cab = ctx.Cabecalho;
   int linha = 19;
-  for (const std::string& p : Pecas(corvane::Extenso(ctx), 80, 0)) ctx.Imp(++linha, 17, RemoveAcentos(p));
+  for (const std::string& p : Pecas(corvane::Extenso(ctx), 80, 0))
+    ctx.Imp(++linha, 17, RemoveAcentos(p));
   std::string uf = Escalar(ctx, "SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", "E",
                            cab.Valor("CODIGO_EMPRESA"));
   double frete = cab.Numero("FRETE");
@@ -170,9 +180,9 @@ constexpr TCampo kCabecalhoFeston[] = {
     Cab(19, 150, "HORA_SAIDA"),
 };
 
-constexpr TSlotTitulo kTitulosFeston[] = {
-    {22, 22, 34, 50}, {23, 22, 34, 50}, {24, 22, 34, 50}, {25, 22, 34, 50}, {22, 60, 75, 85},
-    {23, 60, 75, 85}, {24, 60, 75, 85}, {25, 60, 75, 85}, {26, 60, 75, 85}};
+constexpr TSlotTitulo kTitulosFeston[] = {{22, 22, 34, 50}, {23, 22, 34, 50}, {24, 22, 34, 50},
+                                          {25, 22, 34, 50}, {22, 60, 75, 85}, {23, 60, 75, 85},
+                                          {24, 60, 75, 85}, {25, 60, 75, 85}, {26, 60, 75, 85}};
 
 constexpr TCampo kProdutoFeston[] = {
     Item(1, "CODIGO_PRODUTO").M("#######").D(7),
@@ -181,8 +191,14 @@ constexpr TCampo kProdutoFeston[] = {
     Item(64, "CODIGO_CLASSIFICACAO").C(5),
     Item(70, "CODIGO_SITUACAO_TRIBUTARIA"),
     Item(75, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(79, "PESO_LIQUIDO").M("#####.00").PE(10).SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
-    Item(79, "QUANTIDADE").M("00#.###").PE(8).SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+    Item(79, "PESO_LIQUIDO")
+        .M("#####.00")
+        .PE(10)
+        .SeItem(TCondicao::Nulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
+    Item(79, "QUANTIDADE")
+        .M("00#.###")
+        .PE(8)
+        .SeItem(TCondicao::NaoNulo, "CODIGO_UNIDADE_MEDIDA_FATURAM"),
     Item(88, "VALOR_UNITARIO").M(kMoeda).PE(10),
     Item(110, "TOTAL_ITEM").M(kMoeda).PE(10),
     Item(132, "ALIQUOTA_ICMS").M("#0.0").SeValor(false, "SUFRAMA"),
@@ -194,12 +210,14 @@ constexpr TCampo kTextoFeston[] = {
 };
 
 constexpr TCampo kContinuaFeston[] = {
-    Lit(53, 18, "********"), Lit(53, 45, "********"), Lit(53, 80, "********"), Lit(53, 110, "********"),
-    Lit(53, 145, "********"), Lit(56, 19, "********"), Lit(56, 45, "********"), Lit(56, 80, "********"),
-    Lit(56, 110, "********"), Lit(56, 145, "********"), Lit(60, 2, "********"), Lit(60, 98, "********"),
-    Lit(60, 133, "********"), Lit(60, 92, "*"), Lit(62, 3, "********"), Lit(62, 80, "********"),
-    Lit(62, 133, "********"), Lit(62, 119, "**"), Lit(65, 5, "********"), Lit(65, 23, "********"),
-    Lit(65, 117, "********"), Lit(65, 145, "********"),
+    Lit(53, 18, "********"),  Lit(53, 45, "********"),  Lit(53, 80, "********"),
+    Lit(53, 110, "********"), Lit(53, 145, "********"), Lit(56, 19, "********"),
+    Lit(56, 45, "********"),  Lit(56, 80, "********"),  Lit(56, 110, "********"),
+    Lit(56, 145, "********"), Lit(60, 2, "********"),   Lit(60, 98, "********"),
+    Lit(60, 133, "********"), Lit(60, 92, "*"),         Lit(62, 3, "********"),
+    Lit(62, 80, "********"),  Lit(62, 133, "********"), Lit(62, 119, "**"),
+    Lit(65, 5, "********"),   Lit(65, 23, "********"),  Lit(65, 117, "********"),
+    Lit(65, 145, "********"),
 };
 
 constexpr TCampo kRodapeFeston[] = {
@@ -255,11 +273,15 @@ TLayout Monta(bool feston) {
   l.Gravacao = TGravacao::AtualizaNotaC;
   l.Guarda = TGuarda::NaoImpressa;
   l.Plantas = corvane::Plantas;
-  l.Cabecalho = feston ? std::span<const TCampo>(kCabecalhoFeston) : std::span<const TCampo>(kCabecalho);
+  l.Cabecalho =
+      feston ? std::span<const TCampo>(kCabecalhoFeston) : std::span<const TCampo>(kCabecalho);
   l.Rodape = feston ? std::span<const TCampo>(kRodapeFeston) : std::span<const TCampo>(kRodape);
-  l.Titulos.Slots = feston ? std::span<const TSlotTitulo>(kTitulosFeston) : std::span<const TSlotTitulo>(kTitulos);
-  l.RegrasItens.Produto = feston ? std::span<const TCampo>(kProdutoFeston) : std::span<const TCampo>(kProduto);
-  l.RegrasItens.Texto = feston ? std::span<const TCampo>(kTextoFeston) : std::span<const TCampo>(kTexto);
+  l.Titulos.Slots = feston ? std::span<const TSlotTitulo>(kTitulosFeston)
+                           : std::span<const TSlotTitulo>(kTitulos);
+  l.RegrasItens.Produto =
+      feston ? std::span<const TCampo>(kProdutoFeston) : std::span<const TCampo>(kProduto);
+  l.RegrasItens.Texto =
+      feston ? std::span<const TCampo>(kTextoFeston) : std::span<const TCampo>(kTexto);
   l.RegrasItens.ColunaObs = 11;
   l.RegrasItens.ObservacaoFim = kObservacaoFim;
   l.RegrasItens.ColunaValor = "TOTAL_ITEM";
@@ -283,7 +305,8 @@ TLayout Monta(bool feston) {
   l.Area.MascaraDeTransporte = "##,###,##0.00";
   l.Area.ColunaDeTransporte = 10;
   l.Area.DeTransporteSoComValor = false;
-  l.Area.Continua = feston ? std::span<const TCampo>(kContinuaFeston) : std::span<const TCampo>(kContinua);
+  l.Area.Continua =
+      feston ? std::span<const TCampo>(kContinuaFeston) : std::span<const TCampo>(kContinua);
   l.Prepara = feston ? TGancho(Canhoto) : TGancho(PreparaContinuo);
   l.Fecha = feston ? TGancho(FechaFeston) : TGancho(FechaContinuo);
   return l;

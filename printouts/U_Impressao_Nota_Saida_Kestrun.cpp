@@ -20,11 +20,11 @@ constexpr TFonte C12 = print::comp12;
 
 // What differs between the two forms beyond their grids.
 struct TFormaKestrun {
-  int AntesItens;           // the running line before the first item
+  int AntesItens;                // the running line before the first item
   int ObsAte9, Obs11a12, Obs13;  // body observation start lines by item count
-  int UltimaObsCorpo;       // the body observation ends above the observations line
+  int UltimaObsCorpo;            // the body observation ends above the observations line
   int LinhaObservacoes, UltimaObservacao;
-  int LinhaOrigem;          // first of the two origin lines
+  int LinhaOrigem;  // first of the two origin lines
   TFonte FonteOrigem;
   bool Vencimentos;         // the due-date strip of orders charged in the firm's own portfolio
   bool CnpjTransportadora;  // a 14-character carrier document is punctuated
@@ -65,8 +65,10 @@ void Prepara(TContexto& ctx, const TFormaKestrun& f) {
       f.CnpjTransportadora && rtl::Length(cgc) == 14 ? CortaDocumento(cgc, "J") : cgc;
   bool diversos = !ctx.Itens.empty() && ctx.Itens.back().Numero("QUANTIDADE") > 1;
   v["ESPECIE"] = diversos ? "DIVERSOS" : cab.Texto("ESPECIE_VOLUMES");
-  auto peso = Linhas(ctx, consultas::PesoNota(), "SEQUENCIAL_NOTA_SAIDA", cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
-  v["PESO_LIQUIDO_ITENS"] = rtl::FormatFloat("###.000", peso.empty() ? 0 : peso[0].Numero("PESO_LIQUIDO"));
+  auto peso = Linhas(ctx, consultas::PesoNota(), "SEQUENCIAL_NOTA_SAIDA",
+                     cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  v["PESO_LIQUIDO_ITENS"] =
+      rtl::FormatFloat("###.000", peso.empty() ? 0 : peso[0].Numero("PESO_LIQUIDO"));
   v["TOTAL_RS"] = "R$ " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
 }
 
@@ -102,7 +104,8 @@ void Fecha(TContexto& ctx, const TFormaKestrun& f) {
     q.ParamByName("sequencial_nota_saida")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
     q.Open();
     std::string faixa = "Venc. ";
-    for (q.First(); !q.Eof(); q.Next()) faixa += q.FieldByName("DATA_VENCIMENTO")->AsString() + "  ";
+    for (q.First(); !q.Eof(); q.Next())
+      faixa += q.FieldByName("DATA_VENCIMENTO")->AsString() + "  ";
     ctx.Imp(temOrigem ? 55 : 57, 1, faixa, print::comp17);
   }
 }
@@ -249,9 +252,11 @@ TLayout Monta(bool norte) {
   l.Numeracao = norte ? TNumeracao::Trava : TNumeracao::TravaSemZeros;
   l.Gravacao = TGravacao::AtualizaNota;
   l.Guarda = TGuarda::NaoImpressa;
-  l.Cabecalho = norte ? std::span<const TCampo>(kCabecalhoNorte) : std::span<const TCampo>(kCabecalho);
+  l.Cabecalho =
+      norte ? std::span<const TCampo>(kCabecalhoNorte) : std::span<const TCampo>(kCabecalho);
   l.Rodape = norte ? std::span<const TCampo>(kRodapeNorte) : std::span<const TCampo>(kRodape);
-  l.RegrasItens.Produto = norte ? std::span<const TCampo>(kProdutoNorte) : std::span<const TCampo>(kProduto);
+  l.RegrasItens.Produto =
+      norte ? std::span<const TCampo>(kProdutoNorte) : std::span<const TCampo>(kProduto);
   l.Area.Modo = TModoArea::Fixa;
   l.Area.LinhaAntes = f.AntesItens;
   l.Area.UltimaLinha = f.Obs13 - 1;

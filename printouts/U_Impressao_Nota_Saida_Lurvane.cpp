@@ -71,18 +71,32 @@ constexpr TCampo kDesconto[] = {
 };
 
 // Lines 50 to 64 that every sheet carries.
-#define LURVANE_PE                                                        \
-  Lit(50, 64, "DIVERSAS"), Cab(50, 83, "NUMERO_PEDIDO"),                  \
-      Val(51, 55, "REF_PEDIDO"), Val(53, 78, "POSTO_FISCAL"),             \
-      Cab(59, 78, "REPRESENTANTE_FANTASIA"), Val(64, 124, "NUMERO_TEXTO")
+#define LURVANE_PE                                                                  \
+  Lit(50, 64, "DIVERSAS"), Cab(50, 83, "NUMERO_PEDIDO"), Val(51, 55, "REF_PEDIDO"), \
+      Val(53, 78, "POSTO_FISCAL"), Cab(59, 78, "REPRESENTANTE_FANTASIA"),           \
+      Val(64, 124, "NUMERO_TEXTO")
 
 constexpr TCampo kContinua[] = {
-    Lit(41, 24, "******"), Lit(41, 52, "******"), Lit(41, 72, "******"), Lit(41, 94, "******"),
-    Lit(41, 115, "******"), Lit(43, 24, "******"), Lit(43, 52, "******"), Lit(43, 94, "******"),
-    Lit(43, 115, "******"), Lit(46, 24, "****************"), Lit(46, 95, "*******"),
-    Lit(46, 114, "********"), Lit(48, 24, "****************"), Lit(48, 81, "*******"),
-    Lit(48, 114, "*********"), Lit(50, 30, "***"), Lit(50, 46, "*****"), Lit(50, 102, "*******"),
-    Lit(50, 119, "*******"), LURVANE_PE,
+    Lit(41, 24, "******"),
+    Lit(41, 52, "******"),
+    Lit(41, 72, "******"),
+    Lit(41, 94, "******"),
+    Lit(41, 115, "******"),
+    Lit(43, 24, "******"),
+    Lit(43, 52, "******"),
+    Lit(43, 94, "******"),
+    Lit(43, 115, "******"),
+    Lit(46, 24, "****************"),
+    Lit(46, 95, "*******"),
+    Lit(46, 114, "********"),
+    Lit(48, 24, "****************"),
+    Lit(48, 81, "*******"),
+    Lit(48, 114, "*********"),
+    Lit(50, 30, "***"),
+    Lit(50, 46, "*****"),
+    Lit(50, 102, "*******"),
+    Lit(50, 119, "*******"),
+    LURVANE_PE,
 };
 
 constexpr TCampo kRodape[] = {
@@ -120,11 +134,12 @@ void Prepara(TContexto& ctx, bool novo) {
   const TRegistro& cab = ctx.Cabecalho;
   auto& v = ctx.Valores;
   v["CLIENTE"] = cab.Texto("CODIGO_CLIENTE") + "- " + cab.Texto("RAZAO_SOCIAL_CLIENTE");
-  std::string tipo = Escalar(ctx, "select tipo_pessoa from zelta_fin.cliente where codigo_cliente = :codigo_cliente",
-                             "codigo_cliente", cab.Valor("CODIGO_CLIENTE"));
+  std::string tipo = Escalar(
+      ctx, "select tipo_pessoa from zelta_fin.cliente where codigo_cliente = :codigo_cliente",
+      "codigo_cliente", cab.Valor("CODIGO_CLIENTE"));
   bool cnpj = tipo == "J" || (novo && !cab.Nulo("CNPJ_PR"));
-  std::string documento = novo && !cab.Nulo("CNPJ_PR") && tipo != "J" ? cab.Texto("CNPJ_PR")
-                                                                       : cab.Texto("CGC_CLIENTE");
+  std::string documento =
+      novo && !cab.Nulo("CNPJ_PR") && tipo != "J" ? cab.Texto("CNPJ_PR") : cab.Texto("CGC_CLIENTE");
   v["DOCUMENTO_LURVANE"] = CortaDocumento(documento, cnpj ? "J" : "F");
   std::string pedido = cab.Texto("PEDIDO_CLIENTE");
   v["REF_PEDIDO"] = pedido == "S/N" || pedido == "-" ? "" : "Ref. Pedido Nº " + pedido;
@@ -133,14 +148,16 @@ void Prepara(TContexto& ctx, bool novo) {
   v["ICMS_FRETE"] = "ICMS do Frete R$ " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_ICMS_FRETE")) +
                     " , a ser recolhido em conta";
   // The first title of the order, by due date.
-  auto titulos = Linhas(ctx, consultas::Fatura(), "sequencial_nota_saida", cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  auto titulos =
+      Linhas(ctx, consultas::Fatura(), "sequencial_nota_saida", cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
   if (!titulos.empty()) {
     const TRegistro& t = titulos.front();
     std::string numero = t.Texto("NUMERO_TITULO");
     size_t traco = numero.find('-');
     v["TITULO"] = "Titulo : " + ctx.Valor("NUMERO_INTEIRO") + "-" +
-                  (traco == std::string::npos ? numero : numero.substr(traco + 1)) + "  VENC : " +
-                  t.Texto("DATA_VENCIMENTO") + " Valor : " + rtl::FloatToStr(t.Numero("VALOR"));
+                  (traco == std::string::npos ? numero : numero.substr(traco + 1)) +
+                  "  VENC : " + t.Texto("DATA_VENCIMENTO") +
+                  " Valor : " + rtl::FloatToStr(t.Numero("VALOR"));
   }
 }
 
@@ -174,7 +191,8 @@ TLayout Monta(bool novo) {
   l.RegrasItens.ColunaProduto = "ID_ITEM_SAIDA_PRODUTO";
   l.RegrasItens.ProdutoNaoZero = true;
   l.RegrasItens.ColunaObservacao = "OBSERVACAO";
-  l.RegrasItens.Produto = novo ? std::span<const TCampo>(kProdutoNovo) : std::span<const TCampo>(kProduto);
+  l.RegrasItens.Produto =
+      novo ? std::span<const TCampo>(kProdutoNovo) : std::span<const TCampo>(kProduto);
   l.RegrasItens.Texto = kDesconto;
   l.RegrasItens.ColunaObs = 24;
   l.RegrasItens.ObservacaoUmaLinha = true;

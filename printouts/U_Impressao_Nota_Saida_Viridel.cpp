@@ -47,7 +47,10 @@ constexpr TCampo kProduto[] = {
     Item(70, "CODIGO_CLASSIFICACAO").C(4),
     Item(77, "CODIGO_SITUACAO_TRIBUTARIA"),
     Item(85, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(91, "PESO_LIQUIDO").M("#,###,###.000").D(12).SeItem(TCondicao::Igual, "CODIGO_UNIDADE_MEDIDA", "KG"),
+    Item(91, "PESO_LIQUIDO")
+        .M("#,###,###.000")
+        .D(12)
+        .SeItem(TCondicao::Igual, "CODIGO_UNIDADE_MEDIDA", "KG"),
     Item(94, "QUANTIDADE_VIRIDEL").D(7),
     Item(106, "VALOR_UNITARIO").M("###,###,##0.0000").D(10),
     Item(126, "TOTAL_ITEM").M(kMoeda).D(10),
@@ -59,20 +62,38 @@ constexpr TCampo kTexto[] = {
     Item(126, "TOTAL_ITEM").M(kMoeda).D(10).SeItem(TCondicao::Positivo, "TOTAL_ITEM"),
 };
 
-#define VIRIDEL_CANHOTO                                                          \
-  Val(63, 40, "CLIENTE_CANHOTO"), Val(63, 105, "VALOR_CANHOTO"),                 \
+#define VIRIDEL_CANHOTO                                          \
+  Val(63, 40, "CLIENTE_CANHOTO"), Val(63, 105, "VALOR_CANHOTO"), \
       Val(63, 144, "NUMERO").F(print::expandido)
 
 constexpr TCampo kContinua[] = {
     Lit(39, 12, kAutorizada),
-    Lit(42, 12, "******"), Lit(42, 44, "******"), Lit(42, 80, "******"), Lit(42, 110, "******"),
-    Lit(42, 138, "******"), Lit(44, 12, "******"), Lit(44, 44, "******"), Lit(44, 80, "******"),
-    Lit(44, 110, "******"), Lit(44, 138, "******"), Lit(47, 2, "****************"),
-    Lit(47, 94, "**"), Lit(47, 102, "********"), Lit(47, 128, "********"),
-    Lit(49, 2, "****************"), Lit(49, 82, "****************"), Lit(49, 120, "***"),
-    Lit(49, 128, "*********"), Lit(51, 5, "***"), Lit(51, 20, "*****"), Lit(51, 116, "*******"),
+    Lit(42, 12, "******"),
+    Lit(42, 44, "******"),
+    Lit(42, 80, "******"),
+    Lit(42, 110, "******"),
+    Lit(42, 138, "******"),
+    Lit(44, 12, "******"),
+    Lit(44, 44, "******"),
+    Lit(44, 80, "******"),
+    Lit(44, 110, "******"),
+    Lit(44, 138, "******"),
+    Lit(47, 2, "****************"),
+    Lit(47, 94, "**"),
+    Lit(47, 102, "********"),
+    Lit(47, 128, "********"),
+    Lit(49, 2, "****************"),
+    Lit(49, 82, "****************"),
+    Lit(49, 120, "***"),
+    Lit(49, 128, "*********"),
+    Lit(51, 5, "***"),
+    Lit(51, 20, "*****"),
+    Lit(51, 116, "*******"),
     Lit(51, 142, "*******"),
-    Lit(59, 2, "Folha "), Val(59, 8, "FOLHA"), Lit(59, 10, " / "), Val(59, 13, "FOLHAS"),
+    Lit(59, 2, "Folha "),
+    Val(59, 8, "FOLHA"),
+    Lit(59, 10, " / "),
+    Val(59, 13, "FOLHAS"),
     Lit(59, 15, " - Continua..."),
     VIRIDEL_CANHOTO,
 };
@@ -116,8 +137,10 @@ void Prepara(TContexto& ctx) {
   v["VALOR_CANHOTO"] = "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
   std::string cgc = cab.Texto("CGC_TRANSPORTADORA");
   std::string tipo = cab.Texto("TIPO_PESSOA_TRANSP");
-  if (cgc != "." && tipo == "J") cgc = FormataCNPJ(cgc);
-  else if (cgc != "." && tipo == "F") cgc = FormataCPF(cgc);
+  if (cgc != "." && tipo == "J")
+    cgc = FormataCNPJ(cgc);
+  else if (cgc != "." && tipo == "F")
+    cgc = FormataCPF(cgc);
   v["CGC_TRANSPORTADORA"] = cgc;
   for (TRegistro& item : ctx.Itens) {
     bool kg = item.Texto("CODIGO_UNIDADE_MEDIDA") == "KG";
@@ -125,8 +148,9 @@ void Prepara(TContexto& ctx) {
     if (kg) descricao += " - " + rtl::FormatFloat("00#.###", item.Numero("QUANTIDADE"));
     item.Define("DESCRICAO_VIRIDEL", rtl::Variant(descricao));
     bool quantidade = !kg && item.Numero("QUANTIDADE") != 0;
-    item.Define("QUANTIDADE_VIRIDEL",
-                rtl::Variant(quantidade ? rtl::FormatFloat("00#.###", item.Numero("QUANTIDADE")) : ""));
+    item.Define(
+        "QUANTIDADE_VIRIDEL",
+        rtl::Variant(quantidade ? rtl::FormatFloat("00#.###", item.Numero("QUANTIDADE")) : ""));
   }
 }
 
@@ -147,14 +171,19 @@ void Fecha(TContexto& ctx) {
                                        cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
         ++linha;
         ctx.Imp(linha, 1, PreencheEsquerda(r.Texto("CODIGO_NATUREZA_OPERACAO"), 7));
-        ctx.Imp(linha, 10, PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
+        ctx.Imp(linha, 10,
+                PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
         ctx.Imp(linha, 23, PreencheDireita(r.Texto("OBSERVACAO"), 22));
-        ctx.Imp(linha, 48, PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_DEBITADO")), 12));
+        ctx.Imp(
+            linha, 48,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_DEBITADO")), 12));
         ctx.Imp(linha, 65, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
       }
     }
   } else {
-    ctx.Imp(52, 60, Escalar(ctx, consultas::NumeroContrato(), "seq_nota_saida", cab.Valor("SEQUENCIAL_NOTA_SAIDA")));
+    ctx.Imp(52, 60,
+            Escalar(ctx, consultas::NumeroContrato(), "seq_nota_saida",
+                    cab.Valor("SEQUENCIAL_NOTA_SAIDA")));
     std::string obs = TextoEmUmaLinha(RemoveAcentos(
         Escalar(ctx, consultas::ObservacaoPedido(), "sequencial", cab.Valor("SEQUENCIAL_PEDIDO"))));
     int l = 54;
@@ -164,7 +193,8 @@ void Fecha(TContexto& ctx) {
   if (variasFolhas) ctx.Imp(linha, 2, "Folha " + ctx.Valor("FOLHAS") + " / " + ctx.Valor("FOLHAS"));
   const int colunas[] = {1, 18, 34, 50};
   int n = 0;
-  for (const TRegistro& r : Linhas(ctx, consultas::Classificacao(), "SEQ_NOTA", cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
+  for (const TRegistro& r :
+       Linhas(ctx, consultas::Classificacao(), "SEQ_NOTA", cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
     if (n == 8) break;
     ctx.Imp(linha + 1 + n / 4, colunas[n % 4],
             r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));

@@ -10,15 +10,15 @@ namespace rtl {
 
 namespace {
 
-const char* const kUnidades[] = {"",         "um",       "dois",     "três",      "quatro",
-                                 "cinco",    "seis",     "sete",     "oito",      "nove",
-                                 "dez",      "onze",     "doze",     "treze",     "quatorze",
-                                 "quinze",   "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char* const kDezenas[] = {"",          "",         "vinte",    "trinta",    "quarenta",
-                                "cinquenta", "sessenta", "setenta",  "oitenta",   "noventa"};
-const char* const kCentenas[] = {"",              "cento",      "duzentos",   "trezentos",
-                                 "quatrocentos",  "quinhentos", "seiscentos", "setecentos",
-                                 "oitocentos",    "novecentos"};
+const char* const kUnidades[] = {"",       "um",        "dois",      "três",    "quatro",
+                                 "cinco",  "seis",      "sete",      "oito",    "nove",
+                                 "dez",    "onze",      "doze",      "treze",   "quatorze",
+                                 "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+const char* const kDezenas[] = {"",          "",         "vinte",   "trinta",  "quarenta",
+                                "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+const char* const kCentenas[] = {
+    "",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
+    "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
 // 1..999.
 std::string Centena(int n) {

@@ -120,7 +120,8 @@ inline std::string Gabarito(const std::string& nome, const std::string* atual = 
   const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
   if (!raiz) return "ZELTA_SOURCE_DIR not set";
   fs::path caminho = fs::path(raiz) / "tests/printouts/golden" / nome;
-  if (atual && std::getenv("ZELTA_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << *atual;
+  if (atual && std::getenv("ZELTA_UPDATE_GOLDEN"))
+    std::ofstream(caminho, std::ios::binary) << *atual;
   std::ifstream in(caminho, std::ios::binary);
   std::stringstream conteudo;
   conteudo << in.rdbuf();

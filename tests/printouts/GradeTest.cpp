@@ -12,7 +12,8 @@ using namespace impressao;
 
 std::vector<std::string> Problemas(const TLayout& l) {
   std::vector<TCampo> fixos;
-  for (auto parte : {l.Cabecalho, l.Primeira, l.Rodape}) fixos.insert(fixos.end(), parte.begin(), parte.end());
+  for (auto parte : {l.Cabecalho, l.Primeira, l.Rodape})
+    fixos.insert(fixos.end(), parte.begin(), parte.end());
   std::vector<std::string> todos = VerificaGrade(fixos, l.Linhas, l.Colunas);
   auto soma = [&](std::span<const TCampo> campos, int linha) {
     for (auto& p : VerificaGrade(campos, l.Linhas, l.Colunas, linha)) todos.push_back(p);

@@ -29,11 +29,14 @@ class LayoutsTest : public ::testing::Test {
     return hostdb::CriaNotaDemo(banco.Db(), n);
   }
   void Numeracao(int empresa, long long ultima) {
-    hostdb::Exec(banco.Db(), "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = :E",
-                 {{"N", ultima}, {"E", empresa}});
+    hostdb::Exec(
+        banco.Db(),
+        "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = :E",
+        {{"N", ultima}, {"E", empresa}});
   }
   // Runs the printout on the selection; the pages of every job, in order.
-  std::vector<std::vector<print::TTextPage>> Imprime(Rotina rotina, const std::vector<std::int64_t>& notas,
+  std::vector<std::vector<print::TTextPage>> Imprime(Rotina rotina,
+                                                     const std::vector<std::int64_t>& notas,
                                                      bool chave0 = true) {
     janela.Seleciona(notas, chave0);
     TF_Nota_Faturada* f = &janela;
@@ -41,11 +44,14 @@ class LayoutsTest : public ::testing::Test {
     return impressora.impressos;
   }
   std::string NumeroGravado(std::int64_t nota) {
-    return Texto(banco.Db(), "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+    return Texto(banco.Db(),
+                 "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                  {{"S", nota}});
   }
   std::string Coluna(const print::TTextPage& p, int linha, int coluna, int n) {
-    return Linha(p, linha).size() >= static_cast<size_t>(coluna) ? Linha(p, linha).substr(coluna - 1, n) : "";
+    return Linha(p, linha).size() >= static_cast<size_t>(coluna)
+               ? Linha(p, linha).substr(coluna - 1, n)
+               : "";
   }
 
   BancoArquivo banco;
@@ -127,7 +133,8 @@ struct CasoObservacao {
   int linha;  // where the body observation starts
 };
 
-class KestrunObservacao : public LayoutsTest, public ::testing::WithParamInterface<CasoObservacao> {};
+class KestrunObservacao : public LayoutsTest,
+                          public ::testing::WithParamInterface<CasoObservacao> {};
 
 TEST_P(KestrunObservacao, StartsByTheItemCount) {
   hostdb::TNotaDemo n;
@@ -146,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Kestrun, KestrunObservacao,
 TEST_F(LayoutsTest, KestrunRefusesItemsPastItsArea) {
   auto nota = Nota(19);
   EXPECT_THROW(Imprime(ImprimeNotaSaidaKestrun, {nota.Sequencial}), rtl::EAbort);
-  EXPECT_EQ(impressora.mensagens, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
+  EXPECT_EQ(impressora.mensagens,
+            std::vector<std::string>{"A nota possui mais itens que o permitido!"});
   EXPECT_EQ(NumeroGravado(nota.Sequencial), "0");
 }
 
@@ -175,17 +183,16 @@ TEST_P(Quebra, BreaksAfterTheLastBlankThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextoQuebrado, Quebra,
-    ::testing::Values(
-        CasoQuebra{"curto", 61, {"curto"}},
-        CasoQuebra{"aaaa bbbb cccc", 10, {"aaaa bbbb ", "cccc"}},
-        CasoQuebra{"aaaa bbbb", 9, {"aaaa bbbb"}},
-        // A word longer than the margin stays whole.
-        CasoQuebra{"abcdefghijklmnop qr", 10, {"abcdefghijklmnop ", "qr"}},
-        // No break inside quotes, single or double.
-        CasoQuebra{"ab 'cd ef gh' ij", 8, {"ab ", "'cd ef gh' ", "ij"}},
-        CasoQuebra{"ab \"cd ef\" gh", 6, {"ab ", "\"cd ef\" ", "gh"}},
-        // A tab breaks too.
-        CasoQuebra{"aaaa\tbbbb", 6, {"aaaa\t", "bbbb"}}));
+    ::testing::Values(CasoQuebra{"curto", 61, {"curto"}},
+                      CasoQuebra{"aaaa bbbb cccc", 10, {"aaaa bbbb ", "cccc"}},
+                      CasoQuebra{"aaaa bbbb", 9, {"aaaa bbbb"}},
+                      // A word longer than the margin stays whole.
+                      CasoQuebra{"abcdefghijklmnop qr", 10, {"abcdefghijklmnop ", "qr"}},
+                      // No break inside quotes, single or double.
+                      CasoQuebra{"ab 'cd ef gh' ij", 8, {"ab ", "'cd ef gh' ", "ij"}},
+                      CasoQuebra{"ab \"cd ef\" gh", 6, {"ab ", "\"cd ef\" ", "gh"}},
+                      // A tab breaks too.
+                      CasoQuebra{"aaaa\tbbbb", 6, {"aaaa\t", "bbbb"}}));
 
 // ------------------------------------------------------------------ Lurvane
 
@@ -218,7 +225,8 @@ TEST_P(LurvaneFolhas, TwentyRowsASheetNineteenAfterTheCarriedLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lurvane, LurvaneFolhas,
-                         ::testing::Values(CasoLurvane{20, 1}, CasoLurvane{21, 2}, CasoLurvane{39, 2}));
+                         ::testing::Values(CasoLurvane{20, 1}, CasoLurvane{21, 2},
+                                           CasoLurvane{39, 2}));
 
 TEST_F(LayoutsTest, LurvaneEmptySelectionPrintsNothingWithoutADatabaseError) {
   EXPECT_NO_THROW(Imprime(ImprimeNotaSaidaLurvane, {}, false));
@@ -246,8 +254,10 @@ TEST_F(LayoutsTest, LurvaneNumbersSkipSixZerosAndShowAsPlainText) {
   impressora.impressos.clear();
   jobs = Imprime(ImprimeNotaSaidaLurvaneNovo, {nota.Sequencial}, false);
   EXPECT_EQ(Coluna(jobs[0][0], 3, 130, 7), "000001");
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
-            "1000001");
+  EXPECT_EQ(
+      Texto(banco.Db(),
+            "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
+      "1000001");
 }
 
 // ------------------------------------------------------------------ Viridel
@@ -281,18 +291,19 @@ TEST_P(ViridelFolhas, SeventeenRowsThenSixteenUnderTheCarriedLine) {
   bool achou = std::string(GetParam().ultima).empty();
   for (int l = 37; l <= 62; ++l) achou = achou || Linha(p.back(), l).find(GetParam().ultima) == 1;
   EXPECT_TRUE(achou);
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", nota.Sequencial}}),
             "I");
 }
 
-INSTANTIATE_TEST_SUITE_P(Viridel, ViridelFolhas,
-                         ::testing::Values(CasoViridel{17, {}, ""},
-                                           CasoViridel{18, {"Folha 01 / 02 - Continua..."}, "Folha 02 / 02"},
-                                           CasoViridel{34,
-                                                       {"Folha 01 / 03 - Continua...",
-                                                        "Folha 02 / 03 - Continua..."},
-                                                       "Folha 03 / 03"}));
+INSTANTIATE_TEST_SUITE_P(
+    Viridel, ViridelFolhas,
+    ::testing::Values(CasoViridel{17, {}, ""},
+                      CasoViridel{18, {"Folha 01 / 02 - Continua..."}, "Folha 02 / 02"},
+                      CasoViridel{34,
+                                  {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua..."},
+                                  "Folha 03 / 03"}));
 
 // ------------------------------------------------------------------ Corvane
 
@@ -329,7 +340,8 @@ TEST_F(LayoutsTest, CaldrumTwentyLinesPrintAndTheTwentyFirstIsRefused) {
   auto vinteUma = hostdb::CriaNotaDemo(banco.Db(), n);
   impressora.impressos.clear();
   EXPECT_THROW(Imprime(ImprimeNotaSaidaCorvaneCaldrum, {vinteUma.Sequencial}), rtl::EAbort);
-  EXPECT_EQ(impressora.mensagens, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
+  EXPECT_EQ(impressora.mensagens,
+            std::vector<std::string>{"A nota possui mais itens que o permitido!"});
   EXPECT_TRUE(impressora.impressos.empty());
   EXPECT_EQ(NumeroGravado(vinteUma.Sequencial), "0");
 }
@@ -344,7 +356,8 @@ class CorvaneDespacho : public LayoutsTest, public ::testing::WithParamInterface
 TEST_P(CorvaneDespacho, TheSelectedCompaniesChooseTheForm) {
   std::vector<std::int64_t> notas;
   for (int e : GetParam().empresas) notas.push_back(Nota(2, e).Sequencial);
-  for (Rotina r : {ImprimeNotaSaidaCorvane, ImprimeNotaSaidaCorvaneContinuo, ImprimeNotaSaidaCorvaneFeston}) {
+  for (Rotina r :
+       {ImprimeNotaSaidaCorvane, ImprimeNotaSaidaCorvaneContinuo, ImprimeNotaSaidaCorvaneFeston}) {
     impressora.impressos.clear();
     impressora.mensagens.clear();
     if (GetParam().linhasDaPagina == 0) {
@@ -388,7 +401,8 @@ TEST_P(CorvaneTransporte, CarriesOverPastItsArea) {
             "A TRANSPORTAR....           " + rtl::FormatFloat("##,###,##0.00", 200.0 * n));
   bool feston = GetParam().linhaATransportar == 52;
   EXPECT_EQ(Coluna(p[0], feston ? 53 : 57, feston ? 18 : 19, 8), "********");
-  EXPECT_EQ(Linha(p[1], 28).substr(9), "DE TRANSPORTE....           " + rtl::FormatFloat("##,###,##0.00", 200.0 * n));
+  EXPECT_EQ(Linha(p[1], 28).substr(9),
+            "DE TRANSPORTE....           " + rtl::FormatFloat("##,###,##0.00", 200.0 * n));
   EXPECT_NE(Linha(p[1], 29).find("PRODUTO " + std::to_string(n + 1)), std::string::npos);
 }
 
@@ -440,14 +454,15 @@ TEST_P(Extenso, BrazilianCurrencyWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Valores, Extenso,
-    ::testing::Values(CasoExtenso{0, ""}, CasoExtenso{1, "um real"}, CasoExtenso{0.01, "um centavo"},
-                      CasoExtenso{2.5, "dois reais e cinquenta centavos"},
-                      CasoExtenso{100, "cem reais"}, CasoExtenso{101, "cento e um reais"},
-                      CasoExtenso{1000, "mil reais"}, CasoExtenso{1001, "mil e um reais"},
-                      CasoExtenso{1234.56, "mil duzentos e trinta e quatro reais e cinquenta e seis centavos"},
-                      CasoExtenso{1000000, "um milhão de reais"},
-                      CasoExtenso{2300000, "dois milhões e trezentos mil reais"},
-                      CasoExtenso{1000000.5, "um milhão de reais e cinquenta centavos"}));
+    ::testing::Values(
+        CasoExtenso{0, ""}, CasoExtenso{1, "um real"}, CasoExtenso{0.01, "um centavo"},
+        CasoExtenso{2.5, "dois reais e cinquenta centavos"}, CasoExtenso{100, "cem reais"},
+        CasoExtenso{101, "cento e um reais"}, CasoExtenso{1000, "mil reais"},
+        CasoExtenso{1001, "mil e um reais"},
+        CasoExtenso{1234.56, "mil duzentos e trinta e quatro reais e cinquenta e seis centavos"},
+        CasoExtenso{1000000, "um milhão de reais"},
+        CasoExtenso{2300000, "dois milhões e trezentos mil reais"},
+        CasoExtenso{1000000.5, "um milhão de reais e cinquenta centavos"}));
 
 TEST(ExtensoPecas, ALongAmountTakesThreeLinesOfEighty) {
   rtl::TExtenso e;

@@ -51,7 +51,8 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     clausulaIn_.clear();
     for (auto n : notas) {
       if (chave0)
-        hostdb::Exec(db_, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :N)", {{"N", n}});
+        hostdb::Exec(db_, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :N)",
+                     {{"N", n}});
       else
         clausulaIn_ += (clausulaIn_.empty() ? "" : ",") + std::to_string(n);
     }
@@ -60,7 +61,8 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   void Corrente(std::int64_t nota) {
     notaFiscal_.Close();
     notaFiscal_.SetSQLText(
-        "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF"
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, "
+        "E.SIF"
         "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIS.EMPRESA E"
         " WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_SAIDA = :S");
     notaFiscal_.ParamByName("S")->SetValue(rtl::Variant(static_cast<long long>(nota)));

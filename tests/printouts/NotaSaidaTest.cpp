@@ -31,8 +31,9 @@ using testeimpressao::Texto;
 class NotaSaidaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hostdb::Exec(banco.Db(),
-                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
+    hostdb::Exec(
+        banco.Db(),
+        "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
   }
   hostdb::TNotaCriada Nota(int itens, const std::string& situacao = "F", std::int64_t numero = 0) {
     hostdb::TNotaDemo n;
@@ -77,21 +78,25 @@ TEST_P(SablorMatriz, NumbersTitlesRowsAndTheWindowField) {
   EXPECT_EQ(c.preview ? impressora.impressos.size() : impressora.previstos.size(), 0u);
   const print::TTextPage& p = jobs[0][0];
   EXPECT_EQ(Linha(p, 4).substr(127), c.numeroNaPagina);
-  std::string titulo = hostdb::Scalar(banco.Db(),
-                                      "SELECT MIN(T.NUMERO_TITULO) FROM ZELTA_FIN.TITULO_RECEBER T,"
-                                      " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-                                      " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
-                                      "   AND R.SEQUENCIAL_NOTA_SAIDA = :S",
-                                      {{"S", nota.Sequencial}})
-                           .AsString();
+  std::string titulo =
+      hostdb::Scalar(banco.Db(),
+                     "SELECT MIN(T.NUMERO_TITULO) FROM ZELTA_FIN.TITULO_RECEBER T,"
+                     " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                     " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                     "   AND R.SEQUENCIAL_NOTA_SAIDA = :S",
+                     {{"S", nota.Sequencial}})
+          .AsString();
   std::string original = std::string(6 - std::to_string(nota.Sequencial).size(), '0') +
                          std::to_string(nota.Sequencial) + "-1";
   EXPECT_EQ(Linha(p, 18).substr(0, Linha(p, 18).find(' ')),
             std::string(c.tituloNaPagina).empty() ? original : c.tituloNaPagina);
   EXPECT_EQ(titulo, std::string(c.tituloGravado).empty() ? original : c.tituloGravado);
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
-            c.sequencia);
-  EXPECT_EQ(Texto(banco.Db(), "SELECT DATA_IMPRESSAO_NOTA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+  EXPECT_EQ(
+      Texto(banco.Db(),
+            "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
+      c.sequencia);
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT DATA_IMPRESSAO_NOTA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                   {{"P", nota.Pedido}}) != "<null>",
             c.dataImpressao);
   EXPECT_EQ(janela.numeroInicial, c.inicialDepois);
@@ -100,15 +105,15 @@ TEST_P(SablorMatriz, NumbersTitlesRowsAndTheWindowField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sablor, SablorMatriz,
-    ::testing::Values(
-        CasoSablor{0, false, "F", "001200", "1200-1", "1200-1", "1200", true, 1200},
-        CasoSablor{0, true, "F", "001200", "1200-1", "", "1199", false, 0},
-        CasoSablor{0, false, "I", "000777", "", "", "1199", false, 777},
-        CasoSablor{0, true, "I", "000777", "", "", "1199", false, 0},
-        CasoSablor{1500, false, "F", "001500", "1500-1", "1500-1", "1500", true, 1501},
-        CasoSablor{1500, true, "F", "001500", "1500-1", "", "1199", false, 1500},
-        CasoSablor{1500, false, "I", "000777", "", "", "1199", false, 1500},
-        CasoSablor{1500, true, "I", "000777", "", "", "1199", false, 1500}));
+    ::testing::Values(CasoSablor{0, false, "F", "001200", "1200-1", "1200-1", "1200", true, 1200},
+                      CasoSablor{0, true, "F", "001200", "1200-1", "", "1199", false, 0},
+                      CasoSablor{0, false, "I", "000777", "", "", "1199", false, 777},
+                      CasoSablor{0, true, "I", "000777", "", "", "1199", false, 0},
+                      CasoSablor{1500, false, "F", "001500", "1500-1", "1500-1", "1500", true,
+                                 1501},
+                      CasoSablor{1500, true, "F", "001500", "1500-1", "", "1199", false, 1500},
+                      CasoSablor{1500, false, "I", "000777", "", "", "1199", false, 1500},
+                      CasoSablor{1500, true, "I", "000777", "", "", "1199", false, 1500}));
 
 TEST_F(NotaSaidaTest, SablorTakesConsecutiveNumbersAndAPreviewShowsThemWithoutWriting) {
   auto a = Nota(2), b = Nota(2), c = Nota(2);
@@ -120,14 +125,16 @@ TEST_F(NotaSaidaTest, SablorTakesConsecutiveNumbersAndAPreviewShowsThemWithoutWr
   ASSERT_EQ(impressora.previstos.size(), 3u);
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(Linha(impressora.previstos[k][0], 4).substr(127), "00120" + std::to_string(k));
-  EXPECT_EQ(Texto(banco.Db(), "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"), "0");
+  EXPECT_EQ(Texto(banco.Db(), "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"),
+            "0");
 
   impressora.preview = false;
   ImprimeNotaSaidaSablor(f);
   ASSERT_EQ(impressora.impressos.size(), 3u);
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(Linha(impressora.impressos[k][0], 4).substr(127), "00120" + std::to_string(k));
-  EXPECT_EQ(Texto(banco.Db(), "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", c.Sequencial}}),
             "1202");
 }
@@ -138,22 +145,28 @@ TEST_F(NotaSaidaTest, TheFourteenthRowRefusesWithTheLockFreeAndEarlierInvoicesKe
   janela.Seleciona({boa.Sequencial, longa.Sequencial});
   TF_Nota_Faturada* f = &janela;
   EXPECT_THROW(ImprimeNotaSaidaSablor(f), rtl::EAbort);
-  EXPECT_EQ(impressora.mensagens, std::vector<std::string>{"A nota possui mais itens que o permitido!"});
+  EXPECT_EQ(impressora.mensagens,
+            std::vector<std::string>{"A nota possui mais itens que o permitido!"});
   ASSERT_EQ(impressora.impressos.size(), 1u);  // the first invoice's job; the refused one dropped
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", boa.Sequencial}}),
             "I");
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", longa.Sequencial}}),
             "F");
   EXPECT_EQ(Texto(banco.Db(),
-                  "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                  "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T, "
+                  "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
                   " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
                   "   AND R.SEQUENCIAL_NOTA_SAIDA = :S AND T.NUMERO_TITULO LIKE '1201%'",
                   {{"S", longa.Sequencial}}),
             "0");
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
-            "1200");
+  EXPECT_EQ(
+      Texto(banco.Db(),
+            "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"),
+      "1200");
   EXPECT_FALSE(janela.RDprint(0).Aberto());
   // The lock is free at once: another connection takes it without waiting.
   std::atomic<bool> esperou{false};
@@ -206,10 +219,12 @@ TEST_F(NotaSaidaTest, CancellingTheSetUpOfTheSecondInvoiceKeepsTheFirst) {
   impressora.cancelaSetup = 2;
   EXPECT_THROW(ImprimeNotaSaidaSablor(f), rtl::EAbort);
   EXPECT_EQ(impressora.impressos.size(), 1u);
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", a.Sequencial}}),
             "I");
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", b.Sequencial}}),
             "F");
   EXPECT_FALSE(banco.Db().InTransaction());
@@ -233,7 +248,8 @@ TEST_F(NotaSaidaTest, InsideTheCallersTransactionNothingIsCommitted) {
   ImprimeNotaSaidaSablor(f);
   EXPECT_TRUE(banco.Db().InTransaction());
   banco.Db().Rollback();
-  EXPECT_EQ(Texto(banco.Db(), "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                   {{"S", nota.Sequencial}}),
             "F");
 }
@@ -278,10 +294,12 @@ TEST_F(NotaSaidaTest, TwoConnectionsNeverTakeTheSameNumber) {
   impressao::SetGanchoNumeroTomado(antesNumero);
   EXPECT_TRUE(esperando);
   EXPECT_EQ(tomadas.load(), 2);
-  std::string na = Texto(banco.Db(), "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-                         {{"S", a.Sequencial}});
-  std::string nb = Texto(banco.Db(), "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-                         {{"S", b.Sequencial}});
+  std::string na = Texto(
+      banco.Db(), "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+      {{"S", a.Sequencial}});
+  std::string nb = Texto(
+      banco.Db(), "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+      {{"S", b.Sequencial}});
   EXPECT_EQ(na, "1200");
   EXPECT_EQ(nb, "1201");
 }
@@ -300,16 +318,19 @@ class SablorGabarito : public ::testing::Test {
 };
 
 TEST_F(SablorGabarito, ThePageAndItsPrinterBytesMatchTheGoldenFiles) {
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
+  hostdb::Exec(
+      banco.Db(),
+      "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
   hostdb::TNotaDemo n;
   n.Itens = hostdb::ItensDemo(2);
   auto nota = hostdb::CriaNotaDemo(banco.Db(), n);
+  hostdb::Exec(
+      banco.Db(),
+      "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE ="
+      " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+      {{"S", nota.Sequencial}});
   hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE ="
-               " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
-               {{"S", nota.Sequencial}});
-  hostdb::Exec(banco.Db(), "UPDATE ZELTA_VEN.PEDIDO SET NUMERO_PEDIDO = 4512 WHERE SEQUENCIAL_PEDIDO = :P",
+               "UPDATE ZELTA_VEN.PEDIDO SET NUMERO_PEDIDO = 4512 WHERE SEQUENCIAL_PEDIDO = :P",
                {{"P", nota.Pedido}});
   NotaFaturadaDupla janela(banco.Db());
   janela.Seleciona({nota.Sequencial});

@@ -28,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDocumento{"12345678000195", "J", "12.345.678/0001-95"},
                       CasoDocumento{"12345678901", "F", "123.456.789-01"},
                       CasoDocumento{"12345678901", "", "123.456.789-01"},
-                      CasoDocumento{"1234567", "J", "12.345.67/-"},
-                      CasoDocumento{"", "J", "../-"},
+                      CasoDocumento{"1234567", "J", "12.345.67/-"}, CasoDocumento{"", "J", "../-"},
                       CasoDocumento{"", "F", "..-"}));
 
 TEST(Rotinas, NaturesNumbersAndTitles) {
@@ -52,16 +51,19 @@ TEST(Rotinas, NaturesNumbersAndTitles) {
 TEST(Rotinas, TheRenumberedTitleOnThePageIsTheOneStored) {
   testeimpressao::BancoArquivo banco;
   testeimpressao::Impressora impressora;
-  hostdb::Exec(banco.Db(), "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
+  hostdb::Exec(
+      banco.Db(),
+      "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1199 WHERE CODIGO_EMPRESA = 1");
   hostdb::TNotaDemo n;
   n.Itens = hostdb::ItensDemo(1);
   n.Titulos = 1;
   auto nota = hostdb::CriaNotaDemo(banco.Db(), n);
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ABC' WHERE SEQUENCIAL_TITULO_RECEBER ="
-               " (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
-               "   WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
-               {{"S", nota.Sequencial}});
+  hostdb::Exec(
+      banco.Db(),
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ABC' WHERE SEQUENCIAL_TITULO_RECEBER ="
+      " (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+      "   WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+      {{"S", nota.Sequencial}});
   NotaFaturadaDupla janela(banco.Db());
   janela.Seleciona({nota.Sequencial});
   TF_Nota_Faturada* f = &janela;

@@ -18,8 +18,10 @@ using testeimpressao::Texto;
 class ServicoTest : public ::testing::Test {
  protected:
   std::int64_t Sequencial(int numero) {
-    return hostdb::Scalar(banco.Db(), "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N",
-                          {{"N", numero}})
+    return hostdb::Scalar(
+               banco.Db(),
+               "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N",
+               {{"N", numero}})
         .AsInteger();
   }
   BancoArquivo banco;

@@ -28,7 +28,8 @@ std::vector<std::string> ExportacoesImpressao() {
 TEST(Vinculo, EveryPrintoutExportBindsByItsExactName) {
   void* modulo = dlopen(TEST_VINCULO, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(modulo, nullptr) << dlerror();
-  auto endereco = reinterpret_cast<void* (*)(const char*)>(dlsym(modulo, "teste_endereco_exportacao"));
+  auto endereco =
+      reinterpret_cast<void* (*)(const char*)>(dlsym(modulo, "teste_endereco_exportacao"));
   ASSERT_NE(endereco, nullptr);
   auto nomes = ExportacoesImpressao();
   EXPECT_EQ(nomes.size(), 12u);  // the eleven outbound forms and the service invoice
