@@ -30,8 +30,28 @@ struct TFormaKestrun {
   bool CnpjTransportadora;  // a 14-character carrier document is punctuated
 };
 
-constexpr TFormaKestrun kPrincipal{18, 35, 36, 37, 38, 53, 56, 57, C12, false, true};
-constexpr TFormaKestrun kNorte{22, 34, 35, 36, 37, 52, 55, 56, 0, true, false};
+constexpr TFormaKestrun kPrincipal{.AntesItens = 18,
+                                   .ObsAte9 = 35,
+                                   .Obs11a12 = 36,
+                                   .Obs13 = 37,
+                                   .UltimaObsCorpo = 38,
+                                   .LinhaObservacoes = 53,
+                                   .UltimaObservacao = 56,
+                                   .LinhaOrigem = 57,
+                                   .FonteOrigem = C12,
+                                   .Vencimentos = false,
+                                   .CnpjTransportadora = true};
+constexpr TFormaKestrun kNorte{.AntesItens = 22,
+                               .ObsAte9 = 34,
+                               .Obs11a12 = 35,
+                               .Obs13 = 36,
+                               .UltimaObsCorpo = 37,
+                               .LinhaObservacoes = 52,
+                               .UltimaObservacao = 55,
+                               .LinhaOrigem = 56,
+                               .FonteOrigem = 0,
+                               .Vencimentos = true,
+                               .CnpjTransportadora = false};
 
 // The origin lines: the firm's own plant for company 1 below category 210,
 // the Halvorn plant for company 2; their texts are the installation's.
