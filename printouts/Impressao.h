@@ -173,7 +173,13 @@ constexpr TCampo Val(int linha, int coluna, const char* nome) {
 //   "INSCRICAO_E"   INSCRICAO_ESTADUAL_CLIENTE, or "ISENTO" for a foreign client
 //   "CFOP"          trimmed CODIGO_NATUREZA_OPERACAO as "5.101"
 //   "SUFRAMA"       "S" when the client's SUFRAMA registration is valid on the issue date
+//   "NUMERO_LONGO"  "S" when the number has more than six digits
+//   "PEDIDO_NO"     "Pedido No. - " and the order's number
+//   "FRETE_CAIXA"   the freight box: "0,00" when the company prints no freight and
+//                   the client's town has no CIF freight row, else FRETE
+//   "UTILIZA_SELO_FISCAL", "PERCENTUAL_BASE_ZERO"  "S"/"N" of the company's parameters
 //   "FOLHA"/"FOLHAS" the sheet in hand and the sheets of the document, "00"
+//   "VARIAS_FOLHAS" "S" when the document takes more than one sheet
 
 // ---------------------------------------------------------------- the layout
 
@@ -208,8 +214,6 @@ enum class TModoArea {
   Folhas,      // further sheets with the header again, nothing carried
 };
 
-enum class TTipoLinha { Produto, Texto, Observacao };
-
 // One item row of the item query turned into lines of the item area.
 struct TRegrasItens {
   // Which rows are products: ColunaProduto not null (or, with ProdutoNaoZero, not 0);
@@ -221,7 +225,7 @@ struct TRegrasItens {
   std::span<const TCampo> Produto;
   std::span<const TCampo> Texto;
   // Observation rows: split at carriage returns (line feeds dropped), one
-  // piece per line at ColunaObservacao_; or, with ObservacaoUmaLinha, joined
+  // piece per line at ColunaObs; or, with ObservacaoUmaLinha, joined
   // into one line that takes AlturaObservacao lines.
   int ColunaObs = 1;
   bool ObsSemAcentos = true;
