@@ -1,7 +1,9 @@
 #pragma once
 // Windows of the host program that module code reads. The host creates and
-// owns them and hands one over to an export; the module never creates them.
-// One small interface per window.
+// owns them and hands one to an export as its first argument (where an owner
+// or the window itself is passed), the text printer, when there is one, as
+// the second; the module never creates them and keeps no reference after the
+// call. One small interface per window, holding only what the printouts read.
 
 namespace data {
 class TQuery;
