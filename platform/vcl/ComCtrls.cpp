@@ -86,10 +86,10 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TPageControl::~TPageControl() {
-  // The sheets go with the base class; they must not call back into this part of us, nor
-  // may the tab widget, whose tabs change as its pages are destroyed.
-  if (Peer() && Peer()->widget)
-    QObject::disconnect(Peer()->widget.data(), nullptr, Peer()->widget.data(), nullptr);
+  // The tab widget goes with the base class and reports its tabs going as tab changes: by
+  // then this part of us is gone.
+  if (Peer() && Peer()->widget) Peer()->widget->blockSignals(true);
+  // The sheets go with the base class; they must not call back into this part of us.
   for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
   pages_.clear();
   active_ = nullptr;
