@@ -116,6 +116,12 @@ constexpr SchemaObject kObjects[] = {
      "  NO_UPDATE NUMBER(1) DEFAULT 0,\n"
      "  NO_DELETE NUMBER(1) DEFAULT 0,\n"
      "  PRIMARY KEY (USERNAME, PROGRAMA))"},
+    // The companies a user may work for; a user without rows may work for every one.
+    {"ZELTA.USUARIO_EMPRESA",
+     "CREATE TABLE ZELTA.USUARIO_EMPRESA (\n"
+     "  USERNAME VARCHAR2(30) NOT NULL,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  PRIMARY KEY (USERNAME, CODIGO_EMPRESA))"},
 };
 
 }  // namespace

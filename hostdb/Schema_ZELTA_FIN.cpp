@@ -89,6 +89,39 @@ constexpr SchemaObject kObjects[] = {
      "CREATE TABLE ZELTA_FIN.TIPO_CLIENTE (\n"
      "  SEQUENCIAL_TIPO_CLIENTE NUMBER(10) PRIMARY KEY,\n"
      "  DESCRICAO VARCHAR2(60))"},
+    // Where a client takes deliveries: its delivery sector and time window.
+    {"ZELTA_FIN.CLIENTE.ID_SETOR_ENTREGA",
+     "ALTER TABLE ZELTA_FIN.CLIENTE ADD ID_SETOR_ENTREGA NUMBER(10)"},
+    {"ZELTA_FIN.CLIENTE.ID_JANELA_ENTREGA",
+     "ALTER TABLE ZELTA_FIN.CLIENTE ADD ID_JANELA_ENTREGA NUMBER(10)"},
+    // The agent's commission type: 'S' standard, 'O' over price, 'R' pass-through, 'M' margin.
+    {"ZELTA_FIN.REPRESENTANTE.COMPOSICAO",
+     "ALTER TABLE ZELTA_FIN.REPRESENTANTE ADD COMPOSICAO VARCHAR2(1)"},
+    // Other addresses a client takes deliveries at.
+    {"ZELTA_FIN.LOCAL_ENTREGA",
+     "CREATE TABLE ZELTA_FIN.LOCAL_ENTREGA (\n"
+     "  SEQUENCIAL_LOCAL_ENTREGA NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_CLIENTE NUMBER(10) NOT NULL,\n"
+     "  ENDERECO VARCHAR2(100),\n"
+     "  NUMERO VARCHAR2(10),\n"
+     "  BAIRRO VARCHAR2(60),\n"
+     "  CIDADE VARCHAR2(60),\n"
+     "  UF VARCHAR2(2),\n"
+     "  CEP VARCHAR2(8))"},
+    // The smallest order an agent may take in a collection species.
+    {"ZELTA_FIN.ESPECIE_COBRANCA_REPRES",
+     "CREATE TABLE ZELTA_FIN.ESPECIE_COBRANCA_REPRES (\n"
+     "  CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,\n"
+     "  ID_ESPECIE_COBRANCA NUMBER(10) NOT NULL,\n"
+     "  PEDIDO_MINIMO NUMBER(15,2),\n"
+     "  PRIMARY KEY (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA))"},
+    // The collection species a client may pay with.
+    {"ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE",
+     "CREATE TABLE ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (\n"
+     "  CODIGO_CLIENTE NUMBER(10) NOT NULL,\n"
+     "  ID_ESPECIE_COBRANCA NUMBER(10) NOT NULL,\n"
+     "  PADRAO NUMBER(1) DEFAULT 0,\n"
+     "  PRIMARY KEY (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA))"},
 };
 
 }  // namespace

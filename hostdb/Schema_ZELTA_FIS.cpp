@@ -64,6 +64,11 @@ constexpr SchemaObject kObjects[] = {
      "  IMPOSTO_DEBITADO NUMBER(15,2),\n"
      "  OBSERVACOES VARCHAR2(400))"},
     {"ZELTA_FIS.SQ_TRIBUTACAO_SAIDA", "CREATE SEQUENCE ZELTA_FIS.SQ_TRIBUTACAO_SAIDA"},
+    // The freight modalities of the NF-e (0 by the issuer, 1 by the recipient ... 9 none).
+    {"ZELTA_FIS.MODALIDADE_FRETE_NFE",
+     "CREATE TABLE ZELTA_FIS.MODALIDADE_FRETE_NFE (\n"
+     "  CODIGO_MODALIDADE_FRETE NUMBER(1) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(200) NOT NULL)"},
 };
 
 }  // namespace

@@ -115,6 +115,16 @@ void TForm::Notification(TComponent* component) {
   if (component == activeControl_) activeControl_ = nullptr;
 }
 
+namespace {
+
+// The free area of the screen at once, whether or not a window manager is there to size it.
+void Maximize(QWidget* w) {
+  if (QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->availableGeometry());
+  w->showMaximized();
+}
+
+}  // namespace
+
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   QWidget* w = Peer()->widget;
@@ -136,9 +146,26 @@ void TForm::SetVisible(bool visible) {
     }
   }
   if (OnShow) OnShow(this);
-  w->show();
+  if (windowState_ == wsMaximized)
+    Maximize(w);
+  else if (windowState_ == wsMinimized)
+    w->showMinimized();
+  else
+    w->show();
   if (activeControl_ && activeControl_->Peer()->widget) activeControl_->Peer()->widget->setFocus();
   WindowActivated(true);
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (!Visible()) return;
+  QWidget* w = Peer()->widget;
+  if (state == wsMaximized)
+    Maximize(w);
+  else if (state == wsMinimized)
+    w->showMinimized();
+  else
+    w->showNormal();
 }
 
 void TForm::Show() {
