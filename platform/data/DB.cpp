@@ -1,5 +1,6 @@
 #include "platform/data/DB.h"
 #include "platform/data/Names.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -375,7 +376,14 @@ void TField::SetText(const std::string& v) {
 }
 
 std::string TField::DisplayText() const {
-  std::string t = AsString();
+  // A display format shapes numbers and dates as grids and labels show them.
+  std::string t;
+  if (!displayFormat_.empty() && !IsNull() && (IsIntegerType(type_) || IsFloatType(type_)))
+    t = rtl::FormatFloat(displayFormat_, AsFloat());
+  else if (!displayFormat_.empty() && !IsNull() && IsDateType(type_))
+    t = rtl::FormatDateTime(displayFormat_, AsDateTime());
+  else
+    t = AsString();
   if (OnGetText) OnGetText(const_cast<TField&>(*this), t, true);
   return t;
 }

@@ -801,6 +801,13 @@ class ViewModel : public QAbstractTableModel {
         if (!col || !col->CheckBox || group) return {};
         return SameText(view->CellValue(row, column).AsString(), col->ValueChecked) ? Qt::Checked
                                                                                     : Qt::Unchecked;
+      case Qt::TextAlignmentRole: {
+        if (!col || group) return {};
+        Qt::Alignment a = col->Alignment == taRightJustify ? Qt::AlignRight
+                          : col->Alignment == taCenter     ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+        return static_cast<int>(a | Qt::AlignVCenter);
+      }
       case Qt::BackgroundRole:
         if (group) return {};
         return QBrush(detail::ToQColor(view->CellStyle(row, column).Color));
