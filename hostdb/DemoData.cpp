@@ -1,6 +1,7 @@
 #include "hostdb/DemoData.h"
 
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
 #include "platform/data/DBTables.h"
@@ -311,6 +312,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
+    CriaRomaneiosDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -56,8 +56,17 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL"),
             1);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"), 1);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), 1);
+  // (The day's manifests of the load-manifest demo carry a delivery sector.)
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
+                  " AND ID_SETOR_ENTREGA IS NULL"),
+            1);
+  // One order of the billing demo not on a load; the orders typed for the day planning besides.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND USUARIO_DIGITACAO IS NULL"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND FECHADO = 1"),
+            7);
   // Keys came from the sequences, so the next insert does not collide.
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
             Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"));
