@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -200,8 +201,8 @@ TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
     if (std::string(c.env).find(":97") != std::string::npos && fs::exists("/tmp/.X11-unix/X97"))
       continue;
     fs::remove(dbFile_);
-    Result r = Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword,
-                    c.env);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword, c.env);
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(CountOf(r.err, "sessão gráfica"), 1) << r.err;
     EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
@@ -275,19 +276,29 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostRefusalTest,
-    ::testing::Values(
-        Refusal{"EmptyFileAsDemo", Refusal::File::Empty, true,
-                {"está vazio", "não é um banco de dados do sistema", "nada foi alterado",
-                 "indique um arquivo que ainda não existe"}},
-        Refusal{"ForeignDatabase", Refusal::File::ForeignSqlite, false,
-                {"não é um banco de dados do sistema", "nada foi alterado"}},
-        Refusal{"ForeignDatabaseAsDemo", Refusal::File::ForeignSqlite, true,
-                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
-        Refusal{"DamagedDemo", Refusal::File::DamagedDemo, true,
-                {"está danificado", "apague o arquivo", "rode de novo",
-                 "uma nova senha será mostrada"}},
-        Refusal{"DamagedDatabase", Refusal::File::DamagedDemo, false,
-                {"está danificado", "apague o arquivo", "--create-demo"}}),
+    ::testing::Values(Refusal{"EmptyFileAsDemo",
+                              Refusal::File::Empty,
+                              true,
+                              {"está vazio", "não é um banco de dados do sistema",
+                               "nada foi alterado", "indique um arquivo que ainda não existe"}},
+                      Refusal{"ForeignDatabase",
+                              Refusal::File::ForeignSqlite,
+                              false,
+                              {"não é um banco de dados do sistema", "nada foi alterado"}},
+                      Refusal{"ForeignDatabaseAsDemo",
+                              Refusal::File::ForeignSqlite,
+                              true,
+                              {"não é um banco de dados do sistema",
+                               "indique um arquivo que ainda não existe"}},
+                      Refusal{"DamagedDemo",
+                              Refusal::File::DamagedDemo,
+                              true,
+                              {"está danificado", "apague o arquivo", "rode de novo",
+                               "uma nova senha será mostrada"}},
+                      Refusal{"DamagedDatabase",
+                              Refusal::File::DamagedDemo,
+                              false,
+                              {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+C at the password prompt: the terminal has its echo back afterwards.
@@ -348,9 +359,9 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
     SCOPED_TRACE(module);
     fs::remove(dbFile_);
-    Result r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call",
-                     "LibExit"},
-                    kPassword, env);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+             kPassword, env);
     if (r.err.find("cannot be preloaded") != std::string::npos ||
         r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
       GTEST_SKIP() << "no leak checker here: " << r.err;
@@ -359,7 +370,7 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   }
 }
 
-// The run command builds only what opens a window; the test command builds everything.
+// The run commands build only what opens a window; the test command builds everything.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -368,7 +379,7 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fs::create_directories(root / "scripts");
   fs::create_directories(root / "bin");
   fs::create_directories(root / "build" / "host");
-  for (const char* script : {"run.sh", "setup.sh", "test.sh"})
+  for (const char* script : {"run.sh", "run-rommod.sh", "setup.sh", "test.sh"})
     fs::copy_file(fs::path(source) / "scripts" / script, root / "scripts" / script);
   std::string log = (root / "calls.txt").string();
   auto fake = [&](const fs::path& path, const std::string& body) {
@@ -388,14 +399,15 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   } cases[] = {
       {"run.sh", " --target zelta_host --target fatmod --target rommod",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
+      {"run-rommod.sh", " --target zelta_host --target rommod",
+       "zelta_host --database demo/zelta.db --create-demo --module build/modules/librommod.so"},
       {"test.sh", "", "ctest --test-dir build"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     fs::remove(log);
     std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
-                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script +
-                      " >/dev/null 2>&1";
+                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::string calls = FileBytes(log);
     std::string build;
@@ -434,24 +446,34 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   // The control exports and the outbound-invoice printouts, names as the
   // configuration spells them.
-  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync",
-                                      "LibExit",
-                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
-                                      "ex_ImpressaoNotaSaidaSablor",
-                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
-                                      "ex_impressao_nota_saida_corvane",
-                                      "ex_impressao_nota_saida_corvane_caldrum",
-                                      "ex_impressao_nota_saida_corvane_continuo",
-                                      "ex_impressao_nota_saida_corvane_ombrel",
-                                      "ex_impressao_nota_saida_feston",
-                                      "ex_impressao_nota_saida_kestrun",
-                                      "ex_impressao_nota_saida_kestrunnorte",
-                                      "ex_impressao_nota_saida_lurvane",
-                                      "ex_impressao_nota_saida_viridel",
-                                      "executa_faturamento"}));
+  EXPECT_EQ(
+      DynamicSymbols(FATMOD_MODULE),
+      (std::vector<std::string>{
+          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaSablor",
+          "ex_impressao_nota_saida_avulsa_servico_Dolmars", "ex_impressao_nota_saida_corvane",
+          "ex_impressao_nota_saida_corvane_caldrum", "ex_impressao_nota_saida_corvane_continuo",
+          "ex_impressao_nota_saida_corvane_ombrel", "ex_impressao_nota_saida_feston",
+          "ex_impressao_nota_saida_kestrun", "ex_impressao_nota_saida_kestrunnorte",
+          "ex_impressao_nota_saida_lurvane", "ex_impressao_nota_saida_viridel",
+          "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
+}
+
+// Each module carries only its own part: the manifest windows are rommod's alone.
+TEST(ModuleExportsTest, OnlyTheLoadManifestModuleCarriesTheManifestWindows) {
+  auto carrega = [](const std::string& modulo) {
+    std::string cmd = "nm -C " + Quote(modulo);
+    FILE* p = ::popen(cmd.c_str(), "r");
+    bool achou = false;
+    char linha[4096];
+    while (p && std::fgets(linha, sizeof linha, p))
+      if (std::strstr(linha, "TF_Romaneio::FormShow")) achou = true;
+    if (p) ::pclose(p);
+    return achou;
+  };
+  EXPECT_TRUE(carrega(ROMMOD_MODULE));
+  EXPECT_FALSE(carrega(FATMOD_MODULE));
 }
 
 struct Failure {

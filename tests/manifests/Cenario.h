@@ -43,10 +43,10 @@ struct TItem {
   double quantidade = 1;
   double preco = 10;
   int expedido = 0;
-  rtl::Variant quantidadePeso;
-  rtl::Variant quantidadeFaturar;  // the quantity when null
+  rtl::Variant quantidadePeso = 0.0;  // weighed kilos; null adds nothing to a manifest's gross
+  rtl::Variant quantidadeFaturar{};   // the quantity when null
   const char* modoEmbarque = "B";
-  rtl::Variant pesoMedio;
+  rtl::Variant pesoMedio{};
   const char* rotulo = nullptr;
 };
 
