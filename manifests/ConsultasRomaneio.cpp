@@ -52,11 +52,7 @@ const char* const kSqlEmpresas =
   "(SELECT F.NOME FROM ZELTA_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = R." COLUNA ")"
 
 const char* const kSqlRomaneios =
-    "SELECT /*PRG # 4232*/ X.*,\n"
-    "       CASE WHEN X.SEQUENCIAL_NOTA_REENTREGA > 0 THEN X.SEQUENCIAL_NOTA_REENTREGA\n"
-    "            ELSE X.SEQUENCIAL_NOTASAIDA END SEQUENCIAL_NOTA_SAIDA\n"
-    "  FROM (\n"
-    "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.DATA, R.DATA_SAIDA,\n"
+    "SELECT /*PRG # 4232*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.DATA, R.DATA_SAIDA,\n"
     "       R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_TRANSPORTADORA, R.OBSERVACOES,\n"
     "       R.EXPORTACAO, R.FRETE, R.EMBARCACAO, R.DATA_REMESSA, R.PLACA_VEICULO, R.UF_PLACA,\n"
     "       R.PLACA_CARRETA, R.PLACA_CARRETA2, R.NUMERO_LACRE, R.TIPO_TRANSPORTE,\n"
@@ -88,13 +84,14 @@ const char* const kSqlRomaneios =
     "            THEN 1 ELSE 0 END SEQUENCIAL_NOTA_REENTREGA,\n"
     "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P\n"
     "         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) CONSULTA_SEFAZ,\n"
+    // Billed orders are the many: their invoice is looked for first.
     "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P\n"
     "         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+    "           AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    "                            WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
     "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                          AND NVL(I.ROTULO, ' ') <> 'CANCELADO')\n"
-    "           AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
-    "                            WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO))\n"
+    "                          AND NVL(I.ROTULO, ' ') <> 'CANCELADO'))\n"
     "         POSSUI_PEDIDO_SEM_FATURAR,\n"
     "       SUBSTR(R.OBSERVACOES, 1, 100) OBS_CARGA,\n"
     "       (SELECT NVL(M.PLACA_VEICULO, ' ') || ' - ' ||\n"
@@ -142,8 +139,7 @@ const char* const kSqlRomaneios =
     "   AND TRUNC(R.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
     "   AND NVL(R.TRANSBORDO_CARGA, 0) <> 1\n"
     "   AND NVL(R.SITUACAO, 'A') = :SITUACAO\n"
-    ") X\n"
-    " ORDER BY X.SEQUENCIAL_ROMANEIO DESC";
+    " ORDER BY R.SEQUENCIAL_ROMANEIO DESC";
 
 #define COLUNAS_GRAVADAS                                                                      \
   "CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, DATA, OBSERVACOES, EXPORTACAO, DATA_SAIDA, "    \

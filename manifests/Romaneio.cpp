@@ -19,6 +19,21 @@ std::int64_t Conta(const char* sql, std::int64_t romaneio) {
 
 }  // namespace
 
+void MontaConsultaRomaneios(data::TQuery& q) {
+  q.SetSQLText(kSqlRomaneios);
+  data::TField* faturado =
+      q.AddField("SEQUENCIAL_NOTA_SAIDA", data::ftInteger, 0, data::fkCalculated);
+  data::TField* reentrega = nullptr;
+  data::TField* nota = nullptr;
+  q.OnCalcFields = [faturado, reentrega, nota](data::TDataSet& ds) mutable {
+    if (!reentrega) {
+      reentrega = ds.FieldByName("SEQUENCIAL_NOTA_REENTREGA");
+      nota = ds.FieldByName("SEQUENCIAL_NOTASAIDA");
+    }
+    faturado->SetValue(reentrega->AsInteger() > 0 ? reentrega->Value() : nota->Value());
+  };
+}
+
 TCoresLinhaRomaneio CoresLinhaRomaneio(bool faturado, bool liberado, bool cancelado,
                                        bool selecionada) {
   TCoresLinhaRomaneio c{kCorRomaneioEmMontagem, vcl::clWindow};

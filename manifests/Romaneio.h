@@ -7,6 +7,10 @@
 
 #include "platform/vcl/Graphics.h"
 
+namespace data {
+class TQuery;
+}
+
 // ------------------------------------------------------------------ the manifest list
 
 // Text colours of the list: in assembly, released for billing, billed, cancelled.
@@ -27,6 +31,11 @@ struct TCoresLinhaRomaneio {
 // dark blue when selected; a cancelled manifest's text is red whatever else holds.
 TCoresLinhaRomaneio CoresLinhaRomaneio(bool faturado, bool liberado, bool cancelado,
                                        bool selecionada);
+
+// The manifest list's query: its statement and SEQUENCIAL_NOTA_SAIDA, 1 for a billed manifest:
+// SEQUENCIAL_NOTA_REENTREGA when above 0, else SEQUENCIAL_NOTASAIDA. Worked out from the row
+// rather than in the statement, where each of the two would be computed again.
+void MontaConsultaRomaneios(data::TQuery& q);
 
 // The session user may cancel manifests of the company (ZELTA_VEN.PERMISSAO_CANCELAR_ROMANEIO).
 bool PermiteCancelarRomaneio(std::int64_t empresa);

@@ -172,7 +172,7 @@ void TF_Romaneio::MontaLista() {
   RB_Cancelados->OnClick = [this](TObject* s) { RB_CanceladosClick(s); };
 
   Q_Romaneio = Own<data::TQuery>(this, "Q_Romaneio", "TQuery", &Database1());
-  Q_Romaneio->SetSQLText(kSqlRomaneios);
+  MontaConsultaRomaneios(*Q_Romaneio);
   U_Romaneio = Own<data::TUpdateSQL>(this, "U_Romaneio", "TUpdateSQL");
   U_Romaneio->SetInsertSQL(rtl::TStringList{kSqlRomaneioInsere});
   U_Romaneio->SetModifySQL(rtl::TStringList{kSqlRomaneioAltera});
