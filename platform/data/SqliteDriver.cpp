@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
+#include "platform/data/ColumnTypes.h"
 #include "platform/data/DB.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
@@ -288,6 +289,26 @@ class SqliteConnection : public IConnection {
     // otherwise fail on its first write when another connection wrote meanwhile.
     ExecScript("BEGIN IMMEDIATE");
   }
+  void Commit() override {
+    if (!AutoCommit()) ExecScript("COMMIT");
+  }
+  void Rollback() override {
+    if (!AutoCommit()) ExecScript("ROLLBACK");
+  }
+  void Savepoint(const std::string& name) override { ExecScript("SAVEPOINT " + name); }
+  void ReleaseSavepoint(const std::string& name) override {
+    ExecScript("RELEASE SAVEPOINT " + name);
+  }
+  void RollbackToSavepoint(const std::string& name) override {
+    ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+  }
+  void KeepSequences() override { ExecScript("SELECT ORA_KEEP_SEQUENCES()"); }
+  // The database's single write lock already keeps every other writer out.
+  void LockTable(const std::string&) override {}
+  void RunTableDdl(const TableDdl& ddl, const std::function<void()>& run) override {
+    data::RunTableDdl(*this, ddl.alter, ddl.table, run);
+  }
+  bool SharesWriteLock() const override { return true; }
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
