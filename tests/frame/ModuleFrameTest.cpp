@@ -22,6 +22,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/siLang.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace {
@@ -379,7 +380,7 @@ TEST_F(AfterConnectTest, RefusesAMissingOrUnsafeRolePassword) {
 
 TEST_F(AfterConnectTest, AConnectionOfItsOwnIsDroppedWhenItsStepsFail) {
   // A fresh connection has none of the host's routines: the role step fails.
-  dm_->Database1.Params().SetValue("DATABASE NAME", ":memory:");
+  testsupport::UseScratchDatabase(dm_->Database1.Params());
   try {
     dm_->Database1.Open();
     ADD_FAILURE() << "connected without its role";
