@@ -194,6 +194,32 @@ $$;
 CREATE OR REPLACE FUNCTION zelta_ora.cat(VARIADIC text[]) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT NULLIF(array_to_string($1, ''), '') $$;
 
+-- Text beside a date: the dialect reads a date-shaped literal beside a
+-- comparison as a date, so a text column compared with one compares with the
+-- date's text, as the statement compared text on Oracle.
+DO $$
+DECLARE
+  op record;
+BEGIN
+  FOR op IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('>', 'gt'),
+                                  ('<=', 'le'), ('>=', 'ge')) v(sym, name) LOOP
+    EXECUTE format('CREATE OR REPLACE FUNCTION zelta_ora.%s_text_date(text, timestamp) '
+                   'RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS '
+                   '$f$ SELECT $1 %s zelta_ora.txt($2) $f$', op.name, op.sym);
+    EXECUTE format('CREATE OR REPLACE FUNCTION zelta_ora.%s_date_text(timestamp, text) '
+                   'RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS '
+                   '$f$ SELECT zelta_ora.txt($1) %s $2 $f$', op.name, op.sym);
+    IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
+                   WHERE n.nspname = 'zelta_dates' AND o.oprname = op.sym
+                     AND o.oprleft = 'text'::regtype AND o.oprright = 'timestamp'::regtype) THEN
+      EXECUTE format('CREATE OPERATOR zelta_dates.%s (LEFTARG = text, RIGHTARG = timestamp, '
+                     'FUNCTION = zelta_ora.%s_text_date)', op.sym, op.name);
+      EXECUTE format('CREATE OPERATOR zelta_dates.%s (LEFTARG = timestamp, RIGHTARG = text, '
+                     'FUNCTION = zelta_ora.%s_date_text)', op.sym, op.name);
+    END IF;
+  END LOOP;
+END $$;
+
 -- A count or position, kept in a range that cannot overflow.
 CREATE OR REPLACE FUNCTION zelta_ora.whole(numeric) RETURNS integer
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$

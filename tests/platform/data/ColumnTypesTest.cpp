@@ -60,9 +60,7 @@ TEST_F(ColumnTypesTest, DateShapedTextIsAssignedAsTheColumnWants) {
       "WHERE CODIGO = 1");
   EXPECT_EQ(Text("NOME"), "dia");
   db.Execute("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (9, '01/02/2027 08:00')");
-  // Beside a comparison the same text is a date.
-  EXPECT_EQ(Count(db, "TO_DATE(NOME, 'DD/MM/YYYY HH24:MI') = '01/02/2027 08:00' AND CODIGO = 9"),
-            1);
+  EXPECT_EQ(Count(db, "NOME = '01/02/2027 08:00' AND CODIGO = 9"), 0);  // compared as a date
   TQuery q(&db);
   q.SetSQLText("SELECT NOME FROM CLIENTE WHERE CODIGO = 9");
   q.Open();
