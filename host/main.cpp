@@ -33,16 +33,29 @@ std::string EnvOr(const char* name, const std::string& fallback = {}) {
   return v && *v ? std::string(v) : fallback;
 }
 
-// Opens the database; creates schema and demo data when asked and the file
-// is new. Returns the demo password when one was made here.
+// Whether the database already holds the host's schema.
+bool HasSchema(data::TDatabase& db) {
+  try {
+    hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
+    return true;
+  } catch (const data::EDatabaseError&) {
+    return false;
+  }
+}
+
+// Opens the database; creates schema and demo data when asked and the
+// database is new (a file not there yet, a server database without the
+// schema). Returns the demo password when one was made here.
 int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoPassword) {
+  bool server = data::IsServerDatabaseName(o.database);
+  std::string shown = data::DatabaseDisplayName(o.database);
   std::error_code ec;
-  bool exists = fs::exists(o.database, ec);
+  bool exists = server || fs::exists(o.database, ec);
   if (!exists && !o.createDemo)
-    return Fail("banco de dados não encontrado: " + o.database +
+    return Fail("banco de dados não encontrado: " + shown +
                 " (use --create-demo para criar o banco de demonstração)");
-  if (exists && !std::ifstream(o.database, std::ios::binary))
-    return Fail("não foi possível ler o banco de dados " + o.database);
+  if (exists && !server && !std::ifstream(o.database, std::ios::binary))
+    return Fail("não foi possível ler o banco de dados " + shown);
 
   db.Params().SetValue("DATABASE NAME", o.database);
   db.Params().SetValue("USER NAME", o.user);
@@ -51,6 +64,13 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
   db.Params().SetValue("PASSWORD", hostdb::RandomPassword(24));
   try {
     db.Open();
+    if (server && !HasSchema(db)) {
+      if (!o.createDemo)
+        return Fail("banco de dados não encontrado em " + shown +
+                    ": faltam as tabelas do sistema (use --create-demo para criar o banco de "
+                    "demonstração)");
+      exists = false;
+    }
     if (exists) {
       // Fails on a file that is not a host database.
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
@@ -62,7 +82,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
     hostdb::LoadDemoData(db, demoPassword);
-    std::cerr << "zelta_host: banco de demonstração criado em " << o.database << "\n";
+    std::cerr << "zelta_host: banco de demonstração criado em " << shown << "\n";
     if (generated)
       std::cerr << "zelta_host: senha dos usuários de demonstração (anote; não será mostrada "
                    "de novo): "
@@ -70,8 +90,8 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     return 0;
   } catch (const std::exception& e) {
     db.Close();
-    if (!exists) fs::remove(o.database, ec);  // leave no half-made database behind
-    return Fail("não foi possível abrir o banco de dados " + o.database + ": " + e.what());
+    if (!exists && !server) fs::remove(o.database, ec);  // leave no half-made database behind
+    return Fail("não foi possível abrir o banco de dados " + shown + ": " + e.what());
   }
 }
 
@@ -87,12 +107,15 @@ int Login(const host::Options& o, data::TDatabase& db, const std::string& demoPa
   return 0;
 }
 
-// The rows DBSync reads (and deletes) to learn the session's parameters.
+// The rows DBSync reads (and deletes) to learn the session's parameters. A
+// server's password is never written there: a connection of the module's own
+// takes it from the environment, as the host did.
 void WriteSessionRows(const host::Options& o, data::TDatabase& db) {
   hostdb::Exec(db, "DELETE FROM ZELTA.ZELTA_SESSION WHERE NAME LIKE '*BDE*%'");
+  std::string shown = data::DatabaseDisplayName(o.database);
   const std::pair<const char*, std::string> rows[] = {
-      {"SERVER NAME", o.database},
-      {"DATABASE NAME", o.database},
+      {"SERVER NAME", shown},
+      {"DATABASE NAME", shown},
       {"USER NAME", db.UserName()},
       {"PASSWORD", db.Params().Values("PASSWORD")},
       {"LANGUAGE", std::to_string(o.language)},

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/data/OracleDialect.h"
+#include "platform/data/PgDriver.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
@@ -242,6 +243,14 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
 }
 
 }  // namespace
+
+bool IsServerDatabaseName(const std::string& name) {
+  return IsServerUri(name);
+}
+
+std::string DatabaseDisplayName(const std::string& name) {
+  return IsServerUri(name) ? MaskedUri(name) : name;
+}
 
 // ---------------------------------------------------------------- database
 TDatabase::TDatabase() = default;

@@ -398,7 +398,8 @@ void QuotedNames(Level& lv) {
 }
 
 // DUAL and the dictionary views live in the zelta_ora schema, which stays off
-// the search path (its functions carry Oracle's names).
+// the search path (its functions carry Oracle's names). ROWID is the row's
+// place in its table.
 void ServerObjects(Level& lv) {
   for (size_t i = 0; i < lv.size(); ++i) {
     Node& n = lv[i];
@@ -413,6 +414,8 @@ void ServerObjects(Level& lv) {
       n = MakeIdent("zelta_ora.dual");
     else if (n.tok.upper == "ALL_TAB_COLUMNS")
       n = MakeIdent("zelta_ora.all_tab_columns");
+    else if (n.tok.upper == "ROWID")
+      n = MakeIdent("ctid");  // the row's place; it moves when the row is updated
   }
 }
 

@@ -15,6 +15,8 @@
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ class HostProgramTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     dbFile_ = (dir_ / "zelta.db").string();
+    if (testsupport::OnServer()) {
+      // A private server database, kept while the test runs, for the host to open.
+      server_ = std::make_unique<data::TDatabase>();
+      testsupport::UseScratchDatabase(server_->Params());
+      server_->Open();
+      dbFile_ = server_->GetSession().Location();
+    }
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -95,7 +104,8 @@ class HostProgramTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::string dbFile_;
+  std::string dbFile_;  // the file, or the server database's URI
+  std::unique_ptr<data::TDatabase> server_;
 };
 
 TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
@@ -199,6 +209,7 @@ class HostFailureTest : public HostProgramTest, public ::testing::WithParamInter
 
 TEST_P(HostFailureTest, EndsWithAClearMessageAndNonZeroExit) {
   const Failure& f = GetParam();
+  if (f.garbageDatabase && testsupport::OnServer()) GTEST_SKIP() << "a file that is no database";
   if (f.prepareDemo) {
     ASSERT_EQ(RunDemo({}).exitCode, 0);
   }
