@@ -563,11 +563,13 @@ class PgStatement : public IStatement {
   }
   void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
     for (int i = 0; i < count; ++i) {
-      if (sinks[i].slot < 0 || PQgetisnull(result_, row_, i)) continue;
+      if (sinks[i].slot < 0) continue;
+      // Only an empty value can be NULL: most cells need one call less.
+      size_t n = static_cast<size_t>(PQgetlength(result_, row_, i));
+      if (n == 0 && PQgetisnull(result_, row_, i)) continue;
       rtl::Variant& out = values[sinks[i].slot];
       auto t = static_cast<TFieldType>(sinks[i].fieldType);
       const char* s = PQgetvalue(result_, row_, i);
-      size_t n = static_cast<size_t>(PQgetlength(result_, row_, i));
       Oid type = types_[static_cast<size_t>(i)];
       std::int64_t iv;
       if (IsIntType(type)) {
