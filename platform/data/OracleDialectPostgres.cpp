@@ -710,7 +710,25 @@ void PostgresStatement(Level& lv, StatementKind kind, Translation& t) {
   if (kind == StatementKind::Dml) Merge(lv);
   if (kind == StatementKind::Ddl) return;
   Calls(lv, t);
-  if (!t.calls.empty()) CallSources(lv, SourceScope{}, t);
+  if (t.calls.empty()) return;
+  CallSources(lv, SourceScope{}, t);
+  // A call inside another's arguments reads the rows the outer one reads.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t k = 0; k < t.calls.size(); ++k) {
+      auto& inner = t.calls[k];
+      if (inner.sources.size() != 1 || inner.sources[0] != "?") continue;
+      std::string ph = ":ORA$C" + std::to_string(k) + "$";
+      for (const auto& outer : t.calls) {
+        bool holds = false;
+        for (const std::string& a : outer.args) holds = holds || a.find(ph) != std::string::npos;
+        if (!holds || (outer.sources.size() == 1 && outer.sources[0] == "?")) continue;
+        inner.sources = outer.sources.empty() ? std::vector<std::string>{""} : outer.sources;
+        changed = true;
+        break;
+      }
+    }
+  }
 }
 
 void PostgresColumnTypes(Level& lv, Translation& t) {

@@ -1,5 +1,6 @@
 #include "platform/data/ServerCalls.h"
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -21,7 +22,9 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 }
 
 bool HasPlaceholder(const std::string& s) {
-  return s.find(":ORA$C") != std::string::npos;
+  for (size_t p = s.find(":ORA$C"); p != std::string::npos; p = s.find(":ORA$C", p + 1))
+    if (p + 6 < s.size() && std::isdigit(static_cast<unsigned char>(s[p + 6]))) return true;
+  return false;
 }
 
 std::string JsonText(const std::string& s) {
@@ -324,6 +327,8 @@ class CallingStatement : public IStatement {
                (r.IsNull() ? std::string("null") : JsonText(ResultText(r)));
       results.push_back(std::move(r));
     }
+    // A call around this one reads these results while it gathers its own.
+    hidden["ORA$CACHE$"] = rtl::Variant("{" + cache + "}");
     std::string type = ResultType(results);
     if (type.empty()) return "NULL";
     return "CAST(((SELECT CAST(:ORA$CACHE$ AS jsonb)) ->> ('" + tag + "' || " + key + ")) AS " +

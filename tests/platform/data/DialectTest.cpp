@@ -401,6 +401,34 @@ TEST_F(DialectTest, StoredFunctionsReachTheHook) {
       {{"M", "bloqueio"}});
 }
 
+// A stored function takes the values of each row wherever it stands: inside
+// another call, in a subquery that reads the query around it, in a subquery
+// in FROM, in GROUP BY, in the SET of an UPDATE.
+TEST_F(DialectTest, StoredFunctionsTakeEachRowsValues) {
+  RunCases(
+      db,
+      {
+          {"SELECT CODIGO, ZELTA.PERMISSAO_EMPRESA(QUANTIDADE_NOTAS_ROMANEIO(CODIGO)) FROM "
+           "ZELTA_VEN.CLIENTE ORDER BY CODIGO",
+           "1|ZELTA.PERMISSAO_EMPRESA|QUANTIDADE_NOTAS_ROMANEIO|1;"
+           "2|ZELTA.PERMISSAO_EMPRESA|QUANTIDADE_NOTAS_ROMANEIO|2;"
+           "3|ZELTA.PERMISSAO_EMPRESA|QUANTIDADE_NOTAS_ROMANEIO|3"},
+          {"SELECT P.NUMERO, (SELECT ZELTA_MAT.CNPJ(C.NOME) FROM DUAL) FROM ZELTA_VEN.PEDIDO "
+           "P, ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE AND P.NUMERO = 12",
+           "12|ZELTA_MAT.CNPJ|mercado ávila"},
+          {"SELECT X.V FROM (SELECT QUANTIDADE_NOTAS_ROMANEIO(CODIGO) V FROM "
+           "ZELTA_VEN.CLIENTE WHERE CODIGO < 3) X ORDER BY 1",
+           "QUANTIDADE_NOTAS_ROMANEIO|1;QUANTIDADE_NOTAS_ROMANEIO|2"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO GROUP BY ZELTA_MAT.CNPJ(SITUACAO) ORDER BY 1",
+           "1;2"},
+          {"SELECT ZELTA_MAT.CNPJ(UPPER(:M) || '!') FROM DUAL", "ZELTA_MAT.CNPJ|BLOQUEIO!"},
+      },
+      {{"M", "bloqueio"}});
+  db.Exec("UPDATE ZELTA_VEN.CLIENTE SET CIDADE = ZELTA_MAT.CNPJ(CODIGO) WHERE CODIGO = 2");
+  EXPECT_EQ(db.Run("SELECT CIDADE FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO"),
+            "Goiânia;ZELTA_MAT.CNPJ|2;Anápolis");
+}
+
 TEST_F(DialectTest, DmlWithAliasesAndBoundValues) {
   const std::string evil = "x'; DROP TABLE ZELTA_VEN__CLIENTE; --";
   db.Exec("UPDATE ZELTA_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :COD",

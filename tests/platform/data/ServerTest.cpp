@@ -209,6 +209,22 @@ TEST_F(ServerTest, SecondConnectionIsIndependent) {
   EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM"), 1);
 }
 
+// MERGE runs on the server, with Oracle's WHERE on the update branch.
+TEST_F(ServerTest, MergeUpdatesWhatMatchesAndInsertsTheRest) {
+  db.Execute("UPDATE ZELTA.CONTADOR SET VALOR = 200 WHERE ID = 2");
+  TQuery q(&db);
+  q.SetSQLText(
+      "MERGE INTO ZELTA.CONTADOR C USING (SELECT 1 ID, 5 VALOR FROM DUAL UNION ALL "
+      "SELECT 2, 5 FROM DUAL UNION ALL SELECT 3, 7 FROM DUAL) N ON (C.ID = N.ID) "
+      "WHEN MATCHED THEN UPDATE SET C.VALOR = C.VALOR + N.VALOR WHERE C.VALOR < 100 "
+      "WHEN NOT MATCHED THEN INSERT (ID, VALOR) VALUES (N.ID, N.VALOR)");
+  q.ExecSQL();
+  EXPECT_EQ(q.RowsAffected(), 2);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 5);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 2"), 200);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 3"), 7);
+}
+
 TEST(ServerUri, PasswordsAreMaskedWhereAConnectionIsDescribed) {
   struct Case {
     const char* uri;
