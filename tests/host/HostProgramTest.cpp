@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,8 +55,9 @@ class HostProgramTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Result Host(const std::vector<std::string>& args, const std::string& password = kPassword) {
-    std::string errFile = (dir_ / "stderr.txt").string();
+  Result Host(const std::vector<std::string>& args, const std::string& password = kPassword,
+              const std::string& errName = "stderr.txt") {
+    std::string errFile = (dir_ / errName).string();
     std::string cmd = "env -u ZELTA_PASSWORD ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
@@ -121,6 +123,36 @@ TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
   EXPECT_EQ(SessionRowsLeft(), 0);
   // The password is not echoed when it came from the environment.
   EXPECT_EQ(r.err.find(kPassword), std::string::npos) << r.err;
+}
+
+// Two hosts on one database at once (on the server, two workstations):
+// every increment counts and no sequence number comes out twice.
+TEST_F(HostProgramTest, TwoHostsAtOnceLoseNoUpdateAndShareNoNumber) {
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  {
+    data::TDatabase db;
+    db.Params().SetValue("DATABASE NAME", dbFile_);
+    db.Open();
+    hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (777, 0)");
+  }
+  std::vector<std::string> args = {"--database", dbFile_,  "--module",
+                                   TEST_MODULE,  "--call", "ex_teste_concorrencia"};
+  auto other = std::async(std::launch::async, [&] { return Host(args, kPassword, "b.txt"); });
+  Result first = Host(args, kPassword, "a.txt");
+  Result second = other.get();
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  data::TDatabase db;
+  db.Params().SetValue("DATABASE NAME", dbFile_);
+  db.Open();
+  EXPECT_EQ(
+      hostdb::Scalar(db, "SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 777").AsInteger(),
+      200);
+  EXPECT_EQ(hostdb::Scalar(db,
+                           "SELECT COUNT(DISTINCT NUMERO) FROM ZELTA.CLAUSULA_IN WHERE "
+                           "CHAVE = 778")
+                .AsInteger(),
+            200);
 }
 
 TEST_F(HostProgramTest, ReopensAnExistingDatabaseAndPassesTheModalFlag) {
