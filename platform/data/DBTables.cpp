@@ -206,6 +206,7 @@ void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params) {
   Session& s = db.GetSession();
+  s.EnsureConnected();
   const Translation& t = s.Translate(sql);
   switch (t.kind) {
     case StatementKind::Block:

@@ -965,7 +965,10 @@ class PgConnection : public IConnection {
     PGresult* r = PQexec(core_->conn, "COMMIT");
     End();
     core_->Check(r, "COMMIT");
+    // A transaction the server had already failed answers COMMIT with a rollback.
+    bool undone = std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0;
     PQclear(r);
+    if (undone) throw EDatabaseError("ORA-02091: transaction rolled back");
   }
   void Rollback() override {
     if (!core_->lost && !core_->Idle()) {

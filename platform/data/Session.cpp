@@ -102,8 +102,11 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
 
 void Session::Connect() {
   bool server = IsServerUri(location_);
-  dialect_ =
-      std::make_unique<DialectCache>(server ? DialectTarget::Postgres : DialectTarget::Sqlite);
+  // A new connection to the same database keeps the translations: statements
+  // being run hold references to them.
+  if (!dialect_)
+    dialect_ =
+        std::make_unique<DialectCache>(server ? DialectTarget::Postgres : DialectTarget::Sqlite);
   bool first = !conn_;
   conn_.reset();
   if (server) {
@@ -228,6 +231,7 @@ void Session::KeepSequences() {
 }
 
 void Session::Savepoint(const std::string& name) {
+  EnsureConnected();
   conn_->Savepoint(name);
   savepoints_.push_back(name);
 }
