@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/vcl/HostLoop.h"
 #include "host/Module.h"
+#include "host/NotaServico.h"
 #include "host/Options.h"
 #include "host/Terminal.h"
 #include "hostdb/DemoData.h"
@@ -173,7 +175,20 @@ int Run(const host::Options& o) {
     WriteSessionRows(o, db);
     dbsync(nullptr, db.Handle(), nullptr);
     if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
-    for (auto f : calls) f(nullptr, nullptr);
+    // Exports called with the service-invoice window get the window and its
+    // text printer; the others get nothing.
+    std::unique_ptr<host::NotaServico> janela;
+    if (!o.notasServico.empty()) {
+      janela = std::make_unique<host::NotaServico>(db);
+      janela->RDprint().PortaComunicacao = o.porta;
+      janela->Seleciona({o.notasServico.begin(), o.notasServico.end()});
+    }
+    for (auto f : calls) {
+      if (janela)
+        f(static_cast<TF_Nota_Servico*>(janela.get()), &janela->RDprint());
+      else
+        f(nullptr, nullptr);
+    }
     vcl::RunWhileWindowsOpen();
   } catch (const std::exception& e) {
     rc = Fail(std::string("erro no módulo: ") + e.what());

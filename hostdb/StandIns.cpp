@@ -112,6 +112,7 @@ void RegisterStandIns(data::TDatabase& db) {
                });
 
   RegisterFinanceStandIns(db);
+  RegisterPrintoutStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -24,6 +24,8 @@ void RegisterStandIns(data::TDatabase& db);
 
 // The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
 void RegisterFinanceStandIns(data::TDatabase& db);
+// The functions the printouts' statements call (StandInsImpressao.cpp); part of RegisterStandIns.
+void RegisterPrintoutStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

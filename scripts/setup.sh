@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql-15 postgresql-15-orafce qt6-base-dev libgl-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils unzip)
+  libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils zbar-tools unzip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

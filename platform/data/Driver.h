@@ -22,6 +22,12 @@ struct ColumnSink {
   int fieldType = 0;
 };
 
+// Called (on the waiting thread) when a connection finds the database's write
+// lock held by another connection and starts to wait for it. Tests use it to
+// hold a second connection on the lock instead of sleeping. Returns the hook replaced.
+std::function<void()> SetLockWaitHook(std::function<void()> hook);
+void NotifyLockWait();
+
 class IStatement {
  public:
   virtual ~IStatement() = default;

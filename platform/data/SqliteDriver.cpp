@@ -357,6 +357,20 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
   return msg;
 }
 
+namespace {
+
+// Waits for another connection's write lock up to five seconds, telling the
+// lock-wait hook once when the wait begins.
+int EsperaTrava(void*, int tentativas) {
+  constexpr int kPassoMs = 5, kLimiteMs = 5000;
+  if (tentativas == 0) NotifyLockWait();
+  if (tentativas * kPassoMs >= kLimiteMs) return 0;
+  sqlite3_sleep(kPassoMs);
+  return 1;
+}
+
+}  // namespace
+
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
   sqlite3* db = nullptr;
@@ -371,7 +385,7 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   }
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_handler(db, EsperaTrava, nullptr);
   // Readers see the last committed state while a writer works, as on the server.
   if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);

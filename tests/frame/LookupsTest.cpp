@@ -87,7 +87,7 @@ TEST_F(Lookups, ValuesByKeyAsParams) {
   EXPECT_EQ((*p)[1].Name(), "RAZAO_SOCIAL");
   EXPECT_EQ((*p)[1].AsString(), "Frigorífico Vale do Taquari Ltda");
   EXPECT_EQ((*p)[2].AsString(), "");  // null reads as empty text
-  EXPECT_EQ(BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 5), nullptr);
+  EXPECT_EQ(BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 55), nullptr);
   EXPECT_THROW(
       BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL, (SELECT 1 FROM DUAL)", "CODIGO_EMPRESA", 1),
       data::EDatabaseError);

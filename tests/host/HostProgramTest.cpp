@@ -217,9 +217,25 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
   return names;
 }
 
-TEST(ModuleExportsTest, OnlyTheControlExportsAreVisible) {
+TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
+  // The control exports and the outbound-invoice printouts, names as the
+  // configuration spells them.
   EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync", "LibExit", "executa_faturamento"}));
+            (std::vector<std::string>{"DBSync",
+                                      "LibExit",
+                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
+                                      "ex_ImpressaoNotaSaidaSablor",
+                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+                                      "ex_impressao_nota_saida_corvane",
+                                      "ex_impressao_nota_saida_corvane_caldrum",
+                                      "ex_impressao_nota_saida_corvane_continuo",
+                                      "ex_impressao_nota_saida_corvane_ombrel",
+                                      "ex_impressao_nota_saida_feston",
+                                      "ex_impressao_nota_saida_kestrun",
+                                      "ex_impressao_nota_saida_kestrunnorte",
+                                      "ex_impressao_nota_saida_lurvane",
+                                      "ex_impressao_nota_saida_viridel",
+                                      "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
 }
@@ -281,6 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
                 kPassword,
                 "não exporta ex_nao_existe",
                 true,
+                false},
+        Failure{"ServiceInvoiceListNotNumbers",
+                {"--database", "@DB", "--module", TEST_MODULE, "--notas-servico", "12,x"},
+                kPassword,
+                "nota inválida em --notas-servico: x",
+                false,
                 false},
         Failure{"MissingDatabase",
                 {"--database", "@DB", "--module", TEST_MODULE},

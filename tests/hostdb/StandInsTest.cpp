@@ -130,3 +130,31 @@ TEST(StandInsTest, NlsBlockRunsAndAnUnknownRoutineIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The functions the printouts' statements call.
+TEST(PrintoutFunctionsTest, PositionsRegistrationsNaturesAndTaxes) {
+  testsupport::HostDatabase host(testsupport::HostDatabase::Options{true, "MSILVA", 1});
+  data::TDatabase& db = host.Db();
+  auto texto = [&](const std::string& sql) {
+    rtl::Variant v = hostdb::Scalar(db, sql);
+    return v.IsNull() ? std::string("<null>") : v.AsString();
+  };
+  EXPECT_EQ(texto("SELECT ZELTA.POS('000123-2', '-') FROM DUAL"), "7");
+  EXPECT_EQ(texto("SELECT ZELTA.POS('ABC', '-') FROM DUAL"), "4");  // one past the end
+  EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao('0960011122', 'J', 'RS') FROM DUAL"),
+            "096.001.112.2");
+  EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao(NULL, 'F', 'RS') FROM DUAL"), "ISENTO");
+  std::string nota = texto(
+      "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 7");
+  EXPECT_EQ(texto("SELECT ZELTA_VEN.CODIGO_NATUREZA(" + nota + ") FROM DUAL"), "5101");
+  EXPECT_EQ(texto("SELECT ZELTA_VEN.DESCRICAO_NATUREZA(" + nota + ") FROM DUAL"),
+            "VENDA DE PRODUCAO DO ESTABELECIMENTO");
+  EXPECT_EQ(texto("SELECT ZELTA_FIS.BASE_ICMS(" + nota + ") FROM DUAL"), "800");
+  EXPECT_EQ(texto("SELECT ZELTA_FIS.VALOR_ICMS(" + nota + ") FROM DUAL"), "96");
+  EXPECT_EQ(texto("SELECT ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(" + nota + ") FROM DUAL"), "0");
+  EXPECT_EQ(texto("SELECT ZELTA_PCP.NUMERO_CONTRATO(" + nota + ") FROM DUAL").substr(0, 3), "CT-");
+}
+
+}  // namespace
