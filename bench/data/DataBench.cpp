@@ -51,6 +51,55 @@ Fixture& Shared() {
   return f;
 }
 
+// Reads every row's three fields, as a list does.
+void ReadAllRows(data::TQuery& q) {
+  data::TField* id = q.FieldByName("ID");
+  data::TField* nome = q.FieldByName("NOME");
+  data::TField* valor = q.FieldByName("VALOR");
+  long long sumId = 0;
+  double sumValor = 0;
+  size_t chars = 0;
+  for (q.First(); !q.Eof(); q.Next()) {
+    sumId += id->AsInteger();
+    chars += nome->AsString().size();
+    sumValor += valor->AsFloat();
+  }
+  benchmark::DoNotOptimize(sumId);
+  benchmark::DoNotOptimize(sumValor);
+  benchmark::DoNotOptimize(chars);
+}
+
+// Opens the walk query and reads every row's three fields, as a list does.
+void WalkWithTQuery(benchmark::State& state, data::TDatabase& db) {
+  data::TQuery q(&db);
+  q.SQL().Add(kWalkSql);
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+    ReadAllRows(q);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// Re-opens the one-row query for another key, 10,000 times.
+void ReopenWithTQuery(benchmark::State& state, data::TDatabase& db) {
+  data::TQuery q(&db);
+  q.SQL().Add(kOneSql);
+  data::TParam* p = q.ParamByName("ID");
+  int i = 0;
+  for (auto _ : state) {
+    q.Close();
+    p->SetAsInteger((i++ % kRows) + 1);
+    q.Open();
+    long long id = q.FieldByName("ID")->AsInteger();
+    std::string nome = q.FieldByName("NOME")->AsString();
+    double valor = q.FieldByName("VALOR")->AsFloat();
+    benchmark::DoNotOptimize(id);
+    benchmark::DoNotOptimize(nome);
+    benchmark::DoNotOptimize(valor);
+  }
+}
+
 void BM_WalkRawSqlite(benchmark::State& state) {
   Fixture& f = Shared();
   sqlite3_stmt* st = nullptr;
@@ -78,28 +127,7 @@ void BM_WalkRawSqlite(benchmark::State& state) {
 BENCHMARK(BM_WalkRawSqlite)->Unit(benchmark::kMillisecond);
 
 void BM_WalkTQuery(benchmark::State& state) {
-  Fixture& f = Shared();
-  data::TQuery q(&f.db);
-  q.SQL().Add(kWalkSql);
-  for (auto _ : state) {
-    q.Close();
-    q.Open();
-    data::TField* id = q.FieldByName("ID");
-    data::TField* nome = q.FieldByName("NOME");
-    data::TField* valor = q.FieldByName("VALOR");
-    long long sumId = 0;
-    double sumValor = 0;
-    size_t chars = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-      sumId += id->AsInteger();
-      chars += nome->AsString().size();
-      sumValor += valor->AsFloat();
-    }
-    benchmark::DoNotOptimize(sumId);
-    benchmark::DoNotOptimize(sumValor);
-    benchmark::DoNotOptimize(chars);
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
+  WalkWithTQuery(state, Shared().db);
 }
 BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond);
 
@@ -122,22 +150,7 @@ void BM_WalkOnlyTQuery(benchmark::State& state) {
   data::TQuery q(&f.db);
   q.SQL().Add(kWalkSql);
   q.Open();
-  data::TField* id = q.FieldByName("ID");
-  data::TField* nome = q.FieldByName("NOME");
-  data::TField* valor = q.FieldByName("VALOR");
-  for (auto _ : state) {
-    long long sumId = 0;
-    double sumValor = 0;
-    size_t chars = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-      sumId += id->AsInteger();
-      chars += nome->AsString().size();
-      sumValor += valor->AsFloat();
-    }
-    benchmark::DoNotOptimize(sumId);
-    benchmark::DoNotOptimize(sumValor);
-    benchmark::DoNotOptimize(chars);
-  }
+  for (auto _ : state) ReadAllRows(q);
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_WalkOnlyTQuery)->Unit(benchmark::kMillisecond);
@@ -166,22 +179,7 @@ void BM_ReopenRawSqlite(benchmark::State& state) {
 BENCHMARK(BM_ReopenRawSqlite)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ReopenTQuery(benchmark::State& state) {
-  Fixture& f = Shared();
-  data::TQuery q(&f.db);
-  q.SQL().Add(kOneSql);
-  data::TParam* p = q.ParamByName("ID");
-  int i = 0;
-  for (auto _ : state) {
-    q.Close();
-    p->SetAsInteger((i++ % kRows) + 1);
-    q.Open();
-    long long id = q.FieldByName("ID")->AsInteger();
-    std::string nome = q.FieldByName("NOME")->AsString();
-    double valor = q.FieldByName("VALOR")->AsFloat();
-    benchmark::DoNotOptimize(id);
-    benchmark::DoNotOptimize(nome);
-    benchmark::DoNotOptimize(valor);
-  }
+  ReopenWithTQuery(state, Shared().db);
 }
 BENCHMARK(BM_ReopenTQuery)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -251,28 +249,7 @@ void BM_WalkRawLibpq(benchmark::State& state) {
 }
 
 void BM_WalkTQueryServer(benchmark::State& state) {
-  ServerFixture& f = *Server();
-  data::TQuery q(&f.db);
-  q.SQL().Add(kWalkSql);
-  for (auto _ : state) {
-    q.Close();
-    q.Open();
-    data::TField* id = q.FieldByName("ID");
-    data::TField* nome = q.FieldByName("NOME");
-    data::TField* valor = q.FieldByName("VALOR");
-    long long sumId = 0;
-    double sumValor = 0;
-    size_t chars = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-      sumId += id->AsInteger();
-      chars += nome->AsString().size();
-      sumValor += valor->AsFloat();
-    }
-    benchmark::DoNotOptimize(sumId);
-    benchmark::DoNotOptimize(sumValor);
-    benchmark::DoNotOptimize(chars);
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
+  WalkWithTQuery(state, Server()->db);
 }
 
 void BM_ReopenRawLibpq(benchmark::State& state) {
@@ -299,22 +276,7 @@ void BM_ReopenRawLibpq(benchmark::State& state) {
 }
 
 void BM_ReopenTQueryServer(benchmark::State& state) {
-  ServerFixture& f = *Server();
-  data::TQuery q(&f.db);
-  q.SQL().Add(kOneSql);
-  data::TParam* p = q.ParamByName("ID");
-  int i = 0;
-  for (auto _ : state) {
-    q.Close();
-    p->SetAsInteger((i++ % kRows) + 1);
-    q.Open();
-    long long id = q.FieldByName("ID")->AsInteger();
-    std::string nome = q.FieldByName("NOME")->AsString();
-    double valor = q.FieldByName("VALOR")->AsFloat();
-    benchmark::DoNotOptimize(id);
-    benchmark::DoNotOptimize(nome);
-    benchmark::DoNotOptimize(valor);
-  }
+  ReopenWithTQuery(state, Server()->db);
 }
 
 }  // namespace

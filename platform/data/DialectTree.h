@@ -38,6 +38,8 @@ Level Call(const std::string& fn, Level args);
 std::vector<Level> SplitAt(const Level& lv, const char* op);
 Level JoinWith(const std::vector<Level>& parts, const Node& sep);
 size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words);
+// A condition split at its top-level ANDs (the AND of BETWEEN stays).
+std::vector<Level> SplitConditions(const Level& cond);
 
 // The passes that make PostgreSQL text of a tree the engine-neutral passes
 // already went through (OracleDialectPostgres.cpp). kind is the statement's.

@@ -219,6 +219,23 @@ size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*
   return lv.size();
 }
 
+std::vector<Level> SplitConditions(const Level& cond) {
+  std::vector<Level> parts(1);
+  bool between = false;
+  for (const Node& n : cond) {
+    if (IsIdent(n, "BETWEEN")) between = true;
+    if (IsIdent(n, "AND")) {
+      if (!between) {
+        parts.emplace_back();
+        continue;
+      }
+      between = false;
+    }
+    parts.back().push_back(n);
+  }
+  return parts;
+}
+
 struct Context {
   StatementKind kind;
   bool allowCalls;  // DDL reaches calls only in its SELECT part
@@ -623,22 +640,10 @@ void OuterJoins(Level& m) {
       if (IsIdent(n, "JOIN")) throw Exception("(+) outer join mixed with JOIN is not supported");
     aliases.push_back(it.back().tok.upper);
   }
-  // Conditions split at AND (the AND of BETWEEN stays).
-  std::vector<Level> conds(1);
-  bool between = false;
-  for (size_t i = where + 1; i < whereEnd; ++i) {
-    const Node& n = m[i];
-    if (IsIdent(n, "OR")) throw Exception("(+) outer join with OR in WHERE is not supported");
-    if (IsIdent(n, "BETWEEN")) between = true;
-    if (IsIdent(n, "AND")) {
-      if (!between) {
-        conds.emplace_back();
-        continue;
-      }
-      between = false;
-    }
-    conds.back().push_back(n);
-  }
+  Level whereClause(m.begin() + where + 1, m.begin() + whereEnd);
+  if (FindIdent(whereClause, 0, {"OR"}) < whereClause.size())
+    throw Exception("(+) outer join with OR in WHERE is not supported");
+  std::vector<Level> conds = SplitConditions(whereClause);
   std::vector<std::vector<Level>> on(items.size());
   std::vector<Level> rest;
   for (Level& c : conds) {

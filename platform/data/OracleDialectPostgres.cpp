@@ -549,23 +549,9 @@ RowSource Source(const Level& q) {
                           "CONNECT", "START", "FOR", "RETURNING"});
     Level cond(q.begin() + static_cast<long>(w) + 1, q.begin() + static_cast<long>(e));
     std::vector<Level> kept;
-    if (FindIdent(cond, 0, {"OR"}) == cond.size()) {
-      bool between = false;
-      std::vector<Level> parts(1);
-      for (const Node& n : cond) {
-        if (IsIdent(n, "BETWEEN")) between = true;
-        if (IsIdent(n, "AND")) {
-          if (!between) {
-            parts.emplace_back();
-            continue;
-          }
-          between = false;
-        }
-        parts.back().push_back(n);
-      }
-      for (Level& p : parts)
+    if (FindIdent(cond, 0, {"OR"}) == cond.size())
+      for (Level& p : SplitConditions(cond))
         if (!p.empty() && !HasPlaceholderOrQuery(p)) kept.push_back(std::move(p));
-    }
     if (!kept.empty()) out.where = Text(JoinWith(kept, MakeIdent("AND")));
   }
   return out;

@@ -18,6 +18,7 @@
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/SqliteOracleFunctions.h"
+#include "platform/data/StatementCache.h"
 
 namespace data {
 
@@ -473,13 +474,7 @@ class PgStatement : public IStatement {
   bool inUse = false;
 
   const std::vector<std::string>& ParamNames() const override { return names_; }
-  int ParamIndex(const std::string& name) const override {
-    std::string n = name;
-    if (!n.empty() && n[0] == ':') n.erase(0, 1);
-    for (size_t i = 0; i < names_.size(); ++i)
-      if (SameName(names_[i], n)) return static_cast<int>(i);
-    return -1;
-  }
+  int ParamIndex(const std::string& name) const override { return IndexOfBind(names_, name); }
   void Bind(int index, const rtl::Variant& v) override {
     if (index < 0 || index >= static_cast<int>(values_.size()))
       throw EDatabaseError("Bind index out of range");
@@ -926,28 +921,11 @@ class PgStatement : public IStatement {
 class PgConnection : public IConnection {
  public:
   explicit PgConnection(std::shared_ptr<PgCore> core) : core_(std::move(core)) {}
-  ~PgConnection() override { cache_.clear(); }
+  ~PgConnection() override { cache_.Clear(); }
 
   StatementLease Prepare(const std::string& sql) override {
     if (core_->lost) Lost();
-    if (cache_.size() >= kMaxCached && cache_.find(sql) == cache_.end()) {
-      for (auto it = cache_.begin(); it != cache_.end();) {
-        bool busy = false;
-        for (auto& st : it->second) busy = busy || st->inUse || st.use_count() > 1;
-        it = busy ? std::next(it) : cache_.erase(it);
-      }
-    }
-    auto& slot = cache_[sql];
-    for (auto& st : slot) {
-      if (!st->inUse) {
-        st->inUse = true;
-        return StatementLease(st);
-      }
-    }
-    auto st = std::make_shared<PgStatement>(core_, sql);
-    st->inUse = true;
-    slot.push_back(st);
-    return StatementLease(st);
+    return cache_.Lend(sql, [&] { return std::make_shared<PgStatement>(core_, sql); });
   }
   void ExecScript(const std::string& sql) override { core_->Exec(sql); }
 
@@ -1060,8 +1038,7 @@ class PgConnection : public IConnection {
   }
 
   std::shared_ptr<PgCore> core_;
-  static constexpr size_t kMaxCached = 400;
-  std::unordered_map<std::string, std::vector<std::shared_ptr<PgStatement>>> cache_;
+  StatementCache<PgStatement> cache_;
 };
 
 // ---------------------------------------------------------------- opening

@@ -160,13 +160,7 @@ class CallingStatement : public IStatement {
   }
 
   const std::vector<std::string>& ParamNames() const override { return names_; }
-  int ParamIndex(const std::string& name) const override {
-    std::string n = name;
-    if (!n.empty() && n[0] == ':') n.erase(0, 1);
-    for (size_t i = 0; i < names_.size(); ++i)
-      if (SameName(names_[i], n)) return static_cast<int>(i);
-    return -1;
-  }
+  int ParamIndex(const std::string& name) const override { return IndexOfBind(names_, name); }
   void Bind(int index, const rtl::Variant& value) override {
     values_.at(static_cast<size_t>(index)) = value;
   }

@@ -125,13 +125,7 @@ void Session::Connect() {
   }
   SqliteHooks hooks;
   hooks.callFunction = [this](const std::string& routine, const std::vector<rtl::Variant>& args) {
-    TDatabase db;
-    db.SetHandle(this);
-    std::vector<StoredArg> a;
-    a.reserve(args.size());
-    for (const auto& v : args) a.push_back(StoredArg{"", v, false});
-    StoredCall call(db, routine, std::move(a));
-    return registry_->Call(call);
+    return CallStored(routine, args);
   };
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
@@ -189,14 +183,20 @@ StatementLease Session::Prepare(const Translation& t) {
   if (t.calls.empty()) return conn_->Prepare(t.sql);
   return PrepareWithCalls(
       *conn_, t, [this](const std::string& routine, const std::vector<rtl::Variant>& args) {
-        TDatabase db;
-        db.SetHandle(this);
-        std::vector<StoredArg> a;
-        a.reserve(args.size());
-        for (const auto& v : args) a.push_back(StoredArg{"", v, false});
-        StoredCall call(db, routine, std::move(a));
-        return registry_->Call(call);
+        return CallStored(routine, args);
       });
+}
+
+// A stored function called inside SQL, run by its stand-in on this session.
+rtl::Variant Session::CallStored(const std::string& routine,
+                                 const std::vector<rtl::Variant>& args) {
+  TDatabase db;
+  db.SetHandle(this);
+  std::vector<StoredArg> a;
+  a.reserve(args.size());
+  for (const auto& v : args) a.push_back(StoredArg{"", v, false});
+  StoredCall call(db, routine, std::move(a));
+  return registry_->Call(call);
 }
 
 void Session::StartTransaction() {

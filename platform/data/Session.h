@@ -93,6 +93,7 @@ class Session {
  private:
   Session() = default;
   void Connect();
+  rtl::Variant CallStored(const std::string& routine, const std::vector<rtl::Variant>& args);
   std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
   void ReplayBorrowed(bool all, size_t fromDepth);
   void KeepSequences();
