@@ -677,6 +677,7 @@ class PgStatement : public IStatement {
       }
       case rtl::VarType::Text: {
         std::string s = v.AsString();
+        binary = t == kBytea;  // the bytes as they are, not read as escapes
         try {
           if (IsNumberType(t)) return OracleNumberText(s, "");
           if (IsDateType(t))
