@@ -211,7 +211,7 @@ void TF_EntryGrid2::FormShow(TObject*) {
   NO_Delete = d.NO_Delete;
   B_Novo->SetEnabled(!NO_Insert);
   // Without the update right the record editor opens read-only: the button stays.
-  B_Altera->SetCaption(NO_Update ? "&Visualiza" : "&Altera");
+  MudaLegendaBotao(B_Altera, NO_Update ? "&Visualiza" : "&Altera");
   B_Exclui->SetEnabled(!NO_Delete);
   Novo1->SetEnabled(B_Novo->Enabled());
   Altera1->SetEnabled(B_Altera->Enabled());

@@ -122,6 +122,7 @@ TF_JanelaProvisoria::TF_JanelaProvisoria(vcl::TComponent* AOwner, const std::str
     : vcl::TForm(AOwner) {
   SetName("F_JanelaProvisoria");
   SetCaption(titulo);
+  SetPosition(vcl::poScreenCenter);  // as the module's main window opens
   auto* aviso = new vcl::TLabel(this);
   aviso->SetName("L_Aviso");
   aviso->SetParent(this);

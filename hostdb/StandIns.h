@@ -32,7 +32,9 @@ void RegisterPrintoutStandIns(data::TDatabase& db);
 void SetCurrentProgram(data::TDatabase& db, const std::string& program);
 
 // The text a user should read for a raw database error: the text of the
-// first application error (ORA-20000 to ORA-20999), else the message itself.
+// first application error (ORA-20000 to ORA-20999); for other database errors
+// a Portuguese sentence chosen by the first Oracle code; a message without a
+// code is left as it is.
 std::string FriendlyErrorText(const std::string& message);
 
 }  // namespace hostdb

@@ -314,15 +314,27 @@ TReportDocument TReport::Prepare() const {
   return TLayout(*this).Run();
 }
 
-double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm) {
+namespace {
+
+// Metrics in points, as the pages are drawn.
+QFontMetricsF PointMetrics(const TReportFont& font) {
   EnsureGuiApplication();
   QImage device(1, 1, QImage::Format_RGB32);
   device.setDotsPerMeterX(2835);  // 72 dpi: one unit is one point
   device.setDotsPerMeterY(2835);
-  const QFontMetricsF metrics(ToQFont(font, device.logicalDpiY()), &device);
-  const QRectF box = metrics.boundingRect(QRectF(0, 0, widthMm * kPtPerMm, 1e6), Qt::TextWordWrap,
-                                          QString::fromStdString(text));
+  return QFontMetricsF(ToQFont(font, device.logicalDpiY()), &device);
+}
+
+}  // namespace
+
+double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm) {
+  const QRectF box = PointMetrics(font).boundingRect(
+      QRectF(0, 0, widthMm * kPtPerMm, 1e6), Qt::TextWordWrap, QString::fromStdString(text));
   return box.height() / kPtPerMm;
+}
+
+double TextWidthMm(const std::string& text, const TReportFont& font) {
+  return PointMetrics(font).horizontalAdvance(QString::fromStdString(text)) / kPtPerMm;
 }
 
 double BarsWidthMm(const std::string& elements, double narrow, double ratio) {

@@ -161,6 +161,8 @@ class TReport {
 
 // Height of a text wrapped to a width, in mm.
 double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm);
+// Width of a text on one line, in mm.
+double TextWidthMm(const std::string& text, const TReportFont& font);
 // Width of a bar symbol's elements ("0" narrow, "1" wide), in mm.
 double BarsWidthMm(const std::string& elements, double narrow, double ratio);
 

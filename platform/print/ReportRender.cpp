@@ -149,8 +149,9 @@ void EnsureGuiApplication() {
   static char name[] = "zelta";
   static char* argv[] = {name, nullptr};
   // A widgets application, so that windows can still be made after a report
-  // was rendered in a process without any.
-  static std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+  // was rendered in a process without any. It lives as long as the process: destroyed
+  // among the exit handlers, it would run after Qt's own globals it still needs are gone.
+  new QApplication(argc, argv);
 }
 
 QFont ToQFont(const TReportFont& font, int deviceDpi) {

@@ -86,6 +86,9 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TPageControl::~TPageControl() {
+  // The tab widget goes with the base class and reports its tabs going as tab changes: by
+  // then this part of us is gone.
+  if (Peer() && Peer()->widget) Peer()->widget->blockSignals(true);
   // The sheets go with the base class; they must not call back into this part of us.
   for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
   pages_.clear();

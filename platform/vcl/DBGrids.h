@@ -147,7 +147,7 @@ class TDBGrid : public TWinControl {
   TColor DefaultColor() const override { return clWindow; }
 
  private:
-  void BuildDefaultColumns();
+  void BuildDefaultColumns(bool measure);
   void MoveTo(int row);
   struct Impl;
   std::unique_ptr<Impl> impl_;

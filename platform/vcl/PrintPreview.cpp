@@ -1,9 +1,13 @@
 #include "platform/vcl/PrintPreview.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
+
+#include <algorithm>
 
 #include "platform/print/ReportRender.h"
 #include "platform/print/TextPageImage.h"
@@ -57,27 +61,36 @@ TPrintPreviewForm::TPrintPreviewForm(TComponent* AOwner, int pageCount, TPageRen
     : TForm(AOwner), pageCount_(pageCount), render_(std::move(render)) {
   SetName("PrintPreview");
   SetCaption("Visualização de impressão");
-  SetBounds(0, 0, 900, 700);
+  // Centred, as large as the pages want but never past the screen.
+  SetPosition(poScreenCenter);
+  detail::EnsureQtApplication();
+  QRect free(0, 0, 900, 700);
+  if (QScreen* s = QGuiApplication::primaryScreen()) free = s->availableGeometry();
+  SetBounds(0, 0, std::min(900, free.width() - 40), std::min(700, free.height() - 60));
   auto* bar = new TPanel(this);
   bar->SetParent(this);
   bar->SetAlign(alTop);
   bar->SetHeight(34);
   int left = 4;
-  auto button = [&](const std::string& name, const std::string& caption, int width) {
-    auto* b = new TButton(this);
+  auto button = [&](const std::string& name, const std::string& caption, TStockGlyph glyph,
+                    const std::string& hint, int width) {
+    auto* b = new TBitBtn(this);
     b->SetName(name);
     b->SetParent(bar);
     b->SetCaption(caption);
+    b->SetGlyph(glyph);
+    b->SetHint(hint);
+    b->SetShowHint(!hint.empty());
     b->SetBounds(left, 4, width, 26);
     left += width + 4;
     return b;
   };
-  btnPrimeira = button("btnPrimeira", "<<", 34);
-  btnAnterior = button("btnAnterior", "<", 34);
-  btnProxima = button("btnProxima", ">", 34);
-  btnUltima = button("btnUltima", ">>", 34);
-  btnImprimir = button("btnImprimir", "&Imprimir", 80);
-  btnFechar = button("btnFechar", "&Fechar", 80);
+  btnPrimeira = button("btnPrimeira", "", TStockGlyph::First, "Primeira página", 34);
+  btnAnterior = button("btnAnterior", "", TStockGlyph::Prior, "Página anterior", 34);
+  btnProxima = button("btnProxima", "", TStockGlyph::Next, "Próxima página", 34);
+  btnUltima = button("btnUltima", "", TStockGlyph::Last, "Última página", 34);
+  btnImprimir = button("btnImprimir", "&Imprimir", TStockGlyph::Print, "", 96);
+  btnFechar = button("btnFechar", "&Fechar", TStockGlyph::Close, "", 90);
   lblPagina = new TLabel(this);
   lblPagina->SetName("lblPagina");
   lblPagina->SetParent(bar);

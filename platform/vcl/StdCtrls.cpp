@@ -206,6 +206,14 @@ void TCustomEdit::SetCharCase(TEditCharCase c) {
   if (c != ecNormal) SetTextValue(GetText());
 }
 
+void TCustomEdit::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  QWidget* w = Peer()->widget;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setFrame(style != bsNone);
+  if (auto* f = qobject_cast<QFrame*>(w)) f->setFrameShape(style == bsNone ? QFrame::NoFrame
+                                                                          : QFrame::StyledPanel);
+}
+
 void TCustomEdit::SetPasswordChar(char c) {
   if (auto* le = dynamic_cast<QLineEdit*>(Peer()->widget.data()))
     le->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
@@ -274,6 +282,13 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
 void TButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QPushButton>(this)->setText(Q(s));
+}
+
+void TBitBtn::SetGlyph(TStockGlyph glyph) {
+  glyph_ = glyph;
+  auto* b = WidgetOf<QPushButton>(this);
+  b->setIcon(detail::StockIcon(glyph));
+  b->setIconSize(QSize(16, 16));
 }
 
 void TButton::Click() {

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/cxLocalizer.h"
 #include "platform/vcl/siLang.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/TestDatabase.h"
@@ -127,6 +130,24 @@ TEST_F(ModuleFrameTest, StartUpSetsTheShortDateFormat) {
   ASSERT_NE(DataModule_Library, nullptr);
   EXPECT_EQ(DataModule_Library->Database1.DatabaseName(), "Data_Base");
   EXPECT_FALSE(DataModule_Library->Database1.Connected());
+}
+
+// The translation file shipped beside the host program puts the grids in Portuguese through
+// the window layer's localizer, for as long as the data module lives.
+TEST_F(ModuleFrameTest, TheShippedGridTranslationFileMakesTheGridTextsPortuguese) {
+  const char* fonte = std::getenv("ZELTA_SOURCE_DIR");
+  ASSERT_NE(fonte, nullptr);
+  EXPECT_EQ(vcl::NoDataText(), "<No data to display>") << "no file beside the test program";
+  DataModule_Library->CarregaTraducaoGrade(std::string(fonte) + "/host/traducaodevexpress.ini");
+  EXPECT_TRUE(DataModule_Library->cxLocalizer->Active());
+  EXPECT_EQ(vcl::NoDataText(), "<Nenhum dado para exibir>");
+  EXPECT_EQ(vcl::cxGetResourceString("cxSEditValidateErrorText"),
+            "Valor inválido. Tecle Esc para desfazer a alteração.");
+  EXPECT_EQ(vcl::cxGetResourceString("scxGridGroupByBoxCaption"),
+            "Arraste o título de uma coluna para cá para agrupar por ela");
+  FinalizaModulo();
+  EXPECT_EQ(vcl::NoDataText(), "<No data to display>");
+  IniciaModulo();
 }
 
 TEST(ModuleFrameLifecycle, CreatesAndFreesTheSharedObjectsInOrderAndOnlyOnce) {
@@ -373,7 +394,13 @@ TEST_F(AfterConnectTest, RefusesAMissingOrUnsafeRolePassword) {
   for (const char* senha : {"", "abc\" ROLE DBA"}) {
     ::setenv(TDataModule_Library::kVariavelSenhaPapel, senha, 1);
     chamadas_.clear();
-    EXPECT_THROW(dm_->Database1AfterConnect(db()), rtl::Exception) << senha;
+    try {
+      dm_->Database1AfterConnect(db());
+      ADD_FAILURE() << "accepted " << senha;
+    } catch (const rtl::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("A senha do papel ZELTA_USER"), std::string::npos)
+          << e.what();
+    }
     EXPECT_TRUE(chamadas_.empty());
   }
 }

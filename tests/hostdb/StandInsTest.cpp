@@ -100,7 +100,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
 
 class ErrorTextTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(ErrorTextTest, ApplicationErrorsGiveTheirTextOthersStayRaw) {
+TEST_P(ErrorTextTest, ApplicationErrorsGiveTheirTextDatabaseErrorsArePortuguese) {
   HostDatabase host;
   for (const char* routine : {"mensagem_erro", "MENSAGEM_PKG"}) {
     rtl::Variant text = hostdb::Scalar(
@@ -119,7 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Romaneio sem placa"},
         MessageCase{"ORA-06512: at line 3\nORA-20002: Nota já impressa", "Nota já impressa"},
         MessageCase{"ORA-00001: unique constraint (ZELTA.PK_X) violated",
-                    "ORA-00001: unique constraint (ZELTA.PK_X) violated"},
+                    "Já existe um registro com esta chave: o registro não foi gravado."},
+        MessageCase{"ORA-16000: database open for read-only access (attempt to write a "
+                    "readonly database)",
+                    "O banco de dados está aberto somente para leitura: nada foi gravado."},
+        MessageCase{"ORA-01578: ORACLE data block corrupted (database disk image is malformed)",
+                    "O banco de dados está danificado."},
+        MessageCase{"ORA-00942: table or view does not exist (\"ZELTA\".\"ZELTA_SESSION\")",
+                    "Tabela ou visão inexistente no banco de dados."},
+        MessageCase{"ORA-06512: at line 4\nORA-01722: invalid number", "Número inválido."},
+        MessageCase{"ORA-99999: something else", "Erro no banco de dados (ORA-99999)."},
         MessageCase{"Erro qualquer", "Erro qualquer"}));
 
 TEST(StandInsTest, NlsBlockRunsAndAnUnknownRoutineIsAnError) {
