@@ -241,8 +241,9 @@ class TStoredProc {
   TParams params_;
 };
 
-// The state of the database that DATABASE NAME names, looked at before anything opens it for
-// writing; tables are Oracle names that a database of the caller's own has.
+// The state of the database file that DATABASE NAME names, looked at before anything opens it
+// for writing; tables are Oracle names that a database of the caller's own has. A server
+// database (IsServerDatabaseName) is no file: ask it for its tables once connected.
 DatabaseFileState InspectDatabase(const std::string& databaseName,
                                   const std::vector<std::string>& tables);
 
