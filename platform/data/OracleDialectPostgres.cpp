@@ -207,7 +207,11 @@ bool MapCall(const std::string& fn, std::vector<Level>& a, Level& out, PassState
       {"LEAST", "zelta_ora.least"},
       {"MOD", "zelta_ora.mod"},
   };
-  if (fn == "NVL") {
+  if ((fn == "MAX" || fn == "MIN") && a.size() > 1) {
+    // Several values: the scalar form (Oracle's MAX takes one; the dialect
+    // writes this form itself).
+    out = Wrap(fn == "MAX" ? "GREATEST" : "LEAST", Joined(a));
+  } else if (fn == "NVL") {
     if (a.size() != 2) throw Exception("ORA-00909: invalid number of arguments");
     out = Wrap("COALESCE", Joined(a));
   } else if (fn == "NVL2") {

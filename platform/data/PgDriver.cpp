@@ -633,8 +633,6 @@ class PgStatement : public IStatement {
   // Whether v can be sent as a value of the type the server chose.
   static bool Fits(const rtl::Variant& v, Oid t) {
     switch (v.Type()) {
-      case rtl::VarType::Null:
-        return true;
       case rtl::VarType::Text:
         return true;  // converted as Oracle reads text (see Payload)
       case rtl::VarType::Integer:
@@ -649,8 +647,23 @@ class PgStatement : public IStatement {
         return IsDateType(t) || t == kNumeric || t == kFloat8;
       case rtl::VarType::Bytes:
         return t == kBytea;
+      default:
+        return true;  // no value: NULL fits anything
     }
-    return false;
+  }
+
+  // Whether v holds a value to send (else it goes as NULL).
+  static bool HasValue(const rtl::Variant& v) {
+    switch (v.Type()) {
+      case rtl::VarType::Integer:
+      case rtl::VarType::Float:
+      case rtl::VarType::Text:
+      case rtl::VarType::DateTime:
+      case rtl::VarType::Bytes:
+        return true;
+      default:
+        return false;
+    }
   }
 
   // The text the server reads for v as type t (binary for bytea).
@@ -690,7 +703,7 @@ class PgStatement : public IStatement {
         }
         return s;
       }
-      case rtl::VarType::Null:
+      default:
         break;
     }
     return "";
@@ -807,7 +820,7 @@ class PgStatement : public IStatement {
     std::vector<const char*> ptrs(values.size(), nullptr);
     std::vector<int> lengths(values.size(), 0), formats(values.size(), 0);
     for (size_t i = 0; i < values.size(); ++i) {
-      if (values[i].IsNull()) continue;
+      if (!HasValue(values[i])) continue;
       bool binary = false;
       payload[i] = Payload(values[i], p.params[i], binary);
       ptrs[i] = payload[i].c_str();

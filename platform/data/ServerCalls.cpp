@@ -68,8 +68,6 @@ std::string ResultType(const std::vector<rtl::Variant>& results) {
   for (const rtl::Variant& v : results) {
     std::string t;
     switch (v.Type()) {
-      case rtl::VarType::Null:
-        continue;
       case rtl::VarType::Integer:
       case rtl::VarType::Float:
         t = "numeric";
@@ -83,6 +81,8 @@ std::string ResultType(const std::vector<rtl::Variant>& results) {
       case rtl::VarType::Text:
         t = "text";
         break;
+      default:
+        continue;  // no value
     }
     if (type.empty())
       type = t;
@@ -318,7 +318,7 @@ class CallingStatement : public IStatement {
       std::vector<rtl::Variant> args(row.begin() + 1, row.end());
       rtl::Variant r = call_(c.routine, args);
       cache += (cache.empty() ? "" : ",") + JsonText(tag + row[0].AsString()) + ":" +
-               (r.IsNull() ? std::string("null") : JsonText(ResultText(r)));
+               (ResultType({r}).empty() ? std::string("null") : JsonText(ResultText(r)));
       results.push_back(std::move(r));
     }
     // A call around this one reads these results while it gathers its own.

@@ -474,8 +474,10 @@ DatabaseFileState InspectSqliteFile(const std::string& path,
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(st);
-    if (rc == SQLITE_DONE) all = false;
-    else if (rc != SQLITE_ROW) return DatabaseFileState::Damaged;
+    if (rc == SQLITE_DONE)
+      all = false;
+    else if (rc != SQLITE_ROW)
+      return DatabaseFileState::Damaged;
   }
   if (!all) return DatabaseFileState::WithoutTables;
   // A damaged page further in shows only when read; a quick look finds most of them.
