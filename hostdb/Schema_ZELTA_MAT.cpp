@@ -1,6 +1,6 @@
 // Tables and sequences of the ZELTA_MAT schema: outside APIs, their
 // operations and the log of every exchange; natures of operation, outbound
-// and inbound invoices.
+// and inbound invoices, materials and stock movements.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -34,7 +34,7 @@ constexpr SchemaObject kObjects[] = {
      "  TIMESTAMP_LOG DATE,\n"
      "  IDENTIFICADOR VARCHAR2(100),\n"
      "  CHAVE VARCHAR2(100),\n"
-     "  SITUACAO VARCHAR2(1),\n"
+     "  SITUACAO VARCHAR2(60),\n"
      "  JSON_ENVIO CLOB,\n"
      "  JSON_RETORNO CLOB,\n"
      "  MENSAGEM_RETORNO VARCHAR2(4000),\n"
@@ -132,6 +132,27 @@ constexpr SchemaObject kObjects[] = {
      "  UF VARCHAR2(2) PRIMARY KEY,\n"
      "  NOME VARCHAR2(40),\n"
      "  CODIGO_REGIAO_UF NUMBER(5))"},
+    {"ZELTA_MAT.NOTA_ENTRADA.DATA_ENTRADA",
+     "ALTER TABLE ZELTA_MAT.NOTA_ENTRADA ADD DATA_ENTRADA DATE"},
+    {"ZELTA_MAT.NOTA_ENTRADA.ID_RECEPCAO_PRODUTO",
+     "ALTER TABLE ZELTA_MAT.NOTA_ENTRADA ADD ID_RECEPCAO_PRODUTO NUMBER(10)"},
+    {"ZELTA_MAT.ITEM_ENTRADA.CODIGO_MATERIAL",
+     "ALTER TABLE ZELTA_MAT.ITEM_ENTRADA ADD CODIGO_MATERIAL NUMBER(10)"},
+    {"ZELTA_MAT.MATERIAL",
+     "CREATE TABLE ZELTA_MAT.MATERIAL (\n"
+     "  CODIGO_MATERIAL NUMBER(10) PRIMARY KEY,\n"
+     "  NOME VARCHAR2(120),\n"
+     "  CODIGO_UNIDADE_MEDIDA VARCHAR2(6),\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5))"},
+    // Stock movements; a deboning weighing names the movement it made.
+    {"ZELTA_MAT.MOVIMENTO_ESTOQUE",
+     "CREATE TABLE ZELTA_MAT.MOVIMENTO_ESTOQUE (\n"
+     "  ID_MOVIMENTO_ESTOQUE NUMBER(10) PRIMARY KEY,\n"
+     "  CLASSIFICACAO VARCHAR2(1),\n"
+     "  OPERACAO VARCHAR2(1),\n"
+     "  QUANTIDADE NUMBER(15,3),\n"
+     "  CODIGO_MATERIAL NUMBER(10),\n"
+     "  DATA DATE)"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tables and sequences of the ZELTA_VEN schema: entities, company sales
-// parameters, order categories, products, orders and loads.
+// parameters, order categories, products, orders and loads, stock account
+// entries, shipped batches, compositions and product receptions.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -237,6 +238,65 @@ constexpr SchemaObject kObjects[] = {
      "  SEQUENCIAL_TABELA_PRECO NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
      "  PRECO NUMBER(15,4))"},
+    // Stock account entries of products; an order item drawn from stock names its entry.
+    {"ZELTA_VEN.CONTA_CORRENTE_PRODUTO",
+     "CREATE TABLE ZELTA_VEN.CONTA_CORRENTE_PRODUTO (\n"
+     "  SEQUENCIAL_CONTA_CORRENTE NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  DATA DATE,\n"
+     "  DOCUMENTO VARCHAR2(20),\n"
+     "  QUANTIDADE NUMBER(15,3),\n"
+     "  PESO NUMBER(15,3))"},
+    {"ZELTA_VEN.SQ_CONTA_CORRENTE_PRODUTO", "CREATE SEQUENCE ZELTA_VEN.SQ_CONTA_CORRENTE_PRODUTO"},
+    {"ZELTA_VEN.ITEM_PEDIDO.SEQ_CONTA_CORRENTE_ENTRADA",
+     "ALTER TABLE ZELTA_VEN.ITEM_PEDIDO ADD SEQ_CONTA_CORRENTE_ENTRADA NUMBER(10)"},
+    // The weighed batches (boxes) shipped for an order item.
+    {"ZELTA_VEN.ITEM_PEDIDO_LOTE",
+     "CREATE TABLE ZELTA_VEN.ITEM_PEDIDO_LOTE (\n"
+     "  ID_ITEM_PEDIDO_LOTE NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_ITEM_PEDIDO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  ID_LOTE NUMBER(10),\n"
+     "  PESO NUMBER(15,3),\n"
+     "  PESO_EMBALAGEM NUMBER(15,3),\n"
+     "  NUMERO_CAIXA NUMBER(10),\n"
+     "  DATA_PRODUCAO DATE,\n"
+     "  QUANTIDADE NUMBER(15,3),\n"
+     "  DATA_MOVIMENTACAO DATE,\n"
+     "  DISTRIBUIDO NUMBER(1) DEFAULT 0,\n"
+     "  ID_ITEM_SAIDA_PRODUTO NUMBER(10),\n"
+     "  SEQUENCIAL_CONTA_CORRENTE NUMBER(10),\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5),\n"
+     "  ID_ITEM_RECEPCAO_PRODUTO NUMBER(10))"},
+    {"ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE", "CREATE SEQUENCE ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE"},
+    // The components of a composed product.
+    {"ZELTA_VEN.COMPOSICAO",
+     "CREATE TABLE ZELTA_VEN.COMPOSICAO (\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_PRODUTO_FILHO NUMBER(10) NOT NULL,\n"
+     "  QUANTIDADE NUMBER(15,3))"},
+    // Physical receptions of products and what each brought.
+    {"ZELTA_VEN.RECEPCAO_PRODUTO",
+     "CREATE TABLE ZELTA_VEN.RECEPCAO_PRODUTO (\n"
+     "  ID_RECEPCAO_PRODUTO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA_RECEPCAO DATE,\n"
+     "  TIPO_RECEPCAO VARCHAR2(1),\n"
+     "  NUMERO_NOTA_ENTRADA NUMBER(10),\n"
+     "  SERIE VARCHAR2(3),\n"
+     "  ID_ENTIDADE NUMBER(10),\n"
+     "  DATA_ENCERRAMENTO DATE)"},
+    {"ZELTA_VEN.SQ_RECEPCAO_PRODUTO", "CREATE SEQUENCE ZELTA_VEN.SQ_RECEPCAO_PRODUTO"},
+    {"ZELTA_VEN.ITEM_RECEPCAO_PRODUTO",
+     "CREATE TABLE ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (\n"
+     "  ID_ITEM_RECEPCAO_PRODUTO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_RECEPCAO_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  QUANTIDADE NUMBER(15,3),\n"
+     "  PESO NUMBER(15,3),\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5))"},
+    {"ZELTA_VEN.SQ_ITEM_RECEPCAO_PRODUTO", "CREATE SEQUENCE ZELTA_VEN.SQ_ITEM_RECEPCAO_PRODUTO"},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ class TColumn {
   bool Visible = true;
   bool ReadOnly = false;
   TAlignment Alignment = taLeftJustify;
+  TAlignment TitleAlignment = taLeftJustify;
   // A check column shows a box: checked when the field's text is ValueChecked. Clicking it
   // edits and posts the row at once.
   bool CheckBox = false;

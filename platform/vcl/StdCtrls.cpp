@@ -146,6 +146,7 @@ void TLabel::SetAlignment(TAlignment a) {
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
   auto* e = new QLineEdit();
   AttachPeer(new detail::Peer(this, e));
+  Peer()->mouseClicks = true;  // a click into the box runs OnClick, as windows expect
   SetTabStop(true);
   QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString&) {
     auto* le = WidgetOf<QLineEdit>(this);

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal2.h"
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_PesquisaGlobal5Report.h"
 
 #include "frame/ChamadaExportacao.h"
 #include "frame/Mensagens.h"
@@ -196,6 +200,26 @@ TEST(ModuleFrameLifecycle, CreatesAndFreesTheSharedObjectsInOrderAndOnlyOnce) {
         TObjetoModulo::PesquisaGlobal5, TObjetoModulo::PesquisaGlobal5Report, TObjetoModulo::Erro})
     RegistraObjetoModulo(o, {});
   RegistraTratadorExcecoes(nullptr);
+}
+
+TEST_F(ModuleFrameTest, StartUpCreatesTheSearchDialogsAndLibExitFreesAllButTheReportSearch) {
+  std::vector<vcl::TComponent*> criados;
+  for (vcl::TComponent* c : vcl::Application->ComponentList())
+    if (c == F_PesquisaGlobal || c == F_PesquisaGlobal2 || c == F_PesquisaGlobal5 ||
+        c == F_PesquisaGlobal5Report || c == F_Erro || c == DataModule_Library)
+      criados.push_back(c);
+  EXPECT_EQ(criados,
+            (std::vector<vcl::TComponent*>{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                           F_PesquisaGlobal5Report, F_Erro, DataModule_Library}));
+  FinalizaModulo();
+  EXPECT_EQ(F_PesquisaGlobal, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+  EXPECT_EQ(F_Erro, nullptr);
+  // The report search goes with the application's components; no reference is left to it.
+  EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+  IniciaModulo();
+  EXPECT_NE(F_PesquisaGlobal5Report, nullptr);
 }
 
 // The main window's clock check: the server's clock against the local one.
