@@ -389,6 +389,10 @@ struct Prepared {
   std::vector<Oid> types;
   std::vector<Oid> tables;
   std::vector<int> tableColumns;
+  // When the server refused the types: its message, and the parameter it
+  // deduced two types for (42P08), if that was the reason.
+  std::string refusal;
+  int inconsistent = -1;
 };
 
 // Leading keyword of a statement.
@@ -714,7 +718,11 @@ class PgStatement : public IStatement {
   Prepared* PrepareFor(const std::vector<Oid>& types, std::string* refused) {
     std::string key(reinterpret_cast<const char*>(types.data()), types.size() * sizeof(Oid));
     auto it = prepared_.find(key);
-    if (it != prepared_.end()) return it->second.name.empty() ? nullptr : &it->second;
+    if (it != prepared_.end()) {
+      if (!it->second.name.empty()) return &it->second;
+      if (refused) *refused = it->second.refusal;
+      return nullptr;
+    }
     if (core_->lost) Lost();
     Prepared p;
     p.name = core_->NewName();
@@ -734,9 +742,14 @@ class PgStatement : public IStatement {
         core_->clockSent = "?";
       }
       if (refused && IsTypeError(state) && PQstatus(core_->conn) == CONNECTION_OK) {
-        *refused = OracleMessage(r, PQerrorMessage(core_->conn));
+        Prepared no;
+        no.refusal = *refused = OracleMessage(r, PQerrorMessage(core_->conn));
+        std::string primary = Field(r, PG_DIAG_MESSAGE_PRIMARY);
+        size_t d = primary.find('$');
+        if (state == "42P08" && d != std::string::npos)
+          no.inconsistent = std::atoi(primary.c_str() + d + 1) - 1;
         PQclear(r);
-        prepared_.emplace(key, Prepared{});
+        prepared_.emplace(key, std::move(no));
         return nullptr;
       }
       core_->Check(r, sql_);
@@ -769,6 +782,17 @@ class PgStatement : public IStatement {
       if (slots_[i].kind == SlotKind::Run) base[i] = kInt8;
     std::string refused;
     Prepared* p = PrepareFor(base, &refused);
+    // A parameter the server deduced two types for (text where it is a
+    // select-list value, varchar where it meets a column) is told its type.
+    for (size_t tries = 0; !p && tries < slots_.size(); ++tries) {
+      auto it = prepared_.find(
+          std::string(reinterpret_cast<const char*>(base.data()), base.size() * sizeof(Oid)));
+      int k = it == prepared_.end() ? -1 : it->second.inconsistent;
+      if (k < 0 || k >= static_cast<int>(base.size()) || base[k] != 0) break;
+      Oid t = TypeOf(values[k]);
+      base[k] = t != 0 ? t : kText;
+      p = PrepareFor(base, &refused);
+    }
     std::vector<Oid> typed = base;
     bool differs = false;
     for (size_t i = 0; i < slots_.size(); ++i) {

@@ -224,6 +224,22 @@ TEST_F(ServerTest, MergeUpdatesWhatMatchesAndInsertsTheRest) {
   EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 3"), 7);
 }
 
+// One bind in the select list (where the server reads it as text) and beside
+// a column (where it reads it as that column's type) is sent as one value.
+TEST_F(ServerTest, ABindUsedInTwoPlacesIsOneValue) {
+  db.Execute("CREATE TABLE ZELTA.NOME (ID NUMBER(5), NOME VARCHAR2(20))");
+  for (int i = 0; i < 2; ++i) {
+    TQuery q(&db);
+    q.SetSQLText(
+        "INSERT INTO ZELTA.NOME (ID, NOME) SELECT :I, :N FROM DUAL WHERE NOT EXISTS "
+        "(SELECT 1 FROM ZELTA.NOME WHERE NOME = :N)");
+    q.ParamByName("I")->SetValue(i + 1);
+    q.ParamByName("N")->SetValue(std::string("Ana"));
+    q.ExecSQL();
+  }
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.NOME"), 1);
+}
+
 TEST(ServerUri, PasswordsAreMaskedWhereAConnectionIsDescribed) {
   struct Case {
     const char* uri;
