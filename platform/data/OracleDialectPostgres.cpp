@@ -385,8 +385,10 @@ void ForUpdate(Level& lv) {
   if (wait < lv.size()) lv.erase(lv.begin() + wait, lv.begin() + std::min(wait + 2, lv.size()));
 }
 
-// Quoted names in upper case meant Oracle's stored names: the server stores
-// them in lower case.
+// Quoted names are matched as the embedded engine matches them, whatever
+// their case (a column aliased "Nome" is found as "NOME", and the session
+// gives every column name in capitals anyway): the server stores names in
+// lower case. An empty quoted name is the empty text there.
 void QuotedNames(Level& lv) {
   for (Node& n : lv) {
     if (n.group) {
@@ -394,9 +396,10 @@ void QuotedNames(Level& lv) {
       continue;
     }
     if (n.tok.kind != TokenKind::QuotedIdent) continue;
-    bool lower = false;
-    for (char c : n.tok.text) lower = lower || std::islower(static_cast<unsigned char>(c));
-    if (lower) continue;
+    if (n.tok.text == "\"\"") {
+      n = MakeString("");
+      continue;
+    }
     for (char& c : n.tok.text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
 }
@@ -738,14 +741,16 @@ void PostgresColumnTypes(Level& lv, Translation& t) {
     }
     return;
   }
+  // ALTER TABLE t ADD [COLUMN] name type ...
   size_t add = FindIdent(lv, table, {"ADD"});
-  if (add + 1 < lv.size() && IsIdent(lv[add + 1], "COLUMN")) {
-    Level item(lv.begin() + static_cast<long>(add) + 2, lv.end());
-    std::string declared = ColumnDefinition(item);
-    if (!declared.empty()) t.columnTypes.emplace_back(item[0].tok.upper, declared);
-    lv.erase(lv.begin() + static_cast<long>(add) + 2, lv.end());
-    lv.insert(lv.end(), item.begin(), item.end());
-  }
+  if (add + 1 >= lv.size()) return;
+  size_t def = add + 1 + (IsIdent(lv[add + 1], "COLUMN") ? 1 : 0);
+  Level item(lv.begin() + static_cast<long>(def), lv.end());
+  std::string declared = ColumnDefinition(item);
+  if (declared.empty()) return;
+  t.columnTypes.emplace_back(item[0].tok.upper, declared);
+  lv.erase(lv.begin() + static_cast<long>(def), lv.end());
+  lv.insert(lv.end(), item.begin(), item.end());
 }
 
 bool PostgresSequence(const Level& lv, std::string& sql) {

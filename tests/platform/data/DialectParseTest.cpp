@@ -204,8 +204,13 @@ TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
        "SELECT A FROM ZELTA.T T FOR UPDATE OF T NOWAIT"},
       {"SELECT DISTINCT A FROM ZELTA.T FOR UPDATE", "SELECT DISTINCT A FROM ZELTA.T"},
       {"CREATE INDEX ZELTA.IX ON ZELTA.T (A)", "CREATE INDEX IX ON ZELTA.T(A)"},
+      {"ALTER TABLE ZELTA.T ADD B NUMBER(10)", "ALTER TABLE ZELTA.T ADD B numeric(10)"},
+      {"ALTER TABLE ZELTA.T ADD (C VARCHAR2(5))", "ALTER TABLE ZELTA.T ADD COLUMN C varchar"},
       {"SELECT \"CODIGO\", \"valido\" FROM ZELTA.T WHERE ROWID = :R",
        "SELECT \"codigo\",\"valido\" FROM ZELTA.T WHERE ctid = :R"},
+      {"SELECT * FROM (SELECT NOME \"Nome\" FROM ZELTA.T) WHERE UPPER(\"NOME\") = UPPER(\"\")",
+       "SELECT * FROM(SELECT NOME \"nome\" FROM ZELTA.T) ORA$DT1 WHERE zelta_ora.upper(\"nome\") = "
+       "zelta_ora.upper('')"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TranslateStatement(c.sql, DialectTarget::Postgres).sql, c.out) << c.sql;
