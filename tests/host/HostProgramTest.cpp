@@ -456,7 +456,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     SCOPED_TRACE(c.script);
     fs::remove(log);
     std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
-                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
+                      ":\"$PATH\" TMPDIR=" + Quote(root.string()) +
+                      " BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::string calls = FileBytes(log);
     std::string build;
