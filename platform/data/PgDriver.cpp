@@ -1275,6 +1275,18 @@ std::string CreateScratchDatabase(const std::string& uri) {
         throw;
       }
       core->Exec("ALTER DATABASE \"" + tpl + "_new\" RENAME TO \"" + tpl + "\"");
+      // Templates of earlier schemas are of no more use.
+      std::string others =
+          "SELECT datname FROM pg_database WHERE datname LIKE 'zelta\\_scratch\\_%' AND datname <> "
+          "'" +
+          tpl + "'";
+      r = PQexec(core->conn, others.c_str());
+      core->Check(r, "template");
+      std::vector<std::string> old;
+      for (int i = 0; i < PQntuples(r); ++i) old.push_back(PQgetvalue(r, i, 0));
+      PQclear(r);
+      for (const std::string& o : old)
+        PQclear(PQexec(core->conn, ("DROP DATABASE IF EXISTS \"" + o + "\"").c_str()));
     }
   } catch (...) {
     PGresult* r = PQexec(core->conn, "SELECT pg_advisory_unlock(7340458)");
