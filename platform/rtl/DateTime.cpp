@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -20,6 +21,16 @@ long DaysFromCivil(int y, int m, int d) {
   return days + py * 365 + py / 4 - py / 100 + py / 400;
 }
 
+// 0001-01-01 and the day after 9999-12-31: outside them (NaN included) no
+// date exists to take apart.
+constexpr double kFirstDay = 1.0 - kDelphiEpochOffset;
+constexpr double kEndDay = 2958466.0;
+
+void CheckDateRange(TDateTime d) {
+  if (!(d.Value >= kFirstDay && d.Value < kEndDay))
+    throw EConvertError("Invalid date value " + std::to_string(d.Value));
+}
+
 }  // namespace
 
 bool IsLeapYear(int year) {
@@ -28,6 +39,7 @@ bool IsLeapYear(int year) {
 
 int DaysInMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw EConvertError("Invalid month " + std::to_string(month));
   if (month == 2 && IsLeapYear(year)) return 29;
   return kDays[month - 1];
 }
@@ -55,6 +67,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 }
 
 void DecodeDate(TDateTime d, int& year, int& month, int& day) {
+  CheckDateRange(d);
   long n = static_cast<long>(std::floor(d.Value)) + kDelphiEpochOffset;  // 1 = 0001-01-01
   // Walk 400/100/4/1-year cycles.
   long t = n - 1;
@@ -78,6 +91,7 @@ void DecodeDate(TDateTime d, int& year, int& month, int& day) {
 }
 
 void DecodeTime(TDateTime d, int& hour, int& minute, int& second, int& msec) {
+  CheckDateRange(d);
   double frac = std::fabs(d.Value - std::trunc(d.Value));
   long long ms = std::llround(frac * 86400000.0);
   if (ms >= 86400000) ms = 86399999;
