@@ -126,7 +126,11 @@ bool IsOp(const Node& n, const char* op) {
   return !n.group && n.tok.kind == TokenKind::Op && n.tok.text == op;
 }
 
-Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
+Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, int depth) {
+  if (depth > kMaxNesting)
+    throw Exception("Comando SQL com mais de " + std::to_string(kMaxNesting) +
+                    " níveis de parênteses");
+  const bool inner = depth > 0;
   Level out;
   while (i < toks.size()) {
     const SqlToken& t = toks[i];
@@ -136,7 +140,7 @@ Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
     }
     if (t.kind == TokenKind::Op && t.text == "(") {
       ++i;
-      Level kids = BuildTree(toks, i, true);
+      Level kids = BuildTree(toks, i, depth + 1);
       out.push_back(MakeGroup(std::move(kids)));
       continue;
     }
@@ -1187,7 +1191,7 @@ Translation TranslateStatement(const std::string& oracleSql) {
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
   size_t pos = 0;
-  Level lv = BuildTree(toks, pos, false);
+  Level lv = BuildTree(toks, pos, 0);
   while (!lv.empty() && (IsOp(lv.back(), ";") || IsOp(lv.back(), "/"))) lv.pop_back();
   if (lv.empty()) throw Exception("Empty SQL statement");
   auto word = [&](size_t k) { return k < lv.size() && IsIdent(lv[k]) ? lv[k].tok.upper : ""; };
@@ -1243,10 +1247,13 @@ Translation TranslateStatement(const std::string& oracleSql) {
   return t;
 }
 
-const Translation& OracleDialect::Translate(const std::string& oracleSql) {
+Translation OracleDialect::Translate(const std::string& oracleSql) {
   auto it = cache_.find(oracleSql);
   if (it != cache_.end()) return it->second;
-  return cache_.emplace(oracleSql, TranslateStatement(oracleSql)).first->second;
+  Translation t = TranslateStatement(oracleSql);
+  if (cache_.size() >= kMaxCached) cache_.clear();
+  cache_.emplace(oracleSql, t);
+  return t;
 }
 
 }  // namespace data
