@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
+#include "platform/data/Names.h"
 
 using namespace vcl;
 
@@ -51,7 +52,7 @@ void OrdenaSQL5(rtl::TStringList& sql, const std::string& campo, const std::stri
   }
   if (poeWhere) sql.Add(kMarcadorWhere);
   sql.Add(kMarcadorOrderBy);
-  sql.Add("ORDER BY \"" + campo + "\"" + (direcao.empty() ? "" : " " + direcao));
+  sql.Add("ORDER BY " + data::QuotedName(campo) + (direcao.empty() ? "" : " " + direcao));
 }
 
 namespace {
