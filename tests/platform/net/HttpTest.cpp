@@ -307,6 +307,29 @@ TEST(RedactUrlTest, DropsUserInformationAndSecretQueryValues) {
             RedactUrl("http://host:8080/ManagerAPIWeb/nfe/consulta?Grupo=G"));
 }
 
+// Secrets are recognised by the name the server decodes, in the usual spellings.
+TEST(RedactUrlTest, SecretNamesAreReadDecoded) {
+  struct Case {
+    const char* url;
+    const char* logged;
+  } cases[] = {
+      {"https://h/p?pwd=1&sig=2", "https://h/p?pwd=***&sig=***"},
+      {"https://h/p?p%61ssword=1", "https://h/p?p%61ssword=***"},
+      {"https://h/p?P%2561SSWORD=1", "https://h/p?P%2561SSWORD=***"},
+      {"https://h/p?api_key=1&apiKey=2&X-Amz-Signature=3&client_secret=4",
+       "https://h/p?api_key=***&apiKey=***&X-Amz-Signature=***&client_secret=***"},
+      {"https://h/p?access+token=1&code=2&sid=3&Authorization=4",
+       "https://h/p?access+token=***&code=***&sid=***&Authorization=***"},
+      {"https://h/cb#access_token=1&state=x", "https://h/cb#access_token=***&state=x"},
+      {"https://h/p?a=1#b=2&pwd=3", "https://h/p?a=1#b=2&pwd=***"},
+      // ordinary names stay readable
+      {"https://h/p?sigla=RS&codigo=7&uf=RS&chave=1",
+       "https://h/p?sigla=RS&codigo=7&uf=RS&chave=1"},
+      {"https://h/p?pagina=2&x", "https://h/p?pagina=2&x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RedactUrl(c.url), c.logged) << c.url;
+}
+
 TEST(Base64Test, RoundTrips) {
   for (const std::string s : {"", "f", "fo", "foo", "foob", "fooba", "foobar"})
     EXPECT_EQ(s, Base64Decode(Base64Encode(s)));
