@@ -2,8 +2,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +166,10 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
     std::istringstream in(line);
     std::string address, kind, name;
     if (!(in >> address >> kind >> name)) continue;
+    // Only global bindings are exports: a lower-case kind is a local symbol
+    // ("u", unique global, is the one lower-case global).
+    if (kind.size() != 1 || (std::islower(static_cast<unsigned char>(kind[0])) && kind != "u"))
+      continue;
     // Section boundary markers the linker always defines.
     if (name == "_edata" || name == "_end" || name == "__bss_start") continue;
     names.push_back(name);

@@ -234,7 +234,11 @@ TEST_F(HttpTest, SlowServerTimesOut) {
 }
 
 TEST_F(HttpTest, DownloadWritesTheFileOnlyOnSuccess) {
-  const std::string pdf("%PDF-1.4\0\x01\x02binary", 20);
+  // "\x02" "binary": written together, "\x02b" would read as one escape.
+  const std::string pdf(
+      "%PDF-1.4\0\x01\x02"
+      "binary",
+      17);
   server_.Route("GET", "/file.pdf", {200, {}, pdf, 0});
   const auto dir = std::filesystem::temp_directory_path() /
                    ("dl-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
