@@ -263,6 +263,7 @@ void InsereClausulaIn(std::int64_t chave, const rtl::Variant& valor) {
       coluna = "CARACTER";
       break;
     case rtl::VarType::Null:
+    case rtl::VarType::Empty:
     case rtl::VarType::Bytes:
       throw rtl::Exception("Tipo de dado inválido!");
   }

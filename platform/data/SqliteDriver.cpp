@@ -127,6 +127,7 @@ class SqliteStatement : public IStatement {
     int rc = SQLITE_OK;
     switch (v.Type()) {
       case rtl::VarType::Null:
+      case rtl::VarType::Empty:
         rc = sqlite3_bind_null(st_, i);
         break;
       case rtl::VarType::Integer:

@@ -609,6 +609,7 @@ void ResultDate(sqlite3_context* ctx, double v) {
 void ResultVariant(sqlite3_context* ctx, const rtl::Variant& v) {
   switch (v.Type()) {
     case rtl::VarType::Null:
+    case rtl::VarType::Empty:
       sqlite3_result_null(ctx);
       break;
     case rtl::VarType::Integer:

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -27,8 +28,11 @@ constexpr double kFirstDay = 1.0 - kDelphiEpochOffset;
 constexpr double kEndDay = 2958466.0;
 
 void CheckDateRange(TDateTime d) {
-  if (!(d.Value >= kFirstDay && d.Value < kEndDay))
-    throw EConvertError("Invalid date value " + std::to_string(d.Value));
+  if (!(d.Value >= kFirstDay && d.Value < kEndDay)) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", d.Value);
+    throw EConvertError(std::string("Invalid date value ") + shown);
+  }
 }
 
 }  // namespace

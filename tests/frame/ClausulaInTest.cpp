@@ -66,6 +66,7 @@ TEST_F(ClausulaIn, UnsupportedTypesInsertNothing) {
   };
   invalido([] { InsereClausulaIn(1, true); });
   invalido([] { InsereClausulaIn(1, rtl::Variant()); });
+  invalido([] { InsereClausulaIn(1, rtl::Variant::Unassigned()); });
   invalido([] { InsereClausulaIn(1, rtl::Variant(rtl::Bytes{1, 2})); });
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
 }
