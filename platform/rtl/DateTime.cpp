@@ -96,7 +96,9 @@ void DecodeDate(TDateTime d, int& year, int& month, int& day) {
 
 void DecodeTime(TDateTime d, int& hour, int& minute, int& second, int& msec) {
   CheckDateRange(d);
-  double frac = std::fabs(d.Value - std::trunc(d.Value));
+  // The same day as DecodeDate's: the time runs forward from the day's start,
+  // before 1899-12-30 too (-0.75 is 29/12/1899 06:00).
+  double frac = d.Value - std::floor(d.Value);
   long long ms = std::llround(frac * 86400000.0);
   if (ms >= 86400000) ms = 86399999;
   hour = static_cast<int>(ms / 3600000);
