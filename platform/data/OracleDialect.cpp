@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -566,18 +567,24 @@ void Rownum(Level& m, bool wrap) {
       continue;
     }
     bool literal = value->tok.kind == TokenKind::Number && !value->group;
+    // Row numbers are whole: ROWNUM <= v lets floor(v) rows through and
+    // ROWNUM < v ceil(v) - 1, never fewer than none (SQLite reads a negative
+    // LIMIT as no limit at all).
     Level limit;
-    if (op == "<=") {
-      limit.push_back(*value);
-    } else if (op == "<") {
-      if (value->tok.kind == TokenKind::Number)
-        limit.push_back(MakeNumber(std::to_string(std::stol(value->tok.text) - 1)));
-      else
-        limit = {*value, MakeOp("-"), MakeNumber("1")};
+    if (literal) {
+      const double v = std::strtod(value->tok.text.c_str(), nullptr);
+      double rows = op == "<=" ? std::floor(v) : op == "<" ? std::ceil(v) - 1 : v == 1 ? 1 : 0;
+      rows = std::clamp(rows, 0.0, 9.0e18);
+      limit.push_back(MakeNumber(std::to_string(static_cast<long long>(rows))));
+    } else if (op == "=") {
+      throw Exception("ROWNUM = <expression> is not supported; compare with a number");
     } else {
-      if (value->tok.kind != TokenKind::Number)
-        throw Exception("ROWNUM = <expression> is not supported; compare with a number");
-      limit.push_back(MakeNumber(value->tok.text == "1" ? "1" : "0"));
+      Level whole = op == "<=" ? Call("FLOOR", {*value}) : Call("CEIL", {*value});
+      if (op == "<") whole.insert(whole.end(), {MakeOp("-"), MakeNumber("1")});
+      Level c = Call("COALESCE", {MakeGroup(std::move(whole)), MakeOp(","), MakeNumber("0")});
+      Level none{MakeNumber("0"), MakeOp(",")};
+      none.insert(none.end(), c.begin(), c.end());
+      limit = Call("MAX", std::move(none));
     }
     if (s > 0 && IsIdent(m[s - 1], "AND")) {
       m.erase(m.begin() + (s - 1), m.begin() + e);
@@ -590,13 +597,8 @@ void Rownum(Level& m, bool wrap) {
       throw Exception("ROWNUM is only translated as a limit joined by AND to the WHERE clause");
     }
     m.push_back(MakeIdent("LIMIT"));
-    if (literal) {
-      m.insert(m.end(), limit.begin(), limit.end());
-    } else {
-      // ROWNUM <= NULL lets no row through; SQLite refuses LIMIT NULL.
-      Level c = Call("COALESCE", {MakeGroup(std::move(limit)), MakeOp(","), MakeNumber("0")});
-      m.insert(m.end(), c.begin(), c.end());
-    }
+    // ROWNUM <= NULL lets no row through (the COALESCE); SQLite refuses LIMIT NULL.
+    m.insert(m.end(), limit.begin(), limit.end());
     if (wrap) {
       Level w{MakeIdent("SELECT"), MakeOp("*"), MakeIdent("FROM"), MakeGroup(std::move(m))};
       m = std::move(w);
