@@ -160,7 +160,7 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
 
 // ------------------------------------------------------------ block cache
 TBlockCache::~TBlockCache() {
-  for (const Block& b : free_) ::operator delete(b.p, b.bytes, std::align_val_t(b.align));
+  for (const Block& b : free_) ::operator delete(b.p, std::align_val_t(b.align));
 }
 
 void* TBlockCache::do_allocate(size_t bytes, size_t align) {
