@@ -17,10 +17,10 @@ cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 # target and how many inputs it gets (each well under a minute)
 targets=(
   "fuzz_dialect 20000"
-  "fuzz_query 4000"
-  "fuzz_nfe400 5000"
-  "fuzz_codbar 50000"
-  "fuzz_retorno 20000"
+  "fuzz_query 20000"
+  "fuzz_nfe400 50000"
+  "fuzz_codbar 100000"
+  "fuzz_retorno 50000"
   "fuzz_rtl 50000"
 )
 artifacts="$build_dir/artifacts"
@@ -33,7 +33,6 @@ for entry in "${targets[@]}"; do
   # New inputs go to a scratch folder: the seed corpus in the tree stays as it is.
   mkdir -p "$work/$target"
   log="$work/$target.log"
-  start=$SECONDS
   if ! "$build_dir/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time=50 -timeout=10 \
     -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/$target-" \
     "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
@@ -41,5 +40,5 @@ for entry in "${targets[@]}"; do
     echo "$target failed; the input is kept in $artifacts/" >&2
     exit 1
   fi
-  echo "   $(grep -E '^Done' "$log" | tail -n 1) in $((SECONDS - start)) s"
+  echo "   $(grep -E '^Done' "$log" | tail -n 1)"
 done
