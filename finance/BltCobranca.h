@@ -153,6 +153,13 @@ enum TTipoOcorrencia : int {
   toRetornoOutrasOcorrencias
 };
 enum TLayoutArquivo { laCNAB240, laCNAB400, laOutro };
+
+// The slip layouts (BltBoleto.h).
+enum class TModeloBoleto;
+class TBoleto;
+class TBoleto104;
+class TBoleto021;
+class TBoletoSemRegistro;
 enum TTipoMovimento { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
 
 // --- fixed-width text helpers ---
@@ -281,6 +288,34 @@ class TBltTitulo {
 
   // Every property but DataJuliana and ChaveASBACE.
   void Assign(const TBltTitulo& outro);
+
+  // --- the printed slip (BltCobrancaBoleto.cpp) ---
+
+  // TBoletoSemRegistro for bank 399 without registration, TBoleto104 for bank 104,
+  // TBoleto021 for bank 021, TBoleto for every other case.
+  TModeloBoleto ModeloBoleto() const;
+  // The layout copies the title: the bank's printed texts (its rules' FormatarBoleto), the
+  // instruction lines, the barcode. They raise the barcode's and the nosso número's errors.
+  void PreencherBoleto(TBoleto& ABoleto);
+  void PreencherBoleto104(TBoleto104& ABoleto);
+  void PreencherBoleto021(TBoleto021& ABoleto);
+  void PreencherBoletoSemRegistro(TBoletoSemRegistro& ABoleto);
+
+  // The slip in the report preview, or on the layout's printer.
+  void Visualizar();
+  void Imprimir();
+  // Writes the slip as a PDF into the temporary folder, readable by this user only, under
+  // "Tit" + nosso número + document number + the digits of the date and time + ".pdf"
+  // (replacing a file of that name) and returns the file's full name. Operacao "I..." also
+  // prints it, "V..." previews it; an OrigemGeracao other than "A" first points the layout at
+  // a PDF printer. MensagemInstrucao gets the lines of the payer's receipt's instruction box.
+  // A failure leaves no file behind and passes on.
+  std::string GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao,
+                       rtl::TStringList& MensagemInstrucao);
+  // The first page of the TBoleto layout (whatever the bank) in black and white at 96 pixels
+  // per inch, and its compensation slip stretched to the page's width.
+  TBltImagem ImagemBoleto();
+  TBltImagem ImagemFichaCompensacao();
 };
 
 // Owns its titles: removing, replacing or clearing one destroys it.

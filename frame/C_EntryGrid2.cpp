@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_FiltroGlobal.h"
+#include "frame/U_Listagem.h"
 #include "frame/U_ZELTA.h"
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
@@ -79,7 +81,10 @@ TListagemHook SetListagemHook(TListagemHook hook) {
 }
 
 void ImprimeListagem(const TPedidoListagem& pedido) {
-  if (Listagem()) Listagem()(pedido);
+  if (Listagem())
+    Listagem()(pedido);
+  else
+    ImprimeListagemGrade(pedido);
 }
 
 void OrdenaGrid(TColumn* Column) {
@@ -167,7 +172,8 @@ void TEntryGridComum::B_SairClick(TObject*) {
 }
 
 void TEntryGridComum::B_PrintClick(TObject*) {
-  ImprimeListagem({this, PrefixoListagem() + Caption(), Grid, cxGridTV, cxGridBandTV});
+  ImprimeListagem({this, PrefixoListagem() + Caption(), Grid, cxGridTV, cxGridBandTV,
+                   geracao_ == TGeracao::G5});
 }
 
 void TEntryGridComum::B_AlteraClick(TObject*) {}
@@ -212,7 +218,7 @@ void TF_EntryGrid2::FormShow(TObject*) {
   NO_Delete = d.NO_Delete;
   B_Novo->SetEnabled(!NO_Insert);
   // Without the update right the record editor opens read-only: the button stays.
-  B_Altera->SetCaption(NO_Update ? "&Visualiza" : "&Altera");
+  MudaLegendaBotao(B_Altera, NO_Update ? "&Visualiza" : "&Altera");
   B_Exclui->SetEnabled(!NO_Delete);
   Novo1->SetEnabled(B_Novo->Enabled());
   Altera1->SetEnabled(B_Altera->Enabled());
@@ -242,9 +248,17 @@ void TF_EntryGrid2::Filtra(bool mostraDialogo, const std::string& condicaoExtra)
     ini = fim + 1;
   }
   pedido.MostraDialogo = mostraDialogo;
-  if (!FiltroGlobal()) return;  // no filter dialog in this module yet
-  TRespostaFiltroGlobal resposta = FiltroGlobal()(pedido);
-  if (SameText(resposta.SQL, antes)) return;
+  TRespostaFiltroGlobal resposta =
+      FiltroGlobal() ? FiltroGlobal()(pedido) : ExecutaFiltroGlobal(pedido);
+  // The same text with other values bound is another filter.
+  bool mesmosValores = true;
+  for (int i = 0; i < resposta.Parametros.Count(); ++i) {
+    const data::TParam& novo = resposta.Parametros[i];
+    const data::TParam* atual = MainTableFiltro->Params().FindParam(novo.Name());
+    if (!atual || atual->Value() != novo.Value()) mesmosValores = false;
+  }
+  // The query keeps its text line by line: a final line break is no change.
+  if (SameText(SemQuebrasNoFim(resposta.SQL), SemQuebrasNoFim(antes)) && mesmosValores) return;
   ULTIMO_CRITERIO_Filtro = resposta.Criterio;
   ULTIMO_ORDER_BY_Filtro.clear();
   for (int i = 0; i < resposta.Ordem.Count(); ++i)
@@ -252,8 +266,10 @@ void TF_EntryGrid2::Filtra(bool mostraDialogo, const std::string& condicaoExtra)
   if (!mostraDialogo) ULTIMA_CONDICAO_EXTRA = condicaoExtra;
   TWaitCursor cursor(crSQLWait);
   data::TParams antigos = MainTableFiltro->Params();
+  MainTableFiltro->Close();  // the same text with new values is opened again
   MainTableFiltro->SetSQLText(resposta.SQL);
   DevolveParametros(antigos, *MainTableFiltro);
+  DevolveParametros(resposta.Parametros, *MainTableFiltro);
   MainTableFiltro->Open();
 }
 

@@ -28,20 +28,21 @@ struct TRespostaFiltroGlobal {
   std::string SQL;  // the new SQL text (the old one when cancelled)
   std::string Criterio;
   rtl::TStringList Ordem;
+  data::TParams Parametros;  // values the new SQL binds besides the list's own parameters
 };
-// The filter dialog of the second generation (TF_FiltroGlobal) lives in its own unit, which
-// plugs itself in here at start-up; without it a filter leaves the list as it is.
+// The filter dialog of the second generation (TF_FiltroGlobal) unless a test puts another
+// answer in its place.
 using TFiltroGlobalHook = std::function<TRespostaFiltroGlobal(const TPedidoFiltroGlobal&)>;
 TFiltroGlobalHook SetFiltroGlobalHook(TFiltroGlobalHook hook);
 
-// The grid listing and its preview live in their own units, which plug themselves in here;
-// without them the print button shows nothing.
+// The grid listing of the module and its preview, unless a test puts another in its place.
 struct TPedidoListagem {
   vcl::TForm* Janela = nullptr;
   std::string Titulo;
   vcl::TDBGrid* Grid = nullptr;
   vcl::TcxGridDBTableView* cxGridTV = nullptr;
   vcl::TcxGridDBTableView* cxGridBandTV = nullptr;
+  bool Geracao5 = false;  // the list is of the fifth generation
 };
 using TListagemHook = std::function<void(const TPedidoListagem&)>;
 TListagemHook SetListagemHook(TListagemHook hook);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_FiltroGlobal2.h"
 #include "platform/data/Names.h"
 
 using namespace vcl;
@@ -16,15 +17,6 @@ const char* const kMarcadorWhere = "/* Clausula WHERE */";
 TFiltroGlobal2Hook& FiltroGlobal2() {
   static TFiltroGlobal2Hook hook;
   return hook;
-}
-
-void NovaTabelaCriterios(data::TMemoryTable& t) {
-  t.FieldDefs().Clear();
-  t.FieldDefs().Add("conector", data::ftString, 2);
-  t.FieldDefs().Add("campo", data::ftString, 30);
-  t.FieldDefs().Add("operador", data::ftString, 15);
-  t.FieldDefs().Add("valor1", data::ftString, 40);
-  t.FieldDefs().Add("valor2", data::ftString, 40);
 }
 
 }  // namespace
@@ -106,7 +98,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* AOwner) : TEntryGridComum(AOwner, TGera
 
   Q_Criterio_Filtro2 = Own<data::TMemoryTable>(this, "Q_Criterio_Filtro2", "TQuery");
   Q_Criterio_Filtro2->SetName("Q_Criterio_Filtro2");
-  NovaTabelaCriterios(*Q_Criterio_Filtro2);
+  DefineTabelaCriterios(*Q_Criterio_Filtro2);
   Upd_Criterio = Own<data::TUpdateSQL>(this, "Upd_Criterio", "TUpdateSQL");
   Upd_Criterio->SetInsertSQL({"/* critérios só em memória */"});
   Upd_Criterio->SetModifySQL({"/* critérios só em memória */"});
@@ -167,11 +159,12 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 }
 
 void TF_EntryGrid5::B_FiltroClick(TObject*) {
-  if (!FiltroGlobal2()) return;  // no filter dialog in this module yet
   data::TMemoryTable criterios;
-  NovaTabelaCriterios(criterios);
+  DefineTabelaCriterios(criterios);
   CopiaCriterios(*Q_Criterio_Filtro2, criterios);
-  if (FiltroGlobal2()(*this, *MainTable, criterios)) CopiaCriterios(criterios, *Q_Criterio_Filtro2);
+  const bool ok = FiltroGlobal2() ? FiltroGlobal2()(*this, *MainTable, criterios)
+                                  : ExecutaFiltroGlobal2(*this, *MainTable, criterios);
+  if (ok) CopiaCriterios(criterios, *Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::B_LocalizaClick(TObject*) {

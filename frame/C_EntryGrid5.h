@@ -19,9 +19,9 @@ void OrdenaSQL5(rtl::TStringList& sql, const std::string& campo, const std::stri
 // Sorts the query behind a data grid's column and reopens it.
 void OrdenaPorTitulo5(vcl::TColumn* Column, TRegraWhere regra);
 
-// The filter dialog of the fifth generation (TF_FiltroGlobal2) lives in its own unit, which
-// plugs itself in here: it filters `query` from the criteria rows (a copy of the list's) and
-// answers whether the user confirmed. Without it a filter leaves the list as it is.
+// The filter of the fifth generation: it filters `query` from the criteria rows (a copy of the
+// list's) and answers whether the user confirmed. The dialog TF_FiltroGlobal2 unless a test
+// puts another in its place.
 using TFiltroGlobal2Hook =
     std::function<bool(vcl::TForm& dono, data::TQuery& query, data::TMemoryTable& criterios)>;
 TFiltroGlobal2Hook SetFiltroGlobal2Hook(TFiltroGlobal2Hook hook);

@@ -59,6 +59,27 @@ int ProximaPosicao(TToolBar* bar) {
 }
 }  // namespace
 
+// The picture of a tool-strip button, by what its caption says it does.
+TStockGlyph FiguraDoBotao(const std::string& caption) {
+  std::string texto;
+  for (char c : caption)
+    if (c != '&') texto += c;
+  static const std::pair<const char*, TStockGlyph> figuras[] = {
+      {"Novo", TStockGlyph::New},         {"Altera", TStockGlyph::Edit},
+      {"Exclui", TStockGlyph::Delete},    {"Grava", TStockGlyph::Save},
+      {"Sair", TStockGlyph::Close},       {"OK", TStockGlyph::Ok},
+      {"Ok", TStockGlyph::Ok},            {"Cancela", TStockGlyph::Cancel},
+      {"Localiza", TStockGlyph::Find},    {"Localizar", TStockGlyph::Find},
+      {"Pesquisa", TStockGlyph::Find},    {"Filtro", TStockGlyph::Filter},
+      {"Imprime", TStockGlyph::Print},    {"Visualiza", TStockGlyph::Preview},
+      {"Detalhes", TStockGlyph::Details}, {"Gráfico", TStockGlyph::Chart},
+      {"Exportar", TStockGlyph::Export},  {"Envia", TStockGlyph::Mail},
+  };
+  for (const auto& [nome, figura] : figuras)
+    if (texto == nome) return figura;
+  return TStockGlyph::None;
+}
+
 TSpeedButton* NovoBotaoFerramenta(TForm* form, TToolBar* bar, const std::string& nome,
                                   const std::string& caption, const std::string& hint) {
   auto* b = new TSpeedButton(form);
@@ -67,9 +88,20 @@ TSpeedButton* NovoBotaoFerramenta(TForm* form, TToolBar* bar, const std::string&
   b->SetCaption(caption);
   b->SetHint(hint);
   b->SetShowHint(true);
-  b->SetFlat(true);
+  // Raised, with its picture: it reads as a button of a desktop tool strip, not as a label.
+  b->SetFlat(false);
   b->SetBounds(ProximaPosicao(bar), 0, bar->ButtonWidth, bar->ButtonHeight);
+  MudaLegendaBotao(b, caption);
   return b;
+}
+
+void MudaLegendaBotao(TSpeedButton* b, const std::string& caption) {
+  b->SetCaption(caption);
+  b->SetGlyph(FiguraDoBotao(caption));
+  // Never narrower than picture and caption: a cut caption reads as nothing.
+  int largura = b->PreferredWidth();
+  if (auto* bar = dynamic_cast<TToolBar*>(b->Parent())) largura = std::max(largura, bar->ButtonWidth);
+  b->SetWidth(largura);
 }
 
 TBevel* NovoSeparadorFerramenta(TForm* form, TToolBar* bar, const std::string& nome) {

@@ -17,10 +17,15 @@ struct TFaixaFerramentas {
 
 // Gives `form` the common frame (caption, border, position, font) and builds its tool strip.
 TFaixaFerramentas MontaFaixaFerramentas(vcl::TForm* form, int larguraBotao = 70);
-// A flat button appended to the right end of the tool bar.
+// A tool-strip button with the picture its caption calls for, appended to the right end of
+// the tool bar.
 vcl::TSpeedButton* NovoBotaoFerramenta(vcl::TForm* form, vcl::TToolBar* bar,
                                        const std::string& nome, const std::string& caption,
                                        const std::string& hint);
+// Another caption for a tool-strip button, with the picture and width that go with it.
+void MudaLegendaBotao(vcl::TSpeedButton* b, const std::string& caption);
+// The picture a tool-strip button with this caption shows ("&Sair": close).
+vcl::TStockGlyph FiguraDoBotao(const std::string& caption);
 // A divider appended to the right end of the tool bar.
 vcl::TBevel* NovoSeparadorFerramenta(vcl::TForm* form, vcl::TToolBar* bar, const std::string& nome);
 

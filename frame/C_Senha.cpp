@@ -51,6 +51,11 @@ TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TFilte
 
 TDialogoSenha::~TDialogoSenha() = default;
 
+void TDialogoSenha::SetVisible(bool visible) {
+  if (visible && !Visible()) Senha->SetText("");
+  TFilter::SetVisible(visible);
+}
+
 void TDialogoSenha::UsuarioExit(TObject*) {
   Usuario->SetText(Usuario->Text());  // the box's letter case applies to pasted text too
 }

@@ -32,6 +32,10 @@ class TDialogoSenha : public TFilter {
   // The second connection is up (the last check accepted the password).
   bool Conectado() const { return conexao_ != nullptr; }
 
+  // Each show starts with an empty password box: a dialog shown again never offers the
+  // password typed the last time.
+  void SetVisible(bool visible) override;
+
  protected:
   // Opens the second connection with the session's parameters, this user and
   // this password; false when refused or unreachable (no error escapes).

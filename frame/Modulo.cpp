@@ -6,6 +6,10 @@
 #include "frame/Mensagens.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal2.h"
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_PesquisaGlobal5Report.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Dialogs.h"
@@ -44,9 +48,15 @@ void RegistraTratadorExcecoes(vcl::TExceptionEvent tratador) {
 void IniciaModulo() {
   if (iniciado) return;
   iniciado = true;
-  // The error window is the one shared object every module has; the search
-  // dialogs register themselves as they come.
-  if (!Registro(TObjetoModulo::Erro)) RegistraObjetoModulo(TObjetoModulo::Erro, F_Erro);
+  // The frame's own shared objects, unless a test put others in their place.
+  auto padrao = [](TObjetoModulo objeto, auto*& global) {
+    if (auto& r = Registro(objeto); !r || !r->Cria) RegistraObjetoModulo(objeto, global);
+  };
+  padrao(TObjetoModulo::PesquisaGlobal, F_PesquisaGlobal);
+  padrao(TObjetoModulo::PesquisaGlobal2, F_PesquisaGlobal2);
+  padrao(TObjetoModulo::PesquisaGlobal5, F_PesquisaGlobal5);
+  padrao(TObjetoModulo::PesquisaGlobal5Report, F_PesquisaGlobal5Report);
+  padrao(TObjetoModulo::Erro, F_Erro);
   if (!tratadorExcecoes)
     tratadorExcecoes = [](vcl::TObject* Sender, const std::exception& E) {
       if (F_Erro) F_Erro->Translate(Sender, E);
@@ -122,6 +132,7 @@ TF_JanelaProvisoria::TF_JanelaProvisoria(vcl::TComponent* AOwner, const std::str
     : vcl::TForm(AOwner) {
   SetName("F_JanelaProvisoria");
   SetCaption(titulo);
+  SetPosition(vcl::poScreenCenter);  // as the module's main window opens
   auto* aviso = new vcl::TLabel(this);
   aviso->SetName("L_Aviso");
   aviso->SetParent(this);

@@ -24,8 +24,8 @@ struct TRegistroObjetoModulo {
   std::function<vcl::TComponent*()> Solta;
 };
 
-// The units of the shared dialogs and of the error window plug themselves in
-// here (from the export table, before the first export runs).
+// Start-up creates the frame's own dialogs and error window unless another
+// object was registered in a slot (tests register stand-ins).
 void RegistraObjetoModulo(TObjetoModulo objeto, TRegistroObjetoModulo registro);
 
 template <class T>

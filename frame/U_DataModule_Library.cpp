@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -60,22 +58,14 @@ std::string PastaPrograma() {
   return exe.parent_path().string() + "/";
 }
 
-void TcxLocalizer::LoadFromFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw rtl::Exception("Cannot open file \"" + fileName + "\"");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) throw rtl::Exception("Cannot read file \"" + fileName + "\"");
-  FileName = fileName;
-  Texto = ss.str();
-}
-
 TDataModule_Library::TDataModule_Library(vcl::TComponent* AOwner) : vcl::TComponent(AOwner) {
   SetName("DataModule_Library");
   Database1.SetDatabaseName("Data_Base");
   Database1.LoginPrompt = false;
   Database1.SetParams(ParametrosPadraoDatabase1());
   Database1.AfterConnect = [this](data::TDatabase& db) { Database1AfterConnect(db); };
+  cxLocalizer = new vcl::TcxLocalizer(this);
+  cxLocalizer->SetName("cxLocalizer");
   vcl::SetActiveLanguage(vcl::langPortuguese);
   DataModuleCreate();
   // Every routine of the library reaches the session through Database1().
@@ -89,24 +79,29 @@ TDataModule_Library::~TDataModule_Library() {
 }
 
 void TDataModule_Library::DataModuleCreate() {
-  std::string arquivo = PastaPrograma() + kArquivoTraducao;
+  CarregaTraducaoGrade(PastaPrograma() + kArquivoTraducao);
+}
+
+void TDataModule_Library::CarregaTraducaoGrade(const std::string& arquivo) {
   std::error_code ec;
   if (!std::filesystem::exists(arquivo, ec)) return;
-  cxLocalizer.LoadFromFile(arquivo);
-  cxLocalizer.Language = 1;
-  cxLocalizer.Active = true;
+  cxLocalizer->LoadFromFile(arquivo);
+  cxLocalizer->SetLanguageIndex(1);
+  cxLocalizer->SetActive(true);
 }
 
 void TDataModule_Library::Database1AfterConnect(data::TDatabase& db) {
   const char* senha = std::getenv(kVariavelSenhaPapel);
   if (!senha || !*senha)
-    throw rtl::Exception(std::string("The password of role ZELTA_USER is not configured (") +
-                         kVariavelSenhaPapel + ")");
+    throw rtl::Exception(
+        std::string("A senha do papel ZELTA_USER do banco de dados não está configurada "
+                    "(variável de ambiente ") +
+        kVariavelSenhaPapel + ").");
   // The password is quoted into the role command, so it may not end the quote.
   for (const char* c = senha; *c; ++c)
     if (*c == '"' || static_cast<unsigned char>(*c) < ' ')
-      throw rtl::Exception(std::string("Invalid password of role ZELTA_USER in ") +
-                           kVariavelSenhaPapel);
+      throw rtl::Exception(std::string("A senha do papel ZELTA_USER em ") + kVariavelSenhaPapel +
+                           " não pode conter aspas nem caracteres de controle.");
   data::TQuery q(&db);
   q.SetSQLText("BEGIN DBMS_SESSION.SET_ROLE(:papel); END;");
   q.ParamByName("papel")->SetAsString(std::string("ZELTA_USER IDENTIFIED BY \"") + senha + "\"");

@@ -7,16 +7,7 @@
 
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Classes.h"
-
-// The grid pack's own texts, loaded from a translation file when one exists.
-struct TcxLocalizer {
-  std::string FileName;
-  std::string Texto;  // contents of the file, as read
-  int Language = 0;   // index of the language chosen in the file
-  bool Active = false;
-  // Raises rtl::Exception when the file cannot be read.
-  void LoadFromFile(const std::string& fileName);
-};
+#include "platform/vcl/cxLocalizer.h"
 
 class TDataModule_Library : public vcl::TComponent {
   VCL_CLASS(TDataModule_Library, vcl::TComponent)
@@ -27,7 +18,8 @@ class TDataModule_Library : public vcl::TComponent {
   // Database name Data_Base; connects by itself only when something opens it
   // before DBSync, and then runs Database1AfterConnect.
   data::TDatabase Database1;
-  TcxLocalizer cxLocalizer;
+  // The grid pack's own texts; owned by the data module.
+  vcl::TcxLocalizer* cxLocalizer;
 
   // Closes what is open on Database1 and takes over the host's session: no
   // after-connect step runs. Params are replaced by the host's "*BDE*"
@@ -41,7 +33,12 @@ class TDataModule_Library : public vcl::TComponent {
   // 1 Portuguese, 2 Spanish, 3 English.
   int IdiomaAtivo() const;
 
+  // Loads the grid texts from the translation file beside the host program.
   void DataModuleCreate();
+  // Loads `arquivo` into cxLocalizer, chooses its second language and activates it; a
+  // missing file leaves the grid pack's built-in texts. Raises vcl::EFOpenError when the
+  // file exists but cannot be read.
+  void CarregaTraducaoGrade(const std::string& arquivo);
 
   // The role password comes from the installation's settings: the
   // environment variable of this name.

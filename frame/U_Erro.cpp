@@ -51,15 +51,19 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
   SetBounds(0, 0, 479, 208);
   SetColor(clWhite);
 
+  // Borderless, so its background draws the frame; the icon says at a glance that
+  // something went wrong.
   Image1 = new TImage(this);
   Image1->SetName("Image1");
   Image1->SetParent(this);
   Image1->SetAlign(alClient);
   Image1->SetStretch(true);
+  Image1->LoadShade(clWhite, static_cast<TColor>(0xF3E9E4), clNavy);
   Image2 = new TImage(this);
   Image2->SetName("Image2");
   Image2->SetParent(this);
-  Image2->SetBounds(16, 16, 48, 48);
+  Image2->SetBounds(16, 20, 48, 48);
+  Image2->LoadStockGlyph(TStockGlyph::Error, 48);
 
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->SetName("PopupMenu1");
@@ -74,6 +78,7 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
   Memo1->SetParent(this);
   Memo1->SetBounds(80, 20, 380, 130);
   Memo1->SetReadOnly(true);
+  Memo1->SetBorderStyle(bsNone);
   Memo1->WantReturns = false;
   TFont fonte = Memo1->Font();
   fonte.Color = clNavy;

@@ -1,5 +1,7 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <algorithm>
+
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "platform/print/ReportRender.h"
@@ -15,13 +17,14 @@ struct Coluna {
   double largura;  // mm in the report
 };
 
+// The date carries its time of day; the titles are bold and larger than the rows.
 constexpr Coluna kColunas[] = {
-    {"CODIGO_EMPRESA", "Empresa", 18},
-    {"DATA", "Data", 22},
+    {"CODIGO_EMPRESA", "Empresa", 20},
+    {"DATA", "Data", 33},
     {"CHAVE", "Chave", 30},
-    {"ESPECIE", "Espécie", 18},
+    {"ESPECIE", "Espécie", 20},
     {"DOCUMENTO", "Documento", 25},
-    {"DESCRICAO", "Descrição", 77},
+    {"DESCRICAO", "Descrição", 62},
 };
 
 }  // namespace
@@ -54,7 +57,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     TcxGridDBColumn* col = cxGrid1DBTableView1->CreateColumn();
     col->FieldName = c.campo;
     col->Caption = c.titulo;
-    col->Width = c.largura > 50 ? 400 : 90;
+    // The description is long text: a fixed width; the others as wide as what they show.
+    col->Width = c.largura > 50 ? 400 : 0;
   }
   cxGrid1DBTableView1->AddFooterSummary(cxGrid1DBTableView1->Columns(0), skCount, "Total:,0");
   cxGrid1 = new TcxGrid(this);
@@ -102,10 +106,16 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
   titulo.Font.Size = 12;
   Relatorio.PageHeader.Height = 24;
   Relatorio.PageHeader.Add(titulo);
-  Relatorio.PageHeader.Add(rotulo("ppEmpresa", "Empresa:", 0, 8, 18, true));
-  Relatorio.PageHeader.Add(rotulo("pplbEmpresa", "", 18, 8, 120));
-  Relatorio.PageHeader.Add(rotulo("ppPeriodo", "Período:", 0, 13, 18, true));
-  Relatorio.PageHeader.Add(rotulo("pplbPeriodo", "", 18, 13, 120));
+  // The values start a space after the wider of the two captions.
+  TReportElement empresa = rotulo("ppEmpresa", "Empresa:", 0, 8, 18, true);
+  TReportElement periodo = rotulo("ppPeriodo", "Período:", 0, 13, 18, true);
+  double valores = 2 + std::max(print::TextWidthMm(empresa.Text, empresa.Font),
+                                print::TextWidthMm(periodo.Text, periodo.Font));
+  empresa.Width = periodo.Width = valores;
+  Relatorio.PageHeader.Add(empresa);
+  Relatorio.PageHeader.Add(rotulo("pplbEmpresa", "", valores, 8, 120));
+  Relatorio.PageHeader.Add(periodo);
+  Relatorio.PageHeader.Add(rotulo("pplbPeriodo", "", valores, 13, 120));
   double x = 0;
   for (const Coluna& c : kColunas) {
     Relatorio.PageHeader.Add(

@@ -9,9 +9,12 @@ const char* const kUsage =
     "uso: zelta_host --database ARQUIVO [--create-demo] --module BIBLIOTECA\n"
     "                [--call EXPORT]... [--no-modal] [--user USUARIO]\n"
     "                [--language 1|2|3] [--company CODIGO]\n"
+    "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
     "  A senha do usuário vem de ZELTA_PASSWORD ou é pedida no terminal.\n"
     "  Sem --call, chama a exportação principal (executa_faturamento ou\n"
-    "  executa_romaneio); com --call, chama as exportações nomeadas.\n";
+    "  executa_romaneio); com --call, chama as exportações nomeadas.\n"
+    "  Com --notas-servico, as exportações recebem a janela de notas de serviço\n"
+    "  com essas notas (SEQUENCIAL_NOTA_SAIDA) e a impressora de texto da porta.\n";
 
 namespace {
 
@@ -52,6 +55,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       (a == "--language" ? o.language : o.company) = n;
+    } else if (a == "--notas-servico") {
+      if (!value(v)) return std::nullopt;
+      size_t de = 0;
+      while (de <= v.size()) {
+        size_t fim = v.find(',', de);
+        std::string parte = v.substr(de, fim == std::string::npos ? std::string::npos : fim - de);
+        int n = 0;
+        if (!ToInt(parte, n) || n <= 0) {
+          error = "nota inválida em --notas-servico: " + parte;
+          return std::nullopt;
+        }
+        o.notasServico.push_back(n);
+        if (fim == std::string::npos) break;
+        de = fim + 1;
+      }
+    } else if (a == "--porta") {
+      if (!value(o.porta)) return std::nullopt;
     } else if (a == "--create-demo") {
       o.createDemo = true;
     } else if (a == "--no-modal") {

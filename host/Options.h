@@ -15,6 +15,8 @@ struct Options {
   std::string user = "MSILVA";     // database user of the session
   int language = 1;                // 1 Portuguese, 2 Spanish, 3 English
   int company = 1;                 // current company of the session
+  std::vector<long long> notasServico;  // service invoices handed to the called exports
+  std::string porta = "LPT1";      // port of the service-invoice window's text printer
 };
 
 // Parses argv; on a usage error returns nothing and sets error.

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/HostLoop.h"
 #include "host/Module.h"
+#include "host/NotaServico.h"
 #include "host/Options.h"
 #include "host/Terminal.h"
 #include "hostdb/DemoData.h"
@@ -33,16 +36,62 @@ std::string EnvOr(const char* name, const std::string& fallback = {}) {
   return v && *v ? std::string(v) : fallback;
 }
 
+// Tables every host database has; a file without them is not one of ours.
+const std::vector<std::string> kHostTables = {"ZELTA.HOSTDB_OBJETO", "ZELTA.ZELTA_SESSION"};
+
+// A database error as the user should read it: the Portuguese text, with the Oracle code
+// of the technical message for whoever is asked for help.
+std::string ErrorText(const std::exception& e) {
+  std::string raw = e.what();
+  std::string text = hostdb::FriendlyErrorText(raw);
+  if (text == raw) return text;
+  size_t code = raw.find("ORA-");
+  return code == std::string::npos ? text : text + " (" + raw.substr(code, 9) + ")";
+}
+
+std::string RecreateHint(const host::Options& o) {
+  return "; para criar um novo banco de demonstração, apague o arquivo " + o.database +
+         " (e " + o.database + "-wal e " + o.database + "-shm, se existirem)" +
+         (o.createDemo ? " e rode de novo" : " e rode de novo com --create-demo") +
+         " (uma nova senha será mostrada)";
+}
+
+// Refuses, before anything is written to it, a file that is not a host database.
+int CheckExistingDatabase(const host::Options& o) {
+  using State = data::DatabaseFileState;
+  const std::string unchanged = " (nada foi alterado nele)";
+  const std::string useNewFile =
+      o.createDemo ? "; para criar o banco de demonstração, indique um arquivo que ainda não existe"
+                   : "";
+  switch (data::InspectDatabase(o.database, kHostTables)) {
+    case State::Missing:
+      if (o.createDemo) return 0;
+      return Fail("banco de dados não encontrado: " + o.database +
+                  " (use --create-demo para criar o banco de demonstração)");
+    case State::Unreadable:
+      return Fail("não foi possível ler o banco de dados " + o.database +
+                  " (verifique se o arquivo existe e as permissões dele)");
+    case State::Empty:
+      return Fail("o arquivo " + o.database + " está vazio: não é um banco de dados do sistema" +
+                  unchanged + useNewFile);
+    case State::NotADatabase:
+    case State::WithoutTables:
+      return Fail("o arquivo " + o.database + " não é um banco de dados do sistema" + unchanged +
+                  useNewFile);
+    case State::Damaged:
+      return Fail("o banco de dados " + o.database + " está danificado" + RecreateHint(o));
+    case State::WithTables:
+      return 0;
+  }
+  return 0;
+}
+
 // Opens the database; creates schema and demo data when asked and the file
 // is new. Returns the demo password when one was made here.
 int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoPassword) {
+  if (int rc = CheckExistingDatabase(o)) return rc;
   std::error_code ec;
   bool exists = fs::exists(o.database, ec);
-  if (!exists && !o.createDemo)
-    return Fail("banco de dados não encontrado: " + o.database +
-                " (use --create-demo para criar o banco de demonstração)");
-  if (exists && !std::ifstream(o.database, std::ios::binary))
-    return Fail("não foi possível ler o banco de dados " + o.database);
 
   db.Params().SetValue("DATABASE NAME", o.database);
   db.Params().SetValue("USER NAME", o.user);
@@ -52,7 +101,6 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
   try {
     db.Open();
     if (exists) {
-      // Fails on a file that is not a host database.
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
       if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made
       return 0;
@@ -71,7 +119,12 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
   } catch (const std::exception& e) {
     db.Close();
     if (!exists) fs::remove(o.database, ec);  // leave no half-made database behind
-    return Fail("não foi possível abrir o banco de dados " + o.database + ": " + e.what());
+    std::string message = "não foi possível abrir o banco de dados " + o.database + ": " +
+                          ErrorText(e);
+    std::string raw = e.what();
+    if (raw.find("ORA-01578") != std::string::npos || raw.find("ORA-01157") != std::string::npos)
+      message += RecreateHint(o);
+    return Fail(message);
   }
 }
 
@@ -106,10 +159,18 @@ void WriteSessionRows(const host::Options& o, data::TDatabase& db) {
                  {{"NAME", std::string("*BDE*") + name}, {"VALOR", value}, {"ORDEM", ++n}});
 }
 
-int Run(const host::Options& o) {
+int Run(const host::Options& o, int& argc, char** argv) {
   data::TDatabase db;
   std::string demoPassword;
   if (int rc = OpenDatabase(o, db, demoPassword)) return rc;
+  // Checked only now, so a first run on a server still leaves the demo database and its
+  // password behind.
+  if (!vcl::DisplayAvailable())
+    return Fail(
+        "não há sessão gráfica: as janelas do sistema precisam de uma tela (DISPLAY); "
+        "num servidor sem tela, rode o comando dentro de xvfb-run (por exemplo, "
+        "xvfb-run bash scripts/run.sh)");
+  vcl::InitEventLoop(argc, argv);
   try {
     hostdb::RegisterStandIns(db);
     if (int rc = Login(o, db, demoPassword)) return rc;
@@ -117,7 +178,7 @@ int Run(const host::Options& o) {
     hostdb::Exec(db, "BEGIN ZELTA.SET_NLS_PARAMETERS; END;");
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", o.company}});
   } catch (const std::exception& e) {
-    return Fail(std::string("erro no banco de dados: ") + e.what());
+    return Fail("erro no banco de dados: " + ErrorText(e));
   }
 
   host::Module module;
@@ -150,10 +211,23 @@ int Run(const host::Options& o) {
     WriteSessionRows(o, db);
     dbsync(nullptr, db.Handle(), nullptr);
     if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
-    for (auto f : calls) f(nullptr, nullptr);
+    // Exports called with the service-invoice window get the window and its
+    // text printer; the others get nothing.
+    std::unique_ptr<host::NotaServico> janela;
+    if (!o.notasServico.empty()) {
+      janela = std::make_unique<host::NotaServico>(db);
+      janela->RDprint().PortaComunicacao = o.porta;
+      janela->Seleciona({o.notasServico.begin(), o.notasServico.end()});
+    }
+    for (auto f : calls) {
+      if (janela)
+        f(static_cast<TF_Nota_Servico*>(janela.get()), &janela->RDprint());
+      else
+        f(nullptr, nullptr);
+    }
     vcl::RunWhileWindowsOpen();
   } catch (const std::exception& e) {
-    rc = Fail(std::string("erro no módulo: ") + e.what());
+    rc = Fail("erro no módulo: " + ErrorText(e));
   } catch (...) {
     rc = Fail("erro desconhecido no módulo");
   }
@@ -171,8 +245,7 @@ int main(int argc, char** argv) {
     std::cerr << "zelta_host: " << error << "\n" << host::kUsage;
     return 2;
   }
-  vcl::InitEventLoop(argc, argv);
-  int rc = Run(*options);
+  int rc = Run(*options, argc, argv);
   vcl::ShutdownEventLoop();
   return rc;
 }

@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoNotas.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
 #include "platform/data/DBTables.h"
@@ -213,8 +214,10 @@ std::vector<std::int64_t> LoadProducts(data::TDatabase& db) {
     std::int64_t key = NextVal(db, "ZELTA_VEN.SQ_PRODUTO");
     Exec(db,
          "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
-         " CODIGO_MATERIAL, NCM, PESO_LIQUIDO, PESO_BRUTO, ATIVO)"
-         " VALUES (:ID, :CODIGO, :DESCRICAO, :UNIDADE, :ID, :NCM, :LIQUIDO, :BRUTO, 1)",
+         " CODIGO_MATERIAL, NCM, PESO_LIQUIDO, PESO_BRUTO, ATIVO, DESCRICAO_FATURAMENTO,"
+         " CODIGO_UNIDADE_MEDIDA)"
+         " VALUES (:ID, :CODIGO, :DESCRICAO, :UNIDADE, :ID, :NCM, :LIQUIDO, :BRUTO, 1, :DESCRICAO,"
+         " :UNIDADE)",
          {{"ID", static_cast<long long>(key)},
           {"CODIGO", p.codigo},
           {"DESCRICAO", p.descricao},
@@ -307,6 +310,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto clientes = LoadClients(db);
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
+    CriaNotasDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -35,7 +35,8 @@ std::set<std::string> CreatedObjects(data::TDatabase& db) {
 std::vector<SchemaObject> AllSchemaObjects() {
   std::vector<SchemaObject> all;
   for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
-                    SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC()})
+                    SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
+                    SchemaZELTA_COOP(), SchemaZELTA_PCP()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

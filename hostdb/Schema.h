@@ -27,6 +27,8 @@ std::span<const SchemaObject> SchemaZELTA_RH();
 std::span<const SchemaObject> SchemaZELTA_FIN();
 std::span<const SchemaObject> SchemaZELTA_NFE();
 std::span<const SchemaObject> SchemaZELTA_PEC();
+std::span<const SchemaObject> SchemaZELTA_PCP();
+std::span<const SchemaObject> SchemaZELTA_COOP();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

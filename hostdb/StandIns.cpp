@@ -51,10 +51,79 @@ rtl::Variant RightFlag(data::StoredCall& call, PackageState& state, const char* 
 
 }  // namespace
 
+namespace {
+
+struct OracleErrorText {
+  int code;
+  const char* text;
+};
+
+// What the clerk reads for the database errors the system can meet.
+constexpr OracleErrorText kOracleErrorTexts[] = {
+    {1, "Já existe um registro com esta chave: o registro não foi gravado."},
+    {54, "O registro está em uso por outro usuário. Tente de novo em instantes."},
+    {600, "Erro interno do banco de dados."},
+    {900, "Comando SQL inválido."},
+    {904, "Coluna ou identificador inexistente no comando SQL."},
+    {907, "Comando SQL inválido."},
+    {911, "Comando SQL inválido."},
+    {932, "Tipos de dados incompatíveis no comando SQL."},
+    {933, "Comando SQL inválido."},
+    {938, "Comando SQL inválido."},
+    {942, "Tabela ou visão inexistente no banco de dados."},
+    {1013, "Operação cancelada."},
+    {1017, "Usuário ou senha inválidos."},
+    {1031, "Permissão insuficiente no banco de dados."},
+    {1115, "Erro de leitura ou gravação no disco do banco de dados."},
+    {1157, "Não foi possível abrir o arquivo do banco de dados."},
+    {1400, "Um campo obrigatório não foi preenchido: o registro não foi gravado."},
+    {1428, "Valor fora do intervalo permitido."},
+    {1438, "Valor maior que o permitido para o campo."},
+    {1476, "Divisão por zero."},
+    {1481, "Formato de número inválido."},
+    {1578, "O banco de dados está danificado."},
+    {1653, "Não há espaço em disco para gravar no banco de dados."},
+    {1722, "Número inválido."},
+    {1756, "Comando SQL inválido."},
+    {1821, "Formato de data inválido."},
+    {1830, "Data ou hora inválida."},
+    {1841, "Data inválida: o ano deve estar entre -4713 e 9999 e não pode ser 0."},
+    {1843, "Data inválida: mês inexistente."},
+    {1847, "Data inválida: dia inexistente no mês."},
+    {1849, "Hora inválida."},
+    {1850, "Hora inválida."},
+    {1851, "Hora inválida: minutos entre 0 e 59."},
+    {1852, "Hora inválida: segundos entre 0 e 59."},
+    {1858, "Data inválida: um caractere não numérico foi encontrado onde se esperava um número."},
+    {1899, "Formato de número inválido."},
+    {2289, "Sequência inexistente no banco de dados."},
+    {2290, "Valor não permitido para o campo: o registro não foi gravado."},
+    {2291, "O registro relacionado não existe: o registro não foi gravado."},
+    {2292, "O registro não pode ser excluído: há outros registros ligados a ele."},
+    {4030, "Memória insuficiente para concluir a operação."},
+    {6502, "Erro numérico ou de valor."},
+    {6550, "Rotina do banco de dados inexistente ou chamada com argumentos inválidos."},
+    {8002, "Sequência ainda não usada nesta sessão."},
+    {12154, "Não foi possível conectar ao banco de dados."},
+    {12899, "Valor maior que o permitido para o campo."},
+    {16000, "O banco de dados está aberto somente para leitura: nada foi gravado."},
+};
+
+}  // namespace
+
 std::string FriendlyErrorText(const std::string& message) {
   static const std::regex appError(R"(ORA-20\d{3}:\s*([^\r\n]*))");
   std::smatch m;
   if (std::regex_search(message, m, appError)) return m[1].str();
+  // The first code that is not a line of the call stack.
+  static const std::regex code(R"(ORA-(\d{5}))");
+  for (std::sregex_iterator it(message.begin(), message.end(), code), end; it != end; ++it) {
+    int n = std::stoi((*it)[1].str());
+    if (n == 6512) continue;
+    for (const OracleErrorText& t : kOracleErrorTexts)
+      if (t.code == n) return t.text;
+    return "Erro no banco de dados (" + (*it)[0].str() + ").";
+  }
   return message;
 }
 
@@ -112,6 +181,7 @@ void RegisterStandIns(data::TDatabase& db) {
                });
 
   RegisterFinanceStandIns(db);
+  RegisterPrintoutStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

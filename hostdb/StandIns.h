@@ -24,13 +24,17 @@ void RegisterStandIns(data::TDatabase& db);
 
 // The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
 void RegisterFinanceStandIns(data::TDatabase& db);
+// The functions the printouts' statements call (StandInsImpressao.cpp); part of RegisterStandIns.
+void RegisterPrintoutStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.
 void SetCurrentProgram(data::TDatabase& db, const std::string& program);
 
 // The text a user should read for a raw database error: the text of the
-// first application error (ORA-20000 to ORA-20999), else the message itself.
+// first application error (ORA-20000 to ORA-20999); for other database errors
+// a Portuguese sentence chosen by the first Oracle code; a message without a
+// code is left as it is.
 std::string FriendlyErrorText(const std::string& message);
 
 }  // namespace hostdb

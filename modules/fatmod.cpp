@@ -1,6 +1,7 @@
 // Export table of the billing module.
 #include "frame/Modulo.h"
 #include "modules/Exports.h"
+#include "printouts/Layouts.h"
 
 namespace {
 
@@ -27,4 +28,45 @@ ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
 ZELTA_EXPORT void LibExit() {
   F_Faturamento = nullptr;  // a modeless one goes with the application's components
   FinalizaModulo();
+}
+
+// Outbound-invoice printouts, bound by name from imprime_nota_saida; each
+// receives the billed-invoice window variable. The service invoice is called
+// by the host with its window and text printer.
+ZELTA_EXPORT void ex_ImpressaoNotaSaidaSablor(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaSablor(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Dolmars(TF_Nota_Servico* j,
+                                                                 print::TRDprint* rd) {
+  ImprimeNotaSaidaAvulsaServicoDolmars(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_kestrun(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaKestrun(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_kestrunnorte(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaKestrunNorte(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_lurvane(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaLurvane(j);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaSaidaLurvaneNovo(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaLurvaneNovo(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_viridel(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaViridel(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_corvane_caldrum(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaCorvaneCaldrum(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_corvane_ombrel(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaCorvaneOmbrel(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_corvane(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaCorvane(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_corvane_continuo(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaCorvaneContinuo(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_feston(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaCorvaneFeston(j);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root) and builds everything into build/.
+# Installs what the build needs (Debian 12, as root) and builds into build/: the targets
+# named as arguments, or everything when none is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 qt6-base-dev libgl-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils unzip
+  libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils zbar-tools unzip
   clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
@@ -21,4 +22,6 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}" "${targets[@]}"

@@ -1,7 +1,12 @@
-// Barcodes and typeable lines per second over a mix of banks.
+// Barcodes and typeable lines, and slip PDFs, per second over a mix of banks.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "finance/BltCobranca.h"
@@ -48,5 +53,46 @@ void BM_CodigoBarraELinhaDigitavel(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CodigoBarraELinhaDigitavel);
+
+// One slip PDF per title, as the billing run and the slip window write them: the mix covers
+// the four layouts (399 unregistered, 104, 021 and TBoleto for the others).
+void BM_BoletoPdf(benchmark::State& state) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A folder of the run's own, removed when the program ends.
+  struct TPasta {
+    std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("bench-boletos-" + std::to_string(::getpid()));
+    TPasta() {
+      std::filesystem::create_directories(p);
+      ::setenv("TMPDIR", p.c_str(), 1);
+    }
+    ~TPasta() {
+      std::error_code ec;
+      std::filesystem::remove_all(p, ec);
+    }
+  };
+  static const TPasta pasta;
+  auto titulos = Titulos();
+  for (auto& t : titulos) {
+    t->Cedente.Nome = "Frigorífico Boa Carne Ltda";
+    t->Sacado.Nome = "Açougue São João";
+    t->Sacado.Endereco.Rua = "Rua das Flores";
+    t->NumeroDocumento = "000123/1";
+    t->Instrucoes.Add("Não receber após 30 dias do vencimento.");
+    if (t->Cedente.ContaBancaria.Banco.Codigo() == "399") t->CobrancaRegistrada = 0;
+  }
+  rtl::TStringList mensagem;
+  titulos[0]->GerarPDF("X", "A", mensagem);  // fonts and layouts loaded once
+  size_t i = 0;
+  for (auto _ : state) {
+    TBltTitulo& t = *titulos[i++ % titulos.size()];
+    std::string pdf = t.GerarPDF("X", "A", mensagem);
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+  for (const auto& e : std::filesystem::directory_iterator(pasta.p))
+    if (e.path().extension() == ".pdf") std::filesystem::remove(e.path());
+}
+BENCHMARK(BM_BoletoPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

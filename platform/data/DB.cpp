@@ -425,8 +425,26 @@ bool TDataLink::Editing() const {
 }
 
 TDataSource::~TDataSource() {
-  SetDataSet(nullptr);
-  for (TDataLink* l : links_) l->source_ = nullptr;
+  // The source's own handlers belong to a window that may be going too; only the controls
+  // are told, as the source leaves them.
+  OnDataChange = nullptr;
+  OnStateChange = nullptr;
+  OnUpdateData = nullptr;
+  if (dataSet_) {
+    auto& s = dataSet_->sources_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    dataSet_ = nullptr;
+  }
+  std::vector<TDataLink*> links = std::move(links_);
+  links_.clear();
+  for (TDataLink* l : links) l->source_ = nullptr;
+  for (TDataLink* l : links) l->ActiveChanged();
+}
+
+void TDataSource::DataSetDestroyed() {
+  dataSet_ = nullptr;
+  // By index: a control may let go of the source while being told.
+  for (size_t i = 0; i < links_.size(); ++i) links_[i]->ActiveChanged();
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {
@@ -500,7 +518,10 @@ void TDataSource::Notify(Event e, int info, TField* field) {
 TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
-  for (TDataSource* s : sources_) s->dataSet_ = nullptr;
+  // The controls bound through the sources show no data from here on.
+  std::vector<TDataSource*> sources = std::move(sources_);
+  sources_.clear();
+  for (TDataSource* s : sources) s->DataSetDestroyed();
   FreeRecords();  // the arena frees memory, not what the values own
 }
 

@@ -388,6 +388,8 @@ class TDataSource {
   friend class TDataLink;
   enum class Event { Active, Changed, Scrolled, Record, State, UpdateData };
   void Notify(Event e, int info, TField* field);
+  // The dataset is being destroyed: the source forgets it and tells its controls.
+  void DataSetDestroyed();
 
   TDataSet* dataSet_ = nullptr;
   bool enabled_ = true;

@@ -10,6 +10,7 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
+#include "platform/data/SqliteDriver.h"
 #include "platform/data/Names.h"
 
 namespace data {
@@ -845,6 +846,11 @@ void TStoredProc::ExecProc() {
   for (size_t i = 0; i < order.size(); ++i)
     if (call.Args()[i].Out) order[i]->SetValue(call.Args()[i].Value);
   if (result) result->SetValue(r);
+}
+
+DatabaseFileState InspectDatabase(const std::string& databaseName,
+                                  const std::vector<std::string>& tables) {
+  return InspectSqliteFile(databaseName, tables);
 }
 
 }  // namespace data

@@ -226,4 +226,9 @@ class TStoredProc {
   TParams params_;
 };
 
+// The state of the database that DATABASE NAME names, looked at before anything opens it for
+// writing; tables are Oracle names that a database of the caller's own has.
+DatabaseFileState InspectDatabase(const std::string& databaseName,
+                                  const std::vector<std::string>& tables);
+
 }  // namespace data

@@ -2,6 +2,7 @@
 // The driver interface under the session: one connection, prepared statements
 // bound by name, rows stepped one at a time. Only the driver knows the engine.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,24 @@ struct ColumnSink {
   int slot = -1;
   int fieldType = 0;
 };
+
+// What an existing database holds, found out without writing to it
+// (opened read-only; nothing is created or converted).
+enum class DatabaseFileState {
+  Missing,        // no such file
+  Unreadable,     // exists but cannot be read
+  Empty,          // zero bytes
+  NotADatabase,   // not a file of this engine
+  Damaged,        // a file of this engine that cannot be read as one
+  WithoutTables,  // a sound database without the tables asked for
+  WithTables,     // every table asked for is there
+};
+
+// Called (on the waiting thread) when a connection finds the database's write
+// lock held by another connection and starts to wait for it. Tests use it to
+// hold a second connection on the lock instead of sleeping. Returns the hook replaced.
+std::function<void()> SetLockWaitHook(std::function<void()> hook);
+void NotifyLockWait();
 
 class IStatement {
  public:

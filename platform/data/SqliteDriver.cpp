@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
@@ -331,11 +334,70 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
     default:
       break;
   }
-  if ((ext & 0xff) == SQLITE_BUSY || (ext & 0xff) == SQLITE_LOCKED)
-    return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (" + msg +
-           ")";
-  return msg;
+  // Errors raised as Oracle errors (stored-code stand-ins, triggers) keep their wording.
+  if (msg.compare(0, 4, "ORA-") == 0) return msg;
+  auto prefixed = [&](const char* prefix) {
+    return msg.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+  };
+  switch (ext & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (" +
+             msg + ")";
+    case SQLITE_READONLY:
+      return "ORA-16000: database open for read-only access (" + msg + ")";
+    case SQLITE_CORRUPT:
+      return "ORA-01578: ORACLE data block corrupted (" + msg + ")";
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+      return "ORA-01157: cannot identify/lock data file (" + msg + ")";
+    case SQLITE_FULL:
+      return "ORA-01653: unable to extend table (" + msg + ")";
+    case SQLITE_IOERR:
+      return "ORA-01115: IO error reading block from file (" + msg + ")";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "ORA-01031: insufficient privileges (" + msg + ")";
+    case SQLITE_NOMEM:
+      return "ORA-04030: out of process memory (" + msg + ")";
+    case SQLITE_INTERRUPT:
+      return "ORA-01013: user requested cancel of current operation";
+    case SQLITE_TOOBIG:
+      return "ORA-12899: value too large for column (" + msg + ")";
+    case SQLITE_MISMATCH:
+      return "ORA-00932: inconsistent datatypes (" + msg + ")";
+    case SQLITE_ERROR:
+      if (prefixed("no such table: "))
+        return "ORA-00942: table or view does not exist (" +
+               OracleObjectName(detail("no such table: ")) + ")";
+      if (prefixed("no such column: "))
+        return "ORA-00904: " + OracleObjectName(detail("no such column: ")) +
+               ": invalid identifier";
+      if (prefixed("no such function: "))
+        return "ORA-00904: \"" + detail("no such function: ") + "\": invalid identifier";
+      if (msg.find("syntax error") != std::string::npos)
+        return "ORA-00900: invalid SQL statement (" + msg + ")";
+      break;
+    default:
+      break;
+  }
+  // Whatever else the engine reports still reaches the error handling as a database error.
+  return "ORA-00600: internal error code, arguments: [" + std::to_string(ext) + "], [" + msg + "]";
 }
+
+namespace {
+
+// Waits for another connection's write lock up to five seconds, telling the
+// lock-wait hook once when the wait begins.
+int EsperaTrava(void*, int tentativas) {
+  constexpr int kPassoMs = 5, kLimiteMs = 5000;
+  if (tentativas == 0) NotifyLockWait();
+  if (tentativas * kPassoMs >= kLimiteMs) return 0;
+  sqlite3_sleep(kPassoMs);
+  return 1;
+}
+
+}  // namespace
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
@@ -351,7 +413,7 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   }
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_handler(db, EsperaTrava, nullptr);
   // "X" is always a name, as on Oracle: a name that matches no column is an
   // error, not quietly read as the text 'X'.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -367,6 +429,71 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   oh.uid = std::move(hooks.uid);
   PrepareOracleConnection(db, std::move(oh));
   return std::make_unique<SqliteConnection>(core);
+}
+
+DatabaseFileState InspectSqliteFile(const std::string& path,
+                                    const std::vector<std::string>& tables) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return DatabaseFileState::Missing;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return DatabaseFileState::Unreadable;
+  char header[16] = {};
+  in.read(header, sizeof header);
+  if (in.gcount() == 0) return DatabaseFileState::Empty;
+  if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
+      std::memcmp(header, "SQLite format 3", sizeof header) != 0)
+    return DatabaseFileState::NotADatabase;
+  in.close();
+
+  // Read-only is not enough for a database in WAL mode: its reader would create the WAL
+  // files beside it. Without a WAL file there is nothing beyond the main file to read.
+  std::string uri = "file:";
+  for (unsigned char c : std::filesystem::absolute(path, ec).string()) {
+    if (c == '%' || c == '?' || c == '#' || c < ' ') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  uri += std::filesystem::exists(path + "-wal", ec) ? "?mode=ro" : "?immutable=1";
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  struct Closer {
+    sqlite3* db;
+    ~Closer() { sqlite3_close_v2(db); }
+  } closer{db};
+  if (rc != SQLITE_OK) return DatabaseFileState::Unreadable;
+  sqlite3_stmt* st = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
+                          &st, nullptr);
+  if (rc != SQLITE_OK) return DatabaseFileState::Damaged;
+  struct Finalizer {
+    sqlite3_stmt* st;
+    ~Finalizer() { sqlite3_finalize(st); }
+  } finalizer{st};
+  bool all = true;
+  for (const std::string& table : tables) {
+    std::string name = SqliteObjectName(table);
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) all = false;
+    else if (rc != SQLITE_ROW) return DatabaseFileState::Damaged;
+  }
+  if (!all) return DatabaseFileState::WithoutTables;
+  // A damaged page further in shows only when read; a quick look finds most of them.
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK)
+    return DatabaseFileState::Damaged;
+  Finalizer checkFinalizer{check};
+  if (sqlite3_step(check) != SQLITE_ROW) return DatabaseFileState::Damaged;
+  const unsigned char* result = sqlite3_column_text(check, 0);
+  if (!result || std::strcmp(reinterpret_cast<const char*>(result), "ok") != 0)
+    return DatabaseFileState::Damaged;
+  return DatabaseFileState::WithTables;
 }
 
 }  // namespace data

@@ -23,6 +23,10 @@ struct SqliteHooks {
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch = false);
 
+// The engine side of InspectDatabase: tables are Oracle names ("ZELTA.ZELTA_SESSION").
+DatabaseFileState InspectSqliteFile(const std::string& path,
+                                    const std::vector<std::string>& tables);
+
 // Rewrites an engine error into the Oracle wording the modules expect
 // (unique and not-null constraints keep their detail); others pass as they are.
 std::string OracleStyleMessage(const std::string& engineMessage, int extendedCode,

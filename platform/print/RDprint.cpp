@@ -92,6 +92,27 @@ void TRDprint::ImpD(int linha, int coluna, const std::string& texto, TFonte font
   Escrever(linha, coluna, texto, fonte, true);
 }
 
+TRDprint::TMarca TRDprint::Marca() const {
+  TMarca m;
+  m.paginas = paginas_.size();
+  if (!paginas_.empty()) {
+    m.vazia = false;
+    m.pagina = paginas_.back();
+  }
+  return m;
+}
+
+void TRDprint::DescartaDesde(const TMarca& marca) {
+  if (!aberto_) return;
+  if (marca.vazia) {
+    paginas_.clear();
+    return;
+  }
+  if (paginas_.size() > marca.paginas)
+    paginas_.erase(paginas_.begin() + static_cast<std::ptrdiff_t>(marca.paginas), paginas_.end());
+  if (!paginas_.empty()) paginas_.back() = marca.pagina;
+}
+
 void TRDprint::Novapagina() {
   Corrente();  // the page being left takes the geometry in force
   paginas_.emplace_back(TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao);
@@ -108,6 +129,10 @@ void TRDprint::Fechar() {
 
   if (OpcoesPreview.Preview) {
     if (!Preview() || !Preview()(paginas_, OpcoesPreview.BotaoImprimir == Ativo)) return;
+    if (OnImprimirPreview) {
+      OnImprimirPreview();
+      return;
+    }
   }
   TTextPrintJob job;
   job.PortaComunicacao = PortaComunicacao;

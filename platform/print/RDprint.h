@@ -64,6 +64,9 @@ class TRDprint {
 
   // Fired when the set-up dialog is cancelled (after the job is discarded); it may raise.
   std::function<void()> OnCancel;
+  // When set, the preview's print button hands the job to it instead of printing the previewed
+  // pages (a caller that must number what it prints composes the job again).
+  std::function<void()> OnImprimirPreview;
 
   // Starts a job (an open one is discarded).
   void Abrir();
@@ -79,6 +82,16 @@ class TRDprint {
   // Ends the job: preview or printer. A job without any text prints nothing, and a blank
   // page after the last Novapagina is not ejected.
   void Fechar();
+
+  // A point in the open job; DescartaDesde drops every page and text composed after it (the
+  // page in hand goes back to what it held at the mark).
+  struct TMarca {
+    size_t paginas = 0;
+    bool vazia = true;
+    TTextPage pagina{1, 1, Seis, S10cpp};
+  };
+  TMarca Marca() const;
+  void DescartaDesde(const TMarca& marca);
 
   bool Aberto() const { return aberto_; }
   int PaginaAtual() const { return static_cast<int>(paginas_.size()); }

@@ -118,13 +118,13 @@ class TLayout {
 
   double Bottom() const {
     const auto& f = report_.PageFooter;
-    return pageH_ - report_.Margin - (f.Visible ? f.Height : 0);
+    return pageH_ - report_.BottomMargin() - (f.Visible ? f.Height : 0);
   }
 
   void NewPage() {
     if (!doc_.Pages.empty()) PageFooter();
     doc_.Pages.push_back(TReportPage{pageW_, pageH_, {}});
-    y_ = report_.Margin;
+    y_ = report_.TopMargin();
     inHeader_ = true;
     Band(report_.PageHeader, nullptr, 0);
     Band(report_.ColumnHeader, report_.Pipeline, 0);
@@ -136,7 +136,7 @@ class TLayout {
     if (footerDone_ == doc_.Pages.size()) return;
     footerDone_ = doc_.Pages.size();
     const double saved = y_;
-    y_ = pageH_ - report_.Margin - report_.PageFooter.Height;
+    y_ = pageH_ - report_.BottomMargin() - report_.PageFooter.Height;
     inHeader_ = true;
     Band(report_.PageFooter, nullptr, 0);
     inHeader_ = false;
@@ -149,36 +149,45 @@ class TLayout {
   }
 
   void Band(const TReportBand& source, const TReportPipeline* data, double offset) {
-    if (source.Height <= 0 && source.Elements.empty() && !source.BeforePrint) return;
+    if (source.Height <= 0 && source.Elements.empty() && !source.BeforePrint &&
+        source.Children.empty())
+      return;
     TReportBand band = source;
     if (band.BeforePrint) band.BeforePrint(band);
-    if (!band.Visible || band.Height <= 0) return;
+    if (band.Visible && band.Height > 0) Print(band, data, offset);
+    for (const TReportBand& child : band.Children) Band(child, data, offset);
+  }
 
+  void Print(const TReportBand& band, const TReportPipeline* data, double offset) {
     double height = band.Height;
     for (const auto& e : band.Elements)
       if (e.Visible && e.Kind == TReportElement::TKind::Memo && e.Stretch)
         height = std::max(height, e.Top + std::max(e.Height, TextHeightMm(ElementText(e, data),
                                                                           e.Font, e.Width)));
-    if (!inHeader_ && y_ + height > Bottom() + 1e-6 && y_ > bodyStart_ + 1e-6) NewPage();
+    if (band.AtBottom && !inHeader_) {
+      if (y_ > Bottom() - height + 1e-6 && y_ > bodyStart_ + 1e-6) NewPage();
+      y_ = std::max(y_, Bottom() - height);
+    } else if (!inHeader_ && y_ + height > Bottom() + 1e-6 && y_ > bodyStart_ + 1e-6) {
+      NewPage();
+    }
 
     TReportPage& page = doc_.Pages.back();
     const double x0 = report_.Margin + offset;
-    if (band.Background != 0xFFFFFF)
-      page.Items.push_back({TReportItem::TKind::Rect,
-                            x0,
-                            y_,
-                            report_.PrintableWidth() - offset,
-                            height,
-                            "",
-                            {},
-                            TAlinhamento::Esquerda,
-                            false,
-                            "",
-                            band.Background});
+    if (band.Background != 0xFFFFFF) {
+      TReportItem back;
+      back.Kind = TReportItem::TKind::Rect;
+      back.X = x0;
+      back.Y = y_;
+      back.W = report_.PrintableWidth() - offset;
+      back.H = height;
+      back.Color = band.Background;
+      page.Items.push_back(std::move(back));
+    }
     std::vector<const TReportElement*> subs;
     for (const auto& e : band.Elements) {
       if (!e.Visible) continue;
       TReportItem item;
+      item.Name = e.Name;
       item.X = x0 + e.Left;
       item.Y = y_ + e.Top;
       item.W = e.Width;
@@ -193,6 +202,7 @@ class TLayout {
         case TReportElement::TKind::Memo:
           item.Text = ElementText(e, data);
           item.Wrap = true;
+          item.Clip = e.Clip && !e.Stretch;
           if (e.Stretch) item.H = height - e.Top;
           break;
         case TReportElement::TKind::Image:
@@ -201,6 +211,17 @@ class TLayout {
           break;
         case TReportElement::TKind::Line:
           item.Kind = TReportItem::TKind::Line;
+          break;
+        case TReportElement::TKind::Frame:
+          item.Kind = TReportItem::TKind::Frame;
+          item.LineWidth = e.LineWidth;
+          break;
+        case TReportElement::TKind::Bars:
+          item.Kind = TReportItem::TKind::Bars;
+          item.Text = e.Text;
+          item.BarNarrow = e.BarNarrow;
+          item.BarRatio = e.BarRatio;
+          item.W = BarsWidthMm(e.Text, e.BarNarrow, e.BarRatio);
           break;
         case TReportElement::TKind::SysVar:
           switch (e.Var) {
@@ -279,6 +300,12 @@ std::string TReportPage::AllText() const {
   return out;
 }
 
+const TReportItem* TReportPage::Find(const std::string& name) const {
+  for (const auto& item : Items)
+    if (item.Name == name) return &item;
+  return nullptr;
+}
+
 double TReport::PrintableWidth() const {
   return (Paisagem ? PageHeight : PageWidth) - 2 * Margin;
 }
@@ -287,15 +314,33 @@ TReportDocument TReport::Prepare() const {
   return TLayout(*this).Run();
 }
 
-double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm) {
+namespace {
+
+// Metrics in points, as the pages are drawn.
+QFontMetricsF PointMetrics(const TReportFont& font) {
   EnsureGuiApplication();
   QImage device(1, 1, QImage::Format_RGB32);
   device.setDotsPerMeterX(2835);  // 72 dpi: one unit is one point
   device.setDotsPerMeterY(2835);
-  const QFontMetricsF metrics(ToQFont(font, device.logicalDpiY()), &device);
-  const QRectF box = metrics.boundingRect(QRectF(0, 0, widthMm * kPtPerMm, 1e6), Qt::TextWordWrap,
-                                          QString::fromStdString(text));
+  return QFontMetricsF(ToQFont(font, device.logicalDpiY()), &device);
+}
+
+}  // namespace
+
+double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm) {
+  const QRectF box = PointMetrics(font).boundingRect(
+      QRectF(0, 0, widthMm * kPtPerMm, 1e6), Qt::TextWordWrap, QString::fromStdString(text));
   return box.height() / kPtPerMm;
+}
+
+double TextWidthMm(const std::string& text, const TReportFont& font) {
+  return PointMetrics(font).horizontalAdvance(QString::fromStdString(text)) / kPtPerMm;
+}
+
+double BarsWidthMm(const std::string& elements, double narrow, double ratio) {
+  double width = 0;
+  for (char e : elements) width += e == '1' ? narrow * ratio : narrow;
+  return width;
 }
 
 }  // namespace print

@@ -1,8 +1,9 @@
 #pragma once
 // A small banded report engine: page header and footer, column header, group headers and
-// footers, detail, summary; labels, data texts, memos that stretch, images, system
-// variables, lines and sub-reports. Laid out in millimetres into pages that are rendered
-// to PDF, to a printer or to the preview (ReportRender.h).
+// footers, detail, summary, child bands and bands held at the foot of the page; labels, data
+// texts, memos that stretch or clip, images, system variables, lines, frames, bar symbols
+// and sub-reports. Laid out in millimetres into pages that are rendered to PDF, to a
+// printer or to the preview (ReportRender.h).
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,7 +38,7 @@ class TMemoryPipeline : public TReportPipeline {
   size_t index_ = 0;
 };
 
-enum class TAlinhamento { Esquerda, Centro, Direita };
+enum class TAlinhamento { Esquerda, Centro, Direita, Justificado };
 
 struct TReportFont {
   std::string Family = "DejaVu Sans";
@@ -51,7 +52,10 @@ enum class TSysVar { Pagina, TotalPaginas, PaginaDeTotal, Data, DataHora };
 class TReport;
 
 struct TReportElement {
-  enum class TKind { Label, DBText, Memo, Image, SysVar, Line, SubReport };
+  // Frame: the outline of the box (a box without width or height draws a line).
+  // Bars: a bar symbol from Text, one character per element, "0" narrow and "1" wide,
+  // bars and spaces by turns starting with a bar; as wide as its elements need.
+  enum class TKind { Label, DBText, Memo, Image, SysVar, Line, SubReport, Frame, Bars };
   TKind Kind = TKind::Label;
   std::string Name;
   double Left = 0, Top = 0, Width = 40, Height = 5;  // mm, from the band's top left
@@ -59,8 +63,11 @@ struct TReportElement {
   std::string Field;  // data text and memo (when not empty) read this field
   TAlinhamento Alinhamento = TAlinhamento::Esquerda;
   TReportFont Font;
-  bool Stretch = false;   // memo: grows downwards with its wrapped text
-  std::string ImageFile;  // image: a missing or unreadable file prints nothing
+  bool Stretch = false;                    // memo: grows downwards with its wrapped text
+  bool Clip = false;                       // memo: lines that do not fit in the box are not printed
+  double LineWidth = 0.2;                  // frame: mm
+  double BarNarrow = 0.254, BarRatio = 3;  // bars: narrow element (mm), wide / narrow
+  std::string ImageFile;                   // image: a missing or unreadable file prints nothing
   TSysVar Var = TSysVar::Pagina;
   bool Visible = true;
   std::shared_ptr<TReport> Sub;  // sub-report printed after the band, at its left
@@ -73,6 +80,12 @@ struct TReportBand {
   std::vector<TReportElement> Elements;
   // Runs before each print of the band; may change visibility, height and elements.
   std::function<void(TReportBand&)> BeforePrint;
+  // Printed right after each print of this band, in order, each by its own visibility
+  // (also when this band itself is hidden).
+  std::vector<TReportBand> Children;
+  // Held at the foot of the page: it ends at the bottom margin (above the page footer),
+  // on a new page when what was printed already reaches below its top.
+  bool AtBottom = false;
 
   TReportElement& Add(TReportElement e) {
     Elements.push_back(std::move(e));
@@ -90,7 +103,7 @@ struct TReportGroup {
 
 // What the layout produces: pages of positioned items, in millimetres.
 struct TReportItem {
-  enum class TKind { Text, Image, Line, Rect };
+  enum class TKind { Text, Image, Line, Rect, Frame, Bars };
   TKind Kind = TKind::Text;
   double X = 0, Y = 0, W = 0, H = 0;
   std::string Text;
@@ -99,6 +112,10 @@ struct TReportItem {
   bool Wrap = false;
   std::string ImageFile;
   unsigned Color = 0;  // fill colour of Rect
+  std::string Name;    // of the element it came from
+  bool Clip = false;
+  double LineWidth = 0.2;
+  double BarNarrow = 0.254, BarRatio = 3;  // Bars: the elements are in Text
 };
 
 struct TReportPage {
@@ -106,6 +123,8 @@ struct TReportPage {
   std::vector<TReportItem> Items;
   // Texts of the page, top to bottom, for tests and searches.
   std::string AllText() const;
+  // The first item laid out from the element of that name; null when there is none.
+  const TReportItem* Find(const std::string& name) const;
 };
 
 struct TReportDocument {
@@ -118,7 +137,8 @@ class TReport {
   std::string Title;
   bool Paisagem = false;                     // landscape
   double PageWidth = 210, PageHeight = 297;  // A4 portrait, mm
-  double Margin = 10;
+  double Margin = 10;                        // left and right; top and bottom too unless set below
+  double MarginTop = -1, MarginBottom = -1;  // mm; below 0 takes Margin
   bool PrintIfEmpty = false;
   TReportPipeline* Pipeline = nullptr;
   // For a sub-report: runs before its pipeline is walked (binds it to the master row).
@@ -132,6 +152,8 @@ class TReport {
   std::vector<TReportGroup> Groups;
 
   double PrintableWidth() const;  // mm between the margins, by orientation
+  double TopMargin() const { return MarginTop < 0 ? Margin : MarginTop; }
+  double BottomMargin() const { return MarginBottom < 0 ? Margin : MarginBottom; }
 
   // Lays the report out; the date and time shown are taken once, at the start.
   TReportDocument Prepare() const;
@@ -139,5 +161,9 @@ class TReport {
 
 // Height of a text wrapped to a width, in mm.
 double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm);
+// Width of a text on one line, in mm.
+double TextWidthMm(const std::string& text, const TReportFont& font);
+// Width of a bar symbol's elements ("0" narrow, "1" wide), in mm.
+double BarsWidthMm(const std::string& elements, double narrow, double ratio);
 
 }  // namespace print

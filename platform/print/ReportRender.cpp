@@ -1,6 +1,7 @@
 #include "platform/print/ReportRender.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -8,7 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -36,8 +40,37 @@ int Flags(const TReportItem& item) {
     case TAlinhamento::Direita:
       flags |= Qt::AlignRight;
       break;
+    case TAlinhamento::Justificado:
+      flags |= Qt::AlignJustify;
+      break;
   }
   return flags;
+}
+
+// Wrapped text of which only the whole lines that fit in the box are drawn.
+void DrawClippedText(QPainter& painter, const TReportItem& item, const QFont& font) {
+  const QRectF box = Box(item);
+  const QFontMetricsF metrics(font, painter.device());
+  QTextOption option(static_cast<Qt::Alignment>(Flags(item) & Qt::AlignHorizontal_Mask));
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  double y = 0;
+  const QStringList paragraphs = QString::fromStdString(item.Text).split('\n');
+  for (const QString& paragraph : paragraphs) {
+    QTextLayout layout(paragraph, font, painter.device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(box.width());
+      if (y + metrics.height() > box.height() + 0.01) {
+        layout.endLayout();
+        return;
+      }
+      line.setPosition(QPointF(0, y));
+      y += metrics.lineSpacing();
+    }
+    layout.endLayout();
+    layout.draw(&painter, box.topLeft());
+  }
 }
 
 QPageLayout Layout(const TReportPage& page) {
@@ -68,6 +101,46 @@ TReportPreview& Preview() {
   return preview;
 }
 
+TReportPrinter& Printer() {
+  static TReportPrinter printer;
+  return printer;
+}
+
+TListaImpressoras& PrinterList() {
+  static TListaImpressoras list;
+  return list;
+}
+
+void PrintOnQueue(const TReportDocument& doc, const std::string& printer, int copies) {
+  EnsureGuiApplication();
+  QPrinter device(QPrinter::HighResolution);
+  if (!printer.empty()) device.setPrinterName(QString::fromStdString(printer));
+  device.setCopyCount(std::max(copies, 1));
+  device.setDocName(QString::fromStdString(doc.Title));
+  device.setPageLayout(Layout(doc.Pages[0]));
+  QPainter painter;
+  if (!painter.begin(&device)) throw rtl::Exception("Could not start printing on " + printer);
+  RenderAll(doc, device, painter);
+  painter.end();
+}
+
+QImage RenderedPage(const TReportPage& page, int dpi, bool smooth) {
+  EnsureGuiApplication();
+  const double scale = dpi / 25.4;
+  QImage image(static_cast<int>(page.Width * scale + 0.5),
+               static_cast<int>(page.Height * scale + 0.5), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.setRenderHint(QPainter::TextAntialiasing, smooth);
+  painter.scale(image.logicalDpiY() / 72.0, image.logicalDpiY() / 72.0);
+  RenderPage(page, painter, image.logicalDpiY());
+  return image;
+}
+
 }  // namespace
 
 void EnsureGuiApplication() {
@@ -76,8 +149,9 @@ void EnsureGuiApplication() {
   static char name[] = "zelta";
   static char* argv[] = {name, nullptr};
   // A widgets application, so that windows can still be made after a report
-  // was rendered in a process without any.
-  static std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+  // was rendered in a process without any. It lives as long as the process: destroyed
+  // among the exit handlers, it would run after Qt's own globals it still needs are gone.
+  new QApplication(argc, argv);
 }
 
 QFont ToQFont(const TReportFont& font, int deviceDpi) {
@@ -100,34 +174,95 @@ void RenderPage(const TReportPage& page, QPainter& painter, int deviceDpi) {
         painter.drawLine(QPointF(b.left(), b.top()), QPointF(b.right(), b.top()));
         break;
       }
+      case TReportItem::TKind::Frame: {
+        painter.setPen(QPen(Qt::black, item.LineWidth * kPtPerMm, Qt::SolidLine, Qt::FlatCap));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF b = Box(item);
+        if (b.width() <= 0 || b.height() <= 0)
+          painter.drawLine(b.topLeft(), b.bottomRight());
+        else
+          painter.drawRect(b);
+        break;
+      }
+      case TReportItem::TKind::Bars: {
+        // Filled rectangles, so the bars keep their exact widths in a PDF.
+        double x = item.X;
+        for (size_t i = 0; i < item.Text.size(); ++i) {
+          const double w = item.Text[i] == '1' ? item.BarNarrow * item.BarRatio : item.BarNarrow;
+          if (i % 2 == 0)
+            painter.fillRect(
+                QRectF(x * kPtPerMm, item.Y * kPtPerMm, w * kPtPerMm, item.H * kPtPerMm),
+                Qt::black);
+          x += w;
+        }
+        break;
+      }
       case TReportItem::TKind::Image: {
         QImage image(QString::fromStdString(item.ImageFile));
         if (!image.isNull()) painter.drawImage(Box(item), image);
         break;
       }
-      case TReportItem::TKind::Text:
+      case TReportItem::TKind::Text: {
         painter.setPen(Qt::black);
-        painter.setFont(ToQFont(item.Font, deviceDpi));
-        painter.drawText(Box(item), Flags(item), QString::fromStdString(item.Text));
+        const QFont font = ToQFont(item.Font, deviceDpi);
+        painter.setFont(font);
+        if (item.Clip)
+          DrawClippedText(painter, item, font);
+        else
+          painter.drawText(Box(item), Flags(item), QString::fromStdString(item.Text));
         break;
+      }
     }
   }
 }
 
 QImage PageImage(const TReportPage& page, int dpi) {
+  return RenderedPage(page, dpi, true);
+}
+
+TImagemPB PageBitmap(const TReportPage& page, int dpi) {
+  const QImage image = RenderedPage(page, dpi, false);
+  TImagemPB bitmap;
+  bitmap.Largura = image.width();
+  bitmap.Altura = image.height();
+  bitmap.Pixels.resize(static_cast<size_t>(bitmap.Largura) * static_cast<size_t>(bitmap.Altura));
+  for (int y = 0; y < bitmap.Altura; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < bitmap.Largura; ++x)
+      bitmap.Pixels[static_cast<size_t>(y * bitmap.Largura + x)] = qGray(row[x]) < 128 ? 1 : 0;
+  }
+  return bitmap;
+}
+
+TImagemPB StretchCopy(const TImagemPB& source, int left, int top, int right, int bottom, int width,
+                      int height) {
+  TImagemPB copy;
+  copy.Largura = std::max(width, 0);
+  copy.Altura = std::max(height, 0);
+  copy.Pixels.assign(static_cast<size_t>(copy.Largura) * static_cast<size_t>(copy.Altura), 0);
+  const double sx = copy.Largura > 0 ? double(right - left) / copy.Largura : 0;
+  const double sy = copy.Altura > 0 ? double(bottom - top) / copy.Altura : 0;
+  for (int y = 0; y < copy.Altura; ++y) {
+    const int from = top + static_cast<int>((y + 0.5) * sy);
+    if (from < 0 || from >= source.Altura) continue;
+    for (int x = 0; x < copy.Largura; ++x) {
+      const int fx = left + static_cast<int>((x + 0.5) * sx);
+      if (fx >= 0 && fx < source.Largura)
+        copy.Pixels[static_cast<size_t>(y * copy.Largura + x)] = source.Preto(fx, from) ? 1 : 0;
+    }
+  }
+  return copy;
+}
+
+void SalvaPng(const TImagemPB& bitmap, const std::string& path) {
   EnsureGuiApplication();
-  const double scale = dpi / 25.4;
-  QImage image(static_cast<int>(page.Width * scale + 0.5),
-               static_cast<int>(page.Height * scale + 0.5), QImage::Format_RGB32);
-  const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(image.logicalDpiY() / 72.0, image.logicalDpiY() / 72.0);
-  RenderPage(page, painter, image.logicalDpiY());
-  return image;
+  QImage image(bitmap.Largura, bitmap.Altura, QImage::Format_Grayscale8);
+  for (int y = 0; y < bitmap.Altura; ++y) {
+    uchar* row = image.scanLine(y);
+    for (int x = 0; x < bitmap.Largura; ++x) row[x] = bitmap.Preto(x, y) ? 0 : 255;
+  }
+  if (!image.save(QString::fromStdString(path), "PNG"))
+    throw rtl::Exception("Could not write the picture " + path);
 }
 
 void SalvaPdf(const TReportDocument& doc, const std::string& path) {
@@ -145,16 +280,27 @@ void SalvaPdf(const TReportDocument& doc, const std::string& path) {
 
 void ImprimeRelatorio(const TReportDocument& doc, const std::string& printer, int copies) {
   if (doc.Pages.empty()) return;
+  if (Printer())
+    Printer()(doc, printer, copies);
+  else
+    PrintOnQueue(doc, printer, copies);
+}
+
+TReportPrinter SetReportPrinter(TReportPrinter printer) {
+  return std::exchange(Printer(), std::move(printer));
+}
+
+std::vector<std::string> ListaImpressoras() {
+  if (PrinterList()) return PrinterList()();
   EnsureGuiApplication();
-  QPrinter device(QPrinter::HighResolution);
-  if (!printer.empty()) device.setPrinterName(QString::fromStdString(printer));
-  device.setCopyCount(std::max(copies, 1));
-  device.setDocName(QString::fromStdString(doc.Title));
-  device.setPageLayout(Layout(doc.Pages[0]));
-  QPainter painter;
-  if (!painter.begin(&device)) throw rtl::Exception("Could not start printing on " + printer);
-  RenderAll(doc, device, painter);
-  painter.end();
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    names.push_back(name.toStdString());
+  return names;
+}
+
+TListaImpressoras SetListaImpressoras(TListaImpressoras lista) {
+  return std::exchange(PrinterList(), std::move(lista));
 }
 
 TReportPreview SetReportPreview(TReportPreview preview) {

@@ -460,3 +460,47 @@ TDateTime IncMonth(TDateTime value, int months) {
 }
 
 }  // namespace rtl
+
+namespace rtl {
+
+std::vector<std::string> WrapText(const std::string& text, const std::string& breakChars,
+                                  int maxCol) {
+  const std::u16string s = Utf8ToUtf16(text);
+  const std::u16string quebras = Utf8ToUtf16(breakChars);
+  std::vector<std::string> linhas;
+  size_t inicio = 0, i = 0;
+  long ultimaQuebra = -1;  // index of the last break character outside quotes
+  char16_t aspa = 0;
+  auto fecha = [&](size_t fim) {  // the line is s[inicio, fim)
+    linhas.push_back(Utf16ToUtf8(s.substr(inicio, fim - inicio)));
+    inicio = fim;
+    ultimaQuebra = -1;
+  };
+  while (i < s.size()) {
+    char16_t c = s[i];
+    if (c == u'\r' || c == u'\n') {
+      fecha(i);
+      i += (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') ? 2 : 1;
+      inicio = i;
+      continue;
+    }
+    // The character would pass the margin: break after the last break
+    // character, unless the line is inside quotes or has none.
+    if (aspa == 0 && static_cast<long>(i - inicio) + 1 > maxCol &&
+        ultimaQuebra >= static_cast<long>(inicio))
+      fecha(static_cast<size_t>(ultimaQuebra) + 1);
+    if (c == u'"' || c == u'\'') {
+      if (aspa == c)
+        aspa = 0;
+      else if (aspa == 0)
+        aspa = c;
+    } else if (aspa == 0 && quebras.find(c) != std::u16string::npos) {
+      ultimaQuebra = static_cast<long>(i);
+    }
+    ++i;
+  }
+  if (inicio < s.size() || linhas.empty()) fecha(s.size());
+  return linhas;
+}
+
+}  // namespace rtl

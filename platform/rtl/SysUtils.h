@@ -4,6 +4,7 @@
 // dd/mm/yyyy). Positions and lengths count 16-bit code units, 1-based.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
 
@@ -44,5 +45,16 @@ int Pos(const std::string& sub, const std::string& text);  // 0 when absent
 int Length(const std::string& text);
 
 TDateTime IncMonth(TDateTime value, int months = 1);  // day kept or clamped to month end
+
+}  // namespace rtl
+
+namespace rtl {
+
+// Breaks a text into lines of at most maxCol characters after one of the
+// break characters (the break character stays at the end of its line); a word
+// longer than maxCol stays whole, and no break falls inside a text enclosed in
+// single or double quotes. Line breaks already in the text are kept.
+std::vector<std::string> WrapText(const std::string& text, const std::string& breakChars,
+                                  int maxCol);
 
 }  // namespace rtl

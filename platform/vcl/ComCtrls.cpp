@@ -86,11 +86,10 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TPageControl::~TPageControl() {
-  // The sheets go with the base class and take their tabs with them: the tab
-  // widget must not report those changes to this part of us, already gone.
-  if (auto* t = WidgetOf<QTabWidget>(this))
-    QObject::disconnect(t, &QTabWidget::currentChanged, nullptr, nullptr);
-  // Nor may the sheets call back into it.
+  // The tab widget goes with the base class and reports its tabs going as tab changes: by
+  // then this part of us is gone.
+  if (Peer() && Peer()->widget) Peer()->widget->blockSignals(true);
+  // The sheets go with the base class; they must not call back into this part of us.
   for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
   pages_.clear();
   active_ = nullptr;

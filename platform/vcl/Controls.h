@@ -10,6 +10,10 @@
 
 namespace vcl {
 
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// Of a control: bsNone or bsSingle.
+using TBorderStyle = TFormBorderStyle;
+
 namespace detail {
 class Peer;
 }

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/vcl/QtPeer.h"
 
@@ -252,12 +253,16 @@ TColumn* TDBGrid::AddColumn(const std::string& fieldName, const std::string& tit
 void TDBGrid::ClearColumns() {
   columns_.clear();
   defaultColumns_ = true;
-  BuildDefaultColumns();
+  BuildDefaultColumns(true);
   ColumnsChanged();
 }
 
-void TDBGrid::BuildDefaultColumns() {
+void TDBGrid::BuildDefaultColumns(bool measure) {
   if (!defaultColumns_) return;
+  // Widths stay as measured when the data opened, so columns do not jump as rows change.
+  std::map<std::string, int> kept;
+  if (!measure)
+    for (const auto& c : columns_) kept[c->FieldName] = c->Width;
   columns_.clear();
   data::TDataSet* ds = DataSet();
   if (!ds || !ds->Active()) return;
@@ -265,9 +270,22 @@ void TDBGrid::BuildDefaultColumns() {
     if (!f->Visible()) continue;
     auto col = std::make_unique<TColumn>();
     col->FieldName = f->FieldName();
-    col->Width = std::clamp(f->DisplayWidth() * 7, 40, 300);
     col->grid_ = this;
     columns_.push_back(std::move(col));
+  }
+  auto* view = WidgetOf<QTableView>(this);
+  int rows = std::min(RowCount(), detail::kRowsMeasured);
+  for (int i = 0; i < VisibleColumnCount(); ++i) {
+    TColumn* col = VisibleColumn(i);
+    if (auto it = kept.find(col->FieldName); it != kept.end()) {
+      col->Width = it->second;
+      continue;
+    }
+    // What the column shows, title and formatted values, not the field's length.
+    std::vector<std::string> texts;
+    for (int r = 0; r < rows; ++r) texts.push_back(CellText(r, i));
+    col->Width = detail::FitColumnWidth(view->font(), view->horizontalHeader()->font(),
+                                        col->TitleCaption(), texts);
   }
 }
 
@@ -358,7 +376,7 @@ int TDBGrid::CurrentRow() const {
 }
 
 void TDBGrid::DataChanged(bool structure) {
-  if (structure || defaultColumns_) BuildDefaultColumns();
+  if (structure || defaultColumns_) BuildDefaultColumns(structure);
   ColumnsChanged();
 }
 

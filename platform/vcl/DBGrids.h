@@ -21,6 +21,7 @@ class TColumn {
   bool Visible = true;
   bool ReadOnly = false;
   TAlignment Alignment = taLeftJustify;
+  TAlignment TitleAlignment = taLeftJustify;
   // A check column shows a box: checked when the field's text is ValueChecked. Clicking it
   // edits and posts the row at once.
   bool CheckBox = false;
@@ -147,7 +148,7 @@ class TDBGrid : public TWinControl {
   TColor DefaultColor() const override { return clWindow; }
 
  private:
-  void BuildDefaultColumns();
+  void BuildDefaultColumns(bool measure);
   void MoveTo(int row);
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -20,16 +20,21 @@ namespace {
 
 struct ButtonLook {
   const char* name;
-  const char* caption;
+  TStockGlyph glyph;
   const char* hint;
 };
 
 constexpr ButtonLook kLooks[NavigateBtnCount] = {
-    {"First", "|<", "Primeiro registro"},  {"Prior", "<", "Registro anterior"},
-    {"Next", ">", "Próximo registro"},     {"Last", ">|", "Último registro"},
-    {"Insert", "+", "Inserir registro"},   {"Delete", "-", "Excluir registro"},
-    {"Edit", "^", "Editar registro"},      {"Post", "\u2713", "Gravar alteração"},
-    {"Cancel", "x", "Cancelar alteração"}, {"Refresh", "\u21BB", "Atualizar dados"},
+    {"First", TStockGlyph::First, "Primeiro registro"},
+    {"Prior", TStockGlyph::Prior, "Registro anterior"},
+    {"Next", TStockGlyph::Next, "Próximo registro"},
+    {"Last", TStockGlyph::Last, "Último registro"},
+    {"Insert", TStockGlyph::Insert, "Inserir registro"},
+    {"Delete", TStockGlyph::Remove, "Excluir registro"},
+    {"Edit", TStockGlyph::EditRecord, "Editar registro"},
+    {"Post", TStockGlyph::Post, "Gravar alteração"},
+    {"Cancel", TStockGlyph::CancelEdit, "Cancelar alteração"},
+    {"Refresh", TStockGlyph::Refresh, "Atualizar dados"},
 };
 
 }  // namespace
@@ -40,7 +45,8 @@ TDBNavigator::TDBNavigator(TComponent* AOwner)
   for (int b = 0; b < NavigateBtnCount; ++b) {
     auto* button = new TSpeedButton(this);
     button->SetParent(this);
-    button->SetCaption(kLooks[b].caption);
+    button->SetGlyph(kLooks[b].glyph);
+    button->SetShowHint(true);
     button->SetHint(kLooks[b].hint);
     button->OnClick = [this, b](TObject*) { BtnClick(static_cast<TNavigateBtn>(b)); };
     buttons_[static_cast<size_t>(b)] = button;

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -12,6 +14,8 @@
 #include <QToolButton>
 
 #include "platform/vcl/QtPeer.h"
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -180,6 +184,31 @@ bool TImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+bool TImage::LoadStockGlyph(TStockGlyph glyph, int size) {
+  QIcon icon = detail::StockIcon(glyph);
+  if (icon.isNull()) return false;
+  QPixmap p = icon.pixmap(size, size);
+  // A theme without that size gives a smaller picture: it is scaled up, not left small.
+  if (p.width() != size)
+    p = p.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  WidgetOf<QLabel>(this)->setPixmap(p);
+  return true;
+}
+
+void TImage::LoadShade(TColor top, TColor bottom, TColor frame) {
+  QLabel* l = WidgetOf<QLabel>(this);
+  QPixmap p(std::max(1, l->width()), std::max(1, l->height()));
+  QPainter painter(&p);
+  QLinearGradient shade(0, 0, 0, p.height());
+  shade.setColorAt(0, detail::ToQColor(top));
+  shade.setColorAt(1, detail::ToQColor(bottom));
+  painter.fillRect(p.rect(), shade);
+  painter.setPen(detail::ToQColor(frame));
+  painter.drawRect(p.rect().adjusted(0, 0, -1, -1));
+  painter.end();
+  l->setPixmap(p);
+}
+
 void TImage::ClearPicture() {
   WidgetOf<QLabel>(this)->clear();
 }
@@ -278,6 +307,23 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
 void TSpeedButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QToolButton>(this)->setText(Q(s));
+}
+
+void TSpeedButton::SetGlyph(TStockGlyph glyph) {
+  glyph_ = glyph;
+  auto* b = WidgetOf<QToolButton>(this);
+  QIcon icon = detail::StockIcon(glyph);
+  b->setIcon(icon);
+  b->setIconSize(QSize(16, 16));
+  b->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+int TSpeedButton::PreferredWidth() const {
+  return WidgetOf<QToolButton>(this)->sizeHint().width();
+}
+
+bool TSpeedButton::HasGlyph() const {
+  return !WidgetOf<QToolButton>(this)->icon().isNull();
 }
 
 void TSpeedButton::SetFlat(bool v) {

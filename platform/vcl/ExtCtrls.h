@@ -74,6 +74,11 @@ class TImage : public TGraphicControl {
  public:
   explicit TImage(TComponent* AOwner);
   bool LoadFromFile(const std::string& path);
+  // The stock picture at size x size pixels; false when the desktop has none.
+  bool LoadStockGlyph(TStockGlyph glyph, int size);
+  // A picture of the control's size: a vertical shade from `top` to `bottom` inside a
+  // one-pixel frame of `frame` (the background of a borderless window).
+  void LoadShade(TColor top, TColor bottom, TColor frame);
   // A picture held in memory (a logo read from the database); false when not an image.
   bool LoadFromBytes(const std::vector<std::uint8_t>& bytes);
   void ClearPicture();
@@ -135,6 +140,13 @@ class TSpeedButton : public TGraphicControl {
   bool Down() const { return down_; }
   void SetDown(bool v);
   void Click() override;
+  // The picture beside the caption.
+  TStockGlyph Glyph() const { return glyph_; }
+  void SetGlyph(TStockGlyph glyph);
+  // Whether a picture is shown (the desktop had one for the glyph).
+  bool HasGlyph() const;
+  // The width that shows picture and caption whole.
+  int PreferredWidth() const;
 
  protected:
   void SetTextValue(const std::string& s) override;
@@ -142,6 +154,7 @@ class TSpeedButton : public TGraphicControl {
  private:
   bool flat_ = false;
   bool down_ = false;
+  TStockGlyph glyph_ = TStockGlyph::None;
 };
 
 }  // namespace vcl

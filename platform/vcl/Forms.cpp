@@ -26,6 +26,18 @@ TScreen* Screen = new TScreen();
 
 namespace {
 
+// The application object and the screen go with the library (or program) that made them:
+// a module its host unloads leaves neither behind. What the application still owns goes
+// with it, the screen last (forms leave it as they go).
+struct FreeAtUnload {
+  ~FreeAtUnload() {
+    delete Application;
+    Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+  }
+} freeAtUnload;
+
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* form) : form_(form) {}
@@ -69,9 +81,10 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TForm::~TForm() {
+  *alive_ = false;
   if (Peer() && Peer()->widget) static_cast<FormWidget*>(Peer()->widget.data())->Detach();
-  Screen->RemoveForm(this);
-  if (Application->MainForm() == this) Application->SetMainForm(nullptr);
+  if (Screen) Screen->RemoveForm(this);
+  if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
 }
 
 void TForm::AfterConstruction() {
@@ -137,22 +150,31 @@ TModalResult TForm::ShowModal() {
   if (Visible()) throw EInvalidOperation("Cannot make a visible window modal");
   modal_ = true;
   modalResult_ = mrNone;
+  releaseAfterModal_ = false;
   QWidget* w = Peer()->widget;
   w->setWindowModality(Qt::ApplicationModal);
+  std::shared_ptr<bool> alive = alive_;
   struct Restore {
     TForm* f;
+    std::shared_ptr<bool> alive;
     ~Restore() {
+      if (!*alive) return;
       f->modal_ = false;
       if (f->Peer() && f->Peer()->widget) f->Peer()->widget->setWindowModality(Qt::NonModal);
+      if (f->releaseAfterModal_) {
+        f->releaseAfterModal_ = false;
+        f->Release();
+      }
     }
-  } restore{this};
+  } restore{this, alive};
   try {
     SetVisible(true);
     Responder().RunModal(*this);
   } catch (...) {
-    SetVisible(false);
+    if (*alive) SetVisible(false);
     throw;
   }
+  if (!*alive) return mrCancel;
   SetVisible(false);
   return modalResult_;
 }
@@ -208,6 +230,10 @@ bool TForm::CloseModal() {
 }
 
 void TForm::Release() {
+  if (modal_) {
+    releaseAfterModal_ = true;
+    return;
+  }
   QMetaObject::invokeMethod(
       Peer(), [this] { Free(); }, Qt::QueuedConnection);
 }
@@ -289,7 +315,10 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   QWidget* w = Peer()->widget;
-  w->setGeometry(left, top, width, height);
+  // Left and Top place the window's frame, title bar included, as Left() and Top() read it:
+  // a window at 0, 0 shows its title bar at the screen's corner.
+  w->resize(std::max(0, width), std::max(0, height));
+  w->move(left, top);
   w->layout()->activate();
   AlignControls();
 }
@@ -402,7 +431,7 @@ void TApplication::HandleException(TObject* Sender, std::exception_ptr error) {
       else
         ShowException(e);
     } catch (...) {
-      std::runtime_error unknown("Unknown error");
+      std::runtime_error unknown("Erro desconhecido.");
       if (OnException)
         OnException(Sender, unknown);
       else

@@ -2,6 +2,7 @@
 // Forms, the application object and the screen.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
                        mrYesToAll = 14;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -40,7 +40,8 @@ class TForm : public TWinControl {
   // Modal: ends the modal show with mrCancel. Modeless: OnCloseQuery, OnClose, then the close
   // action (hide by default, free, or stay open with caNone).
   void Close();
-  // Frees the form once the current event is over.
+  // Frees the form once the current event is over; during its own modal show, once that
+  // show has ended.
   void Release();
   bool CloseQuery();
   // Ends a modal show whose ModalResult was set; false when OnCloseQuery or OnClose kept the
@@ -114,6 +115,9 @@ class TForm : public TWinControl {
   bool active_ = false;
   bool shownOnce_ = false;
   bool created_ = false;
+  bool releaseAfterModal_ = false;
+  // False once the form is destroyed: a modal show the form was freed in must not touch it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 TForm* GetParentForm(const TControl* control);

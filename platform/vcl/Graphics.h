@@ -54,4 +54,40 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+// Pictures every desktop has (tool-strip actions and the message icons), taken from the
+// system's icon theme, or from the window style where the theme has none.
+enum class TStockGlyph {
+  None,
+  New,
+  Edit,
+  Delete,
+  Save,
+  Close,
+  Ok,
+  Cancel,
+  Find,
+  Filter,
+  Print,
+  Preview,
+  Details,
+  Chart,
+  Export,
+  Mail,
+  Error,
+  Warning,
+  Information,
+  Question,
+  // Drawn the same on every desktop: the record navigator's and the page arrows.
+  First,
+  Prior,
+  Next,
+  Last,
+  Insert,
+  Remove,
+  EditRecord,
+  Post,
+  CancelEdit,
+  Refresh,
+};
+
 }  // namespace vcl

@@ -1,9 +1,19 @@
 #include "platform/vcl/HostLoop.h"
 
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace vcl {
 
@@ -17,7 +27,77 @@ bool AnyWindowVisible() {
   return false;
 }
 
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// An X server that accepts us, through the same library Qt's X11 platform uses.
+bool X11Reachable() {
+  if (Env("DISPLAY").empty()) return false;
+  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!xcb) return false;
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  bool ok = false;
+  if (connect && hasError && disconnect) {
+    void* c = connect(nullptr, nullptr);
+    ok = c && hasError(c) == 0;
+    if (c) disconnect(c);
+  }
+  dlclose(xcb);
+  return ok;
+}
+
+bool PluginInstalled(const QString& prefix) {
+  QDir dir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+  return !dir.entryList({"libq" + prefix + "*.so"}, QDir::Files).isEmpty();
+}
+
+// A Wayland compositor's socket, when Qt has the plugin to speak to it.
+bool WaylandReachable() {
+  std::string display = Env("WAYLAND_DISPLAY");
+  if (display.empty() || !PluginInstalled("wayland")) return false;
+  std::string path = display[0] == '/' ? display : Env("XDG_RUNTIME_DIR") + "/" + display;
+  sockaddr_un addr{};
+  if (path.size() >= sizeof addr.sun_path) return false;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size());
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  ::close(fd);
+  return ok;
+}
+
 }  // namespace
+
+bool DisplayAvailable() {
+  std::string platforms = Env("QT_QPA_PLATFORM");
+  if (platforms.empty()) return WaylandReachable() || X11Reachable();
+  // "xcb", "wayland;xcb", "offscreen", "vnc:size=800x600" ...: Qt takes the first that works.
+  size_t start = 0;
+  while (start <= platforms.size()) {
+    size_t end = platforms.find(';', start);
+    std::string name = platforms.substr(start, end == std::string::npos ? end : end - start);
+    name = name.substr(0, name.find(':'));
+    if (name == "xcb") {
+      if (X11Reachable()) return true;
+    } else if (name.rfind("wayland", 0) == 0) {
+      if (WaylandReachable()) return true;
+    } else if (!name.empty()) {
+      // Offscreen, VNC, framebuffer...: they need no desktop session.
+      return PluginInstalled(QString::fromStdString(name));
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
 
 void InitEventLoop(int& argc, char** argv) {
   if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);

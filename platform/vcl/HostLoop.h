@@ -4,6 +4,10 @@
 
 namespace vcl {
 
+// Whether the windows can be shown: the platform Qt would use (QT_QPA_PLATFORM, else the
+// desktop's) has a display to reach. Looked at without creating the application object,
+// which would end the process on the spot when there is none.
+bool DisplayAvailable();
 // Creates the application object before any module is loaded.
 void InitEventLoop(int& argc, char** argv);
 // Runs the loop while some top-level window is visible.

@@ -22,6 +22,8 @@ using detail::WidgetOf;
 namespace {
 
 constexpr char16_t kBack = 8, kCopy = 3, kPaste = 22, kCut = 24;
+// The line edit's own space between frame and text, on either side.
+constexpr int kTextMargin = 2;
 
 char16_t DecimalChar() {
   return static_cast<unsigned char>(rtl::FormatSettings().DecimalSeparator);
@@ -45,7 +47,7 @@ class NumLineEdit : public QLineEdit {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
     QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     QMargins m = textMargins();
-    r = r.marginsRemoved(m).adjusted(2, 0, -2, 0);
+    r = r.marginsRemoved(m).adjusted(kTextMargin, 0, -kTextMargin, 0);
     if (!isEnabled()) p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     Qt::Alignment a = owner_->Alignment() == taRightJustify ? Qt::AlignRight
                       : owner_->Alignment() == taCenter     ? Qt::AlignHCenter
@@ -53,6 +55,47 @@ class NumLineEdit : public QLineEdit {
     p.setClipRect(r);
     p.drawText(r, static_cast<int>(a | Qt::AlignVCenter), Q(owner_->DisplayText()));
   }
+
+ public:
+  // No horizontal scrolling: a text is accepted only while it fits between the margins.
+  bool Fits(const QString& text) const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    int room = r.marginsRemoved(textMargins()).width() - 2 * kTextMargin - 1;  // and the caret
+    return fontMetrics().horizontalAdvance(text) <= room;
+  }
+
+ protected:
+  // Whatever the user does to the text (keys, paste from the menu or the mouse, a drop), an
+  // edit that leaves it wider than the box is taken back.
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ContextMenu:
+      case QEvent::Drop:
+      case QEvent::MouseButtonRelease:
+      case QEvent::InputMethod:
+        break;
+      default:
+        return QLineEdit::event(e);
+    }
+    const QString before = text();
+    const int caret = cursorPosition();
+    const int selStart = selectionStart();
+    const int selLength = static_cast<int>(selectedText().size());
+    bool handled = QLineEdit::event(e);
+    if (text() != before && !Fits(text())) {
+      setText(before);
+      if (selLength > 0)
+        setSelection(selStart, selLength);
+      else
+        setCursorPosition(caret);
+      Beep();
+    }
+    return handled;
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
     bool had = hasFocus();
     QLineEdit::mousePressEvent(e);
@@ -68,8 +111,11 @@ class NumLineEdit : public QLineEdit {
 TNumEdit::TNumEdit(TComponent* AOwner) : TCustomEdit(AOwner, NoWidget{}) {
   auto* e = new NumLineEdit(this);
   AttachPeer(new detail::Peer(this, e));
-  QObject::connect(e, &QLineEdit::textEdited, e,
-                   [this](const QString&) { Dispatch(this, [this] { Changed(); }); });
+  QObject::connect(e, &QLineEdit::textEdited, e, [this, e](const QString& text) {
+    // An edit past the right edge is about to be taken back: no change to report.
+    if (!e->Fits(text)) return;
+    Dispatch(this, [this] { Changed(); });
+  });
   SetAlignment(taRightJustify);
 }
 
@@ -219,11 +265,13 @@ void TNumEdit::DoKeyPress(char16_t& key) {
     SetText(S(t));
     le->setCursorPosition(pos);
   };
+  auto* box = static_cast<NumLineEdit*>(le);
 
   if (key == u'-') {
     if (AllSelected()) return;  // replaces the selection like any character
     key = 0;
     long double v = Value();
+    if (v > 0 && !box->Fits(QChar(u'-') + text)) return Refused(key);
     if (v > 0)
       rewrite(QChar(u'-') + text, caret + 1);
     else if (v < 0)

@@ -1,9 +1,17 @@
 #include "platform/vcl/PrintPreview.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <functional>
+
+#include <algorithm>
 
 #include "platform/print/ReportRender.h"
 #include "platform/print/TextPageImage.h"
@@ -52,32 +60,189 @@ unsigned TPreviewPage::PixelAt(int x, int y) const {
   return image.valid(x, y) ? image.pixel(x, y) : 0u;
 }
 
+namespace {
+
+struct ViewerArea : QScrollArea {
+  QLabel* label = new QLabel();
+  QImage image;
+  std::function<void()> onResize;
+  bool rendering = false;
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (onResize && !rendering) onResize();
+  }
+  ViewerArea() {
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(false);
+    setWidget(label);
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setBackgroundRole(QPalette::Dark);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+  }
+};
+
+constexpr double kTelaDpi = 96.0;
+
+}  // namespace
+
+TReportViewer::TReportViewer(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* area = new ViewerArea();
+  AttachPeer(new detail::Peer(this, area));
+  SetTabStop(false);
+  // Fitted zooms follow the window's size.
+  area->onResize = [this] {
+    if (hasDocument_ && zoom_ != zs100Percent && zoom_ != zsPercentage) Render();
+  };
+}
+
+void TReportViewer::SetDocument(const print::TReportDocument& doc) {
+  doc_ = doc;
+  hasDocument_ = true;
+  page_ = 0;
+  Render();
+  if (OnPageChange) OnPageChange(this);
+}
+
+void TReportViewer::GotoPage(int pageNo) {
+  if (doc_.Pages.empty()) return;
+  const int alvo = std::clamp(pageNo, 1, PageCount()) - 1;
+  if (alvo == page_) return;
+  page_ = alvo;
+  Render();
+  if (OnPageChange) OnPageChange(this);
+}
+
+void TReportViewer::SetZoomSetting(TZoomSetting zoom) {
+  zoom_ = zoom;
+  if (hasDocument_) Render();
+}
+
+void TReportViewer::SetZoomPercentage(int percent) {
+  percent_ = std::max(percent, 1);
+  zoom_ = zsPercentage;
+  if (hasDocument_) Render();
+}
+
+double TReportViewer::CurrentZoom() const {
+  if (zoom_ == zs100Percent) return 100;
+  if (zoom_ == zsPercentage) return percent_;
+  if (doc_.Pages.empty()) return 100;
+  const print::TReportPage& page = doc_.Pages[static_cast<size_t>(page_)];
+  auto* area = detail::WidgetOf<ViewerArea>(this);
+  const double largura = std::max(area->viewport()->width() - 2 * DeadSpace, 50);
+  const double altura = std::max(area->viewport()->height() - 2 * DeadSpace, 50);
+  const double porLargura = largura / (page.Width / 25.4 * kTelaDpi);
+  const double porAltura = altura / (page.Height / 25.4 * kTelaDpi);
+  return 100 * (zoom_ == zsPageWidth ? porLargura : std::min(porLargura, porAltura));
+}
+
+void TReportViewer::Render() {
+  auto* area = detail::WidgetOf<ViewerArea>(this);
+  if (doc_.Pages.empty()) {
+    area->image = QImage();
+    area->label->clear();
+    SetStatus("Nenhuma página");
+    return;
+  }
+  const int dpi = std::max(10, static_cast<int>(kTelaDpi * CurrentZoom() / 100 + 0.5));
+  area->rendering = true;
+  area->image = print::PageImage(doc_.Pages[static_cast<size_t>(page_)], dpi);
+  area->label->setPixmap(QPixmap::fromImage(area->image));
+  area->label->setMargin(DeadSpace);
+  area->label->adjustSize();
+  area->rendering = false;
+  SetStatus("Página " + std::to_string(page_ + 1) + " de " + std::to_string(PageCount()));
+}
+
+void TReportViewer::SetStatus(const std::string& status) {
+  if (status == status_) return;
+  status_ = status;
+  if (OnStatusChange) OnStatusChange(this);
+}
+
+int TReportViewer::ScrollPos() const {
+  return detail::WidgetOf<ViewerArea>(this)->verticalScrollBar()->value();
+}
+
+int TReportViewer::ScrollMax() const {
+  return detail::WidgetOf<ViewerArea>(this)->verticalScrollBar()->maximum();
+}
+
+int TReportViewer::HorzScrollPos() const {
+  return detail::WidgetOf<ViewerArea>(this)->horizontalScrollBar()->value();
+}
+
+void TReportViewer::ScrollBy(int steps) {
+  QScrollBar* bar = detail::WidgetOf<ViewerArea>(this)->verticalScrollBar();
+  bar->setValue(bar->value() + steps * bar->singleStep());
+}
+
+void TReportViewer::ScrollHorzBy(int steps) {
+  QScrollBar* bar = detail::WidgetOf<ViewerArea>(this)->horizontalScrollBar();
+  bar->setValue(bar->value() + steps * bar->singleStep());
+}
+
+void TReportViewer::ScrollToTop() {
+  QScrollBar* bar = detail::WidgetOf<ViewerArea>(this)->verticalScrollBar();
+  bar->setValue(bar->minimum());
+}
+
+void TReportViewer::ScrollToBottom() {
+  QScrollBar* bar = detail::WidgetOf<ViewerArea>(this)->verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+int TReportViewer::PictureWidth() const {
+  return detail::WidgetOf<ViewerArea>(this)->image.width();
+}
+
+int TReportViewer::PictureHeight() const {
+  return detail::WidgetOf<ViewerArea>(this)->image.height();
+}
+
+void TReportViewer::Print() {
+  if (doc_.Pages.empty()) return;
+  TPrintDialog dialog(nullptr);
+  if (dialog.Execute()) print::ImprimeRelatorio(doc_, "", dialog.Copies);
+}
+
 TPrintPreviewForm::TPrintPreviewForm(TComponent* AOwner, int pageCount, TPageRenderer render,
                                      bool canPrint)
     : TForm(AOwner), pageCount_(pageCount), render_(std::move(render)) {
   SetName("PrintPreview");
   SetCaption("Visualização de impressão");
-  SetBounds(0, 0, 900, 700);
+  // Centred, as large as the pages want but never past the screen.
+  SetPosition(poScreenCenter);
+  detail::EnsureQtApplication();
+  QRect free(0, 0, 900, 700);
+  if (QScreen* s = QGuiApplication::primaryScreen()) free = s->availableGeometry();
+  SetBounds(0, 0, std::min(900, free.width() - 40), std::min(700, free.height() - 60));
   auto* bar = new TPanel(this);
   bar->SetParent(this);
   bar->SetAlign(alTop);
   bar->SetHeight(34);
   int left = 4;
-  auto button = [&](const std::string& name, const std::string& caption, int width) {
-    auto* b = new TButton(this);
+  auto button = [&](const std::string& name, const std::string& caption, TStockGlyph glyph,
+                    const std::string& hint, int width) {
+    auto* b = new TBitBtn(this);
     b->SetName(name);
     b->SetParent(bar);
     b->SetCaption(caption);
+    b->SetGlyph(glyph);
+    b->SetHint(hint);
+    b->SetShowHint(!hint.empty());
     b->SetBounds(left, 4, width, 26);
     left += width + 4;
     return b;
   };
-  btnPrimeira = button("btnPrimeira", "<<", 34);
-  btnAnterior = button("btnAnterior", "<", 34);
-  btnProxima = button("btnProxima", ">", 34);
-  btnUltima = button("btnUltima", ">>", 34);
-  btnImprimir = button("btnImprimir", "&Imprimir", 80);
-  btnFechar = button("btnFechar", "&Fechar", 80);
+  btnPrimeira = button("btnPrimeira", "", TStockGlyph::First, "Primeira página", 34);
+  btnAnterior = button("btnAnterior", "", TStockGlyph::Prior, "Página anterior", 34);
+  btnProxima = button("btnProxima", "", TStockGlyph::Next, "Próxima página", 34);
+  btnUltima = button("btnUltima", "", TStockGlyph::Last, "Última página", 34);
+  btnImprimir = button("btnImprimir", "&Imprimir", TStockGlyph::Print, "", 96);
+  btnFechar = button("btnFechar", "&Fechar", TStockGlyph::Close, "", 90);
   lblPagina = new TLabel(this);
   lblPagina->SetName("lblPagina");
   lblPagina->SetParent(bar);

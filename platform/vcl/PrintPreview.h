@@ -27,6 +27,68 @@ class TPreviewPage : public TWinControl {
   unsigned PixelAt(int x, int y) const;
 };
 
+enum TZoomSetting { zsPageWidth, zsWholePage, zs100Percent, zsPercentage };
+
+// The viewer of a laid-out report: one page at a time on a dark background with dead space
+// around it, zoomed to the page width, the whole page or a percentage, scrolled in steps.
+class TReportViewer : public TWinControl {
+  VCL_CLASS(TReportViewer, TWinControl)
+ public:
+  explicit TReportViewer(TComponent* AOwner);
+
+  // The pages shown (a copy is kept); the first page comes up.
+  void SetDocument(const print::TReportDocument& doc);
+  const print::TReportDocument& Document() const { return doc_; }
+  bool HasDocument() const { return hasDocument_; }
+  int PageCount() const { return static_cast<int>(doc_.Pages.size()); }
+  int AbsolutePageNo() const { return page_ + 1; }  // 1-based; 0 without pages
+  // Out-of-range numbers go to the nearest page.
+  void GotoPage(int pageNo);
+  void FirstPage() { GotoPage(1); }
+  void PriorPage() { GotoPage(AbsolutePageNo() - 1); }
+  void NextPage() { GotoPage(AbsolutePageNo() + 1); }
+  void LastPage() { GotoPage(PageCount()); }
+
+  TZoomSetting ZoomSetting() const { return zoom_; }
+  void SetZoomSetting(TZoomSetting zoom);
+  int ZoomPercentage() const { return percent_; }
+  void SetZoomPercentage(int percent);  // sets zsPercentage
+  // The scale the page is drawn at, in per cent of its printed size.
+  double CurrentZoom() const;
+  int DeadSpace = 30;  // pixels around the page
+
+  // Scrolling in steps of the scroll bars; positions in pixels.
+  int ScrollPos() const;
+  int ScrollMax() const;
+  int HorzScrollPos() const;
+  void ScrollBy(int steps);
+  void ScrollHorzBy(int steps);
+  void ScrollToTop();
+  void ScrollToBottom();
+  bool AtTop() const { return ScrollPos() <= 0; }
+  bool AtBottom() const { return ScrollPos() >= ScrollMax(); }
+  int PictureWidth() const;
+  int PictureHeight() const;
+
+  // "Página 2 de 5", or what the viewer is doing.
+  const std::string& Status() const { return status_; }
+  // Asks for the copies through the print dialog and prints the pages.
+  void Print();
+
+  TNotifyEvent OnPageChange;
+  TNotifyEvent OnStatusChange;
+
+ private:
+  void Render();
+  void SetStatus(const std::string& status);
+  print::TReportDocument doc_;
+  bool hasDocument_ = false;
+  int page_ = 0;
+  TZoomSetting zoom_ = zsPageWidth;
+  int percent_ = 100;
+  std::string status_;
+};
+
 class TPrintPreviewForm : public TForm {
   VCL_CLASS(TPrintPreviewForm, TForm)
  public:

@@ -2,11 +2,20 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFileInfo>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+
+#include <algorithm>
 
 namespace vcl::detail {
 
@@ -28,6 +37,155 @@ QString Q(const std::string& s) {
 }
 std::string S(const QString& s) {
   return s.toStdString();
+}
+
+int FitColumnWidth(const QFont& cellFont, const QFont& titleFont, const std::string& title,
+                   const std::vector<std::string>& texts) {
+  constexpr int kMargin = 16, kMinimum = 36, kMaximum = 360;
+  QFontMetrics cell(cellFont), head(titleFont);
+  int widest = head.horizontalAdvance(Q(title)) + 6;  // room for a sort mark
+  for (const std::string& t : texts) widest = std::max(widest, cell.horizontalAdvance(Q(t)));
+  return std::clamp(widest + kMargin, kMinimum, kMaximum);
+}
+
+namespace {
+
+// Without a desktop session Qt knows no theme: the first of the usual ones installed serves.
+void ChooseIconTheme() {
+  static bool chosen = false;
+  if (chosen) return;
+  chosen = true;
+  if (!QIcon::themeName().isEmpty() && QIcon::themeName() != "hicolor") return;
+  for (const char* name : {"Adwaita", "breeze", "oxygen", "gnome", "Tango"})
+    for (const QString& dir : QIcon::themeSearchPaths())
+      if (QFileInfo::exists(dir + "/" + name + "/index.theme")) {
+        QIcon::setThemeName(name);
+        return;
+      }
+}
+
+// The navigator's glyphs, black on clear, 16 pixels; the disabled look is derived by Qt.
+QIcon DrawnIcon(TStockGlyph glyph) {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(32, 32, 32);
+  g.setBrush(ink);
+  g.setPen(Qt::NoPen);
+  auto triangle = [&](QPointF a, QPointF b, QPointF c) { g.drawPolygon(QPolygonF({a, b, c})); };
+  switch (glyph) {
+    case TStockGlyph::First:
+      g.drawRect(QRectF(3, 3, 2, 10));
+      triangle({13, 3}, {13, 13}, {6, 8});
+      break;
+    case TStockGlyph::Prior:
+      triangle({11, 3}, {11, 13}, {4, 8});
+      break;
+    case TStockGlyph::Next:
+      triangle({5, 3}, {5, 13}, {12, 8});
+      break;
+    case TStockGlyph::Last:
+      triangle({3, 3}, {3, 13}, {10, 8});
+      g.drawRect(QRectF(11, 3, 2, 10));
+      break;
+    case TStockGlyph::Insert:
+      g.drawRect(QRectF(7, 3, 2, 10));
+      g.drawRect(QRectF(3, 7, 10, 2));
+      break;
+    case TStockGlyph::Remove:
+      g.drawRect(QRectF(3, 7, 10, 2));
+      break;
+    case TStockGlyph::EditRecord:
+      triangle({3, 11}, {13, 11}, {8, 4});
+      break;
+    case TStockGlyph::Post:
+      g.setPen(QPen(QColor(0, 110, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      g.setBrush(Qt::NoBrush);
+      g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+      break;
+    case TStockGlyph::CancelEdit:
+      g.setPen(QPen(QColor(170, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
+      g.drawLine(QPointF(4, 4), QPointF(12, 12));
+      g.drawLine(QPointF(12, 4), QPointF(4, 12));
+      break;
+    case TStockGlyph::Refresh:
+      g.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap));
+      g.setBrush(Qt::NoBrush);
+      g.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 280 * 16);
+      g.setPen(Qt::NoPen);
+      g.setBrush(ink);
+      triangle({9.5, 1.5}, {13.5, 4.5}, {9, 6.5});
+      break;
+    default:
+      return {};
+  }
+  g.end();
+  return QIcon(p);
+}
+
+}  // namespace
+
+QIcon StockIcon(TStockGlyph glyph) {
+  EnsureQtApplication();
+  if (QIcon drawn = DrawnIcon(glyph); !drawn.isNull()) return drawn;
+  struct Source {
+    std::vector<const char*> names;  // icon-theme names, in order of preference
+    QStyle::StandardPixmap fallback;
+    bool hasFallback;
+  };
+  auto source = [](TStockGlyph g) -> Source {
+    switch (g) {
+      case TStockGlyph::New:
+        return {{"document-new"}, QStyle::SP_FileIcon, true};
+      case TStockGlyph::Edit:
+        return {{"document-edit", "document-properties"}, QStyle::SP_FileDialogDetailedView,
+                true};
+      case TStockGlyph::Delete:
+        return {{"edit-delete"}, QStyle::SP_TrashIcon, true};
+      case TStockGlyph::Save:
+        return {{"document-save"}, QStyle::SP_DialogSaveButton, true};
+      case TStockGlyph::Close:
+        return {{"application-exit", "window-close"}, QStyle::SP_DialogCloseButton, true};
+      case TStockGlyph::Ok:
+        return {{"dialog-ok", "dialog-ok-apply"}, QStyle::SP_DialogOkButton, true};
+      case TStockGlyph::Cancel:
+        return {{"dialog-cancel", "process-stop"}, QStyle::SP_DialogCancelButton, true};
+      case TStockGlyph::Find:
+        return {{"edit-find", "system-search"}, QStyle::SP_FileDialogContentsView, true};
+      case TStockGlyph::Filter:
+        return {{"view-filter", "edit-find-replace"}, QStyle::SP_FileDialogListView, true};
+      case TStockGlyph::Print:
+        return {{"document-print"}, QStyle::SP_ComputerIcon, true};
+      case TStockGlyph::Preview:
+        return {{"document-print-preview"}, QStyle::SP_FileDialogContentsView, true};
+      case TStockGlyph::Details:
+        return {{"document-properties"}, QStyle::SP_FileDialogInfoView, true};
+      case TStockGlyph::Chart:
+        return {{"x-office-spreadsheet", "applications-office"}, QStyle::SP_FileIcon, true};
+      case TStockGlyph::Export:
+        return {{"document-export", "document-save-as"}, QStyle::SP_DialogSaveButton, true};
+      case TStockGlyph::Mail:
+        return {{"mail-send", "mail-message-new"}, QStyle::SP_FileIcon, true};
+      case TStockGlyph::Error:
+        return {{"dialog-error"}, QStyle::SP_MessageBoxCritical, true};
+      case TStockGlyph::Warning:
+        return {{"dialog-warning"}, QStyle::SP_MessageBoxWarning, true};
+      case TStockGlyph::Information:
+        return {{"dialog-information"}, QStyle::SP_MessageBoxInformation, true};
+      case TStockGlyph::Question:
+        return {{"dialog-question"}, QStyle::SP_MessageBoxQuestion, true};
+      default:  // none, and the drawn ones
+        break;
+    }
+    return {{}, QStyle::SP_CustomBase, false};
+  };
+  ChooseIconTheme();
+  Source s = source(glyph);
+  for (const char* name : s.names)
+    if (QIcon icon = QIcon::fromTheme(name); !icon.isNull()) return icon;
+  if (!s.hasFallback) return {};
+  return QApplication::style()->standardIcon(s.fallback);
 }
 
 QColor ToQColor(TColor color) {

@@ -2,6 +2,7 @@
 // Internal to the window layer: the bridge between a control and its Qt widget.
 // Nothing outside platform/ includes this header.
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
@@ -9,8 +10,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Graphics.h"
 
 namespace vcl::detail {
 
@@ -40,6 +44,16 @@ template <class W>
 W* WidgetOf(const TControl* control) {
   return static_cast<W*>(control->Peer()->widget.data());
 }
+
+// The width of a grid column that shows its title and each of the texts whole, with the
+// cell's margins; kept between a minimum and a width that leaves room for other columns.
+int FitColumnWidth(const QFont& cellFont, const QFont& titleFont, const std::string& title,
+                   const std::vector<std::string>& texts);
+// How many rows a column's width is measured on (the first ones).
+constexpr int kRowsMeasured = 200;
+
+// The desktop's picture for a glyph: its icon theme's, else the style's; null when neither.
+QIcon StockIcon(TStockGlyph glyph);
 
 // Forget the key event last handled (before sending a new synthetic one).
 void ResetKeyGuard();

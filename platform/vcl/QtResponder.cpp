@@ -10,6 +10,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -126,7 +127,13 @@ class QtResponderImpl : public TResponder {
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(20);
+    // Gone with the form: a form freed during its own modal show ends the show.
+    QPointer<QWidget> window = form.Peer()->widget.data();
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (!window) {
+        loop.quit();
+        return;
+      }
       if (form.ModalResult() == mrNone) return;
       detail::Dispatch(&form, [&] {
         if (form.CloseModal()) loop.quit();

@@ -11,6 +11,8 @@ namespace vcl {
 
 // A mouse click on a button, check box, radio button, speed button, label or panel.
 void UserClick(TControl* control);
+// A double click in the middle of the control (a grid's row under the cursor).
+void UserDblClick(TControl* control);
 // A key pressed while `target` has the focus (it gets the focus first): menu shortcuts, the
 // form's key preview, the control's key handlers, then the typed character.
 void UserKey(TWinControl* target, Word key, TShiftState shift = 0);

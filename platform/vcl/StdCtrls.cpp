@@ -146,6 +146,7 @@ void TLabel::SetAlignment(TAlignment a) {
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
   auto* e = new QLineEdit();
   AttachPeer(new detail::Peer(this, e));
+  Peer()->mouseClicks = true;  // a click into the box runs OnClick, as windows expect
   SetTabStop(true);
   QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString&) {
     auto* le = WidgetOf<QLineEdit>(this);
@@ -204,6 +205,14 @@ void TCustomEdit::SetMaxLength(int n) {
 void TCustomEdit::SetCharCase(TEditCharCase c) {
   charCase_ = c;
   if (c != ecNormal) SetTextValue(GetText());
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  QWidget* w = Peer()->widget;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setFrame(style != bsNone);
+  if (auto* f = qobject_cast<QFrame*>(w)) f->setFrameShape(style == bsNone ? QFrame::NoFrame
+                                                                          : QFrame::StyledPanel);
 }
 
 void TCustomEdit::SetPasswordChar(char c) {
@@ -274,6 +283,13 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
 void TButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QPushButton>(this)->setText(Q(s));
+}
+
+void TBitBtn::SetGlyph(TStockGlyph glyph) {
+  glyph_ = glyph;
+  auto* b = WidgetOf<QPushButton>(this);
+  b->setIcon(detail::StockIcon(glyph));
+  b->setIconSize(QSize(16, 16));
 }
 
 void TButton::Click() {

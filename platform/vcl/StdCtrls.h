@@ -36,6 +36,8 @@ class TCustomEdit : public TWinControl {
   TEditCharCase CharCase() const { return charCase_; }
   void SetCharCase(TEditCharCase c);
   void SetPasswordChar(char c);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
   virtual void SelectAll();
   void Clear() { SetText(""); }
   // Simulates typing: replaces the text as the user would, firing OnChange.
@@ -52,6 +54,7 @@ class TCustomEdit : public TWinControl {
   TColor DefaultColor() const override { return clWindow; }
   virtual void Changed();
   bool readOnly_ = false;
+  TBorderStyle borderStyle_ = bsSingle;
   int maxLength_ = 0;
   TEditCharCase charCase_ = ecNormal;
   bool settingText_ = false;
@@ -116,6 +119,12 @@ class TBitBtn : public TButton {
   VCL_CLASS(TBitBtn, TButton)
  public:
   using TButton::TButton;
+  // The picture beside the caption.
+  TStockGlyph Glyph() const { return glyph_; }
+  void SetGlyph(TStockGlyph glyph);
+
+ private:
+  TStockGlyph glyph_ = TStockGlyph::None;
 };
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };

@@ -385,6 +385,23 @@ rtl::Variant TcxGridDBTableView::RecordValue(int record, int visibleColumn) cons
   return f->Value();
 }
 
+int TcxGridDBColumn::DisplayWidth() const {
+  if (Width > 0 || !view_) return Width;
+  std::vector<std::string> texts;
+  data::TField* f = Field();
+  if (f) {
+    std::vector<int> records = view_->VisibleRecords();
+    data::TDataSet* ds = view_->DataSet();
+    for (size_t i = 0; i < records.size() && i < static_cast<size_t>(detail::kRowsMeasured); ++i) {
+      Peek peek(ds, records[i]);
+      texts.push_back(f->DisplayText());
+    }
+  }
+  QFont title;
+  title.setBold(true);
+  return detail::FitColumnWidth(QFont(), title, DisplayCaption(), texts);
+}
+
 std::string TcxGridDBTableView::RecordText(int record, int visibleColumn) const {
   TcxGridDBColumn* col = VisibleColumns(visibleColumn);
   data::TField* f = col ? col->Field() : nullptr;
@@ -630,7 +647,7 @@ TGridExport TcxGridDBTableView::ExportData(bool selectedOnly) const {
   for (int c = 0; c < VisibleColumnCount(); ++c) {
     TcxGridDBColumn* col = VisibleColumns(c);
     out.Titles.push_back(col->DisplayCaption());
-    out.Widths.push_back(col->Width);
+    out.Widths.push_back(col->DisplayWidth());
     fields.push_back(col->Field());
   }
   data::TDataSet* ds = DataSet();
@@ -966,7 +983,7 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
     for (int i = 0; view_ && i + off < impl_->model.columnCount({}); ++i) {
       TcxGridDBColumn* c = view_->VisibleColumns(i);
       if (!c && d) c = d->VisibleColumns(i);
-      if (c) t->setColumnWidth(i + off, c->Width);
+      if (c) t->setColumnWidth(i + off, c->DisplayWidth());
     }
     // The no-data line of an empty detail reads across the detail's columns.
     t->clearSpans();

@@ -26,6 +26,7 @@ class TcxGridDBColumn : public TComponent {
   explicit TcxGridDBColumn(TComponent* AOwner) : TComponent(AOwner) {}
   std::string FieldName;  // DataBinding.FieldName
   std::string Caption;    // the field's display label when empty
+  // Pixels; 0: as wide as the caption and the widest value the view shows (best fit).
   int Width = 64;
   bool Editing = true;  // Options.Editing
   TAlignment Alignment = taLeftJustify;
@@ -50,6 +51,8 @@ class TcxGridDBColumn : public TComponent {
   int BandIndex() const { return bandIndex_; }  // banded views: Position.BandIndex
   void SetBandIndex(int index);
   std::string DisplayCaption() const;
+  // Width, or the best fit when Width is 0.
+  int DisplayWidth() const;
   data::TField* Field() const;
   TcxGridDBTableView* GridView() const { return view_; }
 

@@ -75,7 +75,7 @@ void TcxLocalizer::LoadFromFile(const std::string& fileName) {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw std::ios_base::failure("read");
   } catch (const std::ios_base::failure&) {
-    throw EFOpenError("Cannot open file \"" + fileName + "\".");
+    throw EFOpenError("Não foi possível abrir o arquivo \"" + fileName + "\".");
   }
   FileName = fileName;
   std::vector<Language> languages;

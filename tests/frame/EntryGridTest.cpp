@@ -390,7 +390,7 @@ namespace {
 
 TEST_F(JanelaTest, FilterGivesTheListParametersToTheNewQuery) {
   TFiltroGlobalHook anterior = SetFiltroGlobalHook([](const TPedidoFiltroGlobal& p) {
-    return TRespostaFiltroGlobal{p.SQL_MAINTABLE + " AND CIDADE <> 'Lages'", "", {}};
+    return TRespostaFiltroGlobal{p.SQL_MAINTABLE + " AND CIDADE <> 'Lages'", "", {}, {}};
   });
   auto* l = Create<TF_Clientes>(nullptr);
   l->MainTable->SetSQLText(std::string(kSqlClientes) + " WHERE CODIGO >= :MINIMO");

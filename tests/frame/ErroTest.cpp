@@ -5,6 +5,7 @@
 
 #include "frame/U_Erro.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/print/Report.h"
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Simulate.h"
@@ -67,7 +68,8 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
     const char* exibida;
   } casos[] = {
       {"ORA-20001: Título já baixado.\nORA-06512: at line 1", "Título já baixado."},
-      {"ORA-00001: unique constraint violated", "ORA-00001: unique constraint violated"},
+      {"ORA-00001: unique constraint violated",
+       "Já existe um registro com esta chave: o registro não foi gravado."},
       // Only the marker in capitals means the accounting posting.
       {"ORA-20010: falha ctb_online", "falha ctb_online"},
   };
@@ -83,6 +85,34 @@ TEST_F(ErroTest, ShowsTheFriendlyTextOfTheMessage) {
     Falha(c.mensagem);
     EXPECT_EQ(exibida, c.exibida) << c.mensagem;
     EXPECT_EQ(F_Erro->sMensagemTecnica, c.mensagem);
+  }
+}
+
+// What the engine itself reports reaches the clerk in Portuguese; the technical copy keeps the
+// Oracle code and the table's Oracle name, never the engine's own.
+TEST_F(ErroTest, EngineErrorsAreShownInPortugueseWithTheCodeInTheTechnicalCopy) {
+  struct Caso {
+    const char* sql;
+    const char* exibida;
+    const char* tecnica;
+  } casos[] = {
+      {"SELECT * FROM ZELTA.TABELA_QUE_NAO_EXISTE", "Tabela ou visão inexistente no banco de dados.",
+       "ORA-00942"},
+      {"INSERT INTO ZELTA.ZELTA_SESSION (NAME, C_VALUE, N_VALUE) VALUES (NULL, NULL, NULL)",
+       "Um campo obrigatório não foi preenchido: o registro não foi gravado.", "ORA-01400"},
+  };
+  for (const Caso& c : casos) {
+    botao->OnClick = [this, &c](TObject*) { db().Execute(c.sql); };
+    std::string exibida;
+    dialogs.Modal("F_Erro", [&](TForm& f) {
+      exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+      f.SetModalResult(mrOk);
+    });
+    UserClick(botao);
+    EXPECT_EQ(exibida, c.exibida) << c.sql;
+    EXPECT_EQ(F_Erro->sMensagemTecnica.substr(0, 9), c.tecnica) << F_Erro->sMensagemTecnica;
+    EXPECT_EQ(F_Erro->sMensagemTecnica.find("ZELTA__"), std::string::npos)
+        << F_Erro->sMensagemTecnica;
   }
 }
 
@@ -130,7 +160,27 @@ TEST_F(ErroTest, AccountingFailureListsTheInconsistenciesAndClearsThem) {
     total = janela.cxGrid1DBTableView1->FooterSummaryValue(0);
     EXPECT_EQ(janela.Q_Inconsistencia->FieldByName("DESCRICAO")->AsString(),
               "Conta contábil não informada para o produto 55");
-    relatorio = janela.PreparaRelatorio().Pages.at(0).AllText();
+    print::TReportPage pagina = janela.PreparaRelatorio().Pages.at(0);
+    relatorio = pagina.AllText();
+    testsupport::Screenshot(pagina, "RelatorioInconsistencias");
+    // Each caption of the header stands clear of its value.
+    for (auto [rotulo, valor] : {std::pair{"Empresa:", janela.sEmpresaContabil},
+                                 std::pair{"Período:", janela.sPeriodoContabil}}) {
+      const print::TReportItem* r = nullptr;
+      const print::TReportItem* v = nullptr;
+      for (const print::TReportItem& item : pagina.Items) {
+        if (item.Text == rotulo) r = &item;
+        if (item.Text == valor) v = &item;
+      }
+      ASSERT_TRUE(r && v) << rotulo;
+      EXPECT_GE(v->X, r->X + print::TextWidthMm(r->Text, r->Font) + 1.0) << rotulo;
+      EXPECT_NEAR(v->Y, r->Y, 0.01) << rotulo;
+    }
+    // Titles and values of one line fit their boxes: nothing runs into its neighbour.
+    for (const print::TReportItem& item : pagina.Items) {
+      if (item.Kind != print::TReportItem::TKind::Text || item.Wrap || item.W <= 0) continue;
+      EXPECT_LE(print::TextWidthMm(item.Text, item.Font), item.W + 0.01) << item.Text;
+    }
     testsupport::Screenshot(f, "F_ProcessarContabilizacaoInconsistencia");
     UserClick(janela.B_Sair);
   });

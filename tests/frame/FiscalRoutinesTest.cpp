@@ -237,9 +237,15 @@ TEST_F(Slips, EveryGroupOfTheInvoiceIsAsked) {
 // ------------------------------------------------ categories and CT-e right
 
 TEST_F(Fiscal, OrderCategory) {
-  Exec("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO VALUES (1, 'Venda', 1)");
-  Exec("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO VALUES (2, 'Antiga', 0)");
-  Exec("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO VALUES (3, 'Sem flag', NULL)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA)"
+      " VALUES (1, 'Venda', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA)"
+      " VALUES (2, 'Antiga', 0)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA)"
+      " VALUES (3, 'Sem flag', NULL)");
   EXPECT_TRUE(CategoriaAtiva(1));
   EXPECT_TRUE(CategoriaAtiva(3));
   EXPECT_TRUE(shown.empty());

@@ -8,11 +8,16 @@ class IcmsEntrada : public LibraryTest {
  protected:
   IcmsEntrada() {
     Exec("INSERT INTO ZELTA.CONFIG_ZELTA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL) VALUES (1058, 1)");
-    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA VALUES (1, 1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+        "CODIGO_INDICE)"
+        " VALUES (1, 1, 1)");
   }
   void Item(int id, double valorTotal, double desconto, double despesas) {
-    Exec("INSERT INTO ZELTA_MAT.ITEM_ENTRADA VALUES (:ID, 1, :V, :D, :E)",
-         {{"ID", id}, {"V", valorTotal}, {"D", desconto}, {"E", despesas}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (:ID, 1, :V, :D, :E)",
+        {{"ID", id}, {"V", valorTotal}, {"D", desconto}, {"E", despesas}});
   }
   // A taxed item of 1,000.00 on a note of 2,000.00 with 100.00 of discount,
   // freight 10.00, IPI 5.00, reduction 10% and rate 12%.
@@ -132,7 +137,9 @@ TEST_F(IcmsEntrada, UntaxedItems) {
 
 TEST_F(IcmsEntrada, TaxIncludedInTheAmounts) {
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
-  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA VALUES (2, 1, 2)");  // another currency
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_INDICE)"
+      " VALUES (2, 1, 2)");  // another currency
   struct Caso {
     const char* nome;
     int nota;

@@ -220,4 +220,26 @@ TEST_F(LoginConfirmacaoTest, ExpeditionLoginChecksTheSessionUsersPasswordOnLeavi
   f->Free();
 }
 
+// A dialog kept and shown again starts with an empty password box: the password accepted (or
+// refused) the last time is not offered again.
+TEST_F(LoginConfirmacaoTest, ADialogShownAgainHoldsNoPreviousPassword) {
+  std::vector<TDialogoSenha*> dialogos = {Create<TF_Login_Confirmacao>(nullptr),
+                                          Create<TF_Verifica_Senha>(nullptr),
+                                          Create<TF_ExpedicaoLogin>(nullptr)};
+  for (TDialogoSenha* d : dialogos) {
+    for (int vez = 1; vez <= 2; ++vez) {
+      std::string senhaAoMostrar = "?";
+      dialogs.Modal(d->Name(), [&](TForm& form) {
+        auto& f = dynamic_cast<TDialogoSenha&>(form);
+        senhaAoMostrar = f.Senha->Text();
+        f.Senha->SetText(kDemoPassword);
+        f.SetModalResult(mrCancel);
+      });
+      d->ShowModal();
+      EXPECT_EQ(senhaAoMostrar, "") << d->Name() << ", vez " << vez;
+    }
+    d->Free();
+  }
+}
+
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(Lookups, ValuesByKeyAsParams) {
   EXPECT_EQ((*q)[0].DataType(), data::ftFloat);
   EXPECT_EQ((*q)[1].Value(), rtl::Variant("17/12/2026"));
   EXPECT_EQ((*q)[1].DataType(), data::ftDateTime);
-  EXPECT_EQ(BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 5), nullptr);
+  EXPECT_EQ(BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 55), nullptr);
   EXPECT_THROW(
       BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL, (SELECT 1 FROM DUAL)", "CODIGO_EMPRESA", 1),
       data::EDatabaseError);

@@ -4,12 +4,18 @@
 #include <dlfcn.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal2.h"
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_PesquisaGlobal5Report.h"
 
 #include "frame/ChamadaExportacao.h"
 #include "frame/Mensagens.h"
@@ -20,6 +26,7 @@
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/cxLocalizer.h"
 #include "platform/vcl/siLang.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
@@ -128,6 +135,24 @@ TEST_F(ModuleFrameTest, StartUpSetsTheShortDateFormat) {
   EXPECT_FALSE(DataModule_Library->Database1.Connected());
 }
 
+// The translation file shipped beside the host program puts the grids in Portuguese through
+// the window layer's localizer, for as long as the data module lives.
+TEST_F(ModuleFrameTest, TheShippedGridTranslationFileMakesTheGridTextsPortuguese) {
+  const char* fonte = std::getenv("ZELTA_SOURCE_DIR");
+  ASSERT_NE(fonte, nullptr);
+  EXPECT_EQ(vcl::NoDataText(), "<No data to display>") << "no file beside the test program";
+  DataModule_Library->CarregaTraducaoGrade(std::string(fonte) + "/host/traducaodevexpress.ini");
+  EXPECT_TRUE(DataModule_Library->cxLocalizer->Active());
+  EXPECT_EQ(vcl::NoDataText(), "<Nenhum dado para exibir>");
+  EXPECT_EQ(vcl::cxGetResourceString("cxSEditValidateErrorText"),
+            "Valor inválido. Tecle Esc para desfazer a alteração.");
+  EXPECT_EQ(vcl::cxGetResourceString("scxGridGroupByBoxCaption"),
+            "Arraste o título de uma coluna para cá para agrupar por ela");
+  FinalizaModulo();
+  EXPECT_EQ(vcl::NoDataText(), "<No data to display>");
+  IniciaModulo();
+}
+
 TEST(ModuleFrameLifecycle, CreatesAndFreesTheSharedObjectsInOrderAndOnlyOnce) {
   testsupport::HostDatabase host;
   eventos.clear();
@@ -174,6 +199,26 @@ TEST(ModuleFrameLifecycle, CreatesAndFreesTheSharedObjectsInOrderAndOnlyOnce) {
         TObjetoModulo::PesquisaGlobal5, TObjetoModulo::PesquisaGlobal5Report, TObjetoModulo::Erro})
     RegistraObjetoModulo(o, {});
   RegistraTratadorExcecoes(nullptr);
+}
+
+TEST_F(ModuleFrameTest, StartUpCreatesTheSearchDialogsAndLibExitFreesAllButTheReportSearch) {
+  std::vector<vcl::TComponent*> criados;
+  for (vcl::TComponent* c : vcl::Application->ComponentList())
+    if (c == F_PesquisaGlobal || c == F_PesquisaGlobal2 || c == F_PesquisaGlobal5 ||
+        c == F_PesquisaGlobal5Report || c == F_Erro || c == DataModule_Library)
+      criados.push_back(c);
+  EXPECT_EQ(criados,
+            (std::vector<vcl::TComponent*>{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                           F_PesquisaGlobal5Report, F_Erro, DataModule_Library}));
+  FinalizaModulo();
+  EXPECT_EQ(F_PesquisaGlobal, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+  EXPECT_EQ(F_Erro, nullptr);
+  // The report search goes with the application's components; no reference is left to it.
+  EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+  IniciaModulo();
+  EXPECT_NE(F_PesquisaGlobal5Report, nullptr);
 }
 
 // The main window's clock check: the server's clock against the local one.
@@ -372,7 +417,13 @@ TEST_F(AfterConnectTest, RefusesAMissingOrUnsafeRolePassword) {
   for (const char* senha : {"", "abc\" ROLE DBA"}) {
     ::setenv(TDataModule_Library::kVariavelSenhaPapel, senha, 1);
     chamadas_.clear();
-    EXPECT_THROW(dm_->Database1AfterConnect(db()), rtl::Exception) << senha;
+    try {
+      dm_->Database1AfterConnect(db());
+      ADD_FAILURE() << "accepted " << senha;
+    } catch (const rtl::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("A senha do papel ZELTA_USER"), std::string::npos)
+          << e.what();
+    }
     EXPECT_TRUE(chamadas_.empty());
   }
 }

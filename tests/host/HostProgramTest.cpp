@@ -1,5 +1,12 @@
 // The host program run as a process against a test module.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +19,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
@@ -45,9 +53,11 @@ class HostProgramTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Result Host(const std::vector<std::string>& args, const std::string& password = kPassword) {
+  // env: more of the environment ("-u DISPLAY", "QT_QPA_PLATFORM=xcb"), given to env(1).
+  Result Host(const std::vector<std::string>& args, const std::string& password = kPassword,
+              const std::string& env = "") {
     std::string errFile = (dir_ / "stderr.txt").string();
-    std::string cmd = "env -u ZELTA_PASSWORD ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
+    std::string cmd = "env -u ZELTA_PASSWORD " + env + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
     for (const auto& a : args) cmd += " " + Quote(a);
@@ -155,6 +165,281 @@ TEST_F(HostProgramTest, TheModulesTakeTheSessionAndEndCleanlyAfterASecondLibExit
   }
 }
 
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> FolderEntries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A first run on a machine without a display: the demo database and its password are made,
+// then one line says why no window opens; the database works once there is a display.
+TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
+  struct Case {
+    const char* name;
+    const char* env;
+  } cases[] = {
+      {"no display at all", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"},
+      {"X11 asked for without a display", "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"},
+      {"a display nobody serves", "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.env).find(":97") != std::string::npos && fs::exists("/tmp/.X11-unix/X97"))
+      continue;
+    fs::remove(dbFile_);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword, c.env);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(CountOf(r.err, "sessão gráfica"), 1) << r.err;
+    EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("banco de demonstração criado"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(dbFile_));
+  }
+  // Where there is one (the offscreen platform of the tests), the same database opens.
+  Result r = Host({"--database", dbFile_, "--module", TEST_MODULE});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Trace().back(), "LibExit|");
+}
+
+struct Refusal {
+  const char* name;
+  enum class File { Empty, ForeignSqlite, DamagedDemo } file;
+  bool createDemo;
+  std::vector<const char*> messages;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.name;
+}
+
+class HostRefusalTest : public HostProgramTest, public ::testing::WithParamInterface<Refusal> {};
+
+// A file that is not a sound host database is refused before anything is written to it: the
+// same bytes, and no journal or other file beside it.
+TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
+  const Refusal& c = GetParam();
+  switch (c.file) {
+    case Refusal::File::Empty:
+      std::ofstream(dbFile_, std::ios::binary).flush();
+      break;
+    case Refusal::File::ForeignSqlite: {
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other,
+                             "CREATE TABLE AGENDA (NOME TEXT, FONE TEXT);"
+                             "INSERT INTO AGENDA VALUES ('Ana', '5555-0101');",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(other);
+      break;
+    }
+    case Refusal::File::DamagedDemo: {
+      ASSERT_EQ(RunDemo({}).exitCode, 0);
+      std::string bytes = FileBytes(dbFile_);
+      ASSERT_GT(bytes.size(), 4096u);
+      // The first page past the file header: the catalogue of tables.
+      std::fill(bytes.begin() + 100, bytes.begin() + 4096, '\xA5');
+      std::ofstream(dbFile_, std::ios::binary | std::ios::trunc) << bytes;
+      break;
+    }
+  }
+  std::string before = FileBytes(dbFile_);
+  std::vector<std::string> folder = FolderEntries(dir_);
+  std::vector<std::string> args = {"--database", dbFile_, "--module", TEST_MODULE};
+  if (c.createDemo) args.push_back("--create-demo");
+  Result r = Host(args);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  for (const char* m : c.messages) EXPECT_NE(r.err.find(m), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("no such table"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("ZELTA__"), std::string::npos) << r.err;
+  EXPECT_TRUE(FileBytes(dbFile_) == before) << "the file was changed";
+  folder.push_back("stderr.txt");
+  std::sort(folder.begin(), folder.end());
+  folder.erase(std::unique(folder.begin(), folder.end()), folder.end());
+  EXPECT_EQ(FolderEntries(dir_), folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostRefusalTest,
+    ::testing::Values(Refusal{"EmptyFileAsDemo",
+                              Refusal::File::Empty,
+                              true,
+                              {"está vazio", "não é um banco de dados do sistema",
+                               "nada foi alterado", "indique um arquivo que ainda não existe"}},
+                      Refusal{"ForeignDatabase",
+                              Refusal::File::ForeignSqlite,
+                              false,
+                              {"não é um banco de dados do sistema", "nada foi alterado"}},
+                      Refusal{"ForeignDatabaseAsDemo",
+                              Refusal::File::ForeignSqlite,
+                              true,
+                              {"não é um banco de dados do sistema",
+                               "indique um arquivo que ainda não existe"}},
+                      Refusal{"DamagedDemo",
+                              Refusal::File::DamagedDemo,
+                              true,
+                              {"está danificado", "apague o arquivo", "rode de novo",
+                               "uma nova senha será mostrada"}},
+                      Refusal{"DamagedDatabase",
+                              Refusal::File::DamagedDemo,
+                              false,
+                              {"está danificado", "apague o arquivo", "--create-demo"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+C at the password prompt: the terminal has its echo back afterwards.
+TEST_F(HostProgramTest, CtrlCAtThePasswordPromptLeavesTheEchoOn) {
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios start{};
+  ASSERT_EQ(tcgetattr(slave, &start), 0);
+  ASSERT_TRUE(start.c_lflag & ECHO);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The terminal is the program's own: Ctrl+C typed on it reaches the program.
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    dup2(slave, 0);
+    dup2(slave, 1);
+    dup2(slave, 2);
+    close(master);
+    unsetenv("ZELTA_PASSWORD");
+    execl(ZELTA_HOST_EXE, ZELTA_HOST_EXE, "--database", dbFile_.c_str(), "--module", TEST_MODULE,
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string seen;
+  termios now{};
+  for (int waited = 0; waited < 200; ++waited) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      char buf[256];
+      ssize_t n = read(master, buf, sizeof buf);
+      if (n > 0) seen.append(buf, static_cast<size_t>(n));
+    }
+    tcgetattr(slave, &now);
+    if (seen.find("Senha de") != std::string::npos && !(now.c_lflag & ECHO)) break;
+  }
+  ASSERT_NE(seen.find("Senha de"), std::string::npos) << seen;
+  ASSERT_FALSE(now.c_lflag & ECHO) << "the prompt did not turn the echo off";
+  char interrupt = static_cast<char>(start.c_cc[VINTR]);
+  ASSERT_EQ(write(master, &interrupt, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  ASSERT_EQ(tcgetattr(slave, &now), 0);
+  EXPECT_TRUE(now.c_lflag & ECHO) << "echo left off";
+  close(master);
+  close(slave);
+}
+
+// With leak checking on, a module loaded, driven and unloaded leaves nothing behind.
+TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string env;  // the sanitized build checks for leaks by itself
+#else
+  const std::string env = "LD_PRELOAD=liblsan.so.0";
+#endif
+  for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
+    SCOPED_TRACE(module);
+    fs::remove(dbFile_);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+             kPassword, env);
+    if (r.err.find("cannot be preloaded") != std::string::npos ||
+        r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+      GTEST_SKIP() << "no leak checker here: " << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
+  }
+}
+
+// The run command builds only what opens a window; the test command builds everything, runs
+// the suite, then the suite again under the sanitizers, then every fuzz target.
+TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
+  const char* source = std::getenv("ZELTA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  fs::path root = fs::temp_directory_path() / ("zelta_scripts_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "scripts");
+  fs::create_directories(root / "bin");
+  fs::create_directories(root / "build" / "host");
+  fs::create_directories(root / "fuzz");
+  fs::create_directories(root / "build-fuzz" / "fuzz");
+  for (const char* script : {"run.sh", "setup.sh", "test.sh"})
+    fs::copy_file(fs::path(source) / "scripts" / script, root / "scripts" / script);
+  fs::copy_file(fs::path(source) / "fuzz" / "run.sh", root / "fuzz" / "run.sh");
+  std::string log = (root / "calls.txt").string();
+  auto fake = [&](const fs::path& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+  };
+  fake(root / "bin" / "cmake", "echo \"cmake $*\" >> " + Quote(log));
+  fake(root / "bin" / "ctest", "echo \"ctest $*\" >> " + Quote(log));
+  fake(root / "bin" / "apt-get", "echo \"apt-get $*\" >> " + Quote(log));
+  fake(root / "bin" / "dpkg-query", "echo 'install ok installed'");
+  fake(root / "build" / "host" / "zelta_host", "echo \"zelta_host $*\" >> " + Quote(log));
+  std::vector<std::string> fuzzTargets;
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "fuzz"))
+    if (entry.path().extension() == ".cpp") fuzzTargets.push_back(entry.path().stem().string());
+  ASSERT_FALSE(fuzzTargets.empty());
+  for (const std::string& target : fuzzTargets)
+    fake(root / "build-fuzz" / "fuzz" / target, "echo \"" + target + " $*\" >> " + Quote(log));
+
+  struct Case {
+    const char* script;
+    const char* build;  // the build command it must run
+    const char* then;   // and what it runs afterwards
+  } cases[] = {
+      {"run.sh", " --target zelta_host --target fatmod --target rommod",
+       "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
+      {"test.sh", "", "ctest --test-dir build"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    fs::remove(log);
+    std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
+                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::string calls = FileBytes(log);
+    std::string build;
+    std::istringstream lines(calls);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("cmake --build", 0) == 0 && build.empty()) build = line;
+    ASSERT_FALSE(build.empty()) << calls;
+    std::string targets = build.substr(std::min(build.size(), build.find(" --target")));
+    EXPECT_EQ(targets, c.build) << build;
+    EXPECT_NE(calls.find(c.then), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("apt-get"), std::string::npos) << calls;
+    if (std::string(c.script) == "test.sh") {
+      for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
+                               "-DZELTA_SANITIZE=ON",
+                               "cmake --build build-asan", "ctest --test-dir build-asan",
+                               "-DZELTA_FUZZ=ON", "--target fuzz_targets"})
+        EXPECT_NE(calls.find(step), std::string::npos) << step << "\n" << calls;
+      for (const std::string& target : fuzzTargets)
+        EXPECT_NE(calls.find(target + " -seed="), std::string::npos) << target << "\n" << calls;
+    }
+  }
+  fs::remove_all(root);
+}
+
 // What a module exports is its control exports and nothing of its insides.
 std::vector<std::string> DynamicSymbols(const std::string& library) {
   std::string cmd = "nm -D --defined-only " + Quote(library);
@@ -179,9 +464,19 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
   return names;
 }
 
-TEST(ModuleExportsTest, OnlyTheControlExportsAreVisible) {
-  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync", "LibExit", "executa_faturamento"}));
+TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
+  // The control exports and the outbound-invoice printouts, names as the
+  // configuration spells them.
+  EXPECT_EQ(
+      DynamicSymbols(FATMOD_MODULE),
+      (std::vector<std::string>{
+          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaSablor",
+          "ex_impressao_nota_saida_avulsa_servico_Dolmars", "ex_impressao_nota_saida_corvane",
+          "ex_impressao_nota_saida_corvane_caldrum", "ex_impressao_nota_saida_corvane_continuo",
+          "ex_impressao_nota_saida_corvane_ombrel", "ex_impressao_nota_saida_feston",
+          "ex_impressao_nota_saida_kestrun", "ex_impressao_nota_saida_kestrunnorte",
+          "ex_impressao_nota_saida_lurvane", "ex_impressao_nota_saida_viridel",
+          "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
 }
@@ -243,6 +538,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "não exporta ex_nao_existe",
                 true,
                 false},
+        Failure{"ServiceInvoiceListNotNumbers",
+                {"--database", "@DB", "--module", TEST_MODULE, "--notas-servico", "12,x"},
+                kPassword,
+                "nota inválida em --notas-servico: x",
+                false,
+                false},
         Failure{"MissingDatabase",
                 {"--database", "@DB", "--module", TEST_MODULE},
                 kPassword,
@@ -252,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"GarbageDatabase",
                 {"--database", "@DB", "--module", TEST_MODULE},
                 kPassword,
-                "não foi possível abrir o banco de dados",
+                "não é um banco de dados do sistema",
                 false,
                 true},
         Failure{"WrongPassword",

@@ -27,6 +27,16 @@ TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
   std::set<std::string> names;
   for (const auto& o : hostdb::AllSchemaObjects()) {
     EXPECT_TRUE(names.insert(std::string(o.name)).second) << o.name;
+    if (o.ddl.starts_with("ALTER TABLE")) {
+      // A column added to a table of an older build: "<table>.<column>".
+      const std::string nome(o.name);
+      const size_t ponto = nome.rfind('.');
+      EXPECT_EQ(o.ddl.find("ALTER TABLE " + nome.substr(0, ponto) + " ADD " +
+                           nome.substr(ponto + 1) + " "),
+                0u)
+          << o.name;
+      continue;
+    }
     EXPECT_NE(o.ddl.find(std::string(o.name) + (o.ddl.starts_with("CREATE TABLE") ? " (" : "")),
               std::string_view::npos)
         << o.name;

@@ -100,7 +100,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
 
 class ErrorTextTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(ErrorTextTest, ApplicationErrorsGiveTheirTextOthersStayRaw) {
+TEST_P(ErrorTextTest, ApplicationErrorsGiveTheirTextDatabaseErrorsArePortuguese) {
   HostDatabase host;
   for (const char* routine : {"mensagem_erro", "MENSAGEM_PKG"}) {
     rtl::Variant text = hostdb::Scalar(
@@ -119,7 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Romaneio sem placa"},
         MessageCase{"ORA-06512: at line 3\nORA-20002: Nota já impressa", "Nota já impressa"},
         MessageCase{"ORA-00001: unique constraint (ZELTA.PK_X) violated",
-                    "ORA-00001: unique constraint (ZELTA.PK_X) violated"},
+                    "Já existe um registro com esta chave: o registro não foi gravado."},
+        MessageCase{"ORA-16000: database open for read-only access (attempt to write a "
+                    "readonly database)",
+                    "O banco de dados está aberto somente para leitura: nada foi gravado."},
+        MessageCase{"ORA-01578: ORACLE data block corrupted (database disk image is malformed)",
+                    "O banco de dados está danificado."},
+        MessageCase{"ORA-00942: table or view does not exist (\"ZELTA\".\"ZELTA_SESSION\")",
+                    "Tabela ou visão inexistente no banco de dados."},
+        MessageCase{"ORA-06512: at line 4\nORA-01722: invalid number", "Número inválido."},
+        MessageCase{"ORA-99999: something else", "Erro no banco de dados (ORA-99999)."},
         MessageCase{"Erro qualquer", "Erro qualquer"}));
 
 TEST(StandInsTest, NlsBlockRunsAndAnUnknownRoutineIsAnError) {
@@ -127,6 +136,34 @@ TEST(StandInsTest, NlsBlockRunsAndAnUnknownRoutineIsAnError) {
   EXPECT_NO_THROW(hostdb::Exec(host.Db(), "BEGIN ZELTA.SET_NLS_PARAMETERS; END;"));
   EXPECT_THROW(hostdb::Exec(host.Db(), "BEGIN ZELTA.PKG_NAO_EXISTE.NADA; END;"),
                data::EDatabaseError);
+}
+
+}  // namespace
+
+namespace {
+
+// The functions the printouts' statements call.
+TEST(PrintoutFunctionsTest, PositionsRegistrationsNaturesAndTaxes) {
+  testsupport::HostDatabase host(testsupport::HostDatabase::Options{true, "MSILVA", 1});
+  data::TDatabase& db = host.Db();
+  auto texto = [&](const std::string& sql) {
+    rtl::Variant v = hostdb::Scalar(db, sql);
+    return v.IsNull() ? std::string("<null>") : v.AsString();
+  };
+  EXPECT_EQ(texto("SELECT ZELTA.POS('000123-2', '-') FROM DUAL"), "7");
+  EXPECT_EQ(texto("SELECT ZELTA.POS('ABC', '-') FROM DUAL"), "4");  // one past the end
+  EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao('0960011122', 'J', 'RS') FROM DUAL"),
+            "096.001.112.2");
+  EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao(NULL, 'F', 'RS') FROM DUAL"), "ISENTO");
+  std::string nota = texto(
+      "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 7");
+  EXPECT_EQ(texto("SELECT ZELTA_VEN.CODIGO_NATUREZA(" + nota + ") FROM DUAL"), "5101");
+  EXPECT_EQ(texto("SELECT ZELTA_VEN.DESCRICAO_NATUREZA(" + nota + ") FROM DUAL"),
+            "VENDA DE PRODUCAO DO ESTABELECIMENTO");
+  EXPECT_EQ(texto("SELECT ZELTA_FIS.BASE_ICMS(" + nota + ") FROM DUAL"), "800");
+  EXPECT_EQ(texto("SELECT ZELTA_FIS.VALOR_ICMS(" + nota + ") FROM DUAL"), "96");
+  EXPECT_EQ(texto("SELECT ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(" + nota + ") FROM DUAL"), "0");
+  EXPECT_EQ(texto("SELECT ZELTA_PCP.NUMERO_CONTRATO(" + nota + ") FROM DUAL").substr(0, 3), "CT-");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #pragma once
-// For looking at a window a test built: with ZELTA_SCREENSHOTS set to a folder, the form is
+// For looking at a window (or a report page) a test built: with ZELTA_SCREENSHOTS set to a folder, the form is
 // rendered there as <name>.png. Never part of an assertion.
 #include <cstdlib>
 #include <string>
 
+#include <QImage>
+#include <QString>
+
+#include "platform/print/ReportRender.h"
 #include "platform/vcl/Forms.h"
 
 namespace testsupport {
@@ -11,6 +15,14 @@ namespace testsupport {
 inline void Screenshot(vcl::TForm& form, const std::string& name) {
   const char* dir = std::getenv("ZELTA_SCREENSHOTS");
   if (dir && *dir) form.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+}
+
+// A laid-out report page, at 100 dpi.
+inline void Screenshot(const print::TReportPage& page, const std::string& name) {
+  const char* dir = std::getenv("ZELTA_SCREENSHOTS");
+  if (dir && *dir)
+    print::PageImage(page, 100).save(QString::fromStdString(std::string(dir) + "/" + name + ".png"),
+                                    "PNG");
 }
 
 }  // namespace testsupport

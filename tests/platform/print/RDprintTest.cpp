@@ -188,6 +188,42 @@ TEST_F(TextPrinterTest, CancelEventMayStopTheRunSilently) {
   EXPECT_FALSE(rd.Aberto());
 }
 
+TEST_F(TextPrinterTest, PagesComposedSinceAMarkAreDropped) {
+  TRDprint rd;
+  rd.TamanhoQteLinhas = 4;
+  rd.TamanhoQteColunas = 20;
+  rd.Abrir();
+  rd.Imp(1, 1, "primeira");
+  rd.Novapagina();
+  rd.Imp(1, 1, "segunda");
+  TRDprint::TMarca marca = rd.Marca();
+  rd.Imp(2, 1, "da nota recusada");
+  rd.Novapagina();
+  rd.Imp(1, 1, "terceira");
+  rd.DescartaDesde(marca);
+  ASSERT_EQ(rd.Paginas().size(), 2u);
+  EXPECT_EQ(rd.Paginas()[1].TextoLinha(1), "segunda");
+  EXPECT_EQ(rd.Paginas()[1].TextoLinha(2), "");
+  // A mark on a job without pages drops everything.
+  TRDprint::TMarca vazio;
+  rd.DescartaDesde(vazio);
+  rd.Fechar();
+  EXPECT_TRUE(jobs_.empty());
+}
+
+TEST_F(TextPrinterTest, ThePreviewsPrintButtonCanBeHandedToTheCaller) {
+  TRDprint rd;
+  rd.OpcoesPreview.Preview = true;
+  int chamadas = 0;
+  rd.OnImprimirPreview = [&] { ++chamadas; };
+  previewPrints_ = true;
+  rd.Abrir();
+  rd.Imp(1, 1, "nota");
+  rd.Fechar();
+  EXPECT_EQ(chamadas, 1);
+  EXPECT_TRUE(jobs_.empty());  // the caller prints, not the preview's pages
+}
+
 TEST_F(TextPrinterTest, EmptyJobsAndTrailingBlankPagesPrintNothing) {
   TRDprint rd;
   rd.Abrir();

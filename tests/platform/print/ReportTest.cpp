@@ -263,3 +263,187 @@ TEST(ReportTest, DataSetsFeedReportsWithTheirDisplayTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TReportBand Section(const std::string& name, double height) {
+  TReportBand band;
+  band.Height = height;
+  band.Add(Label(name, 0, 40)).Name = name;
+  return band;
+}
+
+// One row whose detail is only the holder of its child bands, the way a page of four
+// sections is described.
+struct SectionsReport {
+  TMemoryPipeline row{{{{"k", "1"}}}};
+  TReport report;
+  SectionsReport(double first, double second, double foot) {
+    report.Pipeline = &row;
+    report.MarginTop = 5;
+    report.MarginBottom = 0;
+    report.Detail.Visible = false;
+    report.Detail.Children.push_back(Section("primeira", first));
+    report.Detail.Children.push_back(Section("segunda", second));
+    report.Detail.Children.push_back(Section("rodape", foot));
+    report.Detail.Children.back().AtBottom = true;
+  }
+};
+
+TEST(ReportTest, ChildBandsFollowTheirHiddenHolderAndAFootBandEndsAtTheBottomEdge) {
+  struct Case {
+    const char* name;
+    double first, second;
+    bool secondShown;
+    size_t pages;
+    double secondY;
+  } cases[] = {
+      {"everything fits: the foot band goes down to the edge", 60, 90, true, 1, 65},
+      {"a hidden child leaves no gap", 60, 90, false, 1, 0},
+      {"no room left above it: the foot band takes the next page's foot", 100, 100, true, 2, 105},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionsReport s(c.first, c.second, 106.5);
+    s.report.Detail.Children[1].Visible = c.secondShown;
+    const TReportDocument doc = s.report.Prepare();
+    ASSERT_EQ(c.pages, doc.Pages.size());
+    const TReportItem* first = doc.Pages[0].Find("primeira");
+    ASSERT_NE(nullptr, first);
+    EXPECT_DOUBLE_EQ(5, first->Y) << "top margin";
+    EXPECT_DOUBLE_EQ(10, first->X);
+    const TReportItem* second = doc.Pages[0].Find("segunda");
+    if (c.secondShown) {
+      ASSERT_NE(nullptr, second);
+      EXPECT_DOUBLE_EQ(c.secondY, second->Y);
+    } else {
+      EXPECT_EQ(nullptr, second);
+    }
+    const TReportItem* foot = doc.Pages.back().Find("rodape");
+    ASSERT_NE(nullptr, foot);
+    EXPECT_DOUBLE_EQ(297 - 106.5, foot->Y);
+    if (c.pages == 2) {
+      EXPECT_EQ(nullptr, doc.Pages[0].Find("rodape"));
+    }
+  }
+}
+
+// Runs of equal colour along one row of a picture, as (black, length) pairs.
+std::vector<std::pair<bool, int>> Runs(const TImagemPB& image, int y, int from, int to) {
+  std::vector<std::pair<bool, int>> runs;
+  for (int x = from; x < to; ++x) {
+    const bool black = image.Preto(x, y);
+    if (runs.empty() || runs.back().first != black)
+      runs.push_back({black, 1});
+    else
+      ++runs.back().second;
+  }
+  return runs;
+}
+
+TEST(ReportTest, BarsAndFramesAreDrawnToTheirSizes) {
+  TReportPage page;
+  TReportItem bars;
+  bars.Kind = TReportItem::TKind::Bars;
+  bars.Name = "barras";
+  bars.Text = "0100110";  // bar, space, bar ...
+  bars.X = 10;
+  bars.Y = 10;
+  bars.H = 10;
+  bars.BarNarrow = 0.5;
+  bars.BarRatio = 3;
+  page.Items.push_back(bars);
+  TReportItem frame;
+  frame.Kind = TReportItem::TKind::Frame;
+  frame.X = 50;
+  frame.Y = 10;
+  frame.W = 20;
+  frame.H = 10;
+  frame.LineWidth = 0.5;
+  page.Items.push_back(frame);
+  frame.X = 80;
+  frame.W = 0;  // a vertical line
+  page.Items.push_back(frame);
+
+  EXPECT_DOUBLE_EQ(0.5 * 4 + 1.5 * 3, BarsWidthMm(bars.Text, 0.5, 3));
+  const TImagemPB image = PageBitmap(page, 254);  // 10 pixels per mm
+  ASSERT_EQ(2100, image.Largura);
+  ASSERT_EQ(2970, image.Altura);
+  const std::vector<std::pair<bool, int>> expected = {{false, 100}, {true, 5},  {false, 15},
+                                                      {true, 5},    {false, 5}, {true, 15},
+                                                      {false, 15},  {true, 5},  {false, 5}};
+  auto runs = Runs(image, 150, 0, 170);
+  EXPECT_EQ(expected, runs);
+  EXPECT_TRUE(image.Preto(500, 150)) << "left side of the frame";
+  EXPECT_TRUE(image.Preto(600, 100)) << "top side";
+  EXPECT_FALSE(image.Preto(600, 150)) << "inside stays white";
+  EXPECT_TRUE(image.Preto(800, 150)) << "the line";
+  EXPECT_FALSE(image.Preto(810, 150));
+}
+
+TEST(ReportTest, AClippedMemoPrintsOnlyTheWholeLinesThatFitItsBox) {
+  // 10-point lines are about 4 mm apart: a box of 6 mm holds one and a half.
+  auto page = [](bool clip) {
+    TReportPage p;
+    TReportItem memo;
+    memo.Text = "linha um\nlinha dois\nlinha três";
+    memo.Wrap = true;
+    memo.Clip = clip;
+    memo.Alinhamento = TAlinhamento::Justificado;
+    memo.X = 10;
+    memo.Y = 10;
+    memo.W = 80;
+    memo.H = 6;
+    p.Items.push_back(memo);
+    return PageBitmap(p, 96);
+  };
+  auto black = [](const TImagemPB& image, double fromMm, double toMm) {
+    int n = 0;
+    for (int y = static_cast<int>(fromMm * 96 / 25.4); y < static_cast<int>(toMm * 96 / 25.4); ++y)
+      for (int x = 0; x < image.Largura; ++x) n += image.Preto(x, y);
+    return n;
+  };
+  const TImagemPB clipped = page(true), cut = page(false);
+  EXPECT_GT(black(cut, 14.5, 16), 0) << "the top half of the second line";
+  EXPECT_EQ(0, black(clipped, 14.5, 297));
+  EXPECT_EQ(black(clipped, 0, 14), black(cut, 0, 14)) << "the first line is the same";
+  EXPECT_GT(black(clipped, 0, 14), 0);
+}
+
+TEST(ReportTest, StretchCopyScalesARectangleOntoANewPicture) {
+  TImagemPB source;
+  source.Largura = 4;
+  source.Altura = 2;
+  source.Pixels = {1, 0, 1, 1,  //
+                   0, 0, 0, 1};
+  const TImagemPB copy = StretchCopy(source, 1, 0, 4, 2, 6, 4);
+  ASSERT_EQ(6, copy.Largura);
+  ASSERT_EQ(4, copy.Altura);
+  const std::vector<unsigned char> expected = {0, 0, 1, 1, 1, 1,  //
+                                               0, 0, 1, 1, 1, 1,  //
+                                               0, 0, 0, 0, 1, 1,  //
+                                               0, 0, 0, 0, 1, 1};
+  EXPECT_EQ(expected, copy.Pixels);
+}
+
+TEST(ReportTest, PrintingGoesToTheInstalledPrinterAndTheListCanBeReplaced) {
+  std::vector<std::string> printed;
+  TReportPrinter previous =
+      SetReportPrinter([&](const TReportDocument& doc, const std::string& printer, int copies) {
+        printed.push_back(doc.Title + "|" + printer + "|" + std::to_string(copies));
+      });
+  TListaImpressoras previousList = SetListaImpressoras([] {
+    return std::vector<std::string>{"Laser", "PDF"};
+  });
+  TReportDocument doc;
+  doc.Title = "Boleto";
+  ImprimeRelatorio(doc, "Laser");  // no pages: nothing printed
+  doc.Pages.resize(1);
+  ImprimeRelatorio(doc, "Laser", 2);
+  EXPECT_EQ((std::vector<std::string>{"Laser", "PDF"}), ListaImpressoras());
+  SetReportPrinter(previous);
+  SetListaImpressoras(previousList);
+  EXPECT_EQ((std::vector<std::string>{"Boleto|Laser|2"}), printed);
+}
+
+}  // namespace

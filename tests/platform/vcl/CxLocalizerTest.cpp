@@ -117,7 +117,12 @@ TEST_F(CxLocalizerTest, LanguageIndexPastTheFileKeepsBuiltInTexts) {
 TEST_F(CxLocalizerTest, UnreadableFileRaisesTheFileError) {
   TcxLocalizer localizer;
   EXPECT_THROW(localizer.LoadFromFile((dir / "missing.ini").string()), EFOpenError);
-  EXPECT_THROW(localizer.LoadFromFile(dir.string()), EFOpenError) << "a folder is not a file";
+  try {
+    localizer.LoadFromFile(dir.string());
+    ADD_FAILURE() << "a folder is not a file";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Não foi possível abrir o arquivo", 0), 0u) << e.what();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <string>
 #include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/NumEdit.h"
+#include "platform/vcl/Clipbrd.h"
+#include "platform/vcl/QtPeer.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/Screenshot.h"
 
@@ -121,6 +125,49 @@ TEST_F(NumEditTest, TypedKeys) {
     EXPECT_EQ(num->Text(), c.expected) << c.start << " + " << c.typed << " at " << c.caret;
     form->SetActiveControl(other);
   }
+}
+
+// The box does not scroll: typing or pasting stops at its right edge, so the number the
+// user sees is the whole number.
+TEST_F(NumEditTest, TheTextNeverGrowsWiderThanTheBox) {
+  struct Case {
+    int width;
+    int decimals;
+    const char* typed;
+    bool whole;  // everything typed fits
+  } cases[] = {
+      {140, 0, "123456", true},
+      {60, 0, "123456789012345678901234567890", false},
+      {60, 2, "1234567890,55", false},
+  };
+  QLineEdit* box = detail::WidgetOf<QLineEdit>(num);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    num->SetWidth(c.width);
+    num->SetDecimals(static_cast<std::uint8_t>(c.decimals));
+    num->SetText("0");
+    FocusAt(-1);
+    UserTypeChars(num, c.typed);
+    std::string text = num->Text();
+    if (c.whole) {
+      EXPECT_EQ(text, c.typed);
+    } else {
+      EXPECT_LT(text.size(), std::string(c.typed).size());
+      EXPECT_FALSE(text.empty());
+    }
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    // Neither the minus key nor a paste pushes it past the edge.
+    if (!c.whole) {
+      UserTypeChars(num, "-");
+      EXPECT_EQ(num->Text(), text);
+      Clipboard()->SetAsText("999999");
+      num->SetSelStart(static_cast<int>(text.size()));
+      UserKey(num, 'V', ssCtrl);
+      EXPECT_EQ(num->Text(), text);
+    }
+    form->SetActiveControl(other);
+  }
+  num->SetWidth(140);
 }
 
 TEST_F(NumEditTest, SeparatorCutsTheDigitsBeyondTheDecimals) {

@@ -6,6 +6,7 @@
 #include "platform/print/ReportRender.h"
 #include "platform/print/TextPageImage.h"
 #include "platform/vcl/PrintPreview.h"
+#include "tests/support/Screenshot.h"
 #include "platform/vcl/ScriptedResponder.h"
 #include "platform/vcl/Simulate.h"
 
@@ -59,6 +60,15 @@ TEST(PrintPreview, TextPagesArePreviewedAndPrintedOnlyWhenAsked) {
       EXPECT_EQ(preview.PageCount(), 3);
       EXPECT_EQ(preview.btnImprimir->Enabled(), c.printEnabled);
       EXPECT_FALSE(preview.btnAnterior->Enabled());
+      // Centred and whole on the screen, its page arrows drawn as arrows.
+      EXPECT_NEAR(f.Left(), (Screen->Width() - f.Width()) / 2, 1);
+      EXPECT_NEAR(f.Top(), (Screen->Height() - f.Height()) / 2, 1);
+      EXPECT_LE(f.Width(), Screen->Width());
+      EXPECT_LE(f.Height(), Screen->Height());
+      for (TButton* b : {preview.btnPrimeira, preview.btnAnterior, preview.btnProxima,
+                         preview.btnUltima})
+        EXPECT_NE(dynamic_cast<TBitBtn&>(*b).Glyph(), TStockGlyph::None) << b->Name();
+      testsupport::Screenshot(f, "PrintPreview");
       QImage first = print::TextPageImage(rd.Paginas()[0]);
       EXPECT_EQ(preview.Pagina->PictureWidth(), first.width());
       EXPECT_EQ(preview.Pagina->PictureHeight(), first.height());

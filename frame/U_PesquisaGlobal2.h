@@ -1,0 +1,27 @@
+#pragma once
+// The second generation of the shared search dialog: the caller hands over a SELECT; the
+// user narrows it by column, operator, case option and word and accepts one row, of which
+// one column's value goes back.
+#include <string>
+
+#include "frame/C_Pesquisa.h"
+
+class TF_PesquisaGlobal2 : public TPesquisaComum {
+  VCL_CLASS(TF_PesquisaGlobal2, TPesquisaComum)
+ public:
+  explicit TF_PesquisaGlobal2(vcl::TComponent* AOwner);
+
+  vcl::TButton* B_Pesquisa;  // "&Pesquisar", on the search panel
+
+  // SQL: a complete SELECT (its aliases are the grid's titles and the column list);
+  // ResultField: 1-based column returned; DefaultField, DefaultOperator: 1-based entries
+  // chosen in the column and operator lists. Null when the user cancels. An error opening the
+  // query reaches the caller and the dialog is not shown.
+  rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                    pgStyle Style);
+
+  void FormShow(vcl::TObject* Sender);
+  void B_PesquisaClick(vcl::TObject* Sender);
+};
+
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

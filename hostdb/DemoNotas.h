@@ -1,0 +1,72 @@
+#pragma once
+// Billed outbound invoices for the demo and the tests: the invoice with its
+// order, load, client, items, receivable titles and ICMS line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+struct TItemDemo {
+  std::string Codigo;
+  std::string Descricao;
+  double Quantidade = 1;
+  double Peso = 10;
+  double Preco = 20;
+  std::string Unidade = "KG";
+};
+
+struct TNotaDemo {
+  int Empresa = 1;
+  std::string Situacao = "F";  // 'I' once printed
+  std::int64_t NumeroNota = 0;
+  std::vector<TItemDemo> Itens;
+  int Titulos = 2;
+  double Frete = 0;
+  std::string ObservacaoCorpo;
+  std::string TipoPessoa = "J";  // 'E' foreign
+  std::string Uf = "RS";
+  std::string Cliente = "Mercado Bom Preço Ltda";
+  std::string Documento = "12345678000195";
+  std::string Suframa;  // registration, valid until Validade
+  rtl::TDateTime ValidadeSuframa;
+  rtl::TDateTime Emissao{45292.0};  // 2024-01-01
+  bool ComNotaFiscal = true;        // an e-document row
+};
+
+struct TNotaCriada {
+  std::int64_t Sequencial = 0;
+  std::int64_t Pedido = 0;
+  std::int64_t NotaFiscal = 0;
+};
+
+// A company with its activity and sales parameters; ultimaNota < 0 leaves it
+// without a row in the number table.
+void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSocial,
+                     const std::string& ramo, std::int64_t ultimaNota, const std::string& sif = "");
+
+TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& nota);
+
+// n items named "PRODUTO 01".. with 10 kg at 20,00 each.
+std::vector<TItemDemo> ItensDemo(int n);
+
+// The demo's invoices: company 1 ("FRIG"), companies 4 and 5 of the Corvane
+// plants and company 7; a long invoice, a SUFRAMA client and a foreign client.
+void CriaNotasDemo(data::TDatabase& db);
+
+}  // namespace hostdb
+
+namespace hostdb {
+
+// A service invoice of the Dolmars firm with n service items (descriptions of
+// 30 characters, the third one of 100), an e-document row and its tax line.
+TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t numero,
+                                const std::string& observacao = "");
+
+}  // namespace hostdb

@@ -1,0 +1,53 @@
+// Tables of the ZELTA_PCP schema: production tables with their items and
+// orders, entry batches and deboning weighings.
+#include "hostdb/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    // A production table; operation "C" marks a reclassification.
+    {"ZELTA_PCP.TABELA_PCP",
+     "CREATE TABLE ZELTA_PCP.TABELA_PCP (\n"
+     "  ID_TABELA_PCP NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA_CRIACAO DATE,\n"
+     "  OPERACAO VARCHAR2(1))"},
+    {"ZELTA_PCP.ORDEM_PRODUCAO",
+     "CREATE TABLE ZELTA_PCP.ORDEM_PRODUCAO (\n"
+     "  ID_ORDEM_PRODUCAO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_TABELA_PCP NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL)"},
+    {"ZELTA_PCP.ITEM_TABELA_PCP",
+     "CREATE TABLE ZELTA_PCP.ITEM_TABELA_PCP (\n"
+     "  ID_ITEM_TABELA_PCP NUMBER(10) PRIMARY KEY,\n"
+     "  ID_TABELA_PCP NUMBER(10) NOT NULL,\n"
+     "  ID_ORDEM_PRODUCAO NUMBER(10),\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  CODIGO_SIF VARCHAR2(10))"},
+    {"ZELTA_PCP.LOTE_ENTRADA",
+     "CREATE TABLE ZELTA_PCP.LOTE_ENTRADA (\n"
+     "  ID_LOTE NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ITEM_TABELA_PCP NUMBER(10),\n"
+     "  PESO NUMBER(15,3),\n"
+     "  TARA_TOTAL NUMBER(15,3),\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5),\n"
+     "  ID_PALLET_EXPEDICAO NUMBER(10))"},
+    // What the deboning of an order weighed, product by product.
+    {"ZELTA_PCP.PESAGEM_DESOSSA",
+     "CREATE TABLE ZELTA_PCP.PESAGEM_DESOSSA (\n"
+     "  ID_PESAGEM_DESOSSA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ORDEM_PRODUCAO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  PESO NUMBER(15,3),\n"
+     "  ID_MOVIMENTO_ESTOQUE NUMBER(10))"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaZELTA_PCP() {
+  return kObjects;
+}
+
+}  // namespace hostdb

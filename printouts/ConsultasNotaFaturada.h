@@ -1,0 +1,51 @@
+#pragma once
+// The statements of the billed-invoice window's queries that the printouts
+// use, and the printouts' own statements, each by the name the window or
+// layout gives it. The window builds its queries from these texts.
+#include <string>
+
+namespace consultas {
+
+// Q_Imprime_Nota as designed (sql_impressao): ends with its WHERE conditions.
+const std::string& ImprimeNota();
+// The header statement of the Lurvane layouts (with the rural property's CNPJ_PR).
+const std::string& ImprimeNotaLurvane();
+// Item queries.
+const std::string& ItemNota();
+const std::string& ItemNotaFrig();
+const std::string& ItemNotaMetodoC();
+const std::string& ItemNotaLurvane();
+// Titles, observations, parameters, freight, tax summary, weights, fiscal prices.
+const std::string& Fatura();
+const std::string& Observacao();
+const std::string& ObservacaoMetodoC();
+const std::string& ObservacaoZavarudi();
+const std::string& Parametros();
+const std::string& Frete();
+const std::string& Resumo();
+const std::string& PesoNota();
+const std::string& VerificaPauta();
+const std::string& VerificaZavarudi();
+const std::string& VerificaDistribuicao();
+const std::string& NotaFiscal();
+// Update blocks; they leave the commit to the caller.
+const std::string& AtualizaTitulo();
+const std::string& AtualizaNota();
+const std::string& AtualizaNotaC();
+const std::string& AtualizaSituacaoSerie();
+const std::string& MarcaNotaFiscal();
+// Own queries of the layouts.
+const std::string& Classificacao();
+const std::string& Motorista();
+const std::string& TabelaPauta();
+const std::string& FormataInscricao();
+const std::string& SerieEmpresa();
+const std::string& NumeroContrato();
+const std::string& ObservacaoPedido();
+const std::string& CobrancaCarteira();
+const std::string& ProximaNota();
+const std::string& TravaNumeracao();
+const std::string& EmpresasSelecao();
+const std::string& LinhaNumeracao();
+
+}  // namespace consultas

@@ -1,0 +1,1235 @@
+#include "printouts/Impressao.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "frame/JanelasHost.h"
+#include "frame/Mensagens.h"
+#include "frame/Rotinas.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "printouts/ConsultasNotaFaturada.h"
+#include "printouts/NotaFaturada.h"
+
+namespace impressao {
+
+namespace {
+
+std::string Maiusculas(const std::string& s) {
+  return rtl::UpperCase(s);
+}
+
+std::mutex& GuardaGancho() {
+  static std::mutex m;
+  return m;
+}
+
+std::function<void(long long, double)>& GanchoNumero() {
+  static std::function<void(long long, double)> g;
+  return g;
+}
+
+void AvisaNumeroTomado(long long empresa, double numero) {
+  std::function<void(long long, double)> g;
+  {
+    std::lock_guard<std::mutex> lock(GuardaGancho());
+    g = GanchoNumero();
+  }
+  if (g) g(empresa, numero);
+}
+
+}  // namespace
+
+std::function<void(long long, double)> SetGanchoNumeroTomado(
+    std::function<void(long long, double)> gancho) {
+  std::lock_guard<std::mutex> lock(GuardaGancho());
+  return std::exchange(GanchoNumero(), std::move(gancho));
+}
+
+// ------------------------------------------------------------------ TRegistro
+
+void TRegistro::Le(const data::TDataSet& ds) {
+  valores_.clear();
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    const data::TField* f = ds.Fields()[i];
+    valores_[Maiusculas(f->FieldName())] = f->Value();
+  }
+}
+
+const rtl::Variant& TRegistro::Valor(const std::string& coluna) const {
+  static const rtl::Variant nulo;
+  auto it = valores_.find(Maiusculas(coluna));
+  return it == valores_.end() ? nulo : it->second;
+}
+
+std::string TRegistro::Texto(const std::string& coluna) const {
+  const rtl::Variant& v = Valor(coluna);
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+double TRegistro::Numero(const std::string& coluna) const {
+  const rtl::Variant& v = Valor(coluna);
+  if (v.IsNull()) return 0;
+  try {
+    return v.AsFloat();
+  } catch (const rtl::Exception&) {
+    return 0;
+  }
+}
+
+bool TRegistro::Nulo(const std::string& coluna) const {
+  const rtl::Variant& v = Valor(coluna);
+  return v.IsNull() || (v.Type() == rtl::VarType::Text && v.AsString().empty());
+}
+
+void TRegistro::Define(const std::string& coluna, const rtl::Variant& valor) {
+  valores_[Maiusculas(coluna)] = valor;
+}
+
+// ------------------------------------------------------------------- routines
+
+std::string AlinhaDireita(const std::string& texto, int largura) {
+  int n = rtl::Length(texto);
+  return n >= largura ? texto : std::string(static_cast<size_t>(largura - n), ' ') + texto;
+}
+
+std::string Trecho(const std::string& texto, int de, int n) {
+  if (n <= 0 || de > rtl::Length(texto)) return std::string();
+  return rtl::Copy(texto, de, n);
+}
+
+std::string CortaDocumento(const std::string& d, const std::string& tipoPessoa) {
+  if (tipoPessoa == "J")
+    return Trecho(d, 1, 2) + "." + Trecho(d, 3, 3) + "." + Trecho(d, 6, 3) + "/" + Trecho(d, 9, 4) +
+           "-" + Trecho(d, 13, 2);
+  return Trecho(d, 1, 3) + "." + Trecho(d, 4, 3) + "." + Trecho(d, 7, 3) + "-" + Trecho(d, 10, 2);
+}
+
+std::string Cfop(const std::string& codigo) {
+  std::string c = rtl::Trim(codigo);
+  return Trecho(c, 1, 1) + "." + Trecho(c, 2, 15);
+}
+
+std::string TextoInteiro(double numero) {
+  return std::to_string(std::llround(numero));
+}
+
+std::string SeisDigitos(double numero) {
+  std::string t = TextoInteiro(numero);
+  if (t.size() > 6) return t.substr(t.size() - 6);
+  return rtl::FormatFloat("000000", numero);
+}
+
+std::string TituloRenumerado(double numero, const std::string& antigo) {
+  size_t traco = antigo.find('-');
+  return TextoInteiro(numero) + (traco == std::string::npos ? std::string() : antigo.substr(traco));
+}
+
+std::vector<std::string> Pecas(const std::string& texto, int largura, int maximo) {
+  std::vector<std::string> pecas;
+  int n = rtl::Length(texto);
+  for (int de = 1; de <= n && (maximo == 0 || static_cast<int>(pecas.size()) < maximo);
+       de += largura)
+    pecas.push_back(rtl::Copy(texto, de, largura));
+  return pecas;
+}
+
+bool SuframaValido(const TRegistro& cab) {
+  if (cab.Numero("VALIDA_SUFRAMA") == 0 || cab.Nulo("SUFRAMA")) return false;
+  if (cab.Nulo("DATA_EMISSAO") || cab.Nulo("DATA_VALIDADE_SUFRAMA")) return false;
+  return std::floor(cab.Valor("DATA_EMISSAO").AsDateTime().Value) <=
+         std::floor(cab.Valor("DATA_VALIDADE_SUFRAMA").AsDateTime().Value);
+}
+
+std::string TextoInstalacao(const std::string& nome) {
+  const char* v = std::getenv(("ZELTA_" + nome).c_str());
+  return v ? std::string(v) : std::string();
+}
+
+std::string Escalar(TContexto& ctx, const std::string& sql, const std::string& parametro,
+                    const rtl::Variant& valor) {
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(sql);
+  if (!parametro.empty()) q.ParamByName(parametro)->SetValue(valor);
+  q.Open();
+  if (q.Eof() || q.Fields()[0]->IsNull()) return std::string();
+  return q.Fields()[0]->AsString();
+}
+
+std::vector<TRegistro> Linhas(TContexto& ctx, const std::string& sql, const std::string& parametro,
+                              const rtl::Variant& valor) {
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(sql);
+  if (!parametro.empty()) q.ParamByName(parametro)->SetValue(valor);
+  q.Open();
+  std::vector<TRegistro> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.emplace_back().Le(q);
+  return rows;
+}
+
+// ------------------------------------------------------------------ TContexto
+
+std::string TContexto::Valor(const std::string& nome) const {
+  auto it = Valores.find(nome);
+  return it == Valores.end() ? std::string() : it->second;
+}
+
+void TContexto::Imp(int linha, int coluna, const std::string& texto, TFonte fonte) {
+  // Blanks that align a text are not printed over what the line already
+  // holds: a right-aligned amount never erases the end of its neighbour.
+  size_t de = texto.find_first_not_of(' ');
+  if (de == std::string::npos) return;
+  size_t ate = texto.find_last_not_of(' ');
+  std::string t = texto.substr(de, ate - de + 1);
+  coluna += rtl::Length(texto.substr(0, de));
+  if (fonte)
+    Rd->ImpF(linha, coluna, t, fonte);
+  else
+    Rd->Imp(linha, coluna, t);
+}
+
+namespace {
+
+rtl::Variant Escalar(data::TDatabase& db, const std::string& sql) {
+  data::TQuery q(&db);
+  q.SetSQLText(sql);
+  q.Open();
+  return q.Eof() ? rtl::Variant() : q.Fields()[0]->Value();
+}
+
+// --------------------------------------------------------------- placements
+
+rtl::Variant Origem(const TContexto& ctx, const TRegistro* item, TOrigem de, const char* nome) {
+  switch (de) {
+    case TOrigem::Cabecalho:
+      return ctx.Cabecalho.Valor(nome);
+    case TOrigem::Item:
+      return item ? item->Valor(nome) : rtl::Variant();
+    case TOrigem::Literal:
+      return rtl::Variant(std::string(nome));
+    case TOrigem::Valor:
+      return rtl::Variant(ctx.Valor(nome));
+  }
+  return rtl::Variant();
+}
+
+double ComoNumero(const rtl::Variant& v) {
+  if (v.IsNull()) return 0;
+  try {
+    return v.AsFloat();
+  } catch (const rtl::Exception&) {
+    return 0;
+  }
+}
+
+bool Atende(const TContexto& ctx, const TRegistro* item, const TCampo& c) {
+  if (c.Condicao == TCondicao::Sempre) return true;
+  const char* nome = c.CondicaoNome ? c.CondicaoNome : c.Nome;
+  rtl::Variant v = Origem(ctx, item, c.CondicaoDe, nome);
+  std::string texto = v.IsNull() ? std::string() : v.AsString();
+  switch (c.Condicao) {
+    case TCondicao::Sempre:
+      return true;
+    case TCondicao::NaoNulo:
+      return !texto.empty();
+    case TCondicao::Nulo:
+      return texto.empty();
+    case TCondicao::NaoZero:
+      return ComoNumero(v) != 0;
+    case TCondicao::Positivo:
+      return ComoNumero(v) > 0;
+    case TCondicao::Igual:
+      return texto == c.Referencia;
+    case TCondicao::Diferente:
+      return texto != c.Referencia;
+    case TCondicao::Verdade:
+      return texto == "S";
+    case TCondicao::Falso:
+      return texto != "S";
+  }
+  return true;
+}
+
+// The field's text as it goes on the page, or nothing when its condition fails.
+std::optional<std::string> TextoCampo(const TContexto& ctx, const TRegistro* item,
+                                      const TCampo& c) {
+  if (!Atende(ctx, item, c)) return std::nullopt;
+  rtl::Variant v = Origem(ctx, item, c.De, c.Nome);
+  std::string t;
+  if (c.Mascara)
+    t = rtl::FormatFloat(c.Mascara, ComoNumero(v));
+  else
+    t = v.IsNull() ? std::string() : v.AsString();
+  if (c.Corte > 0) t = Trecho(t, c.Inicio > 0 ? c.Inicio : 1, c.Corte);
+  switch (c.Ajuste) {
+    case TAjuste::Nenhum:
+      break;
+    case TAjuste::Direita:
+      t = AlinhaDireita(t, c.Largura);
+      break;
+    case TAjuste::PreencheEsquerda:
+      t = PreencheEsquerda(t, c.Largura);
+      break;
+    case TAjuste::PreencheDireita:
+      t = PreencheDireita(t, c.Largura);
+      break;
+  }
+  return t;
+}
+
+void Coloca(TContexto& ctx, const TRegistro* item, const TCampo& c, int linhaCorrente) {
+  auto t = TextoCampo(ctx, item, c);
+  if (!t) return;
+  ctx.Imp(c.Linha == 0 ? linhaCorrente : c.Linha, c.Coluna, *t, c.Fonte);
+}
+
+void ColocaTodos(TContexto& ctx, const TRegistro* item, std::span<const TCampo> campos,
+                 int linhaCorrente) {
+  for (const TCampo& c : campos) Coloca(ctx, item, c, linhaCorrente);
+}
+
+// ------------------------------------------------------------- the item area
+
+struct TTextoLinha {
+  int Coluna;
+  std::string Texto;
+  TFonte Fonte;
+};
+
+// One line (or a few, for a tall row) of the item area.
+struct TLinhaCorpo {
+  std::vector<TTextoLinha> Textos;
+  int Peso = 1;
+  int Altura = 1;
+  double Valor = 0;
+  bool Branco = false;
+};
+
+void Textos(const TContexto& ctx, const TRegistro& item, std::span<const TCampo> campos,
+            TLinhaCorpo& l) {
+  for (const TCampo& c : campos)
+    if (auto t = TextoCampo(ctx, &item, c)) l.Textos.push_back({c.Coluna, *t, c.Fonte});
+}
+
+bool EhProduto(const TRegrasItens& r, const TRegistro& item) {
+  if (!r.ColunaProduto) return true;
+  if (r.ProdutoNaoZero) return item.Numero(r.ColunaProduto) != 0;
+  return !item.Nulo(r.ColunaProduto);
+}
+
+// Splits an observation at carriage returns, line feeds dropped.
+std::vector<std::string> PecasObservacao(std::string texto, bool semAcentos) {
+  if (semAcentos) texto = RemoveAcentos(texto);
+  texto = SubstituiTexto(texto, "\n", "");
+  std::vector<std::string> pecas;
+  size_t de = 0;
+  for (;;) {
+    size_t cr = texto.find('\r', de);
+    if (cr == std::string::npos) {
+      pecas.push_back(texto.substr(de));
+      break;
+    }
+    pecas.push_back(texto.substr(de, cr - de));
+    de = cr + 1;
+  }
+  return pecas;
+}
+
+std::vector<TLinhaCorpo> LinhasDosItens(const TContexto& ctx, const TLayout& lay) {
+  const TRegrasItens& r = lay.RegrasItens;
+  std::vector<TLinhaCorpo> linhas;
+  for (const TRegistro& item : ctx.Itens) {
+    if (EhProduto(r, item)) {
+      TLinhaCorpo l;
+      Textos(ctx, item, r.Produto, l);
+      l.Valor = r.ColunaValor ? item.Numero(r.ColunaValor) : 0;
+      if (r.ColunaPecas) {
+        std::string texto = TextoEmUmaLinha(RemoveAcentos(item.Texto(r.ColunaPecas)));
+        auto pecas = Pecas(texto, r.PecaLargura, r.PecasMax);
+        if (pecas.empty()) pecas.push_back("");
+        for (size_t k = 0; k < pecas.size(); ++k) {
+          TLinhaCorpo& alvo = k == 0 ? l : linhas.emplace_back();
+          if (k > 0) alvo.Valor = 0;
+          alvo.Textos.push_back({r.PecaColuna, PreencheDireita(pecas[k], r.PecaLargura), 0});
+          if (k == 0) linhas.push_back(l);
+        }
+        Textos(ctx, item, r.ProdutoFim, linhas.back());
+      } else {
+        linhas.push_back(l);
+      }
+      continue;
+    }
+    if (item.Nulo(r.ColunaObservacao)) {
+      TLinhaCorpo l;
+      Textos(ctx, item, r.Texto, l);
+      l.Peso = r.PesoTexto;
+      l.Valor = r.ColunaValor && r.SomaTexto ? item.Numero(r.ColunaValor) : 0;
+      linhas.push_back(l);
+      continue;
+    }
+    double valor = r.ColunaValor && r.SomaObservacao ? item.Numero(r.ColunaValor) : 0;
+    if (r.ObservacaoUmaLinha) {
+      TLinhaCorpo l;
+      l.Textos.push_back({r.ColunaObs, TextoEmUmaLinha(item.Texto(r.ColunaObservacao)), 0});
+      l.Peso = r.PesoObservacao;
+      l.Altura = r.AlturaObservacao;
+      l.Valor = valor;
+      Textos(ctx, item, r.ObservacaoFim, l);
+      linhas.push_back(l);
+      continue;
+    }
+    auto pecas = PecasObservacao(item.Texto(r.ColunaObservacao), r.ObsSemAcentos);
+    for (size_t k = 0; k < pecas.size(); ++k) {
+      TLinhaCorpo& l = linhas.emplace_back();
+      l.Textos.push_back({r.ColunaObs, pecas[k], 0});
+      if (k == 0) l.Valor = valor;
+    }
+    Textos(ctx, item, r.ObservacaoFim, linhas.back());
+  }
+  return linhas;
+}
+
+int Contagem(const std::vector<TLinhaCorpo>& linhas) {
+  int n = 0;
+  for (const auto& l : linhas) n += l.Branco ? 0 : l.Peso;
+  return n;
+}
+
+// The observation rows of Q_Observacao: the window's choice of statement.
+std::vector<std::string> ObservacoesNota(TContexto& ctx) {
+  TF_Nota_Faturada& j = *ctx.Janela;
+  data::TQuery& q = j.Q_Observacao();
+  q.Close();
+  auto quantidade = [](data::TQuery& c, const char* coluna) {
+    if (!c.Active() || c.IsEmpty()) return 0.0;
+    return c.FieldByName(coluna)->AsFloat();
+  };
+  bool metodoC = quantidade(j.Q_VerificaZavarudi(), "QUANTIDADE") <= 0 &&
+                 quantidade(j.Q_VerificaDistribuicao(), "QUANTIDADE") <= 0;
+  q.SetSQL(metodoC ? j.Q_Observacao_MetodoC() : j.Q_ObservacaoZavarudi());
+  q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  q.Open();
+  std::vector<std::string> obs;
+  for (q.First(); !q.Eof(); q.Next()) obs.push_back(q.FieldByName("OBSERVACAO")->AsString());
+  q.Close();
+  return obs;
+}
+
+void Cauda(TContexto& ctx, const TLayout& lay, std::vector<TLinhaCorpo>& linhas) {
+  const TRegrasCauda& c = lay.Cauda;
+  for (int k = 0; k < c.AvancoAposItens; ++k) {
+    TLinhaCorpo b;
+    b.Branco = true;
+    linhas.push_back(b);
+  }
+  if (c.ObsLargura > 0) {
+    for (const std::string& obs : ObservacoesNota(ctx))
+      for (const std::string& p : Pecas(TextoEmUmaLinha(obs), c.ObsLargura, c.ObsPecasMax)) {
+        TLinhaCorpo l;
+        l.Textos.push_back({c.ObsColuna, p, 0});
+        linhas.push_back(l);
+      }
+  }
+  if (c.BrancoSeContagemMenor > 0 && Contagem(linhas) < c.BrancoSeContagemMenor) {
+    TLinhaCorpo b;
+    b.Branco = true;
+    linhas.push_back(b);
+  }
+  if (ctx.Cabecalho.Numero("FRETE") > 0 && (c.Frete || c.FreteGancho)) {
+    TLinhaCorpo l;
+    if (c.FreteGancho && !ctx.Valor("LINHA_FRETE_1").empty()) {
+      for (int k = 1; k <= 9; ++k) {
+        std::string t = ctx.Valor("LINHA_FRETE_" + std::to_string(k));
+        std::string col = ctx.Valor("COLUNA_FRETE_" + std::to_string(k));
+        if (!t.empty()) l.Textos.push_back({std::stoi(col), t, 0});
+      }
+    } else if (c.Frete) {
+      l.Textos.push_back(
+          {c.FreteColuna,
+           std::string(c.Frete) + rtl::FormatFloat(c.FreteMascara, ctx.Cabecalho.Numero("FRETE")),
+           0});
+    }
+    if (!l.Textos.empty()) linhas.push_back(l);
+  }
+  // Drop trailing blank lines: they only move the running line.
+  while (!linhas.empty() && linhas.back().Branco && linhas.back().Textos.empty() &&
+         c.BrancoSeContagemMenor == 0 && c.AvancoAposItens == 0)
+    linhas.pop_back();
+}
+
+// Where each line of the area goes: the sheet and the line; where a sheet
+// breaks, the carried amount.
+struct TPlano {
+  struct TPosicao {
+    int Folha, Linha;
+  };
+  struct TQuebra {
+    int Folha;          // the sheet that ends
+    int LinhaFim;       // the line after its last row
+    double Valor;       // carried amount
+    bool DeTransporte;  // the next sheet opens with the brought-forward line
+  };
+  std::vector<TPosicao> Posicoes;
+  std::vector<TQuebra> Quebras;
+  int Folhas = 1;
+  int UltimaLinha = 0;  // the last line used on the last sheet
+};
+
+TPlano Planeja(const TLayout& lay, const std::vector<TLinhaCorpo>& linhas) {
+  const TArea& a = lay.Area;
+  TPlano p;
+  int folha = 1, linha = a.LinhaAntes, usado = 0;
+  double levado = 0;
+  for (size_t k = 0; k < linhas.size(); ++k) {
+    const TLinhaCorpo& l = linhas[k];
+    bool quebra = false;
+    if (a.Modo == TModoArea::Transporte && !l.Branco) {
+      int cap = folha == 1 ? a.CapacidadePrimeira : a.CapacidadeSeguinte;
+      quebra = usado > 0 && usado + l.Peso > cap;
+    } else if (a.Modo == TModoArea::Folhas && !l.Branco) {
+      quebra = linha + l.Altura > a.UltimaLinha;
+    }
+    if (quebra) {
+      bool de = a.DeTransporte && (!a.DeTransporteSoComValor || levado != 0);
+      p.Quebras.push_back({folha, linha + 1, levado, de});
+      ++folha;
+      linha = a.LinhaAntes;
+      usado = 0;
+      if (de) {
+        ++linha;
+        usado = 1;
+      }
+    }
+    p.Posicoes.push_back({folha, linha + 1});
+    linha += l.Altura;
+    if (!l.Branco) usado += l.Peso;
+    levado += l.Valor;
+  }
+  p.Folhas = folha;
+  p.UltimaLinha = linha;
+  return p;
+}
+
+// ------------------------------------------------------------------- the run
+
+struct TExecucao {
+  TF_Nota_Faturada& Janela;
+  const TLayout& Layout;
+  data::TDatabase& Db;
+  print::TRDprint& Rd;
+  bool Preview = false;
+  int Previstos = 0;  // documents of a preview run that a printing run would write
+};
+
+std::vector<TRegistro> LeTodos(data::TQuery& q) {
+  std::vector<TRegistro> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.emplace_back().Le(q);
+  return rows;
+}
+
+// The keys in clausula_in; anything but whole numbers is refused.
+std::vector<long long> ChavesClausulaIn(const std::string& lista) {
+  std::vector<long long> chaves;
+  rtl::TStringList partes = SeparaTexto(lista, ",");
+  for (int i = 0; i < partes.Count(); ++i) {
+    std::string p = rtl::Trim(partes[i]);
+    if (p.empty()) continue;
+    if (p.find_first_not_of("0123456789") != std::string::npos)
+      throw rtl::Exception("Seleção de notas inválida: " + p);
+    chaves.push_back(std::stoll(p));
+  }
+  return chaves;
+}
+
+std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
+  const TLayout& lay = ex.Layout;
+  data::TQuery& q = ex.Janela.Q_Imprime_Nota();
+  q.Close();
+  rtl::TStringList sql;
+  sql.SetText(lay.ConsultaCabecalho ? std::string(lay.ConsultaCabecalho)
+                                    : ex.Janela.sql_impressao());
+  std::vector<long long> chaves;
+  if (lay.Canal == TCanal::ClausulaIn) {
+    chaves = ChavesClausulaIn(ex.Janela.clausula_in());
+    if (chaves.empty()) return {};
+    std::string in = " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (";
+    for (size_t k = 0; k < chaves.size(); ++k)
+      in += (k ? ", :CHAVE" : ":CHAVE") + std::to_string(k);
+    sql.Add(in + ")");
+  } else {
+    sql.Add(
+        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
+        "WHERE CHAVE = 0)");
+  }
+  sql.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  q.SetSQL(sql);
+  for (size_t k = 0; k < chaves.size(); ++k)
+    q.ParamByName("CHAVE" + std::to_string(k))->SetValue(rtl::Variant(chaves[k]));
+  q.Open();
+  auto rows = LeTodos(q);
+  q.Close();
+  return rows;
+}
+
+std::vector<TRegistro> Itens(TExecucao& ex, const TRegistro& cab) {
+  TF_Nota_Faturada& j = ex.Janela;
+  const TLayout& lay = ex.Layout;
+  data::TQuery& q =
+      lay.Itens == TLayout::TItens::Lurvane ? j.Q_Item_Nota_Lurvane() : j.Q_Item_Nota();
+  q.Close();
+  if (lay.Itens == TLayout::TItens::Frig) q.SetSQL(j.Q_Item_Nota_Frig());
+  if (lay.Itens == TLayout::TItens::Padrao &&
+      Escalar(ex.Db, "SELECT CALCULO_FATURAMENTO FROM ZELTA.CONFIG_ZELTA").AsString() == "METODO_E")
+    q.SetSQL(j.Q_Item_Nota_MetodoC());
+  const char* parametro =
+      lay.Itens == TLayout::TItens::Lurvane ? "SEQ_NOTA" : "SEQUENCIAL_NOTA_SAIDA";
+  q.ParamByName(parametro)->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  q.Open();
+  auto rows = LeTodos(q);
+  q.Close();
+  return rows;
+}
+
+std::vector<TRegistro> Titulos(TExecucao& ex, const TRegistro& cab) {
+  data::TQuery& q = ex.Janela.Q_Fatura();
+  q.Close();
+  q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  q.Open();
+  auto rows = LeTodos(q);
+  q.Close();
+  return rows;
+}
+
+// Does the write-back of this document run?
+bool Grava(const TExecucao& ex, const TRegistro& cab) {
+  if (ex.Preview || ex.Layout.Gravacao == TGravacao::Nenhuma) return false;
+  switch (ex.Layout.Guarda) {
+    case TGuarda::NaoImpressa:
+      return cab.Texto("SITUACAO") != "I";
+    case TGuarda::NaoImpressaSemDigito:
+      return cab.Texto("SITUACAO") != "I" && ex.Janela.controla_formulario() == 0;
+    case TGuarda::Sempre:
+      return true;
+  }
+  return false;
+}
+
+// Would a printing run write this document back (a preview asks)?
+bool GravariaNaImpressao(const TExecucao& ex, const TRegistro& cab) {
+  TExecucao copia{ex.Janela, ex.Layout, ex.Db, ex.Rd, false, 0};
+  return Grava(copia, cab);
+}
+
+bool RenumeraTitulos(const TLayout& lay) {
+  return lay.Gravacao == TGravacao::AtualizaNota || lay.Gravacao == TGravacao::AtualizaNotaC;
+}
+
+double ProximaNota(data::TDatabase& db, long long empresa) {
+  data::TQuery q(&db);
+  q.SetSQLText(consultas::ProximaNota());
+  q.ParamByName("empresa")->SetValue(rtl::Variant(empresa));
+  q.Open();
+  rtl::Variant v = q.Eof() ? rtl::Variant() : q.Fields()[0]->Value();
+  if (v.IsNull()) return 0;
+  return v.AsFloat();
+}
+
+bool TemLinhaNumeracao(data::TDatabase& db, long long empresa) {
+  data::TQuery q(&db);
+  q.SetSQLText(consultas::LinhaNumeracao());
+  q.ParamByName("empresa")->SetValue(rtl::Variant(empresa));
+  q.Open();
+  return q.Fields()[0]->AsInteger() > 0;
+}
+
+std::string SemNumeracao(long long empresa) {
+  return "A empresa " + std::to_string(empresa) +
+         " não tem numeração de notas de saída cadastrada. Nenhuma nota foi impressa para ela.";
+}
+
+// The exclusive lock of the number table, held until the document's
+// transaction ends. A wait for another workstation's lock is announced first
+// (data::NotifyLockWait), whichever engine makes it wait.
+void TravaNumeracao(data::TDatabase& db) {
+  data::Session& s = db.GetSession();
+  s.Savepoint("ZELTA_TRAVA_NUMERACAO");
+  try {
+    db.Execute("LOCK TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT");
+    s.ReleaseSavepoint("ZELTA_TRAVA_NUMERACAO");
+    return;
+  } catch (const data::EDatabaseError& e) {
+    s.RollbackToSavepoint("ZELTA_TRAVA_NUMERACAO");
+    if (std::string(e.what()).find("ORA-00054") == std::string::npos) throw;
+  }
+  data::NotifyLockWait();
+  db.Execute(consultas::TravaNumeracao());
+}
+
+double PulaSeisZeros(double n) {
+  std::string t = TextoInteiro(n);
+  if (t.size() > 6 && t.substr(t.size() - 6) == "000000") return n + 1;
+  return n;
+}
+
+// The number the document prints, taken under the lock when it is written.
+double NumeroDocumento(TExecucao& ex, const TRegistro& cab, bool grava) {
+  const TLayout& lay = ex.Layout;
+  long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
+  double& inicial = ex.Janela.numero_nota_inicial();
+  if (lay.Numeracao == TNumeracao::ProprioNumero) return cab.Numero("NOTA_SAIDA");
+  bool digitado = ex.Janela.controla_formulario() > 0;
+  bool escreveria = grava || (ex.Preview && GravariaNaImpressao(ex, cab));
+  if (!escreveria) {
+    // A reprint shows its own number; a typed number that no write-back
+    // consumes is shown as typed.
+    if (cab.Texto("SITUACAO") == "I") return cab.Numero("NOTA_SAIDA");
+    return digitado ? inicial + (lay.NumeroAvanca ? ex.Previstos : 0) : cab.Numero("NOTA_SAIDA");
+  }
+  double numero;
+  if (digitado) {
+    numero = inicial + (ex.Preview && lay.NumeroAvanca ? ex.Previstos : 0);
+    if (!TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
+  } else {
+    if (grava) TravaNumeracao(ex.Db);
+    if (!TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
+    numero = ProximaNota(ex.Db, empresa) + (ex.Preview ? ex.Previstos : 0);
+    if (lay.Numeracao == TNumeracao::TravaSemZeros) numero = PulaSeisZeros(numero);
+  }
+  if (grava) AvisaNumeroTomado(empresa, numero);
+  return numero;
+}
+
+void Escreve(TExecucao& ex, const TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  TF_Nota_Faturada& j = ex.Janela;
+  auto comum = [&](data::TQuery& q) {
+    q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+    q.ParamByName("sequencial_nota_saida")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+    q.ParamByName("sequencial_pedido")->SetValue(cab.Valor("SEQUENCIAL_PEDIDO"));
+    q.ParamByName("empresa")->SetValue(cab.Valor("CODIGO_EMPRESA"));
+  };
+  switch (ex.Layout.Gravacao) {
+    case TGravacao::Nenhuma:
+      return;
+    case TGravacao::AtualizaNotaC: {
+      data::TQuery& q = j.Q_Atualiza_NotaC();
+      comum(q);
+      q.ParamByName("serie")->SetValue(cab.Valor("SERIE_CATEGORIA"));
+      q.ParamByName("especie")->SetValue(cab.Valor("ESPECIE_CATEGORIA"));
+      q.ExecSQL();
+      return;
+    }
+    case TGravacao::AtualizaNota: {
+      data::TQuery& q = j.Q_Atualiza_Nota();
+      comum(q);
+      q.ExecSQL();
+      return;
+    }
+    case TGravacao::SituacaoSerie: {
+      data::TQuery serie(&ex.Db);
+      serie.SetSQLText(consultas::SerieEmpresa());
+      serie.ParamByName("empresa")->SetValue(cab.Valor("CODIGO_EMPRESA"));
+      serie.Open();
+      std::string s = "1";
+      if (!serie.Eof() && serie.FieldByName("CONTROLA_NUMERACAO_NOTA")->AsFloat() != 0)
+        s = serie.FieldByName("SERIE")->AsString();
+      data::TQuery q(&ex.Db);
+      q.SetSQLText(consultas::AtualizaSituacaoSerie());
+      q.ParamByName("serie")->SetValue(rtl::Variant(s));
+      q.ParamByName("sequencial_nota_saida")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+      q.ParamByName("sequencial_pedido")->SetValue(cab.Valor("SEQUENCIAL_PEDIDO"));
+      q.ExecSQL();
+      return;
+    }
+    case TGravacao::MarcaNFe: {
+      data::TQuery q(&ex.Db);
+      q.SetSQLText(consultas::MarcaNotaFiscal());
+      q.ParamByName("sequencial_nota_saida")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+      q.ExecSQL();
+      return;
+    }
+  }
+}
+
+// --------------------------------------------------------- composing a form
+
+void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegistro>& titulos) {
+  const TTitulos& t = lay.Titulos;
+  auto valor = [&](const TRegistro& r) {
+    std::string v = rtl::FormatFloat(t.MascaraValor, r.Numero("VALOR"));
+    switch (t.AjusteValor) {
+      case TAjuste::Direita:
+        return AlinhaDireita(v, t.LarguraValor);
+      case TAjuste::PreencheEsquerda:
+        return PreencheEsquerda(v, t.LarguraValor);
+      default:
+        return v;
+    }
+  };
+  if (t.FaixaLinha > 0) {
+    int linha = t.FaixaLinha, coluna = 1;
+    for (const TRegistro& r : titulos) {
+      std::string entrada = r.Texto("NUMERO_TITULO") + "  " + r.Texto("DATA_VENCIMENTO") + "  " +
+                            rtl::FormatFloat("###,###,##0.00", r.Numero("VALOR"));
+      int n = rtl::Length(entrada);
+      if (n + coluna > t.FaixaMargem) {
+        ++linha;
+        coluna = 1;
+      }
+      ctx.Imp(linha, coluna, entrada);
+      coluna += n + t.FaixaIntervalo;
+    }
+    return;
+  }
+  int base = 0;
+  if (t.Relativo) base = std::stoi(ctx.Valor("LINHA_TITULOS"));
+  for (size_t k = 0; k < titulos.size() && k < t.Slots.size(); ++k) {
+    const TSlotTitulo& s = t.Slots[k];
+    int linha = base + s.Linha;
+    ctx.Imp(linha, s.ColNumero, titulos[k].Texto("NUMERO_TITULO"));
+    ctx.Imp(linha, s.ColVencimento, titulos[k].Texto("DATA_VENCIMENTO"));
+    ctx.Imp(linha, s.ColValor, valor(titulos[k]));
+  }
+}
+
+// The freight box: "0,00" when the company prints no freight and the client's
+// town has no CIF freight row, else the invoice's freight.
+std::string FreteCaixa(TContexto& ctx) {
+  TF_Nota_Faturada& j = *ctx.Janela;
+  data::TQuery& par = j.Q_Parametros();
+  par.Close();
+  par.ParamByName("CODIGO_EMPRESA")
+      ->SetValue(Escalar(*ctx.Db, "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"));
+  par.Open();
+  double imprimeFrete = par.Eof() ? 0 : par.FieldByName("IMPRIME_FRETE_NOTA")->AsFloat();
+  ctx.Valores["PERCENTUAL_BASE_ZERO"] =
+      par.Eof() || par.FieldByName("PERCENTUAL_BASE")->AsFloat() == 0 ? "S" : "N";
+  ctx.Valores["UTILIZA_SELO_FISCAL"] =
+      !par.Eof() && par.FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1 ? "S" : "N";
+  par.Close();
+  data::TQuery& frete = j.Q_Frete();
+  frete.Close();
+  frete.ParamByName("SEQUENCIAL_NOTA_SAIDA")
+      ->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  std::string tipo = ctx.Itens.empty() ? "" : ctx.Itens.back().Texto("TIPO_FRETE");
+  frete.ParamByName("TIPO_FRETE")->SetValue(rtl::Variant(tipo));
+  frete.Open();
+  double tipoFrete = frete.Eof() ? 0 : frete.FieldByName("TIPO_FRETE")->AsFloat();
+  ctx.AliquotaFrete = frete.Eof() ? 0 : frete.FieldByName("ALIQUOTA_ICMS")->AsFloat();
+  frete.Close();
+  if (imprimeFrete == 0 && tipoFrete != 1) return "0,00";
+  return rtl::FormatFloat("###,###,##0.00", ctx.Cabecalho.Numero("FRETE"));
+}
+
+void ValoresDocumento(TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  auto& v = ctx.Valores;
+  v["NUMERO"] = rtl::FormatFloat("000000", ctx.Numero);
+  v["NUMERO6"] = SeisDigitos(ctx.Numero);
+  std::string inteiro = TextoInteiro(ctx.Numero);
+  v["NUMERO_INTEIRO"] = inteiro;
+  v["NUMERO_TEXTO"] = inteiro.size() > 6 ? inteiro.substr(inteiro.size() - 6) : inteiro;
+  v["NUMERO_LONGO"] = inteiro.size() > 6 ? "S" : "N";
+  std::string tipo = cab.Texto("TIPO_PESSOA");
+  v["DOCUMENTO"] = CortaDocumento(cab.Texto("CGC_CLIENTE"), tipo);
+  v["DOCUMENTO_E"] = tipo == "E" ? "00.000.000/0000-00" : v["DOCUMENTO"];
+  v["INSCRICAO_E"] = tipo == "E" ? "ISENTO" : cab.Texto("INSCRICAO_ESTADUAL_CLIENTE");
+  v["CFOP"] = Cfop(cab.Texto("CODIGO_NATUREZA_OPERACAO"));
+  v["SUFRAMA"] = SuframaValido(cab) ? "S" : "N";
+  v["PEDIDO_NO"] = "Pedido No. - " + cab.Texto("NUMERO_PEDIDO");
+  if (ctx.Janela) v["FRETE_CAIXA"] = FreteCaixa(ctx);
+}
+
+// Lays out one document on the open job, sheet after sheet.
+void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
+            const std::vector<TRegistro>& titulos) {
+  ValoresDocumento(ctx);
+  if (lay.Prepara) lay.Prepara(ctx);
+
+  std::vector<TLinhaCorpo> linhas = LinhasDosItens(ctx, lay);
+  Cauda(ctx, lay, linhas);
+  const TArea& area = lay.Area;
+  if (area.Modo == TModoArea::Limite && Contagem(linhas) > area.Limite)
+    throw ERecusa("A nota possui mais itens que o permitido!");
+  TPlano plano = Planeja(lay, linhas);
+  if (area.Modo == TModoArea::Fixa && plano.UltimaLinha > area.UltimaLinha)
+    throw ERecusa("A nota possui mais itens que o permitido!");
+
+  ctx.Valores["FOLHAS"] = rtl::FormatFloat("00", plano.Folhas);
+  ctx.Valores["VARIAS_FOLHAS"] = plano.Folhas > 1 ? "S" : "N";
+  auto cabecalho = [&](int folha) {
+    ctx.Valores["FOLHA"] = rtl::FormatFloat("00", folha);
+    ColocaTodos(ctx, nullptr, lay.Cabecalho, 0);
+    ColocaTodos(ctx, nullptr, folha == 1 ? lay.Primeira : lay.Seguinte, 0);
+  };
+  cabecalho(1);
+  ColocaTitulos(ctx, lay, titulos);
+
+  size_t quebra = 0;
+  int folhaAtual = 1;
+  for (size_t k = 0; k < linhas.size(); ++k) {
+    const TPlano::TPosicao& pos = plano.Posicoes[k];
+    while (folhaAtual < pos.Folha) {
+      const TPlano::TQuebra& q = plano.Quebras[quebra++];
+      if (area.ATransportar)
+        ctx.Imp(
+            q.LinhaFim, area.ColunaATransportar,
+            std::string(area.ATransportar) + rtl::FormatFloat(area.MascaraATransportar, q.Valor));
+      ColocaTodos(ctx, nullptr, area.Continua, 0);
+      rd.Novapagina();
+      ++folhaAtual;
+      cabecalho(folhaAtual);
+      if (q.DeTransporte)
+        ctx.Imp(
+            area.LinhaAntes + 1, area.ColunaDeTransporte,
+            std::string(area.DeTransporte) + rtl::FormatFloat(area.MascaraDeTransporte, q.Valor));
+    }
+    for (const TTextoLinha& t : linhas[k].Textos) ctx.Imp(pos.Linha, t.Coluna, t.Texto, t.Fonte);
+  }
+  ctx.Linha = plano.UltimaLinha;
+  ColocaTodos(ctx, nullptr, lay.Rodape, 0);
+  if (lay.Fecha) lay.Fecha(ctx);
+}
+
+// ------------------------------------------------------------- transactions
+
+// One document's unit of work: its own transaction, or a savepoint inside
+// the caller's open one (which the run never commits).
+class TTransacaoDocumento {
+ public:
+  explicit TTransacaoDocumento(data::TDatabase& db) : db_(db) {}
+  void Inicia() {
+    if (ativa_) return;
+    if (db_.InTransaction()) {
+      db_.GetSession().Savepoint(kPonto);
+      doChamador_ = true;
+    } else {
+      db_.StartTransaction();
+    }
+    ativa_ = true;
+  }
+  void Confirma() {
+    if (!ativa_) return;
+    if (doChamador_)
+      db_.GetSession().ReleaseSavepoint(kPonto);
+    else
+      db_.Commit();
+    ativa_ = false;
+  }
+  void Desfaz() noexcept {
+    if (!ativa_) return;
+    try {
+      if (doChamador_)
+        db_.GetSession().RollbackToSavepoint(kPonto);
+      else if (db_.InTransaction())
+        db_.Rollback();
+    } catch (...) {
+    }
+    ativa_ = false;
+  }
+  ~TTransacaoDocumento() { Desfaz(); }
+
+ private:
+  static constexpr const char* kPonto = "ZELTA_IMPRESSAO_NOTA";
+  data::TDatabase& db_;
+  bool ativa_ = false;
+  bool doChamador_ = false;
+};
+
+void ConfiguraImpressora(const TLayout& lay, print::TRDprint& rd) {
+  rd.TamanhoQteLinhas = lay.Linhas;
+  rd.TamanhoQteColunas = lay.Colunas;
+  rd.TamanhoQteLPP = lay.Lpp;
+  rd.FonteTamanhoPadrao = lay.Pitch;
+  if (lay.DefineSpooler) rd.UsaGerenciadorImpr = true;
+}
+
+// Abrir and the set-up dialog; false when the run must stop.
+bool AbreJob(const TLayout& lay, print::TRDprint& rd) {
+  rd.Abrir();
+  if (lay.Portao == TPortao::Setup || lay.Portao == TPortao::SetupObrigatorio) {
+    bool ok = rd.Setup();  // a cancel on RDprint raises the silent stop itself
+    if (!ok && lay.Portao == TPortao::SetupObrigatorio) rtl::Abort();
+    if (!ok) rd.Abrir();
+  }
+  return true;
+}
+
+void MostraRecusa(const ERecusa& r) {
+  TMensagem m;
+  m.Tipo = tmInformacao;
+  m.Texto = r.what();
+  MostraMensagem(m);
+}
+
+void Executa(TExecucao& ex, bool viaPreview) {
+  const TLayout& lay = ex.Layout;
+  print::TRDprint& rd = ex.Rd;
+  std::vector<TRegistro> notas = Cabecalhos(ex);
+  double inicial = ex.Janela.numero_nota_inicial();
+  bool imprimirDoPreview = false;
+
+  auto abre = [&] {
+    if (viaPreview) {
+      rd.Abrir();
+    } else {
+      AbreJob(lay, rd);
+    }
+    ex.Preview = rd.OpcoesPreview.Preview;
+    rd.OnImprimirPreview = nullptr;
+    if (ex.Preview && rd.OpcoesPreview.BotaoImprimir == print::Ativo)
+      rd.OnImprimirPreview = [&] { imprimirDoPreview = true; };
+  };
+
+  if (lay.Job == TJob::PorExecucao) abre();
+  try {
+    for (size_t n = 0; n < notas.size(); ++n) {
+      const TRegistro& cab = notas[n];
+      if (lay.Job == TJob::PorDocumento) {
+        abre();
+        if (lay.BotaoPorPreview) {
+          rd.OpcoesPreview.BotaoImprimir = ex.Preview ? print::Inativo : print::Ativo;
+          rd.OnImprimirPreview = nullptr;
+        }
+      } else if (n > 0) {
+        rd.Novapagina();
+      }
+      print::TRDprint::TMarca marca = rd.Marca();
+      TTransacaoDocumento tx(ex.Db);
+      try {
+        bool grava = Grava(ex, cab);
+        if (grava && lay.Numeracao != TNumeracao::ProprioNumero) tx.Inicia();
+        TContexto ctx;
+        ctx.Janela = &ex.Janela;
+        ctx.Db = &ex.Db;
+        ctx.Rd = &rd;
+        ctx.Layout = &lay;
+        ctx.Cabecalho = cab;
+        ctx.Impressao = !ex.Preview;
+        ctx.Numero = NumeroDocumento(ex, cab, grava);
+        ctx.Itens = Itens(ex, cab);
+        bool renumera =
+            RenumeraTitulos(lay) && (grava || (ex.Preview && GravariaNaImpressao(ex, cab)));
+        std::vector<TRegistro> titulos = Titulos(ex, cab);
+        if (renumera)
+          for (TRegistro& t : titulos)
+            t.Define("NUMERO_TITULO", TituloRenumerado(ctx.Numero, t.Texto("NUMERO_TITULO")));
+        Compoe(lay, rd, ctx, titulos);
+        if (grava) {
+          tx.Inicia();
+          Escreve(ex, ctx);
+          tx.Confirma();
+        }
+        if (lay.Numeracao != TNumeracao::ProprioNumero) {
+          if (ex.Janela.controla_formulario() == 0)
+            ex.Janela.numero_nota_inicial() = ctx.Numero;
+          else if (grava && lay.NumeroAvanca)
+            ex.Janela.numero_nota_inicial() += 1;
+        } else {
+          ex.Janela.numero_nota_inicial() = ctx.Numero;
+        }
+        if (ex.Preview && GravariaNaImpressao(ex, cab)) ++ex.Previstos;
+      } catch (const ERecusa& r) {
+        tx.Desfaz();
+        rd.DescartaDesde(marca);
+        MostraRecusa(r);
+        rtl::Abort();
+      } catch (...) {
+        tx.Desfaz();
+        rd.DescartaDesde(marca);
+        throw;
+      }
+      if (lay.Job == TJob::PorDocumento) rd.Fechar();
+    }
+  } catch (...) {
+    rd.OnImprimirPreview = nullptr;
+    rd.Fechar();
+    if (ex.Preview) ex.Janela.numero_nota_inicial() = inicial;
+    throw;
+  }
+  if (lay.Job == TJob::PorExecucao) rd.Fechar();
+  rd.OnImprimirPreview = nullptr;
+  if (ex.Preview) ex.Janela.numero_nota_inicial() = inicial;
+  if (imprimirDoPreview) {
+    // Printing from the preview is a printing run: numbers taken and written.
+    bool antes = rd.OpcoesPreview.Preview;
+    rd.OpcoesPreview.Preview = false;
+    TExecucao impressao{ex.Janela, lay, ex.Db, rd, false, 0};
+    try {
+      Executa(impressao, true);
+    } catch (...) {
+      rd.OpcoesPreview.Preview = antes;
+      throw;
+    }
+    rd.OpcoesPreview.Preview = antes;
+  }
+}
+
+std::string NomeLayout(const TLayout* l) {
+  return l->Nome;
+}
+
+// The Corvane group: every selected invoice's company picks the form; the
+// selection must pick one.
+const TLayout* DespachoEmpresas(TF_Nota_Faturada& janela, const TLayout& layout,
+                                const TLayout* (*plantas)(long long)) {
+  data::TQuery q(&janela.Database());
+  q.SetSQLText(consultas::EmpresasSelecao());
+  q.Open();
+  std::map<const TLayout*, std::vector<long long>> destinos;
+  for (q.First(); !q.Eof(); q.Next()) {
+    long long e = q.Fields()[0]->AsInteger();
+    const TLayout* d = plantas(e);
+    destinos[d ? d : &layout].push_back(e);
+  }
+  if (destinos.size() <= 1) return destinos.empty() ? &layout : destinos.begin()->first;
+  std::string texto = "As notas selecionadas são de empresas impressas em formulários diferentes (";
+  bool primeiro = true;
+  for (const auto& [d, empresas] : destinos) {
+    for (long long e : empresas) {
+      texto += (primeiro ? "" : ", ") + std::string("empresa ") + std::to_string(e) + " em " +
+               NomeLayout(d);
+      primeiro = false;
+    }
+  }
+  texto += "). Imprima as notas de cada formulário separadamente.";
+  throw ERecusa(texto);
+}
+
+}  // namespace
+
+void ImprimeNotaSaida(TF_Nota_Faturada& janela, const TLayout& layoutPedido) {
+  const TLayout* layout = &layoutPedido;
+  if (layoutPedido.Plantas) {
+    try {
+      layout = DespachoEmpresas(janela, layoutPedido, layoutPedido.Plantas);
+    } catch (const ERecusa& r) {
+      MostraRecusa(r);
+      rtl::Abort();
+    }
+  }
+  const TLayout& lay = *layout;
+  if (lay.Portao == TPortao::DialogoImpressao && !janela.PrintDialog1Execute()) return;
+  print::TRDprint& rd = janela.RDprint(lay.Impressora);
+  ConfiguraImpressora(lay, rd);
+  TExecucao ex{janela, lay, janela.Database(), rd};
+  Executa(ex, false);
+}
+
+void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLayout& lay) {
+  ConfiguraImpressora(lay, rd);
+  rd.Abrir();
+  rd.Setup();
+  if (!rd.Aberto()) rd.Abrir();  // the printout goes on whatever the dialog answered
+  bool preview = rd.OpcoesPreview.Preview;
+  data::TQuery& qn = janela.Q_NotaServico();
+  data::TDatabase& db = *qn.Database();
+  try {
+    qn.Close();
+    qn.Open();
+    std::vector<TRegistro> notas = LeTodos(qn);
+    qn.Close();
+    for (size_t n = 0; n < notas.size(); ++n) {
+      if (n > 0) rd.Novapagina();
+      print::TRDprint::TMarca marca = rd.Marca();
+      TTransacaoDocumento tx(db);
+      try {
+        TContexto ctx;
+        ctx.Db = &db;
+        ctx.Rd = &rd;
+        ctx.Layout = &lay;
+        ctx.Cabecalho = notas[n];
+        ctx.Impressao = !preview;
+        ctx.Numero = notas[n].Numero("NOTA_SAIDA");
+        data::TQuery& qi = janela.Q_ItemNotaServico();
+        qi.Close();
+        qi.ParamByName("sequencial_nota_saida")->SetValue(notas[n].Valor("SEQUENCIAL_NOTA_SAIDA"));
+        qi.Open();
+        ctx.Itens = LeTodos(qi);
+        qi.Close();
+        data::TQuery& qt = janela.Q_TributacaoNotaServico();
+        qt.Close();
+        qt.ParamByName("sequencial_nota_saida")->SetValue(notas[n].Valor("SEQUENCIAL_NOTA_SAIDA"));
+        qt.Open();
+        if (!qt.Eof()) {
+          TRegistro trib;
+          trib.Le(qt);
+          for (const char* c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"})
+            ctx.Cabecalho.Define(std::string("TRIB_") + c, trib.Valor(c));
+        }
+        qt.Close();
+        Compoe(lay, rd, ctx, {});
+        if (!preview) {
+          tx.Inicia();
+          data::TQuery q(&db);
+          q.SetSQLText(consultas::MarcaNotaFiscal());
+          q.ParamByName("sequencial_nota_saida")->SetValue(notas[n].Valor("SEQUENCIAL_NOTA_SAIDA"));
+          q.ExecSQL();
+          tx.Confirma();
+        }
+      } catch (...) {
+        tx.Desfaz();
+        rd.DescartaDesde(marca);
+        throw;
+      }
+    }
+  } catch (...) {
+    rd.Fechar();
+    throw;
+  }
+  rd.Fechar();
+}
+
+std::vector<std::string> ObservacoesDaNota(TContexto& ctx) {
+  return ObservacoesNota(ctx);
+}
+
+// ------------------------------------------------------------- grid checks
+
+std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
+                                       int linhaCorrente) {
+  std::vector<std::string> problemas;
+  struct TOcupa {
+    int linha, de, ate;
+    std::string nome;
+  };
+  std::vector<TOcupa> ocupados;
+  for (const TCampo& c : campos) {
+    int linha = c.Linha == 0 ? linhaCorrente : c.Linha;
+    // The text a field prints at most, as far as the grid tells: a literal,
+    // an amount of its mask (thousands for money, two digits for rates), a
+    // cut; a free text column tells nothing and counts one character.
+    int largura = 1;
+    if (c.De == TOrigem::Literal) largura = rtl::Length(c.Nome);
+    if (c.Mascara) {
+      std::string m = c.Mascara;
+      largura =
+          rtl::Length(rtl::FormatFloat(m, m.find(',') != std::string::npos ? 12345.67 : 99.9));
+    }
+    if (c.Corte > 0) largura = c.Corte;
+    int de = c.Coluna;
+    if (c.Largura > 0 && (c.Ajuste == TAjuste::Direita || c.Ajuste == TAjuste::PreencheEsquerda))
+      de = c.Coluna + std::max(0, c.Largura - largura);
+    // Expanded print takes two columns per character.
+    if (c.Fonte & print::expandido) largura *= 2;
+    int ate = de + largura - 1;
+    std::string nome = std::to_string(linha) + ":" + std::to_string(c.Coluna) + " " + c.Nome;
+    if (linha < 1 || linha > linhas || de < 1 || ate > colunas)
+      problemas.push_back("fora da página " + nome);
+    if (c.Condicao != TCondicao::Sempre) continue;
+    for (const TOcupa& o : ocupados)
+      if (o.linha == linha && de <= o.ate && ate >= o.de)
+        problemas.push_back("sobreposto " + nome + " a " + o.nome);
+    ocupados.push_back({linha, de, ate, nome});
+  }
+  return problemas;
+}
+
+}  // namespace impressao

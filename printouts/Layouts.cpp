@@ -1,0 +1,12 @@
+#include "printouts/Layouts.h"
+
+namespace impressao {
+
+std::vector<const TLayout*> TodosLayouts() {
+  return {&LayoutSablor(),       &LayoutDolmarsServico(),  &LayoutKestrun(),
+          &LayoutKestrunNorte(), &LayoutLurvane(),         &LayoutLurvaneNovo(),
+          &LayoutViridel(),      &LayoutCorvaneCaldrum(),  &LayoutCorvaneOmbrel(),
+          &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston()};
+}
+
+}  // namespace impressao

@@ -1,0 +1,40 @@
+#pragma once
+// The outbound-invoice printouts: one routine per customer form, each running
+// the engine with its layout. The export table forwards to these.
+#include "printouts/Impressao.h"
+#include "printouts/NotaFaturada.h"
+#include "frame/JanelasHost.h"
+
+namespace impressao {
+
+const TLayout& LayoutSablor();
+const TLayout& LayoutKestrun();
+const TLayout& LayoutKestrunNorte();
+const TLayout& LayoutLurvane();
+const TLayout& LayoutLurvaneNovo();
+const TLayout& LayoutViridel();
+const TLayout& LayoutCorvaneCaldrum();
+const TLayout& LayoutCorvaneOmbrel();
+const TLayout& LayoutCorvane();
+const TLayout& LayoutCorvaneContinuo();
+const TLayout& LayoutCorvaneFeston();
+// The service-invoice form printed for the host.
+const TLayout& LayoutDolmarsServico();
+
+// Every layout with its name, for the checks of their grids.
+std::vector<const TLayout*> TodosLayouts();
+
+}  // namespace impressao
+
+void ImprimeNotaSaidaSablor(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaAvulsaServicoDolmars(TF_Nota_Servico* janela, print::TRDprint* rd);
+void ImprimeNotaSaidaKestrun(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaKestrunNorte(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaLurvane(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaLurvaneNovo(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaViridel(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaCorvaneCaldrum(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaCorvaneOmbrel(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaCorvane(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaCorvaneContinuo(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaCorvaneFeston(TF_Nota_Faturada*& janela);

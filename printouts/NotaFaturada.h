@@ -1,0 +1,72 @@
+#pragma once
+// The billed-invoice window (TF_Nota_Faturada) as the outbound-invoice
+// printouts see it: the members its print button hands over. The window
+// implements this; a printout reaches everything through it and keeps no
+// state of its own between calls.
+#include <string>
+
+#include "platform/rtl/StringList.h"
+
+namespace data {
+class TDatabase;
+class TQuery;
+}  // namespace data
+namespace print {
+class TRDprint;
+}  // namespace print
+namespace rtl {
+class TExtenso;
+}  // namespace rtl
+
+class TF_Nota_Faturada {
+ public:
+  // The database the window's queries run on (Data_Base, the shared session).
+  virtual data::TDatabase& Database() = 0;
+
+  // Fields the print button fills before the call.
+  virtual std::string& clausula_in() = 0;
+  virtual double controla_formulario() const = 0;
+  virtual double& numero_nota_inicial() = 0;
+  virtual const std::string& sql_impressao() const = 0;
+  virtual std::string& extenso() = 0;
+
+  // Text printers: RDprint (raises the silent stop when its set-up dialog is
+  // cancelled), RDprint1 to RDprint4.
+  virtual print::TRDprint& RDprint(int indice) = 0;
+  // True when the user confirms the print dialog.
+  virtual bool PrintDialog1Execute() = 0;
+
+  // Queries the printouts open, re-point and execute.
+  virtual data::TQuery& Q_Imprime_Nota() = 0;
+  virtual data::TQuery& Q_Item_Nota() = 0;
+  virtual data::TQuery& Q_Item_Nota_Lurvane() = 0;
+  virtual data::TQuery& Q_Fatura() = 0;
+  virtual data::TQuery& Q_Observacao() = 0;
+  virtual data::TQuery& Q_Parametros() = 0;
+  virtual data::TQuery& Q_Frete() = 0;
+  virtual data::TQuery& Q_Resumo() = 0;
+  virtual data::TQuery& Q_PesoNota() = 0;
+  virtual data::TQuery& Q_VerificaPauta() = 0;
+  virtual data::TQuery& Q_Atualiza_Titulo() = 0;
+  virtual data::TQuery& Q_Atualiza_Nota() = 0;
+  virtual data::TQuery& Q_Atualiza_NotaC() = 0;
+  // Opened by the window for the current load before the call.
+  virtual data::TQuery& Q_VerificaZavarudi() = 0;
+  virtual data::TQuery& Q_VerificaDistribuicao() = 0;
+  // The invoice list; the printouts read its current row only.
+  virtual data::TQuery& Q_Nota_Fiscal() = 0;
+
+  // SQL texts the printouts copy into the queries above.
+  virtual const rtl::TStringList& Q_Item_Nota_Frig() const = 0;
+  virtual const rtl::TStringList& Q_Item_Nota_MetodoC() const = 0;
+  virtual const rtl::TStringList& Q_Observacao_MetodoC() const = 0;
+  virtual const rtl::TStringList& Q_ObservacaoZavarudi() const = 0;
+
+  virtual rtl::TExtenso& Extenso1() = 0;
+
+  // Blanks on the left up to the width; a longer text whole.
+  virtual std::string RetRec(const std::string& texto, int largura) = 0;
+
+ protected:
+  ~TF_Nota_Faturada() = default;
+};

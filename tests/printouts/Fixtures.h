@@ -1,0 +1,154 @@
+#pragma once
+// Fixtures of the printouts' tests: a host database file with the demo data,
+// and the text printer's output, preview, set-up dialog and messages caught.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "frame/Mensagens.h"
+#include "hostdb/DemoData.h"
+#include "hostdb/Schema.h"
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/print/RDprint.h"
+
+namespace testeimpressao {
+
+namespace fs = std::filesystem;
+
+// A host database file, opened by as many connections as a test wants.
+class BancoArquivo {
+ public:
+  BancoArquivo() {
+    pasta_ = fs::temp_directory_path() /
+             ("zelta_printouts_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    principal_ = Conecta();
+    hostdb::CreateSchema(*principal_);
+    hostdb::LoadDemoData(*principal_, "senha-de-teste-1");
+  }
+  ~BancoArquivo() {
+    principal_.reset();
+    fs::remove_all(pasta_);
+  }
+  std::unique_ptr<data::TDatabase> Conecta() {
+    auto db = std::make_unique<data::TDatabase>();
+    db->Params().SetValue("DATABASE NAME", (pasta_ / "zelta.db").string());
+    db->Params().SetValue("USER NAME", "MSILVA");
+    db->Open();
+    db->SetClock([] { return rtl::TDateTime(45300.5); });
+    hostdb::RegisterStandIns(*db);
+    hostdb::Exec(*db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
+    return db;
+  }
+  data::TDatabase& Db() { return *principal_; }
+
+ private:
+  fs::path pasta_;
+  std::unique_ptr<data::TDatabase> principal_;
+};
+
+// Catches what goes to the printer and the preview; the set-up dialog answers
+// with the preview switch the test chose.
+class Impressora {
+ public:
+  Impressora() {
+    antes_ = print::SetTextPrinterOutput([this](const print::TTextPrintJob& job) {
+      std::lock_guard<std::mutex> l(m_);
+      impressos.push_back(*job.Paginas);
+      bytes.push_back(job.Dados);
+    });
+    antesPreview_ = print::SetTextPreview([this](const std::vector<print::TTextPage>& p, bool) {
+      std::lock_guard<std::mutex> l(m_);
+      previstos.push_back(p);
+      return imprimeDoPreview;
+    });
+    antesSetup_ = print::SetTextPrinterSetupDialog([this](print::TPrinterSetup& s) {
+      if (++setups == cancelaSetup) return false;
+      s.Preview = preview;
+      return true;
+    });
+    antesMsg_ = SetMostraMensagem([this](const TMensagem& m) {
+      std::lock_guard<std::mutex> l(m_);
+      mensagens.push_back(m.Texto);
+    });
+  }
+  ~Impressora() {
+    print::SetTextPrinterOutput(antes_);
+    print::SetTextPreview(antesPreview_);
+    print::SetTextPrinterSetupDialog(antesSetup_);
+    SetMostraMensagem(antesMsg_);
+  }
+  bool preview = false;
+  bool imprimeDoPreview = false;  // the preview's print button is pressed
+  int cancelaSetup = 0;           // the set-up dialog shown this time is cancelled
+  int setups = 0;
+  std::vector<std::vector<print::TTextPage>> impressos, previstos;
+  std::vector<std::string> bytes, mensagens;
+
+ private:
+  std::mutex m_;
+  print::TTextPrinterOutput antes_;
+  print::TTextPreview antesPreview_;
+  print::TSetupDialog antesSetup_;
+  TMostraMensagem antesMsg_;
+};
+
+inline std::string Linha(const print::TTextPage& p, int linha) {
+  return p.TextoLinha(linha);
+}
+
+inline std::string Texto(data::TDatabase& db, const std::string& sql, hostdb::Binds b = {}) {
+  rtl::Variant v = hostdb::Scalar(db, sql, std::move(b));
+  return v.IsNull() ? "<null>" : v.AsString();
+}
+
+// A file of tests/printouts/golden, read whole (written when
+// ZELTA_UPDATE_GOLDEN is set, for files that are output, not hand-written).
+inline std::string Gabarito(const std::string& nome, const std::string* atual = nullptr) {
+  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
+  if (!raiz) return "ZELTA_SOURCE_DIR not set";
+  fs::path caminho = fs::path(raiz) / "tests/printouts/golden" / nome;
+  if (atual && std::getenv("ZELTA_UPDATE_GOLDEN"))
+    std::ofstream(caminho, std::ios::binary) << *atual;
+  std::ifstream in(caminho, std::ios::binary);
+  std::stringstream conteudo;
+  conteudo << in.rdbuf();
+  return conteudo.str();
+}
+
+// The page a hand-written placement list describes ("line column font|text"),
+// on a page of the printout's geometry, in the form of print::TextoPagina.
+inline std::string PaginaDoGabarito(const std::string& nome, const print::TTextPage& modelo) {
+  print::TTextPage p(modelo.Linhas(), modelo.Colunas(), modelo.LPP(), modelo.FontePadrao());
+  std::istringstream in(Gabarito(nome));
+  std::string linha;
+  while (std::getline(in, linha)) {
+    if (linha.empty() || linha[0] == '#') continue;
+    size_t barra = linha.find('|');
+    std::istringstream cabeca(linha.substr(0, barra));
+    int l = 0, c = 0;
+    std::string fonte;
+    cabeca >> l >> c >> fonte;
+    print::TFonte f = 0;
+    if (fonte == "expandido") f = print::expandido;
+    if (fonte == "comp17") f = print::comp17;
+    if (fonte == "comp12") f = print::comp12;
+    if (fonte == "comp20") f = print::comp20;
+    p.Escrever(l, c, print::Caracteres(linha.substr(barra + 1), true), f);
+  }
+  return print::TextoPagina(p, 1);
+}
+
+}  // namespace testeimpressao

@@ -1,0 +1,50 @@
+// Every form's grid: no text falls off its page, and no two always-printed
+// texts share columns of a line, but for those the forms are known to have.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "printouts/Layouts.h"
+
+namespace {
+
+using namespace impressao;
+
+std::vector<std::string> Problemas(const TLayout& l) {
+  std::vector<TCampo> fixos;
+  for (auto parte : {l.Cabecalho, l.Primeira, l.Rodape})
+    fixos.insert(fixos.end(), parte.begin(), parte.end());
+  std::vector<std::string> todos = VerificaGrade(fixos, l.Linhas, l.Colunas);
+  auto soma = [&](std::span<const TCampo> campos, int linha) {
+    for (auto& p : VerificaGrade(campos, l.Linhas, l.Colunas, linha)) todos.push_back(p);
+  };
+  // Sheets that continue carry their own marks over the same header.
+  std::vector<TCampo> continua(l.Cabecalho.begin(), l.Cabecalho.end());
+  continua.insert(continua.end(), l.Seguinte.begin(), l.Seguinte.end());
+  continua.insert(continua.end(), l.Area.Continua.begin(), l.Area.Continua.end());
+  if (!l.Area.Continua.empty()) soma(continua, 0);
+  int primeira = l.Area.LinhaAntes + 1;
+  soma(l.RegrasItens.Produto, primeira);
+  soma(l.RegrasItens.Texto, primeira);
+  return todos;
+}
+
+// What the forms have by design, each as its grid places it.
+const std::set<std::string> kConhecidos = {
+    // Lurvane's newer item line: the weight ends where the unit value begins
+    // and the IPI rate where the IPI value begins.
+    "Lurvane (novo): sobreposto 19:96 VALOR_UNITARIO a 19:89 PESO_LIQUIDO",
+    "Lurvane (novo): sobreposto 19:129 VALOR_IPI a 19:127 ALIQUOTA_IPI",
+};
+
+TEST(Grade, NoTextOffThePageAndNoUnknownOverlap) {
+  std::vector<std::string> achados;
+  for (const TLayout* l : TodosLayouts())
+    for (const std::string& p : Problemas(*l)) {
+      std::string linha = std::string(l->Nome) + ": " + p;
+      if (!kConhecidos.count(linha)) achados.push_back(linha);
+    }
+  EXPECT_TRUE(achados.empty()) << ::testing::PrintToString(achados);
+}
+
+}  // namespace
