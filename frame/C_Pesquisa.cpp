@@ -1,8 +1,8 @@
 #include "frame/C_Pesquisa.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/data/Names.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 

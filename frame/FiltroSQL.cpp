@@ -4,9 +4,9 @@
 #include <set>
 
 #include "frame/PesquisaSQL.h"
+#include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/data/Names.h"
 
 namespace {
 

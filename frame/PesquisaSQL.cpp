@@ -1,7 +1,7 @@
 #include "frame/PesquisaSQL.h"
 
-#include "platform/rtl/SysUtils.h"
 #include "platform/data/Names.h"
+#include "platform/rtl/SysUtils.h"
 
 TPredicado PredicadoPesquisa(const std::string& operador, const std::string& valor) {
   const std::string palavra = rtl::Trim(valor);
