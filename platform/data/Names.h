@@ -31,4 +31,15 @@ inline int IndexOfBind(const std::vector<std::string>& names, const std::string&
   return -1;
 }
 
+// A name written into SQL text as a quoted identifier: "NOME", with any
+// double quote in it doubled, so the name can never end the quotes early.
+inline std::string QuotedName(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + '"';
+}
+
 }  // namespace data

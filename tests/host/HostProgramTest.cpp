@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -416,7 +417,8 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   }
 }
 
-// The run command builds only what opens a window; the test command builds everything.
+// The run command builds only what opens a window; the test command builds everything, runs
+// the suite, then the suite again under the sanitizers, then every fuzz target.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -425,8 +427,11 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fs::create_directories(root / "scripts");
   fs::create_directories(root / "bin");
   fs::create_directories(root / "build" / "host");
+  fs::create_directories(root / "fuzz");
+  fs::create_directories(root / "build-fuzz" / "fuzz");
   for (const char* script : {"run.sh", "setup.sh", "test.sh"})
     fs::copy_file(fs::path(source) / "scripts" / script, root / "scripts" / script);
+  fs::copy_file(fs::path(source) / "fuzz" / "run.sh", root / "fuzz" / "run.sh");
   std::string log = (root / "calls.txt").string();
   auto fake = [&](const fs::path& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -442,6 +447,12 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
            "\n[ \"$1\" = start ] && echo \"export ZELTA_TEST_DATABASE=postgresql://t@/t\"; exit 0");
   fake(root / "bin" / "ctest",
        "echo \"ctest $* ${ZELTA_TEST_DATABASE:-sem servidor}\" >> " + Quote(log));
+  std::vector<std::string> fuzzTargets;
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "fuzz"))
+    if (entry.path().extension() == ".cpp") fuzzTargets.push_back(entry.path().stem().string());
+  ASSERT_FALSE(fuzzTargets.empty());
+  for (const std::string& target : fuzzTargets)
+    fake(root / "build-fuzz" / "fuzz" / target, "echo \"" + target + " $*\" >> " + Quote(log));
 
   struct Case {
     const char* script;
@@ -463,7 +474,7 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     std::string build;
     std::istringstream lines(calls);
     for (std::string line; std::getline(lines, line);)
-      if (line.rfind("cmake --build", 0) == 0) build = line;
+      if (line.rfind("cmake --build", 0) == 0 && build.empty()) build = line;
     ASSERT_FALSE(build.empty()) << calls;
     std::string targets = build.substr(std::min(build.size(), build.find(" --target")));
     EXPECT_EQ(targets, c.build) << build;
@@ -479,6 +490,18 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
       EXPECT_LT(start, server) << calls;
       EXPECT_LT(server, stop) << calls;
       EXPECT_NE(stop, std::string::npos) << calls;
+      // The sanitized run is on the embedded engine again.
+      size_t sanitized = calls.find("ctest --test-dir build-asan");
+      ASSERT_NE(sanitized, std::string::npos) << calls;
+      EXPECT_LT(stop, sanitized) << calls;
+      EXPECT_NE(calls.find("sem servidor", sanitized), std::string::npos) << calls;
+      for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
+                               "-DZELTA_SANITIZE=ON",
+                               "cmake --build build-asan", "ctest --test-dir build-asan",
+                               "-DZELTA_FUZZ=ON", "--target fuzz_targets"})
+        EXPECT_NE(calls.find(step), std::string::npos) << step << "\n" << calls;
+      for (const std::string& target : fuzzTargets)
+        EXPECT_NE(calls.find(target + " -seed="), std::string::npos) << target << "\n" << calls;
     }
   }
   fs::remove_all(root);
@@ -495,6 +518,10 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
     std::istringstream in(line);
     std::string address, kind, name;
     if (!(in >> address >> kind >> name)) continue;
+    // Only global bindings are exports: a lower-case kind is a local symbol
+    // ("u", unique global, is the one lower-case global).
+    if (kind.size() != 1 || (std::islower(static_cast<unsigned char>(kind[0])) && kind != "u"))
+      continue;
     // Section boundary markers the linker always defines.
     if (name == "_edata" || name == "_end" || name == "__bss_start") continue;
     names.push_back(name);
