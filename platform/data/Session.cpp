@@ -102,8 +102,7 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
 
 void Session::Connect() {
   bool server = IsServerUri(location_);
-  // A new connection to the same database keeps the translations: statements
-  // being run hold references to them.
+  // A new connection to the same database keeps the translations.
   if (!dialect_)
     dialect_ =
         std::make_unique<DialectCache>(server ? DialectTarget::Postgres : DialectTarget::Sqlite);
