@@ -116,6 +116,14 @@ constexpr SchemaObject kObjects[] = {
      "  NO_UPDATE NUMBER(1) DEFAULT 0,\n"
      "  NO_DELETE NUMBER(1) DEFAULT 0,\n"
      "  PRIMARY KEY (USERNAME, PROGRAMA))"},
+    // The e-document printing preference of a user (his entity).
+    {"ZELTA.USUARIO_PREFERENCIAS",
+     "CREATE TABLE ZELTA.USUARIO_PREFERENCIAS (\n"
+     "  ID_USUARIO_PREFERENCIAS NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ENTIDADE NUMBER(10),\n"
+     "  UTILIZA_IMPRESSAO_EDOC NUMBER(1) DEFAULT 0,\n"
+     "  IMPRESSORA VARCHAR2(200))"},
+    {"ZELTA.SQ_USUARIO_PREFERENCIAS", "CREATE SEQUENCE ZELTA.SQ_USUARIO_PREFERENCIAS"},
 };
 
 }  // namespace
