@@ -133,6 +133,11 @@ void TLabel::SetTextValue(const std::string& s) {
   WidgetOf<QLabel>(this)->setText(WithoutAccelerator(s));
 }
 
+void TLabel::SetWordWrap(bool v) {
+  wordWrap_ = v;
+  WidgetOf<QLabel>(this)->setWordWrap(v);
+}
+
 void TLabel::SetAlignment(TAlignment a) {
   alignment_ = a;
   Qt::Alignment qa = a == taRightJustify ? Qt::AlignRight

@@ -14,6 +14,9 @@ class TLabel : public TGraphicControl {
   explicit TLabel(TComponent* AOwner);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
+  // Breaks a caption wider than the label into lines at its blanks.
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool v);
   bool Transparent = true;
 
  protected:
@@ -21,6 +24,7 @@ class TLabel : public TGraphicControl {
 
  private:
   TAlignment alignment_ = taLeftJustify;
+  bool wordWrap_ = false;
 };
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
