@@ -194,7 +194,8 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
          " WHERE ID_NOTA_FISCAL = :I",
          {{"E", n.Empresa},
           {"S", r.Sequencial},
-          {"N", n.NumeroNota > 0 ? rtl::Variant(n.NumeroNota) : rtl::Variant()},
+          // An invoice not numbered yet still has its e-document's number.
+          {"N", n.NumeroNota > 0 ? n.NumeroNota : 1500 + r.Sequencial},
           {"D", n.Emissao},
           {"T", total + n.Frete},
           {"PB", static_cast<double>(n.Itens.size()) * 10.5},
