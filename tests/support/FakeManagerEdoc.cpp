@@ -53,7 +53,8 @@ std::string TPedidoManager::Campo(const std::string& nome) const {
   return "";
 }
 
-FakeManagerEdoc::FakeManagerEdoc(std::string delimitador) : delimitador_(std::move(delimitador)) {
+FakeManagerEdoc::FakeManagerEdoc(std::string delimitador, int porta)
+    : delimitador_(std::move(delimitador)), http_(FakeHttpServer::TMode::Http, porta) {
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
 }
 

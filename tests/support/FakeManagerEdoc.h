@@ -31,7 +31,8 @@ class FakeManagerEdoc {
  public:
   using TResposta = std::function<std::string(const TPedidoManager&)>;
 
-  explicit FakeManagerEdoc(std::string delimitador = "|");
+  // Port 0 takes a free port.
+  explicit FakeManagerEdoc(std::string delimitador = "|", int porta = 0);
   int Porta() const { return http_.Port(); }
   const std::string& Delimitador() const { return delimitador_; }
 
