@@ -1549,6 +1549,8 @@ void TF_eDoc::Registra_Log_Retorno(const std::string& form, const std::string& a
 
 void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
   lblInfoCertificado->SetCaption("");
+  // Without the server's settings there is nobody to ask; the clerk was told why already.
+  if (!Manager.Configurada()) return;
   TFont fonteData = lblInfoDataCertificado->Font();
   fonteData.Color = clWindowText;
   lblInfoDataCertificado->SetFont(fonteData);

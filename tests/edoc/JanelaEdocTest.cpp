@@ -375,4 +375,61 @@ TEST_F(JanelaEdocTest, ThePrintingPreferenceIsKeptPerUser) {
             "0/-");
 }
 
+TEST_F(JanelaEdocTest, MissingServerSettingsAreShownAndTheWindowStillOpensWithoutControl) {
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_SENHA = NULL");
+  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  auto* j = Janela();
+  dialogos.Expect(DialogKind::MessageBox, mrOk,
+                  "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro "
+                  "retornado.\rAtenção! Senha não configurada!");
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    EXPECT_EQ(dialogos.Shown().front().caption, "Gerenciador e-Doc");
+    EXPECT_EQ(dialogos.Shown().front().type, mtError);
+    EXPECT_TRUE(j->FSemControle);
+    EXPECT_TRUE(j->pnlStatusComunicacaoManager->Visible());
+    Fecha(f);
+  });
+  j->gerenciarRomaneio();
+  EXPECT_TRUE(manager.Pedidos().empty());
+}
+
+TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
+  const auto romaneios = RomaneiosComNotas();
+  PoeNaChave(14, {romaneios[0], romaneios[1]});
+  auto* j = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Esta função ainda não está disponível: envio de NF-e.");
+    UserClick(j->btnEnvia);
+    EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "resolução de NF-e");
+    UserClick(j->btnResolve);
+    for (TSpeedButton* b : {j->btnCancela, j->btnImprime, j->btnDocumentos}) {
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
+      UserClick(b);
+      EXPECT_EQ(dialogos.Shown().back().type, mtInformation);
+    }
+    j->exibirLog("Passo", clBlack);
+    Fecha(f);
+  });
+  j->gerenciarRomaneio();
+  EXPECT_EQ(j->RichProgresso->Lines()->Count(), 0);  // closing clears the progress
+  // The interface's slots of the other kinds.
+  IImplementsEdoc* g = j;
+  const std::function<void()> entradas[] = {
+      [&] { g->gerenciarCTe(); }, [&] { g->gerenciarMDFe(); }, [&] { g->gerenciarViagem(); },
+      [&] { g->gerenciarNFSe(1); }, [&] { EXPECT_EQ(g->selecionarCTe(), j->Q_CTeSelecionado); }};
+  for (const auto& entrada : entradas) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
+    entrada();
+  }
+  g->fncSetEmitenteCTe(12);
+  g->parametroControleDataFaturamento(1, "16/03/2026", 1);
+  EXPECT_EQ(j->vParametroDataFaturamento, 1);
+  EXPECT_EQ(j->vDataFaturamento, "16/03/2026");
+  EXPECT_EQ(j->vCodigoEmpresa, 1);
+  // A window used without that call runs with the control off.
+  EXPECT_EQ(Janela()->vParametroDataFaturamento, 0);
+}
+
 }  // namespace
