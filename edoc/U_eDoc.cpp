@@ -236,10 +236,14 @@ void TF_eDoc::MontaConsultas() {
       "        (SELECT 1 FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS C\n"
       "          WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND C.SITUACAO = 'F'))\n"
       " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL");
-  Q_Romaneio->AfterOpen = [](data::TDataSet& q) {
+  Q_Romaneio->AfterOpen = [this](data::TDataSet& q) {
     Formata(q, "VALOR_TOTAL", "#,0.00");
     Formata(q, "PESO_BRUTO", "#,0.000");
     FormataData(q, "DATA_EMISSAO");
+    vSequencialRomaneio = q.IsEmpty() ? 0 : q.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  };
+  Q_Romaneio->AfterScroll = [this](data::TDataSet& q) {
+    if (!q.IsEmpty()) vSequencialRomaneio = q.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
   };
 
   // The inbound settlement invoices (producer's and own) of one cattle purchase order.
@@ -767,7 +771,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     MostraDadosNFe();
     GroupCancelamento->SetVisible(Texto(Q_NFe, "SITUACAO") == "C");
     PreparaPainelNFe(605);
-    if (UtilizaNFe() && Texto(Q_NFe, "ORIGEM") == "FE") {
+    if (Texto(Q_NFe, "ORIGEM") == "FE") {
       const double ordem =
           OrdemCompraDaNotaEntrada(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
       if (ordem != 0)
@@ -812,7 +816,9 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
     return;
   }
   AbreParametrosEmpresa(empresaDocumentos());
-  PreparaPainelNFe(605);
+  setarParametrosEDoc();
+  VerificaVencimentoCertificado("nfe");
+  carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
   V_ValidaSigSifApuracaoFechamentoAbate = verificarApuracaoSigSifFechada(id_ordem_compra);
   V_ExistGuiaRecolhimento = verificaGuiaRecolhimento(id_ordem_compra, empresaDocumentos());
   carregarModosNFe();
@@ -1226,6 +1232,9 @@ void TF_eDoc::resolverCTeFacade() {
 void TF_eDoc::atualizarStatusServicoCTe() {
   FuncaoIndisponivel("status do serviço de CT-e");
 }
+void TF_eDoc::retornaModoCTe() {
+  FuncaoIndisponivel("modo de transmissão de CT-e");
+}
 void TF_eDoc::alterarModoCTe() {
   FuncaoIndisponivel("alteração do modo de transmissão de CT-e");
 }
@@ -1426,7 +1435,7 @@ void TF_eDoc::lerModoOperacaoInicial() {
   try {
     std::string caminho = "/ManagerAPIWeb/nfe/modo?getconfig";
     if (abaCTeAtiva()) {
-      atualizarStatusServicoCTe();
+      retornaModoCTe();
       return;
     }
     if (abaMDFeAtiva()) caminho = "/ManagerAPIWeb/mdfe/modo?getconfig";

@@ -151,7 +151,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::string vDataFaturamento;
   int vCodigoEmpresa = 0;
   double FEmitente_CTe = 0;
-  double vIdEntidadeUsuario = 0;  // the user's entity, for the printing preference
+  double vSequencialRomaneio = 0;  // the load of the load list's current row
+  double vIdEntidadeUsuario = 0;   // the user's entity, for the printing preference
   // The point-of-sale connection of a point-of-sale caller (never owned by the window).
   data::TDatabase* ConexaoPDV = nullptr;
 
@@ -278,6 +279,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void enviarCTeFacade();
   virtual void resolverCTeFacade();
   virtual void atualizarStatusServicoCTe();
+  virtual void retornaModoCTe();
   virtual void alterarModoCTe();
   virtual void enviarMDFeFacade();
   virtual void resolverMDFeFacade();

@@ -38,6 +38,9 @@ TEST_F(JanelaEdocTest, TheLoadsTabListsTheInvoicesOfTwoLoadsAndClearsUpAfterward
     auto* v = j->cxGrid2DBTableView1;
     ASSERT_EQ(v->ViewRowCount(), 2);
     EXPECT_EQ(v->CellText(0, 0), "1");  // both in typing: ticked
+    EXPECT_EQ(j->vSequencialRomaneio, romaneios[0]);
+    j->Q_Romaneio->Last();
+    EXPECT_EQ(j->vSequencialRomaneio, romaneios[1]);
     EXPECT_EQ(j->comboModo->Text(), "Normal");
     EXPECT_EQ(j->comboModo->Items()->ToList().Text(), "Normal\nFS-DA\nSVC-AN\nEPEC\n");
     EXPECT_EQ(j->lblInfoCertificado->Caption(), "");
