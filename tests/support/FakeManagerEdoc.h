@@ -65,11 +65,11 @@ class FakeManagerEdoc {
   TScriptedReply Atende(const TRecordedRequest& r);
 
   std::string delimitador_;
-  FakeHttpServer http_;
   mutable std::mutex mutex_;
   std::string cookie_;
   std::map<std::string, TResposta> respostas_;
   std::vector<TPedidoManager> pedidos_;
+  FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 
 }  // namespace testsupport
