@@ -51,7 +51,10 @@ struct TDataHora {
 void DecodificaDataHora(rtl::TDateTime dataHora, TDataHora& partes);
 
 // --- numbers ---
-double Arredonda(int casas, double valor);  // halves to the even neighbour
+// Rounds the value's decimal form, halves to the even neighbour (the Brazilian
+// rounding rule): 2.675 is the decimal 2.675 and gives 2.68, where rounding the
+// binary product value * 10^n would see 267.49999... and give 2.67.
+double Arredonda(int casas, double valor);
 
 // --- check digits ---
 // Every routine but DigitoModulo reads each character as a digit and throws

@@ -54,7 +54,7 @@ NamedBinds Snapshot(const TParams& params) {
 
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
-  const Translation& t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
+  const Translation t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
   StatementLease st = s.Connection().Prepare(t.sql);
   BindParams(*st, params);
   rtl::Variant v = st->Step() ? st->ColumnValue(0) : rtl::Variant();
@@ -206,7 +206,7 @@ void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params) {
   Session& s = db.GetSession();
-  const Translation& t = s.Translate(sql);
+  const Translation t = s.Translate(sql);
   switch (t.kind) {
     case StatementKind::Block:
       RunBlock(db, sql, params);
@@ -402,7 +402,7 @@ void TUpdateSQL::Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind,
     }
   }
   Session& s = db.GetSession();
-  const Translation& t = s.Translate(text);
+  const Translation t = s.Translate(text);
   std::int64_t rows = RunStatement(db, text, params);
   // The row must be there to change; DUAL makes a one-row statement that
   // changes nothing when a window wants only the cache.
@@ -414,7 +414,7 @@ class TPreparedSql {
  public:
   Session* session = nullptr;
   std::uint64_t generation = 0;
-  const Translation* translation = nullptr;
+  Translation translation;
   StatementLease stmt;
   // Column names and declared types, read once per statement.
   std::vector<std::string> names;
@@ -529,12 +529,12 @@ TPreparedSql& TQuery::PrepareInternal() {
   auto p = std::make_unique<TPreparedSql>();
   p->session = &s;
   p->generation = s.Generation();
-  p->translation = &s.Translate(sqlText_);
-  switch (p->translation->kind) {
+  p->translation = s.Translate(sqlText_);
+  switch (p->translation.kind) {
     case StatementKind::Select:
     case StatementKind::Dml:
     case StatementKind::Other:
-      p->stmt = s.Connection().Prepare(p->translation->sql);
+      p->stmt = s.Connection().Prepare(p->translation.sql);
       break;
     default:
       break;
@@ -582,9 +582,9 @@ void TQuery::InternalOpen() {
   // the write lock, the query runs on that session's connection (see
   // Session::WriteTarget) rather than failing on the lock.
   StatementLease borrowed;
-  if (p.translation->sql.find("ORA_NEXTVAL(") != std::string::npos) {
+  if (p.translation.sql.find("ORA_NEXTVAL(") != std::string::npos) {
     Session* target = p.session->WriteTarget();
-    if (target != p.session) borrowed = target->Connection().Prepare(p.translation->sql);
+    if (target != p.session) borrowed = target->Connection().Prepare(p.translation.sql);
   }
   IStatement& st = borrowed ? *borrowed : *p.stmt;
   int n = st.ColumnCount();
@@ -662,7 +662,7 @@ void TQuery::ExecSQL() {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }
-  if (p.translation->kind == StatementKind::Dml && s.WriteTarget() != &s) {
+  if (p.translation.kind == StatementKind::Dml && s.WriteTarget() != &s) {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }
@@ -676,7 +676,7 @@ void TQuery::ExecSQL() {
     throw;
   }
   st.Reset();
-  rowsAffected_ = p.translation->kind == StatementKind::Dml ? s.Connection().Changes() : 0;
+  rowsAffected_ = p.translation.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
 }
 
 void TQuery::SetDataSource(TDataSource* source) {

@@ -20,4 +20,15 @@ inline bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
+// A name written into SQL text as a quoted identifier: "NOME", with any
+// double quote in it doubled, so the name can never end the quotes early.
+inline std::string QuotedName(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + '"';
+}
+
 }  // namespace data

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -126,7 +127,11 @@ bool IsOp(const Node& n, const char* op) {
   return !n.group && n.tok.kind == TokenKind::Op && n.tok.text == op;
 }
 
-Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
+Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, int depth) {
+  if (depth > kMaxNesting)
+    throw Exception("Comando SQL com mais de " + std::to_string(kMaxNesting) +
+                    " níveis de parênteses");
+  const bool inner = depth > 0;
   Level out;
   while (i < toks.size()) {
     const SqlToken& t = toks[i];
@@ -136,7 +141,7 @@ Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
     }
     if (t.kind == TokenKind::Op && t.text == "(") {
       ++i;
-      Level kids = BuildTree(toks, i, true);
+      Level kids = BuildTree(toks, i, depth + 1);
       out.push_back(MakeGroup(std::move(kids)));
       continue;
     }
@@ -562,18 +567,24 @@ void Rownum(Level& m, bool wrap) {
       continue;
     }
     bool literal = value->tok.kind == TokenKind::Number && !value->group;
+    // Row numbers are whole: ROWNUM <= v lets floor(v) rows through and
+    // ROWNUM < v ceil(v) - 1, never fewer than none (SQLite reads a negative
+    // LIMIT as no limit at all).
     Level limit;
-    if (op == "<=") {
-      limit.push_back(*value);
-    } else if (op == "<") {
-      if (value->tok.kind == TokenKind::Number)
-        limit.push_back(MakeNumber(std::to_string(std::stol(value->tok.text) - 1)));
-      else
-        limit = {*value, MakeOp("-"), MakeNumber("1")};
+    if (literal) {
+      const double v = std::strtod(value->tok.text.c_str(), nullptr);
+      double rows = op == "<=" ? std::floor(v) : op == "<" ? std::ceil(v) - 1 : v == 1 ? 1 : 0;
+      rows = std::clamp(rows, 0.0, 9.0e18);
+      limit.push_back(MakeNumber(std::to_string(static_cast<long long>(rows))));
+    } else if (op == "=") {
+      throw Exception("ROWNUM = <expression> is not supported; compare with a number");
     } else {
-      if (value->tok.kind != TokenKind::Number)
-        throw Exception("ROWNUM = <expression> is not supported; compare with a number");
-      limit.push_back(MakeNumber(value->tok.text == "1" ? "1" : "0"));
+      Level whole = op == "<=" ? Call("FLOOR", {*value}) : Call("CEIL", {*value});
+      if (op == "<") whole.insert(whole.end(), {MakeOp("-"), MakeNumber("1")});
+      Level c = Call("COALESCE", {MakeGroup(std::move(whole)), MakeOp(","), MakeNumber("0")});
+      Level none{MakeNumber("0"), MakeOp(",")};
+      none.insert(none.end(), c.begin(), c.end());
+      limit = Call("MAX", std::move(none));
     }
     if (s > 0 && IsIdent(m[s - 1], "AND")) {
       m.erase(m.begin() + (s - 1), m.begin() + e);
@@ -586,13 +597,8 @@ void Rownum(Level& m, bool wrap) {
       throw Exception("ROWNUM is only translated as a limit joined by AND to the WHERE clause");
     }
     m.push_back(MakeIdent("LIMIT"));
-    if (literal) {
-      m.insert(m.end(), limit.begin(), limit.end());
-    } else {
-      // ROWNUM <= NULL lets no row through; SQLite refuses LIMIT NULL.
-      Level c = Call("COALESCE", {MakeGroup(std::move(limit)), MakeOp(","), MakeNumber("0")});
-      m.insert(m.end(), c.begin(), c.end());
-    }
+    // ROWNUM <= NULL lets no row through (the COALESCE); SQLite refuses LIMIT NULL.
+    m.insert(m.end(), limit.begin(), limit.end());
     if (wrap) {
       Level w{MakeIdent("SELECT"), MakeOp("*"), MakeIdent("FROM"), MakeGroup(std::move(m))};
       m = std::move(w);
@@ -1187,7 +1193,7 @@ Translation TranslateStatement(const std::string& oracleSql) {
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
   size_t pos = 0;
-  Level lv = BuildTree(toks, pos, false);
+  Level lv = BuildTree(toks, pos, 0);
   while (!lv.empty() && (IsOp(lv.back(), ";") || IsOp(lv.back(), "/"))) lv.pop_back();
   if (lv.empty()) throw Exception("Empty SQL statement");
   auto word = [&](size_t k) { return k < lv.size() && IsIdent(lv[k]) ? lv[k].tok.upper : ""; };
@@ -1243,10 +1249,13 @@ Translation TranslateStatement(const std::string& oracleSql) {
   return t;
 }
 
-const Translation& OracleDialect::Translate(const std::string& oracleSql) {
+Translation OracleDialect::Translate(const std::string& oracleSql) {
   auto it = cache_.find(oracleSql);
   if (it != cache_.end()) return it->second;
-  return cache_.emplace(oracleSql, TranslateStatement(oracleSql)).first->second;
+  Translation t = TranslateStatement(oracleSql);
+  if (cache_.size() >= kMaxCached) cache_.clear();
+  cache_.emplace(oracleSql, t);
+  return t;
 }
 
 }  // namespace data

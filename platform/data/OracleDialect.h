@@ -40,13 +40,22 @@ struct Translation {
 
 class OracleDialect {
  public:
-  // Cached by exact text; the reference stays valid for the dialect's life.
+  // Cached by exact text, at most kMaxCached texts (SQL built at run time
+  // would otherwise grow the cache for the session's life). A copy: the
+  // session is shared with modules that may be unloaded before it, so nothing
+  // of theirs may stay behind in it.
   // Throws rtl::Exception on a construct that cannot be translated.
-  const Translation& Translate(const std::string& oracleSql);
+  Translation Translate(const std::string& oracleSql);
+  size_t CachedCount() const { return cache_.size(); }
+  static constexpr size_t kMaxCached = 400;
 
  private:
   std::unordered_map<std::string, Translation> cache_;
 };
+
+// Parentheses nested deeper than this are refused: the translator walks the
+// nesting recursively, and no statement the modules write comes near it.
+constexpr int kMaxNesting = 200;
 
 // Uncached translation.
 Translation TranslateStatement(const std::string& oracleSql);

@@ -202,7 +202,7 @@ Session* Session::WriteTarget() {
 }
 
 std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& binds) {
-  const Translation& t = Translate(oracleSql);
+  const Translation t = Translate(oracleSql);
   auto run = [&] {
     StatementLease st = conn_->Prepare(t.sql);
     const auto& names = st->ParamNames();
@@ -250,7 +250,7 @@ void Session::ReplayBorrowed(bool all, size_t fromDepth) {
   }
 }
 
-const Translation& Session::Translate(const std::string& oracleSql) {
+Translation Session::Translate(const std::string& oracleSql) {
   try {
     return dialect_->dialect.Translate(oracleSql);
   } catch (const EDatabaseError&) {

@@ -62,7 +62,7 @@ class Session {
   void RollbackToSavepoint(const std::string& name);
 
   // Oracle text to engine text, cached by exact text.
-  const Translation& Translate(const std::string& oracleSql);
+  Translation Translate(const std::string& oracleSql);
   // Bumped each time the connection is replaced; prepared statements
   // from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }

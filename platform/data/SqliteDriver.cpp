@@ -49,14 +49,14 @@ std::string OracleObjectName(const std::string& detail) {
     std::string rest = part;
     size_t dunder = rest.find("__");
     if (dunder != std::string::npos) {
-      q += "\"" + rest.substr(0, dunder) + "\".";
+      q += QuotedName(rest.substr(0, dunder)) + ".";
       rest = rest.substr(dunder + 2);
     }
     while ((p = rest.find('.')) != std::string::npos) {
-      q += "\"" + rest.substr(0, p) + "\".";
+      q += QuotedName(rest.substr(0, p)) + ".";
       rest = rest.substr(p + 1);
     }
-    q += "\"" + rest + "\"";
+    q += QuotedName(rest);
     if (!out.empty()) out += ", ";
     out += q;
     if (comma == std::string::npos) break;
@@ -130,6 +130,7 @@ class SqliteStatement : public IStatement {
     int rc = SQLITE_OK;
     switch (v.Type()) {
       case rtl::VarType::Null:
+      case rtl::VarType::Empty:
         rc = sqlite3_bind_null(st_, i);
         break;
       case rtl::VarType::Integer:
@@ -413,6 +414,10 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, EsperaTrava, nullptr);
+  // "X" is always a name, as on Oracle: a name that matches no column is an
+  // error, not quietly read as the text 'X'.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   // Readers see the last committed state while a writer works, as on the server.
   if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
@@ -608,6 +609,7 @@ void ResultDate(sqlite3_context* ctx, double v) {
 void ResultVariant(sqlite3_context* ctx, const rtl::Variant& v) {
   switch (v.Type()) {
     case rtl::VarType::Null:
+    case rtl::VarType::Empty:
       sqlite3_result_null(ctx);
       break;
     case rtl::VarType::Integer:
@@ -1318,7 +1320,7 @@ int TableConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab**
   auto* owner = static_cast<TableModule*>(aux);
   std::string ddl = "CREATE TABLE x(";
   for (size_t i = 0; i < owner->fn.columns.size(); ++i)
-    ddl += (i ? ", \"" : "\"") + owner->fn.columns[i] + "\"";
+    ddl += (i ? ", " : "") + QuotedName(owner->fn.columns[i]);
   for (int i = 0; i < owner->fn.argCount; ++i)
     ddl += (owner->fn.columns.empty() && i == 0 ? "" : ", ") + std::string("ARG") +
            std::to_string(i) + " HIDDEN";

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -200,8 +201,8 @@ TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
     if (std::string(c.env).find(":97") != std::string::npos && fs::exists("/tmp/.X11-unix/X97"))
       continue;
     fs::remove(dbFile_);
-    Result r = Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword,
-                    c.env);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword, c.env);
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(CountOf(r.err, "sessão gráfica"), 1) << r.err;
     EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
@@ -275,19 +276,29 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostRefusalTest,
-    ::testing::Values(
-        Refusal{"EmptyFileAsDemo", Refusal::File::Empty, true,
-                {"está vazio", "não é um banco de dados do sistema", "nada foi alterado",
-                 "indique um arquivo que ainda não existe"}},
-        Refusal{"ForeignDatabase", Refusal::File::ForeignSqlite, false,
-                {"não é um banco de dados do sistema", "nada foi alterado"}},
-        Refusal{"ForeignDatabaseAsDemo", Refusal::File::ForeignSqlite, true,
-                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
-        Refusal{"DamagedDemo", Refusal::File::DamagedDemo, true,
-                {"está danificado", "apague o arquivo", "rode de novo",
-                 "uma nova senha será mostrada"}},
-        Refusal{"DamagedDatabase", Refusal::File::DamagedDemo, false,
-                {"está danificado", "apague o arquivo", "--create-demo"}}),
+    ::testing::Values(Refusal{"EmptyFileAsDemo",
+                              Refusal::File::Empty,
+                              true,
+                              {"está vazio", "não é um banco de dados do sistema",
+                               "nada foi alterado", "indique um arquivo que ainda não existe"}},
+                      Refusal{"ForeignDatabase",
+                              Refusal::File::ForeignSqlite,
+                              false,
+                              {"não é um banco de dados do sistema", "nada foi alterado"}},
+                      Refusal{"ForeignDatabaseAsDemo",
+                              Refusal::File::ForeignSqlite,
+                              true,
+                              {"não é um banco de dados do sistema",
+                               "indique um arquivo que ainda não existe"}},
+                      Refusal{"DamagedDemo",
+                              Refusal::File::DamagedDemo,
+                              true,
+                              {"está danificado", "apague o arquivo", "rode de novo",
+                               "uma nova senha será mostrada"}},
+                      Refusal{"DamagedDatabase",
+                              Refusal::File::DamagedDemo,
+                              false,
+                              {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+C at the password prompt: the terminal has its echo back afterwards.
@@ -348,9 +359,9 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
     SCOPED_TRACE(module);
     fs::remove(dbFile_);
-    Result r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call",
-                     "LibExit"},
-                    kPassword, env);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+             kPassword, env);
     if (r.err.find("cannot be preloaded") != std::string::npos ||
         r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
       GTEST_SKIP() << "no leak checker here: " << r.err;
@@ -359,7 +370,8 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   }
 }
 
-// The run command builds only what opens a window; the test command builds everything.
+// The run command builds only what opens a window; the test command builds everything, runs
+// the suite, then the suite again under the sanitizers, then every fuzz target.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -368,8 +380,11 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fs::create_directories(root / "scripts");
   fs::create_directories(root / "bin");
   fs::create_directories(root / "build" / "host");
+  fs::create_directories(root / "fuzz");
+  fs::create_directories(root / "build-fuzz" / "fuzz");
   for (const char* script : {"run.sh", "setup.sh", "test.sh"})
     fs::copy_file(fs::path(source) / "scripts" / script, root / "scripts" / script);
+  fs::copy_file(fs::path(source) / "fuzz" / "run.sh", root / "fuzz" / "run.sh");
   std::string log = (root / "calls.txt").string();
   auto fake = [&](const fs::path& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -380,6 +395,12 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fake(root / "bin" / "apt-get", "echo \"apt-get $*\" >> " + Quote(log));
   fake(root / "bin" / "dpkg-query", "echo 'install ok installed'");
   fake(root / "build" / "host" / "zelta_host", "echo \"zelta_host $*\" >> " + Quote(log));
+  std::vector<std::string> fuzzTargets;
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "fuzz"))
+    if (entry.path().extension() == ".cpp") fuzzTargets.push_back(entry.path().stem().string());
+  ASSERT_FALSE(fuzzTargets.empty());
+  for (const std::string& target : fuzzTargets)
+    fake(root / "build-fuzz" / "fuzz" / target, "echo \"" + target + " $*\" >> " + Quote(log));
 
   struct Case {
     const char* script;
@@ -394,19 +415,27 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     SCOPED_TRACE(c.script);
     fs::remove(log);
     std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
-                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script +
-                      " >/dev/null 2>&1";
+                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::string calls = FileBytes(log);
     std::string build;
     std::istringstream lines(calls);
     for (std::string line; std::getline(lines, line);)
-      if (line.rfind("cmake --build", 0) == 0) build = line;
+      if (line.rfind("cmake --build", 0) == 0 && build.empty()) build = line;
     ASSERT_FALSE(build.empty()) << calls;
     std::string targets = build.substr(std::min(build.size(), build.find(" --target")));
     EXPECT_EQ(targets, c.build) << build;
     EXPECT_NE(calls.find(c.then), std::string::npos) << calls;
     EXPECT_EQ(calls.find("apt-get"), std::string::npos) << calls;
+    if (std::string(c.script) == "test.sh") {
+      for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
+                               "-DZELTA_SANITIZE=ON",
+                               "cmake --build build-asan", "ctest --test-dir build-asan",
+                               "-DZELTA_FUZZ=ON", "--target fuzz_targets"})
+        EXPECT_NE(calls.find(step), std::string::npos) << step << "\n" << calls;
+      for (const std::string& target : fuzzTargets)
+        EXPECT_NE(calls.find(target + " -seed="), std::string::npos) << target << "\n" << calls;
+    }
   }
   fs::remove_all(root);
 }
@@ -422,6 +451,10 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
     std::istringstream in(line);
     std::string address, kind, name;
     if (!(in >> address >> kind >> name)) continue;
+    // Only global bindings are exports: a lower-case kind is a local symbol
+    // ("u", unique global, is the one lower-case global).
+    if (kind.size() != 1 || (std::islower(static_cast<unsigned char>(kind[0])) && kind != "u"))
+      continue;
     // Section boundary markers the linker always defines.
     if (name == "_edata" || name == "_end" || name == "__bss_start") continue;
     names.push_back(name);
@@ -434,22 +467,16 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   // The control exports and the outbound-invoice printouts, names as the
   // configuration spells them.
-  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync",
-                                      "LibExit",
-                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
-                                      "ex_ImpressaoNotaSaidaSablor",
-                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
-                                      "ex_impressao_nota_saida_corvane",
-                                      "ex_impressao_nota_saida_corvane_caldrum",
-                                      "ex_impressao_nota_saida_corvane_continuo",
-                                      "ex_impressao_nota_saida_corvane_ombrel",
-                                      "ex_impressao_nota_saida_feston",
-                                      "ex_impressao_nota_saida_kestrun",
-                                      "ex_impressao_nota_saida_kestrunnorte",
-                                      "ex_impressao_nota_saida_lurvane",
-                                      "ex_impressao_nota_saida_viridel",
-                                      "executa_faturamento"}));
+  EXPECT_EQ(
+      DynamicSymbols(FATMOD_MODULE),
+      (std::vector<std::string>{
+          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaSablor",
+          "ex_impressao_nota_saida_avulsa_servico_Dolmars", "ex_impressao_nota_saida_corvane",
+          "ex_impressao_nota_saida_corvane_caldrum", "ex_impressao_nota_saida_corvane_continuo",
+          "ex_impressao_nota_saida_corvane_ombrel", "ex_impressao_nota_saida_feston",
+          "ex_impressao_nota_saida_kestrun", "ex_impressao_nota_saida_kestrunnorte",
+          "ex_impressao_nota_saida_lurvane", "ex_impressao_nota_saida_viridel",
+          "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
 }

@@ -78,12 +78,44 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
 
 TEST(DialectTranslate, CacheReturnsTheSameTranslation) {
   OracleDialect d;
-  const Translation& a = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
+  Translation a = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
   for (int i = 0; i < 100; ++i) d.Translate("SELECT " + std::to_string(i) + " FROM DUAL");
-  const Translation& b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
-  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(d.CachedCount(), 101u);
+  Translation b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
+  EXPECT_EQ(d.CachedCount(), 101u);
+  EXPECT_EQ(a.sql, b.sql);
   EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE CLIENTE WHERE CODIGO = :C");
   EXPECT_EQ(Join(a.params), "C");
+}
+
+// Statements built at run time (a value written into the text) do not grow
+// the cache for the session's life.
+TEST(DialectTranslate, CacheIsBounded) {
+  OracleDialect d;
+  for (int i = 0; i < 5000; ++i) {
+    EXPECT_EQ(d.Translate("SELECT " + std::to_string(i) + " FROM DUAL").sql,
+              "SELECT " + std::to_string(i) + " FROM DUAL");
+    ASSERT_LE(d.CachedCount(), OracleDialect::kMaxCached);
+  }
+}
+
+// Deep nesting ends in a clear error instead of exhausting the stack.
+TEST(DialectTranslate, NestingHasALimit) {
+  auto nested = [](int depth, const char* inner) {
+    return "SELECT " + std::string(static_cast<size_t>(depth), '(') + inner +
+           std::string(static_cast<size_t>(depth), ')') + " FROM DUAL";
+  };
+  EXPECT_NO_THROW(TranslateStatement(nested(kMaxNesting, "1")));
+  for (int depth : {kMaxNesting + 1, 4000, 100000}) {
+    SCOPED_TRACE(depth);
+    try {
+      TranslateStatement(nested(depth, "1"));
+      ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Comando SQL com mais de 200 níveis de parênteses");
+    }
+    EXPECT_THROW(TranslateStatement(std::string(static_cast<size_t>(depth), '(')), rtl::Exception);
+  }
 }
 
 TEST(DialectTranslate, IdentifiersFromTablesAreValidated) {
