@@ -16,24 +16,6 @@ std::string CorpoFormulario(const TCamposFormulario& campos, TCodificacaoCorpo c
   return corpo;
 }
 
-bool validaExceptionSemRetornarExcecao(const std::string& resposta) {
-  return rtl::UpperCase(resposta).find("EXCEPTION") != std::string::npos;
-}
-
-void validaException(const std::string& resposta, const std::string& delimitador) {
-  if (!validaExceptionSemRetornarExcecao(resposta)) return;
-  std::string resto = resposta;
-  if (!delimitador.empty()) {
-    const size_t primeiro = resto.find(delimitador);
-    if (primeiro != std::string::npos) resto.erase(0, primeiro + delimitador.size());
-  }
-  const size_t fim = delimitador.empty() ? std::string::npos : resto.find(delimitador);
-  const std::string classe = resto.substr(0, fim);
-  const std::string mensagem =
-      fim == std::string::npos ? std::string() : resto.substr(fim + delimitador.size());
-  throw EManagerEdoc(classe + " " + mensagem);
-}
-
 void TConexaoManager::Configura(const TParametrosManager& p, const std::string& cnpj) {
   const std::pair<const rtl::Variant*, const char*> exigidos[] = {
       {&p.Host, "Atenção! Host não configurado!"},

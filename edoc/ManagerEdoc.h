@@ -8,16 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "edoc/RespostasManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
-
-// The server refused an operation: its answer carried "EXCEPTION". The message is the
-// exception's class name, one blank and the server's text.
-class EManagerEdoc : public rtl::Exception {
- public:
-  using rtl::Exception::Exception;
-};
 
 // How the fields of a POST become its body:
 //   V  name=value pairs joined by "&", each value URL-encoded;
@@ -28,12 +22,6 @@ enum class TCodificacaoCorpo { V, W, N };
 using TCamposFormulario = std::vector<std::pair<std::string, std::string>>;
 
 std::string CorpoFormulario(const TCamposFormulario& campos, TCodificacaoCorpo codificacao);
-
-// True when the answer holds "EXCEPTION" in any letter case.
-bool validaExceptionSemRetornarExcecao(const std::string& resposta);
-// Raises EManagerEdoc for an "EXCEPTION" answer: the text through the first delimiter is
-// dropped, the text up to the next one is the class, the rest the message.
-void validaException(const std::string& resposta, const std::string& delimitador);
 
 // The company's server settings as its parameter row holds them (null when unset).
 struct TParametrosManager {

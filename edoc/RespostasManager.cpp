@@ -31,6 +31,24 @@ std::string Entre(const std::string& texto, const std::string& inicio, const std
 
 }  // namespace
 
+bool validaExceptionSemRetornarExcecao(const std::string& resposta) {
+  return rtl::UpperCase(resposta).find("EXCEPTION") != std::string::npos;
+}
+
+void validaException(const std::string& resposta, const std::string& delimitador) {
+  if (!validaExceptionSemRetornarExcecao(resposta)) return;
+  std::string resto = resposta;
+  if (!delimitador.empty()) {
+    const size_t primeiro = resto.find(delimitador);
+    if (primeiro != std::string::npos) resto.erase(0, primeiro + delimitador.size());
+  }
+  const size_t fim = delimitador.empty() ? std::string::npos : resto.find(delimitador);
+  const std::string classe = resto.substr(0, fim);
+  const std::string mensagem =
+      fim == std::string::npos ? std::string() : resto.substr(fim + delimitador.size());
+  throw EManagerEdoc(classe + " " + mensagem);
+}
+
 TFormaEmissao FormaEmissaoNFe(int indice, const std::string& texto) {
   TFormaEmissao f;
   if (indice == mnFSDA) {
@@ -63,15 +81,6 @@ int IndiceModoNFe(const std::string& modo) {
   if (m == "SVCAN" || m == "SVCRS") return mnSVC;
   if (m == "EPEC") return mnEPEC;
   return -1;
-}
-
-std::string SvcDoEstado(const std::string& uf) {
-  static const char* const kAn[] = {"AC", "AL", "AP", "DF", "ES", "MG", "PB", "RJ",
-                                    "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-  const std::string u = rtl::UpperCase(rtl::Trim(uf));
-  for (const char* e : kAn)
-    if (u == e) return "SVC-AN";
-  return "SVC-RS";
 }
 
 TStatusServico LerStatusServico(const std::string& resposta) {

@@ -8,6 +8,20 @@
 #include <vector>
 
 #include "frame/RetornoManager.h"
+#include "platform/rtl/Exceptions.h"
+
+// The server refused an operation: its answer carried "EXCEPTION". The message is the
+// exception's class name, one blank and the server's text.
+class EManagerEdoc : public rtl::Exception {
+ public:
+  using rtl::Exception::Exception;
+};
+
+// True when the answer holds "EXCEPTION" in any letter case.
+bool validaExceptionSemRetornarExcecao(const std::string& resposta);
+// Raises EManagerEdoc for an "EXCEPTION" answer: the text through the first delimiter is
+// dropped, the text up to the next one is the class, the rest the message.
+void validaException(const std::string& resposta, const std::string& delimitador);
 
 // The emission form chosen in a mode box.
 struct TFormaEmissao {
@@ -28,8 +42,6 @@ std::string NomeModoServidor(const std::string& nome);
 // The entry of the NF-e box for a mode word of the server ("Normal", "FSDA" or "FS",
 // "SVCAN" or "SVCRS", "EPEC", in any case); -1 for any other word.
 int IndiceModoNFe(const std::string& modo);
-// The authority's virtual contingency server of a company's state.
-std::string SvcDoEstado(const std::string& uf);
 
 // What a status answer says (AMBIENTE=, MODOATUAL=, SCAN=, NORMAL= and [Estatística], in
 // this order); each text cleaned of "|" and ";". The service texts skip the four characters

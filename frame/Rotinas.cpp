@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/net/Base64.h"
-#include "platform/net/Http.h"
+#include "platform/net/UrlEncode.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
