@@ -1,4 +1,5 @@
-// The Oracle dialect translator and the block parser on any statement text.
+// The Oracle dialect translator (for both engines) and the block parser on any
+// statement text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     data::Translation t = data::TranslateStatement(sql);
     // What comes out is read again the same way (no unterminated literal).
+    if (t.kind != data::StatementKind::Block) data::TokenizeSql(t.sql);
+  } catch (const rtl::Exception&) {
+  }
+  try {
+    data::Translation t = data::TranslateStatement(sql, data::DialectTarget::Postgres);
     if (t.kind != data::StatementKind::Block) data::TokenizeSql(t.sql);
   } catch (const rtl::Exception&) {
   }

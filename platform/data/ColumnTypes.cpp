@@ -131,9 +131,8 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table) {
   conn.ExecScript(script);
 }
 
-void RunTableDdl(IConnection& conn, const std::string& sql, const std::string& table,
+void RunTableDdl(IConnection& conn, bool alter, const std::string& table,
                  const std::function<void()>& run) {
-  bool alter = sql.rfind("ALTER", 0) == 0;
   if (alter)
     conn.ExecScript("DROP TRIGGER IF EXISTS " + TriggerName("INS", table) +
                     "; DROP TRIGGER IF EXISTS " + TriggerName("UPD", table) + ";");

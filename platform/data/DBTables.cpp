@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/data/OracleDialect.h"
+#include "platform/data/PgDriver.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
@@ -55,7 +56,7 @@ NamedBinds Snapshot(const TParams& params) {
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
   const Translation t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
-  StatementLease st = s.Connection().Prepare(t.sql);
+  StatementLease st = s.Prepare(t);
   BindParams(*st, params);
   rtl::Variant v = st->Step() ? st->ColumnValue(0) : rtl::Variant();
   return v;
@@ -206,6 +207,7 @@ void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params) {
   Session& s = db.GetSession();
+  s.EnsureConnected();
   const Translation t = s.Translate(sql);
   switch (t.kind) {
     case StatementKind::Block:
@@ -218,8 +220,10 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
       s.Rollback();
       return 0;
     case StatementKind::SetRole:
-    case StatementKind::LockTable:
       return 0;  // one user per session here
+    case StatementKind::LockTable:
+      s.Connection().LockTable(t.sql);
+      return 0;
     default:
       break;
   }
@@ -228,7 +232,7 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
     if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
   }
   auto run = [&] {
-    StatementLease st = s.Connection().Prepare(t.sql);
+    StatementLease st = s.Prepare(t);
     BindParams(*st, params);
     while (st->Step()) {
     }
@@ -236,11 +240,19 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
   if (t.typedTable.empty())
     run();
   else
-    RunTableDdl(s.Connection(), t.sql, t.typedTable, run);
+    s.Connection().RunTableDdl(TableDdlOf(t), run);
   return t.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
 }
 
 }  // namespace
+
+bool IsServerDatabaseName(const std::string& name) {
+  return IsServerUri(name);
+}
+
+std::string DatabaseDisplayName(const std::string& name) {
+  return IsServerUri(name) ? MaskedUri(name) : name;
+}
 
 // ---------------------------------------------------------------- database
 TDatabase::TDatabase() = default;
@@ -523,6 +535,7 @@ TPreparedSql& TQuery::PrepareInternal() {
   if (!db_) Error("Database not assigned");
   if (!db_->Connected()) db_->Open();
   Session& s = db_->GetSession();
+  s.EnsureConnected();
   if (prepared_ && prepared_->session == &s && prepared_->generation == s.Generation())
     return *prepared_;
   if (CommentOnly(sqlText_)) Error("No SQL statement available");
@@ -534,7 +547,7 @@ TPreparedSql& TQuery::PrepareInternal() {
     case StatementKind::Select:
     case StatementKind::Dml:
     case StatementKind::Other:
-      p->stmt = s.Connection().Prepare(p->translation.sql);
+      p->stmt = s.Prepare(p->translation);
       break;
     default:
       break;
@@ -584,16 +597,18 @@ void TQuery::InternalOpen() {
   StatementLease borrowed;
   if (p.translation.sql.find("ORA_NEXTVAL(") != std::string::npos) {
     Session* target = p.session->WriteTarget();
-    if (target != p.session) borrowed = target->Connection().Prepare(p.translation.sql);
+    if (target != p.session) borrowed = target->Prepare(p.translation);
   }
   IStatement& st = borrowed ? *borrowed : *p.stmt;
-  int n = st.ColumnCount();
-  if (n == 0) Error("The statement returns no rows");
+  // Bound before the columns are asked for: a server statement may take its
+  // shape from the types of the values.
   BindQueryParams(p);
   if (borrowed) {
     for (size_t i = 0; i < p.binds.size(); ++i)
       st.Bind(static_cast<int>(i), p.binds[i] ? p.binds[i]->Value() : rtl::Variant());
   }
+  int n = st.ColumnCount();
+  if (n == 0) Error("The statement returns no rows");
   try {
     bool row = st.Step();
     if (p.names.empty()) {

@@ -203,6 +203,10 @@ bool IsDateSeparator(char c) {
 
 }  // namespace
 
+std::string OracleNumberToText(double value) {
+  return NumberText(value);
+}
+
 double OracleRound(double value, int digits) {
   return rtl::RoundDecimal(value, digits, rtl::TieBreak::HalfAwayFromZero);
 }
@@ -500,7 +504,7 @@ std::string OracleNumberToChar(double value, const std::string& fmtIn) {
   return out;
 }
 
-double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
+std::string OracleNumberText(const std::string& textIn, const std::string& fmtIn) {
   std::string text = Trimmed(textIn);
   std::string f = rtl::UpperCase(fmtIn);
   char decimal = '.';
@@ -526,7 +530,12 @@ double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
     clean.push_back(c == decimal ? '.' : c);
   }
   if (clean.size() > 1 && clean.back() == '-') clean = "-" + clean.substr(0, clean.size() - 1);
-  return ParseNumberStrict(clean);
+  ParseNumberStrict(clean);
+  return clean;
+}
+
+double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
+  return ParseNumberStrict(OracleNumberText(textIn, fmtIn));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -50,13 +53,21 @@ class HostProgramTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     dbFile_ = (dir_ / "zelta.db").string();
+    if (testsupport::OnServer()) {
+      // A private server database, kept while the test runs, for the host to open.
+      server_ = std::make_unique<data::TDatabase>();
+      testsupport::UseScratchDatabase(server_->Params());
+      server_->Open();
+      dbFile_ = server_->GetSession().Location();
+    }
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // env: more of the environment ("-u DISPLAY", "QT_QPA_PLATFORM=xcb"), given to env(1).
+  // env: more of the environment ("-u DISPLAY", "QT_QPA_PLATFORM=xcb"), given to env(1);
+  // errName: where stderr goes (hosts run at once write to files of their own).
   Result Host(const std::vector<std::string>& args, const std::string& password = kPassword,
-              const std::string& env = "") {
-    std::string errFile = (dir_ / "stderr.txt").string();
+              const std::string& env = "", const std::string& errName = "stderr.txt") {
+    std::string errFile = (dir_ / errName).string();
     std::string cmd = "env -u ZELTA_PASSWORD " + env + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
@@ -104,8 +115,12 @@ class HostProgramTest : public ::testing::Test {
         hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION").AsInteger());
   }
 
+  // For what only a file can show (its bytes, its absence): the embedded engine.
+  void UseFile() { dbFile_ = (dir_ / "zelta.db").string(); }
+
   fs::path dir_;
-  std::string dbFile_;
+  std::string dbFile_;  // the file, or the server database's URI
+  std::unique_ptr<data::TDatabase> server_;
 };
 
 TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
@@ -121,6 +136,36 @@ TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
   EXPECT_EQ(SessionRowsLeft(), 0);
   // The password is not echoed when it came from the environment.
   EXPECT_EQ(r.err.find(kPassword), std::string::npos) << r.err;
+}
+
+// Two hosts on one database at once (on the server, two workstations):
+// every increment counts and no sequence number comes out twice.
+TEST_F(HostProgramTest, TwoHostsAtOnceLoseNoUpdateAndShareNoNumber) {
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  {
+    data::TDatabase db;
+    db.Params().SetValue("DATABASE NAME", dbFile_);
+    db.Open();
+    hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (777, 0)");
+  }
+  std::vector<std::string> args = {"--database", dbFile_,  "--module",
+                                   TEST_MODULE,  "--call", "ex_teste_concorrencia"};
+  auto other = std::async(std::launch::async, [&] { return Host(args, kPassword, "", "b.txt"); });
+  Result first = Host(args, kPassword, "", "a.txt");
+  Result second = other.get();
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  data::TDatabase db;
+  db.Params().SetValue("DATABASE NAME", dbFile_);
+  db.Open();
+  EXPECT_EQ(
+      hostdb::Scalar(db, "SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 777").AsInteger(),
+      200);
+  EXPECT_EQ(hostdb::Scalar(db,
+                           "SELECT COUNT(DISTINCT NUMERO) FROM ZELTA.CLAUSULA_IN WHERE "
+                           "CHAVE = 778")
+                .AsInteger(),
+            200);
 }
 
 TEST_F(HostProgramTest, ReopensAnExistingDatabaseAndPassesTheModalFlag) {
@@ -188,6 +233,7 @@ int CountOf(const std::string& text, const std::string& part) {
 // A first run on a machine without a display: the demo database and its password are made,
 // then one line says why no window opens; the database works once there is a display.
 TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
+  UseFile();
   struct Case {
     const char* name;
     const char* env;
@@ -233,6 +279,7 @@ class HostRefusalTest : public HostProgramTest, public ::testing::WithParamInter
 // same bytes, and no journal or other file beside it.
 TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
   const Refusal& c = GetParam();
+  UseFile();
   switch (c.file) {
     case Refusal::File::Empty:
       std::ofstream(dbFile_, std::ios::binary).flush();
@@ -391,10 +438,15 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     fs::permissions(path, fs::perms::owner_all);
   };
   fake(root / "bin" / "cmake", "echo \"cmake $*\" >> " + Quote(log));
-  fake(root / "bin" / "ctest", "echo \"ctest $*\" >> " + Quote(log));
   fake(root / "bin" / "apt-get", "echo \"apt-get $*\" >> " + Quote(log));
   fake(root / "bin" / "dpkg-query", "echo 'install ok installed'");
   fake(root / "build" / "host" / "zelta_host", "echo \"zelta_host $*\" >> " + Quote(log));
+  // The throw-away server: its start and stop, and the address the second run gets.
+  fake(root / "scripts" / "pgcluster.sh",
+       "echo \"pgcluster $1\" >> " + Quote(log) +
+           "\n[ \"$1\" = start ] && echo \"export ZELTA_TEST_DATABASE=postgresql://t@/t\"; exit 0");
+  fake(root / "bin" / "ctest",
+       "echo \"ctest $* ${ZELTA_TEST_DATABASE:-sem servidor}\" >> " + Quote(log));
   std::vector<std::string> fuzzTargets;
   for (const auto& entry : fs::directory_iterator(fs::path(source) / "fuzz"))
     if (entry.path().extension() == ".cpp") fuzzTargets.push_back(entry.path().stem().string());
@@ -415,7 +467,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     SCOPED_TRACE(c.script);
     fs::remove(log);
     std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
-                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
+                      ":\"$PATH\" TMPDIR=" + Quote(root.string()) +
+                      " BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::string calls = FileBytes(log);
     std::string build;
@@ -428,6 +481,20 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     EXPECT_NE(calls.find(c.then), std::string::npos) << calls;
     EXPECT_EQ(calls.find("apt-get"), std::string::npos) << calls;
     if (std::string(c.script) == "test.sh") {
+      // The suite runs on the embedded engine, then on the server, which stops at the end.
+      size_t embedded = calls.find("sem servidor");
+      size_t start = calls.find("pgcluster start");
+      size_t server = calls.find("postgresql://t@/t");
+      size_t stop = calls.find("pgcluster stop");
+      EXPECT_LT(embedded, start) << calls;
+      EXPECT_LT(start, server) << calls;
+      EXPECT_LT(server, stop) << calls;
+      EXPECT_NE(stop, std::string::npos) << calls;
+      // The sanitized run is on the embedded engine again.
+      size_t sanitized = calls.find("ctest --test-dir build-asan");
+      ASSERT_NE(sanitized, std::string::npos) << calls;
+      EXPECT_LT(stop, sanitized) << calls;
+      EXPECT_NE(calls.find("sem servidor", sanitized), std::string::npos) << calls;
       for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
                                "-DZELTA_SANITIZE=ON",
                                "cmake --build build-asan", "ctest --test-dir build-asan",
@@ -498,6 +565,7 @@ class HostFailureTest : public HostProgramTest, public ::testing::WithParamInter
 
 TEST_P(HostFailureTest, EndsWithAClearMessageAndNonZeroExit) {
   const Failure& f = GetParam();
+  if (f.garbageDatabase && testsupport::OnServer()) GTEST_SKIP() << "a file that is no database";
   if (f.prepareDemo) {
     ASSERT_EQ(RunDemo({}).exitCode, 0);
   }

@@ -215,3 +215,39 @@ TEST(DialectBlock, ControlFlowIsRefusedWithItsName) {
     }
   }
 }
+
+// What the server text says that the rows do not show: lock modes, bounds a
+// sequence cannot take, row locks the server refuses with aggregates.
+TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
+  struct Case {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"LOCK TABLE zelta_ven.pedido IN SHARE UPDATE MODE NOWAIT",
+       "LOCK TABLE ZELTA_VEN.PEDIDO IN ROW SHARE MODE NOWAIT"},
+      {"LOCK TABLE zelta_ven.pedido IN EXCLUSIVE MODE WAIT 5",
+       "LOCK TABLE ZELTA_VEN.PEDIDO IN EXCLUSIVE MODE"},
+      {"CREATE SEQUENCE ZELTA.SQ_X START WITH 5 INCREMENT BY 2 MAXVALUE "
+       "9999999999999999999999999999 NOCACHE NOCYCLE",
+       "CREATE SEQUENCE ZELTA.SQ_X INCREMENT BY 2 START WITH 5"},
+      {"SELECT * FROM (SELECT 1 FROM DUAL) WHERE ROWNUM = 1",
+       "SELECT * FROM(SELECT 1 FROM zelta_ora.dual) ORA$DT1 LIMIT 1"},
+      {"SELECT A FROM ZELTA.T T FOR UPDATE OF T.A NOWAIT",
+       "SELECT A FROM ZELTA.T T FOR UPDATE OF T NOWAIT"},
+      {"SELECT DISTINCT A FROM ZELTA.T FOR UPDATE", "SELECT DISTINCT A FROM ZELTA.T"},
+      {"CREATE INDEX ZELTA.IX ON ZELTA.T (A)", "CREATE INDEX IX ON ZELTA.T(A)"},
+      {"ALTER TABLE ZELTA.T ADD B NUMBER(10)", "ALTER TABLE ZELTA.T ADD B numeric(10)"},
+      {"ALTER TABLE ZELTA.T ADD (C VARCHAR2(5))", "ALTER TABLE ZELTA.T ADD COLUMN C varchar"},
+      {"SELECT \"CODIGO\", \"valido\" FROM ZELTA.T WHERE ROWID = :R",
+       "SELECT \"codigo\",\"valido\" FROM ZELTA.T WHERE ctid = :R"},
+      {"SELECT * FROM (SELECT NOME \"Nome\" FROM ZELTA.T) WHERE UPPER(\"NOME\") = UPPER(\"\")",
+       "SELECT * FROM(SELECT NOME \"nome\" FROM ZELTA.T) ORA$DT1 WHERE zelta_ora.upper(\"nome\") = "
+       "zelta_ora.upper('')"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TranslateStatement(c.sql, DialectTarget::Postgres).sql, c.out) << c.sql;
+  EXPECT_THROW(TranslateStatement("LOCK TABLE ZELTA.T IN SOME MODE", DialectTarget::Postgres),
+               rtl::Exception);
+  EXPECT_THROW(TranslateStatement("SELECT * FROM TABLE(ZELTA.PKG.F(1))", DialectTarget::Postgres),
+               rtl::Exception);
+}
