@@ -29,6 +29,10 @@ std::string RemoveTrecho(const std::string& texto, int posicao, int quantidade);
 std::string SubstituiTexto(const std::string& texto, const std::string& antigo,
                            const std::string& novo);
 std::string TextoEmUmaLinha(const std::string& texto);
+// Percent-encoding of form and query values: ASCII letters, digits and * @ . _ - $ ! ' ( )
+// stay, a blank becomes "+", every other byte of the UTF-8 text "%" and two upper-case hex
+// digits.
+std::string CodificaURL(const std::string& texto);
 rtl::TStringList SeparaTexto(const std::string& texto, const std::string& delimitadores);
 std::string LimpaLeituraCheque(const std::string& texto);
 std::string RemoveAcentos(const std::string& texto);

@@ -22,6 +22,7 @@ targets=(
   "fuzz_codbar 100000"
   "fuzz_retorno 50000"
   "fuzz_rtl 50000"
+  "fuzz_manager 50000"
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

@@ -12,6 +12,7 @@
 //   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
 //   the manifest windows' functions and the loading-order procedures
 //                                               see StandInsRomaneio.cpp
+//   the e-document routines                     see StandInsEdoc.cpp
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>
@@ -30,6 +31,8 @@ void RegisterFinanceStandIns(data::TDatabase& db);
 void RegisterPrintoutStandIns(data::TDatabase& db);
 // The manifest windows' functions and procedures (StandInsRomaneio.cpp); part of RegisterStandIns.
 void RegisterManifestStandIns(data::TDatabase& db);
+// The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
+void RegisterEdocStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.
