@@ -134,6 +134,55 @@ TEST_F(ListaRomaneiosTest, ChoosingACompanyChangesOnlyTheIntegrationColumnsUntil
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"), (std::vector<std::string>{"21"}));
 }
 
+// The names and descriptions a row shows come by key; a row without them shows nothing, not
+// a lone separator.
+TEST_F(ListaRomaneiosTest, EachRowNamesItsPeopleVehicleWeighingRegionWarehouseAndMaster) {
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) SELECT 71, 'Ademir Kunz'"
+      " FROM DUAL UNION ALL SELECT 72, 'Lauro Berté' FROM DUAL UNION ALL SELECT 73,"
+      " 'Ivo Sartori' FROM DUAL");
+  Exec(
+      "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, PLACA)"
+      " VALUES (5, 'Truck baú', 'IVX4C21')");
+  Exec(
+      "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, DATA_TARA) VALUES (8, 'IVX4C21 ',"
+      " TO_DATE('16/03/2026 07:45:10', 'DD/MM/YYYY HH24:MI:SS'))");
+  Exec(
+      "INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"
+      " VALUES (3, 'Serra Gaúcha')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME)"
+      " VALUES (4, 'Porto de Rio Grande')");
+  Romaneio({.chave = 21, .veiculo = 5});
+  Romaneio({.chave = 22, .mestre = 21});
+  Romaneio({.chave = 23, .mestre = 99});  // its master is gone
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 71, CODIGO_ENTREGADOR = 72,"
+      " CODIGO_ENTREGADOR2 = 73, ID_PESAGEM = 8, SEQUENCIAL_REGIAO_VENDA = 3,"
+      " ID_ARMAZEM_EXPORTACAO = 4, PLACA_VEICULO = 'IVX4C21' WHERE SEQUENCIAL_ROMANEIO = 21");
+
+  TF_Romaneio* f = AbreLista();
+  data::TQuery& q = *f->Q_Romaneio;
+  EXPECT_EQ(Coluna(q, "SEQUENCIAL_ROMANEIO"), (std::vector<std::string>{"23", "22", "21"}));
+  EXPECT_EQ(Coluna(q, "MOTORISTA_NOME"), (std::vector<std::string>{"", "", "Ademir Kunz"}));
+  EXPECT_EQ(Coluna(q, "ENTREGADOR_NOME"), (std::vector<std::string>{"", "", "Lauro Berté"}));
+  EXPECT_EQ(Coluna(q, "ENTREGADOR_NOME2"), (std::vector<std::string>{"", "", "Ivo Sartori"}));
+  EXPECT_EQ(Coluna(q, "VEICULO_DESCRICAO"),
+            (std::vector<std::string>{"", "", "Truck baú - IVX4C21"}));
+  EXPECT_EQ(Coluna(q, "DESCRICAO_PESAGEM"),
+            (std::vector<std::string>{"", "", "IVX4C21 - 16/03/2026 07:45:10"}));
+  EXPECT_EQ(Coluna(q, "NOME_REGIAO"), (std::vector<std::string>{"", "", "Serra Gaúcha"}));
+  EXPECT_EQ(Coluna(q, "NOME_ARMAZEM"), (std::vector<std::string>{"", "", "Porto de Rio Grande"}));
+  EXPECT_EQ(Coluna(q, "DESCRICAO_ROMANEIO_MESTRE"),
+            (std::vector<std::string>{"", "IVX4C21 - Ademir Kunz", ""}));
+  // A master without plate or driver still shows which part is missing.
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, CODIGO_MOTORISTA = NULL"
+      " WHERE SEQUENCIAL_ROMANEIO = 21");
+  UserClick(f->B_Localiza);
+  EXPECT_EQ(Coluna(q, "DESCRICAO_ROMANEIO_MESTRE"), (std::vector<std::string>{"", "  -  ", ""}));
+}
+
 TEST_F(ListaRomaneiosTest, TheCompaniesListedAreThoseTheUserMayUse) {
   Empresa(2, "Frigorífico Serra Azul Ltda");
   Empresa(3, "Frigorífico Campos Ltda");
