@@ -86,6 +86,31 @@ constexpr SchemaObject kObjects[] = {
      "  SITUACAO_NFE VARCHAR2(30),\n"
      "  IMPORTADA NUMBER(1) DEFAULT 0,\n"
      "  NOTA_ENTRADA NUMBER(10))"},
+    // The company's outgoing mail: SMTP host and port, the POP3 port, the sender's account and
+    // its password (a setting handed only to the mail client), login and TLS switches.
+    {"ZELTA_FIS.EMPRESA.SMTP", "ALTER TABLE ZELTA_FIS.EMPRESA ADD SMTP VARCHAR2(100)"},
+    {"ZELTA_FIS.EMPRESA.POP3", "ALTER TABLE ZELTA_FIS.EMPRESA ADD POP3 NUMBER(5)"},
+    {"ZELTA_FIS.EMPRESA.PORTA", "ALTER TABLE ZELTA_FIS.EMPRESA ADD PORTA NUMBER(5)"},
+    {"ZELTA_FIS.EMPRESA.MAIL_FATURAMENTO_SAIDA",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD MAIL_FATURAMENTO_SAIDA VARCHAR2(200)"},
+    {"ZELTA_FIS.EMPRESA.SENHA_FATURAMENTO",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD SENHA_FATURAMENTO VARCHAR2(100)"},
+    {"ZELTA_FIS.EMPRESA.UTILIZA_AUTENTICACAO_SERVIDOR",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD UTILIZA_AUTENTICACAO_SERVIDOR NUMBER(1) DEFAULT 0"},
+    {"ZELTA_FIS.EMPRESA.POSSUI_CONEXAO_SEGURA_SSL",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD POSSUI_CONEXAO_SEGURA_SSL NUMBER(1) DEFAULT 0"},
+    // A carrier's freight order, against which its freight bills (CT-e) are issued: 'P'
+    // pending, 'A' open, 'F' closed, 'C' cancelled. The balance is what is left of its value.
+    {"ZELTA_FIS.CTE_PEDIDO",
+     "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
+     "  ID_CTE_PEDIDO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA_EMISSAO DATE,\n"
+     "  ID_REMETENTE NUMBER(10),\n"
+     "  ID_EMITENTE NUMBER(10),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  VALOR_PEDIDO NUMBER(15,2),\n"
+     "  VALOR_UTILIZADO NUMBER(15,2))"},
 };
 
 }  // namespace
