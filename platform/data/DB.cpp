@@ -1,5 +1,6 @@
 #include "platform/data/DB.h"
 #include "platform/data/Names.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -375,7 +376,17 @@ void TField::SetText(const std::string& v) {
 }
 
 std::string TField::DisplayText() const {
-  std::string t = AsString();
+  // Numbers and dates follow the display pattern when one is set, as the grids show them.
+  const rtl::Variant& v = Value();
+  std::string t;
+  if (displayFormat_.empty() || v.IsNull())
+    t = AsString();
+  else if (IsDateType(type_) || v.Type() == rtl::VarType::DateTime)
+    t = rtl::FormatDateTime(displayFormat_, AsDateTime());
+  else if (v.Type() == rtl::VarType::Integer || v.Type() == rtl::VarType::Float)
+    t = rtl::FormatFloat(displayFormat_, v.AsFloat());
+  else
+    t = AsString();
   if (OnGetText) OnGetText(const_cast<TField&>(*this), t, true);
   return t;
 }

@@ -115,6 +115,22 @@ void TForm::Notification(TComponent* component) {
   if (component == activeControl_) activeControl_ = nullptr;
 }
 
+namespace {
+void ShowInState(QWidget* w, TWindowState state) {
+  switch (state) {
+    case wsMaximized:
+      w->showMaximized();
+      break;
+    case wsMinimized:
+      w->showMinimized();
+      break;
+    case wsNormal:
+      w->show();
+      break;
+  }
+}
+}  // namespace
+
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   QWidget* w = Peer()->widget;
@@ -136,9 +152,18 @@ void TForm::SetVisible(bool visible) {
     }
   }
   if (OnShow) OnShow(this);
-  w->show();
+  ShowInState(w, windowState_);
   if (activeControl_ && activeControl_->Peer()->widget) activeControl_->Peer()->widget->setFocus();
   WindowActivated(true);
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (!Visible()) return;
+  if (state == wsNormal)
+    Peer()->widget->showNormal();
+  else
+    ShowInState(Peer()->widget, state);
 }
 
 void TForm::Show() {

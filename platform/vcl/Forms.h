@@ -19,6 +19,7 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -69,6 +70,9 @@ class TForm : public TWinControl {
   void SetBorderStyle(TFormBorderStyle style);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition p) { position_ = p; }
+  // Maximised: the window fills the screen's work area when shown (and at once when visible).
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
   void SetBounds(int left, int top, int width, int height) override;
@@ -110,6 +114,7 @@ class TForm : public TWinControl {
   TModalResult modalResult_ = mrNone;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
   bool modal_ = false;
   bool active_ = false;

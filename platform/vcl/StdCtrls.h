@@ -15,12 +15,16 @@ class TLabel : public TGraphicControl {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
   bool Transparent = true;
+  // Long lines break at the label's width.
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool v);
 
  protected:
   void SetTextValue(const std::string& s) override;
 
  private:
   TAlignment alignment_ = taLeftJustify;
+  bool wordWrap_ = false;
 };
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
