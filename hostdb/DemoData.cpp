@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
@@ -311,6 +312,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
+    CriaFaturamentoDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -1,6 +1,7 @@
 #pragma once
 // A small demonstration data set: one meat-packing company, its users,
-// clients, products, orders and two loads, and the configuration row.
+// clients, products, orders and loads (DemoFaturamento.h), and the
+// configuration row.
 #include <string>
 
 namespace data {

@@ -29,6 +29,7 @@ std::span<const SchemaObject> SchemaZELTA_NFE();
 std::span<const SchemaObject> SchemaZELTA_PEC();
 std::span<const SchemaObject> SchemaZELTA_PCP();
 std::span<const SchemaObject> SchemaZELTA_COOP();
+std::span<const SchemaObject> SchemaZELTA_FRO();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

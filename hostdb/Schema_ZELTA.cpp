@@ -1,5 +1,6 @@
 // Tables and sequences of the ZELTA schema: session, configuration, scratch
-// lists, audit log, preferences, notifications, users and their rights.
+// lists, audit log, preferences, notifications, users and their rights and
+// companies.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -116,6 +117,12 @@ constexpr SchemaObject kObjects[] = {
      "  NO_UPDATE NUMBER(1) DEFAULT 0,\n"
      "  NO_DELETE NUMBER(1) DEFAULT 0,\n"
      "  PRIMARY KEY (USERNAME, PROGRAMA))"},
+    // The companies a user may see (PERMISSAO_EMPRESA); a user without rows sees every one.
+    {"ZELTA.USUARIO_EMPRESA",
+     "CREATE TABLE ZELTA.USUARIO_EMPRESA (\n"
+     "  USERNAME VARCHAR2(30) NOT NULL,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  PRIMARY KEY (USERNAME, CODIGO_EMPRESA))"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Tables of the ZELTA_FIS schema: the companies, the tax situations and the
-// accounting inconsistencies.
+// Tables of the ZELTA_FIS schema: the companies, the tax situations, the
+// accounting inconsistencies, the billing-day control, the freight modalities
+// of the NF-e and the CT-e orders.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -64,6 +65,30 @@ constexpr SchemaObject kObjects[] = {
      "  IMPOSTO_DEBITADO NUMBER(15,2),\n"
      "  OBSERVACOES VARCHAR2(400))"},
     {"ZELTA_FIS.SQ_TRIBUTACAO_SAIDA", "CREATE SEQUENCE ZELTA_FIS.SQ_TRIBUTACAO_SAIDA"},
+    // The billing day of a company: opened and closed by PKG_NOTA_SAIDA.
+    {"ZELTA_FIS.CONTROLE_DATA_FATURAMENTO",
+     "CREATE TABLE ZELTA_FIS.CONTROLE_DATA_FATURAMENTO (\n"
+     "  ID_CONTROLE_DATA_FATURAMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  DATA_FATURAMENTO DATE NOT NULL,\n"
+     "  USUARIO_ABERTURA VARCHAR2(30),\n"
+     "  DATA_ABERTURA DATE,\n"
+     "  USUARIO_FECHAMENTO VARCHAR2(30),\n"
+     "  DATA_FECHAMENTO DATE,\n"
+     "  SITUACAO VARCHAR2(1))"},
+    {"ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO",
+     "CREATE SEQUENCE ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO"},
+    {"ZELTA_FIS.MODALIDADE_FRETE_NFE",
+     "CREATE TABLE ZELTA_FIS.MODALIDADE_FRETE_NFE (\n"
+     "  CODIGO_MODALIDADE_FRETE NUMBER(1) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(200))"},
+    // Orders of freight documents a carrier issues against a balance.
+    {"ZELTA_FIS.CTE_PEDIDO",
+     "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
+     "  ID_CTE_PEDIDO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ENTIDADE_EMITENTE NUMBER(10),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  SALDO NUMBER(15,2))"},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Tables of the ZELTA_PEC schema: truck weighings and their categories.
+// Tables of the ZELTA_PEC schema: truck weighings and their categories, and the
+// freight bills of outbound invoices.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -20,6 +21,26 @@ constexpr SchemaObject kObjects[] = {
      "  TARA NUMBER(15,3),\n"
      "  CANCELADO NUMBER(1) DEFAULT 0)"},
     {"ZELTA_PEC.SQ_PESAGEM", "CREATE SEQUENCE ZELTA_PEC.SQ_PESAGEM"},
+    // What the scale read: tare, final and partial gross weights and where each was taken.
+    {"ZELTA_PEC.PESAGEM.PLACA", "ALTER TABLE ZELTA_PEC.PESAGEM ADD PLACA VARCHAR2(8)"},
+    {"ZELTA_PEC.PESAGEM.DATA_TARA", "ALTER TABLE ZELTA_PEC.PESAGEM ADD DATA_TARA DATE"},
+    {"ZELTA_PEC.PESAGEM.PESO_BRUTO", "ALTER TABLE ZELTA_PEC.PESAGEM ADD PESO_BRUTO NUMBER(15,3)"},
+    {"ZELTA_PEC.PESAGEM.DATA_PESO_BRUTO",
+     "ALTER TABLE ZELTA_PEC.PESAGEM ADD DATA_PESO_BRUTO DATE"},
+    {"ZELTA_PEC.PESAGEM.PESO_LIQUIDO",
+     "ALTER TABLE ZELTA_PEC.PESAGEM ADD PESO_LIQUIDO NUMBER(15,3)"},
+    {"ZELTA_PEC.PESAGEM.PESO_BRUTO_PARCIAL",
+     "ALTER TABLE ZELTA_PEC.PESAGEM ADD PESO_BRUTO_PARCIAL NUMBER(15,3)"},
+    {"ZELTA_PEC.PESAGEM.LOCAL_PESAGEM_PARCIAL",
+     "ALTER TABLE ZELTA_PEC.PESAGEM ADD LOCAL_PESAGEM_PARCIAL NUMBER(1)"},
+    {"ZELTA_PEC.PESAGEM.LOCAL_PESAGEM_FINAL",
+     "ALTER TABLE ZELTA_PEC.PESAGEM ADD LOCAL_PESAGEM_FINAL NUMBER(1)"},
+    // Freight bills of outbound invoices with the situation of their CT-e.
+    {"ZELTA_PEC.FRETE_CTRC",
+     "CREATE TABLE ZELTA_PEC.FRETE_CTRC (\n"
+     "  ID_FRETE_CTRC NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10),\n"
+     "  SITUACAO_CTE VARCHAR2(1))"},
 };
 
 }  // namespace

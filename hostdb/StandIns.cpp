@@ -182,6 +182,7 @@ void RegisterStandIns(data::TDatabase& db) {
 
   RegisterFinanceStandIns(db);
   RegisterPrintoutStandIns(db);
+  RegisterBillingStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -10,6 +10,7 @@
 //                                               INCONSISTENCIA_CONTABILIZACAO;
 //                                               ZERA_INCONSISTENCIA empties the latter
 //   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
+//   the billing window's routines               see StandInsFaturamento.cpp
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>
@@ -26,6 +27,8 @@ void RegisterStandIns(data::TDatabase& db);
 void RegisterFinanceStandIns(data::TDatabase& db);
 // The functions the printouts' statements call (StandInsImpressao.cpp); part of RegisterStandIns.
 void RegisterPrintoutStandIns(data::TDatabase& db);
+// The routines the billing main window calls (StandInsFaturamento.cpp); part of RegisterStandIns.
+void RegisterBillingStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

@@ -52,12 +52,27 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " (SELECT 1 FROM ZELTA_VEN.PRODUTO P"
                   "  WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
             0);
-  // One load ready to bill (plate, state and seal), one still waiting.
+  // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
+  // and authorised), without a seal, modality 9 with the seal alone, released by closing without
+  // plate or seal, waiting for a truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
-                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL"),
+                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
+            4);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
+                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NULL"),
             1);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"), 1);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_MODALIDADE_FRETE = 9"
+                  " AND PLACA_VEICULO IS NULL AND NUMERO_LACRE IS NOT NULL"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
+                  " AND USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SITUACAO = 'C'"), 1);
+  // Orders without a load: one of company 1, four of company 7 (two of them expedited).
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), 5);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND EXPEDIDO = 1"),
+            2);
   // Keys came from the sequences, so the next insert does not collide.
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
             Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"));
