@@ -514,8 +514,11 @@ void TF_Faturamento::MontaFaturamento() {
   cxGrid1DBTableView1->SetDataSource(DS_Romaneio);
   cxGrid1DBTableView1->KeyFieldNames = "SEQUENCIAL_ROMANEIO";
   TcxGridDBTableView* v = cxGrid1DBTableView1;
+  // The list's order: load date, then load number from the last.
+  Coluna(v, "DATA_ROMANEIO", "Ordem", 10, taLeftJustify, false)->SetSortOrder(soAscending);
   cxRomaneio = ColunaMarca(v, "SELECAO_EDOC");
   Romaneio = Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
+  Romaneio->SetSortOrder(soDescending);
   Coluna(v, "SEQUENCIAL_ROMANEIO_MESTRE", "Rom. Mestre", 78, taRightJustify);
   TcxGridDBColumn* transbordo = Coluna(v, "POSSUI_TRANSBORDO", "Transbordo", 72, taCenter);
   transbordo->CheckBox = true;
@@ -1092,8 +1095,10 @@ void TF_Faturamento::AtualizaFaturamento() {
   filtro.Autorizados = cbAutorizados->Checked();
   AbreListaRomaneios(*Q_Romaneio, filtro);
   std::string ramo = rtl::UpperCase(vRamoAtividade);
-  if ((ramo == "FRIG" || ramo == "SOAP") && anterior != 0)
-    Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(anterior));
+  if (!((ramo == "FRIG" || ramo == "SOAP") && anterior != 0 &&
+        Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(anterior))) &&
+      !Q_Romaneio->IsEmpty())
+    cxGrid1DBTableView1->SetFocusedRow(0);
   gbObservacoes->SetVisible(Q_ObservacaoFaturamento->Active() &&
                             !Q_ObservacaoFaturamento->IsEmpty());
   AtualizaBotoesRomaneio();

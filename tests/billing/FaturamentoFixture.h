@@ -45,11 +45,12 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
     return hostdb::Scalar(db(), sql, binds);
   }
 
-  // The loads the list shows, in its order, with their situation.
+  // The loads the grid shows, in its order, with their situation.
   std::vector<std::pair<std::int64_t, std::string>> Lista() {
     std::vector<std::pair<std::int64_t, std::string>> linhas;
     data::TQuery& q = *janela->Q_Romaneio;
-    for (int i = 0; i < q.RecordCount(); ++i) {
+    if (!q.Active()) return linhas;
+    for (int i : janela->cxGrid1DBTableView1->VisibleRecords()) {
       data::TRowPeek peek(q, i);
       linhas.emplace_back(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(),
                           q.FieldByName("TIPO_ROMANEIO")->AsString());
