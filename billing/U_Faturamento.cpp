@@ -1136,8 +1136,11 @@ void TF_Faturamento::AtualizaBotoesRomaneio() {
 int TF_Faturamento::QtdeRomaneiosSelecionados() {
   if (!Q_Romaneio->Active()) return 0;
   int n = 0;
-  for (int r : cxGrid1DBTableView1->VisibleRecords())
-    if (cxGrid1DBTableView1->RecordValue(r, cxRomaneio->Index()).AsString() == "1") ++n;
+  data::TField* marca = Q_Romaneio->FieldByName(cxRomaneio->FieldName);
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (marca->AsString() == cxRomaneio->ValueChecked) ++n;
+  }
   return n;
 }
 
@@ -1330,10 +1333,9 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   // The ticked row as the grid shows it.
   rtl::Variant romaneio, local;
   std::int64_t modalidade = 0;
-  TcxGridDBTableView* v = cxGrid1DBTableView1;
-  for (int r : v->VisibleRecords()) {
-    if (v->RecordValue(r, cxRomaneio->Index()).AsString() != "1") continue;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
     data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsString() != cxRomaneio->ValueChecked) continue;
     romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
     local = rtl::Variant(Q_Romaneio->FieldByName("LOCAL_EXPEDICAO")->AsString());
     modalidade = rtl::StrToIntDef(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0);
