@@ -577,8 +577,9 @@ void TF_Faturamento::MontaExpedicao() {
   Rotulo(this, topo, "lblPedidoExpedicao", "&Pedido", 10, 14, 50);
   edtPedidoExpedicao = Novo<TEdit>(this, topo, "edtPedidoExpedicao");
   edtPedidoExpedicao->SetBounds(62, 10, 120, 26);
-  edtPedidoExpedicao->OnKeyPress = [this](TObject*, char16_t& k) {
-    if (k != u'\r') return;
+  // Enter finds the order (before the form's Enter moves the focus on).
+  edtPedidoExpedicao->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+    if (k != VK_RETURN) return;
     k = 0;
     LocalizaPedidoExpedicao();
   };

@@ -48,6 +48,7 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
     CriaFaturamento(nullptr);
     janela = F_Faturamento;
     janela->Show();
+    vcl::Application->ProcessMessages();  // the window takes the whole screen
     return janela;
   }
 
