@@ -421,7 +421,7 @@ void TF_Faturamento::MontaFaturamento() {
   ComboPeriodo->OnSelect = [this](TObject* s) { ComboPeriodoCloseUp(s); };
   pnlPeriodo = Novo<TPanel>(this, pnlFiltros, "pnlPeriodo");
   pnlPeriodo->SetBevelOuter(bvNone);
-  pnlPeriodo->SetBounds(254, 4, 300, 36);
+  pnlPeriodo->SetBounds(254, 4, 306, 36);
   Rotulo(this, pnlPeriodo, "lblDataInicial", "De", 0, 9, 24);
   DataInicial = Novo<TcxDateEdit>(this, pnlPeriodo, "DataInicial");
   DataInicial->SetBounds(26, 5, 120, 26);
@@ -448,7 +448,17 @@ void TF_Faturamento::MontaFaturamento() {
     c->OnClick = [this](TObject*) {
       if (Visible()) AtualizaFaturamento();
     };
-  auto* pnlSelecao = Painel(this, pnlFiltros, "pnlSelecao", alRight, 258);
+  auto* pnlSelecao = Painel(this, pnlFiltros, "pnlSelecao", alNone, 44);
+  // Where the screen is narrower than the filter line the selection buttons take a line of
+  // their own under the situations.
+  pnlFiltros->OnResize = [pnlFiltros, pnlSelecao](TObject*) {
+    constexpr int kLinha = 44, kLargura = 258, kFimSituacoes = 1030;
+    bool duasLinhas = pnlFiltros->ClientWidth() < kFimSituacoes + kLargura;
+    int altura = duasLinhas ? 2 * kLinha - 8 : kLinha;
+    if (pnlFiltros->Height() != altura) pnlFiltros->SetHeight(altura);
+    pnlSelecao->SetBounds(pnlFiltros->ClientWidth() - kLargura, duasLinhas ? kLinha - 8 : 0,
+                          kLargura, kLinha);
+  };
   b_SelecionarTodos =
       BotaoPequeno(this, pnlSelecao, "b_SelecionarTodos", "Todos", "Selecionar Todos", 0, 9, 80);
   b_DesmarcarTodos =
