@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frame/Modulo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -433,6 +434,33 @@ TEST_F(FaturamentoTest, IntegrationButtonsAndColumnsFollowTheCompanyParameters) 
   ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(12)));
   EXPECT_EQ(janela->Q_Romaneio->FieldByName("MONITORAMENTO")->AsString(), "Pendente");
   EXPECT_EQ(janela->Q_Romaneio->FieldByName("SITUACAO_MULTI_CTE")->AsString(), "Pendente");
+}
+
+// What the module's entry opens: the window maximised on the list, modal or not.
+TEST_F(FaturamentoTest, TheModulesEntryOpensTheWindowMaximised) {
+  SetRelogioLocal([this] { return host_.Clock(); });
+  vcl::TForm* global = nullptr;
+  int linhas = 0;
+  dialogos.Modal("F_Faturamento", [&](vcl::TForm& form) {
+    EXPECT_EQ(&form, F_Faturamento);
+    EXPECT_EQ(form.WindowState(), vcl::wsMaximized);
+    EXPECT_EQ(form.Caption(), "Faturamento de Saída");
+    linhas = F_Faturamento->Q_Romaneio->RecordCount();
+    vcl::UserClick(F_Faturamento->B_Sair);
+  });
+  ExecutaJanelaPrincipal(global, CriaFaturamento, true);
+  EXPECT_EQ(linhas, 2);
+  EXPECT_EQ(global, nullptr);
+  EXPECT_EQ(F_Faturamento, nullptr);
+  // Modeless, it stays open on the screen.
+  ExecutaJanelaPrincipal(global, CriaFaturamento, false);
+  ASSERT_EQ(global, F_Faturamento);
+  janela = F_Faturamento;
+  vcl::Application->ProcessMessages();
+  EXPECT_TRUE(janela->Showing());
+  EXPECT_EQ(janela->WindowState(), vcl::wsMaximized);
+  SetRelogioLocal(nullptr);
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace
