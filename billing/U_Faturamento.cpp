@@ -758,7 +758,7 @@ void TF_Faturamento::MontaRomaneio() {
   btnOrdemDown->OnClick = [this](TObject* s) { btnOrdemDownClick(s); };
 
   pgcRomaneio = Novo<TPageControl>(this, direita, "pgcRomaneio");
-  pgcRomaneio->SetHeight(206);
+  pgcRomaneio->SetHeight(214);
   pgcRomaneio->SetAlign(alBottom);
   tbsDadosRomaneio = new TTabSheet(this);
   tbsDadosRomaneio->SetName("tbsDadosRomaneio");
@@ -847,7 +847,7 @@ void TF_Faturamento::MontaPaginasRomaneio() {
       {"Entregador 2", "CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", &edtEntregador2,
        &edtNomeEntregador2, &b_entregador2, "b_entregador2"},
   };
-  int y = 40;
+  int y = 38;
   for (const Linha& l : linhas) {
     Rotulo(this, t, std::string("lbl") + l.campo, l.rotulo, 10, y + 2, 130);
     *l.codigo = Campo<TDBEdit>(this, t, std::string("edt") + l.campo, DS_RomaneioTMP, l.campo, 150,
@@ -1485,7 +1485,12 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
 // ------------------------------------------------------------------ load editing tab
 
 void TF_Faturamento::AjustaPainelPedidosExpedidos() {
-  pnlPedidosExpedidos->SetWidth(tbsRomaneio->ClientWidth() / 2);
+  // The load's side keeps the width its header and pages need; the expedited orders take
+  // the rest, up to half the tab.
+  constexpr int kLadoRomaneio = 790, kMeio = 124, kMinimo = 360;
+  int largura = tbsRomaneio->ClientWidth();
+  pnlPedidosExpedidos->SetWidth(
+      std::max(kMinimo, std::min(largura / 2, largura - kMeio - kLadoRomaneio)));
 }
 
 std::vector<std::int64_t> TF_Faturamento::PedidosDoRomaneio() {
@@ -1503,9 +1508,12 @@ void TF_Faturamento::ReconstroiPedidosExpedidos() {
   Q_PedidosExpedidos->Close();
   Q_PedidosExpedidos->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
   ::ReconstroiPedidosExpedidos(*Q_PedidosExpedidos, PedidosExpedidosSQL, PedidosDoRomaneio());
-  if (data::TField* f = Q_PedidosExpedidos->FindField("VALOR_TOTAL")) f->SetDisplayFormat(",0.00");
-  if (data::TField* f = Q_PedidosExpedidos->FindField("PESO_TOTAL_PEDIDO"))
-    f->SetDisplayFormat(",0.000");
+  FormataPedidos(*Q_PedidosExpedidos);
+}
+
+void TF_Faturamento::FormataPedidos(data::TDataSet& pedidos) {
+  if (data::TField* f = pedidos.FindField("VALOR_TOTAL")) f->SetDisplayFormat(",0.00");
+  if (data::TField* f = pedidos.FindField("PESO_TOTAL_PEDIDO")) f->SetDisplayFormat(",0.000");
 }
 
 void TF_Faturamento::HabilitaEdicaoRomaneio() {
@@ -1544,7 +1552,10 @@ void TF_Faturamento::ResetaRomaneio() {
   AjustaPainelPedidosExpedidos();
   edtRomaneio->SetText("Novo");
   if (!Q_RomaneioTMP->Active()) Q_RomaneioTMP->CreateDataSet();
-  if (!Q_Pedido_RomaneioTMP->Active()) Q_Pedido_RomaneioTMP->CreateDataSet();
+  if (!Q_Pedido_RomaneioTMP->Active()) {
+    Q_Pedido_RomaneioTMP->CreateDataSet();
+    FormataPedidos(*Q_Pedido_RomaneioTMP);
+  }
   Q_Pedido_RomaneioTMP->EmptyTable();
   ReconstroiPedidosExpedidos();
   std::string nomeCliente = Parametro("DESC_NOME_CLIENTE");
@@ -1656,7 +1667,10 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
                  mtConfirmation, mbYesNo) != mrYes)
     rtl::Abort();
   if (!Q_RomaneioTMP->Active()) Q_RomaneioTMP->CreateDataSet();
-  if (!Q_Pedido_RomaneioTMP->Active()) Q_Pedido_RomaneioTMP->CreateDataSet();
+  if (!Q_Pedido_RomaneioTMP->Active()) {
+    Q_Pedido_RomaneioTMP->CreateDataSet();
+    FormataPedidos(*Q_Pedido_RomaneioTMP);
+  }
   if (novoRomaneio_ && Q_RomaneioTMP->IsEmpty()) {
     // The new load takes its data from the order the list stands on.
     data::TField* pedido = lista.FieldByName("SEQUENCIAL_PEDIDO");

@@ -244,6 +244,8 @@ class TF_Faturamento : public TF_Single_Form {
   void btnGravaRomaneioClick(vcl::TObject* Sender);
   void btnCancelaRomaneioClick(vcl::TObject* Sender);
   void ReconstroiPedidosExpedidos();
+  // Value and weight as the grids of orders show them.
+  static void FormataPedidos(data::TDataSet& pedidos);
   // The editing state of the load: on while it has orders.
   void HabilitaEdicaoRomaneio();
 

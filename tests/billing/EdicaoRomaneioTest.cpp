@@ -115,6 +115,7 @@ TEST_F(EdicaoRomaneio, ExpeditedOrdersBecomeANewLoadReleasedForBilling) {
   DigitaCodigo(janela->edtTransportadora, "2");
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->AsString(),
             "Frio Sul Logística e Transportes Ltda");
+  testsupport::Screenshot(*janela, "Faturamento_Transporte");
   janela->pgcRomaneio->SetActivePage(janela->tbsDadosRomaneio);
   janela->edtLacre->SetFocus();
   janela->edtLacre->UserType("LC-7777");

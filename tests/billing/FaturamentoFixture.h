@@ -5,6 +5,7 @@
 // invoices for the cases a test needs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "hostdb/Sql.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
+#include "platform/vcl/cxLocalizer.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
@@ -30,6 +32,13 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
       erros.push_back(e.what());
     };
     hoje = rtl::DateOf(host_.Clock());
+    // The grids' own texts in Portuguese, as the module loads them at start-up.
+    if (const char* fonte = std::getenv("ZELTA_SOURCE_DIR")) {
+      traducao = vcl::Create<vcl::TcxLocalizer>(nullptr);
+      traducao->LoadFromFile(std::string(fonte) + "/host/traducaodevexpress.ini");
+      traducao->SetLanguageIndex(1);
+      traducao->SetActive(true);
+    }
   }
   ~FaturamentoTest() override {
     if (janela) janela->Free();
@@ -41,6 +50,7 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
       }
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
+    if (traducao) traducao->Free();
   }
 
   // The window shown modeless, as the host's loop would run it.
@@ -192,6 +202,7 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
 
   rtl::TDateTime hoje;
   TF_Faturamento* janela = nullptr;
+  vcl::TcxLocalizer* traducao = nullptr;
   testsupport::ScriptedDialogs dialogos;
   std::vector<std::string> erros;
 };

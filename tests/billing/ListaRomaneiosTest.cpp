@@ -419,6 +419,8 @@ TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   // Ctrl+F reaches the menu item, which does nothing while billing is not there.
   vcl::UserKey(janela, 'F', vcl::ssCtrl);
   EXPECT_TRUE(dialogos.Shown().empty());
+  janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
+  testsupport::Screenshot(*janela, "Faturamento_MDFe");
 }
 
 TEST_F(FaturamentoTest, IntegrationButtonsAndColumnsFollowTheCompanyParameters) {
