@@ -208,7 +208,7 @@ constexpr TLegendaModelo kLegendas[] = {
   {M_SR, FICHA, "lblInstrucoes", "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)"},
 };
 
-const char* const kPadrao = nullptr;  // the standard place-of-payment caption / code-digit
+constexpr const char* kPadrao = nullptr;  // the standard place-of-payment caption / code-digit
 
 constexpr TBancoBoleto kBancos[] = {
   // code, corr., picture, name kept, name size, place-of-payment caption, printed code, in the delivery receipt

@@ -9,6 +9,18 @@ std::string TBltBanco104::GetNomeBanco() const {
   return "Caixa Econ. Federal";
 }
 
+namespace {
+
+// The lines as the platform's text of a list joins them, each ended by CR LF:
+// the field turns both into blanks, so lines are two blanks apart in the file.
+std::string TextoComCrLf(const rtl::TStringList& linhas) {
+  std::string texto;
+  for (const std::string& linha : linhas) texto += linha + "\r\n";
+  return texto;
+}
+
+}  // namespace
+
 std::string TBltBanco104::CalcularDigitoNossoNumero(const TBltTitulo& t) const {
   return CalcularModulo11(CampoZeros(t.NossoNumero, 17), 9);
 }
@@ -223,7 +235,7 @@ bool TBltBanco104::GerarRemessa400(TBltCobranca& ACobranca, rtl::TStringList& Re
     d += CampoDireita(c.DigitoConta, 1) + "  " + "00";
     d += CampoDireita(t.SeuNumero, 25);
     d += CampoZeros(t.NossoNumero, 10) + CalcularDigitoNossoNumero(t) + "   ";
-    d += CampoDireita(t.Instrucoes.Text(), 30);
+    d += CampoDireita(TextoComCrLf(t.Instrucoes), 30);
     d += CampoZeros(t.Carteira, 2) + "01";
     d += CampoDireita(t.SeuNumero, 10);
     d += DataDDMMAA(t.DataVencimento) + ValorEmCentavos(t.ValorDocumento, 13);

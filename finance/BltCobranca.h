@@ -38,12 +38,14 @@ class TTextoLimitado {
 using TEstado = TTextoLimitado<2>;
 using TCEP = TTextoLimitado<8>;
 
-enum TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
-enum TAceiteDocumento { adSim, adNao };
-enum TImprimeComprovanteEntrega { aSim, aNao };
-enum TImprimeFichaRegistro { tSim, tNao };
-enum TEmissaoBoleto { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
-enum TEspecieDocumento {
+// Held as int: a code read from a table may be one no name stands for, and the
+// writers refuse such a code with their message ("any other value").
+enum TTipoInscricao : int { tiPessoaFisica, tiPessoaJuridica, tiOutro };
+enum TAceiteDocumento : int { adSim, adNao };
+enum TImprimeComprovanteEntrega : int { aSim, aNao };
+enum TImprimeFichaRegistro : int { tSim, tNao };
+enum TEmissaoBoleto : int { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
+enum TEspecieDocumento : int {
   edAluguel,
   edApoliceSeguro,
   edCheque,
@@ -77,7 +79,7 @@ enum TEspecieDocumento {
   edWarrant
 };
 // 0..13 are remittance commands, 14..70 return occurrences.
-enum TTipoOcorrencia {
+enum TTipoOcorrencia : int {
   toRemessaRegistrar,
   toRemessaBaixar,
   toRemessaDebitarEmConta,

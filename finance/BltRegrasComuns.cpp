@@ -77,7 +77,11 @@ long long LerInteiro(const std::string& campo) {
 }
 
 double LerValorCentavos(const std::string& campo) {
-  if (EmBranco(campo)) return 0.0;
+  // Read as the platform's integer conversion reads it: blanks before the
+  // digits are skipped, none may follow them, and a blank field is no number.
+  const size_t inicio = campo.find_first_not_of(' ');
+  if (inicio == std::string::npos || campo.find(' ', inicio) != std::string::npos)
+    throw rtl::EConvertError("'" + campo + "' is not a valid integer value");
   return rtl::RoundDecimal(static_cast<double>(LerInteiro(campo)) / 100.0, 2);
 }
 

@@ -36,7 +36,8 @@ TTipoInscricao LerInscricaoCnab400(const std::string& codigo);
 
 // Amount in cents, zero-filled to `largura`.
 std::string ValorEmCentavos(double valor, int largura);
-// A field of cents read back as an amount (blank reads as 0).
+// A field of cents read back as an amount; a field that is not a number
+// (blank, or blanks after the digits) raises the conversion error.
 double LerValorCentavos(const std::string& campo);
 long long LerInteiro(const std::string& campo);  // throws rtl::EConvertError
 // "#,##0.00" with decimal comma.

@@ -7,6 +7,7 @@
 #include "frame/U_FiltroGlobal.h"
 #include "frame/U_Listagem.h"
 #include "frame/U_ZELTA.h"
+#include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 
 using namespace vcl;
@@ -53,13 +54,13 @@ void OrdenaQuery(TColumn* Column, bool alterna) {
   q->Open();
   if (auto* lista = dynamic_cast<TF_EntryGrid2*>(grid->ParentForm());
       lista && lista->MainTableFiltro == q)
-    lista->ULTIMO_ORDER_BY_Filtro = "\"" + campo + "\"";
+    lista->ULTIMO_ORDER_BY_Filtro = data::QuotedName(campo);
 }
 
 }  // namespace
 
 std::string OrdenaSQL2(const std::string& sql, const std::string& campo, bool alterna) {
-  const std::string coluna = "ORDER BY \"" + campo + "\"";
+  const std::string coluna = "ORDER BY " + data::QuotedName(campo);
   const std::string asc = " ASC /* ORDER ASC */";
   std::string direcao = asc;
   if (alterna && sql.find(coluna + asc) != std::string::npos) direcao = " DESC /* ORDER DESC */";

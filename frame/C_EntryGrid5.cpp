@@ -5,6 +5,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_FiltroGlobal2.h"
+#include "platform/data/Names.h"
 
 using namespace vcl;
 
@@ -43,7 +44,7 @@ void OrdenaSQL5(rtl::TStringList& sql, const std::string& campo, const std::stri
   }
   if (poeWhere) sql.Add(kMarcadorWhere);
   sql.Add(kMarcadorOrderBy);
-  sql.Add("ORDER BY \"" + campo + "\"" + (direcao.empty() ? "" : " " + direcao));
+  sql.Add("ORDER BY " + data::QuotedName(campo) + (direcao.empty() ? "" : " " + direcao));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "frame/C_Pesquisa.h"
 
 #include "frame/DataModuleLibrary.h"
+#include "platform/data/Names.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -131,7 +132,7 @@ void TPesquisaComum::MontaQuery(const std::string& sql, const std::string& ordem
   linhas.Add(")");
   linhas.Add(kMarcadorWhere);
   linhas.Add(kMarcadorOrderBy);
-  if (!rtl::Trim(ordem).empty()) linhas.Add("ORDER BY " + IdentificadorAspas(rtl::Trim(ordem)));
+  if (!rtl::Trim(ordem).empty()) linhas.Add("ORDER BY " + data::QuotedName(rtl::Trim(ordem)));
   Query->SetSQL(linhas);
   Query->Open();
 }

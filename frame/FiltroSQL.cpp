@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frame/PesquisaSQL.h"
+#include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -131,7 +132,7 @@ std::string ListaOrdenacao(const rtl::TStringList& itens) {
     }
     const bool aspas = item.size() >= 2 && item.front() == '"' && item.back() == '"';
     std::string nome = item;
-    if (!aspas && (desc || item.find(' ') != std::string::npos)) nome = IdentificadorAspas(item);
+    if (!aspas && (desc || item.find(' ') != std::string::npos)) nome = data::QuotedName(item);
     if (!lista.empty()) lista += ",";
     lista += nome + (desc ? " desc" : "");
   }
@@ -204,6 +205,6 @@ std::string LinhaCriterio(const TCriterio& c, bool primeira, data::TFieldType ti
     valores = valor(v);
     if (c.operador == "ENTRE") valores += " AND " + valor(rtl::Trim(c.valor2));
   }
-  return conector + "  " + IdentificadorAspas(c.campo) + " " + sqlOperador +
+  return conector + "  " + data::QuotedName(c.campo) + " " + sqlOperador +
          (valores.empty() ? "" : " " + valores);
 }

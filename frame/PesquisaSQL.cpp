@@ -1,15 +1,7 @@
 #include "frame/PesquisaSQL.h"
 
+#include "platform/data/Names.h"
 #include "platform/rtl/SysUtils.h"
-
-std::string IdentificadorAspas(const std::string& nome) {
-  std::string s = "\"";
-  for (char c : nome) {
-    if (c == '"') s += '"';
-    s += c;
-  }
-  return s + "\"";
-}
 
 TPredicado PredicadoPesquisa(const std::string& operador, const std::string& valor) {
   const std::string palavra = rtl::Trim(valor);
@@ -38,7 +30,15 @@ void AplicaPesquisa(data::TQuery& q, const std::string& coluna, TCaixaPesquisa c
   if (w < 0) throw rtl::Exception("Pesquisa sem a marca da cláusula WHERE");
   if (o > w)
     for (int i = 0; i < o - w; ++i) linhas.Delete(w);
-  std::string expressao = IdentificadorAspas(coluna);
+  if (coluna.empty()) {
+    // Conditions the dialog adds after this one start with AND.
+    linhas.Insert(w, kMarcadorWhere);
+    linhas.Insert(w + 1, "WHERE 1 = 1");
+    q.Close();
+    q.SetSQL(linhas);
+    return;
+  }
+  std::string expressao = data::QuotedName(coluna);
   std::string texto = palavra;
   switch (caixa) {
     case TCaixaPesquisa::Maiusculas:
@@ -68,7 +68,7 @@ void AplicaOrdemPesquisa(data::TQuery& q, const std::string& campo) {
   if (o >= 0)
     while (linhas.Count() > o) linhas.Delete(linhas.Count() - 1);
   linhas.Add(kMarcadorOrderBy);
-  linhas.Add("ORDER BY " + IdentificadorAspas(campo));
+  linhas.Add("ORDER BY " + data::QuotedName(campo));
   q.Close();
   q.SetSQL(linhas);
   q.Params().AssignValues(antes);

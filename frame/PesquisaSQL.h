@@ -20,9 +20,6 @@ enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
 enum class TCaixaPesquisa { Maiusculas, Minusculas, Identico };
 
-// A column name as a quoted identifier (a double quote inside is doubled).
-std::string IdentificadorAspas(const std::string& nome);
-
 // The condition after the column: "LIKE :PALAVRA_PESQUISA" with the pattern for "Contendo",
 // "Iniciado" and "Finalizado", or the operator itself with the word. The word is trimmed.
 struct TPredicado {
@@ -35,7 +32,8 @@ TPredicado PredicadoPesquisa(const std::string& operador, const std::string& val
 int UltimaLinhaCom(const rtl::TStringList& linhas, const std::string& texto);
 
 // Puts "WHERE <column expression> <condition>" right after the WHERE marker (replacing the
-// previous one) and binds the word, upper- or lower-cased as the case option says.
+// previous one) and binds the word, upper- or lower-cased as the case option says. With no
+// column chosen the word filters nothing: a quoted empty name is no column on any database.
 void AplicaPesquisa(data::TQuery& q, const std::string& coluna, TCaixaPesquisa caixa,
                     const std::string& operador, const std::string& palavra);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/net/Base64.h"
+#include "platform/net/UrlEncode.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
@@ -114,6 +115,10 @@ std::string SubstituiTexto(const std::string& texto, const std::string& antigo,
   for (size_t hit; (hit = texto.find(antigo, pos)) != std::string::npos; pos = hit + antigo.size())
     out += texto.substr(pos, hit - pos) + novo;
   return out + texto.substr(pos);
+}
+
+std::string CodificaURL(const std::string& texto) {
+  return net::UrlEncode(texto);
 }
 
 std::string TextoEmUmaLinha(const std::string& texto) {

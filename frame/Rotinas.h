@@ -29,6 +29,10 @@ std::string RemoveTrecho(const std::string& texto, int posicao, int quantidade);
 std::string SubstituiTexto(const std::string& texto, const std::string& antigo,
                            const std::string& novo);
 std::string TextoEmUmaLinha(const std::string& texto);
+// Percent-encoding of form and query values: ASCII letters, digits and * @ . _ - $ ! ' ( )
+// stay, a blank becomes "+", every other byte of the UTF-8 text "%" and two upper-case hex
+// digits.
+std::string CodificaURL(const std::string& texto);
 rtl::TStringList SeparaTexto(const std::string& texto, const std::string& delimitadores);
 std::string LimpaLeituraCheque(const std::string& texto);
 std::string RemoveAcentos(const std::string& texto);
@@ -47,7 +51,10 @@ struct TDataHora {
 void DecodificaDataHora(rtl::TDateTime dataHora, TDataHora& partes);
 
 // --- numbers ---
-double Arredonda(int casas, double valor);  // halves to the even neighbour
+// Rounds the value's decimal form, halves to the even neighbour (the Brazilian
+// rounding rule): 2.675 is the decimal 2.675 and gives 2.68, where rounding the
+// binary product value * 10^n would see 267.49999... and give 2.67.
+double Arredonda(int casas, double valor);
 
 // --- check digits ---
 // Every routine but DigitoModulo reads each character as a digit and throws

@@ -1,6 +1,7 @@
 #include "frame/U_PesquisaGlobal.h"
 
 #include "frame/DataModuleLibrary.h"
+#include "platform/data/Names.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -178,7 +179,7 @@ void OrdenaGridColuna(TDBGrid* Grid, TColumn* Column) {
   if (!Grid || !Column) return;
   auto* q = dynamic_cast<data::TQuery*>(Grid->DataSet());
   if (!q) return;
-  const std::string campo = "\"" + Column->FieldName + "\"";
+  const std::string campo = data::QuotedName(Column->FieldName);
   const std::string antigo = q->SQL().Text();
   const data::TParams parametros = q->Params();
   const std::string minusculo = rtl::LowerCase(antigo);

@@ -10,6 +10,7 @@
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::string& ExigeIdentificador(const std::string& nome) {
 }
 
 // Trim as the modules always did: blanks and control characters.
-// "SELECT <columns> FROM <table> WHERE <key> = :1 [AND (<extra>)]"
+// "SELECT <columns> FROM <table> WHERE <key> = :1 [AND (<extra>)]", :1 bound to valor.
 std::unique_ptr<data::TQuery> ConsultaPorChave(const std::string& tabela,
                                                const std::string& colunas, const std::string& chave,
                                                const rtl::Variant& valor,
@@ -55,10 +56,37 @@ std::unique_ptr<data::TQuery> ConsultaPorChave(const std::string& tabela,
                     " WHERE " + ExigeIdentificador(rtl::Trim(chave)) + " = :1";
   if (!extra.empty()) sql += "\nAND (" + extra + ")";
   auto q = NovaConsulta(sql);
-  // Bound with its own type: the data layer carries numbers and dates as
-  // such, so no text conversion through the session's settings is needed.
   q->ParamByName("1")->SetValue(valor);
   return q;
+}
+
+// The key of BuscaValor as the database compares it: the value as text in the
+// module's format (decimal comma, dd/mm/yyyy), which is what a text column
+// holds ("1,5" is found by 1.5). Against a column of numbers or dates the
+// session reads that text back into the value itself; the embedded database
+// has no such settings, so there the value goes as it is.
+rtl::Variant ChaveComoTexto(const std::string& tabela, const std::string& chave,
+                            const rtl::Variant& valor) {
+  switch (valor.Type()) {
+    case rtl::VarType::Integer:
+    case rtl::VarType::Float:
+    case rtl::VarType::DateTime:
+      break;
+    default:
+      return valor;
+  }
+  auto q = NovaConsulta("SELECT " + ExigeIdentificador(rtl::Trim(chave)) + " FROM " +
+                        ExigeIdentificador(rtl::Trim(tabela)) + " WHERE 1 = 0");
+  q->Open();
+  switch (q->Fields()[0]->DataType()) {
+    case data::ftString:
+    case data::ftFixedChar:
+    case data::ftMemo:
+    case data::ftOraClob:
+      return rtl::Variant(valor.AsString());
+    default:
+      return valor;
+  }
 }
 
 // Digits only, read as an integer; anything else is a conversion error.
@@ -167,7 +195,7 @@ rtl::Variant LeConfiguracao(const std::string& coluna) {
 rtl::Variant BuscaValor(const std::string& tabela, const std::string& coluna,
                         const std::string& chave, const rtl::Variant& valor,
                         const std::string& extra) {
-  auto q = ConsultaPorChave(tabela, coluna, chave, valor, extra);
+  auto q = ConsultaPorChave(tabela, coluna, chave, ChaveComoTexto(tabela, chave, valor), extra);
   return PrimeiroValor(*q);
 }
 
@@ -178,9 +206,11 @@ std::unique_ptr<data::TParams> BuscaValores(const std::string& tabela, const std
   q->Open();
   if (q->IsEmpty()) return nullptr;
   auto params = std::make_unique<data::TParams>();
+  // Each value as text (empty for null), the param typed like its column.
   for (data::TField* f : q->Fields()) {
-    data::TParam* p = params->CreateParam(f->DataType(), f->FieldName(), data::ptInputOutput);
-    p->SetValue(f->Value());
+    data::TParam* p = params->CreateParam(data::ftUnknown, f->FieldName(), data::ptInputOutput);
+    p->SetValue(rtl::Variant(f->AsString()));
+    p->SetDataType(f->DataType());
   }
   return params;
 }
@@ -263,6 +293,7 @@ void InsereClausulaIn(std::int64_t chave, const rtl::Variant& valor) {
       coluna = "CARACTER";
       break;
     case rtl::VarType::Null:
+    case rtl::VarType::Empty:
     case rtl::VarType::Bytes:
       throw rtl::Exception("Tipo de dado inválido!");
   }
@@ -308,19 +339,29 @@ void GravaLogAuditoria(std::string& log, const std::string& acao, const std::str
 
 // ---------------------------------------------------------- user preferences
 
-std::string TextoPreferencia(const std::vector<TEstadoCaixa>& caixas) {
+namespace {
+
+// Every check box under the box, descending into every windowed control.
+std::vector<vcl::TCheckBox*> CaixasDeMarcar(const vcl::TWinControl* caixa) {
+  std::vector<vcl::TCheckBox*> marcas;
+  for (vcl::TControl* c : vcl::AllControls(caixa))
+    if (auto* marca = dynamic_cast<vcl::TCheckBox*>(c)) marcas.push_back(marca);
+  return marcas;
+}
+
+std::string TextoPreferencia(const std::vector<vcl::TCheckBox*>& caixas) {
   std::string texto;
-  for (const TEstadoCaixa& c : caixas) {
-    texto += "[" + c.Nome + "]" + kQuebra;
-    texto += std::string("Checked=") + (c.Marcado ? "True" : "False") + kQuebra;
+  for (const vcl::TCheckBox* c : caixas) {
+    texto += "[" + c->Name() + "]" + kQuebra;
+    texto += std::string("Checked=") + (c->Checked() ? "True" : "False") + kQuebra;
   }
   return rtl::Utf8ToCp1252(texto);
 }
 
-void AplicaTextoPreferencia(const std::string& texto, std::vector<TEstadoCaixa>& caixas) {
+void AplicaTextoPreferencia(const std::string& texto, const std::vector<vcl::TCheckBox*>& caixas) {
   rtl::TStringList linhas;
   linhas.SetText(rtl::Cp1252ToUtf8(texto));
-  for (TEstadoCaixa& caixa : caixas) {
+  for (vcl::TCheckBox* caixa : caixas) {
     // The section's Checked value, as an initialisation file reads it.
     std::optional<std::string> valor;
     bool naSecao = false;
@@ -328,7 +369,7 @@ void AplicaTextoPreferencia(const std::string& texto, std::vector<TEstadoCaixa>&
       std::string linha = rtl::Trim(bruta);
       if (linha.size() >= 2 && linha.front() == '[' && linha.back() == ']') {
         naSecao = rtl::UpperCase(rtl::Trim(linha.substr(1, linha.size() - 2))) ==
-                  rtl::UpperCase(caixa.Nome);
+                  rtl::UpperCase(caixa->Name());
         continue;
       }
       size_t igual = linha.find('=');
@@ -341,23 +382,25 @@ void AplicaTextoPreferencia(const std::string& texto, std::vector<TEstadoCaixa>&
     if (!valor) continue;
     std::string v = rtl::UpperCase(*valor);
     if (v == "TRUE") {
-      caixa.Marcado = true;
+      caixa->SetChecked(true);
     } else if (v == "FALSE") {
-      caixa.Marcado = false;
+      caixa->SetChecked(false);
     } else {
       // Numbers read as booleans too; anything else leaves the box alone.
       try {
         size_t usados = 0;
         long long n = std::stoll(v, &usados);
-        if (usados == v.size()) caixa.Marcado = n != 0;
+        if (usados == v.size()) caixa->SetChecked(n != 0);
       } catch (const std::exception&) {
       }
     }
   }
 }
 
-void GravaPreferenciaUsuario(const std::string& janela, const std::vector<TEstadoCaixa>& caixas) {
-  std::string texto = TextoPreferencia(caixas);
+}  // namespace
+
+void GravaPreferenciaUsuario(const std::string& janela, const vcl::TWinControl* caixa) {
+  std::string texto = TextoPreferencia(CaixasDeMarcar(caixa));
   rtl::Bytes preferencia(texto.begin(), texto.end());
   auto q = NovaConsulta(
       "UPDATE ZELTA.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA"
@@ -374,14 +417,14 @@ void GravaPreferenciaUsuario(const std::string& janela, const std::vector<TEstad
   ins->ExecSQL();
 }
 
-void LePreferenciaUsuario(const std::string& janela, std::vector<TEstadoCaixa>& caixas) {
+void LePreferenciaUsuario(const std::string& janela, vcl::TWinControl* caixa) {
   auto q = NovaConsulta(
       "SELECT PREFERENCIA FROM ZELTA.PREFERENCIA_USUARIO WHERE USERNAME = USER AND FORM = :FORM");
   q->ParamByName("FORM")->SetAsString(janela);
   q->Open();
   if (q->IsEmpty()) return;
   rtl::Bytes b = q->Fields()[0]->AsBytes();
-  AplicaTextoPreferencia(std::string(b.begin(), b.end()), caixas);
+  AplicaTextoPreferencia(std::string(b.begin(), b.end()), CaixasDeMarcar(caixa));
 }
 
 // ------------------------------------------- fiscal and financial routines

@@ -20,6 +20,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
+namespace vcl {
+class TWinControl;
+}
+
 // ------------------------------------------------ look-ups and configuration
 
 std::string UsuarioAtual();
@@ -40,11 +44,14 @@ rtl::TDateTime DataServidor();
 rtl::Variant LeConfiguracao(const std::string& coluna);
 // First column of the row of Tabela whose Chave equals Valor (and Extra, a
 // condition written by the calling code, when not empty); null when none.
+// A number or date key compared with a text column is its text in the
+// module's format: 1.5 finds '1,5'.
 rtl::Variant BuscaValor(const std::string& tabela, const std::string& coluna,
                         const std::string& chave, const rtl::Variant& valor,
                         const std::string& extra = "");
-// The same for a comma-separated column list: one param per column, named
-// and typed like it, in column order; nullptr when there is no row.
+// The same for a comma-separated column list, the key bound as it is: one
+// param per column, named and typed like it, holding its value as text (empty
+// for null), in column order; nullptr when there is no row.
 std::unique_ptr<data::TParams> BuscaValores(const std::string& tabela, const std::string& colunas,
                                             const std::string& chave, const rtl::Variant& valor,
                                             const std::string& extra = "");
@@ -95,21 +102,14 @@ void GravaLogAuditoria(std::string& log, const std::string& acao, const std::str
 
 // ---------------------------------------------------------- user preferences
 
-// The ticked state of one check box of a window's group box.
-struct TEstadoCaixa {
-  std::string Nome;
-  bool Marcado = false;
-};
-
-// Saves the states for the session user and window (no commit).
-void GravaPreferenciaUsuario(const std::string& janela, const std::vector<TEstadoCaixa>& caixas);
-// Restores the saved states into caixas; a box without a saved state, or
-// whose saved value is not a boolean, keeps its own.
-void LePreferenciaUsuario(const std::string& janela, std::vector<TEstadoCaixa>& caixas);
-// The stored form: an initialisation file, one [name] section per box with
-// Checked=True/False, CR LF lines, 8-bit code page.
-std::string TextoPreferencia(const std::vector<TEstadoCaixa>& caixas);
-void AplicaTextoPreferencia(const std::string& texto, std::vector<TEstadoCaixa>& caixas);
+// The ticked state of every check box under caixa (a window's group box of
+// status filters), nested ones included, saved for the session user and window
+// (no commit). Stored as an initialisation file: one [name] section per box
+// with Checked=True/False, CR LF lines, 8-bit code page.
+void GravaPreferenciaUsuario(const std::string& janela, const vcl::TWinControl* caixa);
+// Restores the saved states into the check boxes under caixa; a box without a
+// saved state, or whose saved value is not a boolean, keeps its own.
+void LePreferenciaUsuario(const std::string& janela, vcl::TWinControl* caixa);
 
 // ------------------------------------------- fiscal and financial routines
 

@@ -1,15 +1,20 @@
 #include "host/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 namespace host {
 
 const char* const kUsage =
-    "uso: zelta_host --database ARQUIVO [--create-demo] --module BIBLIOTECA\n"
+    "uso: zelta_host --database BANCO [--create-demo] --module BIBLIOTECA\n"
     "                [--call EXPORT]... [--no-modal] [--user USUARIO]\n"
     "                [--language 1|2|3] [--company CODIGO]\n"
     "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
+    "  BANCO é um arquivo (banco embutido) ou um servidor PostgreSQL:\n"
+    "  postgresql://usuario@servidor:5432/banco?sslmode=require (sem --database,\n"
+    "  vale ZELTA_DATABASE). A senha do servidor vem de PGPASSWORD ou de um\n"
+    "  arquivo de senhas (PGPASSFILE, ~/.pgpass).\n"
     "  A senha do usuário vem de ZELTA_PASSWORD ou é pedida no terminal.\n"
     "  Sem --call, chama a exportação principal (executa_faturamento ou\n"
     "  executa_romaneio); com --call, chama as exportações nomeadas.\n"
@@ -27,6 +32,7 @@ bool ToInt(std::string_view text, int& out) {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
+  if (const char* setting = std::getenv("ZELTA_DATABASE")) o.database = setting;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string& out) {

@@ -7,7 +7,7 @@
 namespace host {
 
 struct Options {
-  std::string database;            // SQLite file of the host database
+  std::string database;            // host database: a file, or a postgresql:// URI
   bool createDemo = false;         // create schema and demo data when the file is absent
   std::string module;              // path of the module library
   std::vector<std::string> calls;  // exports to call by name instead of the main export

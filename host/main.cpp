@@ -50,8 +50,8 @@ std::string ErrorText(const std::exception& e) {
 }
 
 std::string RecreateHint(const host::Options& o) {
-  return "; para criar um novo banco de demonstração, apague o arquivo " + o.database +
-         " (e " + o.database + "-wal e " + o.database + "-shm, se existirem)" +
+  return "; para criar um novo banco de demonstração, apague o arquivo " + o.database + " (e " +
+         o.database + "-wal e " + o.database + "-shm, se existirem)" +
          (o.createDemo ? " e rode de novo" : " e rode de novo com --create-demo") +
          " (uma nova senha será mostrada)";
 }
@@ -86,12 +86,26 @@ int CheckExistingDatabase(const host::Options& o) {
   return 0;
 }
 
-// Opens the database; creates schema and demo data when asked and the file
-// is new. Returns the demo password when one was made here.
+// Whether a server database already holds the host's tables.
+bool HasSchema(data::TDatabase& db) {
+  try {
+    hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
+    return true;
+  } catch (const data::EDatabaseError&) {
+    return false;
+  }
+}
+
+// Opens the database; creates schema and demo data when asked and the
+// database is new (a file not there yet, a server database without the
+// tables). Returns the demo password when one was made here.
 int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoPassword) {
-  if (int rc = CheckExistingDatabase(o)) return rc;
+  bool server = data::IsServerDatabaseName(o.database);
+  std::string shown = data::DatabaseDisplayName(o.database);
+  if (!server)
+    if (int rc = CheckExistingDatabase(o)) return rc;
   std::error_code ec;
-  bool exists = fs::exists(o.database, ec);
+  bool exists = server || fs::exists(o.database, ec);
 
   db.Params().SetValue("DATABASE NAME", o.database);
   db.Params().SetValue("USER NAME", o.user);
@@ -100,6 +114,13 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
   db.Params().SetValue("PASSWORD", hostdb::RandomPassword(24));
   try {
     db.Open();
+    if (server && !HasSchema(db)) {
+      if (!o.createDemo)
+        return Fail("banco de dados não encontrado em " + shown +
+                    ": faltam as tabelas do sistema (use --create-demo para criar o banco de "
+                    "demonstração)");
+      exists = false;
+    }
     if (exists) {
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
       if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made
@@ -110,7 +131,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
     hostdb::LoadDemoData(db, demoPassword);
-    std::cerr << "zelta_host: banco de demonstração criado em " << o.database << "\n";
+    std::cerr << "zelta_host: banco de demonstração criado em " << shown << "\n";
     if (generated)
       std::cerr << "zelta_host: senha dos usuários de demonstração (anote; não será mostrada "
                    "de novo): "
@@ -118,11 +139,11 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     return 0;
   } catch (const std::exception& e) {
     db.Close();
-    if (!exists) fs::remove(o.database, ec);  // leave no half-made database behind
-    std::string message = "não foi possível abrir o banco de dados " + o.database + ": " +
-                          ErrorText(e);
+    if (!exists && !server) fs::remove(o.database, ec);  // leave no half-made database behind
+    std::string message = "não foi possível abrir o banco de dados " + shown + ": " + ErrorText(e);
     std::string raw = e.what();
-    if (raw.find("ORA-01578") != std::string::npos || raw.find("ORA-01157") != std::string::npos)
+    if (!server &&
+        (raw.find("ORA-01578") != std::string::npos || raw.find("ORA-01157") != std::string::npos))
       message += RecreateHint(o);
     return Fail(message);
   }
@@ -140,12 +161,15 @@ int Login(const host::Options& o, data::TDatabase& db, const std::string& demoPa
   return 0;
 }
 
-// The rows DBSync reads (and deletes) to learn the session's parameters.
+// The rows DBSync reads (and deletes) to learn the session's parameters. A
+// server's password is never written there: a connection of the module's own
+// takes it from the environment, as the host did.
 void WriteSessionRows(const host::Options& o, data::TDatabase& db) {
   hostdb::Exec(db, "DELETE FROM ZELTA.ZELTA_SESSION WHERE NAME LIKE '*BDE*%'");
+  std::string shown = data::DatabaseDisplayName(o.database);
   const std::pair<const char*, std::string> rows[] = {
-      {"SERVER NAME", o.database},
-      {"DATABASE NAME", o.database},
+      {"SERVER NAME", shown},
+      {"DATABASE NAME", shown},
       {"USER NAME", db.UserName()},
       {"PASSWORD", db.Params().Values("PASSWORD")},
       {"LANGUAGE", std::to_string(o.language)},

@@ -142,6 +142,25 @@ void LoadCompany(data::TDatabase& db) {
   Exec(db, "INSERT INTO ZELTA.PARAMETERS (NAME) VALUES ('vale_taquari')");
 }
 
+// The company sends its e-documents through a document-manager server on this workstation
+// (the test program fake_manager_edoc plays it); its password is the demo users' one.
+void LoadEdocParameters(data::TDatabase& db, const std::string& password) {
+  Exec(db,
+       "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, EDOC_HOST, EDOC_PORTA,"
+       " EDOC_HTTPS, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, EDOC_DELIMITADOR,"
+       " EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC, ATIVA_CONTROLE_EPEC,"
+       " CONTROLE_EPEC_INTERVALO)"
+       " VALUES (:CODIGO, 'M', '127.0.0.1', :PORTA, 0, 'VALETAQUARI', 'faturamento', :SENHA, '|',"
+       " :MOTIVOS, :IMPRESSORAS, 1, 5)",
+       {{"CODIGO", kEmpresa},
+        {"PORTA", std::to_string(kPortaManagerDemo)},
+        {"SENHA", password},
+        {"MOTIVOS",
+         "Falha de comunicação com a SEFAZ; Serviço da SEFAZ paralisado;;"
+         " Problemas técnicos no emissor"},
+        {"IMPRESSORAS", "Expedição; Faturamento"}});
+}
+
 void LoadUsers(data::TDatabase& db, const std::string& password) {
   int codigo = 0;
   for (const auto& f : kFuncionarios) {
@@ -308,6 +327,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
   try {
     LoadCompany(db);
     LoadUsers(db, password);
+    LoadEdocParameters(db, password);
     auto clientes = LoadClients(db);
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);

@@ -14,6 +14,9 @@ namespace hostdb {
 // ZELTA is the schema owner.
 inline constexpr const char* kDemoUsers[] = {"ZELTA", "MSILVA", "RSOUZA"};
 
+// The loopback port of the demo company's document-manager server.
+inline constexpr int kPortaManagerDemo = 18090;
+
 // Loads the data set into a database whose schema exists; every demo user
 // gets the given password. Runs in one transaction.
 void LoadDemoData(data::TDatabase& db, const std::string& password);

@@ -184,6 +184,24 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        {"VOL", static_cast<long long>(n.Itens.size())},
        {"PB", static_cast<double>(n.Itens.size()) * 10.5},
        {"PL", static_cast<double>(n.Itens.size()) * 10.0}});
+  if (r.NotaFiscal)
+    Exec(db,
+         "UPDATE ZELTA_NFE.NOTA_FISCAL SET CODIGO_EMPRESA = :E, TIPO_DOCUMENTO = 1,"
+         " SEQUENCIAL_NOTA = :S, ORIGEM = 'A', ESPECIE = 'NFE', SERIE = '1', NUMERO_DOCUMENTO = :N,"
+         " DATA_CRIACAO = :D, USUARIO_CRIACAO = 'MSILVA', DATA_EMISSAO = :D,"
+         " DATA_SAIDA_ENTRADA = :D, VALOR_TOTAL = :T, PESO_BRUTO = :PB,"
+         " ID_ENTIDADE_DESTINATARIO = :C, SEQUENCIAL_PEDIDO = :P, FORMA_EMISSAO = 1"
+         " WHERE ID_NOTA_FISCAL = :I",
+         {{"E", n.Empresa},
+          {"S", r.Sequencial},
+          // An invoice not numbered yet still has its e-document's number.
+          {"N", n.NumeroNota > 0 ? n.NumeroNota : 1500 + r.Sequencial},
+          {"D", n.Emissao},
+          {"T", total + n.Frete},
+          {"PB", static_cast<double>(n.Itens.size()) * 10.5},
+          {"C", entidade},
+          {"P", r.Pedido},
+          {"I", r.NotaFiscal}});
   for (const auto& i : n.Itens)
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"

@@ -30,6 +30,7 @@ std::span<const SchemaObject> SchemaZELTA_PEC();
 std::span<const SchemaObject> SchemaZELTA_PCP();
 std::span<const SchemaObject> SchemaZELTA_COOP();
 std::span<const SchemaObject> SchemaZELTA_FRO();
+std::span<const SchemaObject> SchemaZELTA_PDV();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

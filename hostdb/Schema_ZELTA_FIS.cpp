@@ -89,6 +89,23 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ENTIDADE_EMITENTE NUMBER(10),\n"
      "  SITUACAO VARCHAR2(1),\n"
      "  SALDO NUMBER(15,2))"},
+    // Receivable titles of a CT-e.
+    {"ZELTA_FIS.CTE_TITULO_RECEBER",
+     "CREATE TABLE ZELTA_FIS.CTE_TITULO_RECEBER (\n"
+     "  ID_CTE_TITULO_RECEBER NUMBER(10) PRIMARY KEY,\n"
+     "  ID_CTE NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL)"},
+    // The documents the tax authority lists as addressed to a company (filled outside the
+    // modules); IMPORTADA 1 once one became an inbound note.
+    {"ZELTA_FIS.MDE_CONSULTARETORNO",
+     "CREATE TABLE ZELTA_FIS.MDE_CONSULTARETORNO (\n"
+     "  ID_MDECONSULTARETORNO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  CHAVE VARCHAR2(44),\n"
+     "  ESPECIE VARCHAR2(5),\n"
+     "  SITUACAO_NFE VARCHAR2(30),\n"
+     "  IMPORTADA NUMBER(1) DEFAULT 0,\n"
+     "  NOTA_ENTRADA NUMBER(10))"},
 };
 
 }  // namespace

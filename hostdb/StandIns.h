@@ -11,6 +11,7 @@
 //                                               ZERA_INCONSISTENCIA empties the latter
 //   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
 //   the billing window's routines               see StandInsFaturamento.cpp
+//   the e-document routines                     see StandInsEdoc.cpp
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>
@@ -29,6 +30,8 @@ void RegisterFinanceStandIns(data::TDatabase& db);
 void RegisterPrintoutStandIns(data::TDatabase& db);
 // The routines the billing main window calls (StandInsFaturamento.cpp); part of RegisterStandIns.
 void RegisterBillingStandIns(data::TDatabase& db);
+// The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
+void RegisterEdocStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

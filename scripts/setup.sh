@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev sqlite3 qt6-base-dev libgl-dev
+  libsqlite3-dev sqlite3 libpq-dev postgresql-15 postgresql-15-orafce qt6-base-dev libgl-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils zbar-tools unzip)
+  libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils zbar-tools unzip
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,4 +24,4 @@ build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
+cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}" "${targets[@]}"

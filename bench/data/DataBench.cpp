@@ -1,12 +1,18 @@
-// TQuery against raw sqlite3 on the same statements: walking a large result
-// and re-opening a small parameterised one.
+// TQuery against the raw engine on the same statements: walking a large
+// result and re-opening a small parameterised one. SQLite always; with
+// ZELTA_BENCH_DATABASE naming a PostgreSQL server (postgresql://...), also
+// TQuery against raw libpq on a scratch database of that server.
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/data/DBTables.h"
+#include "platform/data/OracleDialect.h"
 #include "platform/data/Session.h"
 
 namespace {
@@ -45,6 +51,55 @@ Fixture& Shared() {
   return f;
 }
 
+// Reads every row's three fields, as a list does.
+void ReadAllRows(data::TQuery& q) {
+  data::TField* id = q.FieldByName("ID");
+  data::TField* nome = q.FieldByName("NOME");
+  data::TField* valor = q.FieldByName("VALOR");
+  long long sumId = 0;
+  double sumValor = 0;
+  size_t chars = 0;
+  for (q.First(); !q.Eof(); q.Next()) {
+    sumId += id->AsInteger();
+    chars += nome->AsString().size();
+    sumValor += valor->AsFloat();
+  }
+  benchmark::DoNotOptimize(sumId);
+  benchmark::DoNotOptimize(sumValor);
+  benchmark::DoNotOptimize(chars);
+}
+
+// Opens the walk query and reads every row's three fields, as a list does.
+void WalkWithTQuery(benchmark::State& state, data::TDatabase& db) {
+  data::TQuery q(&db);
+  q.SQL().Add(kWalkSql);
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+    ReadAllRows(q);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// Re-opens the one-row query for another key, 10,000 times.
+void ReopenWithTQuery(benchmark::State& state, data::TDatabase& db) {
+  data::TQuery q(&db);
+  q.SQL().Add(kOneSql);
+  data::TParam* p = q.ParamByName("ID");
+  int i = 0;
+  for (auto _ : state) {
+    q.Close();
+    p->SetAsInteger((i++ % kRows) + 1);
+    q.Open();
+    long long id = q.FieldByName("ID")->AsInteger();
+    std::string nome = q.FieldByName("NOME")->AsString();
+    double valor = q.FieldByName("VALOR")->AsFloat();
+    benchmark::DoNotOptimize(id);
+    benchmark::DoNotOptimize(nome);
+    benchmark::DoNotOptimize(valor);
+  }
+}
+
 void BM_WalkRawSqlite(benchmark::State& state) {
   Fixture& f = Shared();
   sqlite3_stmt* st = nullptr;
@@ -72,28 +127,7 @@ void BM_WalkRawSqlite(benchmark::State& state) {
 BENCHMARK(BM_WalkRawSqlite)->Unit(benchmark::kMillisecond);
 
 void BM_WalkTQuery(benchmark::State& state) {
-  Fixture& f = Shared();
-  data::TQuery q(&f.db);
-  q.SQL().Add(kWalkSql);
-  for (auto _ : state) {
-    q.Close();
-    q.Open();
-    data::TField* id = q.FieldByName("ID");
-    data::TField* nome = q.FieldByName("NOME");
-    data::TField* valor = q.FieldByName("VALOR");
-    long long sumId = 0;
-    double sumValor = 0;
-    size_t chars = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-      sumId += id->AsInteger();
-      chars += nome->AsString().size();
-      sumValor += valor->AsFloat();
-    }
-    benchmark::DoNotOptimize(sumId);
-    benchmark::DoNotOptimize(sumValor);
-    benchmark::DoNotOptimize(chars);
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
+  WalkWithTQuery(state, Shared().db);
 }
 BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond);
 
@@ -116,22 +150,7 @@ void BM_WalkOnlyTQuery(benchmark::State& state) {
   data::TQuery q(&f.db);
   q.SQL().Add(kWalkSql);
   q.Open();
-  data::TField* id = q.FieldByName("ID");
-  data::TField* nome = q.FieldByName("NOME");
-  data::TField* valor = q.FieldByName("VALOR");
-  for (auto _ : state) {
-    long long sumId = 0;
-    double sumValor = 0;
-    size_t chars = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-      sumId += id->AsInteger();
-      chars += nome->AsString().size();
-      sumValor += valor->AsFloat();
-    }
-    benchmark::DoNotOptimize(sumId);
-    benchmark::DoNotOptimize(sumValor);
-    benchmark::DoNotOptimize(chars);
-  }
+  for (auto _ : state) ReadAllRows(q);
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_WalkOnlyTQuery)->Unit(benchmark::kMillisecond);
@@ -160,25 +179,125 @@ void BM_ReopenRawSqlite(benchmark::State& state) {
 BENCHMARK(BM_ReopenRawSqlite)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ReopenTQuery(benchmark::State& state) {
-  Fixture& f = Shared();
-  data::TQuery q(&f.db);
-  q.SQL().Add(kOneSql);
-  data::TParam* p = q.ParamByName("ID");
-  int i = 0;
-  for (auto _ : state) {
-    q.Close();
-    p->SetAsInteger((i++ % kRows) + 1);
-    q.Open();
-    long long id = q.FieldByName("ID")->AsInteger();
-    std::string nome = q.FieldByName("NOME")->AsString();
-    double valor = q.FieldByName("VALOR")->AsFloat();
-    benchmark::DoNotOptimize(id);
-    benchmark::DoNotOptimize(nome);
-    benchmark::DoNotOptimize(valor);
-  }
+  ReopenWithTQuery(state, Shared().db);
 }
 BENCHMARK(BM_ReopenTQuery)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// ---------------------------------------------------------------- server
+
+struct ServerFixture {
+  explicit ServerFixture(const std::string& uri) {
+    db.Params().SetValue("DATABASE NAME", uri);
+    db.Params().SetValue("SCRATCH", "1");
+    db.Open();
+    db.Execute(
+        "CREATE TABLE ITEM (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(15,2))");
+    raw = PQconnectdb(db.GetSession().Location().c_str());
+    // The rows go in with one statement: loading them is not what is measured.
+    PGresult* r = PQexec(raw,
+                         "INSERT INTO item SELECT g, 'Produto numero ' || g, g * 1.25 "
+                         "FROM generate_series(1, 100000) g; ANALYZE item");
+    PQclear(r);
+    // Raw libpq runs the very statements the data layer sends.
+    Prepare("walk", kWalkSql, 0);
+    Prepare("one", kOneSql, 1);
+  }
+  ~ServerFixture() { PQfinish(raw); }
+  void Prepare(const char* name, const char* oracleSql, int params) {
+    std::string sql = db.GetSession().Translate(oracleSql).sql;
+    size_t p = sql.find(":ID");
+    if (p != std::string::npos) sql.replace(p, 3, "$1");
+    PGresult* r = PQprepare(raw, name, sql.c_str(), params, nullptr);
+    PQclear(r);
+  }
+  data::TDatabase db;
+  PGconn* raw = nullptr;
+};
+
+ServerFixture* Server() {
+  static std::unique_ptr<ServerFixture> f;
+  if (!f) f = std::make_unique<ServerFixture>(std::getenv("ZELTA_BENCH_DATABASE"));
+  return f.get();
+}
+
+void BM_WalkRawLibpq(benchmark::State& state) {
+  ServerFixture& f = *Server();
+  for (auto _ : state) {
+    PGresult* r = PQexecPrepared(f.raw, "walk", 0, nullptr, nullptr, nullptr, 0);
+    long long sumId = 0;
+    double sumValor = 0;
+    size_t chars = 0;
+    int n = PQntuples(r);
+    for (int i = 0; i < n; ++i) {
+      long long id = 0;
+      const char* s = PQgetvalue(r, i, 0);
+      std::from_chars(s, s + PQgetlength(r, i, 0), id);
+      sumId += id;
+      std::string nome(PQgetvalue(r, i, 1), static_cast<size_t>(PQgetlength(r, i, 1)));
+      chars += nome.size();
+      double valor = 0;
+      const char* v = PQgetvalue(r, i, 2);
+      std::from_chars(v, v + PQgetlength(r, i, 2), valor);
+      sumValor += valor;
+    }
+    PQclear(r);
+    benchmark::DoNotOptimize(sumId);
+    benchmark::DoNotOptimize(sumValor);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_WalkTQueryServer(benchmark::State& state) {
+  WalkWithTQuery(state, Server()->db);
+}
+
+void BM_ReopenRawLibpq(benchmark::State& state) {
+  ServerFixture& f = *Server();
+  int i = 0;
+  for (auto _ : state) {
+    std::string id = std::to_string((i++ % kRows) + 1);
+    const char* values[1] = {id.c_str()};
+    PGresult* r = PQexecPrepared(f.raw, "one", 1, values, nullptr, nullptr, 0);
+    if (PQntuples(r) > 0) {
+      long long v = 0;
+      const char* s = PQgetvalue(r, 0, 0);
+      std::from_chars(s, s + PQgetlength(r, 0, 0), v);
+      std::string nome(PQgetvalue(r, 0, 1), static_cast<size_t>(PQgetlength(r, 0, 1)));
+      double valor = 0;
+      const char* t = PQgetvalue(r, 0, 2);
+      std::from_chars(t, t + PQgetlength(r, 0, 2), valor);
+      benchmark::DoNotOptimize(v);
+      benchmark::DoNotOptimize(nome);
+      benchmark::DoNotOptimize(valor);
+    }
+    PQclear(r);
+  }
+}
+
+void BM_ReopenTQueryServer(benchmark::State& state) {
+  ReopenWithTQuery(state, Server()->db);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (std::getenv("ZELTA_BENCH_DATABASE")) {
+    benchmark::RegisterBenchmark("BM_WalkRawLibpq", BM_WalkRawLibpq)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WalkTQueryServer", BM_WalkTQueryServer)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReopenRawLibpq", BM_ReopenRawLibpq)
+        ->Iterations(10000)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_ReopenTQueryServer", BM_ReopenTQueryServer)
+        ->Iterations(10000)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data/Driver.h"
+#include "platform/data/Names.h"
 
 namespace data {
 namespace {
@@ -15,13 +16,14 @@ struct TypedColumn {
   int scale = -1;
 };
 
-std::string Quoted(const std::string& name, char q) {
-  std::string s(1, q);
-  for (char c : name) {
-    if (c == q) s += q;
+// A text literal: 'it''s'.
+std::string Literal(const std::string& text) {
+  std::string s = "'";
+  for (char c : text) {
+    if (c == '\'') s += '\'';
     s += c;
   }
-  return s + q;
+  return s + "'";
 }
 
 // "NUMBER(15, 2)" -> kind 'N', 15, 2. Types without a rule give kind 0.
@@ -81,15 +83,15 @@ std::string Spec(const TypedColumn& c) {
 }
 
 std::string TriggerName(const char* event, const std::string& table) {
-  return Quoted(std::string("ORA_TYPES_") + event + "_" + table, '"');
+  return QuotedName(std::string("ORA_TYPES_") + event + "_" + table);
 }
 
 std::string OracleColumnName(const std::string& table, const std::string& column) {
   size_t sep = table.find("__");
   std::string schema = sep == std::string::npos ? "" : table.substr(0, sep);
   std::string bare = sep == std::string::npos ? table : table.substr(sep + 2);
-  std::string out = schema.empty() ? "" : Quoted(schema, '"') + ".";
-  return out + Quoted(bare, '"') + "." + Quoted(column, '"');
+  std::string out = schema.empty() ? "" : QuotedName(schema) + ".";
+  return out + QuotedName(bare) + "." + QuotedName(column);
 }
 
 }  // namespace
@@ -111,16 +113,16 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table) {
   if (!cols.empty()) {
     std::string specs, values, set, list;
     for (const TypedColumn& c : cols) {
-      std::string q = Quoted(c.name, '"');
+      std::string q = QuotedName(c.name);
       specs += (specs.empty() ? "" : ";") + Spec(c);
       values += ", NEW." + q;
       set += (set.empty() ? "" : ", ") + q + " = ORA_COLUMN_VALUE(" + q + ", '" + Spec(c) + "', " +
-             Quoted(OracleColumnName(table, c.name), '\'') + ")";
+             Literal(OracleColumnName(table, c.name)) + ")";
       list += (list.empty() ? "" : ", ") + q;
     }
     // One call decides for the row: the usual row needs nothing done.
     std::string when = "ORA_TYPES_NEEDED('" + specs + "'" + values + ")";
-    std::string t = Quoted(table, '"');
+    std::string t = QuotedName(table);
     std::string body =
         " WHEN " + when + " BEGIN UPDATE " + t + " SET " + set + " WHERE rowid = NEW.rowid; END;";
     script += " CREATE TRIGGER " + insertName + " AFTER INSERT ON " + t + body;
@@ -129,9 +131,8 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table) {
   conn.ExecScript(script);
 }
 
-void RunTableDdl(IConnection& conn, const std::string& sql, const std::string& table,
+void RunTableDdl(IConnection& conn, bool alter, const std::string& table,
                  const std::function<void()>& run) {
-  bool alter = sql.rfind("ALTER", 0) == 0;
   if (alter)
     conn.ExecScript("DROP TRIGGER IF EXISTS " + TriggerName("INS", table) +
                     "; DROP TRIGGER IF EXISTS " + TriggerName("UPD", table) + ";");

@@ -19,7 +19,7 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table);
 // Runs a CREATE TABLE or ALTER TABLE of table and brings its type triggers up
 // to date. An ALTER runs without them: SQLite refuses to drop a column a
 // trigger names.
-void RunTableDdl(IConnection& conn, const std::string& sql, const std::string& table,
+void RunTableDdl(IConnection& conn, bool alter, const std::string& table,
                  const std::function<void()>& run);
 
 }  // namespace data

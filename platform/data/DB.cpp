@@ -77,6 +77,7 @@ EDatabaseError::EDatabaseError(const std::string& message) : rtl::Exception(mess
 // ------------------------------------------------------------- field types
 rtl::Variant CoerceValue(const rtl::Variant& v, TFieldType t) {
   if (v.IsNull()) return v;
+  if (v.IsEmpty()) return rtl::Variant();  // a field has no unassigned state: null
   bool isText = v.Type() == rtl::VarType::Text;
   if (isText && v.AsString().empty() && t != ftUnknown) return rtl::Variant();
   switch (t) {
@@ -160,7 +161,7 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
 
 // ------------------------------------------------------------ block cache
 TBlockCache::~TBlockCache() {
-  for (const Block& b : free_) ::operator delete(b.p, b.bytes, std::align_val_t(b.align));
+  for (const Block& b : free_) ::operator delete(b.p, std::align_val_t(b.align));
 }
 
 void* TBlockCache::do_allocate(size_t bytes, size_t align) {
@@ -198,9 +199,10 @@ void TParam::SetValue(const rtl::Variant& v) {
         type_ = ftBlob;
         break;
       case rtl::VarType::Null:
+      case rtl::VarType::Empty:
         break;
     }
-    value_ = v;
+    value_ = v.IsEmpty() ? rtl::Variant() : v;
     return;
   }
   value_ = CoerceValue(v, type_);

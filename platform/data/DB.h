@@ -29,6 +29,8 @@ namespace data {
 class EDatabaseError : public rtl::Exception {
  public:
   explicit EDatabaseError(const std::string& message);
+  // A message without an Oracle number in front, with the number to report.
+  EDatabaseError(const std::string& message, int code) : rtl::Exception(message), code_(code) {}
   // Oracle error number read from a leading "ORA-nnnnn", 0 when none.
   int ErrorCode() const { return code_; }
 

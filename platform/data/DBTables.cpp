@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/data/OracleDialect.h"
+#include "platform/data/PgDriver.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/Session.h"
@@ -54,8 +55,8 @@ NamedBinds Snapshot(const TParams& params) {
 
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
-  const Translation& t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
-  StatementLease st = s.Connection().Prepare(t.sql);
+  const Translation t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
+  StatementLease st = s.Prepare(t);
   BindParams(*st, params);
   rtl::Variant v = st->Step() ? st->ColumnValue(0) : rtl::Variant();
   return v;
@@ -206,7 +207,8 @@ void RunBlockSteps(TDatabase& db, const std::string& text, TParams& params) {
 
 std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params) {
   Session& s = db.GetSession();
-  const Translation& t = s.Translate(sql);
+  s.EnsureConnected();
+  const Translation t = s.Translate(sql);
   switch (t.kind) {
     case StatementKind::Block:
       RunBlock(db, sql, params);
@@ -218,8 +220,10 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
       s.Rollback();
       return 0;
     case StatementKind::SetRole:
-    case StatementKind::LockTable:
       return 0;  // one user per session here
+    case StatementKind::LockTable:
+      s.Connection().LockTable(t.sql);
+      return 0;
     default:
       break;
   }
@@ -228,7 +232,7 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
     if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
   }
   auto run = [&] {
-    StatementLease st = s.Connection().Prepare(t.sql);
+    StatementLease st = s.Prepare(t);
     BindParams(*st, params);
     while (st->Step()) {
     }
@@ -236,11 +240,19 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
   if (t.typedTable.empty())
     run();
   else
-    RunTableDdl(s.Connection(), t.sql, t.typedTable, run);
+    s.Connection().RunTableDdl(TableDdlOf(t), run);
   return t.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
 }
 
 }  // namespace
+
+bool IsServerDatabaseName(const std::string& name) {
+  return IsServerUri(name);
+}
+
+std::string DatabaseDisplayName(const std::string& name) {
+  return IsServerUri(name) ? MaskedUri(name) : name;
+}
 
 // ---------------------------------------------------------------- database
 TDatabase::TDatabase() = default;
@@ -402,7 +414,7 @@ void TUpdateSQL::Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind,
     }
   }
   Session& s = db.GetSession();
-  const Translation& t = s.Translate(text);
+  const Translation t = s.Translate(text);
   std::int64_t rows = RunStatement(db, text, params);
   // The row must be there to change; DUAL makes a one-row statement that
   // changes nothing when a window wants only the cache.
@@ -414,7 +426,7 @@ class TPreparedSql {
  public:
   Session* session = nullptr;
   std::uint64_t generation = 0;
-  const Translation* translation = nullptr;
+  Translation translation;
   StatementLease stmt;
   // Column names and declared types, read once per statement.
   std::vector<std::string> names;
@@ -523,18 +535,19 @@ TPreparedSql& TQuery::PrepareInternal() {
   if (!db_) Error("Database not assigned");
   if (!db_->Connected()) db_->Open();
   Session& s = db_->GetSession();
+  s.EnsureConnected();
   if (prepared_ && prepared_->session == &s && prepared_->generation == s.Generation())
     return *prepared_;
   if (CommentOnly(sqlText_)) Error("No SQL statement available");
   auto p = std::make_unique<TPreparedSql>();
   p->session = &s;
   p->generation = s.Generation();
-  p->translation = &s.Translate(sqlText_);
-  switch (p->translation->kind) {
+  p->translation = s.Translate(sqlText_);
+  switch (p->translation.kind) {
     case StatementKind::Select:
     case StatementKind::Dml:
     case StatementKind::Other:
-      p->stmt = s.Connection().Prepare(p->translation->sql);
+      p->stmt = s.Prepare(p->translation);
       break;
     default:
       break;
@@ -582,18 +595,20 @@ void TQuery::InternalOpen() {
   // the write lock, the query runs on that session's connection (see
   // Session::WriteTarget) rather than failing on the lock.
   StatementLease borrowed;
-  if (p.translation->sql.find("ORA_NEXTVAL(") != std::string::npos) {
+  if (p.translation.sql.find("ORA_NEXTVAL(") != std::string::npos) {
     Session* target = p.session->WriteTarget();
-    if (target != p.session) borrowed = target->Connection().Prepare(p.translation->sql);
+    if (target != p.session) borrowed = target->Prepare(p.translation);
   }
   IStatement& st = borrowed ? *borrowed : *p.stmt;
-  int n = st.ColumnCount();
-  if (n == 0) Error("The statement returns no rows");
+  // Bound before the columns are asked for: a server statement may take its
+  // shape from the types of the values.
   BindQueryParams(p);
   if (borrowed) {
     for (size_t i = 0; i < p.binds.size(); ++i)
       st.Bind(static_cast<int>(i), p.binds[i] ? p.binds[i]->Value() : rtl::Variant());
   }
+  int n = st.ColumnCount();
+  if (n == 0) Error("The statement returns no rows");
   try {
     bool row = st.Step();
     if (p.names.empty()) {
@@ -662,7 +677,7 @@ void TQuery::ExecSQL() {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }
-  if (p.translation->kind == StatementKind::Dml && s.WriteTarget() != &s) {
+  if (p.translation.kind == StatementKind::Dml && s.WriteTarget() != &s) {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }
@@ -676,7 +691,7 @@ void TQuery::ExecSQL() {
     throw;
   }
   st.Reset();
-  rowsAffected_ = p.translation->kind == StatementKind::Dml ? s.Connection().Changes() : 0;
+  rowsAffected_ = p.translation.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
 }
 
 void TQuery::SetDataSource(TDataSource* source) {

@@ -16,13 +16,27 @@ class Session;
 class IConnection;
 class TQuery;
 
+// Whether a DATABASE NAME names a database server (a connection URI) rather
+// than a file.
+bool IsServerDatabaseName(const std::string& name);
+// The DATABASE NAME as it may be shown, logged or stored: a URI's password
+// masked.
+std::string DatabaseDisplayName(const std::string& name);
+
 // One session on the database. Params (name=value):
-//   DATABASE NAME  a file path, or ":memory:": a private scratch database
-//                  (RAM-backed file, gone with the session) that second
-//                  connections of this session still reach
+//   DATABASE NAME  a file path: the embedded database (SQLite);
+//                  ":memory:": a private scratch database (RAM-backed file,
+//                  gone with the session) that second connections of this
+//                  session still reach;
+//                  a postgresql:// URI: the server database (PgDriver.h;
+//                  the password comes from PGPASSWORD or a pass file)
+//   SCRATCH        1 with a server URI: a private database made on that
+//                  server for this session and dropped with it (tests)
 //   USER NAME      the session user (USER in SQL, upper-case)
 //   PASSWORD       checked by the session's Authenticate hook when set
-// Outside StartTransaction every statement commits on its own.
+// Outside StartTransaction every statement commits on its own. On the
+// server a connection it drops surfaces as kConnectionLostMessage (error
+// code 3113) and the next action opens a new one.
 class TDatabase {
  public:
   TDatabase();
@@ -62,9 +76,10 @@ class TDatabase {
   // An independent connection to the same database, with these Params or
   // the given ones (typed user and password); it shares the stored-code
   // registry and hooks but not the transaction, and each statement commits on
-  // its own. The database has one write lock: while this session holds it, a
-  // write of the second connection runs inside this session's transaction and
-  // is done again on its own if this session rolls back (log rows survive).
+  // its own. The embedded database has one write lock: while this session
+  // holds it, a write of the second connection runs inside this session's
+  // transaction and is done again on its own if this session rolls back (log
+  // rows survive). On the server it is simply another connection.
   // Raises ORA-01017 when the Authenticate hook refuses the user and password.
   std::unique_ptr<TDatabase> OpenSecondConnection(const rtl::TStringList* params = nullptr) const;
 
@@ -226,8 +241,9 @@ class TStoredProc {
   TParams params_;
 };
 
-// The state of the database that DATABASE NAME names, looked at before anything opens it for
-// writing; tables are Oracle names that a database of the caller's own has.
+// The state of the database file that DATABASE NAME names, looked at before anything opens it
+// for writing; tables are Oracle names that a database of the caller's own has. A server
+// database (IsServerDatabaseName) is no file: ask it for its tables once connected.
 DatabaseFileState InspectDatabase(const std::string& databaseName,
                                   const std::vector<std::string>& tables);
 

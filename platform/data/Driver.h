@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Variant.h"
@@ -100,6 +101,15 @@ class StatementLease {
   std::shared_ptr<IStatement> st_;
 };
 
+// A CREATE TABLE or ALTER TABLE run through RunTableDdl: the table (as the
+// dialect names it for this engine) and the columns it declares with their
+// Oracle types ("NUMBER(15,2)"), in order; empty for CREATE TABLE AS SELECT.
+struct TableDdl {
+  std::string table;
+  bool alter = false;
+  std::vector<std::pair<std::string, std::string>> columns;
+};
+
 class IConnection {
  public:
   virtual ~IConnection() = default;
@@ -107,14 +117,40 @@ class IConnection {
   // Prepared statements are kept by text and lent out; a statement in use
   // (nested call from a stored function) gets a fresh twin.
   virtual StatementLease Prepare(const std::string& sql) = 0;
-  // Runs statements with no binds and no rows (COMMIT, savepoints, DDL scripts).
+  // Runs statements of the engine's own text with no binds and no rows.
   virtual void ExecScript(const std::string& sql) = 0;
-  // Starts a transaction holding the write lock from the start.
+
+  // Transactions. Outside them every statement commits on its own.
+  // BeginTransaction holds the write lock from the start where the engine
+  // has one for the whole database.
   virtual void BeginTransaction() = 0;
+  virtual void Commit() = 0;
+  // Never fails on a connection that was lost: the server undid the work.
+  virtual void Rollback() = 0;
+  // A savepoint outside a transaction starts one, which releasing that
+  // savepoint commits. Rolling back to a savepoint also releases it.
+  virtual void Savepoint(const std::string& name) = 0;
+  virtual void ReleaseSavepoint(const std::string& name) = 0;
+  virtual void RollbackToSavepoint(const std::string& name) = 0;
+  // After work was undone: sequence values it took stay used, as on the server.
+  virtual void KeepSequences() {}
+
+  // LOCK TABLE in the text the dialect made for this engine.
+  virtual void LockTable(const std::string& sql) = 0;
+  // Runs a table's DDL (run) and brings what the engine keeps about the
+  // table's declared column types up to date.
+  virtual void RunTableDdl(const TableDdl& ddl, const std::function<void()>& run) = 0;
+
   virtual std::int64_t Changes() const = 0;
   virtual std::string LastError() const = 0;
   virtual bool AutoCommit() const = 0;  // false inside an explicit transaction
-  // Engine handle for the dialect's function registration (sqlite3* for SQLite).
+  // True when all connections of the process share one write lock (an
+  // embedded file): a second connection of the same thread must then write
+  // through the connection that holds it.
+  virtual bool SharesWriteLock() const = 0;
+  // True once the server connection is gone; a new one must be opened.
+  virtual bool Lost() const { return false; }
+  // Engine handle (sqlite3* for SQLite, PGconn* for PostgreSQL).
   virtual void* NativeHandle() const = 0;
 };
 

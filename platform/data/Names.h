@@ -1,6 +1,7 @@
 #pragma once
 // Database object, field and bind names: ASCII, compared without case.
 #include <string>
+#include <vector>
 
 namespace data {
 
@@ -18,6 +19,27 @@ inline bool SameName(const std::string& a, const std::string& b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i] && UpperChar(a[i]) != UpperChar(b[i])) return false;
   return true;
+}
+
+// Index of a bind name among a statement's names (given with or without
+// ':', any case); -1 when absent.
+inline int IndexOfBind(const std::vector<std::string>& names, const std::string& name) {
+  std::string n = name;
+  if (!n.empty() && n[0] == ':') n.erase(0, 1);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (SameName(names[i], n)) return static_cast<int>(i);
+  return -1;
+}
+
+// A name written into SQL text as a quoted identifier: "NOME", with any
+// double quote in it doubled, so the name can never end the quotes early.
+inline std::string QuotedName(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + '"';
 }
 
 }  // namespace data

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
+#include "platform/data/DialectTree.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace data {
-namespace {
+namespace dialect {
 
 using rtl::Exception;
 
@@ -86,15 +88,6 @@ const std::set<std::string>& TypeNames() {
 
 // ---------------------------------------------------------------- tree
 
-struct Node {
-  SqlToken tok;
-  bool group = false;  // "(" kids ")"
-  std::vector<Node> kids;
-  bool translated = false;  // names pass done on kids
-  explicit Node(SqlToken t) : tok(std::move(t)) {}
-};
-using Level = std::vector<Node>;
-
 Node MakeIdent(const std::string& name) {
   return Node(SqlToken{TokenKind::Ident, name, Upper(name)});
 }
@@ -126,7 +119,11 @@ bool IsOp(const Node& n, const char* op) {
   return !n.group && n.tok.kind == TokenKind::Op && n.tok.text == op;
 }
 
-Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
+Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, int depth) {
+  if (depth > kMaxNesting)
+    throw Exception("Comando SQL com mais de " + std::to_string(kMaxNesting) +
+                    " níveis de parênteses");
+  const bool inner = depth > 0;
   Level out;
   while (i < toks.size()) {
     const SqlToken& t = toks[i];
@@ -136,7 +133,7 @@ Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, bool inner) {
     }
     if (t.kind == TokenKind::Op && t.text == "(") {
       ++i;
-      Level kids = BuildTree(toks, i, true);
+      Level kids = BuildTree(toks, i, depth + 1);
       out.push_back(MakeGroup(std::move(kids)));
       continue;
     }
@@ -227,9 +224,28 @@ size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*
   return lv.size();
 }
 
+std::vector<Level> SplitConditions(const Level& cond) {
+  std::vector<Level> parts(1);
+  bool between = false;
+  for (const Node& n : cond) {
+    if (IsIdent(n, "BETWEEN")) between = true;
+    if (IsIdent(n, "AND")) {
+      if (!between) {
+        parts.emplace_back();
+        continue;
+      }
+      between = false;
+    }
+    parts.back().push_back(n);
+  }
+  return parts;
+}
+
 struct Context {
   StatementKind kind;
   bool allowCalls;  // DDL reaches calls only in its SELECT part
+  DialectTarget target = DialectTarget::Sqlite;
+  bool server() const { return target == DialectTarget::Postgres; }
 };
 
 bool StartsWith(const std::string& s, const char* p) {
@@ -356,12 +372,14 @@ void Names(Level& lv, Context& cx) {
     if (parts.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL")) {
       std::string seq;
       if (parts.size() == 3 && IsSchema(parts[0]))
-        seq = parts[0] + "__" + parts[1];
+        seq = parts[0] + (cx.server() ? "." : "__") + parts[1];
       else if (parts.size() == 2)
         seq = parts[0];
       else
         throw Exception("ORA-02289: sequence does not exist");
-      Level c = Call(last == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL", {MakeString(seq)});
+      const char* fn = last == "NEXTVAL" ? (cx.server() ? "zelta_ora.nextval" : "ORA_NEXTVAL")
+                                         : (cx.server() ? "zelta_ora.currval" : "ORA_CURRVAL");
+      Level c = Call(fn, {MakeString(seq)});
       if (afterDefault)
         out.push_back(MakeGroup(c));
       else
@@ -377,6 +395,9 @@ void Names(Level& lv, Context& cx) {
         ++j;
       } else if (!hasGroup && parts.size() == 3 && StartsWith(parts[1], "PKG_") && callable) {
         pushCall(dotted(0), {});
+      } else if (cx.server()) {
+        // Real schemas: the name stays as written.
+        for (size_t k = i; k < j; ++k) out.push_back(std::move(lv[k]));
       } else {
         if (parts.size() == 2) {
           // The table keeps its bare name as alias, so that TABLE.COLUMN and
@@ -422,16 +443,16 @@ void Names(Level& lv, Context& cx) {
         out.insert(out.end(), c.begin(), c.end());
     };
     if (w == "SYSDATE" || w == "CURRENT_DATE" || w == "SYSTIMESTAMP" || w == "CURRENT_TIMESTAMP") {
-      pushValue(Call("ORA_SYSDATE", {}));
+      pushValue(Call(cx.server() ? "zelta_ora.sysdate" : "ORA_SYSDATE", {}));
     } else if (w == "USER") {
-      pushValue(Call("ORA_USER", {}));
+      pushValue(Call(cx.server() ? "zelta_ora.usr" : "ORA_USER", {}));
     } else if (w == "UID") {
-      pushValue(Call("ORA_UID", {}));
+      pushValue(Call(cx.server() ? "zelta_ora.uid" : "ORA_UID", {}));
     } else if (w == "MINUS") {
       out.push_back(MakeIdent("EXCEPT"));
-    } else if (w == "FOR" && i + 1 < lv.size() && IsIdent(lv[i + 1], "UPDATE")) {
+    } else if (w == "FOR" && i + 1 < lv.size() && IsIdent(lv[i + 1], "UPDATE") && !cx.server()) {
       break;  // row locks: the session's write lock covers them
-    } else if (w == "EXTRACT" && hasGroup) {
+    } else if (w == "EXTRACT" && hasGroup && !cx.server()) {
       Level& k = lv[i + 1].kids;
       if (k.size() < 3 || !IsIdent(k[0]) || !IsIdent(k[1], "FROM"))
         throw Exception("EXTRACT needs the form EXTRACT(part FROM date)");
@@ -488,6 +509,8 @@ void Names(Level& lv, Context& cx) {
       Level c = Call(fn, std::move(a));
       out.insert(out.end(), c.begin(), c.end());
       ++i;
+    } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl && cx.server()) {
+      throw Exception("TABLE() of a pipelined function is not available on the server database");
     } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
       // TABLE(pkg.fn(args)): its kids were already turned into ORA_CALL('PKG.FN', args).
       Level& k = lv[i + 1].kids;
@@ -562,18 +585,24 @@ void Rownum(Level& m, bool wrap) {
       continue;
     }
     bool literal = value->tok.kind == TokenKind::Number && !value->group;
+    // Row numbers are whole: ROWNUM <= v lets floor(v) rows through and
+    // ROWNUM < v ceil(v) - 1, never fewer than none (SQLite reads a negative
+    // LIMIT as no limit at all).
     Level limit;
-    if (op == "<=") {
-      limit.push_back(*value);
-    } else if (op == "<") {
-      if (value->tok.kind == TokenKind::Number)
-        limit.push_back(MakeNumber(std::to_string(std::stol(value->tok.text) - 1)));
-      else
-        limit = {*value, MakeOp("-"), MakeNumber("1")};
+    if (literal) {
+      const double v = std::strtod(value->tok.text.c_str(), nullptr);
+      double rows = op == "<=" ? std::floor(v) : op == "<" ? std::ceil(v) - 1 : v == 1 ? 1 : 0;
+      rows = std::clamp(rows, 0.0, 9.0e18);
+      limit.push_back(MakeNumber(std::to_string(static_cast<long long>(rows))));
+    } else if (op == "=") {
+      throw Exception("ROWNUM = <expression> is not supported; compare with a number");
     } else {
-      if (value->tok.kind != TokenKind::Number)
-        throw Exception("ROWNUM = <expression> is not supported; compare with a number");
-      limit.push_back(MakeNumber(value->tok.text == "1" ? "1" : "0"));
+      Level whole = op == "<=" ? Call("FLOOR", {*value}) : Call("CEIL", {*value});
+      if (op == "<") whole.insert(whole.end(), {MakeOp("-"), MakeNumber("1")});
+      Level c = Call("COALESCE", {MakeGroup(std::move(whole)), MakeOp(","), MakeNumber("0")});
+      Level none{MakeNumber("0"), MakeOp(",")};
+      none.insert(none.end(), c.begin(), c.end());
+      limit = Call("MAX", std::move(none));
     }
     if (s > 0 && IsIdent(m[s - 1], "AND")) {
       m.erase(m.begin() + (s - 1), m.begin() + e);
@@ -586,13 +615,8 @@ void Rownum(Level& m, bool wrap) {
       throw Exception("ROWNUM is only translated as a limit joined by AND to the WHERE clause");
     }
     m.push_back(MakeIdent("LIMIT"));
-    if (literal) {
-      m.insert(m.end(), limit.begin(), limit.end());
-    } else {
-      // ROWNUM <= NULL lets no row through; SQLite refuses LIMIT NULL.
-      Level c = Call("COALESCE", {MakeGroup(std::move(limit)), MakeOp(","), MakeNumber("0")});
-      m.insert(m.end(), c.begin(), c.end());
-    }
+    // ROWNUM <= NULL lets no row through (the COALESCE); SQLite refuses LIMIT NULL.
+    m.insert(m.end(), limit.begin(), limit.end());
     if (wrap) {
       Level w{MakeIdent("SELECT"), MakeOp("*"), MakeIdent("FROM"), MakeGroup(std::move(m))};
       m = std::move(w);
@@ -622,22 +646,10 @@ void OuterJoins(Level& m) {
       if (IsIdent(n, "JOIN")) throw Exception("(+) outer join mixed with JOIN is not supported");
     aliases.push_back(it.back().tok.upper);
   }
-  // Conditions split at AND (the AND of BETWEEN stays).
-  std::vector<Level> conds(1);
-  bool between = false;
-  for (size_t i = where + 1; i < whereEnd; ++i) {
-    const Node& n = m[i];
-    if (IsIdent(n, "OR")) throw Exception("(+) outer join with OR in WHERE is not supported");
-    if (IsIdent(n, "BETWEEN")) between = true;
-    if (IsIdent(n, "AND")) {
-      if (!between) {
-        conds.emplace_back();
-        continue;
-      }
-      between = false;
-    }
-    conds.back().push_back(n);
-  }
+  Level whereClause(m.begin() + where + 1, m.begin() + whereEnd);
+  if (FindIdent(whereClause, 0, {"OR"}) < whereClause.size())
+    throw Exception("(+) outer join with OR in WHERE is not supported");
+  std::vector<Level> conds = SplitConditions(whereClause);
   std::vector<std::vector<Level>> on(items.size());
   std::vector<Level> rest;
   for (Level& c : conds) {
@@ -860,23 +872,24 @@ bool IsNonZeroNumber(const Level& term) {
 
 // Oracle never divides in integers (5/2 is 2.5), and a zero divisor is an
 // error there (ORA-01476), where SQLite would give NULL.
-void Division(Level& lv) {
+void Division(Level& lv, bool server) {
   for (size_t i = 0; i < lv.size(); ++i) {
     if (!IsOp(lv[i], "/")) continue;
     lv.insert(lv.begin() + i, {MakeOp("*"), MakeNumber("1.0")});
     i += 2;
     size_t end = DivisorEnd(lv, i + 1);
     Level term(lv.begin() + i + 1, lv.begin() + end);
-    if (term.empty() || IsNonZeroNumber(term)) continue;
+    // The server refuses a zero divisor by itself.
+    if (term.empty() || IsNonZeroNumber(term) || server) continue;
     Level checked = Call("ORA_DIVISOR", std::move(term));
     lv.erase(lv.begin() + i + 1, lv.begin() + end);
     lv.insert(lv.begin() + i + 1, checked.begin(), checked.end());
   }
 }
 
-void Structure(Level& lv) {
+void Structure(Level& lv, bool server) {
   for (Node& n : lv)
-    if (n.group) Structure(n.kids);
+    if (n.group) Structure(n.kids, server);
   // Members of UNION / EXCEPT / INTERSECT are translated one by one.
   std::vector<Level> members(1);
   std::vector<Level> ops;
@@ -900,7 +913,7 @@ void Structure(Level& lv) {
   lv = std::move(out);
   NullsOrder(lv);
   Concat(lv);
-  Division(lv);
+  Division(lv, server);
 }
 
 // UPDATE t x SET x.col = ... : SQLite takes only the bare column on the left.
@@ -965,8 +978,9 @@ std::string SequenceName(const Level& lv, size_t& i) {
 }
 
 // Returns true when the statement was rewritten completely into sql.
-bool TranslateDdl(Level& lv, std::string& sql) {
+bool TranslateDdl(Level& lv, std::string& sql, bool server) {
   auto word = [&](size_t k) { return k < lv.size() && IsIdent(lv[k]) ? lv[k].tok.upper : ""; };
+  if (server && PostgresSequence(lv, sql)) return true;
   if (word(0) == "CREATE" && word(1) == "SEQUENCE") {
     size_t i = 2;
     std::string name = SequenceName(lv, i);
@@ -1002,7 +1016,7 @@ bool TranslateDdl(Level& lv, std::string& sql) {
           std::to_string(start - inc) + ", " + std::to_string(inc) + ")";
     return true;
   }
-  if (word(0) == "DROP" && word(1) == "SEQUENCE") {
+  if (word(0) == "DROP" && word(1) == "SEQUENCE" && !server) {
     size_t i = 2;
     sql = "DELETE FROM " + std::string(kSequenceTable) + " WHERE NAME = '" + SequenceName(lv, i) +
           "'";
@@ -1013,7 +1027,7 @@ bool TranslateDdl(Level& lv, std::string& sql) {
       (word(0) == "CREATE" &&
        (word(1) == "SYNONYM" || word(1) == "PUBLIC" ||
         (word(1) == "OR" && (word(3) == "SYNONYM" || word(3) == "PUBLIC"))))) {
-    sql = "SELECT 1 WHERE 0";  // nothing to do on this database
+    sql = server ? "SELECT 1 WHERE false" : "SELECT 1 WHERE 0";  // nothing to do on this database
     return true;
   }
   if (word(0) == "TRUNCATE" && word(1) == "TABLE") {
@@ -1022,15 +1036,24 @@ bool TranslateDdl(Level& lv, std::string& sql) {
     return false;
   }
   if (word(0) == "CREATE" && word(1) == "OR" && word(2) == "REPLACE") {
-    lv.erase(lv.begin() + 1, lv.begin() + 3);
-    if (word(1) == "FORCE" || word(1) == "NOFORCE") lv.erase(lv.begin() + 1);
+    if (!server) lv.erase(lv.begin() + 1, lv.begin() + 3);
+    size_t k = server ? 3 : 1;
+    if (word(k) == "FORCE" || word(k) == "NOFORCE") lv.erase(lv.begin() + k);
   }
   if (word(0) == "CREATE" && word(1) == "GLOBAL" && word(2) == "TEMPORARY") {
     lv.erase(lv.begin() + 1, lv.begin() + 3);
-    lv.insert(lv.begin() + 1, MakeIdent("TEMP"));
+    // The server's temporary tables live outside the schemas: there the
+    // table is an ordinary one of its schema.
+    if (!server) lv.insert(lv.begin() + 1, MakeIdent("TEMP"));
     size_t on = FindIdent(lv, 0, {"ON"});
     while (on < lv.size() && word(on + 1) != "COMMIT") on = FindIdent(lv, on + 1, {"ON"});
     if (on < lv.size()) lv.erase(lv.begin() + on, lv.end());
+  }
+  if (server && word(0) == "CREATE" && (word(1) == "INDEX" || word(2) == "INDEX")) {
+    // An index lives in its table's schema and is named without it.
+    size_t k = word(1) == "INDEX" ? 2 : 3;
+    if (k + 2 < lv.size() && IsIdent(lv[k]) && IsSchema(lv[k].tok.upper) && IsOp(lv[k + 1], "."))
+      lv.erase(lv.begin() + k, lv.begin() + k + 2);
   }
   if (word(0) == "DROP" && word(1) == "TABLE") {
     size_t k = FindIdent(lv, 2, {"CASCADE", "PURGE"});
@@ -1051,7 +1074,9 @@ bool TranslateDdl(Level& lv, std::string& sql) {
   return false;
 }
 
-}  // namespace
+}  // namespace dialect
+
+using namespace dialect;
 
 std::vector<SqlToken> TokenizeSql(const std::string& s) {
   std::vector<SqlToken> out;
@@ -1182,12 +1207,13 @@ std::string SqliteObjectName(const std::string& oracleName) {
   return u;
 }
 
-Translation TranslateStatement(const std::string& oracleSql) {
+Translation TranslateStatement(const std::string& oracleSql, DialectTarget target) {
+  bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
   size_t pos = 0;
-  Level lv = BuildTree(toks, pos, false);
+  Level lv = BuildTree(toks, pos, 0);
   while (!lv.empty() && (IsOp(lv.back(), ";") || IsOp(lv.back(), "/"))) lv.pop_back();
   if (lv.empty()) throw Exception("Empty SQL statement");
   auto word = [&](size_t k) { return k < lv.size() && IsIdent(lv[k]) ? lv[k].tok.upper : ""; };
@@ -1213,13 +1239,14 @@ Translation TranslateStatement(const std::string& oracleSql) {
     std::string name = word(i);
     if (i + 2 < lv.size() && IsOp(lv[i + 1], ".")) name += "." + word(i + 2);
     if (!IsValidIdentifier(name)) throw Exception("LOCK TABLE needs a table name");
-    t.sql = SqliteObjectName(name);
+    t.sql = server ? PostgresLock(lv, name) : SqliteObjectName(name);
     return t;
   }
-  if (first == "MERGE") throw Exception("MERGE is not supported; write it as UPDATE and INSERT");
+  if (first == "MERGE" && !server)
+    throw Exception("MERGE is not supported; write it as UPDATE and INSERT");
   if (first == "SELECT" || first == "WITH" || lv[0].group)
     t.kind = StatementKind::Select;
-  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+  else if (first == "INSERT" || first == "UPDATE" || first == "DELETE" || first == "MERGE") {
     t.kind = StatementKind::Dml;
     if (first == "DELETE" && word(1) != "FROM") lv.insert(lv.begin() + 1, MakeIdent("FROM"));
   } else if (first == "CREATE" || first == "DROP" || first == "ALTER" || first == "TRUNCATE" ||
@@ -1227,26 +1254,39 @@ Translation TranslateStatement(const std::string& oracleSql) {
     t.kind = StatementKind::Ddl;
   else
     t.kind = StatementKind::Other;
-  if (t.kind == StatementKind::Ddl && TranslateDdl(lv, t.sql)) return t;
+  if (t.kind == StatementKind::Ddl && TranslateDdl(lv, t.sql, server)) return t;
   if (t.kind == StatementKind::Ddl) {
     size_t k = word(0) == "CREATE" && word(1) == "TEMP" ? 2 : 1;
     if ((word(0) == "CREATE" || word(0) == "ALTER") && word(k) == "TABLE") {
       size_t i = k + 1;
       t.typedTable = SequenceName(lv, i);
+      t.alterTable = word(0) == "ALTER";
+      if (server) {
+        // The server keeps real schemas: the table's own dotted name.
+        t.typedTable = lv[k + 1].tok.upper;
+        if (k + 3 < lv.size() && IsOp(lv[k + 2], ".")) t.typedTable += "." + lv[k + 3].tok.upper;
+        PostgresColumnTypes(lv, t);
+      }
     }
   }
-  Context cx{t.kind, t.kind != StatementKind::Ddl};
+  Context cx{t.kind, t.kind != StatementKind::Ddl, target};
   Names(lv, cx);
   UnqualifySetTargets(lv);
-  Structure(lv);
+  Structure(lv, server);
+  if (server) PostgresStatement(lv, t.kind, t);
   Emit(lv, t.sql);
   return t;
 }
 
-const Translation& OracleDialect::Translate(const std::string& oracleSql) {
+OracleDialect::OracleDialect(DialectTarget target) : target_(target) {}
+
+Translation OracleDialect::Translate(const std::string& oracleSql) {
   auto it = cache_.find(oracleSql);
   if (it != cache_.end()) return it->second;
-  return cache_.emplace(oracleSql, TranslateStatement(oracleSql)).first->second;
+  Translation t = TranslateStatement(oracleSql, target_);
+  if (cache_.size() >= kMaxCached) cache_.clear();
+  cache_.emplace(oracleSql, t);
+  return t;
 }
 
 }  // namespace data

@@ -1,8 +1,10 @@
 #pragma once
-// Translation of the Oracle SQL the modules write into SQLite SQL. Pure text
-// to text: the run-time half (Oracle built-ins, sequences, stored functions)
-// lives in SqliteOracleFunctions.
+// Translation of the Oracle SQL the modules write into the SQL of the
+// engine: SQLite (the embedded default) or PostgreSQL. Pure text to text: the
+// run-time half (Oracle built-ins, sequences, stored functions) lives in
+// SqliteOracleFunctions and in the server's zelta_ora schema (PgOracleSchema).
 //
+// What a reader of translated SQLite SQL should know:
 // What a reader of translated SQL should know:
 //   - SCHEMA.TABLE is the table SCHEMA__TABLE; in FROM, UPDATE and DELETE it
 //     keeps TABLE as alias when it has none, so TABLE.COL still works.
@@ -17,9 +19,14 @@
 //   - Comments (hints, program tags) are dropped; FOR UPDATE is dropped.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/data/Driver.h"
+
 namespace data {
+
+enum class DialectTarget { Sqlite, Postgres };
 
 enum class StatementKind { Select, Dml, Block, Ddl, Commit, Rollback, SetRole, LockTable, Other };
 
@@ -28,28 +35,61 @@ enum class StatementKind { Select, Dml, Block, Ddl, Commit, Rollback, SetRole, L
 //   Block: the Oracle text as given (run it through ParseBlock).
 //   Commit, Rollback: "COMMIT" / "ROLLBACK".
 //   SetRole: the Oracle text as given.
-//   LockTable: the SQLite name of the locked table (e.g. ZELTA__PEDIDO).
+//   LockTable: SQLite: the name of the locked table (e.g. ZELTA__PEDIDO);
+//              PostgreSQL: the LOCK TABLE statement.
 struct Translation {
   StatementKind kind = StatementKind::Other;
   std::string sql;
   std::vector<std::string> params;  // upper-case, order of first appearance
-  // CREATE TABLE / ALTER TABLE: the SQLite name of the table whose column
-  // types are to be (re)applied once the statement ran (see ColumnTypes.h).
+  // CREATE TABLE / ALTER TABLE: the engine's name of the table whose column
+  // types are to be (re)applied once the statement ran (see ColumnTypes.h),
+  // and the Oracle types of the columns it declares (server only).
   std::string typedTable;
+  bool alterTable = false;
+  std::vector<std::pair<std::string, std::string>> columnTypes;
+  // PostgreSQL: stored functions called inside the statement. The server
+  // cannot call back into this process, so each call stands in sql (and in
+  // the texts of later calls) as the bind :ORA$C<k>$, k its index here, to be
+  // replaced by the results before the statement runs (ServerCalls.h).
+  struct Call {
+    std::string routine;            // upper-case dotted
+    std::vector<std::string> args;  // engine text of each argument
+    // Where the arguments read their columns: " FROM ... [WHERE ...]" of
+    // the query holding the call, then of that query joined with the one
+    // around it, and so on; empty when the arguments read no column.
+    std::vector<std::string> sources;
+  };
+  std::vector<Call> calls;
 };
+
+inline TableDdl TableDdlOf(const Translation& t) {
+  return TableDdl{t.typedTable, t.alterTable, t.columnTypes};
+}
 
 class OracleDialect {
  public:
-  // Cached by exact text; the reference stays valid for the dialect's life.
+  explicit OracleDialect(DialectTarget target = DialectTarget::Sqlite);
+  // Cached by exact text, at most kMaxCached texts (SQL built at run time
+  // would otherwise grow the cache for the session's life). A copy: the
+  // session is shared with modules that may be unloaded before it, so nothing
+  // of theirs may stay behind in it.
   // Throws rtl::Exception on a construct that cannot be translated.
-  const Translation& Translate(const std::string& oracleSql);
+  Translation Translate(const std::string& oracleSql);
+  size_t CachedCount() const { return cache_.size(); }
+  static constexpr size_t kMaxCached = 400;
 
  private:
+  DialectTarget target_;
   std::unordered_map<std::string, Translation> cache_;
 };
 
+// Parentheses nested deeper than this are refused: the translator walks the
+// nesting recursively, and no statement the modules write comes near it.
+constexpr int kMaxNesting = 200;
+
 // Uncached translation.
-Translation TranslateStatement(const std::string& oracleSql);
+Translation TranslateStatement(const std::string& oracleSql,
+                               DialectTarget target = DialectTarget::Sqlite);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.

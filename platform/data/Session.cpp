@@ -12,7 +12,9 @@
 #include "platform/data/DB.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/OracleDialect.h"
+#include "platform/data/PgDriver.h"
 #include "platform/data/PlsqlBlock.h"
+#include "platform/data/ServerCalls.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
 #include "platform/data/Names.h"
@@ -21,6 +23,7 @@ namespace data {
 
 class DialectCache {
  public:
+  explicit DialectCache(DialectTarget target) : dialect(target) {}
   OracleDialect dialect;
 };
 
@@ -39,7 +42,21 @@ Session* Session::Create(const rtl::TStringList& params, std::function<long long
   s->family_ = std::make_shared<SessionFamily>();
   s->serial_ = ++s->family_->lastSerial;
   std::string name = params.Values("DATABASE NAME");
-  if (name.empty() || name == ":memory:") {
+  if (IsServerUri(name)) {
+    std::string scratch = UpperName(params.Values("SCRATCH"));
+    if (scratch == "1" || scratch == "TRUE") {
+      try {
+        s->location_ = CreateScratchDatabase(name);
+      } catch (...) {
+        delete s;
+        throw;
+      }
+      s->server_ = name;
+      s->scratch_ = true;
+    } else {
+      s->location_ = name;
+    }
+  } else if (name.empty() || name == ":memory:") {
     // A private scratch file on RAM-backed storage: second connections of this
     // session reach it, and readers see committed rows only (WAL), as on the server.
     std::error_code ec;
@@ -84,16 +101,30 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
 }
 
 void Session::Connect() {
-  dialect_ = std::make_unique<DialectCache>();
+  bool server = IsServerUri(location_);
+  // A new connection to the same database keeps the translations.
+  if (!dialect_)
+    dialect_ =
+        std::make_unique<DialectCache>(server ? DialectTarget::Postgres : DialectTarget::Sqlite);
+  bool first = !conn_;
+  conn_.reset();
+  if (server) {
+    ServerHooks hooks;
+    hooks.user = [this] { return UserName(); };
+    hooks.uid = uid_;
+    hooks.fixedClock = [this]() -> std::optional<rtl::TDateTime> {
+      if (Clock) return Clock();
+      return std::nullopt;
+    };
+    hooks.today = [this] { return Clock ? Clock() : rtl::Now(); };
+    conn_ = OpenPostgresConnection(location_, std::move(hooks));
+    if (first) family_->members.push_back(this);
+    ++generation_;
+    return;
+  }
   SqliteHooks hooks;
   hooks.callFunction = [this](const std::string& routine, const std::vector<rtl::Variant>& args) {
-    TDatabase db;
-    db.SetHandle(this);
-    std::vector<StoredArg> a;
-    a.reserve(args.size());
-    for (const auto& v : args) a.push_back(StoredArg{"", v, false});
-    StoredCall call(db, routine, std::move(a));
-    return registry_->Call(call);
+    return CallStored(routine, args);
   };
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
@@ -101,7 +132,7 @@ void Session::Connect() {
   std::string name = params_.Values("DATABASE NAME");
   conn_ = OpenSqliteConnection(location_, std::move(hooks),
                                scratch_ || name.empty() || name == ":memory:");
-  family_->members.push_back(this);
+  if (first) family_->members.push_back(this);
   if (scratch_ || params_.Values("DATABASE NAME").empty() ||
       params_.Values("DATABASE NAME") == ":memory:")
     conn_->ExecScript("PRAGMA synchronous=OFF");
@@ -115,12 +146,14 @@ Session::~Session() {
   }
   if (conn_ && !conn_->AutoCommit()) {
     try {
-      conn_->ExecScript("ROLLBACK");
+      conn_->Rollback();
     } catch (...) {
     }
   }
   conn_.reset();
-  if (scratch_) {
+  if (scratch_ && !server_.empty()) {
+    DropScratchDatabase(server_, location_);
+  } else if (scratch_) {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
       std::filesystem::remove(location_ + suffix, ec);
@@ -135,21 +168,52 @@ std::string Session::UserName() const {
   return UpperName(params_.Values("USER NAME"));
 }
 
+void Session::EnsureConnected() {
+  if (!conn_->Lost()) return;
+  // The server undid the transaction; a new connection takes its place.
+  inTransaction_ = false;
+  savepoints_.clear();
+  borrowed_.clear();
+  Connect();
+}
+
+StatementLease Session::Prepare(const Translation& t) {
+  EnsureConnected();
+  if (t.calls.empty()) return conn_->Prepare(t.sql);
+  return PrepareWithCalls(
+      *conn_, t, [this](const std::string& routine, const std::vector<rtl::Variant>& args) {
+        return CallStored(routine, args);
+      });
+}
+
+// A stored function called inside SQL, run by its stand-in on this session.
+rtl::Variant Session::CallStored(const std::string& routine,
+                                 const std::vector<rtl::Variant>& args) {
+  TDatabase db;
+  db.SetHandle(this);
+  std::vector<StoredArg> a;
+  a.reserve(args.size());
+  for (const auto& v : args) a.push_back(StoredArg{"", v, false});
+  StoredCall call(db, routine, std::move(a));
+  return registry_->Call(call);
+}
+
 void Session::StartTransaction() {
+  EnsureConnected();
   if (InTransaction()) throw EDatabaseError("Transaction already active");
   conn_->BeginTransaction();
   inTransaction_ = true;
 }
 
 void Session::Commit() {
-  if (!conn_->AutoCommit()) conn_->ExecScript("COMMIT");
+  conn_->Commit();
   inTransaction_ = false;
   savepoints_.clear();
   borrowed_.clear();
 }
 
 void Session::Rollback() {
-  if (!conn_->AutoCommit()) conn_->ExecScript("ROLLBACK");
+  conn_->Rollback();
   inTransaction_ = false;
   savepoints_.clear();
   KeepSequences();
@@ -159,14 +223,15 @@ void Session::Rollback() {
 // Sequence values taken in undone work stay used, as on the server.
 void Session::KeepSequences() {
   try {
-    conn_->ExecScript("SELECT ORA_KEEP_SEQUENCES()");
+    conn_->KeepSequences();
   } catch (const std::exception&) {
     // A rollback must not fail on it.
   }
 }
 
 void Session::Savepoint(const std::string& name) {
-  conn_->ExecScript("SAVEPOINT " + name);
+  EnsureConnected();
+  conn_->Savepoint(name);
   savepoints_.push_back(name);
 }
 
@@ -177,7 +242,7 @@ void Session::ReleaseSavepoint(const std::string& name) {
     return;
   }
   savepoints_.erase(std::next(it).base(), savepoints_.end());
-  conn_->ExecScript("RELEASE SAVEPOINT " + name);
+  conn_->ReleaseSavepoint(name);
   for (Borrowed& b : borrowed_) b.depth = std::min(b.depth, savepoints_.size());
   if (conn_->AutoCommit()) borrowed_.clear();
 }
@@ -189,22 +254,22 @@ void Session::RollbackToSavepoint(const std::string& name) {
     return;
   }
   savepoints_.erase(std::next(it).base(), savepoints_.end());
-  conn_->ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+  conn_->RollbackToSavepoint(name);
   KeepSequences();
   ReplayBorrowed(false, savepoints_.size());
 }
 
 Session* Session::WriteTarget() {
-  if (conn_ && !conn_->AutoCommit()) return this;
+  if (!conn_ || !conn_->SharesWriteLock() || !conn_->AutoCommit()) return this;
   for (Session* m : family_->members)
     if (m != this && m->conn_ && !m->conn_->AutoCommit()) return m;
   return this;
 }
 
 std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& binds) {
-  const Translation& t = Translate(oracleSql);
+  const Translation t = Translate(oracleSql);
   auto run = [&] {
-    StatementLease st = conn_->Prepare(t.sql);
+    StatementLease st = Prepare(t);
     const auto& names = st->ParamNames();
     for (size_t i = 0; i < names.size(); ++i) {
       rtl::Variant v;
@@ -218,7 +283,7 @@ std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& b
   if (t.typedTable.empty())
     run();
   else
-    RunTableDdl(*conn_, t.sql, t.typedTable, run);
+    conn_->RunTableDdl(TableDdlOf(t), run);
   std::int64_t rows = conn_->Changes();
   return rows;
 }
@@ -250,7 +315,7 @@ void Session::ReplayBorrowed(bool all, size_t fromDepth) {
   }
 }
 
-const Translation& Session::Translate(const std::string& oracleSql) {
+Translation Session::Translate(const std::string& oracleSql) {
   try {
     return dialect_->dialect.Translate(oracleSql);
   } catch (const EDatabaseError&) {

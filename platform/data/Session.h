@@ -36,7 +36,17 @@ class Session {
   void AddRef() { refs_.fetch_add(1); }
   void Release();
 
-  IConnection& Connection() { return *conn_; }
+  // The connection; a lost server connection is replaced first.
+  IConnection& Connection() {
+    EnsureConnected();
+    return *conn_;
+  }
+  // Opens a new connection when the server's was lost (its transaction is
+  // gone): the next action after a lost connection works again.
+  void EnsureConnected();
+  // The statement of a translation, lent by the connection's cache (on the
+  // server, stored functions inside it are run first: ServerCalls.h).
+  StatementLease Prepare(const Translation& t);
   const rtl::TStringList& Params() const { return params_; }
   // ":memory:" resolves to a scratch file that lives as long as this session.
   const std::string& Location() const { return location_; }
@@ -62,7 +72,7 @@ class Session {
   void RollbackToSavepoint(const std::string& name);
 
   // Oracle text to engine text, cached by exact text.
-  const Translation& Translate(const std::string& oracleSql);
+  Translation Translate(const std::string& oracleSql);
   // Bumped each time the connection is replaced; prepared statements
   // from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
@@ -83,6 +93,7 @@ class Session {
  private:
   Session() = default;
   void Connect();
+  rtl::Variant CallStored(const std::string& routine, const std::vector<rtl::Variant>& args);
   std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
   void ReplayBorrowed(bool all, size_t fromDepth);
   void KeepSequences();
@@ -105,6 +116,7 @@ class Session {
   bool inTransaction_ = false;
   std::vector<std::string> savepoints_;
   bool scratch_ = false;  // private scratch database, removed with the session
+  std::string server_;    // the server URI a scratch database was made on
   std::uint64_t generation_ = 0;
   std::uint64_t serial_ = 0;
 };

@@ -10,10 +10,12 @@
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
+#include "platform/data/ColumnTypes.h"
 #include "platform/data/DB.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/SqliteOracleFunctions.h"
+#include "platform/data/StatementCache.h"
 #include "platform/data/Names.h"
 
 namespace data {
@@ -49,14 +51,14 @@ std::string OracleObjectName(const std::string& detail) {
     std::string rest = part;
     size_t dunder = rest.find("__");
     if (dunder != std::string::npos) {
-      q += "\"" + rest.substr(0, dunder) + "\".";
+      q += QuotedName(rest.substr(0, dunder)) + ".";
       rest = rest.substr(dunder + 2);
     }
     while ((p = rest.find('.')) != std::string::npos) {
-      q += "\"" + rest.substr(0, p) + "\".";
+      q += QuotedName(rest.substr(0, p)) + ".";
       rest = rest.substr(p + 1);
     }
-    q += "\"" + rest + "\"";
+    q += QuotedName(rest);
     if (!out.empty()) out += ", ";
     out += q;
     if (comma == std::string::npos) break;
@@ -118,18 +120,13 @@ class SqliteStatement : public IStatement {
   bool inUse = false;
 
   const std::vector<std::string>& ParamNames() const override { return names_; }
-  int ParamIndex(const std::string& name) const override {
-    std::string n = name;
-    if (!n.empty() && n[0] == ':') n.erase(0, 1);
-    for (size_t i = 0; i < names_.size(); ++i)
-      if (SameName(names_[i], n)) return static_cast<int>(i);
-    return -1;
-  }
+  int ParamIndex(const std::string& name) const override { return IndexOfBind(names_, name); }
   void Bind(int index, const rtl::Variant& v) override {
     int i = index + 1;
     int rc = SQLITE_OK;
     switch (v.Type()) {
       case rtl::VarType::Null:
+      case rtl::VarType::Empty:
         rc = sqlite3_bind_null(st_, i);
         break;
       case rtl::VarType::Integer:
@@ -243,39 +240,23 @@ class SqliteStatement : public IStatement {
 class SqliteConnection : public IConnection {
  public:
   explicit SqliteConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
-  ~SqliteConnection() override { cache_.clear(); }
+  ~SqliteConnection() override { cache_.Clear(); }
 
   StatementLease Prepare(const std::string& sql) override {
-    // SQL built at run time would grow the cache without end: drop idle entries.
-    if (cache_.size() >= kMaxCached && cache_.find(sql) == cache_.end()) {
-      for (auto it = cache_.begin(); it != cache_.end();) {
-        bool busy = false;
-        for (auto& st : it->second) busy = busy || st->inUse;
-        it = busy ? std::next(it) : cache_.erase(it);
+    return cache_.Lend(sql, [&] {
+      sqlite3_stmt* raw = nullptr;
+      const char* tail = nullptr;
+      int rc = sqlite3_prepare_v3(core_->db, sql.c_str(), static_cast<int>(sql.size() + 1),
+                                  SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+      if (rc != SQLITE_OK) Fail(core_->db, rc, sql);
+      if (!raw) throw EDatabaseError("Empty SQL statement");
+      if (tail && !OnlyBlanks(tail)) {
+        // A second statement in one text would be dropped without a word.
+        sqlite3_finalize(raw);
+        throw EDatabaseError("ORA-00911: invalid character (more than one statement)");
       }
-    }
-    auto& slot = cache_[sql];
-    for (auto& st : slot) {
-      if (!st->inUse) {
-        st->inUse = true;
-        return StatementLease(st);
-      }
-    }
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v3(core_->db, sql.c_str(), static_cast<int>(sql.size() + 1),
-                                SQLITE_PREPARE_PERSISTENT, &raw, &tail);
-    if (rc != SQLITE_OK) Fail(core_->db, rc, sql);
-    if (!raw) throw EDatabaseError("Empty SQL statement");
-    if (tail && !OnlyBlanks(tail)) {
-      // A second statement in one text would be dropped without a word.
-      sqlite3_finalize(raw);
-      throw EDatabaseError("ORA-00911: invalid character (more than one statement)");
-    }
-    auto st = std::make_shared<SqliteStatement>(core_, raw, sql);
-    st->inUse = true;
-    slot.push_back(st);
-    return StatementLease(st);
+      return std::make_shared<SqliteStatement>(core_, raw, sql);
+    });
   }
   void ExecScript(const std::string& sql) override {
     char* err = nullptr;
@@ -291,6 +272,26 @@ class SqliteConnection : public IConnection {
     // otherwise fail on its first write when another connection wrote meanwhile.
     ExecScript("BEGIN IMMEDIATE");
   }
+  void Commit() override {
+    if (!AutoCommit()) ExecScript("COMMIT");
+  }
+  void Rollback() override {
+    if (!AutoCommit()) ExecScript("ROLLBACK");
+  }
+  void Savepoint(const std::string& name) override { ExecScript("SAVEPOINT " + name); }
+  void ReleaseSavepoint(const std::string& name) override {
+    ExecScript("RELEASE SAVEPOINT " + name);
+  }
+  void RollbackToSavepoint(const std::string& name) override {
+    ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+  }
+  void KeepSequences() override { ExecScript("SELECT ORA_KEEP_SEQUENCES()"); }
+  // The database's single write lock already keeps every other writer out.
+  void LockTable(const std::string&) override {}
+  void RunTableDdl(const TableDdl& ddl, const std::function<void()>& run) override {
+    data::RunTableDdl(*this, ddl.alter, ddl.table, run);
+  }
+  bool SharesWriteLock() const override { return true; }
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
@@ -298,8 +299,7 @@ class SqliteConnection : public IConnection {
 
  private:
   std::shared_ptr<Core> core_;
-  static constexpr size_t kMaxCached = 400;
-  std::unordered_map<std::string, std::vector<std::shared_ptr<SqliteStatement>>> cache_;
+  StatementCache<SqliteStatement> cache_;
 };
 
 }  // namespace
@@ -413,6 +413,10 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   auto core = std::make_shared<Core>(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, EsperaTrava, nullptr);
+  // "X" is always a name, as on Oracle: a name that matches no column is an
+  // error, not quietly read as the text 'X'.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   // Readers see the last committed state while a writer works, as on the server.
   if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
@@ -475,8 +479,10 @@ DatabaseFileState InspectSqliteFile(const std::string& path,
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(st);
-    if (rc == SQLITE_DONE) all = false;
-    else if (rc != SQLITE_ROW) return DatabaseFileState::Damaged;
+    if (rc == SQLITE_DONE)
+      all = false;
+    else if (rc != SQLITE_ROW)
+      return DatabaseFileState::Damaged;
   }
   if (!all) return DatabaseFileState::WithoutTables;
   // A damaged page further in shows only when read; a quick look finds most of them.

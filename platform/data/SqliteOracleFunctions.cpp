@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
@@ -201,6 +202,10 @@ bool IsDateSeparator(char c) {
 }
 
 }  // namespace
+
+std::string OracleNumberToText(double value) {
+  return NumberText(value);
+}
 
 double OracleRound(double value, int digits) {
   return rtl::RoundDecimal(value, digits, rtl::TieBreak::HalfAwayFromZero);
@@ -499,7 +504,7 @@ std::string OracleNumberToChar(double value, const std::string& fmtIn) {
   return out;
 }
 
-double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
+std::string OracleNumberText(const std::string& textIn, const std::string& fmtIn) {
   std::string text = Trimmed(textIn);
   std::string f = rtl::UpperCase(fmtIn);
   char decimal = '.';
@@ -525,7 +530,12 @@ double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
     clean.push_back(c == decimal ? '.' : c);
   }
   if (clean.size() > 1 && clean.back() == '-') clean = "-" + clean.substr(0, clean.size() - 1);
-  return ParseNumberStrict(clean);
+  ParseNumberStrict(clean);
+  return clean;
+}
+
+double OracleToNumber(const std::string& textIn, const std::string& fmtIn) {
+  return ParseNumberStrict(OracleNumberText(textIn, fmtIn));
 }
 
 namespace {
@@ -608,6 +618,7 @@ void ResultDate(sqlite3_context* ctx, double v) {
 void ResultVariant(sqlite3_context* ctx, const rtl::Variant& v) {
   switch (v.Type()) {
     case rtl::VarType::Null:
+    case rtl::VarType::Empty:
       sqlite3_result_null(ctx);
       break;
     case rtl::VarType::Integer:
@@ -1318,7 +1329,7 @@ int TableConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab**
   auto* owner = static_cast<TableModule*>(aux);
   std::string ddl = "CREATE TABLE x(";
   for (size_t i = 0; i < owner->fn.columns.size(); ++i)
-    ddl += (i ? ", \"" : "\"") + owner->fn.columns[i] + "\"";
+    ddl += (i ? ", " : "") + QuotedName(owner->fn.columns[i]);
   for (int i = 0; i < owner->fn.argCount; ++i)
     ddl += (owner->fn.columns.empty() && i == 0 ? "" : ", ") + std::string("ARG") +
            std::to_string(i) + " HIDDEN";

@@ -60,6 +60,11 @@ rtl::TDateTime OracleToDate(const std::string& text, const std::string& format,
                             rtl::TDateTime today);
 std::string OracleNumberToChar(double value, const std::string& format);
 double OracleToNumber(const std::string& text, const std::string& format);
+// The same reading, as plain decimal text ("-1234.56") that keeps every digit.
+std::string OracleNumberText(const std::string& text, const std::string& format);
+// Oracle's own text of a number (implicit conversion): ',' as the decimal
+// character, no leading zero before it.
+std::string OracleNumberToText(double value);
 
 // Half away from zero on the value's shortest decimal form (ROUND(2.675,2) = 2.68).
 double OracleRound(double value, int digits);

@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/UrlEncode.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace net {
-
-using THeaders = std::vector<std::pair<std::string, std::string>>;
 
 // Value of the first header of that name (compared without regard to case), or "".
 std::string FindHeader(const THeaders& headers, const std::string& name);
@@ -74,12 +73,5 @@ THttpResponse Execute(const THttpRequest& request);
 // GET (or the request's method) with the reply body written to path. The file is written only
 // for a 2xx status; otherwise it is left untouched and the reply body comes back as usual.
 THttpResponse Download(const THttpRequest& request, const std::string& path);
-
-// URL encoding of form values: letters, digits and * @ . _ - $ ! ' ( ) stay, a blank becomes
-// "+", every other byte of the UTF-8 text becomes "%" and two upper-case hex digits.
-std::string UrlEncode(const std::string& text);
-std::string UrlDecode(const std::string& text);
-// name=value pairs, both URL-encoded, joined by "&".
-std::string FormEncode(const THeaders& fields);
 
 }  // namespace net

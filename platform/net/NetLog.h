@@ -14,7 +14,7 @@ TLogSink SetLogSink(TLogSink sink);
 void Log(TLogLevel level, const std::string& message);
 
 // The URL without user information ("user:password@") and with the values of query
-// parameters whose names suggest a secret replaced by "***".
+// and fragment parameters whose names, decoded, suggest a secret replaced by "***".
 std::string RedactUrl(const std::string& url);
 
 }  // namespace net

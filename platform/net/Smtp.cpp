@@ -1,5 +1,6 @@
 #include "platform/net/Smtp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -32,10 +33,35 @@ bool IsAscii(const std::string& s) {
   return true;
 }
 
-// Header text; non-ASCII as an RFC 2047 encoded word.
+// Bytes of the UTF-8 character that starts with this byte (1 for a stray byte).
+size_t CharacterLength(unsigned char lead) {
+  if ((lead >> 5) == 6) return 2;
+  if ((lead >> 4) == 14) return 3;
+  if ((lead >> 3) == 30) return 4;
+  return 1;
+}
+
+// Header text; non-ASCII as RFC 2047 encoded words. An encoded word may not
+// pass 75 characters and a line holding one 76: 39 bytes of text make a word
+// of 64, so even after "Subject: " the line keeps within; each further word
+// goes on a folded line of its own. A character is never split between words.
 std::string HeaderText(const std::string& s) {
   if (IsAscii(s)) return s;
-  return "=?UTF-8?B?" + Base64Encode(s) + "?=";
+  constexpr size_t kBytesPerWord = 39;
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    size_t end = i;
+    while (end < s.size()) {
+      const size_t next =
+          std::min(s.size(), end + CharacterLength(static_cast<unsigned char>(s[end])));
+      if (next - i > kBytesPerWord) break;
+      end = next;
+    }
+    if (!out.empty()) out += "\r\n ";
+    out += "=?UTF-8?B?" + Base64Encode(s.substr(i, end - i)) + "?=";
+    i = end;
+  }
+  return out;
 }
 
 // A display name: an encoded word stands alone (readers do not decode one inside quotes);

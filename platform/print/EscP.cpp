@@ -75,14 +75,21 @@ void AppendLatin1(std::string& out, const std::string& ch) {
 }  // namespace
 
 std::string EscPJob(const std::vector<TTextPage>& pages) {
+  // ESC C takes a form length of 1 to 127 lines: a longer page is moved on by
+  // line feeds to its last line instead of a form feed.
+  constexpr int kMaxFormLines = 127;
   std::string out{ESC, '@'};
   for (const TTextPage& page : pages) {
     const int cpi = CaracteresPorPolegada(page.FontePadrao());
+    const bool formLength = page.Linhas() <= kMaxFormLines;
     out += page.LPP() == Oito ? std::string{ESC, '0'} : std::string{ESC, '2'};
-    out += std::string{ESC, 'C', static_cast<char>(std::min(page.Linhas(), 127))};
+    if (formLength) out += std::string{ESC, 'C', static_cast<char>(page.Linhas())};
+    // The last line with anything printed, blanks included (an underlined run of
+    // blanks is a line on paper).
     int lastLine = 0;
     for (int l = 1; l <= page.Linhas(); ++l)
-      if (!page.TextoLinha(l).empty()) lastLine = l;
+      for (int c = 1; c <= page.Colunas() && lastLine < l; ++c)
+        if (!page.Celula(l, c).Ch.empty()) lastLine = l;
     for (int l = 1; l <= lastLine; ++l) {
       for (int c = 1; c <= page.Colunas();) {
         const TTextCell& cell = page.Celula(l, c);
@@ -105,7 +112,11 @@ std::string EscPJob(const std::vector<TTextPage>& pages) {
       }
       out += "\r\n";
     }
-    out += FF;
+    if (formLength) {
+      out += FF;
+    } else {
+      for (int l = lastLine + 1; l <= page.Linhas(); ++l) out += "\r\n";
+    }
   }
   return out;
 }

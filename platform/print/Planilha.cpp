@@ -53,6 +53,7 @@ void TPlanilha::Escreve(int linha, int coluna, const rtl::Variant& valor,
   const auto col = static_cast<lxw_col_t>(coluna);
   switch (valor.Type()) {
     case rtl::VarType::Null:
+    case rtl::VarType::Empty:
       if (negrito) worksheet_write_blank(impl_->sheet, row, col, impl_->Format(formato, true));
       break;
     case rtl::VarType::Integer:

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -20,6 +22,19 @@ long DaysFromCivil(int y, int m, int d) {
   return days + py * 365 + py / 4 - py / 100 + py / 400;
 }
 
+// 0001-01-01 and the day after 9999-12-31: outside them (NaN included) no
+// date exists to take apart.
+constexpr double kFirstDay = 1.0 - kDelphiEpochOffset;
+constexpr double kEndDay = 2958466.0;
+
+void CheckDateRange(TDateTime d) {
+  if (!(d.Value >= kFirstDay && d.Value < kEndDay)) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", d.Value);
+    throw EConvertError(std::string("Invalid date value ") + shown);
+  }
+}
+
 }  // namespace
 
 bool IsLeapYear(int year) {
@@ -28,6 +43,7 @@ bool IsLeapYear(int year) {
 
 int DaysInMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw EConvertError("Invalid month " + std::to_string(month));
   if (month == 2 && IsLeapYear(year)) return 29;
   return kDays[month - 1];
 }
@@ -55,6 +71,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 }
 
 void DecodeDate(TDateTime d, int& year, int& month, int& day) {
+  CheckDateRange(d);
   long n = static_cast<long>(std::floor(d.Value)) + kDelphiEpochOffset;  // 1 = 0001-01-01
   // Walk 400/100/4/1-year cycles.
   long t = n - 1;
@@ -78,7 +95,10 @@ void DecodeDate(TDateTime d, int& year, int& month, int& day) {
 }
 
 void DecodeTime(TDateTime d, int& hour, int& minute, int& second, int& msec) {
-  double frac = std::fabs(d.Value - std::trunc(d.Value));
+  CheckDateRange(d);
+  // The same day as DecodeDate's: the time runs forward from the day's start,
+  // before 1899-12-30 too (-0.75 is 29/12/1899 06:00).
+  double frac = d.Value - std::floor(d.Value);
   long long ms = std::llround(frac * 86400000.0);
   if (ms >= 86400000) ms = 86399999;
   hour = static_cast<int>(ms / 3600000);

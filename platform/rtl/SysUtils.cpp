@@ -1,5 +1,7 @@
 #include "platform/rtl/SysUtils.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -144,7 +146,17 @@ bool ParseFloat(const std::string& text, double& value) {
   if (t.empty() || t.find_first_of("xXnNiIpP") != std::string::npos) return false;
   char* end = nullptr;
   value = std::strtod(t.c_str(), &end);
-  return end != t.c_str() && *end == '\0';
+  // Too large for a double is no number; too small reads as zero.
+  return end != t.c_str() && *end == '\0' && std::isfinite(value);
+}
+
+// Digits only, each field of the date or time: no sign, no blank, no other character.
+bool ReadField(const std::string& s, size_t& i, size_t maxDigits, int& value) {
+  size_t start = i;
+  value = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i - start < maxDigits)
+    value = value * 10 + (s[i++] - '0');
+  return i > start && (i == s.size() || s[i] < '0' || s[i] > '9');
 }
 
 }  // namespace
@@ -160,9 +172,11 @@ std::string FormatFloat(const std::string& format, double value) {
 
   NumberPattern p = Scan(section);
   double rounded = RoundDecimal(std::fabs(value), p.maxDecimals, TieBreak::HalfAwayFromZero);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", p.maxDecimals, rounded);
-  std::string digits(buf);
+  // A double can have over 300 integer digits: room for all of them.
+  std::string digits(320 + static_cast<size_t>(p.maxDecimals), '\0');
+  auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rounded,
+                               std::chars_format::fixed, p.maxDecimals);
+  digits.resize(static_cast<size_t>(written.ptr - digits.data()));
   size_t point = digits.find('.');
   std::string intDigits = digits.substr(0, point);
   std::string fracDigits = point == std::string::npos ? "" : digits.substr(point + 1);
@@ -246,7 +260,13 @@ std::string FormatDateTime(const std::string& format, TDateTime value) {
         }
         break;
       case 'y':
-        out += n <= 2 ? two(y % 100) : std::to_string(y);
+        if (n <= 2) {
+          out += two(y % 100);
+        } else {
+          char b[8];
+          std::snprintf(b, sizeof b, "%04d", y);
+          out += b;
+        }
         break;
       case 'h':
         out += n == 1 ? std::to_string(h) : two(h);
@@ -308,8 +328,11 @@ double StrToFloatDef(const std::string& text, double fallback) {
 std::int64_t StrToInt(const std::string& text) {
   std::string t = Trim(text);
   char* end = nullptr;
+  errno = 0;
   long long v = std::strtoll(t.c_str(), &end, 10);
-  if (t.empty() || *end != '\0') throw EConvertError("'" + text + "' is not a valid integer value");
+  // Out of range is refused, not clamped to the largest value.
+  if (t.empty() || *end != '\0' || errno == ERANGE)
+    throw EConvertError("'" + text + "' is not a valid integer value");
   return v;
 }
 
@@ -329,15 +352,28 @@ std::string DateTimeToStr(TDateTime value) {
   return FormatDateTime("c", value);
 }
 
+// d/m/y with an optional " h:n" or " h:n:s"; the whole text must be read.
 TDateTime StrToDateTime(const std::string& text) {
+  const std::string t = Trim(text);
+  const char sep = FormatSettings().DateSeparator;
+  const char timeSep = FormatSettings().TimeSeparator;
+  auto fail = [&]() -> TDateTime { throw EConvertError("'" + text + "' is not a valid date"); };
   int d = 0, m = 0, y = 0, h = 0, mi = 0, s = 0;
-  char sep = FormatSettings().DateSeparator;
-  std::string pattern = std::string("%d") + sep + "%d" + sep + "%d %d:%d:%d";
-  int n = std::sscanf(Trim(text).c_str(), pattern.c_str(), &d, &m, &y, &h, &mi, &s);
-  if (n < 3 || n == 4) throw EConvertError("'" + text + "' is not a valid date");
-  if (y < 100) y += y < 50 ? 2000 : 1900;
-  if (!IsValidDate(y, m, d) || h > 23 || mi > 59 || s > 59)
-    throw EConvertError("'" + text + "' is not a valid date");
+  size_t i = 0;
+  if (!ReadField(t, i, 2, d) || i >= t.size() || t[i++] != sep) return fail();
+  if (!ReadField(t, i, 2, m) || i >= t.size() || t[i++] != sep) return fail();
+  size_t yearStart = i;
+  if (!ReadField(t, i, 4, y)) return fail();
+  if (i - yearStart <= 2) y += y < 50 ? 2000 : 1900;
+  if (i < t.size()) {
+    if (t[i] != ' ') return fail();
+    while (i < t.size() && t[i] == ' ') ++i;
+    if (!ReadField(t, i, 2, h) || i >= t.size() || t[i++] != timeSep) return fail();
+    if (!ReadField(t, i, 2, mi)) return fail();
+    if (i < t.size() && (t[i++] != timeSep || !ReadField(t, i, 2, s))) return fail();
+    if (i != t.size()) return fail();
+  }
+  if (!IsValidDate(y, m, d) || h > 23 || mi > 59 || s > 59) return fail();
   return EncodeDateTime(y, m, d, h, mi, s);
 }
 
@@ -413,11 +449,14 @@ int Length(const std::string& text) {
 TDateTime IncMonth(TDateTime value, int months) {
   int y, m, d;
   DecodeDate(value, y, m, d);
-  int total = y * 12 + (m - 1) + months;
-  y = total / 12;
-  m = total % 12 + 1;
-  if (d > DaysInMonth(y, m)) d = DaysInMonth(y, m);
-  return EncodeDate(y, m, d) + TimeOf(value);
+  // Months counted from year 0; a count before it has no year and fails in EncodeDate.
+  long long total = static_cast<long long>(y) * 12 + (m - 1) + months;
+  long long year = total >= 0 ? total / 12 : -((11 - total) / 12);
+  int month = static_cast<int>(total - year * 12) + 1;
+  if (year < 1 || year > 9999) throw EConvertError("Invalid argument to date encode");
+  y = static_cast<int>(year);
+  if (d > DaysInMonth(y, month)) d = DaysInMonth(y, month);
+  return EncodeDate(y, month, d) + TimeOf(value);
 }
 
 }  // namespace rtl

@@ -29,7 +29,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one code point at i and advances i.
+// Decodes one code point at i and advances i. Only well-formed UTF-8 reads as
+// a character: overlong forms, surrogate halves and values past U+10FFFF are
+// each one U+FFFD per byte, so no text has two spellings.
 char32_t NextCodePoint(const std::string& s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
@@ -45,6 +47,11 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
       return 0xFFFD;
     }
     cp = (cp << 6) | (cc & 0x3F);
+  }
+  static const char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return 0xFFFD;
   }
   i += static_cast<size_t>(extra) + 1;
   return cp;
@@ -75,6 +82,8 @@ std::string Utf16ToUtf8(const std::u16string& text) {
         text[i + 1] < 0xE000) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD;  // half of a pair, cut from its other half
     }
     AppendUtf8(out, cp);
   }

@@ -23,24 +23,32 @@ double ParseNumber(const std::string& s) {
   return v;
 }
 
+// A whole number a 64-bit integer holds, or the conversion error.
+std::int64_t WholeNumber(double v, const std::string& shown) {
+  if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0))
+    throw EConvertError("'" + shown + "' is not a valid integer value");
+  return static_cast<std::int64_t>(v);
+}
+
 }  // namespace
 
 std::int64_t Variant::AsInteger() const {
   switch (Type()) {
     case VarType::Null:
+    case VarType::Empty:
       return 0;
     case VarType::Integer:
       return std::get<std::int64_t>(v_);
     case VarType::Float:
-      return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
+      return WholeNumber(std::round(std::get<double>(v_)), FloatToStr(std::get<double>(v_)));
     case VarType::Text: {
       double v = ParseNumber(std::get<VarText>(v_).str());
       if (v != std::trunc(v))
         throw EConvertError("'" + std::get<VarText>(v_).str() + "' is not a valid integer value");
-      return static_cast<std::int64_t>(v);
+      return WholeNumber(v, std::get<VarText>(v_).str());
     }
     case VarType::DateTime:
-      return static_cast<std::int64_t>(std::get<TDateTime>(v_).Value);
+      return WholeNumber(std::get<TDateTime>(v_).Value, FloatToStr(std::get<TDateTime>(v_).Value));
     case VarType::Bytes:
       break;
   }
@@ -50,6 +58,7 @@ std::int64_t Variant::AsInteger() const {
 double Variant::AsFloat() const {
   switch (Type()) {
     case VarType::Null:
+    case VarType::Empty:
       return 0.0;
     case VarType::Integer:
       return static_cast<double>(std::get<std::int64_t>(v_));
@@ -68,6 +77,7 @@ double Variant::AsFloat() const {
 std::string Variant::AsString() const {
   switch (Type()) {
     case VarType::Null:
+    case VarType::Empty:
       return "";
     case VarType::Integer:
       return std::to_string(std::get<std::int64_t>(v_));
@@ -88,6 +98,7 @@ std::string Variant::AsString() const {
 TDateTime Variant::AsDateTime() const {
   switch (Type()) {
     case VarType::Null:
+    case VarType::Empty:
       return TDateTime(0);
     case VarType::Integer:
       return TDateTime(static_cast<double>(std::get<std::int64_t>(v_)));

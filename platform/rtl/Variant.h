@@ -1,6 +1,7 @@
 #pragma once
 // One value type for field values, parameters and look-up results:
-// null, integer, float, text (UTF-8), date-time or bytes.
+// null, integer, float, text (UTF-8), date-time or bytes; or empty, the state
+// of a variant never given a value, which is not null.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace rtl {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum class VarType { Null, Integer, Float, Text, DateTime, Bytes };
+enum class VarType { Null, Integer, Float, Text, DateTime, Bytes, Empty };
 
 // Text of a variant: up to 31 bytes kept inline, longer on the heap. Most
 // field values (codes, names, states) fit, so reading a result set does not
@@ -94,10 +95,18 @@ class Variant {
   Variant(TDateTime v) : v_(v) {}
   Variant(Bytes v) : v_(std::move(v)) {}
 
+  // The empty (unassigned) state; a default-constructed variant is null.
+  static Variant Unassigned() {
+    Variant v;
+    v.v_.emplace<EmptyTag>();
+    return v;
+  }
+
   VarType Type() const { return static_cast<VarType>(v_.index()); }
   bool IsNull() const { return v_.index() == 0; }
+  bool IsEmpty() const { return Type() == VarType::Empty; }
 
-  // Conversions follow the modules' habits: null reads as 0 or "",
+  // Conversions follow the modules' habits: null (and empty) reads as 0 or "",
   // numbers are written with a decimal comma only by the formatting routines.
   std::int64_t AsInteger() const;  // throws EConvertError on text that is no number
   double AsFloat() const;          // throws EConvertError on text that is no number
@@ -109,7 +118,10 @@ class Variant {
   bool operator==(const Variant& other) const = default;
 
  private:
-  std::variant<std::monostate, std::int64_t, double, VarText, TDateTime, Bytes> v_;
+  struct EmptyTag {
+    bool operator==(const EmptyTag&) const = default;
+  };
+  std::variant<std::monostate, std::int64_t, double, VarText, TDateTime, Bytes, EmptyTag> v_;
 };
 
 }  // namespace rtl

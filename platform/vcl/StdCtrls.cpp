@@ -399,8 +399,14 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   AttachPeer(new detail::Peer(this, c));
   items_ = std::make_unique<ComboItems>(c);
   SetTabStop(true);
-  QObject::connect(c, &QComboBox::activated, c,
-                   [this](int) { Dispatch(this, [this] { Select(); }); });
+  // A pick closes the list before the selection is announced: OnCloseUp already sees the
+  // new item, then OnChange (or OnSelect) runs, as on the desktop.
+  QObject::connect(c, &QComboBox::activated, c, [this](int) {
+    Dispatch(this, [this] {
+      if (OnCloseUp) OnCloseUp(this);
+    });
+    Dispatch(this, [this] { Select(); });
+  });
   QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString&) {
     Dispatch(this, [this] {
       if (OnChange) OnChange(this);
@@ -468,6 +474,20 @@ void TCustomComboBox::UserSelect(int index) {
 void TCustomComboBox::SetItemEnabled(int index, bool enabled) {
   auto* model = qobject_cast<QStandardItemModel*>(WidgetOf<QComboBox>(this)->model());
   if (model && model->item(index)) model->item(index)->setEnabled(enabled);
+}
+
+void TCustomComboBox::SetItemTextColor(int index, TColor color) {
+  auto* model = qobject_cast<QStandardItemModel*>(WidgetOf<QComboBox>(this)->model());
+  if (model && model->item(index)) model->item(index)->setForeground(detail::ToQColor(color));
+}
+
+TColor TCustomComboBox::ItemTextColor(int index) const {
+  auto* model = qobject_cast<QStandardItemModel*>(WidgetOf<QComboBox>(this)->model());
+  if (!model || !model->item(index)) return clWindowText;
+  const QBrush b = model->item(index)->foreground();
+  if (b.style() == Qt::NoBrush) return clWindowText;
+  const QColor q = b.color();
+  return RGB(q.red(), q.green(), q.blue());
 }
 
 bool TCustomComboBox::ItemEnabled(int index) const {

@@ -14,10 +14,10 @@ class TLabel : public TGraphicControl {
   explicit TLabel(TComponent* AOwner);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
-  bool Transparent = true;
-  // Long lines break at the label's width.
+  // Breaks a caption wider than the label into lines at its blanks.
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
+  bool Transparent = true;
 
  protected:
   void SetTextValue(const std::string& s) override;
@@ -182,11 +182,15 @@ class TCustomComboBox : public TWinControl {
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle style);
   int DropDownCount = 8;
-  // The user picks item `index`: ItemIndex moves, OnChange and OnSelect run.
+  // The user picks item `index`: ItemIndex moves, OnCloseUp runs, then OnChange or OnSelect.
   void UserSelect(int index);
   // Greyed items cannot be picked (owner-drawn combos with disabled entries).
   void SetItemEnabled(int index, bool enabled);
   bool ItemEnabled(int index) const;
+  // The colour an item's text is drawn in (an owner-drawn list greying an entry that may still
+  // be picked); clWindowText when never set.
+  void SetItemTextColor(int index, TColor color);
+  TColor ItemTextColor(int index) const;
   // Per-item value kept beside the text (Delphi's Items.Objects).
   void SetItemData(int index, std::intptr_t data);
   std::intptr_t ItemData(int index) const;

@@ -162,6 +162,21 @@ TEST_F(Arquivos, RemessaCaixaCnab400) {
   EXPECT_EQ(Pos(l[2], 148, 150), "09N");
 }
 
+// Instruction lines end in CR LF, as the platform joins them: the field turns
+// both into blanks, so the lines stand two blanks apart.
+TEST_F(Arquivos, RemessaCaixaCnab400InstrucoesEmLinhas) {
+  TBltCobranca cobranca;
+  PreencherCobranca(cobranca, "104");
+  cobranca.Titulos[0].Instrucoes = rtl::TStringList{"Protestar", "Multa 2%", ""};
+  cobranca.Titulos[1].Instrucoes = rtl::TStringList{"Juros de 0,33 ao dia", "após o vencimento"};
+  cobranca.NomeArquivo = Caminho("remessa104.rem");
+  ASSERT_TRUE(cobranca.GerarRemessa());
+  std::vector<std::string> l = Linhas(Ler(cobranca.NomeArquivo));
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(Pos(l[1], 77, 106), "PROTESTAR  MULTA 2%           ");
+  EXPECT_EQ(Pos(l[2], 77, 106), "JUROS DE 0,33 AO DIA  APOS O V");
+}
+
 TEST_F(Arquivos, RemessaCaixaCnab240) {
   TBltCobranca cobranca;
   PreencherCobranca(cobranca, "104");
@@ -377,4 +392,56 @@ TEST_F(Arquivos, ArquivosDeRetornoInvalidos) {
   rtl::TStringList linhas{std::string(300, ' '), "x", "y"};
   EXPECT_EQ(Erro([&] { caixa.LerRetorno(cobranca, linhas); }), "Tamanho de registro inválido: 300");
   EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+}
+
+// An amount that is not a number (blank, or blanks after the digits) stops the
+// reading with the conversion error; blanks before the digits are read past, as
+// the platform's integer conversion does, and a blank date still reads as none.
+TEST_F(Arquivos, RetornoComValorQueNaoENumero) {
+  struct Caso {
+    const char* nome;
+    const char* arquivo;
+    char segmento;  // first character of a 400 detail, or the 240 segment letter
+    size_t de, ate;
+    std::string texto;
+    bool aceito;
+  } casos[] = {
+      {"caixa400 documento em branco", "retorno104_400.ret", '1', 153, 165, "", false},
+      {"caixa400 brancos depois", "retorno104_400.ret", '1', 153, 165, "00000000500  ", false},
+      {"caixa400 brancos antes", "retorno104_400.ret", '1', 153, 165, "  00000050000", true},
+      {"caixa400 letra", "retorno104_400.ret", '1', 153, 165, "00000000500O0", false},
+      {"caixa400 outros creditos", "retorno104_400.ret", '1', 280, 292, "", false},
+      {"caixa400 data de credito", "retorno104_400.ret", '1', 294, 299, "", true},
+      {"itau mora", "retorno341.ret", '1', 267, 279, "", false},
+      {"caixa240 documento", "retorno104_240.ret", 'T', 82, 96, "", false},
+      {"caixa240 outras despesas", "retorno104_240.ret", 'U', 108, 122, "", false},
+      {"caixa240 desconto", "retorno104_240.ret", 'U', 33, 47, "0000000001 0000", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> linhas = Linhas(Ler(Golden(c.arquivo)));
+    bool alterada = false;
+    for (size_t i = 1; i + 1 < linhas.size() && !alterada; ++i) {
+      std::string& l = linhas[i];
+      bool detalhe = l.size() == 400 ? l[0] == c.segmento : l.size() > 14 && l[13] == c.segmento;
+      if (!detalhe) continue;
+      std::string campo = c.texto;
+      campo.resize(c.ate - c.de + 1, ' ');
+      l.replace(c.de - 1, campo.size(), campo);
+      alterada = true;
+    }
+    ASSERT_TRUE(alterada);
+    std::ofstream(Caminho(c.arquivo), std::ios::binary) << [&] {
+      std::string s;
+      for (const std::string& l : linhas) s += l + "\r\n";
+      return s;
+    }();
+    TBltCobranca cobranca;
+    cobranca.NomeArquivo = Caminho(c.arquivo);
+    if (c.aceito) {
+      EXPECT_TRUE(cobranca.LerRetorno());
+    } else {
+      EXPECT_THROW(cobranca.LerRetorno(), rtl::EConvertError);
+    }
+  }
 }

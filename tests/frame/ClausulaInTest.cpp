@@ -2,6 +2,9 @@
 
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 #include "tests/frame/LibraryFixture.h"
 
 // ------------------------------------------------------------- key lists
@@ -66,6 +69,7 @@ TEST_F(ClausulaIn, UnsupportedTypesInsertNothing) {
   };
   invalido([] { InsereClausulaIn(1, true); });
   invalido([] { InsereClausulaIn(1, rtl::Variant()); });
+  invalido([] { InsereClausulaIn(1, rtl::Variant::Unassigned()); });
   invalido([] { InsereClausulaIn(1, rtl::Variant(rtl::Bytes{1, 2})); });
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
 }
@@ -191,40 +195,86 @@ TEST_F(AuditLogAsOwner, TheSchemaOwnerIsNotAudited) {
 
 // ------------------------------------------------------- user preferences
 
-using Preferences = LibraryTest;
+// A window's group box of status filters: two check boxes of its own, one
+// inside a panel of the box, and a radio button that is no check box.
+class Preferences : public LibraryTest {
+ protected:
+  Preferences() {
+    form = vcl::Create<vcl::TForm>(nullptr);
+    caixa = Add<vcl::TGroupBox>(form, "GB_Status");
+    aberto = Add<vcl::TCheckBox>(caixa, "CB_Aberto");
+    faturado = Add<vcl::TCheckBox>(caixa, "CB_Faturado");
+    auto* painel = Add<vcl::TPanel>(caixa, "P_Mais");
+    cancelado = Add<vcl::TCheckBox>(painel, "CB_Cancelado");
+    Add<vcl::TRadioButton>(caixa, "RB_Todos");
+    fora = Add<vcl::TCheckBox>(form, "CB_Fora");
+  }
+  ~Preferences() override { form->Free(); }
+
+  template <class T>
+  T* Add(vcl::TWinControl* parent, const std::string& nome) {
+    auto* c = new T(form);
+    c->SetName(nome);
+    c->SetParent(parent);
+    return c;
+  }
+  void Marca(bool a, bool f, bool c) {
+    aberto->SetChecked(a);
+    faturado->SetChecked(f);
+    cancelado->SetChecked(c);
+  }
+  std::string Salvo(const std::string& janela) {
+    data::TQuery q(&db());
+    q.SetSQLText("SELECT PREFERENCIA FROM ZELTA.PREFERENCIA_USUARIO WHERE FORM = :F");
+    q.ParamByName("F")->SetAsString(janela);
+    q.Open();
+    if (q.IsEmpty()) return "";
+    rtl::Bytes b = q.FieldByName("PREFERENCIA")->AsBytes();
+    return std::string(b.begin(), b.end());
+  }
+
+  vcl::TForm* form = nullptr;
+  vcl::TGroupBox* caixa = nullptr;
+  vcl::TCheckBox *aberto = nullptr, *faturado = nullptr, *cancelado = nullptr, *fora = nullptr;
+};
 
 TEST_F(Preferences, StoredAsAnInitialisationText) {
-  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}, {"CB_Faturado", false}};
-  GravaPreferenciaUsuario("F_Faturamento", caixas);
+  Marca(true, false, true);
+  GravaPreferenciaUsuario("F_Faturamento", caixa);
   data::TQuery q(&db());
-  q.SetSQLText("SELECT USERNAME, FORM, PREFERENCIA FROM ZELTA.PREFERENCIA_USUARIO");
+  q.SetSQLText("SELECT USERNAME, FORM FROM ZELTA.PREFERENCIA_USUARIO");
   q.Open();
   ASSERT_EQ(q.RecordCount(), 1);
   EXPECT_EQ(q.FieldByName("USERNAME")->AsString(), "MSILVA");
   EXPECT_EQ(q.FieldByName("FORM")->AsString(), "F_Faturamento");
-  rtl::Bytes b = q.FieldByName("PREFERENCIA")->AsBytes();
-  EXPECT_EQ(std::string(b.begin(), b.end()),
-            "[CB_Aberto]\r\nChecked=True\r\n[CB_Faturado]\r\nChecked=False\r\n");
+  // The nested box is found by the walk; what is not a check box under the box is not.
+  EXPECT_EQ(Salvo("F_Faturamento"),
+            "[CB_Aberto]\r\nChecked=True\r\n[CB_Faturado]\r\nChecked=False\r\n"
+            "[CB_Cancelado]\r\nChecked=True\r\n");
 }
 
 TEST_F(Preferences, SavedAgainReplacesAndRestores) {
-  GravaPreferenciaUsuario("F_Faturamento", {{"CB_Aberto", true}, {"CB_Faturado", true}});
-  GravaPreferenciaUsuario("F_Faturamento", {{"CB_Aberto", false}, {"CB_Faturado", true}});
-  GravaPreferenciaUsuario("F_Outra", {{"CB_Aberto", true}});
+  Marca(true, true, true);
+  GravaPreferenciaUsuario("F_Faturamento", caixa);
+  Marca(false, true, false);
+  GravaPreferenciaUsuario("F_Faturamento", caixa);
+  GravaPreferenciaUsuario("F_Outra", caixa);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.PREFERENCIA_USUARIO").AsInteger(), 2);
-  // Boxes nested inside panels of the group box come as members of the list too.
-  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}, {"CB_Faturado", false}, {"CB_Nova", true}};
-  LePreferenciaUsuario("F_Faturamento", caixas);
-  EXPECT_FALSE(caixas[0].Marcado);
-  EXPECT_TRUE(caixas[1].Marcado);
-  EXPECT_TRUE(caixas[2].Marcado);  // nothing saved for it
+  Marca(true, false, true);
+  fora->SetChecked(true);
+  LePreferenciaUsuario("F_Faturamento", caixa);
+  EXPECT_FALSE(aberto->Checked());
+  EXPECT_TRUE(faturado->Checked());
+  EXPECT_FALSE(cancelado->Checked());  // nested inside the panel, restored too
+  EXPECT_TRUE(fora->Checked());        // not under the box
 }
 
 TEST_F(Preferences, NothingSavedLeavesTheBoxes) {
-  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}, {"CB_Faturado", false}};
-  LePreferenciaUsuario("F_Faturamento", caixas);
-  EXPECT_TRUE(caixas[0].Marcado);
-  EXPECT_FALSE(caixas[1].Marcado);
+  Marca(true, false, true);
+  LePreferenciaUsuario("F_Faturamento", caixa);
+  EXPECT_TRUE(aberto->Checked());
+  EXPECT_FALSE(faturado->Checked());
+  EXPECT_TRUE(cancelado->Checked());
 }
 
 TEST_F(Preferences, AValueThatIsNoBooleanKeepsThatBoxOnly) {
@@ -235,18 +285,18 @@ TEST_F(Preferences, AValueThatIsNoBooleanKeepsThatBoxOnly) {
       "INSERT INTO ZELTA.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM,"
       " PREFERENCIA) VALUES (1, 'MSILVA', 'F_Faturamento', :P)",
       {{"P", rtl::Bytes(texto.begin(), texto.end())}});
-  std::vector<TEstadoCaixa> caixas{
-      {"CB_Aberto", true}, {"CB_Faturado", false}, {"CB_Cancelado", true}};
-  LePreferenciaUsuario("F_Faturamento", caixas);
-  EXPECT_TRUE(caixas[0].Marcado);
-  EXPECT_TRUE(caixas[1].Marcado);
-  EXPECT_FALSE(caixas[2].Marcado);
+  Marca(true, false, true);
+  LePreferenciaUsuario("F_Faturamento", caixa);
+  EXPECT_TRUE(aberto->Checked());
+  EXPECT_TRUE(faturado->Checked());
+  EXPECT_FALSE(cancelado->Checked());
 }
 
 TEST_F(Preferences, EachUserHasTheirOwn) {
-  GravaPreferenciaUsuario("F_Faturamento", {{"CB_Aberto", false}});
+  Marca(false, false, false);
+  GravaPreferenciaUsuario("F_Faturamento", caixa);
   Exec("UPDATE ZELTA.PREFERENCIA_USUARIO SET USERNAME = 'RSOUZA'");
-  std::vector<TEstadoCaixa> caixas{{"CB_Aberto", true}};
-  LePreferenciaUsuario("F_Faturamento", caixas);
-  EXPECT_TRUE(caixas[0].Marcado);
+  Marca(true, false, false);
+  LePreferenciaUsuario("F_Faturamento", caixa);
+  EXPECT_TRUE(aberto->Checked());
 }

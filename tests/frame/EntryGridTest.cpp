@@ -424,3 +424,37 @@ TEST_F(JanelaTest, GridPackTitleClickReversesTheViewsOrder) {
 }
 
 }  // namespace
+
+// The sort column is written as a quoted identifier: a double quote in its
+// name is doubled, so no field name can close the quotes and add SQL of its own.
+TEST_F(JanelaTest, SortColumnNamesAreQuotedWhole) {
+  const std::string sql = "SELECT CODIGO \"A\"\"B\", NOME FROM ZELTA.TESTE_CLIENTE";
+  struct Caso {
+    std::string campo;
+    std::string ordem;
+    bool valida;  // the column exists
+  } casos[] = {
+      {"A\"B", "ORDER BY \"A\"\"B\"", true},
+      {"NOME", "ORDER BY \"NOME\"", true},
+      {"NOME\" DESC, (SELECT 1 FROM DUAL) --",
+       "ORDER BY \"NOME\"\" DESC, (SELECT 1 FROM DUAL) --\"", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    std::string g2 = OrdenaSQL2(sql, c.campo, false);
+    EXPECT_NE(g2.find("\n" + c.ordem + " ASC /* ORDER ASC */"), std::string::npos) << g2;
+    rtl::TStringList g5{sql};
+    OrdenaSQL5(g5, c.campo, "DESC", TRegraWhere::SemMarcadorWhere);
+    EXPECT_EQ(g5[g5.Count() - 1], c.ordem + " DESC");
+    for (const std::string& texto : {g2, g5.Text()}) {
+      data::TQuery q(&db());
+      q.SetSQLText(texto);
+      if (c.valida) {
+        EXPECT_NO_THROW(q.Open());
+        EXPECT_EQ(q.RecordCount(), 3);
+      } else {
+        EXPECT_THROW(q.Open(), data::EDatabaseError);
+      }
+    }
+  }
+}

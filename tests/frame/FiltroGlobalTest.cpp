@@ -19,13 +19,15 @@ class FiltroTest : public JanelaTest {
  protected:
   FiltroTest() {
     Exec("ALTER TABLE ZELTA.TESTE_CLIENTE ADD CADASTRO DATE");
-    Exec(
-        "INSERT INTO ZELTA.TESTE_CLIENTE (CODIGO, NOME, CIDADE) VALUES "
-        "(4, 'João D''Avila', 'Sant''Ana')");
+    // The lists have no ORDER BY: the rows come as stored, and an updated row may move to the
+    // end on a server database; João is added last so that the stored order is the same there.
     for (auto [codigo, dia, mes] :
          {std::tuple{1, 10, 1}, std::tuple{2, 15, 2}, std::tuple{3, 20, 3}})
       Exec("UPDATE ZELTA.TESTE_CLIENTE SET CADASTRO = :D WHERE CODIGO = :C",
            {{"D", rtl::EncodeDate(2024, mes, dia)}, {"C", codigo}});
+    Exec(
+        "INSERT INTO ZELTA.TESTE_CLIENTE (CODIGO, NOME, CIDADE) VALUES "
+        "(4, 'João D''Avila', 'Sant''Ana')");
   }
   static std::vector<std::string> Nomes(data::TDataSet& ds) {
     std::vector<std::string> nomes;

@@ -159,7 +159,9 @@ class Slips : public LibraryTest {
     Exec(
         "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO,"
         " ID_NOTA_FISCAL) VALUES (100, 5001, 'G', 500)");
-    Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL VALUES (500, 'A', 1)");
+    Exec(
+        "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) VALUES (500, "
+        "'A', 1)");
   }
   void Titulo(int id, int especie, rtl::Variant conta, rtl::Variant correspondente, int nota) {
     Exec(

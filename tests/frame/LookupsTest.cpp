@@ -75,6 +75,41 @@ TEST_F(Lookups, ValueByKey) {
                data::EDatabaseError);
 }
 
+// The key goes as text in the module's format, so a text column holding a
+// number or date written that way is found by the number or date; columns of
+// numbers and dates still find their own values.
+TEST_F(Lookups, ValueByKeyComparesTheKeyAsText) {
+  for (const char* linha :
+       {"(1, '1,5', NULL, NULL)", "(2, '1.25', NULL, NULL)", "(3, '17/12/2026', NULL, NULL)",
+        "(4, '7', NULL, NULL)", "(5, NULL, 2.5, NULL)",
+        "(6, NULL, NULL, TO_DATE('18/12/2026', 'DD/MM/YYYY'))"})
+    Exec(std::string("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, CARACTER, NUMERO, DATA) VALUES ") +
+         linha);
+  struct Caso {
+    const char* coluna;
+    rtl::Variant chave;
+    rtl::Variant achada;  // CHAVE of the row found, null for none
+  } casos[] = {
+      {"CARACTER", 1.5, 1},
+      {"CARACTER", 1.25, rtl::Variant()},  // '1.25' is not the text of 1,25
+      {"CARACTER", rtl::EncodeDate(2026, 12, 17), 3},
+      {"CARACTER", 7, 4},
+      {"CARACTER", "1,5", 1},
+      {"NUMERO", 2.5, 5},
+      {"NUMERO", 2, rtl::Variant()},
+      {"DATA", rtl::EncodeDate(2026, 12, 18), 6},
+      {"DATA", rtl::EncodeDate(2026, 12, 17), rtl::Variant()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.coluna) + " " + c.chave.AsString());
+    rtl::Variant v = BuscaValor("ZELTA.CLAUSULA_IN", "CHAVE", c.coluna, c.chave);
+    EXPECT_EQ(v.IsNull(), c.achada.IsNull());
+    if (!c.achada.IsNull()) {
+      EXPECT_EQ(v.AsInteger(), c.achada.AsInteger());
+    }
+  }
+}
+
 TEST_F(Lookups, ValuesByKeyAsParams) {
   auto p = BuscaValores("ZELTA_FIS.EMPRESA", "CODIGO_EMPRESA, RAZAO_SOCIAL,LOGOTIPO",
                         "CODIGO_EMPRESA", 1);
@@ -87,6 +122,16 @@ TEST_F(Lookups, ValuesByKeyAsParams) {
   EXPECT_EQ((*p)[1].Name(), "RAZAO_SOCIAL");
   EXPECT_EQ((*p)[1].AsString(), "Frigorífico Vale do Taquari Ltda");
   EXPECT_EQ((*p)[2].AsString(), "");  // null reads as empty text
+  // Every value is held as text, whatever its column's type.
+  for (int i = 0; i < p->Count(); ++i) EXPECT_EQ((*p)[i].Value().Type(), rtl::VarType::Text) << i;
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO, DATA) VALUES (9, 1.5, :D)",
+       {{"D", rtl::EncodeDate(2026, 12, 17)}});
+  auto q = BuscaValores("ZELTA.CLAUSULA_IN", "NUMERO, DATA", "CHAVE", 9);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ((*q)[0].Value(), rtl::Variant("1,5"));
+  EXPECT_EQ((*q)[0].DataType(), data::ftFloat);
+  EXPECT_EQ((*q)[1].Value(), rtl::Variant("17/12/2026"));
+  EXPECT_EQ((*q)[1].DataType(), data::ftDateTime);
   EXPECT_EQ(BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 55), nullptr);
   EXPECT_THROW(
       BuscaValores("ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL, (SELECT 1 FROM DUAL)", "CODIGO_EMPRESA", 1),

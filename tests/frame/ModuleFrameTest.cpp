@@ -29,6 +29,7 @@
 #include "platform/vcl/cxLocalizer.h"
 #include "platform/vcl/siLang.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace {
@@ -430,7 +431,7 @@ TEST_F(AfterConnectTest, RefusesAMissingOrUnsafeRolePassword) {
 
 TEST_F(AfterConnectTest, AConnectionOfItsOwnIsDroppedWhenItsStepsFail) {
   // A fresh connection has none of the host's routines: the role step fails.
-  dm_->Database1.Params().SetValue("DATABASE NAME", ":memory:");
+  testsupport::UseScratchDatabase(dm_->Database1.Params());
   try {
     dm_->Database1.Open();
     ADD_FAILURE() << "connected without its role";

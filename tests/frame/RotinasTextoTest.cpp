@@ -107,7 +107,11 @@ TEST(RotinasDigest, Base64Encoders) {
 
 TEST(RotinasVariant, NvlAndIIf) {
   EXPECT_EQ(Nvl(rtl::Variant(), 0).AsInteger(), 0);
+  EXPECT_EQ(Nvl(rtl::Variant(), 0).Type(), rtl::VarType::Integer);
   EXPECT_EQ(Nvl("x", 0).AsString(), "x");
+  // An empty (unassigned) variant is not null: it comes back as it is.
+  EXPECT_TRUE(Nvl(rtl::Variant::Unassigned(), 0).IsEmpty());
+  EXPECT_FALSE(Nvl(rtl::Variant::Unassigned(), 0).IsNull());
   EXPECT_EQ(IIf(true, 1, 2).AsInteger(), 1);
   EXPECT_EQ(IIf(false, 1, 2).AsInteger(), 2);
 }

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -49,13 +53,21 @@ class HostProgramTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     dbFile_ = (dir_ / "zelta.db").string();
+    if (testsupport::OnServer()) {
+      // A private server database, kept while the test runs, for the host to open.
+      server_ = std::make_unique<data::TDatabase>();
+      testsupport::UseScratchDatabase(server_->Params());
+      server_->Open();
+      dbFile_ = server_->GetSession().Location();
+    }
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // env: more of the environment ("-u DISPLAY", "QT_QPA_PLATFORM=xcb"), given to env(1).
+  // env: more of the environment ("-u DISPLAY", "QT_QPA_PLATFORM=xcb"), given to env(1);
+  // errName: where stderr goes (hosts run at once write to files of their own).
   Result Host(const std::vector<std::string>& args, const std::string& password = kPassword,
-              const std::string& env = "") {
-    std::string errFile = (dir_ / "stderr.txt").string();
+              const std::string& env = "", const std::string& errName = "stderr.txt") {
+    std::string errFile = (dir_ / errName).string();
     std::string cmd = "env -u ZELTA_PASSWORD " + env + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
@@ -103,8 +115,12 @@ class HostProgramTest : public ::testing::Test {
         hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION").AsInteger());
   }
 
+  // For what only a file can show (its bytes, its absence): the embedded engine.
+  void UseFile() { dbFile_ = (dir_ / "zelta.db").string(); }
+
   fs::path dir_;
-  std::string dbFile_;
+  std::string dbFile_;  // the file, or the server database's URI
+  std::unique_ptr<data::TDatabase> server_;
 };
 
 TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
@@ -120,6 +136,36 @@ TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
   EXPECT_EQ(SessionRowsLeft(), 0);
   // The password is not echoed when it came from the environment.
   EXPECT_EQ(r.err.find(kPassword), std::string::npos) << r.err;
+}
+
+// Two hosts on one database at once (on the server, two workstations):
+// every increment counts and no sequence number comes out twice.
+TEST_F(HostProgramTest, TwoHostsAtOnceLoseNoUpdateAndShareNoNumber) {
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  {
+    data::TDatabase db;
+    db.Params().SetValue("DATABASE NAME", dbFile_);
+    db.Open();
+    hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (777, 0)");
+  }
+  std::vector<std::string> args = {"--database", dbFile_,  "--module",
+                                   TEST_MODULE,  "--call", "ex_teste_concorrencia"};
+  auto other = std::async(std::launch::async, [&] { return Host(args, kPassword, "", "b.txt"); });
+  Result first = Host(args, kPassword, "", "a.txt");
+  Result second = other.get();
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  data::TDatabase db;
+  db.Params().SetValue("DATABASE NAME", dbFile_);
+  db.Open();
+  EXPECT_EQ(
+      hostdb::Scalar(db, "SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 777").AsInteger(),
+      200);
+  EXPECT_EQ(hostdb::Scalar(db,
+                           "SELECT COUNT(DISTINCT NUMERO) FROM ZELTA.CLAUSULA_IN WHERE "
+                           "CHAVE = 778")
+                .AsInteger(),
+            200);
 }
 
 TEST_F(HostProgramTest, ReopensAnExistingDatabaseAndPassesTheModalFlag) {
@@ -187,6 +233,7 @@ int CountOf(const std::string& text, const std::string& part) {
 // A first run on a machine without a display: the demo database and its password are made,
 // then one line says why no window opens; the database works once there is a display.
 TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
+  UseFile();
   struct Case {
     const char* name;
     const char* env;
@@ -200,8 +247,8 @@ TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
     if (std::string(c.env).find(":97") != std::string::npos && fs::exists("/tmp/.X11-unix/X97"))
       continue;
     fs::remove(dbFile_);
-    Result r = Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword,
-                    c.env);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword, c.env);
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(CountOf(r.err, "sessão gráfica"), 1) << r.err;
     EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
@@ -232,6 +279,7 @@ class HostRefusalTest : public HostProgramTest, public ::testing::WithParamInter
 // same bytes, and no journal or other file beside it.
 TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
   const Refusal& c = GetParam();
+  UseFile();
   switch (c.file) {
     case Refusal::File::Empty:
       std::ofstream(dbFile_, std::ios::binary).flush();
@@ -275,19 +323,29 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostRefusalTest,
-    ::testing::Values(
-        Refusal{"EmptyFileAsDemo", Refusal::File::Empty, true,
-                {"está vazio", "não é um banco de dados do sistema", "nada foi alterado",
-                 "indique um arquivo que ainda não existe"}},
-        Refusal{"ForeignDatabase", Refusal::File::ForeignSqlite, false,
-                {"não é um banco de dados do sistema", "nada foi alterado"}},
-        Refusal{"ForeignDatabaseAsDemo", Refusal::File::ForeignSqlite, true,
-                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
-        Refusal{"DamagedDemo", Refusal::File::DamagedDemo, true,
-                {"está danificado", "apague o arquivo", "rode de novo",
-                 "uma nova senha será mostrada"}},
-        Refusal{"DamagedDatabase", Refusal::File::DamagedDemo, false,
-                {"está danificado", "apague o arquivo", "--create-demo"}}),
+    ::testing::Values(Refusal{"EmptyFileAsDemo",
+                              Refusal::File::Empty,
+                              true,
+                              {"está vazio", "não é um banco de dados do sistema",
+                               "nada foi alterado", "indique um arquivo que ainda não existe"}},
+                      Refusal{"ForeignDatabase",
+                              Refusal::File::ForeignSqlite,
+                              false,
+                              {"não é um banco de dados do sistema", "nada foi alterado"}},
+                      Refusal{"ForeignDatabaseAsDemo",
+                              Refusal::File::ForeignSqlite,
+                              true,
+                              {"não é um banco de dados do sistema",
+                               "indique um arquivo que ainda não existe"}},
+                      Refusal{"DamagedDemo",
+                              Refusal::File::DamagedDemo,
+                              true,
+                              {"está danificado", "apague o arquivo", "rode de novo",
+                               "uma nova senha será mostrada"}},
+                      Refusal{"DamagedDatabase",
+                              Refusal::File::DamagedDemo,
+                              false,
+                              {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+C at the password prompt: the terminal has its echo back afterwards.
@@ -348,9 +406,9 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
     SCOPED_TRACE(module);
     fs::remove(dbFile_);
-    Result r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call",
-                     "LibExit"},
-                    kPassword, env);
+    Result r =
+        Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+             kPassword, env);
     if (r.err.find("cannot be preloaded") != std::string::npos ||
         r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
       GTEST_SKIP() << "no leak checker here: " << r.err;
@@ -359,7 +417,8 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   }
 }
 
-// The run command builds only what opens a window; the test command builds everything.
+// The run command builds only what opens a window; the test command builds everything, runs
+// the suite, then the suite again under the sanitizers, then every fuzz target.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -368,18 +427,32 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fs::create_directories(root / "scripts");
   fs::create_directories(root / "bin");
   fs::create_directories(root / "build" / "host");
+  fs::create_directories(root / "fuzz");
+  fs::create_directories(root / "build-fuzz" / "fuzz");
   for (const char* script : {"run.sh", "setup.sh", "test.sh"})
     fs::copy_file(fs::path(source) / "scripts" / script, root / "scripts" / script);
+  fs::copy_file(fs::path(source) / "fuzz" / "run.sh", root / "fuzz" / "run.sh");
   std::string log = (root / "calls.txt").string();
   auto fake = [&](const fs::path& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(path, fs::perms::owner_all);
   };
   fake(root / "bin" / "cmake", "echo \"cmake $*\" >> " + Quote(log));
-  fake(root / "bin" / "ctest", "echo \"ctest $*\" >> " + Quote(log));
   fake(root / "bin" / "apt-get", "echo \"apt-get $*\" >> " + Quote(log));
   fake(root / "bin" / "dpkg-query", "echo 'install ok installed'");
   fake(root / "build" / "host" / "zelta_host", "echo \"zelta_host $*\" >> " + Quote(log));
+  // The throw-away server: its start and stop, and the address the second run gets.
+  fake(root / "scripts" / "pgcluster.sh",
+       "echo \"pgcluster $1\" >> " + Quote(log) +
+           "\n[ \"$1\" = start ] && echo \"export ZELTA_TEST_DATABASE=postgresql://t@/t\"; exit 0");
+  fake(root / "bin" / "ctest",
+       "echo \"ctest $* ${ZELTA_TEST_DATABASE:-sem servidor}\" >> " + Quote(log));
+  std::vector<std::string> fuzzTargets;
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "fuzz"))
+    if (entry.path().extension() == ".cpp") fuzzTargets.push_back(entry.path().stem().string());
+  ASSERT_FALSE(fuzzTargets.empty());
+  for (const std::string& target : fuzzTargets)
+    fake(root / "build-fuzz" / "fuzz" / target, "echo \"" + target + " $*\" >> " + Quote(log));
 
   struct Case {
     const char* script;
@@ -394,19 +467,42 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     SCOPED_TRACE(c.script);
     fs::remove(log);
     std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
-                      ":\"$PATH\" BUILD_DIR=build bash scripts/" + c.script +
-                      " >/dev/null 2>&1";
+                      ":\"$PATH\" TMPDIR=" + Quote(root.string()) +
+                      " BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::string calls = FileBytes(log);
     std::string build;
     std::istringstream lines(calls);
     for (std::string line; std::getline(lines, line);)
-      if (line.rfind("cmake --build", 0) == 0) build = line;
+      if (line.rfind("cmake --build", 0) == 0 && build.empty()) build = line;
     ASSERT_FALSE(build.empty()) << calls;
     std::string targets = build.substr(std::min(build.size(), build.find(" --target")));
     EXPECT_EQ(targets, c.build) << build;
     EXPECT_NE(calls.find(c.then), std::string::npos) << calls;
     EXPECT_EQ(calls.find("apt-get"), std::string::npos) << calls;
+    if (std::string(c.script) == "test.sh") {
+      // The suite runs on the embedded engine, then on the server, which stops at the end.
+      size_t embedded = calls.find("sem servidor");
+      size_t start = calls.find("pgcluster start");
+      size_t server = calls.find("postgresql://t@/t");
+      size_t stop = calls.find("pgcluster stop");
+      EXPECT_LT(embedded, start) << calls;
+      EXPECT_LT(start, server) << calls;
+      EXPECT_LT(server, stop) << calls;
+      EXPECT_NE(stop, std::string::npos) << calls;
+      // The sanitized run is on the embedded engine again.
+      size_t sanitized = calls.find("ctest --test-dir build-asan");
+      ASSERT_NE(sanitized, std::string::npos) << calls;
+      EXPECT_LT(stop, sanitized) << calls;
+      EXPECT_NE(calls.find("sem servidor", sanitized), std::string::npos) << calls;
+      for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
+                               "-DZELTA_SANITIZE=ON",
+                               "cmake --build build-asan", "ctest --test-dir build-asan",
+                               "-DZELTA_FUZZ=ON", "--target fuzz_targets"})
+        EXPECT_NE(calls.find(step), std::string::npos) << step << "\n" << calls;
+      for (const std::string& target : fuzzTargets)
+        EXPECT_NE(calls.find(target + " -seed="), std::string::npos) << target << "\n" << calls;
+    }
   }
   fs::remove_all(root);
 }
@@ -422,6 +518,10 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
     std::istringstream in(line);
     std::string address, kind, name;
     if (!(in >> address >> kind >> name)) continue;
+    // Only global bindings are exports: a lower-case kind is a local symbol
+    // ("u", unique global, is the one lower-case global).
+    if (kind.size() != 1 || (std::islower(static_cast<unsigned char>(kind[0])) && kind != "u"))
+      continue;
     // Section boundary markers the linker always defines.
     if (name == "_edata" || name == "_end" || name == "__bss_start") continue;
     names.push_back(name);
@@ -434,22 +534,16 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   // The control exports and the outbound-invoice printouts, names as the
   // configuration spells them.
-  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
-            (std::vector<std::string>{"DBSync",
-                                      "LibExit",
-                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
-                                      "ex_ImpressaoNotaSaidaSablor",
-                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
-                                      "ex_impressao_nota_saida_corvane",
-                                      "ex_impressao_nota_saida_corvane_caldrum",
-                                      "ex_impressao_nota_saida_corvane_continuo",
-                                      "ex_impressao_nota_saida_corvane_ombrel",
-                                      "ex_impressao_nota_saida_feston",
-                                      "ex_impressao_nota_saida_kestrun",
-                                      "ex_impressao_nota_saida_kestrunnorte",
-                                      "ex_impressao_nota_saida_lurvane",
-                                      "ex_impressao_nota_saida_viridel",
-                                      "executa_faturamento"}));
+  EXPECT_EQ(
+      DynamicSymbols(FATMOD_MODULE),
+      (std::vector<std::string>{
+          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaSablor",
+          "ex_impressao_nota_saida_avulsa_servico_Dolmars", "ex_impressao_nota_saida_corvane",
+          "ex_impressao_nota_saida_corvane_caldrum", "ex_impressao_nota_saida_corvane_continuo",
+          "ex_impressao_nota_saida_corvane_ombrel", "ex_impressao_nota_saida_feston",
+          "ex_impressao_nota_saida_kestrun", "ex_impressao_nota_saida_kestrunnorte",
+          "ex_impressao_nota_saida_lurvane", "ex_impressao_nota_saida_viridel",
+          "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
 }
@@ -471,6 +565,7 @@ class HostFailureTest : public HostProgramTest, public ::testing::WithParamInter
 
 TEST_P(HostFailureTest, EndsWithAClearMessageAndNonZeroExit) {
   const Failure& f = GetParam();
+  if (f.garbageDatabase && testsupport::OnServer()) GTEST_SKIP() << "a file that is no database";
   if (f.prepareDemo) {
     ASSERT_EQ(RunDemo({}).exitCode, 0);
   }

@@ -3,6 +3,7 @@
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using testsupport::HostDatabaseTest;
 
 TEST(SchemaTest, CreatesEveryObjectOnceAndOnlyTheMissingOnesLater) {
   data::TDatabase db;
-  db.Params().SetValue("DATABASE NAME", ":memory:");
+  testsupport::UseScratchDatabase(db.Params());
   db.Open();
   int all = static_cast<int>(hostdb::AllSchemaObjects().size());
   EXPECT_EQ(hostdb::CreateSchema(db), all);

@@ -80,7 +80,7 @@ std::string TRecordedRequest::Header(const std::string& name) const {
   return net::FindHeader(Headers, name);
 }
 
-FakeHttpServer::FakeHttpServer(TMode mode) : mode_(mode) {
+FakeHttpServer::FakeHttpServer(TMode mode, int port) : mode_(mode), port_(port) {
   if (mode_ == TMode::Https) {
     tls_ = std::make_unique<TTestCertificate>();
     certFile_ = tls_->File();

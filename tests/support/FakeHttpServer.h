@@ -39,7 +39,8 @@ class FakeHttpServer {
   enum class TMode { Http, Https };
   using THandler = std::function<TScriptedReply(const TRecordedRequest&)>;
 
-  explicit FakeHttpServer(TMode mode = TMode::Http);
+  // Port 0 takes a free port.
+  explicit FakeHttpServer(TMode mode = TMode::Http, int port = 0);
   ~FakeHttpServer();
   FakeHttpServer(const FakeHttpServer&) = delete;
   FakeHttpServer& operator=(const FakeHttpServer&) = delete;

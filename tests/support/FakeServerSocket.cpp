@@ -22,7 +22,12 @@ int OpenLoopbackSocket(int& port, bool listening) {
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (port != 0) {
+    // A fixed port is taken again at once after a previous run.
+    const int sim = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+  }
   if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
       (listening && ::listen(fd, 16) != 0)) {
     ::close(fd);

@@ -7,7 +7,8 @@ struct ssl_st;
 
 namespace testsupport {
 
-// A socket bound to 127.0.0.1 on a free port (written to port), listening when asked.
+// A socket bound to 127.0.0.1 on the given port, or a free one when port is 0 (written back to
+// port), listening when asked.
 int OpenLoopbackSocket(int& port, bool listening);
 
 // A connection accepted within 50 ms, or -1. Its reads and writes time out after 5 s, so a

@@ -61,7 +61,15 @@ std::string TRecordedMail::Header(const std::string& name) const {
     if (line.empty()) break;  // end of the headers
     if (Upper(line.substr(0, wanted.size())) == wanted) {
       const auto start = line.find_first_not_of(' ', wanted.size());
-      return start == std::string::npos ? "" : line.substr(start);
+      std::string value = start == std::string::npos ? "" : line.substr(start);
+      // A folded header goes on in the lines that start with a blank.
+      for (auto next = eol; next != std::string::npos && next + 2 < Data.size() &&
+                            (Data[next + 2] == ' ' || Data[next + 2] == '\t');) {
+        const auto end = Data.find("\r\n", next + 2);
+        value += Data.substr(next + 2, end == std::string::npos ? end : end - next - 2);
+        next = end;
+      }
+      return value;
     }
     if (eol == std::string::npos) break;
     pos = eol + 2;

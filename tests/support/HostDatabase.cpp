@@ -5,13 +5,14 @@
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "tests/support/TestDatabase.h"
 
 namespace testsupport {
 
 HostDatabase::HostDatabase(const Options& options)
     : db_(std::make_unique<data::TDatabase>()),
       clock_(std::make_shared<rtl::TDateTime>(rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0))) {
-  db_->Params().SetValue("DATABASE NAME", ":memory:");
+  UseScratchDatabase(db_->Params());
   db_->Params().SetValue("USER NAME", options.user);
   // Lets second connections made with the session's own parameters in.
   db_->Params().SetValue("PASSWORD", hostdb::RandomPassword(24));

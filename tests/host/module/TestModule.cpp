@@ -69,6 +69,26 @@ ZELTA_EXPORT void ex_teste_falha(void*, void*) {
   q.Open();
 }
 
+// Run by several hosts at once: each round reads a counter, writes it back
+// plus one, and records a number taken from a sequence, in one transaction.
+ZELTA_EXPORT void ex_teste_concorrencia(void*, void*) {
+  data::TQuery read(database.get());
+  read.SetSQLText("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 777 FOR UPDATE");
+  data::TParams valor;
+  valor.CreateParam(data::ftInteger, "V");
+  for (int i = 0; i < 100; ++i) {
+    database->StartTransaction();
+    read.Open();
+    valor.ParamByName("V")->SetAsInteger(read.Fields()[0]->AsInteger() + 1);
+    read.Close();
+    database->Execute("UPDATE ZELTA.CLAUSULA_IN SET NUMERO = :V WHERE CHAVE = 777", &valor);
+    database->Execute(
+        "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (778, ZELTA.SQ_NOTIFICACAO.NEXTVAL)");
+    database->Commit();
+  }
+  Trace("ex_teste_concorrencia", "100");
+}
+
 ZELTA_EXPORT void LibExit() {
   Trace("LibExit", "");
   database.reset();

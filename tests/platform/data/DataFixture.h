@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/data/DBTables.h"
+#include "tests/support/TestDatabase.h"
 
 // A private in-memory database with one small table of clients.
 class DataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    db.Params().SetValue("DATABASE NAME", ":memory:");
+    testsupport::UseScratchDatabase(db.Params());
     db.Params().SetValue("USER NAME", "zelta");
     db.Open();
     db.Execute(

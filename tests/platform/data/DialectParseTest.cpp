@@ -78,12 +78,44 @@ TEST(DialectTranslate, StatementKindsAndSpecialForms) {
 
 TEST(DialectTranslate, CacheReturnsTheSameTranslation) {
   OracleDialect d;
-  const Translation& a = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
+  Translation a = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
   for (int i = 0; i < 100; ++i) d.Translate("SELECT " + std::to_string(i) + " FROM DUAL");
-  const Translation& b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
-  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(d.CachedCount(), 101u);
+  Translation b = d.Translate("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = :c");
+  EXPECT_EQ(d.CachedCount(), 101u);
+  EXPECT_EQ(a.sql, b.sql);
   EXPECT_EQ(a.sql, "SELECT NOME FROM ZELTA_VEN__CLIENTE CLIENTE WHERE CODIGO = :C");
   EXPECT_EQ(Join(a.params), "C");
+}
+
+// Statements built at run time (a value written into the text) do not grow
+// the cache for the session's life.
+TEST(DialectTranslate, CacheIsBounded) {
+  OracleDialect d;
+  for (int i = 0; i < 5000; ++i) {
+    EXPECT_EQ(d.Translate("SELECT " + std::to_string(i) + " FROM DUAL").sql,
+              "SELECT " + std::to_string(i) + " FROM DUAL");
+    ASSERT_LE(d.CachedCount(), OracleDialect::kMaxCached);
+  }
+}
+
+// Deep nesting ends in a clear error instead of exhausting the stack.
+TEST(DialectTranslate, NestingHasALimit) {
+  auto nested = [](int depth, const char* inner) {
+    return "SELECT " + std::string(static_cast<size_t>(depth), '(') + inner +
+           std::string(static_cast<size_t>(depth), ')') + " FROM DUAL";
+  };
+  EXPECT_NO_THROW(TranslateStatement(nested(kMaxNesting, "1")));
+  for (int depth : {kMaxNesting + 1, 4000, 100000}) {
+    SCOPED_TRACE(depth);
+    try {
+      TranslateStatement(nested(depth, "1"));
+      ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Comando SQL com mais de 200 níveis de parênteses");
+    }
+    EXPECT_THROW(TranslateStatement(std::string(static_cast<size_t>(depth), '(')), rtl::Exception);
+  }
 }
 
 TEST(DialectTranslate, IdentifiersFromTablesAreValidated) {
@@ -182,4 +214,40 @@ TEST(DialectBlock, ControlFlowIsRefusedWithItsName) {
       EXPECT_NE(std::string(e.what()).find(c.word), std::string::npos) << e.what();
     }
   }
+}
+
+// What the server text says that the rows do not show: lock modes, bounds a
+// sequence cannot take, row locks the server refuses with aggregates.
+TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
+  struct Case {
+    const char* sql;
+    const char* out;
+  } cases[] = {
+      {"LOCK TABLE zelta_ven.pedido IN SHARE UPDATE MODE NOWAIT",
+       "LOCK TABLE ZELTA_VEN.PEDIDO IN ROW SHARE MODE NOWAIT"},
+      {"LOCK TABLE zelta_ven.pedido IN EXCLUSIVE MODE WAIT 5",
+       "LOCK TABLE ZELTA_VEN.PEDIDO IN EXCLUSIVE MODE"},
+      {"CREATE SEQUENCE ZELTA.SQ_X START WITH 5 INCREMENT BY 2 MAXVALUE "
+       "9999999999999999999999999999 NOCACHE NOCYCLE",
+       "CREATE SEQUENCE ZELTA.SQ_X INCREMENT BY 2 START WITH 5"},
+      {"SELECT * FROM (SELECT 1 FROM DUAL) WHERE ROWNUM = 1",
+       "SELECT * FROM(SELECT 1 FROM zelta_ora.dual) ORA$DT1 LIMIT 1"},
+      {"SELECT A FROM ZELTA.T T FOR UPDATE OF T.A NOWAIT",
+       "SELECT A FROM ZELTA.T T FOR UPDATE OF T NOWAIT"},
+      {"SELECT DISTINCT A FROM ZELTA.T FOR UPDATE", "SELECT DISTINCT A FROM ZELTA.T"},
+      {"CREATE INDEX ZELTA.IX ON ZELTA.T (A)", "CREATE INDEX IX ON ZELTA.T(A)"},
+      {"ALTER TABLE ZELTA.T ADD B NUMBER(10)", "ALTER TABLE ZELTA.T ADD B numeric(10)"},
+      {"ALTER TABLE ZELTA.T ADD (C VARCHAR2(5))", "ALTER TABLE ZELTA.T ADD COLUMN C varchar"},
+      {"SELECT \"CODIGO\", \"valido\" FROM ZELTA.T WHERE ROWID = :R",
+       "SELECT \"codigo\",\"valido\" FROM ZELTA.T WHERE ctid = :R"},
+      {"SELECT * FROM (SELECT NOME \"Nome\" FROM ZELTA.T) WHERE UPPER(\"NOME\") = UPPER(\"\")",
+       "SELECT * FROM(SELECT NOME \"nome\" FROM ZELTA.T) ORA$DT1 WHERE zelta_ora.upper(\"nome\") = "
+       "zelta_ora.upper('')"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TranslateStatement(c.sql, DialectTarget::Postgres).sql, c.out) << c.sql;
+  EXPECT_THROW(TranslateStatement("LOCK TABLE ZELTA.T IN SOME MODE", DialectTarget::Postgres),
+               rtl::Exception);
+  EXPECT_THROW(TranslateStatement("SELECT * FROM TABLE(ZELTA.PKG.F(1))", DialectTarget::Postgres),
+               rtl::Exception);
 }

@@ -50,6 +50,34 @@ TEST_F(RownumAndClockTest, RownumLimitFromABind) {
   EXPECT_EQ(Rows("SELECT * FROM CLIENTE WHERE ROWNUM > :N", 1), 0);
 }
 
+// Row numbers are whole numbers from 1: a limit with a fraction, below one or
+// beyond any count keeps the rows Oracle keeps.
+TEST_F(RownumAndClockTest, RownumLimitsWithFractionsAndExtremes) {
+  struct Case {
+    const char* sql;
+    rtl::Variant n;
+    long long rows;
+  } cases[] = {
+      {"SELECT * FROM CLIENTE WHERE ROWNUM < .5", {}, 0},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM < 1.5", {}, 1},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM <= 2.5", {}, 2},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM < 0", {}, 0},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM <= 0", {}, 0},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM < 1e30", {}, 5},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM <= 99999999999999999999", {}, 5},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM = 1.0", {}, 1},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM = 2", {}, 0},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM <= :N", 2.5, 2},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM < :N", 2.5, 2},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM <= :N", -3, 0},
+      {"SELECT * FROM CLIENTE WHERE ROWNUM < :N", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql + (" " + c.n.AsString()));
+    EXPECT_EQ(Rows(c.sql, c.n), c.rows);
+  }
+}
+
 // Missing year and month come from the session's clock, not the machine's.
 TEST_F(RownumAndClockTest, DateWithoutYearOrMonthTakesTheSessionsToday) {
   db.SetClock([] { return rtl::EncodeDateTime(2031, 5, 20, 9, 0, 0, 0); });

@@ -50,7 +50,7 @@ TEST_F(SessionTest, SessionOutlivesTheDatabaseThatCreatedIt) {
   TDatabase module;
   {
     TDatabase host;
-    host.Params().SetValue("DATABASE NAME", ":memory:");
+    testsupport::UseScratchDatabase(host.Params());
     host.Open();
     host.Execute("CREATE TABLE T (A NUMBER(5))");
     module.SetHandle(host.Handle());
@@ -110,7 +110,7 @@ TEST(SessionFile, FileDatabaseReadersSeeOnlyCommittedRows) {
 TEST(SessionConnect, AfterConnectRunsOnlyForOwnConnectionsAndFailureDropsIt) {
   int runs = 0;
   TDatabase host;
-  host.Params().SetValue("DATABASE NAME", ":memory:");
+  testsupport::UseScratchDatabase(host.Params());
   host.Open();
   TDatabase module;
   module.AfterConnect = [&](TDatabase&) { ++runs; };
@@ -118,7 +118,7 @@ TEST(SessionConnect, AfterConnectRunsOnlyForOwnConnectionsAndFailureDropsIt) {
   EXPECT_EQ(runs, 0);
   module.SetHandle(nullptr);
 
-  module.Params().SetValue("DATABASE NAME", ":memory:");
+  testsupport::UseScratchDatabase(module.Params());
   module.AfterConnect = [&](TDatabase& db) {
     ++runs;
     db.Execute("BEGIN ZELTA.SET_NLS_PARAMETERS; END;");  // not registered here

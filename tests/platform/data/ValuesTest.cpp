@@ -101,7 +101,7 @@ TEST_F(ValuesTest, PersistentFieldsKeepTheirSettingsAcrossOpens) {
 
 TEST(ValuesUid, UidComesFromTheHostWhenGiven) {
   TDatabase db;
-  db.Params().SetValue("DATABASE NAME", ":memory:");
+  testsupport::UseScratchDatabase(db.Params());
   db.SetUidSource([] { return 4242LL; });
   db.Open();
   TQuery q(&db);

@@ -234,7 +234,11 @@ TEST_F(HttpTest, SlowServerTimesOut) {
 }
 
 TEST_F(HttpTest, DownloadWritesTheFileOnlyOnSuccess) {
-  const std::string pdf("%PDF-1.4\0\x01\x02binary", 20);
+  // "\x02" "binary": written together, "\x02b" would read as one escape.
+  const std::string pdf(
+      "%PDF-1.4\0\x01\x02"
+      "binary",
+      17);
   server_.Route("GET", "/file.pdf", {200, {}, pdf, 0});
   const auto dir = std::filesystem::temp_directory_path() /
                    ("dl-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -305,6 +309,29 @@ TEST(RedactUrlTest, DropsUserInformationAndSecretQueryValues) {
             RedactUrl("https://u:pw@host/p?a=1&senha=xx&token=yy"));
   EXPECT_EQ("http://host:8080/ManagerAPIWeb/nfe/consulta?Grupo=G",
             RedactUrl("http://host:8080/ManagerAPIWeb/nfe/consulta?Grupo=G"));
+}
+
+// Secrets are recognised by the name the server decodes, in the usual spellings.
+TEST(RedactUrlTest, SecretNamesAreReadDecoded) {
+  struct Case {
+    const char* url;
+    const char* logged;
+  } cases[] = {
+      {"https://h/p?pwd=1&sig=2", "https://h/p?pwd=***&sig=***"},
+      {"https://h/p?p%61ssword=1", "https://h/p?p%61ssword=***"},
+      {"https://h/p?P%2561SSWORD=1", "https://h/p?P%2561SSWORD=***"},
+      {"https://h/p?api_key=1&apiKey=2&X-Amz-Signature=3&client_secret=4",
+       "https://h/p?api_key=***&apiKey=***&X-Amz-Signature=***&client_secret=***"},
+      {"https://h/p?access+token=1&code=2&sid=3&Authorization=4",
+       "https://h/p?access+token=***&code=***&sid=***&Authorization=***"},
+      {"https://h/cb#access_token=1&state=x", "https://h/cb#access_token=***&state=x"},
+      {"https://h/p?a=1#b=2&pwd=3", "https://h/p?a=1#b=2&pwd=***"},
+      // ordinary names stay readable
+      {"https://h/p?sigla=RS&codigo=7&uf=RS&chave=1",
+       "https://h/p?sigla=RS&codigo=7&uf=RS&chave=1"},
+      {"https://h/p?pagina=2&x", "https://h/p?pagina=2&x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RedactUrl(c.url), c.logged) << c.url;
 }
 
 TEST(Base64Test, RoundTrips) {

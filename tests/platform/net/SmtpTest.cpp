@@ -7,6 +7,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
 #include "platform/net/Smtp.h"
+#include "platform/rtl/Utf.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/FakeSmtpServer.h"
 
@@ -70,6 +71,51 @@ TEST(SmtpTest, NonAsciiSubjectIsEncoded) {
   const auto mail = server.Messages().at(0);
   EXPECT_EQ("", mail.AuthUser);
   EXPECT_EQ("=?UTF-8?B?" + Base64Encode(message.Subject) + "?=", mail.Header("Subject"));
+}
+
+// A long accented subject goes out as several encoded words, none over 75
+// characters and no header line over 76, that read back as the subject.
+TEST(SmtpTest, LongNonAsciiSubjectIsSplitIntoEncodedWords) {
+  testsupport::FakeSmtpServer server;
+  TSmtpSettings settings;
+  settings.Host = "127.0.0.1";
+  settings.Port = server.Port();
+  TEmailMessage message;
+  message.From = "a@b.c";
+  message.To = {"d@e.f"};
+  message.Subject =
+      "Notificação de divergência de peso na expedição do romaneio 4711 — "
+      "frigorífico São João, câmara fria nº 3 (três)";
+  message.Body = "x";
+  SendMail(settings, message);
+  const auto mail = server.Messages().at(0);
+  const auto headersEnd = mail.Data.find("\r\n\r\n");
+  for (size_t pos = 0; pos < headersEnd;) {
+    const auto eol = mail.Data.find("\r\n", pos);
+    const std::string line = mail.Data.substr(pos, eol - pos);
+    if (line.find("=?") != std::string::npos) {
+      EXPECT_LE(line.size(), 76u) << line;
+    }
+    pos = eol + 2;
+  }
+  std::string subject = mail.Header("Subject");
+  std::string decoded;
+  int words = 0;
+  for (size_t pos = 0; pos < subject.size();) {
+    const auto start = subject.find("=?UTF-8?B?", pos);
+    ASSERT_NE(start, std::string::npos) << subject;
+    const auto end = subject.find("?=", start + 10);
+    ASSERT_NE(end, std::string::npos) << subject;
+    EXPECT_LE(end + 2 - start, 75u);
+    EXPECT_EQ(subject.find_first_not_of(' ', pos), start);  // only blanks between words
+    const std::string piece = Base64Decode(subject.substr(start + 10, end - start - 10));
+    EXPECT_EQ(rtl::Utf16ToUtf8(rtl::Utf8ToUtf16(piece)), piece);  // no character cut in two
+    decoded += piece;
+    ++words;
+    pos = end + 2;
+  }
+  EXPECT_GT(words, 2);
+  EXPECT_EQ(decoded, message.Subject);
 }
 
 TEST(SmtpTest, FailuresRaiseWithAMessage) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 
 using namespace rtl;
@@ -49,4 +53,28 @@ TEST(Variant, ConversionsFollowTheModulesHabits) {
 TEST(Variant, FloatsReadAsTextWithTheDecimalComma) {
   EXPECT_EQ(Variant(1234.5).AsString(), "1234,5");
   EXPECT_DOUBLE_EQ(Variant(Variant(0.1).AsString()).AsFloat(), 0.1);
+}
+
+// Day numbers run on through 1899-12-30: a date-time before it takes apart into
+// the day and time that made it, as after it.
+TEST(DateTime, DatesBeforeTheEpochKeepTheirDayAndTime) {
+  struct Case {
+    int y, m, d, h, mi, s;
+  } cases[] = {{1899, 12, 29, 6, 0, 0}, {1800, 1, 2, 23, 59, 59}, {480, 12, 17, 10, 30, 5},
+               {1, 1, 1, 12, 0, 0},     {1899, 12, 30, 6, 0, 0},  {2026, 3, 16, 9, 30, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d));
+    TDateTime t = EncodeDateTime(c.y, c.m, c.d, c.h, c.mi, c.s);
+    int y, m, d, h, mi, s, ms;
+    DecodeDate(t, y, m, d);
+    DecodeTime(t, h, mi, s, ms);
+    EXPECT_EQ((std::vector<int>{y, m, d, h, mi, s}),
+              (std::vector<int>{c.y, c.m, c.d, c.h, c.mi, c.s}));
+    EXPECT_EQ(DateOf(t), EncodeDate(c.y, c.m, c.d));
+    EXPECT_NEAR(TimeOf(t), EncodeTime(c.h, c.mi, c.s).Value, 1e-9);
+    EXPECT_EQ(StrToDateTime(DateTimeToStr(t)), t);
+    EXPECT_EQ(IncMonth(IncMonth(t, 1), -1), t);
+  }
+  EXPECT_EQ(DayOfWeek(EncodeDateTime(1899, 12, 29, 18, 0, 0)), 6);  // a Friday
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", TDateTime(-0.75)), "29/12/1899 06:00");
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/rtl/Exceptions.h"
 
 using namespace rtl;
@@ -93,4 +96,77 @@ TEST(SysUtils, IncMonthClampsToTheMonthEnd) {
   EXPECT_EQ(IncMonth(EncodeDate(2024, 1, 31)), EncodeDate(2024, 2, 29));
   EXPECT_EQ(IncMonth(EncodeDate(2026, 3, 15), -3), EncodeDate(2025, 12, 15));
   EXPECT_EQ(IncMonth(EncodeDate(2026, 12, 10), 13), EncodeDate(2028, 1, 10));
+}
+
+TEST(SysUtils, IncMonthOutsideTheCalendarIsAConversionError) {
+  EXPECT_EQ(IncMonth(EncodeDate(1, 3, 31), -2), EncodeDate(1, 1, 31));
+  EXPECT_EQ(IncMonth(EncodeDate(2026, 1, 15), -1), EncodeDate(2025, 12, 15));
+  EXPECT_EQ(IncMonth(EncodeDate(2026, 1, 15), -25), EncodeDate(2023, 12, 15));
+  EXPECT_THROW(IncMonth(EncodeDate(1, 1, 1), -13), EConvertError);
+  EXPECT_THROW(IncMonth(EncodeDate(1, 1, 1), -1), EConvertError);
+  EXPECT_THROW(IncMonth(EncodeDate(9999, 12, 1), 1), EConvertError);
+  // No month outside 1..12 is ever looked up in the table of month lengths.
+  for (int month : {-1, 0, 13}) EXPECT_THROW(DaysInMonth(2024, month), EConvertError) << month;
+}
+
+// Text that is not wholly a number or a date, or that no double or 64-bit
+// integer can hold, is refused rather than read in part or clamped.
+TEST(SysUtils, ConversionsRefuseWhatTheyCannotHold) {
+  struct Case {
+    const char* text;
+    bool isFloat;  // else integer
+  } refused[] = {
+      {"1e400", true},
+      {"-1e400", true},
+      {"1e309", true},
+      {"99999999999999999999", false},
+      {"-99999999999999999999", false},
+      {"9223372036854775808", false},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.text);
+    if (c.isFloat) {
+      EXPECT_THROW(StrToFloat(c.text), EConvertError);
+      EXPECT_EQ(StrToFloatDef(c.text, 7), 7);
+    } else {
+      EXPECT_THROW(StrToInt(c.text), EConvertError);
+      EXPECT_EQ(StrToIntDef(c.text, 7), 7);
+    }
+  }
+  EXPECT_EQ(StrToInt("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(StrToInt("-9223372036854775808"), INT64_MIN);
+  EXPECT_DOUBLE_EQ(StrToFloat("1e-400"), 0.0);  // too small is zero, as ever
+
+  for (const char* text : {"31/12/2024xyz", "01/01/-5", "01/-1/2024", "+1/01/2024",
+                           "1/1/2024 10:00x", "1/1/2024 10:00:00:00", "1/1/2024 10",
+                           "1/1/2024 -1:00", "1/1/12345", "1//2024", "1/1/2024/1"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(StrToDateTime(text), EConvertError);
+  }
+  EXPECT_EQ(StrToDate(" 31/12/2024 "), EncodeDate(2024, 12, 31));
+  EXPECT_EQ(StrToDate("1/2/26"), EncodeDate(2026, 2, 1));
+  EXPECT_EQ(StrToDateTime("1/2/2026 7:05"), EncodeDateTime(2026, 2, 1, 7, 5, 0));
+  EXPECT_EQ(StrToDateTime("01/02/2026  07:05:09"), EncodeDateTime(2026, 2, 1, 7, 5, 9));
+}
+
+TEST(SysUtils, FormatDateTimeOfNoDateIsAConversionError) {
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 3e6, -7e5}) {
+    SCOPED_TRACE(v);
+    EXPECT_THROW(FormatDateTime("dd/mm/yyyy hh:nn", TDateTime(v)), EConvertError);
+    EXPECT_THROW(DateTimeToStr(TDateTime(v)), EConvertError);
+  }
+  // The calendar's ends still format.
+  EXPECT_EQ(DateToStr(EncodeDate(1, 1, 1)), "01/01/0001");
+  EXPECT_EQ(DateTimeToStr(EncodeDateTime(9999, 12, 31, 23, 59, 59)), "31/12/9999 23:59:59");
+}
+
+TEST(SysUtils, FormatFloatWritesLongNumbersWhole) {
+  std::string whole = FormatFloat("0", 1e300);
+  EXPECT_EQ(whole.size(), 301u);
+  EXPECT_EQ(whole.find_first_not_of("0123456789"), std::string::npos);
+  EXPECT_EQ(whole.substr(0, 2), "10");
+  std::string grouped = FormatFloat(",0.00", -1e300);
+  EXPECT_EQ(grouped.size(), 1u + 301u + 100u + 3u);
+  EXPECT_EQ(grouped.substr(grouped.size() - 3), ",00");
+  EXPECT_EQ(grouped.substr(0, 4), "-1.0");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -47,4 +48,29 @@ TEST(Variant, TextComparesByContentAndConverts) {
   EXPECT_EQ(Variant("42").AsInteger(), 42);
   EXPECT_THROW(Variant("4x").AsInteger(), rtl::EConvertError);
   EXPECT_EQ(Variant("17/12/2026").AsDateTime(), rtl::EncodeDate(2026, 12, 17));
+}
+
+// The empty state is its own: not null, read as nothing by every conversion.
+TEST(Variant, EmptyIsNotNull) {
+  Variant e = Variant::Unassigned();
+  EXPECT_EQ(e.Type(), VarType::Empty);
+  EXPECT_TRUE(e.IsEmpty());
+  EXPECT_FALSE(e.IsNull());
+  EXPECT_FALSE(Variant().IsEmpty());
+  EXPECT_NE(e, Variant());
+  EXPECT_EQ(e, Variant::Unassigned());
+  EXPECT_EQ(e.AsInteger(), 0);
+  EXPECT_EQ(e.AsFloat(), 0.0);
+  EXPECT_EQ(e.AsString(), "");
+  EXPECT_THROW(e.AsBytes(), rtl::EConvertError);
+}
+
+// Numbers no 64-bit integer holds are a conversion error, not a wrapped value.
+TEST(Variant, IntegerOutOfRangeIsAConversionError) {
+  for (const Variant& v : {Variant("1e30"), Variant(1e30), Variant(-1e19),
+                           Variant(rtl::TDateTime(1e300)), Variant(std::nan(""))}) {
+    SCOPED_TRACE(static_cast<int>(v.Type()));
+    EXPECT_THROW(v.AsInteger(), rtl::EConvertError);
+  }
+  EXPECT_EQ(Variant(-9.2e18).AsInteger(), -9200000000000000000LL);
 }

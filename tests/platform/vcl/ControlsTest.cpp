@@ -146,6 +146,29 @@ TEST_F(ControlsTest, ComboBoxUserPickRunsEventsProgramChangeDoesNot) {
   EXPECT_EQ(cb->ItemData(cb->ItemIndex()), 99);
 }
 
+TEST_F(ControlsTest, ComboBoxPickClosesTheListBeforeTheChangeAndKeepsGreyedItemsPickable) {
+  auto* cb = Add<TComboBox>();
+  cb->SetStyle(csOwnerDrawFixed);
+  cb->Items()->Assign({"Normal", "FS-DA", "EPEC"});
+  cb->SetItemTextColor(1, clGray);
+  EXPECT_EQ(cb->ItemTextColor(1), clGray);
+  EXPECT_EQ(cb->ItemTextColor(0), clWindowText);
+  std::vector<std::string> log;
+  cb->OnCloseUp = [&](TObject*) {
+    log.push_back("closeup " + cb->Text());
+    if (cb->ItemIndex() == 1) {
+      cb->SetItemIndex(0);  // a close-up handler may refuse the pick
+      rtl::Abort();
+    }
+  };
+  cb->OnChange = [&](TObject*) { log.push_back("change " + cb->Text()); };
+  cb->UserSelect(2);
+  cb->UserSelect(1);
+  EXPECT_EQ(cb->ItemIndex(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"closeup EPEC", "change EPEC", "closeup FS-DA",
+                                           "change Normal"}));
+}
+
 TEST_F(ControlsTest, EditChangeAndCharCase) {
   auto* e = Add<TEdit>();
   int changes = 0;

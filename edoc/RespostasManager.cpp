@@ -1,0 +1,248 @@
+#include "edoc/RespostasManager.h"
+
+#include <algorithm>
+
+#include "frame/Rotinas.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+bool Contem(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
+
+// The text between two keys, "|" and ";" turned into blanks, trimmed.
+std::string Limpa(std::string texto) {
+  std::replace(texto.begin(), texto.end(), '|', ' ');
+  std::replace(texto.begin(), texto.end(), ';', ' ');
+  return rtl::Trim(texto);
+}
+
+std::string Entre(const std::string& texto, const std::string& inicio, const std::string& fim,
+                  size_t saltar = 0) {
+  size_t a = texto.find(inicio);
+  if (a == std::string::npos) return "";
+  a += inicio.size();
+  // The characters skipped count as the server writes them (a code and a separator).
+  a = std::min(texto.size(), a + saltar);
+  const size_t b = texto.find(fim, a);
+  return Limpa(texto.substr(a, b == std::string::npos ? std::string::npos : b - a));
+}
+
+}  // namespace
+
+bool validaExceptionSemRetornarExcecao(const std::string& resposta) {
+  return rtl::UpperCase(resposta).find("EXCEPTION") != std::string::npos;
+}
+
+void validaException(const std::string& resposta, const std::string& delimitador) {
+  if (!validaExceptionSemRetornarExcecao(resposta)) return;
+  std::string resto = resposta;
+  if (!delimitador.empty()) {
+    const size_t primeiro = resto.find(delimitador);
+    if (primeiro != std::string::npos) resto.erase(0, primeiro + delimitador.size());
+  }
+  const size_t fim = delimitador.empty() ? std::string::npos : resto.find(delimitador);
+  const std::string classe = resto.substr(0, fim);
+  const std::string mensagem =
+      fim == std::string::npos ? std::string() : resto.substr(fim + delimitador.size());
+  throw EManagerEdoc(classe + " " + mensagem);
+}
+
+TFormaEmissao FormaEmissaoNFe(int indice, const std::string& texto) {
+  TFormaEmissao f;
+  if (indice == mnFSDA) {
+    f.codigo = 5;
+    f.descricao = "FS-DA";
+  } else if (texto == "SVC-AN") {
+    f.codigo = 6;
+    f.descricao = "SVC-AN";
+  } else if (texto == "SVC-RS") {
+    f.codigo = 7;
+    f.descricao = "SVC-RS";
+  } else if (texto == "EPEC") {
+    f.codigo = 4;
+    f.descricao = "EPEC";
+  }
+  return f;
+}
+
+std::string NomeModoServidor(const std::string& nome) {
+  if (nome == "FS-DA") return "FSDA";
+  if (nome == "SVC-AN") return "SVCAN";
+  if (nome == "SVC-RS") return "SVCRS";
+  return nome;
+}
+
+int IndiceModoNFe(const std::string& modo) {
+  const std::string m = rtl::UpperCase(rtl::Trim(modo));
+  if (m == "NORMAL") return mnNormal;
+  if (m == "FSDA" || m == "FS") return mnFSDA;
+  if (m == "SVCAN" || m == "SVCRS") return mnSVC;
+  if (m == "EPEC") return mnEPEC;
+  return -1;
+}
+
+TStatusServico LerStatusServico(const std::string& resposta) {
+  std::string texto = resposta;
+  for (char& c : texto)
+    if (c == '\r' || c == '\n') c = ' ';
+  texto = rtl::Trim(texto);
+  TStatusServico s;
+  s.Ambiente = Entre(texto, "AMBIENTE=", "MODOATUAL");
+  s.Modo = Entre(texto, "MODOATUAL=", "SCAN=");
+  s.Scan = Entre(texto, "SCAN=", "NORMAL=", 4);
+  s.Sefaz = Entre(texto, "NORMAL=", "[Estatística]", 4);
+  return s;
+}
+
+std::string ValorConfiguracao(const std::string& resposta, const std::string& nome) {
+  rtl::TStringList linhas;
+  linhas.SetText(resposta);
+  return rtl::Trim(linhas.Values(nome));
+}
+
+std::vector<std::string> ItensPontoEVirgula(const std::string& texto) {
+  std::vector<std::string> itens;
+  for (const std::string& parte : SeparaTexto(texto, ";"))
+    if (std::string item = rtl::Trim(parte); !item.empty()) itens.push_back(item);
+  return itens;
+}
+
+std::optional<std::string> MensagemCertificadoVencido(const std::string& resposta) {
+  const int p = rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(resposta));
+  if (p == 0) return std::nullopt;
+  return "Atenção! " + rtl::Copy(resposta, p, 43);
+}
+
+TParalisacao ServicoParalisado(const std::string& resposta) {
+  if (!Contem(rtl::UpperCase(resposta), "PARALISADO")) return TParalisacao::Nenhuma;
+  if (Contem(resposta, "108")) return TParalisacao::Momentanea;
+  if (Contem(resposta, "109")) return TParalisacao::SemPrevisao;
+  return TParalisacao::Nenhuma;
+}
+
+std::string ExtraiXML(const std::string& resposta, const std::string& tagFinal) {
+  const std::string resto = rtl::Copy(resposta, 10, rtl::Length(resposta));
+  const int fim = rtl::Pos(tagFinal, resto);
+  return rtl::Copy(resto, 1, fim + rtl::Length(tagFinal) - 1);
+}
+
+std::string ExtraiXMLCancelamentoCTe(const std::string& resposta) {
+  return ExtraiXML(resposta, "</procEventoCTe>");
+}
+
+TRetornoManager LerLinhaConsulta(const std::string& linha, const std::string& delimitador,
+                                 double idDocumento) {
+  TRetornoManager r;
+  r.id_documento = idDocumento;
+  // Field n is the text before the n-th delimiter; after the last one the rest of the line.
+  std::vector<std::string> campos;
+  size_t inicio = 0;
+  while (campos.size() < 12) {
+    const size_t fim = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
+    if (fim == std::string::npos) {
+      campos.push_back(linha.substr(std::min(inicio, linha.size())));
+      inicio = std::string::npos;
+      break;
+    }
+    campos.push_back(linha.substr(inicio, fim - inicio));
+    inicio = fim + delimitador.size();
+  }
+  campos.resize(12);
+  r.protocolo = campos[0];
+  r.chaveAcesso = campos[1];
+  r.digitoChaveAcesso = r.chaveAcesso.empty() ? "" : r.chaveAcesso.substr(r.chaveAcesso.size() - 1);
+  r.codigoRetorno = campos[2];
+  r.descricaoRetorno = campos[3];
+  r.situacao = campos[4];
+  r.eMailEnviado = campos[5];
+  r.destinatariosEmail = campos[6];
+  r.dataCancelamento = campos[7];
+  r.dataAutorizacao = campos[8];
+  r.numero_documento = campos[9];
+  r.serie_documento = campos[10];
+  r.protocoloCancelamento = campos[11];
+  if (inicio != std::string::npos && inicio < linha.size() &&
+      !rtl::Trim(linha.substr(inicio)).empty())
+    r.xmlDestinatario = linha.substr(inicio);
+
+  const std::string situacao = rtl::UpperCase(r.situacao);
+  if (situacao == "AUTORIZADA")
+    r.situacao = "A";
+  else if (situacao == "CANCELADA")
+    r.situacao = "C";
+  else if (situacao == "DENEGADA")
+    r.situacao = "G";
+  else if (situacao == "REJEITADA" || situacao == "INUTILIZADA")
+    r.situacao = "D";
+
+  const std::string descricao = rtl::UpperCase(r.descricaoRetorno);
+  static const char* const kProcessando[] = {"INDEVIDO",
+                                             "EXISTE NFE JA AUTORIZADO",
+                                             "LOTE EM PROCESSAMENTO",
+                                             "DUPLICIDADE",
+                                             "INVALIDCONTENTTYPE",
+                                             "OPERATION TIMED OUT",
+                                             "NAO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                             "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                             "ENVIADA",
+                                             "ENVIADO"};
+  if (std::any_of(std::begin(kProcessando), std::end(kProcessando),
+                  [&](const char* p) { return Contem(descricao, p); })) {
+    r.situacao = "P";
+  } else if (Contem(descricao, "NULL")) {
+    const char primeira = r.situacao.empty() ? ' ' : r.situacao.front();
+    if (primeira != 'A' && primeira != 'C' && primeira != 'G') r.situacao = "P";
+  }
+  return r;
+}
+
+TRetornoManager AjustaRetornoContingencia(const TRetornoManager& lido, const std::string& linha,
+                                          const std::string& formaEmissao, bool nfe,
+                                          double idDocumento) {
+  const std::string l = rtl::UpperCase(linha);
+  bool registrada = false;
+  if (formaEmissao == "FS-DA")
+    registrada = Contem(l, "REGISTRADA") && Contem(l, "999");
+  else if (formaEmissao == "DPEC")
+    registrada = Contem(l, "DPEC") && Contem(l, "124") && Contem(l, "RECEBIDO");
+  else if (formaEmissao == "OFFLINE")
+    registrada = Contem(l, "REGISTRADA");
+  else if (formaEmissao == "FSDA" || formaEmissao == "Contingencia Offline")
+    registrada = true;
+
+  TRetornoManager r;
+  r.id_documento = idDocumento;
+  r.protocolo = lido.protocolo;
+  r.chaveAcesso = lido.chaveAcesso;
+  r.digitoChaveAcesso = lido.digitoChaveAcesso;
+  r.codigoRetorno = lido.codigoRetorno;
+  r.descricaoRetorno = lido.descricaoRetorno;
+  r.situacao = lido.situacao;
+  r.descricaoSituacao = lido.descricaoSituacao;
+  r.eMailEnviado = lido.eMailEnviado;
+  r.destinatariosEmail = lido.destinatariosEmail;
+  r.descricaoFormaEmissao = lido.descricaoFormaEmissao;
+  r.dataCancelamento = lido.dataCancelamento;
+  r.dataAutorizacao = lido.dataAutorizacao;
+  r.serie_documento = lido.serie_documento;
+  r.numero_documento = lido.numero_documento;
+  r.xmlDestinatario = lido.xmlDestinatario;
+  if (!registrada) return r;
+  if (formaEmissao == "FS-DA") {
+    r.codigoRetorno = "999";
+  } else if (formaEmissao == "DPEC") {
+    r.codigoRetorno = "124";
+  } else if (formaEmissao == "OFFLINE") {
+    r.situacao = "R";
+    r.descricaoSituacao = "Em Digitação";
+  } else if (r.situacao != "REGISTRADA") {
+    r.situacao = "P";
+    r.descricaoSituacao = "Processamento";
+  }
+  r.descricaoRetorno =
+      (nfe ? "NFe emitida em Contingência " : "NFCe emitida em Contingência ") + formaEmissao;
+  r.descricaoFormaEmissao = formaEmissao;
+  return r;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Reading the document-manager server's answers and the window's mode names: status texts,
+// configuration lines, consultation lines, the expired-certificate phrase, the paralysed
+// service, the XML cut out of an answer, and the emission forms behind the mode box's entries.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/RetornoManager.h"
+#include "platform/rtl/Exceptions.h"
+
+// The server refused an operation: its answer carried "EXCEPTION". The message is the
+// exception's class name, one blank and the server's text.
+class EManagerEdoc : public rtl::Exception {
+ public:
+  using rtl::Exception::Exception;
+};
+
+// True when the answer holds "EXCEPTION" in any letter case.
+bool validaExceptionSemRetornarExcecao(const std::string& resposta);
+// Raises EManagerEdoc for an "EXCEPTION" answer: the text through the first delimiter is
+// dropped, the text up to the next one is the class, the rest the message.
+void validaException(const std::string& resposta, const std::string& delimitador);
+
+// The emission form chosen in a mode box.
+struct TFormaEmissao {
+  std::int16_t codigo = 1;
+  std::string descricao = "Normal";
+  std::string MotivoContingencia;
+};
+
+// Entries of the NF-e mode box, in order.
+enum TModoNFe { mnNormal = 0, mnFSDA = 1, mnSVC = 2, mnEPEC = 3 };
+
+// The NF-e emission form of the box's entry: the second entry is FS-DA whatever its text says
+// (it may carry " (Desabilitado)"); then "SVC-AN", "SVC-RS" and "EPEC" by text; else normal.
+TFormaEmissao FormaEmissaoNFe(int indice, const std::string& texto);
+// The mode's name as the server takes it: "FS-DA" -> "FSDA", "SVC-AN" -> "SVCAN",
+// "SVC-RS" -> "SVCRS"; others unchanged.
+std::string NomeModoServidor(const std::string& nome);
+// The entry of the NF-e box for a mode word of the server ("Normal", "FSDA" or "FS",
+// "SVCAN" or "SVCRS", "EPEC", in any case); -1 for any other word.
+int IndiceModoNFe(const std::string& modo);
+
+// What a status answer says (AMBIENTE=, MODOATUAL=, SCAN=, NORMAL= and [Estatística], in
+// this order); each text cleaned of "|" and ";". The service texts skip the four characters
+// after their key (the server's status code and a separator).
+struct TStatusServico {
+  std::string Ambiente, Modo, Scan, Sefaz;
+};
+TStatusServico LerStatusServico(const std::string& resposta);
+
+// The value of a name among name=value lines (names in any case); empty when absent.
+std::string ValorConfiguracao(const std::string& resposta, const std::string& nome);
+
+// The non-empty trimmed pieces of a text cut at ";" (contingency reasons, printers).
+std::vector<std::string> ItensPontoEVirgula(const std::string& texto);
+
+// "Atenção! " and the 43 characters from "CERTIFICADO VENCIDO EM" (any case) on, when the
+// answer reports an expired certificate.
+std::optional<std::string> MensagemCertificadoVencido(const std::string& resposta);
+
+// The authority's service paused: code 108 for a moment, 109 with no forecast; both need the
+// word "PARALISADO" in any case.
+enum class TParalisacao { Nenhuma, Momentanea, SemPrevisao };
+TParalisacao ServicoParalisado(const std::string& resposta);
+
+// The XML of an answer: its first 9 characters dropped, then up to and including the first
+// closing tag. Without the tag only as many characters as the tag has, less one, are left
+// (15 for "</procEventoCTe>"), as the server windows always cut it.
+std::string ExtraiXML(const std::string& resposta, const std::string& tagFinal);
+std::string ExtraiXMLCancelamentoCTe(const std::string& resposta);
+
+// One consultation line (nprotenvio, chave, cstat, xmotivo, situacao, envemail, email,
+// dtCancelamento, dtAutorizacao, nnf, serie, nprotcanc, xmldestinatario) with the situation
+// words turned into letters and the descriptions that mean "still processing" into P.
+TRetornoManager LerLinhaConsulta(const std::string& linha, const std::string& delimitador,
+                                 double idDocumento);
+
+// The contingency reading of a coupon or invoice line already read: whether it marks a
+// registration in contingency for the form, and the record built from it.
+TRetornoManager AjustaRetornoContingencia(const TRetornoManager& lido, const std::string& linha,
+                                          const std::string& formaEmissao, bool nfe,
+                                          double idDocumento);

@@ -1,0 +1,65 @@
+#pragma once
+// What the e-document manager windows share with their callers: the interface the two
+// variants implement, the document record an invoice's management returns, and the chooser
+// that hands out a manager for a company by its transport selector (MENSAGEIRO).
+#include <cstdint>
+#include <string>
+
+#include "platform/data/DBTables.h"
+#include "platform/rtl/StringList.h"
+
+// One invoice in building and sending, and what its management returns.
+struct TNFe {
+  std::int32_t id_nota = 0;
+  rtl::TStringList NFe;  // the document's lines in the kit's text layout
+  std::string chave_acesso;
+  std::string descricaoFormaEmissao;
+  std::string situacao;
+  std::string descricao_situacao;
+};
+
+// The e-document manager window, whichever variant stands behind it. The window belongs to
+// the module's application object: dropping the reference does not free it.
+class IImplementsEdoc {
+ public:
+  virtual void parametroControleDataFaturamento(int pParametroDataFaturamento,
+                                                const std::string& pDataFaturamento,
+                                                int pCodigoEmpresa) = 0;
+  // The loads are those under key 14 of ZELTA.CLAUSULA_IN.
+  virtual void gerenciarRomaneio() = 0;
+  virtual void gerenciarCTe() = 0;
+  virtual void gerenciarMDFe() = 0;
+  virtual void gerenciarViagem() = 0;
+  virtual void gerenciarNFSe(int id_nota_fiscal) = 0;
+  virtual void gerenciarOrdemCompra(int id_ordem_compra) = 0;
+  virtual TNFe gerenciarNFe(int id_nota_fiscal) = 0;
+  virtual void fncSetIdentificador(const std::string& pIdentificador) = 0;
+  virtual void fncSetEmitenteCTe(double pEmitente) = 0;
+  virtual data::TQuery* selecionarNFe() = 0;
+  virtual data::TQuery* selecionarCTe() = 0;
+
+ protected:
+  ~IImplementsEdoc() = default;
+};
+
+// The company's e-document parameters, held module-wide: the set loaded last is the one every
+// later use sees. The certificate password stays in memory only.
+struct TParametrosEdoc {
+  std::string Mensageiro;  // "M": the document-manager server
+  std::string CNPJ;
+  std::string UF;
+  std::string CaminhoCertificado;
+  std::string SenhaCertificado;
+  std::string ArquivoLogo;
+};
+const TParametrosEdoc& ParametrosEdoc();
+// Loads the company's set (all empty when it has no parameter row).
+void CarregaParametrosEdoc(double codigoEmpresa);
+// The company's transport selector, without touching the module-wide set.
+std::string RetornaMensageiro(int codigoEmpresa);
+
+// A new manager window for the company: "M" (exactly) gives the document-manager server
+// window. The in-process variant does not exist yet: any other selector is refused with a
+// warning and a silent abort. tipoDocumento says what the caller is about to manage (0 NF-e
+// and loads, 2 MDF-e) and does not change the choice.
+void RetornaGerenciadorEdoc(int tipoDocumento, IImplementsEdoc*& gerenciador, double codigoEmpresa);

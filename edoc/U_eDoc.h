@@ -1,0 +1,311 @@
+#pragma once
+// TF_eDoc ("Gerenciador e-Doc"): the e-document manager window that works through the
+// document-manager server. Callers get it from RetornaGerenciadorEdoc and call one entry
+// operation, which fills one tab and shows the window modally. This window is the frame of
+// both variants: what the in-process variant does differently (creation and parameters,
+// entry points, transmission, status, modes, certificate) is virtual. Operations whose
+// functions are not in this build say so to the clerk and do nothing else.
+#include <cstdint>
+#include <string>
+
+#include "edoc/ManagerEdoc.h"
+#include "edoc/RespostasManager.h"
+#include "edoc/U_ControleTipoDocumento.h"
+#include "frame/C_Form5.h"
+#include "frame/RetornoManager.h"
+#include "platform/data/DBTables.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/cxGrid.h"
+
+inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
+
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+  VCL_CLASS(TF_eDoc, TF_Single_Form5)
+ public:
+  explicit TF_eDoc(vcl::TComponent* AOwner);
+
+  // --- tabs and their lists
+  vcl::TPageControl* PageControl1;
+  vcl::TTabSheet* TabSheetNFe;
+  vcl::TTabSheet* TabSheetRomaneio;
+  vcl::TTabSheet* TabSheetOrdemCompra;
+  vcl::TTabSheet* TabSheetCTe;
+  vcl::TTabSheet* TabSheetViagem;
+  vcl::TTabSheet* TabSheetNFSe;
+  vcl::TTabSheet* TabSheetMDFe;
+  vcl::TTabSheet* TabSheetDFe;
+  vcl::TGroupBox* GroupNFe;  // the invoice's fields on the NF-e tab
+  vcl::TLabel* lblNFeDocumento;
+  vcl::TLabel* lblNFeSituacao;
+  vcl::TLabel* lblNFeModo;
+  vcl::TLabel* lblNFeDestinatario;
+  vcl::TLabel* lblNFeEmissao;
+  vcl::TLabel* lblNFeValor;
+  vcl::TLabel* lblNFeChave;
+  vcl::TGroupBox* GroupCancelamento;
+  vcl::TLabel* lblProtocoloCancelamento;
+  vcl::TLabel* lblUsuarioCancelamento;
+  vcl::TcxGrid* cxGrid2;  // loads
+  vcl::TcxGridDBTableView* cxGrid2DBTableView1;
+  vcl::TcxGrid* cxGridOrdemCompra;
+  vcl::TcxGridDBTableView* cxGridDBTOrdemCompra;
+  vcl::TcxGrid* cxGridCTe;
+  vcl::TcxGridDBTableView* cxGridDBTCTeAvulso;
+  vcl::TcxGrid* cxGridViagem;
+  vcl::TcxGridDBTableView* cxGridDBTViagem;
+  vcl::TcxGrid* cxGridNFSe;
+  vcl::TcxGridDBTableView* cxGridDBTNFSe;
+  vcl::TcxGrid* cxGridMDFe;
+  vcl::TcxGridDBTableView* cxGridDBTMDFe;
+  vcl::TLabel* lblDFe;
+
+  // --- certificate, alert and selection strips
+  vcl::TPanel* pnlVerificaCertificado;
+  vcl::TLabel* lblInfoCertificado;
+  vcl::TLabel* lblInfoDataCertificado;
+  vcl::TPanel* Panel4;
+  vcl::TSpeedButton* b_SelecionarTodos;
+  vcl::TSpeedButton* b_DesmarcarTodos;
+  vcl::TSpeedButton* b_InverterSelecao;
+  vcl::TSpeedButton* btnExportaRomaneioExcel;
+
+  // --- operations panel
+  vcl::TPanel* Panel1;
+  vcl::TLabel* LblOperacoes;
+  vcl::TLabel* LblExtras;
+  vcl::TLabel* LblDanfeDacte;
+  vcl::TSpeedButton* btnEnvia;
+  vcl::TSpeedButton* btnResolve;
+  vcl::TSpeedButton* btnCancela;
+  vcl::TSpeedButton* btnInutiliza;
+  vcl::TSpeedButton* btnEncerra;
+  vcl::TSpeedButton* btnInserirCondutor;
+  vcl::TSpeedButton* btnImprime;
+  vcl::TSpeedButton* btnPreview;
+  vcl::TSpeedButton* btnReenvia;
+  vcl::TSpeedButton* btnExporta;
+  vcl::TSpeedButton* btnDocumentos;
+  vcl::TSpeedButton* BtnCertificados;
+  vcl::TSpeedButton* btnComprovante;
+  vcl::TSpeedButton* BtnMonitoramento;
+  vcl::TSpeedButton* btnTermoCompromisso;
+  vcl::TSpeedButton* btnObservacoesRomaneio;
+  vcl::TSpeedButton* btnObservacoesCompraGado;
+  vcl::TCheckBox* CheckUtilizaImpressaoEdoc;
+  vcl::TComboBox* ComboBoxImpressoras;
+  vcl::TGroupBox* GroupBoxEdoc;
+  vcl::TLabel* lblTituloAmbiente;
+  vcl::TLabel* lblAmbiente;
+  vcl::TLabel* lblTituloModo;
+  vcl::TComboBox* comboModo;
+  vcl::TSpeedButton* btnAtualizaStatus;
+  vcl::TLabel* lblTituloSefaz;
+  vcl::TLabel* lblSefaz;
+  vcl::TLabel* lblTituloScan;
+  vcl::TLabel* lblScan;
+  vcl::TGroupBox* GroupBoxMotivoContingencia;
+  vcl::TComboBox* ComboBoxMotivoContingencia;
+  vcl::TPanel* pnlAlerta;
+  vcl::TLabel* lblTextoDocumentosPendentes;
+  vcl::TSpeedButton* btnContingencia;
+  vcl::TGroupBox* GroupBoxProgresso;
+  vcl::TRichEdit* RichProgresso;
+  vcl::TPanel* pnlStatusComunicacaoManager;
+  vcl::TMemo* MemoMensagemFalhaComunicacao;
+
+  // --- print-only panel (companies that do not use NF-e)
+  vcl::TPanel* Pnl_Impressao;
+  vcl::TSpeedButton* btnImprimeNota;
+  vcl::TSpeedButton* BtnCancelaFormulario;
+
+  vcl::TTimer* TimerAtualizaStatus;
+  vcl::TTimer* TimerStandBy;
+
+  // --- queries (shared session)
+  data::TQuery* Q_NFe;
+  data::TQuery* Q_Romaneio;
+  data::TQuery* Q_OrdemCompra;
+  data::TQuery* Q_NotasDestinadas;
+  data::TQuery* Q_Cte;
+  data::TQuery* Q_Viagem;
+  data::TQuery* Q_NFSe;
+  data::TQuery* Q_MDFe;
+  data::TQuery* Q_NFeSelecionada;
+  data::TQuery* Q_CTeSelecionado;
+  data::TQuery* Q_Parametros;
+  data::TQuery* Q_ParametrosVendas;
+  data::TQuery* Q_UsuarioPreferencias;
+  data::TUpdateSQL* UpdUsuarioPreferencias;
+
+  // --- state
+  TConexaoManager Manager;  // ServerURL, cookie and delimiter of the server
+  bool utilizaSistemaMonitoramento = false;
+  bool utilizaIntegracaoSafeTrace = false;
+  bool V_ExistGuiaRecolhimento = false;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+  int V_QtdeReentradaSelecionado = 0;
+  std::string vIdentificador;
+  bool FSemControle = false;
+  bool vPermiteContigenciaFSDA = true;
+  int vParametroDataFaturamento = 0;
+  std::string vDataFaturamento;
+  int vCodigoEmpresa = 0;
+  double FEmitente_CTe = 0;
+  double vSequencialRomaneio = 0;  // the load of the load list's current row
+  double vIdEntidadeUsuario = 0;   // the user's entity, for the printing preference
+  // The point-of-sale connection of a point-of-sale caller (never owned by the window).
+  data::TDatabase* ConexaoPDV = nullptr;
+
+  // --- IImplementsEdoc
+  void parametroControleDataFaturamento(int pParametroDataFaturamento,
+                                        const std::string& pDataFaturamento,
+                                        int pCodigoEmpresa) override;
+  void gerenciarRomaneio() override;
+  void gerenciarCTe() override;
+  void gerenciarMDFe() override;
+  void gerenciarViagem() override;
+  void gerenciarNFSe(int id_nota_fiscal) override;
+  void gerenciarOrdemCompra(int id_ordem_compra) override;
+  TNFe gerenciarNFe(int id_nota_fiscal) override;
+  void fncSetIdentificador(const std::string& pIdentificador) override;
+  void fncSetEmitenteCTe(double pEmitente) override;
+  data::TQuery* selecionarNFe() override;
+  data::TQuery* selecionarCTe() override;
+  void parametroControleCTe(double vEmitente_CTe);
+
+  // --- frame
+  void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+  void PageControl1Change(vcl::TObject* Sender);
+  // Appends one line to the progress log (bold unless black).
+  void exibirLog(const std::string& texto, vcl::TColor cor);
+  // Enables or disables the operation buttons together; keepExtras enables the observation,
+  // document, commitment-term and receipt buttons again afterwards.
+  void habilitarBotoes(bool habilita, bool mantemExtras);
+  vcl::TcxGridDBTableView* gridAtiva(vcl::TcxGridDBTableView* view);
+  // The first list holding a row (the addressed documents only for the inbound caller).
+  data::TQuery* queryDocumentosAtiva();
+  // The list whose codigo_empresa names the company of the documents shown.
+  data::TQuery* retornaQueryDocumento();
+  double empresaDocumentos();
+  bool abaCTeAtiva() const;
+  bool abaMDFeAtiva() const;
+  bool abaNFSeAtiva() const;
+  void b_SelecionarTodosClick(vcl::TObject* Sender);
+  void b_DesmarcarTodosClick(vcl::TObject* Sender);
+  void b_InverterSelecaoClick(vcl::TObject* Sender);
+
+  // --- server access
+  // Reopens the company's parameters and configures address, cookie and delimiter for the
+  // company (or the emitter of that tax number); a failure is shown, not raised.
+  virtual void setarParametrosEDoc(const std::string& cnpjEmitente = "");
+  // The server's address for a path (the path alone when the server is not configured).
+  std::string urlManager(const std::string& caminho) const;
+  void validaException(const std::string& resposta) const;
+  std::string retornaNumeracaoAutomatica(const std::string& tipoDocumento);
+  void configurarImpressaoUnidadeTributada();
+
+  // --- dispatch by tab
+  void enviarFacade();
+  void resolverFacade();
+  void atualizarStatusFacade();
+  void alterarModoFacade();
+
+  // --- modes and contingency
+  virtual void carregarModosNFe();
+  void carregarMotivosContingencia(const std::string& texto);
+  TFormaEmissao formaEmissaoSelecionada() const;
+  std::string justificativaContingencia() const;
+  virtual void alterarModoNFe(const std::string& nomeModo);
+  void validarModo(const std::string& resposta);
+  virtual void atualizarStatusServicoNFe();
+  std::string validarStatus(const std::string& resposta);
+  virtual void lerModoOperacaoInicial();
+  void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  void desabilitarItemModo(vcl::TComboBox* combo, int indice, bool liga);
+  bool permiteContingenciaFSDA(double codigoEmpresa);
+  void setarFormaEmissao(double idNota, int forma);
+  void setarContingenciaNFe(TNFe& nfe);
+  void comboModoChange(vcl::TObject* Sender);
+  void comboModoCloseUp(vcl::TObject* Sender);
+  void comboModoDrawItem();
+  void btnAtualizaStatusClick(vcl::TObject* Sender);
+  void TimerAtualizaStatusTimer(vcl::TObject* Sender);
+  void TimerStandByTimer(vcl::TObject* Sender);
+  void btnContingenciaClick(vcl::TObject* Sender);
+  void setarSituacaoCupomNaoTransmitido(double idCupom);
+  void Registra_Log_Retorno(const std::string& form, const std::string& action,
+                            const std::string& texto);
+
+  // --- certificate and communication panel
+  virtual void VerificaVencimentoCertificado(const std::string& tipo);
+  void exibeMensagemComunicacao(bool exibe, const std::string& texto);
+  bool verificarCertificadoVencido(const std::string& resposta);
+
+  // --- printing preference
+  virtual void carregarPreferenciasImpressao();
+  void CheckUtilizaImpressaoEdocClick(vcl::TObject* Sender);
+  void ComboBoxImpressorasCloseUp(vcl::TObject* Sender);
+  void carregarImpressoras(const std::string& impressoras, const std::string& preferida);
+  void salvarPreferenciasImpressao();
+  std::string impressoraSelecionada() const;
+
+  // --- small operations of the other Parts of the window
+  void gravarTX2(const TNFe& nfe);
+  std::string extrairXMLProcessado(const std::string& resposta);
+  void atualizarNumeroDocumento(data::TDataSet& selecao);
+  bool VerificaBO(double AID_NFe);
+  bool semTitulosEmAberto();
+  bool cteComTituloRecebido(double idCte);
+  void consultarDocumentoChave(const std::string& chave, bool nfe, TRetornoManager& retorno,
+                               double id);
+  std::string enviarEmailDocumento(const std::string& email, const std::string& chave, bool nfe);
+  bool verificarServicoParalisado(const std::string& resposta);
+  bool verificarApuracaoSigSifFechada(double idOrdemCompra);
+  bool verificaGuiaRecolhimento(double idOrdemCompra, double codigoEmpresa);
+  std::int64_t retornaEmpresaNotaFiscal(double idNota);
+  std::int64_t retornaEmpresaCupom(double idCupom);
+  void retornaDescricaoSituacaoCupom(const std::string& situacao, std::string& descricao);
+  void tratarRetornoContingencia(const std::string& linha, TRetornoManager& retorno,
+                                 const std::string& formaEmissao, bool nfe, double id);
+
+  // --- operations whose functions are not in this build (the in-process variant and later
+  // issues give them their behaviour)
+  virtual void enviarNFeFacade(data::TQuery* selecao);
+  virtual void resolverNFeFacade(data::TQuery* selecao);
+  virtual void enviarCTeFacade();
+  virtual void resolverCTeFacade();
+  virtual void atualizarStatusServicoCTe();
+  virtual void retornaModoCTe();
+  virtual void alterarModoCTe();
+  virtual void enviarMDFeFacade();
+  virtual void resolverMDFeFacade();
+  virtual void atualizarStatusServicoMDFe();
+  virtual void alterarModoMDFe();
+  virtual void enviarNFSeFacade();
+  virtual void resolverNFSeFacade();
+  virtual void atualizarStatusNFSe();
+  virtual void marcarSelecaoOutrasAbas(int marca);  // trip, CT-e and MDF-e grids
+
+ protected:
+  // Tells the clerk that a function is not in this build.
+  void FuncaoIndisponivel(const std::string& funcao);
+  // What the entry operations share when the company uses NF-e (or not).
+  void PreparaPainelNFe(int alturaComNFe);
+  void AbreParametrosEmpresa(double codigoEmpresa);
+  bool UtilizaNFe() const;
+  double CodigoPaisEmpresa() const;
+  void MarcaGrade(int marca);  // 1 all, 0 none, -1 invert
+  void MostraDadosNFe();
+
+ private:
+  void MontaTela();
+  void MontaPainelOperacoes();
+  void MontaConsultas();
+  int indiceModoAceito_ = 0;  // the box's entry the server is in, for a declined change
+};
+
+extern TF_eDoc* F_eDoc;

@@ -1,0 +1,1 @@
+UPDATE zelta_fin.titulo_receber tr SET tr.linha = :L, OBS = 'it''s' WHERE tr.id IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 3) -- fim

@@ -1,0 +1,30 @@
+// The readers of the document-manager server's answers on any text: status, configuration
+// lines, consultation lines and their contingency reading, the expired-certificate phrase,
+// the paralysed service, the XML cut out of an answer and the "EXCEPTION" answers.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "edoc/RespostasManager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string texto(reinterpret_cast<const char*>(data), size);
+  LerStatusServico(texto);
+  ValorConfiguracao(texto, "NumeroAutomatico");
+  ItensPontoEVirgula(texto);
+  MensagemCertificadoVencido(texto);
+  ServicoParalisado(texto);
+  ExtraiXML(texto, "</nfeProc>");
+  ExtraiXMLCancelamentoCTe(texto);
+  IndiceModoNFe(texto);
+  for (const char* delimitador : {"|", ";", ""}) {
+    const TRetornoManager lido = LerLinhaConsulta(texto, delimitador, 1);
+    for (const char* forma : {"FS-DA", "DPEC", "OFFLINE", "FSDA", "Normal"})
+      AjustaRetornoContingencia(lido, texto, forma, true, 1);
+    try {
+      validaException(texto, delimitador);
+    } catch (const EManagerEdoc&) {
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
+# bounded number of inputs, starting from its seed corpus in fuzz/corpus/.
+# Any crash, sanitizer finding, leak or hang fails the run; the input that
+# caused it is kept in build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${ZELTA_JOBS:-$(nproc)}
+seed=${ZELTA_FUZZ_SEED:-1}
+
+CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZELTA_FUZZ=ON >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
+
+# target and how many inputs it gets (each well under a minute)
+targets=(
+  "fuzz_dialect 20000"
+  "fuzz_query 20000"
+  "fuzz_nfe400 50000"
+  "fuzz_codbar 100000"
+  "fuzz_retorno 50000"
+  "fuzz_rtl 50000"
+  "fuzz_manager 50000"
+)
+artifacts="$build_dir/artifacts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$artifacts"
+for entry in "${targets[@]}"; do
+  read -r target runs <<<"$entry"
+  echo "== $target: $runs inputs"
+  # New inputs go to a scratch folder: the seed corpus in the tree stays as it is.
+  mkdir -p "$work/$target"
+  log="$work/$target.log"
+  if ! "$build_dir/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time=50 -timeout=10 \
+    -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/$target-" \
+    "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -n 80 "$log" >&2
+    echo "$target failed; the input is kept in $artifacts/" >&2
+    exit 1
+  fi
+  echo "   $(grep -E '^Done' "$log" | tail -n 1)"
+done

@@ -1,0 +1,128 @@
+// Stand-ins of the database routines the e-document windows call:
+//   ZELTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(nota, forma, justificativa)
+//                                            records the emission form; a form other than 1
+//                                            (normal) also keeps the justification and the time
+//   ZELTA_NFE.DESCRICAO_SITUACAO(letra)      text of a document's situation letter
+//   ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(forma) text of an emission form code
+//   ZELTA_PDV.DESCRICAO_SITUACAO(letra)      text of a coupon's situation letter
+//   ZELTA_PDV.DATAVIGENCIANOTATECNICA(codigo, empresa, modelo, versao, ambiente)
+//                                            the date from which a technical note is in force
+//                                            (rows of NOTA_TECNICA_VIGENCIA, the company's and
+//                                            model's own first); never in force when none
+//   ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(titulo)
+//                                            what was received of a title (0 when nothing)
+#include <string>
+
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+
+namespace hostdb {
+
+namespace {
+
+std::string Texto(const rtl::Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+const char* SituacaoDocumento(const std::string& letra) {
+  if (letra == "D") return "Em Digitação";
+  if (letra == "P") return "Em Processamento";
+  if (letra == "A") return "Autorizada";
+  if (letra == "C") return "Cancelada";
+  if (letra == "G") return "Denegada";
+  if (letra == "E") return "Encerrada";
+  if (letra == "X") return "Uso Indevido";
+  if (letra == "R") return "Registrada";
+  if (letra == "I") return "Inutilizada";
+  return "";
+}
+
+const char* SituacaoCupom(const std::string& letra) {
+  if (letra == "D") return "Em Digitação";
+  if (letra == "P") return "Em Processamento";
+  if (letra == "A") return "Autorizado";
+  if (letra == "C") return "Cancelado";
+  if (letra == "G") return "Denegado";
+  if (letra == "B") return "Não Transmitido";
+  if (letra == "I") return "Inutilizado";
+  return "";
+}
+
+const char* FormaEmissao(long long codigo) {
+  switch (codigo) {
+    case 1:
+      return "Normal";
+    case 3:
+      return "SCAN";
+    case 4:
+      return "EPEC";
+    case 5:
+      return "FS-DA";
+    case 6:
+      return "SVC-AN";
+    case 7:
+      return "SVC-RS";
+    case 8:
+      return "SVC-SP";
+    default:
+      return "";
+  }
+}
+
+rtl::Variant TextoOuNulo(const char* t) {
+  return *t ? rtl::Variant(std::string(t)) : rtl::Variant();
+}
+
+}  // namespace
+
+void RegisterEdocStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", [](data::StoredCall& c) {
+    const rtl::Variant forma = c.Arg(1);
+    const bool contingencia = !forma.IsNull() && forma.AsInteger() != 1;
+    std::int64_t n =
+        Exec(c.Database(),
+             "UPDATE ZELTA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :FORMA,"
+             " DATA_CONTINGENCIA = :DATA, JUSTIFICATIVA_CONTINGENCIA = :JUST"
+             " WHERE ID_NOTA_FISCAL = :NOTA",
+             {{"FORMA", forma},
+              {"DATA", contingencia ? rtl::Variant(c.Database().Now()) : rtl::Variant()},
+              {"JUST", contingencia ? c.Arg(2) : rtl::Variant()},
+              {"NOTA", c.Arg(0)}});
+    if (n == 0)
+      data::RaiseApplicationError(20001, "Nota fiscal " + Texto(c.Arg(0)) + " não encontrada.");
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_NFE.DESCRICAO_SITUACAO",
+               [](data::StoredCall& c) { return TextoOuNulo(SituacaoDocumento(Texto(c.Arg(0)))); });
+  reg.Register("ZELTA_NFE.DESCRICAO_FORMA_EMISSAO", [](data::StoredCall& c) {
+    return TextoOuNulo(c.Arg(0).IsNull() ? "" : FormaEmissao(c.Arg(0).AsInteger()));
+  });
+  reg.Register("ZELTA_PDV.DESCRICAO_SITUACAO",
+               [](data::StoredCall& c) { return TextoOuNulo(SituacaoCupom(Texto(c.Arg(0)))); });
+  reg.Register("ZELTA_PDV.DATAVIGENCIANOTATECNICA", [](data::StoredCall& c) {
+    rtl::Variant data =
+        Scalar(c.Database(),
+               "SELECT DATA_VIGENCIA FROM ZELTA_PDV.NOTA_TECNICA_VIGENCIA"
+               " WHERE CODIGO = :CODIGO AND VERSAO = :VERSAO AND AMBIENTE = :AMBIENTE"
+               "   AND (CODIGO_EMPRESA IS NULL OR CODIGO_EMPRESA = :EMPRESA)"
+               "   AND (MODELO_DOCUMENTO IS NULL OR MODELO_DOCUMENTO = :MODELO)"
+               " ORDER BY CASE WHEN CODIGO_EMPRESA IS NULL THEN 1 ELSE 0 END,"
+               "          CASE WHEN MODELO_DOCUMENTO IS NULL THEN 1 ELSE 0 END",
+               {{"CODIGO", c.Arg(0)},
+                {"EMPRESA", c.Arg(1)},
+                {"MODELO", c.Arg(2)},
+                {"VERSAO", c.Arg(3)},
+                {"AMBIENTE", c.Arg(4)}});
+    return data.IsNull() ? rtl::Variant(rtl::EncodeDate(2999, 12, 31)) : data;
+  });
+  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT NVL(MAX(VALOR_RECEBIDO), 0) FROM ZELTA_FIN.TITULO_RECEBER"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                  {{"T", c.Arg(0)}});
+  });
+}
+
+}  // namespace hostdb

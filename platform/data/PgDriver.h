@@ -1,0 +1,51 @@
+#pragma once
+// The server driver on PostgreSQL (libpq), for an office of many
+// workstations. Only this unit and the server schema (PgOracleSchema.sql)
+// know PostgreSQL.
+//
+// A database is named by a connection URI:
+//   postgresql://user@host:port/database?sslmode=require
+// The password comes from PGPASSWORD or a .pgpass-style file (PGPASSFILE),
+// as libpq reads them; a password written into the URI is accepted but
+// never shown (MaskedUri).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/data/Driver.h"
+#include "platform/rtl/DateTime.h"
+
+namespace data {
+
+struct ServerHooks {
+  std::function<std::string()> user;                          // USER
+  std::function<long long()> uid;                             // UID; unset: made from USER
+  std::function<std::optional<rtl::TDateTime>()> fixedClock;  // SYSDATE when the session fixed it
+  std::function<rtl::TDateTime()> today;                      // dates read without a year
+};
+
+// True for postgresql:// and postgres:// URIs.
+bool IsServerUri(const std::string& location);
+// The URI with its password (user:password@ or ?password=) shown as "****".
+std::string MaskedUri(const std::string& uri);
+// The URI with another database.
+std::string UriWithDatabase(const std::string& uri, const std::string& database);
+
+// Opens a connection; the database gets the server schema (zelta_ora, the
+// Oracle schemas) the first time. Throws EDatabaseError, whose message shows
+// the URI masked.
+std::unique_ptr<IConnection> OpenPostgresConnection(const std::string& uri, ServerHooks hooks);
+
+// A private database made on the server of uri, with the server schema in
+// place; returns its URI. Dropped by DropScratchDatabase (tests).
+std::string CreateScratchDatabase(const std::string& uri);
+void DropScratchDatabase(const std::string& uri, const std::string& scratchUri);
+
+// A date as the server reads it ("2026-12-17 14:35:20.000").
+std::string ServerDateText(rtl::TDateTime d);
+
+// The message a lost connection gives (ORA-03113 as error code).
+extern const char* const kConnectionLostMessage;
+
+}  // namespace data

@@ -1,0 +1,137 @@
+#pragma once
+// The demo company's database as the module's shared session, with a fake document-manager
+// server in place of the company's, every dialog scripted, and helpers that open the manager
+// window on documents of the demo.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "edoc/U_eDoc.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/Mensagens.h"
+#include "hostdb/Sql.h"
+#include "platform/net/NetLog.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/support/FakeManagerEdoc.h"
+#include "tests/support/HostDatabase.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedResponder.h"
+
+class EdocTest : public testsupport::DemoDatabaseTest {
+ protected:
+  EdocTest() {
+    SetDatabase1(&db());
+    antigaFalha_ = SetRegistraFalha([this](const std::string& t) { falhas.push_back(t); });
+    antigoLog_ =
+        net::SetLogSink([this](net::TLogLevel, const std::string& t) { logRede += t + "\n"; });
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
+         {{"P", std::to_string(manager.Porta())}});
+    manager.EsperaCookie(CookieDemo());
+    ScriptPadrao();
+    vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
+      erros.push_back(e.what());
+    };
+  }
+  ~EdocTest() override {
+    vcl::Application->OnException = nullptr;
+    for (TF_eDoc* j : janelas) j->Free();
+    F_eDoc = nullptr;
+    net::SetLogSink(antigoLog_);
+    SetRegistraFalha(antigaFalha_);
+    SetDatabase1(nullptr);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+  }
+
+  static std::string CookieDemo() {
+    return std::string(
+               "ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento"
+               "&senha=") +
+           testsupport::kDemoPassword + ";";
+  }
+
+  // A server in normal mode, homologation, with a certificate good for another 400 days.
+  void ScriptPadrao() {
+    manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
+      if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+        return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+      if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
+      return testsupport::FakeManagerEdoc::Configuracao(
+          {{"ModoOperacao", modoServidor}, {"NumeroAutomatico", "0"}});
+    });
+    manager.RespondeCom("nfe/status", [this](const testsupport::TPedidoManager&) {
+      return manager.Status("Homologação", modoServidor);
+    });
+  }
+
+  std::int64_t Exec(const std::string& sql, hostdb::Binds binds = {}) {
+    return hostdb::Exec(db(), sql, binds);
+  }
+  rtl::Variant Scalar(const std::string& sql, hostdb::Binds binds = {}) {
+    return hostdb::Scalar(db(), sql, binds);
+  }
+
+  TF_eDoc* Janela() {
+    auto* j = vcl::Create<TF_eDoc>(nullptr);
+    janelas.push_back(j);
+    return j;
+  }
+
+  // A window whose server access is configured for the demo company's first load.
+  TF_eDoc* JanelaConfigurada() {
+    auto* j = Janela();
+    PoeNaChave(14, {RomaneiosComNotas()[0]});
+    j->Q_Romaneio->Open();
+    j->setarParametrosEDoc();
+    return j;
+  }
+
+  // The loads of the company's invoices, in order.
+  std::vector<std::int64_t> RomaneiosComNotas(int empresa = 1) {
+    std::vector<std::int64_t> r;
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
+        "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+        " WHERE NS.CODIGO_EMPRESA = :E ORDER BY 1");
+    q.ParamByName("E")->SetAsInteger(empresa);
+    q.Open();
+    for (; !q.Eof(); q.Next()) r.push_back(q.Fields()[0]->AsInteger());
+    return r;
+  }
+  std::int64_t PrimeiraNota(int empresa = 1) {
+    return Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM ZELTA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = :E",
+                  {{"E", empresa}})
+        .AsInteger();
+  }
+  void PoeNaChave(int chave, const std::vector<std::int64_t>& valores) {
+    Exec("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :C", {{"C", chave}});
+    for (std::int64_t v : valores)
+      Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:C, :V)",
+           {{"C", chave}, {"V", v}});
+  }
+  std::int64_t NaChave(int chave) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :C", {{"C", chave}})
+        .AsInteger();
+  }
+  // The requests to a path whose query holds a part.
+  int Pedidos(const std::string& caminho, const std::string& parte = "") {
+    int n = 0;
+    for (const auto& p : manager.Pedidos(caminho)) n += p.Consulta.find(parte) != std::string::npos;
+    return n;
+  }
+  static void Fecha(vcl::TForm& f) { vcl::UserClick(static_cast<TF_eDoc&>(f).B_Sair); }
+
+  testsupport::FakeManagerEdoc manager;
+  testsupport::ScriptedDialogs dialogos;
+  std::string modoServidor = "Normal";
+  std::vector<std::string> erros;
+  std::vector<std::string> falhas;
+  std::string logRede;
+  std::vector<TF_eDoc*> janelas;
+
+ private:
+  TRegistraFalha antigaFalha_;
+  net::TLogSink antigoLog_;
+};

@@ -1,0 +1,457 @@
+// The Oracle dialect as the modules write it, run through the session on the
+// engine under test (the embedded one, or the server ZELTA_TEST_DATABASE
+// names): the same statements must give the same rows on both.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <map>
+
+#include "platform/data/DBTables.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/data/Session.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/platform/data/DialectTables.h"
+#include "tests/support/TestDatabase.h"
+
+using namespace data;
+
+namespace {
+
+using Binds = std::map<std::string, rtl::Variant>;
+
+const rtl::TDateTime kNow = rtl::EncodeDateTime(2026, 12, 17, 14, 35, 20);
+
+std::string CellText(IStatement& st, int col) {
+  switch (st.ColumnType(col)) {
+    case ColumnKind::Null:
+      return "NULL";
+    case ColumnKind::Integer:
+      return std::to_string(st.ColumnInteger(col));
+    case ColumnKind::Float: {
+      char buf[64];
+      auto r = std::to_chars(buf, buf + sizeof buf, st.ColumnFloat(col));
+      return std::string(buf, r.ptr);
+    }
+    default:
+      return st.ColumnText(col);
+  }
+}
+
+// A session on a private database of the engine under test: user
+// ZELTA_TESTE, UID 42, SYSDATE fixed, stored functions that echo their calls.
+class SessionRunner {
+ public:
+  explicit SessionRunner(TDatabase* main = nullptr) {
+    if (main) {
+      second_ = main->OpenSecondConnection();
+      db_ = second_.get();
+      return;
+    }
+    own_ = std::make_unique<TDatabase>();
+    db_ = own_.get();
+    testsupport::UseScratchDatabase(db_->Params());
+    db_->Params().SetValue("USER NAME", "ZELTA_TESTE");
+    db_->SetUidSource([] { return 42LL; });
+    db_->Open();
+    db_->SetClock([] { return kNow; });
+    for (const char* routine :
+         {"ZELTA.PKG_ERRO.MENSAGEM_ERRO", "QUANTIDADE_NOTAS_ROMANEIO", "ZELTA_MAT.CNPJ",
+          "ZELTA.PKG_ZELTA.GET_EMPRESA", "PKG_ZELTA.GET_NO_INSERT", "ZELTA.PERMISSAO_EMPRESA"}) {
+      db_->StoredCode().Register(routine, [this](StoredCall& c) {
+        if (c.Routine() == "ZELTA.PKG_ERRO.MENSAGEM_ERRO" && c.Arg(0).AsString() == "bloqueio")
+          throw rtl::Exception("ORA-20001: Cliente bloqueado");
+        std::string s = c.Routine();
+        for (const auto& a : c.Args()) s += "|" + (a.Value.IsNull() ? "NULL" : a.Value.AsString());
+        calls.push_back(s);
+        return rtl::Variant(s);
+      });
+    }
+  }
+
+  TDatabase& Db() { return *db_; }
+
+  // Rows as "a|b;c|d"; errors come back as "ERROR: <message>".
+  std::string Run(const std::string& oracleSql, const Binds& binds = {}) {
+    try {
+      Session& s = db_->GetSession();
+      const Translation& t = s.Translate(oracleSql);
+      StatementLease st = s.Prepare(t);
+      const auto& names = st->ParamNames();
+      for (size_t i = 0; i < names.size(); ++i) {
+        auto it = binds.find(names[i]);
+        st->Bind(static_cast<int>(i), it == binds.end() ? rtl::Variant() : it->second);
+      }
+      std::string out;
+      while (st->Step()) {
+        if (!out.empty()) out += ";";
+        for (int c = 0; c < st->ColumnCount(); ++c) out += (c ? "|" : "") + CellText(*st, c);
+      }
+      return out;
+    } catch (const std::exception& e) {
+      return "ERROR: " + std::string(e.what());
+    }
+  }
+
+  void Exec(const std::string& oracleSql, const Binds& binds = {}) {
+    TParams p;
+    for (const auto& [name, v] : binds) p.CreateParam(ftUnknown, name)->SetValue(v);
+    try {
+      db_->Execute(oracleSql, &p);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << oracleSql << ": " << e.what();
+    }
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  std::unique_ptr<TDatabase> own_, second_;
+  TDatabase* db_ = nullptr;
+};
+
+class DialectTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CreateDialectTables(db); }
+
+  SessionRunner db;
+};
+
+struct Case {
+  const char* sql;
+  const char* rows;
+};
+
+void RunCases(SessionRunner& db, std::initializer_list<Case> cases, const Binds& binds = {}) {
+  for (const Case& c : cases) EXPECT_EQ(db.Run(c.sql, binds), c.rows) << c.sql;
+}
+
+}  // namespace
+
+TEST_F(DialectTest, QueriesAsTheModulesWriteThem) {
+  RunCases(
+      db,
+      {
+          {"SELECT NVL(CIDADE, 'SEM') FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
+           "Goiânia;SEM;Anápolis"},
+          // NULL sorts as the largest value, as on Oracle.
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE ORDER BY CIDADE, CODIGO DESC", "3;1;2"},
+          {"SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY LIMITE DESC) FROM ZELTA_VEN.CLIENTE ORDER "
+           "BY "
+           "LIMITE NULLS FIRST",
+           "2|1;3|3;1|2"},
+          {"SELECT DECODE(CIDADE, NULL, 'nula', 'Goiânia', 'GO', 'outra'), DECODE(CODIGO, 1, 'um') "
+           "FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO",
+           "GO|um;nula|NULL;outra|NULL"},
+          {"SELECT NVL2(LIMITE, 'tem', 'não tem') FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2",
+           "não tem"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE CIDADE = '' OR NOME = ''", "0"},
+          {"SELECT NOME || ' - ' || CIDADE FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2",
+           "Frigorífico Sul - "},
+          {"SELECT 'Total: ' || 2 * 3 || '.', 1.5 || '', EXTRACT(YEAR FROM EMISSAO) || '/' || "
+           "NUMERO "
+           "FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 10",
+           "Total: 6.|1,5|2026/10"},
+          {"SELECT 5/2, 7 / 2 * 2, VALOR / 2 FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 11", "2.5|7|25"},
+          {"SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE ROWNUM <= 2 AND CODIGO > 0 ORDER BY CODIGO",
+           "AÇOUGUE BOI GORDO;Frigorífico Sul"},
+          {"SELECT * FROM (SELECT NUMERO FROM ZELTA_VEN.PEDIDO ORDER BY VALOR DESC) WHERE ROWNUM = "
+           "1",
+           "10"},
+          {"SELECT COUNT(*) FROM (SELECT 1 FROM ZELTA_VEN.PEDIDO WHERE SITUACAO = 'A' AND ROWNUM < "
+           "2)",
+           "1"},
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE WHERE ROWNUM = 1 UNION ALL SELECT NUMERO FROM "
+           "ZELTA_VEN.PEDIDO WHERE 2 >= ROWNUM",
+           "1;10;11"},
+          {"SELECT C.CODIGO, COUNT(P.NUMERO) FROM ZELTA_VEN.CLIENTE C, ZELTA_VEN.PEDIDO P WHERE "
+           "P.CLIENTE(+) = C.CODIGO AND P.SITUACAO (+) = 'A' GROUP BY C.CODIGO ORDER BY 1",
+           "1|1;2|0;3|1"},
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE MINUS SELECT CLIENTE FROM ZELTA_VEN.PEDIDO", "2"},
+          {"SELECT NOME FROM ZELTA_VEN.CLIENTE C WHERE EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P "
+           "WHERE P.CLIENTE = C.CODIGO AND P.SITUACAO = 'C')",
+           "AÇOUGUE BOI GORDO"},
+          {"SELECT CODIGO, CASE WHEN LIMITE > 500 THEN 'alto' WHEN LIMITE IS NULL THEN 'sem' ELSE "
+           "'baixo' END, (SELECT MAX(VALOR) FROM ZELTA_VEN.PEDIDO P WHERE P.CLIENTE = C.CODIGO) "
+           "FROM "
+           "ZELTA_VEN.CLIENTE C ORDER BY 1",
+           "1|alto|100.25;2|sem|NULL;3|baixo|75.5"},
+          {"SELECT ZELTA_VEN.CLIENTE.NOME FROM ZELTA_VEN.CLIENTE WHERE ZELTA_VEN.CLIENTE.CODIGO = "
+           "3",
+           "mercado ávila"},
+          {"SELECT DISTINCT(CLIENTE.NOME) FROM ZELTA_VEN.CLIENTE, zelta_ven.pedido WHERE "
+           "PEDIDO.CLIENTE = CLIENTE.CODIGO AND ZELTA_VEN.PEDIDO.NUMERO = 12",
+           "mercado ávila"},
+          {"SELECT /*+RULE*/ /*PRG# 4405*/ COUNT(*) FROM ZELTA_VEN.CLIENTE FOR UPDATE NOWAIT", "3"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE 'frig%' OR 'a' < 'B'", "0"},
+          {"SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO DESC) FROM ZELTA_VEN.PEDIDO",
+           "12,11,10"},
+          // Rows are numbered as they come, before ORDER BY.
+          {"SELECT ROWNUM FROM ZELTA_VEN.CLIENTE ORDER BY NOME DESC", "3;2;1"},
+          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@MASTER GROUP BY "
+           "1 = 1",
+           "6|3"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE EMISSAO >= DATE '2026-12-16' AND SITUACAO "
+           "^= "
+           "'C'",
+           "1"},
+          {"SELECT COUNT(*), MIN(NUMERO) FROM ZELTA_VEN.PEDIDO WHERE TRUNC(EMISSAO) BETWEEN "
+           "'16/12/2026' AND '17/12/2026' AND EMISSAO < '17/12/2026 07:59' AND '01/01/2026' <= "
+           "EMISSAO AND SITUACAO <> '01/01/2026'",
+           "1|10"},
+          {"SELECT TRIM(LEADING '0' FROM '0070'), TRIM(TRAILING FROM ' a '), TRIM(BOTH 'x' FROM "
+           "'xax') FROM SYS.DUAL",
+           "70| a|a"},
+          {"SELECT COLUMN_NAME, DATA_TYPE, NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = 'ZELTA_VEN' "
+           "AND TABLE_NAME = 'CLIENTE' AND COLUMN_ID <= 2 ORDER BY COLUMN_ID",
+           "CODIGO|NUMBER|N;NOME|VARCHAR2|Y"},
+          {"SELECT CODIGO FROM ZELTA_VEN.CLIENTE WHERE CODIGO IN (SELECT CLIENTE FROM "
+           "ZELTA_VEN.PEDIDO WHERE SITUACAO = 'A') UNION SELECT 9 FROM ZELTA.DUAL ORDER BY 1",
+           "1;3;9"},
+      });
+}
+
+TEST_F(DialectTest, LikeWithBoundPatternTreatsNullAsEmpty) {
+  const char* sql = "SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE '%'||:P||'%'";
+  EXPECT_EQ(db.Run(sql, {{"P", rtl::Variant()}}), "3");
+  EXPECT_EQ(db.Run(sql, {{"P", "boi"}}), "0");
+  EXPECT_EQ(db.Run(sql, {{"P", "BOI"}}), "1");
+}
+
+TEST_F(DialectTest, TextFunctions) {
+  RunCases(
+      db,
+      {
+          {"SELECT UPPER(NOME), INITCAP(NOME), LOWER('AÇOUGUE ÉDEN') FROM ZELTA_VEN.CLIENTE WHERE "
+           "CODIGO = 3",
+           "MERCADO ÁVILA|Mercado Ávila|açougue éden"},
+          {"SELECT LPAD('7', 3, '0'), RPAD('abcdef', 3), LPAD('x', 4), RPAD('ã', 3, '.'), "
+           "LPAD('a', 0) "
+           "FROM DUAL",
+           "007|abc|   x|ã..|NULL"},
+          {"SELECT LENGTH(LPAD('x', 1e12, 'ab')), SUBSTR('abc', 2, 1e30) FROM DUAL", "4000|bc"},
+          {"SELECT INSTR('a,b,c', ','), INSTR('a,b,c', ',', 1, 2), INSTR('a,b,c', ',', -1), "
+           "INSTR('abc', 'z'), INSTR('ãbã', 'ã', 2) FROM DUAL",
+           "2|4|4|0|3"},
+          {"SELECT SUBSTR('abcdef', 0, 2), SUBSTR('abcdef', -3), SUBSTR('Goiânia', 4, 2), "
+           "SUBSTR('abc', 5), SUBSTR(12345, 2, 2) FROM DUAL",
+           "ab|def|ân|NULL|23"},
+          {"SELECT LENGTH('Goiânia'), LENGTH(''), NVL(TRIM('   '), 'vazio'), RTRIM('xx  '), "
+           "LTRIM('007', '0') FROM DUAL",
+           "7|NULL|vazio|xx|7"},
+          {"SELECT REPLACE('a' || CHR(13) || 'b', CHR(13), ''), REPLACE('aXbX', 'X', '-'), "
+           "TRANSLATE('Ação', 'çã', 'ca'), TRANSLATE('12.345-6/7', '0.-/', '0') FROM DUAL",
+           "ab|a-b-|Acao|1234567"},
+          {"SELECT ASCII('A'), CHR(65) || CHR(231), GREATEST(3, 10, 2), LEAST('b', 'a'), "
+           "GREATEST(1, NULL) FROM DUAL",
+           "65|Aç|10|a|NULL"},
+      });
+}
+
+TEST_F(DialectTest, NumberFunctionsAndFormats) {
+  RunCases(
+      db,
+      {
+          {"SELECT ROUND(2.675, 2), ROUND(-2.5), ROUND(1234.5678, -2), ROUND(1.005, 2), "
+           "TRUNC(2.679, 2), TRUNC(-2.5) FROM DUAL",
+           "2.68|-3|1200|1.01|2.67|-2"},
+          {"SELECT MOD(-7, 3), MOD(7, 0), ABS(-2), CEIL(2.1), FLOOR(-2.1), POWER(2, 10), SIGN(-5) "
+           "FROM DUAL",
+           "-1|7|2|3|-3|1024|-1"},
+          {"SELECT TO_NUMBER('1.234,56', '9G999D99'), TO_NUMBER('12,5'), TO_NUMBER('42') FROM DUAL",
+           "1234.56|12.5|42"},
+          {"SELECT TO_NUMBER('abc') FROM DUAL", "ERROR: ORA-01722: invalid number"},
+      });
+  struct Fmt {
+    double v;
+    const char* fmt;
+    const char* out;
+  } fmts[] = {
+      {5, "09", " 05"},
+      {12, "FM00000000", "00000012"},
+      {1234.5, "999999D999", "   1234,500"},
+      {1234567.891, "FM999G999G999D00", "1.234.567,89"},
+      {0.5, "FM999G999G999D00", ",50"},
+      {-1234.5, "FM999G999G999D00", "-1.234,50"},
+      {1234.5, "9G990D000", " 1.234,500"},
+      {3.25, "9G990D000", "     3,250"},
+      {1234.5, "FML999G999D00", "R$1.234,50"},
+      {1234.5, "FM99999999990.00", "1234.50"},
+      {2.5, "FM9990D99999", "2,5"},
+      {0, "FM990D00", "0,00"},
+      {12345, "999", "####"},
+      {7, "fm00", "07"},
+  };
+  for (const Fmt& f : fmts) {
+    EXPECT_EQ(db.Run(std::string("SELECT TO_CHAR(:V, '") + f.fmt + "') FROM DUAL", {{"V", f.v}}),
+              f.out)
+        << f.fmt;
+  }
+}
+
+TEST_F(DialectTest, DatesAreDayNumbersAndRoundTripThroughFormats) {
+  RunCases(
+      db,
+      {
+          {"SELECT TO_CHAR(SYSDATE - 1, 'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(TRUNC(SYSDATE), "
+           "'DD/MM/YYYY HH24:MI:SS'), USER, UID FROM ZELTA.DUAL",
+           "16/12/2026 14:35:20|17/12/2026 00:00:00|ZELTA_TESTE|42"},
+          {"SELECT TRUNC(SYSDATE) - TRUNC(CADASTRO), NUMERO FROM ZELTA_VEN.CLIENTE, "
+           "ZELTA_VEN.PEDIDO "
+           "WHERE CODIGO = 1 AND EMISSAO >= TRUNC(SYSDATE) - 1 AND CLIENTE = CODIGO ORDER BY "
+           "NUMERO",
+           "16|10;16|11"},
+          {"SELECT TO_CHAR(TRUNC(SYSDATE, 'MM'), 'DD/MM/YYYY'), TO_CHAR(TRUNC(SYSDATE, 'YYYY'), "
+           "'DD/MM/YYYY'), TO_CHAR(ROUND(SYSDATE), 'DD/MM/YYYY') FROM DUAL",
+           "01/12/2026|01/01/2026|18/12/2026"},
+          {"SELECT TO_CHAR(ADD_MONTHS(TO_DATE('31/01/2024', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY'), "
+           "TO_CHAR(LAST_DAY(TO_DATE('10/02/2025', 'DD/MM/YYYY')), 'DD/MM/YYYY'), "
+           "MONTHS_BETWEEN(TO_DATE('31/03/2024', 'DD/MM/YYYY'), TO_DATE('29/02/2024', "
+           "'DD/MM/YYYY')) "
+           "FROM DUAL",
+           "29/02/2024|28/02/2025|1"},
+          {"SELECT EXTRACT(YEAR FROM SYSDATE), EXTRACT(MONTH FROM SYSDATE), EXTRACT(DAY FROM "
+           "SYSDATE) "
+           "FROM DUAL",
+           "2026|12|17"},
+          {"SELECT TO_CHAR(TO_DATE('31/02/2024', 'DD/MM/YYYY'), 'DD') FROM DUAL",
+           "ERROR: ORA-01847: day of month must be between 1 and last day of month"},
+          {"SELECT TO_DATE('05/13/2024', 'DD/MM/YYYY') FROM DUAL",
+           "ERROR: ORA-01843: not a valid month"},
+          {"SELECT ADD_MONTHS(TO_DATE('15/01/0001', 'DD/MM/YYYY'), -1) FROM DUAL",
+           "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
+          {"SELECT TO_CHAR(TO_DATE('5/3/99', 'DD/MM/RRRR'), 'DD/MM/YYYY'), "
+           "TO_CHAR(TO_DATE('17-12-2026', "
+           "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
+           "05/03/1999|20261217|1500"},
+          {"SELECT CADASTRO FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2", "46373.60787037037"},
+      });
+  struct Fmt {
+    const char* fmt;
+    const char* text;
+  } fmts[] = {
+      {"DD/MM/YYYY", "17/12/2026"},
+      {"DD/MM/YYYY HH24:MI:SS", "17/12/2026 14:35:20"},
+      {"DD-MM-YYYY", "17-12-2026"},
+      {"YYYY-MM-DD HH24:MI:SS", "2026-12-17 14:35:20"},
+      {"HH24:MI", "14:35"},
+      {"MM/YYYY", "12/2026"},
+      {"YYYYMMDD", "20261217"},
+      {"ddmmyyyy_hh24miss", "17122026_143520"},
+      {"DD/MM/RRRR", "17/12/2026"},
+      {"DDMMYY", "171226"},
+      {"FMDD \"de\" month \"de\" YYYY", "17 de dezembro de 2026"},
+  };
+  for (const Fmt& f : fmts) {
+    SCOPED_TRACE(f.fmt);
+    EXPECT_EQ(db.Run(std::string("SELECT TO_CHAR(SYSDATE, '") + f.fmt + "') FROM DUAL"), f.text);
+    // Back through TO_DATE: the parts the model carries survive.
+    EXPECT_EQ(db.Run(std::string("SELECT TO_CHAR(TO_DATE(:T, '") + f.fmt + "'), '" + f.fmt +
+                         "') FROM DUAL",
+                     {{"T", f.text}}),
+              f.text);
+  }
+  EXPECT_EQ(db.Run("SELECT TO_CHAR(SYSDATE, 'DDD DY Mon Day') FROM DUAL"),
+            "351 QUI Dez Quinta-Feira ");  // padded to the longest day name
+  // A date bound where text is expected keeps only what the model shows.
+  EXPECT_EQ(db.Run("SELECT TO_DATE(:D, 'DD/MM/YYYY') FROM DUAL",
+                   {{"D", rtl::EncodeDateTime(2026, 12, 17, 18, 0, 0)}}),
+            "46373");
+}
+
+TEST_F(DialectTest, StoredFunctionsReachTheHook) {
+  RunCases(
+      db,
+      {
+          {"SELECT ZELTA.pkg_erro.mensagem_erro('x'), QUANTIDADE_NOTAS_ROMANEIO(5), "
+           "ZELTA_MAT.cnpj(NULL), ZELTA.PKG_ZELTA.GET_EMPRESA, pkg_zelta.get_no_insert FROM DUAL",
+           "ZELTA.PKG_ERRO.MENSAGEM_ERRO|x|QUANTIDADE_NOTAS_ROMANEIO|5|ZELTA_MAT.CNPJ|NULL|"
+           "ZELTA.PKG_ZELTA.GET_EMPRESA|PKG_ZELTA.GET_NO_INSERT"},
+          {"SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE ZELTA.PERMISSAO_EMPRESA(CODIGO) IS NOT NULL "
+           "AND "
+           "CODIGO = 1",
+           "AÇOUGUE BOI GORDO"},
+          {"SELECT ZELTA.pkg_erro.mensagem_erro(:M) FROM DUAL",
+           "ERROR: ORA-20001: Cliente bloqueado"},
+      },
+      {{"M", "bloqueio"}});
+}
+
+// A stored function takes the values of each row wherever it stands: inside
+// another call, in a subquery that reads the query around it, in a subquery
+// in FROM, in GROUP BY, in the SET of an UPDATE.
+TEST_F(DialectTest, StoredFunctionsTakeEachRowsValues) {
+  RunCases(
+      db,
+      {
+          {"SELECT CODIGO, ZELTA.PERMISSAO_EMPRESA(QUANTIDADE_NOTAS_ROMANEIO(CODIGO)) FROM "
+           "ZELTA_VEN.CLIENTE ORDER BY CODIGO",
+           "1|ZELTA.PERMISSAO_EMPRESA|QUANTIDADE_NOTAS_ROMANEIO|1;"
+           "2|ZELTA.PERMISSAO_EMPRESA|QUANTIDADE_NOTAS_ROMANEIO|2;"
+           "3|ZELTA.PERMISSAO_EMPRESA|QUANTIDADE_NOTAS_ROMANEIO|3"},
+          {"SELECT P.NUMERO, (SELECT ZELTA_MAT.CNPJ(C.NOME) FROM DUAL) FROM ZELTA_VEN.PEDIDO "
+           "P, ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE AND P.NUMERO = 12",
+           "12|ZELTA_MAT.CNPJ|mercado ávila"},
+          {"SELECT X.V FROM (SELECT QUANTIDADE_NOTAS_ROMANEIO(CODIGO) V FROM "
+           "ZELTA_VEN.CLIENTE WHERE CODIGO < 3) X ORDER BY 1",
+           "QUANTIDADE_NOTAS_ROMANEIO|1;QUANTIDADE_NOTAS_ROMANEIO|2"},
+          {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO GROUP BY ZELTA_MAT.CNPJ(SITUACAO) ORDER BY 1",
+           "1;2"},
+          {"SELECT ZELTA_MAT.CNPJ(UPPER(:M) || '!') FROM DUAL", "ZELTA_MAT.CNPJ|BLOQUEIO!"},
+      },
+      {{"M", "bloqueio"}});
+  db.Exec("UPDATE ZELTA_VEN.CLIENTE SET CIDADE = ZELTA_MAT.CNPJ(CODIGO) WHERE CODIGO = 2");
+  EXPECT_EQ(db.Run("SELECT CIDADE FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO"),
+            "Goiânia;ZELTA_MAT.CNPJ|2;Anápolis");
+}
+
+TEST_F(DialectTest, DmlWithAliasesAndBoundValues) {
+  const std::string evil = "x'; DROP TABLE ZELTA_VEN__CLIENTE; --";
+  db.Exec("UPDATE ZELTA_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :COD",
+          {{"NOME", evil}, {"COD", 2}});
+  EXPECT_EQ(db.Run("SELECT NOME FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2"), evil);
+  EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE"), "3");
+  db.Exec("DELETE ZELTA_VEN.PEDIDO P WHERE P.NUMERO = :N", {{"N", "12"}});
+  db.Exec("UPDATE ZELTA_VEN.PEDIDO P SET P.VALOR = P.VALOR * 2, SITUACAO = 'X' WHERE NUMERO = 10");
+  db.Exec("UPDATE zelta_ven.pedido SET valor = pedido.valor + 1 WHERE pedido.numero = 11");
+  EXPECT_EQ(db.Run("SELECT NUMERO, VALOR, SITUACAO FROM ZELTA_VEN.PEDIDO ORDER BY 1"),
+            "10|200.5|X;11|51|C");
+}
+
+TEST_F(DialectTest, DdlKeepsDeclaredTypesAndRunsTheOracleForms) {
+  for (const char* ddl :
+       {"CREATE GLOBAL TEMPORARY TABLE ZELTA.WORK_RECEBIMENTO (ID NUMBER(10), TXT VARCHAR2(10 "
+        "CHAR)) ON COMMIT PRESERVE ROWS",
+        "INSERT INTO ZELTA.WORK_RECEBIMENTO (ID, TXT) VALUES (1, 'a')",
+        "DROP TABLE ZELTA.WORK_RECEBIMENTO CASCADE CONSTRAINTS PURGE",
+        "CREATE TABLE ZELTA.WORK_RECEBIMENTO AS SELECT NUMERO, NVL(OBS, 'sem') OBS FROM "
+        "ZELTA_VEN.PEDIDO",
+        "ALTER TABLE ZELTA.WORK_RECEBIMENTO ADD (MARCA VARCHAR2(1) DEFAULT 'N')",
+        "TRUNCATE TABLE ZELTA.WORK_RECEBIMENTO", "COMMENT ON TABLE ZELTA.WORK_RECEBIMENTO IS 'x'",
+        "CREATE OR REPLACE VIEW ZELTA_VEN.V_PEDIDO AS SELECT P.*, C.NOME, 25 / 2 METADE FROM "
+        "ZELTA_VEN.PEDIDO P, "
+        "ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE",
+        "DROP SEQUENCE ZELTA.SQ_LOG_ZELTA"})
+    db.Exec(ddl);
+  EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA.WORK_RECEBIMENTO"), "0");
+  EXPECT_EQ(db.Run("SELECT NOME, METADE FROM ZELTA_VEN.V_PEDIDO WHERE NUMERO = 11"),
+            "AÇOUGUE BOI GORDO|12.5");
+  EXPECT_EQ(db.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"),
+            "ERROR: ORA-02289: sequence does not exist");
+}
+
+TEST(DialectSequences, AdvancePerSessionWithCurrvalOfTheSession) {
+  SessionRunner a;
+  SessionRunner b(&a.Db());
+  a.Exec("CREATE TABLE ZELTA.LOG_ZELTA (ID NUMBER(10), TXT VARCHAR2(20))");
+  a.Exec("CREATE SEQUENCE ZELTA.SQ_LOG_ZELTA START WITH 100");
+  EXPECT_EQ(b.Run("SELECT ZELTA.SQ_LOG_ZELTA.CURRVAL FROM DUAL"),
+            "ERROR: ORA-08002: sequence ZELTA.SQ_LOG_ZELTA.CURRVAL is not yet defined in this "
+            "session");
+  a.Exec("INSERT INTO ZELTA.LOG_ZELTA (ID, TXT) VALUES (ZELTA.SQ_LOG_ZELTA.NEXTVAL, 'a')");
+  EXPECT_EQ(a.Run("SELECT zelta.sq_log_zelta.currval, SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "100|101");
+  EXPECT_EQ(b.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "102");
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.CURRVAL FROM DUAL"), "101");
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_NAO_EXISTE.NEXTVAL FROM DUAL"),
+            "ERROR: ORA-02289: sequence does not exist");
+  EXPECT_EQ(a.Run("SELECT ID FROM ZELTA.LOG_ZELTA"), "100");
+}

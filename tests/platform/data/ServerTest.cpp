@@ -1,0 +1,276 @@
+// The server engine with several workstations at once: real connections in
+// separate processes, row and table locks, a connection the server drops.
+// These run when ZELTA_TEST_DATABASE names a server.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <set>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/data/DBTables.h"
+#include "platform/data/PgDriver.h"
+#include "platform/data/Session.h"
+#include "tests/support/TestDatabase.h"
+
+using namespace data;
+
+namespace {
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testsupport::OnServer()) GTEST_SKIP() << "no server (ZELTA_TEST_DATABASE)";
+    testsupport::UseScratchDatabase(db.Params());
+    db.Params().SetValue("USER NAME", "ZELTA");
+    db.Open();
+    db.Execute("CREATE TABLE ZELTA.CONTADOR (ID NUMBER(5) PRIMARY KEY, VALOR NUMBER(10))");
+    db.Execute("INSERT INTO ZELTA.CONTADOR (ID, VALOR) VALUES (1, 0)");
+    db.Execute("INSERT INTO ZELTA.CONTADOR (ID, VALOR) VALUES (2, 0)");
+    db.Execute("CREATE TABLE ZELTA.ITEM (ID NUMBER(10) PRIMARY KEY, ORIGEM NUMBER(5))");
+    db.Execute("CREATE SEQUENCE ZELTA.SQ_ITEM");
+  }
+
+  // Where another workstation connects: this database, without its scratch mark.
+  std::string Location() { return db.GetSession().Location(); }
+
+  long long Scalar(TDatabase& on, const std::string& sql) {
+    TQuery q(&on);
+    q.SetSQLText(sql);
+    q.Open();
+    return q.Fields()[0]->AsInteger();
+  }
+
+  // Runs work in a process of its own (another workstation); its exit code
+  // is what work returned. Nothing of this process's connections is touched.
+  pid_t Workstation(const std::function<int(TDatabase&)>& work) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    int rc = 1;
+    try {
+      TDatabase other;
+      other.Params().SetValue("DATABASE NAME", Location());
+      other.Params().SetValue("USER NAME", "MSILVA");
+      other.Open();
+      rc = work(other);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "workstation: %s\n", e.what());
+      rc = 2;
+    }
+    _exit(rc);
+  }
+
+  static int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TDatabase db;
+};
+
+}  // namespace
+
+// Two workstations update the same rows and take numbers from the same
+// sequence at once: every increment counts, no number comes out twice.
+TEST_F(ServerTest, TwoWorkstationsLoseNoUpdateAndShareNoNumber) {
+  constexpr int kRounds = 150;
+  auto work = [&](int origem) {
+    return [origem](TDatabase& d) {
+      TQuery read(&d);
+      read.SetSQLText("SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 2 FOR UPDATE");
+      TParams p;
+      p.CreateParam(ftInteger, "ORIGEM")->SetAsInteger(origem);
+      TParams v;
+      TParam* valor = v.CreateParam(ftInteger, "VALOR");
+      for (int i = 0; i < kRounds; ++i) {
+        d.StartTransaction();
+        // Read, then write what was read plus one: the row lock keeps the
+        // other workstation from reading the same value meanwhile.
+        read.Open();
+        valor->SetAsInteger(read.Fields()[0]->AsInteger() + 1);
+        read.Close();
+        d.Execute("UPDATE ZELTA.CONTADOR SET VALOR = :VALOR WHERE ID = 2", &v);
+        d.Execute("UPDATE ZELTA.CONTADOR SET VALOR = VALOR + 1 WHERE ID = 1");
+        d.Execute("INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (ZELTA.SQ_ITEM.NEXTVAL, :ORIGEM)",
+                  &p);
+        d.Commit();
+      }
+      return 0;
+    };
+  };
+  pid_t a = Workstation(work(1));
+  pid_t b = Workstation(work(2));
+  EXPECT_EQ(Wait(a), 0);
+  EXPECT_EQ(Wait(b), 0);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 2 * kRounds);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 2"), 2 * kRounds);
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(DISTINCT ID) FROM ZELTA.ITEM"), 2 * kRounds);
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM WHERE ORIGEM = 1"), kRounds);
+  EXPECT_EQ(Scalar(db, "SELECT MAX(ID) FROM ZELTA.ITEM"), 2 * kRounds);
+}
+
+// One workstation holds the table in exclusive mode: the other's NOWAIT
+// fails at once with ORA-00054, its plain lock waits and then gets it.
+TEST_F(ServerTest, ExclusiveTableLockMakesNowaitFailAndPlainLockWait) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t holder = Workstation([&](TDatabase& d) {
+    d.StartTransaction();
+    d.Execute("BEGIN LOCK TABLE ZELTA.ITEM IN EXCLUSIVE MODE; END;");
+    d.Execute("INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (ZELTA.SQ_ITEM.NEXTVAL, 9)");
+    char c = 'x';
+    if (write(ready[1], &c, 1) != 1) return 3;
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    d.Commit();
+    return 0;
+  });
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
+
+  db.StartTransaction();
+  try {
+    db.Execute("LOCK TABLE ZELTA.ITEM IN EXCLUSIVE MODE NOWAIT");
+    ADD_FAILURE() << "NOWAIT got a lock another workstation holds";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), 54) << e.what();
+  }
+  EXPECT_TRUE(db.InTransaction()) << "the failed lock ends no transaction";
+  auto started = std::chrono::steady_clock::now();
+  db.Execute("LOCK TABLE ZELTA.ITEM IN EXCLUSIVE MODE");
+  auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_GT(waited, std::chrono::milliseconds(300));
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM WHERE ORIGEM = 9"), 1)
+      << "the lock came once the holder committed";
+  db.Commit();
+  EXPECT_EQ(Wait(holder), 0);
+}
+
+// The server drops the connection in the middle of a transaction: nothing of
+// it remains, the user reads one clear message, and the next action works.
+TEST_F(ServerTest, ConnectionKilledMidTransactionLeavesNothingAndReconnects) {
+  db.StartTransaction();
+  db.Execute("INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (1, 7)");
+  db.Execute("UPDATE ZELTA.CONTADOR SET VALOR = 99 WHERE ID = 1");
+  int pid = PQbackendPID(static_cast<PGconn*>(db.Connection().NativeHandle()));
+
+  PGconn* admin = PQconnectdb(Location().c_str());
+  ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
+  PGresult* r = PQexec(admin, ("SELECT pg_terminate_backend(" + std::to_string(pid) + ")").c_str());
+  EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+  PQclear(r);
+  PQfinish(admin);
+
+  try {
+    db.Execute("INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (2, 7)");
+    ADD_FAILURE() << "a dropped connection went on";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), kConnectionLostMessage);
+    EXPECT_EQ(e.ErrorCode(), 3113);
+  }
+  EXPECT_NO_THROW(db.Rollback());
+  EXPECT_FALSE(db.InTransaction());
+  db.Execute("BEGIN INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (3, 7); END;");
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM WHERE ORIGEM = 7"), 1);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 0);
+}
+
+// Losing the connection at COMMIT is no success: the clerk must hear it.
+TEST_F(ServerTest, CommitOnADroppedConnectionIsAnError) {
+  db.StartTransaction();
+  db.Execute("INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (1, 7)");
+  int pid = PQbackendPID(static_cast<PGconn*>(db.Connection().NativeHandle()));
+  PGconn* admin = PQconnectdb(Location().c_str());
+  PGresult* r = PQexec(admin, ("SELECT pg_terminate_backend(" + std::to_string(pid) + ")").c_str());
+  PQclear(r);
+  PQfinish(admin);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_THROW(db.Commit(), EDatabaseError);
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM"), 0);
+}
+
+// A second connection is a connection of its own: what it writes stays
+// when the main transaction rolls back, because the server committed it.
+TEST_F(ServerTest, SecondConnectionIsIndependent) {
+  auto log = db.OpenSecondConnection();
+  db.StartTransaction();
+  db.Execute("UPDATE ZELTA.CONTADOR SET VALOR = 5 WHERE ID = 1");
+  log->Execute("INSERT INTO ZELTA.ITEM (ID, ORIGEM) VALUES (ZELTA.SQ_ITEM.NEXTVAL, 1)");
+  EXPECT_EQ(Scalar(*log, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 0)
+      << "the main transaction's work is not seen before it commits";
+  EXPECT_NE(static_cast<Session*>(db.Handle())->Connection().NativeHandle(),
+            static_cast<Session*>(log->Handle())->Connection().NativeHandle());
+  db.Rollback();
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM"), 1);
+}
+
+// MERGE runs on the server, with Oracle's WHERE on the update branch.
+TEST_F(ServerTest, MergeUpdatesWhatMatchesAndInsertsTheRest) {
+  db.Execute("UPDATE ZELTA.CONTADOR SET VALOR = 200 WHERE ID = 2");
+  TQuery q(&db);
+  q.SetSQLText(
+      "MERGE INTO ZELTA.CONTADOR C USING (SELECT 1 ID, 5 VALOR FROM DUAL UNION ALL "
+      "SELECT 2, 5 FROM DUAL UNION ALL SELECT 3, 7 FROM DUAL) N ON (C.ID = N.ID) "
+      "WHEN MATCHED THEN UPDATE SET C.VALOR = C.VALOR + N.VALOR WHERE C.VALOR < 100 "
+      "WHEN NOT MATCHED THEN INSERT (ID, VALOR) VALUES (N.ID, N.VALOR)");
+  q.ExecSQL();
+  EXPECT_EQ(q.RowsAffected(), 2);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 5);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 2"), 200);
+  EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 3"), 7);
+}
+
+// One bind in the select list (where the server reads it as text) and beside
+// a column (where it reads it as that column's type) is sent as one value.
+TEST_F(ServerTest, ABindUsedInTwoPlacesIsOneValue) {
+  db.Execute("CREATE TABLE ZELTA.NOME (ID NUMBER(5), NOME VARCHAR2(20))");
+  for (int i = 0; i < 2; ++i) {
+    TQuery q(&db);
+    q.SetSQLText(
+        "INSERT INTO ZELTA.NOME (ID, NOME) SELECT :I, :N FROM DUAL WHERE NOT EXISTS "
+        "(SELECT 1 FROM ZELTA.NOME WHERE NOME = :N)");
+    q.ParamByName("I")->SetValue(i + 1);
+    q.ParamByName("N")->SetValue(std::string("Ana"));
+    q.ExecSQL();
+  }
+  EXPECT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.NOME"), 1);
+}
+
+TEST(ServerUri, PasswordsAreMaskedWhereAConnectionIsDescribed) {
+  struct Case {
+    const char* uri;
+    const char* shown;
+  } cases[] = {
+      {"postgresql://zelta:s3nh4@db.fazenda:5432/zelta?sslmode=require",
+       "postgresql://zelta:****@db.fazenda:5432/zelta?sslmode=require"},
+      {"postgresql://zelta@db/zelta?password=s3nh4&sslmode=verify-full",
+       "postgresql://zelta@db/zelta?password=****&sslmode=verify-full"},
+      {"postgres://zelta@%2Ftmp%2Fsock/zelta", "postgres://zelta@%2Ftmp%2Fsock/zelta"},
+      {"postgresql://db.fazenda/zelta", "postgresql://db.fazenda/zelta"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaskedUri(c.uri), c.shown);
+  EXPECT_TRUE(IsServerUri("postgresql://db/zelta"));
+  EXPECT_FALSE(IsServerUri("/var/lib/zelta/zelta.db"));
+  EXPECT_EQ(UriWithDatabase("postgresql://u:p@h:5432/zelta?sslmode=require", "outro"),
+            "postgresql://u:p@h:5432/outro?sslmode=require");
+  EXPECT_EQ(UriWithDatabase("postgresql://u@h", "outro"), "postgresql://u@h/outro");
+}
+
+// A refused login names the server, never the password given.
+TEST(ServerUri, FailedConnectionDoesNotShowThePassword) {
+  TDatabase db;
+  db.Params().SetValue("DATABASE NAME",
+                       "postgresql://zelta:segredo-123@127.0.0.1:1/zelta?connect_timeout=2");
+  try {
+    db.Open();
+    FAIL() << "connected to a closed port";
+  } catch (const EDatabaseError& e) {
+    std::string msg = e.what();
+    EXPECT_EQ(msg.find("segredo-123"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("zelta:****@127.0.0.1:1"), std::string::npos) << msg;
+  }
+}

@@ -1,0 +1,153 @@
+#include "tests/support/FakeManagerEdoc.h"
+
+#include <memory>
+
+#include "platform/net/Http.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr const char* kPrefixo = "/ManagerAPIWeb/";
+
+std::vector<std::pair<std::string, std::string>> DecodificaFormulario(const std::string& corpo) {
+  std::vector<std::pair<std::string, std::string>> campos;
+  auto acrescenta = [&](const std::string& linha) {
+    if (linha.empty()) return;
+    const size_t igual = linha.find('=');
+    campos.emplace_back(linha.substr(0, igual),
+                        igual == std::string::npos ? "" : linha.substr(igual + 1));
+  };
+  if (corpo.find('=') == std::string::npos) {
+    // One encoded text of CR LF lines.
+    const std::string texto = net::UrlDecode(corpo);
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      acrescenta(texto.substr(inicio, fim - inicio));
+      inicio = fim + 2;
+    }
+    return campos;
+  }
+  size_t inicio = 0;
+  for (;;) {
+    const size_t fim = corpo.find('&', inicio);
+    std::string par = corpo.substr(inicio, fim == std::string::npos ? fim : fim - inicio);
+    const size_t igual = par.find('=');
+    if (igual != std::string::npos)
+      par = par.substr(0, igual + 1) + net::UrlDecode(par.substr(igual + 1));
+    acrescenta(par);
+    if (fim == std::string::npos) break;
+    inicio = fim + 1;
+  }
+  return campos;
+}
+
+}  // namespace
+
+std::string TPedidoManager::Campo(const std::string& nome) const {
+  for (const auto& [n, v] : Formulario)
+    if (n == nome) return v;
+  return "";
+}
+
+FakeManagerEdoc::FakeManagerEdoc(std::string delimitador, int porta)
+    : delimitador_(std::move(delimitador)), http_(FakeHttpServer::TMode::Http, porta) {
+  http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
+}
+
+void FakeManagerEdoc::EsperaCookie(std::string cookie) {
+  std::lock_guard lock(mutex_);
+  cookie_ = std::move(cookie);
+}
+
+void FakeManagerEdoc::Responde(const std::string& caminho, std::string resposta) {
+  RespondeCom(caminho, [resposta](const TPedidoManager&) { return resposta; });
+}
+
+void FakeManagerEdoc::RespondeEmSequencia(const std::string& caminho,
+                                          std::vector<std::string> respostas) {
+  auto fila = std::make_shared<std::vector<std::string>>(std::move(respostas));
+  auto proxima = std::make_shared<size_t>(0);
+  RespondeCom(caminho, [fila, proxima](const TPedidoManager&) {
+    const size_t i = std::min(*proxima, fila->size() - 1);
+    ++*proxima;
+    return (*fila)[i];
+  });
+}
+
+void FakeManagerEdoc::RespondeCom(const std::string& caminho, TResposta resposta) {
+  std::lock_guard lock(mutex_);
+  respostas_[rtl::LowerCase(caminho)] = std::move(resposta);
+}
+
+std::vector<TPedidoManager> FakeManagerEdoc::Pedidos() const {
+  std::lock_guard lock(mutex_);
+  return pedidos_;
+}
+
+std::vector<TPedidoManager> FakeManagerEdoc::Pedidos(const std::string& caminho) const {
+  std::vector<TPedidoManager> r;
+  for (auto& p : Pedidos())
+    if (rtl::LowerCase(p.Caminho) == rtl::LowerCase(caminho)) r.push_back(p);
+  return r;
+}
+
+TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
+  TPedidoManager p;
+  p.Metodo = r.Method;
+  p.Caminho = r.Path.rfind(kPrefixo, 0) == 0 ? r.Path.substr(std::string(kPrefixo).size()) : r.Path;
+  p.Consulta = r.Query;
+  p.Cookie = r.Header("Cookie");
+  p.Corpo = r.Body;
+  p.Formulario = DecodificaFormulario(r.Body);
+  TResposta resposta;
+  std::string cookie;
+  {
+    std::lock_guard lock(mutex_);
+    pedidos_.push_back(p);
+    cookie = cookie_;
+    if (auto it = respostas_.find(rtl::LowerCase(p.Caminho)); it != respostas_.end())
+      resposta = it->second;
+  }
+  if (!cookie.empty() && p.Cookie != cookie)
+    return {200, {}, Excecao("EspdManAutenticacaoException", "Usuário ou senha inválidos"), 0};
+  if (!resposta || r.Path.rfind(kPrefixo, 0) != 0) return {404, {}, "", 0};
+  return {200, {{"Content-Type", "text/plain; charset=utf-8"}}, resposta(p), 0};
+}
+
+std::string FakeManagerEdoc::Linha(const std::vector<std::string>& campos) const {
+  std::string linha;
+  for (size_t i = 0; i < campos.size(); ++i) linha += (i ? delimitador_ : "") + campos[i];
+  return linha;
+}
+
+std::string FakeManagerEdoc::Excecao(const std::string& classe, const std::string& mensagem) const {
+  return Linha({"EXCEPTION", classe, mensagem});
+}
+
+std::string FakeManagerEdoc::ModoAlterado(const std::string& modo) const {
+  return Linha({"OK", "Modo de operação alterado para " + modo});
+}
+
+std::string FakeManagerEdoc::Status(const std::string& ambiente, const std::string& modo,
+                                    const std::string& scan, const std::string& normal) const {
+  return "AMBIENTE=" + ambiente + delimitador_ + "\r\nMODOATUAL=" + modo + delimitador_ +
+         "\r\nSCAN=107" + delimitador_ + scan + delimitador_ + "\r\nNORMAL=107" + delimitador_ +
+         normal + delimitador_ + "\r\n[Estatística]\r\nEnviados=0";
+}
+
+std::string FakeManagerEdoc::Configuracao(
+    const std::vector<std::pair<std::string, std::string>>& valores) {
+  std::string texto;
+  for (const auto& [nome, valor] : valores) texto += nome + "=" + valor + "\r\n";
+  return texto;
+}
+
+std::string FakeManagerEdoc::VencimentoCertificado(rtl::TDateTime quando) {
+  return rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", quando);
+}
+
+}  // namespace testsupport

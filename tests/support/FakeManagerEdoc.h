@@ -1,0 +1,75 @@
+#pragma once
+// A document-manager server on 127.0.0.1 for tests: answers the paths under /ManagerAPIWeb/
+// from the test's script, checks the credentials cookie, and records every request with its
+// form decoded. Paths are written without the prefix ("nfe/status"); a path nobody scripted
+// gets 404, and a request with another cookie gets an "EXCEPTION" answer.
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+#include "tests/support/FakeHttpServer.h"
+
+namespace testsupport {
+
+struct TPedidoManager {
+  std::string Metodo;
+  std::string Caminho;   // below /ManagerAPIWeb/, e.g. "nfe/modo"
+  std::string Consulta;  // the query as sent, without "?"
+  std::string Cookie;
+  std::string Corpo;  // as sent
+  // The form's fields decoded: name=value pairs joined by "&", or one encoded text of lines.
+  std::vector<std::pair<std::string, std::string>> Formulario;
+  std::string Campo(const std::string& nome) const;  // "" when absent
+};
+
+class FakeManagerEdoc {
+ public:
+  using TResposta = std::function<std::string(const TPedidoManager&)>;
+
+  // Port 0 takes a free port.
+  explicit FakeManagerEdoc(std::string delimitador = "|", int porta = 0);
+  int Porta() const { return http_.Port(); }
+  const std::string& Delimitador() const { return delimitador_; }
+
+  // The cookie every request must carry; empty accepts any.
+  void EsperaCookie(std::string cookie);
+  // Every request to the path gets this answer (the query does not matter).
+  void Responde(const std::string& caminho, std::string resposta);
+  // Successive requests get successive answers; the last one repeats.
+  void RespondeEmSequencia(const std::string& caminho, std::vector<std::string> respostas);
+  void RespondeCom(const std::string& caminho, TResposta resposta);
+
+  std::vector<TPedidoManager> Pedidos() const;
+  std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
+
+  // Answer builders.
+  std::string Linha(const std::vector<std::string>& campos) const;
+  std::string Excecao(const std::string& classe, const std::string& mensagem) const;
+  std::string ModoAlterado(const std::string& modo) const;
+  // A status text: "AMBIENTE=", "MODOATUAL=", "SCAN=" and "NORMAL=" (each service with its
+  // three-digit code and the delimiter before its text) and "[Estatística]".
+  std::string Status(const std::string& ambiente, const std::string& modo,
+                     const std::string& scan = "Serviço em Operação",
+                     const std::string& normal = "Serviço em Operação") const;
+  // name=value lines as the configuration query answers.
+  static std::string Configuracao(const std::vector<std::pair<std::string, std::string>>& valores);
+  // The certificate's expiry as the server writes it ("dd/mm/yyyy hh:mm:ss").
+  static std::string VencimentoCertificado(rtl::TDateTime quando);
+
+ private:
+  TScriptedReply Atende(const TRecordedRequest& r);
+
+  std::string delimitador_;
+  mutable std::mutex mutex_;
+  std::string cookie_;
+  std::map<std::string, TResposta> respostas_;
+  std::vector<TPedidoManager> pedidos_;
+  FakeHttpServer http_;  // last: stopped before what its handler reads goes away
+};
+
+}  // namespace testsupport
