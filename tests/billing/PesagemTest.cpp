@@ -83,6 +83,15 @@ TEST_F(Pesagem, TheTotalsOfTheWeighingAndTheFleetLimits) {
   EXPECT_EQ(Texto(q, "QUANTIDADE_PESO"), "775,000");
   EXPECT_EQ(Texto(q, "PESO_TOTAL_EXPEDIDO"), "920,500");
   EXPECT_EQ(Texto(q, "ROMANEIO"), "12, 13");
+  // The pallets' own tares weighed with the items (none kept in the demo) add nothing here.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_PESO_PALLET_EXPEDICAO = 1 WHERE CODIGO_EMPRESA = 1");
+  q.Close();
+  q.Open();
+  EXPECT_EQ(Texto(q, "PESO_TOTAL_PALLET"), "100,000");
+  data::TQuery& p = *janela->Q_Pesagem;
+  p.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(13);
+  p.Open();
+  EXPECT_EQ(Texto(p, "PESO_BRUTO_ROMANEIO"), "779,000");
 
   data::TQuery& f = *janela->Q_PesoTipoFrota;
   f.ParamByName("ID_PESAGEM")->SetAsInteger(31);
