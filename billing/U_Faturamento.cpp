@@ -2028,13 +2028,19 @@ rtl::Variant PesquisaPalavra(const std::string& sql) {
 
 }  // namespace
 
-void TF_Faturamento::b_transportadoraClick(TObject*) {
+void TF_Faturamento::PesquisaCodigo(TDBEdit* edit, const std::string& sql, const char* campo,
+                                    void (TF_Faturamento::*regra)(TObject*)) {
   EditaCabecalho();
-  if (edtTransportadora->CanFocus()) edtTransportadora->SetFocus();
-  rtl::Variant v = PesquisaPalavra(SqlPesquisaTransportadora());
+  if (edit->CanFocus()) edit->SetFocus();
+  rtl::Variant v = PesquisaPalavra(sql);
   if (v.IsNull()) return;
-  DefineCodigo("SEQUENCIAL_TRANSPORTADORA", v);
-  edtTransportadoraExit(nullptr);
+  DefineCodigo(campo, v);
+  (this->*regra)(nullptr);
+}
+
+void TF_Faturamento::b_transportadoraClick(TObject*) {
+  PesquisaCodigo(edtTransportadora, SqlPesquisaTransportadora(), "SEQUENCIAL_TRANSPORTADORA",
+                 &TF_Faturamento::edtTransportadoraExit);
 }
 
 void TF_Faturamento::b_veiculoClick(TObject*) {
@@ -2048,28 +2054,16 @@ void TF_Faturamento::b_veiculoClick(TObject*) {
 }
 
 void TF_Faturamento::b_motoristaClick(TObject*) {
-  EditaCabecalho();
-  if (edtMotorista->CanFocus()) edtMotorista->SetFocus();
-  rtl::Variant v = PesquisaPalavra(SqlPesquisaFuncionario());
-  if (v.IsNull()) return;
-  DefineCodigo("CODIGO_MOTORISTA", v);
-  edtMotoristaExit(nullptr);
+  PesquisaCodigo(edtMotorista, SqlPesquisaFuncionario(), "CODIGO_MOTORISTA",
+                 &TF_Faturamento::edtMotoristaExit);
 }
 
 void TF_Faturamento::b_entregadorClick(TObject*) {
-  EditaCabecalho();
-  if (edtEntregador->CanFocus()) edtEntregador->SetFocus();
-  rtl::Variant v = PesquisaPalavra(SqlPesquisaFuncionario());
-  if (v.IsNull()) return;
-  DefineCodigo("CODIGO_ENTREGADOR", v);
-  edtEntregadorExit(nullptr);
+  PesquisaCodigo(edtEntregador, SqlPesquisaFuncionario(), "CODIGO_ENTREGADOR",
+                 &TF_Faturamento::edtEntregadorExit);
 }
 
 void TF_Faturamento::b_entregador2Click(TObject*) {
-  EditaCabecalho();
-  if (edtEntregador2->CanFocus()) edtEntregador2->SetFocus();
-  rtl::Variant v = PesquisaPalavra(SqlPesquisaFuncionario());
-  if (v.IsNull()) return;
-  DefineCodigo("CODIGO_ENTREGADOR2", v);
-  edtEntregador2Exit(nullptr);
+  PesquisaCodigo(edtEntregador2, SqlPesquisaFuncionario(), "CODIGO_ENTREGADOR2",
+                 &TF_Faturamento::edtEntregador2Exit);
 }

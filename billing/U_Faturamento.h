@@ -287,6 +287,9 @@ class TF_Faturamento : public TF_Single_Form {
   void DefineCodigo(const char* campo, const rtl::Variant& valor);
   void RegraVeiculo();
   void RegraPessoa(const char* campoCodigo, const char* campoNome, const char* mensagem);
+  // The search dialog of a code of the transport page; the chosen code goes through its rule.
+  void PesquisaCodigo(vcl::TDBEdit* edit, const std::string& sql, const char* campo,
+                      void (TF_Faturamento::*regra)(vcl::TObject*));
   bool CabecalhoEmEdicao() const;
   void EditaCabecalho();
   std::vector<std::int64_t> PedidosDoRomaneio();
