@@ -32,7 +32,8 @@ constexpr const char* kSqlParametros =
     "       NVL(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE,\n"
     "       P.CONSISTE_EXPED_PESO_LIQUIDO,\n"
     "       NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,\n"
-    "       P.LAYOUT_INTEGRACAO, P.ID_API_CARGA_PATHFIND, P.ID_API_CARGA_TRAFEGUS, P.ID_API_RAVEX,\n"
+    "       P.LAYOUT_INTEGRACAO, P.ID_API_CARGA_PATHFIND, P.ID_API_CARGA_TRAFEGUS, "
+    "P.ID_API_RAVEX,\n"
     "       P.ID_EMPRESA_RAVEX, P.ID_EMBARCADOR_RAVEX\n"
     "  FROM ZELTA_VEN.PARAMETROS P\n"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
@@ -115,7 +116,8 @@ constexpr const char* kSqlRomaneios =
     "       RES.RM,\n"
     "       CASE PAR.LAYOUT_INTEGRACAO\n"
     "         WHEN 'P' THEN DECODE(R.STATUS_MONITORAMENTO, '1', 'Carregamento Confirmado',\n"
-    "                              '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', 'Pendente')\n"
+    "                              '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', "
+    "'Pendente')\n"
     "         WHEN 'T' THEN DECODE(R.STATUS_MONITORAMENTO, '1', 'Agendada', '2', 'Efetivada',\n"
     "                              '3', 'Cancelada', 'Pendente')\n"
     "         WHEN 'X' THEN\n"
@@ -155,7 +157,8 @@ constexpr const char* kSqlRomaneios =
     "         WHEN RES.PEDIDOS_FATURADOS >= RES.PEDIDOS THEN 'F'\n"
     "         ELSE 'P' END TIPO_ROMANEIO\n"
     "  FROM ZELTA_VEN.ROMANEIO R\n"
-    "  JOIN (SELECT M.SEQUENCIAL_RESUMO, SUM(M.PEDIDO) PEDIDOS, SUM(M.FATURADO) PEDIDOS_FATURADOS,\n"
+    "  JOIN (SELECT M.SEQUENCIAL_RESUMO, SUM(M.PEDIDO) PEDIDOS, SUM(M.FATURADO) "
+    "PEDIDOS_FATURADOS,\n"
     "               SUM(M.NOTA) NOTAS_FISCAIS, SUM(M.IMPRESSA) NOTAS_IMPRESSAS,\n"
     "               SUM(M.DUPLICATA) QUANTIDADE_DUPLICATAS, SUM(M.BOLETO) QUANTIDADE_BOLETOS,\n"
     "               SUM(M.DESPESA) DESPESA_ADICIONAL_PEDIDO,\n"
@@ -232,7 +235,8 @@ constexpr const char* kSqlRomaneios =
     "  LEFT JOIN ZELTA_RH.FUNCIONARIO MOT ON MOT.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
     "  LEFT JOIN ZELTA_RH.FUNCIONARIO ENT ON ENT.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR\n"
     "  LEFT JOIN ZELTA_RH.FUNCIONARIO ENT2 ON ENT2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2\n"
-    "  LEFT JOIN ZELTA_VEN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
+    "  LEFT JOIN ZELTA_VEN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = "
+    "R.SEQUENCIAL_REGIAO_VENDA\n"
     "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
     "  LEFT JOIN ZELTA_PEC.PESAGEM PES ON PES.ID_PESAGEM = R.ID_PESAGEM\n"
     "  LEFT JOIN ZELTA_VEN.ARMAZEM_EXPORTACAO AE\n"
@@ -268,7 +272,8 @@ constexpr const char* kSqlAtualizaRomaneio =
     "  DATA_FECHAMENTO_FRETE = :DATA_FECHAMENTO_FRETE, ID_PESAGEM = :ID_PESAGEM,\n"
     "  QUANTIDADE_PALLET = :QUANTIDADE_PALLET, ID_CTE_PEDIDO = :ID_CTE_PEDIDO,\n"
     "  SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO, SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO,\n"
-    "  SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,\n"
+    "  SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE, SEQUENCIAL_NOTA_ENTRADA = "
+    ":SEQUENCIAL_NOTA_ENTRADA,\n"
     "  LACRE_NAVIO = :LACRE_NAVIO, LACRE_INSPECAO = :LACRE_INSPECAO,\n"
     "  CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE, VALOR_DESCARGA = :VALOR_DESCARGA,\n"
     "  VALOR_PEDAGIO = :VALOR_PEDAGIO, VALOR_SEGURO = :VALOR_SEGURO,\n"
@@ -384,29 +389,31 @@ void PreparaControleData(data::TQuery& q) {
 }
 
 rtl::TDateTime DataFaturamentoEmpresa(std::int64_t empresa) {
-  rtl::Variant v = ValorConsulta(
-      "SELECT ZELTA_VEN.pkg_nota_saida.data_faturamento(:codigo_empresa) FROM DUAL",
-      {{"codigo_empresa", static_cast<long long>(empresa)}});
+  rtl::Variant v =
+      ValorConsulta("SELECT ZELTA_VEN.pkg_nota_saida.data_faturamento(:codigo_empresa) FROM DUAL",
+                    {{"codigo_empresa", static_cast<long long>(empresa)}});
   return v.IsNull() ? rtl::TDateTime(0) : v.AsDateTime();
 }
 
 std::int64_t RetornaMaterial(std::int64_t produto) {
-  rtl::Variant v = ValorConsulta("SELECT M.CODIGO_MATERIAL FROM ZELTA_MAT.MATERIAL M,"
-                                  " ZELTA_VEN.PRODUTO P"
-                                  " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
-                                  "   AND P.SEQUENCIAL_PRODUTO = :PRODUTO",
-                                  {{"PRODUTO", static_cast<long long>(produto)}});
+  rtl::Variant v = ValorConsulta(
+      "SELECT M.CODIGO_MATERIAL FROM ZELTA_MAT.MATERIAL M,"
+      " ZELTA_VEN.PRODUTO P"
+      " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+      "   AND P.SEQUENCIAL_PRODUTO = :PRODUTO",
+      {{"PRODUTO", static_cast<long long>(produto)}});
   return v.IsNull() ? 0 : v.AsInteger();
 }
 
 std::int64_t NotasContingenciaPendentes(std::int64_t empresa, rtl::TDateTime dia) {
-  return ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_NFE.NOTA_FISCAL F"
-                        " WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
-                        "   AND N.CODIGO_EMPRESA = :EMPRESA"
-                        "   AND TRUNC(N.DATA_SAIDA) = :DIA"
-                        "   AND N.ORIGEM = 'A'"
-                        "   AND F.SITUACAO = 'P'"
-                        "   AND F.FORMA_EMISSAO IN (2, 3, 4, 5)",
-                        {{"EMPRESA", static_cast<long long>(empresa)}, {"DIA", rtl::DateOf(dia)}})
+  return ValorConsulta(
+             "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_NFE.NOTA_FISCAL F"
+             " WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+             "   AND N.CODIGO_EMPRESA = :EMPRESA"
+             "   AND TRUNC(N.DATA_SAIDA) = :DIA"
+             "   AND N.ORIGEM = 'A'"
+             "   AND F.SITUACAO = 'P'"
+             "   AND F.FORMA_EMISSAO IN (2, 3, 4, 5)",
+             {{"EMPRESA", static_cast<long long>(empresa)}, {"DIA", rtl::DateOf(dia)}})
       .AsInteger();
 }

@@ -26,9 +26,9 @@ enum TPeriodo {
   pMesPassado,
   pPersonalizado,
 };
-inline constexpr const char* kPeriodos[] = {"Hoje",           "Ontem",    "Esta Semana",
-                                            "Semana Passada", "Este Mês", "Mês Passado",
-                                            "Periodo Personalizado"};
+inline constexpr const char* kPeriodos[] = {
+    "Hoje",     "Ontem",       "Esta Semana",          "Semana Passada",
+    "Este Mês", "Mês Passado", "Periodo Personalizado"};
 
 struct TIntervalo {
   rtl::TDateTime Inicio;

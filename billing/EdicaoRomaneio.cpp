@@ -32,7 +32,8 @@ std::string ColunasPedido(const std::string& peso) {
          "       (SELECT COUNT(*)\n"
          "          FROM ZELTA_VEN.PEDIDO Z\n"
          "          JOIN ZELTA_FIN.CLIENTE ZC ON ZC.CODIGO_CLIENTE = Z.CODIGO_CLIENTE\n"
-         "          JOIN ZELTA_FIN.REPRESENTANTE ZR ON ZR.CODIGO_REPRESENTANTE = Z.CODIGO_REPRESENTANTE\n"
+         "          JOIN ZELTA_FIN.REPRESENTANTE ZR ON ZR.CODIGO_REPRESENTANTE = "
+         "Z.CODIGO_REPRESENTANTE\n"
          "          JOIN ZELTA_VEN.TIPO_COMISSAO ZT ON ZT.ID_TIPO_COMISSAO = ZR.ID_TIPO_COMISSAO\n"
          "         WHERE Z.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
          "           AND Z.CODIGO_EQUIPE_VENDA = P.CODIGO_EQUIPE_VENDA\n"
@@ -49,7 +50,8 @@ std::string ColunasPedido(const std::string& peso) {
          "  FROM ZELTA_VEN.PEDIDO P\n"
          "  LEFT JOIN ZELTA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
          "  LEFT JOIN ZELTA_VEN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n"
-         "  LEFT JOIN ZELTA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+         "  LEFT JOIN ZELTA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = "
+         "P.CODIGO_REPRESENTANTE\n"
          "  LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n";
 }
 
@@ -207,10 +209,10 @@ void PreparaVerificaPermissao(data::TQuery& q) {
 void DefineCabecalhoRomaneio(data::TMemoryTable& t) {
   data::TFieldDefs& d = t.FieldDefs();
   d.Clear();
-  for (const char* c : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "SEQUENCIAL_REGIAO_VENDA",
-                        "CODIGO_OBJETO_CUSTO", "CODIGO_MODALIDADE_FRETE",
-                        "SEQUENCIAL_TRANSPORTADORA", "CODIGO_VEICULO", "CODIGO_MOTORISTA",
-                        "CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2", "ID_CTE_PEDIDO"})
+  for (const char* c :
+       {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_OBJETO_CUSTO",
+        "CODIGO_MODALIDADE_FRETE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_VEICULO",
+        "CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2", "ID_CTE_PEDIDO"})
     d.Add(c, data::ftInteger);
   for (const char* c : {"DATA", "DATA_SAIDA"}) d.Add(c, data::ftDateTime);
   d.Add("USUARIO_VISTO", data::ftString, 30);
@@ -305,8 +307,9 @@ std::optional<TVeiculo> LeVeiculo(const rtl::Variant& codigo) {
   q.Open();
   if (q.IsEmpty()) return std::nullopt;
   return TVeiculo{q.FieldByName("ATIVO_INATIVO")->AsString(),
-                  q.FieldByName("DESCRICAO")->AsString(), q.FieldByName("CAPACIDADE_CARGA")->Value(),
-                  q.FieldByName("PLACA")->Value(), q.FieldByName("UF_PLACA")->Value()};
+                  q.FieldByName("DESCRICAO")->AsString(),
+                  q.FieldByName("CAPACIDADE_CARGA")->Value(), q.FieldByName("PLACA")->Value(),
+                  q.FieldByName("UF_PLACA")->Value()};
 }
 
 std::optional<TTripulacao> TripulacaoPadrao(const rtl::Variant& veiculo) {
@@ -360,9 +363,10 @@ std::string SqlPesquisaFuncionario() {
 }
 
 std::int64_t MaiorOrdemCarregamento(const rtl::Variant& romaneio) {
-  return ValorConsulta("SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) FROM ZELTA_VEN.PEDIDO"
-                       " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
-                       {{"ROMANEIO", romaneio}})
+  return ValorConsulta(
+             "SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) FROM ZELTA_VEN.PEDIDO"
+             " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+             {{"ROMANEIO", romaneio}})
       .AsInteger();
 }
 
@@ -483,9 +487,10 @@ void InverteOrdemCarregamento(const rtl::Variant& romaneio) {
   q.Open();
   long long ordem = 0;
   for (; !q.Eof(); q.Next())
-    ExecutaComando("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM"
-                   " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                   {{"ORDEM", ++ordem}, {"PEDIDO", q.Fields()[0]->Value()}});
+    ExecutaComando(
+        "UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM"
+        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+        {{"ORDEM", ++ordem}, {"PEDIDO", q.Fields()[0]->Value()}});
 }
 
 void AtualizaRomaneio(const data::TDataSet& c) {
@@ -494,7 +499,8 @@ void AtualizaRomaneio(const data::TDataSet& c) {
       "UPDATE ZELTA_VEN.ROMANEIO SET EXPEDIDO = 1, DATA = :DATA, DATA_SAIDA = :DATA_SAIDA,\n"
       "  CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE, NUMERO_LACRE = :NUMERO_LACRE,\n"
       "  HORARIO_LACRE = :HORARIO_LACRE, OBSERVACOES = :OBSERVACOES,\n"
-      "  SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO = :CODIGO_VEICULO,\n"
+      "  SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO = "
+      ":CODIGO_VEICULO,\n"
       "  CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR,\n"
       "  CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, PLACA_VEICULO = :PLACA_VEICULO,\n"
       "  UF_PLACA = :UF_PLACA\n"

@@ -123,11 +123,13 @@ std::optional<TRecusaItem> ValidaItemExpedicao(const data::TDataSet& item) {
 }
 
 void ConcluiExpedicao(const rtl::Variant& sequencialPedido) {
-  ExecutaComando("UPDATE ZELTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1"
-                 " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                 {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
+  ExecutaComando(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1"
+      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+      {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
   // The order as a whole is expedited too: that is what puts it on the load editor's list.
-  ExecutaComando("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1"
-                 " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                 {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
+  ExecutaComando(
+      "UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1"
+      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+      {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
 }

@@ -8,9 +8,10 @@
 #include "platform/vcl/Forms.h"
 
 bool OrdemTransferenciaAbate(const rtl::Variant& romaneio) {
-  return ValorConsulta("SELECT COUNT(*) FROM ZELTA_PCP.ordem_transferencia"
-                       " WHERE transf_romaneio = :sequencial_romaneio",
-                       {{"sequencial_romaneio", romaneio}})
+  return ValorConsulta(
+             "SELECT COUNT(*) FROM ZELTA_PCP.ordem_transferencia"
+             " WHERE transf_romaneio = :sequencial_romaneio",
+             {{"sequencial_romaneio", romaneio}})
              .AsInteger() > 0;
 }
 
@@ -23,26 +24,28 @@ bool CobraFreteCliente(const rtl::Variant& romaneio) {
 }
 
 bool ItensLeitorPendentes(const rtl::Variant& romaneio) {
-  return ValorConsulta("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ITEM_PEDIDO I"
-                       " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
-                       "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                       "   AND NVL(I.EXPEDIDO, 0) = 0"
-                       "   AND I.MODO_EMBARQUE = 'L'",
-                       {{"SEQUENCIAL_ROMANEIO", romaneio}})
+  return ValorConsulta(
+             "SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ITEM_PEDIDO I"
+             " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+             "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+             "   AND NVL(I.EXPEDIDO, 0) = 0"
+             "   AND I.MODO_EMBARQUE = 'L'",
+             {{"SEQUENCIAL_ROMANEIO", romaneio}})
              .AsInteger() > 0;
 }
 
 bool RomaneioComQuantidades(const rtl::Variant& romaneio) {
-  return ValorConsulta("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO R, ZELTA_VEN.PEDIDO P,"
-                       " ZELTA_VEN.ITEM_PEDIDO I"
-                       " WHERE (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
-                       "        OR (R.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO"
-                       "            AND NVL(R.TRANSBORDO_CARGA, 0) = 1))"
-                       "   AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-                       "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                       "   AND (NVL(I.QUANTIDADE_PESO, 0) > 0 OR NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0"
-                       "        OR NVL(I.QUANTIDADE_FATURAR, 0) > 0)",
-                       {{"SEQUENCIAL_ROMANEIO", romaneio}})
+  return ValorConsulta(
+             "SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO R, ZELTA_VEN.PEDIDO P,"
+             " ZELTA_VEN.ITEM_PEDIDO I"
+             " WHERE (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+             "        OR (R.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO"
+             "            AND NVL(R.TRANSBORDO_CARGA, 0) = 1))"
+             "   AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+             "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+             "   AND (NVL(I.QUANTIDADE_PESO, 0) > 0 OR NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0"
+             "        OR NVL(I.QUANTIDADE_FATURAR, 0) > 0)",
+             {{"SEQUENCIAL_ROMANEIO", romaneio}})
              .AsInteger() > 0;
 }
 
@@ -88,17 +91,16 @@ TDecisaoFaixa DecideFaixaNossoNumero(const TFaixaNossoNumero& f) {
   const long double proximo = static_cast<long double>(f.NumeroBoleto) + 1;
   const bool porBanco = f.TipoNumeracao == "B";
   const std::string linhas = std::string("\r") + "Nosso-Número: " + "\r" + " Atual  -> " +
-                             rtl::FloatToStr(static_cast<double>(proximo)) + "\r" +
-                             " Limite -> " + f.TextoNossoNumeroFim + "\r" + "\r" +
-                             "Entre em contato com o Banco " + f.NomeBanco +
-                             ", para obter uma nova faixa.";
+                             rtl::FloatToStr(static_cast<double>(proximo)) + "\r" + " Limite -> " +
+                             f.TextoNossoNumeroFim + "\r" + "\r" + "Entre em contato com o Banco " +
+                             f.NomeBanco + ", para obter uma nova faixa.";
   if (fim <= proximo) {
     // The last number of the range is still handed out, with the warning already.
     d.Acabou = proximo > fim;
-    d.Mensagem = "A faixa de nosso-número " +
-                 (porBanco ? std::string("acabou!")
-                           : "da conta corrente " + f.NomeConta + " acabou!") +
-                 linhas;
+    d.Mensagem =
+        "A faixa de nosso-número " +
+        (porBanco ? std::string("acabou!") : "da conta corrente " + f.NomeConta + " acabou!") +
+        linhas;
   } else if (static_cast<long double>(f.NumeroBoleto) + f.QuantidadeRestaMsg >= fim &&
              f.FlagMensagem == 1) {
     d.Mensagem = "A faixa de nosso-número atual " +

@@ -30,7 +30,7 @@ struct TFaixaNossoNumero {
 };
 
 struct TDecisaoFaixa {
-  bool Acabou = false;    // no number left to hand out
+  bool Acabou = false;   // no number left to hand out
   std::string Mensagem;  // empty: nothing to tell
 };
 

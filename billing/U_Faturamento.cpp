@@ -101,8 +101,8 @@ TcxGridDBColumn* ColunaMarca(TcxGridDBTableView* v, const std::string& campo) {
 }
 
 template <class T>
-T* Campo(TComponent* owner, TWinControl* parent, const std::string& nome,
-         data::TDataSource* fonte, const std::string& campo, int x, int y, int largura) {
+T* Campo(TComponent* owner, TWinControl* parent, const std::string& nome, data::TDataSource* fonte,
+         const std::string& campo, int x, int y, int largura) {
   auto* e = Novo<T>(owner, parent, nome);
   e->SetDataSource(fonte);
   e->SetDataField(campo);
@@ -229,8 +229,8 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   Q_Pedido->AfterScroll = [this](data::TDataSet& ds) {
     Q_Item_Pedido->Close();
     if (ds.IsEmpty()) return;
-    Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(
-        ds.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
+        ->SetValue(ds.FieldByName("SEQUENCIAL_PEDIDO")->Value());
     Q_Item_Pedido->Open();
   };
   Q_Item_Pedido->AfterOpen = [this](data::TDataSet& ds) {
@@ -270,9 +270,8 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
                                 "Frete do romaneio (fechamento do frete)");
   b_frete->SetTag(1);
   b_frete->SetVisible(false);
-  b_distribuir =
-      NovoBotaoFerramenta(this, ToolBar1, "b_distribuir", "Dis&tribuir",
-                          "Distribuir os pedidos do romaneio para vários clientes");
+  b_distribuir = NovoBotaoFerramenta(this, ToolBar1, "b_distribuir", "Dis&tribuir",
+                                     "Distribuir os pedidos do romaneio para vários clientes");
   b_distribuir->SetTag(2);
   b_distribuir->SetVisible(false);
   b_ordem_entrega = NovoBotaoFerramenta(this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega",
@@ -320,11 +319,12 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   MontaExpedicao();
   MontaRomaneio();
   for (auto [pagina, texto] :
-       {std::pair{tbsMDFe, "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."},
+       {std::pair{tbsMDFe,
+                  "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."},
         std::pair{tbsConsulta,
                   "Consulta das NF-e emitidas: função ainda não disponível nesta versão."}}) {
-    auto* l = Rotulo(this, pagina, std::string("lblIndisponivel") + pagina->Name(), texto, 16, 16,
-                     700);
+    auto* l =
+        Rotulo(this, pagina, std::string("lblIndisponivel") + pagina->Name(), texto, 16, 16, 700);
     TFont f = l->Font();
     f.Color = clGray;
     l->SetFont(f);
@@ -400,9 +400,9 @@ void TF_Faturamento::MontaTopo() {
   gbPainel->SetCaption("Notas do Dia");
   gbPainel->SetBounds(880, 2, 340, 124);
   gbPainel->SetVisible(false);
-  auto* aviso = Rotulo(this, gbPainel, "lblPainelIndisponivel",
-                       "Painel de NF-e do dia: função ainda não disponível nesta versão.", 12, 24,
-                       316);
+  auto* aviso =
+      Rotulo(this, gbPainel, "lblPainelIndisponivel",
+             "Painel de NF-e do dia: função ainda não disponível nesta versão.", 12, 24, 316);
   aviso->SetWordWrap(true);
   aviso->SetHeight(40);
   TFont fa = aviso->Font();
@@ -463,8 +463,8 @@ void TF_Faturamento::MontaFaturamento() {
       BotaoPequeno(this, pnlSelecao, "b_SelecionarTodos", "Todos", "Selecionar Todos", 0, 9, 80);
   b_DesmarcarTodos =
       BotaoPequeno(this, pnlSelecao, "b_DesmarcarTodos", "Nenhum", "Desmarcar Todos", 84, 9, 80);
-  b_InverterSelecao =
-      BotaoPequeno(this, pnlSelecao, "b_InverterSelecao", "Inverter", "Inverter Seleção", 168, 9, 80);
+  b_InverterSelecao = BotaoPequeno(this, pnlSelecao, "b_InverterSelecao", "Inverter",
+                                   "Inverter Seleção", 168, 9, 80);
   b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
   b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
   b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
@@ -484,13 +484,13 @@ void TF_Faturamento::MontaFaturamento() {
   b_faturar = Botao(this, pnlBotoesFuncoes, "b_faturar", "&Faturar",
                     "Gerar Notas Fiscais para os Pedidos do Romaneio", 0, 8, 110);
   b_eDoc = Botao(this, pnlBotoesFuncoes, "b_eDoc", "&eDoc", "Abrir gerenciador eDoc", 0, 8, 110);
-  b_Agrupar = Botao(this, pnlBotoesFuncoes, "b_Agrupar", "&Agrupar",
-                    "Agrupar romaneios faturados", 0, 8, 110);
+  b_Agrupar = Botao(this, pnlBotoesFuncoes, "b_Agrupar", "&Agrupar", "Agrupar romaneios faturados",
+                    0, 8, 110);
   b_Monitoramento = Botao(this, pnlBotoesFuncoes, "b_Monitoramento", "Monitoramento",
                           "Monitoramento da viagem", 0, 8, 120);
   b_Monitoramento->SetVisible(false);
-  b_MultiCTe = Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe",
-                     "Integração Multi CTe", 0, 8, 110);
+  b_MultiCTe =
+      Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe", "Integração Multi CTe", 0, 8, 110);
   b_MultiCTe->SetVisible(false);
   // The windows these open belong to parts of the system not built yet.
   MarcaIndisponivel(b_Pedidos, Pedidos1);
@@ -549,9 +549,9 @@ void TF_Faturamento::MontaFaturamento() {
   Coluna(v, "SEQUENCIAL_TRANSPORTADORA", "Transportadora", 96, taRightJustify);
   Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);
   Coluna(v, "GERA_MDFE_AUTOMATICO", "MDFe Automático", 104, taCenter);
-  for (const char* oculta : {"TIPO_ROMANEIO", "LIBERADO", "LOCAL_EXPEDICAO",
-                             "CODIGO_MODALIDADE_FRETE", "CODIGO_VEICULO", "CODIGO_MOTORISTA",
-                             "ID_MDFE", "RM"})
+  for (const char* oculta :
+       {"TIPO_ROMANEIO", "LIBERADO", "LOCAL_EXPEDICAO", "CODIGO_MODALIDADE_FRETE", "CODIGO_VEICULO",
+        "CODIGO_MOTORISTA", "ID_MDFE", "RM"})
     Coluna(v, oculta, oculta, 60, taLeftJustify, false);
   v->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
                                TCellStyle& estilo) {
@@ -573,8 +573,8 @@ void TF_Faturamento::MontaFaturamento() {
 void TF_Faturamento::ArrumaBotoesFuncoes() {
   // Right-aligned, multi CT-e at the right end; hidden buttons leave no gap.
   int direita = pnlBotoesFuncoes->ClientWidth() - 8;
-  for (TButton* b : {b_MultiCTe, b_Monitoramento, b_Agrupar, b_eDoc, b_faturar, b_fechamento,
-                     b_Pedidos}) {
+  for (TButton* b :
+       {b_MultiCTe, b_Monitoramento, b_Agrupar, b_eDoc, b_faturar, b_fechamento, b_Pedidos}) {
     if (!b->Visible()) continue;
     direita -= b->Width();
     b->SetLeft(direita);
@@ -593,8 +593,8 @@ void TF_Faturamento::MontaExpedicao() {
     k = 0;
     LocalizaPedidoExpedicao();
   };
-  btnLocalizaPedidos = BotaoPequeno(this, topo, "btnLocalizaPedidos", "", "Localizar o pedido",
-                                    186, 10, 30);
+  btnLocalizaPedidos =
+      BotaoPequeno(this, topo, "btnLocalizaPedidos", "", "Localizar o pedido", 186, 10, 30);
   btnLocalizaPedidos->SetGlyph(TStockGlyph::Find);
   btnLocalizaPedidos->OnClick = [this](TObject*) { LocalizaPedidoExpedicao(); };
   auto texto = [this, topo](const char* nome, const char* campo, int x, int y, int largura) {
@@ -668,7 +668,8 @@ void TF_Faturamento::MontaRomaneio() {
   TFont ft = titulo->Font();
   ft.Style = fsBold;
   titulo->SetFont(ft);
-  SpeedButton4 = BotaoPequeno(this, topoEsq, "SpeedButton4", "Todos", "Selecionar Todos", 200, 5, 70);
+  SpeedButton4 =
+      BotaoPequeno(this, topoEsq, "SpeedButton4", "Todos", "Selecionar Todos", 200, 5, 70);
   SpeedButton5 =
       BotaoPequeno(this, topoEsq, "SpeedButton5", "Nenhum", "Desmarcar Todos", 274, 5, 70);
   SpeedButton6 =
@@ -695,13 +696,16 @@ void TF_Faturamento::MontaRomaneio() {
   colunasPedido(viewPedidosExpedidos);
   cxGridPedidosExpedidos->SetActiveView(viewPedidosExpedidos);
   SpeedButton4->OnClick = [this](TObject*) {
-    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO", 0);
+    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO",
+                      0);
   };
   SpeedButton5->OnClick = [this](TObject*) {
-    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO", 1);
+    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO",
+                      1);
   };
   SpeedButton6->OnClick = [this](TObject*) {
-    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO", 2);
+    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO",
+                      2);
   };
 
   auto* meio = Painel(this, tbsRomaneio, "pnlAdicionaRemove", alLeft, 124);
@@ -797,7 +801,8 @@ void TF_Faturamento::MontaRomaneio() {
 void TF_Faturamento::MontaPaginasRomaneio() {
   TWinControl* p = tbsDadosRomaneio;
   Rotulo(this, p, "lblDataRomaneio", "Data Romaneio", 10, 12, 110);
-  edtDataRomaneio = Campo<TDBDateEdit>(this, p, "edtDataRomaneio", DS_RomaneioTMP, "DATA", 10, 32, 130);
+  edtDataRomaneio =
+      Campo<TDBDateEdit>(this, p, "edtDataRomaneio", DS_RomaneioTMP, "DATA", 10, 32, 130);
   Rotulo(this, p, "lblModalidadeFrete", "Modalidade Frete", 150, 12, 140);
   cbModalidadeFrete = Campo<TDBLookupComboBox>(this, p, "cbModalidadeFrete", DS_RomaneioTMP,
                                                "CODIGO_MODALIDADE_FRETE", 150, 32, 420);
@@ -805,7 +810,8 @@ void TF_Faturamento::MontaPaginasRomaneio() {
   cbModalidadeFrete->ListField = "DESCRICAO";
   cbModalidadeFrete->SetListSource(DS_ModalidadePadrao);
   Rotulo(this, p, "lblDataSaida", "Data Saída", 10, 64, 110);
-  edtDataSaida = Campo<TDBDateEdit>(this, p, "edtDataSaida", DS_RomaneioTMP, "DATA_SAIDA", 10, 84, 130);
+  edtDataSaida =
+      Campo<TDBDateEdit>(this, p, "edtDataSaida", DS_RomaneioTMP, "DATA_SAIDA", 10, 84, 130);
   Rotulo(this, p, "lblLacre", "Lacre", 150, 64, 60);
   edtLacre = Campo<TDBEdit>(this, p, "edtLacre", DS_RomaneioTMP, "NUMERO_LACRE", 150, 84, 200);
   Rotulo(this, p, "lblHorarioLacre", "Horário Lacre", 360, 64, 100);
@@ -822,7 +828,8 @@ void TF_Faturamento::MontaPaginasRomaneio() {
   Rotulo(this, t, "lblPlaca", "Placa Veículo / UF", 10, 10, 130);
   edtPlaca = Campo<TDBEdit>(this, t, "edtPlaca", DS_RomaneioTMP, "PLACA_VEICULO", 150, 8, 90);
   edtPlaca->SetCharCase(ecUpperCase);
-  cbUfPlaca = Campo<TDBLookupComboBox>(this, t, "cbUfPlaca", DS_RomaneioTMP, "UF_PLACA", 246, 8, 70);
+  cbUfPlaca =
+      Campo<TDBLookupComboBox>(this, t, "cbUfPlaca", DS_RomaneioTMP, "UF_PLACA", 246, 8, 70);
   cbUfPlaca->KeyField = "UF";
   cbUfPlaca->ListField = "UF";
   cbUfPlaca->SetListSource(DS_UF);
@@ -850,10 +857,10 @@ void TF_Faturamento::MontaPaginasRomaneio() {
   int y = 38;
   for (const Linha& l : linhas) {
     Rotulo(this, t, std::string("lbl") + l.campo, l.rotulo, 10, y + 2, 130);
-    *l.codigo = Campo<TDBEdit>(this, t, std::string("edt") + l.campo, DS_RomaneioTMP, l.campo, 150,
-                               y, 90);
-    *l.busca = BotaoPequeno(this, t, l.nomeBusca, "", std::string("Pesquisar ") + l.rotulo + " (F3)",
-                            244, y, 28);
+    *l.codigo =
+        Campo<TDBEdit>(this, t, std::string("edt") + l.campo, DS_RomaneioTMP, l.campo, 150, y, 90);
+    *l.busca = BotaoPequeno(this, t, l.nomeBusca, "",
+                            std::string("Pesquisar ") + l.rotulo + " (F3)", 244, y, 28);
     (*l.busca)->SetGlyph(TStockGlyph::Find);
     *l.descricao =
         Campo<TDBEdit>(this, t, std::string("edt") + l.nome, DS_RomaneioTMP, l.nome, 276, y, 300);
@@ -871,10 +878,10 @@ void TF_Faturamento::MontaPaginasRomaneio() {
   b_motorista->OnClick = [this](TObject* s) { b_motoristaClick(s); };
   b_entregador->OnClick = [this](TObject* s) { b_entregadorClick(s); };
   b_entregador2->OnClick = [this](TObject* s) { b_entregador2Click(s); };
-  for (auto [edit, busca] : {std::pair{edtTransportadora, b_transportadora},
-                             std::pair{edtVeiculo, b_veiculo}, std::pair{edtMotorista, b_motorista},
-                             std::pair{edtEntregador, b_entregador},
-                             std::pair{edtEntregador2, b_entregador2}})
+  for (auto [edit, busca] :
+       {std::pair{edtTransportadora, b_transportadora}, std::pair{edtVeiculo, b_veiculo},
+        std::pair{edtMotorista, b_motorista}, std::pair{edtEntregador, b_entregador},
+        std::pair{edtEntregador2, b_entregador2}})
     edit->OnKeyDown = [busca](TObject*, Word& k, TShiftState) {
       if (k != VK_F3) return;
       k = 0;
@@ -995,9 +1002,9 @@ void TF_Faturamento::VisibilidadeIntegracoes() {
   b_MultiCTe->SetVisible(multiCte);
   cxGrid1DBTableView1->GetColumnByFieldName("SITUACAO_MULTI_CTE")->SetVisible(multiCte);
   std::string layout = Parametro("LAYOUT_INTEGRACAO");
-  bool monitora = Parametro("UTILIZA_MONITORAMENTO_VIAGEM") == "1" &&
-                  (layout == "P" || layout == "T" || layout == "R" || layout == "X" ||
-                   layout == "A");
+  bool monitora =
+      Parametro("UTILIZA_MONITORAMENTO_VIAGEM") == "1" &&
+      (layout == "P" || layout == "T" || layout == "R" || layout == "X" || layout == "A");
   b_Monitoramento->SetVisible(monitora);
   cxGrid1DBTableView1->GetColumnByFieldName("MONITORAMENTO")->SetVisible(monitora);
   ArrumaBotoesFuncoes();
@@ -1278,7 +1285,8 @@ void TF_Faturamento::btn_abrirClick(TObject*) {
     ExecutaComando(
         "BEGIN ZELTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
         ":DATA_FATURAMENTO); END;",
-        {{"CODIGO_EMPRESA", static_cast<long long>(EmpresaEscolhida())}, {"DATA_FATURAMENTO", dia}});
+        {{"CODIGO_EMPRESA", static_cast<long long>(EmpresaEscolhida())},
+         {"DATA_FATURAMENTO", dia}});
   } catch (const rtl::Exception& e) {
     MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK});
     return;
@@ -1302,7 +1310,8 @@ void TF_Faturamento::btn_FecharClick(TObject*) {
     ExecutaComando(
         "BEGIN ZELTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
         ":DATA_FATURAMENTO); END;",
-        {{"CODIGO_EMPRESA", static_cast<long long>(EmpresaEscolhida())}, {"DATA_FATURAMENTO", dia}});
+        {{"CODIGO_EMPRESA", static_cast<long long>(EmpresaEscolhida())},
+         {"DATA_FATURAMENTO", dia}});
   } catch (const rtl::Exception& e) {
     MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK});
     return;
@@ -1349,7 +1358,8 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
     if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsString() != cxRomaneio->ValueChecked) continue;
     romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
     local = rtl::Variant(Q_Romaneio->FieldByName("LOCAL_EXPEDICAO")->AsString());
-    modalidade = rtl::StrToIntDef(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0);
+    modalidade =
+        rtl::StrToIntDef(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0);
     break;
   }
   if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return;
@@ -1362,7 +1372,9 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
       Parametro("FECHAMENTO_FRETE_FATURAMENTO") != "1")
     frete = false;
   else
-    frete = modalidade == 0 ? true : modalidade == 3 ? cobrarFreteCliente(romaneio.AsFloat()) : false;
+    frete = modalidade == 0   ? true
+            : modalidade == 3 ? cobrarFreteCliente(romaneio.AsFloat())
+                              : false;
   Timer1->SetEnabled(false);
   if (frete) grava_romaneio = false;
   IDetalheRomaneio* detalhe = CriaDetalheRomaneio(Application);
@@ -1585,7 +1597,8 @@ void TF_Faturamento::ComboRomaneioCloseUp(TObject*) {
   Q_RomaneioTMP->EmptyTable();
   Q_Pedido_RomaneioTMP->EmptyTable();
   novoRomaneio_ = escolhido == "Novo";
-  if (!novoRomaneio_ && Q_RomaneiosNaoFaturados->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(escolhido))) {
+  if (!novoRomaneio_ &&
+      Q_RomaneiosNaoFaturados->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(escolhido))) {
     rtl::Variant empresaRomaneio = Q_RomaneiosNaoFaturados->FieldByName("CODIGO_EMPRESA")->Value();
     rtl::Variant numero = Q_RomaneiosNaoFaturados->FieldByName("NUMERO_ROMANEIO")->Value();
     for (data::TQuery* q : {Q_BuscaRomaneio, Q_BuscaPedidosRomaneio}) {
@@ -1682,7 +1695,8 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
     campo("DATA")->SetAsDateTime(DataServidor());
     campo("DATA_SAIDA")->SetValue(lista.FieldByName("DATA_EMISSAO")->Value());
     campo("USUARIO_VISTO")->SetAsString(UsuarioAtual());
-    campo("SEQUENCIAL_REGIAO_VENDA")->SetValue(lista.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value());
+    campo("SEQUENCIAL_REGIAO_VENDA")
+        ->SetValue(lista.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value());
     data::TField* modalidade = lista.FieldByName("CODIGO_MODALIDADE_FRETE");
     campo("FRETE")->SetValue(modalidade->IsNull()
                                  ? FretePadraoEmpresa(lista.FieldByName("CODIGO_EMPRESA")->Value())

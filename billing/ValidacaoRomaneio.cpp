@@ -56,10 +56,11 @@ std::vector<double> CarneComOsso(const rtl::Variant& romaneio) {
       "   AND NVL(I.EXPEDIDO, 0) = 1\n"
       "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n";
   double semLote =
-      ValorConsulta("SELECT NVL(SUM(I.QUANTIDADE_EXPEDIDO), 0)\n" + itens + condicao +
-                        "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
-                        "                    WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)",
-                    {{"ROMANEIO", romaneio}})
+      ValorConsulta(
+          "SELECT NVL(SUM(I.QUANTIDADE_EXPEDIDO), 0)\n" + itens + condicao +
+              "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+              "                    WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)",
+          {{"ROMANEIO", romaneio}})
           .AsFloat();
   double lotes = ValorConsulta("SELECT COUNT(*)\n" + itens +
                                    "  JOIN ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
@@ -250,7 +251,8 @@ std::optional<TRecusaRomaneio> ValidaRomaneio(data::TDataSet& linha, TContextoVa
     };
     for (const Pessoa& p : pessoas) {
       if (Numero(linha, p.codigo) <= 0 || Vazio(linha.FieldByName(p.nome))) continue;
-      rtl::Variant entidade = ValorConsulta(p.entidade, {{"C", linha.FieldByName(p.codigo)->Value()}});
+      rtl::Variant entidade =
+          ValorConsulta(p.entidade, {{"C", linha.FieldByName(p.codigo)->Value()}});
       if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) != 1)
         return Recusa(tmErro, p.mensagem);
     }
@@ -340,7 +342,8 @@ constexpr const char* kSqlPesagem =
     "               NVL(SUM(I.QUANTIDADE_EXPEDIDO), 0) CAIXAS,\n"
     "               NVL(SUM(I.QUANTIDADE_PESO), 0) LIQUIDO,\n"
     "               NVL(SUM(I.QUANTIDADE_PESO_BRUTO), 0) BRUTO,\n"
-    "               NVL(SUM(DECODE(LP.LOCAL_EMBARQUE, 1, I.QUANTIDADE_PESO_BRUTO, 0)), 0) CAIXARIA,\n"
+    "               NVL(SUM(DECODE(LP.LOCAL_EMBARQUE, 1, I.QUANTIDADE_PESO_BRUTO, 0)), 0) "
+    "CAIXARIA,\n"
     "               NVL(SUM(DECODE(LP.LOCAL_EMBARQUE, 2, I.QUANTIDADE_PESO_BRUTO, 0)), 0) TENDAL\n"
     "          FROM ZELTA_VEN.ROMANEIO RL\n"
     "          LEFT JOIN ZELTA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = RL.CODIGO_EMPRESA\n"
@@ -356,7 +359,8 @@ constexpr const char* kSqlPesagem =
     "    ON L.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     " WHERE R.ID_PESAGEM = (SELECT M.ID_PESAGEM FROM ZELTA_VEN.ROMANEIO M\n"
     "                        WHERE M.SEQUENCIAL_ROMANEIO =\n"
-    "                              (SELECT NVL(C.SEQUENCIAL_ROMANEIO_MESTRE, C.SEQUENCIAL_ROMANEIO)\n"
+    "                              (SELECT NVL(C.SEQUENCIAL_ROMANEIO_MESTRE, "
+    "C.SEQUENCIAL_ROMANEIO)\n"
     "                                 FROM ZELTA_VEN.ROMANEIO C\n"
     "                                WHERE C.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO))\n"
     " ORDER BY R.SEQUENCIAL_ROMANEIO";

@@ -31,15 +31,33 @@ constexpr struct {
 };
 
 constexpr const char* kEstados[][2] = {
-    {"AC", "Acre"},           {"AL", "Alagoas"},          {"AM", "Amazonas"},
-    {"AP", "Amapá"},          {"BA", "Bahia"},            {"CE", "Ceará"},
-    {"DF", "Distrito Federal"}, {"ES", "Espírito Santo"}, {"GO", "Goiás"},
-    {"MA", "Maranhão"},       {"MG", "Minas Gerais"},     {"MS", "Mato Grosso do Sul"},
-    {"MT", "Mato Grosso"},    {"PA", "Pará"},             {"PB", "Paraíba"},
-    {"PE", "Pernambuco"},     {"PI", "Piauí"},            {"PR", "Paraná"},
-    {"RJ", "Rio de Janeiro"}, {"RN", "Rio Grande do Norte"}, {"RO", "Rondônia"},
-    {"RR", "Roraima"},        {"RS", "Rio Grande do Sul"}, {"SC", "Santa Catarina"},
-    {"SE", "Sergipe"},        {"SP", "São Paulo"},        {"TO", "Tocantins"},
+    {"AC", "Acre"},
+    {"AL", "Alagoas"},
+    {"AM", "Amazonas"},
+    {"AP", "Amapá"},
+    {"BA", "Bahia"},
+    {"CE", "Ceará"},
+    {"DF", "Distrito Federal"},
+    {"ES", "Espírito Santo"},
+    {"GO", "Goiás"},
+    {"MA", "Maranhão"},
+    {"MG", "Minas Gerais"},
+    {"MS", "Mato Grosso do Sul"},
+    {"MT", "Mato Grosso"},
+    {"PA", "Pará"},
+    {"PB", "Paraíba"},
+    {"PE", "Pernambuco"},
+    {"PI", "Piauí"},
+    {"PR", "Paraná"},
+    {"RJ", "Rio de Janeiro"},
+    {"RN", "Rio Grande do Norte"},
+    {"RO", "Rondônia"},
+    {"RR", "Roraima"},
+    {"RS", "Rio Grande do Sul"},
+    {"SC", "Santa Catarina"},
+    {"SE", "Sergipe"},
+    {"SP", "São Paulo"},
+    {"TO", "Tocantins"},
 };
 
 // Drivers and delivery men: employees without a login.
@@ -250,7 +268,8 @@ std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t roman
         {"OBS", Texto(p.observacaoNota)}});
   for (const ItemDemo& i : p.itens) {
     std::int64_t produto =
-        Scalar(db, "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
+        Scalar(db,
+               "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
                {{"C", std::string(i.produto)}})
             .AsInteger();
     Exec(db,
@@ -277,24 +296,26 @@ std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t roman
 void Nota(data::TDatabase& db, std::int64_t pedido, std::int64_t romaneio, int numero,
           const char* situacao) {
   std::int64_t nf = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
-  Exec(db, "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO)"
-           " VALUES (:I, :S, 1)",
-       {{"I", nf}, {"S", std::string(std::string(situacao) == "I" ? "A" : "D")}});
   Exec(db,
-       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-       " SITUACAO, ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
-       " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, ORIGEM, UF)"
-       " SELECT ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, P.CODIGO_EMPRESA, :NUMERO, :SITUACAO, :NF,"
-       " P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, 1, P.SEQUENCIAL_CATEGORIA_PEDIDO, :ROMANEIO, 5101,"
-       " 'NF', '1', R.DATA, R.DATA, P.VALOR_TOTAL, P.VALOR_TOTAL, 'A', 'RS'"
-       "  FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ROMANEIO R"
-       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO",
-       {{"NUMERO", numero},
-        {"SITUACAO", std::string(situacao)},
-        {"NF", nf},
-        {"PEDIDO", pedido},
-        {"ROMANEIO", romaneio}});
+       "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO)"
+       " VALUES (:I, :S, 1)",
+       {{"I", nf}, {"S", std::string(std::string(situacao) == "I" ? "A" : "D")}});
+  Exec(
+      db,
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " SITUACAO, ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
+      " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, ORIGEM, UF)"
+      " SELECT ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, P.CODIGO_EMPRESA, :NUMERO, :SITUACAO, :NF,"
+      " P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, 1, P.SEQUENCIAL_CATEGORIA_PEDIDO, :ROMANEIO, 5101,"
+      " 'NF', '1', R.DATA, R.DATA, P.VALOR_TOTAL, P.VALOR_TOTAL, 'A', 'RS'"
+      "  FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ROMANEIO R"
+      " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"NUMERO", numero},
+       {"SITUACAO", std::string(situacao)},
+       {"NF", nf},
+       {"PEDIDO", pedido},
+       {"ROMANEIO", romaneio}});
 }
 
 constexpr const char* kBomPreco = "41320789000145";
@@ -332,14 +353,14 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
          "MSILVA"},
         {{0, 0, kBomPreco, "A", 0, 1, 0, {{"2001", 30, 178.80}}, "Entregar na doca 3."}});
   // Billed: invoices generated, their NF-e still to be sent.
-  auto faturado = carga(
-      {1, 1, "IXT4B21", "RS", "LC-0045866", 0, 1, 1, 101, 1, "Faturado; aguardando NF-e."},
-      {{0, 0, kSerra, "F", 0, 1, 0, {{"1001", 90, 69.90}}},
-       {0, 0, kBomPreco, "F", 0, 1, 0, {{"1004", 120, 42.50}}}});
+  auto faturado =
+      carga({1, 1, "IXT4B21", "RS", "LC-0045866", 0, 1, 1, 101, 1, "Faturado; aguardando NF-e."},
+            {{0, 0, kSerra, "F", 0, 1, 0, {{"1001", 90, 69.90}}},
+             {0, 0, kBomPreco, "F", 0, 1, 0, {{"1004", 120, 42.50}}}});
   // Authorised: every invoice printed.
-  auto autorizado = carga(
-      {1, 1, "IYQ7C35", "RS", "LC-0045859", 1, 2, 2, 102, 3, "NF-e autorizadas."},
-      {{0, 0, kTche, "F", 0, 1, 1, {{"1003", 240, 25.40}}}});
+  auto autorizado =
+      carga({1, 1, "IYQ7C35", "RS", "LC-0045859", 1, 2, 2, 102, 3, "NF-e autorizadas."},
+            {{0, 0, kTche, "F", 0, 1, 1, {{"1003", 240, 25.40}}}});
   // Cancelled: never listed.
   carga({1, 0, "IUB2D48", "RS", "LC-0045870", 0, 1, 3, 0, 1, "Carga cancelada.", nullptr, "C"},
         {{0, 0, kEstrela, "A", 0, 1, 0, {{"1002", 20, 55.90}}}});

@@ -52,8 +52,8 @@ void AbreDia(data::StoredCall& c) {
   rtl::TDateTime dia = rtl::DateOf(c.Arg(1).AsDateTime());
   rtl::Variant situacao = SituacaoDia(db, c.Arg(0), dia);
   if (situacao.AsString() == "A")
-    data::RaiseApplicationError(
-        20001, "O faturamento do dia " + rtl::DateToStr(dia) + " já está aberto.");
+    data::RaiseApplicationError(20001,
+                                "O faturamento do dia " + rtl::DateToStr(dia) + " já está aberto.");
   if (situacao.IsNull())
     Exec(db,
          "INSERT INTO ZELTA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO,"
@@ -103,9 +103,8 @@ void RegisterBillingStandIns(data::TDatabase& db) {
       if (ch >= '0' && ch <= '9') digitos += ch;
     return digitos.empty() ? rtl::Variant() : rtl::Variant(digitos);
   });
-  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", [](data::StoredCall& c) {
-    return rtl::Variant(rtl::DateOf(c.Database().Now()));
-  });
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
+               [](data::StoredCall& c) { return rtl::Variant(rtl::DateOf(c.Database().Now())); });
   reg.Register("ZELTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO", [](data::StoredCall& c) {
     AbreDia(c);
     return rtl::Variant();

@@ -147,8 +147,7 @@ void BM_AtualizaFaturamento(benchmark::State& state) {
   CriaFaturamento(nullptr);
   TF_Faturamento* janela = F_Faturamento;
   janela->Show();
-  for (vcl::TCheckBox* c :
-       {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
     c->SetChecked(true);
   janela->ComboPeriodo->SetItemIndex(pHoje);
   int linhas = 0;

@@ -13,14 +13,16 @@ using vcl::DialogKind;
 class ControleData : public FaturamentoTest {
  protected:
   void SetUp() override {
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1"
-         " WHERE CODIGO_EMPRESA = 1");
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1"
+        " WHERE CODIGO_EMPRESA = 1");
     Abre();
     dia = rtl::DateToStr(janela->AdrockDateTimeEdit3_new->Date());
   }
   std::string Situacao() {
-    return Texto("SELECT SITUACAO FROM ZELTA_FIS.CONTROLE_DATA_FATURAMENTO"
-                 " WHERE CODIGO_EMPRESA = 1");
+    return Texto(
+        "SELECT SITUACAO FROM ZELTA_FIS.CONTROLE_DATA_FATURAMENTO"
+        " WHERE CODIGO_EMPRESA = 1");
   }
   // What the panel shows: the day's label (or "-" when hidden) and which button is on.
   std::string Painel() {
@@ -70,11 +72,13 @@ TEST_F(ControleData, TheDayIsOpenedAndClosedFromThePanel) {
 TEST_F(ControleData, InvoicesStillInContingencyAreAskedAbout) {
   Abrir(vcl::mrYes);
   std::int64_t nota = Nota(Pedido(0), "G");
-  Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO)"
-       " VALUES (9100, 'P', 5)");
-  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9100, DATA_SAIDA = :D"
-       " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-       {{"D", hoje + 0.45}, {"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO)"
+      " VALUES (9100, 'P', 5)");
+  Exec(
+      "UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9100, DATA_SAIDA = :D"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+      {{"D", hoje + 0.45}, {"N", nota}});
   for (vcl::TModalResult resposta : {vcl::mrNo, vcl::mrYes}) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
                     "Deseja Fechar o Faturamento do dia " + dia + "?");

@@ -80,10 +80,11 @@ class EdicaoRomaneio : public FaturamentoTest {
   }
   void Grava() { vcl::UserClick(janela->btnGravaRomaneio); }
   std::string RomaneioDoPedido(int numero) {
-    return Texto("SELECT CASE WHEN SEQUENCIAL_ROMANEIO IS NULL THEN 'livre' ELSE"
-                 " SEQUENCIAL_ROMANEIO || '/' || ORDEM_CARREGAMENTO || '/' ||"
-                 " USUARIO_INCLUSAO_ROMANEIO END FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :N",
-                 {{"N", numero}});
+    return Texto(
+        "SELECT CASE WHEN SEQUENCIAL_ROMANEIO IS NULL THEN 'livre' ELSE"
+        " SEQUENCIAL_ROMANEIO || '/' || ORDEM_CARREGAMENTO || '/' ||"
+        " USUARIO_INCLUSAO_ROMANEIO END FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :N",
+        {{"N", numero}});
   }
 };
 
@@ -150,12 +151,15 @@ TEST_F(EdicaoRomaneio, NothingTickedAddsNothing) {
 
 TEST_F(EdicaoRomaneio, AClientWithOverdueTitlesIsLeftOutUnlessSomeoneWithTheRightReleasesIt) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 7");
-  std::int64_t cliente = Scalar("SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO"
-                                " WHERE NUMERO_PEDIDO = 7003").AsInteger();
-  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-       " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, CODIGO_CLIENTE)"
-       " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER.NEXTVAL, 7, '009911-1', 1, 500, :V, :C)",
-       {{"V", hoje - 20}, {"C", cliente}});
+  std::int64_t cliente = Scalar(
+                             "SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO"
+                             " WHERE NUMERO_PEDIDO = 7003")
+                             .AsInteger();
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, CODIGO_CLIENTE)"
+      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER.NEXTVAL, 7, '009911-1', 1, 500, :V, :C)",
+      {{"V", hoje - 20}, {"C", cliente}});
   AbreRomaneio();
   Adiciona({7004, 7003});
   std::int64_t numero = NumeroNovo();
@@ -191,8 +195,9 @@ TEST_F(EdicaoRomaneio, AClientWithOverdueTitlesIsLeftOutUnlessSomeoneWithTheRigh
                   " na Montagem de Romaneio!");
   Grava();
   EXPECT_EQ(RomaneioDoPedido(7003), std::to_string(numero) + "/2/MSILVA");
-  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_CLIENTE_DEV_ROMANEIO = 1"
-       " WHERE USERNAME = 'RSOUZA'");
+  Exec(
+      "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_CLIENTE_DEV_ROMANEIO = 1"
+      " WHERE USERNAME = 'RSOUZA'");
   janela->ComboRomaneio->UserPick(1);
   EsperaGravar();
   confirma("RSOUZA");
@@ -256,11 +261,11 @@ TEST_F(EdicaoRomaneio, AnExistingLoadTakesAndLosesOrdersAtOnce) {
   // The chooser: "Novo", then the company's loads still to bill.
   ASSERT_GE(janela->ComboRomaneio->ItemCount(), 2);
   EXPECT_EQ(janela->ComboRomaneio->ItemText(0), "Novo");
-  EXPECT_EQ(janela->ComboRomaneio->ItemText(1), "20  -  16/03/2026  -  1 pedido(s)  -  Montado na expedição.");
+  EXPECT_EQ(janela->ComboRomaneio->ItemText(1),
+            "20  -  16/03/2026  -  1 pedido(s)  -  Montado na expedição.");
   janela->ComboRomaneio->UserPick(1);
   EXPECT_EQ(janela->edtRomaneio->Text(), "20");
-  EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("OBSERVACOES")->AsString(),
-            "Montado na expedição.");
+  EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("OBSERVACOES")->AsString(), "Montado na expedição.");
   EXPECT_EQ(PedidosDoRomaneio().size(), 1u);
   Adiciona({7003});
   EXPECT_EQ(RomaneioDoPedido(7003), "20/2/MSILVA");
@@ -284,16 +289,21 @@ TEST_F(EdicaoRomaneio, AnExistingLoadTakesAndLosesOrdersAtOnce) {
 }
 
 TEST_F(EdicaoRomaneio, OrdersOfTheClientsOwnAgentGoInALoadOfTheirOwn) {
-  std::int64_t entidade = Scalar("SELECT C.ID_ENTIDADE FROM ZELTA_FIN.CLIENTE C, ZELTA_VEN.PEDIDO P"
-                                 " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
-                                 "   AND P.NUMERO_PEDIDO = 7003").AsInteger();
-  Exec("INSERT INTO ZELTA_VEN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO)"
-       " VALUES (1, 'REPRESENTANTE DO CLIENTE', 'R')");
-  Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, ID_ENTIDADE,"
-       " ID_TIPO_COMISSAO) VALUES (2, 'Serra Carnes (própria)', :E, 1)",
-       {{"E", entidade}});
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 2, CODIGO_EQUIPE_VENDA = 1"
-       " WHERE NUMERO_PEDIDO = 7003");
+  std::int64_t entidade = Scalar(
+                              "SELECT C.ID_ENTIDADE FROM ZELTA_FIN.CLIENTE C, ZELTA_VEN.PEDIDO P"
+                              " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                              "   AND P.NUMERO_PEDIDO = 7003")
+                              .AsInteger();
+  Exec(
+      "INSERT INTO ZELTA_VEN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO)"
+      " VALUES (1, 'REPRESENTANTE DO CLIENTE', 'R')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, ID_ENTIDADE,"
+      " ID_TIPO_COMISSAO) VALUES (2, 'Serra Carnes (própria)', :E, 1)",
+      {{"E", entidade}});
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 2, CODIGO_EQUIPE_VENDA = 1"
+      " WHERE NUMERO_PEDIDO = 7003");
   AbreRomaneio();
   // Alone it is skipped without a question.
   Adiciona({7003});
@@ -321,8 +331,9 @@ TEST_F(EdicaoRomaneio, AnInactiveOrUnknownVehicleIsRefused) {
   EXPECT_TRUE(janela->edtVeiculo->Focused());
   DigitaCodigo(janela->edtVeiculo, "");
   // A carrier of an inactive entity is named but refused.
-  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE ="
-       " (SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 2)");
+  Exec(
+      "UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE ="
+      " (SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 2)");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Atenção! Essa Transportadora encontra-se inativada no Sistema.");
   DigitaCodigo(janela->edtTransportadora, "2");
@@ -354,11 +365,13 @@ class DireitoDoUsuario : public FaturamentoTest {
 };
 
 TEST_F(DireitoDoUsuario, TheEmployeeRowIsTheUsersOwnNotOneLikeIt) {
-  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
-       " VALUES (901, 'Outra Pessoa', 'MXSILVA', 1)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
+      " VALUES (901, 'Outra Pessoa', 'MXSILVA', 1)");
   EXPECT_FALSE(PermiteAlterarPedidos());
-  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
-       " VALUES (902, 'Maria Silva', 'M_SILVA', 1)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
+      " VALUES (902, 'Maria Silva', 'M_SILVA', 1)");
   EXPECT_TRUE(PermiteAlterarPedidos());
 }
 

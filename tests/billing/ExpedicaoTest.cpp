@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoBusca{"vazio", [](Expedicao&) { return std::string("  "); },
                   "Informe o número do pedido!"},
-        CasoBusca{"de_outra_empresa",
-                  [](Expedicao& t) { return std::to_string(t.Chave(5001)); },
+        CasoBusca{"de_outra_empresa", [](Expedicao& t) { return std::to_string(t.Chave(5001)); },
                   "Pedido não encontrado!"},
         CasoBusca{"faturado", [](Expedicao& t) { return std::to_string(t.Chave(7003)); },
                   "Pedido já faturado. Nenhuma alteração será permitida."},
@@ -129,10 +128,11 @@ TEST_F(Expedicao, EachTypedCellIsWrittenAndBadValuesAreRefused) {
 TEST_F(Expedicao, ConcludingMarksEveryItemAndTheOrderExpeditedAndItReachesTheLoadEditor) {
   std::int64_t pedido = Chave(7001);
   // An item loaded by the reader is not shown here but is concluded with the others.
-  Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-       " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE, EXPEDIDO)"
-       " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PR, 5, 5, 'L', 0)",
-       {{"P", pedido}, {"PR", Produto()}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+      " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE, EXPEDIDO)"
+      " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PR, 5, 5, 'L', 0)",
+      {{"P", pedido}, {"PR", Produto()}});
   Abre();
   Procura(std::to_string(pedido));
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
@@ -143,10 +143,10 @@ TEST_F(Expedicao, ConcludingMarksEveryItemAndTheOrderExpeditedAndItReachesTheLoa
                    {{"P", pedido}})
                 .AsInteger(),
             3);
-  EXPECT_EQ(Scalar("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                   {{"P", pedido}})
-                .AsInteger(),
-            1);
+  EXPECT_EQ(
+      Scalar("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
+          .AsInteger(),
+      1);
   EXPECT_FALSE(janela->Q_Pedido->Active());
   EXPECT_EQ(janela->edtPedidoExpedicao->Text(), "");
   // F5 with no order found asks nothing.

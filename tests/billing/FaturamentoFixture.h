@@ -62,7 +62,6 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
     return janela;
   }
 
-
  public:
   std::int64_t Exec(const std::string& sql, hostdb::Binds binds = {}) {
     return hostdb::Exec(db(), sql, binds);
@@ -92,57 +91,61 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
   std::int64_t Romaneio(const NovoRomaneio& r) {
     std::int64_t n = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ROMANEIO");
     auto texto = [](const char* s) { return s ? rtl::Variant(s) : rtl::Variant(); };
-    Exec("INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
-         " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE,"
-         " USUARIO_LIBERACAO_FATURAMENTO, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA,"
-         " LOCAL_EXPEDICAO) VALUES (:R, :E, :D, :S, :P, :U, :L, :M, :LIB, :MESTRE, :T, 'L')",
-         {{"R", n},
-          {"E", r.empresa},
-          {"D", hoje - r.dias + 0.4},
-          {"S", std::string(r.situacao)},
-          {"P", texto(r.placa)},
-          {"U", texto(r.uf)},
-          {"L", texto(r.lacre)},
-          {"M", r.modalidade},
-          {"LIB", texto(r.liberado)},
-          {"MESTRE", r.mestre ? rtl::Variant(r.mestre) : rtl::Variant()},
-          {"T", r.transbordo}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+        " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE,"
+        " USUARIO_LIBERACAO_FATURAMENTO, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA,"
+        " LOCAL_EXPEDICAO) VALUES (:R, :E, :D, :S, :P, :U, :L, :M, :LIB, :MESTRE, :T, 'L')",
+        {{"R", n},
+         {"E", r.empresa},
+         {"D", hoje - r.dias + 0.4},
+         {"S", std::string(r.situacao)},
+         {"P", texto(r.placa)},
+         {"U", texto(r.uf)},
+         {"L", texto(r.lacre)},
+         {"M", r.modalidade},
+         {"LIB", texto(r.liberado)},
+         {"MESTRE", r.mestre ? rtl::Variant(r.mestre) : rtl::Variant()},
+         {"T", r.transbordo}});
     return n;
   }
   // An order of the load with one item (QUANTIDADE_FATURAR as given).
   std::int64_t Pedido(std::int64_t romaneio, const char* situacao = "A", double faturar = 10,
                       int empresa = 1, int categoria = 2) {
     std::int64_t p = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO");
-    Exec("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO,"
-         " ID_ESPECIE_COBRANCA, EXPEDIDO, CODIGO_MODALIDADE_FRETE)"
-         " VALUES (:P, :E, :P, :D, :C, :S, :R, :CAT, 1, 1, 0)",
-         {{"P", p},
-          {"E", empresa},
-          {"D", hoje - 12},
-          {"C", Cliente()},
-          {"S", std::string(situacao)},
-          {"R", romaneio ? rtl::Variant(romaneio) : rtl::Variant()},
-          {"CAT", categoria}});
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO,"
-         " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL)"
-         " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 10, :F, 10, 10, 'B', 1, 5, 50)",
-         {{"P", p}, {"PROD", Produto()}, {"F", faturar}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+        " ID_ESPECIE_COBRANCA, EXPEDIDO, CODIGO_MODALIDADE_FRETE)"
+        " VALUES (:P, :E, :P, :D, :C, :S, :R, :CAT, 1, 1, 0)",
+        {{"P", p},
+         {"E", empresa},
+         {"D", hoje - 12},
+         {"C", Cliente()},
+         {"S", std::string(situacao)},
+         {"R", romaneio ? rtl::Variant(romaneio) : rtl::Variant()},
+         {"CAT", categoria}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO,"
+        " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL)"
+        " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 10, :F, 10, 10, 'B', 1, 5, 50)",
+        {{"P", p}, {"PROD", Produto()}, {"F", faturar}});
     return p;
   }
   // An invoice of the order (situation 'G', 'I', 'C' ...), out on the load's day.
   std::int64_t Nota(std::int64_t pedido, const char* situacao, std::int64_t remessaDe = 0) {
     std::int64_t n = hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA");
-    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-         " SITUACAO, SEQUENCIAL_PEDIDO, SQ_PEDIDO_REMESSA_CONTA_ORDEM, DATA_SAIDA, ORIGEM)"
-         " SELECT :N, P.CODIGO_EMPRESA, :N, :S, P.SEQUENCIAL_PEDIDO, :REMESSA, :D, 'A'"
-         "   FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P",
-         {{"N", n},
-          {"S", std::string(situacao)},
-          {"REMESSA", remessaDe ? rtl::Variant(remessaDe) : rtl::Variant()},
-          {"D", hoje - 10 + 0.6},
-          {"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, SEQUENCIAL_PEDIDO, SQ_PEDIDO_REMESSA_CONTA_ORDEM, DATA_SAIDA, ORIGEM)"
+        " SELECT :N, P.CODIGO_EMPRESA, :N, :S, P.SEQUENCIAL_PEDIDO, :REMESSA, :D, 'A'"
+        "   FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P",
+        {{"N", n},
+         {"S", std::string(situacao)},
+         {"REMESSA", remessaDe ? rtl::Variant(remessaDe) : rtl::Variant()},
+         {"D", hoje - 10 + 0.6},
+         {"P", pedido}});
     return n;
   }
   std::int64_t Cliente() {
@@ -159,8 +162,8 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
     janela->ComboPeriodo->UserSelect(pPersonalizado);
     janela->DataInicial->UserSetDateTime(hoje - dias);
     janela->DataFinal->UserSetDateTime(hoje - dias);
-    for (vcl::TCheckBox* c : {janela->cbPendentes, janela->cbAptosFaturar, janela->cbFaturados,
-                              janela->cbAutorizados})
+    for (vcl::TCheckBox* c :
+         {janela->cbPendentes, janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
       if (!c->Checked()) vcl::UserClick(c);
     vcl::UserClick(janela->B_Localiza);
   }

@@ -23,8 +23,8 @@ TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
   for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
     vcl::UserClick(c);
   // By load date, then number from the last: ready, authorised, billed yesterday; then today's.
-  EXPECT_EQ(Lista(), (Linhas{{1, "A"}, {16, "I"}, {15, "F"}, {2, "P"}, {14, "A"}, {13, "A"},
-                             {12, "P"}}));
+  EXPECT_EQ(Lista(),
+            (Linhas{{1, "A"}, {16, "I"}, {15, "F"}, {2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}}));
   testsupport::Screenshot(*janela, "Faturamento");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -40,8 +40,9 @@ struct CasoSituacao {
 class SituacaoDoRomaneio : public FaturamentoTest {
  protected:
   void SetUp() override {
-    Exec("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
-         " GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (3, 'REMESSA SEM VALOR FISCAL', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
+        " GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (3, 'REMESSA SEM VALOR FISCAL', 1)");
   }
 };
 
@@ -49,57 +50,72 @@ using R = FaturamentoTest::NovoRomaneio;
 
 const std::vector<CasoSituacao>& Casos() {
   static const std::vector<CasoSituacao> casos = {
-      {"placa_uf_e_lacre", [](FaturamentoTest& t) {
+      {"placa_uf_e_lacre",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Pedido(r);
          return r;
-       }, "A"},
-      {"sem_placa", [](FaturamentoTest& t) {
+       },
+       "A"},
+      {"sem_placa",
+       [](FaturamentoTest& t) {
          R d;
          d.placa = nullptr;
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, "P"},
-      {"sem_uf_da_placa", [](FaturamentoTest& t) {
+       },
+       "P"},
+      {"sem_uf_da_placa",
+       [](FaturamentoTest& t) {
          R d;
          d.uf = nullptr;
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, "P"},
-      {"sem_lacre", [](FaturamentoTest& t) {
+       },
+       "P"},
+      {"sem_lacre",
+       [](FaturamentoTest& t) {
          R d;
          d.lacre = nullptr;
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, "P"},
-      {"modalidade_9_so_com_lacre", [](FaturamentoTest& t) {
+       },
+       "P"},
+      {"modalidade_9_so_com_lacre",
+       [](FaturamentoTest& t) {
          R d;
          d.placa = d.uf = nullptr;
          d.modalidade = 9;
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, "A"},
-      {"modalidade_9_sem_lacre", [](FaturamentoTest& t) {
+       },
+       "A"},
+      {"modalidade_9_sem_lacre",
+       [](FaturamentoTest& t) {
          R d;
          d.lacre = nullptr;
          d.modalidade = 9;
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, "P"},
-      {"liberado_no_fechamento_sem_nota", [](FaturamentoTest& t) {
+       },
+       "P"},
+      {"liberado_no_fechamento_sem_nota",
+       [](FaturamentoTest& t) {
          R d;
          d.placa = d.uf = d.lacre = nullptr;
          d.liberado = "MSILVA";
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, "A"},
-      {"liberado_no_fechamento_com_nota", [](FaturamentoTest& t) {
+       },
+       "A"},
+      {"liberado_no_fechamento_com_nota",
+       [](FaturamentoTest& t) {
          R d;
          d.placa = d.uf = d.lacre = nullptr;
          d.liberado = "MSILVA";
@@ -107,49 +123,65 @@ const std::vector<CasoSituacao>& Casos() {
          t.Pedido(r);
          t.Nota(t.Pedido(r, "F"), "G");
          return r;
-       }, "P"},
-      {"todos_faturados_nunca_apto", [](FaturamentoTest& t) {
+       },
+       "P"},
+      {"todos_faturados_nunca_apto",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Nota(t.Pedido(r, "F"), "G");
          return r;
-       }, "F"},
-      {"todas_as_notas_impressas", [](FaturamentoTest& t) {
+       },
+       "F"},
+      {"todas_as_notas_impressas",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Nota(t.Pedido(r, "F"), "I");
          t.Nota(t.Pedido(r, "F"), "C");
          return r;
-       }, "I"},
-      {"uma_nota_por_imprimir", [](FaturamentoTest& t) {
+       },
+       "I"},
+      {"uma_nota_por_imprimir",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          auto p = t.Pedido(r, "F");
          t.Nota(p, "I");
          t.Nota(p, "G");
          return r;
-       }, "F"},
-      {"faturado_sem_notas", [](FaturamentoTest& t) {
+       },
+       "F"},
+      {"faturado_sem_notas",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Pedido(r, "F");
          return r;
-       }, "F"},
-      {"gerada_sem_validade_fiscal_conta_como_impressa", [](FaturamentoTest& t) {
+       },
+       "F"},
+      {"gerada_sem_validade_fiscal_conta_como_impressa",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Nota(t.Pedido(r, "F", 10, 1, 3), "G");
          return r;
-       }, "I"},
-      {"pedido_cancelado_nao_conta", [](FaturamentoTest& t) {
+       },
+       "I"},
+      {"pedido_cancelado_nao_conta",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Nota(t.Pedido(r, "F"), "I");
          t.Pedido(r, "C");
          return r;
-       }, "I"},
-      {"nota_por_conta_e_ordem", [](FaturamentoTest& t) {
+       },
+       "I"},
+      {"nota_por_conta_e_ordem",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          auto p = t.Pedido(r, "F");
          // The invoice goes out on a remittance order of no load, on behalf of p.
          t.Nota(t.Pedido(0, "F"), "I", p);
          return r;
-       }, "I"},
-      {"filho_de_transbordo_conta_no_mestre", [](FaturamentoTest& t) {
+       },
+       "I"},
+      {"filho_de_transbordo_conta_no_mestre",
+       [](FaturamentoTest& t) {
          auto mestre = t.Romaneio(R{});
          t.Nota(t.Pedido(mestre, "F"), "I");
          R f;
@@ -157,43 +189,55 @@ const std::vector<CasoSituacao>& Casos() {
          f.transbordo = 1;
          t.Pedido(t.Romaneio(f), "A");
          return mestre;
-       }, "A"},
-      {"nota_devolvida", [](FaturamentoTest& t) {
+       },
+       "A"},
+      {"nota_devolvida",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Pedido(r);
          auto n = t.Nota(t.Pedido(r, "F"), "I");
-         t.Exec("INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
-                " SEQUENCIAL_NOTA_SAIDA) VALUES (:N, :N)",
-                {{"N", n}});
+         t.Exec(
+             "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
+             " SEQUENCIAL_NOTA_SAIDA) VALUES (:N, :N)",
+             {{"N", n}});
          return r;
-       }, ""},
-      {"nada_a_faturar", [](FaturamentoTest& t) {
+       },
+       ""},
+      {"nada_a_faturar",
+       [](FaturamentoTest& t) {
          auto r = t.Romaneio(R{});
          t.Pedido(r, "A", 0);
          return r;
-       }, ""},
+       },
+       ""},
       {"sem_pedidos", [](FaturamentoTest& t) { return t.Romaneio(R{}); }, ""},
-      {"romaneio_cancelado", [](FaturamentoTest& t) {
+      {"romaneio_cancelado",
+       [](FaturamentoTest& t) {
          R d;
          d.situacao = "C";
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, ""},
-      {"de_outro_periodo", [](FaturamentoTest& t) {
+       },
+       ""},
+      {"de_outro_periodo",
+       [](FaturamentoTest& t) {
          R d;
          d.dias = 11;
          auto r = t.Romaneio(d);
          t.Pedido(r);
          return r;
-       }, ""},
-      {"de_outra_empresa", [](FaturamentoTest& t) {
+       },
+       ""},
+      {"de_outra_empresa",
+       [](FaturamentoTest& t) {
          R d;
          d.empresa = 4;
          auto r = t.Romaneio(d);
          t.Pedido(r, "A", 10, 4);
          return r;
-       }, ""},
+       },
+       ""},
   };
   return casos;
 }
@@ -236,8 +280,8 @@ TEST_F(SituacaoDoRomaneio, TheSituationFiltersKeepOnlyWhatIsTicked) {
     EXPECT_LT(Lista().size(), todos);
     vcl::UserClick(f.caixa);  // on again
   }
-  for (vcl::TCheckBox* c : {janela->cbPendentes, janela->cbAptosFaturar, janela->cbFaturados,
-                            janela->cbAutorizados})
+  for (vcl::TCheckBox* c :
+       {janela->cbPendentes, janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
     vcl::UserClick(c);
   EXPECT_TRUE(Lista().empty());
 }
@@ -295,18 +339,17 @@ rtl::TDateTime D(int dia, int mes) {
   return rtl::EncodeDate(2026, mes, dia);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dias, Periodos,
-    ::testing::Values(CasoPeriodo{pHoje, D(16, 3), D(16, 3), D(16, 3)},
-                      CasoPeriodo{pOntem, D(16, 3), D(15, 3), D(15, 3)},
-                      CasoPeriodo{pEstaSemana, D(16, 3), D(16, 3), D(16, 3)},
-                      CasoPeriodo{pEstaSemana, D(18, 3), D(16, 3), D(18, 3)},
-                      CasoPeriodo{pSemanaPassada, D(16, 3), D(9, 3), D(15, 3)},
-                      CasoPeriodo{pSemanaPassada, D(22, 3), D(9, 3), D(15, 3)},
-                      CasoPeriodo{pEsteMes, D(18, 3), D(1, 3), D(18, 3)},
-                      CasoPeriodo{pMesPassado, D(18, 3), D(1, 2), D(28, 2)},
-                      CasoPeriodo{pMesPassado, D(1, 3), D(1, 2), D(28, 2)},
-                      CasoPeriodo{pOntem, D(1, 3), D(28, 2), D(28, 2)}));
+INSTANTIATE_TEST_SUITE_P(Dias, Periodos,
+                         ::testing::Values(CasoPeriodo{pHoje, D(16, 3), D(16, 3), D(16, 3)},
+                                           CasoPeriodo{pOntem, D(16, 3), D(15, 3), D(15, 3)},
+                                           CasoPeriodo{pEstaSemana, D(16, 3), D(16, 3), D(16, 3)},
+                                           CasoPeriodo{pEstaSemana, D(18, 3), D(16, 3), D(18, 3)},
+                                           CasoPeriodo{pSemanaPassada, D(16, 3), D(9, 3), D(15, 3)},
+                                           CasoPeriodo{pSemanaPassada, D(22, 3), D(9, 3), D(15, 3)},
+                                           CasoPeriodo{pEsteMes, D(18, 3), D(1, 3), D(18, 3)},
+                                           CasoPeriodo{pMesPassado, D(18, 3), D(1, 2), D(28, 2)},
+                                           CasoPeriodo{pMesPassado, D(1, 3), D(1, 2), D(28, 2)},
+                                           CasoPeriodo{pOntem, D(1, 3), D(28, 2), D(28, 2)}));
 
 TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
   Abre();
@@ -369,7 +412,8 @@ TEST_F(FaturamentoTest, RowsAreColouredBySituationAndRemarksShowForTheCurrentLoa
   std::map<std::string, vcl::TColor> cores;
   auto linhas = Lista();
   for (int r = 0; r < v->ViewRowCount(); ++r)
-    if (r != v->FocusedRow()) cores[linhas[static_cast<size_t>(r)].second] = v->CellStyle(r, 1).FontColor;
+    if (r != v->FocusedRow())
+      cores[linhas[static_cast<size_t>(r)].second] = v->CellStyle(r, 1).FontColor;
   EXPECT_EQ(cores["A"], vcl::RGB(62, 158, 255));
   EXPECT_EQ(cores["P"], vcl::clBlack);
   EXPECT_EQ(cores["F"], vcl::clNavy);
@@ -408,8 +452,8 @@ TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
            janela->b_Pedidos, janela->b_faturar, janela->b_eDoc, janela->b_Agrupar,
-           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
-           janela->b_distribuir, janela->b_ordem_entrega, janela->btnEditarPedido}) {
+           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento, janela->b_distribuir,
+           janela->b_ordem_entrega, janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
@@ -424,8 +468,9 @@ TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
 }
 
 TEST_F(FaturamentoTest, IntegrationButtonsAndColumnsFollowTheCompanyParameters) {
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1,"
-       " UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1,"
+      " UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1");
   Abre();
   EXPECT_TRUE(janela->b_MultiCTe->Visible());
   EXPECT_TRUE(janela->b_Monitoramento->Visible());
