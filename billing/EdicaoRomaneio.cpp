@@ -22,7 +22,7 @@ std::string ColunasPedido(const std::string& peso) {
          "       P.CODIGO_CLIENTE,\n"
          "       SUBSTR(ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE,\n"
          "              P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,\n"
-         "       CASE WHEN LE.ID_LOCAL_ENTREGA IS NOT NULL\n"
+         "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL\n"
          "            THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE || '/' || LE.UF\n"
          "            ELSE CL.ENDERECO || ' - ' || CL.NUMERO || ' ,' || CL.CIDADE || '/' || CL.UF\n"
          "       END LOCAL_ENTREGA,\n"
@@ -49,7 +49,8 @@ std::string ColunasPedido(const std::string& peso) {
          "         COUNT_EXPEDIDO\n"
          "  FROM ZELTA_VEN.PEDIDO P\n"
          "  LEFT JOIN ZELTA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-         "  LEFT JOIN ZELTA_VEN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n"
+         "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE\n"
+         "    ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
          "  LEFT JOIN ZELTA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = "
          "P.CODIGO_REPRESENTANTE\n"
          "  LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n";

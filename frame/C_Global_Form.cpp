@@ -65,15 +65,27 @@ TStockGlyph FiguraDoBotao(const std::string& caption) {
   for (char c : caption)
     if (c != '&') texto += c;
   static const std::pair<const char*, TStockGlyph> figuras[] = {
-      {"Novo", TStockGlyph::New},         {"Altera", TStockGlyph::Edit},
-      {"Exclui", TStockGlyph::Delete},    {"Grava", TStockGlyph::Save},
-      {"Sair", TStockGlyph::Close},       {"OK", TStockGlyph::Ok},
-      {"Ok", TStockGlyph::Ok},            {"Cancela", TStockGlyph::Cancel},
-      {"Localiza", TStockGlyph::Find},    {"Localizar", TStockGlyph::Find},
-      {"Pesquisa", TStockGlyph::Find},    {"Filtro", TStockGlyph::Filter},
-      {"Imprime", TStockGlyph::Print},    {"Visualiza", TStockGlyph::Preview},
-      {"Detalhes", TStockGlyph::Details}, {"Gráfico", TStockGlyph::Chart},
-      {"Exportar", TStockGlyph::Export},  {"Envia", TStockGlyph::Mail},
+      {"Novo", TStockGlyph::New},
+      {"Altera", TStockGlyph::Edit},
+      {"Exclui", TStockGlyph::Delete},
+      {"Grava", TStockGlyph::Save},
+      {"Sair", TStockGlyph::Close},
+      {"OK", TStockGlyph::Ok},
+      {"Ok", TStockGlyph::Ok},
+      {"Cancela", TStockGlyph::Cancel},
+      {"Localiza", TStockGlyph::Find},
+      {"Localizar", TStockGlyph::Find},
+      {"Pesquisa", TStockGlyph::Find},
+      {"Filtro", TStockGlyph::Filter},
+      {"Imprime", TStockGlyph::Print},
+      {"Visualiza", TStockGlyph::Preview},
+      {"Detalhes", TStockGlyph::Details},
+      {"Gráfico", TStockGlyph::Chart},
+      {"Exportar", TStockGlyph::Export},
+      {"Envia", TStockGlyph::Mail},
+      {"Cancelar", TStockGlyph::Cancel},
+      {"Legenda", TStockGlyph::Information},
+      {"Arquivo Expedição", TStockGlyph::Export},
   };
   for (const auto& [nome, figura] : figuras)
     if (texto == nome) return figura;
@@ -100,7 +112,8 @@ void MudaLegendaBotao(TSpeedButton* b, const std::string& caption) {
   b->SetGlyph(FiguraDoBotao(caption));
   // Never narrower than picture and caption: a cut caption reads as nothing.
   int largura = b->PreferredWidth();
-  if (auto* bar = dynamic_cast<TToolBar*>(b->Parent())) largura = std::max(largura, bar->ButtonWidth);
+  if (auto* bar = dynamic_cast<TToolBar*>(b->Parent()))
+    largura = std::max(largura, bar->ButtonWidth);
   b->SetWidth(largura);
 }
 

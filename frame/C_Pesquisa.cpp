@@ -123,7 +123,8 @@ TCaixaPesquisa TPesquisaComum::Caixa() const {
   return TCaixaPesquisa::Maiusculas;
 }
 
-void TPesquisaComum::MontaQuery(const std::string& sql, const std::string& ordem) {
+void TPesquisaComum::MontaQuery(const std::string& sql, const std::string& ordem,
+                                const data::TParams* parametros) {
   Query->Close();
   Query->SetDatabase(&Database1());
   rtl::TStringList linhas;
@@ -134,6 +135,11 @@ void TPesquisaComum::MontaQuery(const std::string& sql, const std::string& ordem
   linhas.Add(kMarcadorOrderBy);
   if (!rtl::Trim(ordem).empty()) linhas.Add("ORDER BY " + data::QuotedName(rtl::Trim(ordem)));
   Query->SetSQL(linhas);
+  if (parametros)
+    for (int i = 0; i < parametros->Count(); ++i) {
+      const data::TParam& p = (*parametros)[i];
+      if (data::TParam* alvo = Query->Params().FindParam(p.Name())) alvo->Assign(p);
+    }
   Query->Open();
 }
 

@@ -55,8 +55,10 @@ class TPesquisaComum : public vcl::TForm {
   TPesquisaComum(vcl::TComponent* AOwner, const std::string& nome,
                  const std::vector<std::string>& operadores);
   // Rebuilds the query around the caller's SQL (ordem: a column to sort by, or empty) and
-  // opens it.
-  void MontaQuery(const std::string& sql, const std::string& ordem);
+  // opens it; the caller's values are bound to its parameters of the same name, and stay bound
+  // through searches and sorts.
+  void MontaQuery(const std::string& sql, const std::string& ordem,
+                  const data::TParams* parametros = nullptr);
   // The case option chosen.
   TCaixaPesquisa Caixa() const;
   // The column list from the query, entry `padrao` (1-based) chosen; the operator likewise.

@@ -62,17 +62,22 @@ void TDialogoSenha::UsuarioExit(TObject*) {
 
 bool TDialogoSenha::Conecta(const std::string& usuario, const std::string& senha) {
   Desconecta();
+  conexao_ = AbreConexaoUsuario(usuario, senha);
+  return conexao_ != nullptr;
+}
+
+std::unique_ptr<data::TDatabase> AbreConexaoUsuario(const std::string& usuario,
+                                                    const std::string& senha) {
   try {
     data::TDatabase& principal = Database1();
     rtl::TStringList params = principal.GetSession().Params();
     params.SetValue("SERVER NAME", principal.GetSession().Params().Values("SERVER NAME"));
     params.SetValue("USER NAME", usuario);
     params.SetValue("PASSWORD", senha);
-    conexao_ = principal.OpenSecondConnection(&params);
+    return principal.OpenSecondConnection(&params);
   } catch (const std::exception&) {
-    conexao_.reset();
+    return nullptr;
   }
-  return conexao_ != nullptr;
 }
 
 bool TDialogoSenha::ConfereUsuarioDigitado(data::TQuery& consulta) {

@@ -56,6 +56,11 @@ class TDialogoSenha : public TFilter {
   std::unique_ptr<data::TDatabase> conexao_;
 };
 
+// A second connection to the shared session's database with the session's parameters and
+// this user and password; nullptr when refused or unreachable (no error escapes).
+std::unique_ptr<data::TDatabase> AbreConexaoUsuario(const std::string& usuario,
+                                                    const std::string& senha);
+
 // The employee row's right flag (a column of ZELTA_RH.FUNCIONARIO) for the
 // user name: granted exactly when it is 1; no row gives false.
 bool DireitoFuncionario(const std::string& usuario, const std::string& coluna);

@@ -41,7 +41,13 @@ void TF_PesquisaGlobal5::EscondeRowId() {
 rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField,
                                       int DefaultOperator, pgStyle Style,
                                       const std::string& OrderField) {
-  MontaQuery(SQL, OrderField);
+  return Open(SQL, data::TParams(), ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, const data::TParams& Parametros,
+                                      int ResultField, int DefaultField, int DefaultOperator,
+                                      pgStyle Style, const std::string& OrderField) {
+  MontaQuery(SQL, OrderField, &Parametros);
   const bool busca = Style == pgWordSearch;
   B_Localiza->SetVisible(busca);
   Panel1->SetVisible(busca);

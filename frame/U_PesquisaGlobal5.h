@@ -16,6 +16,10 @@ class TF_PesquisaGlobal5 : public TPesquisaComum {
   // As TF_PesquisaGlobal2::Open; OrderField: a column to sort by at first, or empty.
   rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                     pgStyle Style, const std::string& OrderField);
+  // The same for a statement with parameters, bound by name from Parametros.
+  rtl::Variant Open(const std::string& SQL, const data::TParams& Parametros, int ResultField,
+                    int DefaultField, int DefaultOperator, pgStyle Style,
+                    const std::string& OrderField);
 
   void FormShow(vcl::TObject* Sender);
   void B_LocalizaClick(vcl::TObject* Sender);

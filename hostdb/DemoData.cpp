@@ -2,6 +2,7 @@
 
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
 #include "platform/data/DBTables.h"
@@ -333,6 +334,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
+    CriaRomaneiosDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -18,18 +18,6 @@ rtl::Variant Numero(long long n) {
   return n ? rtl::Variant(n) : rtl::Variant();
 }
 
-constexpr struct {
-  int codigo;
-  const char* descricao;
-} kModalidades[] = {
-    {0, "Contratação do Frete por conta do Remetente (CIF)"},
-    {1, "Contratação do Frete por conta do Destinatário (FOB)"},
-    {2, "Contratação do Frete por conta de Terceiros"},
-    {3, "Transporte Próprio por conta do Remetente"},
-    {4, "Transporte Próprio por conta do Destinatário"},
-    {9, "Sem Ocorrência de Transporte"},
-};
-
 constexpr const char* kEstados[][2] = {
     {"AC", "Acre"},
     {"AL", "Alagoas"},
@@ -82,10 +70,10 @@ struct Veiculo {
   int motorista, entregador;  // default crew, 0 for none
 };
 constexpr Veiculo kVeiculos[] = {
-    {1, "VOLVO FH 460 BAU REFRIGERADO", "IXT4B21", "A", 24000, 101, 103},
-    {2, "SCANIA R450 CARRETA FRIGORIFICA", "IYQ7C35", "A", 27000, 102, 104},
-    {3, "MERCEDES ACCELO 1016 BAU", "IUB2D48", "A", 6000, 0, 0},
-    {4, "FORD CARGO 816 (VENDIDO)", "IPA5E19", "I", 5000, 0, 0},
+    {11, "VOLVO FH 460 BAU REFRIGERADO", "IXT4B21", "A", 24000, 101, 103},
+    {12, "SCANIA R450 CARRETA FRIGORIFICA", "IYQ7C35", "A", 27000, 102, 104},
+    {13, "MERCEDES ACCELO 1016 BAU", "IUB2D48", "A", 6000, 0, 0},
+    {14, "FORD CARGO 816 (VENDIDO)", "IPA5E19", "I", 5000, 0, 0},
 };
 
 struct ItemDemo {
@@ -122,11 +110,7 @@ std::int64_t Entidade(data::TDatabase& db, const char* nome, const char* tipo, c
 }
 
 void Cadastros(data::TDatabase& db) {
-  for (const auto& m : kModalidades)
-    Exec(db,
-         "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO)"
-         " VALUES (:C, :D)",
-         {{"C", m.codigo}, {"D", std::string(m.descricao)}});
+  // (The NF-e freight modalities come with the load-manifest demo.)
   for (const auto& e : kEstados)
     Exec(db, "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES (:UF, :NOME)",
          {{"UF", std::string(e[0])}, {"NOME", std::string(e[1])}});
@@ -137,7 +121,7 @@ void Cadastros(data::TDatabase& db) {
          {{"S", ++n}, {"D", std::string(r)}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO)"
-       " VALUES (1, 'VT01', 'Vale do Taquari - manhã')");
+       " VALUES (ZELTA_VEN.SQ_SETOR_ENTREGA.NEXTVAL, 'VT01', 'Vale do Taquari - manhã')");
   Exec(db,
        "INSERT INTO ZELTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, PESO_MAXIMO_FROTA_BALANCAO,"
        " PESO_MINIMO_FROTA_BALANCAO) VALUES (1, 'CAMINHÃO FRIGORÍFICO', 150, 150)");
@@ -342,27 +326,27 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
   };
 
   // Company 1: the truck loaded but the seal still to come.
-  carga({1, 0, "IYQ7C35", "RS", nullptr, 0, 2, 2, 102, 2, "Aguardando lacre da inspeção."},
+  carga({1, 0, "IYQ7C35", "RS", nullptr, 0, 2, 12, 102, 2, "Aguardando lacre da inspeção."},
         {{0, 0, kSerra, "A", 0, 1, 0, {{"1002", 220, 54.90}, {"1003", 300, 24.80}}},
          {0, 0, kTche, "A", 0, 1, 0, {{"1003", 180, 25.40}}}});
   // Collected by the client: modality 9, the seal alone makes it ready.
   carga({1, 0, nullptr, nullptr, "LC-0045902", 9, 0, 0, 0, 1, "Cliente retira na plataforma."},
         {{0, 0, kEstrela, "A", 0, 1, 9, {{"1001", 35, 71.50}, {"1004", 40, 42.50}}}});
   // Closed for billing in the load billing detail without plate or seal.
-  carga({1, 0, nullptr, nullptr, nullptr, 0, 1, 3, 101, 1, "Liberado pelo fechamento do frete.",
+  carga({1, 0, nullptr, nullptr, nullptr, 0, 1, 13, 101, 1, "Liberado pelo fechamento do frete.",
          "MSILVA"},
         {{0, 0, kBomPreco, "A", 0, 1, 0, {{"2001", 30, 178.80}}, "Entregar na doca 3."}});
   // Billed: invoices generated, their NF-e still to be sent.
   auto faturado =
-      carga({1, 1, "IXT4B21", "RS", "LC-0045866", 0, 1, 1, 101, 1, "Faturado; aguardando NF-e."},
+      carga({1, 1, "IXT4B21", "RS", "LC-0045866", 0, 1, 11, 101, 1, "Faturado; aguardando NF-e."},
             {{0, 0, kSerra, "F", 0, 1, 0, {{"1001", 90, 69.90}}},
              {0, 0, kBomPreco, "F", 0, 1, 0, {{"1004", 120, 42.50}}}});
   // Authorised: every invoice printed.
   auto autorizado =
-      carga({1, 1, "IYQ7C35", "RS", "LC-0045859", 1, 2, 2, 102, 3, "NF-e autorizadas."},
+      carga({1, 1, "IYQ7C35", "RS", "LC-0045859", 1, 2, 12, 102, 3, "NF-e autorizadas."},
             {{0, 0, kTche, "F", 0, 1, 1, {{"1003", 240, 25.40}}}});
   // Cancelled: never listed.
-  carga({1, 0, "IUB2D48", "RS", "LC-0045870", 0, 1, 3, 0, 1, "Carga cancelada.", nullptr, "C"},
+  carga({1, 0, "IUB2D48", "RS", "LC-0045870", 0, 1, 13, 0, 1, "Carga cancelada.", nullptr, "C"},
         {{0, 0, kEstrela, "A", 0, 1, 0, {{"1002", 20, 55.90}}}});
   int numeroNota = 1500;
   for (std::int64_t pedido : faturado.second) Nota(db, pedido, faturado.first, numeroNota++, "G");
@@ -372,7 +356,7 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
        {{"N", numeroNota - 1}});
 
   // Company 4: a list of its own when the company is changed.
-  carga({4, 0, "IXT4B21", "RS", "LC-0081220", 0, 1, 1, 101, 2, "Carga Caldrum."},
+  carga({4, 0, "IXT4B21", "RS", "LC-0081220", 0, 1, 11, 101, 2, "Carga Caldrum."},
         {{0, 0, kSerra, "A", 0, 1, 0, {{"1001", 60, 70.10}}}});
   carga({4, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 2, "Aguardando caminhão."},
         {{0, 0, kTche, "A", 0, 1, 0, {{"1003", 75, 25.10}}}});

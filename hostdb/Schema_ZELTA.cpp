@@ -117,7 +117,7 @@ constexpr SchemaObject kObjects[] = {
      "  NO_UPDATE NUMBER(1) DEFAULT 0,\n"
      "  NO_DELETE NUMBER(1) DEFAULT 0,\n"
      "  PRIMARY KEY (USERNAME, PROGRAMA))"},
-    // The companies a user may see (PERMISSAO_EMPRESA); a user without rows sees every one.
+    // The companies a user may work for; a user without rows may work for every one.
     {"ZELTA.USUARIO_EMPRESA",
      "CREATE TABLE ZELTA.USUARIO_EMPRESA (\n"
      "  USERNAME VARCHAR2(30) NOT NULL,\n"

@@ -78,10 +78,6 @@ constexpr SchemaObject kObjects[] = {
      "  SITUACAO VARCHAR2(1))"},
     {"ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO",
      "CREATE SEQUENCE ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO"},
-    {"ZELTA_FIS.MODALIDADE_FRETE_NFE",
-     "CREATE TABLE ZELTA_FIS.MODALIDADE_FRETE_NFE (\n"
-     "  CODIGO_MODALIDADE_FRETE NUMBER(1) PRIMARY KEY,\n"
-     "  DESCRICAO VARCHAR2(200))"},
     // Orders of freight documents a carrier issues against a balance.
     {"ZELTA_FIS.CTE_PEDIDO",
      "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
@@ -89,6 +85,11 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ENTIDADE_EMITENTE NUMBER(10),\n"
      "  SITUACAO VARCHAR2(1),\n"
      "  SALDO NUMBER(15,2))"},
+    // The freight modalities of the NF-e (0 by the issuer, 1 by the recipient ... 9 none).
+    {"ZELTA_FIS.MODALIDADE_FRETE_NFE",
+     "CREATE TABLE ZELTA_FIS.MODALIDADE_FRETE_NFE (\n"
+     "  CODIGO_MODALIDADE_FRETE NUMBER(1) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(200) NOT NULL)"},
     // Receivable titles of a CT-e.
     {"ZELTA_FIS.CTE_TITULO_RECEBER",
      "CREATE TABLE ZELTA_FIS.CTE_TITULO_RECEBER (\n"

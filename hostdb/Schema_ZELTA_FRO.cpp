@@ -1,5 +1,5 @@
-// Tables of the ZELTA_FRO schema: the fleet's equipment (trucks and trailers)
-// and the fleet types with their weighing tolerances.
+// Tables of the ZELTA_FRO schema: the fleet's equipment (trucks and trailers) with
+// their load capacity, and the fleet types with their weighing tolerances.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -24,6 +24,7 @@ constexpr SchemaObject kObjects[] = {
      "  ATIVO_INATIVO VARCHAR2(1) DEFAULT 'A',\n"
      "  CONDICAO VARCHAR2(1),\n"
      "  CAPACIDADE_CARGA NUMBER(15,3),\n"
+     "  CAPACIDADE_M3 NUMBER(15,3),\n"
      "  ID_TIPO_FROTA NUMBER(10))"},
 };
 

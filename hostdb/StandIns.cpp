@@ -183,6 +183,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterFinanceStandIns(db);
   RegisterPrintoutStandIns(db);
   RegisterBillingStandIns(db);
+  RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

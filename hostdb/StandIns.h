@@ -11,6 +11,8 @@
 //                                               ZERA_INCONSISTENCIA empties the latter
 //   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
 //   the billing window's routines               see StandInsFaturamento.cpp
+//   the manifest windows' functions and the loading-order procedures
+//                                               see StandInsRomaneio.cpp
 //   the e-document routines                     see StandInsEdoc.cpp
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
@@ -30,6 +32,8 @@ void RegisterFinanceStandIns(data::TDatabase& db);
 void RegisterPrintoutStandIns(data::TDatabase& db);
 // The routines the billing main window calls (StandInsFaturamento.cpp); part of RegisterStandIns.
 void RegisterBillingStandIns(data::TDatabase& db);
+// The manifest windows' functions and procedures (StandInsRomaneio.cpp); part of RegisterStandIns.
+void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
 void RegisterEdocStandIns(data::TDatabase& db);
 

@@ -1,7 +1,5 @@
-// Stand-ins of the database routines the billing main window calls:
-//   ZELTA.PERMISSAO_EMPRESA(empresa)          1 when the session user may see the company:
-//                                             every company for a user without rows in
-//                                             ZELTA.USUARIO_EMPRESA, else only those listed
+// Stand-ins of the database routines the billing main window calls (besides those it
+// shares with the manifest windows, StandInsRomaneio.cpp):
 //   ZELTA.SO_NUMERO(texto)                    the digits of the text
 //   ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa)
 //                                             the billing date: today (SYSDATE's day)
@@ -15,9 +13,6 @@
 //                                             the client's trade name when the company's
 //                                             TIPO_NOME_CLIENTE is 'F' and it has one, else
 //                                             the legal name
-//   ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO(pedido) the order's weight: each item's stored weight,
-//                                             or its ordered weight when none is stored
-//   ZELTA_FRO.DESCRICAO_EQUIPAMENTO(codigo)   description and plate of the equipment
 //   ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(id) the CT-e order's balance
 //   ZELTA_PCP.PKG_PALLET.TARA_PALLET_PESAGEM(item) pallet tare weighed with an order item:
 //                                             this stand-in keeps no pallet tares (0)
@@ -85,18 +80,6 @@ void FechaDia(data::StoredCall& c) {
 
 void RegisterBillingStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
-  reg.Register("ZELTA.PERMISSAO_EMPRESA", [](data::StoredCall& c) {
-    data::TDatabase& d = c.Database();
-    rtl::Variant listadas =
-        Scalar(d, "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = :USUARIO",
-               {{"USUARIO", d.UserName()}});
-    if (listadas.AsInteger() == 0) return rtl::Variant(1);
-    rtl::Variant permitida = Scalar(d,
-                                    "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA"
-                                    " WHERE USERNAME = :USUARIO AND CODIGO_EMPRESA = :EMPRESA",
-                                    {{"USUARIO", d.UserName()}, {"EMPRESA", c.Arg(0)}});
-    return rtl::Variant(permitida.AsInteger() > 0 ? 1 : 0);
-  });
   reg.Register("ZELTA.SO_NUMERO", [](data::StoredCall& c) {
     std::string digitos;
     for (char ch : Texto(c.Arg(0)))
@@ -121,24 +104,6 @@ void RegisterBillingStandIns(data::TDatabase& db) {
                   "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = :EMPRESA"
                   " WHERE C.CODIGO_CLIENTE = :CLIENTE",
                   {{"CLIENTE", c.Arg(0)}, {"EMPRESA", c.Count() > 1 ? c.Arg(1) : rtl::Variant()}});
-  });
-  reg.Register("ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT NVL(SUM(CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO"
-                  "                    WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
-                  "                    THEN I.QUANTIDADE * NVL(P.PESO_LIQUIDO, 0)"
-                  "                    ELSE I.QUANTIDADE END), 0)"
-                  "  FROM ZELTA_VEN.ITEM_PEDIDO I"
-                  "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                  " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO",
-                  {{"PEDIDO", c.Arg(0)}});
-  });
-  reg.Register("ZELTA_FRO.DESCRICAO_EQUIPAMENTO", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT E.DESCRICAO || DECODE(E.NUMERO_PLACA, NULL, NULL, ' - ' ||"
-                  " E.NUMERO_PLACA) FROM ZELTA_FRO.EQUIPAMENTO E"
-                  " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO",
-                  {{"CODIGO", c.Arg(0)}});
   });
   reg.Register("ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE", [](data::StoredCall& c) {
     rtl::Variant saldo = Scalar(c.Database(),

@@ -1,11 +1,12 @@
 // Export table of the load-manifest module.
 #include "frame/Modulo.h"
+#include "manifests/U_Romaneio.h"
 #include "modules/Exports.h"
 
 namespace {
 
-// Until the manifest list lands, a stand-in opens in its place.
-vcl::TForm* F_Romaneio = nullptr;
+// The main window as the frame holds it; F_Romaneio names the same window.
+vcl::TForm* janelaPrincipal = nullptr;
 
 }  // namespace
 
@@ -17,14 +18,12 @@ ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
 ZELTA_EXPORT void executa_romaneio(void*, unsigned char modal) {
   IniciaModulo();
   ExecutaJanelaPrincipal(
-      F_Romaneio,
-      [](vcl::TComponent* owner) -> vcl::TForm* {
-        return vcl::Create<TF_JanelaProvisoria>(owner, "Romaneios");
-      },
+      janelaPrincipal,
+      [](vcl::TComponent* owner) -> vcl::TForm* { return vcl::Create<TF_Romaneio>(owner); },
       modal != 0);
 }
 
 ZELTA_EXPORT void LibExit() {
-  F_Romaneio = nullptr;  // a modeless one goes with the application's components
+  janelaPrincipal = nullptr;  // a modeless one goes with the application's components
   FinalizaModulo();
 }

@@ -15,7 +15,16 @@
 #include "platform/data/Names.h"
 
 namespace data {
+
 namespace {
+
+// Field names are upper case, as the server gives unquoted names; a name with letters beyond
+// ASCII can only be a quoted alias ("Código"), which the server gives as written.
+std::string ColumnFieldName(const std::string& name) {
+  for (unsigned char c : name)
+    if (c >= 0x80) return name;
+  return UpperName(name);
+}
 
 // True when the text holds nothing but comments and blanks.
 bool CommentOnly(const std::string& s) {
@@ -615,7 +624,7 @@ void TQuery::InternalOpen() {
       for (int i = 0; i < n; ++i) {
         int size = 0;
         // A repeated name (A.NOME, B.NOME) becomes NOME_1, NOME_2, as the BDE names them.
-        std::string name = UpperName(st.ColumnName(i));
+        std::string name = ColumnFieldName(st.ColumnName(i));
         std::string unique = name;
         for (int k = 1; std::find(p.names.begin(), p.names.end(), unique) != p.names.end(); ++k)
           unique = name + "_" + std::to_string(k);

@@ -388,7 +388,9 @@ void ForUpdate(Level& lv) {
 // Quoted names are matched as the embedded engine matches them, whatever
 // their case (a column aliased "Nome" is found as "NOME", and the session
 // gives every column name in capitals anyway): the server stores names in
-// lower case. An empty quoted name is the empty text there.
+// lower case. A quoted name with letters beyond ASCII ("Código") is an alias
+// written for people: it keeps its case, as the session gives it as written.
+// An empty quoted name is the empty text there.
 void QuotedNames(Level& lv) {
   for (Node& n : lv) {
     if (n.group) {
@@ -400,6 +402,9 @@ void QuotedNames(Level& lv) {
       n = MakeString("");
       continue;
     }
+    bool beyondAscii = false;
+    for (unsigned char c : n.tok.text) beyondAscii = beyondAscii || c >= 0x80;
+    if (beyondAscii) continue;
     for (char& c : n.tok.text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
 }

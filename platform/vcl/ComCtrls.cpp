@@ -309,6 +309,10 @@ void TDateTimePicker::SetFormat(const std::string& format) {
       format.empty() ? (kind_ == dtkDate ? "dd/MM/yyyy" : "HH:mm:ss") : Q(format));
 }
 
+std::string TDateTimePicker::GetText() const {
+  return detail::S(WidgetOf<QDateTimeEdit>(this)->text());
+}
+
 rtl::TDateTime TDateTimePicker::DateTime() const {
   return FromQDateTime(WidgetOf<QDateTimeEdit>(this)->dateTime());
 }

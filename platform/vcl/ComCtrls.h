@@ -128,6 +128,8 @@ class TDateTimePicker : public TWinControl {
 
  protected:
   TColor DefaultColor() const override { return clWindow; }
+  // What the box shows.
+  std::string GetText() const override;
 
  private:
   TDateTimeKind kind_ = dtkDate;

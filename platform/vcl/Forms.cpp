@@ -116,19 +116,13 @@ void TForm::Notification(TComponent* component) {
 }
 
 namespace {
-void ShowInState(QWidget* w, TWindowState state) {
-  switch (state) {
-    case wsMaximized:
-      w->showMaximized();
-      break;
-    case wsMinimized:
-      w->showMinimized();
-      break;
-    case wsNormal:
-      w->show();
-      break;
-  }
+
+// The free area of the screen at once, whether or not a window manager is there to size it.
+void Maximize(QWidget* w) {
+  if (QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->availableGeometry());
+  w->showMaximized();
 }
+
 }  // namespace
 
 void TForm::SetVisible(bool visible) {
@@ -152,7 +146,12 @@ void TForm::SetVisible(bool visible) {
     }
   }
   if (OnShow) OnShow(this);
-  ShowInState(w, windowState_);
+  if (windowState_ == wsMaximized)
+    Maximize(w);
+  else if (windowState_ == wsMinimized)
+    w->showMinimized();
+  else
+    w->show();
   if (activeControl_ && activeControl_->Peer()->widget) activeControl_->Peer()->widget->setFocus();
   WindowActivated(true);
 }
@@ -160,10 +159,13 @@ void TForm::SetVisible(bool visible) {
 void TForm::SetWindowState(TWindowState state) {
   windowState_ = state;
   if (!Visible()) return;
-  if (state == wsNormal)
-    Peer()->widget->showNormal();
+  QWidget* w = Peer()->widget;
+  if (state == wsMaximized)
+    Maximize(w);
+  else if (state == wsMinimized)
+    w->showMinimized();
   else
-    ShowInState(Peer()->widget, state);
+    w->showNormal();
 }
 
 void TForm::Show() {

@@ -70,7 +70,7 @@ class TForm : public TWinControl {
   void SetBorderStyle(TFormBorderStyle style);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition p) { position_ = p; }
-  // Maximised: the window fills the screen's work area when shown (and at once when visible).
+  // wsMaximized: the form fills the screen's free area when shown.
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
   TMainMenu* Menu() const { return menu_; }

@@ -88,6 +88,9 @@ enum class TStockGlyph {
   Post,
   CancelEdit,
   Refresh,
+  // Moving an entry up or down a list.
+  Up,
+  Down,
 };
 
 }  // namespace vcl

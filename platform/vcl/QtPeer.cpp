@@ -89,6 +89,12 @@ QIcon DrawnIcon(TStockGlyph glyph) {
       triangle({3, 3}, {3, 13}, {10, 8});
       g.drawRect(QRectF(11, 3, 2, 10));
       break;
+    case TStockGlyph::Up:
+      triangle({3, 11}, {13, 11}, {8, 4});
+      break;
+    case TStockGlyph::Down:
+      triangle({3, 5}, {13, 5}, {8, 12});
+      break;
     case TStockGlyph::Insert:
       g.drawRect(QRectF(7, 3, 2, 10));
       g.drawRect(QRectF(3, 7, 10, 2));
@@ -139,8 +145,7 @@ QIcon StockIcon(TStockGlyph glyph) {
       case TStockGlyph::New:
         return {{"document-new"}, QStyle::SP_FileIcon, true};
       case TStockGlyph::Edit:
-        return {{"document-edit", "document-properties"}, QStyle::SP_FileDialogDetailedView,
-                true};
+        return {{"document-edit", "document-properties"}, QStyle::SP_FileDialogDetailedView, true};
       case TStockGlyph::Delete:
         return {{"edit-delete"}, QStyle::SP_TrashIcon, true};
       case TStockGlyph::Save:

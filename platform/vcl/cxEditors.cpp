@@ -15,6 +15,15 @@ bool CxInherits(std::string_view name, std::initializer_list<std::string_view> o
   return false;
 }
 
+TcxDateEdit::TcxDateEdit(TComponent* AOwner) : TDateTimePicker(AOwner) {
+  // The earliest date the editor takes stands for no date at all.
+  detail::WidgetOf<QDateTimeEdit>(this)->setSpecialValueText(" ");
+}
+
+void TcxDateEdit::Clear() {
+  SetDateTime(rtl::TDateTime(0.0));
+}
+
 void TcxDateEdit::SetReadOnly(bool v) {
   readOnly_ = v;
   detail::WidgetOf<QDateTimeEdit>(this)->setReadOnly(v);

@@ -46,7 +46,10 @@ class TcxDBMemo : public TDBMemo {
 class TcxDateEdit : public TDateTimePicker {
   VCL_CX_CLASS(TcxDateEdit, "TcxCustomDateEdit")
  public:
-  using TDateTimePicker::TDateTimePicker;
+  explicit TcxDateEdit(TComponent* AOwner);
+  // An empty editor shows a blank box; its date is then 0.
+  void Clear();
+  bool Empty() const { return DateTime().Value == 0; }
   // Properties.ReadOnly: the date is shown but cannot be changed.
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);

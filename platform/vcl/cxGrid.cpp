@@ -506,7 +506,7 @@ void TcxGridDBTableView::SelectAll() {
   if (onChanged_) onChanged_();
 }
 
-void TcxGridDBTableView::UserClickCell(int viewRow, int, TShiftState shift) {
+void TcxGridDBTableView::UserClickCell(int viewRow, int visibleColumn, TShiftState shift) {
   if (IsGroupRow(viewRow)) {
     SetExpanded(viewRow, !Expanded(viewRow));
     return;
@@ -515,6 +515,17 @@ void TcxGridDBTableView::UserClickCell(int viewRow, int, TShiftState shift) {
   if (rec < 0) return;
   int from = FocusedRow();
   SetFocusedRow(viewRow);
+  MarkClicked(viewRow, rec, from, shift);
+  if (OnCellClick) OnCellClick(this, VisibleColumns(visibleColumn));
+}
+
+void TcxGridDBTableView::UserDblClickCell(int viewRow, int visibleColumn) {
+  if (IsGroupRow(viewRow) || RecordIndex(viewRow) < 0) return;
+  UserClickCell(viewRow, visibleColumn);
+  if (OnCellDblClick) OnCellDblClick(this, VisibleColumns(visibleColumn));
+}
+
+void TcxGridDBTableView::MarkClicked(int viewRow, int rec, int from, TShiftState shift) {
   if (!MultiSelect) return;
   data::TDataSet* ds = DataSet();
   auto mark = [&](int r, bool on) {
@@ -790,6 +801,13 @@ class ViewModel : public QAbstractTableModel {
         if (!col || !col->CheckBox || group) return {};
         return SameText(view->CellValue(row, column).AsString(), col->ValueChecked) ? Qt::Checked
                                                                                     : Qt::Unchecked;
+      case Qt::TextAlignmentRole: {
+        if (!col || group) return {};
+        Qt::Alignment a = col->Alignment == taRightJustify ? Qt::AlignRight
+                          : col->Alignment == taCenter     ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+        return static_cast<int>(a | Qt::AlignVCenter);
+      }
       case Qt::BackgroundRole:
         if (group) return {};
         return QBrush(detail::ToQColor(view->CellStyle(row, column).Color));
@@ -957,6 +975,8 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
     if (m & Qt::ShiftModifier) shift |= ssShift;
     UserClickShownCell(i.row(), i.column(), shift);
   });
+  QObject::connect(t, &QTableView::doubleClicked, t,
+                   [this](const QModelIndex& i) { UserDblClickShownCell(i.row(), i.column()); });
 }
 
 TcxGrid::~TcxGrid() {
@@ -1050,6 +1070,14 @@ void TcxGrid::UserClickShownCell(int row, int column, TShiftState shift) {
       if (ds->RecNo() != line.record + 1) ds->SetRecNo(line.record + 1);
     }
   });
+}
+
+void TcxGrid::UserDblClickShownCell(int row, int column) {
+  if (!view_ || row < 0 || row >= ShownRowCount()) return;
+  Line line = impl_->model.LineAt(row);
+  int c = column - impl_->model.Offset();
+  if (line.kind != Line::Master || c < 0) return;
+  Dispatch(this, [&] { view_->UserDblClickCell(line.viewRow, c); });
 }
 
 std::vector<TcxGrid::TBandHeader> TcxGrid::BandHeaders() const {

@@ -158,7 +158,10 @@ class TcxGridDBTableView : public TComponent {
   void SelectAll();
 
   // User actions
+  // A click on a data cell focuses its row (and marks it in multi-select), then OnCellClick.
   void UserClickCell(int viewRow, int visibleColumn, TShiftState shift = 0);
+  // A double click on a data cell: the click, then OnCellDblClick.
+  void UserDblClickCell(int viewRow, int visibleColumn);
   // Title click: sorts by the column, ascending then descending (other sorts cleared).
   void UserClickTitle(int visibleColumn);
   void UserToggleCheck(int viewRow, int visibleColumn);
@@ -171,6 +174,9 @@ class TcxGridDBTableView : public TComponent {
                      TCellStyle& Style)>
       OnCustomDrawCell;
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnEditValueChanged;
+  // A data cell was clicked or double-clicked (the row is already focused).
+  std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnCellClick;
+  std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnCellDblClick;
   TNotifyEvent OnFocusedRecordChanged;
 
   // A detail level: each master row expands to the rows of `detail` whose detailKey field
@@ -209,6 +215,8 @@ class TcxGridDBTableView : public TComponent {
     bool expanded = false;
   };
   void Build() const;
+  // Multi-select marks of a click on a data row (rec), with the row focused before (from).
+  void MarkClicked(int viewRow, int rec, int from, TShiftState shift);
   rtl::Variant Summarize(const TcxSummaryItem& item, const std::vector<int>& records) const;
   std::vector<TcxGridDBColumn*> GroupColumns() const;
 
@@ -265,6 +273,8 @@ class TcxGrid : public TWinControl {
   // A click on a shown cell, as the mouse gives it: an expand mark opens or closes its master
   // row's detail, a group row opens or closes, a data row is focused (and marked).
   void UserClickShownCell(int row, int column, TShiftState shift = 0);
+  // A double click on a shown cell: on a data row of the view, its OnCellDblClick.
+  void UserDblClickShownCell(int row, int column);
 
   // Band headers as drawn over the column headers (banded views), in pixels from the left
   // of the header.

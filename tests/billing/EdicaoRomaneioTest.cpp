@@ -106,7 +106,7 @@ TEST_F(EdicaoRomaneio, ExpeditedOrdersBecomeANewLoadReleasedForBilling) {
   janela->pgcRomaneio->SetActivePage(janela->tbsTransporte);
   janela->edtPlaca->SetFocus();
   janela->edtPlaca->UserType("iyq7c35");
-  DigitaCodigo(janela->edtVeiculo, "2");
+  DigitaCodigo(janela->edtVeiculo, "12");
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")->AsString(),
             "Paulo Roberto Alves");
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("ENTREGADOR_NOME")->AsString(),
@@ -128,7 +128,7 @@ TEST_F(EdicaoRomaneio, ExpeditedOrdersBecomeANewLoadReleasedForBilling) {
                   " SEQUENCIAL_TRANSPORTADORA || '/' || CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO"
                   " WHERE SEQUENCIAL_ROMANEIO = :R",
                   {{"R", numero}}),
-            "1/IYQ7C35/LC-7777/2/102/104/2/7");
+            "1/IYQ7C35/LC-7777/12/102/104/2/7");
   EXPECT_EQ(RomaneioDoPedido(7004), std::to_string(numero) + "/1/MSILVA");
   EXPECT_EQ(RomaneioDoPedido(7003), std::to_string(numero) + "/2/MSILVA");
   EXPECT_EQ(janela->edtRomaneio->Text(), "Novo");
@@ -324,7 +324,7 @@ TEST_F(EdicaoRomaneio, AnInactiveOrUnknownVehicleIsRefused) {
   Adiciona({7004});
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Atenção! Veículo encontra-se Inativo no sistema. Verifique!");
-  DigitaCodigo(janela->edtVeiculo, "4");
+  DigitaCodigo(janela->edtVeiculo, "14");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Atenção! Veículo não localizado. Verifique!");
   DigitaCodigo(janela->edtVeiculo, "99");
   EXPECT_TRUE(janela->Q_RomaneioTMP->FieldByName("VEICULO_DESCRICAO")->IsNull());

@@ -275,7 +275,7 @@ TEST_F(Fechamento, AnErrorOfTheDetailReachesTheErrorWindowAndTheDetailIsReleased
   EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
 
-// ---- the rules of a post of the list row, on the demo load (carrier 2, vehicle 2, driver
+// ---- the rules of a post of the list row, on the demo load (carrier 2, vehicle 12, driver
 // 102, modality 0, no seal) as the detail edits it.
 
 struct CasoRegra {
@@ -316,7 +316,7 @@ void NotaDeRetorno(Fechamento& t, int nota, std::int64_t fornecedor) {
 
 void Armazem(Fechamento& t, data::TDataSet& l) {
   t.Exec(
-      "INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, DESCRICAO, ID_ENTIDADE)"
+      "INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME, ID_ENTIDADE)"
       " VALUES (3, 'Armazém Portuário Rio Grande', 900)");
   Campo(l, "LOCAL_EXPEDICAO", "A");
   Campo(l, "ID_ARMAZEM_EXPORTACAO", 3);
@@ -599,7 +599,7 @@ const std::vector<CasoRegra>& CasosRegra() {
       // 8. the vehicle
       {"veiculo_inexistente", [](Fechamento&, L& l, C&) { Campo(l, "CODIGO_VEICULO", 99); },
        "Atenção! Veículo não localizado. Verifique!"},
-      {"veiculo_inativo", [](Fechamento&, L& l, C&) { Campo(l, "CODIGO_VEICULO", 4); },
+      {"veiculo_inativo", [](Fechamento&, L& l, C&) { Campo(l, "CODIGO_VEICULO", 14); },
        "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
       // 9. pallets per order
       {"pallets_sem_quantidade",

@@ -18,13 +18,22 @@ TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
   EXPECT_FALSE(janela->tbsExpedicao->TabVisible());
   EXPECT_FALSE(janela->tbsRomaneio->TabVisible());
   EXPECT_EQ(janela->combo_empresas->Text(), "( 01) Frigorífico Vale do Taquari Ltda");
-  // Yesterday and today, pending loads only.
-  EXPECT_EQ(Lista(), (Linhas{{2, "P"}, {12, "P"}}));
+  // Yesterday and today, pending loads only (the day's manifests of the manifest demo besides).
+  EXPECT_EQ(Lista(), (Linhas{{2, "P"}, {12, "P"}, {22, "P"}, {21, "P"}}));
   for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
     vcl::UserClick(c);
   // By load date, then number from the last: ready, authorised, billed yesterday; then today's.
-  EXPECT_EQ(Lista(),
-            (Linhas{{1, "A"}, {16, "I"}, {15, "F"}, {2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}}));
+  EXPECT_EQ(Lista(), (Linhas{{1, "A"},
+                             {16, "I"},
+                             {15, "F"},
+                             {2, "P"},
+                             {14, "A"},
+                             {13, "A"},
+                             {12, "P"},
+                             {24, "F"},
+                             {22, "P"},
+                             {21, "P"},
+                             {25, "F"}}));
   testsupport::Screenshot(*janela, "Faturamento");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -303,10 +312,10 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
   EXPECT_EQ(janela->empresa, 4);
   escolhe("<Todas>");
   // Every company's loads; the company the actions work for is the session's.
-  EXPECT_EQ(Lista().size(), 10u);
+  EXPECT_EQ(Lista().size(), 14u);
   EXPECT_EQ(janela->empresa, 1);
   escolhe("( 01)");
-  EXPECT_EQ(Lista().size(), 7u);
+  EXPECT_EQ(Lista().size(), 11u);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
@@ -361,7 +370,14 @@ TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
   EXPECT_EQ(rtl::DateToStr(janela->DataInicial->Date()), "15/03/2026");
   EXPECT_EQ(Lista(), (Linhas{{1, "A"}, {16, "I"}, {15, "F"}}));
   janela->ComboPeriodo->UserSelect(pHoje);
-  EXPECT_EQ(Lista(), (Linhas{{2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}}));
+  EXPECT_EQ(Lista(), (Linhas{{2, "P"},
+                             {14, "A"},
+                             {13, "A"},
+                             {12, "P"},
+                             {24, "F"},
+                             {22, "P"},
+                             {21, "P"},
+                             {25, "F"}}));
   janela->ComboPeriodo->UserSelect(pSemanaPassada);  // 9 to 15 March
   EXPECT_EQ(Lista().size(), 3u);
   janela->ComboPeriodo->UserSelect(pPersonalizado);
@@ -393,9 +409,9 @@ TEST_F(FaturamentoTest, TicksCountSelectAllNoneAndInvertAndVanishWithARefresh) {
   // A tick is no edit of the load: nothing was written.
   EXPECT_FALSE(janela->grava_romaneio);
   vcl::UserClick(janela->b_InverterSelecao);
-  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 6);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 10);
   vcl::UserClick(janela->b_SelecionarTodos);
-  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 7);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 11);
   vcl::UserClick(janela->b_DesmarcarTodos);
   EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 0);
   Marca(12);
@@ -496,7 +512,7 @@ TEST_F(FaturamentoTest, TheModulesEntryOpensTheWindowMaximised) {
     vcl::UserClick(F_Faturamento->B_Sair);
   });
   ExecutaJanelaPrincipal(global, CriaFaturamento, true);
-  EXPECT_EQ(linhas, 2);
+  EXPECT_EQ(linhas, 4);
   EXPECT_EQ(global, nullptr);
   EXPECT_EQ(F_Faturamento, nullptr);
   // Modeless, it stays open on the screen.

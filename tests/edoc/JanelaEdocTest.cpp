@@ -204,8 +204,8 @@ TEST_F(JanelaEdocTest, TheChosenInvoicesComeInCreationSeriesAndNumberOrder) {
       {{"I", notas[1]}});
   Exec(
       "INSERT INTO ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS,"
-      " SEQUENCIAL_PEDIDO, SITUACAO) SELECT 1, SEQUENCIAL_PEDIDO, 'F' FROM ZELTA_NFE.NOTA_FISCAL"
-      " WHERE ID_NOTA_FISCAL = :I",
+      " SEQUENCIAL_PEDIDO, SITUACAO) SELECT ZELTA_VEN.SQ_CONTROLE_PEDIDO_ENTREGAS.NEXTVAL,"
+      " SEQUENCIAL_PEDIDO, 'F' FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I",
       {{"I", notas[1]}});
   PoeNaChave(14, {romaneios.begin(), romaneios.begin() + 4});
   auto* j = Janela();

@@ -304,9 +304,8 @@ class Weighing : public LibraryTest {
   }
   void Pesagem(int id, double diasAtras, int categoria, int cancelado, rtl::Variant tara) {
     Exec(
-        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM, "
-        "DATA_CRIACAO,"
-        " TARA, CANCELADO) VALUES (:ID, 1, :CAT, SYSDATE - :DIAS, :TARA, :CANC)",
+        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+        " DATA_CRIACAO, TARA, CANCELADO) VALUES (:ID, 1, :CAT, SYSDATE - :DIAS, :TARA, :CANC)",
         {{"ID", id}, {"CAT", categoria}, {"DIAS", diasAtras}, {"TARA", tara}, {"CANC", cancelado}});
   }
   void Usa(int romaneio, int pesagem) {

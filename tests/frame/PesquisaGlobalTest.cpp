@@ -307,3 +307,32 @@ TEST_F(PesquisaTest, OrdenaGridColunaPutsTheOldQueryBackWhenTheSortFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values the caller binds stay bound through the searches and sorts of the dialog.
+TEST_F(PesquisaTest, Generation5KeepsTheCallersBoundValues) {
+  auto* f = Create<TF_PesquisaGlobal5>(nullptr);
+  std::vector<std::string> inicio, busca, ordem;
+  dialogos.Modal("F_PesquisaGlobal5", [&](TForm&) {
+    inicio = Coluna(*f->Query, 0);
+    UserTypeChars(f->Word_Search, "a");
+    UserClick(f->B_Localiza);
+    busca = Coluna(*f->Query, 0);
+    f->DBGrid1->UserClickTitle(1);
+    ordem = Coluna(*f->Query, 0);
+    f->Query->First();
+    UserClick(f->B_OK);
+  });
+  data::TParams p;
+  p.CreateParam(data::ftString, "CIDADE")->SetAsString("Lages");
+  rtl::Variant r =
+      f->Open(std::string(kSqlPessoas) + " WHERE CIDADE = :CIDADE", p, 1, 2, 3, pgWordSearch, "");
+  EXPECT_EQ(inicio, (std::vector<std::string>{"1", "4", "6"}));
+  EXPECT_EQ(busca, (std::vector<std::string>{"1", "4"}));
+  EXPECT_EQ(ordem, (std::vector<std::string>{"1", "4"}));
+  EXPECT_EQ(r.AsInteger(), 1);
+  f->Free();
+}
+
+}  // namespace

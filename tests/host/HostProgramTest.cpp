@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -417,7 +418,7 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   }
 }
 
-// The run command builds only what opens a window; the test command builds everything, runs
+// The run commands build only what opens a window; the test command builds everything, runs
 // the suite, then the suite again under the sanitizers, then every fuzz target.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
@@ -429,7 +430,7 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fs::create_directories(root / "build" / "host");
   fs::create_directories(root / "fuzz");
   fs::create_directories(root / "build-fuzz" / "fuzz");
-  for (const char* script : {"run.sh", "setup.sh", "test.sh"})
+  for (const char* script : {"run.sh", "run-rommod.sh", "setup.sh", "test.sh"})
     fs::copy_file(fs::path(source) / "scripts" / script, root / "scripts" / script);
   fs::copy_file(fs::path(source) / "fuzz" / "run.sh", root / "fuzz" / "run.sh");
   std::string log = (root / "calls.txt").string();
@@ -461,6 +462,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   } cases[] = {
       {"run.sh", " --target zelta_host --target fatmod --target rommod",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
+      {"run-rommod.sh", " --target zelta_host --target rommod",
+       "zelta_host --database demo/zelta.db --create-demo --module build/modules/librommod.so"},
       {"test.sh", "", "ctest --test-dir build"},
   };
   for (const Case& c : cases) {
@@ -546,6 +549,22 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
+}
+
+// Each module carries only its own part: the manifest windows are rommod's alone.
+TEST(ModuleExportsTest, OnlyTheLoadManifestModuleCarriesTheManifestWindows) {
+  auto carrega = [](const std::string& modulo) {
+    std::string cmd = "nm -C " + Quote(modulo);
+    FILE* p = ::popen(cmd.c_str(), "r");
+    bool achou = false;
+    char linha[4096];
+    while (p && std::fgets(linha, sizeof linha, p))
+      if (std::strstr(linha, "TF_Romaneio::FormShow")) achou = true;
+    if (p) ::pclose(p);
+    return achou;
+  };
+  EXPECT_TRUE(carrega(ROMMOD_MODULE));
+  EXPECT_FALSE(carrega(FATMOD_MODULE));
 }
 
 struct Failure {

@@ -1,4 +1,4 @@
-// The real billing module loaded into this process the way the host loads it,
+// The real modules loaded into this process the way the host loads them,
 // watched from the host's side of the shared session.
 #include <dlfcn.h>
 
@@ -29,8 +29,11 @@ class ModuleInProcessTest : public testsupport::HostDatabaseTest {
   void* module_ = nullptr;
 };
 
-TEST_F(ModuleInProcessTest, DBSyncConsumesTheSessionRowsAndRunsNothingOnTheSession) {
-  module_ = dlopen(FATMOD_MODULE, RTLD_NOW | RTLD_LOCAL);
+class ModulesInProcessTest : public ModuleInProcessTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ModulesInProcessTest, DBSyncConsumesTheSessionRowsAndRunsNothingOnTheSession) {
+  module_ = dlopen(GetParam(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(module_, nullptr) << dlerror();
   int n = 0;
   for (const char* row : {"*BDE*USER NAME", "*BDE*LANGUAGE", "*BDE*DEFAULT COMPANY"})
@@ -54,5 +57,10 @@ TEST_F(ModuleInProcessTest, DBSyncConsumesTheSessionRowsAndRunsNothingOnTheSessi
   // The host's session outlives the module.
   EXPECT_EQ(hostdb::Scalar(db(), "SELECT 1 FROM DUAL").AsInteger(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modulos, ModulesInProcessTest,
+                         ::testing::Values(FATMOD_MODULE, ROMMOD_MODULE), [](const auto& info) {
+                           return std::string(info.index == 0 ? "fatmod" : "rommod");
+                         });
 
 }  // namespace

@@ -67,12 +67,25 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL"),
             1);
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SITUACAO = 'C'"), 1);
-  // Orders without a load: one of company 1, four of company 7 (two of them expedited).
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), 5);
+  // One cancelled load of the billing demo, one of the manifests'.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SITUACAO = 'C'"), 2);
+  // Orders of the billing demo without a load: one of company 1, four of company 7 (two of
+  // them expedited).
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
                   " AND EXPEDIDO = 1"),
             2);
+  // (The day's manifests of the load-manifest demo carry a delivery sector; of the billing
+  // demo's loads, five wait for a truck or need none.)
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
+                  " AND ID_SETOR_ENTREGA IS NULL"),
+            5);
+  // Five orders of the billing demo not on a load; the orders typed for the day planning besides.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND USUARIO_DIGITACAO IS NULL"),
+            5);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND FECHADO = 1"),
+            7);
   // Keys came from the sequences, so the next insert does not collide.
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
             Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"));

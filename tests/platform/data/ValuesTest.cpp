@@ -93,6 +93,7 @@ TEST_F(ValuesTest, PersistentFieldsKeepTheirSettingsAcrossOpens) {
   q.Open();
   EXPECT_EQ(q.FieldByName("LIMITE"), limite);
   EXPECT_DOUBLE_EQ(limite->AsFloat(), 100.5);
+  EXPECT_EQ(limite->DisplayText(), "100,50");
   q.Close();
   q.SQL().SetText("SELECT CODIGO FROM CLIENTE");
   EXPECT_THROW(q.Open(), EDatabaseError) << "a declared field must come back from the query";
@@ -114,4 +115,48 @@ TEST(ValuesUid, UidComesFromTheHostWhenGiven) {
   q2.Open();
   EXPECT_EQ(q2.FieldByName("U")->AsInteger(), 4242);
   EXPECT_THROW(db.SetUidSource(nullptr), EDatabaseError);
+}
+
+// A display format shapes what grids and labels show of numbers and dates; the value and its
+// plain text stay as they are.
+TEST_F(ValuesTest, DisplayFormatsShapeNumbersAndDates) {
+  TQuery q(&db);
+  q.SQL().Add("SELECT 12345.6 PESO, 7 PEDIDOS, CAST(NULL AS NUMBER) VAZIO, 'texto' NOME FROM DUAL");
+  q.Open();
+  struct Caso {
+    const char* campo;
+    const char* formato;
+    const char* mostrado;
+  } casos[] = {
+      {"PESO", "##,##0.0", "12.345,6"}, {"PESO", "##,##0.00", "12.345,60"},
+      {"PEDIDOS", "##,##0", "7"},       {"VAZIO", "##,##0.0", ""},
+      {"NOME", "##,##0", "texto"},      {"PESO", "", "12345,6"},
+  };
+  for (const Caso& c : casos) {
+    TField* f = q.FieldByName(c.campo);
+    f->SetDisplayFormat(c.formato);
+    EXPECT_EQ(f->DisplayText(), c.mostrado) << c.campo << " " << c.formato;
+  }
+  EXPECT_EQ(q.FieldByName("PESO")->AsString(), "12345,6");
+
+  db.Execute("CREATE TABLE AGENDA (DIA DATE)");
+  db.Execute("INSERT INTO AGENDA VALUES (TO_DATE('17/12/2026 14:30', 'DD/MM/YYYY HH24:MI'))");
+  TQuery agenda(&db);
+  agenda.SQL().Add("SELECT DIA FROM AGENDA");
+  agenda.Open();
+  TField* dia = agenda.FieldByName("DIA");
+  dia->SetDisplayFormat("dd/mm/yyyy");
+  EXPECT_EQ(dia->DisplayText(), "17/12/2026");
+  EXPECT_EQ(dia->AsString(), "17/12/2026 14:30:00");
+}
+
+// Unquoted names come back in capitals; a quoted alias with accented letters keeps its case.
+TEST_F(ValuesTest, FieldNamesAreCapitalsExceptAccentedAliases) {
+  TQuery q(&db);
+  q.SQL().Add("SELECT 1 codigo, 2 \"Código\", 3 \"Observação\" FROM DUAL");
+  q.Open();
+  std::vector<std::string> nomes;
+  for (TField* f : q.Fields()) nomes.push_back(f->FieldName());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"CODIGO", "Código", "Observação"}));
+  EXPECT_EQ(q.FieldByName("código")->AsInteger(), 2);
 }

@@ -8,6 +8,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Simulate.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
@@ -260,6 +261,19 @@ TEST_F(ControlsTest, SpinAndProgressAndDatePicker) {
   EXPECT_EQ(changes, 0);
   d->UserSetDateTime(rtl::EncodeDate(2027, 1, 2));
   EXPECT_EQ(changes, 1);
+}
+
+// The grid pack's date editor may hold no date: its box is blank and its date 0.
+TEST_F(ControlsTest, DateEditorCanBeEmpty) {
+  auto* d = Add<TcxDateEdit>();
+  EXPECT_FALSE(d->Empty());
+  d->Clear();
+  EXPECT_TRUE(d->Empty());
+  EXPECT_EQ(d->DateTime().Value, 0);
+  EXPECT_EQ(rtl::Trim(d->Text()), "");
+  d->SetDate(rtl::EncodeDate(2026, 3, 16));
+  EXPECT_FALSE(d->Empty());
+  EXPECT_EQ(d->Text(), "16/03/2026");
 }
 
 TEST_F(ControlsTest, TimerFiresThroughDispatch) {

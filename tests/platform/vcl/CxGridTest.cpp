@@ -297,3 +297,24 @@ TEST_F(CxGridTest, DetailLevelIsDrawnUnderItsExpandedMaster) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click and a double click on a data cell focus its row and reach the view's handlers with
+// the column; a click on the expand mark of a master row is no cell click.
+TEST_F(CxGridTest, CellClicksAndDoubleClicksReachTheViewWithTheirColumn) {
+  std::vector<std::string> eventos;
+  view->OnCellClick = [&](TcxGridDBTableView*, TcxGridDBColumn* c) {
+    eventos.push_back("click " + c->FieldName + " " + items.FieldByName("PRODUTO")->AsString());
+  };
+  view->OnCellDblClick = [&](TcxGridDBTableView*, TcxGridDBColumn* c) {
+    eventos.push_back("duplo " + c->FieldName + " " + items.FieldByName("PRODUTO")->AsString());
+  };
+  grid->UserClickShownCell(2, 3);  // band by band: QTDE is shown last
+  grid->UserDblClickShownCell(3, 1);
+  EXPECT_EQ(eventos, (std::vector<std::string>{"click QTDE Alcatra", "click PRODUTO Fraldinha",
+                                               "duplo PRODUTO Fraldinha"}));
+  EXPECT_EQ(items.FieldByName("PRODUTO")->AsString(), "Fraldinha");
+}
+
+}  // namespace

@@ -429,6 +429,16 @@ TEST(FormLifecycle, ApplicationOwnsAndFreesItsWindows) {
   EXPECT_EQ(Application->ComponentCount(), 0);
 }
 
+TEST(FormLifecycle, AMaximizedFormFillsTheScreensFreeArea) {
+  TF_Demo* f = Create<TF_Demo>(nullptr);
+  f->SetWindowState(wsMaximized);
+  f->Show();
+  EXPECT_EQ(f->WindowState(), wsMaximized);
+  EXPECT_GE(f->Width(), Screen->Width() * 9 / 10);
+  EXPECT_GE(f->Height(), Screen->Height() * 8 / 10);
+  f->Free();
+}
+
 TEST(FormLifecycle, ScreenshotHelperWritesAPng) {
   TF_Demo* f = Create<TF_Demo>(nullptr);
   auto path = std::filesystem::temp_directory_path() / "zelta_vcl_demo.png";

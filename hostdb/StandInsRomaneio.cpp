@@ -1,0 +1,160 @@
+// Stand-ins of the database functions and order-package procedures the manifest windows call:
+//   ZELTA.PERMISSAO_EMPRESA(empresa)          1 when the session user may work for the company:
+//                                             a user with rows in ZELTA.USUARIO_EMPRESA for
+//                                             those companies only, a user without rows for all
+//   ZELTA_FRO.DESCRICAO_EQUIPAMENTO(veiculo)  the vehicle's description and plate
+//   ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(cliente, local)
+//                                             the delivery address: of the delivery place when
+//                                             one is given, else the client's own
+//   ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO(pedido)
+//                                             gross kilos of the order's items that are not
+//                                             cancelled: shipped gross (or net) kilos of a
+//                                             shipped item, the quantity of an item sold by
+//                                             weight, units times the product's gross weight
+//   ZELTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO(romaneio, pedido)
+//   ZELTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO(romaneio, pedido)
+//                                             the order changes places with the one before
+//                                             (after) it in the manifest's loading order;
+//                                             where two positions cannot simply be swapped
+//                                             (one is unset, or they are equal) the manifest's
+//                                             orders are numbered 1, 2 ... in the new order
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+
+namespace hostdb {
+
+namespace {
+
+std::string Texto(data::TQuery& q, const char* campo) {
+  data::TField* f = q.FieldByName(campo);
+  return f->IsNull() ? std::string() : f->AsString();
+}
+
+// "Rua X, 12 - Bairro - Cidade/UF - CEP 95900000", leaving out what is empty.
+std::string Endereco(data::TQuery& q) {
+  std::string rua = Texto(q, "ENDERECO");
+  if (std::string numero = Texto(q, "NUMERO"); !numero.empty())
+    rua += (rua.empty() ? "" : ", ") + numero;
+  std::string cidade = Texto(q, "CIDADE");
+  if (std::string uf = Texto(q, "UF"); !uf.empty()) cidade += (cidade.empty() ? "" : "/") + uf;
+  std::string cep = Texto(q, "CEP");
+  std::string texto;
+  for (const std::string& parte :
+       {rua, Texto(q, "BAIRRO"), cidade, cep.empty() ? std::string() : "CEP " + cep})
+    if (!parte.empty()) texto += (texto.empty() ? "" : " - ") + parte;
+  return texto;
+}
+
+rtl::Variant LocalEntrega(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  data::TQuery q(&db);
+  if (c.Count() > 1 && !c.Arg(1).IsNull()) {
+    q.SetSQLText(
+        "SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP FROM ZELTA_FIN.LOCAL_ENTREGA"
+        " WHERE SEQUENCIAL_LOCAL_ENTREGA = :LOCAL");
+    q.ParamByName("LOCAL")->SetValue(c.Arg(1));
+  } else {
+    q.SetSQLText(
+        "SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP FROM ZELTA_FIN.CLIENTE"
+        " WHERE CODIGO_CLIENTE = :CLIENTE");
+    q.ParamByName("CLIENTE")->SetValue(c.Arg(0));
+  }
+  q.Open();
+  if (q.IsEmpty()) return {};
+  return rtl::Variant(Endereco(q));
+}
+
+// Moves the order one place (-1 earlier, +1 later) in the manifest's loading order.
+void MoveOrdem(data::StoredCall& c, int passo) {
+  data::TDatabase& db = c.Database();
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT SEQUENCIAL_PEDIDO, NVL(ORDEM_CARREGAMENTO, 0) ORDEM FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND NVL(SITUACAO, 'A') <> 'C'"
+      " ORDER BY DECODE(NVL(ORDEM_CARREGAMENTO, 0), 0, 9999, ORDEM_CARREGAMENTO),"
+      " NUMERO_PEDIDO, SEQUENCIAL_PEDIDO");
+  q.ParamByName("ROMANEIO")->SetValue(c.Arg(0));
+  q.Open();
+  std::vector<std::pair<std::int64_t, std::int64_t>> pedidos;  // key, position
+  for (q.First(); !q.Eof(); q.Next())
+    pedidos.emplace_back(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                         q.FieldByName("ORDEM")->AsInteger());
+  const std::int64_t pedido = c.Arg(1).AsInteger();
+  size_t i = 0;
+  while (i < pedidos.size() && pedidos[i].first != pedido) ++i;
+  if (i == pedidos.size())
+    data::RaiseApplicationError(20001, "O pedido " + std::to_string(pedido) +
+                                           " não pertence ao romaneio " + c.Arg(0).AsString() +
+                                           ".");
+  if ((passo < 0 && i == 0) || (passo > 0 && i + 1 == pedidos.size())) return;
+  size_t j = passo < 0 ? i - 1 : i + 1;
+  auto grava = [&](std::int64_t chave, std::int64_t ordem) {
+    Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"ORDEM", static_cast<long long>(ordem)}, {"P", static_cast<long long>(chave)}});
+  };
+  if (pedidos[i].second > 0 && pedidos[j].second > 0 && pedidos[i].second != pedidos[j].second) {
+    grava(pedidos[i].first, pedidos[j].second);
+    grava(pedidos[j].first, pedidos[i].second);
+    return;
+  }
+  std::swap(pedidos[i], pedidos[j]);
+  for (size_t k = 0; k < pedidos.size(); ++k)
+    if (pedidos[k].second != static_cast<std::int64_t>(k + 1))
+      grava(pedidos[k].first, static_cast<std::int64_t>(k + 1));
+}
+
+}  // namespace
+
+void RegisterManifestStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  reg.Register("ZELTA.PERMISSAO_EMPRESA", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant(0LL);
+    rtl::Variant n = Scalar(db, "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = :U",
+                            {{"U", db.UserName()}});
+    if (n.AsInteger() == 0) return rtl::Variant(1LL);
+    rtl::Variant permitida = Scalar(db,
+                                    "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA"
+                                    " WHERE USERNAME = :U AND CODIGO_EMPRESA = :E",
+                                    {{"U", db.UserName()}, {"E", c.Arg(0)}});
+    return rtl::Variant(permitida.AsInteger() > 0 ? 1LL : 0LL);
+  });
+  reg.Register("ZELTA_FRO.DESCRICAO_EQUIPAMENTO", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(c.Database(),
+                  "SELECT DESCRICAO || DECODE(NUMERO_PLACA, NULL, NULL, ' - ' || NUMERO_PLACA)"
+                  " FROM ZELTA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :V",
+                  {{"V", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA", LocalEntrega);
+  reg.Register("ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(
+        c.Database(),
+        "SELECT SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO_BRUTO, 0) > 0"
+        "                THEN I.QUANTIDADE_PESO_BRUTO"
+        "                WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0"
+        "                THEN I.QUANTIDADE_PESO"
+        "                WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
+        "                ELSE I.QUANTIDADE * NVL(P.PESO_BRUTO, NVL(P.PESO_LIQUIDO, 0)) END)"
+        "  FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO P"
+        " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
+        {{"PEDIDO", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", [](data::StoredCall& c) {
+    MoveOrdem(c, -1);
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", [](data::StoredCall& c) {
+    MoveOrdem(c, +1);
+    return rtl::Variant();
+  });
+}
+
+}  // namespace hostdb

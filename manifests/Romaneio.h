@@ -1,0 +1,67 @@
+#pragma once
+// The rules of the manifest list and its day planning that need no window: row colours, who may
+// cancel, what a manifest still holds, and the planning's writes. Everything runs on the shared
+// session (Database1()).
+#include <cstdint>
+#include <string>
+
+#include "platform/vcl/Graphics.h"
+
+namespace data {
+class TQuery;
+}
+
+// ------------------------------------------------------------------ the manifest list
+
+// Text colours of the list: in assembly, released for billing, billed, cancelled.
+inline constexpr vcl::TColor kCorRomaneioEmMontagem = vcl::clBlue;
+inline constexpr vcl::TColor kCorRomaneioLiberado = vcl::clGreen;
+inline constexpr vcl::TColor kCorRomaneioFaturado = vcl::clBlack;
+inline constexpr vcl::TColor kCorRomaneioCancelado = vcl::clRed;
+// The selected row's background.
+inline constexpr vcl::TColor kCorFundoSelecionado = vcl::RGB(10, 36, 106);
+
+struct TCoresLinhaRomaneio {
+  vcl::TColor Texto;
+  vcl::TColor Fundo;
+  bool operator==(const TCoresLinhaRomaneio&) const = default;
+};
+
+// How a row is drawn: black when billed, else green when released and blue when not; white on
+// dark blue when selected; a cancelled manifest's text is red whatever else holds.
+TCoresLinhaRomaneio CoresLinhaRomaneio(bool faturado, bool liberado, bool cancelado,
+                                       bool selecionada);
+
+// The manifest list's query: its statement and SEQUENCIAL_NOTA_SAIDA, 1 for a billed manifest:
+// SEQUENCIAL_NOTA_REENTREGA when above 0, else SEQUENCIAL_NOTASAIDA. Worked out from the row
+// rather than in the statement, where each of the two would be computed again.
+void MontaConsultaRomaneios(data::TQuery& q);
+
+// The session user may cancel manifests of the company (ZELTA_VEN.PERMISSAO_CANCELAR_ROMANEIO).
+bool PermiteCancelarRomaneio(std::int64_t empresa);
+// The orders and the sanitary certificates a manifest holds.
+std::int64_t PedidosDoRomaneio(std::int64_t romaneio);
+std::int64_t CertificadosDoRomaneio(std::int64_t romaneio);
+// Marks the manifest cancelled by the session user, now, for the reason; commits with the
+// statement when no transaction is open.
+void CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio);
+
+// ------------------------------------------------------------------ the day planning
+
+// The planning's writes commit by themselves, one order at a time: with work of another
+// window pending on the shared session they would commit it too. Shows why and aborts then.
+void ExigeSessaoSemPendencias();
+
+// The observation of a manifest made for a sector: "<code> - <description>".
+std::string ObservacaoRomaneioSetor(const std::string& codigo, const std::string& descricao);
+// A released manifest of today for the sector (0: none), without orders.
+void CriaRomaneioSetor(std::int64_t empresa, const std::string& observacao, std::int64_t idSetor);
+// The highest loading position among all the manifest's orders (0 when none).
+std::int64_t MaiorOrdemCarregamento(std::int64_t romaneio);
+// Puts the order on the manifest at a loading position, stamped with the session user and the
+// server's time; commits.
+void IncluiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, std::int64_t ordem);
+// Takes the order off its manifest; commits.
+void RetiraPedidoRomaneio(std::int64_t pedido);
+// Moves the order one place earlier (adianta) or later in its manifest's loading order; commits.
+void MoveOrdemCarregamento(std::int64_t romaneio, std::int64_t pedido, bool adianta);
