@@ -44,20 +44,22 @@ TMostraMensagem SetMostraMensagem(TMostraMensagem hook) {
   return std::exchange(HookMensagem(), std::move(hook));
 }
 
+void MostraMensagemEmDialogo(const TMensagem& m) {
+  if (!m.Titulo.empty()) {
+    int icone = m.Tipo == tmErro    ? vcl::MB_ICONERROR
+                : m.Tipo == tmAviso ? vcl::MB_ICONWARNING
+                                    : vcl::MB_ICONINFORMATION;
+    vcl::Application->MessageBox(m.Texto, m.Titulo, vcl::MB_OK | icone);
+    return;
+  }
+  vcl::TMsgDlgType tipo = m.Tipo == tmErro    ? vcl::mtError
+                          : m.Tipo == tmAviso ? vcl::mtWarning
+                                              : vcl::mtInformation;
+  vcl::MessageDlg(m.Texto, tipo, {vcl::mbOK});
+}
+
 TMostraMensagem MostraMensagensEmDialogos() {
-  return SetMostraMensagem([](const TMensagem& m) {
-    if (!m.Titulo.empty()) {
-      int icone = m.Tipo == tmErro    ? vcl::MB_ICONERROR
-                  : m.Tipo == tmAviso ? vcl::MB_ICONWARNING
-                                      : vcl::MB_ICONINFORMATION;
-      vcl::Application->MessageBox(m.Texto, m.Titulo, vcl::MB_OK | icone);
-      return;
-    }
-    vcl::TMsgDlgType tipo = m.Tipo == tmErro    ? vcl::mtError
-                            : m.Tipo == tmAviso ? vcl::mtWarning
-                                                : vcl::mtInformation;
-    vcl::MessageDlg(m.Texto, tipo, {vcl::mbOK});
-  });
+  return SetMostraMensagem(MostraMensagemEmDialogo);
 }
 
 void RegistraFalha(const std::string& texto) {

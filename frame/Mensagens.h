@@ -20,8 +20,10 @@ void MostraMensagem(const TMensagem& mensagem);
 // Installs the hook (an empty one puts stderr back); returns the one replaced.
 TMostraMensagem SetMostraMensagem(TMostraMensagem hook);
 
-// Shows the library's messages as the window layer's message dialogs (an OK
-// button; a given title becomes the caption). Returns the hook replaced.
+// One message as the window layer's message dialog: an OK button; a given title
+// makes it a message box with that caption.
+void MostraMensagemEmDialogo(const TMensagem& mensagem);
+// Shows the library's messages that way. Returns the hook replaced.
 TMostraMensagem MostraMensagensEmDialogos();
 
 // Failures nobody is told about on screen (an audit row that could not be

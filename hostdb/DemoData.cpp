@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
@@ -332,6 +333,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
+    CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
     if (own) db.Commit();
   } catch (...) {

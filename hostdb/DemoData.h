@@ -1,7 +1,8 @@
 #pragma once
 // A small demonstration data set: one meat-packing company, its users,
 // clients, products, orders and two loads, and the configuration row; billed
-// invoices (DemoNotas.h) and the day's manifests and planning (DemoRomaneios.h).
+// invoices (DemoNotas.h), the loads of every billing situation (DemoFaturamento.h)
+// and the day's manifests and planning (DemoRomaneios.h).
 #include <string>
 
 namespace data {

@@ -1,5 +1,6 @@
 // Tables and sequences of the ZELTA schema: session, configuration, scratch
-// lists, audit log, preferences, notifications, users and their rights.
+// lists, audit log, preferences, notifications, users and their rights and
+// companies.
 #include "hostdb/Schema.h"
 
 namespace hostdb {

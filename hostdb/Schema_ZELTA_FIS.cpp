@@ -1,5 +1,6 @@
-// Tables of the ZELTA_FIS schema: the companies, the tax situations and the
-// accounting inconsistencies.
+// Tables of the ZELTA_FIS schema: the companies, the tax situations, the
+// accounting inconsistencies, the billing-day control, the freight modalities
+// of the NF-e and the CT-e orders.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -64,6 +65,26 @@ constexpr SchemaObject kObjects[] = {
      "  IMPOSTO_DEBITADO NUMBER(15,2),\n"
      "  OBSERVACOES VARCHAR2(400))"},
     {"ZELTA_FIS.SQ_TRIBUTACAO_SAIDA", "CREATE SEQUENCE ZELTA_FIS.SQ_TRIBUTACAO_SAIDA"},
+    // The billing day of a company: opened and closed by PKG_NOTA_SAIDA.
+    {"ZELTA_FIS.CONTROLE_DATA_FATURAMENTO",
+     "CREATE TABLE ZELTA_FIS.CONTROLE_DATA_FATURAMENTO (\n"
+     "  ID_CONTROLE_DATA_FATURAMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  DATA_FATURAMENTO DATE NOT NULL,\n"
+     "  USUARIO_ABERTURA VARCHAR2(30),\n"
+     "  DATA_ABERTURA DATE,\n"
+     "  USUARIO_FECHAMENTO VARCHAR2(30),\n"
+     "  DATA_FECHAMENTO DATE,\n"
+     "  SITUACAO VARCHAR2(1))"},
+    {"ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO",
+     "CREATE SEQUENCE ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO"},
+    // Orders of freight documents a carrier issues against a balance.
+    {"ZELTA_FIS.CTE_PEDIDO",
+     "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
+     "  ID_CTE_PEDIDO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ENTIDADE_EMITENTE NUMBER(10),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  SALDO NUMBER(15,2))"},
     // The freight modalities of the NF-e (0 by the issuer, 1 by the recipient ... 9 none).
     {"ZELTA_FIS.MODALIDADE_FRETE_NFE",
      "CREATE TABLE ZELTA_FIS.MODALIDADE_FRETE_NFE (\n"
@@ -100,17 +121,12 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_FIS.EMPRESA.POSSUI_CONEXAO_SEGURA_SSL",
      "ALTER TABLE ZELTA_FIS.EMPRESA ADD POSSUI_CONEXAO_SEGURA_SSL NUMBER(1) DEFAULT 0"},
     // A carrier's freight order, against which its freight bills (CT-e) are issued: 'P'
-    // pending, 'A' open, 'F' closed, 'C' cancelled. The balance is what is left of its value.
-    {"ZELTA_FIS.CTE_PEDIDO",
-     "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
-     "  ID_CTE_PEDIDO NUMBER(10) PRIMARY KEY,\n"
-     "  CODIGO_EMPRESA NUMBER(5),\n"
-     "  DATA_EMISSAO DATE,\n"
-     "  ID_REMETENTE NUMBER(10),\n"
-     "  ID_EMITENTE NUMBER(10),\n"
-     "  SITUACAO VARCHAR2(1),\n"
-     "  VALOR_PEDIDO NUMBER(15,2),\n"
-     "  VALOR_UTILIZADO NUMBER(15,2))"},
+    // pending, 'A' open, 'F' closed, 'C' cancelled.
+    {"ZELTA_FIS.CTE_PEDIDO.CODIGO_EMPRESA",
+     "ALTER TABLE ZELTA_FIS.CTE_PEDIDO ADD CODIGO_EMPRESA NUMBER(5)"},
+    {"ZELTA_FIS.CTE_PEDIDO.DATA_EMISSAO", "ALTER TABLE ZELTA_FIS.CTE_PEDIDO ADD DATA_EMISSAO DATE"},
+    {"ZELTA_FIS.CTE_PEDIDO.ID_REMETENTE",
+     "ALTER TABLE ZELTA_FIS.CTE_PEDIDO ADD ID_REMETENTE NUMBER(10)"},
 };
 
 }  // namespace

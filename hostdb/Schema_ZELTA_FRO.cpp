@@ -1,4 +1,5 @@
-// Tables of the ZELTA_FRO schema: the fleet's vehicles and their load capacity.
+// Tables of the ZELTA_FRO schema: the fleet's equipment (trucks and trailers) with
+// their load capacity, and the fleet types with their weighing tolerances.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -6,17 +7,26 @@ namespace hostdb {
 namespace {
 
 constexpr SchemaObject kObjects[] = {
+    {"ZELTA_FRO.TIPO_FROTA",
+     "CREATE TABLE ZELTA_FRO.TIPO_FROTA (\n"
+     "  ID_TIPO_FROTA NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  PESO_MAXIMO_FROTA_BALANCAO NUMBER(15,3),\n"
+     "  PESO_MINIMO_FROTA_BALANCAO NUMBER(15,3))"},
+    // ATIVO_INATIVO 'A' active; CONDICAO 'P' own fleet, else a third party's.
     {"ZELTA_FRO.EQUIPAMENTO",
      "CREATE TABLE ZELTA_FRO.EQUIPAMENTO (\n"
      "  CODIGO_EQUIPAMENTO NUMBER(10) PRIMARY KEY,\n"
      "  DESCRICAO VARCHAR2(100) NOT NULL,\n"
      "  NUMERO_PLACA VARCHAR2(8),\n"
+     "  PLACA_CARRETA VARCHAR2(8),\n"
+     "  UF_PLACA VARCHAR2(2),\n"
+     "  ATIVO_INATIVO VARCHAR2(1) DEFAULT 'A',\n"
+     "  CONDICAO VARCHAR2(1),\n"
      "  CAPACIDADE_CARGA NUMBER(15,3),\n"
-     "  CAPACIDADE_M3 NUMBER(15,3))"},
-    // 'A' active; 'P' own vehicle (any other value: a third party's).
-    {"ZELTA_FRO.EQUIPAMENTO.UF_PLACA", "ALTER TABLE ZELTA_FRO.EQUIPAMENTO ADD UF_PLACA VARCHAR2(2)"},
-    {"ZELTA_FRO.EQUIPAMENTO.ATIVO_INATIVO",
-     "ALTER TABLE ZELTA_FRO.EQUIPAMENTO ADD ATIVO_INATIVO VARCHAR2(1) DEFAULT 'A'"},
+     "  CAPACIDADE_M3 NUMBER(15,3),\n"
+     "  ID_TIPO_FROTA NUMBER(10))"},
+    // 'P' own vehicle (any other value: a third party's).
     {"ZELTA_FRO.EQUIPAMENTO.CONDICAO_EQUIPAMENTO",
      "ALTER TABLE ZELTA_FRO.EQUIPAMENTO ADD CONDICAO_EQUIPAMENTO VARCHAR2(1)"},
 };

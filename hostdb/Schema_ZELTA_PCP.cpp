@@ -1,5 +1,5 @@
 // Tables of the ZELTA_PCP schema: production tables with their items and
-// orders, entry batches and deboning weighings.
+// orders, entry batches, deboning weighings and slaughter transfer orders.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -42,6 +42,12 @@ constexpr SchemaObject kObjects[] = {
      "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
      "  PESO NUMBER(15,3),\n"
      "  ID_MOVIMENTO_ESTOQUE NUMBER(10))"},
+    // Slaughter transfer orders; one that names a load has closed it by itself.
+    {"ZELTA_PCP.ORDEM_TRANSFERENCIA",
+     "CREATE TABLE ZELTA_PCP.ORDEM_TRANSFERENCIA (\n"
+     "  ID_ORDEM_TRANSFERENCIA NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  TRANSF_ROMANEIO NUMBER(10))"},
     // The SIGSIF slaughter tallies: one per slaughter day, with the lots it counted.
     {"ZELTA_PCP.SIGSIF_APURACAO_ABATE",
      "CREATE TABLE ZELTA_PCP.SIGSIF_APURACAO_ABATE (\n"

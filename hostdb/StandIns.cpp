@@ -182,6 +182,7 @@ void RegisterStandIns(data::TDatabase& db) {
 
   RegisterFinanceStandIns(db);
   RegisterPrintoutStandIns(db);
+  RegisterBillingStandIns(db);
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
 

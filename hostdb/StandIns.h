@@ -10,6 +10,7 @@
 //                                               INCONSISTENCIA_CONTABILIZACAO;
 //                                               ZERA_INCONSISTENCIA empties the latter
 //   ZELTA_MAT.CNPJ and the title packages       see StandInsFinanceiro.cpp
+//   the billing window's routines               see StandInsFaturamento.cpp
 //   the manifest windows' functions and the loading-order procedures
 //                                               see StandInsRomaneio.cpp
 //   the e-document routines                     see StandInsEdoc.cpp
@@ -29,6 +30,8 @@ void RegisterStandIns(data::TDatabase& db);
 void RegisterFinanceStandIns(data::TDatabase& db);
 // The functions the printouts' statements call (StandInsImpressao.cpp); part of RegisterStandIns.
 void RegisterPrintoutStandIns(data::TDatabase& db);
+// The routines the billing main window calls (StandInsFaturamento.cpp); part of RegisterStandIns.
+void RegisterBillingStandIns(data::TDatabase& db);
 // The manifest windows' functions and procedures (StandInsRomaneio.cpp); part of RegisterStandIns.
 void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.

@@ -29,10 +29,6 @@
 //                                             product weighed in kilos at its gross weight,
 //                                             other units as shipped (or ordered), kilos as
 //                                             ordered
-//   ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(id)
-//                                             what is left of a CT-e order's value; null when
-//                                             there is no such order
-//   ZELTA.SO_NUMERO(texto)                    the digits of the text (null for null)
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,21 +216,6 @@ void RegisterManifestStandIns(data::TDatabase& db) {
         " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
         "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
         {{"PEDIDO", c.Arg(0)}});
-  });
-  reg.Register("ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE", [](data::StoredCall& c) {
-    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
-    return Scalar(c.Database(),
-                  "SELECT NVL(VALOR_PEDIDO, 0) - NVL(VALOR_UTILIZADO, 0)"
-                  "  FROM ZELTA_FIS.CTE_PEDIDO WHERE ID_CTE_PEDIDO = :ID",
-                  {{"ID", c.Arg(0)}});
-  });
-  reg.Register("ZELTA.SO_NUMERO", [](data::StoredCall& c) {
-    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
-    std::string digitos;
-    for (char ch : c.Arg(0).AsString())
-      if (ch >= '0' && ch <= '9') digitos += ch;
-    // Oracle reads an empty text as null.
-    return digitos.empty() ? rtl::Variant() : rtl::Variant(digitos);
   });
 }
 

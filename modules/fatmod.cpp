@@ -1,12 +1,13 @@
 // Export table of the billing module.
+#include "billing/U_Faturamento.h"
 #include "frame/Modulo.h"
 #include "modules/Exports.h"
 #include "printouts/Layouts.h"
 
 namespace {
 
-// Until the billing main window lands, a stand-in opens in its place.
-vcl::TForm* F_Faturamento = nullptr;
+// The main window while it is open (F_Faturamento is cleared when it goes).
+vcl::TForm* janelaPrincipal = nullptr;
 
 }  // namespace
 
@@ -17,16 +18,11 @@ ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
 
 ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   IniciaModulo();
-  ExecutaJanelaPrincipal(
-      F_Faturamento,
-      [](vcl::TComponent* owner) -> vcl::TForm* {
-        return vcl::Create<TF_JanelaProvisoria>(owner, "Faturamento");
-      },
-      modal != 0);
+  ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 
 ZELTA_EXPORT void LibExit() {
-  F_Faturamento = nullptr;  // a modeless one goes with the application's components
+  janelaPrincipal = nullptr;  // a modeless one goes with the application's components
   FinalizaModulo();
 }
 

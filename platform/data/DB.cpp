@@ -378,12 +378,17 @@ void TField::SetText(const std::string& v) {
 }
 
 std::string TField::DisplayText() const {
-  // A display format shapes numbers and dates as grids and labels show them.
+  // A display format shapes numbers and dates as grids and labels show them (a computed
+  // column takes the type of the value it holds).
+  const rtl::Variant& v = Value();
   std::string t;
-  if (!displayFormat_.empty() && !IsNull() && (IsIntegerType(type_) || IsFloatType(type_)))
-    t = rtl::FormatFloat(displayFormat_, AsFloat());
-  else if (!displayFormat_.empty() && !IsNull() && IsDateType(type_))
+  if (displayFormat_.empty() || v.IsNull())
+    t = AsString();
+  else if (IsDateType(type_) || v.Type() == rtl::VarType::DateTime)
     t = rtl::FormatDateTime(displayFormat_, AsDateTime());
+  else if (IsIntegerType(type_) || IsFloatType(type_) || v.Type() == rtl::VarType::Integer ||
+           v.Type() == rtl::VarType::Float)
+    t = rtl::FormatFloat(displayFormat_, AsFloat());
   else
     t = AsString();
   if (OnGetText) OnGetText(const_cast<TField&>(*this), t, true);

@@ -151,10 +151,14 @@ void TControl::ApplyColor() {
     pal.setColor(QPalette::Button, c);
     w->setAutoFillBackground(true);
   }
+  // The text colour of an enabled control: a disabled one keeps the style's greyed text, so
+  // it reads as disabled.
   QColor fc = detail::ToQColor(font_.Color);
-  pal.setColor(QPalette::WindowText, fc);
-  pal.setColor(QPalette::Text, fc);
-  pal.setColor(QPalette::ButtonText, fc);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(g, QPalette::WindowText, fc);
+    pal.setColor(g, QPalette::Text, fc);
+    pal.setColor(g, QPalette::ButtonText, fc);
+  }
   w->setPalette(pal);
 }
 
@@ -291,6 +295,11 @@ void TWinControl::AlignControls() {
     }
   };
   for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) place(a);
+  if (ClientWidth() != resizedWidth_ || ClientHeight() != resizedHeight_) {
+    resizedWidth_ = ClientWidth();
+    resizedHeight_ = ClientHeight();
+    if (OnResize) OnResize(this);
+  }
 }
 
 void TWinControl::ChildChanged(TControl* child) {

@@ -141,6 +141,8 @@ class TWinControl : public TControl {
   TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
+  // The client area changed size (after the aligned children were laid out again).
+  TNotifyEvent OnResize;
 
   // Focus and key plumbing used by the form and the widget bridge.
   virtual void DoEnter();
@@ -160,6 +162,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
   bool tabStop_ = false;
+  int resizedWidth_ = -1, resizedHeight_ = -1;
 };
 
 // Controls without a focus of their own (labels, speed buttons, images).

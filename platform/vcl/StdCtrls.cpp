@@ -130,7 +130,17 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 
 void TLabel::SetTextValue(const std::string& s) {
   text_ = s;
-  WidgetOf<QLabel>(this)->setText(WithoutAccelerator(s));
+  // A carriage return breaks the line, alone or before a line feed, as on the desktop.
+  std::string linhas;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r') {
+      linhas += '\n';
+      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    } else {
+      linhas += s[i];
+    }
+  }
+  WidgetOf<QLabel>(this)->setText(WithoutAccelerator(linhas));
 }
 
 void TLabel::SetWordWrap(bool v) {

@@ -52,18 +52,37 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " (SELECT 1 FROM ZELTA_VEN.PRODUTO P"
                   "  WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
             0);
-  // One load ready to bill (plate, state and seal), one still waiting.
+  // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
+  // and authorised), without a seal, modality 9 with the seal alone, released by closing without
+  // plate or seal, waiting for a truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
-                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL"),
+                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
+            4);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
+                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NULL"),
             1);
-  // (The day's manifests of the load-manifest demo carry a delivery sector.)
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_MODALIDADE_FRETE = 9"
+                  " AND PLACA_VEICULO IS NULL AND NUMERO_LACRE IS NOT NULL"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
+                  " AND USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL"),
+            1);
+  // One cancelled load of the billing demo, one of the manifests'.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SITUACAO = 'C'"), 2);
+  // Orders of the billing demo without a load: one of company 1, four of company 7 (two of
+  // them expedited).
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND EXPEDIDO = 1"),
+            2);
+  // (The day's manifests of the load-manifest demo carry a delivery sector; of the billing
+  // demo's loads, five wait for a truck or need none.)
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND ID_SETOR_ENTREGA IS NULL"),
-            1);
-  // One order of the billing demo not on a load; the orders typed for the day planning besides.
+            5);
+  // Five orders of the billing demo not on a load; the orders typed for the day planning besides.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
                   " AND USUARIO_DIGITACAO IS NULL"),
-            1);
+            5);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
                   " AND FECHADO = 1"),
             7);

@@ -204,7 +204,7 @@ TEST_F(ManifestStandInsTest, UndoingARedeliveryGivesTheOrderBackToTheManifestItL
                   .IsNull());
 }
 
-TEST_F(ManifestStandInsTest, OrderValueCTeBalanceAndDigits) {
+TEST_F(ManifestStandInsTest, OrderValueCountsItemsNotCancelledEachRoundedToCents) {
   Exec(
       "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
       " CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (1, '1', 'COSTELA', 'KG', 2.5)");
@@ -236,17 +236,6 @@ TEST_F(ManifestStandInsTest, OrderValueCTeBalanceAndDigits) {
          {"R", i.rotulo ? rtl::Variant(i.rotulo) : rtl::Variant()}});
   EXPECT_DOUBLE_EQ(Scalar("SELECT ZELTA_VEN.VALOR_PEDIDO(1) FROM DUAL").AsFloat(), 378.83);
   EXPECT_TRUE(Scalar("SELECT ZELTA_VEN.VALOR_PEDIDO(2) FROM DUAL").IsNull());
-
-  Exec(
-      "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, VALOR_PEDIDO, VALOR_UTILIZADO)"
-      " VALUES (5, 1000, 999.5)");
-  EXPECT_DOUBLE_EQ(
-      Scalar("SELECT ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(5) FROM DUAL").AsFloat(), 0.5);
-  EXPECT_TRUE(Scalar("SELECT ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(6) FROM DUAL").IsNull());
-
-  EXPECT_EQ(Scalar("SELECT ZELTA.SO_NUMERO('12.345.678/0001-90') FROM DUAL").AsString(),
-            "12345678000190");
-  EXPECT_TRUE(Scalar("SELECT ZELTA.SO_NUMERO('s/n') FROM DUAL").IsNull());
 }
 
 }  // namespace

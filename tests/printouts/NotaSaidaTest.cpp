@@ -125,7 +125,10 @@ TEST_F(NotaSaidaTest, SablorTakesConsecutiveNumbersAndAPreviewShowsThemWithoutWr
   ASSERT_EQ(impressora.previstos.size(), 3u);
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(Linha(impressora.previstos[k][0], 4).substr(127), "00120" + std::to_string(k));
-  EXPECT_EQ(Texto(banco.Db(), "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"),
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SITUACAO = 'I'"
+                  " AND SEQUENCIAL_NOTA_SAIDA IN (:A, :B, :C)",
+                  {{"A", a.Sequencial}, {"B", b.Sequencial}, {"C", c.Sequencial}}),
             "0");
 
   impressora.preview = false;

@@ -1,0 +1,174 @@
+// Opening the billing window's load list on 10,000 loads: the list query run and the
+// grid's rows built, as the clerk's refresh does.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "billing/ConsultasFaturamento.h"
+#include "billing/U_Faturamento.h"
+#include "frame/DataModuleLibrary.h"
+#include "hostdb/Schema.h"
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Vcl.h"
+
+namespace {
+
+constexpr int kRomaneios = 10000;
+const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
+
+// Loads of the day for one company, two orders of two items each; a third billed with
+// one invoice per order, half of those printed.
+struct Banco {
+  Banco() {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Params().SetValue("USER NAME", "MSILVA");
+    db.Open();
+    db.SetClock([] { return kHoje; });
+    hostdb::CreateSchema(db);
+    hostdb::RegisterStandIns(db);
+    db.StartTransaction();
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE)"
+                 " VALUES (1, 'Frigorífico de Teste Ltda', 'FRIG')");
+    hostdb::Exec(db, "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
+    hostdb::Exec(db, "INSERT INTO ZELTA.CONFIG_ZELTA (FORMA_FATURAMENTO) VALUES ('N')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (1,"
+                 " 'Cliente de Teste Ltda')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO)"
+                 " VALUES (1, '1001', 'PICANHA')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"
+                 " VALUES (1, 'Vale do Taquari')");
+    data::TQuery romaneio(&db), pedido(&db), item(&db), nota(&db);
+    romaneio.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+        " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, SEQUENCIAL_REGIAO_VENDA,"
+        " OBSERVACOES) VALUES (:R, 1, :D, 'A', :P, 'RS', :L, 0, 1, 'Carga do dia')");
+    pedido.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO)"
+        " VALUES (:P, 1, :P, :D, 1, :S, :R)");
+    item.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR) VALUES (:I, :P, 1, 10, 10)");
+    nota.SetSQLText(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, DATA_SAIDA, ORIGEM)"
+        " VALUES (:N, 1, :N, :S, :P, :R, :D, 'A')");
+    int p = 0, i = 0, n = 0;
+    for (int r = 1; r <= kRomaneios; ++r) {
+      bool faturado = r % 3 == 0;
+      romaneio.ParamByName("R")->SetAsInteger(r);
+      romaneio.ParamByName("D")->SetAsDateTime(kHoje - 0.1);
+      romaneio.ParamByName("P")->SetAsString(r % 5 ? "IXT4B21" : "");
+      romaneio.ParamByName("L")->SetAsString(r % 7 ? "LC-" + std::to_string(r) : "");
+      romaneio.ExecSQL();
+      for (int k = 0; k < 2; ++k) {
+        ++p;
+        pedido.ParamByName("P")->SetAsInteger(p);
+        pedido.ParamByName("D")->SetAsDateTime(kHoje - 2);
+        pedido.ParamByName("S")->SetAsString(faturado ? "F" : "A");
+        pedido.ParamByName("R")->SetAsInteger(r);
+        pedido.ExecSQL();
+        for (int j = 0; j < 2; ++j) {
+          item.ParamByName("I")->SetAsInteger(++i);
+          item.ParamByName("P")->SetAsInteger(p);
+          item.ExecSQL();
+        }
+        if (!faturado) continue;
+        nota.ParamByName("N")->SetAsInteger(++n);
+        nota.ParamByName("S")->SetAsString(r % 2 ? "I" : "G");
+        nota.ParamByName("P")->SetAsInteger(p);
+        nota.ParamByName("R")->SetAsInteger(r);
+        nota.ParamByName("D")->SetAsDateTime(kHoje);
+        nota.ExecSQL();
+      }
+    }
+    db.Commit();
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
+    SetDatabase1(&db);
+  }
+  data::TDatabase db;
+};
+
+Banco& Compartilhado() {
+  static Banco banco;
+  return banco;
+}
+
+TFiltroRomaneios Todos() {
+  TFiltroRomaneios f;
+  f.Inicio = rtl::DateOf(kHoje);
+  f.Fim = rtl::DateOf(kHoje);
+  f.Empresa = 1;
+  f.Pendentes = f.Aptos = f.Faturados = f.Autorizados = true;
+  return f;
+}
+
+// The list query opened and the grid's rows built, without the rest of the window.
+void BM_ListaRomaneios(benchmark::State& state) {
+  Banco& banco = Compartilhado();
+  auto* dono = new vcl::TForm(nullptr);
+  data::TQuery q(&banco.db);
+  data::TUpdateSQL upd;
+  PreparaListaRomaneios(q, upd);
+  data::TDataSource fonte(&q);
+  auto* grade = new vcl::TcxGrid(dono);
+  grade->SetParent(dono);
+  auto* visao = new vcl::TcxGridDBTableView(dono);
+  visao->SetDataSource(&fonte);
+  for (const char* c : {"SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", "PLACA_VEICULO", "DATA_ROMANEIO",
+                        "PEDIDOS", "NOTAS_FISCAIS", "NOTAS_IMPRESSAS", "TIPO_ROMANEIO"})
+    visao->CreateColumn()->FieldName = c;
+  grade->SetActiveView(visao);
+  int linhas = 0;
+  for (auto _ : state) {
+    AbreListaRomaneios(q, Todos());
+    FormataListaRomaneios(q);
+    linhas = grade->ShownRowCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["loads"] = linhas;
+  dono->Free();
+}
+BENCHMARK(BM_ListaRomaneios)->Unit(benchmark::kMillisecond);
+
+// The clerk's refresh of the billing tab in the window itself: the list, its remarks, the
+// company parameters and the grid.
+void BM_AtualizaFaturamento(benchmark::State& state) {
+  Compartilhado();
+  CriaFaturamento(nullptr);
+  TF_Faturamento* janela = F_Faturamento;
+  janela->Show();
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    c->SetChecked(true);
+  janela->ComboPeriodo->SetItemIndex(pHoje);
+  int linhas = 0;
+  for (auto _ : state) {
+    janela->AtualizaFaturamento();
+    linhas = janela->cxGrid1->ShownRowCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["loads"] = linhas;
+  janela->Free();
+}
+BENCHMARK(BM_AtualizaFaturamento)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Windows without a screen of their own.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SetDatabase1(nullptr);
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// One-statement queries of the billing windows on the shared session, values
+// always bound by name.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/rtl/Variant.h"
+
+using TValoresConsulta = std::initializer_list<std::pair<const char*, rtl::Variant>>;
+
+// First column of the first row; null when there is no row.
+rtl::Variant ValorConsulta(const std::string& sql, TValoresConsulta valores = {});
+// Runs a statement or block; returns the rows it touched.
+std::int64_t ExecutaComando(const std::string& sql, TValoresConsulta valores = {});

@@ -1,0 +1,2083 @@
+#include "billing/U_Faturamento.h"
+
+#include <algorithm>
+
+#include "billing/Consulta.h"
+#include "billing/ConsultasFaturamento.h"
+#include "billing/DetalheRomaneio.h"
+#include "billing/EdicaoRomaneio.h"
+#include "billing/ExpedicaoPedido.h"
+#include "billing/FechamentoRomaneio.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Controles.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Vcl.h"
+
+using namespace vcl;
+
+TF_Faturamento* F_Faturamento = nullptr;
+
+namespace {
+
+// Text colours of the list's rows by situation, those of the filter check boxes.
+constexpr TColor kCorApto = RGB(62, 158, 255);
+constexpr TColor kCorSelecao = RGB(10, 36, 106);
+constexpr TColor kCorEditavelExpedicao = RGB(255, 255, 213);
+
+template <class T>
+T* Novo(TComponent* owner, TWinControl* parent, const std::string& nome) {
+  auto* c = new T(owner);
+  c->SetName(nome);
+  c->SetParent(parent);
+  return c;
+}
+
+TPanel* Painel(TComponent* owner, TWinControl* parent, const std::string& nome, TAlign align,
+               int tamanho) {
+  auto* p = Novo<TPanel>(owner, parent, nome);
+  p->SetBevelOuter(bvNone);
+  if (align == alLeft || align == alRight)
+    p->SetWidth(tamanho);
+  else
+    p->SetHeight(tamanho);
+  p->SetAlign(align);
+  return p;
+}
+
+TLabel* Rotulo(TComponent* owner, TWinControl* parent, const std::string& nome,
+               const std::string& caption, int x, int y, int largura = 0) {
+  auto* l = Novo<TLabel>(owner, parent, nome);
+  l->SetCaption(caption);
+  l->SetBounds(x, y, largura ? largura : 8 * static_cast<int>(caption.size()) + 8, 18);
+  return l;
+}
+
+TButton* Botao(TComponent* owner, TWinControl* parent, const std::string& nome,
+               const std::string& caption, const std::string& hint, int x, int y, int largura) {
+  auto* b = Novo<TButton>(owner, parent, nome);
+  b->SetCaption(caption);
+  b->SetHint(hint);
+  b->SetShowHint(true);
+  b->SetBounds(x, y, largura, 28);
+  return b;
+}
+
+TSpeedButton* BotaoPequeno(TComponent* owner, TWinControl* parent, const std::string& nome,
+                           const std::string& caption, const std::string& hint, int x, int y,
+                           int largura) {
+  auto* b = Novo<TSpeedButton>(owner, parent, nome);
+  b->SetCaption(caption);
+  b->SetHint(hint);
+  b->SetShowHint(true);
+  b->SetFlat(false);
+  b->SetBounds(x, y, largura, 26);
+  return b;
+}
+
+TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const std::string& campo, const std::string& titulo,
+                        int largura, TAlignment alinhamento = taLeftJustify, bool visivel = true) {
+  TcxGridDBColumn* c = v->CreateColumn();
+  c->SetName(v->Name() + campo);
+  c->FieldName = campo;
+  c->Caption = titulo;
+  c->Width = largura;
+  c->Editing = false;
+  c->Alignment = alinhamento;
+  c->SetVisible(visivel);
+  return c;
+}
+
+TcxGridDBColumn* ColunaMarca(TcxGridDBTableView* v, const std::string& campo) {
+  TcxGridDBColumn* c = Coluna(v, campo, " ", 28, taCenter);
+  c->CheckBox = true;
+  c->ValueChecked = "1";
+  c->ValueUnchecked = "0";
+  c->Editing = true;
+  return c;
+}
+
+template <class T>
+T* Campo(TComponent* owner, TWinControl* parent, const std::string& nome, data::TDataSource* fonte,
+         const std::string& campo, int x, int y, int largura) {
+  auto* e = Novo<T>(owner, parent, nome);
+  e->SetDataSource(fonte);
+  e->SetDataField(campo);
+  e->SetBounds(x, y, largura, 24);
+  return e;
+}
+
+bool EmEdicao(const data::TDataSet& ds) {
+  return ds.State() == data::dsEdit || ds.State() == data::dsInsert;
+}
+
+}  // namespace
+
+vcl::TForm* CriaFaturamento(vcl::TComponent* owner) {
+  F_Faturamento = Create<TF_Faturamento>(owner);
+  F_Faturamento->SetWindowState(wsMaximized);
+  return F_Faturamento;
+}
+
+// ------------------------------------------------------------------ construction
+
+TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
+  SetName("F_Faturamento");
+  SetCaption("Faturamento de Saída");
+  SetBorderStyle(bsSizeable);
+  SetClientWidth(1240);
+  SetClientHeight(720);
+
+  auto query = [this](const char* nome) {
+    auto* q = Own<data::TQuery>(this, nome, "TQuery");
+    q->SetName(nome);
+    q->SetDatabase(&Database1());
+    return q;
+  };
+  auto fonte = [this](const char* nome, data::TDataSet* ds) {
+    auto* f = Own<data::TDataSource>(this, nome, "TDataSource");
+    f->SetDataSet(ds);
+    return f;
+  };
+  Q_Empresa = query("Q_Empresa");
+  PreparaEmpresas(*Q_Empresa);
+  Q_Parametros = query("Q_Parametros");
+  PreparaParametros(*Q_Parametros);
+  Q_Romaneio = query("Q_Romaneio");
+  Upd_Romaneio = Own<data::TUpdateSQL>(this, "Upd_Romaneio", "TUpdateSQL");
+  PreparaListaRomaneios(*Q_Romaneio, *Upd_Romaneio);
+  Q_ObservacaoFaturamento = query("Q_ObservacaoFaturamento");
+  PreparaObservacoes(*Q_ObservacaoFaturamento);
+  Q_ControleDataFaturamento = query("Q_ControleDataFaturamento");
+  PreparaControleData(*Q_ControleDataFaturamento);
+  Q_Pesagem = query("Q_Pesagem");
+  PreparaPesagem(*Q_Pesagem);
+  Q_PesoRomaneios = query("Q_PesoRomaneios");
+  PreparaPesoRomaneios(*Q_PesoRomaneios);
+  Q_PesoTipoFrota = query("Q_PesoTipoFrota");
+  PreparaPesoTipoFrota(*Q_PesoTipoFrota);
+  Q_Pedido = query("Q_Pedido");
+  PreparaPedidoExpedicao(*Q_Pedido);
+  Q_Item_Pedido = query("Q_Item_Pedido");
+  Upd_Item_Pedido = Own<data::TUpdateSQL>(this, "Upd_Item_Pedido", "TUpdateSQL");
+  PreparaItensExpedicao(*Q_Item_Pedido, *Upd_Item_Pedido);
+  Q_PedidosExpedidos = query("Q_PedidosExpedidos");
+  Q_PedidosExpedidos->SetSQLText(SqlPedidosExpedidos());
+  Q_PedidosExpedidos->SetCachedUpdates(true);  // ticks only; never applied
+  Q_RomaneioTMP = Own<data::TMemoryTable>(this, "Q_RomaneioTMP", "TRxMemoryData");
+  DefineCabecalhoRomaneio(*Q_RomaneioTMP);
+  Q_Pedido_RomaneioTMP = Own<data::TMemoryTable>(this, "Q_Pedido_RomaneioTMP", "TRxMemoryData");
+  DefinePedidosRomaneio(*Q_Pedido_RomaneioTMP);
+  Q_RomaneiosNaoFaturados = query("Q_RomaneiosNaoFaturados");
+  PreparaRomaneiosNaoFaturados(*Q_RomaneiosNaoFaturados);
+  Q_BuscaRomaneio = query("Q_BuscaRomaneio");
+  PreparaBuscaRomaneio(*Q_BuscaRomaneio);
+  Q_BuscaPedidosRomaneio = query("Q_BuscaPedidosRomaneio");
+  PreparaBuscaPedidosRomaneio(*Q_BuscaPedidosRomaneio);
+  Q_ModalidadePadrao = query("Q_ModalidadePadrao");
+  PreparaModalidadePadrao(*Q_ModalidadePadrao);
+  Q_UF = query("Q_UF");
+  PreparaUF(*Q_UF);
+
+  DS_Empresa = fonte("DS_Empresa", Q_Empresa);
+  DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
+  DS_ObservacaoFaturamento = fonte("DS_ObservacaoFaturamento", Q_ObservacaoFaturamento);
+  DS_Pedido = fonte("DS_Pedido", Q_Pedido);
+  DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
+  DS_PedidosExpedidos = fonte("DS_PedidosExpedidos", Q_PedidosExpedidos);
+  DS_RomaneioTMP = fonte("DS_RomaneioTMP", Q_RomaneioTMP);
+  DS_Pedido_RomaneioTMP = fonte("DS_Pedido_RomaneioTMP", Q_Pedido_RomaneioTMP);
+  DS_RomaneiosNaoFaturados = fonte("DS_RomaneiosNaoFaturados", Q_RomaneiosNaoFaturados);
+  DS_ModalidadePadrao = fonte("DS_ModalidadePadrao", Q_ModalidadePadrao);
+  DS_UF = fonte("DS_UF", Q_UF);
+
+  // The remarks follow the current load.
+  Q_ObservacaoFaturamento->SetDataSource(DS_Romaneio);
+  Q_ObservacaoFaturamento->AfterOpen = [this](data::TDataSet& ds) {
+    gbObservacoes->SetVisible(!ds.IsEmpty());
+  };
+  Q_Empresa->AfterScroll = [this](data::TDataSet& ds) {
+    std::int64_t codigo = ds.FieldByName("CODIGO_EMPRESA")->AsInteger();
+    rtl::Variant atual = EmpresaAtual();
+    vRamoAtividade =
+        RamoAtividadeEmpresa(codigo != 0 ? codigo : (atual.IsNull() ? 0 : atual.AsInteger()));
+  };
+  Q_Romaneio->AfterOpen = [this](data::TDataSet& ds) {
+    FormataListaRomaneios(ds);
+    ReabreParametros(Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+                         ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()
+                         : 0);
+    b_ordem_entrega->SetEnabled(false);  // the delivery-order printout is not available yet
+    if (!ds.IsEmpty() && ds.FieldByName("NOTAS_FISCAIS")->AsInteger() == 0)
+      empresa = ds.FieldByName("CODIGO_EMPRESA")->AsFloat();
+  };
+  Q_Romaneio->AfterScroll = [this](data::TDataSet&) { AtualizaBotoesRomaneio(); };
+  Q_Romaneio->BeforeEdit = [this](data::TDataSet& ds) {
+    selecaoAntesEdicao_ = static_cast<int>(ds.FieldByName("SELECAO_EDOC")->AsInteger());
+  };
+  Q_Romaneio->BeforePost = [this](data::TDataSet& ds) { Q_RomaneioBeforePost(ds); };
+  Q_Romaneio->AfterPost = [this](data::TDataSet& ds) {
+    // A post that left the tick alone carried a real edit of the load.
+    grava_romaneio = ds.FieldByName("SELECAO_EDOC")->AsInteger() == selecaoAntesEdicao_;
+  };
+  Q_Pesagem->AfterOpen = [](data::TDataSet& ds) { FormataPesagem(ds); };
+  Q_PesoRomaneios->AfterOpen = [](data::TDataSet& ds) { FormataPesoRomaneios(ds); };
+  Q_PesoTipoFrota->AfterOpen = [](data::TDataSet& ds) { FormataPesoTipoFrota(ds); };
+  Q_Pedido->AfterScroll = [this](data::TDataSet& ds) {
+    Q_Item_Pedido->Close();
+    if (ds.IsEmpty()) return;
+    Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
+        ->SetValue(ds.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    Q_Item_Pedido->Open();
+  };
+  Q_Item_Pedido->AfterOpen = [this](data::TDataSet& ds) {
+    FormataItensExpedicao(ds);
+    AtualizaTotaisExpedicao();
+  };
+  Q_Item_Pedido->AfterClose = [this](data::TDataSet&) { AtualizaTotaisExpedicao(); };
+  Q_Item_Pedido->BeforePost = [this](data::TDataSet& ds) {
+    if (!ItemExpedicaoBeforePost(ds)) rtl::Abort();
+  };
+  // Each cell is written as soon as it is posted.
+  Q_Item_Pedido->AfterPost = [this](data::TDataSet&) {
+    Q_Item_Pedido->ApplyUpdates();
+    Q_Item_Pedido->CommitUpdates();
+    AtualizaTotaisExpedicao();
+  };
+  Q_RomaneioTMP->OnNewRecord = [this](data::TDataSet& ds) {
+    data::TField* m = ds.FieldByName("CODIGO_MODALIDADE_FRETE");
+    if (m->IsNull() && Q_ModalidadePadrao->Active() && !Q_ModalidadePadrao->IsEmpty())
+      m->SetValue(Q_ModalidadePadrao->FieldByName("CODIGO_MODALIDADE_FRETE")->Value());
+  };
+  DS_RomaneioTMP->OnStateChange = [this](data::TDataSource&) {
+    if (EmEdicao(*Q_RomaneioTMP)) HabilitaEdicaoRomaneio();
+  };
+  DS_Pedido_RomaneioTMP->OnDataChange = [this](data::TDataSource&, data::TField*) {
+    AtualizaTotaisRomaneio();
+  };
+  Q_RomaneiosNaoFaturados->AfterOpen = [](data::TDataSet& ds) {
+    if (data::TField* f = ds.FindField("DATA_ROMANEIO")) f->SetDisplayFormat("dd/mm/yyyy");
+  };
+
+  // Tool bar, menu and timer.
+  B_Localiza = NovoBotaoFerramenta(this, ToolBar1, "B_Localiza", "&Localiza", "Localizar Romaneio");
+  B_Localiza->SetTag(0);
+  B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+  b_frete = NovoBotaoFerramenta(this, ToolBar1, "b_frete", "Fre&te",
+                                "Frete do romaneio (fechamento do frete)");
+  b_frete->SetTag(1);
+  b_frete->SetVisible(false);
+  b_distribuir = NovoBotaoFerramenta(this, ToolBar1, "b_distribuir", "Dis&tribuir",
+                                     "Distribuir os pedidos do romaneio para vários clientes");
+  b_distribuir->SetTag(2);
+  b_distribuir->SetVisible(false);
+  b_ordem_entrega = NovoBotaoFerramenta(this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega",
+                                        "Imprimir as ordens de entrega");
+  b_ordem_entrega->SetTag(3);
+  b_ordem_entrega->SetVisible(false);
+  B_Sair->SetTag(9);
+  ExecutaConsulta1 = NewItem(this, PopupMenu3->Items(), "ExecutaConsulta1", "Executa Consulta",
+                             TextToShortCut("F9"), [this](TObject*) { B_Localiza->Click(); });
+  Faturar1 = NewItem(this, PopupMenu3->Items(), "Faturar1", "&Faturar", TextToShortCut("Ctrl+F"),
+                     [this](TObject*) { b_faturar->Click(); });
+  Pedidos1 = NewItem(this, PopupMenu3->Items(), "Pedidos1", "&Pedidos", TextToShortCut("Ctrl+P"),
+                     [this](TObject*) { b_Pedidos->Click(); });
+  eDoc1 = NewItem(this, PopupMenu3->Items(), "eDoc1", "e&Doc", TextToShortCut("Ctrl+D"),
+                  [this](TObject*) { b_eDoc->Click(); });
+  Fechamento1 = NewItem(this, PopupMenu3->Items(), "Fechamento1", "F&echamento",
+                        TextToShortCut("Ctrl+E"), [this](TObject*) { b_fechamento->Click(); });
+  Frete1 = NewItem(this, PopupMenu3->Items(), "Frete1", "Fre&te", TextToShortCut("Ctrl+T"),
+                   [this](TObject*) { b_frete->Click(); });
+  Frete1->SetVisible(false);
+  Timer1 = new TTimer(this);
+  Timer1->SetName("Timer1");
+  Timer1->SetInterval(60000);
+  Timer1->SetEnabled(false);
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+
+  MontaTopo();
+  pgcPrincipal = Novo<TPageControl>(this, this, "pgcPrincipal");
+  pgcPrincipal->SetAlign(alClient);
+  auto pagina = [this](const char* nome, const char* caption) {
+    auto* t = new TTabSheet(this);
+    t->SetName(nome);
+    t->SetPageControl(pgcPrincipal);
+    t->SetCaption(caption);
+    return t;
+  };
+  tbsExpedicao = pagina("tbsExpedicao", " Expedição ");
+  tbsRomaneio = pagina("tbsRomaneio", " Romaneio ");
+  tbsFaturamento = pagina("tbsFaturamento", " Faturamento ");
+  tbsMDFe = pagina("tbsMDFe", " MDFe ");
+  tbsConsulta = pagina("tbsConsulta", "Consulta");
+  pgcPrincipal->OnChange = [this](TObject* s) { pgcPrincipalChange(s); };
+  MontaFaturamento();
+  MontaExpedicao();
+  MontaRomaneio();
+  for (auto [pagina, texto] :
+       {std::pair{tbsMDFe,
+                  "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."},
+        std::pair{tbsConsulta,
+                  "Consulta das NF-e emitidas: função ainda não disponível nesta versão."}}) {
+    auto* l =
+        Rotulo(this, pagina, std::string("lblIndisponivel") + pagina->Name(), texto, 16, 16, 700);
+    TFont f = l->Font();
+    f.Color = clGray;
+    l->SetFont(f);
+  }
+}
+
+void TF_Faturamento::MarcaIndisponivel(TControl* botao, TMenuItem* item) {
+  botao->SetEnabled(false);
+  botao->SetHint(kFuncaoIndisponivel);
+  botao->SetShowHint(true);
+  if (item) {
+    item->SetEnabled(false);
+    item->Hint = kFuncaoIndisponivel;
+  }
+}
+
+void TF_Faturamento::MontaTopo() {
+  pnlTopo = Painel(this, this, "pnlTopo", alTop, 68);
+  lblEmpresa = Rotulo(this, pnlTopo, "lblEmpresa", "Empresa", 10, 8);
+  combo_empresas = Novo<TDBLookupComboBox>(this, pnlTopo, "combo_empresas");
+  combo_empresas->SetBounds(10, 28, 400, 26);
+  combo_empresas->KeyField = "CODIGO_EMPRESA";
+  combo_empresas->ListField = "RAZAO_SOCIAL";
+  combo_empresas->SetListSource(DS_Empresa);
+  combo_empresas->OnCloseUp = [this](TObject* s) { combo_empresasCloseUp(s); };
+
+  pnlDataFaturamento = Novo<TPanel>(this, pnlTopo, "pnlDataFaturamento");
+  pnlDataFaturamento->SetBevelOuter(bvNone);
+  pnlDataFaturamento->SetBounds(430, 0, 180, 64);
+  Rotulo(this, pnlDataFaturamento, "lblDataFaturamento", "Data Faturamento", 0, 8, 150);
+  AdrockDateTimeEdit3 = Novo<TcxDateEdit>(this, pnlDataFaturamento, "AdrockDateTimeEdit3");
+  AdrockDateTimeEdit3->SetBounds(0, 28, 130, 26);
+  AdrockDateTimeEdit3->SetReadOnly(true);
+
+  pnlControleDataFaturamento = Novo<TGroupBox>(this, pnlTopo, "pnlControleDataFaturamento");
+  pnlControleDataFaturamento->SetCaption("Controle da Data de Faturamento");
+  pnlControleDataFaturamento->SetBounds(430, 2, 440, 124);
+  pnlControleDataFaturamento->SetVisible(false);
+  Rotulo(this, pnlControleDataFaturamento, "lblDataControle", "Data Faturamento", 12, 22, 130);
+  AdrockDateTimeEdit3_new =
+      Novo<TcxDateEdit>(this, pnlControleDataFaturamento, "AdrockDateTimeEdit3_new");
+  AdrockDateTimeEdit3_new->SetBounds(12, 42, 130, 26);
+  auto dataMudou = [this](TObject*) {
+    AtualizaPainel();
+    AtualizaControleData();
+  };
+  AdrockDateTimeEdit3_new->OnChange = dataMudou;
+  AdrockDateTimeEdit3_new->OnExit = dataMudou;
+  lblSituacaoDia = Novo<TLabel>(this, pnlControleDataFaturamento, "lblSituacaoDia");
+  lblSituacaoDia->SetBounds(154, 42, 110, 26);
+  lblSituacaoDia->SetAlignment(taCenter);
+  lblSituacaoDia->Transparent = false;
+  TFont fs = lblSituacaoDia->Font();
+  fs.Style = fsBold;
+  fs.Color = clWhite;
+  fs.Size = 10;
+  lblSituacaoDia->SetFont(fs);
+  lblSituacaoDia->SetVisible(false);
+  btn_abrir = Botao(this, pnlControleDataFaturamento, "btn_abrir", "Abrir",
+                    "Abrir o faturamento do dia", 276, 20, 70);
+  btn_abrir->OnClick = [this](TObject* s) { btn_abrirClick(s); };
+  btn_Fechar = Botao(this, pnlControleDataFaturamento, "btn_Fechar", "Fechar",
+                     "Fechar o faturamento do dia", 352, 20, 70);
+  btn_Fechar->OnClick = [this](TObject* s) { btn_FecharClick(s); };
+  btnAtualizar = Botao(this, pnlControleDataFaturamento, "btnAtualizar", "Atualizar",
+                       "Atualizar o painel de notas do dia", 276, 52, 146);
+  btnAtualizar->OnClick = [this](TObject*) { AtualizaPainel(); };
+  lblAbertura = Rotulo(this, pnlControleDataFaturamento, "lblAbertura", "Abertura:", 12, 80, 410);
+  lblFechamento =
+      Rotulo(this, pnlControleDataFaturamento, "lblFechamento", "Fechamento:", 12, 100, 410);
+
+  gbPainel = Novo<TGroupBox>(this, pnlTopo, "gbPainel");
+  gbPainel->SetCaption("Notas do Dia");
+  gbPainel->SetBounds(880, 2, 340, 124);
+  gbPainel->SetVisible(false);
+  auto* aviso =
+      Rotulo(this, gbPainel, "lblPainelIndisponivel",
+             "Painel de NF-e do dia: função ainda não disponível nesta versão.", 12, 24, 316);
+  aviso->SetWordWrap(true);
+  aviso->SetHeight(40);
+  TFont fa = aviso->Font();
+  fa.Color = clGray;
+  aviso->SetFont(fa);
+}
+
+void TF_Faturamento::MontaFaturamento() {
+  auto* pnlFiltros = Painel(this, tbsFaturamento, "pnlFiltros", alTop, 44);
+  Rotulo(this, pnlFiltros, "lblPeriodo", "&Período", 8, 13, 56);
+  ComboPeriodo = Novo<TComboBox>(this, pnlFiltros, "ComboPeriodo");
+  ComboPeriodo->SetStyle(csDropDownList);
+  for (const char* p : kPeriodos) ComboPeriodo->Items()->Add(p);
+  ComboPeriodo->SetItemIndex(pPersonalizado);
+  ComboPeriodo->SetBounds(66, 9, 180, 26);
+  ComboPeriodo->OnSelect = [this](TObject* s) { ComboPeriodoCloseUp(s); };
+  pnlPeriodo = Novo<TPanel>(this, pnlFiltros, "pnlPeriodo");
+  pnlPeriodo->SetBevelOuter(bvNone);
+  pnlPeriodo->SetBounds(254, 4, 306, 36);
+  Rotulo(this, pnlPeriodo, "lblDataInicial", "De", 0, 9, 24);
+  DataInicial = Novo<TcxDateEdit>(this, pnlPeriodo, "DataInicial");
+  DataInicial->SetBounds(26, 5, 120, 26);
+  Rotulo(this, pnlPeriodo, "lblDataFinal", "Até", 154, 9, 28);
+  DataFinal = Novo<TcxDateEdit>(this, pnlPeriodo, "DataFinal");
+  DataFinal->SetBounds(182, 5, 120, 26);
+  auto caixa = [this, pnlFiltros](const char* nome, const char* caption, TColor cor, int x,
+                                  int largura) {
+    auto* c = Novo<TCheckBox>(this, pnlFiltros, nome);
+    c->SetCaption(caption);
+    TFont f = c->Font();
+    f.Color = cor;
+    f.Style = fsBold;
+    c->SetFont(f);
+    c->SetBounds(x, 11, largura, 22);
+    return c;
+  };
+  cbPendentes = caixa("cbPendentes", "Pendentes", clBlack, 572, 100);
+  cbPendentes->SetChecked(true);
+  cbAptosFaturar = caixa("cbAptosFaturar", "Aptos a Faturar", kCorApto, 676, 130);
+  cbFaturados = caixa("cbFaturados", "Faturados", clNavy, 810, 100);
+  cbAutorizados = caixa("cbAutorizados", "Autorizados", clGreen, 914, 110);
+  for (TCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
+    c->OnClick = [this](TObject*) {
+      if (Visible()) AtualizaFaturamento();
+    };
+  auto* pnlSelecao = Painel(this, pnlFiltros, "pnlSelecao", alNone, 44);
+  // Where the screen is narrower than the filter line the selection buttons take a line of
+  // their own under the situations.
+  pnlFiltros->OnResize = [pnlFiltros, pnlSelecao](TObject*) {
+    constexpr int kLinha = 44, kLargura = 258, kFimSituacoes = 1030;
+    bool duasLinhas = pnlFiltros->ClientWidth() < kFimSituacoes + kLargura;
+    int altura = duasLinhas ? 2 * kLinha - 8 : kLinha;
+    if (pnlFiltros->Height() != altura) pnlFiltros->SetHeight(altura);
+    pnlSelecao->SetBounds(pnlFiltros->ClientWidth() - kLargura, duasLinhas ? kLinha - 8 : 0,
+                          kLargura, kLinha);
+  };
+  b_SelecionarTodos =
+      BotaoPequeno(this, pnlSelecao, "b_SelecionarTodos", "Todos", "Selecionar Todos", 0, 9, 80);
+  b_DesmarcarTodos =
+      BotaoPequeno(this, pnlSelecao, "b_DesmarcarTodos", "Nenhum", "Desmarcar Todos", 84, 9, 80);
+  b_InverterSelecao = BotaoPequeno(this, pnlSelecao, "b_InverterSelecao", "Inverter",
+                                   "Inverter Seleção", 168, 9, 80);
+  b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+  b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+  b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+
+  pnlBotoesFuncoes = Painel(this, tbsFaturamento, "pnlBotoesFuncoes", alBottom, 44);
+  LblMensagem = Rotulo(this, pnlBotoesFuncoes, "LblMensagem", "", 10, 14, 400);
+  TFont fm = LblMensagem->Font();
+  fm.Style = fsBold;
+  fm.Color = clNavy;
+  LblMensagem->SetFont(fm);
+  LblMensagem->SetVisible(false);
+  b_Pedidos = Botao(this, pnlBotoesFuncoes, "b_Pedidos", "Pe&didos",
+                    "Exibir os pedidos do romaneio", 0, 8, 110);
+  b_fechamento = Botao(this, pnlBotoesFuncoes, "b_fechamento", "F&echamento",
+                       "Fechamento do romaneio para o faturamento", 0, 8, 110);
+  b_fechamento->OnClick = [this](TObject* s) { b_fechamentoClick(s); };
+  b_faturar = Botao(this, pnlBotoesFuncoes, "b_faturar", "&Faturar",
+                    "Gerar Notas Fiscais para os Pedidos do Romaneio", 0, 8, 110);
+  b_eDoc = Botao(this, pnlBotoesFuncoes, "b_eDoc", "&eDoc", "Abrir gerenciador eDoc", 0, 8, 110);
+  b_Agrupar = Botao(this, pnlBotoesFuncoes, "b_Agrupar", "&Agrupar", "Agrupar romaneios faturados",
+                    0, 8, 110);
+  b_Monitoramento = Botao(this, pnlBotoesFuncoes, "b_Monitoramento", "Monitoramento",
+                          "Monitoramento da viagem", 0, 8, 120);
+  b_Monitoramento->SetVisible(false);
+  b_MultiCTe =
+      Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe", "Integração Multi CTe", 0, 8, 110);
+  b_MultiCTe->SetVisible(false);
+  // The windows these open belong to parts of the system not built yet.
+  MarcaIndisponivel(b_Pedidos, Pedidos1);
+  MarcaIndisponivel(b_faturar, Faturar1);
+  MarcaIndisponivel(b_eDoc, eDoc1);
+  MarcaIndisponivel(b_Agrupar);
+  MarcaIndisponivel(b_Monitoramento);
+  MarcaIndisponivel(b_MultiCTe);
+  MarcaIndisponivel(b_frete, Frete1);
+  MarcaIndisponivel(b_distribuir);
+  MarcaIndisponivel(b_ordem_entrega);
+  if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_fechamento, Fechamento1);
+  pnlBotoesFuncoes->OnResize = [this](TObject*) { ArrumaBotoesFuncoes(); };
+
+  gbObservacoes = Novo<TGroupBox>(this, tbsFaturamento, "gbObservacoes");
+  gbObservacoes->SetCaption("Observações p/ faturamento");
+  gbObservacoes->SetHeight(104);
+  gbObservacoes->SetAlign(alBottom);
+  gbObservacoes->SetVisible(false);
+  grdObservacoes = Novo<TDBGrid>(this, gbObservacoes, "grdObservacoes");
+  grdObservacoes->SetAlign(alClient);
+  grdObservacoes->SetReadOnly(true);
+  grdObservacoes->SetDataSource(DS_ObservacaoFaturamento);
+  grdObservacoes->AddColumn("NUMERO_PEDIDO", "Pedido", 80);
+  grdObservacoes->AddColumn("OBSERVACAO_NOTA", "Observação", 1000);
+
+  cxGrid1 = Novo<TcxGrid>(this, tbsFaturamento, "cxGrid1");
+  cxGrid1->SetAlign(alClient);
+  cxGrid1DBTableView1 = new TcxGridDBTableView(this);
+  cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
+  cxGrid1DBTableView1->SetDataSource(DS_Romaneio);
+  cxGrid1DBTableView1->KeyFieldNames = "SEQUENCIAL_ROMANEIO";
+  TcxGridDBTableView* v = cxGrid1DBTableView1;
+  // The list's order: load date, then load number from the last.
+  Coluna(v, "DATA_ROMANEIO", "Ordem", 10, taLeftJustify, false)->SetSortOrder(soAscending);
+  cxRomaneio = ColunaMarca(v, "SELECAO_EDOC");
+  Romaneio = Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
+  Romaneio->SetSortOrder(soDescending);
+  Coluna(v, "SEQUENCIAL_ROMANEIO_MESTRE", "Rom. Mestre", 78, taRightJustify);
+  TcxGridDBColumn* transbordo = Coluna(v, "POSSUI_TRANSBORDO", "Transbordo", 72, taCenter);
+  transbordo->CheckBox = true;
+  Coluna(v, "PLACA_VEICULO", "Placa", 72);
+  Coluna(v, "DATA_ROMANEIO", "Data", 82, taCenter);
+  Coluna(v, "DATA_FATURAMENTO", "Data Faturamento", 110, taCenter);
+  Coluna(v, "PEDIDOS", "Pedido", 52, taRightJustify);
+  Coluna(v, "NOTAS_FISCAIS", "Notas Fiscais", 84, taRightJustify);
+  Coluna(v, "NOTAS_IMPRESSAS", "Notas Autorizadas", 112, taRightJustify);
+  Coluna(v, "SITUACAO_MULTI_CTE", "Multi CTe", 74, taLeftJustify, false);
+  Coluna(v, "MONITORAMENTO", "Monitoramento", 150, taLeftJustify, false);
+  Coluna(v, "QTD_CTE", "CTes ", 48, taRightJustify);
+  Coluna(v, "QTD_CTE_AUTORIZADOS", "CTes Autorizados", 104, taRightJustify);
+  Coluna(v, "QUANTIDADE_BOLETOS", "Boletos", 56, taRightJustify);
+  Coluna(v, "QUANTIDADE_DUPLICATAS", "Duplicatas", 70, taRightJustify);
+  Coluna(v, "DESCRICAO_REGIAO_VENDA", "Região de Venda", 170);
+  Coluna(v, "OBSERVACOES_ROMANEIO", "Observações", 260);
+  Coluna(v, "SEQUENCIAL_TRANSPORTADORA", "Transportadora", 96, taRightJustify);
+  Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);
+  Coluna(v, "GERA_MDFE_AUTOMATICO", "MDFe Automático", 104, taCenter);
+  for (const char* oculta :
+       {"TIPO_ROMANEIO", "LIBERADO", "LOCAL_EXPEDICAO", "CODIGO_MODALIDADE_FRETE", "CODIGO_VEICULO",
+        "CODIGO_MOTORISTA", "ID_MDFE", "RM"})
+    Coluna(v, oculta, oculta, 60, taLeftJustify, false);
+  v->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
+                               TCellStyle& estilo) {
+    if (selecionada) {
+      estilo.Color = kCorSelecao;
+      estilo.FontColor = clWhite;
+      return;
+    }
+    data::TField* tipo = Q_Romaneio->FindField("TIPO_ROMANEIO");
+    std::string t = tipo ? tipo->AsString() : "";
+    estilo.FontColor = t == kRomaneioApto         ? kCorApto
+                       : t == kRomaneioFaturado   ? clNavy
+                       : t == kRomaneioAutorizado ? clGreen
+                                                  : clBlack;
+  };
+  cxGrid1->SetActiveView(cxGrid1DBTableView1);
+}
+
+void TF_Faturamento::ArrumaBotoesFuncoes() {
+  // Right-aligned, multi CT-e at the right end; hidden buttons leave no gap.
+  int direita = pnlBotoesFuncoes->ClientWidth() - 8;
+  for (TButton* b :
+       {b_MultiCTe, b_Monitoramento, b_Agrupar, b_eDoc, b_faturar, b_fechamento, b_Pedidos}) {
+    if (!b->Visible()) continue;
+    direita -= b->Width();
+    b->SetLeft(direita);
+    direita -= 6;
+  }
+}
+
+void TF_Faturamento::MontaExpedicao() {
+  auto* topo = Painel(this, tbsExpedicao, "pnlPedidoExpedicao", alTop, 88);
+  Rotulo(this, topo, "lblPedidoExpedicao", "&Pedido", 10, 14, 50);
+  edtPedidoExpedicao = Novo<TEdit>(this, topo, "edtPedidoExpedicao");
+  edtPedidoExpedicao->SetBounds(62, 10, 120, 26);
+  // Enter finds the order (before the form's Enter moves the focus on).
+  edtPedidoExpedicao->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+    if (k != VK_RETURN) return;
+    k = 0;
+    LocalizaPedidoExpedicao();
+  };
+  btnLocalizaPedidos =
+      BotaoPequeno(this, topo, "btnLocalizaPedidos", "", "Localizar o pedido", 186, 10, 30);
+  btnLocalizaPedidos->SetGlyph(TStockGlyph::Find);
+  btnLocalizaPedidos->OnClick = [this](TObject*) { LocalizaPedidoExpedicao(); };
+  auto texto = [this, topo](const char* nome, const char* campo, int x, int y, int largura) {
+    auto* t = Novo<TDBText>(this, topo, nome);
+    t->SetDataSource(DS_Pedido);
+    t->SetDataField(campo);
+    t->SetBounds(x, y, largura, 20);
+    TFont f = t->Font();
+    f.Style = fsBold;
+    t->SetFont(f);
+    return t;
+  };
+  Rotulo(this, topo, "lblEmissaoExpedicao", "Data", 240, 14, 40);
+  texto("txtEmissao", "DATA_EMISSAO", 282, 14, 100);
+  Rotulo(this, topo, "lblCategoriaExpedicao", "Categoria", 400, 14, 72);
+  texto("txtCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 474, 14, 40);
+  texto("txtDescricaoCategoria", "DESCRICAO_CATEGORIA", 516, 14, 300);
+  Rotulo(this, topo, "lblClienteExpedicao", "Cliente", 10, 52, 50);
+  texto("txtCliente", "CODIGO_CLIENTE", 62, 52, 60);
+  texto("txtNomeCliente", "NOME_CLIENTE", 124, 52, 380);
+  Rotulo(this, topo, "lblVendedorExpedicao", "Vendedor", 520, 52, 70);
+  texto("txtVendedor", "CODIGO_REPRESENTANTE", 592, 52, 50);
+  texto("txtNomeVendedor", "RAZAO_SOCIAL_REPRESENTANTE", 644, 52, 320);
+
+  auto* botoes = Painel(this, tbsExpedicao, "pnlBotoesExpedicao", alBottom, 44);
+  btnConcluirExpedicao = Botao(this, botoes, "btnConcluirExpedicao", "&Concluir Expedição",
+                               "Concluir Expedição do Pedido", 10, 8, 160);
+  btnConcluirExpedicao->OnClick = [this](TObject* s) { btnConcluirExpedicaoClick(s); };
+  btnEditarPedido = Botao(this, botoes, "btnEditarPedido", "&Editar Pedido",
+                          "Realizar alterações no pedido selecionado", 178, 8, 130);
+  MarcaIndisponivel(btnEditarPedido);
+  auto* rodape = Painel(this, tbsExpedicao, "pnlTotaisExpedicao", alBottom, 24);
+  lblTotaisExpedicao = Rotulo(this, rodape, "lblTotaisExpedicao", "", 10, 3, 900);
+
+  cxGridExpedicao = Novo<TcxGrid>(this, tbsExpedicao, "cxGridExpedicao");
+  cxGridExpedicao->SetAlign(alClient);
+  viewPedidoExpedicao = new TcxGridDBBandedTableView(this);
+  viewPedidoExpedicao->SetName("viewPedidoExpedicao");
+  viewPedidoExpedicao->SetDataSource(DS_Item_Pedido);
+  viewPedidoExpedicao->AddBand("");
+  viewPedidoExpedicao->AddBand("Vendido");
+  viewPedidoExpedicao->AddBand("Expedido");
+  TcxGridDBTableView* v = viewPedidoExpedicao;
+  Coluna(v, "CODIGO_PRODUTO", "Produto", 80)->SetBandIndex(0);
+  Coluna(v, "DESCRICAO_PRODUTO", "Descrição", 360)->SetBandIndex(0);
+  Coluna(v, "QUANTIDADE_PESO_PEDIDO", "Peso", 110, taRightJustify)->SetBandIndex(1);
+  Coluna(v, "QUANTIDADE_UND_PEDIDO", "Quantidade", 110, taRightJustify)->SetBandIndex(1);
+  TcxGridDBColumn* qtd = Coluna(v, "QUANTIDADE_EXPEDIDO", "Quantidade", 110, taRightJustify);
+  qtd->SetBandIndex(2);
+  qtd->Editing = true;
+  TcxGridDBColumn* peso = Coluna(v, "QUANTIDADE_PESO", "Peso", 110, taRightJustify);
+  peso->SetBandIndex(2);
+  peso->Editing = true;
+  v->AddFooterSummary(peso, skSum, "###,###,##0.000");
+  v->AddFooterSummary(qtd, skSum, "###,###,##0");
+  v->OnCustomDrawCell = [qtd, peso](TcxGridDBTableView*, TcxGridDBColumn* c, bool selecionada,
+                                    TCellStyle& estilo) {
+    if (!selecionada && (c == qtd || c == peso)) estilo.Color = kCorEditavelExpedicao;
+  };
+  // Each typed value is posted at once (and written by AfterPost).
+  v->OnEditValueChanged = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    if (EmEdicao(*Q_Item_Pedido)) Q_Item_Pedido->Post();
+  };
+  cxGridExpedicao->SetActiveView(viewPedidoExpedicao);
+}
+
+void TF_Faturamento::MontaRomaneio() {
+  pnlPedidosExpedidos = Painel(this, tbsRomaneio, "pnlPedidosExpedidos", alLeft, 560);
+  auto* topoEsq = Painel(this, pnlPedidosExpedidos, "pnlTopoPedidosExpedidos", alTop, 36);
+  auto* titulo = Rotulo(this, topoEsq, "lblPedidosExpedidos", "&Pedidos Expedidos", 8, 10, 160);
+  TFont ft = titulo->Font();
+  ft.Style = fsBold;
+  titulo->SetFont(ft);
+  SpeedButton4 =
+      BotaoPequeno(this, topoEsq, "SpeedButton4", "Todos", "Selecionar Todos", 200, 5, 70);
+  SpeedButton5 =
+      BotaoPequeno(this, topoEsq, "SpeedButton5", "Nenhum", "Desmarcar Todos", 274, 5, 70);
+  SpeedButton6 =
+      BotaoPequeno(this, topoEsq, "SpeedButton6", "Inverter", "Inverter Seleção", 348, 5, 70);
+  cxGridPedidosExpedidos = Novo<TcxGrid>(this, pnlPedidosExpedidos, "cxGridPedidosExpedidos");
+  cxGridPedidosExpedidos->SetAlign(alClient);
+  viewPedidosExpedidos = new TcxGridDBTableView(this);
+  viewPedidosExpedidos->SetName("viewPedidosExpedidos");
+  viewPedidosExpedidos->SetDataSource(DS_PedidosExpedidos);
+  auto colunasPedido = [](TcxGridDBTableView* v) {
+    ColunaMarca(v, "SELECIONA");
+    Coluna(v, "NUMERO_PEDIDO", "Pedido", 64, taRightJustify);
+    Coluna(v, "DATA_EMISSAO", "Emissão", 80, taCenter);
+    Coluna(v, "DATA_ENTREGA", "Entrega", 80, taCenter);
+    Coluna(v, "VALOR_TOTAL", "Valor", 90, taRightJustify);
+    Coluna(v, "CODIGO_CLIENTE", "Cliente", 56, taRightJustify);
+    Coluna(v, "NOME_CLIENTE", "Nome Fantasia Cliente", 220);
+    Coluna(v, "LOCAL_ENTREGA", "Local de Entrega", 260);
+    Coluna(v, "CODIGO_MODALIDADE_FRETE", "Frete", 44, taCenter);
+    Coluna(v, "CIDADE", "Cidade", 120);
+    Coluna(v, "BAIRRO", "Bairro", 110);
+    Coluna(v, "PESO_TOTAL_PEDIDO", "Peso Bruto", 90, taRightJustify);
+  };
+  colunasPedido(viewPedidosExpedidos);
+  cxGridPedidosExpedidos->SetActiveView(viewPedidosExpedidos);
+  SpeedButton4->OnClick = [this](TObject*) {
+    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO",
+                      0);
+  };
+  SpeedButton5->OnClick = [this](TObject*) {
+    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO",
+                      1);
+  };
+  SpeedButton6->OnClick = [this](TObject*) {
+    MarcaSelecaoGrade(viewPedidosExpedidos, *Q_PedidosExpedidos, "SELECIONA", "SEQUENCIAL_PEDIDO",
+                      2);
+  };
+
+  auto* meio = Painel(this, tbsRomaneio, "pnlAdicionaRemove", alLeft, 124);
+  btnAdicionar = Botao(this, meio, "btnAdicionar", "&Adicionar >>",
+                       "Adicionar os pedidos marcados ao romaneio", 8, 120, 108);
+  btnAdicionar->OnClick = [this](TObject* s) { btnAdicionarClick(s); };
+  btnRemover = Botao(this, meio, "btnRemover", "<< Re&mover",
+                     "Remover do romaneio os pedidos marcados", 8, 156, 108);
+  btnRemover->OnClick = [this](TObject* s) { btnRemoverClick(s); };
+
+  auto* direita = Painel(this, tbsRomaneio, "pnlRomaneio", alClient, 0);
+  auto* cabecalho = Painel(this, direita, "pnlCabecalhoRomaneio", alTop, 40);
+  lblNumeroRomaneio = Rotulo(this, cabecalho, "lblNumeroRomaneio", "&Romaneio", 8, 12, 170);
+  TFont fr = lblNumeroRomaneio->Font();
+  fr.Style = fsBold;
+  lblNumeroRomaneio->SetFont(fr);
+  edtRomaneio = Novo<TEdit>(this, cabecalho, "edtRomaneio");
+  edtRomaneio->SetBounds(180, 8, 90, 26);
+  edtRomaneio->SetReadOnly(true);
+  edtRomaneio->SetColor(clMenu);
+  edtRomaneio->SetText("Novo");
+  ComboRomaneio = Novo<TDBLookupComboBox>(this, cabecalho, "ComboRomaneio");
+  ComboRomaneio->SetBounds(276, 8, 300, 26);
+  ComboRomaneio->KeyField = "SEQUENCIAL_ROMANEIO";
+  ComboRomaneio->ListField = "DESCRICAO_ROMANEIO";
+  ComboRomaneio->SetListSource(DS_RomaneiosNaoFaturados);
+  ComboRomaneio->OnCloseUp = [this](TObject* s) { ComboRomaneioCloseUp(s); };
+  btnGravaRomaneio = Botao(this, cabecalho, "btnGravaRomaneio", "&Grava",
+                           "Gravar e liberar o romaneio para o faturamento", 584, 7, 90);
+  btnGravaRomaneio->OnClick = [this](TObject* s) { btnGravaRomaneioClick(s); };
+  btnCancelaRomaneio = Botao(this, cabecalho, "btnCancelaRomaneio", "&Cancela",
+                             "Cancelar a edição do romaneio", 680, 7, 90);
+  btnCancelaRomaneio->OnClick = [this](TObject* s) { btnCancelaRomaneioClick(s); };
+
+  auto* barra = Painel(this, direita, "pnlBarraRomaneio", alTop, 34);
+  SpeedButton3 = BotaoPequeno(this, barra, "SpeedButton3", "Todos", "Selecionar Todos", 8, 4, 70);
+  SpeedButton7 = BotaoPequeno(this, barra, "SpeedButton7", "Nenhum", "Desmarcar Todos", 82, 4, 70);
+  SpeedButton8 =
+      BotaoPequeno(this, barra, "SpeedButton8", "Inverter", "Inverter Seleção", 156, 4, 70);
+  btnOrdemUp = BotaoPequeno(this, barra, "btnOrdemUp", "Subir",
+                            "Carregar o pedido uma posição antes", 250, 4, 70);
+  btnOrdemDown = BotaoPequeno(this, barra, "btnOrdemDown", "Descer",
+                              "Carregar o pedido uma posição depois", 324, 4, 70);
+  SpeedButton3->OnClick = [this](TObject*) {
+    MarcaSelecaoGrade(viewRomaneio, *Q_Pedido_RomaneioTMP, "SELECIONA", "SEQUENCIAL_PEDIDO", 0);
+  };
+  SpeedButton7->OnClick = [this](TObject*) {
+    MarcaSelecaoGrade(viewRomaneio, *Q_Pedido_RomaneioTMP, "SELECIONA", "SEQUENCIAL_PEDIDO", 1);
+  };
+  SpeedButton8->OnClick = [this](TObject*) {
+    MarcaSelecaoGrade(viewRomaneio, *Q_Pedido_RomaneioTMP, "SELECIONA", "SEQUENCIAL_PEDIDO", 2);
+  };
+  btnOrdemUp->OnClick = [this](TObject* s) { btnOrdemUpClick(s); };
+  btnOrdemDown->OnClick = [this](TObject* s) { btnOrdemDownClick(s); };
+
+  pgcRomaneio = Novo<TPageControl>(this, direita, "pgcRomaneio");
+  pgcRomaneio->SetHeight(214);
+  pgcRomaneio->SetAlign(alBottom);
+  tbsDadosRomaneio = new TTabSheet(this);
+  tbsDadosRomaneio->SetName("tbsDadosRomaneio");
+  tbsDadosRomaneio->SetPageControl(pgcRomaneio);
+  tbsDadosRomaneio->SetCaption(" Romaneio ");
+  tbsTransporte = new TTabSheet(this);
+  tbsTransporte->SetName("tbsTransporte");
+  tbsTransporte->SetPageControl(pgcRomaneio);
+  tbsTransporte->SetCaption(" Transporte ");
+  MontaPaginasRomaneio();
+
+  auto* rodape = Painel(this, direita, "pnlTotaisRomaneio", alBottom, 24);
+  lblTotaisRomaneio = Rotulo(this, rodape, "lblTotaisRomaneio", "", 8, 3, 700);
+  TFont fo = lblTotaisRomaneio->Font();
+  fo.Style = fsBold;
+  lblTotaisRomaneio->SetFont(fo);
+
+  cxGridRomaneio = Novo<TcxGrid>(this, direita, "cxGridRomaneio");
+  cxGridRomaneio->SetAlign(alClient);
+  viewRomaneio = new TcxGridDBTableView(this);
+  viewRomaneio->SetName("viewRomaneio");
+  viewRomaneio->SetDataSource(DS_Pedido_RomaneioTMP);
+  colunasPedido(viewRomaneio);
+  TcxGridDBColumn* ordem = Coluna(viewRomaneio, "ORDEM_CARREGAMENTO", "Ordem", 50, taRightJustify);
+  ordem->SetSortOrder(soAscending);
+  viewRomaneio->AddFooterSummary(viewRomaneio->GetColumnByFieldName("PESO_TOTAL_PEDIDO"), skSum);
+  viewRomaneio->AddFooterSummary(viewRomaneio->GetColumnByFieldName("VALOR_TOTAL"), skSum);
+  viewRomaneio->AddFooterSummary(viewRomaneio->GetColumnByFieldName("NUMERO_PEDIDO"), skCount);
+  cxGridRomaneio->SetActiveView(viewRomaneio);
+
+  tbsRomaneio->OnResize = [this](TObject*) {
+    if (pgcPrincipal->ActivePage() == tbsRomaneio) AjustaPainelPedidosExpedidos();
+  };
+}
+
+void TF_Faturamento::MontaPaginasRomaneio() {
+  TWinControl* p = tbsDadosRomaneio;
+  Rotulo(this, p, "lblDataRomaneio", "Data Romaneio", 10, 12, 110);
+  edtDataRomaneio =
+      Campo<TDBDateEdit>(this, p, "edtDataRomaneio", DS_RomaneioTMP, "DATA", 10, 32, 130);
+  Rotulo(this, p, "lblModalidadeFrete", "Modalidade Frete", 150, 12, 140);
+  cbModalidadeFrete = Campo<TDBLookupComboBox>(this, p, "cbModalidadeFrete", DS_RomaneioTMP,
+                                               "CODIGO_MODALIDADE_FRETE", 150, 32, 420);
+  cbModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+  cbModalidadeFrete->ListField = "DESCRICAO";
+  cbModalidadeFrete->SetListSource(DS_ModalidadePadrao);
+  Rotulo(this, p, "lblDataSaida", "Data Saída", 10, 64, 110);
+  edtDataSaida =
+      Campo<TDBDateEdit>(this, p, "edtDataSaida", DS_RomaneioTMP, "DATA_SAIDA", 10, 84, 130);
+  Rotulo(this, p, "lblLacre", "Lacre", 150, 64, 60);
+  edtLacre = Campo<TDBEdit>(this, p, "edtLacre", DS_RomaneioTMP, "NUMERO_LACRE", 150, 84, 200);
+  Rotulo(this, p, "lblHorarioLacre", "Horário Lacre", 360, 64, 100);
+  edtHorarioLacre =
+      Campo<TDBEdit>(this, p, "edtHorarioLacre", DS_RomaneioTMP, "HORARIO_LACRE", 360, 84, 70);
+  edtHorarioLacre->SetEditMask("!90:00;1;_");
+  Rotulo(this, p, "lblObservacoesRomaneio", "Observações", 10, 116, 100);
+  mmObservacoes = Novo<TDBMemo>(this, p, "mmObservacoes");
+  mmObservacoes->SetDataSource(DS_RomaneioTMP);
+  mmObservacoes->SetDataField("OBSERVACOES");
+  mmObservacoes->SetBounds(10, 134, 560, 40);
+
+  TWinControl* t = tbsTransporte;
+  Rotulo(this, t, "lblPlaca", "Placa Veículo / UF", 10, 10, 130);
+  edtPlaca = Campo<TDBEdit>(this, t, "edtPlaca", DS_RomaneioTMP, "PLACA_VEICULO", 150, 8, 90);
+  edtPlaca->SetCharCase(ecUpperCase);
+  cbUfPlaca =
+      Campo<TDBLookupComboBox>(this, t, "cbUfPlaca", DS_RomaneioTMP, "UF_PLACA", 246, 8, 70);
+  cbUfPlaca->KeyField = "UF";
+  cbUfPlaca->ListField = "UF";
+  cbUfPlaca->SetListSource(DS_UF);
+  struct Linha {
+    const char* rotulo;
+    const char* campo;
+    const char* nome;
+    TDBEdit** codigo;
+    TDBEdit** descricao;
+    TSpeedButton** busca;
+    const char* nomeBusca;
+  };
+  const Linha linhas[] = {
+      {"Transportadora", "SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", &edtTransportadora,
+       &edtNomeTransportadora, &b_transportadora, "b_transportadora"},
+      {"Veículo", "CODIGO_VEICULO", "VEICULO_DESCRICAO", &edtVeiculo, &edtDescricaoVeiculo,
+       &b_veiculo, "b_veiculo"},
+      {"Motorista", "CODIGO_MOTORISTA", "MOTORISTA_NOME", &edtMotorista, &edtNomeMotorista,
+       &b_motorista, "b_motorista"},
+      {"Entregador 1", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME", &edtEntregador, &edtNomeEntregador,
+       &b_entregador, "b_entregador"},
+      {"Entregador 2", "CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", &edtEntregador2,
+       &edtNomeEntregador2, &b_entregador2, "b_entregador2"},
+  };
+  int y = 38;
+  for (const Linha& l : linhas) {
+    Rotulo(this, t, std::string("lbl") + l.campo, l.rotulo, 10, y + 2, 130);
+    *l.codigo =
+        Campo<TDBEdit>(this, t, std::string("edt") + l.campo, DS_RomaneioTMP, l.campo, 150, y, 90);
+    *l.busca = BotaoPequeno(this, t, l.nomeBusca, "",
+                            std::string("Pesquisar ") + l.rotulo + " (F3)", 244, y, 28);
+    (*l.busca)->SetGlyph(TStockGlyph::Find);
+    *l.descricao =
+        Campo<TDBEdit>(this, t, std::string("edt") + l.nome, DS_RomaneioTMP, l.nome, 276, y, 300);
+    (*l.descricao)->SetReadOnly(true);
+    (*l.descricao)->SetTabStop(false);
+    y += 30;
+  }
+  edtTransportadora->OnExit = [this](TObject* s) { edtTransportadoraExit(s); };
+  edtVeiculo->OnExit = [this](TObject* s) { edtVeiculoExit(s); };
+  edtMotorista->OnExit = [this](TObject* s) { edtMotoristaExit(s); };
+  edtEntregador->OnExit = [this](TObject* s) { edtEntregadorExit(s); };
+  edtEntregador2->OnExit = [this](TObject* s) { edtEntregador2Exit(s); };
+  b_transportadora->OnClick = [this](TObject* s) { b_transportadoraClick(s); };
+  b_veiculo->OnClick = [this](TObject* s) { b_veiculoClick(s); };
+  b_motorista->OnClick = [this](TObject* s) { b_motoristaClick(s); };
+  b_entregador->OnClick = [this](TObject* s) { b_entregadorClick(s); };
+  b_entregador2->OnClick = [this](TObject* s) { b_entregador2Click(s); };
+  for (auto [edit, busca] :
+       {std::pair{edtTransportadora, b_transportadora}, std::pair{edtVeiculo, b_veiculo},
+        std::pair{edtMotorista, b_motorista}, std::pair{edtEntregador, b_entregador},
+        std::pair{edtEntregador2, b_entregador2}})
+    edit->OnKeyDown = [busca](TObject*, Word& k, TShiftState) {
+      if (k != VK_F3) return;
+      k = 0;
+      busca->Click();
+    };
+}
+
+// ------------------------------------------------------------------ form events
+
+void TF_Faturamento::FormCreate(TObject* Sender) {
+  TF_Single_Form::FormCreate(Sender);
+  Timer1->SetEnabled(false);
+  Q_Empresa->Open();
+  PedidosExpedidosSQL = SqlPedidosExpedidos();
+  FexibindoNotasPaineis = 0;
+  SetLeft((Screen->Width() - Width()) / 2);
+  SetTop((Screen->Height() - Height()) / 2);
+}
+
+void TF_Faturamento::FormDestroy(TObject* Sender) {
+  TF_Single_Form::FormDestroy(Sender);
+  Timer1->SetEnabled(false);
+  if (F_Faturamento == this) F_Faturamento = nullptr;
+}
+
+void TF_Faturamento::FormShow(TObject* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  auto texto = [](const char* coluna) { return LeConfiguracao(coluna).AsString(); };
+  auto numero = [](const char* coluna) {
+    rtl::Variant v = LeConfiguracao(coluna);
+    return v.IsNull() ? 0.0 : v.AsFloat();
+  };
+  forma_faturamento = texto("forma_faturamento");
+  calculo_faturamento = texto("calculo_faturamento");
+  Metodo_Faturamento = texto("Calculo_Faturamento");
+  Calculo_Mora = texto("calculo_mora");
+  Utiliza_Liberacao_Romaneio = numero("Utiliza_Liberacao_Romaneio");
+  utiliza_pedido_balcao = numero("utiliza_pedido_balcao");
+
+  rtl::TDateTime hoje = rtl::DateOf(DataServidor());
+  DataInicial->SetDate(hoje - 1);
+  DataFinal->SetDate(hoje);
+
+  rtl::Variant atual = EmpresaAtual();
+  combo_empresas->SetKeyValue(atual);
+  Q_Empresa->Locate("CODIGO_EMPRESA", atual);
+  ReabreParametros(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger());
+
+  ProcessoSimplificadoExpedicaoManual = Parametro("EXPEDICAO_MANUAL_SIMPLIFICADA") == "1";
+  tbsExpedicao->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
+  tbsRomaneio->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
+  pgcRomaneio->SetActivePageIndex(0);
+  DerivaEmpresa();
+  b_ordem_entrega->SetVisible(rtl::UpperCase(vRamoAtividade) == "AGRI");
+
+  FparametroControleDataFaturamento = Parametro("ATIVAR_CONTROLE_DT_FATURAMENTO") == "1" ? 1 : 0;
+  pnlDataFaturamento->SetVisible(FparametroControleDataFaturamento == 0);
+  pnlControleDataFaturamento->SetVisible(FparametroControleDataFaturamento == 1);
+  gbPainel->SetVisible(FparametroControleDataFaturamento == 1);
+  pnlTopo->SetHeight(FparametroControleDataFaturamento == 1 ? 130 : 68);
+  LeDataFaturamento();
+  VisibilidadeIntegracoes();
+  OrganizaToolBar(ToolBar1);
+
+  if (ProcessoSimplificadoExpedicaoManual) {
+    Timer1->SetEnabled(false);
+    pgcPrincipal->SetActivePage(tbsExpedicao);
+    SetActiveControl(edtPedidoExpedicao);
+  } else {
+    pgcPrincipal->SetActivePage(tbsFaturamento);
+    SetActiveControl(ComboPeriodo);
+    AtivaTimerSeAutomatico();
+  }
+  pnlPeriodo->SetVisible(ComboPeriodo->ItemIndex() == pPersonalizado);
+  // The list is loaded once at start whichever tab shows.
+  AtualizaFaturamento();
+  if (ProcessoSimplificadoExpedicaoManual) SetActiveControl(edtPedidoExpedicao);
+}
+
+void TF_Faturamento::FormKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key != VK_F5) return;
+  // F5 concludes the expedition of the order found; without one there is nothing to conclude.
+  if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
+  Key = 0;
+  btnConcluirExpedicao->Click();
+}
+
+// ------------------------------------------------------------------ company and list
+
+std::int64_t TF_Faturamento::EmpresaEscolhida() const {
+  rtl::Variant v = combo_empresas->KeyValue();
+  return v.IsNull() ? 0 : v.AsInteger();
+}
+
+void TF_Faturamento::DerivaEmpresa() {
+  std::int64_t codigo = EmpresaEscolhida();
+  if (codigo != 0) {
+    empresa = static_cast<double>(codigo);
+    return;
+  }
+  rtl::Variant atual = EmpresaAtual();
+  empresa = atual.IsNull() ? 0 : atual.AsFloat();
+}
+
+void TF_Faturamento::ReabreParametros(std::int64_t codigo) {
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsInteger(codigo);
+  Q_Parametros->Open();
+}
+
+std::string TF_Faturamento::Parametro(const char* campo) const {
+  if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return "";
+  return Q_Parametros->FieldByName(campo)->AsString();
+}
+
+void TF_Faturamento::VisibilidadeIntegracoes() {
+  bool multiCte = Parametro("ATIVAR_INTEGRACAO_MULTI_CTE") == "1";
+  b_MultiCTe->SetVisible(multiCte);
+  cxGrid1DBTableView1->GetColumnByFieldName("SITUACAO_MULTI_CTE")->SetVisible(multiCte);
+  std::string layout = Parametro("LAYOUT_INTEGRACAO");
+  bool monitora =
+      Parametro("UTILIZA_MONITORAMENTO_VIAGEM") == "1" &&
+      (layout == "P" || layout == "T" || layout == "R" || layout == "X" || layout == "A");
+  b_Monitoramento->SetVisible(monitora);
+  cxGrid1DBTableView1->GetColumnByFieldName("MONITORAMENTO")->SetVisible(monitora);
+  ArrumaBotoesFuncoes();
+}
+
+void TF_Faturamento::LeDataFaturamento() {
+  std::int64_t codigo = Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+                            ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()
+                            : EmpresaEscolhida();
+  rtl::TDateTime data = DataFaturamentoEmpresa(codigo);
+  if (FparametroControleDataFaturamento == 1) {
+    AdrockDateTimeEdit3_new->SetDate(data);
+    AtualizaPainel();
+    AtualizaControleData();
+  } else {
+    AdrockDateTimeEdit3->SetDate(data);
+  }
+}
+
+void TF_Faturamento::AtivaTimerSeAutomatico() {
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+}
+
+void TF_Faturamento::FocaPeriodo() {
+  if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+}
+
+void TF_Faturamento::combo_empresasCloseUp(TObject*) {
+  Q_Empresa->Locate("CODIGO_EMPRESA", combo_empresas->KeyValue());
+  DerivaEmpresa();
+  LeDataFaturamento();
+  ReabreParametros(static_cast<std::int64_t>(empresa));
+  ProcessoSimplificadoExpedicaoManual = Parametro("EXPEDICAO_MANUAL_SIMPLIFICADA") == "1";
+  VisibilidadeIntegracoes();
+  if (ProcessoSimplificadoExpedicaoManual && tbsExpedicao->TabVisible()) {
+    Timer1->SetEnabled(false);
+    pgcPrincipal->SetActivePage(tbsExpedicao);
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+    return;
+  }
+  pgcPrincipal->SetActivePage(tbsFaturamento);
+  FocaPeriodo();
+  AtualizaFaturamento();
+  AtivaTimerSeAutomatico();
+}
+
+void TF_Faturamento::pgcPrincipalChange(TObject*) {
+  TTabSheet* ativa = pgcPrincipal->ActivePage();
+  if (ativa == tbsRomaneio)
+    ResetaRomaneio();
+  else if (ativa == tbsFaturamento)
+    AtualizaFaturamento();
+}
+
+void TF_Faturamento::B_LocalizaClick(TObject*) {
+  TTabSheet* ativa = pgcPrincipal->ActivePage();
+  if (ativa == tbsRomaneio)
+    ReconstroiPedidosExpedidos();
+  else if (ativa == tbsFaturamento)
+    AtualizaFaturamento();
+}
+
+void TF_Faturamento::ComboPeriodoCloseUp(TObject*) {
+  if (ComboPeriodo->ItemIndex() == pPersonalizado) {
+    pnlPeriodo->SetVisible(true);
+    if (DataInicial->CanFocus()) DataInicial->SetFocus();
+    return;
+  }
+  pnlPeriodo->SetVisible(false);
+  AtualizaFaturamento();
+}
+
+void TF_Faturamento::AtualizaFaturamento() {
+  DefocusControl();
+  double anterior = 0;
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    anterior = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  auto paraPeriodo = [this](const char* texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (DataInicial->CanFocus()) DataInicial->SetFocus();
+    Q_Romaneio->Close();
+    rtl::Abort();
+  };
+  TPeriodo periodo = static_cast<TPeriodo>(std::max(0, ComboPeriodo->ItemIndex()));
+  if (periodo == pPersonalizado) {
+    if (DataInicial->Date().Value < 1 || DataFinal->Date().Value < 1)
+      paraPeriodo("Data Inicial e Data Final não podem ser nulas !");
+    if (DataFinal->Date() < DataInicial->Date())
+      paraPeriodo("Data inicial não pode ser maior que a final !");
+  }
+  DerivaEmpresa();
+  Q_Romaneio->Close();
+  if (periodo != pPersonalizado) {
+    TIntervalo dias = IntervaloPeriodo(periodo, DataServidor());
+    DataInicial->SetDate(dias.Inicio);
+    DataFinal->SetDate(dias.Fim);
+  }
+  TFiltroRomaneios filtro;
+  filtro.Inicio = DataInicial->Date();
+  filtro.Fim = DataFinal->Date();
+  filtro.Empresa = EmpresaEscolhida();
+  filtro.Pendentes = cbPendentes->Checked();
+  filtro.Aptos = cbAptosFaturar->Checked();
+  filtro.Faturados = cbFaturados->Checked();
+  filtro.Autorizados = cbAutorizados->Checked();
+  AbreListaRomaneios(*Q_Romaneio, filtro);
+  std::string ramo = rtl::UpperCase(vRamoAtividade);
+  if (!((ramo == "FRIG" || ramo == "SOAP") && anterior != 0 &&
+        Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(anterior))) &&
+      !Q_Romaneio->IsEmpty())
+    cxGrid1DBTableView1->SetFocusedRow(0);
+  gbObservacoes->SetVisible(Q_ObservacaoFaturamento->Active() &&
+                            !Q_ObservacaoFaturamento->IsEmpty());
+  AtualizaBotoesRomaneio();
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::AtualizaListaRomaneios(double sequencialRomaneio) {
+  if (sequencialRomaneio == 0 && Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    sequencialRomaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  Q_Romaneio->DisableControls();
+  try {
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(sequencialRomaneio));
+  } catch (...) {
+    Q_Romaneio->EnableControls();
+    throw;
+  }
+  Q_Romaneio->EnableControls();
+}
+
+void TF_Faturamento::AtualizaBotoesRomaneio() {
+  b_frete->SetVisible(false);
+  Frete1->SetVisible(false);
+  b_faturar->SetCaption("&Faturar");
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  std::string ramo = rtl::UpperCase(Q_Romaneio->FieldByName("RAMO_ATIVIDADE")->AsString());
+  if (ramo != "FRIG" && ramo != "SOAP") return;
+  bool distribui = (Q_Romaneio->FieldByName("ZAVARUDI")->AsInteger() > 0 ||
+                    Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C") &&
+                   Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() == kRomaneioPendente;
+  b_distribuir->SetVisible(distribui);
+}
+
+int TF_Faturamento::QtdeRomaneiosSelecionados() {
+  if (!Q_Romaneio->Active()) return 0;
+  int n = 0;
+  data::TField* marca = Q_Romaneio->FieldByName(cxRomaneio->FieldName);
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (marca->AsString() == cxRomaneio->ValueChecked) ++n;
+  }
+  return n;
+}
+
+void TF_Faturamento::MarcaSelecaoGrade(TcxGridDBTableView* view, data::TDataSet& ds,
+                                       const char* campo, const char* chave, int modo) {
+  if (!ds.Active() || ds.IsEmpty()) return;
+  // The keys in the order the grid shows them, then each row located and posted.
+  std::vector<rtl::Variant> chaves;
+  data::TField* fChave = ds.FieldByName(chave);
+  for (int r : view->VisibleRecords()) {
+    data::TRowPeek peek(ds, r);
+    chaves.push_back(fChave->Value());
+  }
+  data::TBookmark marca = ds.GetBookmark();
+  ds.DisableControls();
+  try {
+    for (const rtl::Variant& k : chaves) {
+      if (!ds.Locate(chave, k)) continue;
+      data::TField* f = ds.FieldByName(campo);
+      bool marcado = f->AsInteger() == 1;
+      bool novo = modo == 0 ? true : modo == 1 ? false : !marcado;
+      if (novo == marcado) continue;
+      ds.Edit();
+      f->SetAsInteger(novo ? 1 : 0);
+      ds.Post();
+    }
+    if (ds.BookmarkValid(marca)) ds.GotoBookmark(marca);
+  } catch (...) {
+    ds.EnableControls();
+    throw;
+  }
+  ds.EnableControls();
+}
+
+void TF_Faturamento::Selecao(int modo) {
+  if (modo != 2) {
+    // Ticks and unsaved edits of the list are dropped with the reopening.
+    AtualizaListaRomaneios();
+  } else if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) {
+    return;
+  }
+  MarcaSelecaoGrade(cxGrid1DBTableView1, *Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", modo);
+}
+
+void TF_Faturamento::b_SelecionarTodosClick(TObject*) {
+  Selecao(0);
+}
+
+void TF_Faturamento::b_DesmarcarTodosClick(TObject*) {
+  Selecao(1);
+}
+
+void TF_Faturamento::b_InverterSelecaoClick(TObject*) {
+  Selecao(2);
+}
+
+std::int64_t TF_Faturamento::RetornaMaterial(std::int64_t produto) {
+  return ::RetornaMaterial(produto);
+}
+
+void TF_Faturamento::Timer1Timer(TObject*) {
+  vTimerAtivo = 1;
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  else
+    DerivaEmpresa();
+  std::string ramo = rtl::UpperCase(vRamoAtividade);
+  if ((ramo == "FRIG" || ramo == "SOAP") && FexibindoNotasPaineis == 0) AtualizaFaturamento();
+  std::int64_t codigo = Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+                            ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()
+                            : EmpresaEscolhida();
+  AdrockDateTimeEdit3->SetDate(DataFaturamentoEmpresa(codigo));
+}
+
+// ------------------------------------------------------------------ billing-day control
+
+void TF_Faturamento::AtualizaControleData() {
+  Q_ControleDataFaturamento->Close();
+  Q_ControleDataFaturamento->ParamByName("DATA_FATURAMENTO")
+      ->SetAsDateTime(rtl::DateOf(AdrockDateTimeEdit3_new->Date()));
+  Q_ControleDataFaturamento->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  Q_ControleDataFaturamento->Open();
+  std::string situacao = Q_ControleDataFaturamento->IsEmpty()
+                             ? ""
+                             : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+  if (situacao == "A") {
+    lblSituacaoDia->SetCaption("ABERTO");
+    lblSituacaoDia->SetColor(clGreen);
+    lblSituacaoDia->SetVisible(true);
+    btn_abrir->SetEnabled(false);
+    btn_Fechar->SetEnabled(true);
+  } else if (situacao == "F") {
+    lblSituacaoDia->SetCaption("FECHADO");
+    lblSituacaoDia->SetColor(clGray);
+    lblSituacaoDia->SetVisible(true);
+    btn_abrir->SetEnabled(true);
+    btn_Fechar->SetEnabled(false);
+  } else {
+    lblSituacaoDia->SetVisible(false);
+    btn_abrir->SetEnabled(true);
+    btn_Fechar->SetEnabled(false);
+  }
+  auto descricao = [this](const char* campo) {
+    return Q_ControleDataFaturamento->IsEmpty()
+               ? std::string()
+               : rtl::Trim(Q_ControleDataFaturamento->FieldByName(campo)->AsString());
+  };
+  lblAbertura->SetCaption("Abertura: " + descricao("DESC_ABERTURA"));
+  lblFechamento->SetCaption("Fechamento: " + descricao("DESC_FECHAMENTO"));
+}
+
+void TF_Faturamento::AtualizaPainel() {
+  // The counts of the day's invoices come with the e-document manager; nothing to show yet.
+}
+
+void TF_Faturamento::btn_abrirClick(TObject*) {
+  rtl::TDateTime dia = rtl::DateOf(AdrockDateTimeEdit3_new->Date());
+  if (MessageDlg("Deseja Abrir o Faturamento do dia " + rtl::DateToStr(dia) + "?", mtConfirmation,
+                 mbYesNo) != mrYes)
+    return;
+  AtualizaControleData();
+  AtualizaPainel();
+  try {
+    ExecutaComando(
+        "BEGIN ZELTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
+        ":DATA_FATURAMENTO); END;",
+        {{"CODIGO_EMPRESA", static_cast<long long>(EmpresaEscolhida())},
+         {"DATA_FATURAMENTO", dia}});
+  } catch (const rtl::Exception& e) {
+    MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK});
+    return;
+  }
+  AtualizaControleData();
+}
+
+void TF_Faturamento::btn_FecharClick(TObject*) {
+  rtl::TDateTime dia = rtl::DateOf(AdrockDateTimeEdit3_new->Date());
+  if (MessageDlg("Deseja Fechar o Faturamento do dia " + rtl::DateToStr(dia) + "?", mtConfirmation,
+                 mbYesNo) != mrYes)
+    return;
+  AtualizaControleData();
+  AtualizaPainel();
+  if (NotasContingenciaPendentes(EmpresaEscolhida(), dia) > 0 &&
+      MessageDlg("Encontramos notas em contingência que não foram transmitidas ainda. Deseja "
+                 "continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  try {
+    ExecutaComando(
+        "BEGIN ZELTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
+        ":DATA_FATURAMENTO); END;",
+        {{"CODIGO_EMPRESA", static_cast<long long>(EmpresaEscolhida())},
+         {"DATA_FATURAMENTO", dia}});
+  } catch (const rtl::Exception& e) {
+    MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK});
+    return;
+  }
+  AtualizaControleData();
+}
+
+// ------------------------------------------------------------------ load closing
+
+void TF_Faturamento::Para(const TMensagem& mensagem) {
+  MostraMensagemEmDialogo(mensagem);
+  rtl::Abort();
+}
+
+bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double sequencial_romaneio) {
+  if (!OrdemTransferenciaAbate(rtl::Variant(sequencial_romaneio))) return false;
+  MessageDlg(
+      "Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
+      "Transferência Abate",
+      mtInformation, {mbOK});
+  return true;
+}
+
+bool TF_Faturamento::cobrarFreteCliente(double sequencialRomaneio) {
+  return CobraFreteCliente(rtl::Variant(sequencialRomaneio));
+}
+
+bool TF_Faturamento::AcabouFaixaNN(const rtl::Variant& CodigoBanco,
+                                   const rtl::Variant& SeqContaCorrente) {
+  return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente);
+}
+
+void TF_Faturamento::b_fechamentoClick(TObject*) {
+  int marcados = QtdeRomaneiosSelecionados();
+  if (marcados == 0)
+    Para({tmAviso, "", "Não foi selecionado um romaneio para realizar o Fechamento."});
+  if (marcados > 1)
+    Para({tmAviso, "", "É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."});
+  // The ticked row as the grid shows it.
+  rtl::Variant romaneio, local;
+  std::int64_t modalidade = 0;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsString() != cxRomaneio->ValueChecked) continue;
+    romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+    local = rtl::Variant(Q_Romaneio->FieldByName("LOCAL_EXPEDICAO")->AsString());
+    modalidade =
+        rtl::StrToIntDef(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0);
+    break;
+  }
+  if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return;
+  if (RomaneioOrdemTransferenciaAbate(romaneio.AsFloat())) return;
+  if (forma_faturamento == "R" && local.AsString() == "L" && ItensLeitorPendentes(romaneio))
+    Para({tmErro, "",
+          "Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, "
+          "verifique! "});
+  if (!Q_Parametros->Active() || Q_Parametros->IsEmpty() ||
+      Parametro("FECHAMENTO_FRETE_FATURAMENTO") != "1")
+    frete = false;
+  else
+    frete = modalidade == 0   ? true
+            : modalidade == 3 ? cobrarFreteCliente(romaneio.AsFloat())
+                              : false;
+  Timer1->SetEnabled(false);
+  if (frete) grava_romaneio = false;
+  IDetalheRomaneio* detalhe = CriaDetalheRomaneio(Application);
+  if (!detalhe) return;
+  auto libera = [detalhe] {
+    if (F_Faturamento_Detalhe_Romaneio == detalhe) F_Faturamento_Detalhe_Romaneio = nullptr;
+    detalhe->Janela()->Free();
+  };
+  try {
+    detalhe->AlteraRegistro(*Q_Romaneio);
+    AtualizaListaRomaneios(romaneio.AsFloat());
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
+  if (RomaneioComQuantidades(romaneio)) AtualizaBotoesRomaneio();
+  AtivaTimerSeAutomatico();
+}
+
+// ------------------------------------------------------------------ list row validation
+
+void TF_Faturamento::Q_RomaneioBeforePost(data::TDataSet& DataSet) {
+  TContextoValidacao c;
+  c.SelecaoAlterada = DataSet.FieldByName("SELECAO_EDOC")->AsInteger() != selecaoAntesEdicao_;
+  // A tick is no edit of the load.
+  if (c.SelecaoAlterada) grava_romaneio = false;
+  c.grava_romaneio = grava_romaneio;
+  c.frete = frete;
+  c.GravandoFreteRomaneio = GravandoFreteRomaneio;
+  c.DetalheExiste = F_Faturamento_Detalhe_Romaneio != nullptr;
+  c.DetalheVisivel = c.DetalheExiste && F_Faturamento_Detalhe_Romaneio->Janela()->Showing();
+  c.Parametros = Q_Parametros;
+  c.transp_conhecimento_tr = transp_conhecimento_tr;
+  std::optional<TRecusaRomaneio> recusa = ValidaRomaneio(DataSet, c);
+  transp_conhecimento_tr = c.transp_conhecimento_tr;
+  if (!recusa) return;
+  MostraMensagemEmDialogo(recusa->Mensagem);
+  if (F_Faturamento_Detalhe_Romaneio) {
+    if (recusa->Foco == TFocoRecusa::Lacre) F_Faturamento_Detalhe_Romaneio->FocaLacre();
+    if (recusa->Foco == TFocoRecusa::PedidoCTe) F_Faturamento_Detalhe_Romaneio->FocaPedidoCTe();
+  }
+  rtl::Abort();
+}
+
+// ------------------------------------------------------------------ expedition tab
+
+void TF_Faturamento::LimpaExpedicao() {
+  Q_Pedido->Close();
+  Q_Item_Pedido->Close();
+}
+
+void TF_Faturamento::LocalizaPedidoExpedicao() {
+  auto para = [this](const std::string& texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    LimpaExpedicao();
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+    rtl::Abort();
+  };
+  std::string numero = rtl::Trim(edtPedidoExpedicao->Text());
+  if (numero.empty()) para("Informe o número do pedido!");
+  Q_Pedido->Close();
+  Q_Pedido->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(rtl::StrToInt(numero));
+  Q_Pedido->Open();
+  if (Q_Pedido->IsEmpty()) para("Pedido não encontrado!");
+  TSituacaoExpedicao s = SituacaoExpedicao(*Q_Pedido);
+  if (s.Recusa) para(*s.Recusa);
+  if (s.Pergunta && MessageDlg(*s.Pergunta, mtConfirmation, mbYesNo) != mrYes) {
+    LimpaExpedicao();
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+    rtl::Abort();
+  }
+  FocaColunaExpedicao("QUANTIDADE_EXPEDIDO");
+}
+
+void TF_Faturamento::FocaColunaExpedicao(const char* campo) {
+  if (cxGridExpedicao->CanFocus()) cxGridExpedicao->SetFocus();
+  (void)campo;  // the grid keeps no focused column of its own
+}
+
+bool TF_Faturamento::ItemExpedicaoBeforePost(data::TDataSet& item) {
+  std::optional<TRecusaItem> recusa = ValidaItemExpedicao(item);
+  if (!recusa) return true;
+  MessageDlg(recusa->Mensagem, mtWarning, {mbOK});
+  FocaColunaExpedicao(recusa->Campo.c_str());
+  return false;
+}
+
+void TF_Faturamento::AtualizaTotaisExpedicao() {
+  if (!Q_Item_Pedido->Active()) {
+    lblTotaisExpedicao->SetCaption("");
+    return;
+  }
+  viewPedidoExpedicao->Invalidate();
+  double peso = viewPedidoExpedicao->FooterSummaryValue(0).AsFloat();
+  double quantidade = viewPedidoExpedicao->FooterSummaryValue(1).AsFloat();
+  lblTotaisExpedicao->SetCaption("Expedido:  Peso " + rtl::FormatFloat("###,###,##0.000", peso) +
+                                 "    Quantidade " + rtl::FormatFloat("###,###,##0", quantidade));
+}
+
+void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
+  if (MessageDlg("Deseja concluir a expedição do pedido?", mtConfirmation, mbYesNo) != mrYes)
+    return;
+  data::TDatabase& db = Database1();
+  try {
+    ConcluiExpedicao(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    if (db.InTransaction()) db.Commit();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
+  AtualizaControleData();
+  AtualizaPainel();
+  LimpaExpedicao();
+  edtPedidoExpedicao->SetText("");
+  if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+}
+
+// ------------------------------------------------------------------ load editing tab
+
+void TF_Faturamento::AjustaPainelPedidosExpedidos() {
+  // The load's side keeps the width its header and pages need; the expedited orders take
+  // the rest, up to half the tab.
+  constexpr int kLadoRomaneio = 790, kMeio = 124, kMinimo = 360;
+  int largura = tbsRomaneio->ClientWidth();
+  pnlPedidosExpedidos->SetWidth(
+      std::max(kMinimo, std::min(largura / 2, largura - kMeio - kLadoRomaneio)));
+}
+
+std::vector<std::int64_t> TF_Faturamento::PedidosDoRomaneio() {
+  std::vector<std::int64_t> pedidos;
+  if (!Q_Pedido_RomaneioTMP->Active()) return pedidos;
+  data::TField* f = Q_Pedido_RomaneioTMP->FieldByName("SEQUENCIAL_PEDIDO");
+  for (int i = 0; i < Q_Pedido_RomaneioTMP->RecordCount(); ++i) {
+    data::TRowPeek peek(*Q_Pedido_RomaneioTMP, i);
+    if (!f->IsNull()) pedidos.push_back(f->AsInteger());
+  }
+  return pedidos;
+}
+
+void TF_Faturamento::ReconstroiPedidosExpedidos() {
+  Q_PedidosExpedidos->Close();
+  Q_PedidosExpedidos->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  ::ReconstroiPedidosExpedidos(*Q_PedidosExpedidos, PedidosExpedidosSQL, PedidosDoRomaneio());
+  FormataPedidos(*Q_PedidosExpedidos);
+}
+
+void TF_Faturamento::FormataPedidos(data::TDataSet& pedidos) {
+  if (data::TField* f = pedidos.FindField("VALOR_TOTAL")) f->SetDisplayFormat(",0.00");
+  if (data::TField* f = pedidos.FindField("PESO_TOTAL_PEDIDO")) f->SetDisplayFormat(",0.000");
+}
+
+void TF_Faturamento::HabilitaEdicaoRomaneio() {
+  bool ativo = Q_Pedido_RomaneioTMP->Active() && Q_Pedido_RomaneioTMP->RecordCount() > 0;
+  for (TControl* c : std::initializer_list<TControl*>{
+           btnGravaRomaneio, btnCancelaRomaneio, SpeedButton3, SpeedButton7, SpeedButton8,
+           btnRemover, btnOrdemUp, btnOrdemDown, b_transportadora, b_veiculo, b_motorista,
+           b_entregador, b_entregador2})
+    c->SetEnabled(ativo);
+  for (TControl* c : std::initializer_list<TControl*>{
+           edtDataRomaneio, cbModalidadeFrete, edtDataSaida, edtLacre, edtHorarioLacre,
+           mmObservacoes, edtPlaca, cbUfPlaca, edtTransportadora, edtVeiculo, edtMotorista,
+           edtEntregador, edtEntregador2, edtNomeTransportadora, edtDescricaoVeiculo,
+           edtNomeMotorista, edtNomeEntregador, edtNomeEntregador2}) {
+    c->SetEnabled(ativo);
+    c->SetColor(ativo ? clWindow : clMenu);
+  }
+  viewRomaneio->Editing = ativo;
+  // Without orders the load's fields show nothing.
+  DS_RomaneioTMP->SetEnabled(ativo);
+}
+
+void TF_Faturamento::AtualizaTotaisRomaneio() {
+  if (!Q_Pedido_RomaneioTMP->Active()) return;
+  viewRomaneio->Invalidate();
+  double peso = viewRomaneio->FooterSummaryValue(0).AsFloat();
+  double valor = viewRomaneio->FooterSummaryValue(1).AsFloat();
+  std::int64_t n = viewRomaneio->FooterSummaryValue(2).AsInteger();
+  std::string texto = "Peso Bruto: " + rtl::FormatFloat("###,###,##0.000", peso) +
+                      " KG      Valor: " + rtl::FormatFloat("###,###,##0.000", valor);
+  if (n > 0) texto += "      " + std::to_string(n) + " Pedidos";
+  lblTotaisRomaneio->SetCaption(texto);
+}
+
+void TF_Faturamento::ResetaRomaneio() {
+  AjustaPainelPedidosExpedidos();
+  edtRomaneio->SetText("Novo");
+  if (!Q_RomaneioTMP->Active()) Q_RomaneioTMP->CreateDataSet();
+  if (!Q_Pedido_RomaneioTMP->Active()) {
+    Q_Pedido_RomaneioTMP->CreateDataSet();
+    FormataPedidos(*Q_Pedido_RomaneioTMP);
+  }
+  Q_Pedido_RomaneioTMP->EmptyTable();
+  ReconstroiPedidosExpedidos();
+  std::string nomeCliente = Parametro("DESC_NOME_CLIENTE");
+  if (nomeCliente.empty()) nomeCliente = "Nome Fantasia Cliente";
+  for (TcxGridDBTableView* v : {viewPedidosExpedidos, viewRomaneio}) {
+    v->GetColumnByFieldName("NOME_CLIENTE")->Caption = nomeCliente;
+    v->ColumnChanged();
+  }
+  Q_ModalidadePadrao->Close();
+  Q_ModalidadePadrao->ParamByName("TODAS")->SetAsInteger(
+      TodasModalidades(Parametro("VERSAO_XML_NFE")) ? 1 : 0);
+  Q_ModalidadePadrao->Open();
+  Q_UF->Close();
+  Q_UF->Open();
+  Q_RomaneiosNaoFaturados->Close();
+  Q_RomaneiosNaoFaturados->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  Q_RomaneiosNaoFaturados->Open();
+  ComboRomaneio->SetKeyValue(rtl::Variant("Novo"));
+  HabilitaEdicaoRomaneio();
+}
+
+void TF_Faturamento::ComboRomaneioCloseUp(TObject*) {
+  std::string escolhido = ComboRomaneio->KeyValue().AsString();
+  if (escolhido.empty()) escolhido = "Novo";
+  lblNumeroRomaneio->SetCaption("&Romaneio");
+  edtRomaneio->SetText(escolhido);
+  Q_RomaneioTMP->EmptyTable();
+  Q_Pedido_RomaneioTMP->EmptyTable();
+  novoRomaneio_ = escolhido == "Novo";
+  if (!novoRomaneio_ &&
+      Q_RomaneiosNaoFaturados->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(escolhido))) {
+    rtl::Variant empresaRomaneio = Q_RomaneiosNaoFaturados->FieldByName("CODIGO_EMPRESA")->Value();
+    rtl::Variant numero = Q_RomaneiosNaoFaturados->FieldByName("NUMERO_ROMANEIO")->Value();
+    for (data::TQuery* q : {Q_BuscaRomaneio, Q_BuscaPedidosRomaneio}) {
+      q->Close();
+      q->ParamByName("CODIGO_EMPRESA")->SetValue(empresaRomaneio);
+      q->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(numero);
+      q->Open();
+    }
+    if (!Q_BuscaRomaneio->IsEmpty()) {
+      Q_RomaneioTMP->Append();
+      CopiaCampos(*Q_BuscaRomaneio, *Q_RomaneioTMP);
+      Q_RomaneioTMP->Post();
+    }
+    vCodigoVeiculoOld = Q_BuscaRomaneio->FieldByName("CODIGO_VEICULO")->Value();
+    for (Q_BuscaPedidosRomaneio->First(); !Q_BuscaPedidosRomaneio->Eof();
+         Q_BuscaPedidosRomaneio->Next()) {
+      Q_Pedido_RomaneioTMP->Append();
+      CopiaCampos(*Q_BuscaPedidosRomaneio, *Q_Pedido_RomaneioTMP);
+      Q_Pedido_RomaneioTMP->Post();
+    }
+    Q_Pedido_RomaneioTMP->First();
+  }
+  ReconstroiPedidosExpedidos();
+  HabilitaEdicaoRomaneio();
+  AtualizaTotaisRomaneio();
+}
+
+void TF_Faturamento::RenumeraPedidos() {
+  // In the loading order the clerk sees, rows without an order dropped.
+  data::TMemoryTable& t = *Q_Pedido_RomaneioTMP;
+  std::vector<std::pair<std::int64_t, data::TBookmark>> linhas;
+  for (t.First(); !t.Eof();) {
+    if (t.FieldByName("SEQUENCIAL_PEDIDO")->IsNull()) {
+      t.Delete();
+      continue;
+    }
+    linhas.emplace_back(t.FieldByName("ORDEM_CARREGAMENTO")->AsInteger(), t.GetBookmark());
+    t.Next();
+  }
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::int64_t ordem = 0;
+  for (const auto& [antiga, marca] : linhas) {
+    t.GotoBookmark(marca);
+    t.Edit();
+    t.FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(++ordem);
+    t.Post();
+  }
+}
+
+void TF_Faturamento::btnAdicionarClick(TObject*) {
+  data::TQuery& lista = *Q_PedidosExpedidos;
+  std::vector<rtl::Variant> marcados;
+  std::vector<bool> zavarudi;
+  qtde_zavarudi = 0;
+  pedidoZavarudi.clear();
+  if (lista.Active()) {
+    for (int r : viewPedidosExpedidos->VisibleRecords()) {
+      data::TRowPeek peek(lista, r);
+      if (lista.FieldByName("SELECIONA")->AsInteger() != 1) continue;
+      bool z = lista.FieldByName("COMPOSICAO")->AsString() == "R" &&
+               lista.FieldByName("QTDE_ZAVARUDI")->AsInteger() > 0;
+      marcados.push_back(lista.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+      zavarudi.push_back(z);
+      if (z) {
+        ++qtde_zavarudi;
+        if (!pedidoZavarudi.empty()) pedidoZavarudi += ", ";
+        pedidoZavarudi += lista.FieldByName("NUMERO_PEDIDO")->AsString();
+      }
+    }
+  }
+  if (marcados.empty())
+    Para({tmAviso, "", "Não foi selecionado nenhum pedido para adicionar o Romaneio."});
+  if (qtde_zavarudi > 0 &&
+      (qtde_zavarudi != static_cast<int>(marcados.size()) || marcados.size() > 1) &&
+      MessageDlg("É necessário criar um Romaneio para cada Pedido de Representante do tipo "
+                 "Zavarudi. Ao continuar, os pedidos " +
+                     pedidoZavarudi + " não serão incluidos no romaneio. Deseja Continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    rtl::Abort();
+  if (!Q_RomaneioTMP->Active()) Q_RomaneioTMP->CreateDataSet();
+  if (!Q_Pedido_RomaneioTMP->Active()) {
+    Q_Pedido_RomaneioTMP->CreateDataSet();
+    FormataPedidos(*Q_Pedido_RomaneioTMP);
+  }
+  if (novoRomaneio_ && Q_RomaneioTMP->IsEmpty()) {
+    // The new load takes its data from the order the list stands on.
+    data::TField* pedido = lista.FieldByName("SEQUENCIAL_PEDIDO");
+    std::int64_t numero = ProximoSequencial("Zelta_Ven.SQ_Romaneio");
+    Q_RomaneioTMP->Append();
+    auto campo = [this](const char* nome) { return Q_RomaneioTMP->FieldByName(nome); };
+    campo("SEQUENCIAL_ROMANEIO")->SetAsInteger(numero);
+    campo("CODIGO_EMPRESA")->SetValue(lista.FieldByName("CODIGO_EMPRESA")->Value());
+    campo("DATA")->SetAsDateTime(DataServidor());
+    campo("DATA_SAIDA")->SetValue(lista.FieldByName("DATA_EMISSAO")->Value());
+    campo("USUARIO_VISTO")->SetAsString(UsuarioAtual());
+    campo("SEQUENCIAL_REGIAO_VENDA")
+        ->SetValue(lista.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value());
+    data::TField* modalidade = lista.FieldByName("CODIGO_MODALIDADE_FRETE");
+    campo("FRETE")->SetValue(modalidade->IsNull()
+                                 ? FretePadraoEmpresa(lista.FieldByName("CODIGO_EMPRESA")->Value())
+                                 : rtl::Variant(modalidade->AsString()));
+    rtl::Variant objeto = ObjetoCustoPedido(pedido->Value());
+    if (!objeto.IsNull()) campo("CODIGO_OBJETO_CUSTO")->SetValue(objeto);
+    Q_RomaneioTMP->Post();
+    lblNumeroRomaneio->SetCaption("&Romaneio  - " + std::to_string(numero));
+  }
+  sequencial_romaneio = Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+  rtl::Variant romaneio = Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  ordem_carregamento = MaiorOrdemCarregamento(romaneio);
+  for (size_t i = 0; i < marcados.size(); ++i) {
+    if (zavarudi[i] || !lista.Locate("SEQUENCIAL_PEDIDO", marcados[i])) continue;
+    ++ordem_carregamento;
+    Q_Pedido_RomaneioTMP->Append();
+    CopiaCampos(lista, *Q_Pedido_RomaneioTMP);
+    Q_Pedido_RomaneioTMP->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(ordem_carregamento);
+    Q_Pedido_RomaneioTMP->FieldByName("SELECIONA")->SetAsInteger(0);
+    Q_Pedido_RomaneioTMP->Post();
+    if (novoRomaneio_) continue;
+    // An existing load takes the order at once.
+    try {
+      VinculaPedido(marcados[i], romaneio, UsuarioAtual(), DataServidor(), ordem_carregamento);
+    } catch (const rtl::Exception& e) {
+      Q_Pedido_RomaneioTMP->Delete();
+      MessageDlg(e.what(), mtWarning, {mbOK});
+    }
+  }
+  RenumeraPedidos();
+  Q_RomaneiosNaoFaturados->Close();
+  Q_RomaneiosNaoFaturados->Open();
+  ReconstroiPedidosExpedidos();
+  HabilitaEdicaoRomaneio();
+  AtualizaTotaisRomaneio();
+}
+
+void TF_Faturamento::btnRemoverClick(TObject*) {
+  data::TMemoryTable& t = *Q_Pedido_RomaneioTMP;
+  std::vector<rtl::Variant> marcados;
+  if (t.Active()) {
+    std::vector<int> linhas = viewRomaneio->VisibleRecords();
+    for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) {
+      data::TRowPeek peek(t, *it);
+      if (t.FieldByName("SELECIONA")->AsInteger() == 1)
+        marcados.push_back(t.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    }
+  }
+  if (marcados.empty())
+    Para({tmAviso, "", "Não foi selecionado um pedido para remover do Romaneio."});
+  for (const rtl::Variant& pedido : marcados) {
+    if (!t.Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
+    if (!novoRomaneio_) {
+      try {
+        DesvinculaPedido(pedido);
+      } catch (const rtl::Exception& e) {
+        MessageDlg(e.what(), mtWarning, {mbOK});
+      }
+    }
+    t.Delete();
+  }
+  RenumeraPedidos();
+  Q_RomaneiosNaoFaturados->Close();
+  Q_RomaneiosNaoFaturados->Open();
+  ReconstroiPedidosExpedidos();
+  HabilitaEdicaoRomaneio();
+  AtualizaTotaisRomaneio();
+}
+
+void TF_Faturamento::btnOrdemUpClick(TObject*) {
+  data::TMemoryTable& t = *Q_Pedido_RomaneioTMP;
+  if (!t.Active() || t.RecordCount() <= 1) return;
+  std::int64_t p = t.FieldByName("ORDEM_CARREGAMENTO")->AsInteger();
+  if (p <= 1) return;
+  data::TBookmark atual = t.GetBookmark();
+  if (t.Locate("ORDEM_CARREGAMENTO", rtl::Variant(static_cast<long long>(p - 1)))) {
+    t.Edit();
+    t.FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(p);
+    t.Post();
+  }
+  t.GotoBookmark(atual);
+  t.Edit();
+  t.FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(p - 1);
+  t.Post();
+}
+
+void TF_Faturamento::btnOrdemDownClick(TObject*) {
+  data::TMemoryTable& t = *Q_Pedido_RomaneioTMP;
+  if (!t.Active() || t.RecordCount() <= 1) return;
+  std::int64_t p = t.FieldByName("ORDEM_CARREGAMENTO")->AsInteger();
+  if (p >= t.RecordCount()) return;
+  data::TBookmark atual = t.GetBookmark();
+  if (t.Locate("ORDEM_CARREGAMENTO", rtl::Variant(static_cast<long long>(p + 1)))) {
+    t.Edit();
+    t.FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(p);
+    t.Post();
+  }
+  t.GotoBookmark(atual);
+  t.Edit();
+  t.FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(p + 1);
+  t.Post();
+}
+
+void TF_Faturamento::btnCancelaRomaneioClick(TObject*) {
+  if (MessageDlg("Deseja cancelar a liberação do Romaneio?", mtConfirmation, mbYesNo) != mrYes)
+    return;
+  Q_RomaneioTMP->EmptyTable();
+  Q_Pedido_RomaneioTMP->EmptyTable();
+  novoRomaneio_ = true;
+  lblNumeroRomaneio->SetCaption("&Romaneio");
+  edtRomaneio->SetText("Novo");
+  ComboRomaneio->SetKeyValue(rtl::Variant("Novo"));
+  HabilitaEdicaoRomaneio();
+  ReconstroiPedidosExpedidos();
+  AtualizaTotaisRomaneio();
+}
+
+bool TF_Faturamento::LiberaClienteInadimplente(const rtl::Variant& cliente,
+                                               const rtl::Variant& empresaPedido,
+                                               std::string& usuario, rtl::TDateTime& data) {
+  std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigo(cliente, empresaPedido);
+  if (!vencimento) {
+    usuario = UsuarioAtual();
+    data = DataServidor();
+    return true;
+  }
+  std::string pergunta = "O cliente " + cliente.AsString() + " - \"" + NomeCliente(cliente) +
+                         "\" possui título vencido desde " + rtl::DateToStr(*vencimento) +
+                         ". Confirma a inclusão deste pedido no Romaneio?";
+  if (Application->MessageBox(pergunta, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  Application->CreateForm(F_Login_Confirmacao);
+  TF_Login_Confirmacao* login = F_Login_Confirmacao;
+  auto libera = [login] {
+    if (F_Login_Confirmacao == login) F_Login_Confirmacao = nullptr;
+    login->Free();
+  };
+  bool liberado = false;
+  try {
+    login->ShowModal();
+    if (login->conectou && login->permiteClienteDevRomaneio()) {
+      usuario = login->current_user;
+      data = DataServidor();
+      liberado = true;
+    } else if (login->conectou) {
+      Application->MessageBox(
+          "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
+          "Montagem de Romaneio!",
+          ".:Aviso:.", MB_OK | MB_ICONERROR);
+    }
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
+  return liberado;
+}
+
+void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
+  if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty())
+    Para({tmAviso, "", "Não há pedidos selecionados."});
+  if (MessageDlg("Deseja liberar o Romaneio para o Faturamento?", mtConfirmation, mbYesNo) != mrYes)
+    return;
+  data::TDatabase& db = Database1();
+  if (!db.InTransaction()) db.StartTransaction();
+  try {
+    if (EmEdicao(*Q_RomaneioTMP)) Q_RomaneioTMP->Post();
+    sequencial_romaneio = Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+    rtl::Variant romaneio = Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+    if (novoRomaneio_) {
+      InsereRomaneio(*Q_RomaneioTMP, PermiteAlterarPedidos());
+      lblNumeroRomaneio->SetCaption("&Romaneio  - " + sequencial_romaneio);
+    }
+    data::TMemoryTable& t = *Q_Pedido_RomaneioTMP;
+    for (t.First(); !t.Eof(); t.Next()) {
+      if (!LiberaClienteInadimplente(t.FieldByName("CODIGO_CLIENTE")->Value(),
+                                     t.FieldByName("CODIGO_EMPRESA")->Value(),
+                                     usuarioInclusaoRomaneio, dataInclusaoRomaneio))
+        continue;
+      VinculaPedido(t.FieldByName("SEQUENCIAL_PEDIDO")->Value(), romaneio, usuarioInclusaoRomaneio,
+                    dataInclusaoRomaneio, t.FieldByName("ORDEM_CARREGAMENTO")->AsInteger());
+    }
+    std::string validaFrete = Parametro("VALIDAR_TIPO_FRETE_ROMANEIO");
+    if (!validaFrete.empty() && validaFrete != "0" && ModalidadesFreteRomaneio(romaneio) > 1) {
+      Application->MessageBox(
+          "Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de "
+          "Frete diferentes. Verifique!",
+          "Atenção", MB_OK | MB_ICONWARNING);
+      rtl::Abort();
+    }
+    // The clients' registration at the tax authority is checked by the document-manager
+    // server's expedition check, which is not part of this version.
+    std::optional<rtl::Variant> inverte =
+        UtilizaOrdemEntrega(rtl::Variant(static_cast<long long>(EmpresaEscolhida())));
+    if (!inverte)
+      Para({tmAviso, "",
+            "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
+            "vendas. "});
+    if (!inverte->IsNull() && inverte->AsInteger() == 1) InverteOrdemCarregamento(romaneio);
+    AtualizaRomaneio(*Q_RomaneioTMP);
+    if (db.InTransaction()) db.Commit();
+  } catch (...) {
+    HabilitaEdicaoRomaneio();
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
+  pgcRomaneio->SetActivePageIndex(0);
+  Q_RomaneioTMP->EmptyTable();
+  Q_Pedido_RomaneioTMP->EmptyTable();
+  novoRomaneio_ = true;
+  ReconstroiPedidosExpedidos();
+  Q_RomaneiosNaoFaturados->Close();
+  Q_RomaneiosNaoFaturados->Open();
+  ComboRomaneio->SetKeyValue(rtl::Variant("Novo"));
+  lblNumeroRomaneio->SetCaption("&Romaneio");
+  edtRomaneio->SetText("Novo");
+  HabilitaEdicaoRomaneio();
+  AtualizaTotaisRomaneio();
+}
+
+// ------------------------------------------------------------------ code edits and searches
+
+bool TF_Faturamento::CabecalhoEmEdicao() const {
+  return Q_RomaneioTMP->Active() && EmEdicao(*Q_RomaneioTMP);
+}
+
+void TF_Faturamento::EditaCabecalho() {
+  if (!Q_RomaneioTMP->Active() || Q_RomaneioTMP->IsEmpty()) rtl::Abort();
+  if (!CabecalhoEmEdicao()) Q_RomaneioTMP->Edit();
+}
+
+void TF_Faturamento::DefineCodigo(const char* campo, const rtl::Variant& valor) {
+  Q_RomaneioTMP->FieldByName(campo)->SetValue(valor);
+}
+
+void TF_Faturamento::edtTransportadoraExit(TObject*) {
+  if (!CabecalhoEmEdicao()) return;
+  data::TField* codigo = Q_RomaneioTMP->FieldByName("SEQUENCIAL_TRANSPORTADORA");
+  auto limpa = [this] {
+    Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->Clear();
+    Q_RomaneioTMP->FieldByName("ID_CTE_PEDIDO")->Clear();
+  };
+  if (codigo->IsNull()) {
+    limpa();
+    return;
+  }
+  std::optional<TTransportadora> t = LeTransportadora(codigo->Value());
+  if (!t) {
+    limpa();
+    return;
+  }
+  Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->SetAsString(t->RazaoSocial);
+  if (EntidadeAtiva(t->IdEntidade) != 1)
+    Para({tmErro, "",
+          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
+          "de Entidades! "});
+}
+
+void TF_Faturamento::RegraPessoa(const char* campoCodigo, const char* campoNome,
+                                 const char* mensagem) {
+  if (!CabecalhoEmEdicao()) return;
+  data::TField* codigo = Q_RomaneioTMP->FieldByName(campoCodigo);
+  TFuncionario f = codigo->IsNull() ? TFuncionario{} : LeFuncionario(codigo->Value());
+  if (f.Nome.empty())
+    Q_RomaneioTMP->FieldByName(campoNome)->Clear();
+  else
+    Q_RomaneioTMP->FieldByName(campoNome)->SetAsString(f.Nome);
+  if (!f.Nome.empty() && !f.Ativo) Para({tmErro, "", mensagem});
+}
+
+void TF_Faturamento::edtMotoristaExit(TObject*) {
+  RegraPessoa("CODIGO_MOTORISTA", "MOTORISTA_NOME",
+              "Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de "
+              "Entidades! ");
+}
+
+void TF_Faturamento::edtEntregadorExit(TObject*) {
+  RegraPessoa("CODIGO_ENTREGADOR", "ENTREGADOR_NOME",
+              "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro "
+              "de Entidades! ");
+}
+
+void TF_Faturamento::edtEntregador2Exit(TObject*) {
+  RegraPessoa("CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2",
+              "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro "
+              "de Entidades! ");
+}
+
+void TF_Faturamento::edtVeiculoExit(TObject*) {
+  if (!CabecalhoEmEdicao()) return;
+  RegraVeiculo();
+}
+
+void TF_Faturamento::RegraVeiculo() {
+  data::TField* codigo = Q_RomaneioTMP->FieldByName("CODIGO_VEICULO");
+  if (codigo->IsNull()) {
+    Q_RomaneioTMP->FieldByName("VEICULO_DESCRICAO")->Clear();
+    return;
+  }
+  std::optional<TVeiculo> veiculo = LeVeiculo(codigo->Value());
+  if (codigo->AsString() != vCodigoVeiculoOld.AsString()) {
+    if (!veiculo) Para({tmAviso, "", "Atenção! Veículo não localizado. Verifique!"});
+    if (veiculo->Ativo != "A")
+      Para({tmAviso, "", "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"});
+    Q_RomaneioTMP->FieldByName("VEICULO_DESCRICAO")->SetAsString(veiculo->Descricao);
+    Q_RomaneioTMP->FieldByName("CAPACIDADE_CARGA")->SetValue(veiculo->Capacidade);
+    vCodigoVeiculoOld = codigo->Value();
+    if (edtMotorista->CanFocus()) edtMotorista->SetFocus();
+  }
+  if (!Q_RomaneioTMP->FieldByName("CODIGO_MOTORISTA")->IsNull() ||
+      !Q_RomaneioTMP->FieldByName("CODIGO_ENTREGADOR")->IsNull())
+    return;
+  // The vehicle's usual crew, when nobody is typed yet.
+  std::optional<TTripulacao> tripulacao = TripulacaoPadrao(codigo->Value());
+  if (tripulacao) {
+    DefineCodigo("CODIGO_MOTORISTA", tripulacao->Motorista);
+    edtMotoristaExit(nullptr);
+    DefineCodigo("CODIGO_ENTREGADOR", tripulacao->Entregador);
+    edtEntregadorExit(nullptr);
+  } else {
+    for (const char* c :
+         {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME"})
+      Q_RomaneioTMP->FieldByName(c)->Clear();
+  }
+  if (veiculo && Q_RomaneioTMP->FieldByName("PLACA_VEICULO")->IsNull()) {
+    DefineCodigo("PLACA_VEICULO", veiculo->Placa);
+    DefineCodigo("UF_PLACA", veiculo->UfPlaca);
+  }
+}
+
+namespace {
+
+// The first-generation search dialog over a statement with :WordSearch; null on cancel.
+rtl::Variant PesquisaPalavra(const std::string& sql) {
+  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SetDatabase(&Database1());
+  F_PesquisaGlobal->Query->SetSQLText(sql);
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  return F_PesquisaGlobal->Open();
+}
+
+}  // namespace
+
+void TF_Faturamento::PesquisaCodigo(TDBEdit* edit, const std::string& sql, const char* campo,
+                                    void (TF_Faturamento::*regra)(TObject*)) {
+  EditaCabecalho();
+  if (edit->CanFocus()) edit->SetFocus();
+  rtl::Variant v = PesquisaPalavra(sql);
+  if (v.IsNull()) return;
+  DefineCodigo(campo, v);
+  (this->*regra)(nullptr);
+}
+
+void TF_Faturamento::b_transportadoraClick(TObject*) {
+  PesquisaCodigo(edtTransportadora, SqlPesquisaTransportadora(), "SEQUENCIAL_TRANSPORTADORA",
+                 &TF_Faturamento::edtTransportadoraExit);
+}
+
+void TF_Faturamento::b_veiculoClick(TObject*) {
+  EditaCabecalho();
+  if (edtVeiculo->CanFocus()) edtVeiculo->SetFocus();
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  rtl::Variant v = F_PesquisaGlobal5->Open(SqlPesquisaVeiculo(), 2, 1, 1, pgWordSearch, "");
+  if (v.IsNull()) return;
+  DefineCodigo("CODIGO_VEICULO", v);
+  RegraVeiculo();
+}
+
+void TF_Faturamento::b_motoristaClick(TObject*) {
+  PesquisaCodigo(edtMotorista, SqlPesquisaFuncionario(), "CODIGO_MOTORISTA",
+                 &TF_Faturamento::edtMotoristaExit);
+}
+
+void TF_Faturamento::b_entregadorClick(TObject*) {
+  PesquisaCodigo(edtEntregador, SqlPesquisaFuncionario(), "CODIGO_ENTREGADOR",
+                 &TF_Faturamento::edtEntregadorExit);
+}
+
+void TF_Faturamento::b_entregador2Click(TObject*) {
+  PesquisaCodigo(edtEntregador2, SqlPesquisaFuncionario(), "CODIGO_ENTREGADOR2",
+                 &TF_Faturamento::edtEntregador2Exit);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the billing main window shows on the demo database: loads of company 1
+// in every situation of the billing list (ready to bill, missing plate or
+// seal, freight modality 9 with the seal alone, released by closing, billed,
+// authorised, cancelled), two loads of company 4, and for company 7 (simplified
+// manual expedition) approved orders to expedite and expedited orders waiting
+// for a load; with the fleet, crews, carriers, freight modalities, states,
+// sales regions and delivery sectors the load editor looks up.
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+// Runs inside LoadDemoData, after the clients, products and demo invoices exist.
+void CriaFaturamentoDemo(data::TDatabase& db);
+
+}  // namespace hostdb

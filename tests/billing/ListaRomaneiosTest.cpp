@@ -1,0 +1,529 @@
+// The billing tab as the clerk uses it: which loads the list shows and in which situation,
+// the company chooser, the periods, the situation filters, the ticks and the refresh timer.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "frame/Modulo.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using Linhas = std::vector<std::pair<std::int64_t, std::string>>;
+
+TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
+  Abre();
+  EXPECT_EQ(janela->pgcPrincipal->ActivePage(), janela->tbsFaturamento);
+  EXPECT_FALSE(janela->tbsExpedicao->TabVisible());
+  EXPECT_FALSE(janela->tbsRomaneio->TabVisible());
+  EXPECT_EQ(janela->combo_empresas->Text(), "( 01) Frigorífico Vale do Taquari Ltda");
+  // Yesterday and today, pending loads only (the day's manifests of the manifest demo besides).
+  EXPECT_EQ(Lista(), (Linhas{{2, "P"}, {12, "P"}, {22, "P"}, {21, "P"}}));
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  // By load date, then number from the last: ready, authorised, billed yesterday; then today's.
+  EXPECT_EQ(Lista(), (Linhas{{1, "A"},
+                             {16, "I"},
+                             {15, "F"},
+                             {2, "P"},
+                             {14, "A"},
+                             {13, "A"},
+                             {12, "P"},
+                             {24, "F"},
+                             {22, "P"},
+                             {21, "P"},
+                             {25, "F"}}));
+  testsupport::Screenshot(*janela, "Faturamento");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Each load of the table is made ten days back; the list shows it in the situation given, or
+// leaves it out ("").
+struct CasoSituacao {
+  const char* nome;
+  std::function<std::int64_t(FaturamentoTest&)> cria;
+  const char* esperada;
+};
+
+class SituacaoDoRomaneio : public FaturamentoTest {
+ protected:
+  void SetUp() override {
+    Exec(
+        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
+        " GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (3, 'REMESSA SEM VALOR FISCAL', 1)");
+  }
+};
+
+using R = FaturamentoTest::NovoRomaneio;
+
+const std::vector<CasoSituacao>& Casos() {
+  static const std::vector<CasoSituacao> casos = {
+      {"placa_uf_e_lacre",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Pedido(r);
+         return r;
+       },
+       "A"},
+      {"sem_placa",
+       [](FaturamentoTest& t) {
+         R d;
+         d.placa = nullptr;
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       "P"},
+      {"sem_uf_da_placa",
+       [](FaturamentoTest& t) {
+         R d;
+         d.uf = nullptr;
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       "P"},
+      {"sem_lacre",
+       [](FaturamentoTest& t) {
+         R d;
+         d.lacre = nullptr;
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       "P"},
+      {"modalidade_9_so_com_lacre",
+       [](FaturamentoTest& t) {
+         R d;
+         d.placa = d.uf = nullptr;
+         d.modalidade = 9;
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       "A"},
+      {"modalidade_9_sem_lacre",
+       [](FaturamentoTest& t) {
+         R d;
+         d.lacre = nullptr;
+         d.modalidade = 9;
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       "P"},
+      {"liberado_no_fechamento_sem_nota",
+       [](FaturamentoTest& t) {
+         R d;
+         d.placa = d.uf = d.lacre = nullptr;
+         d.liberado = "MSILVA";
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       "A"},
+      {"liberado_no_fechamento_com_nota",
+       [](FaturamentoTest& t) {
+         R d;
+         d.placa = d.uf = d.lacre = nullptr;
+         d.liberado = "MSILVA";
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         t.Nota(t.Pedido(r, "F"), "G");
+         return r;
+       },
+       "P"},
+      {"todos_faturados_nunca_apto",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Nota(t.Pedido(r, "F"), "G");
+         return r;
+       },
+       "F"},
+      {"todas_as_notas_impressas",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Nota(t.Pedido(r, "F"), "I");
+         t.Nota(t.Pedido(r, "F"), "C");
+         return r;
+       },
+       "I"},
+      {"uma_nota_por_imprimir",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         auto p = t.Pedido(r, "F");
+         t.Nota(p, "I");
+         t.Nota(p, "G");
+         return r;
+       },
+       "F"},
+      {"faturado_sem_notas",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Pedido(r, "F");
+         return r;
+       },
+       "F"},
+      {"gerada_sem_validade_fiscal_conta_como_impressa",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Nota(t.Pedido(r, "F", 10, 1, 3), "G");
+         return r;
+       },
+       "I"},
+      {"pedido_cancelado_nao_conta",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Nota(t.Pedido(r, "F"), "I");
+         t.Pedido(r, "C");
+         return r;
+       },
+       "I"},
+      {"nota_por_conta_e_ordem",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         auto p = t.Pedido(r, "F");
+         // The invoice goes out on a remittance order of no load, on behalf of p.
+         t.Nota(t.Pedido(0, "F"), "I", p);
+         return r;
+       },
+       "I"},
+      {"filho_de_transbordo_conta_no_mestre",
+       [](FaturamentoTest& t) {
+         auto mestre = t.Romaneio(R{});
+         t.Nota(t.Pedido(mestre, "F"), "I");
+         R f;
+         f.mestre = mestre;
+         f.transbordo = 1;
+         t.Pedido(t.Romaneio(f), "A");
+         return mestre;
+       },
+       "A"},
+      {"nota_devolvida",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Pedido(r);
+         auto n = t.Nota(t.Pedido(r, "F"), "I");
+         t.Exec(
+             "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
+             " SEQUENCIAL_NOTA_SAIDA) VALUES (:N, :N)",
+             {{"N", n}});
+         return r;
+       },
+       ""},
+      {"nada_a_faturar",
+       [](FaturamentoTest& t) {
+         auto r = t.Romaneio(R{});
+         t.Pedido(r, "A", 0);
+         return r;
+       },
+       ""},
+      {"sem_pedidos", [](FaturamentoTest& t) { return t.Romaneio(R{}); }, ""},
+      {"romaneio_cancelado",
+       [](FaturamentoTest& t) {
+         R d;
+         d.situacao = "C";
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       ""},
+      {"de_outro_periodo",
+       [](FaturamentoTest& t) {
+         R d;
+         d.dias = 11;
+         auto r = t.Romaneio(d);
+         t.Pedido(r);
+         return r;
+       },
+       ""},
+      {"de_outra_empresa",
+       [](FaturamentoTest& t) {
+         R d;
+         d.empresa = 4;
+         auto r = t.Romaneio(d);
+         t.Pedido(r, "A", 10, 4);
+         return r;
+       },
+       ""},
+  };
+  return casos;
+}
+
+TEST_F(SituacaoDoRomaneio, FollowsTheDecisionTable) {
+  std::vector<std::int64_t> romaneios;
+  for (const CasoSituacao& c : Casos()) romaneios.push_back(c.cria(*this));
+  Abre();
+  PeriodoDoDia(10);
+  auto situacoes = Situacoes();
+  for (size_t i = 0; i < romaneios.size(); ++i) {
+    SCOPED_TRACE(Casos()[i].nome);
+    auto it = situacoes.find(romaneios[i]);
+    EXPECT_EQ(it == situacoes.end() ? "" : it->second, Casos()[i].esperada);
+  }
+  // Only the master of a transshipment is listed, with its child counted and marked.
+  std::int64_t mestre = romaneios[15];
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(mestre)));
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("PEDIDOS")->AsInteger(), 2);
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("PEDIDOS_FATURADOS")->AsInteger(), 1);
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("POSSUI_TRANSBORDO")->AsInteger(), 1);
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("RM")->AsInteger(), 1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(SituacaoDoRomaneio, TheSituationFiltersKeepOnlyWhatIsTicked) {
+  std::vector<std::int64_t> romaneios;
+  for (const CasoSituacao& c : Casos()) romaneios.push_back(c.cria(*this));
+  Abre();
+  PeriodoDoDia(10);
+  size_t todos = Lista().size();
+  struct Filtro {
+    vcl::TCheckBox* caixa;
+    const char* situacao;
+  };
+  for (Filtro f : {Filtro{janela->cbPendentes, "P"}, Filtro{janela->cbAptosFaturar, "A"},
+                   Filtro{janela->cbFaturados, "F"}, Filtro{janela->cbAutorizados, "I"}}) {
+    vcl::UserClick(f.caixa);  // off
+    for (auto [n, s] : Lista()) EXPECT_NE(s, f.situacao) << n;
+    EXPECT_LT(Lista().size(), todos);
+    vcl::UserClick(f.caixa);  // on again
+  }
+  for (vcl::TCheckBox* c :
+       {janela->cbPendentes, janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  EXPECT_TRUE(Lista().empty());
+}
+
+TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompany) {
+  Abre();
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  auto escolhe = [this](const std::string& inicio) {
+    for (int i = 0; i < janela->combo_empresas->ItemCount(); ++i)
+      if (janela->combo_empresas->ItemText(i).rfind(inicio, 0) == 0) {
+        janela->combo_empresas->UserPick(i);
+        return;
+      }
+    FAIL() << inicio;
+  };
+  escolhe("( 04)");
+  EXPECT_EQ(Lista(), (Linhas{{19, "P"}, {18, "A"}}));
+  EXPECT_EQ(janela->empresa, 4);
+  escolhe("<Todas>");
+  // Every company's loads; the company the actions work for is the session's.
+  EXPECT_EQ(Lista().size(), 14u);
+  EXPECT_EQ(janela->empresa, 1);
+  escolhe("( 01)");
+  EXPECT_EQ(Lista().size(), 11u);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FaturamentoTest, CompaniesTheUserMayNotSeeAreNotOffered) {
+  Exec("INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', 1)");
+  Exec("INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', 7)");
+  Abre();
+  std::vector<std::string> itens;
+  for (int i = 0; i < janela->combo_empresas->ItemCount(); ++i)
+    itens.push_back(janela->combo_empresas->ItemText(i));
+  EXPECT_EQ(itens, (std::vector<std::string>{"( 01) Frigorífico Vale do Taquari Ltda",
+                                             "( 07) Corvane Alimentos S.A.", "<Todas>"}));
+}
+
+// The days of each period around a Monday, a Wednesday and the first of a month.
+struct CasoPeriodo {
+  TPeriodo periodo;
+  rtl::TDateTime hoje, inicio, fim;
+};
+
+class Periodos : public ::testing::TestWithParam<CasoPeriodo> {};
+
+TEST_P(Periodos, CoverTheDaysTheirNamesSay) {
+  TIntervalo i = IntervaloPeriodo(GetParam().periodo, GetParam().hoje + 0.7);
+  EXPECT_EQ(rtl::DateToStr(i.Inicio), rtl::DateToStr(GetParam().inicio));
+  EXPECT_EQ(rtl::DateToStr(i.Fim), rtl::DateToStr(GetParam().fim));
+}
+
+rtl::TDateTime D(int dia, int mes) {
+  return rtl::EncodeDate(2026, mes, dia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dias, Periodos,
+                         ::testing::Values(CasoPeriodo{pHoje, D(16, 3), D(16, 3), D(16, 3)},
+                                           CasoPeriodo{pOntem, D(16, 3), D(15, 3), D(15, 3)},
+                                           CasoPeriodo{pEstaSemana, D(16, 3), D(16, 3), D(16, 3)},
+                                           CasoPeriodo{pEstaSemana, D(18, 3), D(16, 3), D(18, 3)},
+                                           CasoPeriodo{pSemanaPassada, D(16, 3), D(9, 3), D(15, 3)},
+                                           CasoPeriodo{pSemanaPassada, D(22, 3), D(9, 3), D(15, 3)},
+                                           CasoPeriodo{pEsteMes, D(18, 3), D(1, 3), D(18, 3)},
+                                           CasoPeriodo{pMesPassado, D(18, 3), D(1, 2), D(28, 2)},
+                                           CasoPeriodo{pMesPassado, D(1, 3), D(1, 2), D(28, 2)},
+                                           CasoPeriodo{pOntem, D(1, 3), D(28, 2), D(28, 2)}));
+
+TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
+  Abre();
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  EXPECT_TRUE(janela->pnlPeriodo->Visible());
+  janela->ComboPeriodo->UserSelect(pOntem);
+  EXPECT_FALSE(janela->pnlPeriodo->Visible());
+  EXPECT_EQ(rtl::DateToStr(janela->DataInicial->Date()), "15/03/2026");
+  EXPECT_EQ(Lista(), (Linhas{{1, "A"}, {16, "I"}, {15, "F"}}));
+  janela->ComboPeriodo->UserSelect(pHoje);
+  EXPECT_EQ(Lista(), (Linhas{{2, "P"},
+                             {14, "A"},
+                             {13, "A"},
+                             {12, "P"},
+                             {24, "F"},
+                             {22, "P"},
+                             {21, "P"},
+                             {25, "F"}}));
+  janela->ComboPeriodo->UserSelect(pSemanaPassada);  // 9 to 15 March
+  EXPECT_EQ(Lista().size(), 3u);
+  janela->ComboPeriodo->UserSelect(pPersonalizado);
+  EXPECT_TRUE(janela->pnlPeriodo->Visible());
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FaturamentoTest, ACustomPeriodEndingBeforeItStartsIsRefused) {
+  Abre();
+  janela->DataInicial->UserSetDateTime(hoje);
+  janela->DataFinal->UserSetDateTime(hoje - 3);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Data inicial não pode ser maior que a final !");
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_EQ(dialogos.Shown().back().type, vcl::mtWarning);
+  EXPECT_FALSE(janela->Q_Romaneio->Active());
+  EXPECT_EQ(janela->ActiveControl(), janela->DataInicial);
+}
+
+TEST_F(FaturamentoTest, TicksCountSelectAllNoneAndInvertAndVanishWithARefresh) {
+  Abre();
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  Marca(14);
+  Marca(13);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 2);
+  Marca(13);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 1);
+  // A tick is no edit of the load: nothing was written.
+  EXPECT_FALSE(janela->grava_romaneio);
+  vcl::UserClick(janela->b_InverterSelecao);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 10);
+  vcl::UserClick(janela->b_SelecionarTodos);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 11);
+  vcl::UserClick(janela->b_DesmarcarTodos);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 0);
+  Marca(12);
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 0);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FaturamentoTest, RowsAreColouredBySituationAndRemarksShowForTheCurrentLoad) {
+  Abre();
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  vcl::TcxGridDBTableView* v = janela->cxGrid1DBTableView1;
+  std::map<std::string, vcl::TColor> cores;
+  auto linhas = Lista();
+  for (int r = 0; r < v->ViewRowCount(); ++r)
+    if (r != v->FocusedRow())
+      cores[linhas[static_cast<size_t>(r)].second] = v->CellStyle(r, 1).FontColor;
+  EXPECT_EQ(cores["A"], vcl::RGB(62, 158, 255));
+  EXPECT_EQ(cores["P"], vcl::clBlack);
+  EXPECT_EQ(cores["F"], vcl::clNavy);
+  EXPECT_EQ(cores["I"], vcl::clGreen);
+  // Load 14 carries an order with a remark for the invoice.
+  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(14));
+  EXPECT_TRUE(janela->gbObservacoes->Visible());
+  EXPECT_EQ(janela->Q_ObservacaoFaturamento->FieldByName("OBSERVACAO_NOTA")->AsString(),
+            "Entregar na doca 3.");
+  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(12));
+  EXPECT_FALSE(janela->gbObservacoes->Visible());
+}
+
+TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
+  Abre();
+  EXPECT_TRUE(janela->Timer1->Enabled());
+  EXPECT_EQ(janela->Timer1->Interval(), 60000u);
+  R d;
+  d.dias = 0;
+  d.placa = nullptr;
+  std::int64_t novo = Romaneio(d);
+  Pedido(novo);
+  janela->Timer1->Fire();
+  EXPECT_EQ(janela->vTimerAtivo, 1);
+  EXPECT_EQ(Situacoes().count(novo), 1u);
+  // While the dashboard's documents are shown the list is left alone.
+  std::int64_t outro = Romaneio(d);
+  Pedido(outro);
+  janela->SetexibindoNotasPaineis(1);
+  janela->Timer1->Fire();
+  EXPECT_EQ(Situacoes().count(outro), 0u);
+}
+
+TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
+  Abre();
+  for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
+           janela->b_Pedidos, janela->b_faturar, janela->b_eDoc, janela->b_Agrupar,
+           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento, janela->b_distribuir,
+           janela->b_ordem_entrega, janela->btnEditarPedido}) {
+    SCOPED_TRACE(b->Name());
+    EXPECT_FALSE(b->Enabled());
+    EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
+  }
+  for (vcl::TMenuItem* m : {janela->Faturar1, janela->Pedidos1, janela->eDoc1, janela->Fechamento1})
+    EXPECT_FALSE(m->Enabled()) << m->Name();
+  // Ctrl+F reaches the menu item, which does nothing while billing is not there.
+  vcl::UserKey(janela, 'F', vcl::ssCtrl);
+  EXPECT_TRUE(dialogos.Shown().empty());
+  janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
+  testsupport::Screenshot(*janela, "Faturamento_MDFe");
+}
+
+TEST_F(FaturamentoTest, IntegrationButtonsAndColumnsFollowTheCompanyParameters) {
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1,"
+      " UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1");
+  Abre();
+  EXPECT_TRUE(janela->b_MultiCTe->Visible());
+  EXPECT_TRUE(janela->b_Monitoramento->Visible());
+  EXPECT_TRUE(janela->cxGrid1DBTableView1->GetColumnByFieldName("SITUACAO_MULTI_CTE")->Visible());
+  EXPECT_TRUE(janela->cxGrid1DBTableView1->GetColumnByFieldName("MONITORAMENTO")->Visible());
+  // The multi CT-e button stands at the right end of the row.
+  EXPECT_GT(janela->b_MultiCTe->Left(), janela->b_Monitoramento->Left());
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(12)));
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("MONITORAMENTO")->AsString(), "Pendente");
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("SITUACAO_MULTI_CTE")->AsString(), "Pendente");
+}
+
+// What the module's entry opens: the window maximised on the list, modal or not.
+TEST_F(FaturamentoTest, TheModulesEntryOpensTheWindowMaximised) {
+  SetRelogioLocal([this] { return host_.Clock(); });
+  vcl::TForm* global = nullptr;
+  int linhas = 0;
+  dialogos.Modal("F_Faturamento", [&](vcl::TForm& form) {
+    EXPECT_EQ(&form, F_Faturamento);
+    EXPECT_EQ(form.WindowState(), vcl::wsMaximized);
+    EXPECT_EQ(form.Caption(), "Faturamento de Saída");
+    linhas = F_Faturamento->Q_Romaneio->RecordCount();
+    vcl::UserClick(F_Faturamento->B_Sair);
+  });
+  ExecutaJanelaPrincipal(global, CriaFaturamento, true);
+  EXPECT_EQ(linhas, 4);
+  EXPECT_EQ(global, nullptr);
+  EXPECT_EQ(F_Faturamento, nullptr);
+  // Modeless, it stays open on the screen.
+  ExecutaJanelaPrincipal(global, CriaFaturamento, false);
+  ASSERT_EQ(global, F_Faturamento);
+  janela = F_Faturamento;
+  vcl::Application->ProcessMessages();
+  EXPECT_TRUE(janela->Showing());
+  EXPECT_EQ(janela->WindowState(), vcl::wsMaximized);
+  SetRelogioLocal(nullptr);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
