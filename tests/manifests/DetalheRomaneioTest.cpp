@@ -1,0 +1,275 @@
+// The manifest detail driven from the list as a logistics clerk drives it: opening a manifest
+// new or for alteration, what the show derives from the row and the settings, the posting rules,
+// the load with its weights, removals and loading order, certificates, transshipments and the
+// warehouse expedition file with its e-mail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hostdb/Users.h"
+#include "manifests/RomaneioDetalhe.h"
+#include "manifests/U_InformarMotivoRemocaoPedido.h"
+#include "manifests/U_Login_Romaneio.h"
+#include "manifests/U_Romaneio_Detalhe.h"
+#include "platform/data/Session.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/manifests/Cenario.h"
+#include "tests/support/FakeSmtpServer.h"
+#include "tests/support/Screenshot.h"
+
+using namespace vcl;
+using namespace cenario;
+
+namespace {
+
+constexpr const char* kSenha = "Carga-Fria#27";
+
+class DetalheRomaneioTest : public RomaneioTest {
+ protected:
+  DetalheRomaneioTest() {
+    Setor(1, "01", "Vale do Taquari");
+    Cliente(10, "Bom Preço", 1);
+    Cliente(11, "Casa de Carnes Lajeado", 1);
+    Produto(1);
+    Exec("INSERT INTO ZELTA.CONFIG_ZELTA (ORDEM_CARREGAMENTO_ROMANEIO) VALUES (0)");
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET CNPJ = '11222333000181' WHERE CODIGO_EMPRESA = 1");
+    // The carrier 5 is a third party, with an active entity; the vehicle 7 is active.
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
+        " 'Transportes Serra Ltda', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+        " ID_ENTIDADE, PLACA_VEICULO, UF_PLACA, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+        " VALUES (5, 'Transportes Serra Ltda', '99888777000166', 500, 'IAB1C23', 'RS', 9000, 40)");
+    Exec(
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA,"
+        " ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+        " VALUES (7, 'CAMINHAO BAU FRIGORIFICO TRUCADO 3 EIXOS', 'IXT-4B21', 'RS', 'A', 12000, 45)");
+    for (auto [uf, nome] : {std::pair{"RS", "Rio Grande do Sul"}, {"SC", "Santa Catarina"},
+                            {".", "-"}})
+      Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES (:U, :N)", {{"U", uf}, {"N", nome}});
+    for (auto [c, d] : {std::pair{0, "Por conta do emitente"}, {1, "Por conta do destinatário"},
+                        {2, "Por conta de terceiros"}, {9, "Sem frete"}})
+      Exec(
+          "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO)"
+          " VALUES (:C, :D)",
+          {{"C", c}, {"D", d}});
+  }
+
+  // Opens the manifest from the list ("&Altera") and hands the shown detail to the step.
+  void Abre(TF_Romaneio* f, int chave, const std::function<void(TF_Romaneio_Detalhe&)>& passo) {
+    ASSERT_TRUE(f->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", chave));
+    dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+      auto& detalhe = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+      passo(detalhe);
+      if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+    });
+    UserClick(f->B_Altera);
+  }
+  // Types into a code field and leaves it, as the clerk does.
+  static void Digita(TDBEdit* e, const std::string& texto) {
+    e->SetFocus();
+    e->UserType(texto);
+    e->DoExit();
+  }
+  std::string Linha(int romaneio, const char* colunas) {
+    return Texto(std::string("SELECT ") + colunas +
+                     " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                 {{"R", romaneio}});
+  }
+};
+
+// ------------------------------------------------------------------ opening and showing
+
+TEST_F(DetalheRomaneioTest, ANewManifestTakesTheCompanysDefaultsAndIsSaved) {
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 5, FRETE_PADRAO = 'C'"
+      " WHERE CODIGO_EMPRESA = 1");
+  TF_Romaneio* f = AbreLista();
+  std::int64_t chave = 0;
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    EXPECT_TRUE(r.novo);
+    EXPECT_EQ(r.MainTable->State(), data::dsInsert);
+    chave = r.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+    EXPECT_EQ(r.MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsString(), "5");
+    EXPECT_EQ(r.MainTable->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
+              "Transportes Serra Ltda");
+    // The carrier's plate comes with it.
+    EXPECT_EQ(r.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IAB1C23");
+    EXPECT_EQ(r.MainTable->FieldByName("FRETE")->AsString(), "E");
+    EXPECT_EQ(r.MainTable->FieldByName("DATA")->AsDateTime(), kHoje + 9.5 / 24);
+    Digita(r.DBEdit4, "7");
+    EXPECT_EQ(r.MainTable->FieldByName("VEICULO_DESCRICAO")->AsString(),
+              "CAMINHAO BAU FRIGORIFICO TRUCA");
+    EXPECT_EQ(r.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IXT 4B21");
+    UserClick(r.B_Grava);
+  });
+  UserClick(f->B_Novo);
+  ASSERT_GT(chave, 0);
+  EXPECT_EQ(Linha(static_cast<int>(chave),
+                  "SEQUENCIAL_TRANSPORTADORA || '|' || CODIGO_VEICULO || '|' || PLACA_VEICULO ||"
+                  " '|' || UF_PLACA || '|' || FRETE || '|' || SITUACAO"),
+            "5|7|IXT 4B21|RS|E|A");
+}
+
+// What the show derives from the row, the company and the settings.
+TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAndSettings) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::function<void(TF_Romaneio_Detalhe&)> confere;
+  } casos[] = {
+      {"sem nota", [] {},
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_FALSE(d.DBDateEdit1->ReadOnly());
+         EXPECT_TRUE(d.B_Novo->Enabled());
+         EXPECT_TRUE(d.grdCargaDBTableView1->Editing);
+         EXPECT_FALSE(d.DBCheckBox2->Visible());  // release box off by default
+         EXPECT_TRUE(d.DBEdit9->Visible());       // FRIG: seal shown
+         EXPECT_FALSE(d.tsCertificado->TabVisible());
+         EXPECT_FALSE(d.GB_Cancelamento->Visible());
+         EXPECT_FALSE(d.Edt_HoraSaida->Visible());
+         EXPECT_EQ(d.grdCargaDBTableViewOrdem->Caption, "Ordem Embarque");
+       }},
+      {"faturado",
+       [this] {
+         Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
+         Nota(11, 1);
+       },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_TRUE(d.DBDateEdit1->ReadOnly());
+         EXPECT_TRUE(d.DBCheckBox1->ReadOnly());
+         EXPECT_FALSE(d.B_Novo->Enabled());
+         EXPECT_FALSE(d.grdCargaDBTableView1->Editing);
+       }},
+      {"pesagem trava a placa",
+       [this] {
+         Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA) VALUES (3, 'IXT4B21')");
+         Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_PESAGEM = 3 WHERE SEQUENCIAL_ROMANEIO = 11");
+       },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_FALSE(d.DBEdit3->Enabled());
+         EXPECT_FALSE(d.DBLK_UF->Enabled());
+       }},
+      {"lacre por ramo",
+       [this] { Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'"); },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_FALSE(d.DBEdit9->Visible());
+         EXPECT_FALSE(d.Label35->Visible());
+       }},
+      {"certificados e horários",
+       [this] {
+         Exec(
+             "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1,"
+             " HORA_SAIDA_FATURAMENTO = 1, OBRIGA_INF_HORARIO_RECEBIMENTO = 1");
+         Exec("UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 1");
+       },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_TRUE(d.tsCertificado->TabVisible());
+         EXPECT_TRUE(d.DBE_Carregamento->Visible());
+         EXPECT_TRUE(d.Edt_HoraSaida->Visible());
+         EXPECT_TRUE(d.Edt_HoraSaidaSimples->Visible());
+         EXPECT_EQ(d.grdCargaDBTableViewOrdem->Caption, "Ordem Carregamento");
+         EXPECT_EQ(d.grdCargaDBTableViewOrdem->Width, 130);
+         // Sector, receiving time and city right after "Reentrega".
+         std::vector<std::string> ordem;
+         for (int i = 0; i < d.grdCargaDBTableView1->ColumnCount(); ++i)
+           ordem.push_back(d.grdCargaDBTableView1->Columns(i)->FieldName);
+         auto pos = [&](const char* c) { return std::find(ordem.begin(), ordem.end(), c) - ordem.begin(); };
+         EXPECT_EQ(pos("DESCRICAO_SETOR_ENTREGA"), pos("DESCRICAO_REENTREGA") + 1);
+         EXPECT_EQ(pos("HORARIO_RECEBIMENTO"), pos("DESCRICAO_REENTREGA") + 2);
+         EXPECT_EQ(pos("CIDADE"), pos("DESCRICAO_REENTREGA") + 3);
+       }},
+      {"liberação FRIG",
+       [this] { Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1"); },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_TRUE(d.DBCheckBox2->Visible());
+         EXPECT_EQ(d.DBCheckBox2->Caption(), "Liberar para a Expedição");
+         EXPECT_EQ(d.DBCheckBox2->DataField(), "EXPEDIDO");
+         EXPECT_EQ(d.MainTable->FieldByName("LIBERADO")->AsString(), "1");
+         d.MainTable->Cancel();
+       }},
+      {"liberação outro ramo",
+       [this] {
+         Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
+         Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'");
+       },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_EQ(d.DBCheckBox2->Caption(), "Liberar para o Faturamento");
+         EXPECT_EQ(d.DBCheckBox2->DataField(), "LIBERADO");
+         EXPECT_EQ(d.MainTable->FieldByName("LIBERADO")->AsString(), "0");
+       }},
+      {"cancelado",
+       [this] { Exec("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C'"); },
+       [](TF_Romaneio_Detalhe& d) { EXPECT_TRUE(d.GB_Cancelamento->Visible()); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.NOTA_SAIDA");
+    Exec("DELETE FROM ZELTA_VEN.PEDIDO");
+    Exec("DELETE FROM ZELTA_VEN.ROMANEIO");
+    Exec("DELETE FROM ZELTA_PEC.PESAGEM");
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 0, HORA_SAIDA_FATURAMENTO = 0,"
+        " OBRIGA_INF_HORARIO_RECEBIMENTO = 0");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 0,"
+         " UTILIZA_LIBERACAO_ROMANEIO = 0");
+    Romaneio({.chave = 11});
+    c.prepara();
+    TF_Romaneio* f = AbreLista();
+    if (std::string(c.nome) == "cancelado") UserClick(f->RB_Cancelados);
+    Abre(f, 11, c.confere);
+    f->Free();
+    janela_ = nullptr;
+  }
+}
+
+// Without the fiscal seal the general tab closes the gap: 22 pixels, however often it shows.
+TEST_F(DetalheRomaneioTest, WithoutTheFiscalSealTheControlsMoveUpExactly22Pixels) {
+  Romaneio({.chave = 11});
+  TF_Romaneio* f = AbreLista();
+  TF_Romaneio_Detalhe* d = f->Detalhe;
+  const int desenho = d->GBExpedicao->Top();
+  for (int vez = 0; vez < 2; ++vez)
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& r) {
+      EXPECT_EQ(r.GBExpedicao->Top(), desenho - 22);
+      EXPECT_FALSE(r.DBEdit14->Visible());
+      r.FormShow(&r);  // as "&Novo" runs the show again
+      EXPECT_EQ(r.GBExpedicao->Top(), desenho - 22);
+    });
+  EXPECT_EQ(d->GBExpedicao->Top(), desenho);  // back at its design top after closing
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& r) {
+    EXPECT_EQ(r.GBExpedicao->Top(), desenho);
+    EXPECT_TRUE(r.DBEdit14->Visible());
+  });
+}
+
+TEST_F(DetalheRomaneioTest, AClerksViewOfAManifestWithItsLoad) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
+  Romaneio({.chave = 11, .veiculo = 7, .transportadora = 5, .tipoTransporte = "PR",
+            .observacoes = "Entrega pela manhã"});
+  for (int p : {1, 2})
+    Item(Pedido({.chave = p, .cliente = 9 + p, .romaneio = 11, .ordem = p}),
+         {.quantidade = 1200.0 * p, .preco = 21.5});
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    Fotografa(d, "F_Romaneio_Detalhe");
+    d.PageControl1->SetActivePage(d.tsCarga);
+    Fotografa(d, "F_Romaneio_Detalhe_Carga");
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "NUMERO_PEDIDO"), (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(d.Label_Bruto->Caption(), "Bruto: 3.600,00");
+    EXPECT_EQ(d.Label_Capacidade->Caption(), "Capacidade: 12.000,00");
+    EXPECT_EQ(d.Label_Disponivel->Caption(), "Disponível: 8.400,00");
+    d.MainTable->Cancel();
+  });
+}
+
+}  // namespace
