@@ -77,6 +77,7 @@ class DetalheRomaneioTest : public RomaneioTest {
     e->UserType(texto);
     e->DoExit();
   }
+  static void B_LocalizaClickDaLista(TF_Romaneio* f) { UserClick(f->B_Localiza); }
   std::string Linha(int romaneio, const char* colunas) {
     return Texto(std::string("SELECT ") + colunas +
                      " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -270,6 +271,227 @@ TEST_F(DetalheRomaneioTest, AClerksViewOfAManifestWithItsLoad) {
     EXPECT_EQ(d.Label_Disponivel->Caption(), "Disponível: 8.400,00");
     d.MainTable->Cancel();
   });
+}
+
+// ------------------------------------------------------------------ posting rules
+
+// Each rule refuses the save with its message, kind and focused control; the database keeps
+// the manifest as it was.
+TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheDatabaseAsItWas) {
+  auto campo = [](TF_Romaneio_Detalhe& d, const char* c, const rtl::Variant& v) {
+    d.MainTable->FieldByName(c)->SetValue(v);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::function<void(TF_Romaneio_Detalhe&)> edita;
+    DialogKind kind;
+    TMsgDlgType tipo;
+    const char* texto;
+    std::function<TWinControl*(TF_Romaneio_Detalhe&)> foco;
+  };
+  const Caso casos[] = {
+      {"lacre com pedidos abertos",
+       [this] {
+         Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
+         Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
+       },
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "NUMERO_LACRE", "SIF-778"); },
+       DialogKind::MessageBox, mtWarning,
+       "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram"
+       " encerrados na Expedição. Por favor, verifique!",
+       [](TF_Romaneio_Detalhe& d) -> TWinControl* { return d.DBEdit9; }},
+      {"pedido CT-e exigido",
+       [this] {
+         Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1");
+       },
+       [](TF_Romaneio_Detalhe&) {}, DialogKind::MessageDlg, mtInformation,
+       "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
+       "Transporte.\r\nÉ necessário informar o Pedido CT-e. ",
+       [](TF_Romaneio_Detalhe& d) -> TWinControl* { return d.edtPedidoCTe; }},
+      {"pedido CT-e inexistente", [] {},
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "ID_CTE_PEDIDO", 99); }, DialogKind::MessageDlg,
+       mtInformation, "Atenção! Pedido CT-e não cadastrado.", nullptr},
+      {"pedido CT-e de outro emitente",
+       [this] {
+         Exec(
+             "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
+             " SALDO) VALUES (40, 777, 'A', 100)");
+       },
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "ID_CTE_PEDIDO", 40); }, DialogKind::MessageDlg,
+       mtConfirmation, "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.",
+       nullptr},
+      {"pedido CT-e fechado",
+       [this] {
+         Exec(
+             "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
+             " SALDO) VALUES (41, 500, 'F', 100)");
+       },
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "ID_CTE_PEDIDO", 41); }, DialogKind::MessageDlg,
+       mtConfirmation, "Atenção! O Pedido CT-e informado já está Fechado.", nullptr},
+      {"pedido CT-e sem saldo",
+       [this] {
+         Exec(
+             "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
+             " SALDO) VALUES (42, 500, 'A', 0)");
+       },
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "ID_CTE_PEDIDO", 42); }, DialogKind::MessageDlg,
+       mtInformation, "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", nullptr},
+      {"armazém", [] {},
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "LOCAL_EXPEDICAO", "A"); }, DialogKind::MessageDlg,
+       mtError,
+       "Atenção: Para Local de Expedição Armazem, é necessário informar o Armazem! Por favor, "
+       "verifique!",
+       nullptr},
+      {"transbordo sem setor", [] {},
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "POSSUI_ROMANEIO_TRANSBORDO", 1); },
+       DialogKind::MessageDlg, mtError,
+       "Atenção: Para Romaneio que possui Transbordo de Carga é necessário informar o Setor de "
+       "Entrega! Por favor, verifique!",
+       nullptr},
+      {"placa sem UF", [] {},
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "UF_PLACA", rtl::Variant()); },
+       DialogKind::MessageDlg, mtError,
+       "Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, "
+       "verifique!",
+       nullptr},
+      {"liberação com pedidos",
+       [this] { Pedido({.chave = 1, .cliente = 10, .romaneio = 11}); },
+       [](TF_Romaneio_Detalhe& d) { UserClick(d.DBCheckBox2); }, DialogKind::MessageDlg, mtError,
+       "OPERAÇÃO NÃO PERMITIDA! Não é possível Liberar para o Faturamento.", nullptr},
+      {"motorista inativo",
+       [this] {
+         Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (600, 'Ari', 0)");
+         Exec(
+             "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+             " VALUES (60, 'Ari Becker', 600)");
+       },
+       [&](TF_Romaneio_Detalhe& d) {
+         campo(d, "CODIGO_MOTORISTA", 60);
+         campo(d, "MOTORISTA_NOME", "Ari Becker");
+       },
+       DialogKind::MessageDlg, mtError,
+       "Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! ",
+       nullptr},
+      {"veículo inativo",
+       [this] { Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'I'"); },
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "CODIGO_VEICULO", 7); }, DialogKind::MessageDlg,
+       mtWarning, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", nullptr},
+      {"sem transportadora", [] {},
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "SEQUENCIAL_TRANSPORTADORA", rtl::Variant()); },
+       DialogKind::MessageDlg, mtWarning, "Atenção! Transportadora não informada, verifique!",
+       nullptr},
+      {"sem data", [] {}, [&](TF_Romaneio_Detalhe& d) { campo(d, "DATA", rtl::Variant()); },
+       DialogKind::MessageDlg, mtWarning, "Atenção! Data não informada, verifique!", nullptr},
+      {"tipo de operação",
+       [this] { Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1"); },
+       [](TF_Romaneio_Detalhe&) {}, DialogKind::MessageDlg, mtInformation,
+       "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.",
+       nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_VEN.PEDIDO");
+    Exec("DELETE FROM ZELTA_VEN.ROMANEIO");
+    Exec("DELETE FROM ZELTA_FIS.CTE_PEDIDO");
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0");
+    Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'A'");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 0");
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
+    Romaneio({.chave = 11, .transportadora = 5});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+    c.prepara();
+    const char* kLinha =
+        "NVL(TO_CHAR(SEQUENCIAL_TRANSPORTADORA), '-') || NVL(NUMERO_LACRE, '-') ||"
+        " NVL(TO_CHAR(ID_CTE_PEDIDO), '-') || NVL(UF_PLACA, '-') || LIBERADO ||"
+        " NVL(LOCAL_EXPEDICAO, '-') || NVL(TO_CHAR(CODIGO_VEICULO), '-')";
+    const std::string antes = Linha(11, kLinha);
+    TF_Romaneio* f = AbreLista();
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+      c.edita(d);
+      dialogos.Clear();
+      dialogos.Expect(c.kind, mrOk, c.texto);
+      UserClick(d.B_Grava);
+      ASSERT_FALSE(dialogos.Shown().empty());
+      EXPECT_EQ(dialogos.Shown().back().type, c.tipo);
+      if (c.foco) {
+        EXPECT_EQ(d.ActiveControl(), c.foco(d));
+      }
+      EXPECT_EQ(d.ModalResult(), mrNone);  // still open, the row in edit
+      d.MainTable->Cancel();
+    });
+    EXPECT_EQ(Linha(11, kLinha), antes);
+    f->Free();
+    janela_ = nullptr;
+  }
+}
+
+// Freight paid by third parties (2) or none (9) skips the freight-bearing rules, but not the
+// vehicle, the weighing or the date.
+TEST_F(DetalheRomaneioTest, AModalityWithoutFreightSkipsTheCarrierRules) {
+  for (int modalidade : {2, 9}) {
+    SCOPED_TRACE(modalidade);
+    Exec("DELETE FROM ZELTA_VEN.ROMANEIO");
+    Romaneio({.chave = 11});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = :M, PLACA_VEICULO = 'IAB1C23',"
+        " LOCAL_EXPEDICAO = 'A'",
+        {{"M", modalidade}});
+    TF_Romaneio* f = AbreLista();
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) { UserClick(d.B_Grava); });
+    EXPECT_EQ(Linha(11, "NVL(PLACA_VEICULO, '-') || '|' || NVL(TO_CHAR(SEQUENCIAL_TRANSPORTADORA), '-')"),
+              "IAB1C23|-");
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+      d.MainTable->FieldByName("DATA")->Clear();
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Data não informada, verifique!");
+      UserClick(d.B_Grava);
+      d.MainTable->Cancel();
+    });
+    f->Free();
+    janela_ = nullptr;
+  }
+}
+
+// A cleared weighing is not checked (it would be refused as weighing 0); a container's SIF
+// seal that fills an empty seal meets the seal rule too.
+TEST_F(DetalheRomaneioTest, AClearedWeighingSavesAndTheContainerSealMeetsTheSealRule) {
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, CANCELADO) VALUES (3, 'IAB1C23', 0)");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_PESAGEM = 3, PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    d.MainTable->FieldByName("ID_PESAGEM")->Clear();
+    UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(ID_PESAGEM), '-') FROM ZELTA_VEN.ROMANEIO"), "-");
+
+  Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
+  Exec("INSERT INTO ZELTA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA) VALUES (1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, LACRE,"
+      " LACRE_SIF) VALUES (1, 1, 'MSCU1234567', 'AG-55', 'SIF-9001')");
+  B_LocalizaClickDaLista(f);
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    d.MainTable->FieldByName("OBSERVACOES")->SetAsString("Contêiner de exportação");
+    dialogos.Expect(DialogKind::MessageBox, mrOk, "Não é permitido gravar o número do lacre");
+    UserClick(d.B_Grava);
+    EXPECT_TRUE(d.MainTable->FieldByName("NUMERO_LACRE")->IsNull());
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Texto("SELECT NVL(NUMERO_LACRE, '-') || NVL(NUMERO_CONTAINER, '-') FROM"
+                  " ZELTA_VEN.ROMANEIO"),
+            "--");
+  // Closed at expedition, the container's data is taken.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    d.MainTable->FieldByName("OBSERVACOES")->SetAsString("Contêiner de exportação");
+    UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Texto("SELECT NUMERO_LACRE || '|' || NUMERO_CONTAINER || '|' || NUMERO_LACRE_AGENCIA"
+                  " FROM ZELTA_VEN.ROMANEIO"),
+            "SIF-9001|MSCU1234567|AG-55");
 }
 
 }  // namespace
