@@ -494,4 +494,279 @@ TEST_F(DetalheRomaneioTest, AClearedWeighingSavesAndTheContainerSealMeetsTheSeal
             "SIF-9001|MSCU1234567|AG-55");
 }
 
+// ------------------------------------------------------------------ load tab
+
+class CargaRomaneioTest : public DetalheRomaneioTest {
+ protected:
+  CargaRomaneioTest() {
+    hostdb::CreateUser(db(), "MSILVA", kSenha);
+    db().SetAuthenticator([](const std::string&, const std::string& senha) {
+      if (senha != kSenha)
+        throw data::EDatabaseError("ORA-01017: invalid username/password; logon denied");
+    });
+    Exec(
+        "INSERT INTO ZELTA_VEN.MOTIVO_REMOCAO_ROM_PEDIDO (ID_MOTIVO_REMOCAO_ROM_PEDIDO, DESCRICAO)"
+        " VALUES (4, 'Cliente sem limite')");
+    Romaneio({.chave = 11, .transportadora = 5});
+    Romaneio({.chave = 10});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+    for (int p : {1, 2, 3})
+      Item(Pedido({.chave = p, .cliente = 10, .romaneio = 11, .ordem = p}), {.quantidade = 100});
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = 'MSILVA',"
+        " DATA_INCLUSAO_ROMANEIO = SYSDATE, SEQUENCIAL_REGIAO_VENDA = 1");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_ROMANEIO (ID_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 11, 1, 300)");
+  }
+  void PodeRemover() {
+    Exec(
+        "INSERT INTO ZELTA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM (CODIGO_EMPRESA, USUARIO)"
+        " VALUES (1, 'MSILVA')");
+  }
+  // Answers the confirmation, the login and the reason as the clerk does.
+  void ConfirmaLoginEMotivo() {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Deseja remover o(s) Pedido do Romaneio selecionado?");
+    dialogos.Modal("F_Login_Romaneio", [](TForm& form) {
+      auto& l = dynamic_cast<TF_Login_Romaneio&>(form);
+      UserTypeChars(l.EDT_Senha, kSenha);
+      UserClick(l.B_OK);
+    });
+    dialogos.Modal("F_InformarMotivoRemocaoPedido", [](TForm& form) {
+      auto& m = dynamic_cast<TF_InformarMotivoRemocaoPedido&>(form);
+      m.DBLKMotivo->UserPick(0);
+      UserClick(m.B_OK);
+    });
+  }
+  static void Marca(TF_Romaneio_Detalhe& d, int pedido) {
+    ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", pedido));
+    d.Q_Pedido->Edit();
+    d.Q_Pedido->FieldByName("MARCAR")->SetAsInteger(1);
+    d.Q_Pedido->Post();
+  }
+  std::string Pedidos(int romaneio) {
+    std::string r;
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R ORDER BY ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO");
+    q.ParamByName("R")->SetAsInteger(romaneio);
+    q.Open();
+    for (; !q.Eof(); q.Next()) r += q.Fields()[0]->AsString() + " ";
+    return r;
+  }
+};
+
+TEST_F(CargaRomaneioTest, EachRemovalRefusalShowsItsMessageAndRemovesNothing) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::function<void(TF_Romaneio_Detalhe&)> responde;
+  } casos[] = {
+      {"sem pedidos",
+       [this] { Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10"); },
+       [this](TF_Romaneio_Detalhe&) {
+         dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não existem pedidos para serem removidos!");
+       }},
+      {"sem permissão", [] {},
+       [this](TF_Romaneio_Detalhe&) {
+         dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                         "Usuário sem permissão para Remover Pedidos do Romaneios! Por favor, "
+                         "verifique as Permissões nos Parâmetros Comerciais!");
+       }},
+      {"não confirma", [this] { PodeRemover(); },
+       [this](TF_Romaneio_Detalhe&) {
+         dialogos.Expect(DialogKind::MessageDlg, mrNo, "Deseja remover o(s) Pedido");
+       }},
+      {"nenhum marcado", [this] { PodeRemover(); },
+       [this](TF_Romaneio_Detalhe&) {
+         ConfirmaLoginEMotivo();
+         dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                         "Não existe nenhum Pedido Selecionado, verifique!");
+       }},
+      {"itens expedidos",
+       [this] {
+         PodeRemover();
+         Exec(
+             "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+             " SEQUENCIAL_PRODUTO) SELECT 1, MIN(SEQUENCIAL_ITEM_PEDIDO), 1 FROM ZELTA_VEN.ITEM_PEDIDO"
+             " WHERE SEQUENCIAL_PEDIDO = 2");
+       },
+       [this](TF_Romaneio_Detalhe& d) {
+         Marca(d, 2);
+         ConfirmaLoginEMotivo();
+         dialogos.Expect(DialogKind::MessageDlg, mrOk, kMsgPedidosExpedidos);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM");
+    Exec("DELETE FROM ZELTA_VEN.ITEM_PEDIDO_LOTE");
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 11");
+    c.prepara();
+    const std::string antes = Pedidos(11) + "/" + Pedidos(10);
+    TF_Romaneio* f = AbreLista();
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+      c.responde(d);
+      UserClick(d.B_RemoverPedido);
+    });
+    EXPECT_EQ(Pedidos(11) + "/" + Pedidos(10), antes);
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS"), "0");
+    f->Free();
+    janela_ = nullptr;
+  }
+}
+
+TEST_F(CargaRomaneioTest, ARemovedOrderLeavesWithItsHistoryAndTheLastTakesTheManifestsItems) {
+  PodeRemover();
+  host_.FixClock(kHoje + 10.5 / 24);
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    ASSERT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"1", "2", "3"}));
+    Marca(d, 1);
+    Marca(d, 3);
+    ConfirmaLoginEMotivo();
+    UserClick(d.B_RemoverPedido);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"2"}));
+  });
+  EXPECT_EQ(Pedidos(11), "2 ");
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') || '|' || ORDEM_CARREGAMENTO ||"
+                  " '|' || NVL(USUARIO_INCLUSAO_ROMANEIO, '-') || '|' ||"
+                  " NVL(TO_CHAR(DATA_INCLUSAO_ROMANEIO, 'DD/MM/YYYY'), '-')"
+                  " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
+            "-|0|-|-");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MIN(ROMANEIO) || '|' || MIN(ID_MOTIVO_REMOCAO_ROM) ||"
+                  " '|' || MIN(USUARIO) || '|' || TO_CHAR(MIN(DATA), 'DD/MM/YYYY HH24:MI')"
+                  " FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS WHERE SEQUENCIAL_PEDIDO IN (1, 3)"),
+            "2|11|4|MSILVA|16/03/2026 10:30");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_ROMANEIO"), "1");
+  // The last order takes the manifest's items with it.
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    Marca(d, 2);
+    ConfirmaLoginEMotivo();
+    UserClick(d.B_RemoverPedido);
+  });
+  EXPECT_EQ(Pedidos(11), "");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_ROMANEIO"), "0");
+}
+
+TEST_F(CargaRomaneioTest, ARedeliveryGoesBackThroughTheDatabaseAndKeepsTheManifestsItems) {
+  PodeRemover();
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = 1");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS,"
+      " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_REENTREGA,"
+      " ID_BOLETIM_OCORRENCIA_DEV, SITUACAO) VALUES (7, 1, 10, 11, 3, 'P')");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10 WHERE SEQUENCIAL_PEDIDO IN (2, 3)");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "DESCRICAO_REENTREGA"), (std::vector<std::string>{"Sim"}));
+    Marca(d, 1);
+    ConfirmaLoginEMotivo();
+    UserClick(d.B_RemoverPedido);
+  });
+  EXPECT_EQ(Pedidos(11), "");
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
+            "10");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS"), "1");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_ROMANEIO"), "1");
+}
+
+// The order leaves its manifest only with its history row: a failing history insert leaves it.
+TEST_F(CargaRomaneioTest, AFailedHistoryRowLeavesTheOrderOnItsManifest) {
+  PodeRemover();
+  Exec("DROP TABLE ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    Marca(d, 2);
+    ConfirmaLoginEMotivo();
+    UserClick(d.B_RemoverPedido);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"1", "2", "3"}));
+  });
+  ASSERT_EQ(erros.size(), 1u);
+  erros.clear();
+  EXPECT_EQ(Pedidos(11), "1 2 3 ");
+  EXPECT_EQ(Texto("SELECT NVL(USUARIO_INCLUSAO_ROMANEIO, '-') FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO = 2"),
+            "MSILVA");
+}
+
+TEST_F(CargaRomaneioTest, TheLoadingOrderMovesThroughTheDatabaseUnlessTheManifestWasRouted) {
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", 1));
+    UserClick(d.B_RetardarOrdemCarregamento);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), "1");  // kept its place
+    UserClick(d.B_AdiantarOrdemCarregamento);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"1", "2", "3"}));
+  });
+  Exec(
+      "INSERT INTO ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO,"
+      " SEQUENCIAL_PEDIDO) VALUES (1, 3)");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Operação não permitida para Romaneios Roteirizados Automaticamente!");
+    UserClick(d.B_AdiantarOrdemCarregamento);
+  });
+  EXPECT_EQ(Pedidos(11), "1 2 3 ");
+  // Configured to load from the highest position down, the grid lists them so.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 1");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"3", "2", "1"}));
+  });
+}
+
+// 25 units to bill of a product packed 12 to a box: two boxes of the reference product and one
+// twelfth of a box.
+TEST_F(DetalheRomaneioTest, WeightsCountWholeBoxesAndTheLooseRestOfTheReferenceProduct) {
+  Produto(20, "KG", 9, 10, 1, 20, 0.5);
+  Produto(21, "UN", 0, 0, 12, 20, 0);
+  Romaneio({.chave = 11, .veiculo = 7, .tipoTransporte = "PR"});
+  Item(Pedido({.chave = 1, .cliente = 10, .romaneio = 11}),
+       {.produto = 21, .tipo = "U", .quantidade = 25, .preco = 2});
+  GravaChaveRomaneio(11);
+  TResumoPeso r = ResumoPeso(7, "PR", rtl::Variant());
+  EXPECT_NEAR(r.PesoBruto, 2 * 10 + 10.0 / 12, 1e-9);
+  EXPECT_NEAR(r.PesoLiquido, 2 * 9 + 9.0 / 12, 1e-9);
+  EXPECT_NEAR(r.Volume, 2 * 0.5 + 0.5 / 12, 1e-9);
+  EXPECT_EQ(r.Capacidade, 12000);
+  EXPECT_NEAR(r.CapacidadeDisponivel, 12000 - r.PesoBruto, 1e-9);
+  EXPECT_EQ(r.QuantidadeTotal, 1);
+  EXPECT_DOUBLE_EQ(r.ValorTotal, 50);
+  // A third party's transport counts the carrier's capacity.
+  EXPECT_EQ(ResumoPeso(7, "TE", 5).Capacidade, 9000);
+}
+
+TEST_F(DetalheRomaneioTest, TheWeighbridgeAgreesWithin40KgAndIsRedBeyond) {
+  EXPECT_EQ(CorPesoBalancao(1000, 1040), clNavy);
+  EXPECT_EQ(CorPesoBalancao(1000, 960), clNavy);
+  EXPECT_EQ(CorPesoBalancao(1000, 1040.01), clRed);
+  EXPECT_EQ(CorPesoBalancao(1000, 959.99), clRed);
+  Romaneio({.chave = 11, .veiculo = 7, .tipoTransporte = "PR"});
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IXT 4B21', UF_PLACA = 'RS',"
+      " DATA_SAIDA = :D",
+      {{"D", kHoje}});
+  Item(Pedido({.chave = 1, .cliente = 10, .romaneio = 11}), {.quantidade = 1000});
+  Exec(
+      "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, CODIGO_EMPRESA, PESO_BRUTO, PESO_LIQUIDO,"
+      " DATA_PESO_BRUTO) VALUES (30, 'IXT-4B21', 1, 15000, 1040.01, :D)",
+      {{"D", kHoje - 0.5}});
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_TRUE(d.Panel_Balancao->Visible());
+    EXPECT_EQ(d.Label_PesoBalancao->Caption(), "Peso Balanção: 1.040,01");
+    EXPECT_EQ(d.Label_PesoBalancao->Font().Color, clRed);
+  });
+  Exec("UPDATE ZELTA_PEC.PESAGEM SET PESO_LIQUIDO = 1040");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_EQ(d.Label_PesoBalancao->Font().Color, clNavy);
+  });
+  // A weighing two days before the exit is not this load's.
+  Exec("UPDATE ZELTA_PEC.PESAGEM SET DATA_PESO_BRUTO = :D", {{"D", kHoje - 2}});
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) { EXPECT_FALSE(d.Panel_Balancao->Visible()); });
+}
+
 }  // namespace
