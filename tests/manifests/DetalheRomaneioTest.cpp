@@ -4,6 +4,8 @@
 // warehouse expedition file with its e-mail.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -767,6 +769,181 @@ TEST_F(DetalheRomaneioTest, TheWeighbridgeAgreesWithin40KgAndIsRedBeyond) {
   // A weighing two days before the exit is not this load's.
   Exec("UPDATE ZELTA_PEC.PESAGEM SET DATA_PESO_BRUTO = :D", {{"D", kHoje - 2}});
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) { EXPECT_FALSE(d.Panel_Balancao->Visible()); });
+}
+
+// ------------------------------------------------------------------ warehouse file
+
+class ArquivoArmazemTest : public DetalheRomaneioTest {
+ protected:
+  ArquivoArmazemTest() {
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME, E_MAIL)"
+        " VALUES (3, 'Armazém Portonave', 'expedicao@armazem.test')");
+    Produto(7891234, "UN");
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 7891234");
+    Romaneio({.chave = 11, .transportadora = 5, .setor = 1});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IXT 4B21', UF_PLACA = 'RS', EXPEDIDO = 1,"
+        " LIBERADO = 1, LOCAL_EXPEDICAO = 'A', ID_ARMAZEM_EXPORTACAO = 3");
+    Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
+    Pedido({.chave = 2, .cliente = 11, .romaneio = 11});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET LOCAL_EXPEDICAO = DECODE(SEQUENCIAL_PEDIDO, 1, 'A', 'L')");
+    Item(1, {.tipo = "P", .quantidade = 250.5});
+    Item(1, {.produto = 7891234, .tipo = "U", .quantidade = 12, .pesoMedio = 2.75});
+    Item(2, {.quantidade = 80});
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 0");
+    // Reserved 10 units weighing 251 kg (25.1 kg each), and 12 units weighing 33 kg.
+    Exec(
+        "INSERT INTO ZELTA_VEN.ESTOQUE_RESERVADO (ID_ESTOQUE_RESERVADO, SEQUENCIAL_ITEM_PEDIDO,"
+        " QUANTIDADE, PESO) SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,"
+        " DECODE(SEQUENCIAL_PRODUTO, 1, 10, 12), DECODE(SEQUENCIAL_PRODUTO, 1, 251, 33)"
+        " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
+    pasta_ = std::filesystem::temp_directory_path() /
+             ("zelta-armazem-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta_);
+  }
+  ~ArquivoArmazemTest() override { std::filesystem::remove_all(pasta_); }
+  static std::string Le(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string Guardado() {
+    rtl::Variant v = Scalar("SELECT ARQUIVO_GERADO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11");
+    if (v.IsNull()) return "<null>";
+    const rtl::Bytes& b = v.AsBytes();
+    return std::string(b.begin(), b.end());
+  }
+  void Empresa(const std::string& smtp, int porta) {
+    Exec(
+        "UPDATE ZELTA_FIS.EMPRESA SET SMTP = :S, PORTA = :P, POP3 = 110,"
+        " MAIL_FATURAMENTO_SAIDA = 'romaneios@frigorifico.test', SENHA_FATURAMENTO = 'segredo',"
+        " UTILIZA_AUTENTICACAO_SERVIDOR = 0, POSSUI_CONEXAO_SEGURA_SSL = 0",
+        {{"S", smtp.empty() ? rtl::Variant() : rtl::Variant(smtp)}, {"P", porta}});
+  }
+  std::filesystem::path pasta_;
+};
+
+TEST_F(ArquivoArmazemTest, TheFileHasOne165ColumnLinePerWarehouseItemAndIsStoredByteForByte) {
+  const auto destino = pasta_ / "Romaneio11.TXT";
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_TRUE(d.B_SalvarArquivo->Enabled());
+    EXPECT_EQ(d.DBT_Armazem->Caption(), "Armazém Portonave");
+    dialogos.AnswerText(destino.string());
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Arquivo Gerado com Sucesso! ");
+    UserClick(d.B_SalvarArquivo);
+    d.MainTable->Cancel();
+  });
+  const auto& mostrados = dialogos.Shown();
+  auto salvar = std::find_if(mostrados.begin(), mostrados.end(),
+                             [](const ShownDialog& s) { return s.kind == DialogKind::SaveFile; });
+  ASSERT_NE(salvar, mostrados.end());
+  EXPECT_EQ(salvar->value, "Romaneio11.TXT");
+  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
+  ASSERT_NE(raiz, nullptr);
+  const std::string gabarito =
+      Le(std::filesystem::path(raiz) / "tests/manifests/golden/Romaneio11.TXT");
+  EXPECT_EQ(Le(destino), gabarito);
+  EXPECT_EQ(Guardado(), gabarito);
+}
+
+TEST_F(ArquivoArmazemTest, AValueWiderThanItsFieldRefusesTheFileAndANotExpeditedManifestToo) {
+  // 3,000,000 kg at 25.1 kg a unit are 119,522 units: six digits for a five-digit field.
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 3000000 WHERE SEQUENCIAL_PEDIDO = 1"
+       " AND SEQUENCIAL_PRODUTO = 1");
+  const auto destino = pasta_ / "Romaneio11.TXT";
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    dialogos.AnswerText(destino.string());
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "O valor 119522 do campo Quantidade do item do pedido 1 (produto 1) não cabe "
+                    "nas 5 posições do arquivo do armazém. Nenhum arquivo foi gerado.");
+    UserClick(d.B_SalvarArquivo);
+    d.MainTable->Cancel();
+  });
+  EXPECT_FALSE(std::filesystem::exists(destino));
+  EXPECT_EQ(Guardado(), "<null>");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET EXPEDIDO = 0");
+  UserClick(f->B_Localiza);
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Para Salvar o Arquivo é necessário marcar a opção \"Liberar para Expedição\"!");
+    UserClick(d.B_SalvarArquivo);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Para Enviar o Arquivo é necessário marcar a opção \"Liberar para Expedição\"!");
+    UserClick(d.B_EnviarArquivo);
+    d.MainTable->Cancel();
+  });
+}
+
+TEST_F(ArquivoArmazemTest, TheStoredFileIsMailedToTheWarehouse) {
+  testsupport::FakeSmtpServer servidor;
+  Empresa("127.0.0.1", servidor.Port());
+  const std::string arquivo = "linha 1\r\nlinha 2\r\n";
+  data::TQuery q(&db());
+  q.SetSQLText("UPDATE ZELTA_VEN.ROMANEIO SET ARQUIVO_GERADO = :A WHERE SEQUENCIAL_ROMANEIO = 11");
+  q.ParamByName("A")->SetAsBlob(rtl::Bytes(arquivo.begin(), arquivo.end()));
+  q.ExecSQL();
+  TEmail e = PreparaEmailArmazem(11);
+  EXPECT_EQ(e.subject, "Referente ao Romaneio 11");
+  EXPECT_EQ(e.corpo, "Segue e-mail com o arquivo em anexo referente ao Romaneio 11");
+  EXPECT_EQ(e.origem, "romaneios@frigorifico.test");
+  EXPECT_EQ(e.destino, "expedicao@armazem.test");
+  EXPECT_EQ(e.passSmtp, "segredo");
+  EXPECT_EQ(std::filesystem::path(e.anexo).filename(), "ROMANEIO11.TXT");
+  EXPECT_EQ(Le(e.anexo), arquivo);
+
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageBox, mrYes,
+                    "Deseja enviar o Arquivo referente ao Romaneio 11 por e-mail ao Armazém?");
+    UserClick(d.B_EnviarArquivo);
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(dialogos.Shown().back().caption, "Atenção");
+  auto mensagens = servidor.Messages();
+  ASSERT_EQ(mensagens.size(), 1u);
+  const auto& m = mensagens[0];
+  EXPECT_EQ(m.MailFrom, "romaneios@frigorifico.test");
+  EXPECT_EQ(m.Recipients, (std::vector<std::string>{"expedicao@armazem.test"}));
+  EXPECT_EQ(m.Header("Subject"), "Referente ao Romaneio 11");
+  EXPECT_NE(m.Data.find("Segue e-mail com o arquivo em anexo referente ao Romaneio 11"),
+            std::string::npos);
+  EXPECT_NE(m.Data.find("ROMANEIO11.TXT"), std::string::npos);
+  EXPECT_NE(m.Data.find("bGluaGEgMQ0KbGluaGEgMg0K"), std::string::npos);  // the file, base64
+}
+
+TEST_F(ArquivoArmazemTest, MissingSenderOrRecipientSettingsAreToldAndNothingIsSent) {
+  testsupport::FakeSmtpServer servidor;
+  struct Caso {
+    std::string smtp;
+    const char* email;
+    const char* mensagem;
+  } casos[] = {
+      {"", "expedicao@armazem.test",
+       "ATENÇÃO! É necessário configurar os dados do E-mail do Remetente no\nCadastro de "
+       "Empresas aba Parâmetros Internet. Por favor verifique."},
+      {"127.0.0.1", nullptr,
+       "ATENÇÃO! É necessário configurar o E-mail do Destinatário no Cadastro do Armazem. Por "
+       "favor verifique."},
+  };
+  TF_Romaneio* f = AbreLista();
+  for (const Caso& c : casos) {
+    Empresa(c.smtp, servidor.Port());
+    Exec("UPDATE ZELTA_VEN.ARMAZEM_EXPORTACAO SET E_MAIL = :E",
+         {{"E", c.email ? rtl::Variant(c.email) : rtl::Variant()}});
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+      dialogos.Expect(DialogKind::MessageBox, mrYes, "Deseja enviar o Arquivo");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
+      UserClick(d.B_EnviarArquivo);
+      EXPECT_EQ(dialogos.Shown().back().type, mtError);
+      d.MainTable->Cancel();
+    });
+  }
+  EXPECT_TRUE(servidor.Messages().empty());
 }
 
 }  // namespace
