@@ -408,8 +408,35 @@ void TF_Romaneio_Detalhe::MontaTransbordo() {
       " ORDER BY R.SEQUENCIAL_ROMANEIO DESC");
   Q_RomaneioTransbordo->ParamByName("SEQUENCIAL_ROMANEIO")->SetDataType(data::ftInteger);
   U_RomaneioTransbordo = Own<data::TUpdateSQL>(this, "U_RomaneioTransbordo", "TUpdateSQL");
+  U_RomaneioTransbordo->SetInsertSQL(rtl::TStringList{
+      "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,",
+      " SEQUENCIAL_TRANSPORTADORA, DATA, DATA_SAIDA, PLACA_VEICULO, UF_PLACA, CODIGO_VEICULO,",
+      " CODIGO_MOTORISTA, SEQUENCIAL_REGIAO_VENDA, CODIGO_ENTREGADOR, CODIGO_ENTREGADOR2,",
+      " SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA, FRETE, TIPO_TRANSPORTE, EXPEDIDO, LIBERADO,",
+      " OBSERVACOES, OBSERVACAO_NOTA_GERAL)",
+      "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, :SEQUENCIAL_TRANSPORTADORA, :DATA,",
+      " :DATA_SAIDA, :PLACA_VEICULO, :UF_PLACA, :CODIGO_VEICULO, :CODIGO_MOTORISTA,",
+      " :SEQUENCIAL_REGIAO_VENDA, :CODIGO_ENTREGADOR, :CODIGO_ENTREGADOR2,",
+      " :SEQUENCIAL_ROMANEIO_MESTRE, :TRANSBORDO_CARGA, :FRETE, :TIPO_TRANSPORTE, :EXPEDIDO,",
+      " :LIBERADO, :OBSERVACOES, :OBSERVACAO_NOTA_GERAL)"});
+  U_RomaneioTransbordo->SetModifySQL(rtl::TStringList{
+      "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,",
+      " PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA, CODIGO_VEICULO = :CODIGO_VEICULO,",
+      " CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR,",
+      " CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, OBSERVACOES = :OBSERVACOES,",
+      " OBSERVACAO_NOTA_GERAL = :OBSERVACAO_NOTA_GERAL",
+      " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"});
   U_RomaneioTransbordo->SetDeleteSQL(rtl::TStringList{
       "DELETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"});
+  Q_RomaneioTransbordo->AfterInsert = [this](data::TDataSet& d) {
+    Q_RomaneioTransbordoAfterInsert(d);
+  };
+  Q_RomaneioTransbordo->BeforePost = [this](data::TDataSet& d) {
+    Q_RomaneioTransbordoBeforePost(d);
+  };
+  Q_RomaneioTransbordo->AfterPost = [this](data::TDataSet& d) {
+    Q_RomaneioTransbordoAfterPost(d);
+  };
   Q_RomaneioTransbordo->SetCachedUpdates(true);
   Q_RomaneioTransbordo->SetUpdateObject(U_RomaneioTransbordo);
   DS_RomaneioTransbordo = Own<data::TDataSource>(this, "DS_RomaneioTransbordo", "TDataSource");
@@ -1359,6 +1386,68 @@ void TF_Romaneio_Detalhe::EstadoTransbordo() {
   b_alteratransbordo->SetEnabled(false);
   b_incluitransbordo->SetEnabled(false);
   DBEdit8->SetEnabled(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "1");
+}
+
+void TF_Romaneio_Detalhe::Q_RomaneioTransbordoAfterInsert(data::TDataSet& d) {
+  auto copia = [&](const char* c) { d.FieldByName(c)->SetValue(Campo(c)); };
+  d.FieldByName("CODIGO_EMPRESA")->SetValue(Lista()->EmpresaEscolhida());
+  d.FieldByName("TRANSBORDO_CARGA")->SetAsInteger(1);
+  rtl::Variant regiao = Campo("SEQUENCIAL_REGIAO_VENDA");
+  if (!regiao.IsNull() && regiao.AsInteger() > 0) d.FieldByName("SEQUENCIAL_REGIAO_VENDA")->SetValue(regiao);
+  d.FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->SetValue(Campo("SEQUENCIAL_ROMANEIO"));
+  for (const char* c : {"DATA", "DATA_SAIDA", "FRETE", "TIPO_TRANSPORTE", "EXPEDIDO", "LIBERADO"})
+    copia(c);
+  d.FieldByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(ProximoSequencial("ZELTA_VEN.SQ_ROMANEIO"));
+}
+
+void TF_Romaneio_Detalhe::Q_RomaneioTransbordoBeforePost(data::TDataSet& d) {
+  auto recusa = [](const std::string& texto) {
+    MessageDlg(texto, mtError, {mbOK});
+    rtl::Abort();
+  };
+  auto inativo = [](const char* tabela, const char* chave, const rtl::Variant& codigo) {
+    rtl::Variant entidade = BuscaValor(tabela, "ID_ENTIDADE", chave, codigo);
+    return EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) == 0;
+  };
+  const rtl::Variant transportadora = d.FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
+  if (transportadora.IsNull()) recusa("Atenção! É obrigatório informar uma transportadora!");
+  {
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT COUNT(*) FROM ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA\n"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = :T AND CODIGO_EMPRESA = :E\n"
+        "   AND ID_CALCULO_TRANSBORDO IS NOT NULL");
+    q.ParamByName("T")->SetValue(transportadora);
+    q.ParamByName("E")->SetValue(d.FieldByName("CODIGO_EMPRESA")->Value());
+    q.Open();
+    if (q.Fields()[0]->AsInteger() == 0)
+      recusa(
+          "Atenção! É necessário configurar o Método de Cálculo Frete Transbordo para esta "
+          "Transportadora! Verifique cadastro de Transportadora, aba Frete Venda!");
+  }
+  if (transportadora.AsInteger() != 0 &&
+      inativo("ZELTA_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA", transportadora))
+    recusa(
+        "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
+        "Entidades! ");
+  auto funcionario = [&](const char* campo, const char* mensagem) {
+    rtl::Variant codigo = d.FieldByName(campo)->Value();
+    if (!codigo.IsNull() && codigo.AsInteger() != 0 &&
+        inativo("ZELTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO", codigo))
+      recusa(mensagem);
+  };
+  funcionario("CODIGO_MOTORISTA",
+              "Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de "
+              "Entidades! ");
+  for (const char* c : {"CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2"})
+    funcionario(c,
+                "Atenção! Esse Entregador encontra-se inativado no Sistema. Verificar o Cadastro "
+                "de Entidades! ");
+}
+
+void TF_Romaneio_Detalhe::Q_RomaneioTransbordoAfterPost(data::TDataSet& d) {
+  EstadoTransbordo();
+  InsereClausulaIn(1, d.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
 }
 
 void TF_Romaneio_Detalhe::b_excluitransbordoClick(TObject*) {

@@ -229,6 +229,10 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void AbreTransbordo();
   void EstadoTransbordo();
   void b_excluitransbordoClick(vcl::TObject* Sender);
+  // The rows of the transshipment query, as the transshipment detail window adds them.
+  void Q_RomaneioTransbordoAfterInsert(data::TDataSet& DataSet);
+  void Q_RomaneioTransbordoBeforePost(data::TDataSet& DataSet);
+  void Q_RomaneioTransbordoAfterPost(data::TDataSet& DataSet);
   void btn_AdicionaClick(vcl::TObject* Sender);
   void btn_excluirClick(vcl::TObject* Sender);
   void Q_CertificadoAfterInsert(data::TDataSet& DataSet);

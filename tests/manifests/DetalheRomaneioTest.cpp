@@ -946,4 +946,111 @@ TEST_F(ArquivoArmazemTest, MissingSenderOrRecipientSettingsAreToldAndNothingIsSe
   EXPECT_TRUE(servidor.Messages().empty());
 }
 
+// ------------------------------------------------------------------ transshipment, certificates
+
+TEST_F(DetalheRomaneioTest, ATransshipmentInheritsFromItsManifestAndIsCheckedBeforeItIsKept) {
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (601, 'Ivo', 0)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+      " VALUES (61, 'Ivo Sartori', 601)");
+  Romaneio({.chave = 11, .transportadora = 5, .tipoTransporte = "TE"});
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS', FRETE = 'D',"
+      " DATA_SAIDA = :D, EXPEDIDO = 1, LIBERADO = 1, POSSUI_ROMANEIO_TRANSBORDO = 1,"
+      " ID_SETOR_ENTREGA = 1, SEQUENCIAL_REGIAO_VENDA = 4",
+      {{"D", kHoje + 1}});
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_TRUE(d.tsTransbordo->TabVisible());
+    EXPECT_FALSE(d.DBEdit8->Enabled());  // a manifest with transshipments has no master
+    data::TQuery* t = d.Q_RomaneioTransbordo;
+    t->Insert();
+    auto v = [&](const char* c) { return t->FieldByName(c)->AsString(); };
+    EXPECT_EQ(v("SEQUENCIAL_ROMANEIO_MESTRE"), "11");
+    EXPECT_EQ(v("TRANSBORDO_CARGA"), "1");
+    EXPECT_EQ(v("CODIGO_EMPRESA"), "1");
+    EXPECT_EQ(v("SEQUENCIAL_REGIAO_VENDA"), "4");
+    EXPECT_EQ(v("FRETE"), "D");
+    EXPECT_EQ(v("TIPO_TRANSPORTE"), "TE");
+    EXPECT_EQ(v("EXPEDIDO") + v("LIBERADO"), "11");
+    EXPECT_EQ(t->FieldByName("DATA_SAIDA")->AsDateTime(), kHoje + 1);
+    struct Caso {
+      std::function<void()> prepara;
+      const char* mensagem;
+    } casos[] = {
+        {[&] { t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear(); },
+         "Atenção! É obrigatório informar uma transportadora!"},
+        {[&] { t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsInteger(5); },
+         "Atenção! É necessário configurar o Método de Cálculo Frete Transbordo para esta "
+         "Transportadora! Verifique cadastro de Transportadora, aba Frete Venda!"},
+        {[&] {
+           Exec(
+               "INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+               " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
+           t->FieldByName("CODIGO_MOTORISTA")->SetAsInteger(61);
+         },
+         "Atenção! Esse Motorista encontra-se inativado no Sistema."},
+        {[&] {
+           t->FieldByName("CODIGO_MOTORISTA")->Clear();
+           t->FieldByName("CODIGO_ENTREGADOR2")->SetAsInteger(61);
+         },
+         "Atenção! Esse Entregador encontra-se inativado no Sistema."},
+    };
+    for (const Caso& c : casos) {
+      c.prepara();
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
+      EXPECT_THROW(t->Post(), rtl::EAbort);
+    }
+    t->FieldByName("CODIGO_ENTREGADOR2")->Clear();
+    t->Post();
+    t->ApplyUpdates();
+    t->CommitUpdates();
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO_MESTRE || '|' || TRANSBORDO_CARGA || '|' ||"
+                  " SEQUENCIAL_TRANSPORTADORA || '|' || FRETE FROM ZELTA_VEN.ROMANEIO"
+                  " WHERE SEQUENCIAL_ROMANEIO <> 11"),
+            "11|1|5|D");
+  // Deleted at once; an empty tab says so.
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    ASSERT_EQ(d.Q_RomaneioTransbordo->RecordCount(), 1);
+    UserClick(d.b_excluitransbordo);
+    dialogos.Expect(DialogKind::MessageBox, mrOk, "Não existe nenhum registro para ser excluído!");
+    UserClick(d.b_excluitransbordo);
+    EXPECT_EQ(dialogos.Shown().back().caption, ".:: Advertência ::.");
+    EXPECT_TRUE(d.chk_Transbordo->Enabled());
+    EXPECT_FALSE(d.b_incluitransbordo->Enabled());  // created through the load assembly
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO"), "1");
+}
+
+TEST_F(DetalheRomaneioTest, CertificatesAreWrittenAtOnceAndAnEmptyNumberIsDiscarded) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_TRUE(d.tsCertificado->TabVisible());
+    dialogos.Expect(DialogKind::MessageBox, mrOk, "Não existe nenhum registro para ser excluído!");
+    UserClick(d.btn_excluir);
+    UserClick(d.btn_Adiciona);
+    ASSERT_EQ(d.Q_Certificado->State(), data::dsInsert);
+    d.Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->SetAsString("CSN-2026-0042");
+    d.Q_Certificado->Post();
+    EXPECT_EQ(Texto("SELECT CERTIFICADO_SANITARIO_NACIONAL || '|' || SEQUENCIAL_ROMANEIO FROM"
+                    " ZELTA_VEN.ROMANEIO_CERTIFICADO"),
+              "CSN-2026-0042|11");
+    // A second row left empty is not kept by the save.
+    UserClick(d.btn_Adiciona);
+    UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"), "1");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    UserClick(d.btn_excluir);
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"), "0");
+}
+
 }  // namespace
