@@ -85,7 +85,6 @@ constexpr SchemaObject kObjects[] = {
      "  ID_PROPRIEDADE_RURAL NUMBER(10),\n"
      "  UF VARCHAR2(2))"},
     {"ZELTA_MAT.SQ_NOTA_SAIDA", "CREATE SEQUENCE ZELTA_MAT.SQ_NOTA_SAIDA"},
-    // The order an invoice of remittance on another's account was issued for.
     {"ZELTA_MAT.NOTA_ENTRADA",
      "CREATE TABLE ZELTA_MAT.NOTA_ENTRADA (\n"
      "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10) PRIMARY KEY,\n"

@@ -13,6 +13,7 @@
 #include "manifests/Romaneio.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Smtp.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
@@ -134,6 +135,87 @@ TContainerRomaneio ContainerDoRomaneio(std::int64_t romaneio) {
   c.Lacre = q->FieldByName("LACRE")->Value();
   c.LacreSif = q->FieldByName("LACRE_SIF")->Value();
   return c;
+}
+
+// ------------------------------------------------------------------ master manifest
+
+namespace {
+
+// Invoices of an order of manifest RO that count: a redelivery counts its closed deliveries
+// on RO; other orders their invoices (of remittance on another's account too), not manual ones.
+#define ENTREGAS_FECHADAS                                                                \
+  "(SELECT COUNT(*) FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"                       \
+  "  WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CE.SITUACAO = 'F'\n"          \
+  "    AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RO.SEQUENCIAL_ROMANEIO)"
+#define NOTAS_DO_PEDIDO(CONDICAO)                                                         \
+  "(SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N\n"                                       \
+  "  WHERE NVL(N.SQ_PEDIDO_REMESSA_CONTA_ORDEM, N.SEQUENCIAL_PEDIDO) = P.SEQUENCIAL_PEDIDO\n" \
+  "    AND NVL(N.ORIGEM, ' ') <> 'M'" CONDICAO ")"
+
+const char* const kSqlTipoRomaneioMestre =
+    "SELECT CASE\n"
+    "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS AND R.PLACA_VEICULO IS NOT NULL\n"
+    "              AND R.UF_PLACA IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
+    "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS AND R.CODIGO_MODALIDADE_FRETE = 9\n"
+    "              AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
+    "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS THEN 'P'\n"
+    "         WHEN G.NOTAS_IMPRESSAS < G.NOTAS_FISCAIS THEN 'F'\n"
+    "         WHEN G.NOTAS_IMPRESSAS > 0 AND G.NOTAS_IMPRESSAS >= G.NOTAS_FISCAIS THEN 'I'\n"
+    "         WHEN G.PEDIDOS_FATURADOS >= G.PEDIDOS THEN 'F'\n"
+    "         ELSE 'P' END TIPO\n"
+    "  FROM ZELTA_VEN.ROMANEIO R\n"
+    "  JOIN (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) MESTRE,\n"
+    "               SUM(CASE WHEN NVL(P.SITUACAO, ' ') <> 'C' THEN 1 ELSE 0 END) PEDIDOS,\n"
+    "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n"
+    "                        WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,\n"
+    "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n"
+    "                        ELSE " NOTAS_DO_PEDIDO("") " END) NOTAS_FISCAIS,\n"
+    "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n"
+    "                        ELSE " NOTAS_DO_PEDIDO(
+        "\n    AND (N.SITUACAO IN ('C', 'R', 'I')"
+        " OR (N.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0))")
+    " END) NOTAS_IMPRESSAS\n"
+    "          FROM ZELTA_VEN.ROMANEIO RO\n"
+    "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+    "          JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+    "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "         WHERE TRUNC(RO.DATA) = :DIA AND P.ID_ESPECIE_COBRANCA IS NOT NULL\n"
+    "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+    "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                          AND I.QUANTIDADE_FATURAR > 0)\n"
+    "         GROUP BY NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)) G\n"
+    "    ON G.MESTRE = R.SEQUENCIAL_ROMANEIO\n"
+    " WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
+    "   AND R.CODIGO_EMPRESA = :EMPRESA AND NVL(R.SITUACAO, ' ') <> 'C'\n"
+    "   AND TRUNC(R.DATA) = :DIA AND R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL AND G.PEDIDOS > 0";
+
+}  // namespace
+
+std::string TipoRomaneioMestre(std::int64_t candidato, const rtl::Variant& empresa,
+                               rtl::TDateTime dia) {
+  rtl::Variant tipo = Valor(kSqlTipoRomaneioMestre, {{"ROMANEIO", rtl::Variant(candidato)},
+                                                     {"EMPRESA", empresa},
+                                                     {"DIA", rtl::Variant(rtl::DateOf(dia))}});
+  return tipo.IsNull() ? std::string() : tipo.AsString();
+}
+
+bool RomaneioMestreElegivel(std::int64_t candidato, std::int64_t romaneio,
+                            const rtl::Variant& empresa, rtl::TDateTime dia) {
+  if (candidato == romaneio) return false;
+  const std::string tipo = TipoRomaneioMestre(candidato, empresa, dia);
+  return tipo == "A" || tipo == "P";
+}
+
+std::string DescricaoRomaneioMestre(std::int64_t mestre) {
+  auto q = Abre(
+      "SELECT R.PLACA_VEICULO, F.NOME FROM ZELTA_VEN.ROMANEIO R\n"
+      "  LEFT JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+      " WHERE R.SEQUENCIAL_ROMANEIO = :R",
+      {{"R", rtl::Variant(mestre)}});
+  if (q->IsEmpty()) return {};
+  rtl::Variant placa = q->Fields()[0]->Value(), nome = q->Fields()[1]->Value();
+  if (placa.IsNull()) return nome.IsNull() ? std::string() : nome.AsString();
+  return placa.AsString() + " - " + (nome.IsNull() ? std::string() : nome.AsString());
 }
 
 // ------------------------------------------------------------------ load tab

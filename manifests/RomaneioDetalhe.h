@@ -34,6 +34,20 @@ struct TContainerRomaneio {
 };
 TContainerRomaneio ContainerDoRomaneio(std::int64_t romaneio);
 
+// ------------------------------------------------------------------ master manifest
+
+// The type of a candidate master manifest of the company dated `dia` (empty when it is no
+// candidate: a transshipment, cancelled, with a master, another day or company, no orders to
+// bill): "A" or "P" while orders are still to bill (with or without plate, state and seal),
+// "F" while invoices wait for printing, "I" when every invoice is printed.
+std::string TipoRomaneioMestre(std::int64_t candidato, const rtl::Variant& empresa,
+                               rtl::TDateTime dia);
+// A manifest of type A or P may take others under it; never the manifest itself.
+bool RomaneioMestreElegivel(std::int64_t candidato, std::int64_t romaneio,
+                            const rtl::Variant& empresa, rtl::TDateTime dia);
+// The master's description: its plate, its driver's name, or both.
+std::string DescricaoRomaneioMestre(std::int64_t mestre);
+
 // ------------------------------------------------------------------ load tab
 
 // Key list 1: the manifest and its transshipment manifests.

@@ -380,9 +380,7 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   edt_SetorEntrega->OnExit = [this](TObject* s) { edt_SetorEntregaExit(s); };
   DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
   edtPedidoCTe->OnExit = [this](TObject* s) { edtPedidoCTeExit(s); };
-  DBEdit8->SetReadOnly(true);
-  DBEdit8->SetHint("Romaneio mestre: disponível com a montagem de carga.");
-  DBEdit8->SetShowHint(true);
+  DBEdit8->OnExit = [this](TObject* s) { DBEdit8Exit(s); };
 }
 
 void TF_Romaneio_Detalhe::MontaTransbordo() {
@@ -1041,6 +1039,22 @@ void TF_Romaneio_Detalhe::edt_SetorEntregaExit(TObject*) {
                         "CODIGO_SETOR_ENTREGA", codigo);
   Estado("DESCRICAO_SETOR_ENTREGA", s ? Lido(s.get(), "DESCRICAO") : rtl::Variant());
   Estado("ID_SETOR_ENTREGA", s ? Lido(s.get(), "ID_SETOR_ENTREGA") : rtl::Variant());
+}
+
+void TF_Romaneio_Detalhe::DBEdit8Exit(TObject*) {
+  rtl::Variant mestre = Campo("SEQUENCIAL_ROMANEIO_MESTRE");
+  if (mestre.IsNull()) return;
+  // The day of "Data" (the row's date), or the server's day without one.
+  rtl::Variant data = Campo("DATA");
+  rtl::TDateTime dia = data.IsNull() ? DataServidor() : data.AsDateTime();
+  if (!RomaneioMestreElegivel(mestre.AsInteger(), Campo("SEQUENCIAL_ROMANEIO").AsInteger(),
+                              Lista()->EmpresaEscolhida(), dia)) {
+    MessageDlg("Atenção! Romaneio mestre incompatível.", mtInformation, {mbOK});
+    Estado("SEQUENCIAL_ROMANEIO_MESTRE", rtl::Variant());
+    if (DBEdit8->CanFocus()) DBEdit8->SetFocus();
+    rtl::Abort();
+  }
+  Estado("DESCRICAO_ROMANEIO_MESTRE", rtl::Variant(DescricaoRomaneioMestre(mestre.AsInteger())));
 }
 
 void TF_Romaneio_Detalhe::DBEdit13Exit(TObject*) {

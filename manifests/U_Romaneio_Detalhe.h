@@ -201,6 +201,7 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void DBE_Entregador2Exit(vcl::TObject* Sender);
   void DBEdit7Exit(vcl::TObject* Sender);
   void edt_SetorEntregaExit(vcl::TObject* Sender);
+  void DBEdit8Exit(vcl::TObject* Sender);
   void DBEdit13Exit(vcl::TObject* Sender);
   void edtPedidoCTeExit(vcl::TObject* Sender);
   void radio_transporteExit(vcl::TObject* Sender);

@@ -1053,4 +1053,200 @@ TEST_F(DetalheRomaneioTest, CertificatesAreWrittenAtOnceAndAnEmptyNumberIsDiscar
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"), "0");
 }
 
+// ------------------------------------------------------------------ general tab
+
+TEST_F(DetalheRomaneioTest, EachExitCheckRefusesWhatIsInactiveUnknownOrNotThisCarriers) {
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (601, 'Ivo', 0)");
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (602, 'Ana', 1)");
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (603, 'Velha', 0)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+      " VALUES (61, 'Ivo Sartori', 601)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+      " VALUES (62, 'Ana Lenz', 602)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+      " VALUES (6, 'Frete Velho Ltda', 603)");
+  Exec(
+      "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ATIVO_INATIVO)"
+      " VALUES (8, 'CARRETA PARADA', 'I')");
+  Exec(
+      "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, SALDO)"
+      " VALUES (40, 777, 'A', 10), (41, 500, 'F', 10), (42, 500, 'C', 10), (43, 500, 'A', 0)");
+  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, UF_PLACA, CANCELADO) VALUES"
+       " (9, 'IZZ9Z99', 'SC', 1)");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  struct Caso {
+    TDBEdit* TF_Romaneio_Detalhe::*edit;
+    const char* valor;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  } casos[] = {
+      {&TF_Romaneio_Detalhe::DBEdit2, "6", mtError,
+       "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
+      {&TF_Romaneio_Detalhe::DBEdit5, "61", mtError,
+       "Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
+      {&TF_Romaneio_Detalhe::DBEdit6, "61", mtError,
+       "Atenção! Esse Entregador encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
+      {&TF_Romaneio_Detalhe::DBE_Entregador2, "61", mtError,
+       "Atenção! Esse Entregador encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
+      {&TF_Romaneio_Detalhe::DBEdit4, "99", mtWarning, "Atenção! Veículo não localizado. Verifique!"},
+      {&TF_Romaneio_Detalhe::DBEdit4, "8", mtWarning,
+       "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+      {&TF_Romaneio_Detalhe::edtPedidoCTe, "39", mtInformation, "Atenção! Pedido CT-e não cadastrado."},
+      {&TF_Romaneio_Detalhe::edtPedidoCTe, "40", mtConfirmation,
+       "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."},
+      {&TF_Romaneio_Detalhe::edtPedidoCTe, "41", mtConfirmation,
+       "Atenção! O Pedido CT-e informado já está Fechado."},
+      {&TF_Romaneio_Detalhe::edtPedidoCTe, "42", mtConfirmation,
+       "Atenção! O Pedido CT-e informado foi Cancelado."},
+      {&TF_Romaneio_Detalhe::edtPedidoCTe, "43", mtInformation,
+       "Atenção! O Saldo do Pedido CT-e deve ser maior que zero."},
+      {&TF_Romaneio_Detalhe::DBEdit13, "9", mtError,
+       "ATENÇÃO! Pesagem Balanção informada foi Cancelada."},
+  };
+  // This carrier issues freight bills: the CT-e order field is shown.
+  Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
+       " WHERE SEQUENCIAL_TRANSPORTADORA = 5");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_TRUE(d.edtPedidoCTe->Visible());
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.mensagem);
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
+      EXPECT_THROW(Digita(d.*(c.edit), c.valor), rtl::EAbort);
+      EXPECT_EQ(dialogos.Shown().back().type, c.tipo);
+      if (c.edit == &TF_Romaneio_Detalhe::DBEdit13) {
+        // The cancelled weighing took weighing, plate and state with it.
+        for (const char* campo : {"ID_PESAGEM", "PLACA_VEICULO", "UF_PLACA"})
+          EXPECT_TRUE(d.MainTable->FieldByName(campo)->IsNull()) << campo;
+      }
+      // The clerk gives up the value: the refused field is left with the row as it was.
+      d.MainTable->Cancel();
+      d.MainTable->Edit();
+    }
+    // An active employee is named.
+    Digita(d.DBEdit5, "62");
+    EXPECT_EQ(d.MainTable->FieldByName("MOTORISTA_NOME")->AsString(), "Ana Lenz");
+    d.MainTable->Cancel();
+  });
+}
+
+TEST_F(DetalheRomaneioTest, AVehicleBringsItsPlateItsUsualCrewAndDropsTheWeighing) {
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (602, 'Ana', 1)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+      " VALUES (62, 'Ana Lenz', 602)");
+  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, UF_PLACA) VALUES (3, 'IAB1C23', 'RS')");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS', ID_PESAGEM = 3");
+  struct Caso {
+    const char* parametro;  // the vehicle's usual crew
+    const char* motorista;
+    const char* entregador;
+  } casos[] = {
+      {"62, NULL", "62", ""},
+      {"62, 62", "62", "62"},
+      {nullptr, "", ""},
+  };
+  TF_Romaneio* f = AbreLista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.parametro ? c.parametro : "sem parâmetros");
+    Exec("DELETE FROM ZELTA_VEN.PARAMETRO_EQUIPAMENTO");
+    if (c.parametro)
+      Exec(std::string("INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO,"
+                       " CODIGO_MOTORISTA, CODIGO_ENTREGADOR) VALUES (7, ") +
+           c.parametro + ")");
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+      EXPECT_FALSE(d.DBEdit3->Enabled());  // the weighing's plate
+      Digita(d.DBEdit4, "7");
+      auto v = [&](const char* campo) { return d.MainTable->FieldByName(campo)->AsString(); };
+      EXPECT_EQ(v("PLACA_VEICULO"), "IXT 4B21");
+      EXPECT_EQ(v("UF_PLACA"), "RS");
+      EXPECT_TRUE(d.MainTable->FieldByName("ID_PESAGEM")->IsNull());
+      EXPECT_EQ(v("CODIGO_MOTORISTA"), c.motorista);
+      EXPECT_EQ(v("CODIGO_ENTREGADOR"), c.entregador);
+      d.MainTable->Cancel();
+    });
+  }
+}
+
+// Masters of the day: "A" and "P" still have orders to bill and may take others; "F" waits for
+// printing and "I" is printed: both are refused.
+TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
+  Empresa(2, "Frigorífico Serra Azul Ltda");
+  struct Caso {
+    const char* nome;
+    TRomaneio romaneio;
+    const char* pedido;  // situation of its one order
+    const char* nota;    // situation of the order's invoice, none when null
+    const char* placaLacre;
+    const char* tipo;
+  } casos[] = {
+      {"A", {.chave = 20}, "A", nullptr, "IAB1C23|RS|L-1", "A"},
+      {"P", {.chave = 21}, "A", nullptr, "IAB1C23|RS|", "P"},
+      {"F", {.chave = 22}, "F", "F", "IAB1C23|RS|L-1", "F"},
+      {"I", {.chave = 23}, "F", "I", "IAB1C23|RS|L-1", "I"},
+      {"outro dia", {.chave = 24, .dia = -1}, "A", nullptr, "IAB1C23|RS|L-1", ""},
+      {"cancelado", {.chave = 25, .situacao = "C"}, "A", nullptr, "IAB1C23|RS|L-1", ""},
+      {"transbordo", {.chave = 26, .transbordo = 1}, "A", nullptr, "IAB1C23|RS|L-1", ""},
+      {"outra empresa", {.chave = 27, .empresa = 2}, "A", nullptr, "IAB1C23|RS|L-1", ""},
+  };
+  int pedido = 0;
+  for (const Caso& c : casos) {
+    Romaneio(c.romaneio);
+    std::string pl = c.placaLacre;
+    auto parte = [&](int i) {
+      size_t a = 0;
+      for (int k = 0; k < i; ++k) a = pl.find('|', a) + 1;
+      std::string x = pl.substr(a, pl.find('|', a) - a);
+      return x.empty() ? rtl::Variant() : rtl::Variant(x);
+    };
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = :P, UF_PLACA = :U, NUMERO_LACRE = :L"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"P", parte(0)}, {"U", parte(1)}, {"L", parte(2)}, {"R", c.romaneio.chave}});
+    Item(Pedido({.chave = ++pedido, .cliente = 10, .romaneio = c.romaneio.chave,
+                 .situacao = c.pedido}),
+         {.quantidade = 5});
+    if (c.nota) Nota(c.romaneio.chave, pedido, c.nota);
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(TipoRomaneioMestre(c.romaneio.chave, 1, kHoje), c.tipo);
+  }
+  // A manifest that only prints documents without fiscal value counts them as printed.
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_ROMANEIO = 22");
+  EXPECT_EQ(TipoRomaneioMestre(22, 1, kHoje), "F");
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
+  EXPECT_EQ(TipoRomaneioMestre(22, 1, kHoje), "I");
+  EXPECT_FALSE(RomaneioMestreElegivel(20, 20, 1, kHoje));  // never its own master
+
+  // In the window: an eligible master is described, another refused and cleared.
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (602, 'Ana', 1)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+      " VALUES (62, 'Ana Lenz', 602)");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 62 WHERE SEQUENCIAL_ROMANEIO = 21");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'"
+       " WHERE SEQUENCIAL_ROMANEIO = 11");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    Digita(d.DBEdit8, "21");
+    EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_ROMANEIO_MESTRE")->AsString(),
+              "IAB1C23 - Ana Lenz");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Romaneio mestre incompatível.");
+    EXPECT_THROW(Digita(d.DBEdit8, "23"), rtl::EAbort);
+    EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull());
+    d.MainTable->Cancel();
+  });
+}
+
 }  // namespace
