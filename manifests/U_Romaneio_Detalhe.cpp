@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/Romaneio.h"
 #include "manifests/RomaneioDetalhe.h"
@@ -364,13 +366,135 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   Label_PesoBalancao = Rotulo(this, Panel_Balancao, "Peso Balanção", 8, 26, 210);
   Panel_Balancao->SetVisible(false);
 
-  // The searches open with the load-assembly issue; the typed codes are checked on exit.
-  for (TSpeedButton* b : {B_Transportadora, B_Veiculo, B_Motorista, B_Entregador, B_Entregador2,
-                          b_regiao_venda, B_SetorEntrega, B_RomaneioMestre, B_Pesagem,
-                          B_PedidoCTe, B_Armazem}) {
-    b->SetEnabled(false);
-    b->SetHint("Pesquisa ainda não disponível nesta versão; digite o código.");
-  }
+  // The master manifest's search lists what its exit check accepts: it comes with the load
+  // assembly; the typed number is checked on exit.
+  B_RomaneioMestre->SetEnabled(false);
+  B_RomaneioMestre->SetHint("Pesquisa ainda não disponível nesta versão; digite o número.");
+  auto pesquisa = [this](TSpeedButton* botao, TDBEdit* edit, std::function<void()> acao) {
+    botao->OnClick = [edit, acao](TObject*) {
+      if (edit->CanFocus()) edit->SetFocus();
+      acao();
+    };
+    edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
+      if (Key == VK_F3 && botao->Enabled()) {
+        Key = 0;
+        botao->Click();
+      }
+    };
+  };
+  pesquisa(B_Transportadora, DBEdit2, [this] {
+    Escolhe("SEQUENCIAL_TRANSPORTADORA",
+            PesquisaPalavra(
+                "SELECT NVL(E.NOME_FANTASIA, E.NOME) \"Nome Fantasia\","
+                " T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\""
+                " FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_VEN.ENTIDADE E"
+                " WHERE E.ID_ENTIDADE = T.ID_ENTIDADE"
+                " AND UPPER(NVL(E.NOME_FANTASIA, E.NOME)) LIKE :WordSearch ORDER BY 1",
+                3),
+            &TF_Romaneio_Detalhe::DBEdit2Exit);
+  });
+  const std::string kFuncionarios =
+      "SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\""
+      " FROM ZELTA_RH.FUNCIONARIO F, ZELTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE"
+      " AND UPPER(F.NOME) LIKE :WordSearch ORDER BY 1";
+  pesquisa(B_Motorista, DBEdit5, [this, kFuncionarios] {
+    Escolhe("CODIGO_MOTORISTA", PesquisaPalavra(kFuncionarios, 2), &TF_Romaneio_Detalhe::DBEdit5Exit);
+  });
+  pesquisa(B_Entregador, DBEdit6, [this, kFuncionarios] {
+    Escolhe("CODIGO_ENTREGADOR", PesquisaPalavra(kFuncionarios, 2), &TF_Romaneio_Detalhe::DBEdit6Exit);
+  });
+  pesquisa(B_Entregador2, DBE_Entregador2, [this, kFuncionarios] {
+    Escolhe("CODIGO_ENTREGADOR2", PesquisaPalavra(kFuncionarios, 2),
+            &TF_Romaneio_Detalhe::DBE_Entregador2Exit);
+  });
+  pesquisa(b_regiao_venda, DBEdit7, [this] {
+    Escolhe("SEQUENCIAL_REGIAO_VENDA",
+            PesquisaPalavra("SELECT SEQUENCIAL_REGIAO_VENDA \"Código Região\", DESCRICAO \"Nome\""
+                            " FROM ZELTA_VEN.REGIAO_VENDA WHERE UPPER(DESCRICAO) LIKE :WordSearch"
+                            " ORDER BY 2",
+                            1),
+            &TF_Romaneio_Detalhe::DBEdit7Exit);
+  });
+  pesquisa(B_SetorEntrega, edt_SetorEntrega, [this] {
+    Escolhe("CODIGO_SETOR_ENTREGA",
+            PesquisaPalavra("SELECT DESCRICAO \"Descrição\", CODIGO_SETOR_ENTREGA \"Código\""
+                            " FROM ZELTA_VEN.SETOR_ENTREGA WHERE UPPER(DESCRICAO) LIKE :WordSearch"
+                            " ORDER BY 1",
+                            2),
+            &TF_Romaneio_Detalhe::edt_SetorEntregaExit);
+  });
+  pesquisa(B_Veiculo, DBEdit4, [this] {
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+    Escolhe("CODIGO_VEICULO",
+            F_PesquisaGlobal5->Open(
+                "SELECT DISTINCT SUBSTR(E.DESCRICAO, 1, 30) \"Descrição\","
+                " E.CODIGO_EQUIPAMENTO \"Código\", REPLACE(E.NUMERO_PLACA, '-', ' ') \"Placa\","
+                " F.NOME \"Motorista\","
+                " DECODE(E.CONDICAO_EQUIPAMENTO, 'P', 'Próprio', 'Terceiro') \"Transporte\""
+                " FROM ZELTA_FRO.EQUIPAMENTO E"
+                " LEFT JOIN ZELTA_VEN.PARAMETRO_EQUIPAMENTO P"
+                " ON P.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO"
+                " LEFT JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = P.CODIGO_MOTORISTA"
+                " WHERE E.ATIVO_INATIVO = 'A'",
+                2, 1, 1, pgWordSearch, ""),
+            &TF_Romaneio_Detalhe::DBEdit4Exit);
+  });
+  pesquisa(B_Pesagem, DBEdit13, [this] {
+    data::TParams p;
+    p.CreateParam(data::ftInteger, "EMPRESA")->SetValue(Campo("CODIGO_EMPRESA"));
+    p.CreateParam(data::ftDate, "DIA")->SetAsDate(rtl::DateOf(DataServidor()));
+    std::string sql =
+        "SELECT P.PLACA \"Placa\", P.UF_PLACA \"UF\", P.ID_PESAGEM \"Pesagem\","
+        " P.DATA_TARA \"Data Pesagem Tara\", P.OBSERVACAO \"Observação\""
+        " FROM ZELTA_PEC.PESAGEM P"
+        " JOIN ZELTA_PEC.CATEGORIA_PESAGEM C ON C.ID_CATEGORIA_PESAGEM = P.ID_CATEGORIA_PESAGEM"
+        " WHERE P.CODIGO_EMPRESA = :EMPRESA AND NVL(P.CANCELADO, 0) = 0 AND P.TARA > 0"
+        " AND TRUNC(P.DATA_CRIACAO) BETWEEN :DIA - 7 AND :DIA";
+    const std::string veiculo = rtl::Trim(DBEdit4->Text());
+    if (!veiculo.empty() && veiculo != "0") {
+      sql += " AND P.PLACA = :PLACA";
+      p.CreateParam(data::ftString, "PLACA")->SetValue(Campo("PLACA_VEICULO"));
+      if (!CampoTexto("UF_PLACA").empty()) {
+        sql += " AND P.UF_PLACA = :UF";
+        p.CreateParam(data::ftString, "UF")->SetValue(Campo("UF_PLACA"));
+      }
+    }
+    sql += " ORDER BY P.ID_PESAGEM DESC";
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+    Escolhe("ID_PESAGEM", F_PesquisaGlobal5->Open(sql, p, 3, 1, 1, pgWordSearch, ""),
+            &TF_Romaneio_Detalhe::DBEdit13Exit);
+  });
+  pesquisa(B_PedidoCTe, edtPedidoCTe, [this] {
+    data::TParams p;
+    p.CreateParam(data::ftInteger, "EMPRESA")->SetValue(Campo("CODIGO_EMPRESA"));
+    p.CreateParam(data::ftInteger, "TRANSPORTADORA")->SetValue(Campo("SEQUENCIAL_TRANSPORTADORA"));
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+    rtl::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT C.ID_CTE_PEDIDO \"Pedido\", C.DATA_EMISSAO \"Data Emissao\","
+        " R.NOME \"Emitente\", ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO)"
+        " \"Saldo Pedido\" FROM ZELTA_FIS.CTE_PEDIDO C"
+        " LEFT JOIN ZELTA_VEN.ENTIDADE R ON R.ID_ENTIDADE = C.ID_REMETENTE"
+        " WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.SITUACAO IN ('P', 'A')"
+        " AND ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) > 0"
+        " AND C.ID_ENTIDADE_EMITENTE = (SELECT T.ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA T"
+        " WHERE T.SEQUENCIAL_TRANSPORTADORA = :TRANSPORTADORA)"
+        " ORDER BY C.ID_CTE_PEDIDO",
+        p, 1, 2, 1, pgWordSearch, "");
+    // A cancelled search of the CT-e order leaves none.
+    if (v.IsNull()) {
+      Estado("ID_CTE_PEDIDO", rtl::Variant());
+      return;
+    }
+    Escolhe("ID_CTE_PEDIDO", v, &TF_Romaneio_Detalhe::edtPedidoCTeExit);
+  });
+  pesquisa(B_Armazem, DBELocalExpedicao, [this] {
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+    Escolhe("ID_ARMAZEM_EXPORTACAO",
+            F_PesquisaGlobal5->Open("SELECT NOME \"Nome\", ID_ARMAZEM_EXPORTACAO \"Código\""
+                                    " FROM ZELTA_VEN.ARMAZEM_EXPORTACAO",
+                                    2, 1, 1, pgWordSearch, ""),
+            &TF_Romaneio_Detalhe::DBELocalExpedicaoExit);
+  });
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
   DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
@@ -898,6 +1022,25 @@ void TF_Romaneio_Detalhe::AtualizaTipoOperacaoTransportadora() {
   }
   Label_TipoOperacao->SetVisible(usa);
   DBLK_TipoOperacao->SetVisible(usa);
+}
+
+rtl::Variant TF_Romaneio_Detalhe::PesquisaPalavra(const std::string& sql, int resultado) {
+  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SetDatabase(&Database1());
+  F_PesquisaGlobal->Query->SetSQLText(sql);
+  F_PesquisaGlobal->ResultField = resultado;
+  F_PesquisaGlobal->WordSearch = true;
+  return F_PesquisaGlobal->Open();
+}
+
+void TF_Romaneio_Detalhe::Escolhe(const char* campo, const rtl::Variant& valor,
+                                  void (TF_Romaneio_Detalhe::*saida)(TObject*)) {
+  if (valor.IsNull()) return;
+  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert)
+    MainTable->Edit();
+  Estado(campo, valor);
+  (this->*saida)(nullptr);
 }
 
 void TF_Romaneio_Detalhe::DBEdit2Exit(TObject*) {

@@ -256,6 +256,11 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   std::string CampoTexto(const char* campo) const;
   rtl::Variant Campo(const char* campo) const;
   void Estado(const char* campo, const rtl::Variant& valor);
+  // The first-generation search over a statement with :WordSearch; null on cancel.
+  rtl::Variant PesquisaPalavra(const std::string& sql, int resultado);
+  // A value picked in a search goes into the row and its exit check runs.
+  void Escolhe(const char* campo, const rtl::Variant& valor,
+               void (TF_Romaneio_Detalhe::*saida)(vcl::TObject*));
   void ExitFuncionario(const char* campoCodigo, const char* campoNome, const char* mensagem);
 
   std::array<vcl::TControl*, 18> movidos_{};

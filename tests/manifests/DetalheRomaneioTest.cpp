@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/Users.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
@@ -1245,6 +1247,53 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Romaneio mestre incompatível.");
     EXPECT_THROW(Digita(d.DBEdit8, "23"), rtl::EAbort);
     EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull());
+    d.MainTable->Cancel();
+  });
+}
+
+TEST_F(DetalheRomaneioTest, SearchesWriteThePickedCodeAndRunItsExitCheck) {
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (602, 'Ana', 1)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+      " VALUES (62, 'Ana Lenz', 602)");
+  Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1");
+  Romaneio({.chave = 11});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    // Classic search: the carrier by its trade name.
+    dialogos.Modal("F_PesquisaGlobal", [](TForm& p) {
+      auto& pg = dynamic_cast<TF_PesquisaGlobal&>(p);
+      UserTypeChars(pg.Word_Search, "serra");
+      UserKey(pg.Word_Search, VK_RETURN);
+      ASSERT_EQ(pg.Query->RecordCount(), 1);
+      UserClick(pg.B_OK);
+    });
+    UserClick(d.B_Transportadora);
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsString(), "5");
+    EXPECT_EQ(d.MainTable->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
+              "Transportes Serra Ltda");
+    EXPECT_TRUE(d.edtPedidoCTe->Visible());
+    // F3 in the driver's edit opens the employees.
+    dialogos.Modal("F_PesquisaGlobal", [](TForm& p) {
+      auto& pg = dynamic_cast<TF_PesquisaGlobal&>(p);
+      UserTypeChars(pg.Word_Search, "ana");
+      UserKey(pg.Word_Search, VK_RETURN);
+      UserClick(pg.B_OK);
+    });
+    d.DBEdit5->SetFocus();
+    UserKey(d.DBEdit5, VK_F3);
+    EXPECT_EQ(d.MainTable->FieldByName("MOTORISTA_NOME")->AsString(), "Ana Lenz");
+    // The newer dialog: the vehicle, which brings its plate.
+    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) { UserClick(dynamic_cast<TF_PesquisaGlobal5&>(p).B_OK); });
+    UserClick(d.B_Veiculo);
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_VEICULO")->AsString(), "7");
+    EXPECT_EQ(d.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IXT 4B21");
+    // A cancelled CT-e order search leaves no CT-e order.
+    d.MainTable->FieldByName("ID_CTE_PEDIDO")->SetAsInteger(40);
+    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) { UserKey(dynamic_cast<TF_PesquisaGlobal5&>(p).DBGrid1, VK_ESCAPE); });
+    UserClick(d.B_PedidoCTe);
+    EXPECT_TRUE(d.MainTable->FieldByName("ID_CTE_PEDIDO")->IsNull());
     d.MainTable->Cancel();
   });
 }
