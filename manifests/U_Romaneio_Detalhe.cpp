@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
@@ -202,6 +203,7 @@ void TF_Romaneio_Detalhe::MontaCabecalho() {
   DBCheckBox1->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
   DBCheckBox2->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
   chk_Transbordo->OnClick = [this](TObject* s) { chk_TransbordoClick(s); };
+  DBDateEdit1->OnChange = [this](TObject* s) { DBDateEdit1PropertiesCloseUp(s); };
   Edt_HoraSaida->OnExit = [this](TObject* s) { Edt_HoraSaidaPropertiesValidate(s); };
   Edt_HoraSaidaSimples->OnExit = [this](TObject* s) { Edt_HoraSaidaSimplesPropertiesValidate(s); };
 
@@ -978,6 +980,13 @@ void TF_Romaneio_Detalhe::DBCheckBox1Click(TObject*) {
   DBE_Embarcacao->SetEnabled(exportacao);
   DBE_Embarcacao->SetColor(exportacao ? clWindow : clBtnFace);
   if (TF_Romaneio* l = Lista()) l->LiberadoNew = DBCheckBox2->Checked() ? 1 : 0;
+}
+
+void TF_Romaneio_Detalhe::DBDateEdit1PropertiesCloseUp(TObject*) {
+  // A day picked from the calendar keeps the time it was picked at.
+  rtl::Variant data = Campo("DATA");
+  if (data.IsNull()) return;
+  Estado("DATA", rtl::Variant(rtl::DateOf(data.AsDateTime()) + rtl::TimeOf(RelogioLocal())));
 }
 
 void TF_Romaneio_Detalhe::Edt_HoraSaidaPropertiesValidate(TObject*) {

@@ -189,6 +189,7 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void Grava() override;
 
   void DBCheckBox1Click(vcl::TObject* Sender);
+  void DBDateEdit1PropertiesCloseUp(vcl::TObject* Sender);
   void Edt_HoraSaidaPropertiesValidate(vcl::TObject* Sender);
   void Edt_HoraSaidaSimplesPropertiesValidate(vcl::TObject* Sender);
   void chk_TransbordoClick(vcl::TObject* Sender);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/Users.h"
@@ -1296,6 +1297,63 @@ TEST_F(DetalheRomaneioTest, SearchesWriteThePickedCodeAndRunItsExitCheck) {
     EXPECT_TRUE(d.MainTable->FieldByName("ID_CTE_PEDIDO")->IsNull());
     d.MainTable->Cancel();
   });
+}
+
+TEST_F(DetalheRomaneioTest, HeaderAndLoadEditsAsTheClerkMakesThem) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET HORA_SAIDA_FATURAMENTO = 1, VERSAO_XML_NFE = '4.00'");
+  for (auto [c, d] : {std::pair{3, "Próprio por conta do remetente"}, {4, "Próprio por conta do destinatário"}})
+    Exec(
+        "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO)"
+        " VALUES (:C, :D)",
+        {{"C", c}, {"D", d}});
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS',"
+      " LOCAL_EXPEDICAO = 'M', ID_ARMAZEM_EXPORTACAO = NULL, HORARIO_SAIDA = :H",
+      {{"H", kHoje + 0.25}});
+  for (int p : {1, 2}) Pedido({.chave = p, .cliente = 10, .romaneio = 11, .ordem = p});
+  SetRelogioLocal([] { return kHoje + 14.25 / 24; });
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    // Versions above 3 list every modality.
+    EXPECT_EQ(d.DBLK_ModalidadeFrete->ItemCount(), 6);
+    // A day picked from the calendar keeps the time of the pick.
+    d.DBDateEdit1->UserSetDate(kHoje + 2);
+    EXPECT_EQ(d.MainTable->FieldByName("DATA")->AsDateTime(), kHoje + 2 + 14.25 / 24);
+    // "00:00" leaves the exit time empty.
+    EXPECT_TRUE(d.Edt_HoraSaida->Visible());
+    d.MainTable->FieldByName("HORARIO_SAIDA")->SetAsDateTime(kHoje);
+    d.Edt_HoraSaida->SetText("00:00");
+    d.Edt_HoraSaidaPropertiesValidate(d.Edt_HoraSaida);
+    EXPECT_TRUE(d.MainTable->FieldByName("HORARIO_SAIDA")->IsNull());
+    // Both places: each order says where it is expedited from, written at once.
+    EXPECT_TRUE(d.grdCargaDBTableViewLocalExpedicao->Visible());
+    ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", 2));
+    d.Q_Pedido->Edit();
+    d.Q_Pedido->FieldByName("LOCAL_EXPEDICAO")->SetAsString("A");
+    d.Q_Pedido->Post();
+    EXPECT_EQ(Texto("SELECT LOCAL_EXPEDICAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), "A");
+    // Marks: all, none, inverted; the current row stays.
+    UserClick(d.b_SelecionarTodos);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"1", "1"}));
+    UserClick(d.b_DesmarcarTodos);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"0", "0"}));
+    d.Q_Pedido->First();
+    d.Q_Pedido->Edit();
+    d.Q_Pedido->FieldByName("MARCAR")->SetAsInteger(1);
+    d.Q_Pedido->Post();
+    UserClick(d.b_InverterSelecao);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), "1");
+    // Local place: the warehouse and its buttons are off.
+    d.MainTable->FieldByName("LOCAL_EXPEDICAO")->SetAsString("L");
+    d.cxDBRGLocalExpedicaoClick(nullptr);
+    EXPECT_FALSE(d.DBELocalExpedicao->Enabled());
+    EXPECT_FALSE(d.B_SalvarArquivo->Enabled());
+    EXPECT_FALSE(d.grdCargaDBTableViewLocalExpedicao->Visible());
+    d.MainTable->Cancel();
+  });
+  SetRelogioLocal(nullptr);
 }
 
 }  // namespace
