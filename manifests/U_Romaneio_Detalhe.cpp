@@ -94,7 +94,7 @@ TF_Romaneio_Detalhe::TF_Romaneio_Detalhe(TComponent* AOwner) : TF_DetailGrid2(AO
   F_Romaneio_Detalhe = this;
   SetName("F_Romaneio_Detalhe");
   SetCaption("Detalhes Romaneio");
-  SetBounds(0, 0, 1000, 700);
+  SetBounds(0, 0, 1024, 720);
   B_ControlePallet = NovoBotaoFerramenta(this, ToolBar1, "B_ControlePallet", "&Controle Pallet",
                                          "Controle de pallets do romaneio");
   B_ControlePallet->SetLeft(B_Sair->Left());
