@@ -1268,7 +1268,7 @@ void TF_Romaneio_Detalhe::cxDBRGLocalExpedicaoClick(TObject*) {
   }
   DBELocalExpedicao->SetEnabled(armazem);
   DBELocalExpedicao->SetColor(armazem ? clWindow : clMenu);
-  for (TControl* c : std::initializer_list<TControl*>{B_SalvarArquivo, B_EnviarArquivo})
+  for (TControl* c : std::initializer_list<TControl*>{B_Armazem, B_SalvarArquivo, B_EnviarArquivo})
     c->SetEnabled(armazem);
   grdCargaDBTableViewLocalExpedicao->SetVisible(local == "M");
   grdCargaDBTableView1->ColumnChanged();

@@ -1349,11 +1349,106 @@ TEST_F(DetalheRomaneioTest, HeaderAndLoadEditsAsTheClerkMakesThem) {
     d.MainTable->FieldByName("LOCAL_EXPEDICAO")->SetAsString("L");
     d.cxDBRGLocalExpedicaoClick(nullptr);
     EXPECT_FALSE(d.DBELocalExpedicao->Enabled());
+    EXPECT_FALSE(d.B_Armazem->Enabled());
     EXPECT_FALSE(d.B_SalvarArquivo->Enabled());
     EXPECT_FALSE(d.grdCargaDBTableViewLocalExpedicao->Visible());
     d.MainTable->Cancel();
   });
   SetRelogioLocal(nullptr);
+}
+
+// Ticking the release box of a manifest without orders consults nothing and releases it;
+// closing with changes asks, and "Não" keeps the database as it was.
+TEST_F(DetalheRomaneioTest, AnEmptyManifestIsReleasedAndClosingAsksAboutChanges) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_EQ(f->LiberadoOld, 0);
+    UserClick(d.DBCheckBox2);
+    EXPECT_EQ(f->LiberadoNew, 1);
+    d.MainTable->FieldByName("OBSERVACOES")->SetAsString("Sai às 5h");
+    dialogos.Expect(DialogKind::MessageDlg, mrNo, "Dados alterados. Deseja gravar o registro?");
+    d.Close();
+  });
+  EXPECT_EQ(Linha(11, "LIBERADO || '|' || NVL(OBSERVACOES, '-')"), "0|-");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    UserClick(d.DBCheckBox2);
+    UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Linha(11, "LIBERADO"), "1");
+  // Released: the next show starts from a ticked box.
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_TRUE(d.DBCheckBox2->Checked());
+    EXPECT_EQ(f->LiberadoOld, 1);
+  });
+}
+
+// Enter moves on, also out of the observation memos; in the certificate grid it adds a row.
+TEST_F(DetalheRomaneioTest, EnterMovesOnAndAddsACertificateInItsGrid) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    d.DBMemo1->SetFocus();
+    UserKey(d.DBMemo1, VK_RETURN);
+    EXPECT_NE(d.ActiveControl(), d.DBMemo1);
+    EXPECT_EQ(d.MainTable->FieldByName("OBSERVACOES")->AsString(), "");
+    d.PageControl1->SetActivePage(d.tsCertificado);
+    d.DBGrid2->SetFocus();
+    UserKey(d.DBGrid2, VK_RETURN);
+    EXPECT_EQ(d.Q_Certificado->State(), data::dsInsert);
+    d.Q_Certificado->Cancel();
+    d.MainTable->Cancel();
+  });
+}
+
+// The demo database as a person runs it: every manifest of the day opens and closes.
+class DemoDetalheTest : public testsupport::DemoDatabaseTest {
+ protected:
+  static void Fotografa(TForm& f, int i) {
+    if (i == 0) testsupport::Screenshot(f, "F_Romaneio_Detalhe_Demo");
+  }
+  DemoDetalheTest() {
+    IniciaModulo();
+    SincronizaModulo(db().Handle());
+    Application->OnException = [this](TObject*, const std::exception& e) {
+      erros.push_back(e.what());
+    };
+  }
+  ~DemoDetalheTest() override {
+    Application->OnException = nullptr;
+    FinalizaModulo();
+  }
+  testsupport::ScriptedDialogs dialogos;
+  std::vector<std::string> erros;
+};
+
+TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
+  auto* f = Create<TF_Romaneio>(Application);
+  f->Show();
+  const int linhas = f->Q_Romaneio->RecordCount();
+  ASSERT_GT(linhas, 0);
+  for (int i = 0; i < linhas; ++i) {
+    f->Q_Romaneio->First();
+    f->Q_Romaneio->MoveBy(i);
+    const std::string numero = f->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+    SCOPED_TRACE(numero);
+    dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+      auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+      EXPECT_EQ(r.DBText1->Caption(), numero);
+      if (numero == std::to_string(f->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()))
+        Fotografa(r, i);
+      r.MainTable->Cancel();
+      d.SetModalResult(mrCancel);
+    });
+    UserClick(f->B_Altera);
+  }
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+  f->Free();
 }
 
 }  // namespace
