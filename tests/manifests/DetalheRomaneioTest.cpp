@@ -1440,6 +1440,7 @@ TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
     dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
       auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
       EXPECT_EQ(r.DBText1->Caption(), numero);
+      EXPECT_EQ(r.B_Armazem->Enabled(), r.DBELocalExpedicao->Enabled()) << r.MainTable->FieldByName("LOCAL_EXPEDICAO")->AsString();
       if (numero == std::to_string(f->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()))
         Fotografa(r, i);
       r.MainTable->Cancel();
