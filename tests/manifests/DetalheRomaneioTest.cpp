@@ -697,6 +697,37 @@ TEST_F(CargaRomaneioTest, AFailedHistoryRowLeavesTheOrderOnItsManifest) {
             "MSILVA");
 }
 
+// A manifest the routing system arranged loses all its orders at once, marked or not.
+TEST_F(CargaRomaneioTest, ARoutedManifestLosesAllItsOrdersAtOnce) {
+  PodeRemover();
+  Exec(
+      "INSERT INTO ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO,"
+      " SEQUENCIAL_PEDIDO) VALUES (1, 3)");
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Deseja remover o(s) Pedido do Romaneio selecionado?");
+    dialogos.Modal("F_Login_Romaneio", [](TForm& form) {
+      auto& l = dynamic_cast<TF_Login_Romaneio&>(form);
+      UserTypeChars(l.EDT_Senha, kSenha);
+      UserClick(l.B_OK);
+    });
+    dialogos.Modal("F_InformarMotivoRemocaoPedido", [this](TForm& form) {
+      auto& m = dynamic_cast<TF_InformarMotivoRemocaoPedido&>(form);
+      m.DBLKMotivo->UserPick(0);
+      dialogos.Expect(DialogKind::MessageDlg, mrYes, "Será necessário remover TODOS os pedidos");
+      UserClick(m.B_OK);
+    });
+    UserClick(d.B_RemoverPedido);
+    EXPECT_TRUE(d.Q_Pedido->IsEmpty());
+  });
+  EXPECT_EQ(Pedidos(11), "");
+  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MIN(ROMANEIO) FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS"),
+            "3|11");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_ROMANEIO"), "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 55"), "3");
+}
+
 TEST_F(CargaRomaneioTest, TheLoadingOrderMovesThroughTheDatabaseUnlessTheManifestWasRouted) {
   TF_Romaneio* f = AbreLista();
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
@@ -716,10 +747,19 @@ TEST_F(CargaRomaneioTest, TheLoadingOrderMovesThroughTheDatabaseUnlessTheManifes
     UserClick(d.B_AdiantarOrdemCarregamento);
   });
   EXPECT_EQ(Pedidos(11), "1 2 3 ");
+  // An employee allowed to change routed manifests may move them.
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+      " PERMITE_ALTERAR_ROM_INTEGRADO) VALUES (70, 'Marta Silva', 'MSILVA', 1)");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", 3));
+    UserClick(d.B_AdiantarOrdemCarregamento);
+  });
+  EXPECT_EQ(Pedidos(11), "1 3 2 ");
   // Configured to load from the highest position down, the grid lists them so.
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 1");
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
-    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"2", "3", "1"}));
   });
 }
 
