@@ -158,7 +158,7 @@ TF_Romaneio* TF_Romaneio_Detalhe::Lista() const {
   return dynamic_cast<TF_Romaneio*>(Owner());
 }
 
-data::TDataSource* DSLista(const TF_Romaneio_Detalhe& d) {
+static data::TDataSource* DSLista(const TF_Romaneio_Detalhe& d) {
   return d.Lista() ? d.Lista()->DS_Romaneio : nullptr;
 }
 
@@ -1466,25 +1466,14 @@ void TF_Romaneio_Detalhe::B_RemoverPedidoClick(TObject*) {
 }
 
 void TF_Romaneio_Detalhe::B_AdiantarOrdemCarregamentoClick(TObject*) {
-  if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) {
-    MessageDlg("Não existem pedidos à serem alterados!", mtInformation, {mbOK});
-    rtl::Abort();
-  }
-  if (CampoTexto("SITUACAO") == "C") {
-    MessageDlg(kCancelado, mtError, {mbOK});
-    rtl::Abort();
-  }
-  const std::int64_t romaneio = Q_Pedido->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
-  if (!PermiteAlterarRomaneioIntegrado(romaneio)) {
-    MessageDlg("Operação não permitida para Romaneios Roteirizados Automaticamente!", mtError,
-               {mbOK});
-    rtl::Abort();
-  }
-  MoveOrdemCarregamento(romaneio, Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), true);
-  RecarregaPedidosMantendoPosicao();
+  MoveOrdem(true);
 }
 
 void TF_Romaneio_Detalhe::B_RetardarOrdemCarregamentoClick(TObject*) {
+  MoveOrdem(false);
+}
+
+void TF_Romaneio_Detalhe::MoveOrdem(bool adianta) {
   if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) {
     MessageDlg("Não existem pedidos à serem alterados!", mtInformation, {mbOK});
     rtl::Abort();
@@ -1499,7 +1488,8 @@ void TF_Romaneio_Detalhe::B_RetardarOrdemCarregamentoClick(TObject*) {
                {mbOK});
     rtl::Abort();
   }
-  MoveOrdemCarregamento(romaneio, Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), false);
+  MoveOrdemCarregamento(romaneio, Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                        adianta);
   RecarregaPedidosMantendoPosicao();
 }
 

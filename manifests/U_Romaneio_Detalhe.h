@@ -223,6 +223,8 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void B_RemoverPedidoClick(vcl::TObject* Sender);
   void B_AdiantarOrdemCarregamentoClick(vcl::TObject* Sender);
   void B_RetardarOrdemCarregamentoClick(vcl::TObject* Sender);
+  // One place earlier (adianta) or later in the loading order, through the database.
+  void MoveOrdem(bool adianta);
   void MarcaPedidos(int valor);
   void InverteMarcacaoPedidos();
   void Q_PedidoAfterPost(data::TDataSet& DataSet);
