@@ -732,6 +732,7 @@ void TF_Romaneio_Detalhe::MontaCertificado() {
   DBGrid2->SetActiveView(DBGrid2DBTableView1);
   btn_Adiciona = Botao(this, tsCertificado, "btn_Adiciona", "Adiciona", 316, 8, 100);
   btn_excluir = Botao(this, tsCertificado, "btn_excluir", "Exclui", 316, 40, 100);
+  DBGrid2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid2KeyDown(s, k, sh); };
   btn_Adiciona->OnClick = [this](TObject* s) { btn_AdicionaClick(s); };
   btn_excluir->OnClick = [this](TObject* s) { btn_excluirClick(s); };
 }
@@ -1623,6 +1624,16 @@ void TF_Romaneio_Detalhe::btn_AdicionaClick(TObject*) {
   GravaEContinua();
   if (Q_Certificado->State() == data::dsInsert) return;
   Q_Certificado->Append();
+  DBGrid2DBTableView1->SetFocusedRow(DBGrid2DBTableView1->ViewRowCount() - 1);
+}
+
+void TF_Romaneio_Detalhe::DBGrid2KeyDown(TObject*, Word& Key, TShiftState) {
+  const data::TDataSetState estado = Q_Certificado->State();
+  if (Key == VK_F3 && (estado == data::dsEdit || estado == data::dsInsert) &&
+      !Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString().empty())
+    Q_Certificado->Post();
+  // Typing in the grid while browsing starts a new certificate.
+  if (Q_Certificado->State() != data::dsInsert) Q_Certificado->Append();
   DBGrid2DBTableView1->SetFocusedRow(DBGrid2DBTableView1->ViewRowCount() - 1);
 }
 

@@ -239,6 +239,7 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void Q_RomaneioTransbordoAfterPost(data::TDataSet& DataSet);
   void btn_AdicionaClick(vcl::TObject* Sender);
   void btn_excluirClick(vcl::TObject* Sender);
+  void DBGrid2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   void Q_CertificadoAfterInsert(data::TDataSet& DataSet);
   void Q_CertificadoBeforePost(data::TDataSet& DataSet);
   void Q_CertificadoAfterPost(data::TDataSet& DataSet);

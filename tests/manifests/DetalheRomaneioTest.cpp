@@ -134,6 +134,7 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
       {"sem nota", [] {},
        [](TF_Romaneio_Detalhe& d) {
          EXPECT_FALSE(d.DBDateEdit1->ReadOnly());
+         EXPECT_FALSE(d.DBLK_TipoOperacao->Visible());
          EXPECT_TRUE(d.B_Novo->Enabled());
          EXPECT_TRUE(d.grdCargaDBTableView1->Editing);
          EXPECT_FALSE(d.DBCheckBox2->Visible());  // release box off by default
@@ -211,6 +212,12 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
          EXPECT_EQ(d.DBCheckBox2->DataField(), "LIBERADO");
          EXPECT_EQ(d.MainTable->FieldByName("LIBERADO")->AsString(), "0");
        }},
+      {"tipo de operação",
+       [this] { Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1"); },
+       [](TF_Romaneio_Detalhe& d) {
+         EXPECT_TRUE(d.DBLK_TipoOperacao->Visible());
+         EXPECT_TRUE(d.Label_TipoOperacao->Visible());
+       }},
       {"cancelado",
        [this] { Exec("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C'"); },
        [](TF_Romaneio_Detalhe& d) { EXPECT_TRUE(d.GB_Cancelamento->Visible()); }},
@@ -224,7 +231,7 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
     Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
     Exec(
         "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 0, HORA_SAIDA_FATURAMENTO = 0,"
-        " OBRIGA_INF_HORARIO_RECEBIMENTO = 0");
+        " OBRIGA_INF_HORARIO_RECEBIMENTO = 0, ATIVAR_INTEGRACAO_MULTI_CTE = 0");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 0,"
          " UTILIZA_LIBERACAO_ROMANEIO = 0");
     Romaneio({.chave = 11});
@@ -1441,6 +1448,15 @@ TEST_F(DetalheRomaneioTest, EnterMovesOnAndAddsACertificateInItsGrid) {
     d.DBGrid2->SetFocus();
     UserKey(d.DBGrid2, VK_RETURN);
     EXPECT_EQ(d.Q_Certificado->State(), data::dsInsert);
+    d.Q_Certificado->Cancel();
+    // A letter typed while browsing starts a certificate; F3 keeps a typed one and starts the next.
+    UserKey(d.DBGrid2, 'A');
+    ASSERT_EQ(d.Q_Certificado->State(), data::dsInsert);
+    d.Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->SetAsString("CSN-7");
+    UserKey(d.DBGrid2, VK_F3);
+    EXPECT_EQ(d.Q_Certificado->State(), data::dsInsert);
+    EXPECT_EQ(Texto("SELECT CERTIFICADO_SANITARIO_NACIONAL FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"),
+              "CSN-7");
     d.Q_Certificado->Cancel();
     d.MainTable->Cancel();
   });
