@@ -1075,6 +1075,28 @@ TEST_F(DetalheRomaneioTest, ATransshipmentInheritsFromItsManifestAndIsCheckedBef
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO"), "1");
 }
 
+// With transshipment manifests, "Transbordo de Carga" may change only once an invoice of the
+// group was printed.
+TEST_F(DetalheRomaneioTest, TheTransshipmentBoxFollowsThePrintedInvoicesOfTheGroup) {
+  Romaneio({.chave = 11, .transportadora = 5});
+  Romaneio({.chave = 12, .mestre = 11, .transbordo = 1});
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS',"
+      " POSSUI_ROMANEIO_TRANSBORDO = 1, ID_SETOR_ENTREGA = 1 WHERE SEQUENCIAL_ROMANEIO = 11");
+  Pedido({.chave = 1, .cliente = 10, .romaneio = 12});
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    EXPECT_EQ(Coluna(*d.Q_RomaneioTransbordo, "SEQUENCIAL_ROMANEIO"),
+              (std::vector<std::string>{"12"}));
+    // The transshipment's orders are the load's too.
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"1"}));
+    EXPECT_FALSE(d.chk_Transbordo->Enabled());
+  });
+  Nota(12, 1, "I");
+  UserClick(f->B_Localiza);
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) { EXPECT_TRUE(d.chk_Transbordo->Enabled()); });
+}
+
 TEST_F(DetalheRomaneioTest, CertificatesAreWrittenAtOnceAndAnEmptyNumberIsDiscarded) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1");
   Romaneio({.chave = 11, .transportadora = 5});
