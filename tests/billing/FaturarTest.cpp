@@ -1,0 +1,383 @@
+// The billing run of one ticked load as the clerk starts it from the billing tab: the invoices,
+// items and titles the database generates, the renumbered titles, the MDF-e, the refusals with
+// their messages (each leaving the invoices and titles as they were), the weight difference and
+// its release, and a failure inside the run that undoes it all.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "billing/VerificaPeso.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+constexpr std::int64_t kAguardandoLacre = 12;  // company 1, pending: the seal still to come
+constexpr std::int64_t kClienteRetira = 13;    // ready: modality 9 with its seal
+constexpr std::int64_t kLiberado = 14;         // ready: closed for billing by MSILVA
+constexpr const char* kConfirma = "Confirma a geração do Faturamento ?";
+constexpr const char* kConcluido = "Processamento Concluído!";
+
+class Faturar : public FaturamentoTest {
+ protected:
+  ~Faturar() override { RegistraVerificaPeso({}); }
+
+  void AbreNoDia() {
+    Abre();
+    PeriodoDoDia(0);
+  }
+  // Ticks the load and clicks "Faturar".
+  void Fatura(std::int64_t romaneio) {
+    Marca(romaneio);
+    vcl::UserClick(janela->b_faturar);
+  }
+  void Confirma(vcl::TModalResult resposta = vcl::mrYes) {
+    dialogos.Expect(DialogKind::MessageDlg, resposta, kConfirma);
+    if (resposta == vcl::mrYes) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
+  }
+  // What a run writes, counted: invoices, items, titles and their links, billed orders, NF-e,
+  // MDF-e and audit rows.
+  std::string Escrito() {
+    std::string s;
+    for (const char* tabela :
+         {"ZELTA_MAT.NOTA_SAIDA", "ZELTA_VEN.ITEM_SAIDA_PRODUTO", "ZELTA_FIN.TITULO_RECEBER",
+          "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA_NFE.NOTA_FISCAL", "ZELTA_FIS.MDFE",
+          "ZELTA.LOG_ZELTA"})
+      s += Texto(std::string("SELECT COUNT(*) FROM ") + tabela) + " ";
+    s += Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SITUACAO = 'F'") + " ";
+    s += Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+    return s;
+  }
+  std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  }
+  // The company bills on tomorrow's date (after hours, say).
+  void AmanhaComoDataDeFaturamento() {
+    rtl::TDateTime amanha = hoje + 1;
+    db().StoredCode().Register("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
+                               [amanha](data::StoredCall&) { return rtl::Variant(amanha); });
+  }
+  // A weighing of the load whose net weight differs by `diferenca` from what it shipped
+  // (30.6 kg gross of product 2001); the truck's fleet type allows 150 kg either way.
+  void Pesagem(std::int64_t romaneio, double diferenca) {
+    Exec(
+        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, TARA, DATA_TARA,"
+        " DATA_CRIACAO, PESO_BRUTO, DATA_PESO_BRUTO, PESO_LIQUIDO)"
+        " VALUES (31, 1, 'IUB2D48', 5000, :T, :T, :B, :T, :L)",
+        {{"T", hoje + 7.0 / 24}, {"B", 5030.6 + diferenca}, {"L", 30.6 + diferenca}});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_PESAGEM = 31 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+  }
+};
+
+TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
+  // Production NF-e: the titles take their invoice's number.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+  AbreNoDia();
+  EXPECT_TRUE(janela->b_faturar->Enabled());
+  EXPECT_TRUE(janela->Faturar1->Enabled());
+  EXPECT_EQ(janela->b_faturar->Hint(), "Gerar Notas Fiscais para os Pedidos do Romaneio");
+  EXPECT_EQ(Situacoes()[kLiberado], "A");
+  std::int64_t pedido =
+      Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14")
+          .AsInteger();
+  std::string numeroPedido = Texto("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                                   " WHERE SEQUENCIAL_PEDIDO = :P",
+                                   {{"P", pedido}});
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  // One invoice of the order: 30 kg of product 2001 at 178.80, out on the billing date.
+  EXPECT_EQ(Texto("SELECT NOTA_SAIDA || ' ' || SITUACAO || ' ' || TOTAL_PRODUTOS || ' ' ||"
+                  " VALOR_TOTAL || ' ' || SERIE || ' ' || CODIGO_NATUREZA_OPERACAO"
+                  "  FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "1503 G 5364 5364 1 5101");
+  EXPECT_EQ(rtl::DateOf(Scalar("SELECT DATA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+                               " WHERE SEQUENCIAL_PEDIDO = :P",
+                               {{"P", pedido}})
+                            .AsDateTime()),
+            hoje);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_MAT.NOTA_SAIDA N"
+                  " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                  " AND N.SEQUENCIAL_PEDIDO = :P AND I.QUANTIDADE = 30 AND I.VALOR_UNITARIO = 178.8",
+                  {{"P", pedido}}),
+            "1");
+  // Its title, renumbered from the order's number to the invoice's.
+  EXPECT_EQ(Texto("SELECT T.NUMERO_TITULO || ' ' || T.VALOR FROM ZELTA_FIN.TITULO_RECEBER T,"
+                  " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZELTA_MAT.NOTA_SAIDA N"
+                  " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  " AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                  " AND RT.SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "1503-1 5364");
+  EXPECT_NE(numeroPedido, "1503");
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "F");
+  // The list was read again: the load is billed, still the current row, the label hidden.
+  EXPECT_EQ(Situacoes()[kLiberado], "F");
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), kLiberado);
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("NOTAS_FISCAIS")->AsInteger(), 1);
+  EXPECT_FALSE(janela->LblMensagem->Visible());
+  EXPECT_FALSE(Database1().InTransaction());
+  testsupport::Screenshot(*janela, "Faturamento_Faturado");
+  // Billing it again is refused: it is no longer ready.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  Fatura(kLiberado);
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+}
+
+TEST_F(Faturar, AFrigCompanyBillsTheLoadAndItsTransshipmentChildrenWithTheBillingDate) {
+  // The company's own carrier (same CNPJ) issues its MDF-e automatically.
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+      " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
+      " WHERE CODIGO_EMPRESA = 1");
+  std::int64_t filho =
+      Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  std::int64_t pedidoFilho = Pedido(filho);
+  AmanhaComoDataDeFaturamento();
+  AbreNoDia();
+  ASSERT_EQ(Texto("SELECT RAMO_ATIVIDADE FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"), "FRIG");
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  for (std::int64_t r : {kLiberado, filho}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(NotasDoRomaneio(r), 1);
+    EXPECT_EQ(rtl::DateOf(Scalar("SELECT MAX(DATA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                                 " WHERE SEQUENCIAL_ROMANEIO = :R",
+                                 {{"R", r}})
+                              .AsDateTime()),
+              hoje + 1);
+    EXPECT_EQ(Texto("SELECT M.SITUACAO FROM ZELTA_FIS.MDFE M, ZELTA_VEN.ROMANEIO R"
+                    " WHERE M.ID_MDFE = R.ID_MDFE AND R.SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", r}}),
+              "D");
+  }
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedidoFilho}}),
+            "F");
+}
+
+TEST_F(Faturar, OtherCompaniesBillTheTickedLoadAloneOnTheCompanysBillingDate) {
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
+  std::int64_t filho =
+      Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  Pedido(filho);
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(NotasDoRomaneio(filho), 0);
+  EXPECT_EQ(rtl::DateOf(Scalar("SELECT MAX(DATA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                               " WHERE SEQUENCIAL_ROMANEIO = :R",
+                               {{"R", kLiberado}})
+                            .AsDateTime()),
+            hoje);
+}
+
+TEST_F(Faturar, AFailingRenumberingUndoesTheWholeRun) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+  db().StoredCode().Register("ZELTA.POS", [](data::StoredCall&) -> rtl::Variant {
+    data::RaiseApplicationError(20001, "Falha ao renumerar os títulos.");
+  });
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros.front().find("Falha ao renumerar os títulos."), std::string::npos);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_FALSE(Database1().InTransaction());
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(DATA_FATURAMENTO), '-') FROM ZELTA_VEN.ROMANEIO"
+                  " WHERE SEQUENCIAL_ROMANEIO = 14"),
+            "-");
+  // The list was not read again and the tick stays.
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 1);
+}
+
+// A refusal: what is set up before the window opens, the load ticked (0: none; -1: two), the
+// message shown, and its kind.
+struct Recusa {
+  const char* nome;
+  std::function<void(Faturar&)> prepara;
+  std::int64_t romaneio;
+  const char* mensagem;
+  vcl::TMsgDlgType tipo = vcl::mtWarning;  // mtCustom: a plain message
+  vcl::TModalResult resposta = vcl::mrOk;
+};
+
+class Recusas : public Faturar, public ::testing::WithParamInterface<Recusa> {
+ public:
+  using Faturar::Exec;
+};
+
+TEST_P(Recusas, TheRunIsRefusedWithItsMessageAndNothingIsBilled) {
+  const Recusa& r = GetParam();
+  if (r.prepara) r.prepara(*this);
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(r.tipo == vcl::mtCustom ? DialogKind::ShowMessage : DialogKind::MessageDlg,
+                  r.resposta, r.mensagem);
+  if (r.romaneio == -1) {
+    Marca(kClienteRetira);
+    Marca(kLiberado);
+  } else if (r.romaneio > 0) {
+    Marca(r.romaneio);
+  }
+  vcl::UserClick(janela->b_faturar);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  ASSERT_FALSE(dialogos.Shown().empty());
+  const vcl::ShownDialog& mostrado = dialogos.Shown().back();
+  if (r.tipo == vcl::mtCustom)
+    EXPECT_EQ(mostrado.kind, DialogKind::ShowMessage);
+  else
+    EXPECT_EQ(mostrado.type, r.tipo);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+void Parametro(Faturar& t, const std::string& atribuicao) {
+  t.Exec("UPDATE ZELTA_VEN.PARAMETROS SET " + atribuicao + " WHERE CODIGO_EMPRESA = 1");
+}
+void Romaneio14(Faturar& t, const std::string& atribuicao) {
+  t.Exec("UPDATE ZELTA_VEN.ROMANEIO SET " + atribuicao + " WHERE SEQUENCIAL_ROMANEIO = 14");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faturar, Recusas,
+    ::testing::Values(
+        Recusa{"NenhumMarcado", nullptr, 0,
+               "Não foi selecionado um romaneio para gerar as notas fiscais."},
+        Recusa{"DoisMarcados", nullptr, -1,
+               "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
+        Recusa{"Pendente", nullptr, kAguardandoLacre,
+               "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
+        Recusa{"SemHorarioSaida",
+               [](Faturar& t) { Parametro(t, "HORA_SAIDA_FATURAMENTO = 1"); }, kLiberado,
+               "O horário de saída deve ser preenchido manualmente no Romaneio antes de "
+               "faturar\"."},
+        Recusa{"SemHorarioSaidaRemessa",
+               [](Faturar& t) {
+                 Parametro(t, "HORA_SAIDA_FATURAMENTO = 1");
+                 Romaneio14(t, "HORARIO_SAIDA = SYSDATE, EXPORTACAO = 1");
+               },
+               kLiberado,
+               "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no "
+               "Romaneio antes de faturar\"."},
+        Recusa{"DiaNaoAberto",
+               [](Faturar& t) { Parametro(t, "ATIVAR_CONTROLE_DT_FATURAMENTO = 1"); }, kLiberado,
+               "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"},
+        Recusa{"DiaFechado",
+               [](Faturar& t) {
+                 Parametro(t, "ATIVAR_CONTROLE_DT_FATURAMENTO = 1");
+                 t.Exec(
+                     "INSERT INTO ZELTA_FIS.CONTROLE_DATA_FATURAMENTO"
+                     " (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, DATA_FATURAMENTO, SITUACAO)"
+                     " VALUES (1, 1, TRUNC(SYSDATE), 'F')");
+               },
+               kLiberado, "Operação não permitida! A Data de Faturamento escolhida está Fechada!"},
+        Recusa{"ConsultaSefaz",
+               [](Faturar& t) {
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"
+                     " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+               },
+               kLiberado, "consulta da situação cadastral dos clientes na Sefaz"},
+        Recusa{"ContainerAntecipado",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO,"
+                     " FATURAMENTO_ANTECIPADO) SELECT 1, SEQUENCIAL_PEDIDO, 1"
+                     " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado, "faturamento antecipado de containers ainda não está disponível"},
+        Recusa{"PedidoAPedido",
+               [](Faturar& t) { t.Exec("UPDATE ZELTA.CONFIG_ZELTA SET FORMA_FATURAMENTO = 'P'"); },
+               kLiberado, "faturamento pedido a pedido"},
+        Recusa{"ProdutoExportadoSemItem",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+                     " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) SELECT 1,"
+                     " I.SEQUENCIAL_ITEM_PEDIDO, 30 FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PEDIDO P"
+                     " WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = 14");
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_PEDIDO"
+                     " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE"
+                     " SEQUENCIAL_ROMANEIO = 14)");
+               },
+               kLiberado, "ATENÇÃO! Produto : "},
+        Recusa{"QuantidadeExportadaDiferente",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+                     " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) SELECT 1,"
+                     " I.SEQUENCIAL_ITEM_PEDIDO, 25.5 FROM ZELTA_VEN.ITEM_PEDIDO I,"
+                     " ZELTA_VEN.PEDIDO P WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                     " AND P.SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado, "possui a quantidade a faturar de ( 30 ) e a quantidade exportada de ( 25,5 ) !"},
+        Recusa{"FreteSemValor",
+               [](Faturar& t) {
+                 Parametro(t, "FECHAMENTO_FRETE_FATURAMENTO = 1");
+                 Romaneio14(t, "FRETE = 'E', VALOR_FRETE = 0, CODIGO_MODALIDADE_FRETE = 0");
+               },
+               kLiberado, "ATENÇÃO! Valor do Frete não informado no Romaneio."},
+        Recusa{"FreteNaoCalculado",
+               [](Faturar& t) { Parametro(t, "FECHAMENTO_FRETE_FATURAMENTO = 1"); }, kLiberado,
+               "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
+               "faturamento do Romaneio: 14"},
+        Recusa{"SemDistribuicao",
+               [](Faturar& t) {
+                 Parametro(t, "DISTRIBUICAO_ZAVARUDI = 'A'");
+                 Romaneio14(t, "DISTRIBUIR = 'C'");
+               },
+               kLiberado, "É necessário fazer a distribuição! ", vcl::mtCustom},
+        Recusa{"PesagemObrigatoria",
+               [](Faturar& t) {
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET OBRIGA_CONFERENCIA_PESAGEM = 1"
+                     " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+               },
+               kLiberado,
+               "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, "
+               "informe a pesagem para continuar com o faturamento!",
+               vcl::mtError},
+        Recusa{"PesagemSemPesoBruto",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, TARA,"
+                     " DATA_CRIACAO) VALUES (31, 1, 'IUB2D48', 5000, TO_DATE('03/02/2026',"
+                     " 'DD/MM/YYYY'))");
+                 Romaneio14(t, "ID_PESAGEM = 31");
+               },
+               kLiberado,
+               "ATENÇÃO! A Pesagem número 31 do dia 03/02/2026 não possui \"Peso Bruto\" "
+               "informado!"},
+        Recusa{"TodosPedidosPendentes",
+               [](Faturar& t) {
+                 t.Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'E' WHERE SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado,
+               "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
+               "necessário que haja pelo menos um pedido Aprovado."},
+        Recusa{"BoletosNoFaturamento",
+               [](Faturar& t) {
+                 Parametro(t, "INCLUIR_LINHA_DIGITAVEL_DANFE = 1");
+                 t.Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
+                        " WHERE SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado, "geração de boletos e linhas digitáveis no faturamento"},
+        Recusa{"NaoConfirmado", nullptr, kLiberado, kConfirma, vcl::mtInformation, vcl::mrNo}),
+    [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
+
+}  // namespace
