@@ -380,4 +380,87 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"NaoConfirmado", nullptr, kLiberado, kConfirma, vcl::mtInformation, vcl::mrNo}),
     [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
 
+// The weight difference of a load on a weighing: stored whatever follows, and released through
+// the weight check when it is out of tolerance.
+struct CasoPeso {
+  const char* nome;
+  double diferenca;          // net weighed minus shipped
+  const char* prepara;       // SQL run before the window opens, or nullptr
+  int verificacao;           // -1 no weight check in this version, else how the clerk closes it
+  double gravada;            // DIFERENCA_PESO stored on the load
+  int verifica;              // 0 not needed, 1 the weight check opened, 2 told it is missing
+  bool pedeConfirmacao;      // the run reached "Confirma a geração do Faturamento ?"
+};
+
+class Peso : public Faturar, public ::testing::WithParamInterface<CasoPeso> {};
+
+TEST_P(Peso, TheDifferenceIsStoredAndReleasedOnlyThroughTheWeightCheck) {
+  const CasoPeso& c = GetParam();
+  Pesagem(kLiberado, c.diferenca);
+  if (c.prepara) Exec(c.prepara);
+  int verificacoes = 0;
+  if (c.verificacao >= 0)
+    RegistraVerificaPeso([&verificacoes] {
+      ++verificacoes;
+      auto* f = vcl::Create<vcl::TForm>(nullptr);
+      f->SetName("F_VerificaPeso");
+      return f;
+    });
+  AbreNoDia();
+  std::string antes = Escrito();
+  if (c.verifica == 1)
+    dialogos.Modal("F_VerificaPeso", [&c](vcl::TForm& f) {
+      EXPECT_EQ(F_VerificaPeso, &f);
+      f.SetModalResult(c.verificacao);
+    });
+  if (c.verifica == 2)
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Verificação de Pesos");
+  if (c.pedeConfirmacao) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
+  Fatura(kLiberado);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(verificacoes, c.verifica == 1 ? 1 : 0);
+  EXPECT_EQ(Scalar("SELECT DIFERENCA_PESO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 14")
+                .AsFloat(),
+            c.gravada);
+  EXPECT_EQ(F_VerificaPeso, nullptr);
+  // Stored for good: the run's own transaction never started.
+  EXPECT_FALSE(Database1().InTransaction());
+  EXPECT_EQ(Escrito(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faturar, Peso,
+    ::testing::Values(
+        CasoPeso{"NoLimiteSuperior", 150, nullptr, -1, 0, 0, true},
+        CasoPeso{"NoLimiteInferior", -150, nullptr, -1, 0, 0, true},
+        CasoPeso{"AcimaSemVerificacao", 151, nullptr, -1, 151, 2, false},
+        CasoPeso{"AbaixoSemVerificacao", -150.5, nullptr, -1, -150.5, 2, false},
+        CasoPeso{"VerificacaoCancelada", 151, nullptr, vcl::mrCancel, 151, 1, false},
+        CasoPeso{"VerificacaoLiberada", 151, nullptr, vcl::mrOk, 151, 1, true},
+        CasoPeso{"JaLiberado", 151,
+                 "UPDATE ZELTA_VEN.ROMANEIO SET DIFERENCA_PESO = 151,"
+                 " USUARIO_LIBERACAO_PESO = 'RSOUZA', DATA_LIBERACAO_PESO = SYSDATE"
+                 " WHERE SEQUENCIAL_ROMANEIO = 14",
+                 vcl::mrCancel, 151, 0, true},
+        CasoPeso{"PesagemDesabilitada", 151,
+                 "UPDATE ZELTA_VEN.PARAMETROS SET DESABILITAR_PESAGEM_BALANCAO = 1"
+                 " WHERE CODIGO_EMPRESA = 1",
+                 -1, 151, 2, false}),
+    [](const ::testing::TestParamInfo<CasoPeso>& info) { return std::string(info.param.nome); });
+
+TEST_F(Faturar, ALoadWhoseWeightCheckReleasedTheDifferenceIsBilled) {
+  Pesagem(kLiberado, 151);
+  RegistraVerificaPeso([] {
+    auto* f = vcl::Create<vcl::TForm>(nullptr);
+    f->SetName("F_VerificaPeso");
+    return f;
+  });
+  AbreNoDia();
+  dialogos.Modal("F_VerificaPeso", [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+}
+
 }  // namespace
