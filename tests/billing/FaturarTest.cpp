@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "billing/VerificaPeso.h"
+#include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -22,7 +23,12 @@ constexpr const char* kConcluido = "Processamento Concluído!";
 
 class Faturar : public FaturamentoTest {
  protected:
-  ~Faturar() override { RegistraVerificaPeso({}); }
+  // The library's messages as the module shows them: in dialogs.
+  Faturar() : mensagens_(MostraMensagensEmDialogos()) {}
+  ~Faturar() override {
+    RegistraVerificaPeso({});
+    SetMostraMensagem(mensagens_);
+  }
 
   void AbreNoDia() {
     Abre();
@@ -50,6 +56,7 @@ class Faturar : public FaturamentoTest {
     s += Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
     return s;
   }
+  TMostraMensagem mensagens_;
   std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
     return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
                   {{"R", romaneio}})
@@ -342,6 +349,20 @@ INSTANTIATE_TEST_SUITE_P(
                  Romaneio14(t, "DISTRIBUIR = 'C'");
                },
                kLiberado, "É necessário fazer a distribuição! ", vcl::mtCustom},
+        Recusa{"DistribuicaoAutomatica",
+               [](Faturar& t) {
+                 Parametro(t, "DISTRIBUICAO_ZAVARUDI = 'A'");
+                 Romaneio14(t, "DISTRIBUIR = 'C'");
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+                     " SEQUENCIAL_PEDIDO) SELECT 1, SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                     " WHERE SEQUENCIAL_ROMANEIO = 14");
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM"
+                     " (ID_DISTRIBUICAO_ZAVARUDI_ITEM, ID_DISTRIBUICAO_ZAVARUDI, QUANTIDADE)"
+                     " VALUES (1, 1, 10)");
+               },
+               kLiberado, "distribuição automática dos pedidos entre clientes"},
         Recusa{"PesagemObrigatoria",
                [](Faturar& t) {
                  t.Exec(
@@ -460,6 +481,100 @@ TEST_F(Faturar, ALoadWhoseWeightCheckReleasedTheDifferenceIsBilled) {
   Confirma();
   Fatura(kLiberado);
   ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+}
+
+TEST_F(Faturar, RetainedIcmsStLackingIsAskedAndAcceptingItLeavesAnAuditRow) {
+  // Product 2001 of load 14 sold to Rio Grande do Sul under CST 060 with the ICMS-ST retained
+  // earlier, and no inbound invoice with that tax retained.
+  Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 4 WHERE UF = 'RS'");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS'");
+  Exec("INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'ST')");
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE CODIGO_PRODUTO = '2001'");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
+      " CALCULA_ICMSST_RETIDO_ANT) VALUES (1, 1, 2, 4, '060', 1)");
+  AbreNoDia();
+  std::string antes = Escrito();
+  const std::string pergunta =
+      "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido "
+      "Anteriormente, porém não foi encontrado quantidade suficiente destes produtos nas Notas "
+      "de Entrada! Deseja continuar?";
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, pergunta);
+  Fatura(kLiberado);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 1);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, pergunta);
+  Confirma();
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(Texto("SELECT USUARIO || ' ' || FORM || ' ' || ACTION || ' ' || OBSERVACAO"
+                  "  FROM ZELTA.LOG_ZELTA"),
+            "MSILVA F_Faturamento Insert SEQUENCIAL_ROMANEIO 14 - ICMS-ST Retido Anteriormente"
+            " não foi gerado para alguns itens porque não foi encontrado quantidade suficiente de"
+            " alguns produtos nas Notas de Entrada.");
+  // With enough inbound quantity of the material (the product's own code) nothing is asked.
+  Exec(
+      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) SELECT P.CODIGO_MATERIAL,"
+      " P.DESCRICAO FROM ZELTA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = '2001' AND NOT EXISTS"
+      " (SELECT 1 FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, VALOR_ICMS_ST_RETIDO, BASE_CALCULO_ICMS_ST_RETIDO)"
+      " SELECT 1, 1, CODIGO_MATERIAL, 35, 10, 100 FROM ZELTA_VEN.PRODUTO"
+      "  WHERE CODIGO_PRODUTO = '2001'");
+  EXPECT_TRUE(janela->VerificaICMSRetido(kLiberado));
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET QUANTIDADE = 29");
+  EXPECT_FALSE(janela->VerificaICMSRetido(kLiberado));
+}
+
+TEST_F(Faturar, OrderFilesThatDoNotBindAreReportedAndUnsentFileRowsAreCleared) {
+  // A child load already billed for a client with an order-file command this module lacks.
+  std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  std::int64_t faturado = Pedido(filho, "F");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, DESCRICAO, COMANDO)"
+      " VALUES (1, 'EDI do cliente', ' ex_arquivo_pedido_cliente ')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_ARQUIVO_FATURAMENTO = 1 WHERE CODIGO_CLIENTE = :C",
+       {{"C", Cliente()}});
+  for (int situacao : {0, 1})
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENVIO_ARQUIVO_FATURAMENTO (ID_ENVIO_ARQUIVO_FATURAMENTO,"
+        " SEQUENCIAL_PEDIDO, SITUACAO_ENVIO) VALUES (:ID, :P, :S)",
+        {{"ID", situacao + 1}, {"P", faturado}, {"S", situacao}});
+  AbreNoDia();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Não foi possível gerar os arquivos de Exportação de Pedido!");
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(Texto("SELECT LISTAGG(SITUACAO_ENVIO, ',') WITHIN GROUP (ORDER BY SITUACAO_ENVIO)"
+                  "  FROM ZELTA_VEN.ENVIO_ARQUIVO_FATURAMENTO"),
+            "1");
+}
+
+TEST_F(Faturar, ALoadToDistributeIsAskedAndOnlyNoBillsItWhileDistributionIsMissing) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros.front().find("O faturamento do romaneio foi desfeito"), std::string::npos);
+  EXPECT_EQ(Escrito(), antes);
+  erros.clear();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_FALSE(janela->distribuido);
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
 }
 
