@@ -138,6 +138,14 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
                   "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
   Fatura(kLiberado);
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  // The demo's other ready load, collected by its client, is billed the same way (the refused
+  // load's tick stays until the clerk removes it).
+  Marca(kLiberado);
+  Confirma();
+  Fatura(kClienteRetira);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kClienteRetira), 1);
+  EXPECT_EQ(Situacoes()[kClienteRetira], "F");
 }
 
 TEST_F(Faturar, AFrigCompanyBillsTheLoadAndItsTransshipmentChildrenWithTheBillingDate) {
@@ -576,6 +584,26 @@ TEST_F(Faturar, ALoadToDistributeIsAskedAndOnlyNoBillsItWhileDistributionIsMissi
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_FALSE(janela->distribuido);
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+}
+
+TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
+  AbreNoDia();
+  EXPECT_TRUE(janela->Timer1->Enabled());
+  // A run that fails leaves the timer off and the list as it was.
+  db().StoredCode().Register("ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
+                             [](data::StoredCall&) -> rtl::Variant {
+                               data::RaiseApplicationError(20001, "Sem numeração de notas.");
+                             });
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_FALSE(janela->Timer1->Enabled());
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 0);
+  // One the clerk declines ends the run; the click still switches the timer back on.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
+  vcl::UserClick(janela->b_faturar);
+  EXPECT_TRUE(janela->Timer1->Enabled());
 }
 
 }  // namespace
