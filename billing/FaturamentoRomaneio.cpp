@@ -388,6 +388,6 @@ bool PossuiReclassificacao(double romaneio) {
       " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
       "                WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)",
-      {{"SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)}});
+      {{"SEQUENCIAL_ROMANEIO", Numero(static_cast<std::int64_t>(romaneio))}});
   return Inteiro(v) > 0;
 }

@@ -9,6 +9,7 @@
 #include "billing/VerificaPeso.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/FakeHttpServer.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -604,6 +605,65 @@ TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
   vcl::UserClick(janela->b_faturar);
   EXPECT_TRUE(janela->Timer1->Enabled());
+}
+
+TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCommit) {
+  testsupport::FakeHttpServer hub;
+  Exec(
+      "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
+      " VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
+      {{"U", hub.BaseUrl() + "/"}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+      " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', 'api/v1/reclassificacao')");
+  // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
+  // item type, and was shipped in a weighed batch: the hub must hear of the billing.
+  Exec("INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+       " VALUES (1, '04', 'Produto Acabado')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+      " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
+      "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
+      "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+       " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+      " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
+      "  WHERE CODIGO_PRODUTO = '1001'");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 900 WHERE SEQUENCIAL_PEDIDO"
+      " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+      " SEQUENCIAL_PRODUTO, PESO, CODIGO_ALMOXARIFADO)"
+      " SELECT 1, I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, 30, 4"
+      "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
+  AbreNoDia();
+  EXPECT_TRUE(janela->PossuiReclassificacao(kLiberado));
+  std::string antes = Escrito();
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{
+        500, {{"Content-Type", "application/json"}}, "{\"status\":\"ERRO\"}"};
+  });
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front().rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros.front();
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(hub.Requests().size(), 1u);
+  erros.clear();
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{
+        200, {{"Content-Type", "application/json"}},
+        "{\"status\":\"OK\",\"message\":\"recebido\"}"};
+  });
+  Confirma();
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  ASSERT_EQ(hub.Requests().size(), 2u);
+  EXPECT_NE(hub.Requests().back().Body.find("14"), std::string::npos) << hub.Requests().back().Body;
 }
 
 }  // namespace
