@@ -93,9 +93,8 @@ void PreparaLogZelta(data::TQuery& q) {
 // ------------------------------------------------------------------ blocks
 
 void GeraFaturamento(std::int64_t romaneio) {
-  ExecutaComando(
-      "BEGIN /*PRG# 4405*/ ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;",
-      {{"seq_romaneio", Numero(romaneio)}});
+  ExecutaComando("BEGIN /*PRG# 4405*/ ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;",
+                 {{"seq_romaneio", Numero(romaneio)}});
 }
 
 void GeraFaturamento(std::int64_t romaneio, rtl::TDateTime data) {
@@ -218,30 +217,30 @@ TContagemSefaz ContaConsultaSefaz(std::int64_t romaneio) {
 }
 
 std::int64_t FaturamentoAntecipadoRomaneio(std::int64_t romaneio) {
-  return Inteiro(ValorConsulta(
-      "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO\n"
-      "  FROM ZELTA_VEN.CONTAINER C, ZELTA_VEN.PEDIDO P\n"
-      " WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-      "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-      {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)}}));
+  return Inteiro(
+      ValorConsulta("SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO\n"
+                    "  FROM ZELTA_VEN.CONTAINER C, ZELTA_VEN.PEDIDO P\n"
+                    " WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                    "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                    {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)}}));
 }
 
 std::int64_t UtilizaICMSSTRet(std::int64_t romaneio) {
-  return Inteiro(ValorConsulta(
-      "SELECT COUNT(*)\n"
-      "  FROM ZELTA_VEN.PEDIDO P\n"
-      "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-      "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-      "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-      "  JOIN ZELTA_MAT.ESTADO ES ON ES.UF = C.UF\n"
-      "  JOIN ZELTA_VEN.ITEM_GRUPO_ICMS G\n"
-      "    ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
-      "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "   AND G.DESTINO = ES.CODIGO_REGIAO_UF\n"
-      "   AND G.CODIGO_SITUACAO_TRIBUTARIA = '060'\n"
-      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      "   AND G.CALCULA_ICMSST_RETIDO_ANT = 1",
-      {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)}}));
+  return Inteiro(
+      ValorConsulta("SELECT COUNT(*)\n"
+                    "  FROM ZELTA_VEN.PEDIDO P\n"
+                    "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                    "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                    "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                    "  JOIN ZELTA_MAT.ESTADO ES ON ES.UF = C.UF\n"
+                    "  JOIN ZELTA_VEN.ITEM_GRUPO_ICMS G\n"
+                    "    ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+                    "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                    "   AND G.DESTINO = ES.CODIGO_REGIAO_UF\n"
+                    "   AND G.CODIGO_SITUACAO_TRIBUTARIA = '060'\n"
+                    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                    "   AND G.CALCULA_ICMSST_RETIDO_ANT = 1",
+                    {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)}}));
 }
 
 bool ExisteQtdSuficiente(double qtd, double material, double empresa) {

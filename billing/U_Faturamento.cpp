@@ -1496,8 +1496,8 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     if (situacao == "F")
       Para({tmAviso, "", "Operação não permitida! A Data de Faturamento escolhida está Fechada!"});
     if (situacao != "A")
-      Para({tmAviso, "",
-            "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"});
+      Para(
+          {tmAviso, "", "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"});
   }
   TContagemSefaz sefaz = ContaConsultaSefaz(numero);
   if (sefaz.ConsultaSefaz > 0 || sefaz.GerarNotaRemessa > 0) Para({tmAviso, "", kSemConsultaSefaz});
@@ -1672,7 +1672,8 @@ void TF_Faturamento::faturar() {
     Q_ValidaRomaneio->Open();
     return zavarudi || distribuir || Q_ValidaRomaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
   };
-  if (distribuicaoAutomatica && distribuiRomaneio()) Para({tmAviso, "", kSemDistribuicaoAutomatica});
+  if (distribuicaoAutomatica && distribuiRomaneio())
+    Para({tmAviso, "", kSemDistribuicaoAutomatica});
 
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes) return;
 

@@ -267,12 +267,13 @@ void FaturaRomaneio(data::StoredCall& c) {
 void MdfeRomaneio(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   rtl::Variant romaneio = c.Arg(0);
-  rtl::Variant existente = Scalar(
-      db, "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", romaneio}});
+  rtl::Variant existente =
+      Scalar(db, "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+             {{"R", romaneio}});
   if (!existente.IsNull()) return;
-  rtl::Variant notas = Scalar(
-      db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
-      {{"R", romaneio}});
+  rtl::Variant notas =
+      Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+             {{"R", romaneio}});
   if (notas.AsInteger() == 0) return;
   std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_MDFE");
   Exec(db,

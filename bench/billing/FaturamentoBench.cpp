@@ -164,7 +164,6 @@ void BM_AtualizaFaturamento(benchmark::State& state) {
 }
 BENCHMARK(BM_AtualizaFaturamento)->Unit(benchmark::kMillisecond);
 
-
 // One ready load of 200 orders with 20 items each (20 products), for a company in production
 // NF-e so the titles are renumbered.
 constexpr int kPedidos = 200, kItens = 20;

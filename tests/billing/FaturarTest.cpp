@@ -54,7 +54,8 @@ class Faturar : public FaturamentoTest {
           "ZELTA.LOG_ZELTA"})
       s += Texto(std::string("SELECT COUNT(*) FROM ") + tabela) + " ";
     s += Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SITUACAO = 'F'") + " ";
-    s += Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+    s +=
+        Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
     return s;
   }
   TMostraMensagem mensagens_;
@@ -93,9 +94,10 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
   std::int64_t pedido =
       Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14")
           .AsInteger();
-  std::string numeroPedido = Texto("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO"
-                                   " WHERE SEQUENCIAL_PEDIDO = :P",
-                                   {{"P", pedido}});
+  std::string numeroPedido = Texto(
+      "SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pedido}});
   Confirma();
   Fatura(kLiberado);
   ASSERT_TRUE(erros.empty()) << erros.front();
@@ -110,11 +112,12 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
                                {{"P", pedido}})
                             .AsDateTime()),
             hoje);
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_MAT.NOTA_SAIDA N"
-                  " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
-                  " AND N.SEQUENCIAL_PEDIDO = :P AND I.QUANTIDADE = 30 AND I.VALOR_UNITARIO = 178.8",
-                  {{"P", pedido}}),
-            "1");
+  EXPECT_EQ(
+      Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_MAT.NOTA_SAIDA N"
+            " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+            " AND N.SEQUENCIAL_PEDIDO = :P AND I.QUANTIDADE = 30 AND I.VALOR_UNITARIO = 178.8",
+            {{"P", pedido}}),
+      "1");
   // Its title, renumbered from the order's number to the invoice's.
   EXPECT_EQ(Texto("SELECT T.NUMERO_TITULO || ' ' || T.VALOR FROM ZELTA_FIN.TITULO_RECEBER T,"
                   " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZELTA_MAT.NOTA_SAIDA N"
@@ -124,9 +127,9 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
                   {{"P", pedido}}),
             "1503-1 5364");
   EXPECT_NE(numeroPedido, "1503");
-  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                  {{"P", pedido}}),
-            "F");
+  EXPECT_EQ(
+      Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "F");
   // The list was read again: the load is billed, still the current row, the label hidden.
   EXPECT_EQ(Situacoes()[kLiberado], "F");
   EXPECT_EQ(janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), kLiberado);
@@ -155,8 +158,7 @@ TEST_F(Faturar, AFrigCompanyBillsTheLoadAndItsTransshipmentChildrenWithTheBillin
       "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
       " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
       " WHERE CODIGO_EMPRESA = 1");
-  std::int64_t filho =
-      Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
   std::int64_t pedidoFilho = Pedido(filho);
   AmanhaComoDataDeFaturamento();
   AbreNoDia();
@@ -184,8 +186,7 @@ TEST_F(Faturar, AFrigCompanyBillsTheLoadAndItsTransshipmentChildrenWithTheBillin
 
 TEST_F(Faturar, OtherCompaniesBillTheTickedLoadAloneOnTheCompanysBillingDate) {
   Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
-  std::int64_t filho =
-      Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
   Pedido(filho);
   AbreNoDia();
   Confirma();
@@ -277,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
         Recusa{"Pendente", nullptr, kAguardandoLacre,
                "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
-        Recusa{"SemHorarioSaida",
-               [](Faturar& t) { Parametro(t, "HORA_SAIDA_FATURAMENTO = 1"); }, kLiberado,
+        Recusa{"SemHorarioSaida", [](Faturar& t) { Parametro(t, "HORA_SAIDA_FATURAMENTO = 1"); },
+               kLiberado,
                "O horário de saída deve ser preenchido manualmente no Romaneio antes de "
                "faturar\"."},
         Recusa{"SemHorarioSaidaRemessa",
@@ -319,19 +320,21 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"PedidoAPedido",
                [](Faturar& t) { t.Exec("UPDATE ZELTA.CONFIG_ZELTA SET FORMA_FATURAMENTO = 'P'"); },
                kLiberado, "faturamento pedido a pedido"},
-        Recusa{"ProdutoExportadoSemItem",
-               [](Faturar& t) {
-                 t.Exec(
-                     "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
-                     " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) SELECT 1,"
-                     " I.SEQUENCIAL_ITEM_PEDIDO, 30 FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PEDIDO P"
-                     " WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = 14");
-                 t.Exec(
-                     "UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_PEDIDO"
-                     " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE"
-                     " SEQUENCIAL_ROMANEIO = 14)");
-               },
-               kLiberado, "ATENÇÃO! Produto : "},
+        Recusa{
+            "ProdutoExportadoSemItem",
+            [](Faturar& t) {
+              t.Exec(
+                  "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+                  " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) SELECT 1,"
+                  " I.SEQUENCIAL_ITEM_PEDIDO, 30 FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PEDIDO P"
+                  " WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = "
+                  "14");
+              t.Exec(
+                  "UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_PEDIDO"
+                  " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE"
+                  " SEQUENCIAL_ROMANEIO = 14)");
+            },
+            kLiberado, "ATENÇÃO! Produto : "},
         Recusa{"QuantidadeExportadaDiferente",
                [](Faturar& t) {
                  t.Exec(
@@ -341,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                      " ZELTA_VEN.PEDIDO P WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
                      " AND P.SEQUENCIAL_ROMANEIO = 14");
                },
-               kLiberado, "possui a quantidade a faturar de ( 30 ) e a quantidade exportada de ( 25,5 ) !"},
+               kLiberado,
+               "possui a quantidade a faturar de ( 30 ) e a quantidade exportada de ( 25,5 ) !"},
         Recusa{"FreteSemValor",
                [](Faturar& t) {
                  Parametro(t, "FECHAMENTO_FRETE_FATURAMENTO = 1");
@@ -395,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
                "informado!"},
         Recusa{"TodosPedidosPendentes",
                [](Faturar& t) {
-                 t.Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'E' WHERE SEQUENCIAL_ROMANEIO = 14");
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'E' WHERE SEQUENCIAL_ROMANEIO = 14");
                },
                kLiberado,
                "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
@@ -403,8 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"BoletosNoFaturamento",
                [](Faturar& t) {
                  Parametro(t, "INCLUIR_LINHA_DIGITAVEL_DANFE = 1");
-                 t.Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
-                        " WHERE SEQUENCIAL_ROMANEIO = 14");
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
+                     " WHERE SEQUENCIAL_ROMANEIO = 14");
                },
                kLiberado, "geração de boletos e linhas digitáveis no faturamento"},
         Recusa{"NaoConfirmado", nullptr, kLiberado, kConfirma, vcl::mtInformation, vcl::mrNo}),
@@ -414,12 +420,12 @@ INSTANTIATE_TEST_SUITE_P(
 // the weight check when it is out of tolerance.
 struct CasoPeso {
   const char* nome;
-  double diferenca;          // net weighed minus shipped
-  const char* prepara;       // SQL run before the window opens, or nullptr
-  int verificacao;           // -1 no weight check in this version, else how the clerk closes it
-  double gravada;            // DIFERENCA_PESO stored on the load
-  int verifica;              // 0 not needed, 1 the weight check opened, 2 told it is missing
-  bool pedeConfirmacao;      // the run reached "Confirma a geração do Faturamento ?"
+  double diferenca;      // net weighed minus shipped
+  const char* prepara;   // SQL run before the window opens, or nullptr
+  int verificacao;       // -1 no weight check in this version, else how the clerk closes it
+  double gravada;        // DIFERENCA_PESO stored on the load
+  int verifica;          // 0 not needed, 1 the weight check opened, 2 told it is missing
+  bool pedeConfirmacao;  // the run reached "Confirma a geração do Faturamento ?"
 };
 
 class Peso : public Faturar, public ::testing::WithParamInterface<CasoPeso> {};
@@ -443,8 +449,7 @@ TEST_P(Peso, TheDifferenceIsStoredAndReleasedOnlyThroughTheWeightCheck) {
       EXPECT_EQ(F_VerificaPeso, &f);
       f.SetModalResult(c.verificacao);
     });
-  if (c.verifica == 2)
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Verificação de Pesos");
+  if (c.verifica == 2) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Verificação de Pesos");
   if (c.pedeConfirmacao) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
   Fatura(kLiberado);
   EXPECT_TRUE(erros.empty()) << erros.front();
@@ -460,22 +465,21 @@ TEST_P(Peso, TheDifferenceIsStoredAndReleasedOnlyThroughTheWeightCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faturar, Peso,
-    ::testing::Values(
-        CasoPeso{"NoLimiteSuperior", 150, nullptr, -1, 0, 0, true},
-        CasoPeso{"NoLimiteInferior", -150, nullptr, -1, 0, 0, true},
-        CasoPeso{"AcimaSemVerificacao", 151, nullptr, -1, 151, 2, false},
-        CasoPeso{"AbaixoSemVerificacao", -150.5, nullptr, -1, -150.5, 2, false},
-        CasoPeso{"VerificacaoCancelada", 151, nullptr, vcl::mrCancel, 151, 1, false},
-        CasoPeso{"VerificacaoLiberada", 151, nullptr, vcl::mrOk, 151, 1, true},
-        CasoPeso{"JaLiberado", 151,
-                 "UPDATE ZELTA_VEN.ROMANEIO SET DIFERENCA_PESO = 151,"
-                 " USUARIO_LIBERACAO_PESO = 'RSOUZA', DATA_LIBERACAO_PESO = SYSDATE"
-                 " WHERE SEQUENCIAL_ROMANEIO = 14",
-                 vcl::mrCancel, 151, 0, true},
-        CasoPeso{"PesagemDesabilitada", 151,
-                 "UPDATE ZELTA_VEN.PARAMETROS SET DESABILITAR_PESAGEM_BALANCAO = 1"
-                 " WHERE CODIGO_EMPRESA = 1",
-                 -1, 151, 2, false}),
+    ::testing::Values(CasoPeso{"NoLimiteSuperior", 150, nullptr, -1, 0, 0, true},
+                      CasoPeso{"NoLimiteInferior", -150, nullptr, -1, 0, 0, true},
+                      CasoPeso{"AcimaSemVerificacao", 151, nullptr, -1, 151, 2, false},
+                      CasoPeso{"AbaixoSemVerificacao", -150.5, nullptr, -1, -150.5, 2, false},
+                      CasoPeso{"VerificacaoCancelada", 151, nullptr, vcl::mrCancel, 151, 1, false},
+                      CasoPeso{"VerificacaoLiberada", 151, nullptr, vcl::mrOk, 151, 1, true},
+                      CasoPeso{"JaLiberado", 151,
+                               "UPDATE ZELTA_VEN.ROMANEIO SET DIFERENCA_PESO = 151,"
+                               " USUARIO_LIBERACAO_PESO = 'RSOUZA', DATA_LIBERACAO_PESO = SYSDATE"
+                               " WHERE SEQUENCIAL_ROMANEIO = 14",
+                               vcl::mrCancel, 151, 0, true},
+                      CasoPeso{"PesagemDesabilitada", 151,
+                               "UPDATE ZELTA_VEN.PARAMETROS SET DESABILITAR_PESAGEM_BALANCAO = 1"
+                               " WHERE CODIGO_EMPRESA = 1",
+                               -1, 151, 2, false}),
     [](const ::testing::TestParamInfo<CasoPeso>& info) { return std::string(info.param.nome); });
 
 TEST_F(Faturar, ALoadWhoseWeightCheckReleasedTheDifferenceIsBilled) {
@@ -615,18 +619,21 @@ TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCom
       {{"U", hub.BaseUrl() + "/"}});
   Exec(
       "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-      " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', 'api/v1/reclassificacao')");
+      " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', "
+      "'api/v1/reclassificacao')");
   // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
   // item type, and was shipped in a weighed batch: the hub must hear of the billing.
-  Exec("INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
-       " VALUES (1, '04', 'Produto Acabado')");
+  Exec(
+      "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+      " VALUES (1, '04', 'Produto Acabado')");
   Exec(
       "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
       " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
       "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
       "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
-  Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
-       " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
+  Exec(
+      "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+      " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
   Exec(
       "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
       " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
@@ -654,9 +661,9 @@ TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCom
   EXPECT_EQ(hub.Requests().size(), 1u);
   erros.clear();
   hub.SetHandler([](const testsupport::TRecordedRequest&) {
-    return testsupport::TScriptedReply{
-        200, {{"Content-Type", "application/json"}},
-        "{\"status\":\"OK\",\"message\":\"recebido\"}"};
+    return testsupport::TScriptedReply{200,
+                                       {{"Content-Type", "application/json"}},
+                                       "{\"status\":\"OK\",\"message\":\"recebido\"}"};
   });
   Confirma();
   vcl::UserClick(janela->b_faturar);
