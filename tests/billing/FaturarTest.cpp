@@ -673,4 +673,25 @@ TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCom
   EXPECT_NE(hub.Requests().back().Body.find("14"), std::string::npos) << hub.Requests().back().Body;
 }
 
+TEST_F(Faturar, OrdersWhoseSlipsGoThroughTheSlipServiceAreBilledWithoutSlipsFromTheRun) {
+  // Typeable lines on the invoice, but the order's collection kind uses, for company 1, an
+  // account registered with the slip service ('PM'): the run makes no slips of its own.
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = 14");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA,"
+      " DIGITO, TIPO_REMESSA) VALUES (70, 1, '12345', '6', 'PM')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
+      " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 70)");
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(janela->LblMensagem->Caption(), kConcluido);
+  EXPECT_FALSE(janela->LblMensagem->Visible());
+}
+
 }  // namespace
