@@ -235,6 +235,76 @@ bool CriteriosAtivos(const std::string& filtroDigitacao) {
   return filtroDigitacao == "E" || filtroDigitacao == "R";
 }
 
+std::string SqlValoresCriterio(TCriterioPedido c) {
+  std::string chave, descricao, extra;
+  switch (c) {
+    case TCriterioPedido::RegiaoVenda:
+      chave = "RV.SEQUENCIAL_REGIAO_VENDA";
+      descricao = "RV.DESCRICAO";
+      break;
+    case TCriterioPedido::AgenteVendas:
+      chave = "P.CODIGO_REPRESENTANTE";
+      descricao = "NVL(RP.NOME, '') || ' (' || P.CODIGO_REPRESENTANTE || ')'";
+      break;
+    case TCriterioPedido::Pedido:
+      chave = "P.SEQUENCIAL_PEDIDO";
+      descricao = "'' || P.NUMERO_PEDIDO";
+      break;
+    case TCriterioPedido::Cliente:
+      chave = "C.CODIGO_CLIENTE";
+      descricao = "C.RAZAO_SOCIAL || ' (' || NVL(C.CGC, '') || ')'";
+      break;
+    case TCriterioPedido::NomeFantasia:
+      chave = "C.CODIGO_CLIENTE";
+      descricao = "NVL(C.NOME_FANTAZIA, C.RAZAO_SOCIAL)";
+      break;
+    case TCriterioPedido::Cidade:
+      chave = "CI.CODIGO";
+      descricao = "CI.DESCRICAO || ' (' || NVL(CI.UF, '') || ')'";
+      break;
+    case TCriterioPedido::CategoriaPedido:
+      chave = "CP.SEQUENCIAL_CATEGORIA_PEDIDO";
+      descricao = "CP.DESCRICAO";
+      extra = "   AND NVL(CP.OPERACAO, ' ') <> 'T'\n";
+      break;
+    case TCriterioPedido::DataPreferencia:
+      chave = "NVL(P.PREFERENCIA_FATURAMENTO, P.DATA_ENTREGA)";
+      descricao = "TO_CHAR(NVL(P.PREFERENCIA_FATURAMENTO, P.DATA_ENTREGA), 'DD/MM/YYYY')";
+      break;
+    case TCriterioPedido::SetorEntrega:
+      chave = "SE.ID_SETOR_ENTREGA";
+      descricao = "SE.DESCRICAO";
+      break;
+    case TCriterioPedido::SetorVenda:
+      chave = "SV.SEQUENCIAL_SETOR_VENDA";
+      descricao = "SV.DESCRICAO";
+      break;
+    case TCriterioPedido::Nenhum:
+      return {};
+  }
+  return "SELECT DISTINCT X.CHAVE, X.DESCRICAO FROM (\n"
+         "SELECT " +
+         chave + " CHAVE, " + descricao +
+         " DESCRICAO\n"
+         "  FROM ZELTA_VEN.PEDIDO P\n"
+         "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+         "  LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"
+         "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
+         "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+         "         ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "  LEFT JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = "
+         "P.CODIGO_REPRESENTANTE\n"
+         "  LEFT JOIN ZELTA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA ="
+         " P.SEQUENCIAL_REGIAO_VENDA\n"
+         "  LEFT JOIN ZELTA_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA ="
+         " RV.SEQUENCIAL_SETOR_VENDA\n"
+         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SITUACAO = 'A'\n"
+         "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+         "   AND (" +
+         std::string(kTemItens) + " OR " + kMetodoD + ")\n" + kRegrasCategoriaPlataforma + extra +
+         ") X\n WHERE X.CHAVE IS NOT NULL\n ORDER BY 2";
+}
+
 namespace {
 
 // The condition of one criterion on the wrapped list V, its value bound as `parametro`.

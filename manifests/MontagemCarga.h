@@ -50,6 +50,10 @@ std::string DescricaoCriterio(TCriterioPedido c);
 // Criteria act only with the typing modes "E" and "R".
 bool CriteriosAtivos(const std::string& filtroDigitacao);
 
+// The values a criterion offers (CHAVE, DESCRICAO), among the company's candidate orders.
+// Parameter CODIGO_EMPRESA; empty for "< Nenhum >".
+std::string SqlValoresCriterio(TCriterioPedido c);
+
 struct TFiltroCriterio {
   TCriterioPedido criterio = TCriterioPedido::Nenhum;
   rtl::Variant chave;  // null: no value chosen, the criterion lists everything

@@ -341,3 +341,27 @@ TEST_F(MontagemCargaTest, ExpeditionWarningNamesOrdersWithBatches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MontagemCargaTest, CriteriaOfferTheValuesOfCandidateOrders) {
+  ClienteEm(1, 1, 3);
+  ClienteEm(2, 2);
+  PedidoCom({.chave = 41, .cliente = 1});
+  PedidoCom({.chave = 42, .cliente = 2, .romaneio = 20});  // on a manifest: not a candidate
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = 5");
+  for (TCriterioPedido c : EntradasCriterio("R")) {
+    std::string sql = SqlValoresCriterio(c);
+    if (c == TCriterioPedido::Nenhum) {
+      EXPECT_TRUE(sql.empty());
+      continue;
+    }
+    data::TQuery q(&Database1());
+    q.SetSQLText(sql);
+    q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1) << DescricaoCriterio(c);
+  }
+}
+
+}  // namespace
