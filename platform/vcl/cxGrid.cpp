@@ -1007,6 +1007,13 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
     }
     // The no-data line of an empty detail reads across the detail's columns.
     t->clearSpans();
+    // A group heading reads across the row, as the grid pack draws it.
+    const int colunas = impl_->model.columnCount({});
+    for (int r = 0; view_ && colunas > off + 1 && r < impl_->model.rowCount({}); ++r) {
+      Line line = impl_->model.LineAt(r);
+      if (line.kind == Line::Master && view_->IsGroupRow(line.viewRow))
+        t->setSpan(r, off, 1, colunas - off);
+    }
     if (off)
       for (int r = 0; r < impl_->model.rowCount({}); ++r)
         if (impl_->model.LineAt(r).kind == Line::DetailEmpty &&
