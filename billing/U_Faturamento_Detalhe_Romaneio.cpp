@@ -94,6 +94,10 @@ bool Confirma(const std::string& texto) {
 
 }  // namespace
 
+std::function<void()> TF_Faturamento_Detalhe_Romaneio::EsperaHistoricoCredito = [] {
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+};
+
 void RegistraFaturamentoDetalheRomaneio() {
   RegistraDetalheRomaneio([](TComponent* owner) -> IDetalheRomaneio* {
     return Create<TF_Faturamento_Detalhe_Romaneio>(owner);
@@ -112,7 +116,6 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   B_Novo->SetVisible(false);
   B_Novo->SetEnabled(false);
   Novo1->SetVisible(false);
-  EsperaHistoricoCredito = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
 
   auto query = [this](const char* nome) {
     auto* q = Own<data::TQuery>(this, nome, "TQuery");

@@ -142,8 +142,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   std::string usuario;
   rtl::Variant vCodigoVeiculoOld;
   int vCodigoModalidadeFrete = 0;
-  // Pause between two attempts of the credit-history procedure (tests shorten it).
-  std::function<void()> EsperaHistoricoCredito;
+  // Pause between two attempts of the credit-history procedure: one second (tests shorten it).
+  static std::function<void()> EsperaHistoricoCredito;
 
   // ---- behaviour
   void FormShow(vcl::TObject* Sender) override;
@@ -179,6 +179,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
 
   // The plate mask of a plate state.
   static std::string MascaraPlaca(const std::string& uf);
+  // A column of the load row the window edits (nullptr when the list has none).
+  data::TField* Romaneio_Campo(const char* nome) const { return Campo(nome); }
   // The closed look from the seal number.
   void AplicaAparenciaEncerrado();
   void AtualizaCreditoCliente();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -30,7 +31,10 @@ class DetalheRomaneio : public FaturamentoTest {
     dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
       auto& d = static_cast<Janela&>(f);
       passos(d);
-      if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
+      // Leaving with "Sair": typed values left unsaved are dropped.
+      if (f.ModalResult() == vcl::mrNone && RegistroAlterado(d.MainTable))
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Dados alterados.");
+      if (f.ModalResult() == vcl::mrNone) vcl::UserClick(d.B_Sair);
     });
     vcl::UserClick(janela->b_fechamento);
   }
@@ -45,9 +49,17 @@ class DetalheRomaneio : public FaturamentoTest {
     return Texto("SELECT " + coluna + " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
                  {{"R", romaneio}});
   }
-  // Answers the closing question and the messages that follow.
-  void Fecha(Janela& d) {
+  // The dialog shown whose text has `parte`.
+  vcl::ShownDialog Mostrado(const std::string& parte) {
+    for (const vcl::ShownDialog& d : dialogos.Shown())
+      if (d.text.find(parte) != std::string::npos) return d;
+    ADD_FAILURE() << "\"" << parte << "\" was not shown";
+    return {};
+  }
+  // Answers the closing question and, when given, the refusal that follows.
+  void Fecha(Janela& d, const char* recusa = nullptr) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja fechar o Romaneio? ");
+    if (recusa) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
     vcl::UserClick(d.btnEncerrar);
   }
 };
@@ -68,6 +80,199 @@ TEST_F(DetalheRomaneio, TheClerkTypesTheSealAndClosesTheLoadForBilling) {
   EXPECT_EQ(Banco("NUMERO_LACRE || '/' || USUARIO_LIBERACAO_FATURAMENTO", kAguardandoLacre),
             "LC-0045911/MSILVA");
   EXPECT_EQ(Situacoes()[kAguardandoLacre], "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A load of its own: modality 9 (no transport rules), no seal, one order of one reader-less
+// item (10 units of 10 kg at 5.00 the kilo).
+class CargaPropria : public DetalheRomaneio {
+ protected:
+  void SetUp() override {
+    NovoRomaneio r;
+    r.lacre = nullptr;
+    r.modalidade = 9;
+    romaneio = Romaneio(r);
+    pedido = Pedido(romaneio);
+    item = Scalar("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+                  "SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}})
+               .AsInteger();
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = 10 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+  }
+  std::string Item(const std::string& coluna) {
+    return Texto("SELECT " + coluna + " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO "
+                 "= :I",
+                 {{"I", item}});
+  }
+  // Types into the item's cell and leaves the row, as the event loop runs it.
+  void Digita(Janela& d, const char* coluna, const std::string& valor) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != coluna) ++c;
+    int linha = 0;
+    while (v->IsGroupRow(linha)) ++linha;
+    EXPECT_TRUE(v->UserEditCell(linha, c, valor)) << v->ErrorText();
+    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
+  }
+  void Lacre(Janela& d, const std::string& lacre) {
+    d.DBEdit6->SetFocus();
+    vcl::UserTypeChars(d.DBEdit6, lacre);
+  }
+
+  std::int64_t romaneio = 0, pedido = 0, item = 0;
+};
+
+TEST_F(CargaPropria, AnEmptySealStopsTheCloseBeforeAnyItem) {
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) { Fecha(d, "Atenção! É necessário informar o número do lacre!"); });
+  EXPECT_EQ(Mostrado("lacre!").type, vcl::mtError);
+  EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
+}
+
+struct CasoFechamento {
+  const char* nome;
+  int consiste;         // CONSISTE_EXPED_PESO_LIQUIDO
+  double pesoLiquido;   // per unit
+  double peso, quantidade;
+  const char* recusa;   // the message's end, or nullptr when the close passes
+};
+
+class Fechamentos : public CargaPropria, public ::testing::WithParamInterface<CasoFechamento> {};
+
+TEST_P(Fechamentos, TheItemsAreCheckedBeforeTheLoadIsReleased) {
+  const CasoFechamento& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET CONSISTE_EXPED_PESO_LIQUIDO = :C WHERE CODIGO_EMPRESA = 1",
+       {{"C", c.consiste}});
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_LIQUIDO = :L WHERE SEQUENCIAL_PRODUTO = :P",
+       {{"L", c.pesoLiquido}, {"P", Produto()}});
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :W, QUANTIDADE_EXPEDIDO = :Q,"
+       " EXPEDIDO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"W", c.peso}, {"Q", c.quantidade}, {"I", item}});
+  std::string produto = Texto("SELECT CODIGO_PRODUTO || ' - ' || DESCRICAO FROM ZELTA_VEN.PRODUTO"
+                              " WHERE SEQUENCIAL_PRODUTO = :P",
+                              {{"P", Produto()}});
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-77");
+    Fecha(d, c.recusa);
+    if (c.recusa) {
+      EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+    } else {
+      EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    }
+  });
+  if (c.recusa) {
+    std::string texto = Mostrado(c.recusa).text;
+    if (std::string(c.recusa).find("Prevista") == std::string::npos) {
+      EXPECT_EQ(texto.find(produto), texto.size() - produto.size()) << texto;
+    }
+    EXPECT_EQ(Mostrado(c.recusa).type, vcl::mtError);
+    EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
+    EXPECT_EQ(Item("EXPEDIDO"), "0");
+  } else {
+    EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "MSILVA");
+    EXPECT_EQ(Item("EXPEDIDO"), "1");  // boarded without reader: shipped by the close
+    EXPECT_EQ(Situacoes()[romaneio], "A");
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Fechamentos,
+    ::testing::Values(
+        CasoFechamento{"Completo", 0, 1, 100, 10, nullptr},
+        CasoFechamento{"SemPeso", 0, 1, 0, 10, "Atenção! Informe o Peso para o Produto "},
+        CasoFechamento{"SemQuantidade", 0, 1, 100, 0,
+                       "Atenção! Informe a Quantidade para o Produto "},
+        CasoFechamento{"PesoLiquidoZero", 1, 0, 100, 10,
+                       "Atenção! Informe o Peso Líquido para o Produto "},
+        CasoFechamento{"UmaUnidadeDeDiferenca", 1, 10.5, 105, 9, nullptr},
+        CasoFechamento{"DuasUnidades", 1, 10.5, 105, 8,
+                       "Quantidade Prevista 10 quantidade informada 8"},
+        CasoFechamento{"PrevistaArredondadaParaCima", 1, 10, 102, 8,
+                       "Quantidade Prevista 11 quantidade informada 8"},
+        CasoFechamento{"SemConferenciaDoPeso", 0, 10, 102, 8, nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, AMissingItemPassesAndIsWrittenCancelled) {
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0"
+       " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int c = 0;
+    while (v->VisibleColumns(c) != d.colEmFalta) ++c;
+    v->UserToggleCheck(1, c);
+    EXPECT_EQ(Item("CANCELADO || '/' || ROTULO || '/' || QUANTIDADE"), "1/CANCELADO/0");
+    Lacre(d, "LC-78");
+    Fecha(d);
+  });
+  EXPECT_EQ(Item("CANCELADO || '/' || ROTULO || '/' || EXPEDIDO || '/' || QUANTIDADE"),
+            "1/CANCELADO/1/0");
+  EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "MSILVA");
+}
+
+TEST_F(CargaPropria, ARefusedRowPostLeavesNothingOfTheClose) {
+  // Modality 0 without a carrier: the billing window refuses the load row's post.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, EXPEDIDO = 0"
+       " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-79");
+    Fecha(d, "É necessário selecionar a Transportadora !");
+    EXPECT_TRUE(d.Romaneio_Campo("USUARIO_LIBERACAO_FATURAMENTO")->IsNull());
+    EXPECT_TRUE(d.Romaneio_Campo("DATA_LIBERACAO_FATURAMENTO")->IsNull());
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+  });
+  EXPECT_EQ(Item("NVL(ROTULO, '-') || '/' || EXPEDIDO"), "-/0");
+  EXPECT_EQ(Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')",
+                  romaneio),
+            "-/-");
+}
+
+TEST_F(CargaPropria, ReopeningTakesTheReleaseBackUnlessBilled) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_LACRE = 'LC-80', USUARIO_LIBERACAO_FATURAMENTO ="
+       " 'MSILVA', DATA_LIBERACAO_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, ROTULO = 'CANCELADO', QUANTIDADE = 0"
+       " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"I", item}});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  auto reabre = [&](Janela& d) {
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");  // a filled seal opens locked
+    EXPECT_TRUE(d.DBEdit6->ReadOnly());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja reabrir o romaneio? ");
+    vcl::UserClick(d.btnEncerrar);
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja reabrir o romaneio? ");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção romaneio já faturado! Não é permitido desfazer o encerramento!");
+    vcl::UserClick(d.btnEncerrar);
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE", romaneio), "LC-80");
+
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_FATURAMENTO = NULL WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) {
+    reabre(d);
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+    EXPECT_FALSE(d.DBEdit6->ReadOnly());
+  });
+  EXPECT_EQ(Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')",
+                  romaneio),
+            "-/-");
+  EXPECT_EQ(Item("CANCELADO || '/' || NVL(ROTULO, '-') || '/' || QUANTIDADE || '/' || EXPEDIDO"),
+            "1/-/10/0");
+  EXPECT_NE(Situacoes()[romaneio], "A");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
