@@ -105,7 +105,8 @@ TLinhaPesagem LeLinhaPesagem(const std::string& original) {
     l.NumeroCaixa = "9" + ZerosEsquerda(l.CodigoProduto, 4) +
                     ZerosEsquerda(std::to_string(gramas), 7).substr(0, 6);
   }
-  const std::string pesoTrim = rtl::Trim(peso);
+  if (!SoDigitos(l.NumeroCaixa) || l.NumeroCaixa.size() > 18)
+    throw EArquivoPesagem("número da caixa inválido: \"" + l.NumeroCaixa + "\"");
   l.IdLote = l.NumeroCaixa + "000000000" + l.CodigoProduto + peso.substr(0, 4) + peso.substr(5, 3) +
              "0" + ano.substr(2, 2) + mes + dia;
   return l;
@@ -264,7 +265,7 @@ int ImportaPesosRomaneio(data::TDatabase& db, std::int64_t romaneio, const std::
       ins.ParamByName("ITEM")->SetAsInteger(l.SequencialItemPedido);
       ins.ParamByName("LOTE")->SetAsString(l.Linha.IdLote);
       ins.ParamByName("PESO")->SetAsFloat(l.Linha.Peso);
-      ins.ParamByName("CAIXA")->SetAsString(l.Linha.NumeroCaixa);
+      ins.ParamByName("CAIXA")->SetAsInteger(std::atoll(l.Linha.NumeroCaixa.c_str()));
       ins.ParamByName("PRODUCAO")->SetAsDateTime(l.Linha.DataProducao);
       ins.ParamByName("PRODUTO")->SetAsInteger(l.SequencialProduto);
       ins.ParamByName("QUANTIDADE")->SetAsFloat(l.Linha.Quantidade);
