@@ -798,7 +798,9 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(data::TDataSet& ds
   total.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(ds.FieldByName("SEQUENCIAL_PEDIDO")->Value());
   total.Open();
   const double totalPedido = total.Fields()[0]->AsFloat();
-  const double lido = Numero(ds.FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO"));
+  // The value as the list read it: a post refused before must not count its own change.
+  const rtl::Variant antes = ds.FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->OldValue();
+  const double lido = antes.IsNull() ? 0 : antes.AsFloat();
   const double novo = ValorNovoItem(item);
   if (novo > 0) ds.FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->SetAsFloat(Centavos(novo));
   const double novoTotal = totalPedido + novo - lido;

@@ -277,3 +277,125 @@ TEST_F(CargaPropria, ReopeningTakesTheReleaseBackUnlessBilled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed weight checked against the client's credit: 10 kg at 5.00 typed as `peso`.
+struct CasoCredito {
+  const char* nome;
+  const char* peso;
+  double limiteCredito;
+  int bloqueioCliente, bloqueioCategoria;
+  const char* tipoLimite;  // the client's TIPO_LIMITE_PEDIDO
+  double limitePedido;
+  double outroPedidoDia;   // unit price of another order of the client that day (10 kg)
+  const char* recusa;      // the warning, or nullptr
+};
+
+class Credito : public CargaPropria, public ::testing::WithParamInterface<CasoCredito> {};
+
+TEST_P(Credito, AnIncreaseIsCheckedAgainstTheClientsLimits) {
+  const CasoCredito& c = GetParam();
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET LIMITE_CREDITO = :L, BLOQUEIO_LIMITE = :B,"
+       " TIPO_LIMITE_PEDIDO = :T, LIMITE_PEDIDO = :LP WHERE CODIGO_CLIENTE = :C",
+       {{"L", c.limiteCredito},
+        {"B", c.bloqueioCliente},
+        {"T", std::string(c.tipoLimite)},
+        {"LP", c.limitePedido},
+        {"C", Cliente()}});
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = :B"
+       " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2",
+       {{"B", c.bloqueioCategoria}});
+  if (c.outroPedidoDia > 0) {
+    std::int64_t outro = Pedido(0);
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"V", c.outroPedidoDia}, {"P", outro}});
+  }
+  Detalhe(romaneio, [&](Janela& d) {
+    if (c.recusa) dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.recusa);
+    Digita(d, "QUANTIDADE_PESO", c.peso);
+    EXPECT_EQ(d.Q_Item_Pedido->State(), c.recusa ? data::dsEdit : data::dsBrowse);
+    if (!c.recusa) return;
+    // Leaving the row again asks again; Esc gives the typed weight up.
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.recusa);
+    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
+    d.Q_Item_Pedido->Cancel();
+  });
+  if (c.recusa) {
+    EXPECT_EQ(Mostrado(c.recusa).caption, ".:: Advertência ::.");
+    EXPECT_EQ(Mostrado(c.recusa).type, vcl::mtWarning);
+  }
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), c.recusa ? "10" : c.peso);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+constexpr const char* kCredito = "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !";
+constexpr const char* kPorPedido = "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !";
+constexpr const char* kPorDia = "Valor do Pedido Ultrapassou o limite por Dia do Cliente !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Credito,
+    ::testing::Values(
+        CasoCredito{"ReduzidoNaoConfere", "5", 0, 1, 1, "P", 0, 0, nullptr},
+        CasoCredito{"CategoriaNaoBloqueia", "30", 0, 1, 0, "P", 0, 0, nullptr},
+        CasoCredito{"ClienteNaoBloqueia", "30", 0, 0, 1, "P", 0, 0, nullptr},
+        CasoCredito{"SemCredito", "30", 0, 1, 1, "P", 0, 0, kCredito},
+        CasoCredito{"LimitePorPedido", "30", 1e9, 1, 1, "P", 120, 0, kPorPedido},
+        CasoCredito{"DentroDoLimitePorPedido", "30", 1e9, 1, 1, "P", 200, 0, nullptr},
+        CasoCredito{"LimitePorDiaJaUltrapassado", "30", 1e9, 1, 1, "D", 1000, 200, kPorDia},
+        CasoCredito{"LimitePorDiaCabe", "30", 1e9, 1, 1, "D", 1000, 50, nullptr},
+        CasoCredito{"LimitePorDiaZero", "30", 1e9, 1, 1, "D", 0, 200, nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, TheItemsValueIsRoundedToTheEvenCent) {
+  for (auto [preco, esperado] : {std::pair{1.0125, 10.12}, std::pair{1.0375, 10.38}}) {
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+         {{"V", preco}, {"I", item}});
+    Detalhe(romaneio, [&](Janela& d) {
+      Digita(d, "QUANTIDADE_PESO", "10");
+      EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->AsFloat(),
+                       esperado);
+    });
+  }
+}
+
+TEST_F(CargaPropria, TheReplicatedCreditHistoryIsAskedForUpToThreeTimes) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1 WHERE CODIGO_EMPRESA = 1");
+  int chamadas = 0, esperas = 0, falhas = 2;
+  db().StoredCode().Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE",
+                             [&](data::StoredCall& c) {
+                               if (++chamadas <= falhas)
+                                 data::RaiseApplicationError(20001, "recurso ocupado");
+                               hostdb::Exec(
+                                   c.Database(),
+                                   "INSERT INTO ZELTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"
+                                   " (ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE,"
+                                   " DATA_ATUALIZACAO, VALOR_CREDITO_TOTAL, VALOR_DISPONIVEL,"
+                                   " OBSERVACAO_ATUALIZACAO, SITUACAO_ATUALIZACAO)"
+                                   " VALUES (:I, :C, SYSDATE, 5000, 4200, 'Atualizado', 1)",
+                                   {{"I", chamadas}, {"C", c.Arg(0)}});
+                               c.SetOut(2, rtl::Variant(1LL));
+                               return rtl::Variant();
+                             });
+  auto espera = Janela::EsperaHistoricoCredito;
+  Janela::EsperaHistoricoCredito = [&] { ++esperas; };
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.dbLimiteCreditoC->Caption(), "5.000,00");
+    EXPECT_EQ(d.lblObservacaoCredito->Caption(), "Atualizado");
+  });
+  EXPECT_EQ(chamadas, 3);
+  EXPECT_EQ(esperas, 2);
+
+  // Three failures: the situation without any history.
+  Exec("DELETE FROM ZELTA_VEN.HISTORICO_LIMITE_CREDITO_RPL");
+  chamadas = 0;
+  falhas = 3;
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.lblObservacaoCredito->Caption(), "LIMITE DESATUALIZADO!!!");
+    EXPECT_EQ(d.dbLimiteCreditoC->Caption(), "0,00");
+  });
+  EXPECT_EQ(chamadas, 3);
+  Janela::EsperaHistoricoCredito = espera;
+}
+
+}  // namespace
