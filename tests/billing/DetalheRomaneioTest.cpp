@@ -399,3 +399,257 @@ TEST_F(CargaPropria, TheReplicatedCreditHistoryIsAskedForUpToThreeTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+// How "F&echamento" opens the load: freight mode or closing mode.
+struct CasoModo {
+  const char* nome;
+  int modalidade, fechamentoFrete, cobraFrete;
+  bool frete;
+};
+
+class ModoAbertura : public CargaPropria, public ::testing::WithParamInterface<CasoModo> {};
+
+TEST_P(ModoAbertura, TheModalityAndTheCompanysFreightClosingChooseTheMode) {
+  const CasoModo& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = :M WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"M", c.modalidade}, {"R", romaneio}});
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = :F WHERE CODIGO_EMPRESA = 1",
+       {{"F", c.fechamentoFrete}});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = :C WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"C", c.cobraFrete}, {"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(janela->frete, c.frete);
+    EXPECT_EQ(d.TBS_frete->TabVisible(), c.frete);
+    EXPECT_EQ(d.CheckBox1->Visible(), !c.frete);
+    EXPECT_EQ(d.GroupBox4->Visible(), !c.frete);
+    if (c.frete) {
+      EXPECT_EQ(d.b_FecharFrete->Hint(), "Frete do romaneio: função ainda não disponível nesta versão.");
+      testsupport::Screenshot(d, "DetalheRomaneio_Frete");
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ModoAbertura,
+                         ::testing::Values(CasoModo{"Emitente", 0, 1, 0, true},
+                                           CasoModo{"EmitenteSemFechamento", 0, 0, 0, false},
+                                           CasoModo{"TerceiroCobrado", 3, 1, 1, true},
+                                           CasoModo{"TerceiroNaoCobrado", 3, 1, 0, false},
+                                           CasoModo{"Destinatario", 1, 1, 1, false},
+                                           CasoModo{"SemTransporte", 9, 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, ALoadWithInvoicesOpensGreyedAndCannotBeClosed) {
+  Nota(pedido, "G");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.Panel1->Enabled());
+    EXPECT_FALSE(d.Panel2->Enabled());
+    EXPECT_EQ(d.DBEdit6->Color(), vcl::clMenu);
+    EXPECT_FALSE(d.btnEncerrar->Enabled());
+  });
+}
+
+TEST_F(CargaPropria, TripMonitoringAsksForCarrierThenDriverOnSaveAndClose) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = 'x~pnEz|nsH' WHERE "
+       "SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  const char* transportadora = "Atenção! É Necessário selecionar a Transportadora para a "
+                               "utilização do Monitoramento de Viagens Trafegus!";
+  const char* motorista = "Atenção! É Necessário selecionar o Motorista para a utilização do "
+                          "Monitoramento de Viagens Trafegus!";
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, transportadora);
+    vcl::UserClick(d.B_Grava);
+    Lacre(d, "LC-81");
+    Fecha(d, transportadora);
+    d.DBEdit2->SetFocus();
+    vcl::UserTypeChars(d.DBEdit2, "2");
+    d.DBEdit6->SetFocus();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, motorista);
+    vcl::UserClick(d.B_Grava);
+    Fecha(d, motorista);
+    EXPECT_TRUE(d.Showing());
+  });
+  EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
+  // Without a route nothing is asked.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-82");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE", romaneio), "LC-82");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(CargaPropria, ASealSavedWithoutClosingOpensLockedNextTime) {
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-83");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')", romaneio),
+            "LC-83/-");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    EXPECT_TRUE(d.DBEdit6->ReadOnly());
+    EXPECT_FALSE(d.b_veiculo->Enabled());
+  });
+}
+
+TEST(MascaraPlaca, BrazilianStatesTakeTheMaskWithTheBlank) {
+  EXPECT_EQ(Janela::MascaraPlaca("SP"), "lll 9a99");
+  EXPECT_EQ(Janela::MascaraPlaca("EX"), "lll9a99");
+  EXPECT_EQ(Janela::MascaraPlaca(""), "lll9a99");
+}
+
+TEST_F(CargaPropria, F3InTheSecondDelivererWritesTheSecondDeliverer) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Modal("", [](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        if (f.Query->Fields()[1]->AsInteger() == 102) break;
+      vcl::UserClick(f.B_OK);
+    });
+    d.DBE_Entregador2->SetFocus();
+    vcl::UserKey(d.DBE_Entregador2, vcl::VK_F3);
+    EXPECT_EQ(d.Romaneio_Campo("CODIGO_ENTREGADOR2")->AsInteger(), 102);
+    EXPECT_EQ(d.Romaneio_Campo("ENTREGADOR_NOME2")->AsString(), "Paulo Roberto Alves");
+    EXPECT_TRUE(d.Romaneio_Campo("CODIGO_ENTREGADOR")->IsNull());
+  });
+}
+
+// The vehicle's usual crew when nobody is typed yet.
+struct CasoTripulacao {
+  const char* nome;
+  rtl::Variant motorista, entregador;  // of the vehicle's parameters (null: no parameters)
+  rtl::Variant esperadoMotorista, esperadoEntregador;
+};
+
+class Tripulacao : public CargaPropria, public ::testing::WithParamInterface<CasoTripulacao> {};
+
+TEST_P(Tripulacao, TheVehiclesParametersFillTheCrew) {
+  const CasoTripulacao& c = GetParam();
+  Exec("DELETE FROM ZELTA_VEN.PARAMETRO_EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 12");
+  if (!c.motorista.IsNull() || !c.entregador.IsNull())
+    Exec("INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
+         " CODIGO_ENTREGADOR) VALUES (12, :M, :E)",
+         {{"M", c.motorista}, {"E", c.entregador}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit7->SetFocus();
+    vcl::UserTypeChars(d.DBEdit7, "12");
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    EXPECT_EQ(d.Romaneio_Campo("CODIGO_MOTORISTA")->Value(), c.esperadoMotorista);
+    EXPECT_EQ(d.Romaneio_Campo("CODIGO_ENTREGADOR")->Value(), c.esperadoEntregador);
+    EXPECT_EQ(d.Romaneio_Campo("VEICULO_DESCRICAO")->AsString().substr(0, 5), "SCANI");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Tripulacao,
+    ::testing::Values(
+        CasoTripulacao{"MotoristaEEntregador", rtl::Variant(102LL), rtl::Variant(104LL),
+                       rtl::Variant(102LL), rtl::Variant(104LL)},
+        CasoTripulacao{"SoMotorista", rtl::Variant(102LL), rtl::Variant(0LL), rtl::Variant(102LL),
+                       rtl::Variant()},
+        CasoTripulacao{"SoEntregador", rtl::Variant(), rtl::Variant(104LL), rtl::Variant(),
+                       rtl::Variant()},
+        CasoTripulacao{"SemParametros", rtl::Variant(), rtl::Variant(), rtl::Variant(),
+                       rtl::Variant()}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The truck weighing typed in its field.
+struct CasoPesagem {
+  const char* nome;
+  int diasCriacao, cancelada;
+  double tara;
+  int confereFaturamento;
+  bool outroRomaneio;
+  const char* problema;  // nullptr: accepted
+};
+
+class Pesagens : public CargaPropria, public ::testing::WithParamInterface<CasoPesagem> {};
+
+TEST_P(Pesagens, TheWeighingIsCheckedBeforeItFixesThePlate) {
+  const CasoPesagem& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, UF_PLACA = NULL"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec("INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+       " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', :C)",
+       {{"C", c.confereFaturamento}});
+  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+       " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA, PESO_LIQUIDO)"
+       " VALUES (9001, 1, 901, SYSDATE - :D, :T, :X, 'MKT4E21', 'SC', SYSDATE - :D, 14250)",
+       {{"D", c.diasCriacao}, {"T", c.tara}, {"X", c.cancelada}});
+  if (c.outroRomaneio) {
+    NovoRomaneio r;
+    std::int64_t outro = Romaneio(r);
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_PESAGEM = 9001 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", outro}});
+  }
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit13->SetFocus();
+    vcl::UserTypeChars(d.DBEdit13, "9001");
+    if (c.problema) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.problema);
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    if (c.problema) {
+      EXPECT_TRUE(d.DBEdit13->Focused());
+      EXPECT_TRUE(d.Romaneio_Campo("PLACA_VEICULO")->IsNull());
+      EXPECT_EQ(Mostrado(c.problema).type, vcl::mtWarning);
+    } else {
+      EXPECT_EQ(d.Romaneio_Campo("PLACA_VEICULO")->AsString(), "MKT4E21");
+      EXPECT_EQ(d.Romaneio_Campo("UF_PLACA")->AsString(), "SC");
+      EXPECT_FALSE(d.DBEdit1->Enabled());
+      // "Obter Peso": the weighing's net weight into the current item.
+      vcl::UserClick(d.btnObterPeso);
+      EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 14250);
+      d.Q_Item_Pedido->Cancel();
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Pesagens,
+    ::testing::Values(
+        CasoPesagem{"Valida", 1, 0, 14000, 1, false, nullptr},
+        CasoPesagem{"Antiga", 4, 0, 14000, 1, false,
+                    "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada!"},
+        CasoPesagem{"Cancelada", 0, 1, 14000, 1, false, "Esta Pesagem está cancelada!"},
+        CasoPesagem{"SemTara", 0, 0, 0, 1, false, "Esta Pesagem não possui a tara informada!"},
+        CasoPesagem{"CategoriaFora", 0, 0, 14000, 0, false,
+                    "A categoria desta Pesagem não está configurada para estar disponível no "
+                    "Fechamento de Expedição! Verifique!"},
+        CasoPesagem{"DeOutroRomaneio", 0, 0, 14000, 1, true,
+                    "A Pesagem informada já está relacionada ao Romaneio: "}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays) {
+  Exec("INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+       " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', 1)");
+  for (auto [id, dias] : {std::pair{9101, 7}, std::pair{9102, 8}, std::pair{9103, 0}})
+    Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+         " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA)"
+         " VALUES (:I, 1, 901, TRUNC(SYSDATE) - :D + 0.1, 14000, 0, 'MKT4E21', 'SC', SYSDATE)",
+         {{"I", id}, {"D", dias}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit13->SetFocus();
+    vcl::UserTypeChars(d.DBEdit13, "424242");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "A Pesagem informada não está cadastrada!");
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    d.Romaneio_Campo("ID_PESAGEM")->Clear();
+    std::vector<std::int64_t> oferecidas;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      if (f.Query->Active())
+        for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+          oferecidas.push_back(f.Query->FieldByName("Pesagem")->AsInteger());
+      vcl::UserClick(f.B_Cancela);
+    });
+    vcl::UserClick(d.btn_pesagem);
+    EXPECT_EQ(oferecidas, (std::vector<std::int64_t>{9103, 9101}));
+  });
+}
+
+}  // namespace
