@@ -585,6 +585,8 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
   data::TDataSet* ds = DataSet();
   if (!ds->CanModify()) return false;
   rtl::Variant value(text);
+  // Only the focused row is edited: its record is the current one while the value is checked.
+  SetFocusedRow(viewRow);
   if (col->OnValidate) {
     bool error = false;
     std::string message = cxGetResourceString("cxSEditValidateErrorText");
@@ -594,7 +596,6 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
       return false;
     }
   }
-  SetFocusedRow(viewRow);
   if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
   if (value.Type() == rtl::VarType::Text)
     f->SetText(value.AsString());

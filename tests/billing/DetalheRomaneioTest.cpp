@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -650,6 +651,113 @@ TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays)
     vcl::UserClick(d.btn_pesagem);
     EXPECT_EQ(oferecidas, (std::vector<std::int64_t>{9103, 9101}));
   });
+}
+
+}  // namespace
+
+namespace {
+
+// Three orders: one with 3 pallets stored, one of boneless batches on two expedition pallets,
+// one of bone-in meat only.
+class Pallets : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+    desossado = Pedido(romaneio);
+    comOsso = Pedido(romaneio);
+    std::int64_t osso = Scalar("SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CSO' WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", osso}});
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = :P WHERE SEQUENCIAL_PEDIDO = :O",
+         {{"P", osso}, {"O", comOsso}});
+    int lote = 8000;
+    for (int pallet : {1, 1, 2}) {
+      ++lote;
+      Exec("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE, PESO, ID_PALLET_EXPEDICAO)"
+           " VALUES (:L, 20, :P)",
+           {{"L", lote}, {"P", pallet}});
+      Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+           " SEQUENCIAL_PRODUTO, ID_LOTE, PESO, QUANTIDADE)"
+           " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, SEQUENCIAL_ITEM_PEDIDO,"
+           " SEQUENCIAL_PRODUTO, :L, 20, 1 FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :O",
+           {{"L", lote}, {"O", desossado}});
+    }
+  }
+  std::int64_t desossado = 0, comOsso = 0;
+};
+
+TEST_F(Pallets, TheOrdersPalletsAreCountedCorrectedAndSummedIntoTheLoad) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.btnControlePallet->Visible());
+    dialogos.Modal("F_ControlePallet", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_ControlePallet&>(form);
+      vcl::TcxGridDBTableView* v = p.grdPedidosDBTableView1;
+      int coluna = 0;
+      while (v->VisibleColumns(coluna) != p.colQtdePallet) ++coluna;
+      std::vector<std::string> mostrados;
+      for (int r = 0; r < v->ViewRowCount(); ++r) mostrados.push_back(v->CellText(r, coluna));
+      EXPECT_EQ(mostrados, (std::vector<std::string>{"03", "02", "00"}));
+      testsupport::Screenshot(p, "ControlePallet");
+      // Bone-in meat only takes no pallets.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! Não é permitido informar quantidade de pallets em pedidos que "
+                      "possuam apenas Produtos Carne com Osso!");
+      v->UserEditCell(2, coluna, "5");
+      EXPECT_EQ(p.q_pedidos->FieldByName("QUANTIDADE_PALLET")->AsInteger(), 0);
+      v->UserEditCell(0, coluna, "4");
+      v->UserEditCell(1, coluna, "6");
+      vcl::UserClick(p.SpeedButton1);
+    });
+    vcl::UserClick(d.btnControlePallet);
+    EXPECT_EQ(d.Romaneio_Campo("QUANTIDADE_PALLET")->AsInteger(), 10);
+  });
+  EXPECT_EQ(Texto("SELECT LISTAGG(NVL(QUANTIDADE_PALLET, 0), ',') WITHIN GROUP"
+                  " (ORDER BY SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO"
+                  " = :R",
+                  {{"R", romaneio}}),
+            "4,6,0");
+  EXPECT_EQ(Banco("QUANTIDADE_PALLET", romaneio), "10");
+  EXPECT_EQ(Mostrado("Carne com Osso").type, vcl::mtInformation);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Pallets, ThePalletFieldIsTypedOnlyThroughTheDialog) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! O controle de pallet está ativo, informe a quantidade de pallets "
+                    "clicando no botão Controle Pallet! ");
+    d.DBEdit5->SetFocus();
+    vcl::UserTypeChars(d.DBEdit5, "7");
+    EXPECT_NE(d.DBEdit5->Text(), "7");
+  });
+}
+
+TEST_F(CargaPropria, FillingFromTheOrdersNeverOverwrites) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPORTA_PESOS_PEDIDO = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = NULL, QUANTIDADE_EXPEDIDO = 0,"
+       " EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"I", item}});
+  std::int64_t pesado = Pedido(romaneio), leitor = Pedido(romaneio);
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 9.5, QUANTIDADE_EXPEDIDO = 0"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pesado}});
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L', QUANTIDADE_PESO = 0,"
+       " QUANTIDADE_EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", leitor}});
+  Detalhe(romaneio, [](Janela&) {});
+  EXPECT_EQ(Item("QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO || '/' || EXPEDIDO"), "10/1/1");
+  auto pedido_ = [&](std::int64_t p) {
+    return Texto("SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
+                 " WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"P", p}});
+  };
+  EXPECT_EQ(pedido_(pesado), "9,5/0");
+  EXPECT_EQ(pedido_(leitor), "0/0");
 }
 
 }  // namespace
