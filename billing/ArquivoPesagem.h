@@ -22,8 +22,8 @@ struct TLinhaPesagem {
   std::string CodigoProduto;  // as in the file, trimmed
   std::string NumeroCaixa;
   std::string IdLote;
-  double Peso = 0;            // net, kg
-  double PesoEmbalagem = 0;   // kg
+  double Peso = 0;           // net, kg
+  double PesoEmbalagem = 0;  // kg
   double Quantidade = 0;
   rtl::TDateTime DataProducao{};
 };

@@ -15,7 +15,8 @@ namespace {
 
 // Closing value of an item I of product PR (not rounded).
 constexpr const char* kValorFechamento =
-    "CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " ZELTA_UNIDADE_PRODUTO " = 'KG'\n"
+    "CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " ZELTA_UNIDADE_PRODUTO
+    " = 'KG'\n"
     "       THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0\n"
     "                 THEN NVL(I.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
     "                 ELSE I.QUANTIDADE_PESO END * NVL(I.VALOR_UNITARIO, 0)\n"
@@ -27,7 +28,8 @@ constexpr const char* kValorFechamento =
 
 // Value of an item as ordered.
 constexpr const char* kValorPedido =
-    "CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " ZELTA_UNIDADE_PRODUTO " = 'KG'\n"
+    "CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " ZELTA_UNIDADE_PRODUTO
+    " = 'KG'\n"
     "       THEN NVL(I.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0) * NVL(I.VALOR_UNITARIO, 0)\n"
     "     ELSE NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0) END";
 
@@ -52,7 +54,8 @@ std::string SqlItens() {
              "       PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
              "       NVL(PR.INF_PESO_BRUTO_FECHA_ROMANEIO, 0) INF_PESO_BRUTO_FECHA_ROMANEIO,\n"
              "       NVL(PR.PESO_LIQUIDO, 0) PESO_LIQUIDO,\n"
-             "       " ZELTA_UNIDADE_PRODUTO " CODIGO_UNIDADE_MEDIDA,\n"
+             "       " ZELTA_UNIDADE_PRODUTO
+             " CODIGO_UNIDADE_MEDIDA,\n"
              "       C.CGC_MATRIZ, NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0)\n"
              "         IGNORAR_LIMITE_CREDITO_MATRIZ,\n"
              "       P.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL DESCRICAO_PEDIDO,\n"
@@ -94,18 +97,18 @@ void PreparaItemPedido(data::TQuery& q, data::TUpdateSQL& upd) {
 }
 
 void PreparaTotalItem(data::TQuery& q) {
-  q.SetSQLText(
-      "SELECT NVL(SUM(ROUND(CASE WHEN " ZELTA_UNIDADE_PRODUTO " = 'KG'\n"
-      "                          THEN NVL(I.QUANTIDADE_PESO, 0)\n"
-      "                          ELSE NVL(I.QUANTIDADE_EXPEDIDO, 0) END\n"
-      "                     * NVL(I.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
-      "       NVL(SUM(I.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
-      "       NVL(SUM(I.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
-      "  FROM ZELTA_VEN.PEDIDO P\n"
-      "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-      "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A'\n"
-      "   AND I.MODO_EMBARQUE = 'B'");
+  q.SetSQLText("SELECT NVL(SUM(ROUND(CASE WHEN " ZELTA_UNIDADE_PRODUTO
+               " = 'KG'\n"
+               "                          THEN NVL(I.QUANTIDADE_PESO, 0)\n"
+               "                          ELSE NVL(I.QUANTIDADE_EXPEDIDO, 0) END\n"
+               "                     * NVL(I.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
+               "       NVL(SUM(I.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
+               "       NVL(SUM(I.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
+               "  FROM ZELTA_VEN.PEDIDO P\n"
+               "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+               "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A'\n"
+               "   AND I.MODO_EMBARQUE = 'B'");
 }
 
 void FormataItemPedido(data::TDataSet& q) {
@@ -150,7 +153,8 @@ constexpr const char* kSqlCredito =
     "         INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA,\n"
     "       NVL(C.BLOQUEIO_LIMITE, 0) BLOQUEIO_LIMITE_CLIENTE,\n"
     "       NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
-    "       NVL(C.LIMITE_CREDITO, 0) * NVL((SELECT CP.TOLERANCIA FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+    "       NVL(C.LIMITE_CREDITO, 0) * NVL((SELECT CP.TOLERANCIA FROM ZELTA_VEN.CATEGORIA_PEDIDO "
+    "CP\n"
     "                 WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0)\n"
     "         / 100 VALOR_TOLERANCIA_CTG,\n"
     "       NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM ZELTA_FIN.CLIENTE M\n"
@@ -187,7 +191,8 @@ std::string SqlCreditoClienteRPL() {
              "       NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM ZELTA_FIN.CLIENTE M\n"
              "             WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,\n"
              "       NVL((SELECT CP.TOLERANCIA FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-             "             WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0)\n"
+             "             WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), "
+             "0)\n"
              "         TOLERANCIA,\n"
              "       NVL(H.VALOR_CREDITO_TOTAL, 0) VALOR_CREDITO_TOTAL,\n"
              "       NVL(H.VALOR_DEBITO_FINANCEIRO, 0) VALOR_DEBITO_FINANCEIRO,\n"
@@ -266,7 +271,9 @@ bool AtualizaHistoricoCredito(const rtl::Variant& cliente, const rtl::Variant& e
       if (!db.InTransaction()) db.StartTransaction();
       data::TStoredProc proc(&db);
       proc.SetStoredProcName("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE");
-      proc.Params().CreateParam(data::ftFloat, "P_CODIGO_CLIENTE", data::ptInput)->SetValue(cliente);
+      proc.Params()
+          .CreateParam(data::ftFloat, "P_CODIGO_CLIENTE", data::ptInput)
+          ->SetValue(cliente);
       proc.Params().CreateParam(data::ftFloat, "P_EMPRESA_LOCAL", data::ptInput)->SetValue(empresa);
       proc.Params().CreateParam(data::ftFloat, "P_ATUALIZOU", data::ptOutput);
       proc.ExecProc();

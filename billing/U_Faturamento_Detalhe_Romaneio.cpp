@@ -51,7 +51,7 @@ TLabel* Rotulo(TComponent* o, TWinControl* p, const std::string& nome, const std
 
 template <class T>
 T* CampoDB(TComponent* o, TWinControl* p, const std::string& nome, data::TDataSource* fonte,
-         const std::string& campo, int x, int y, int largura) {
+           const std::string& campo, int x, int y, int largura) {
   auto* e = Cria<T>(o, p, nome);
   e->SetDataSource(fonte);
   e->SetDataField(campo);
@@ -138,7 +138,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "       NVL(P.INF_NUMERO_LOTE_PRODUTO, 0) INF_NUMERO_LOTE_PRODUTO,\n"
       "       NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE,\n"
       "       NVL(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE,\n"
-      "       P.LAYOUT_INTEGRACAO, NVL(P.UTILIZA_LIMITE_CREDITO_RPL, 0) UTILIZA_LIMITE_CREDITO_RPL\n"
+      "       P.LAYOUT_INTEGRACAO, NVL(P.UTILIZA_LIMITE_CREDITO_RPL, 0) "
+      "UTILIZA_LIMITE_CREDITO_RPL\n"
       "  FROM ZELTA_FIS.EMPRESA E\n"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -192,8 +193,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
                                        "Importar os pesos dos arquivos da balança");
   b_ImportaPesos->SetEnabled(false);
   b_ImportaPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
-  b_CalcularFrete = NovoBotaoFerramenta(this, ToolBar1, "b_CalcularFrete", "Calcular Frete",
-                                        kFreteIndisponivel);
+  b_CalcularFrete =
+      NovoBotaoFerramenta(this, ToolBar1, "b_CalcularFrete", "Calcular Frete", kFreteIndisponivel);
   b_FecharFrete =
       NovoBotaoFerramenta(this, ToolBar1, "b_FecharFrete", "Fechar Frete", kFreteIndisponivel);
   for (TSpeedButton* b : {b_CalcularFrete, b_FecharFrete}) {
@@ -223,8 +224,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
     if (k != VK_F3) return;
     TWinControl* a = ActiveControl();
     std::pair<TWinControl*, TSpeedButton*> pares[] = {
-        {DBEdit2, b_transportadora}, {DBEdit7, b_veiculo},       {DBEdit8, b_motorista},
-        {DBEdit9, b_entregador},     {DBE_Entregador2, b_entregador2}, {DBEdit13, btn_pesagem}};
+        {DBEdit2, b_transportadora},      {DBEdit7, b_veiculo},
+        {DBEdit8, b_motorista},           {DBEdit9, b_entregador},
+        {DBE_Entregador2, b_entregador2}, {DBEdit13, btn_pesagem}};
     for (auto [edit, botao] : pares)
       if (a == edit) {
         k = 0;
@@ -243,16 +245,17 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   PanelNumeroRomaneio = Cria<TPanel>(this, pnlPainelDados, "PanelNumeroRomaneio");
   PanelNumeroRomaneio->SetBounds(4, 4, 760, 60);
   Rotulo(this, PanelNumeroRomaneio, "lblRomaneio", "Romaneio", 8, 4);
-  DBText1 = CampoDB<TDBText>(this, PanelNumeroRomaneio, "DBText1", ds, "SEQUENCIAL_ROMANEIO", 8, 24,
-                           80);
+  DBText1 =
+      CampoDB<TDBText>(this, PanelNumeroRomaneio, "DBText1", ds, "SEQUENCIAL_ROMANEIO", 8, 24, 80);
   Rotulo(this, PanelNumeroRomaneio, "lblTransportadora", "Transportadora", 100, 4);
   DBEdit2 = CampoDB<TDBEdit>(this, PanelNumeroRomaneio, "DBEdit2", ds, "SEQUENCIAL_TRANSPORTADORA",
-                           100, 24, 70);
+                             100, 24, 70);
   b_transportadora = BotaoBusca(this, PanelNumeroRomaneio, "b_transportadora", 172, 24);
-  DBText5 = CampoDB<TDBText>(this, PanelNumeroRomaneio, "DBText5", ds, "RAZAO_SOCIAL", 202, 28, 230);
+  DBText5 =
+      CampoDB<TDBText>(this, PanelNumeroRomaneio, "DBText5", ds, "RAZAO_SOCIAL", 202, 28, 230);
   Rotulo(this, PanelNumeroRomaneio, "lblModalidade", "Modalidade Frete", 440, 4);
   dblkModalidadeFrete = CampoDB<TDBLookupComboBox>(this, PanelNumeroRomaneio, "dblkModalidadeFrete",
-                                                 ds, "CODIGO_MODALIDADE_FRETE", 440, 24, 310);
+                                                   ds, "CODIGO_MODALIDADE_FRETE", 440, 24, 310);
   dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESCRICAO";
@@ -361,33 +364,33 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCredito() {
   GroupBox4->SetAlign(alRight);
   GroupBox4->SetWidth(286);
   Rotulo(this, GroupBox4, "lblColunaCliente", "Cliente", 140, 18, 130);
-  const char* rotulos[] = {"Limite Crédito", "Débito", "Saldo", "Limite p/ Pedido",
+  const char* rotulos[] = {"Limite Crédito",    "Débito",           "Saldo", "Limite p/ Pedido",
                            "Pedidos Pendentes", "Tolerância Categ."};
-  const char* campos[] = {"VALOR_CREDITO_TOTAL", "VALOR_DEBITO_FINANCEIRO",
+  const char* campos[] = {"VALOR_CREDITO_TOTAL",       "VALOR_DEBITO_FINANCEIRO",
                           "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO",
                           "VALOR_DEBITO_PED_EXIBICAO", "VALOR_TOLERANCIA_CTG"};
   TDBText** cliente[] = {&dbLimiteCreditoC, &dbDebitoC,      &dbSaldoC,
                          &dbLimitePedidoC,  &dbPedPendenteC, &dbTolLimiteCreditoC};
   TDBText** rede[] = {&dbLimiteCreditoR, &dbDebitoR,      &dbSaldoR,
                       &dbLimitePedidoR,  &dbPedPendenteR, &dbTolLimiteCreditoR};
-  const char* sufixos[] = {"LimiteCredito", "Debito", "Saldo", "LimitePedido", "PedPendente",
-                           "TolLimiteCredito"};
+  const char* sufixos[] = {"LimiteCredito", "Debito",      "Saldo",
+                           "LimitePedido",  "PedPendente", "TolLimiteCredito"};
   for (int i = 0; i < 6; ++i) {
     int y = 40 + i * 22;
-    TLabel* l = Rotulo(this, GroupBox4, std::string("lblCredito") + sufixos[i], rotulos[i], 8, y,
-                       130);
+    TLabel* l =
+        Rotulo(this, GroupBox4, std::string("lblCredito") + sufixos[i], rotulos[i], 8, y, 130);
     if (i == 3) Label20 = l;
     *cliente[i] = CampoDB<TDBText>(this, GroupBox4, std::string("db") + sufixos[i] + "C",
-                                 DsQ_Credito_Cliente, campos[i], 140, y, 130);
-    *rede[i] = CampoDB<TDBText>(this, GroupBox4, std::string("db") + sufixos[i] + "R",
-                              DsQ_Credito_Cliente, i == 3 ? "VALOR_LIMITE_PEDIDO_REDE" : campos[i],
-                              140, y, 130);
+                                   DsQ_Credito_Cliente, campos[i], 140, y, 130);
+    *rede[i] =
+        CampoDB<TDBText>(this, GroupBox4, std::string("db") + sufixos[i] + "R", DsQ_Credito_Cliente,
+                         i == 3 ? "VALOR_LIMITE_PEDIDO_REDE" : campos[i], 140, y, 130);
     (*cliente[i])->SetAlignment(taRightJustify);
     (*rede[i])->SetAlignment(taRightJustify);
   }
   lblObservacaoCredito =
       CampoDB<TDBText>(this, GroupBox4, "lblObservacaoCredito", DsQ_Credito_Cliente,
-                     "OBSERVACAO_ATUALIZACAO", 8, 40 + 6 * 22, 270);
+                       "OBSERVACAO_ATUALIZACAO", 8, 40 + 6 * 22, 270);
   TFont f = lblObservacaoCredito->Font();
   f.Style = fsBold;
   f.Color = clRed;
@@ -422,7 +425,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   btnObterPeso->OnClick = [this](TObject* s) { btnObterPesoClick(s); };
   Rotulo(this, rodape, "lblValorTotal", "Valor Total", 160, 12, 90);
   lblValorTotal = CampoDB<TDBText>(this, rodape, "lblValorTotalValor", DS_TotalItem, "VALOR_TOTAL",
-                                 250, 12, 140);
+                                   250, 12, 140);
   Label3 = Rotulo(this, rodape, "Label3", "", 400, 12, 300);
 
   grdFamiliaGrupo = Cria<TcxGrid>(this, TabPedidoSemLeitor, "grdFamiliaGrupo");
@@ -625,7 +628,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     TBS_frete->SetTabVisible(false);
     b_CalcularFrete->SetVisible(false);
     b_FecharFrete->SetVisible(false);
-    vRamoAtividade = RamoAtividadeEmpresa(static_cast<std::int64_t>(Numero(Campo("CODIGO_EMPRESA"))));
+    vRamoAtividade =
+        RamoAtividadeEmpresa(static_cast<std::int64_t>(Numero(Campo("CODIGO_EMPRESA"))));
   }
   vUtilizaLimiteCreditoRpl = Parametro("UTILIZA_LIMITE_CREDITO_RPL") == "1" ? 1 : 0;
 
@@ -642,14 +646,16 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   if (ParametroFaturamento(fat, "SOLICITA_PLACA_EXPEDICAO") == "1" && comPesagem)
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit13, DBEdit1, cmbUF})
       c->SetEnabled(false);
-  if (ParametroFaturamento(fat, "SOLICITA_PLACA_EXPEDICAO") == "1" && comPesagem) btn_pesagem->SetEnabled(false);
+  if (ParametroFaturamento(fat, "SOLICITA_PLACA_EXPEDICAO") == "1" && comPesagem)
+    btn_pesagem->SetEnabled(false);
 
   usuario = UsuarioAtual();
   Q_PermissaoFuncionario->Close();
   Q_PermissaoFuncionario->ParamByName("USUARIO")->SetAsString(usuario);
   Q_PermissaoFuncionario->Open();
   auto permite = [this](const char* c) {
-    return !Q_PermissaoFuncionario->IsEmpty() && Numero(Q_PermissaoFuncionario->FieldByName(c)) != 0;
+    return !Q_PermissaoFuncionario->IsEmpty() &&
+           Numero(Q_PermissaoFuncionario->FieldByName(c)) != 0;
   };
   HabilitaCampo(DBEdit4, permite("PERMITE_INF_QTDE_GANCHOS_ROMAN") ? 1 : 0);
   HabilitaCampo(DBEdit5, permite("PERMITE_INF_QTDE_PALLET_ROMAN") ? 1 : 0);
@@ -727,9 +733,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoItens() {
   colQuantidade->Editing = edita;
   colPeso->Editing = edita;
   colEmFalta->Editing = aberto;
-  colPesoBruto->Editing =
-      Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() &&
-      Numero(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
+  colPesoBruto->Editing = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() &&
+                          Numero(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
   grdFamiliaGrupoDBTableView1->ColumnChanged();
 }
 
@@ -751,7 +756,8 @@ void TF_Faturamento_Detalhe_Romaneio::EmFaltaAlterado() {
   data::TQuery& q = *Q_Item_Pedido;
   if (!Editando(q)) q.Edit();
   if (Numero(q.FieldByName("CANCELADO")) == 1) {
-    for (const char* c : {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
+    for (const char* c :
+         {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
       q.FieldByName(c)->SetAsFloat(0);
     q.FieldByName("EXPEDIDO")->SetAsInteger(1);
     q.FieldByName("ROTULO")->SetAsString("CANCELADO");
@@ -791,9 +797,9 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(data::TDataSet& ds
                   Numero(ds.FieldByName("VALOR_UNITARIO"))};
   // The order's total as the database has it now, then this item's change on top.
   data::TQuery total(&Database1());
-  total.SetSQLText(
-      "SELECT NVL(SUM(VALOR_ITEM_PEDIDO_FECHAMENTO), 0) FROM (\n" +
-      Q_Item_Pedido->SQL().Text() + "\n) T WHERE T.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  total.SetSQLText("SELECT NVL(SUM(VALOR_ITEM_PEDIDO_FECHAMENTO), 0) FROM (\n" +
+                   Q_Item_Pedido->SQL().Text() +
+                   "\n) T WHERE T.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
   total.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
   total.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(ds.FieldByName("SEQUENCIAL_PEDIDO")->Value());
   total.Open();
@@ -817,9 +823,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(data::TDataSet& ds
   if (!Q_Credito_Cliente->Active() || vUtilizaLimiteCreditoRpl == 0) AtualizaCreditoCliente();
   const double disponivel =
       Q_Credito_Cliente->Active() ? Numero(Q_Credito_Cliente->FindField("VALOR_DISPONIVEL")) : 0;
-  const bool bloqueiaCliente =
-      Q_Credito_Cliente->Active() &&
-      Numero(Q_Credito_Cliente->FindField("BLOQUEIO_LIMITE_CLIENTE")) == 1;
+  const bool bloqueiaCliente = Q_Credito_Cliente->Active() &&
+                               Numero(Q_Credito_Cliente->FindField("BLOQUEIO_LIMITE_CLIENTE")) == 1;
   if (Numero(ds.FieldByName("BLOQUEIO_POR_LIMITE")) == 1 && bloqueiaCliente &&
       pendente > disponivel)
     Para({tmAviso, kAdvertencia, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"});
@@ -898,8 +903,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       Campo("RAZAO_SOCIAL")->Clear();
       Campo("ID_CTE_PEDIDO")->Clear();
     }
-    for (TControl* c : std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe,
-                                                        btnPesquisaPedidoCTe})
+    for (TControl* c :
+         std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe, btnPesquisaPedidoCTe})
       c->SetVisible(false);
   };
   std::optional<TTransportadora> t;
@@ -915,8 +920,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       Para({tmErro, "",
             "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
             "de Entidades! "});
-    for (TControl* c : std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe,
-                                                        btnPesquisaPedidoCTe})
+    for (TControl* c :
+         std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe, btnPesquisaPedidoCTe})
       c->SetVisible(t->GerarConhecimento == 1);
   }
   AtualizaValoresTela();
@@ -1140,8 +1145,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
   if (TextoDe(Campo("PLACA_VEICULO")).empty())
     Para({tmAviso, "",
           "Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"});
-  Campo("UF_PLACA")->SetValue(
-      BuscaValor("ZELTA_PEC.PESAGEM", "UF_PLACA", "ID_PESAGEM", pesagem->Value()));
+  Campo("UF_PLACA")
+      ->SetValue(BuscaValor("ZELTA_PEC.PESAGEM", "UF_PLACA", "ID_PESAGEM", pesagem->Value()));
   DBEdit1->SetEnabled(false);
   cmbUF->SetEnabled(TextoDe(Campo("UF_PLACA")).empty());
 }
@@ -1248,8 +1253,8 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioLinha() {
   }
   if (set.empty()) return;
   data::TQuery upd(&Database1());
-  upd.SetSQLText("UPDATE ZELTA_VEN.ROMANEIO SET " + set +
-                 " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO" + where);
+  upd.SetSQLText("UPDATE ZELTA_VEN.ROMANEIO SET " + set + " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO" +
+                 where);
   for (auto& [nome, valor] : binds) upd.ParamByName(nome)->SetValue(valor);
   upd.ParamByName("ROMANEIO")->SetAsInteger(Romaneio_());
   upd.ExecSQL();
@@ -1323,7 +1328,8 @@ void TF_Faturamento_Detalhe_Romaneio::Encerra() {
     GravaRomaneioLinha();
     for (q.First(); !q.Eof(); q.Next())
       if (Numero(q.FieldByName("QUANTIDADE_EXPEDIDO")) > 0 &&
-          TextoDe(q.FieldByName("MODO_EMBARQUE")) == "B" && Numero(q.FieldByName("CANCELADO")) == 0) {
+          TextoDe(q.FieldByName("MODO_EMBARQUE")) == "B" &&
+          Numero(q.FieldByName("CANCELADO")) == 0) {
         q.Edit();
         q.FieldByName("EXPEDIDO")->SetAsInteger(1);
         q.Post();
@@ -1370,7 +1376,8 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre() {
     data::TQuery& q = *Q_Item_Pedido;
     for (q.First(); !q.Eof(); q.Next()) {
       q.Edit();
-      if (Numero(q.FieldByName("CANCELADO")) == 1 && TextoDe(q.FieldByName("MODO_EMBARQUE")) == "B") {
+      if (Numero(q.FieldByName("CANCELADO")) == 1 &&
+          TextoDe(q.FieldByName("MODO_EMBARQUE")) == "B") {
         q.FieldByName("ROTULO")->Clear();
         q.FieldByName("QUANTIDADE")->SetValue(q.FieldByName("QUANTIDADE_ORIGINAL")->Value());
       }

@@ -86,8 +86,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TSpeedButton* btn_pesagem;
   vcl::TDBEdit* DBEdit1;  // plate
   vcl::TDBLookupComboBox* cmbUF;
-  vcl::TDBEdit* DBEdit4;  // hooks
-  vcl::TDBEdit* DBEdit5;  // pallets
+  vcl::TDBEdit* DBEdit4;   // hooks
+  vcl::TDBEdit* DBEdit5;   // pallets
   vcl::TDBEdit* DBEdit11;  // container
   vcl::TDBEdit* DBEdit12;
   vcl::TLabel* Label20;  // "Limite p/ Pedido" / "Limite p/ Dia"

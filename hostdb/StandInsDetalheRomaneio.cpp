@@ -68,22 +68,21 @@ void RegisterLoadDetailStandIns(data::TDatabase& db) {
     return rtl::Variant();
   });
   reg.Register("ZELTA_VEN.PESO_BRUTO_PRODUTO", [](data::StoredCall& c) {
-    double embalagem = Numero(Scalar(c.Database(),
-                                     "SELECT E.PESO FROM ZELTA_VEN.PRODUTO P"
-                                     "  JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM"
-                                     " WHERE P.SEQUENCIAL_PRODUTO = :P",
-                                     {{"P", c.Arg(0)}}));
+    double embalagem =
+        Numero(Scalar(c.Database(),
+                      "SELECT E.PESO FROM ZELTA_VEN.PRODUTO P"
+                      "  JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM"
+                      " WHERE P.SEQUENCIAL_PRODUTO = :P",
+                      {{"P", c.Arg(0)}}));
     return rtl::Variant(Numero(c.Arg(1)) + Numero(c.Arg(3)) * embalagem);
   });
   reg.Register("ZELTA_FIN.PKG_CLIENTE.LIMITE_CREDITO", [](data::StoredCall& c) {
     return rtl::Variant(LimiteCredito(c.Database(), c.Arg(0)));
   });
-  reg.Register("ZELTA_FIN.PKG_CLIENTE.VALOR_DEBITO", [](data::StoredCall& c) {
-    return rtl::Variant(Debito(c.Database(), c.Arg(0)));
-  });
-  reg.Register("ZELTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES", [](data::StoredCall& c) {
-    return rtl::Variant(Pendentes(c.Database(), c.Arg(0)));
-  });
+  reg.Register("ZELTA_FIN.PKG_CLIENTE.VALOR_DEBITO",
+               [](data::StoredCall& c) { return rtl::Variant(Debito(c.Database(), c.Arg(0))); });
+  reg.Register("ZELTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES",
+               [](data::StoredCall& c) { return rtl::Variant(Pendentes(c.Database(), c.Arg(0))); });
   reg.Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE", [](data::StoredCall& c) {
     data::TDatabase& db = c.Database();
     double credito = LimiteCredito(db, c.Arg(0)), debito = Debito(db, c.Arg(0)),

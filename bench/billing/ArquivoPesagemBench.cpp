@@ -49,7 +49,11 @@ struct Cenario {
       char linha[96];
       for (int i = 0; i < kLinhas; ++i) {
         std::snprintf(linha, sizeof linha,
-                      "%06d %08d 001" "         " "1001" "      " "%04d,%03d 000,450   1    20261215 0830\r\n",
+                      "%06d %08d 001"
+                      "         "
+                      "1001"
+                      "      "
+                      "%04d,%03d 000,450   1    20261215 0830\r\n",
                       p, i + 1, 10 + i % 20, i % 1000);
         f << linha;
       }

@@ -29,7 +29,13 @@ TEST(LinhaPesagem, WithoutABoxNumberOneIsMadeOfProductAndWeight) {
   TLinhaPesagem l = LeLinhaPesagem(Linha(1234, "00000000", "000", "0123", "0012,345") + "\r");
   EXPECT_EQ(l.Pedido, 1234);
   EXPECT_EQ(l.NumeroCaixa, "90123001234");
-  EXPECT_EQ(l.IdLote, "90123001234" "000000000" "0123" "0012345" "0" "261215");
+  EXPECT_EQ(l.IdLote,
+            "90123001234"
+            "000000000"
+            "0123"
+            "0012345"
+            "0"
+            "261215");
   EXPECT_DOUBLE_EQ(l.Peso, 12.345);
   EXPECT_DOUBLE_EQ(l.PesoEmbalagem, 0.5);
   EXPECT_DOUBLE_EQ(l.Quantidade, 1);
@@ -84,10 +90,11 @@ class ImportaPesos : public FaturamentoTest {
   }
   std::string Pasta() const { return pasta.string() + "/"; }
   std::int64_t Lotes() {
-    return Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L JOIN ZELTA_VEN.ITEM_PEDIDO I"
-                  " ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
-                  " WHERE I.SEQUENCIAL_PEDIDO IN (:A, :B)",
-                  {{"A", pedidos[0]}, {"B", pedidos[1]}})
+    return Scalar(
+               "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L JOIN ZELTA_VEN.ITEM_PEDIDO I"
+               " ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+               " WHERE I.SEQUENCIAL_PEDIDO IN (:A, :B)",
+               {{"A", pedidos[0]}, {"B", pedidos[1]}})
         .AsInteger();
   }
   std::string Falha() {
@@ -149,8 +156,8 @@ TEST_F(ImportaPesos, EveryLineBecomesABatchOfItsOrderItem) {
 
 TEST_F(ImportaPesos, AMissingFileIsNamedAndNothingIsWritten) {
   Arquivo(pedidos[0], {Linha(pedidos[0], "00000000", "000", codigo, "0012,345")});
-  EXPECT_EQ(Falha(), "Arquivo: (" + NomeArquivoPesagem(pedidos[1]) +
-                         ") para importação não Encontrado!!!");
+  EXPECT_EQ(Falha(),
+            "Arquivo: (" + NomeArquivoPesagem(pedidos[1]) + ") para importação não Encontrado!!!");
   EXPECT_EQ(Lotes(), 0);
 }
 

@@ -98,16 +98,18 @@ class CargaPropria : public DetalheRomaneio {
     r.modalidade = 9;
     romaneio = Romaneio(r);
     pedido = Pedido(romaneio);
-    item = Scalar("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
-                  "SEQUENCIAL_PEDIDO = :P",
-                  {{"P", pedido}})
+    item = Scalar(
+               "SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+               "SEQUENCIAL_PEDIDO = :P",
+               {{"P", pedido}})
                .AsInteger();
     Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = 10 WHERE SEQUENCIAL_PEDIDO = :P",
          {{"P", pedido}});
   }
   std::string Item(const std::string& coluna) {
-    return Texto("SELECT " + coluna + " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO "
-                 "= :I",
+    return Texto("SELECT " + coluna +
+                     " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO "
+                     "= :I",
                  {{"I", item}});
   }
   // Types into the item's cell and leaves the row, as the event loop runs it.
@@ -131,17 +133,18 @@ class CargaPropria : public DetalheRomaneio {
 TEST_F(CargaPropria, AnEmptySealStopsTheCloseBeforeAnyItem) {
   Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
        {{"I", item}});
-  Detalhe(romaneio, [&](Janela& d) { Fecha(d, "Atenção! É necessário informar o número do lacre!"); });
+  Detalhe(romaneio,
+          [&](Janela& d) { Fecha(d, "Atenção! É necessário informar o número do lacre!"); });
   EXPECT_EQ(Mostrado("lacre!").type, vcl::mtError);
   EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
 }
 
 struct CasoFechamento {
   const char* nome;
-  int consiste;         // CONSISTE_EXPED_PESO_LIQUIDO
-  double pesoLiquido;   // per unit
+  int consiste;        // CONSISTE_EXPED_PESO_LIQUIDO
+  double pesoLiquido;  // per unit
   double peso, quantidade;
-  const char* recusa;   // the message's end, or nullptr when the close passes
+  const char* recusa;  // the message's end, or nullptr when the close passes
 };
 
 class Fechamentos : public CargaPropria, public ::testing::WithParamInterface<CasoFechamento> {};
@@ -152,12 +155,14 @@ TEST_P(Fechamentos, TheItemsAreCheckedBeforeTheLoadIsReleased) {
        {{"C", c.consiste}});
   Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_LIQUIDO = :L WHERE SEQUENCIAL_PRODUTO = :P",
        {{"L", c.pesoLiquido}, {"P", Produto()}});
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :W, QUANTIDADE_EXPEDIDO = :Q,"
-       " EXPEDIDO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
-       {{"W", c.peso}, {"Q", c.quantidade}, {"I", item}});
-  std::string produto = Texto("SELECT CODIGO_PRODUTO || ' - ' || DESCRICAO FROM ZELTA_VEN.PRODUTO"
-                              " WHERE SEQUENCIAL_PRODUTO = :P",
-                              {{"P", Produto()}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :W, QUANTIDADE_EXPEDIDO = :Q,"
+      " EXPEDIDO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"W", c.peso}, {"Q", c.quantidade}, {"I", item}});
+  std::string produto = Texto(
+      "SELECT CODIGO_PRODUTO || ' - ' || DESCRICAO FROM ZELTA_VEN.PRODUTO"
+      " WHERE SEQUENCIAL_PRODUTO = :P",
+      {{"P", Produto()}});
   Detalhe(romaneio, [&](Janela& d) {
     Lacre(d, "LC-77");
     Fecha(d, c.recusa);
@@ -185,25 +190,26 @@ TEST_P(Fechamentos, TheItemsAreCheckedBeforeTheLoadIsReleased) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Fechamentos,
-    ::testing::Values(
-        CasoFechamento{"Completo", 0, 1, 100, 10, nullptr},
-        CasoFechamento{"SemPeso", 0, 1, 0, 10, "Atenção! Informe o Peso para o Produto "},
-        CasoFechamento{"SemQuantidade", 0, 1, 100, 0,
-                       "Atenção! Informe a Quantidade para o Produto "},
-        CasoFechamento{"PesoLiquidoZero", 1, 0, 100, 10,
-                       "Atenção! Informe o Peso Líquido para o Produto "},
-        CasoFechamento{"UmaUnidadeDeDiferenca", 1, 10.5, 105, 9, nullptr},
-        CasoFechamento{"DuasUnidades", 1, 10.5, 105, 8,
-                       "Quantidade Prevista 10 quantidade informada 8"},
-        CasoFechamento{"PrevistaArredondadaParaCima", 1, 10, 102, 8,
-                       "Quantidade Prevista 11 quantidade informada 8"},
-        CasoFechamento{"SemConferenciaDoPeso", 0, 10, 102, 8, nullptr}),
+    ::testing::Values(CasoFechamento{"Completo", 0, 1, 100, 10, nullptr},
+                      CasoFechamento{"SemPeso", 0, 1, 0, 10,
+                                     "Atenção! Informe o Peso para o Produto "},
+                      CasoFechamento{"SemQuantidade", 0, 1, 100, 0,
+                                     "Atenção! Informe a Quantidade para o Produto "},
+                      CasoFechamento{"PesoLiquidoZero", 1, 0, 100, 10,
+                                     "Atenção! Informe o Peso Líquido para o Produto "},
+                      CasoFechamento{"UmaUnidadeDeDiferenca", 1, 10.5, 105, 9, nullptr},
+                      CasoFechamento{"DuasUnidades", 1, 10.5, 105, 8,
+                                     "Quantidade Prevista 10 quantidade informada 8"},
+                      CasoFechamento{"PrevistaArredondadaParaCima", 1, 10, 102, 8,
+                                     "Quantidade Prevista 11 quantidade informada 8"},
+                      CasoFechamento{"SemConferenciaDoPeso", 0, 10, 102, 8, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CargaPropria, AMissingItemPassesAndIsWrittenCancelled) {
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0"
-       " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
-       {{"I", item}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
   Detalhe(romaneio, [&](Janela& d) {
     vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
     int c = 0;
@@ -222,9 +228,10 @@ TEST_F(CargaPropria, ARefusedRowPostLeavesNothingOfTheClose) {
   // Modality 0 without a carrier: the billing window refuses the load row's post.
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, EXPEDIDO = 0"
-       " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
-       {{"I", item}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, EXPEDIDO = 0"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
   Detalhe(romaneio, [&](Janela& d) {
     Lacre(d, "LC-79");
     Fecha(d, "É necessário selecionar a Transportadora !");
@@ -233,18 +240,20 @@ TEST_F(CargaPropria, ARefusedRowPostLeavesNothingOfTheClose) {
     EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
   });
   EXPECT_EQ(Item("NVL(ROTULO, '-') || '/' || EXPEDIDO"), "-/0");
-  EXPECT_EQ(Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')",
-                  romaneio),
-            "-/-");
+  EXPECT_EQ(
+      Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')", romaneio),
+      "-/-");
 }
 
 TEST_F(CargaPropria, ReopeningTakesTheReleaseBackUnlessBilled) {
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_LACRE = 'LC-80', USUARIO_LIBERACAO_FATURAMENTO ="
-       " 'MSILVA', DATA_LIBERACAO_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"R", romaneio}});
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, ROTULO = 'CANCELADO', QUANTIDADE = 0"
-       " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
-       {{"I", item}});
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_LACRE = 'LC-80', USUARIO_LIBERACAO_FATURAMENTO ="
+      " 'MSILVA', DATA_LIBERACAO_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, ROTULO = 'CANCELADO', QUANTIDADE = 0"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
   Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :P",
        {{"P", pedido}});
   auto reabre = [&](Janela& d) {
@@ -268,9 +277,9 @@ TEST_F(CargaPropria, ReopeningTakesTheReleaseBackUnlessBilled) {
     EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
     EXPECT_FALSE(d.DBEdit6->ReadOnly());
   });
-  EXPECT_EQ(Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')",
-                  romaneio),
-            "-/-");
+  EXPECT_EQ(
+      Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')", romaneio),
+      "-/-");
   EXPECT_EQ(Item("CANCELADO || '/' || NVL(ROTULO, '-') || '/' || QUANTIDADE || '/' || EXPEDIDO"),
             "1/-/10/0");
   EXPECT_NE(Situacoes()[romaneio], "A");
@@ -289,24 +298,26 @@ struct CasoCredito {
   int bloqueioCliente, bloqueioCategoria;
   const char* tipoLimite;  // the client's TIPO_LIMITE_PEDIDO
   double limitePedido;
-  double outroPedidoDia;   // unit price of another order of the client that day (10 kg)
-  const char* recusa;      // the warning, or nullptr
+  double outroPedidoDia;  // unit price of another order of the client that day (10 kg)
+  const char* recusa;     // the warning, or nullptr
 };
 
 class Credito : public CargaPropria, public ::testing::WithParamInterface<CasoCredito> {};
 
 TEST_P(Credito, AnIncreaseIsCheckedAgainstTheClientsLimits) {
   const CasoCredito& c = GetParam();
-  Exec("UPDATE ZELTA_FIN.CLIENTE SET LIMITE_CREDITO = :L, BLOQUEIO_LIMITE = :B,"
-       " TIPO_LIMITE_PEDIDO = :T, LIMITE_PEDIDO = :LP WHERE CODIGO_CLIENTE = :C",
-       {{"L", c.limiteCredito},
-        {"B", c.bloqueioCliente},
-        {"T", std::string(c.tipoLimite)},
-        {"LP", c.limitePedido},
-        {"C", Cliente()}});
-  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = :B"
-       " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2",
-       {{"B", c.bloqueioCategoria}});
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET LIMITE_CREDITO = :L, BLOQUEIO_LIMITE = :B,"
+      " TIPO_LIMITE_PEDIDO = :T, LIMITE_PEDIDO = :LP WHERE CODIGO_CLIENTE = :C",
+      {{"L", c.limiteCredito},
+       {"B", c.bloqueioCliente},
+       {"T", std::string(c.tipoLimite)},
+       {"LP", c.limitePedido},
+       {"C", Cliente()}});
+  Exec(
+      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = :B"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2",
+      {{"B", c.bloqueioCategoria}});
   if (c.outroPedidoDia > 0) {
     std::int64_t outro = Pedido(0);
     Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_PEDIDO = :P",
@@ -336,16 +347,16 @@ constexpr const char* kPorDia = "Valor do Pedido Ultrapassou o limite por Dia do
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Credito,
-    ::testing::Values(
-        CasoCredito{"ReduzidoNaoConfere", "5", 0, 1, 1, "P", 0, 0, nullptr},
-        CasoCredito{"CategoriaNaoBloqueia", "30", 0, 1, 0, "P", 0, 0, nullptr},
-        CasoCredito{"ClienteNaoBloqueia", "30", 0, 0, 1, "P", 0, 0, nullptr},
-        CasoCredito{"SemCredito", "30", 0, 1, 1, "P", 0, 0, kCredito},
-        CasoCredito{"LimitePorPedido", "30", 1e9, 1, 1, "P", 120, 0, kPorPedido},
-        CasoCredito{"DentroDoLimitePorPedido", "30", 1e9, 1, 1, "P", 200, 0, nullptr},
-        CasoCredito{"LimitePorDiaJaUltrapassado", "30", 1e9, 1, 1, "D", 1000, 200, kPorDia},
-        CasoCredito{"LimitePorDiaCabe", "30", 1e9, 1, 1, "D", 1000, 50, nullptr},
-        CasoCredito{"LimitePorDiaZero", "30", 1e9, 1, 1, "D", 0, 200, nullptr}),
+    ::testing::Values(CasoCredito{"ReduzidoNaoConfere", "5", 0, 1, 1, "P", 0, 0, nullptr},
+                      CasoCredito{"CategoriaNaoBloqueia", "30", 0, 1, 0, "P", 0, 0, nullptr},
+                      CasoCredito{"ClienteNaoBloqueia", "30", 0, 0, 1, "P", 0, 0, nullptr},
+                      CasoCredito{"SemCredito", "30", 0, 1, 1, "P", 0, 0, kCredito},
+                      CasoCredito{"LimitePorPedido", "30", 1e9, 1, 1, "P", 120, 0, kPorPedido},
+                      CasoCredito{"DentroDoLimitePorPedido", "30", 1e9, 1, 1, "P", 200, 0, nullptr},
+                      CasoCredito{"LimitePorDiaJaUltrapassado", "30", 1e9, 1, 1, "D", 1000, 200,
+                                  kPorDia},
+                      CasoCredito{"LimitePorDiaCabe", "30", 1e9, 1, 1, "D", 1000, 50, nullptr},
+                      CasoCredito{"LimitePorDiaZero", "30", 1e9, 1, 1, "D", 0, 200, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CargaPropria, TheItemsValueIsRoundedToTheEvenCent) {
@@ -363,21 +374,18 @@ TEST_F(CargaPropria, TheItemsValueIsRoundedToTheEvenCent) {
 TEST_F(CargaPropria, TheReplicatedCreditHistoryIsAskedForUpToThreeTimes) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1 WHERE CODIGO_EMPRESA = 1");
   int chamadas = 0, esperas = 0, falhas = 2;
-  db().StoredCode().Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE",
-                             [&](data::StoredCall& c) {
-                               if (++chamadas <= falhas)
-                                 data::RaiseApplicationError(20001, "recurso ocupado");
-                               hostdb::Exec(
-                                   c.Database(),
-                                   "INSERT INTO ZELTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"
-                                   " (ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE,"
-                                   " DATA_ATUALIZACAO, VALOR_CREDITO_TOTAL, VALOR_DISPONIVEL,"
-                                   " OBSERVACAO_ATUALIZACAO, SITUACAO_ATUALIZACAO)"
-                                   " VALUES (:I, :C, SYSDATE, 5000, 4200, 'Atualizado', 1)",
-                                   {{"I", chamadas}, {"C", c.Arg(0)}});
-                               c.SetOut(2, rtl::Variant(1LL));
-                               return rtl::Variant();
-                             });
+  db().StoredCode().Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE", [&](data::StoredCall& c) {
+    if (++chamadas <= falhas) data::RaiseApplicationError(20001, "recurso ocupado");
+    hostdb::Exec(c.Database(),
+                 "INSERT INTO ZELTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"
+                 " (ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE,"
+                 " DATA_ATUALIZACAO, VALOR_CREDITO_TOTAL, VALOR_DISPONIVEL,"
+                 " OBSERVACAO_ATUALIZACAO, SITUACAO_ATUALIZACAO)"
+                 " VALUES (:I, :C, SYSDATE, 5000, 4200, 'Atualizado', 1)",
+                 {{"I", chamadas}, {"C", c.Arg(0)}});
+    c.SetOut(2, rtl::Variant(1LL));
+    return rtl::Variant();
+  });
   auto espera = Janela::EsperaHistoricoCredito;
   Janela::EsperaHistoricoCredito = [&] { ++esperas; };
   Detalhe(romaneio, [&](Janela& d) {
@@ -426,7 +434,8 @@ TEST_P(ModoAbertura, TheModalityAndTheCompanysFreightClosingChooseTheMode) {
     EXPECT_EQ(d.CheckBox1->Visible(), !c.frete);
     EXPECT_EQ(d.GroupBox4->Visible(), !c.frete);
     if (c.frete) {
-      EXPECT_EQ(d.b_FecharFrete->Hint(), "Frete do romaneio: função ainda não disponível nesta versão.");
+      EXPECT_EQ(d.b_FecharFrete->Hint(),
+                "Frete do romaneio: função ainda não disponível nesta versão.");
       testsupport::Screenshot(d, "DetalheRomaneio_Frete");
     }
   });
@@ -453,13 +462,16 @@ TEST_F(CargaPropria, ALoadWithInvoicesOpensGreyedAndCannotBeClosed) {
 
 TEST_F(CargaPropria, TripMonitoringAsksForCarrierThenDriverOnSaveAndClose) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1");
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = 'x~pnEz|nsH' WHERE "
-       "SEQUENCIAL_ROMANEIO = :R",
-       {{"R", romaneio}});
-  const char* transportadora = "Atenção! É Necessário selecionar a Transportadora para a "
-                               "utilização do Monitoramento de Viagens Trafegus!";
-  const char* motorista = "Atenção! É Necessário selecionar o Motorista para a utilização do "
-                          "Monitoramento de Viagens Trafegus!";
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = 'x~pnEz|nsH' WHERE "
+      "SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  const char* transportadora =
+      "Atenção! É Necessário selecionar a Transportadora para a "
+      "utilização do Monitoramento de Viagens Trafegus!";
+  const char* motorista =
+      "Atenção! É Necessário selecionar o Motorista para a utilização do "
+      "Monitoramento de Viagens Trafegus!";
   Detalhe(romaneio, [&](Janela& d) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, transportadora);
     vcl::UserClick(d.B_Grava);
@@ -534,9 +546,10 @@ TEST_P(Tripulacao, TheVehiclesParametersFillTheCrew) {
   const CasoTripulacao& c = GetParam();
   Exec("DELETE FROM ZELTA_VEN.PARAMETRO_EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 12");
   if (!c.motorista.IsNull() || !c.entregador.IsNull())
-    Exec("INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
-         " CODIGO_ENTREGADOR) VALUES (12, :M, :E)",
-         {{"M", c.motorista}, {"E", c.entregador}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
+        " CODIGO_ENTREGADOR) VALUES (12, :M, :E)",
+        {{"M", c.motorista}, {"E", c.entregador}});
   Detalhe(romaneio, [&](Janela& d) {
     d.DBEdit7->SetFocus();
     vcl::UserTypeChars(d.DBEdit7, "12");
@@ -549,15 +562,14 @@ TEST_P(Tripulacao, TheVehiclesParametersFillTheCrew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Tripulacao,
-    ::testing::Values(
-        CasoTripulacao{"MotoristaEEntregador", rtl::Variant(102LL), rtl::Variant(104LL),
-                       rtl::Variant(102LL), rtl::Variant(104LL)},
-        CasoTripulacao{"SoMotorista", rtl::Variant(102LL), rtl::Variant(0LL), rtl::Variant(102LL),
-                       rtl::Variant()},
-        CasoTripulacao{"SoEntregador", rtl::Variant(), rtl::Variant(104LL), rtl::Variant(),
-                       rtl::Variant()},
-        CasoTripulacao{"SemParametros", rtl::Variant(), rtl::Variant(), rtl::Variant(),
-                       rtl::Variant()}),
+    ::testing::Values(CasoTripulacao{"MotoristaEEntregador", rtl::Variant(102LL),
+                                     rtl::Variant(104LL), rtl::Variant(102LL), rtl::Variant(104LL)},
+                      CasoTripulacao{"SoMotorista", rtl::Variant(102LL), rtl::Variant(0LL),
+                                     rtl::Variant(102LL), rtl::Variant()},
+                      CasoTripulacao{"SoEntregador", rtl::Variant(), rtl::Variant(104LL),
+                                     rtl::Variant(), rtl::Variant()},
+                      CasoTripulacao{"SemParametros", rtl::Variant(), rtl::Variant(),
+                                     rtl::Variant(), rtl::Variant()}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The truck weighing typed in its field.
@@ -574,16 +586,19 @@ class Pesagens : public CargaPropria, public ::testing::WithParamInterface<CasoP
 
 TEST_P(Pesagens, TheWeighingIsCheckedBeforeItFixesThePlate) {
   const CasoPesagem& c = GetParam();
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, UF_PLACA = NULL"
-       " WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"R", romaneio}});
-  Exec("INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
-       " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', :C)",
-       {{"C", c.confereFaturamento}});
-  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
-       " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA, PESO_LIQUIDO)"
-       " VALUES (9001, 1, 901, SYSDATE - :D, :T, :X, 'MKT4E21', 'SC', SYSDATE - :D, 14250)",
-       {{"D", c.diasCriacao}, {"T", c.tara}, {"X", c.cancelada}});
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, UF_PLACA = NULL"
+      " WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  Exec(
+      "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+      " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', :C)",
+      {{"C", c.confereFaturamento}});
+  Exec(
+      "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+      " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA, PESO_LIQUIDO)"
+      " VALUES (9001, 1, 901, SYSDATE - :D, :T, :X, 'MKT4E21', 'SC', SYSDATE - :D, 14250)",
+      {{"D", c.diasCriacao}, {"T", c.tara}, {"X", c.cancelada}});
   if (c.outroRomaneio) {
     NovoRomaneio r;
     std::int64_t outro = Romaneio(r);
@@ -627,13 +642,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays) {
-  Exec("INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
-       " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', 1)");
+  Exec(
+      "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+      " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', 1)");
   for (auto [id, dias] : {std::pair{9101, 7}, std::pair{9102, 8}, std::pair{9103, 0}})
-    Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
-         " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA)"
-         " VALUES (:I, 1, 901, TRUNC(SYSDATE) - :D + 0.1, 14000, 0, 'MKT4E21', 'SC', SYSDATE)",
-         {{"I", id}, {"D", dias}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+        " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA)"
+        " VALUES (:I, 1, 901, TRUNC(SYSDATE) - :D + 0.1, 14000, 0, 'MKT4E21', 'SC', SYSDATE)",
+        {{"I", id}, {"D", dias}});
   Detalhe(romaneio, [&](Janela& d) {
     d.DBEdit13->SetFocus();
     vcl::UserTypeChars(d.DBEdit13, "424242");
@@ -678,14 +695,16 @@ class Pallets : public CargaPropria {
     int lote = 8000;
     for (int pallet : {1, 1, 2}) {
       ++lote;
-      Exec("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE, PESO, ID_PALLET_EXPEDICAO)"
-           " VALUES (:L, 20, :P)",
-           {{"L", lote}, {"P", pallet}});
-      Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-           " SEQUENCIAL_PRODUTO, ID_LOTE, PESO, QUANTIDADE)"
-           " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, SEQUENCIAL_ITEM_PEDIDO,"
-           " SEQUENCIAL_PRODUTO, :L, 20, 1 FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :O",
-           {{"L", lote}, {"O", desossado}});
+      Exec(
+          "INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE, PESO, ID_PALLET_EXPEDICAO)"
+          " VALUES (:L, 20, :P)",
+          {{"L", lote}, {"P", pallet}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, ID_LOTE, PESO, QUANTIDADE)"
+          " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, SEQUENCIAL_ITEM_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, :L, 20, 1 FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :O",
+          {{"L", lote}, {"O", desossado}});
     }
   }
   std::int64_t desossado = 0, comOsso = 0;
@@ -739,22 +758,26 @@ TEST_F(Pallets, ThePalletFieldIsTypedOnlyThroughTheDialog) {
 
 TEST_F(CargaPropria, FillingFromTheOrdersNeverOverwrites) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPORTA_PESOS_PEDIDO = 1 WHERE CODIGO_EMPRESA = 1");
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = NULL, QUANTIDADE_EXPEDIDO = 0,"
-       " EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
-       {{"I", item}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = NULL, QUANTIDADE_EXPEDIDO = 0,"
+      " EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
   std::int64_t pesado = Pedido(romaneio), leitor = Pedido(romaneio);
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 9.5, QUANTIDADE_EXPEDIDO = 0"
-       " WHERE SEQUENCIAL_PEDIDO = :P",
-       {{"P", pesado}});
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L', QUANTIDADE_PESO = 0,"
-       " QUANTIDADE_EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P",
-       {{"P", leitor}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 9.5, QUANTIDADE_EXPEDIDO = 0"
+      " WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pesado}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L', QUANTIDADE_PESO = 0,"
+      " QUANTIDADE_EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", leitor}});
   Detalhe(romaneio, [](Janela&) {});
   EXPECT_EQ(Item("QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO || '/' || EXPEDIDO"), "10/1/1");
   auto pedido_ = [&](std::int64_t p) {
-    return Texto("SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
-                 " WHERE SEQUENCIAL_PEDIDO = :P",
-                 {{"P", p}});
+    return Texto(
+        "SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
+        " WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", p}});
   };
   EXPECT_EQ(pedido_(pesado), "9,5/0");
   EXPECT_EQ(pedido_(leitor), "0/0");
