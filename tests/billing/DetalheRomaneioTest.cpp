@@ -784,3 +784,27 @@ TEST_F(CargaPropria, FillingFromTheOrdersNeverOverwrites) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, SavingWritesOnlyWhatTheClerkChangedAndRefusesAColumnChangedMeanwhile) {
+  Detalhe(romaneio, [&](Janela& d) {
+    // Another workstation fills the certificate and the seal time meanwhile.
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CERTIFICADO = 'CERT-9', HORARIO_LACRE = '10:15'"
+         " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    d.DBEdit3->SetFocus();
+    vcl::UserTypeChars(d.DBEdit3, "CERT-1");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_TRUE(d.Showing());
+    d.Romaneio_Campo("NUMERO_CERTIFICADO")->Clear();
+    Lacre(d, "LC-90");
+    vcl::UserClick(d.B_Grava);
+  });
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("alterado por outro usuário"), std::string::npos) << erros[0];
+  EXPECT_EQ(Banco("NUMERO_LACRE || '/' || NUMERO_CERTIFICADO || '/' || HORARIO_LACRE", romaneio),
+            "LC-90/CERT-9/10:15");
+}
+
+}  // namespace
