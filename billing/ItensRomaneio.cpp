@@ -307,3 +307,114 @@ std::optional<TMensagem> ConfereItemFechamento(const TItemFechamento& i, bool pe
           rtl::FloatToStr(rtl::RoundDecimal(prevista + 0.4999, 0, rtl::TieBreak::HalfEven)) +
           " quantidade informada " + rtl::FloatToStr(rtl::RoundDecimal(i.Expedido, 2))};
 }
+
+namespace {
+
+constexpr const char* kSqlSemLeitorLurvane =
+    "SELECT P.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO,\n"
+    "       PR.DESCRICAO DESCRICAO_PRODUTO, I.TIPO_UNIDADE_MEDIDA,\n"
+    "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'P', 'KG', 'U', 'PC', 'L', 'LT', '-')\n"
+    "         DESCRICAO_TIPO_UNIDADE_MEDIDA,\n"
+    "       I.QUANTIDADE QUANTIDADE_PEDIDO, I.EXPEDIDO,\n"
+    "       NVL(I.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDA,\n"
+    "       NVL(I.QUANTIDADE_PESO, 0) PESO_EXPEDIDO,\n"
+    "       NVL(NVL(I.QUANTIDADE_EXPEDIDO, 0) * E.PESO, 0) PESO_EMBALAGEM,\n"
+    "       NVL(I.QUANTIDADE_PESO, 0) + NVL(NVL(I.QUANTIDADE_EXPEDIDO, 0) * E.PESO, 0) PESO_BRUTO\n"
+    "  FROM ZELTA_VEN.PEDIDO P\n"
+    "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND I.MODO_EMBARQUE = 'B'\n"
+    " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
+
+}  // namespace
+
+void PreparaItensSemLeitorLurvane(data::TQuery& q) {
+  q.SetSQLText(kSqlSemLeitorLurvane);
+  q.SetCachedUpdates(true);
+}
+
+void PreparaTotalItensLurvane(data::TQuery& q) {
+  q.SetSQLText(
+      "SELECT NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE END), 0)\n"
+      "         QUANTIDADE_PEDIDO_PESO,\n"
+      "       NVL(SUM(CASE WHEN NVL(I.TIPO_UNIDADE_MEDIDA, '-') <> 'P' THEN I.QUANTIDADE END), 0)\n"
+      "         QUANTIDADE_PEDIDO_UND,\n"
+      "       NVL((SELECT SUM(L.PESO) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "              JOIN ZELTA_VEN.ITEM_PEDIDO I2\n"
+      "                ON I2.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+      "              JOIN ZELTA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = I2.SEQUENCIAL_PEDIDO\n"
+      "             WHERE P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0)\n"
+      "         QUANTIDADE_EXPEDIDO_PESO,\n"
+      "       NVL((SELECT SUM(L.QUANTIDADE) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "              JOIN ZELTA_VEN.ITEM_PEDIDO I2\n"
+      "                ON I2.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+      "              JOIN ZELTA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = I2.SEQUENCIAL_PEDIDO\n"
+      "             WHERE P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0)\n"
+      "         QUANTIDADE_EXPEDIDO_UND\n"
+      "  FROM ZELTA_VEN.PEDIDO P\n"
+      "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+}
+
+void FormataItensSemLeitorLurvane(data::TDataSet& q) {
+  for (const char* c : {"PESO_BRUTO", "PESO_EXPEDIDO", "PESO_EMBALAGEM"})
+    if (data::TField* f = q.FindField(c)) f->SetDisplayFormat(",0.000");
+  if (data::TField* f = q.FindField("QUANTIDADE_EXPEDIDA")) f->SetDisplayFormat(",0");
+  // Kilos with their decimals, units without.
+  if (data::TField* f = q.FindField("QUANTIDADE_PEDIDO")) f->SetDisplayFormat(",0.###");
+  for (const char* c : {"QUANTIDADE_PEDIDO_PESO", "QUANTIDADE_EXPEDIDO_PESO"})
+    if (data::TField* f = q.FindField(c)) f->SetDisplayFormat(",0.000");
+  if (data::TField* f = q.FindField("QUANTIDADE_PEDIDO_UND")) f->SetDisplayFormat(",0");
+  if (data::TField* f = q.FindField("QUANTIDADE_EXPEDIDO_UND")) f->SetDisplayFormat(",0.00");
+}
+
+TPesosSemLeitor PesosSemLeitor(double pesoBruto, double quantidade, double pesoEmbalagem) {
+  if (pesoBruto == 0) return {quantidade, quantidade};
+  return {pesoBruto - pesoEmbalagem, pesoBruto};
+}
+
+void GravaItemSemLeitor(const rtl::Variant& item, double pesoBruto, double quantidade) {
+  data::TQuery embalagem(&Database1());
+  embalagem.SetSQLText(
+      "SELECT NVL(:QUANTIDADE * E.PESO, 0) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM\n"
+      " WHERE I.SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+  embalagem.ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
+  embalagem.ParamByName("ITEM")->SetValue(item);
+  embalagem.Open();
+  const double peso = embalagem.IsEmpty() ? 0 : embalagem.Fields()[0]->AsFloat();
+  const TPesosSemLeitor p = PesosSemLeitor(pesoBruto, quantidade, peso);
+  data::TQuery upd(&Database1());
+  upd.SetSQLText(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :LIQUIDO,\n"
+      "       QUANTIDADE_EXPEDIDO = :QUANTIDADE, QUANTIDADE_FATURAR = :QUANTIDADE,\n"
+      "       QUANTIDADE_PESO_BRUTO = :BRUTO\n"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+  upd.ParamByName("LIQUIDO")->SetAsFloat(p.Liquido);
+  upd.ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
+  upd.ParamByName("BRUTO")->SetAsFloat(p.Bruto);
+  upd.ParamByName("ITEM")->SetValue(item);
+  upd.ExecSQL();
+}
+
+void AtualizaExpedicaoPedido(const rtl::Variant& romaneio, const rtl::Variant& pedido) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string("SELECT count(1) total,\n"
+                           "sum(decode(v.expedido, 1, 1, 0)) total_expedido\n"
+                           "FROM (") +
+               kSqlSemLeitorLurvane + ") v\nWHERE v.sequencial_pedido = :sequencial_pedido");
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
+  q.ParamByName("sequencial_pedido")->SetAsFloat(pedido.AsFloat());
+  q.Open();
+  const bool pendente = q.FieldByName("TOTAL")->AsFloat() >
+                        (q.FieldByName("TOTAL_EXPEDIDO")->IsNull()
+                             ? 0
+                             : q.FieldByName("TOTAL_EXPEDIDO")->AsFloat());
+  data::TQuery upd(&Database1());
+  upd.SetSQLText("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = :E WHERE SEQUENCIAL_PEDIDO = :P");
+  upd.ParamByName("E")->SetAsInteger(pendente ? 0 : 1);
+  upd.ParamByName("P")->SetValue(pedido);
+  upd.ExecSQL();
+}

@@ -69,3 +69,18 @@ struct TItemFechamento {
 // The refusal of the item, or nothing. `pesoLiquido`: the company checks shipped quantities
 // against the weight (CONSISTE_EXPED_PESO_LIQUIDO).
 std::optional<TMensagem> ConfereItemFechamento(const TItemFechamento& item, bool pesoLiquido);
+
+// The reader-less items in the simplified layout (Q_ItensSemLeitorLurvane, parameter
+// SEQUENCIAL_ROMANEIO) and their totals (Q_TotalItensLurvane).
+void PreparaItensSemLeitorLurvane(data::TQuery& q);
+void PreparaTotalItensLurvane(data::TQuery& q);
+void FormataItensSemLeitorLurvane(data::TDataSet& q);
+// What a typed gross weight and quantity write: the net weight is the gross weight less the
+// packaging (quantity × the packaging's weight); without a weight both are the quantity.
+struct TPesosSemLeitor {
+  double Liquido = 0, Bruto = 0;
+};
+TPesosSemLeitor PesosSemLeitor(double pesoBruto, double quantidade, double pesoEmbalagem);
+// Writes the item at once; then the order is shipped when all its reader-less items are.
+void GravaItemSemLeitor(const rtl::Variant& item, double pesoBruto, double quantidade);
+void AtualizaExpedicaoPedido(const rtl::Variant& romaneio, const rtl::Variant& pedido);

@@ -177,6 +177,21 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "SELECT ID_TIPO_OPERACAO_TRANSP,\n"
       "       CODIGO_INTEGRACAO_MULTICTE || ' - ' || DESCRICAO DESCRICAO\n"
       "  FROM ZELTA_VEN.TIPO_OPERACAO_TRANSP ORDER BY CODIGO_INTEGRACAO_MULTICTE");
+  Q_ItensSemLeitorLurvane = query("Q_ItensSemLeitorLurvane");
+  PreparaItensSemLeitorLurvane(*Q_ItensSemLeitorLurvane);
+  Q_ItensSemLeitorLurvane->AfterOpen = [](data::TDataSet& ds) { FormataItensSemLeitorLurvane(ds); };
+  Q_ItensSemLeitorLurvane->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
+  Q_ItensSemLeitorLurvane->BeforePost = [this](data::TDataSet& ds) {
+    Q_ItensSemLeitorLurvaneBeforePost(ds);
+  };
+  Q_ItensSemLeitorLurvane->AfterPost = [this](data::TDataSet& ds) {
+    Q_ItensSemLeitorLurvaneAfterPost(ds);
+  };
+  Q_TotalItensLurvane = query("Q_TotalItensLurvane");
+  PreparaTotalItensLurvane(*Q_TotalItensLurvane);
+  Q_TotalItensLurvane->AfterOpen = [](data::TDataSet& ds) { FormataItensSemLeitorLurvane(ds); };
+  DS_ItensSemLeitorLurvane = fonte("DS_ItensSemLeitorLurvane", Q_ItensSemLeitorLurvane);
+  DS_TotalItensLurvane = fonte("DS_TotalItensLurvane", Q_TotalItensLurvane);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
   DS_TotalItem = fonte("DS_TotalItem", Q_TotalItem);
   DsQ_Credito_Cliente = fonte("DsQ_Credito_Cliente", Q_Credito_Cliente);
@@ -220,6 +235,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   MontaCabecalho();
   MontaItens();
   MontaCredito();
+  MontaItensSemLeitorLurvane();
   OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k != VK_F3) return;
     TWinControl* a = ActiveControl();
@@ -678,11 +694,16 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     if (TextoDe(Q_Item_Pedido->FieldByName("MODO_EMBARQUE")) == "B") semLeitor = true;
   Q_Item_Pedido->First();
   TabPedidoSemLeitor->SetTabVisible(semLeitor && vRamoAtividade != "OUTR");
-  TabPedidoSemLeitorLurvane->SetTabVisible(false);
+  TabPedidoSemLeitorLurvane->SetTabVisible(semLeitor && vRamoAtividade == "OUTR");
+  if (TabPedidoSemLeitorLurvane->TabVisible()) ReabreItensSemLeitorLurvane();
   if (semLeitor) GroupBox4->SetVisible(!fat.frete);
-  PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() || TabSheet3->TabVisible() ||
+  PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() ||
+                           TabPedidoSemLeitorLurvane->TabVisible() || TabSheet3->TabVisible() ||
                            tbsTransporte->TabVisible());
-  if (PageControl1->Visible()) PageControl1->SetActivePageIndex(0);
+  if (TabPedidoSemLeitorLurvane->TabVisible())
+    PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
+  else if (PageControl1->Visible())
+    PageControl1->SetActivePageIndex(0);
 
   // Header colours by invoicing.
   for (TPanel* painel : {Panel1, Panel2, PanelNumeroRomaneio})
@@ -891,6 +912,105 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
   // The formats are the query's own, set as it opens: the panel reads them again.
   for (int i = 0; i < GroupBox4->ControlCount(); ++i)
     if (auto* t = dynamic_cast<TDBText*>(GroupBox4->Controls(i))) t->DataChange();
+}
+
+// ------------------------------------------------------------------ reader-less items
+
+void TF_Faturamento_Detalhe_Romaneio::MontaItensSemLeitorLurvane() {
+  auto* rodape = Cria<TPanel>(this, TabPedidoSemLeitorLurvane, "pnlTotaisLurvane");
+  rodape->SetBevelOuter(bvNone);
+  rodape->SetAlign(alBottom);
+  rodape->SetHeight(52);
+  // Ordered on the first line, shipped under it.
+  Rotulo(this, rodape, "lblTotalLurvane", "Total", 8, 18, 60);
+  Rotulo(this, rodape, "lblUndLurvane", "Und", 100, 2, 100);
+  Rotulo(this, rodape, "lblPesoLurvane", "Peso", 220, 2, 100);
+  lblTotalPedidoUnd = CampoDB<TDBText>(this, rodape, "lblTotalPedidoUnd", DS_TotalItensLurvane,
+                                       "QUANTIDADE_PEDIDO_UND", 100, 18, 110);
+  lblTotalPedidoPeso = CampoDB<TDBText>(this, rodape, "lblTotalPedidoPeso", DS_TotalItensLurvane,
+                                        "QUANTIDADE_PEDIDO_PESO", 220, 18, 110);
+  lblTotalExpedidoUnd = CampoDB<TDBText>(this, rodape, "lblTotalExpedidoUnd",
+                                         DS_TotalItensLurvane, "QUANTIDADE_EXPEDIDO_UND", 100, 34,
+                                         110);
+  lblTotalExpedidoPeso = CampoDB<TDBText>(this, rodape, "lblTotalExpedidoPeso",
+                                          DS_TotalItensLurvane, "QUANTIDADE_EXPEDIDO_PESO", 220,
+                                          34, 110);
+  dbgItensSemLeitorLurvane = Cria<TcxGrid>(this, TabPedidoSemLeitorLurvane,
+                                           "dbgItensSemLeitorLurvane");
+  dbgItensSemLeitorLurvane->SetAlign(alClient);
+  dbgItensSemLeitorLurvaneView = new TcxGridDBTableView(this);
+  dbgItensSemLeitorLurvaneView->SetName("dbgItensSemLeitorLurvaneView");
+  dbgItensSemLeitorLurvane->SetActiveView(dbgItensSemLeitorLurvaneView);
+  TcxGridDBTableView* v = dbgItensSemLeitorLurvaneView;
+  v->SetDataSource(DS_ItensSemLeitorLurvane);
+  auto coluna = [v](const char* campo, const char* titulo, int largura, bool edita) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colLurvane") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = edita;
+    if (std::string(campo).find("PESO") != std::string::npos ||
+        std::string(campo).find("QUANTIDADE") != std::string::npos)
+      c->Alignment = taRightJustify;
+    return c;
+  };
+  coluna("SEQUENCIAL_PEDIDO", "Pedido", 70, false);
+  coluna("CODIGO_PRODUTO", "Produto", 70, false);
+  coluna("DESCRICAO_PRODUTO", "Descrição", 250, false);
+  coluna("DESCRICAO_TIPO_UNIDADE_MEDIDA", "Und.", 45, false);
+  coluna("QUANTIDADE_PEDIDO", "Qtd. Pedido", 90, false);
+  coluna("PESO_BRUTO", "Expedido (Kg)", 100, true);
+  coluna("QUANTIDADE_EXPEDIDA", "Quantidade", 90, true);
+  coluna("PESO_EMBALAGEM", "Peso Embalagem", 110, false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreItensSemLeitorLurvane() {
+  for (data::TQuery* q : {Q_ItensSemLeitorLurvane, Q_TotalItensLurvane}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+    q->Open();
+  }
+  for (TDBText* t :
+       {lblTotalPedidoUnd, lblTotalPedidoPeso, lblTotalExpedidoUnd, lblTotalExpedidoPeso})
+    t->DataChange();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorLurvaneBeforePost(data::TDataSet& ds) {
+  ds.FieldByName("PESO_EXPEDIDO")->SetValue(ds.FieldByName("PESO_BRUTO")->Value());
+  const double quantidade = Numero(ds.FieldByName("QUANTIDADE_EXPEDIDA"));
+  if (quantidade <= 0)
+    Para({tmAviso, "",
+          "Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"});
+  GravaItemSemLeitor(ds.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value(),
+                     Numero(ds.FieldByName("PESO_BRUTO")), quantidade);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorLurvaneAfterPost(data::TDataSet& ds) {
+  // Written by the post itself: nothing stays cached.
+  Q_ItensSemLeitorLurvane->CommitUpdates();
+  const rtl::Variant item = ds.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value();
+  AtualizaExpedicaoPedido(rtl::Variant(Romaneio_()), ds.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  if (atualizandoLurvane_) return;
+  ReabreItensSemLeitorLurvane();
+  Q_ItensSemLeitorLurvane->Locate("SEQUENCIAL_ITEM_PEDIDO", item);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitorLurvane() {
+  ReabreItensSemLeitorLurvane();
+  atualizandoLurvane_ = true;
+  try {
+    data::TQuery& q = *Q_ItensSemLeitorLurvane;
+    for (q.First(); !q.Eof(); q.Next()) {
+      q.Edit();
+      q.Post();
+    }
+  } catch (...) {
+    atualizandoLurvane_ = false;
+    throw;
+  }
+  atualizandoLurvane_ = false;
+  ReabreItensSemLeitorLurvane();
 }
 
 // ------------------------------------------------------------------ transport data
@@ -1204,7 +1324,13 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
               "Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\rNeste caso, "
               "os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!"});
   Faturamento().grava_romaneio = true;
-  if (Q_Item_Pedido->Active() && Editando(*Q_Item_Pedido)) Q_Item_Pedido->Post();
+  TTabSheet* pagina = PageControl1->ActivePage();
+  if (pagina == TabPedidoSemLeitor && Q_Item_Pedido->Active() && Editando(*Q_Item_Pedido))
+    Q_Item_Pedido->Post();
+  if (pagina == TabPedidoSemLeitorLurvane && TabPedidoSemLeitorLurvane->TabVisible()) {
+    if (Editando(*Q_ItensSemLeitorLurvane)) Q_ItensSemLeitorLurvane->Post();
+    AtualizaItensSemLeitorLurvane();
+  }
   TDetailGridComum::B_GravaClick(Sender);
 }
 

@@ -114,6 +114,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TcxGridDBColumn* colPeso;
   vcl::TcxGridDBColumn* colPesoBruto;
   vcl::TButton* btnObterPeso;
+  vcl::TcxGrid* dbgItensSemLeitorLurvane;
+  vcl::TcxGridDBTableView* dbgItensSemLeitorLurvaneView;
+  vcl::TDBText* lblTotalPedidoPeso;
+  vcl::TDBText* lblTotalPedidoUnd;
+  vcl::TDBText* lblTotalExpedidoPeso;
+  vcl::TDBText* lblTotalExpedidoUnd;
   vcl::TDBText* lblValorTotal;
 
   // ---- datasets
@@ -123,6 +129,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   data::TUpdateSQL* Upd_Item_Pedido;
   data::TQuery* Q_TotalItem;
   data::TQuery* Q_Credito_Cliente;
+  data::TQuery* Q_ItensSemLeitorLurvane;
+  data::TQuery* Q_TotalItensLurvane;
+  data::TDataSource* DS_ItensSemLeitorLurvane;
+  data::TDataSource* DS_TotalItensLurvane;
   data::TQuery* Q_Cliente;
   data::TQuery* Q_UF;
   data::TQuery* Q_ModalidadePadrao;
@@ -196,6 +206,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaItens();
   void MontaCredito();
   void ReabreItens();
+  void MontaItensSemLeitorLurvane();
+  void ReabreItensSemLeitorLurvane();
+  void Q_ItensSemLeitorLurvaneBeforePost(data::TDataSet& ds);
+  void Q_ItensSemLeitorLurvaneAfterPost(data::TDataSet& ds);
+  // Saving with the tab shown: every item posted again, each written at once.
+  void AtualizaItensSemLeitorLurvane();
   void Q_Item_PedidoBeforePost(data::TDataSet& ds);
   void Q_Item_PedidoAfterPost(data::TDataSet& ds);
   void Q_Item_PedidoAfterScroll(data::TDataSet& ds);
@@ -216,6 +232,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   [[noreturn]] void Para(const TMensagem& m);
 
   bool encerrando_ = false;
+  bool atualizandoLurvane_ = false;
 };
 
 // Registers the window as the billing window's load billing detail.

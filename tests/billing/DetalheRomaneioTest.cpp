@@ -808,3 +808,78 @@ TEST_F(CargaPropria, SavingWritesOnlyWhatTheClerkChangedAndRefusesAColumnChanged
 }
 
 }  // namespace
+
+namespace {
+
+// Companies of activity "OUTR" type reader-less items as gross weight and quantity.
+class SemLeitorSimplificado : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
+    Exec("INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
+         " VALUES (1, 'Caixa papelão', 0.5)");
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_EMBALAGEM = 1 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+  }
+  void Digita(Janela& d, const std::string& peso, const std::string& quantidade) {
+    vcl::TcxGridDBTableView* v = d.dbgItensSemLeitorLurvaneView;
+    auto coluna = [v](const char* campo) {
+      int c = 0;
+      while (v->VisibleColumns(c)->FieldName != campo) ++c;
+      return c;
+    };
+    EXPECT_TRUE(v->UserEditCell(0, coluna("PESO_BRUTO"), peso));
+    EXPECT_TRUE(v->UserEditCell(0, coluna("QUANTIDADE_EXPEDIDA"), quantidade));
+    vcl::Application->Dispatch(&d, [&d] { d.Q_ItensSemLeitorLurvane->Post(); });
+  }
+};
+
+TEST_F(SemLeitorSimplificado, TheGrossWeightTypedLeavesThePackagingOut) {
+  struct Caso {
+    const char* peso;
+    const char* quantidade;
+    const char* gravado;  // net / gross / shipped / to bill
+  } casos[] = {{"100", "10", "95/100/10/10"}, {"0", "5", "5/5/5/5"}};
+  for (const Caso& c : casos) {
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_TRUE(d.TabPedidoSemLeitorLurvane->TabVisible());
+      EXPECT_FALSE(d.TabPedidoSemLeitor->TabVisible());
+      EXPECT_EQ(d.PageControl1->ActivePage(), d.TabPedidoSemLeitorLurvane);
+      Digita(d, c.peso, c.quantidade);
+      testsupport::Screenshot(d, "DetalheRomaneio_SemLeitor");
+    });
+    EXPECT_EQ(Item("QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO || '/' || QUANTIDADE_EXPEDIDO"
+                   " || '/' || QUANTIDADE_FATURAR"),
+              c.gravado);
+  }
+}
+
+TEST_F(SemLeitorSimplificado, TheOrderIsShippedOnceAllItsReaderLessItemsAre) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) { Digita(d, "12", "2"); });
+  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "1");
+  // A second item not shipped yet keeps the order open.
+  Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+       " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE, EXPEDIDO)"
+       " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 4, 4, 'B', 0)",
+       {{"P", pedido}, {"PROD", Produto()}});
+  Detalhe(romaneio, [&](Janela& d) { Digita(d, "12", "2"); });
+  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "0");
+}
+
+TEST_F(SemLeitorSimplificado, AQuantityOfZeroIsRefused) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+    Digita(d, "30", "0");
+    d.Q_ItensSemLeitorLurvane->Cancel();
+  });
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), "10");
+}
+
+}  // namespace
