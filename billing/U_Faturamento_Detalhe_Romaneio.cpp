@@ -8,7 +8,9 @@
 #include "billing/ArquivoPesagem.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/ItensRomaneio.h"
+#include "billing/TransporteRomaneio.h"
 #include "billing/U_ControlePallet.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -91,6 +93,22 @@ std::string ParametroFaturamento(const TF_Faturamento& fat, const char* coluna) 
 bool Confirma(const std::string& texto) {
   return MessageDlg(texto, mtConfirmation, mbYesNo) == mrYes;
 }
+
+rtl::Variant PesquisaPalavra(const std::string& sql) {
+  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SetDatabase(&Database1());
+  F_PesquisaGlobal->Query->SetSQLText(sql);
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  return F_PesquisaGlobal->Open();
+}
+
+rtl::Variant Pesquisa5(const std::string& sql, int resultado, int operador, int coluna) {
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, "");
+}
+
 
 }  // namespace
 
@@ -192,6 +210,17 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   Q_TotalItensLurvane->AfterOpen = [](data::TDataSet& ds) { FormataItensSemLeitorLurvane(ds); };
   DS_ItensSemLeitorLurvane = fonte("DS_ItensSemLeitorLurvane", Q_ItensSemLeitorLurvane);
   DS_TotalItensLurvane = fonte("DS_TotalItensLurvane", Q_TotalItensLurvane);
+  Q_TipoCarga = query("Q_TipoCarga");
+  Q_TipoCarga->SetSQLText(
+      "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\" FROM ZELTA_FIS.V_TIPO_CARGA ORDER BY 1");
+  Q_CteValePedagio = query("Q_CteValePedagio");
+  UPD_CteValePedagio = Own<data::TUpdateSQL>(this, "UPD_CteValePedagio", "TUpdateSQL");
+  PreparaValePedagio(*Q_CteValePedagio, *UPD_CteValePedagio);
+  Q_CteValePedagio->AfterOpen = [](data::TDataSet& ds) {
+    ds.FieldByName("VALOR")->SetDisplayFormat("#,0.00");
+  };
+  DS_TipoCarga = fonte("DS_TipoCarga", Q_TipoCarga);
+  DS_CteValePedagio = fonte("DS_CteValePedagio", Q_CteValePedagio);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
   DS_TotalItem = fonte("DS_TotalItem", Q_TotalItem);
   DsQ_Credito_Cliente = fonte("DsQ_Credito_Cliente", Q_Credito_Cliente);
@@ -236,6 +265,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   MontaItens();
   MontaCredito();
   MontaItensSemLeitorLurvane();
+  MontaTransporte();
   OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k != VK_F3) return;
     TWinControl* a = ActiveControl();
@@ -371,6 +401,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   b_entregador->OnClick = [this](TObject* s) { b_entregadorClick(s); };
   b_entregador2->OnClick = [this](TObject* s) { b_entregador2Click(s); };
   btn_pesagem->OnClick = [this](TObject* s) { btn_pesagemClick(s); };
+  edtPedidoCTe->OnExit = [this](TObject* s) { edtPedidoCTeExit(s); };
+  btnPesquisaPedidoCTe->OnClick = [this](TObject* s) { btnPesquisaPedidoCTeClick(s); };
   FirstTabField = DBEdit2;
 }
 
@@ -557,17 +589,18 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     }
     v_pedido_exportacao = true;
   };
-  if (Parametro("CODIGO_PAIS") != "" && Parametro("CODIGO_PAIS") != "55") semMascaras();
+  // Brazil is 55, or 1058 as the NF-e tables number it.
+  const std::string pais = Parametro("CODIGO_PAIS");
+  if (!pais.empty() && pais != "55" && pais != "1058") semMascaras();
 
-  const bool tipoOperacao =
-      Parametro("ATIVAR_INTEGRACAO_MULTI_CTE") == "1" || Parametro("LAYOUT_INTEGRACAO") == "A";
-  lblTipoOperacao->SetVisible(tipoOperacao);
-  cmbTipoOperacaoTransportadora->SetVisible(tipoOperacao);
-  if (tipoOperacao) {
-    Q_TIpoOperacaoTransportadora->Close();
-    Q_TIpoOperacaoTransportadora->Open();
-  } else {
-    Q_TIpoOperacaoTransportadora->Close();
+  MASK_CNPJ = LeConfiguracao("MASCARA_CNPJ").IsNull() ? "" : LeConfiguracao("MASCARA_CNPJ").AsString();
+  ReabreValePedagio();
+  ExibeTipoOperacaoTransportadora();
+  if (!Campo("SQ_PRODUTO_PREDOMINANTE")->IsNull()) {
+    rtl::Variant codigo = BuscaValor("ZELTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO",
+                                     Campo("SQ_PRODUTO_PREDOMINANTE")->Value());
+    DBEProdPredominante->SetText(codigo.IsNull() ? "" : codigo.AsString());
+    if (!codigo.IsNull()) MostraProduto(codigo.AsString());
   }
   Q_Cliente->Close();
   Q_Cliente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
@@ -697,9 +730,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   TabPedidoSemLeitorLurvane->SetTabVisible(semLeitor && vRamoAtividade == "OUTR");
   if (TabPedidoSemLeitorLurvane->TabVisible()) ReabreItensSemLeitorLurvane();
   if (semLeitor) GroupBox4->SetVisible(!fat.frete);
-  PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() ||
-                           TabPedidoSemLeitorLurvane->TabVisible() || TabSheet3->TabVisible() ||
-                           tbsTransporte->TabVisible());
+  DBEdit2Exit(nullptr);
   if (TabPedidoSemLeitorLurvane->TabVisible())
     PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
   else if (PageControl1->Visible())
@@ -1013,24 +1044,312 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitorLurvane() {
   ReabreItensSemLeitorLurvane();
 }
 
+// ------------------------------------------------------------------ "Transporte"
+
+void TF_Faturamento_Detalhe_Romaneio::MontaTransporte() {
+  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
+  pgcTransporte = Cria<TPageControl>(this, tbsTransporte, "pgcTransporte");
+  pgcTransporte->SetAlign(alClient);
+  auto pagina = [this](const char* nome, const char* texto) {
+    auto* t = Cria<TTabSheet>(this, pgcTransporte, nome);
+    t->SetPageControl(pgcTransporte);
+    t->SetCaption(texto);
+    return t;
+  };
+  tbsProdutoPredominante = pagina("tbsProdutoPredominante", "Produto Predominante");
+  tbsValePedagio = pagina("tbsValePedagio", "Vale Pedágio");
+  tbsPagamentoFrete = pagina("tbsPagamentoFrete", "Pagamento Frete");
+  tbsPagamentoFrete->SetTabVisible(false);
+
+  TTabSheet* p = tbsProdutoPredominante;
+  Rotulo(this, p, "lblTipoCarga", "Tipo da Carga", 8, 8);
+  DBLKTipoCarga = CampoDB<TDBLookupComboBox>(this, p, "DBLKTipoCarga", ds, "TIPO_CARGA", 8, 26, 300);
+  DBLKTipoCarga->SetListSource(DS_TipoCarga);
+  DBLKTipoCarga->KeyField = "Código";
+  DBLKTipoCarga->ListField = "Descrição";
+  Rotulo(this, p, "lblProdPredominante", "Produto Predominante", 8, 58);
+  DBEProdPredominante = Cria<TEdit>(this, p, "DBEProdPredominante");
+  DBEProdPredominante->SetBounds(8, 76, 90, 24);
+  B_ProdPredominante = BotaoBusca(this, p, "B_ProdPredominante", 100, 76);
+  DBTDescProduto = Rotulo(this, p, "DBTDescProduto", "", 132, 80, 360);
+  Rotulo(this, p, "lblNcm", "Código NCM", 8, 108);
+  LBL_NCM = Rotulo(this, p, "LBL_NCM", "-", 8, 126, 120);
+  Rotulo(this, p, "lblGtin", "GTIN", 140, 108);
+  LBL_GTIN = Rotulo(this, p, "LBL_GTIN", "", 140, 126, 160);
+  Rotulo(this, p, "lblCepInicial", "CEP Inicial", 8, 156);
+  DBE_CEPInicial = CampoDB<TDBEdit>(this, p, "DBE_CEPInicial", ds, "CEP_INICIAL", 8, 174, 100);
+  B_CEPInicial = BotaoBusca(this, p, "B_CEPInicial", 110, 174);
+  Rotulo(this, p, "lblCepFinal", "CEP Final", 150, 156);
+  DBE_CEPFinal = CampoDB<TDBEdit>(this, p, "DBE_CEPFinal", ds, "CEP_FINAL", 150, 174, 100);
+  B_CEPFinal = BotaoBusca(this, p, "B_CEPFinal", 252, 174);
+  DBEProdPredominante->OnExit = [this](TObject* s) { DBEProdPredominanteExit(s); };
+  B_ProdPredominante->OnClick = [this](TObject* s) { B_ProdPredominanteClick(s); };
+  DBE_CEPInicial->OnExit = [this](TObject* s) { DBE_CEPInicialExit(s); };
+  DBE_CEPFinal->OnExit = [this](TObject* s) { DBE_CEPFinalExit(s); };
+  B_CEPInicial->OnClick = [this](TObject*) { PesquisaCep(DBE_CEPInicial, "CEP_INICIAL"); };
+  B_CEPFinal->OnClick = [this](TObject*) { PesquisaCep(DBE_CEPFinal, "CEP_FINAL"); };
+
+  auto* botoes = Cria<TPanel>(this, tbsValePedagio, "pnlBotoesValePedagio");
+  botoes->SetBevelOuter(bvNone);
+  botoes->SetAlign(alTop);
+  botoes->SetHeight(38);
+  auto botao = [this, botoes](const char* nome, const char* texto, const char* dica, int x) {
+    auto* b = Cria<TButton>(this, botoes, nome);
+    b->SetCaption(texto);
+    b->SetHint(dica);
+    b->SetShowHint(true);
+    b->SetBounds(x, 5, 90, 28);
+    return b;
+  };
+  btnInserirValePedagio = botao("btnInserirValePedagio", "Incluir", "Inclui Vale Pedagio", 8);
+  btnAlterarValePedagio = botao("btnAlterarValePedagio", "Alterar", "Altera o Vale Pedagio", 104);
+  btnExcluirValePedagio = botao("btnExcluirValePedagio", "Excluir", "Exclui o Vale Pedagio", 200);
+  btnInserirValePedagio->OnClick = [this](TObject* s) { btnInserirValePedagioClick(s); };
+  btnAlterarValePedagio->OnClick = [this](TObject* s) { btnAlterarValePedagioClick(s); };
+  btnExcluirValePedagio->OnClick = [this](TObject* s) { btnExcluirValePedagioClick(s); };
+  grdValePedagio = Cria<TcxGrid>(this, tbsValePedagio, "grdValePedagio");
+  grdValePedagio->SetAlign(alClient);
+  grdValePedagioView = new TcxGridDBTableView(this);
+  grdValePedagioView->SetName("grdValePedagioView");
+  grdValePedagio->SetActiveView(grdValePedagioView);
+  TcxGridDBTableView* v = grdValePedagioView;
+  v->SetDataSource(DS_CteValePedagio);
+  v->Editing = false;
+  auto coluna = [v](const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colVale") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  coluna("FORNECEDOR_CNPJ", "CNPJ Fornecedor", 150);
+  coluna("NUM_COMPROVANTE", "Número Comprovante", 150);
+  coluna("RESPONSAVEL_CNPJ", "CNPJ Responsável pelo Pagamento", 220);
+  TcxGridDBColumn* valor = coluna("VALOR", "Valor Vale Pedágio", 130);
+  valor->Alignment = taRightJustify;
+  v->AddFooterSummary(valor, skSum, "#,0.00");
+  v->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    btnAlterarValePedagioClick(nullptr);
+  };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool visivel) {
+  for (TControl* c :
+       std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe, btnPesquisaPedidoCTe})
+    c->SetVisible(visivel);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeTipoOperacaoTransportadora() {
+  const bool exibe =
+      Parametro("ATIVAR_INTEGRACAO_MULTI_CTE") == "1" || Parametro("LAYOUT_INTEGRACAO") == "A";
+  Q_TIpoOperacaoTransportadora->Close();
+  if (exibe) Q_TIpoOperacaoTransportadora->Open();
+  lblTipoOperacao->SetVisible(exibe);
+  cmbTipoOperacaoTransportadora->SetVisible(exibe);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*) {
+  data::TField* pedido = Campo("ID_CTE_PEDIDO");
+  if (pedido->IsNull()) return;
+  std::optional<TRecusaPedidoCTe> recusa =
+      ConferePedidoCTe(pedido->Value(), Campo("SEQUENCIAL_TRANSPORTADORA")->Value());
+  if (!recusa) return;
+  if (recusa->Confirmacao)
+    MessageDlg(recusa->Texto, mtConfirmation, {mbOK});
+  else
+    MostraMensagemEmDialogo({tmInformacao, "", recusa->Texto});
+  FocaPedidoCTe();
+  rtl::Abort();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnPesquisaPedidoCTeClick(TObject*) {
+  FocaPedidoCTe();
+  data::TParams params;
+  params.CreateParam(data::ftFloat, "CODIGO_EMPRESA")->SetValue(Campo("CODIGO_EMPRESA")->Value());
+  params.CreateParam(data::ftFloat, "SEQUENCIAL_TRANSPORTADORA")
+      ->SetValue(Campo("SEQUENCIAL_TRANSPORTADORA")->Value());
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  rtl::Variant v = F_PesquisaGlobal5->Open(SqlPesquisaPedidoCTe(), params, 1, 1, 1, pgWordSearch, "");
+  // Cancelling keeps the order already there, as every other search does.
+  if (v.IsNull()) return;
+  EditaRomaneio();
+  Campo("ID_CTE_PEDIDO")->SetValue(v);
+  edtPedidoCTeExit(nullptr);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraProduto(const std::string& codigo) {
+  rtl::Variant descricao = BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", codigo);
+  DBTDescProduto->SetCaption(descricao.IsNull() ? "" : descricao.AsString());
+  std::string ncm = descricao.IsNull() ? "" : NcmProduto(codigo);
+  LBL_NCM->SetCaption(ncm.empty() ? "-" : ncm);
+  LBL_GTIN->SetCaption(descricao.IsNull()
+                           ? ""
+                           : GtinProduto(codigo, static_cast<std::int64_t>(
+                                                     Numero(Faturamento().Q_Empresa->FindField(
+                                                         "CODIGO_EMPRESA")))));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*) {
+  const std::string codigo = rtl::Trim(DBEProdPredominante->Text());
+  if (codigo.empty()) return;
+  rtl::Variant sequencial =
+      BuscaValor("ZELTA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", codigo);
+  if (sequencial.IsNull()) {
+    MostraMensagemEmDialogo({tmErro, "", "Produto não encontrado. Por favor, verifique!"});
+    DBEProdPredominante->SetText("");
+    DBTDescProduto->SetCaption("");
+    LBL_NCM->SetCaption("-");
+    LBL_GTIN->SetCaption("");
+    if (DBEProdPredominante->CanFocus()) DBEProdPredominante->SetFocus();
+    rtl::Abort();
+  }
+  if (Campo("SQ_PRODUTO_PREDOMINANTE")->Value() != sequencial) {
+    EditaRomaneio();
+    Campo("SQ_PRODUTO_PREDOMINANTE")->SetValue(sequencial);
+  }
+  MostraProduto(codigo);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ProdPredominanteClick(TObject*) {
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  rtl::Variant v = F_PesquisaGlobal5->Open(
+      "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\" FROM ZELTA_VEN.PRODUTO", 1, 2, 1,
+      pgWordSearch, "");
+  if (v.IsNull()) return;
+  DBEProdPredominante->SetText(v.AsString());
+  DBEProdPredominanteExit(nullptr);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::SaidaCep(TDBEdit* edit, const char* campo) {
+  const std::string cep = TextoDe(Campo(campo));
+  if (cep.empty() || CepExiste(cep)) return;
+  MostraMensagemEmDialogo({tmErro, "", "CEP Inexistente. Por Favor, verifique!"});
+  Campo(campo)->Clear();
+  if (edit->CanFocus()) edit->SetFocus();
+  rtl::Abort();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBE_CEPInicialExit(TObject*) {
+  SaidaCep(DBE_CEPInicial, "CEP_INICIAL");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBE_CEPFinalExit(TObject*) {
+  SaidaCep(DBE_CEPFinal, "CEP_FINAL");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::PesquisaCep(TDBEdit* edit, const char* campo) {
+  if (edit->CanFocus()) edit->SetFocus();
+  rtl::Variant v = Pesquisa5("SELECT CEP \"CEP\", LOGRADOURO \"Logradouro\" FROM ZELTA_FIN.CEP", 1,
+                             1, 1);
+  if (v.IsNull()) return;
+  EditaRomaneio();
+  Campo(campo)->SetAsString(v.AsString());
+  SaidaCep(edit, campo);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {
+  TF_Faturamento& fat = Faturamento();
+  const std::string tipoCarga = rtl::Trim(ParametroFaturamento(fat, "TIPO_CARGA"));
+  if (!tipoCarga.empty() && rtl::Trim(TextoDe(Campo("TIPO_CARGA"))).empty()) {
+    if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
+    EditaRomaneio();
+    Campo("TIPO_CARGA")->SetAsString(tipoCarga);
+  }
+  const std::string produto = rtl::Trim(ParametroFaturamento(fat, "SEQ_PRODUTO_PREDOMINANTE"));
+  if (!produto.empty() && Campo("SQ_PRODUTO_PREDOMINANTE")->IsNull()) {
+    rtl::Variant codigo =
+        BuscaValor("ZELTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", rtl::Variant(produto));
+    if (!codigo.IsNull()) {
+      DBEProdPredominante->SetText(codigo.AsString());
+      DBEProdPredominanteExit(nullptr);
+    }
+  }
+  if (ParametroFaturamento(fat, "PREENCHER_CEP_AUTOMATICAMENTE") != "1") return;
+  if (TextoDe(Campo("CEP_INICIAL")).empty()) {
+    rtl::Variant cep =
+        BuscaValor("ZELTA_FIS.EMPRESA", "CEP", "CODIGO_EMPRESA", Campo("CODIGO_EMPRESA")->Value());
+    if (!cep.IsNull() && !rtl::Trim(cep.AsString()).empty()) {
+      EditaRomaneio();
+      Campo("CEP_INICIAL")->SetAsString(cep.AsString());
+    }
+  }
+  if (TextoDe(Campo("CEP_FINAL")).empty()) {
+    std::string cep = CepClientePrimeiroPedido(Romaneio_());
+    if (!cep.empty()) {
+      EditaRomaneio();
+      Campo("CEP_FINAL")->SetAsString(cep);
+    }
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreValePedagio() {
+  Q_CteValePedagio->Close();
+  Q_CteValePedagio->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+  Q_CteValePedagio->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::EditaValePedagio(bool novo) {
+  auto* dialogo =
+      new TF_Faturamento_Detalhe_RomaneioValePedagio(this, Romaneio_(), MASK_CNPJ);
+  try {
+    dialogo->Liga(*Q_CteValePedagio);
+    if (novo)
+      dialogo->NovoRegistro(*Q_CteValePedagio);
+    else
+      dialogo->AlteraRegistro(*Q_CteValePedagio);
+  } catch (...) {
+    dialogo->Free();
+    ReabreValePedagio();
+    throw;
+  }
+  dialogo->Free();
+  ReabreValePedagio();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnInserirValePedagioClick(TObject*) {
+  if (!btnInserirValePedagio->Enabled()) return;
+  // The load is saved first, so that the voucher belongs to a load the database has.
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  EditaValePedagio(true);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnAlterarValePedagioClick(TObject*) {
+  if (!btnAlterarValePedagio->Enabled() || Q_CteValePedagio->IsEmpty()) return;
+  EditaValePedagio(false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick(TObject*) {
+  if (!btnExcluirValePedagio->Enabled() || Q_CteValePedagio->IsEmpty()) return;
+  auto* dialogo = new TF_Faturamento_Detalhe_RomaneioValePedagio(this, Romaneio_(), MASK_CNPJ);
+  try {
+    dialogo->ExcluiRegistro(*Q_CteValePedagio);
+  } catch (...) {
+    dialogo->Free();
+    ReabreValePedagio();
+    throw;
+  }
+  dialogo->Free();
+  ReabreValePedagio();
+}
+
 // ------------------------------------------------------------------ transport data
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
   data::TField* codigo = Campo("SEQUENCIAL_TRANSPORTADORA");
-  auto semTransportadora = [this] {
+  std::optional<TTransportadora> t;
+  if (!codigo->IsNull()) t = LeTransportadora(codigo->Value());
+  if (!t) {
     if (!TextoDe(Campo("RAZAO_SOCIAL")).empty() || !Campo("ID_CTE_PEDIDO")->IsNull()) {
       EditaRomaneio();
       Campo("RAZAO_SOCIAL")->Clear();
       Campo("ID_CTE_PEDIDO")->Clear();
     }
-    for (TControl* c :
-         std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe, btnPesquisaPedidoCTe})
-      c->SetVisible(false);
-  };
-  std::optional<TTransportadora> t;
-  if (!codigo->IsNull()) t = LeTransportadora(codigo->Value());
-  if (!t) {
-    semTransportadora();
+    ExibePedidoCTe(false);
   } else {
     if (TextoDe(Campo("RAZAO_SOCIAL")) != t->RazaoSocial) {
       EditaRomaneio();
@@ -1040,10 +1359,15 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       Para({tmErro, "",
             "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
             "de Entidades! "});
-    for (TControl* c :
-         std::initializer_list<TControl*>{lblPedidoCTe, edtPedidoCTe, btnPesquisaPedidoCTe})
-      c->SetVisible(t->GerarConhecimento == 1);
+    ExibePedidoCTe(t->GerarConhecimento == 1);
   }
+  tbsTransporte->SetTabVisible(
+      t && TransportadoraGeraMDFe(Numero(Campo("CODIGO_EMPRESA")), codigo->AsFloat()));
+  PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() ||
+                           TabPedidoSemLeitorLurvane->TabVisible() || TabSheet3->TabVisible() ||
+                           tbsTransporte->TabVisible());
+  if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
+  if (tbsTransporte->TabVisible()) PadroesTransporte();
   AtualizaValoresTela();
 }
 
@@ -1134,24 +1458,6 @@ void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TObject*) {
   DBEdit1->DataChange();
 }
 
-namespace {
-
-rtl::Variant PesquisaPalavra(const std::string& sql) {
-  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SetDatabase(&Database1());
-  F_PesquisaGlobal->Query->SetSQLText(sql);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
-}
-
-rtl::Variant Pesquisa5(const std::string& sql, int resultado, int operador, int coluna) {
-  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
-  return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, "");
-}
-
-}  // namespace
 
 void TF_Faturamento_Detalhe_Romaneio::PesquisaFuncionario(
     TDBEdit* edit, const char* campo, void (TF_Faturamento_Detalhe_Romaneio::*saida)(TObject*)) {

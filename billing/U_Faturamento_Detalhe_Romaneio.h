@@ -105,6 +105,33 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TDBText* dbTolLimiteCreditoR;
   vcl::TLabel* lblObservacaoCredito;
 
+  // ---- "Transporte": predominant product and toll vouchers
+  vcl::TPageControl* pgcTransporte;
+  vcl::TTabSheet* tbsProdutoPredominante;
+  vcl::TTabSheet* tbsValePedagio;
+  vcl::TTabSheet* tbsPagamentoFrete;
+  vcl::TDBLookupComboBox* DBLKTipoCarga;
+  vcl::TEdit* DBEProdPredominante;
+  vcl::TSpeedButton* B_ProdPredominante;
+  vcl::TLabel* DBTDescProduto;
+  vcl::TLabel* LBL_NCM;
+  vcl::TLabel* LBL_GTIN;
+  vcl::TDBEdit* DBE_CEPInicial;
+  vcl::TSpeedButton* B_CEPInicial;
+  vcl::TDBEdit* DBE_CEPFinal;
+  vcl::TSpeedButton* B_CEPFinal;
+  vcl::TcxGrid* grdValePedagio;
+  vcl::TcxGridDBTableView* grdValePedagioView;
+  vcl::TButton* btnInserirValePedagio;
+  vcl::TButton* btnAlterarValePedagio;
+  vcl::TButton* btnExcluirValePedagio;
+  data::TQuery* Q_TipoCarga;
+  data::TQuery* Q_CteValePedagio;
+  data::TUpdateSQL* UPD_CteValePedagio;
+  data::TDataSource* DS_TipoCarga;
+  data::TDataSource* DS_CteValePedagio;
+  std::string MASK_CNPJ;
+
   // ---- items
   vcl::TcxGrid* grdFamiliaGrupo;
   vcl::TcxGridDBTableView* grdFamiliaGrupoDBTableView1;
@@ -171,6 +198,17 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void DBEdit9Exit(vcl::TObject* Sender);
   void DBE_Entregador2Exit(vcl::TObject* Sender);
   void cmbUFExit(vcl::TObject* Sender);
+  void edtPedidoCTeExit(vcl::TObject* Sender);
+  void btnPesquisaPedidoCTeClick(vcl::TObject* Sender);
+  void ExibePedidoCTe(bool visivel);
+  void ExibeTipoOperacaoTransportadora();
+  void DBEProdPredominanteExit(vcl::TObject* Sender);
+  void B_ProdPredominanteClick(vcl::TObject* Sender);
+  void DBE_CEPInicialExit(vcl::TObject* Sender);
+  void DBE_CEPFinalExit(vcl::TObject* Sender);
+  void btnInserirValePedagioClick(vcl::TObject* Sender);
+  void btnAlterarValePedagioClick(vcl::TObject* Sender);
+  void btnExcluirValePedagioClick(vcl::TObject* Sender);
   void b_transportadoraClick(vcl::TObject* Sender);
   void b_veiculoClick(vcl::TObject* Sender);
   void b_motoristaClick(vcl::TObject* Sender);
@@ -207,6 +245,13 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaCredito();
   void ReabreItens();
   void MontaItensSemLeitorLurvane();
+  void MontaTransporte();
+  void PadroesTransporte();
+  void MostraProduto(const std::string& codigo);
+  void SaidaCep(vcl::TDBEdit* edit, const char* campo);
+  void PesquisaCep(vcl::TDBEdit* edit, const char* campo);
+  void ReabreValePedagio();
+  void EditaValePedagio(bool novo);
   void ReabreItensSemLeitorLurvane();
   void Q_ItensSemLeitorLurvaneBeforePost(data::TDataSet& ds);
   void Q_ItensSemLeitorLurvaneAfterPost(data::TDataSet& ds);
