@@ -105,7 +105,6 @@ std::string GtinProduto(const std::string& codigoProduto, std::int64_t empresa) 
       " WHERE PE.CODIGO_EMPRESA = :EMPRESA\n"
       "   AND PE.CODIGO_PRODUTO = ZELTA.SO_NUMERO(:CODIGO)\n"
       "   AND P.NATUREZA = 'P' AND NVL(PE.PADRAO, '-') <> 'UI'\n"
-      "   AND LENGTH(H.CONTRATO) BETWEEN 1 AND 6\n"
       "   AND LENGTH(TRIM(PE.CODIGO_EAN)) = H.PADRAO\n"
       "   AND TRIM(PE.CODIGO_EAN) BETWEEN\n"
       "       H.CONTRATO || LPAD(H.FAIXA_PRODUTO_INICIAL, H.PADRAO - LENGTH(H.CONTRATO), '0')\n"

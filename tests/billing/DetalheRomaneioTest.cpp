@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "billing/TransporteRomaneio.h"
 #include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -881,5 +883,223 @@ TEST_F(SemLeitorSimplificado, AQuantityOfZeroIsRefused) {
   });
   EXPECT_EQ(Item("QUANTIDADE_PESO"), "10");
 }
+
+}  // namespace
+
+namespace {
+
+// Carrier 2 on the load; it issues freight bills, and its own manifests when asked.
+class Transporte : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 2 WHERE SEQUENCIAL_ROMANEIO"
+         " = :R",
+         {{"R", romaneio}});
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1, MDFE_GERAR = 0"
+         " WHERE SEQUENCIAL_TRANSPORTADORA = 2");
+    entidade2 = Scalar("SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
+                       " SEQUENCIAL_TRANSPORTADORA = 2")
+                    .AsInteger();
+    entidade1 = Scalar("SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
+                       " SEQUENCIAL_TRANSPORTADORA = 1")
+                    .AsInteger();
+    auto pedidoCTe = [&](int id, std::int64_t emitente, const char* situacao, double saldo) {
+      Exec("INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
+           " SALDO, CODIGO_EMPRESA, DATA_EMISSAO) VALUES (:I, :E, :S, :V, 1, SYSDATE)",
+           {{"I", id}, {"E", emitente}, {"S", std::string(situacao)}, {"V", saldo}});
+    };
+    pedidoCTe(501, entidade2, "P", 1500);
+    pedidoCTe(502, entidade1, "P", 1500);
+    pedidoCTe(503, entidade2, "F", 1500);
+    pedidoCTe(504, entidade2, "C", 1500);
+    pedidoCTe(505, entidade2, "A", 0);
+  }
+  // The company's own carrier issues manifests: the "Transporte" tab shows.
+  void TransportadoraPropriaEmiteMDFe() {
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1,"
+         " CGC = (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)"
+         " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+  }
+  std::int64_t entidade1 = 0, entidade2 = 0;
+};
+
+TEST_F(Transporte, TheCTeOrderIsCheckedWhenLeavingIt) {
+  struct Caso {
+    const char* pedido;
+    const char* texto;  // nullptr: accepted
+    vcl::TMsgDlgType tipo;
+  } casos[] = {
+      {"501", nullptr, vcl::mtInformation},
+      {"999", "Atenção! Pedido CT-e não cadastrado.", vcl::mtInformation},
+      {"502", "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.",
+       vcl::mtConfirmation},
+      {"503", "Atenção! O Pedido CT-e informado já está Fechado.", vcl::mtConfirmation},
+      {"504", "Atenção! O Pedido CT-e informado foi Cancelado.", vcl::mtConfirmation},
+      {"505", "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", vcl::mtInformation},
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.edtPedidoCTe->Visible());
+    for (const Caso& c : casos) {
+      d.edtPedidoCTe->SetFocus();
+      vcl::UserTypeChars(d.edtPedidoCTe, c.pedido);
+      if (c.texto) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.texto);
+      vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+      if (c.texto) {
+        EXPECT_EQ(Mostrado(c.texto).type, c.tipo) << c.pedido;
+        EXPECT_TRUE(d.edtPedidoCTe->Focused()) << c.pedido;
+      } else {
+        EXPECT_TRUE(d.DBEdit3->Focused());
+      }
+      d.Romaneio_Campo("ID_CTE_PEDIDO")->Clear();
+    }
+  });
+}
+
+TEST_F(Transporte, CancellingTheCTeOrderSearchKeepsTheOrder) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_CTE_PEDIDO = 501 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    std::vector<std::int64_t> oferecidos;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      if (f.Query->Active())
+        for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+          oferecidos.push_back(f.Query->FieldByName("Pedido")->AsInteger());
+      vcl::UserClick(f.B_Cancela);
+    });
+    vcl::UserClick(d.btnPesquisaPedidoCTe);
+    EXPECT_EQ(d.Romaneio_Campo("ID_CTE_PEDIDO")->AsInteger(), 501);
+    EXPECT_EQ(oferecidos, (std::vector<std::int64_t>{501}));
+  });
+}
+
+TEST_F(Transporte, TheTransportTabShowsThroughTheCompanysOwnCarrier) {
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_FALSE(d.tbsTransporte->TabVisible()); });
+  TransportadoraPropriaEmiteMDFe();
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.tbsTransporte->TabVisible());
+    // Clearing the carrier hides the tab and clears the CT-e order.
+    d.DBEdit2->SetFocus();
+    d.Romaneio_Campo("ID_CTE_PEDIDO")->SetAsInteger(501);
+    d.Romaneio_Campo("SEQUENCIAL_TRANSPORTADORA")->Clear();
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    EXPECT_FALSE(d.tbsTransporte->TabVisible());
+    EXPECT_TRUE(d.Romaneio_Campo("ID_CTE_PEDIDO")->IsNull());
+    EXPECT_FALSE(d.edtPedidoCTe->Visible());
+  });
+}
+
+TEST_F(Transporte, ATollVoucherNeedsItsFourFields) {
+  TransportadoraPropriaEmiteMDFe();
+  Detalhe(romaneio, [&](Janela& d) {
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsValePedagio);
+    testsupport::Screenshot(d, "DetalheRomaneio_Transporte");
+    dialogos.Modal("F_Faturamento_Detalhe_RomaneioValePedagio", [&](vcl::TForm& form) {
+      auto& v = dynamic_cast<TF_Faturamento_Detalhe_RomaneioValePedagio&>(form);
+      auto digita = [](vcl::TDBEdit* e, const std::string& t) {
+        e->SetFocus();
+        vcl::UserTypeChars(e, t);
+      };
+      digita(v.edtFornecedorCnpj, "12345678000195");
+      digita(v.edtNumComprovante, "vp-7781");
+      digita(v.edtResponsavelCnpj, "90362417000197");
+      testsupport::Screenshot(v, "ValePedagio");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Todos os campos são de preenchimento obrigatório");
+      vcl::UserClick(v.B_Grava);
+      EXPECT_TRUE(v.Showing());
+      digita(v.edtValor, "84,50");
+      vcl::UserClick(v.B_Grava);
+    });
+    vcl::UserClick(d.btnInserirValePedagio);
+    EXPECT_EQ(d.Q_CteValePedagio->RecordCount(), 1);
+  });
+  EXPECT_EQ(Texto("SELECT NUM_COMPROVANTE || '/' || VALOR || '/' || NVL(TIPO, '-')"
+                  "  FROM ZELTA_FIS.ROMANEIO_VALE_PEDAGIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "VP-7781/84,5/-");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
+  TransportadoraPropriaEmiteMDFe();
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET PREENCHER_CEP_AUTOMATICAMENTE = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('95900000', 'Centro')");
+  std::string empresa = Texto("SELECT CEP FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  std::string cliente = Texto("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                              {{"C", Cliente()}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.Romaneio_Campo("CEP_INICIAL")->AsString(), empresa);
+    EXPECT_EQ(d.Romaneio_Campo("CEP_FINAL")->AsString(), cliente);
+    // A postal code the table does not know is cleared.
+    d.DBE_CEPFinal->SetFocus();
+    d.Romaneio_Campo("CEP_FINAL")->SetAsString("00000001");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "CEP Inexistente. Por Favor, verifique!");
+    vcl::Application->Dispatch(&d, [&d] { d.DBE_CEPInicial->SetFocus(); });
+    EXPECT_TRUE(d.Romaneio_Campo("CEP_FINAL")->IsNull());
+  });
+}
+
+TEST_F(Transporte, AnUnknownPredominantProductShowsADash) {
+  TransportadoraPropriaEmiteMDFe();
+  Detalhe(romaneio, [&](Janela& d) {
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.DBEProdPredominante->SetFocus();
+    vcl::UserTypeChars(d.DBEProdPredominante, "987654");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Produto não encontrado. Por favor, verifique!");
+    vcl::Application->Dispatch(&d, [&d] { d.DBE_CEPInicial->SetFocus(); });
+    EXPECT_EQ(d.LBL_NCM->Caption(), "-");
+    EXPECT_EQ(d.LBL_GTIN->Caption(), "");
+    EXPECT_EQ(d.DBEProdPredominante->Text(), "");
+    EXPECT_TRUE(d.DBEProdPredominante->Focused());
+  });
+}
+
+// GTIN-13 codes with their GS1 check digits.
+struct CasoGtin {
+  const char* nome;
+  const char* natureza;
+  const char* barraMaterial;  // the material's bar code, or nullptr
+  const char* ean;            // the product's EAN for the company, or nullptr
+  const char* esperado;
+};
+
+class Gtin : public CargaPropria, public ::testing::WithParamInterface<CasoGtin> {};
+
+TEST_P(Gtin, TheMaterialThenTheHomologatedRangeThenResaleGoods) {
+  const CasoGtin& c = GetParam();
+  std::string codigo = Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE"
+                             " SEQUENCIAL_PRODUTO = :P",
+                             {{"P", Produto()}});
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET NATUREZA = :N WHERE SEQUENCIAL_PRODUTO = :P",
+       {{"N", std::string(c.natureza)}, {"P", Produto()}});
+  if (c.barraMaterial) {
+    Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_BARRA)"
+         " VALUES (9901, 'Picanha embalada', 'M', :B)",
+         {{"B", std::string(c.barraMaterial)}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 9901 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+  }
+  if (c.ean)
+    Exec("INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, CODIGO_EMPRESA, CODIGO_PRODUTO,"
+         " CODIGO_EAN, PADRAO) VALUES (1, 1, :C, :E, '13')",
+         {{"C", codigo}, {"E", std::string(c.ean)}});
+  Exec("INSERT INTO ZELTA_MAT.EAN_HOMOLOGADO (ID_EAN_HOMOLOGADO, CODIGO_EMPRESA, CONTRATO, PADRAO,"
+       " FAIXA_PRODUTO_INICIAL, FAIXA_PRODUTO_FINAL) VALUES (1, 1, '789654321', 13, 0, 99)");
+  EXPECT_EQ(GtinProduto(codigo, 1), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Gtin,
+    ::testing::Values(CasoGtin{"DoMaterial", "P", "7891234567891", "7896543210012", "7891234567891"},
+                      CasoGtin{"NaFaixaHomologada", "P", nullptr, "7896543210012", "7896543210012"},
+                      CasoGtin{"ForaDaFaixa", "P", nullptr, "7896543219992", ""},
+                      CasoGtin{"MercadoriaDeRevenda", "M", nullptr, "7896543219992",
+                               "7896543219992"},
+                      CasoGtin{"SemCodigo", "P", nullptr, nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
