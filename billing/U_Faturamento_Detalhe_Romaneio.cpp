@@ -221,6 +221,49 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   };
   DS_TipoCarga = fonte("DS_TipoCarga", Q_TipoCarga);
   DS_CteValePedagio = fonte("DS_CteValePedagio", Q_CteValePedagio);
+  Q_Certificado = query("Q_Certificado");
+  Q_Certificado->SetSQLText(
+      "SELECT C.ID_ROMANEIO_CERTIFICADO, C.SEQUENCIAL_ROMANEIO, C.CERTIFICADO_SANITARIO_NACIONAL\n"
+      "  FROM ZELTA_VEN.ROMANEIO_CERTIFICADO C\n"
+      " WHERE C.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY C.ID_ROMANEIO_CERTIFICADO");
+  Q_Certificado->SetCachedUpdates(true);
+  UpdateSQLCertificado = Own<data::TUpdateSQL>(this, "UpdateSQLCertificado", "TUpdateSQL");
+  Q_Certificado->SetUpdateObject(UpdateSQLCertificado);
+  UpdateSQLCertificado->InsertSQL().SetText(
+      "INSERT INTO ZELTA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO,\n"
+      " CERTIFICADO_SANITARIO_NACIONAL) VALUES (:ID_ROMANEIO_CERTIFICADO, :SEQUENCIAL_ROMANEIO,\n"
+      " :CERTIFICADO_SANITARIO_NACIONAL)");
+  UpdateSQLCertificado->ModifySQL().SetText(
+      "UPDATE ZELTA_VEN.ROMANEIO_CERTIFICADO SET ID_ROMANEIO_CERTIFICADO = :ID_ROMANEIO_CERTIFICADO,\n"
+      " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+      " CERTIFICADO_SANITARIO_NACIONAL = :CERTIFICADO_SANITARIO_NACIONAL\n"
+      " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO");
+  UpdateSQLCertificado->DeleteSQL().SetText(
+      "DELETE FROM ZELTA_VEN.ROMANEIO_CERTIFICADO\n"
+      " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO\n"
+      "   AND SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO");
+  Q_Certificado->OnNewRecord = [this](data::TDataSet& ds) {
+    ds.FieldByName("ID_ROMANEIO_CERTIFICADO")
+        ->SetAsInteger(ProximoSequencial("ZELTA_VEN.SQ_ROMANEIO_CERTIFICADO"));
+    ds.FieldByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+  };
+  Q_Certificado->BeforePost = [](data::TDataSet& ds) {
+    // A row without a number is dropped, not written.
+    if (rtl::Trim(TextoDe(ds.FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty()) {
+      ds.Cancel();
+      rtl::Abort();
+    }
+  };
+  Q_Certificado->AfterPost = [this](data::TDataSet&) {
+    Q_Certificado->ApplyUpdates();
+    Q_Certificado->CommitUpdates();
+  };
+  Q_Certificado->AfterDelete = [this](data::TDataSet&) {
+    Q_Certificado->ApplyUpdates();
+    Q_Certificado->CommitUpdates();
+  };
+  DS_Certificado = fonte("DS_Certificado", Q_Certificado);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
   DS_TotalItem = fonte("DS_TotalItem", Q_TotalItem);
   DsQ_Credito_Cliente = fonte("DsQ_Credito_Cliente", Q_Credito_Cliente);
@@ -266,6 +309,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   MontaCredito();
   MontaItensSemLeitorLurvane();
   MontaTransporte();
+  MontaCertificados();
   OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k != VK_F3) return;
     TWinControl* a = ActiveControl();
@@ -689,6 +733,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   CheckBox1Click(nullptr);
 
   TabSheet3->SetTabVisible(Parametro("UTILIZA_CONTROLE_CSN") == "1" && !fat.frete);
+  Q_Certificado->Close();
+  Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+  Q_Certificado->Open();
   AtualizaCreditoCliente();
   DBEdit2Exit(nullptr);
 
@@ -1042,6 +1089,68 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitorLurvane() {
   }
   atualizandoLurvane_ = false;
   ReabreItensSemLeitorLurvane();
+}
+
+// ------------------------------------------------------------------ certificates
+
+void TF_Faturamento_Detalhe_Romaneio::MontaCertificados() {
+  auto* botoes = Cria<TPanel>(this, TabSheet3, "pnlBotoesCertificado");
+  botoes->SetBevelOuter(bvNone);
+  botoes->SetAlign(alTop);
+  botoes->SetHeight(38);
+  btn_Adiciona = Cria<TButton>(this, botoes, "btn_Adiciona");
+  btn_Adiciona->SetCaption("Adicionar");
+  btn_Adiciona->SetBounds(8, 5, 90, 28);
+  btn_excluir = Cria<TButton>(this, botoes, "btn_excluir");
+  btn_excluir->SetCaption("Excluir");
+  btn_excluir->SetBounds(104, 5, 90, 28);
+  btn_Adiciona->OnClick = [this](TObject* s) { btn_AdicionaClick(s); };
+  btn_excluir->OnClick = [this](TObject* s) { btn_excluirClick(s); };
+  Adiciona1->OnClick = [this](TObject* s) { btn_AdicionaClick(s); };
+  Exclui1->OnClick = [this](TObject* s) { btn_excluirClick(s); };
+  DBGrid2 = Cria<TcxGrid>(this, TabSheet3, "DBGrid2");
+  DBGrid2->SetAlign(alClient);
+  DBGrid2View = new TcxGridDBTableView(this);
+  DBGrid2View->SetName("DBGrid2View");
+  DBGrid2->SetActiveView(DBGrid2View);
+  DBGrid2View->SetDataSource(DS_Certificado);
+  TcxGridDBColumn* c = DBGrid2View->CreateColumn();
+  c->SetName("colCSN");
+  c->FieldName = "CERTIFICADO_SANITARIO_NACIONAL";
+  c->Caption = "CSN";
+  c->Width = 300;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*) {
+  Q_Certificado->Append();
+  if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::CertificadoSaiColuna() {
+  data::TQuery& q = *Q_Certificado;
+  if (Editando(q) &&
+      !rtl::Trim(TextoDe(q.FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
+    q.Post();
+  if (q.State() != data::dsInsert) q.Append();
+  if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(TObject* Sender, char16_t& Key) {
+  // Enter on the certificate grid's only column starts the next certificate.
+  if (Key == u'\r' && ActiveControl() == DBGrid2) {
+    Key = 0;
+    CertificadoSaiColuna();
+    return;
+  }
+  TF_DetailGrid2::FormKeyPress(Sender, Key);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*) {
+  data::TQuery& q = *Q_Certificado;
+  if (q.State() == data::dsInsert) q.Cancel();
+  if (q.IsEmpty())
+    Para({tmAviso, kAdvertencia, "Não existe nenhum registro para ser excluído!"});
+  q.Delete();
 }
 
 // ------------------------------------------------------------------ "Transporte"
@@ -1630,6 +1739,12 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
               "Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\rNeste caso, "
               "os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!"});
   Faturamento().grava_romaneio = true;
+  if (Q_Certificado->Active() && Editando(*Q_Certificado)) {
+    if (rtl::Trim(TextoDe(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
+      Q_Certificado->Cancel();
+    else
+      Q_Certificado->Post();
+  }
   TTabSheet* pagina = PageControl1->ActivePage();
   if (pagina == TabPedidoSemLeitor && Q_Item_Pedido->Active() && Editando(*Q_Item_Pedido))
     Q_Item_Pedido->Post();

@@ -132,6 +132,19 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   data::TDataSource* DS_CteValePedagio;
   std::string MASK_CNPJ;
 
+  // ---- sanitary certificates
+  vcl::TcxGrid* DBGrid2;
+  vcl::TcxGridDBTableView* DBGrid2View;
+  vcl::TButton* btn_Adiciona;
+  vcl::TButton* btn_excluir;
+  data::TQuery* Q_Certificado;
+  data::TUpdateSQL* UpdateSQLCertificado;
+  data::TDataSource* DS_Certificado;
+  void btn_AdicionaClick(vcl::TObject* Sender);
+  void btn_excluirClick(vcl::TObject* Sender);
+  // Leaving the number's column: a filled row is written and the next one started.
+  void CertificadoSaiColuna();
+
   // ---- items
   vcl::TcxGrid* grdFamiliaGrupo;
   vcl::TcxGridDBTableView* grdFamiliaGrupoDBTableView1;
@@ -186,6 +199,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void FormShow(vcl::TObject* Sender) override;
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
   void B_GravaClick(vcl::TObject* Sender) override;
+  void FormKeyPress(vcl::TObject* Sender, char16_t& Key) override;
   void btnEncerrarClick(vcl::TObject* Sender);
   void b_ImportaPesosClick(vcl::TObject* Sender);
   void CheckBox1Click(vcl::TObject* Sender);
@@ -246,6 +260,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void ReabreItens();
   void MontaItensSemLeitorLurvane();
   void MontaTransporte();
+  void MontaCertificados();
   void PadroesTransporte();
   void MostraProduto(const std::string& codigo);
   void SaidaCep(vcl::TDBEdit* edit, const char* campo);

@@ -1103,3 +1103,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, SanitaryCertificatesAreWrittenAsTheyAreTyped) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1 WHERE CODIGO_EMPRESA = 1");
+  auto certificados = [&] {
+    return Texto("SELECT NVL(LISTAGG(CERTIFICADO_SANITARIO_NACIONAL, ',') WITHIN GROUP"
+                 " (ORDER BY ID_ROMANEIO_CERTIFICADO), '-') FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"
+                 " WHERE SEQUENCIAL_ROMANEIO = :R",
+                 {{"R", romaneio}});
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.TabSheet3->TabVisible());
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Não existe nenhum registro para ser excluído!");
+    vcl::UserClick(d.btn_excluir);
+    vcl::UserClick(d.btn_Adiciona);
+    EXPECT_TRUE(d.DBGrid2View->UserEditCell(0, 0, "CSN-2026-001"));
+    vcl::UserKey(d.DBGrid2, vcl::VK_RETURN);
+    EXPECT_EQ(certificados(), "CSN-2026-001");
+    EXPECT_EQ(d.Q_Certificado->State(), data::dsInsert);  // the next one started
+    // Enter on the empty new row writes nothing and starts no other.
+    vcl::UserKey(d.DBGrid2, vcl::VK_RETURN);
+    EXPECT_EQ(d.Q_Certificado->RecordCount(), 2);
+    EXPECT_TRUE(d.DBGrid2View->UserEditCell(1, 0, "CSN-2026-002"));
+    vcl::UserKey(d.DBGrid2, vcl::VK_RETURN);
+    EXPECT_EQ(certificados(), "CSN-2026-001,CSN-2026-002");
+    d.Q_Certificado->Cancel();
+    d.Q_Certificado->First();
+    vcl::UserClick(d.btn_excluir);
+    EXPECT_EQ(certificados(), "CSN-2026-002");
+  });
+}
+
+}  // namespace
