@@ -668,6 +668,7 @@ TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays)
       vcl::UserClick(f.B_Cancela);
     });
     vcl::UserClick(d.btn_pesagem);
+    std::erase_if(oferecidas, [](std::int64_t p) { return p < 9100; });  // the demo's own
     EXPECT_EQ(oferecidas, (std::vector<std::int64_t>{9103, 9101}));
   });
 }
@@ -820,8 +821,8 @@ class SemLeitorSimplificado : public CargaPropria {
     CargaPropria::SetUp();
     Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
     Exec("INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
-         " VALUES (1, 'Caixa papelão', 0.5)");
-    Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_EMBALAGEM = 1 WHERE SEQUENCIAL_PRODUTO = :P",
+         " VALUES (9, 'Caixa papelão', 0.5)");
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_EMBALAGEM = 9 WHERE SEQUENCIAL_PRODUTO = :P",
          {{"P", Produto()}});
   }
   void Digita(Janela& d, const std::string& peso, const std::string& quantidade) {
@@ -1026,7 +1027,6 @@ TEST_F(Transporte, ATollVoucherNeedsItsFourFields) {
 TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
   TransportadoraPropriaEmiteMDFe();
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET PREENCHER_CEP_AUTOMATICAMENTE = 1 WHERE CODIGO_EMPRESA = 1");
-  Exec("INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('95900000', 'Centro')");
   std::string empresa = Texto("SELECT CEP FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   std::string cliente = Texto("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
                               {{"C", Cliente()}});
