@@ -342,10 +342,10 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
                              100, 24, 70);
   b_transportadora = BotaoBusca(this, PanelNumeroRomaneio, "b_transportadora", 172, 24);
   DBText5 =
-      CampoDB<TDBText>(this, PanelNumeroRomaneio, "DBText5", ds, "RAZAO_SOCIAL", 202, 28, 230);
-  Rotulo(this, PanelNumeroRomaneio, "lblModalidade", "Modalidade Frete", 440, 4);
+      CampoDB<TDBText>(this, PanelNumeroRomaneio, "DBText5", ds, "RAZAO_SOCIAL", 202, 28, 200);
+  Rotulo(this, PanelNumeroRomaneio, "lblModalidade", "Modalidade Frete", 406, 4);
   dblkModalidadeFrete = CampoDB<TDBLookupComboBox>(this, PanelNumeroRomaneio, "dblkModalidadeFrete",
-                                                   ds, "CODIGO_MODALIDADE_FRETE", 440, 24, 310);
+                                                   ds, "CODIGO_MODALIDADE_FRETE", 406, 24, 348);
   dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESCRICAO";

@@ -1139,3 +1139,52 @@ TEST_F(CargaPropria, SanitaryCertificatesAreWrittenAsTheyAreTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's load: the clerk picks today's weighing, weighs the item left, types the seal and
+// closes it; the billing list then shows it ready to bill.
+TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
+  std::int64_t carga = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
+                              " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
+                           .AsInteger();
+  Detalhe(carga, [&](Janela& d) {
+    EXPECT_TRUE(d.TabSheet3->TabVisible());  // the company keeps sanitary certificates
+    dialogos.Modal("", [](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(f.Query->Active());
+      f.Query->First();  // today's, the newest
+      vcl::UserClick(f.B_OK);
+    });
+    vcl::UserClick(d.btn_pesagem);
+    EXPECT_EQ(d.Romaneio_Campo("PLACA_VEICULO")->AsString(), "IYQ7C35");
+    // The item still to weigh: the last one of the list.
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int ultima = v->ViewRowCount() - 1, peso = 0, quantidade = 0;
+    while (v->VisibleColumns(peso)->FieldName != "QUANTIDADE_PESO") ++peso;
+    while (v->VisibleColumns(quantidade)->FieldName != "QUANTIDADE_EXPEDIDO") ++quantidade;
+    EXPECT_TRUE(v->UserEditCell(ultima, quantidade, "2"));
+    EXPECT_TRUE(v->UserEditCell(ultima, peso, "40,35"));
+    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
+    d.DBEdit6->SetFocus();
+    vcl::UserTypeChars(d.DBEdit6, "LC-0046001");
+    testsupport::Screenshot(d, "DetalheRomaneio_Demo");
+    Fecha(d);
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("PLACA_VEICULO || '/' || ID_PESAGEM || '/' || NUMERO_LACRE || '/' ||"
+                  " USUARIO_LIBERACAO_FATURAMENTO",
+                  carga),
+            "IYQ7C35/1/LC-0046001/MSILVA");
+  // The missing item was cancelled by the close.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I JOIN ZELTA_VEN.PEDIDO P"
+                  " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_ROMANEIO = :R"
+                  " AND I.ROTULO = 'CANCELADO' AND I.QUANTIDADE = 0",
+                  {{"R", carga}}),
+            "1");
+  EXPECT_EQ(Situacoes()[carga], "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
