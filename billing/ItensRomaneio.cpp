@@ -408,10 +408,9 @@ void AtualizaExpedicaoPedido(const rtl::Variant& romaneio, const rtl::Variant& p
   q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
   q.ParamByName("sequencial_pedido")->SetAsFloat(pedido.AsFloat());
   q.Open();
-  const bool pendente = q.FieldByName("TOTAL")->AsFloat() >
-                        (q.FieldByName("TOTAL_EXPEDIDO")->IsNull()
-                             ? 0
-                             : q.FieldByName("TOTAL_EXPEDIDO")->AsFloat());
+  const bool pendente =
+      q.FieldByName("TOTAL")->AsFloat() >
+      (q.FieldByName("TOTAL_EXPEDIDO")->IsNull() ? 0 : q.FieldByName("TOTAL_EXPEDIDO")->AsFloat());
   data::TQuery upd(&Database1());
   upd.SetSQLText("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = :E WHERE SEQUENCIAL_PEDIDO = :P");
   upd.ParamByName("E")->SetAsInteger(pendente ? 0 : 1);

@@ -19,7 +19,8 @@ bool EmiteMDFe(data::TQuery& q) {
 bool TransportadoraGeraMDFe(double empresa, double transportadora) {
   data::TQuery q(&Database1());
   q.SetSQLText(
-      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) GERA_MDFE_AUTOMATICO\n"
+      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) "
+      "GERA_MDFE_AUTOMATICO\n"
       "  FROM ZELTA_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :T");
   q.ParamByName("T")->SetAsFloat(transportadora);
   q.Open();
@@ -27,7 +28,8 @@ bool TransportadoraGeraMDFe(double empresa, double transportadora) {
   if (empresa <= 0) return false;
   q.Close();
   q.SetSQLText(
-      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) GERA_MDFE_AUTOMATICO\n"
+      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) "
+      "GERA_MDFE_AUTOMATICO\n"
       "  FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_FIS.EMPRESA E\n"
       " WHERE E.CODIGO_EMPRESA = :E AND T.CGC = E.CNPJ");
   q.ParamByName("E")->SetAsFloat(empresa);
@@ -53,7 +55,8 @@ std::optional<TRecusaPedidoCTe> ConferePedidoCTe(const rtl::Variant& pedidoCTe,
     return TRecusaPedidoCTe{
         "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.", true};
   const std::string situacao = Texto(q.FieldByName("SITUACAO"));
-  if (situacao == "F") return TRecusaPedidoCTe{"Atenção! O Pedido CT-e informado já está Fechado.", true};
+  if (situacao == "F")
+    return TRecusaPedidoCTe{"Atenção! O Pedido CT-e informado já está Fechado.", true};
   if (situacao == "C")
     return TRecusaPedidoCTe{"Atenção! O Pedido CT-e informado foi Cancelado.", true};
   if (q.FieldByName("SALDO")->IsNull() || q.FieldByName("SALDO")->AsFloat() <= 0)

@@ -109,7 +109,6 @@ rtl::Variant Pesquisa5(const std::string& sql, int resultado, int operador, int 
   return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, "");
 }
 
-
 }  // namespace
 
 std::function<void()> TF_Faturamento_Detalhe_Romaneio::EsperaHistoricoCredito = [] {
@@ -235,7 +234,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       " CERTIFICADO_SANITARIO_NACIONAL) VALUES (:ID_ROMANEIO_CERTIFICADO, :SEQUENCIAL_ROMANEIO,\n"
       " :CERTIFICADO_SANITARIO_NACIONAL)");
   UpdateSQLCertificado->ModifySQL().SetText(
-      "UPDATE ZELTA_VEN.ROMANEIO_CERTIFICADO SET ID_ROMANEIO_CERTIFICADO = :ID_ROMANEIO_CERTIFICADO,\n"
+      "UPDATE ZELTA_VEN.ROMANEIO_CERTIFICADO SET ID_ROMANEIO_CERTIFICADO = "
+      ":ID_ROMANEIO_CERTIFICADO,\n"
       " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
       " CERTIFICADO_SANITARIO_NACIONAL = :CERTIFICADO_SANITARIO_NACIONAL\n"
       " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO");
@@ -637,7 +637,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const std::string pais = Parametro("CODIGO_PAIS");
   if (!pais.empty() && pais != "55" && pais != "1058") semMascaras();
 
-  MASK_CNPJ = LeConfiguracao("MASCARA_CNPJ").IsNull() ? "" : LeConfiguracao("MASCARA_CNPJ").AsString();
+  MASK_CNPJ =
+      LeConfiguracao("MASCARA_CNPJ").IsNull() ? "" : LeConfiguracao("MASCARA_CNPJ").AsString();
   ReabreValePedagio();
   ExibeTipoOperacaoTransportadora();
   if (!Campo("SQ_PRODUTO_PREDOMINANTE")->IsNull()) {
@@ -796,8 +797,24 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   btnControlePallet->SetVisible(Numero(Campo("ATIVAR_CONTROLE_PALLET")) == 1);
 }
 
+bool TF_Faturamento_Detalhe_Romaneio::RomaneioAlterado() const {
+  if (!MainTable || !Editando(*MainTable)) return false;
+  for (int i = 0; i < MainTable->FieldCount(); ++i) {
+    const data::TField* f = MainTable->Fields()[i];
+    if (f->FieldName() != "SELECAO_EDOC" && f->Value() != f->OldValue()) return true;
+  }
+  return false;
+}
+
 void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action) {
-  TDetailGridComum::FormClose(Sender, Action);
+  // Text still in the focused box counts; the billing list's own tick does not, so a load
+  // only looked at closes without a question about saving.
+  if (MainTable && Editando(*MainTable)) MainTable->UpdateRecord();
+  if (RomaneioAlterado()) {
+    TDetailGridComum::FormClose(Sender, Action);
+  } else if (MainTable && Editando(*MainTable)) {
+    MainTable->Cancel();
+  }
   if (Action == caNone) return;
   if (Q_Item_Pedido->Active() && Editando(*Q_Item_Pedido)) Q_Item_Pedido->Post();
   DBEdit1->SetEditMask("");
@@ -1007,14 +1024,13 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItensSemLeitorLurvane() {
                                        "QUANTIDADE_PEDIDO_UND", 100, 18, 110);
   lblTotalPedidoPeso = CampoDB<TDBText>(this, rodape, "lblTotalPedidoPeso", DS_TotalItensLurvane,
                                         "QUANTIDADE_PEDIDO_PESO", 220, 18, 110);
-  lblTotalExpedidoUnd = CampoDB<TDBText>(this, rodape, "lblTotalExpedidoUnd",
-                                         DS_TotalItensLurvane, "QUANTIDADE_EXPEDIDO_UND", 100, 34,
-                                         110);
-  lblTotalExpedidoPeso = CampoDB<TDBText>(this, rodape, "lblTotalExpedidoPeso",
-                                          DS_TotalItensLurvane, "QUANTIDADE_EXPEDIDO_PESO", 220,
-                                          34, 110);
-  dbgItensSemLeitorLurvane = Cria<TcxGrid>(this, TabPedidoSemLeitorLurvane,
-                                           "dbgItensSemLeitorLurvane");
+  lblTotalExpedidoUnd = CampoDB<TDBText>(this, rodape, "lblTotalExpedidoUnd", DS_TotalItensLurvane,
+                                         "QUANTIDADE_EXPEDIDO_UND", 100, 34, 110);
+  lblTotalExpedidoPeso =
+      CampoDB<TDBText>(this, rodape, "lblTotalExpedidoPeso", DS_TotalItensLurvane,
+                       "QUANTIDADE_EXPEDIDO_PESO", 220, 34, 110);
+  dbgItensSemLeitorLurvane =
+      Cria<TcxGrid>(this, TabPedidoSemLeitorLurvane, "dbgItensSemLeitorLurvane");
   dbgItensSemLeitorLurvane->SetAlign(alClient);
   dbgItensSemLeitorLurvaneView = new TcxGridDBTableView(this);
   dbgItensSemLeitorLurvaneView->SetName("dbgItensSemLeitorLurvaneView");
@@ -1128,8 +1144,7 @@ void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*) {
 
 void TF_Faturamento_Detalhe_Romaneio::CertificadoSaiColuna() {
   data::TQuery& q = *Q_Certificado;
-  if (Editando(q) &&
-      !rtl::Trim(TextoDe(q.FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
+  if (Editando(q) && !rtl::Trim(TextoDe(q.FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
     q.Post();
   if (q.State() != data::dsInsert) q.Append();
   if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
@@ -1148,8 +1163,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(TObject* Sender, char16_t& Ke
 void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*) {
   data::TQuery& q = *Q_Certificado;
   if (q.State() == data::dsInsert) q.Cancel();
-  if (q.IsEmpty())
-    Para({tmAviso, kAdvertencia, "Não existe nenhum registro para ser excluído!"});
+  if (q.IsEmpty()) Para({tmAviso, kAdvertencia, "Não existe nenhum registro para ser excluído!"});
   q.Delete();
 }
 
@@ -1172,7 +1186,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaTransporte() {
 
   TTabSheet* p = tbsProdutoPredominante;
   Rotulo(this, p, "lblTipoCarga", "Tipo da Carga", 8, 8);
-  DBLKTipoCarga = CampoDB<TDBLookupComboBox>(this, p, "DBLKTipoCarga", ds, "TIPO_CARGA", 8, 26, 300);
+  DBLKTipoCarga =
+      CampoDB<TDBLookupComboBox>(this, p, "DBLKTipoCarga", ds, "TIPO_CARGA", 8, 26, 300);
   DBLKTipoCarga->SetListSource(DS_TipoCarga);
   DBLKTipoCarga->KeyField = "Código";
   DBLKTipoCarga->ListField = "Descrição";
@@ -1280,7 +1295,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnPesquisaPedidoCTeClick(TObject*) {
   params.CreateParam(data::ftFloat, "SEQUENCIAL_TRANSPORTADORA")
       ->SetValue(Campo("SEQUENCIAL_TRANSPORTADORA")->Value());
   if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
-  rtl::Variant v = F_PesquisaGlobal5->Open(SqlPesquisaPedidoCTe(), params, 1, 1, 1, pgWordSearch, "");
+  rtl::Variant v =
+      F_PesquisaGlobal5->Open(SqlPesquisaPedidoCTe(), params, 1, 1, 1, pgWordSearch, "");
   // Cancelling keeps the order already there, as every other search does.
   if (v.IsNull()) return;
   EditaRomaneio();
@@ -1293,11 +1309,11 @@ void TF_Faturamento_Detalhe_Romaneio::MostraProduto(const std::string& codigo) {
   DBTDescProduto->SetCaption(descricao.IsNull() ? "" : descricao.AsString());
   std::string ncm = descricao.IsNull() ? "" : NcmProduto(codigo);
   LBL_NCM->SetCaption(ncm.empty() ? "-" : ncm);
-  LBL_GTIN->SetCaption(descricao.IsNull()
-                           ? ""
-                           : GtinProduto(codigo, static_cast<std::int64_t>(
-                                                     Numero(Faturamento().Q_Empresa->FindField(
-                                                         "CODIGO_EMPRESA")))));
+  LBL_GTIN->SetCaption(
+      descricao.IsNull()
+          ? ""
+          : GtinProduto(codigo, static_cast<std::int64_t>(
+                                    Numero(Faturamento().Q_Empresa->FindField("CODIGO_EMPRESA")))));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*) {
@@ -1350,8 +1366,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBE_CEPFinalExit(TObject*) {
 
 void TF_Faturamento_Detalhe_Romaneio::PesquisaCep(TDBEdit* edit, const char* campo) {
   if (edit->CanFocus()) edit->SetFocus();
-  rtl::Variant v = Pesquisa5("SELECT CEP \"CEP\", LOGRADOURO \"Logradouro\" FROM ZELTA_FIN.CEP", 1,
-                             1, 1);
+  rtl::Variant v =
+      Pesquisa5("SELECT CEP \"CEP\", LOGRADOURO \"Logradouro\" FROM ZELTA_FIN.CEP", 1, 1, 1);
   if (v.IsNull()) return;
   EditaRomaneio();
   Campo(campo)->SetAsString(v.AsString());
@@ -1368,8 +1384,8 @@ void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {
   }
   const std::string produto = rtl::Trim(ParametroFaturamento(fat, "SEQ_PRODUTO_PREDOMINANTE"));
   if (!produto.empty() && Campo("SQ_PRODUTO_PREDOMINANTE")->IsNull()) {
-    rtl::Variant codigo =
-        BuscaValor("ZELTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", rtl::Variant(produto));
+    rtl::Variant codigo = BuscaValor("ZELTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO",
+                                     rtl::Variant(produto));
     if (!codigo.IsNull()) {
       DBEProdPredominante->SetText(codigo.AsString());
       DBEProdPredominanteExit(nullptr);
@@ -1400,8 +1416,7 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreValePedagio() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::EditaValePedagio(bool novo) {
-  auto* dialogo =
-      new TF_Faturamento_Detalhe_RomaneioValePedagio(this, Romaneio_(), MASK_CNPJ);
+  auto* dialogo = new TF_Faturamento_Detalhe_RomaneioValePedagio(this, Romaneio_(), MASK_CNPJ);
   try {
     dialogo->Liga(*Q_CteValePedagio);
     if (novo)
@@ -1566,7 +1581,6 @@ void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TObject*) {
   DBEdit1->SetEditMask(MascaraPlaca(TextoDe(Campo("UF_PLACA"))));
   DBEdit1->DataChange();
 }
-
 
 void TF_Faturamento_Detalhe_Romaneio::PesquisaFuncionario(
     TDBEdit* edit, const char* campo, void (TF_Faturamento_Detalhe_Romaneio::*saida)(TObject*)) {

@@ -241,6 +241,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
 
   // The plate mask of a plate state.
   static std::string MascaraPlaca(const std::string& uf);
+  // The clerk changed the load row here (the billing list's tick does not count).
+  bool RomaneioAlterado() const;
   // A column of the load row the window edits (nullptr when the list has none).
   data::TField* Romaneio_Campo(const char* nome) const { return Campo(nome); }
   // The closed look from the seal number.

@@ -49,18 +49,19 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
   };
   Q_TipoValePedagio = lista("Q_TipoValePedagio", "ZELTA_FIS.V_TIPO_VALE_PEDAGIO");
   Q_CombinacaoVeicular = lista("Q_CombinacaoVeicular", "ZELTA_FIS.V_COMBINACAO_VEICULAR");
-  edtFornecedorCnpj = CampoVale<TDBEdit>(this, this, "edtFornecedorCnpj", fonte_,
-                                         "FORNECEDOR_CNPJ", "CNPJ Fornecedor", 50, 180);
-  edtNumComprovante = CampoVale<TDBEdit>(this, this, "edtNumComprovante", fonte_,
-                                         "NUM_COMPROVANTE", "Número Comprovante", 80, 180);
-  edtResponsavelCnpj = CampoVale<TDBEdit>(this, this, "edtResponsavelCnpj", fonte_,
-                                          "RESPONSAVEL_CNPJ", "CNPJ Responsável Pagamento", 110, 180);
-  edtValor = CampoVale<TDBEdit>(this, this, "edtValor", fonte_, "VALOR", "Valor Vale Pedágio", 140,
-                                120);
+  edtFornecedorCnpj = CampoVale<TDBEdit>(this, this, "edtFornecedorCnpj", fonte_, "FORNECEDOR_CNPJ",
+                                         "CNPJ Fornecedor", 50, 180);
+  edtNumComprovante = CampoVale<TDBEdit>(this, this, "edtNumComprovante", fonte_, "NUM_COMPROVANTE",
+                                         "Número Comprovante", 80, 180);
+  edtResponsavelCnpj =
+      CampoVale<TDBEdit>(this, this, "edtResponsavelCnpj", fonte_, "RESPONSAVEL_CNPJ",
+                         "CNPJ Responsável Pagamento", 110, 180);
+  edtValor =
+      CampoVale<TDBEdit>(this, this, "edtValor", fonte_, "VALOR", "Valor Vale Pedágio", 140, 120);
   cmbTipo = CampoVale<TDBLookupComboBox>(this, this, "cmbTipo", fonte_, "TIPO", "Tipo", 170, 280);
-  cmbCombinacaoVeicular = CampoVale<TDBLookupComboBox>(
-      this, this, "cmbCombinacaoVeicular", fonte_, "COMBINACAO_VEICULAR", "Combinação Veicular",
-      200, 280);
+  cmbCombinacaoVeicular =
+      CampoVale<TDBLookupComboBox>(this, this, "cmbCombinacaoVeicular", fonte_,
+                                   "COMBINACAO_VEICULAR", "Combinação Veicular", 200, 280);
   for (TDBLookupComboBox* c : {cmbTipo, cmbCombinacaoVeicular}) {
     c->KeyField = "CODIGO";
     c->ListField = "DESCRICAO";

@@ -11,7 +11,8 @@ namespace hostdb {
 namespace {
 
 std::int64_t ProdutoDemo(data::TDatabase& db, const char* codigo) {
-  return Scalar(db, "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
+  return Scalar(db,
+                "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
                 {{"C", std::string(codigo)}})
       .AsInteger();
 }
@@ -68,13 +69,15 @@ void CriaDetalheRomaneioDemo(data::TDatabase& db) {
   // Two months back, clear of the days the billing list's own demo loads fill.
   const rtl::TDateTime dia = hoje - 60 + 8.0 / 24;
   Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1 WHERE CODIGO_EMPRESA = 1");
-  Exec(db, "INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
-           " VALUES (1, 'Caixa de papelão 20 kg', 0.45)");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
+       " VALUES (1, 'Caixa de papelão 20 kg', 0.45)");
   Exec(db, "UPDATE ZELTA_VEN.PRODUTO SET ID_EMBALAGEM = 1");
   for (const char* cep : {"95900000", "95880000", "90010000", "88010000"})
     Exec(db, "INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO) VALUES (:C, 'Centro')",
          {{"C", std::string(cep)}});
-  for (auto [codigo, descricao] : {std::pair{"01", "Granel sólido"}, std::pair{"05", "Frigorificada"}})
+  for (auto [codigo, descricao] :
+       {std::pair{"01", "Granel sólido"}, std::pair{"05", "Frigorificada"}})
     Exec(db, "INSERT INTO ZELTA_FIS.V_TIPO_CARGA (CODIGO, DESCRICAO) VALUES (:C, :D)",
          {{"C", std::string(codigo)}, {"D", std::string(descricao)}});
   for (auto [codigo, descricao] : {std::pair{"01", "Cartão"}, std::pair{"02", "Cupom"}})
@@ -96,8 +99,9 @@ void CriaDetalheRomaneioDemo(data::TDatabase& db) {
   ItemParaFechar(db, p2, "1001", 40, 71.50, 0, 0);
 
   // The weighbridge: a category the billing checks, today's weighing and one too old.
-  Exec(db, "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
-           " CONFERE_FATURAMENTO) VALUES (1, 'Expedição', 1)");
+  Exec(db,
+       "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+       " CONFERE_FATURAMENTO) VALUES (1, 'Expedição', 1)");
   Exec(db,
        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
        " DATA_CRIACAO, DATA_TARA, TARA, CANCELADO, PLACA, UF_PLACA, PESO_BRUTO, DATA_PESO_BRUTO,"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "billing/ArquivoPesagem.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/billing/FaturamentoFixture.h"
 
@@ -189,6 +190,49 @@ TEST_F(ImportaPesos, AFileImportedTwiceIsRefusedTheSecondTime) {
   ImportaPesosRomaneio(db(), romaneio, Pasta());
   EXPECT_NE(Falha().find("já foi importado"), std::string::npos);
   EXPECT_EQ(Lotes(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The clerk ticks "Importar Pesos" in the load billing detail and imports the load's files.
+class ImportaPesosJanela : public ImportaPesos {
+ protected:
+  ImportaPesosJanela() { RegistraFaturamentoDetalheRomaneio(); }
+  ~ImportaPesosJanela() override { RegistraDetalheRomaneio({}); }
+};
+
+TEST_F(ImportaPesosJanela, TheItemsAreReadAgainAfterTheImport) {
+  Arquivo(pedidos[0], {Linha(pedidos[0], "00000000", "000", codigo, "0012,345")});
+  ::setenv("ZELTA_PASTA_PESAGEM", Pasta().c_str(), 1);
+  Abre();
+  PeriodoDoDia(10);
+  Marca(romaneio);
+  dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
+    EXPECT_TRUE(d.CheckBox1->Visible());
+    EXPECT_FALSE(d.b_ImportaPesos->Enabled());
+    vcl::UserClick(d.CheckBox1);
+    EXPECT_TRUE(d.b_ImportaPesos->Enabled());
+    EXPECT_FALSE(d.grdFamiliaGrupoDBTableView1->Editing);
+    // The second order's file is missing: named, nothing imported.
+    dialogos.Expect(
+        vcl::DialogKind::MessageDlg, vcl::mrOk,
+        "Arquivo: (" + NomeArquivoPesagem(pedidos[1]) + ") para importação não Encontrado!!!");
+    vcl::UserClick(d.b_ImportaPesos);
+    EXPECT_EQ(Lotes(), 0);
+    Arquivo(pedidos[1], {Linha(pedidos[1], "00000000", "000", codigo, "0007,125")});
+    vcl::UserClick(d.b_ImportaPesos);
+    EXPECT_EQ(Lotes(), 2);
+    EXPECT_EQ(d.Label3->Caption(), "");
+    d.Q_Item_Pedido->First();
+    EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 12.345);
+    f.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(janela->b_fechamento);
+  ::unsetenv("ZELTA_PASTA_PESAGEM");
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace

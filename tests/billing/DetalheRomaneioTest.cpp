@@ -35,7 +35,7 @@ class DetalheRomaneio : public FaturamentoTest {
       auto& d = static_cast<Janela&>(f);
       passos(d);
       // Leaving with "Sair": typed values left unsaved are dropped.
-      if (f.ModalResult() == vcl::mrNone && RegistroAlterado(d.MainTable))
+      if (f.ModalResult() == vcl::mrNone && d.RomaneioAlterado())
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Dados alterados.");
       if (f.ModalResult() == vcl::mrNone) vcl::UserClick(d.B_Sair);
     });
@@ -793,9 +793,10 @@ namespace {
 TEST_F(CargaPropria, SavingWritesOnlyWhatTheClerkChangedAndRefusesAColumnChangedMeanwhile) {
   Detalhe(romaneio, [&](Janela& d) {
     // Another workstation fills the certificate and the seal time meanwhile.
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CERTIFICADO = 'CERT-9', HORARIO_LACRE = '10:15'"
-         " WHERE SEQUENCIAL_ROMANEIO = :R",
-         {{"R", romaneio}});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CERTIFICADO = 'CERT-9', HORARIO_LACRE = '10:15'"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
     d.DBEdit3->SetFocus();
     vcl::UserTypeChars(d.DBEdit3, "CERT-1");
     vcl::UserClick(d.B_Grava);
@@ -820,8 +821,9 @@ class SemLeitorSimplificado : public CargaPropria {
   void SetUp() override {
     CargaPropria::SetUp();
     Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
-    Exec("INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
-         " VALUES (9, 'Caixa papelão', 0.5)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
+        " VALUES (9, 'Caixa papelão', 0.5)");
     Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_EMBALAGEM = 9 WHERE SEQUENCIAL_PRODUTO = :P",
          {{"P", Produto()}});
   }
@@ -861,24 +863,26 @@ TEST_F(SemLeitorSimplificado, TheGrossWeightTypedLeavesThePackagingOut) {
 TEST_F(SemLeitorSimplificado, TheOrderIsShippedOnceAllItsReaderLessItemsAre) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
   Detalhe(romaneio, [&](Janela& d) { Digita(d, "12", "2"); });
-  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                  {{"P", pedido}}),
-            "1");
+  EXPECT_EQ(
+      Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "1");
   // A second item not shipped yet keeps the order open.
-  Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-       " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE, EXPEDIDO)"
-       " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 4, 4, 'B', 0)",
-       {{"P", pedido}, {"PROD", Produto()}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+      " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE, EXPEDIDO)"
+      " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 4, 4, 'B', 0)",
+      {{"P", pedido}, {"PROD", Produto()}});
   Detalhe(romaneio, [&](Janela& d) { Digita(d, "12", "2"); });
-  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                  {{"P", pedido}}),
-            "0");
+  EXPECT_EQ(
+      Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "0");
 }
 
 TEST_F(SemLeitorSimplificado, AQuantityOfZeroIsRefused) {
   Detalhe(romaneio, [&](Janela& d) {
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+    dialogos.Expect(
+        DialogKind::MessageDlg, vcl::mrOk,
+        "Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
     Digita(d, "30", "0");
     d.Q_ItensSemLeitorLurvane->Cancel();
   });
@@ -894,21 +898,26 @@ class Transporte : public CargaPropria {
  protected:
   void SetUp() override {
     CargaPropria::SetUp();
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 2 WHERE SEQUENCIAL_ROMANEIO"
-         " = :R",
-         {{"R", romaneio}});
-    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1, MDFE_GERAR = 0"
-         " WHERE SEQUENCIAL_TRANSPORTADORA = 2");
-    entidade2 = Scalar("SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
-                       " SEQUENCIAL_TRANSPORTADORA = 2")
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 2 WHERE SEQUENCIAL_ROMANEIO"
+        " = :R",
+        {{"R", romaneio}});
+    Exec(
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1, MDFE_GERAR = 0"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 2");
+    entidade2 = Scalar(
+                    "SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
+                    " SEQUENCIAL_TRANSPORTADORA = 2")
                     .AsInteger();
-    entidade1 = Scalar("SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
-                       " SEQUENCIAL_TRANSPORTADORA = 1")
+    entidade1 = Scalar(
+                    "SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
+                    " SEQUENCIAL_TRANSPORTADORA = 1")
                     .AsInteger();
     auto pedidoCTe = [&](int id, std::int64_t emitente, const char* situacao, double saldo) {
-      Exec("INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
-           " SALDO, CODIGO_EMPRESA, DATA_EMISSAO) VALUES (:I, :E, :S, :V, 1, SYSDATE)",
-           {{"I", id}, {"E", emitente}, {"S", std::string(situacao)}, {"V", saldo}});
+      Exec(
+          "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
+          " SALDO, CODIGO_EMPRESA, DATA_EMISSAO) VALUES (:I, :E, :S, :V, 1, SYSDATE)",
+          {{"I", id}, {"E", emitente}, {"S", std::string(situacao)}, {"V", saldo}});
     };
     pedidoCTe(501, entidade2, "P", 1500);
     pedidoCTe(502, entidade1, "P", 1500);
@@ -918,9 +927,10 @@ class Transporte : public CargaPropria {
   }
   // The company's own carrier issues manifests: the "Transporte" tab shows.
   void TransportadoraPropriaEmiteMDFe() {
-    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1,"
-         " CGC = (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)"
-         " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+    Exec(
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1,"
+        " CGC = (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
   }
   std::int64_t entidade1 = 0, entidade2 = 0;
 };
@@ -1026,10 +1036,11 @@ TEST_F(Transporte, ATollVoucherNeedsItsFourFields) {
 
 TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
   TransportadoraPropriaEmiteMDFe();
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET PREENCHER_CEP_AUTOMATICAMENTE = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET PREENCHER_CEP_AUTOMATICAMENTE = 1 WHERE CODIGO_EMPRESA = 1");
   std::string empresa = Texto("SELECT CEP FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
-  std::string cliente = Texto("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
-                              {{"C", Cliente()}});
+  std::string cliente =
+      Texto("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", Cliente()}});
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_EQ(d.Romaneio_Campo("CEP_INICIAL")->AsString(), empresa);
     EXPECT_EQ(d.Romaneio_Campo("CEP_FINAL")->AsString(), cliente);
@@ -1071,35 +1082,39 @@ class Gtin : public CargaPropria, public ::testing::WithParamInterface<CasoGtin>
 
 TEST_P(Gtin, TheMaterialThenTheHomologatedRangeThenResaleGoods) {
   const CasoGtin& c = GetParam();
-  std::string codigo = Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE"
-                             " SEQUENCIAL_PRODUTO = :P",
-                             {{"P", Produto()}});
+  std::string codigo = Texto(
+      "SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE"
+      " SEQUENCIAL_PRODUTO = :P",
+      {{"P", Produto()}});
   Exec("UPDATE ZELTA_VEN.PRODUTO SET NATUREZA = :N WHERE SEQUENCIAL_PRODUTO = :P",
        {{"N", std::string(c.natureza)}, {"P", Produto()}});
   if (c.barraMaterial) {
-    Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_BARRA)"
-         " VALUES (9901, 'Picanha embalada', 'M', :B)",
-         {{"B", std::string(c.barraMaterial)}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_BARRA)"
+        " VALUES (9901, 'Picanha embalada', 'M', :B)",
+        {{"B", std::string(c.barraMaterial)}});
     Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 9901 WHERE SEQUENCIAL_PRODUTO = :P",
          {{"P", Produto()}});
   }
   if (c.ean)
-    Exec("INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, CODIGO_EMPRESA, CODIGO_PRODUTO,"
-         " CODIGO_EAN, PADRAO) VALUES (1, 1, :C, :E, '13')",
-         {{"C", codigo}, {"E", std::string(c.ean)}});
-  Exec("INSERT INTO ZELTA_MAT.EAN_HOMOLOGADO (ID_EAN_HOMOLOGADO, CODIGO_EMPRESA, CONTRATO, PADRAO,"
-       " FAIXA_PRODUTO_INICIAL, FAIXA_PRODUTO_FINAL) VALUES (1, 1, '789654321', 13, 0, 99)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, CODIGO_EMPRESA, CODIGO_PRODUTO,"
+        " CODIGO_EAN, PADRAO) VALUES (1, 1, :C, :E, '13')",
+        {{"C", codigo}, {"E", std::string(c.ean)}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.EAN_HOMOLOGADO (ID_EAN_HOMOLOGADO, CODIGO_EMPRESA, CONTRATO, PADRAO,"
+      " FAIXA_PRODUTO_INICIAL, FAIXA_PRODUTO_FINAL) VALUES (1, 1, '789654321', 13, 0, 99)");
   EXPECT_EQ(GtinProduto(codigo, 1), c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Gtin,
-    ::testing::Values(CasoGtin{"DoMaterial", "P", "7891234567891", "7896543210012", "7891234567891"},
-                      CasoGtin{"NaFaixaHomologada", "P", nullptr, "7896543210012", "7896543210012"},
-                      CasoGtin{"ForaDaFaixa", "P", nullptr, "7896543219992", ""},
-                      CasoGtin{"MercadoriaDeRevenda", "M", nullptr, "7896543219992",
-                               "7896543219992"},
-                      CasoGtin{"SemCodigo", "P", nullptr, nullptr, ""}),
+    ::testing::Values(
+        CasoGtin{"DoMaterial", "P", "7891234567891", "7896543210012", "7891234567891"},
+        CasoGtin{"NaFaixaHomologada", "P", nullptr, "7896543210012", "7896543210012"},
+        CasoGtin{"ForaDaFaixa", "P", nullptr, "7896543219992", ""},
+        CasoGtin{"MercadoriaDeRevenda", "M", nullptr, "7896543219992", "7896543219992"},
+        CasoGtin{"SemCodigo", "P", nullptr, nullptr, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
@@ -1109,10 +1124,11 @@ namespace {
 TEST_F(CargaPropria, SanitaryCertificatesAreWrittenAsTheyAreTyped) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1 WHERE CODIGO_EMPRESA = 1");
   auto certificados = [&] {
-    return Texto("SELECT NVL(LISTAGG(CERTIFICADO_SANITARIO_NACIONAL, ',') WITHIN GROUP"
-                 " (ORDER BY ID_ROMANEIO_CERTIFICADO), '-') FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"
-                 " WHERE SEQUENCIAL_ROMANEIO = :R",
-                 {{"R", romaneio}});
+    return Texto(
+        "SELECT NVL(LISTAGG(CERTIFICADO_SANITARIO_NACIONAL, ',') WITHIN GROUP"
+        " (ORDER BY ID_ROMANEIO_CERTIFICADO), '-') FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
   };
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_TRUE(d.TabSheet3->TabVisible());
@@ -1145,8 +1161,9 @@ namespace {
 // The demo's load: the clerk picks today's weighing, weighs the item left, types the seal and
 // closes it; the billing list then shows it ready to bill.
 TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
-  std::int64_t carga = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
-                              " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
+  std::int64_t carga = Scalar(
+                           "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
+                           " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
                            .AsInteger();
   Detalhe(carga, [&](Janela& d) {
     EXPECT_TRUE(d.TabSheet3->TabVisible());  // the company keeps sanitary certificates
