@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <utility>
 
-#include "frame/U_ZELTA_Arquivos.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -64,7 +64,14 @@ std::string NomeArquivoPesagem(std::int64_t pedido) {
 
 std::string PastaArquivosPesagem() {
   const char* v = std::getenv("ZELTA_PASTA_PESAGEM");
-  std::string pasta = v && *v ? v : DiretorioTemporario();
+  std::string pasta;
+  if (v && *v) {
+    pasta = v;
+  } else {
+    std::error_code ec;
+    pasta = std::filesystem::temp_directory_path(ec).string();
+    if (ec || pasta.empty()) pasta = "/tmp";
+  }
   if (pasta.back() != '/') pasta += '/';
   return pasta;
 }
