@@ -1205,3 +1205,25 @@ TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, TheFreightCommandOpensTheDetailInFreightMode) {
+  Abre();
+  EXPECT_TRUE(janela->b_frete->Enabled());
+  PeriodoDoDia(DiasAtras(romaneio));
+  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio));
+  bool freteNaJanela = false;
+  dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+    auto& d = static_cast<Janela&>(f);
+    freteNaJanela = janela->frete && d.TBS_frete->TabVisible();
+    EXPECT_FALSE(janela->grava_romaneio);
+    vcl::UserClick(d.B_Sair);
+  });
+  janela->b_freteClick(nullptr);
+  EXPECT_TRUE(freteNaJanela);
+  EXPECT_FALSE(janela->frete);
+  EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+}
+
+}  // namespace
