@@ -1650,14 +1650,10 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
 }
 
 std::string TF_Faturamento_Detalhe_Romaneio::SqlPesagens() const {
-  // Literal values of the load's own row, checked as numbers: the search dialog takes plain SQL.
-  const std::int64_t empresa = static_cast<std::int64_t>(Numero(Campo("CODIGO_EMPRESA")));
   return "SELECT p.placa \"Placa\", p.uf_placa \"UF\", p.id_pesagem \"Pesagem\",\n"
          "       p.data_tara \"Data Pesagem Tara\", p.observacao \"Observação\"\n"
          "  FROM ZELTA_PEC.PESAGEM p\n"
-         " WHERE p.codigo_empresa = " +
-         std::to_string(empresa) +
-         "\n"
+         " WHERE p.codigo_empresa = :CODIGO_EMPRESA\n"
          "   AND p.id_categoria_pesagem IS NOT NULL AND NVL(p.tara, 0) > 0\n"
          "   AND NVL(p.cancelado, 0) = 0\n"
          "   AND p.data_criacao >= TRUNC(SYSDATE) - 7 AND p.data_criacao < TRUNC(SYSDATE) + 1\n"
@@ -1666,7 +1662,10 @@ std::string TF_Faturamento_Detalhe_Romaneio::SqlPesagens() const {
 
 void TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick(TObject*) {
   if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
-  rtl::Variant v = Pesquisa5(SqlPesagens(), 3, 3, 1);
+  data::TParams params;
+  params.CreateParam(data::ftFloat, "CODIGO_EMPRESA")->SetValue(Campo("CODIGO_EMPRESA")->Value());
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  rtl::Variant v = F_PesquisaGlobal5->Open(SqlPesagens(), params, 3, 1, 3, pgWordSearch, "");
   if (v.IsNull()) return;
   EditaRomaneio();
   Campo("ID_PESAGEM")->SetValue(v);
