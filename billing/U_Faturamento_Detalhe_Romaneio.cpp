@@ -759,6 +759,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   Q_UF->Close();
   Q_UF->Open();
+  colLote->SetVisible(Parametro("INF_NUMERO_LOTE_PRODUTO") == "1");
   Q_ModalidadePadrao->Close();
   Q_ModalidadePadrao->ParamByName("TODAS")->SetAsInteger(
       TodasModalidades(Parametro("VERSAO_XML_NFE")) ? 1 : 0);
@@ -844,8 +845,16 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreItens() {
 void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoItens() {
   const bool aberto = btnEncerrar->Caption() == kFechar;
   bool edita = aberto;
-  if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty())
+  if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()) {
     edita = aberto && Numero(Q_Item_Pedido->FieldByName("CANCELADO")) != 1;
+    // An indirect-export item already in an export remittance keeps its figures.
+    if (edita && Numero(Q_Item_Pedido->FieldByName("VENDA_EXPORTACAO_INDIRETA")) == 1 &&
+        !BuscaValor("ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO", "ID_ITEM_PEDIDO_EXPORTACAO",
+                    "SEQUENCIAL_ITEM_PEDIDO",
+                    Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value())
+             .IsNull())
+      edita = false;
+  }
   colQuantidade->Editing = edita;
   colPeso->Editing = edita;
   colEmFalta->Editing = aberto;

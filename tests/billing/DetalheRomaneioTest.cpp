@@ -1227,3 +1227,45 @@ TEST_F(CargaPropria, TheFreightCommandOpensTheDetailInFreightMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, AClientAbroadTakesThePlateMasksAwayAndOpensTheBatchNumber) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET INF_NUMERO_LOTE_PRODUTO = 1 WHERE CODIGO_EMPRESA = 1");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.DBEdit1->EditMask(), "lll 9a99");  // RS
+    EXPECT_TRUE(d.colLote->Visible());
+    EXPECT_FALSE(d.colLote->Editing);
+  });
+  Exec(
+      "UPDATE ZELTA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'E' WHERE ID_ENTIDADE ="
+      " (SELECT ID_ENTIDADE FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C)",
+      {{"C", Cliente()}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.v_pedido_exportacao);
+    EXPECT_EQ(d.DBEdit1->EditMask(), "");
+    EXPECT_EQ(d.DBEdit17->EditMask(), "");
+    EXPECT_TRUE(d.colLote->Editing);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, AnItemAlreadyInAnExportRemittanceKeepsItsFigures) {
+  Exec(
+      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_TRUE(d.colPeso->Editing); });
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+      " SEQUENCIAL_ITEM_PEDIDO) VALUES (1, :I)",
+      {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.colPeso->Editing);
+    EXPECT_FALSE(d.colQuantidade->Editing);
+  });
+}
+
+}  // namespace
