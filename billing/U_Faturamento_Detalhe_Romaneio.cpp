@@ -504,6 +504,12 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   tbsTransporte = aba("tbsTransporte", "Transporte");
   for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte})
     t->SetTabVisible(false);
+  PageControl1->OnChange = [this](TObject*) {
+    if (PageControl1->ActivePage() != tbsTransporte) return;
+    pgcTransporte->SetActivePageIndex(0);
+    Q_TipoCarga->Close();
+    Q_TipoCarga->Open();
+  };
 
   auto* rodape = Cria<TPanel>(this, TabPedidoSemLeitor, "pnlRodapeItens");
   rodape->SetBevelOuter(bvNone);

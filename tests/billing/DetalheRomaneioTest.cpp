@@ -1056,7 +1056,9 @@ TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
 TEST_F(Transporte, AnUnknownPredominantProductShowsADash) {
   TransportadoraPropriaEmiteMDFe();
   Detalhe(romaneio, [&](Janela& d) {
-    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsValePedagio);
+    d.PageControl1->UserSelectTab(d.tbsTransporte);
+    EXPECT_EQ(d.pgcTransporte->ActivePage(), d.tbsProdutoPredominante);
     d.DBEProdPredominante->SetFocus();
     vcl::UserTypeChars(d.DBEProdPredominante, "987654");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
