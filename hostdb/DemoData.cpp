@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRomaneios.h"
@@ -335,6 +336,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
+    CriaBoletosDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

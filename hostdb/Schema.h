@@ -31,6 +31,8 @@ std::span<const SchemaObject> SchemaZELTA_PCP();
 std::span<const SchemaObject> SchemaZELTA_COOP();
 std::span<const SchemaObject> SchemaZELTA_FRO();
 std::span<const SchemaObject> SchemaZELTA_PDV();
+// The slip service's objects across schemas (Schema_Boletos.cpp), created after all others.
+std::span<const SchemaObject> SchemaBoletos();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -36,6 +36,8 @@ void RegisterBillingStandIns(data::TDatabase& db);
 void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
 void RegisterEdocStandIns(data::TDatabase& db);
+// The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
+void RegisterSlipStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.
