@@ -340,7 +340,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     }
     if (listado && !arquivo.empty()) impressao.push_back(arquivo);
   }
-  if (imprimeNoFim && Faturamento == 0) result = ImprimeBoletosGerados(impressao);
+  // Titles drawn by the component list nothing: with nothing listed there is nothing to merge.
+  if (imprimeNoFim && Faturamento == 0 && !impressao.empty())
+    result = ImprimeBoletosGerados(impressao);
   return result;
 }
 
