@@ -421,6 +421,17 @@ bool TF_eDocImpressaoBoleto::NovoBoleto(const std::string& Origem, int OpcaoValo
       }
       transacao.Desfaz();
       TTransacaoTitulo registro(db);
+      {
+        // The rollback brought back what the check had replaced.
+        data::TQuery d(&db);
+        d.SetSQLText(
+            "DELETE FROM ZELTA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE"
+            " = :C AND ID_ESPECIE_COBRANCA = :E AND SEQUENCIAL_TITULO_RECEBER = :T");
+        d.ParamByName("C")->SetValue(conta);
+        d.ParamByName("E")->SetValue(especie);
+        d.ParamByName("T")->SetValue(Seq_Titulo);
+        d.ExecSQL();
+      }
       for (const auto& [campo, antigo, novo] : divergencias) {
         data::TQuery i(&db);
         i.SetSQLText(

@@ -29,8 +29,9 @@ print::TReportElement Texto(const std::string& nome, double esquerda, double top
 print::TReportElement Campo(const std::string& campo, double esquerda, double topo,
                             double largura) {
   print::TReportElement e = Texto(campo, esquerda, topo, largura, "");
-  e.Kind = print::TReportElement::TKind::DBText;
+  e.Kind = print::TReportElement::TKind::Memo;
   e.Field = campo;
+  e.Stretch = true;
   return e;
 }
 
@@ -86,6 +87,7 @@ TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(vcl::TComponent* AO
   logo.Name = "imgLogo";
   logo.Width = 30;
   logo.Height = 14;
+  logo.Visible = false;  // until the company's logo is loaded
   cab.Add(logo);
   cab.Add(Texto("lblTitulo", 35, 2, largura - 35, "Divergências Homologação Boleto", 13, true));
   const std::pair<const char*, const char*> rotulos[] = {
@@ -96,18 +98,19 @@ TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(vcl::TComponent* AO
       {"Espécie Cobrança:", "ESPECIE_COBRANCA_DESCRICAO"}};
   double topo = 15;
   for (const auto& [rotulo, campo] : rotulos) {
-    cab.Add(Texto(std::string("lbl") + campo, 0, topo, 28, rotulo, 8, true));
-    cab.Add(Campo(campo, 29, topo, largura - 29));
+    cab.Add(Texto(std::string("lbl") + campo, 0, topo, 33, rotulo, 8, true));
+    cab.Add(Texto(std::string("txt") + campo, 34, topo, largura - 34, ""));
     topo += 4.5;
   }
-  cab.Add(Texto("lblCampo", 0, 39, 60, "Campo Alterado", 8, true));
-  cab.Add(Texto("lblAntigo", 62, 39, 70, "Valor Antigo", 8, true));
-  cab.Add(Texto("lblNovo", 134, 39, largura - 134, "Valor Novo", 8, true));
+  cab.Add(Texto("lblCampo", 0, 39, 86, "Campo Alterado", 8, true));
+  cab.Add(Texto("lblAntigo", 88, 39, 56, "Valor Antigo", 8, true));
+  cab.Add(Texto("lblNovo", 146, 39, largura - 146, "Valor Novo", 8, true));
   auto& det = Relatorio.Detail;
   det.Height = 5;
-  det.Add(Campo("CAMPO_ALTERADO", 0, 0, 60));
-  det.Add(Campo("VALOR_ANTIGO", 62, 0, 70));
-  det.Add(Campo("VALOR_NOVO", 134, 0, largura - 134));
+  // Long values (the observation text) wrap within their column.
+  det.Add(Campo("CAMPO_ALTERADO", 0, 0, 86));
+  det.Add(Campo("VALOR_ANTIGO", 88, 0, 56));
+  det.Add(Campo("VALOR_NOVO", 146, 0, largura - 146));
   auto& rod = Relatorio.PageFooter;
   rod.Height = 6;
   rod.Add(Texto("lblSistema", 0, 1, 40, "ZELTA - Gestão Empresarial", 7));
@@ -141,6 +144,12 @@ void TF_Rel_DivergenciaHomologacao::Pr_ImprimeDivergenciaHomologacao() {
       linha[c] = Q_DivergenciaHomologacaoBoleto->FieldByName(c)->AsString();
     linhas_.Rows().push_back(std::move(linha));
   }
+  // The header names the account of the rows (the first row's, as the check writes one
+  // account's rows at a time).
+  for (const char* campo : {"RAZAO_SOCIAL", "BANCO_DESCRICAO", "AGENCIA_DESCRICAO",
+                            "CONTA_DESCRICAO", "ESPECIE_COBRANCA_DESCRICAO"})
+    if (print::TReportElement* e = Relatorio.PageHeader.Find(std::string("txt") + campo))
+      e->Text = linhas_.Rows().empty() ? std::string() : linhas_.Rows().front()[campo];
   if (print::TReportElement* usuario = Relatorio.PageFooter.Find("lblUsuario"))
     usuario->Text = "Usuário: " + UsuarioAtual();
   // The company's logo, once; a picture that cannot be had is left out.
@@ -157,6 +166,7 @@ void TF_Rel_DivergenciaHomologacao::Pr_ImprimeDivergenciaHomologacao() {
         if (f) {
           arquivoLogo_ = caminho;
           logo->ImageFile = caminho;
+          logo->Visible = true;
         }
       }
     } catch (const std::exception&) {
