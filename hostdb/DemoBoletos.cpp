@@ -76,8 +76,9 @@ std::int64_t CriaConta(data::TDatabase& db, const TContaDemo& c, int codigoBanco
   return conta;
 }
 
-TNotaBoletoDemo CriaNota(data::TDatabase& db, int banco, std::int64_t conta,
-                         std::int64_t correspondente, std::int64_t numero, int titulos) {
+TNotaBoletoDemo CriaNotaBoletoDemoConta(data::TDatabase& db, int banco, std::int64_t conta,
+                                        std::int64_t correspondente, std::int64_t numero,
+                                        int titulos) {
   TNotaDemo n;
   n.Empresa = kEmpresaBoletos;
   n.Situacao = "I";
@@ -121,6 +122,15 @@ TNotaBoletoDemo CriaNota(data::TDatabase& db, int banco, std::int64_t conta,
 }
 
 }  // namespace
+
+TNotaBoletoDemo CriaNotaBoletoDemo(data::TDatabase& db, int banco, std::int64_t numero,
+                                   int titulos) {
+  const std::int64_t conta =
+      Scalar(db, "SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = :B",
+             {{"B", banco}})
+          .AsInteger();
+  return CriaNotaBoletoDemoConta(db, banco, conta, 0, numero, titulos);
+}
 
 TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
   TBoletosDemo r;
@@ -191,7 +201,7 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
            " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
            {{"C", correspondente}});
     }
-    r.Notas.push_back(CriaNota(db, c.banco, conta, correspondente, numero++, 2));
+    r.Notas.push_back(CriaNotaBoletoDemoConta(db, c.banco, conta, correspondente, numero++, 2));
   }
   // The account whose slips the bank-slip component draws.
   r.ContaComponente = CriaConta(db, kContas[0], 341, "COBRANÇA COMPONENTE");
@@ -199,7 +209,7 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
        "UPDATE ZELTA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE"
        " = :C",
        {{"C", r.ContaComponente}});
-  r.Componente = CriaNota(db, 341, r.ContaComponente, 0, numero++, 1);
+  r.Componente = CriaNotaBoletoDemoConta(db, 341, r.ContaComponente, 0, numero++, 1);
   r.Cliente = Scalar(db,
                      "SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA"
                      " = :N",

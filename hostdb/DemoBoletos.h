@@ -29,5 +29,8 @@ struct TBoletosDemo {
 
 // Creates the demo's slip data (companies and invoices of the demo must exist).
 TBoletosDemo CriaBoletosDemo(data::TDatabase& db);
+// One more printed invoice of company 8 with its titles at the bank's default account.
+TNotaBoletoDemo CriaNotaBoletoDemo(data::TDatabase& db, int banco, std::int64_t numero,
+                                   int titulos);
 
 }  // namespace hostdb

@@ -284,3 +284,41 @@ TEST_F(BoletoTest, ATitleTheKindKeepsFromBillingIsStoredButNeitherMailedNorPrint
 }
 
 }  // namespace
+
+namespace {
+
+// An e-document manager window showing with these tabs.
+void JanelaEdoc(bool nfe, bool nfse) {
+  DefineJanelaEdocNativo([nfe, nfse] {
+    TJanelaEdoc j;
+    j.Exibindo = true;
+    j.AbaNFeVisivel = nfe;
+    j.AbaNFSeVisivel = nfse;
+    return std::optional<TJanelaEdoc>(j);
+  });
+}
+
+TEST_F(BoletoTest, TheEDocumentWindowsUseTheStandaloneQuery) {
+  JanelaEdoc(true, false);
+  Notas({Nota(341).Nota, Nota(237).Nota});
+  Janela()->SetEnviaBoletoApenasSeNaoExistir(1);
+  EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false));
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO WHERE ORIGEM = 'A'"), 4);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO"), 4);
+  ASSERT_EQ(lancados.size(), 1u) << "new slips are printed at the end";
+  EXPECT_EQ(lancados[0].front(), "lp");
+}
+
+TEST_F(BoletoTest, AServiceInvoicePreviewSelectsByTitle) {
+  JanelaEdoc(false, true);
+  Notas({Nota(341).Nota});
+  Titulos({Nota(104).Titulos[0]});
+  EXPECT_TRUE(Janela()->GerenciarGeracaoBoleto(opVisualizar, false, false));
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO WHERE ORIGEM = 'M' AND"
+                  " SEQUENCIAL_TITULO_RECEBER = :T",
+                  {{"T", static_cast<long long>(Nota(104).Titulos[0])}}),
+            1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO"), 1);
+}
+
+}  // namespace
