@@ -192,8 +192,9 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
       const TContaDemo daycoval{
           707, "BANCO DAYCOVAL S.A.", "0001", "9", "765432", "1", "123456789", "0", "", 1, nullptr};
       Exec(db,
-           "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, TIPO_NUMERACAO_BOLETO, NUMERO_BOLETO)"
-           " VALUES (707, 'BANCO DAYCOVAL S.A.', 'C', 0)");
+           "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, TIPO_NUMERACAO_BOLETO, NUMERO_BOLETO,"
+           " LOCAL_PAGAMENTO) VALUES (707, 'BANCO DAYCOVAL S.A.', 'C', 0,"
+           " 'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO')");
       correspondente = CriaConta(db, daycoval, 707, "DAYCOVAL CORRESPONDENTE");
       Exec(db,
            "UPDATE ZELTA_FIN.CONTA_CORRENTE SET IMPRIME_SACADOR_AVALISTA = 1,"

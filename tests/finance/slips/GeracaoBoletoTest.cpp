@@ -1,6 +1,7 @@
 // The slip window called as its callers call it: the billing run's slips of a load's invoices,
 // the stops of a run, the transaction a run works in, and the edge cases of the generation.
 #include <fstream>
+#include <set>
 
 #include "finance/BltCobCodBar.h"
 #include "frame/Rotinas.h"
@@ -58,6 +59,19 @@ TEST_F(BoletoTest, BillingRunStoresOneSlipPerTitleInInvoiceThenTitleOrder) {
     }
   }
   EXPECT_EQ(armazenados, esperados);
+  EXPECT_EQ(numeros, (std::set<std::string>{"1001", "1002"})) << "each account counts its own";
+  // The title keeps the engine's typeable line of its slip (the last slip's engine title).
+  EXPECT_EQ(Scalar("SELECT LINHA_DIGITAVEL_BOLETO FROM ZELTA_FIN.TITULO_RECEBER WHERE"
+                   " SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", static_cast<long long>(esperados.back())}})
+                .AsString(),
+            j->bltBoleto->CodigoBarra().LinhaDigitavel());
+  // Numbered per account by the stand-in: the account's first two numbers.
+  EXPECT_EQ(Scalar("SELECT NUMERO_TITULO_BANCO FROM ZELTA_FIN.TITULO_RECEBER WHERE"
+                   " SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", static_cast<long long>(Nota(341).Titulos[1])}})
+                .AsString(),
+            "1002");
   EXPECT_TRUE(lancados.empty()) << "a billing run neither merges nor prints";
 }
 
