@@ -336,3 +336,44 @@ TEST_F(BoletoTest, AServiceInvoicePreviewSelectsByTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoletoTest, TheWindowIsMadeWithItsDefaultsAndNeverShown) {
+  NotificacaoLogada = true;
+  Exec(
+      "UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_E', CALCULO_MORA = 'METODO_C',"
+      " CALCULO_MULTA = 'METODO_A'");
+  auto* j = Janela();
+  EXPECT_FALSE(NotificacaoLogada) << "a new window clears the notice-logged flag";
+  EXPECT_EQ(j->Caption(), "Detalhe Nota Faturada");
+  EXPECT_EQ(j->Faturamento, 0);
+  EXPECT_EQ(j->Imprimir, 1);
+  EXPECT_EQ(j->Empresa, 0);
+  EXPECT_EQ(j->ID_SERASA_PEFIN_ITEM, 0);
+  EXPECT_FALSE(j->ImpressaoBoletoPelaTelaTituloReceber);
+  EXPECT_EQ(j->Metodo_Faturamento, "METODO_E");
+  EXPECT_EQ(j->Calculo_Mora, "METODO_C");
+  EXPECT_EQ(j->Calculo_Multa, "METODO_A");
+  EXPECT_NE(j->sql_boleto_laser.find("/*CRITERIO-00(I)*/"), std::string::npos);
+  EXPECT_NE(j->sql_boleto_avulso, j->sql_boleto_laser);
+  Notas({Nota(341).Nota});
+  j->Faturamento = 1;
+  EXPECT_TRUE(j->GerenciarGeracaoBoleto(opVisualizar, false, false));
+  EXPECT_FALSE(j->Visible());
+}
+
+TEST_F(BoletoTest, UnderMethodEABankWithoutObservationTellsTheFineAndProtest) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_E'");
+  Titulos({Nota(399).Titulos[0]});
+  auto* j = Janela();
+  j->ImpressaoBoletoPelaTelaTituloReceber = true;
+  ASSERT_TRUE(j->GerarBoleto("M", "I", 0, rtl::DateOf(rtl::Now()), "", true, false, false));
+  EXPECT_EQ(j->bltBoleto->EspecieDocumento, edFatura);
+  EXPECT_EQ(j->bltBoleto->Instrucoes.Lines(),
+            (std::vector<std::string>{"Apos o vencimento cobrar 2%",
+                                      "***Ordem de pagamento nao quita o boleto***",
+                                      "Sujeito a protesto apos 03 dias do vencimento"}));
+}
+
+}  // namespace
