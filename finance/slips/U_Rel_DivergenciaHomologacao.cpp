@@ -52,7 +52,8 @@ TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(vcl::TComponent* AO
     : TFilter(AOwner) {
   SetName("F_Rel_DivergenciaHomologacao");
   SetCaption("Divergências Homologação Boleto");
-  Q_DivergenciaHomologacaoBoleto = new data::TQuery(&Database1());
+  consulta_ = std::make_unique<data::TQuery>(&Database1());
+  Q_DivergenciaHomologacaoBoleto = consulta_.get();
   Q_DivergenciaHomologacaoBoleto->SetSQLText(
       "SELECT D.SEQUENCIAL_CONTA_CORRENTE,\n"
       "  E.ID_ESPECIE_COBRANCA || ' - ' || E.DESCRICAO ESPECIE_COBRANCA_DESCRICAO,\n"

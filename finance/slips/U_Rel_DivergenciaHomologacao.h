@@ -1,6 +1,9 @@
 #pragma once
 // The report "Divergências Homologação Boleto": the parameters of approved slip accounts that
 // changed, with their old and new values, per account, kind and title.
+#include <memory>
+#include <string>
+
 #include "frame/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/Report.h"
@@ -19,6 +22,7 @@ class TF_Rel_DivergenciaHomologacao : public TFilter {
   void Pr_ImprimeDivergenciaHomologacao();
 
  private:
+  std::unique_ptr<data::TQuery> consulta_;
   print::TMemoryPipeline linhas_;
   std::string arquivoLogo_;
 };
