@@ -30,7 +30,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$artifacts"
 for entry in "${targets[@]}"; do
   read -r target runs <<<"$entry"
-  echo "== $target: $runs inputs"
+  echo "== $target: $runs entradas"
   # New inputs go to a scratch folder: the seed corpus in the tree stays as it is.
   mkdir -p "$work/$target"
   log="$work/$target.log"
@@ -38,7 +38,7 @@ for entry in "${targets[@]}"; do
     -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/$target-" \
     "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 80 "$log" >&2
-    echo "$target failed; the input is kept in $artifacts/" >&2
+    echo "$target falhou; a entrada ficou em $artifacts/" >&2
     exit 1
   fi
   echo "   $(grep -E '^Done' "$log" | tail -n 1)"

@@ -29,7 +29,7 @@ trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
 bash scripts/pgcluster.sh stop "$cluster"
 trap - EXIT
 
-echo "== The suite under AddressSanitizer and UBSan"
+echo "== testes com AddressSanitizer e UBSan"
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON >/dev/null
 cmake --build "$asan_dir" -j "$jobs"
@@ -38,6 +38,6 @@ ASAN_OPTIONS=detect_leaks=1 \
   UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$asan_dir" -j "$(nproc)" --output-on-failure --timeout 300 || rc=1
 
-echo "== Fuzz targets"
+echo "== alvos de fuzzing"
 bash fuzz/run.sh || rc=1
 exit $rc

@@ -265,6 +265,7 @@ int TWinControl::ClientHeight() const {
 void TWinControl::AlignControls() {
   if (!Peer() || !Peer()->client) return;
   int left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  AdjustClientRect(left, top, right, bottom);
   auto place = [&](TAlign which) {
     for (TControl* c : controls_) {
       if (c->align_ != which || !c->visible_) continue;
@@ -301,6 +302,8 @@ void TWinControl::AlignControls() {
     if (OnResize) OnResize(this);
   }
 }
+
+void TWinControl::AdjustClientRect(int&, int&, int&, int&) const {}
 
 void TWinControl::ChildChanged(TControl* child) {
   if (child->Align() != alNone) AlignControls();

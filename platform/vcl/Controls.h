@@ -144,6 +144,11 @@ class TWinControl : public TControl {
   // The client area changed size (after the aligned children were laid out again).
   TNotifyEvent OnResize;
 
+ protected:
+  // Narrows the area aligned children share (a group box keeps its caption free).
+  virtual void AdjustClientRect(int& left, int& top, int& right, int& bottom) const;
+
+ public:
   // Focus and key plumbing used by the form and the widget bridge.
   virtual void DoEnter();
   virtual void DoExit();

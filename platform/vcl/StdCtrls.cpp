@@ -1,5 +1,7 @@
 #include "platform/vcl/StdCtrls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStandardItemModel>
 #include <QTextBlock>
 
@@ -571,6 +575,22 @@ std::string TCustomGroupBox::GetText() const {
 }
 void TCustomGroupBox::SetTextValue(const std::string& s) {
   WidgetOf<QGroupBox>(this)->setTitle(Q(s));
+}
+// Aligned children start below the caption and inside the frame, where the box's own style
+// puts its contents.
+void TCustomGroupBox::AdjustClientRect(int& left, int& top, int& right, int& bottom) const {
+  QGroupBox* box = WidgetOf<QGroupBox>(this);
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect contents = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxContents, box);
+  left = std::max(left, contents.left());
+  top = std::max(top, contents.top());
+  right = std::min(right, contents.right() + 1);
+  bottom = std::min(bottom, contents.bottom() + 1);
 }
 
 }  // namespace vcl

@@ -254,6 +254,7 @@ class TCustomGroupBox : public TCustomControl {
  protected:
   std::string GetText() const override;
   void SetTextValue(const std::string& s) override;
+  void AdjustClientRect(int& left, int& top, int& right, int& bottom) const override;
 };
 
 class TGroupBox : public TCustomGroupBox {

@@ -339,6 +339,25 @@ TEST_F(ControlsTest, AlignedPanelsShareTheClientArea) {
   EXPECT_EQ(client->Top(), 0);
 }
 
+TEST_F(ControlsTest, AlignedChildrenOfAGroupBoxStayBelowItsCaption) {
+  form->SetClientWidth(400);
+  form->SetClientHeight(300);
+  auto* box = Add<TGroupBox>();
+  box->SetBounds(10, 10, 200, 120);
+  box->SetCaption("Transportadora");
+  auto* label = new TLabel(form);
+  label->SetParent(box);
+  label->SetHeight(15);
+  label->SetAlign(alTop);
+  auto* memo = new TPanel(form);
+  memo->SetParent(box);
+  memo->SetAlign(alClient);
+  EXPECT_GT(label->Top(), 0) << "the caption would be covered";
+  EXPECT_GT(label->Left(), 0);
+  EXPECT_LE(memo->Top() + memo->Height(), box->Height());
+  EXPECT_LT(memo->Left() + memo->Width(), box->Width());
+}
+
 TEST(DialogsTest, ConfirmationWithACheckBox) {
   testsupport::ScriptedDialogs dialogs;
   dialogs.AnswerChecked(mrYes, false).Answer(mrNo);
