@@ -261,6 +261,13 @@ constexpr SchemaObject kObjects[] = {
      "  USUARIO VARCHAR2(30),\n"
      "  DATA DATE)"},
     {"ZELTA_FIN.SQ_HISTORICO_HOMOLOGACAO", "CREATE SEQUENCE ZELTA_FIN.SQ_HISTORICO_HOMOLOGACAO"},
+    // The collection parameters of an account agreed with the bank.
+    {"ZELTA_FIN.PARAMETROS_COBRANCA",
+     "CREATE TABLE ZELTA_FIN.PARAMETROS_COBRANCA (\n"
+     "  SEQUENCIAL_CONTA_CORRENTE NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_OPERACAO VARCHAR2(10),\n"
+     "  CODIGO_CEDENTE VARCHAR2(20),\n"
+     "  DIGITO_CEDENTE VARCHAR2(2))"},
 };
 
 }  // namespace

@@ -377,3 +377,30 @@ TEST_F(BoletoTest, UnderMethodEABankWithoutObservationTellsTheFineAndProtest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoletoTest, TheStandaloneQueryTakesDaycovalDataFromTheCollectionParameters) {
+  JanelaEdoc(true, false);
+  const auto daycoval = Scalar(
+      "SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.CONTA_CORRENTE"
+      " WHERE CODIGO_BANCO = 707");
+  const auto titulo = Nota(237).Titulos[0];
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 707, SEQUENCIAL_CONTA_CORRENTE = :C,"
+      " SEQ_CONTA_CORRESPONDENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"C", daycoval}, {"T", static_cast<long long>(titulo)}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.PARAMETROS_COBRANCA (SEQUENCIAL_CONTA_CORRENTE, CODIGO_OPERACAO,"
+      " CODIGO_CEDENTE, DIGITO_CEDENTE) VALUES (:C, '121', '4455667', '3')",
+      {{"C", daycoval}});
+  Titulos({titulo});
+  auto* j = Janela();
+  j->ImpressaoBoletoPelaTelaTituloReceber = true;
+  ASSERT_TRUE(j->GerarBoleto("M", "I", 0, rtl::DateOf(rtl::Now()), "", true, false, false));
+  EXPECT_EQ(j->bltBoleto->Cedente.CodigoCedente, "004455667");
+  EXPECT_EQ(j->bltBoleto->Cedente.DigitoCodigoCedente, "3");
+  EXPECT_EQ(j->bltBoleto->Cedente.CodigoConvenio, "121");
+}
+
+}  // namespace
