@@ -164,9 +164,11 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
        " NAO_EMITE_BOLETO_FATURAMENTO = 0 WHERE ID_ESPECIE_COBRANCA = 1");
   Exec(db,
        "INSERT INTO ZELTA_FIN.CIDADE (CODIGO_CIDADE, NOME, UF) VALUES (4307807, 'Estrela', 'RS')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.CEP (CEP, CODIGO_CIDADE, LOGRADOURO) VALUES ('95880000', 4307807,"
-       " 'Estrela')");
+  // The clients' postal code may be in the table already.
+  if (Exec(db, "UPDATE ZELTA_FIN.CEP SET CODIGO_CIDADE = 4307807 WHERE CEP = '95880000'") == 0)
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CEP (CEP, CODIGO_CIDADE, LOGRADOURO) VALUES ('95880000', 4307807,"
+         " 'Estrela')");
 
   std::int64_t numero = 3001;
   for (const TContaDemo& c : kContas) {

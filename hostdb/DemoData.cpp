@@ -3,6 +3,7 @@
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
@@ -336,6 +337,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
+    CriaDetalheRomaneioDemo(db);
     CriaBoletosDemo(db);
     if (own) db.Commit();
   } catch (...) {

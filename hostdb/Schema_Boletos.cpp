@@ -170,11 +170,8 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_CIDADE NUMBER(10) PRIMARY KEY,\n"
      "  NOME VARCHAR2(60),\n"
      "  UF VARCHAR2(2))"},
-    {"ZELTA_FIN.CEP",
-     "CREATE TABLE ZELTA_FIN.CEP (\n"
-     "  CEP VARCHAR2(8) PRIMARY KEY,\n"
-     "  CODIGO_CIDADE NUMBER(10),\n"
-     "  LOGRADOURO VARCHAR2(100))"},
+    // The city of a postal code (the postal-code table is the load billing detail's).
+    {"ZELTA_FIN.CEP.CODIGO_CIDADE", "ALTER TABLE ZELTA_FIN.CEP ADD CODIGO_CIDADE NUMBER(10)"},
     {"ZELTA_FIN.INSTRUCAO_COBRANCA",
      "CREATE TABLE ZELTA_FIN.INSTRUCAO_COBRANCA (\n"
      "  CODIGO_INSTRUCAO NUMBER(10) PRIMARY KEY,\n"

@@ -36,6 +36,8 @@ void RegisterBillingStandIns(data::TDatabase& db);
 void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
 void RegisterEdocStandIns(data::TDatabase& db);
+// The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
+void RegisterLoadDetailStandIns(data::TDatabase& db);
 // The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
 void RegisterSlipStandIns(data::TDatabase& db);
 
