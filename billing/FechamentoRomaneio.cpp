@@ -2,6 +2,7 @@
 
 #include "billing/Consulta.h"
 #include "billing/U_MensagemNossoNumero.h"
+#include "finance/slips/ServicosBoleto.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
@@ -124,3 +125,11 @@ bool AcabouFaixaNN(const rtl::Variant& CodigoBanco, const rtl::Variant& SeqConta
   }
   return acabou;
 }
+
+namespace {
+
+// The slip window checks the range of each slip's account through this; it is handed over
+// whenever the billing code is linked in.
+const bool faixaRegistrada = (DefineAcabouFaixaNN(&AcabouFaixaNN), true);
+
+}  // namespace

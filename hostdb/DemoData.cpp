@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
@@ -337,6 +338,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
     CriaDetalheRomaneioDemo(db);
+    CriaBoletosDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

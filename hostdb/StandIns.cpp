@@ -186,6 +186,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
   RegisterLoadDetailStandIns(db);
+  RegisterSlipStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -38,6 +38,8 @@ void RegisterManifestStandIns(data::TDatabase& db);
 void RegisterEdocStandIns(data::TDatabase& db);
 // The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
 void RegisterLoadDetailStandIns(data::TDatabase& db);
+// The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
+void RegisterSlipStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

@@ -1,0 +1,10 @@
+#pragma once
+// The title query of the slip window: the default text (titles with their invoices as the
+// billing run and the receivables screens know them) and the standalone text the e-document
+// windows use. Both end their inner WHERE with the two switchable criteria "CRITERIO-00"
+// (titles under key 10 of ZELTA.CLAUSULA_IN) and "CRITERIO-01" (invoices under key 9); both
+// take :OPCAO_VALOR (0 face value, 1 open value, 2 updated value due on :DATA_BASE).
+#include <string>
+
+const std::string& SqlBoletoLaser();
+const std::string& SqlBoletoAvulso();

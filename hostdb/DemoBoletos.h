@@ -1,0 +1,36 @@
+#pragma once
+// Slip demo: company 8 with its collection parameters, banks 341, 104, 001, 237 (with a
+// correspondent account of bank 707) and 399 (unregistered collection), their branches and
+// accounts, a wallet, and one billed invoice per bank whose titles are ready for slips; one
+// more invoice at an account whose slips the bank-slip component draws.
+#include <cstdint>
+#include <vector>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+inline constexpr int kEmpresaBoletos = 8;
+
+struct TNotaBoletoDemo {
+  int Banco = 0;
+  std::int64_t Nota = 0;  // SEQUENCIAL_NOTA_SAIDA
+  std::vector<std::int64_t> Titulos;
+};
+
+struct TBoletosDemo {
+  std::vector<TNotaBoletoDemo> Notas;  // 341, 104, 001, 237, 399, in this order
+  TNotaBoletoDemo Componente;          // the account that uses the component
+  std::int64_t ContaComponente = 0;
+  std::int64_t Cliente = 0;
+};
+
+// Creates the demo's slip data (companies and invoices of the demo must exist).
+TBoletosDemo CriaBoletosDemo(data::TDatabase& db);
+// One more printed invoice of company 8 with its titles at the bank's default account.
+TNotaBoletoDemo CriaNotaBoletoDemo(data::TDatabase& db, int banco, std::int64_t numero,
+                                   int titulos);
+
+}  // namespace hostdb
