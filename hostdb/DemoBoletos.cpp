@@ -163,7 +163,8 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
        " PERCENTUAL_MORA_DIARIA = 0.033, VALOR_MINIMO = 5, TAXA_ADICIONAL = 0,"
        " NAO_EMITE_BOLETO_FATURAMENTO = 0 WHERE ID_ESPECIE_COBRANCA = 1");
   Exec(db,
-       "INSERT INTO ZELTA_FIN.CIDADE (CODIGO_CIDADE, NOME, UF) VALUES (4307807, 'Estrela', 'RS')");
+       "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
+       " VALUES (4307807, 4307807, 'Estrela', 'RS')");
   // The clients' postal code may be in the table already.
   if (Exec(db, "UPDATE ZELTA_FIN.CEP SET CODIGO_CIDADE = 4307807 WHERE CEP = '95880000'") == 0)
     Exec(db,
