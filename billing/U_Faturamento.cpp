@@ -10,6 +10,9 @@
 #include "billing/ExpedicaoPedido.h"
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
+#include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/U_Faturamento_Detalhe.h"
 #include "billing/VerificaPeso.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/DataModuleLibrary.h"
@@ -512,7 +515,10 @@ void TF_Faturamento::MontaFaturamento() {
       Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe", "Integração Multi CTe", 0, 8, 110);
   b_MultiCTe->SetVisible(false);
   // The windows these open belong to parts of the system not built yet.
-  MarcaIndisponivel(b_Pedidos, Pedidos1);
+  b_Pedidos->OnClick = [this](TObject*) {
+    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+      MostraDetalheRomaneio(this, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+  };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   MarcaIndisponivel(b_eDoc, eDoc1);
   MarcaIndisponivel(b_Agrupar);
@@ -1423,12 +1429,6 @@ namespace {
 constexpr const char* kSemConsultaSefaz =
     "A consulta da situação cadastral dos clientes na Sefaz, exigida pela categoria dos pedidos "
     "deste romaneio, ainda não está disponível nesta versão. O romaneio não foi faturado.";
-constexpr const char* kSemAntecipado =
-    "O faturamento antecipado de containers ainda não está disponível nesta versão. O romaneio "
-    "não foi faturado.";
-constexpr const char* kSemConsultaPedidos =
-    "O faturamento pedido a pedido (consulta dos pedidos do romaneio) ainda não está disponível "
-    "nesta versão. O romaneio não foi faturado.";
 constexpr const char* kSemVerificaPeso =
     "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
@@ -1523,7 +1523,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
   else if (forma_faturamento != "P")
     faturar();
   else
-    Para({tmAviso, "", kSemConsultaPedidos});
+    MostraConsultaPedidos(numero);
   LimpaEnvioArquivoFaturamento(static_cast<double>(numero));
   if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1")
     Timer1->SetEnabled(true);
@@ -1531,7 +1531,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     AtualizaListaRomaneios(static_cast<double>(numero));
 }
 
-void TF_Faturamento::faturar() {
+bool TF_Faturamento::faturar() {
   Timer1->SetEnabled(false);
   auto campo = [this](const char* nome) { return Q_Romaneio->FieldByName(nome); };
   std::int64_t romaneio = campo("SEQUENCIAL_ROMANEIO")->AsInteger();
@@ -1654,7 +1654,7 @@ void TF_Faturamento::faturar() {
         "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
         "necessário que haja pelo menos um pedido Aprovado.",
         mtWarning, {mbOK});
-    return;
+    return false;
   }
 
   // Steps that need windows not built yet refuse the load before anything is written.
@@ -1675,7 +1675,8 @@ void TF_Faturamento::faturar() {
   if (distribuicaoAutomatica && distribuiRomaneio())
     Para({tmAviso, "", kSemDistribuicaoAutomatica});
 
-  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes) return;
+  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes)
+    return false;
 
   rtl::TDateTime data = DataFaturamento();
   std::int64_t empresa = campo("CODIGO_EMPRESA")->AsInteger();
@@ -1714,10 +1715,30 @@ void TF_Faturamento::faturar() {
   LblMensagem->SetVisible(false);
   Q_Romaneio->Close();
   Q_Romaneio->Open();
+  return true;
 }
 
 void TF_Faturamento::faturamentoAntecipado() {
-  Para({tmAviso, "", kSemAntecipado});
+  auto* escolha = Create<TF_FaturamentoAntecipadoContainer>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{escolha};
+  escolha->Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  escolha->txtEmpresa->SetCaption(
+      NomeEmpresa(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsInteger()));
+  if (escolha->ShowModal() != mrOk) return;
+  if (escolha->SequencialNotaFiscalAntecipada == 0)
+    MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.",
+               mtError, {mbOK});
+  else
+    ExecutaComando(
+        "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
+        " :NOTA_ANTECIPADA); END;",
+        {{"SEQUENCIAL_ROMANEIO", rtl::Variant(escolha->Romaneio)},
+         {"NOTA_ANTECIPADA", rtl::Variant(escolha->SequencialNotaFiscalAntecipada)}});
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
 }
 
 int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {

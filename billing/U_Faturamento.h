@@ -237,7 +237,8 @@ class TF_Faturamento : public TF_Single_Form {
   // ---- the billing run of one ticked load
   void b_faturarClick(vcl::TObject* Sender);
   // The run proper on the current row of Q_Romaneio.
-  void faturar();
+  // False when the run stopped without billing (a refusal raises instead).
+  bool faturar();
   void faturamentoAntecipado();
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);

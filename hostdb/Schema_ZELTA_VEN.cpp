@@ -764,6 +764,8 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ENVIO_ARQUIVO_FATURAMENTO NUMBER(10) PRIMARY KEY,\n"
      "  SEQUENCIAL_PEDIDO NUMBER(10) NOT NULL,\n"
      "  SITUACAO_ENVIO NUMBER(1) DEFAULT 0)"},
+    // When the order reached the plant (order lists of the billing detail).
+    {"ZELTA_VEN.PEDIDO.DATA_CHEGADA", "ALTER TABLE ZELTA_VEN.PEDIDO ADD DATA_CHEGADA DATE"},
 };
 
 }  // namespace
