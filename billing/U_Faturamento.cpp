@@ -515,10 +515,7 @@ void TF_Faturamento::MontaFaturamento() {
       Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe", "Integração Multi CTe", 0, 8, 110);
   b_MultiCTe->SetVisible(false);
   // The windows these open belong to parts of the system not built yet.
-  b_Pedidos->OnClick = [this](TObject*) {
-    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
-      MostraDetalheRomaneio(this, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
-  };
+  b_Pedidos->OnClick = [this](TObject*) { b_PedidosClick(); };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   MarcaIndisponivel(b_eDoc, eDoc1);
   MarcaIndisponivel(b_Agrupar);
@@ -1529,6 +1526,23 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     Timer1->SetEnabled(true);
   else
     AtualizaListaRomaneios(static_cast<double>(numero));
+}
+
+void TF_Faturamento::b_PedidosClick() {
+  int marcados = QtdeRomaneiosSelecionados();
+  if (marcados == 0) Para({tmAviso, "", "Não foi selecionado um romaneio para exibir os pedidos."});
+  if (marcados > 1)
+    Para({tmAviso, "", "É permitido selecionar apenas 1 romaneio para exibir os pedidos ."});
+  std::int64_t romaneio = 0;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+    break;
+  }
+  Timer1->SetEnabled(false);
+  MostraDetalheRomaneio(this, romaneio);
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
 }
 
 bool TF_Faturamento::faturar() {

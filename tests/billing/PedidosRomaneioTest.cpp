@@ -92,7 +92,11 @@ TEST_F(PedidosRomaneio, TheDetailListsChildLoadsAndSendsAShippedOrderBackToExped
   Forma("P");
   Abre();
   PeriodoDoDia(0);
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(kLiberado)));
+  // Nothing ticked, then the load ticked.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Não foi selecionado um romaneio para exibir os pedidos.");
+  vcl::UserClick(janela->b_Pedidos);
+  Marca(kLiberado);
   dialogos.Modal("F_Faturamento_Detalhe", [&](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_Faturamento_Detalhe&>(form);
     EXPECT_EQ(d.Caption(), "Detalhe do Romaneio");
