@@ -11,6 +11,7 @@
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/VerificaPeso.h"
@@ -518,7 +519,7 @@ void TF_Faturamento::MontaFaturamento() {
   b_Pedidos->OnClick = [this](TObject*) { b_PedidosClick(); };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   MarcaIndisponivel(b_eDoc, eDoc1);
-  MarcaIndisponivel(b_Agrupar);
+  b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
   MarcaIndisponivel(b_frete, Frete1);
@@ -1526,6 +1527,64 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     Timer1->SetEnabled(true);
   else
     AtualizaListaRomaneios(static_cast<double>(numero));
+}
+
+void TF_Faturamento::b_AgruparClick() {
+  if (QtdeRomaneiosSelecionados() == 0)
+    Para({tmAviso, "", "Selecione um romaneio para continuar."});
+  if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  ExecutaComando("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14");
+  const std::string deve = "Para continuar todos os romaneios selecionados devem ";
+  struct Regra {
+    const char* campo;
+    std::string mensagem;
+  };
+  const Regra iguais[] = {
+      {"DATA_ROMANEIO", deve + "ser da mesma \"Data\"."},
+      {"DATA_FATURAMENTO", deve + "ser da mesma \"Data Faturamento\"."},
+      {"PLACA_VEICULO", deve + "ter a mesma \"Placa\"."},
+      {"CODIGO_VEICULO", deve + "ter o mesmo \"Veículo\"."},
+      {"SEQUENCIAL_TRANSPORTADORA", deve + "ser a mesma \"Transportadora\"."},
+      {"CODIGO_MOTORISTA", deve + "o mesmo \"Motorista\"."},
+  };
+  std::vector<rtl::Variant> referencia;
+  double atual = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    auto campo = [this](const char* nome) { return Q_Romaneio->FieldByName(nome); };
+    bool primeiro = referencia.empty();
+    for (const Regra& regra : iguais) {
+      if (primeiro) {
+        referencia.push_back(campo(regra.campo)->Value());
+      } else if (campo(regra.campo)->AsString() !=
+                 referencia[static_cast<size_t>(&regra - iguais)].AsString()) {
+        Para({tmAviso, "", regra.mensagem});
+      }
+    }
+    if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioAutorizado)
+      Para({tmAviso, "", deve + "estar \"Faturados\" e \"Autorizados\"."});
+    if (!campo("ID_MDFE")->IsNull())
+      Para({tmAviso, "", "Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado."});
+    if (!campo("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull())
+      Para({tmAviso, "",
+            "Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\"."});
+    if (campo("RM")->AsInteger() == 1)
+      Para({tmAviso, "",
+            "Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\"."});
+    ExecutaComando("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :NUMERO)",
+                   {{"NUMERO", campo("SEQUENCIAL_ROMANEIO")->Value()}});
+  }
+  auto* agrupar = Create<TF_Faturamento_Agrupar_Romaneios>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{agrupar};
+  agrupar->Q_AgruparRomaneios->Open();
+  agrupar->ShowModal();
+  AtualizaListaRomaneios(atual);
 }
 
 void TF_Faturamento::b_PedidosClick() {

@@ -843,6 +843,9 @@ constexpr SchemaObject kObjects[] = {
      "  SITUACAO_ENVIO NUMBER(1) DEFAULT 0)"},
     // When the order reached the plant (order lists of the billing detail).
     {"ZELTA_VEN.PEDIDO.DATA_CHEGADA", "ALTER TABLE ZELTA_VEN.PEDIDO ADD DATA_CHEGADA DATE"},
+    // The load an order left when its load was grouped into another.
+    {"ZELTA_VEN.PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR",
+     "ALTER TABLE ZELTA_VEN.PEDIDO ADD SEQUENCIAL_ROMANEIO_ANTERIOR NUMBER(10)"},
 };
 
 }  // namespace
