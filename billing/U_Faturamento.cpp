@@ -10,6 +10,10 @@
 #include "billing/ExpedicaoPedido.h"
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
+#include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento_Agrupar_Romaneios.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/U_Faturamento_Detalhe.h"
 #include "billing/VerificaPeso.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/DataModuleLibrary.h"
@@ -512,10 +516,10 @@ void TF_Faturamento::MontaFaturamento() {
       Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe", "Integração Multi CTe", 0, 8, 110);
   b_MultiCTe->SetVisible(false);
   // The windows these open belong to parts of the system not built yet.
-  MarcaIndisponivel(b_Pedidos, Pedidos1);
+  b_Pedidos->OnClick = [this](TObject*) { b_PedidosClick(); };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   MarcaIndisponivel(b_eDoc, eDoc1);
-  MarcaIndisponivel(b_Agrupar);
+  b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
   b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
@@ -1450,12 +1454,6 @@ namespace {
 constexpr const char* kSemConsultaSefaz =
     "A consulta da situação cadastral dos clientes na Sefaz, exigida pela categoria dos pedidos "
     "deste romaneio, ainda não está disponível nesta versão. O romaneio não foi faturado.";
-constexpr const char* kSemAntecipado =
-    "O faturamento antecipado de containers ainda não está disponível nesta versão. O romaneio "
-    "não foi faturado.";
-constexpr const char* kSemConsultaPedidos =
-    "O faturamento pedido a pedido (consulta dos pedidos do romaneio) ainda não está disponível "
-    "nesta versão. O romaneio não foi faturado.";
 constexpr const char* kSemVerificaPeso =
     "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
@@ -1550,7 +1548,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
   else if (forma_faturamento != "P")
     faturar();
   else
-    Para({tmAviso, "", kSemConsultaPedidos});
+    MostraConsultaPedidos(numero);
   LimpaEnvioArquivoFaturamento(static_cast<double>(numero));
   if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1")
     Timer1->SetEnabled(true);
@@ -1558,7 +1556,82 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     AtualizaListaRomaneios(static_cast<double>(numero));
 }
 
-void TF_Faturamento::faturar() {
+void TF_Faturamento::b_AgruparClick() {
+  if (QtdeRomaneiosSelecionados() == 0)
+    Para({tmAviso, "", "Selecione um romaneio para continuar."});
+  if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  ExecutaComando("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14");
+  const std::string deve = "Para continuar todos os romaneios selecionados devem ";
+  struct Regra {
+    const char* campo;
+    std::string mensagem;
+  };
+  const Regra iguais[] = {
+      {"DATA_ROMANEIO", deve + "ser da mesma \"Data\"."},
+      {"DATA_FATURAMENTO", deve + "ser da mesma \"Data Faturamento\"."},
+      {"PLACA_VEICULO", deve + "ter a mesma \"Placa\"."},
+      {"CODIGO_VEICULO", deve + "ter o mesmo \"Veículo\"."},
+      {"SEQUENCIAL_TRANSPORTADORA", deve + "ser a mesma \"Transportadora\"."},
+      {"CODIGO_MOTORISTA", deve + "o mesmo \"Motorista\"."},
+  };
+  std::vector<rtl::Variant> referencia;
+  double atual = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    auto campo = [this](const char* nome) { return Q_Romaneio->FieldByName(nome); };
+    bool primeiro = referencia.empty();
+    for (const Regra& regra : iguais) {
+      if (primeiro) {
+        referencia.push_back(campo(regra.campo)->Value());
+      } else if (campo(regra.campo)->AsString() !=
+                 referencia[static_cast<size_t>(&regra - iguais)].AsString()) {
+        Para({tmAviso, "", regra.mensagem});
+      }
+    }
+    if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioAutorizado)
+      Para({tmAviso, "", deve + "estar \"Faturados\" e \"Autorizados\"."});
+    if (!campo("ID_MDFE")->IsNull())
+      Para({tmAviso, "", "Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado."});
+    if (!campo("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull())
+      Para({tmAviso, "",
+            "Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\"."});
+    if (campo("RM")->AsInteger() == 1)
+      Para({tmAviso, "",
+            "Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\"."});
+    ExecutaComando("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :NUMERO)",
+                   {{"NUMERO", campo("SEQUENCIAL_ROMANEIO")->Value()}});
+  }
+  auto* agrupar = Create<TF_Faturamento_Agrupar_Romaneios>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{agrupar};
+  agrupar->Q_AgruparRomaneios->Open();
+  agrupar->ShowModal();
+  AtualizaListaRomaneios(atual);
+}
+
+void TF_Faturamento::b_PedidosClick() {
+  int marcados = QtdeRomaneiosSelecionados();
+  if (marcados == 0) Para({tmAviso, "", "Não foi selecionado um romaneio para exibir os pedidos."});
+  if (marcados > 1)
+    Para({tmAviso, "", "É permitido selecionar apenas 1 romaneio para exibir os pedidos ."});
+  std::int64_t romaneio = 0;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+    break;
+  }
+  Timer1->SetEnabled(false);
+  MostraDetalheRomaneio(this, romaneio);
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+}
+
+bool TF_Faturamento::faturar() {
   Timer1->SetEnabled(false);
   auto campo = [this](const char* nome) { return Q_Romaneio->FieldByName(nome); };
   std::int64_t romaneio = campo("SEQUENCIAL_ROMANEIO")->AsInteger();
@@ -1681,7 +1754,7 @@ void TF_Faturamento::faturar() {
         "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
         "necessário que haja pelo menos um pedido Aprovado.",
         mtWarning, {mbOK});
-    return;
+    return false;
   }
 
   // Steps that need windows not built yet refuse the load before anything is written.
@@ -1702,7 +1775,8 @@ void TF_Faturamento::faturar() {
   if (distribuicaoAutomatica && distribuiRomaneio())
     Para({tmAviso, "", kSemDistribuicaoAutomatica});
 
-  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes) return;
+  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes)
+    return false;
 
   rtl::TDateTime data = DataFaturamento();
   std::int64_t empresa = campo("CODIGO_EMPRESA")->AsInteger();
@@ -1741,10 +1815,30 @@ void TF_Faturamento::faturar() {
   LblMensagem->SetVisible(false);
   Q_Romaneio->Close();
   Q_Romaneio->Open();
+  return true;
 }
 
 void TF_Faturamento::faturamentoAntecipado() {
-  Para({tmAviso, "", kSemAntecipado});
+  auto* escolha = Create<TF_FaturamentoAntecipadoContainer>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{escolha};
+  escolha->Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  escolha->txtEmpresa->SetCaption(
+      NomeEmpresa(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsInteger()));
+  if (escolha->ShowModal() != mrOk) return;
+  if (escolha->SequencialNotaFiscalAntecipada == 0)
+    MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.",
+               mtError, {mbOK});
+  else
+    ExecutaComando(
+        "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
+        " :NOTA_ANTECIPADA); END;",
+        {{"SEQUENCIAL_ROMANEIO", rtl::Variant(escolha->Romaneio)},
+         {"NOTA_ANTECIPADA", rtl::Variant(escolha->SequencialNotaFiscalAntecipada)}});
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
 }
 
 int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {

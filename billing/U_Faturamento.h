@@ -237,8 +237,13 @@ class TF_Faturamento : public TF_Single_Form {
 
   // ---- the billing run of one ticked load
   void b_faturarClick(vcl::TObject* Sender);
+  // The ticked loads, checked alike, grouped in TF_Faturamento_Agrupar_Romaneios.
+  void b_AgruparClick();
+  // The orders of the ticked load (TF_Faturamento_Detalhe).
+  void b_PedidosClick();
   // The run proper on the current row of Q_Romaneio.
-  void faturar();
+  // False when the run stopped without billing (a refusal raises instead).
+  bool faturar();
   void faturamentoAntecipado();
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);

@@ -199,6 +199,8 @@ constexpr SchemaObject kObjects[] = {
      "CREATE INDEX ZELTA_FIN.IX_RELACIONAMENTO_TITULO_NOTA ON "
      "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
      " (SEQUENCIAL_NOTA_SAIDA)"},
+    {"ZELTA_FIN.REPRESENTANTE.RAZAO_SOCIAL",
+     "ALTER TABLE ZELTA_FIN.REPRESENTANTE ADD RAZAO_SOCIAL VARCHAR2(100)"},
     // Load assembly: the local company of a title, the reasons a cheque came back, cities,
     // a client's city and the sales regions and sectors an order belongs to.
     {"ZELTA_FIN.TITULO_RECEBER.CODIGO_EMPRESA_LOCAL",

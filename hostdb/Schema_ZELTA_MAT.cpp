@@ -190,6 +190,9 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_MAT.ITEM_ENTRADA ADD BASE_CALCULO_ICMS_ST_RETIDO NUMBER(15,2)"},
     {"ZELTA_MAT.MATERIAL.ID_TIPO_ITEM_EFD",
      "ALTER TABLE ZELTA_MAT.MATERIAL ADD ID_TIPO_ITEM_EFD NUMBER(10)"},
+    // The order an invoice issued beforehand was finally billed for (advance billing).
+    {"ZELTA_MAT.NOTA_SAIDA.SEQUENCIAL_PEDIDO_FATURADO",
+     "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD SEQUENCIAL_PEDIDO_FATURADO NUMBER(10)"},
 };
 
 }  // namespace

@@ -841,6 +841,9 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ENVIO_ARQUIVO_FATURAMENTO NUMBER(10) PRIMARY KEY,\n"
      "  SEQUENCIAL_PEDIDO NUMBER(10) NOT NULL,\n"
      "  SITUACAO_ENVIO NUMBER(1) DEFAULT 0)"},
+    // The load an order left when its load was grouped into another.
+    {"ZELTA_VEN.PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR",
+     "ALTER TABLE ZELTA_VEN.PEDIDO ADD SEQUENCIAL_ROMANEIO_ANTERIOR NUMBER(10)"},
     // Load assembly: arrival and billing preference of an order, its advance-billing manifest,
     // the company's order-typing filter, routing layout and delivery days, the routing
     // status of each order and the order of the cities of a delivery sector.

@@ -346,6 +346,20 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     MdfeRomaneio(c);
     return rtl::Variant();
   });
+  // Advance billing against an invoice issued beforehand: the load's orders count as billed and
+  // the invoice is tied to the first of them.
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    rtl::Variant romaneio = c.Arg(0), nota = c.Arg(1);
+    Exec(db,
+         "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO_FATURADO = (SELECT"
+         " MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R)"
+         " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+         {{"R", romaneio}, {"N", nota}});
+    Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    return rtl::Variant();
+  });
 }
 
 }  // namespace hostdb

@@ -1,6 +1,7 @@
 // Export table of the billing module.
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_VerificaPeso.h"
 #include "frame/Modulo.h"
 #include "modules/Exports.h"
 #include "printouts/Layouts.h"
@@ -20,6 +21,7 @@ ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
 ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   IniciaModulo();
   RegistraFaturamentoDetalheRomaneio();
+  RegistraVerificaPesoPadrao();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 

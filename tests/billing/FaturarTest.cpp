@@ -309,17 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
                      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
                },
                kLiberado, "consulta da situação cadastral dos clientes na Sefaz"},
-        Recusa{"ContainerAntecipado",
-               [](Faturar& t) {
-                 t.Exec(
-                     "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO,"
-                     " FATURAMENTO_ANTECIPADO) SELECT 1, SEQUENCIAL_PEDIDO, 1"
-                     " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14");
-               },
-               kLiberado, "faturamento antecipado de containers ainda não está disponível"},
-        Recusa{"PedidoAPedido",
-               [](Faturar& t) { t.Exec("UPDATE ZELTA.CONFIG_ZELTA SET FORMA_FATURAMENTO = 'P'"); },
-               kLiberado, "faturamento pedido a pedido"},
         Recusa{
             "ProdutoExportadoSemItem",
             [](Faturar& t) {

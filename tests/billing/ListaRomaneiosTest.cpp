@@ -370,14 +370,10 @@ TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
   EXPECT_EQ(rtl::DateToStr(janela->DataInicial->Date()), "15/03/2026");
   EXPECT_EQ(Lista(), (Linhas{{1, "A"}, {16, "I"}, {15, "F"}}));
   janela->ComboPeriodo->UserSelect(pHoje);
-  EXPECT_EQ(Lista(), (Linhas{{2, "P"},
-                             {14, "A"},
-                             {13, "A"},
-                             {12, "P"},
-                             {24, "F"},
-                             {22, "P"},
-                             {21, "P"},
-                             {25, "F"}}));
+  EXPECT_EQ(
+      Lista(),
+      (Linhas{
+          {2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}, {24, "F"}, {22, "P"}, {21, "P"}, {25, "F"}}));
   janela->ComboPeriodo->UserSelect(pSemanaPassada);  // 9 to 15 March
   EXPECT_EQ(Lista().size(), 3u);
   janela->ComboPeriodo->UserSelect(pPersonalizado);
@@ -467,14 +463,13 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_Pedidos, janela->b_eDoc, janela->b_Agrupar,
-           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento, janela->b_distribuir,
-           janela->b_ordem_entrega, janela->btnEditarPedido}) {
+           janela->b_eDoc, janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
+           janela->b_distribuir, janela->b_ordem_entrega, janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
   }
-  for (vcl::TMenuItem* m : {janela->Pedidos1, janela->eDoc1, janela->Fechamento1})
+  for (vcl::TMenuItem* m : {janela->eDoc1, janela->Fechamento1})
     EXPECT_FALSE(m->Enabled()) << m->Name();
   // Ctrl+E reaches the menu item, which does nothing while the load closing is not there.
   vcl::UserKey(janela, 'E', vcl::ssCtrl);

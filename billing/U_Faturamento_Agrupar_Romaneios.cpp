@@ -1,0 +1,134 @@
+#include "billing/U_Faturamento_Agrupar_Romaneios.h"
+
+#include <vector>
+
+#include "frame/C_Global_Form.h"
+#include "frame/DataModuleLibrary.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+struct Coluna {
+  const char* campo;
+  const char* titulo;
+  int largura;
+};
+
+constexpr Coluna kColunas[] = {
+    {"SEQUENCIAL_ROMANEIO", "Romaneio", 80},
+    {"DATA_ROMANEIO", "Data", 140},
+    {"PEDIDOS", "Pedidos", 70},
+    {"NOTAS_FISCAIS", "Notas Fiscais", 90},
+    {"PLACA_VEICULO", "Placa", 90},
+    {"SEQUENCIAL_TRANSPORTADORA", "Transportadora", 100},
+    {"RAZAO_SOCIAL", "Razão Social", 260},
+};
+
+}  // namespace
+
+std::int64_t AgrupaRomaneios() {
+  data::TDatabase& db = Database1();
+  data::TQuery q(&db);
+  q.SetSQLText("SELECT MIN(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14");
+  q.Open();
+  if (q.IsEmpty() || q.Fields()[0]->IsNull()) return 0;
+  std::int64_t mestre = q.Fields()[0]->AsInteger();
+  bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    data::TQuery pedidos(&db);
+    pedidos.SetSQLText(
+        "SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_ROMANEIO, P.SITUACAO, P.CODIGO_EMPRESA\n"
+        "  FROM ZELTA_VEN.PEDIDO P\n"
+        " WHERE P.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+        "   AND P.SEQUENCIAL_ROMANEIO <> :MESTRE\n"
+        " ORDER BY P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO");
+    pedidos.ParamByName("MESTRE")->SetAsInteger(mestre);
+    pedidos.Open();
+    data::TQuery move(&db);
+    // Each moved order counts for the next: the highest order is read again every time.
+    move.SetSQLText(
+        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTERIOR = SEQUENCIAL_ROMANEIO,\n"
+        "       SEQUENCIAL_ROMANEIO = :MESTRE,\n"
+        "       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(NVL(M.ORDEM_CARREGAMENTO, 0)), 0) + 1\n"
+        "                               FROM ZELTA_VEN.PEDIDO M\n"
+        "                              WHERE M.SEQUENCIAL_ROMANEIO = :MESTRE\n"
+        "                                AND M.SITUACAO = :SITUACAO\n"
+        "                                AND M.CODIGO_EMPRESA = :EMPRESA)\n"
+        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
+    for (; !pedidos.Eof(); pedidos.Next()) {
+      move.ParamByName("MESTRE")->SetAsInteger(mestre);
+      move.ParamByName("SITUACAO")->SetValue(pedidos.FieldByName("SITUACAO")->Value());
+      move.ParamByName("EMPRESA")->SetValue(pedidos.FieldByName("CODIGO_EMPRESA")->Value());
+      move.ParamByName("PEDIDO")->SetValue(pedidos.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+      move.ExecSQL();
+    }
+    data::TQuery notas(&db);
+    notas.SetSQLText(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :MESTRE\n"
+        " WHERE SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)");
+    notas.ParamByName("MESTRE")->SetAsInteger(mestre);
+    notas.ExecSQL();
+    if (db.InTransaction()) db.Commit();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
+  return mestre;
+}
+
+TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* AOwner)
+    : TF_DetailGrid5(AOwner) {
+  SetName("F_Faturamento_Agrupar_Romaneios");
+  SetCaption("Agrupar Romaneios");
+  SetClientWidth(820);
+  SetClientHeight(360);
+  MudaLegendaBotao(B_Grava, "&Agrupar");
+  MudaLegendaBotao(B_Sair, "&Cancelar");
+  B_Novo->SetVisible(false);
+
+  Q_AgruparRomaneios = Own<data::TQuery>(this, "Q_AgruparRomaneios", "TQuery", &Database1());
+  Q_AgruparRomaneios->SetSQLText(
+      "SELECT R.SEQUENCIAL_ROMANEIO, R.DATA DATA_ROMANEIO,\n"
+      "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P\n"
+      "         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PEDIDOS,\n"
+      "       (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) NOTAS_FISCAIS,\n"
+      "       R.PLACA_VEICULO, R.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL\n"
+      "  FROM ZELTA_VEN.ROMANEIO R\n"
+      "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
+      "         ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+      " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+      " ORDER BY R.SEQUENCIAL_ROMANEIO");
+  DS_AgruparRomaneios = Own<data::TDataSource>(this, "DS_AgruparRomaneios", "TDataSource");
+  DS_AgruparRomaneios->SetDataSet(Q_AgruparRomaneios);
+
+  grdRomaneioDBTableView1 = new TcxGridDBTableView(this);
+  grdRomaneioDBTableView1->SetName("grdRomaneioDBTableView1");
+  grdRomaneioDBTableView1->SetDataSource(DS_AgruparRomaneios);
+  grdRomaneioDBTableView1->Editing = false;
+  for (const Coluna& c : kColunas) {
+    TcxGridDBColumn* col = grdRomaneioDBTableView1->CreateColumn();
+    col->FieldName = c.campo;
+    col->Caption = c.titulo;
+    col->Width = c.largura;
+  }
+  grdRomaneioDBTableView1->AddFooterSummary(grdRomaneioDBTableView1->Columns(2), skSum, "00");
+  grdRomaneioDBTableView1->AddFooterSummary(grdRomaneioDBTableView1->Columns(3), skSum, "00");
+  grdRomaneio = new TcxGrid(this);
+  grdRomaneio->SetName("grdRomaneio");
+  grdRomaneio->SetParent(this);
+  grdRomaneio->SetAlign(alClient);
+  grdRomaneio->SetActiveView(grdRomaneioDBTableView1);
+}
+
+void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TObject*) {
+  if (!Q_AgruparRomaneios->Active() || Q_AgruparRomaneios->IsEmpty()) return;
+  if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  AgrupaRomaneios();
+  Close();
+}
