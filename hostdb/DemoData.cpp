@@ -1,4 +1,6 @@
 #include "hostdb/DemoData.h"
+#include "hostdb/DemoNFe.h"
+#include "hostdb/StandInsNFe.h"
 
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
@@ -335,6 +337,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
+    CriaRegistrosNFeDemo(db);
+    CriaNFeDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();
