@@ -275,6 +275,11 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void tratarRetornoContingencia(const std::string& linha, TRetornoManager& retorno,
                                  const std::string& formaEmissao, bool nfe, double id);
 
+  // The server's status text read by its markers (the environment of the payment blocks).
+  TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno) {
+    return ::ValidarStatusNFeParametros(retorno);
+  }
+
   // --- NF-e send, answers, resolve and discard (U_eDocNFe.cpp)
   void btnEnviaClick(vcl::TObject* Sender);
   void btnResolveClick(vcl::TObject* Sender);

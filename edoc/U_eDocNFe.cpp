@@ -217,14 +217,14 @@ bool TF_eDoc::verificaEtapasRomaneio(data::TQuery* selecao) {
         " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)");
     q.Open();
     if (q.FieldByName("CARTAO")->AsInteger() > 0)
-      etapa = "a verificação e a captura do pagamento com cartão";
+      etapa = "da verificação e captura do pagamento com cartão";
     else if (q.FieldByName("BOLETOS")->AsInteger() == 1)
-      etapa = "a emissão dos boletos após o envio";
+      etapa = "da emissão dos boletos após o envio";
   }
   (void)selecao;
   if (etapa.empty()) return true;
-  MessageDlg("Atenção! Envio não permitido: este romaneio precisa de " + etapa +
-                 ", que ainda não está disponível nesta versão.",
+  MessageDlg("Atenção! Envio não permitido: este romaneio depende " + etapa +
+                 ", etapa ainda não disponível nesta versão.",
              mtWarning, {mbOK});
   return false;
 }
@@ -335,7 +335,8 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
       validarCategoriaNotaEntrada(id);
     };
     geradorTX2_->AmbienteServidor = [this]() {
-      return LerStatusServico(Manager.Get(urlManager("/ManagerAPIWeb/nfce/status"))).Ambiente;
+      return ValidarStatusNFeParametros(Manager.Get(urlManager("/ManagerAPIWeb/nfce/status")))
+          .Ambiente;
     };
   }
   geradorTX2_->Ambiente = lblAmbiente->Caption();

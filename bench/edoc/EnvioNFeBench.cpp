@@ -49,8 +49,7 @@ void BM_EnviaLoteNFe(benchmark::State& state) {
     n.Titulos = 3;
     const hostdb::TNotaCriada criada = hostdb::CriaNotaDemo(db, n);
     const std::int64_t nota = hostdb::GeraRegistrosNFe(db, criada.Sequencial);
-    hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)",
-                 {{"N", nota}});
+    hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)", {{"N", nota}});
     hostdb::Exec(db,
                  "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO)"
                  " SELECT 14, SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA"

@@ -3,6 +3,7 @@
 // resend, failures in the middle of a lot, and resolving invoices left in processing.
 #include <gtest/gtest.h>
 
+#include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
 #include "hostdb/DemoNFe.h"
 #include "tests/edoc/EdocFixture.h"
@@ -137,6 +138,76 @@ TEST_F(EnvioNFeTest, TheSelectionIsCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(Situacao(notas[0]), "D");
 }
 
+TEST(StatusNFe, TheServerStatusIsReadByItsMarkers) {
+  const std::string status =
+      "AMBIENTE=2 - Homologação|\r\nMODOATUAL=EPEC;\r\nSCAN=108 - Status:|Serviço paralisado"
+      "\r\nNORMAL=107 - Status:|Serviço em Operação|\r\n[Estatística]\r\nEnviados=3";
+  const TStatusNFCe s = ValidarStatusNFeParametros(status);
+  EXPECT_EQ(s.Ambiente, "2 - Homologação");
+  EXPECT_EQ(s.Modo, 4);
+  EXPECT_EQ(s.SitScan, "Serviço paralisado");
+  EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
+  struct Caso {
+    const char* modo;
+    int codigo;
+  } casos[] = {{"Normal", 0}, {"FS", 1},    {"FSDA", 1},  {"DPEC", 2},
+               {"SCAN", 3},   {"SVCAN", 4}, {"SVCRS", 5}, {"OUTRO", 0}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(
+        ValidarStatusNFeParametros(std::string("AMBIENTE=1MODOATUAL=") + c.modo + "SCAN=").Modo,
+        c.codigo)
+        << c.modo;
+  EXPECT_EQ(ValidarStatusNFeParametros("sem marcadores").Ambiente, "");
+}
+
+TEST_F(EnvioNFeTest, EntryAndReturnTogetherOnThePurchaseOrderTabAreRefused) {
+  const auto notas = Notas(2);
+  int i = 0;
+  for (const char* tipo : {"F", "P"}) {
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = :S"
+        " WHERE ID_NOTA_FISCAL = :N",
+        {{"S", 9000 + i}, {"N", notas[i]}});
+    Exec("INSERT INTO ZELTA_PEC.ACERTO_NOTA_FISCAL VALUES (:I, 70, :S, :T)",
+         {{"I", i + 1}, {"S", 9000 + i}, {"T", tipo}});
+    ++i;
+  }
+  Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
+  auto* j = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    ASSERT_EQ(j->Q_OrdemCompra->RecordCount(), 2);
+    // The return of the second one was generated while the list was open.
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notas[1]}});
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de "
+                    "Devolução!");
+    UserClick(j->btnEnvia);
+    Fecha(f);
+  });
+  j->gerenciarOrdemCompra(33);
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(Situacao(notas[1]), "D");
+}
+
+TEST_F(EnvioNFeTest, ALoadPaidByCardWaitsForItsPaymentStepBeforeAnythingChanges) {
+  const auto notas = Notas(2);
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
+      " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
+      {{"N", notas[1]}});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Envio não permitido: este romaneio depende da verificação e "
+                    "captura do pagamento com cartão, etapa ainda não disponível nesta versão.");
+    UserClick(j.btnEnvia);
+  });
+  EXPECT_EQ(manager.Pedidos().size(), manager.Pedidos("nfe/modo").size());
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(Situacao(notas[1]), "D");
+}
+
 TEST_F(EnvioNFeTest, AutomaticNumberingAtTheServerRefusesTheLot) {
   const auto notas = Notas(1);
   manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
@@ -231,6 +302,22 @@ TEST_F(EnvioNFeTest, EachAnswerWritesItsSituationAndLogsIt) {
   EXPECT_EQ(Situacao(notas[3]), "P");  // no answer yet: left for the resolve
   EXPECT_EQ(manager.Pedidos("nfe/descarta").size(), 1u);
   EXPECT_EQ(manager.Pedidos("nfe/descarta")[0].Campo("chaveNota"), Chave(notas[2]));
+}
+
+TEST_F(EnvioNFeTest, ARefusedXmlFetchLeavesTheInvoiceXmlAsItWas) {
+  const auto notas = Notas(1);
+  manager.SimulaNFe([&](const std::string& chave, bool) {
+    return manager.LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA");
+  });
+  manager.Responde("nfe/xml", manager.Excecao("EspdManNFeException", "XML indisponível"));
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Falha ao obter o XML da NFe!"), clRed);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_TRUE(Scalar("SELECT ARQUIVO_NFE FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                     {{"N", notas[0]}})
+                  .IsNull());
 }
 
 TEST_F(EnvioNFeTest, AnEpecAnswerInProcessingIsSentOnceMoreAloneIgnoringTheMode) {

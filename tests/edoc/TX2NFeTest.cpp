@@ -225,6 +225,32 @@ TEST_F(TX2NFe, PaymentCodesSixteenToNineteenBeforeTheirDateReturnTheInvoiceToTyp
             "partir do dia 01/01/2999 00:00:00 para o ambiente de Homologação.");
 }
 
+TEST_F(TX2NFe, WithoutAnEnvironmentShownTheServerIsAskedAndPStandsForNone) {
+  const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET FORMA_PGTO_SEFAZ = '16' WHERE ID_NOTA_FISCAL = :N",
+       {{"N", nota}});
+  Exec("UPDATE ZELTA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = :D WHERE CODIGO = '2020.006'",
+       {{"D", rtl::EncodeDate(2999, 1, 1)}});
+  for (const char* servidor : {"Produção", ""}) {
+    TGeradorTX2NFe g(db());
+    int perguntas = 0;
+    g.AmbienteServidor = [&] {
+      ++perguntas;
+      return std::string(servidor);
+    };
+    g.Log = gerador.Log;
+    log.clear();
+    TNFe nfe;
+    nfe.id_nota = static_cast<std::int32_t>(nota);
+    EXPECT_THROW(g.gerarTX2NFe(nfe), rtl::EAbort);
+    EXPECT_EQ(perguntas, 1);
+    ASSERT_EQ(log.size(), 1u);
+    const std::string fim =
+        std::string(" para o ambiente de ") + (*servidor ? servidor : "P") + ".";
+    EXPECT_EQ(log[0].substr(log[0].size() - fim.size()), fim);
+  }
+}
+
 TEST_F(TX2NFe, TheIntermediaryLineGoesWhenItsNoteIsNotInForceAndNoCardPays) {
   const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::CartaoIntermed);
   Exec("DELETE FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO");
