@@ -177,6 +177,28 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
            "UPDATE ZELTA_NFE.ITEM_NOTA SET ORIGEM_MERCADORIA = 1, CFOP = 5102"
            " WHERE ID_ITEM_NOTA = :I",
            {{"I", item}});
+      // The importer's entry invoice and a producer's paper invoice it refers to, the
+      // accountant allowed to fetch the XML and the taxpayer's own observation.
+      Exec(db,
+           "INSERT INTO ZELTA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL_REFERENCIADA,"
+           " ID_NOTA_FISCAL, TIPO, CHAVE_ACESSO) VALUES (:I * 10 + 1, :N, 'DE',"
+           " '43231287412356000110550010000012341000012349')",
+           {{"I", item}, {"N", nota}});
+      Exec(db,
+           "INSERT INTO ZELTA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL_REFERENCIADA,"
+           " ID_NOTA_FISCAL, TIPO, CODIGO_UF, ANO_MES, CPF_CNPJ, INSCRICAO_ESTADUAL, MODELO,"
+           " SERIE, NUMERO) VALUES (:I * 10 + 2, :N, 'PR', 43, '2312', '52998224725',"
+           " '0960099887', '04', '0', 315)",
+           {{"I", item}, {"N", nota}});
+      Exec(db,
+           "INSERT INTO ZELTA_NFE.NOTA_FISCAL_AUTORIZA_XML (ID_NOTA_FISCAL_AUTORIZA_XML,"
+           " ID_NOTA_FISCAL, ID_ENTIDADE) SELECT :N, :N, ID_ENTIDADE_DESTINATARIO"
+           " FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+           {{"N", nota}});
+      Exec(db,
+           "INSERT INTO ZELTA_NFE.NOTA_FISCAL_OBS_CONTRIBUINTE (ID_NOTA_FISCAL, CAMPO, TEXTO)"
+           " VALUES (:N, 'PROCESSO', 'Importação por conta e ordem 2023/118')",
+           {{"N", nota}});
       break;
     }
     case TTipoNFeDemo::Exportacao: {

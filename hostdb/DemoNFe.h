@@ -13,7 +13,8 @@ namespace hostdb {
 enum class TTipoNFeDemo {
   Simples,         // no billing record
   Parcelada,       // three instalments, one of them of value zero
-  Importacao,      // an item with an import declaration, two additions and presumed credit
+  Importacao,      // an item with an import declaration, two additions and presumed credit;
+                   // referenced documents, an authorised reader and an observation
   Exportacao,      // a client abroad, export place, drawback, indirect-export containers and
                    // fuel origin
   CartaoIntermed,  // paid by card through an intermediary platform
