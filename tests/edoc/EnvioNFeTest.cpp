@@ -208,6 +208,22 @@ TEST_F(EnvioNFeTest, ALoadPaidByCardWaitsForItsPaymentStepBeforeAnythingChanges)
   EXPECT_EQ(Situacao(notas[1]), "D");
 }
 
+TEST_F(EnvioNFeTest, WorkPendingOnTheSharedSessionIsNeverCommittedByASend) {
+  const auto notas = Notas(1);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    db().StartTransaction();
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PENDENTE'");
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Existem alterações ainda não gravadas"), clRed);
+    db().Rollback();
+  });
+  EXPECT_EQ(
+      Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE PEDIDO_CLIENTE = 'PENDENTE'").AsInteger(),
+      0);
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+}
+
 TEST_F(EnvioNFeTest, AutomaticNumberingAtTheServerRefusesTheLot) {
   const auto notas = Notas(1);
   manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {

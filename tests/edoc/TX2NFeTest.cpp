@@ -167,6 +167,20 @@ TEST_F(TX2NFe, TheRecipientNameTellsHomologation) {
   EXPECT_TRUE(Tem(Gera(nota), "xNome_E04=Açougue Bom Corte Ltda"));
 }
 
+TEST_F(TX2NFe, Layout310HasItsOwnFieldsAndNoPaymentGroupOrHash) {
+  const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+  Exec(
+      "UPDATE ZELTA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = '01',"
+      " CSRT_RESP_TECNICO = 'ABC' WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = '3.10' WHERE CODIGO_EMPRESA = 1");
+  const std::string texto = Gera(nota);
+  EXPECT_TRUE(Tem(texto, "indPag_B05=0"));
+  for (const char* campo :
+       {"vFCP_W04h", "vFCPST_W06a", "vIPIDevol_W12a", "hashCSRT_ZD09", "idCSRT_ZD08", "TPAG_YA02"})
+    EXPECT_FALSE(TemCampo(texto, campo)) << campo;
+  EXPECT_TRUE(Tem(texto, "vICMS_W04=48.00"));
+}
+
 TEST_F(TX2NFe, ABlankKeyStopsTheBlock) {
   const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
   Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = :N",
