@@ -289,7 +289,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   TRetornoManager lerRetornoDocumento(const std::string& linha, double idDocumento);
   TRetornoManager interpretarRetornoNFe(double idDocumento, const std::string& chave, bool resolve,
                                         const std::string& modo, const std::string& linha);
-  void atualizarSituacaoNFe(TRetornoManager& retorno, bool permiteReenvio);
+  void atualizarSituacaoNFe(const TRetornoManager& retorno, bool permiteReenvio);
   TRetornoManager consultarNFe(const std::string& chave, double idDocumento);
   void descartarNFe(const std::string& chave);
   void resolverNFe(const std::string& chave, double idDocumento);

@@ -464,7 +464,7 @@ TRetornoManager TF_eDoc::interpretarRetornoNFe(double idDocumento, const std::st
   }
 }
 
-void TF_eDoc::atualizarSituacaoNFe(TRetornoManager& r, bool permiteReenvio) {
+void TF_eDoc::atualizarSituacaoNFe(const TRetornoManager& r, bool permiteReenvio) {
   const double id = r.id_documento;
   if (r.situacao == "A") {
     setarSituacaoNFeAutorizada(r);
@@ -483,7 +483,7 @@ void TF_eDoc::atualizarSituacaoNFe(TRetornoManager& r, bool permiteReenvio) {
     validarRegraTransportadora(id);
     if (permiteReenvio && r.EPEC) {
       descartarNFe(r.chaveAcesso);
-      r = enviarNFeIgnorandoModo(id, r.chaveAcesso);
+      enviarNFeIgnorandoModo(id, r.chaveAcesso);
     }
   } else if (r.situacao == "D") {
     descartarNFe(r.chaveAcesso);
