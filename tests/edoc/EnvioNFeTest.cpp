@@ -109,6 +109,31 @@ TEST_F(EnvioNFeTest, FiftyInvoicesGoInOneLotFiftyOneAreRefusedBeforeAnythingChan
                    .IsNull());
 }
 
+TEST_F(EnvioNFeTest, ALoadBilledByTheBillingRunIsSentAsItComes) {
+  const std::int64_t romaneio =
+      Scalar(
+          "SELECT MIN(P.SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.PEDIDO P"
+          "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+          " WHERE P.SITUACAO = 'A' AND P.CODIGO_EMPRESA = 1 AND I.QUANTIDADE_FATURAR > 0")
+          .AsInteger();
+  Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;", {{"R", romaneio}});
+  const std::int64_t notas =
+      Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+             {{"R", romaneio}})
+          .AsInteger();
+  ASSERT_GT(notas, 0);
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) { UserClick(j.btnEnvia); });
+  ASSERT_EQ(manager.Lotes().size(), 1u);
+  EXPECT_EQ(manager.Lotes()[0].Chaves.size(), static_cast<size_t>(notas));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                   "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                   " WHERE NS.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'",
+                   {{"R", romaneio}})
+                .AsInteger(),
+            notas);
+}
+
 TEST_F(EnvioNFeTest, TheSelectionIsCheckedBeforeAnythingIsSent) {
   const auto notas = Notas(2);
   Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N",
