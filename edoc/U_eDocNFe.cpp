@@ -2,6 +2,7 @@
 // recording each invoice's situation, resolving invoices left in processing and discarding
 // invoices at the server.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "edoc/U_eDoc.h"
@@ -91,35 +92,34 @@ std::string TextoLote(const rtl::TStringList& lote) {
 
 // ------------------------------------------------------------------ buttons
 
-void TF_eDoc::btnEnviaClick(TObject*) {
-  controleDataFaturamento();
-  if (FSemControle) {
+namespace {
+
+// Send and resolve: the billing-day control, no operation without the server's control, and
+// the buttons disabled while the operation runs.
+void OperacaoControlada(TF_eDoc& f, const char* evento, const std::function<void()>& operacao) {
+  f.controleDataFaturamento();
+  if (f.FSemControle) {
     MessageDlg(
-        "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.",
+        std::string("Atenção! \"Não poder ser efetuado o ") + evento + "\"! Processo sem Controle.",
         mtWarning, {mbOK});
     return;
   }
-  habilitarBotoes(false, false);
+  f.habilitarBotoes(false, false);
   struct Reabilita {
-    TF_eDoc* f;
-    ~Reabilita() { f->habilitarBotoes(true, false); }
-  } reabilita{this};
-  enviarFacade();
+    TF_eDoc& f;
+    ~Reabilita() { f.habilitarBotoes(true, false); }
+  } reabilita{f};
+  operacao();
+}
+
+}  // namespace
+
+void TF_eDoc::btnEnviaClick(TObject*) {
+  OperacaoControlada(*this, "Envio do Documento Fiscal", [this] { enviarFacade(); });
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {
-  controleDataFaturamento();
-  if (FSemControle) {
-    MessageDlg("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.",
-               mtWarning, {mbOK});
-    return;
-  }
-  habilitarBotoes(false, false);
-  struct Reabilita {
-    TF_eDoc* f;
-    ~Reabilita() { f->habilitarBotoes(true, false); }
-  } reabilita{this};
-  resolverFacade();
+  OperacaoControlada(*this, "Evento de Resolver", [this] { resolverFacade(); });
 }
 
 void TF_eDoc::controleDataFaturamento() {

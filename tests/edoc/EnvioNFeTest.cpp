@@ -249,6 +249,27 @@ TEST_F(EnvioNFeTest, WorkPendingOnTheSharedSessionIsNeverCommittedByASend) {
   EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
 }
 
+TEST_F(EnvioNFeTest, WithoutTheServersControlNothingIsSentOrResolved) {
+  const auto notas = Notas(1);
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = '1' WHERE CODIGO_EMPRESA = 1");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não foi possível localizar o certificado digital");
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    EXPECT_TRUE(j.FSemControle);
+    // The clerk finds the buttons disabled; the handlers refuse on their own too.
+    EXPECT_FALSE(j.btnEnvia->Enabled());
+    EXPECT_FALSE(j.btnResolve->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo "
+                    "sem Controle.");
+    j.btnEnviaClick(j.btnEnvia);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
+                    "Controle.");
+    j.btnResolveClick(j.btnResolve);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "D");
+}
+
 TEST_F(EnvioNFeTest, AutomaticNumberingAtTheServerRefusesTheLot) {
   const auto notas = Notas(1);
   manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
