@@ -88,6 +88,7 @@ TF_Romaneio::TF_Romaneio(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   PageControl1->SetActivePage(tsRomaneios);
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   MainTable = Q_Romaneio;
+  CriaDetalhe();
 }
 
 TF_Romaneio::~TF_Romaneio() {
@@ -237,13 +238,9 @@ rtl::Variant TF_Romaneio::EmpresaEscolhida() const {
 
 void TF_Romaneio::FormShow(TObject* Sender) {
   TF_EntryGrid2::FormShow(Sender);
-  // "&Novo", "&Altera" and the expedition file open windows this version does not have.
-  for (TSpeedButton* b : {B_Novo, B_Altera, B_ArquivoExpedicao}) {
-    b->SetEnabled(false);
-    b->SetHint(kIndisponivel);
-  }
-  Novo1->SetEnabled(false);
-  Altera1->SetEnabled(false);
+  // The expedition file opens a window this version does not have.
+  B_ArquivoExpedicao->SetEnabled(false);
+  B_ArquivoExpedicao->SetHint(kIndisponivel);
   Selecionando = false;
   Q_Empresa->Close();
   Q_Empresa->Open();
@@ -363,8 +360,15 @@ void TF_Romaneio::Q_RomaneioAfterInsert(data::TDataSet& DataSet) {
   DataSet.FieldByName("SITUACAO")->SetAsString("A");
   rtl::Variant frete =
       BuscaValor("ZELTA_VEN.PARAMETROS", "FRETE_PADRAO", "CODIGO_EMPRESA", empresa);
-  DataSet.FieldByName("CODIGO_MODALIDADE_FRETE")
-      ->SetValue(frete.IsNull() ? rtl::Variant(0LL) : frete);
+  // The default freight payer of the detail ("C") is no modality: such a company starts at 0.
+  rtl::Variant modalidade(0LL);
+  if (!frete.IsNull()) {
+    try {
+      modalidade = rtl::Variant(frete.AsInteger());
+    } catch (const rtl::EConvertError&) {
+    }
+  }
+  DataSet.FieldByName("CODIGO_MODALIDADE_FRETE")->SetValue(modalidade);
   DataSet.FieldByName("SEQUENCIAL_ROMANEIO")
       ->SetAsInteger(ProximoSequencial("ZELTA_VEN.SQ_ROMANEIO"));
   LiberadoNew = LiberadoOld = 0;
@@ -386,8 +390,6 @@ void TF_Romaneio::EstadoBarraLinha() {
   B_Exclui->SetEnabled(aberto);
   Exclui1->SetEnabled(aberto);
 }
-
-void TF_Romaneio::Q_RomaneioBeforePost(data::TDataSet&) {}
 
 void TF_Romaneio::Q_RomaneioBeforeDelete(data::TDataSet& DataSet) {
   std::int64_t romaneio = DataSet.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
