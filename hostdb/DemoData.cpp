@@ -4,6 +4,7 @@
 
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
@@ -337,6 +338,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
+    CriaDetalheRomaneioDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
     if (own) db.Commit();

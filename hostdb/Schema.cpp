@@ -37,7 +37,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
   for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
                     SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
                     SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(),
-                    SchemaZELTA_NFE_Registros()})
+                    SchemaDetalheRomaneio(), SchemaZELTA_NFE_Registros()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

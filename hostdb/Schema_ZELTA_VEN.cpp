@@ -263,7 +263,7 @@ constexpr SchemaObject kObjects[] = {
      "  ID_LOTE NUMBER(10),\n"
      "  PESO NUMBER(15,3),\n"
      "  PESO_EMBALAGEM NUMBER(15,3),\n"
-     "  NUMERO_CAIXA NUMBER(10),\n"
+     "  NUMERO_CAIXA NUMBER(20),\n"
      "  DATA_PRODUCAO DATE,\n"
      "  QUANTIDADE NUMBER(15,3),\n"
      "  DATA_MOVIMENTACAO DATE,\n"

@@ -187,6 +187,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
   RegisterNFeStandIns(db);
+  RegisterLoadDetailStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
