@@ -96,6 +96,40 @@ TStatusServico LerStatusServico(const std::string& resposta) {
   return s;
 }
 
+TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno) {
+  std::string texto = retorno;
+  for (size_t p; (p = texto.find("\r\n")) != std::string::npos;) texto.replace(p, 2, " ");
+  texto = rtl::Trim(texto);
+  // Everything up to and including the marker (and `saltar` characters more) goes; the piece
+  // is the text before the end marker, empty when that is missing.
+  auto corta = [&texto](const std::string& marca, size_t saltar, const std::string& fim) {
+    const size_t a = texto.find(marca);
+    if (a != std::string::npos) texto.erase(0, a + marca.size());
+    if (a != std::string::npos && saltar > 0)
+      texto = rtl::Copy(texto, static_cast<int>(saltar) + 1, rtl::Length(texto));
+    const size_t b = texto.find(fim);
+    return b == std::string::npos ? std::string() : Limpa(texto.substr(0, b));
+  };
+  TStatusNFCe s;
+  s.Ambiente = corta("AMBIENTE=", 0, "MODOATUAL");
+  const std::string modo = rtl::UpperCase(corta("MODOATUAL=", 0, "SCAN="));
+  if (modo == "NORMAL")
+    s.Modo = 0;
+  else if (modo == "FSDA" || modo == "FS")
+    s.Modo = 1;
+  else if (modo == "DPEC")
+    s.Modo = 2;
+  else if (modo == "SCAN")
+    s.Modo = 3;
+  else if (modo == "SVCAN" || modo == "EPEC")
+    s.Modo = 4;
+  else if (modo == "SVCRS")
+    s.Modo = 5;
+  s.SitScan = corta("SCAN=", 13, "NORMAL=");
+  s.SitSefaz = corta("NORMAL=", 13, "[Estatística]");
+  return s;
+}
+
 std::string ValorConfiguracao(const std::string& resposta, const std::string& nome) {
   rtl::TStringList linhas;
   linhas.SetText(resposta);

@@ -51,6 +51,17 @@ struct TStatusServico {
 };
 TStatusServico LerStatusServico(const std::string& resposta);
 
+// What the window reads of the server's NF-e or NFC-e status by its fixed markers: the texts
+// after "AMBIENTE=", "MODOATUAL=" (as a mode code), and after "SCAN=" and "NORMAL=" with the 13
+// characters that follow each marker skipped; "|" and ";" become blanks.
+struct TStatusNFCe {
+  std::string Ambiente;
+  std::string SitScan;
+  std::string SitSefaz;
+  int Modo = 0;  // 0 Normal, 1 FSDA or FS, 2 DPEC, 3 SCAN, 4 SVCAN or EPEC, 5 SVCRS
+};
+TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno);
+
 // The value of a name among name=value lines (names in any case); empty when absent.
 std::string ValorConfiguracao(const std::string& resposta, const std::string& nome);
 

@@ -575,8 +575,8 @@ void TF_eDoc::MontaPainelOperacoes() {
   MemoMensagemFalhaComunicacao->SetReadOnly(true);
   pnlStatusComunicacaoManager->SetVisible(false);
 
-  btnEnvia->OnClick = [this](TObject*) { enviarFacade(); };
-  btnResolve->OnClick = [this](TObject*) { resolverFacade(); };
+  btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+  btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
   const std::pair<TSpeedButton*, const char*> indisponiveis[] = {
       {btnCancela, "cancelamento de documentos"},
       {btnImprime, "impressão de documentos"},
@@ -1217,12 +1217,6 @@ void TF_eDoc::alterarModoFacade() {
   }
 }
 
-void TF_eDoc::enviarNFeFacade(data::TQuery*) {
-  FuncaoIndisponivel("envio de NF-e");
-}
-void TF_eDoc::resolverNFeFacade(data::TQuery*) {
-  FuncaoIndisponivel("resolução de NF-e");
-}
 void TF_eDoc::enviarCTeFacade() {
   FuncaoIndisponivel("envio de CT-e");
 }

@@ -6,10 +6,13 @@
 // entry points, transmission, status, modes, certificate) is virtual. Operations whose
 // functions are not in this build say so to the clerk and do nothing else.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "edoc/ManagerEdoc.h"
 #include "edoc/RespostasManager.h"
+#include "edoc/TX2NFe.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/C_Form5.h"
 #include "frame/RetornoManager.h"
@@ -272,6 +275,43 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void tratarRetornoContingencia(const std::string& linha, TRetornoManager& retorno,
                                  const std::string& formaEmissao, bool nfe, double id);
 
+  // The server's status text read by its markers (the environment of the payment blocks).
+  TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno) {
+    return ::ValidarStatusNFeParametros(retorno);
+  }
+
+  // --- NF-e send, answers, resolve and discard (U_eDocNFe.cpp)
+  void btnEnviaClick(vcl::TObject* Sender);
+  void btnResolveClick(vcl::TObject* Sender);
+  bool verificaSelecaoEnvio(const std::string& operacao);  // "E" send, "R" resolve
+  TRetornoManager enviarLoteNFe(data::TQuery* selecao);
+  TRetornoManager enviarNFeIgnorandoModo(double idNota, const std::string& chave);
+  TRetornoManager lerRetornoDocumento(const std::string& linha, double idDocumento);
+  TRetornoManager interpretarRetornoNFe(double idDocumento, const std::string& chave, bool resolve,
+                                        const std::string& modo, const std::string& linha);
+  void atualizarSituacaoNFe(const TRetornoManager& retorno, bool permiteReenvio);
+  TRetornoManager consultarNFe(const std::string& chave, double idDocumento);
+  void descartarNFe(const std::string& chave);
+  void resolverNFe(const std::string& chave, double idDocumento);
+  void reselecionarDocumentos(const std::vector<double>& processadas);
+  void exibirRetornoDocumento(const TRetornoManager& retorno, const std::string& documento);
+  void validarCategoriaNotaEntrada(double idNota);
+  void validarRegraTransportadora(double idNota);
+  void setarSituacaoNFeProcessamento(double idNota);
+  void setarSituacaoNFeAutorizada(const TRetornoManager& retorno);
+  void setarSituacaoNFeDigitacao(double idNota);
+  void setarSituacaoNFeDenegada(double idNota);
+  void gravarXMLNFe(const TRetornoManager& retorno);
+  void gerarTX2NFe(TNFe& nfe);
+  // The billing-day control of the send and resolve buttons (aborts after its message).
+  void controleDataFaturamento();
+  // Load-tab steps around a send that are not in this build (card payment check and capture,
+  // slips after sending): a load that needs one is refused before anything changes. True when
+  // the selection may go on.
+  bool verificaEtapasRomaneio(data::TQuery* selecao);
+  // The number of the last lot sent.
+  std::int64_t ultimoLote = 0;
+
   // --- operations whose functions are not in this build (the in-process variant and later
   // issues give them their behaviour)
   virtual void enviarNFeFacade(data::TQuery* selecao);
@@ -302,6 +342,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void MostraDadosNFe();
 
  private:
+  std::unique_ptr<TGeradorTX2NFe> geradorTX2_;  // its queries kept prepared across a lot
   void MontaTela();
   void MontaPainelOperacoes();
   void MontaConsultas();

@@ -1,4 +1,6 @@
 #include "hostdb/DemoData.h"
+#include "hostdb/DemoNFe.h"
+#include "hostdb/StandInsNFe.h"
 
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
@@ -339,6 +341,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaRomaneiosDemo(db);
     CriaDetalheRomaneioDemo(db);
     CriaBoletosDemo(db);
+    CriaRegistrosNFeDemo(db);
+    CriaNFeDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

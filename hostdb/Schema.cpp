@@ -37,7 +37,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
   for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
                     SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
                     SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(),
-                    SchemaDetalheRomaneio(), SchemaBoletos()})
+                    SchemaDetalheRomaneio(), SchemaZELTA_NFE_Registros(), SchemaBoletos()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

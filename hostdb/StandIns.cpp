@@ -1,4 +1,5 @@
 #include "hostdb/StandIns.h"
+#include "hostdb/StandInsNFe.h"
 
 #include <map>
 #include <memory>
@@ -185,6 +186,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBillingStandIns(db);
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
+  RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
   RegisterSlipStandIns(db);
 

@@ -23,8 +23,9 @@
 //                                             have something to bill: per order one outbound
 //                                             invoice (situation 'G', out on the date given or
 //                                             on the company's DATA_FATURAMENTO, numbered from
-//                                             ZELTA_MAT.NOTA_SAIDA_SEQUENCIA, with its NF-e row
-//                                             in typing), one item per order item with a
+//                                             ZELTA_MAT.NOTA_SAIDA_SEQUENCIA, with its NF-e
+//                                             records in typing, GeraRegistrosNFe), one item
+//                                             per order item with a
 //                                             quantity to bill, and one receivable title of the
 //                                             invoice's total due 30 days later, numbered
 //                                             "<order number>-1" until the run renumbers it and
@@ -38,6 +39,7 @@
 
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "hostdb/StandInsNFe.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Rounding.h"
@@ -230,6 +232,8 @@ void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Va
          " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, :P, :N)",
          {{"T", titulo}, {"P", pedido}, {"N", nota}});
   }
+  // The invoice's NF-e records, ready for the e-document manager.
+  GeraRegistrosNFe(db, nota);
   Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
        {{"P", pedido}});
 }

@@ -402,11 +402,9 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
   auto* j = Janela();
   dialogos.Modal("F_eDoc", [&](TForm& f) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Esta função ainda não está disponível: envio de NF-e.");
-    UserClick(j->btnEnvia);
-    EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
-    dialogos.Expect(DialogKind::MessageDlg, mrOk, "resolução de NF-e");
+                    "Atenção! Somente é permitido resolver NFe em Processamento!");
     UserClick(j->btnResolve);
+    EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
     for (TSpeedButton* b : {j->btnCancela, j->btnImprime, j->btnDocumentos}) {
       dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
       UserClick(b);

@@ -154,7 +154,10 @@ TEST_F(VerificacoesJanelaTest, TheTaxableUnitSettingGoesToThePreviousServer) {
   j->VerificaVencimentoCertificado("nfe");
   const std::int64_t nota = PrimeiraNota();
   PoeNaChave(1, {nota});
-  Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA VALUES (1, :N, 'CX', 'CX')", {{"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA,"
+      " UNIDADE_TRIBUTAVEL) VALUES (-1, :N, 'CX', 'CX')",
+      {{"N", nota}});
   manager.RespondeCom("nfe/modo", [&](const testsupport::TPedidoManager& p) {
     return p.Consulta == "ImprimirUnidadeTributada=1"
                ? manager.Excecao("EspdManConfigException", "Não foi possível gravar")
@@ -162,7 +165,10 @@ TEST_F(VerificacoesJanelaTest, TheTaxableUnitSettingGoesToThePreviousServer) {
   });
   j->configurarImpressaoUnidadeTributada();
   EXPECT_EQ(Pedidos("nfe/modo", "ImprimirUnidadeTributada=0"), 1);
-  Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA VALUES (2, :N, 'CX', 'KG')", {{"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA,"
+      " UNIDADE_TRIBUTAVEL) VALUES (-2, :N, 'CX', 'KG')",
+      {{"N", nota}});
   EXPECT_THROW(j->configurarImpressaoUnidadeTributada(), EManagerEdoc);
 }
 
@@ -296,7 +302,7 @@ TEST_F(VerificacoesJanelaTest, SmallDatabaseChecksOfTheWindow) {
             rtl::EncodeDate(2021, 6, 1).Value);
   EXPECT_EQ(dataVigenciaNotaTecnica("2020.006", "65", "P", 1, 1).Value,
             rtl::EncodeDate(2021, 4, 5).Value);
-  EXPECT_EQ(dataVigenciaNotaTecnica("2020.006", "55", "H", 1, 1).Value,
+  EXPECT_EQ(dataVigenciaNotaTecnica("2019.001", "55", "H", 1, 1).Value,
             rtl::EncodeDate(2999, 12, 31).Value);
 }
 

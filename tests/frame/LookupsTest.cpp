@@ -161,7 +161,7 @@ TEST_F(Lookups, NextValueOfASequence) {
 }
 
 TEST_F(Lookups, OpenQueryBelongsToTheCaller) {
-  auto q = AbreQuery("SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA");
+  auto q = AbreQuery("SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
   ASSERT_TRUE(q->Active());
   EXPECT_EQ(q->Fields()[0]->AsInteger(), 1);
 }

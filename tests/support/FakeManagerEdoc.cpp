@@ -83,6 +83,75 @@ void FakeManagerEdoc::RespondeCom(const std::string& caminho, TResposta resposta
   respostas_[rtl::LowerCase(caminho)] = std::move(resposta);
 }
 
+void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
+  if (!linha)
+    linha = [this](const std::string& chave, bool) {
+      return LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA", XmlAutorizado(chave));
+    };
+  RespondeCom("nfe/envia", [this](const TPedidoManager& p) {
+    TLoteNFe lote;
+    std::string texto = p.Campo("arquivo");
+    lote.Texto = texto;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      const std::string l = texto.substr(inicio, fim - inicio);
+      if (l.rfind("NumLote=", 0) == 0) lote.Numero = l.substr(8);
+      if (l.rfind("ID_A03=NFe", 0) == 0) lote.Chaves.push_back(l.substr(10));
+      if (l == "ignorarmodo=true") lote.IgnorarModo = true;
+      inicio = fim + 2;
+    }
+    std::lock_guard lock(mutex_);
+    lotes_.push_back(lote);
+    return Linha({"OK", "Lote " + lote.Numero + " recebido"});
+  });
+  RespondeCom("nfe/consulta", [this, linha](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    std::string resposta;
+    const size_t lote = consulta.find("Filtro=lote=");
+    if (lote != std::string::npos) {
+      const std::string numero = consulta.substr(lote + 12);
+      for (const TLoteNFe& l : Lotes())
+        if (l.Numero == numero)
+          for (const std::string& chave : l.Chaves)
+            resposta += linha(chave, l.IgnorarModo) + "\r\n";
+      return resposta;
+    }
+    const size_t chave = consulta.find("Filtro=chave=");
+    if (chave != std::string::npos) return linha(consulta.substr(chave + 13), false);
+    return resposta;
+  });
+  Responde("nfce/status", Status("Homologação", "Normal"));
+  Responde("nfe/resolve", Linha({"OK", "Resolvido"}));
+  Responde("nfe/descarta", Linha({"OK", "Descartado"}));
+  RespondeCom("nfe/xml", [](const TPedidoManager& p) {
+    const size_t c = p.Consulta.find("ChaveNota=");
+    return XmlAutorizado(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+  });
+}
+
+std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::Lotes() const {
+  std::lock_guard lock(mutex_);
+  return lotes_;
+}
+
+std::string FakeManagerEdoc::LinhaNFe(const std::string& chave, const std::string& cstat,
+                                      const std::string& motivo, const std::string& situacao,
+                                      const std::string& xml) const {
+  const bool autorizada = situacao == "AUTORIZADA";
+  return Linha({autorizada ? "143240000012345" : "", chave, cstat, motivo, situacao, "N", "", "",
+                autorizada ? "01/03/2024 10:15:30" : "",
+                chave.size() == 44 ? std::to_string(std::stoll(chave.substr(25, 9))) : "",
+                chave.size() == 44 ? std::to_string(std::stoi(chave.substr(22, 3))) : "", "", xml});
+}
+
+std::string FakeManagerEdoc::XmlAutorizado(const std::string& chave) {
+  // The server writes a short header before the document; the reader drops 9 characters.
+  return "XMLPROC= <nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave +
+         "\"/></NFe><protNFe/></nfeProc>";
+}
+
 std::vector<TPedidoManager> FakeManagerEdoc::Pedidos() const {
   std::lock_guard lock(mutex_);
   return pedidos_;

@@ -44,6 +44,27 @@ class FakeManagerEdoc {
   void RespondeEmSequencia(const std::string& caminho, std::vector<std::string> respostas);
   void RespondeCom(const std::string& caminho, TResposta resposta);
 
+  // An NF-e service: "nfe/envia" keeps each lot (its number, the keys of its ID_A03 lines, and
+  // whether it ends with "ignorarmodo=true"); "nfe/consulta" answers a lot (Filtro=lote=N) with
+  // one line per key of the lot, or a key (Filtro=chave=K) with its line; "nfe/resolve",
+  // "nfe/descarta" answer "OK", "nfe/xml" an authorised XML and "nfce/status" homologation. The
+  // line of a key is what `linha` gives (chave, ignorarModo); by default an authorisation.
+  using TLinhaNFe = std::function<std::string(const std::string& chave, bool ignorarModo)>;
+  void SimulaNFe(TLinhaNFe linha = nullptr);
+  struct TLoteNFe {
+    std::string Numero;
+    std::vector<std::string> Chaves;
+    bool IgnorarModo = false;
+    std::string Texto;
+  };
+  std::vector<TLoteNFe> Lotes() const;
+  // A consultation line: nprotenvio, chave, cstat, xmotivo, situacao, envemail, email,
+  // dtCancelamento, dtAutorizacao, nnf, serie, nprotcanc and the recipient's XML.
+  std::string LinhaNFe(const std::string& chave, const std::string& cstat,
+                       const std::string& motivo, const std::string& situacao,
+                       const std::string& xml = "") const;
+  static std::string XmlAutorizado(const std::string& chave);
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -69,6 +90,7 @@ class FakeManagerEdoc {
   std::string cookie_;
   std::map<std::string, TResposta> respostas_;
   std::vector<TPedidoManager> pedidos_;
+  std::vector<TLoteNFe> lotes_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 

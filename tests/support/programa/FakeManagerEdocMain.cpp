@@ -35,8 +35,9 @@ std::string Cookie(const std::string& senha) {
 }
 
 // A server in homologation whose mode follows the clerk's changes; the certificate has 40
-// days left, so the window shows its notice.
+// days left, so the window shows its notice; NF-e sent are authorised.
 void Roteiro(testsupport::FakeManagerEdoc& m) {
+  m.SimulaNFe();
   auto modo = std::make_shared<std::string>("Normal");
   m.RespondeCom("nfe/modo", [&m, modo](const testsupport::TPedidoManager& p) {
     if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)

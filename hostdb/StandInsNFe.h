@@ -1,0 +1,30 @@
+#pragma once
+// The host's NF-e generation (StandInsNFe.cpp): the records an outbound note needs before its
+// NF-e can be sent, registered as
+//   ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(sequencial_nota_saida)
+//                         header, emitter, recipient, totals, transport, items, billing and
+//                         the access key; the NF-e is left in typing (D)
+//   ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_ITEM_NFE(id_nota_fiscal, id_item_saida_produto, numero)
+//                         one item with its taxes
+//   ZELTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(id_nota_fiscal)
+//                         the NF-e denied by the authority (G)
+//   ZELTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(id_nota_fiscal)
+//                         a freight modality with carrier needs the carrier's document
+#include <cstdint>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+void RegisterNFeStandIns(data::TDatabase& db);
+
+// The billing run calls this for every outbound note it generates (the stand-in of the
+// host's invoice generation does what GERAR_NFE does). Returns the NF-e's id.
+std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSaida);
+
+// The NF-e records for every billed outbound note of the demo that has none yet.
+void CriaRegistrosNFeDemo(data::TDatabase& db);
+
+}  // namespace hostdb

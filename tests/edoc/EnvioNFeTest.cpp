@@ -1,0 +1,491 @@
+// NF-e sent from the manager window as a clerk does, against the fake document-manager
+// server: the lot, the selection checks, every kind of answer and what it writes, the EPEC
+// resend, failures in the middle of a lot, and resolving invoices left in processing.
+#include <gtest/gtest.h>
+
+#include "edoc/RespostasManager.h"
+#include "edoc/U_eDoc.h"
+#include "hostdb/DemoNFe.h"
+#include "tests/edoc/EdocFixture.h"
+
+using namespace vcl;
+
+namespace {
+
+class EnvioNFeTest : public EdocTest {
+ protected:
+  EnvioNFeTest() { manager.SimulaNFe(); }
+
+  // n invoices ready to send, each on a load of its own; their loads go under key 14.
+  std::vector<std::int64_t> Notas(int n) {
+    std::vector<std::int64_t> notas, romaneios;
+    for (int i = 0; i < n; ++i) {
+      notas.push_back(hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples));
+      romaneios.push_back(
+          Scalar("SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
+                 " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+                 " WHERE NF.ID_NOTA_FISCAL = :N",
+                 {{"N", notas.back()}})
+              .AsInteger());
+    }
+    PoeNaChave(14, romaneios);
+    return notas;
+  }
+  // The load tab opened on the loads under key 14; `passo` acts while it is shown.
+  void NaAbaRomaneio(const std::function<void(TF_eDoc&)>& passo) {
+    auto* j = Janela();
+    dialogos.Modal("F_eDoc", [&, j](TForm& f) {
+      passo(*j);
+      Fecha(f);
+    });
+    j->gerenciarRomaneio();
+  }
+  std::string Situacao(std::int64_t nota) {
+    return Scalar("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsString();
+  }
+  std::string Chave(std::int64_t nota) {
+    return Scalar("SELECT CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsString();
+  }
+  static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
+  static bool LogTem(TF_eDoc& j, const std::string& parte) {
+    return Log(j).find(parte) != std::string::npos;
+  }
+  // The colour of the first log line holding the text.
+  static TColor CorDaLinha(TF_eDoc& j, const std::string& parte) {
+    TStrings* linhas = j.RichProgresso->Lines();
+    for (int i = 0; i < linhas->Count(); ++i)
+      if (linhas->Get(i).find(parte) != std::string::npos)
+        return j.RichProgresso->LineAttributes(i).Color;
+    return clNone;
+  }
+};
+
+TEST_F(EnvioNFeTest, FiftyInvoicesGoInOneLotFiftyOneAreRefusedBeforeAnythingChanges) {
+  const auto notas = Notas(51);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    ASSERT_EQ(j.cxGrid2DBTableView1->ViewRowCount(), 51);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "selecione no máximo 50 NFe´s");
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+    for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D");
+    // "Select all" offers the first fifty; the clerk takes them and sends.
+    dialogos.Expect(DialogKind::MessageBox, mrYes, "apenas as 50 primeiras");
+    UserClick(j.b_SelecionarTodos);
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(j.btnEnvia->Enabled());
+    testsupport::Screenshot(j, "edoc_envio_lote");
+  });
+  const auto lotes = manager.Lotes();
+  ASSERT_EQ(lotes.size(), 1u);
+  EXPECT_EQ(lotes[0].Chaves.size(), 50u);
+  EXPECT_FALSE(lotes[0].IgnorarModo);
+  EXPECT_EQ(
+      lotes[0].Texto.rfind("NumLote=" + lotes[0].Numero + "\r\nFormato=tx2\r\nINCLUIR\r\n", 0), 0u)
+      << lotes[0].Texto.substr(0, 60);
+  int autorizadas = 0;
+  for (std::int64_t n : notas) autorizadas += Situacao(n) == "A";
+  EXPECT_EQ(autorizadas, 50);
+  const std::int64_t primeira = notas[0];
+  EXPECT_EQ(Scalar("SELECT NUMERO_PROTOCOLO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                   {{"N", primeira}})
+                .AsString(),
+            "143240000012345");
+  EXPECT_EQ(Scalar("SELECT ARQUIVO_NFE FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                   {{"N", primeira}})
+                .AsString()
+                .rfind("<nfeProc versao=\"4.00\">", 0),
+            0u);
+  EXPECT_EQ(
+      Scalar("SELECT USUARIO_TRANSMISSAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", primeira}})
+          .AsString(),
+      "MSILVA");
+  EXPECT_FALSE(Scalar("SELECT ARQUIVO_TX2 FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                      {{"N", primeira}})
+                   .IsNull());
+}
+
+TEST_F(EnvioNFeTest, ALoadBilledByTheBillingRunIsSentAsItComes) {
+  const std::int64_t romaneio =
+      Scalar(
+          "SELECT MIN(P.SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.PEDIDO P"
+          "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+          " WHERE P.SITUACAO = 'A' AND P.CODIGO_EMPRESA = 1 AND I.QUANTIDADE_FATURAR > 0")
+          .AsInteger();
+  Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;", {{"R", romaneio}});
+  const std::int64_t notas =
+      Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+             {{"R", romaneio}})
+          .AsInteger();
+  ASSERT_GT(notas, 0);
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) { UserClick(j.btnEnvia); });
+  ASSERT_EQ(manager.Lotes().size(), 1u);
+  EXPECT_EQ(manager.Lotes()[0].Chaves.size(), static_cast<size_t>(notas));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                   "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                   " WHERE NS.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'",
+                   {{"R", romaneio}})
+                .AsInteger(),
+            notas);
+}
+
+TEST_F(EnvioNFeTest, TheSelectionIsCheckedBeforeAnythingIsSent) {
+  const auto notas = Notas(2);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N",
+       {{"N", notas[1]}});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.b_DesmarcarTodos);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Selecione uma nota para prosseguir!");
+    UserClick(j.btnEnvia);
+    UserClick(j.b_SelecionarTodos);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão "
+                    "resolver caso tenha NFe em Processamento.");
+    UserClick(j.btnEnvia);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é permitido resolver NFe em Processamento!");
+    UserClick(j.btnResolve);
+    // A contingency mode needs its reason.
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notas[1]}});
+    j.comboModo->SetItemIndex(mnEPEC);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Informe o motivo da Contingência para prosseguir!");
+    UserClick(j.btnEnvia);
+    j.comboModo->SetItemIndex(mnNormal);
+  });
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+  EXPECT_EQ(Situacao(notas[0]), "D");
+}
+
+TEST(StatusNFe, TheServerStatusIsReadByItsMarkers) {
+  const std::string status =
+      "AMBIENTE=2 - Homologação|\r\nMODOATUAL=EPEC;\r\nSCAN=108 - Status:|Serviço paralisado"
+      "\r\nNORMAL=107 - Status:|Serviço em Operação|\r\n[Estatística]\r\nEnviados=3";
+  const TStatusNFCe s = ValidarStatusNFeParametros(status);
+  EXPECT_EQ(s.Ambiente, "2 - Homologação");
+  EXPECT_EQ(s.Modo, 4);
+  EXPECT_EQ(s.SitScan, "Serviço paralisado");
+  EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
+  struct Caso {
+    const char* modo;
+    int codigo;
+  } casos[] = {{"Normal", 0}, {"FS", 1},    {"FSDA", 1},  {"DPEC", 2},
+               {"SCAN", 3},   {"SVCAN", 4}, {"SVCRS", 5}, {"OUTRO", 0}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(
+        ValidarStatusNFeParametros(std::string("AMBIENTE=1MODOATUAL=") + c.modo + "SCAN=").Modo,
+        c.codigo)
+        << c.modo;
+  EXPECT_EQ(ValidarStatusNFeParametros("sem marcadores").Ambiente, "");
+}
+
+TEST_F(EnvioNFeTest, EntryAndReturnTogetherOnThePurchaseOrderTabAreRefused) {
+  const auto notas = Notas(2);
+  int i = 0;
+  for (const char* tipo : {"F", "P"}) {
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = :S"
+        " WHERE ID_NOTA_FISCAL = :N",
+        {{"S", 9000 + i}, {"N", notas[i]}});
+    Exec("INSERT INTO ZELTA_PEC.ACERTO_NOTA_FISCAL VALUES (:I, 70, :S, :T)",
+         {{"I", i + 1}, {"S", 9000 + i}, {"T", tipo}});
+    ++i;
+  }
+  Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
+  auto* j = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    ASSERT_EQ(j->Q_OrdemCompra->RecordCount(), 2);
+    // The return of the second one was generated while the list was open.
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notas[1]}});
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de "
+                    "Devolução!");
+    UserClick(j->btnEnvia);
+    Fecha(f);
+  });
+  j->gerenciarOrdemCompra(33);
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(Situacao(notas[1]), "D");
+}
+
+TEST_F(EnvioNFeTest, ALoadPaidByCardWaitsForItsPaymentStepBeforeAnythingChanges) {
+  const auto notas = Notas(2);
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
+      " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
+      {{"N", notas[1]}});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Envio não permitido: este romaneio depende da verificação e "
+                    "captura do pagamento com cartão, etapa ainda não disponível nesta versão.");
+    UserClick(j.btnEnvia);
+  });
+  EXPECT_EQ(manager.Pedidos().size(), manager.Pedidos("nfe/modo").size());
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(Situacao(notas[1]), "D");
+}
+
+TEST_F(EnvioNFeTest, WorkPendingOnTheSharedSessionIsNeverCommittedByASend) {
+  const auto notas = Notas(1);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    db().StartTransaction();
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'PENDENTE'");
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Existem alterações ainda não gravadas"), clRed);
+    db().Rollback();
+  });
+  EXPECT_EQ(
+      Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE PEDIDO_CLIENTE = 'PENDENTE'").AsInteger(),
+      0);
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+}
+
+TEST_F(EnvioNFeTest, WithoutTheServersControlNothingIsSentOrResolved) {
+  const auto notas = Notas(1);
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = '1' WHERE CODIGO_EMPRESA = 1");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não foi possível localizar o certificado digital");
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    EXPECT_TRUE(j.FSemControle);
+    // The clerk finds the buttons disabled; the handlers refuse on their own too.
+    EXPECT_FALSE(j.btnEnvia->Enabled());
+    EXPECT_FALSE(j.btnResolve->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo "
+                    "sem Controle.");
+    j.btnEnviaClick(j.btnEnvia);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem "
+                    "Controle.");
+    j.btnResolveClick(j.btnResolve);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "D");
+}
+
+TEST_F(EnvioNFeTest, AutomaticNumberingAtTheServerRefusesTheLot) {
+  const auto notas = Notas(1);
+  manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
+    if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+      return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+    return testsupport::FakeManagerEdoc::Configuracao(
+        {{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "1"}});
+  });
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "O ducumento NF-e está com numeração"));
+    EXPECT_EQ(CorDaLinha(j, "Operação não permitida"), clRed);
+  });
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+  EXPECT_EQ(Situacao(notas[0]), "D");
+}
+
+TEST_F(EnvioNFeTest, AnswerLinesBecomeSituationLetters) {
+  auto* j = JanelaConfigurada();
+  const std::string chave = "43240187412356000110550010000015011000000019";
+  const std::string chaveEpec = "43240187412356000110550010000015014000000019";
+  struct Caso {
+    const char* situacao;
+    const char* motivo;
+    const std::string& chave;
+    const char* letra;
+    bool epec;
+  } casos[] = {
+      {"AUTORIZADA", "Autorizado o uso da NF-e", chave, "A", false},
+      {"CANCELADA", "Cancelamento homologado", chave, "C", false},
+      {"DENEGADA", "Uso denegado", chave, "G", false},
+      {"ENCERRADA", "Encerrado", chave, "E", false},
+      {"REJEITADA", "Rejeicao: CNPJ do destinatario invalido", chave, "D", false},
+      {"INUTILIZADA", "Numero inutilizado", chave, "D", false},
+      {"REJEITADA", "Rejeicao: NF-e ja esta AUTORIZADO", chave, "P", false},
+      {"REJEITADA", "Rejeicao: ainda sem evento", chaveEpec, "P", true},
+      {"RECEBIDA", "Lote recebido", chaveEpec, "P", true},
+      {"RECEBIDA", "Lote recebido", chave, "RECEBIDA", false},
+      {"INUTILIZADA", "Numero AUTORIZADO antes", chave, "INUTILIZADA", false},
+      {"REJEITADA", "Rejeicao: Duplicidade de NF-e", chave, "P", false},
+      {"REJEITADA", "Uso Indevido", chave, "P", false},
+      {"REJEITADA", "Lote em processamento", chave, "P", false},
+  };
+  for (const Caso& c : casos) {
+    const TRetornoManager r =
+        j->lerRetornoDocumento(manager.LinhaNFe(c.chave, "999", c.motivo, c.situacao), 7);
+    EXPECT_EQ(r.situacao, c.letra) << c.situacao << " / " << c.motivo;
+    EXPECT_EQ(r.EPEC, c.epec) << c.situacao << " / " << c.motivo;
+    EXPECT_EQ(r.id_documento, 7);
+    EXPECT_EQ(r.modeloDocumento, "55");
+  }
+  const TRetornoManager a = j->lerRetornoDocumento(
+      manager.LinhaNFe(chave, "100", "Autorizado", "AUTORIZADA",
+                       testsupport::FakeManagerEdoc::XmlAutorizado(chave) + " lixo"),
+      1);
+  EXPECT_EQ(a.descricaoSituacao, "Autorizada");
+  EXPECT_EQ(a.numero_documento, "1501");
+  EXPECT_EQ(a.serie_documento, "1");
+  EXPECT_EQ(a.dataAutorizacao, "01/03/2024 10:15:30");
+  EXPECT_EQ(a.xmlDestinatario.substr(a.xmlDestinatario.size() - 10), "</nfeProc>");
+}
+
+TEST_F(EnvioNFeTest, EachAnswerWritesItsSituationAndLogsIt) {
+  const auto notas = Notas(4);
+  std::map<std::string, std::string> linhas;
+  linhas[Chave(notas[0])] =
+      manager.LinhaNFe(Chave(notas[0]), "100", "Autorizado o uso da NF-e", "AUTORIZADA");
+  linhas[Chave(notas[1])] = manager.LinhaNFe(
+      Chave(notas[1]), "302", "Uso Denegado: Irregularidade fiscal do destinatario", "DENEGADA");
+  linhas[Chave(notas[2])] =
+      manager.LinhaNFe(Chave(notas[2]), "225", "Rejeicao: Falha no Schema XML", "REJEITADA");
+  // A key of no invoice of the lot is ignored.
+  const std::string estranha = "43240187412356000110550010000099991000000011";
+  manager.RespondeCom("nfe/consulta", [&](const testsupport::TPedidoManager& p) {
+    if (p.Consulta.find("Filtro=lote=") == std::string::npos) return std::string();
+    std::string r = manager.LinhaNFe(estranha, "100", "Autorizado", "AUTORIZADA") + "\r\n";
+    for (const auto& [chave, linha] : linhas) r += linha + "\r\n";
+    return r;
+  });
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Autorizado o uso da NF-e"), clGreen);
+    EXPECT_EQ(CorDaLinha(j, "Código 302  Uso Denegado"), clRed);
+    EXPECT_EQ(CorDaLinha(j, "Código 225  Rejeicao: Falha no Schema XML"), clRed);
+    EXPECT_FALSE(LogTem(j, "9999"));
+    EXPECT_TRUE(LogTem(j, "Montando lote de envio NFe...")) << Log(j);
+    EXPECT_TRUE(LogTem(j, "Enviando Lote...aguardando retorno da SEFAZ")) << Log(j);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(Situacao(notas[1]), "G");  // through the denial stand-in
+  EXPECT_EQ(Situacao(notas[2]), "D");  // rejected: discarded at the server, back to typing
+  EXPECT_EQ(Situacao(notas[3]), "P");  // no answer yet: left for the resolve
+  EXPECT_EQ(manager.Pedidos("nfe/descarta").size(), 1u);
+  EXPECT_EQ(manager.Pedidos("nfe/descarta")[0].Campo("chaveNota"), Chave(notas[2]));
+}
+
+TEST_F(EnvioNFeTest, ARefusedXmlFetchLeavesTheInvoiceXmlAsItWas) {
+  const auto notas = Notas(1);
+  manager.SimulaNFe([&](const std::string& chave, bool) {
+    return manager.LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA");
+  });
+  manager.Responde("nfe/xml", manager.Excecao("EspdManNFeException", "XML indisponível"));
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Falha ao obter o XML da NFe!"), clRed);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_TRUE(Scalar("SELECT ARQUIVO_NFE FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                     {{"N", notas[0]}})
+                  .IsNull());
+}
+
+TEST_F(EnvioNFeTest, AnEpecAnswerInProcessingIsSentOnceMoreAloneIgnoringTheMode) {
+  const auto notas = Notas(1);
+  manager.SimulaNFe([&](const std::string& chave, bool) {
+    return manager.LinhaNFe(
+        chave, "468", "Rejeicao: NF-e com Tipo Emissao = 4, sem EPEC correspondente", "REJEITADA");
+  });
+  // The key says emission form 4 (EPEC).
+  std::string chave = Chave(notas[0]);
+  chave[34] = '4';
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL = :N",
+       {{"C", chave}, {"N", notas[0]}});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(
+        LogTem(j, "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional"));
+  });
+  const auto lotes = manager.Lotes();
+  ASSERT_EQ(lotes.size(), 2u);  // never a third time
+  EXPECT_FALSE(lotes[0].IgnorarModo);
+  EXPECT_TRUE(lotes[1].IgnorarModo);
+  EXPECT_EQ(lotes[1].Chaves, std::vector<std::string>{chave});
+  EXPECT_EQ(manager.Pedidos("nfe/descarta").size(), 1u);
+  EXPECT_EQ(Situacao(notas[0]), "P");
+}
+
+TEST_F(EnvioNFeTest, AnErrorOnOneLineStopsTheRestEarlierInvoicesKeepTheirState) {
+  const auto notas = Notas(3);
+  manager.SimulaNFe([&](const std::string& chave, bool) {
+    if (chave == Chave(notas[1]))
+      return manager.Linha({"1", chave, "100", "Autorizado", "AUTORIZADA", "N", "", "",
+                            "31/02/2024 25:00:00", "1", "1", ""});
+    return manager.LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA");
+  });
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Problemas ao setar a NFe para Autorizada"), clRed);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(Situacao(notas[1]), "P");
+  EXPECT_EQ(Situacao(notas[2]), "P");
+}
+
+TEST_F(EnvioNFeTest, AServerThatStopsAnsweringLeavesTheLotInProcessing) {
+  const auto notas = Notas(2);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnAtualizaStatus);
+    EXPECT_EQ(j.lblAmbiente->Caption(), "Homologação");
+    // The server goes away after the window opened.
+    TParametrosManager p;
+    p.Host = std::string("127.0.0.1");
+    p.Porta = std::string("1");
+    p.Grupo = p.Usuario = p.Senha = std::string("x");
+    p.Delimitador = std::string("|");
+    j.Manager.Configura(p, "87412356000110");
+    manager.Responde("nfe/modo", testsupport::FakeManagerEdoc::Configuracao({}));
+    UserClick(j.btnEnvia);
+    EXPECT_NE(CorDaLinha(j, "Enviando Lote"), clNone);
+    const std::string log = Log(j);
+    const size_t envio = log.find("Enviando Lote...aguardando retorno da SEFAZ");
+    ASSERT_NE(envio, std::string::npos);
+    EXPECT_GT(log.size(), envio + 50);  // the failure follows, in red
+    EXPECT_EQ(j.RichProgresso->LineAttributes(j.RichProgresso->Lines()->Count() - 1).Color, clRed);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "P");
+  EXPECT_EQ(Situacao(notas[1]), "P");
+}
+
+TEST_F(EnvioNFeTest, ResolvingOnlyInNormalModeAndByWhatTheServerKnows) {
+  const auto notas = Notas(4);
+  for (std::int64_t n : notas)
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N", {{"N", n}});
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = :N",
+       {{"N", notas[0]}});
+  const std::string semHandle = Chave(notas[1]);
+  const std::string autorizada = Chave(notas[2]);
+  const std::string recusada = Chave(notas[3]);
+  manager.SimulaNFe([&](const std::string& chave, bool) {
+    if (chave == autorizada)
+      return manager.LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA");
+    return manager.LinhaNFe(chave, "", "", "");
+  });
+  manager.RespondeCom("nfe/resolve", [&](const testsupport::TPedidoManager& p) {
+    if (p.Campo("chaveNota") == semHandle)
+      return manager.Excecao("EspdManNFeHandleNotFoundException", "Nota não encontrada");
+    return manager.Excecao("EspdManNFeException", "Falha ao resolver");
+  });
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.comboModo->SetItemIndex(mnFSDA);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+    UserClick(j.btnResolve);
+    j.comboModo->SetItemIndex(mnNormal);
+    UserClick(j.btnResolve);
+    EXPECT_TRUE(LogTem(j, "NFe Resolvida!!"));
+    EXPECT_EQ(CorDaLinha(j, "EspdManNFeHandleNotFoundException"), clRed);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "D");  // without key: no server asked
+  EXPECT_EQ(Situacao(notas[1]), "D");
+  EXPECT_EQ(Situacao(notas[2]), "A");  // consulted authorised: applied at once
+  EXPECT_EQ(Situacao(notas[3]), "D");
+  std::vector<std::string> descartadas;
+  for (const auto& p : manager.Pedidos("nfe/descarta")) descartadas.push_back(p.Campo("chaveNota"));
+  EXPECT_EQ(descartadas, std::vector<std::string>{recusada});
+  EXPECT_EQ(manager.Pedidos("nfe/resolve").size(), 2u);
+}
+
+}  // namespace
