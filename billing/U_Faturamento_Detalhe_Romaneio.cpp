@@ -7,6 +7,7 @@
 
 #include "billing/ArquivoPesagem.h"
 #include "billing/EdicaoRomaneio.h"
+#include "billing/FreteRomaneio.h"
 #include "billing/ItensRomaneio.h"
 #include "billing/TransporteRomaneio.h"
 #include "billing/U_ControlePallet.h"
@@ -156,7 +157,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "       NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE,\n"
       "       NVL(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE,\n"
       "       P.LAYOUT_INTEGRACAO, NVL(P.UTILIZA_LIMITE_CREDITO_RPL, 0) "
-      "UTILIZA_LIMITE_CREDITO_RPL\n"
+      "UTILIZA_LIMITE_CREDITO_RPL,\n"
+      "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO, 0) VALIDAR_FRETE_PREV_REALIZADO\n"
       "  FROM ZELTA_FIS.EMPRESA E\n"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -271,6 +273,11 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   DS_ModalidadePadrao = fonte("DS_ModalidadePadrao", Q_ModalidadePadrao);
   DS_TipoOperacao = fonte("DS_TipoOperacao", Q_TIpoOperacaoTransportadora);
 
+  Q_Funcionario = query("Q_Funcionario");
+  Q_Funcionario->SetSQLText(
+      "SELECT NVL(PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA\n"
+      "  FROM ZELTA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(:USUARIO)");
+
   // Tool bar.
   CheckBox1 = Cria<TCheckBox>(this, ToolBar1, "CheckBox1");
   CheckBox1->SetCaption("Importar Pesos");
@@ -282,8 +289,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   b_ImportaPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
   b_CalcularFrete =
       NovoBotaoFerramenta(this, ToolBar1, "b_CalcularFrete", "Calcular Frete", kFreteIndisponivel);
-  b_FecharFrete =
-      NovoBotaoFerramenta(this, ToolBar1, "b_FecharFrete", "Fechar Frete", kFreteIndisponivel);
+  b_FecharFrete = NovoBotaoFerramenta(this, ToolBar1, "b_FecharFrete", "Fechar Frete",
+                                      "Fechar / Reabrir o cálculo do frete");
+  b_FecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
   for (TSpeedButton* b : {b_CalcularFrete, b_FecharFrete}) {
     b->SetEnabled(false);
     b->SetShowHint(true);
@@ -303,8 +311,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   TBS_frete = Cria<TTabSheet>(this, pgc_dados_gerais, "TBS_frete");
   TBS_frete->SetPageControl(pgc_dados_gerais);
   TBS_frete->SetCaption("Frete");
-  Rotulo(this, TBS_frete, "lblFreteIndisponivel", kFreteIndisponivel, 16, 16, 520);
   MontaCabecalho();
+  MontaFrete();
   MontaItens();
   MontaCredito();
   MontaItensSemLeitorLurvane();
@@ -680,6 +688,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     GroupBox4->SetVisible(false);
     TBS_frete->SetTabVisible(true);
     vRamoAtividade.clear();
+    Q_Funcionario->Close();
+    Q_Funcionario->ParamByName("USUARIO")->SetAsString(UsuarioAtual());
+    Q_Funcionario->Open();
+    b_FecharFrete->SetVisible(Parametro("VALIDAR_FRETE_PREV_REALIZADO") != "1");
+    HabilitaBotoesFrete();
   } else {
     if (Parametro("IMPORTA_PESOS_PEDIDO") == "1") {
       data::TQuery q(&Database1());
@@ -1980,8 +1993,83 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre() {
 
 // ------------------------------------------------------------------ freight hooks and pallets
 
+void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
+  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
+  auto* valores = Cria<TGroupBox>(this, TBS_frete, "gbValoresFrete");
+  valores->SetCaption("Fretes");
+  valores->SetBounds(8, 8, 300, 320);
+  struct Linha {
+    const char* nome;
+    const char* rotulo;
+    const char* campo;
+  };
+  const Linha linhas[] = {{"edtCapacidade", "Capacidade Veículo", "CAPACIDADE_CARGA"},
+                          {"edtValorFrete", "Valor Frete", "VALOR_FRETE_TABELA"},
+                          {"edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA"},
+                          {"edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO"},
+                          {"edtValorSeguro", "Valor Seguro", "VALOR_SEGURO"},
+                          {"edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE"},
+                          {"edtTotalFrete", "Total Frete", "VALOR_FRETE"}};
+  int y = 24;
+  for (const Linha& l : linhas) {
+    const std::string nome = l.nome;
+    TLabel* r = Rotulo(this, valores, "Lb" + nome.substr(3), l.rotulo, 12, y + 4);
+    auto* e = CampoDB<TDBEdit>(this, valores, l.nome, ds, l.campo, 150, y, 130);
+    if (nome == "edtValorFrete") {
+      LbValorFrete = r;
+      edtValorFrete = e;
+    } else {
+      // Filled by the carrier's set-up, the closing and the freight packages.
+      e->SetReadOnly(true);
+      e->SetColor(clBtnFace);
+    }
+    y += 40;
+  }
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::DireitoFrete() const {
+  return Q_Funcionario->Active() && !Q_Funcionario->IsEmpty() &&
+         Numero(Q_Funcionario->FieldByName("PERMITE_FECHAMENTO_FRETE_VENDA")) == 1;
+}
+
 void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
-  // The freight calculation and closing come with the freight mode.
+  const std::string modo = Parametro("CALCULA_FRETE_AUTOMATICO");
+  const int calcula = modo == "1" ? 1 : modo == "0" ? 0 : -1;
+  data::TField* modalidade = Campo("CODIGO_MODALIDADE_FRETE");
+  const bool modalidadeZero = !modalidade->IsNull() && Numero(modalidade) == 0;
+  const TEstadoFrete e = EstadoBotoesFrete(calcula, modalidadeZero, DireitoFrete(),
+                                           Campo("DATA_FECHAMENTO_FRETE")->IsNull());
+  if (e.Fechar) {
+    b_FecharFrete->SetEnabled(*e.Fechar);
+    if (*e.Fechar && Parametro("VALIDAR_FRETE_PREV_REALIZADO") == "0")
+      b_FecharFrete->SetVisible(true);
+  }
+  if (e.LegendaFechar) b_FecharFrete->SetCaption(*e.LegendaFechar);
+  if (e.Alterar) TBS_frete->SetEnabled(*e.Alterar);
+  if (e.PainelTransporte) Panel1->SetEnabled(*e.PainelTransporte);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
+  if (Numero(Campo("SEQUENCIAL_TRANSPORTADORA")) == 0)
+    Para({tmAviso, "", "Atenção! É necessário informar a Transportadora. Por favor verifique."});
+  if (Numero(Campo("CODIGO_VEICULO")) == 0)
+    Para({tmAviso, "", "Atenção! É necessário informar o Veículo. Por favor verifique."});
+  const bool aberto = Campo("DATA_FECHAMENTO_FRETE")->IsNull();
+  if (!Confirma(aberto ? "Deseja fechar o cálculo do frete ?"
+                       : "Deseja desfazer o fechamento do cálculo do frete ?"))
+    return;
+  // This window puts the load row in edit on demand, as every other write of it does.
+  EditaRomaneio();
+  if (aberto) {
+    Campo("DATA_FECHAMENTO_FRETE")->SetAsDateTime(DataServidor());
+    Campo("USUARIO_FECHAMENTO_FRETE")->SetAsString(UsuarioAtual());
+  } else {
+    Campo("DATA_FECHAMENTO_FRETE")->Clear();
+    Campo("USUARIO_FECHAMENTO_FRETE")->Clear();
+  }
+  Grava();
+  EditaRomaneio();
+  HabilitaBotoesFrete();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {

@@ -192,6 +192,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   std::string usuario;
   rtl::Variant vCodigoVeiculoOld;
   int vCodigoModalidadeFrete = 0;
+  // ---- tab "Frete"
+  data::TQuery* Q_Funcionario;  // the session user's right to close freight
+  vcl::TLabel* LbValorFrete = nullptr;
+  vcl::TDBEdit* edtValorFrete = nullptr;
   // Pause between two attempts of the credit-history procedure: one second (tests shorten it).
   static std::function<void()> EsperaHistoricoCredito;
 
@@ -234,8 +238,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
 
   bool UltrapassouLimitePedido(double pendente);
   bool UltrapassouLimiteDia(double pendente);
-  // Freight hooks: the freight mode is not built yet.
+  // Freight mode: the freight commands by mode, modality, right and closing; closing and
+  // reopening the load's freight.
   void HabilitaBotoesFrete();
+  void b_FecharFreteClick(vcl::TObject* Sender);
   void AtualizaValoresTela();
   bool validarFreteContainer();
 
@@ -257,6 +263,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   std::string Parametro(const char* coluna) const;
   void EditaRomaneio();
   void MontaCabecalho();
+  void MontaFrete();
+  bool DireitoFrete() const;
   void MontaItens();
   void MontaCredito();
   void ReabreItens();

@@ -436,8 +436,8 @@ TEST_P(ModoAbertura, TheModalityAndTheCompanysFreightClosingChooseTheMode) {
     EXPECT_EQ(d.CheckBox1->Visible(), !c.frete);
     EXPECT_EQ(d.GroupBox4->Visible(), !c.frete);
     if (c.frete) {
-      EXPECT_EQ(d.b_FecharFrete->Hint(),
-                "Frete do romaneio: função ainda não disponível nesta versão.");
+      EXPECT_TRUE(d.b_FecharFrete->Visible());
+      EXPECT_EQ(d.b_FecharFrete->Caption(), "Fechar Frete");
       testsupport::Screenshot(d, "DetalheRomaneio_Frete");
     }
   });
@@ -1268,6 +1268,135 @@ TEST_F(CargaPropria, AnItemAlreadyInAnExportRemittanceKeepsItsFigures) {
     EXPECT_FALSE(d.colPeso->Editing);
     EXPECT_FALSE(d.colQuantidade->Editing);
   });
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kVeiculoAtivo =
+    "(SELECT MIN(CODIGO_EQUIPAMENTO) FROM ZELTA_FRO.EQUIPAMENTO WHERE ATIVO_INATIVO = 'A')";
+
+// A load in freight mode: modality 0, the company closes freight in billing, carrier 1 and a
+// vehicle on the load, and the clerk may close freight.
+class FreteCarga : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 0, SEQUENCIAL_TRANSPORTADORA = 1,"
+        " CODIGO_VEICULO = " +
+            std::string(kVeiculoAtivo) + " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+    Parametros(1, 0);
+    Direito(1);
+  }
+  void Parametros(int automatico, int previstoRealizado) {
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 1,"
+        " CALCULA_FRETE_AUTOMATICO = :A, VALIDAR_FRETE_PREV_REALIZADO = :V WHERE CODIGO_EMPRESA = "
+        "1",
+        {{"A", automatico}, {"V", previstoRealizado}});
+  }
+  void Direito(int permite) {
+    Exec(
+        "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = :P WHERE USERNAME = "
+        "'MSILVA'",
+        {{"P", permite}});
+  }
+};
+
+TEST_F(FreteCarga, TheClerkClosesAndReopensTheLoadsFreight) {
+  Detalhe(romaneio, [&](Janela& d) {
+    ASSERT_TRUE(d.TBS_frete->TabVisible());
+    EXPECT_TRUE(d.b_FecharFrete->Enabled());
+    EXPECT_EQ(d.b_FecharFrete->Caption(), "Fechar Frete");
+    EXPECT_TRUE(d.Panel1->Enabled());
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    testsupport::Screenshot(d, "DetalheRomaneio_FreteAberto");
+    // Answered No: nothing is stamped.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja fechar o cálculo do frete ?");
+    vcl::UserClick(d.b_FecharFrete);
+    EXPECT_TRUE(d.Romaneio_Campo("DATA_FECHAMENTO_FRETE")->IsNull());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja fechar o cálculo do frete ?");
+    vcl::UserClick(d.b_FecharFrete);
+    EXPECT_EQ(d.b_FecharFrete->Caption(), "Reabrir Frete");
+    EXPECT_FALSE(d.Panel1->Enabled());
+    EXPECT_FALSE(d.TBS_frete->Enabled());
+  });
+  EXPECT_EQ(Banco("USUARIO_FECHAMENTO_FRETE", romaneio), "MSILVA");
+  EXPECT_FALSE(Banco("DATA_FECHAMENTO_FRETE", romaneio).empty());
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.b_FecharFrete->Caption(), "Reabrir Frete");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Deseja desfazer o fechamento do cálculo do frete ?");
+    vcl::UserClick(d.b_FecharFrete);
+    EXPECT_EQ(d.b_FecharFrete->Caption(), "Fechar Frete");
+    EXPECT_TRUE(d.Panel1->Enabled());
+  });
+  EXPECT_EQ(Banco("NVL(USUARIO_FECHAMENTO_FRETE, '-')", romaneio), "-");
+  EXPECT_EQ(Banco("NVL(TO_CHAR(DATA_FECHAMENTO_FRETE), '-')", romaneio), "-");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteCarga, ClosingNeedsCarrierAndVehicle) {
+  struct Caso {
+    const char* coluna;
+    const char* aviso;
+  } casos[] = {
+      {"SEQUENCIAL_TRANSPORTADORA",
+       "Atenção! É necessário informar a Transportadora. Por favor verifique."},
+      {"CODIGO_VEICULO", "Atenção! É necessário informar o Veículo. Por favor verifique."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    Exec(std::string("UPDATE ZELTA_VEN.ROMANEIO SET ") + c.coluna +
+             " = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    Detalhe(romaneio, [&](Janela& d) {
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.aviso);
+      vcl::UserClick(d.b_FecharFrete);
+      EXPECT_TRUE(d.Romaneio_Campo("DATA_FECHAMENTO_FRETE")->IsNull());
+    });
+    EXPECT_EQ(Banco("NVL(TO_CHAR(DATA_FECHAMENTO_FRETE), '-')", romaneio), "-");
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 1, CODIGO_VEICULO = " +
+             std::string(kVeiculoAtivo) + " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+  }
+}
+
+// The commands in the window by mode, modality, right and closing.
+TEST_F(FreteCarga, TheFreightCommandsFollowTheClerksRightAndTheClosing) {
+  struct Caso {
+    int automatico, previstoRealizado, direito;
+    bool fechado;
+    bool fecharVisivel, fecharHabilitado;
+    const char* legenda;
+    bool painel;
+  } casos[] = {
+      {1, 0, 1, false, true, true, "Fechar Frete", true},
+      {1, 0, 0, false, true, false, "Fechar Frete", false},
+      {1, 0, 1, true, true, true, "Reabrir Frete", false},
+      {0, 0, 1, true, true, true, "Reabrir Frete", true},
+      {0, 0, 0, false, true, false, "Fechar Frete", true},
+      {1, 1, 1, false, false, true, "Fechar Frete", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message()
+                 << c.automatico << c.previstoRealizado << c.direito << c.fechado);
+    Parametros(c.automatico, c.previstoRealizado);
+    Direito(c.direito);
+    Exec(std::string("UPDATE ZELTA_VEN.ROMANEIO SET DATA_FECHAMENTO_FRETE = ") +
+             (c.fechado ? "SYSDATE" : "NULL") + " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_EQ(d.b_FecharFrete->Visible(), c.fecharVisivel);
+      EXPECT_EQ(d.b_FecharFrete->Enabled(), c.fecharHabilitado);
+      EXPECT_EQ(d.b_FecharFrete->Caption(), c.legenda);
+      EXPECT_EQ(d.Panel1->Enabled(), c.painel);
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace
