@@ -1,13 +1,13 @@
 #include "hostdb/DemoData.h"
-#include "hostdb/DemoNFe.h"
-#include "hostdb/StandInsNFe.h"
 
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
+#include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
+#include "hostdb/StandInsNFe.h"
 #include "hostdb/Users.h"
 #include "platform/data/DBTables.h"
 
