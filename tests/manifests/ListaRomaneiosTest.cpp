@@ -85,7 +85,8 @@ TEST_F(ListaRomaneiosTest, OpensOnTheSessionsCompanyAndDayWithWhatIsNotAvailable
   EXPECT_EQ(f->PageControl1->ActivePage(), f->tsRomaneios);
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"),
             (std::vector<std::string>{"17", "12", "11"}));
-  for (TSpeedButton* b : {f->B_Novo, f->B_Altera, f->B_ArquivoExpedicao}) {
+  EXPECT_TRUE(f->B_ArquivoExpedicao->Enabled());
+  for (TSpeedButton* b : {f->B_Novo, f->B_Altera}) {
     EXPECT_FALSE(b->Enabled()) << b->Name();
     EXPECT_EQ(b->Hint(), "Função ainda não disponível nesta versão.") << b->Name();
   }
