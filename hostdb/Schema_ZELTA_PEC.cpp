@@ -75,6 +75,12 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ORDEM_COMPRA_GUIA_REC_ICMS NUMBER(10) PRIMARY KEY,\n"
      "  ID_ORDEM_COMPRA_GADO NUMBER(10) NOT NULL,\n"
      "  NUMERO_GUIA VARCHAR2(30))"},
+    // Slaughter records: a plant that holds any slaughters its own cattle.
+    {"ZELTA_PEC.REGISTRO_ABATE",
+     "CREATE TABLE ZELTA_PEC.REGISTRO_ABATE (\n"
+     "  ID_REGISTRO_ABATE NUMBER(10) PRIMARY KEY,\n"
+     "  ID_LOTE_ABATE NUMBER(10),\n"
+     "  DATA DATE)"},
 };
 
 }  // namespace
