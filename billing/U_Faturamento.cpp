@@ -1,19 +1,26 @@
 #include "billing/U_Faturamento.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "billing/Consulta.h"
 #include "billing/ConsultasFaturamento.h"
 #include "billing/DetalheRomaneio.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/ExpedicaoPedido.h"
+#include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
+#include "billing/VerificaPeso.h"
+#include "frame/ChamadaExportacao.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
+#include "frame/Rotinas.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "frame/Webhooks.API.Reclassificacao.h"
+#include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Vcl.h"
 
@@ -181,6 +188,18 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   PreparaModalidadePadrao(*Q_ModalidadePadrao);
   Q_UF = query("Q_UF");
   PreparaUF(*Q_UF);
+  Q_ItemPedidoExportacao = query("Q_ItemPedidoExportacao");
+  PreparaItemPedidoExportacao(*Q_ItemPedidoExportacao);
+  Q_ValidaPedidoSemLeitor = query("Q_ValidaPedidoSemLeitor");
+  PreparaValidaPedidoSemLeitor(*Q_ValidaPedidoSemLeitor);
+  Q_Distribuicao = query("Q_Distribuicao");
+  PreparaDistribuicao(*Q_Distribuicao);
+  Q_ContaTipoParametroCR = query("Q_ContaTipoParametroCR");
+  PreparaContaTipoParametroCR(*Q_ContaTipoParametroCR);
+  Q_ValidaRomaneio = query("Q_ValidaRomaneio");
+  PreparaValidaRomaneio(*Q_ValidaRomaneio);
+  Q_Log_Zelta = query("Q_Log_Zelta");
+  PreparaLogZelta(*Q_Log_Zelta);
 
   DS_Empresa = fonte("DS_Empresa", Q_Empresa);
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
@@ -494,7 +513,7 @@ void TF_Faturamento::MontaFaturamento() {
   b_MultiCTe->SetVisible(false);
   // The windows these open belong to parts of the system not built yet.
   MarcaIndisponivel(b_Pedidos, Pedidos1);
-  MarcaIndisponivel(b_faturar, Faturar1);
+  b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   MarcaIndisponivel(b_eDoc, eDoc1);
   MarcaIndisponivel(b_Agrupar);
   MarcaIndisponivel(b_Monitoramento);
@@ -1142,6 +1161,7 @@ void TF_Faturamento::AtualizaBotoesRomaneio() {
   b_frete->SetVisible(false);
   Frete1->SetVisible(false);
   b_faturar->SetCaption("&Faturar");
+  b_faturar->SetHint("Gerar Notas Fiscais para os Pedidos do Romaneio");
   if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
   std::string ramo = rtl::UpperCase(Q_Romaneio->FieldByName("RAMO_ATIVIDADE")->AsString());
   if (ramo != "FRIG" && ramo != "SOAP") return;
@@ -1393,6 +1413,379 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   libera();
   if (RomaneioComQuantidades(romaneio)) AtualizaBotoesRomaneio();
   AtivaTimerSeAutomatico();
+}
+
+// ------------------------------------------------------------------ billing run
+
+namespace {
+
+// Routes and steps that hand the load to windows of parts not built yet: the load is not billed.
+constexpr const char* kSemConsultaSefaz =
+    "A consulta da situação cadastral dos clientes na Sefaz, exigida pela categoria dos pedidos "
+    "deste romaneio, ainda não está disponível nesta versão. O romaneio não foi faturado.";
+constexpr const char* kSemAntecipado =
+    "O faturamento antecipado de containers ainda não está disponível nesta versão. O romaneio "
+    "não foi faturado.";
+constexpr const char* kSemConsultaPedidos =
+    "O faturamento pedido a pedido (consulta dos pedidos do romaneio) ainda não está disponível "
+    "nesta versão. O romaneio não foi faturado.";
+constexpr const char* kSemVerificaPeso =
+    "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
+    "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
+    "faturado.";
+constexpr const char* kSemBoletos =
+    "A geração de boletos e linhas digitáveis no faturamento ainda não está disponível nesta "
+    "versão. O romaneio não foi faturado.";
+constexpr const char* kSemDistribuicaoAutomatica =
+    "A distribuição automática dos pedidos entre clientes ainda não está disponível nesta "
+    "versão. O romaneio não foi faturado.";
+constexpr const char* kSemDistribuicao =
+    "A geração das notas da distribuição entre clientes ainda não está disponível nesta versão. "
+    "O faturamento do romaneio foi desfeito; fature-o novamente sem distribuir.";
+
+bool FrigorificoOuSaboaria(const std::string& ramo) {
+  std::string r = rtl::UpperCase(ramo);
+  return r == "FRIG" || r == "SOAP";
+}
+
+}  // namespace
+
+rtl::TDateTime TF_Faturamento::DataFaturamento() const {
+  return rtl::DateOf(FparametroControleDataFaturamento == 1 ? AdrockDateTimeEdit3_new->Date()
+                                                            : AdrockDateTimeEdit3->Date());
+}
+
+void TF_Faturamento::b_faturarClick(TObject*) {
+  int marcados = QtdeRomaneiosSelecionados();
+  if (marcados == 0)
+    Para({tmAviso, "", "Não foi selecionado um romaneio para gerar as notas fiscais."});
+  if (marcados > 1)
+    Para({tmAviso, "", "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."});
+  rtl::Variant romaneio;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    romaneio = Q_Romaneio->FieldByName(Romaneio->FieldName)->Value();
+    break;
+  }
+  // A load no longer in the list is silently left alone.
+  if (romaneio.IsNull() || !Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return;
+  std::int64_t numero = romaneio.AsInteger();
+  rtl::Variant forma = LeConfiguracao("forma_faturamento");
+  forma_faturamento = forma.IsNull() ? "" : forma.AsString();
+  auto campo = [this](const char* nome) { return Q_Romaneio->FieldByName(nome); };
+
+  if (Parametro("HORA_SAIDA_FATURAMENTO") == "1") {
+    std::string saida = rtl::Trim(campo("HORARIO_SAIDA")->AsString());
+    if (saida.empty() || saida == "0")
+      Para({tmAviso, "",
+            "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."});
+    if (campo("EXPORTACAO")->AsInteger() == 1 &&
+        rtl::Trim(campo("HORARIO_SAIDA_REMESSA")->AsString()).empty())
+      Para({tmAviso, "",
+            "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio "
+            "antes de faturar\"."});
+  }
+  if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioApto)
+    Para({tmAviso, "", "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."});
+  if (FparametroControleDataFaturamento == 1) {
+    AtualizaControleData();
+    std::string situacao = Q_ControleDataFaturamento->IsEmpty()
+                               ? ""
+                               : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+    if (situacao == "F")
+      Para({tmAviso, "", "Operação não permitida! A Data de Faturamento escolhida está Fechada!"});
+    if (situacao != "A")
+      Para(
+          {tmAviso, "", "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"});
+  }
+  TContagemSefaz sefaz = ContaConsultaSefaz(numero);
+  if (sefaz.ConsultaSefaz > 0 || sefaz.GerarNotaRemessa > 0) Para({tmAviso, "", kSemConsultaSefaz});
+  try {
+    GeraArquivosFaturamento(static_cast<double>(numero));
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    MessageDlg(e.what(), mtError, {mbOK});
+  }
+  std::int64_t antecipado = FaturamentoAntecipadoRomaneio(numero);
+  if (UtilizaICMSSTRet(static_cast<double>(numero)) > 0 &&
+      !VerificaICMSRetido(static_cast<double>(numero))) {
+    if (MessageDlg("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST "
+                   "Retido Anteriormente, porém não foi encontrado quantidade suficiente destes "
+                   "produtos nas Notas de Entrada! Deseja continuar?",
+                   mtConfirmation, mbYesNo) != mrYes)
+      rtl::Abort();
+    GeraLogZelta(static_cast<double>(numero));
+  }
+  if (antecipado != 0)
+    faturamentoAntecipado();
+  else if (forma_faturamento != "P")
+    faturar();
+  else
+    Para({tmAviso, "", kSemConsultaPedidos});
+  LimpaEnvioArquivoFaturamento(static_cast<double>(numero));
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1")
+    Timer1->SetEnabled(true);
+  else
+    AtualizaListaRomaneios(static_cast<double>(numero));
+}
+
+void TF_Faturamento::faturar() {
+  Timer1->SetEnabled(false);
+  auto campo = [this](const char* nome) { return Q_Romaneio->FieldByName(nome); };
+  std::int64_t romaneio = campo("SEQUENCIAL_ROMANEIO")->AsInteger();
+  std::string numero = std::to_string(romaneio);
+
+  // Exported quantities must be what is billed.
+  Q_ItemPedidoExportacao->Close();
+  Q_ItemPedidoExportacao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+  Q_ItemPedidoExportacao->Open();
+  for (; !Q_ItemPedidoExportacao->Eof(); Q_ItemPedidoExportacao->Next()) {
+    data::TQuery& e = *Q_ItemPedidoExportacao;
+    std::string descricao = e.FieldByName("DESCRICAO_PRODUTO")->AsString();
+    Q_ValidaPedidoSemLeitor->Close();
+    Q_ValidaPedidoSemLeitor->ParamByName("sequencial_pedido")
+        ->SetValue(e.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    Q_ValidaPedidoSemLeitor->ParamByName("sequencial_produto")
+        ->SetValue(e.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    Q_ValidaPedidoSemLeitor->Open();
+    if (Q_ValidaPedidoSemLeitor->IsEmpty())
+      Para({tmAviso, "",
+            "ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!"});
+    double peso = Q_ValidaPedidoSemLeitor->FieldByName("QUANTIDADE_PESO")->AsFloat();
+    double exportada = e.FieldByName("QUANTIDADE_EXPORTADA")->AsFloat();
+    if (rtl::RoundDecimal(peso, 3) != rtl::RoundDecimal(exportada, 3))
+      Para({tmAviso, "",
+            "ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
+                rtl::FloatToStr(peso) + " ) e a quantidade exportada de ( " +
+                rtl::FloatToStr(exportada) + " ) !"});
+  }
+
+  if (Parametro("FECHAMENTO_FRETE_FATURAMENTO") == "1") {
+    if (FreteSemValor(romaneio))
+      Para({tmAviso, "", "ATENÇÃO! Valor do Frete não informado no Romaneio."});
+    if (campo("CODIGO_MODALIDADE_FRETE")->AsInteger() == 0 &&
+        campo("DATA_FECHAMENTO_FRETE")->IsNull())
+      Para({tmAviso, "",
+            "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
+            "faturamento do Romaneio: " +
+                numero});
+  }
+
+  bool frigorifico =
+      FrigorificoOuSaboaria(RamoAtividadeEmpresa(campo("CODIGO_EMPRESA")->AsInteger()));
+  bool distribuicaoAutomatica = Parametro("DISTRIBUICAO_ZAVARUDI") == "A";
+  bool zavarudi = campo("ZAVARUDI")->AsInteger() > 0;
+  bool distribuir = campo("DISTRIBUIR")->AsString() == "C";
+  if (distribuicaoAutomatica && (zavarudi || (distribuir && frigorifico))) {
+    Q_Distribuicao->Close();
+    Q_Distribuicao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+    Q_Distribuicao->Open();
+    if (Q_Distribuicao->IsEmpty()) {
+      ShowMessage("É necessário fazer a distribuição! ");
+      rtl::Abort();
+    }
+  }
+
+  if (rtl::StrToIntDef(Parametro("DESABILITAR_PESAGEM_BALANCAO"), 0) == 0) {
+    if (campo("ID_PESAGEM")->IsNull() && campo("OBRIGA_CONFERENCIA_PESAGEM")->AsInteger() > 0)
+      Para({tmErro, "",
+            "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe "
+            "a pesagem para continuar com o faturamento!"});
+    if (!campo("ID_PESAGEM")->IsNull()) {
+      std::int64_t pesagem = campo("ID_PESAGEM")->AsInteger();
+      if (std::optional<std::string> dia = PesagemSemPesoBruto(pesagem))
+        Para({tmAviso, "",
+              "ATENÇÃO! A Pesagem número " + std::to_string(pesagem) + " do dia " + *dia +
+                  " não possui \"Peso Bruto\" informado!"});
+    }
+  }
+
+  // The weight difference is stored (and committed) whether or not the run goes on.
+  Q_Pesagem->Close();
+  Q_Pesagem->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+  Q_Pesagem->Open();
+  if (!Q_Pesagem->IsEmpty() && !Q_Pesagem->FieldByName("ID_PESAGEM")->IsNull()) {
+    std::int64_t pesagem = Q_Pesagem->FieldByName("ID_PESAGEM")->AsInteger();
+    auto limite = [this](const char* coluna) {
+      return Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                 ? Q_Parametros->FieldByName(coluna)->AsFloat()
+                 : 0.0;
+    };
+    double maximo = limite("PESO_MAXIMO_BALANCAO");
+    double minimo = limite("PESO_MINIMO_BALANCAO");
+    for (data::TQuery* q : {Q_PesoRomaneios, Q_PesoTipoFrota}) {
+      q->Close();
+      q->ParamByName("ID_PESAGEM")->SetAsInteger(pesagem);
+      q->Open();
+    }
+    if (!Q_PesoTipoFrota->IsEmpty()) {
+      maximo = Q_PesoTipoFrota->FieldByName("PESO_MAXIMO_FROTA_BALANCAO")->AsFloat();
+      minimo = Q_PesoTipoFrota->FieldByName("PESO_MINIMO_FROTA_BALANCAO")->AsFloat();
+    }
+    double diferenca =
+        rtl::RoundDecimal(Q_Pesagem->FieldByName("PESO_LIQUIDO_PESAGEM")->AsFloat() -
+                              Q_PesoRomaneios->FieldByName("PESO_TOTAL_EXPEDIDO")->AsFloat(),
+                          3);
+    bool fora = diferenca > maximo || diferenca < -minimo;
+    GravaDiferencaPeso(fora ? diferenca : 0, static_cast<double>(pesagem));
+  }
+  TLiberacaoPeso liberacao = LeLiberacaoPeso(romaneio);
+  if (liberacao.Diferenca != 0 && liberacao.TemPesagem && !liberacao.Liberado) {
+    if (!VerificaPesoDisponivel()) Para({tmAviso, "", kSemVerificaPeso});
+    TForm* verifica = CriaVerificaPeso();
+    TModalResult resultado = mrNone;
+    try {
+      resultado = verifica->ShowModal();
+    } catch (...) {
+      verifica->Free();
+      F_VerificaPeso = nullptr;
+      throw;
+    }
+    verifica->Free();
+    F_VerificaPeso = nullptr;
+    if (resultado != mrOk) rtl::Abort();
+  }
+
+  TContagemPedidos pedidos = ContaPedidosPendentes(romaneio);
+  if (pedidos.Total == pedidos.Pendentes) {
+    MessageDlg(
+        "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
+        "necessário que haja pelo menos um pedido Aprovado.",
+        mtWarning, {mbOK});
+    return;
+  }
+
+  // Steps that need windows not built yet refuse the load before anything is written.
+  bool linhaDigitavel = Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE") == "1";
+  Q_ContaTipoParametroCR->Close();
+  Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+  Q_ContaTipoParametroCR->Open();
+  bool boletos = Q_ContaTipoParametroCR->FieldByName("QUANTIDADE_CONTAS")->AsInteger() <= 0 &&
+                 linhaDigitavel && campo("QUANTIDADE_BOLETOS")->AsInteger() > 0;
+  if (boletos) Para({tmAviso, "", kSemBoletos});
+  auto distribuiRomaneio = [&] {
+    if (!frigorifico) return false;
+    Q_ValidaRomaneio->Close();
+    Q_ValidaRomaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+    Q_ValidaRomaneio->Open();
+    return zavarudi || distribuir || Q_ValidaRomaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
+  };
+  if (distribuicaoAutomatica && distribuiRomaneio())
+    Para({tmAviso, "", kSemDistribuicaoAutomatica});
+
+  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes) return;
+
+  rtl::TDateTime data = DataFaturamento();
+  std::int64_t empresa = campo("CODIGO_EMPRESA")->AsInteger();
+  data::TDatabase& db = Database1();
+  if (!db.InTransaction()) db.StartTransaction();
+  try {
+    LblMensagem->SetVisible(linhaDigitavel);
+    LblMensagem->SetCaption("Gerando o Faturamento...");
+    Application->ProcessMessages();
+    std::vector<std::int64_t> romaneios =
+        frigorifico ? RomaneioEFilhos(romaneio) : std::vector<std::int64_t>{romaneio};
+    for (std::int64_t r : romaneios) {
+      if (frigorifico)
+        GeraFaturamento(r, data);
+      else
+        GeraFaturamento(r);
+    }
+    AtualizaNumeroTitulos(romaneio);
+    if (distribuiRomaneio()) {
+      if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes) {
+        distribuido = true;
+        throw rtl::Exception(kSemDistribuicao);
+      }
+      distribuido = false;
+    }
+    if (GeraMDFeAutomatico(static_cast<double>(empresa)))
+      for (std::int64_t r : romaneios) GeraMDFeRomaneio(r);
+    NotificaWebhookFaturamento(numero, "I");
+    if (db.InTransaction()) db.Commit();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
+  LblMensagem->SetCaption("Processamento Concluído!");
+  MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
+  LblMensagem->SetVisible(false);
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
+}
+
+void TF_Faturamento::faturamentoAntecipado() {
+  Para({tmAviso, "", kSemAntecipado});
+}
+
+int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {
+  return static_cast<int>(::UtilizaICMSSTRet(static_cast<std::int64_t>(ARomaneio)));
+}
+
+bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
+  return ::VerificaICMSRetido(static_cast<std::int64_t>(ASequencial),
+                              static_cast<double>(EmpresaEscolhida()),
+                              [this](std::int64_t produto) { return RetornaMaterial(produto); });
+}
+
+bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa) {
+  return ::ExisteQtdSuficiente(AQtd, AMaterial, AEmpresa);
+}
+
+void TF_Faturamento::GeraLogZelta(double romaneio) {
+  rtl::Variant ativa = LeConfiguracao("ativa_log_auditoria");
+  if (ativa.IsNull() || ativa.AsInteger() != 0) return;
+  Q_Log_Zelta->ParamByName("FORM")->SetValue(rtl::Variant(std::string("F_Faturamento")));
+  Q_Log_Zelta->ParamByName("ACTION")->SetValue(rtl::Variant(std::string("Insert")));
+  Q_Log_Zelta->ParamByName("OBSERVACAO")
+      ->SetValue(rtl::Variant(
+          "SEQUENCIAL_ROMANEIO " + rtl::FloatToStr(romaneio) +
+          " - ICMS-ST Retido Anteriormente não foi gerado para alguns itens porque não foi "
+          "encontrado quantidade suficiente de alguns produtos nas Notas de Entrada."));
+  for (const char* nulo : {"CAMPO", "VALOR_ANTERIOR", "VALOR_ATUAL"})
+    Q_Log_Zelta->ParamByName(nulo)->SetValue(rtl::Variant());
+  Q_Log_Zelta->ExecSQL();
+}
+
+void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem) {
+  ::GravaDiferencaPeso(diferenca, static_cast<std::int64_t>(idPesagem));
+}
+
+void TF_Faturamento::GeraArquivosFaturamento(double romaneio) {
+  data::TQuery arquivos(&Database1());
+  AbreArquivosFaturamento(arquivos, static_cast<std::int64_t>(romaneio));
+  for (; !arquivos.Eof(); arquivos.Next())
+    ExecutaImpressao(TOrigemImpressao::ArquivoFaturamento,
+                     rtl::Trim(arquivos.FieldByName("COMANDO")->AsString()),
+                     static_cast<data::TQuery*>(&arquivos));
+}
+
+void TF_Faturamento::LimpaEnvioArquivoFaturamento(double romaneio) {
+  ::LimpaEnvioArquivoFaturamento(static_cast<std::int64_t>(romaneio));
+}
+
+bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
+  return ::GeraMDFeAutomatico(codigoEmpresa);
+}
+
+bool TF_Faturamento::PossuiReclassificacao(double romaneio) {
+  return ::PossuiReclassificacao(romaneio);
+}
+
+void TF_Faturamento::NotificaWebhookFaturamento(const std::string& romaneio,
+                                                const std::string& operacao) {
+  if (!PossuiReclassificacao(TextoParaValor(romaneio, 0)) ||
+      !RecursoIntegracaoHabilitado("QuorvexWebhooks", "Reclassificacao"))
+    return;
+  try {
+    TReclassificacao reclassificacao;
+    std::string resultado = reclassificacao.Post_Reclassificacao(romaneio, operacao, "FAT", "N");
+    if (resultado != "OK") throw rtl::Exception(resultado);
+  } catch (const std::exception& e) {
+    throw rtl::Exception(std::string("Erro ao comunicar com o WebHooks \r") + e.what());
+  }
 }
 
 // ------------------------------------------------------------------ list row validation

@@ -161,6 +161,13 @@ class TF_Faturamento : public TF_Single_Form {
   data::TQuery* Q_BuscaPedidosRomaneio;
   data::TQuery* Q_ModalidadePadrao;
   data::TQuery* Q_UF;
+  // the billing run's
+  data::TQuery* Q_ItemPedidoExportacao;
+  data::TQuery* Q_ValidaPedidoSemLeitor;
+  data::TQuery* Q_Distribuicao;
+  data::TQuery* Q_ContaTipoParametroCR;
+  data::TQuery* Q_ValidaRomaneio;
+  data::TQuery* Q_Log_Zelta;
   data::TDataSource* DS_Empresa;
   data::TDataSource* DS_Romaneio;
   data::TDataSource* DS_ObservacaoFaturamento;
@@ -226,6 +233,24 @@ class TF_Faturamento : public TF_Single_Form {
   bool RomaneioOrdemTransferenciaAbate(double sequencial_romaneio);
   bool cobrarFreteCliente(double sequencialRomaneio);
   bool AcabouFaixaNN(const rtl::Variant& CodigoBanco, const rtl::Variant& SeqContaCorrente);
+
+  // ---- the billing run of one ticked load
+  void b_faturarClick(vcl::TObject* Sender);
+  // The run proper on the current row of Q_Romaneio.
+  void faturar();
+  void faturamentoAntecipado();
+  int UtilizaICMSSTRet(double ARomaneio);
+  bool VerificaICMSRetido(double ASequencial);
+  bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
+  void GeraLogZelta(double romaneio);
+  void GravaDiferencaPeso(double diferenca, double idPesagem);
+  void GeraArquivosFaturamento(double romaneio);
+  void LimpaEnvioArquivoFaturamento(double romaneio);
+  bool GeraMDFeAutomatico(double codigoEmpresa);
+  void NotificaWebhookFaturamento(const std::string& romaneio, const std::string& operacao);
+  bool PossuiReclassificacao(double romaneio);
+  // The billing date: of the billing-day control when it is on.
+  rtl::TDateTime DataFaturamento() const;
 
   // ---- the list row's validation
   void Q_RomaneioBeforePost(data::TDataSet& DataSet);

@@ -107,6 +107,23 @@ constexpr SchemaObject kObjects[] = {
      "  SITUACAO_NFE VARCHAR2(30),\n"
      "  IMPORTADA NUMBER(1) DEFAULT 0,\n"
      "  NOTA_ENTRADA NUMBER(10))"},
+    // The MDF-e of a load, generated with its billing when the company's own carrier asks.
+    {"ZELTA_FIS.MDFE",
+     "CREATE TABLE ZELTA_FIS.MDFE (\n"
+     "  ID_MDFE NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  SEQUENCIAL_ROMANEIO NUMBER(10),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  MODELO_CODIGO_DOCUMENTO VARCHAR2(2),\n"
+     "  DATA_EMISSAO DATE,\n"
+     "  ARQUIVO_TX2 CLOB)"},
+    {"ZELTA_FIS.SQ_MDFE", "CREATE SEQUENCE ZELTA_FIS.SQ_MDFE"},
+    // EFD item types of materials (a reclassification the integration hub hears of).
+    {"ZELTA_FIS.TIPO_ITEM_EFD",
+     "CREATE TABLE ZELTA_FIS.TIPO_ITEM_EFD (\n"
+     "  ID_TIPO_ITEM_EFD NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO VARCHAR2(2),\n"
+     "  DESCRICAO VARCHAR2(60))"},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Opening the billing window's load list on 10,000 loads: the list query run and the
-// grid's rows built, as the clerk's refresh does.
+// grid's rows built, as the clerk's refresh does. Billing one load of 200 orders with 20
+// items each: what the run does inside its transaction, the host's invoice generation
+// included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "billing/ConsultasFaturamento.h"
+#include "billing/FaturamentoRomaneio.h"
 #include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/Schema.h"
@@ -160,6 +163,101 @@ void BM_AtualizaFaturamento(benchmark::State& state) {
   janela->Free();
 }
 BENCHMARK(BM_AtualizaFaturamento)->Unit(benchmark::kMillisecond);
+
+// One ready load of 200 orders with 20 items each (20 products), for a company in production
+// NF-e so the titles are renumbered.
+constexpr int kPedidos = 200, kItens = 20;
+struct CargaGrande {
+  CargaGrande() {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Params().SetValue("USER NAME", "MSILVA");
+    db.Open();
+    db.SetClock([] { return kHoje; });
+    hostdb::CreateSchema(db);
+    hostdb::RegisterStandIns(db);
+    db.StartTransaction();
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF,"
+                 " RAMO_ATIVIDADE) VALUES (1, 'Frigorífico de Teste Ltda', '87412356000110',"
+                 " 'RS', 'FRIG')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, IDENTIFICACAO_AMBIENTE_NFE)"
+                 " VALUES (1, 1)");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
+                 " SERIE, ESPECIE) VALUES (2, 'VENDA', '1', 'NF')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+                 " VALUES (2, 'DUPLICATA EM CARTEIRA', 'CA')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, UF) VALUES (1,"
+                 " 'Cliente de Teste Ltda', 'RS')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA,"
+                 " SITUACAO, PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE)"
+                 " VALUES (1, 1, :D, 'A', 'IXT4B21', 'RS', 'LC-1', 0)",
+                 {{"D", kHoje - 0.1}});
+    data::TQuery produto(&db), pedido(&db), item(&db);
+    produto.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " CODIGO_UNIDADE_MEDIDA) VALUES (:P, :C, :D, 'KG')");
+    for (int k = 1; k <= kItens; ++k) {
+      produto.ParamByName("P")->SetAsInteger(k);
+      produto.ParamByName("C")->SetAsString(std::to_string(1000 + k));
+      produto.ParamByName("D")->SetAsString("PRODUTO " + std::to_string(k));
+      produto.ExecSQL();
+    }
+    pedido.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, ORDEM_CARREGAMENTO)"
+        " VALUES (:P, 1, :N, :D, 1, 'A', 1, 2, 2, :P)");
+    item.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
+        " QUANTIDADE_PESO_BRUTO, VALOR_UNITARIO, MODO_EMBARQUE, EXPEDIDO)"
+        " VALUES (:I, :P, :PR, 12.5, 12.5, 12.5, 12.75, 31.9, 'B', 1)");
+    int i = 0;
+    for (int p = 1; p <= kPedidos; ++p) {
+      pedido.ParamByName("P")->SetAsInteger(p);
+      pedido.ParamByName("N")->SetAsInteger(5000 + p);
+      pedido.ParamByName("D")->SetAsDateTime(kHoje - 2);
+      pedido.ExecSQL();
+      for (int k = 1; k <= kItens; ++k) {
+        item.ParamByName("I")->SetAsInteger(++i);
+        item.ParamByName("P")->SetAsInteger(p);
+        item.ParamByName("PR")->SetAsInteger(k);
+        item.ExecSQL();
+      }
+    }
+    db.Commit();
+  }
+  data::TDatabase db;
+};
+
+// The run's transaction on the load: invoice generation (the load and its children, with the
+// billing date), title renumbering and the MDF-e question; each pass is rolled back outside the
+// timing instead of committed, so the next bills the same load.
+void BM_FaturaRomaneio(benchmark::State& state) {
+  CargaGrande carga;
+  data::TDatabase* anterior = SessaoDatabase1();
+  SetDatabase1(&carga.db);
+  std::int64_t notas = 0;
+  for (auto _ : state) {
+    carga.db.StartTransaction();
+    for (std::int64_t r : RomaneioEFilhos(1)) GeraFaturamento(r, rtl::DateOf(kHoje));
+    AtualizaNumeroTitulos(1);
+    if (GeraMDFeAutomatico(1)) GeraMDFeRomaneio(1);
+    state.PauseTiming();
+    notas = hostdb::Scalar(carga.db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
+    carga.db.Rollback();
+    state.ResumeTiming();
+  }
+  state.counters["invoices"] = static_cast<double>(notas);
+  state.counters["items"] = static_cast<double>(kPedidos * kItens);
+  SetDatabase1(anterior);
+}
+BENCHMARK(BM_FaturaRomaneio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -467,17 +467,17 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_Pedidos, janela->b_faturar, janela->b_eDoc, janela->b_Agrupar,
+           janela->b_Pedidos, janela->b_eDoc, janela->b_Agrupar,
            janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento, janela->b_distribuir,
            janela->b_ordem_entrega, janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
   }
-  for (vcl::TMenuItem* m : {janela->Faturar1, janela->Pedidos1, janela->eDoc1, janela->Fechamento1})
+  for (vcl::TMenuItem* m : {janela->Pedidos1, janela->eDoc1, janela->Fechamento1})
     EXPECT_FALSE(m->Enabled()) << m->Name();
-  // Ctrl+F reaches the menu item, which does nothing while billing is not there.
-  vcl::UserKey(janela, 'F', vcl::ssCtrl);
+  // Ctrl+E reaches the menu item, which does nothing while the load closing is not there.
+  vcl::UserKey(janela, 'E', vcl::ssCtrl);
   EXPECT_TRUE(dialogos.Shown().empty());
   janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
   testsupport::Screenshot(*janela, "Faturamento_MDFe");

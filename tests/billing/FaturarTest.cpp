@@ -1,0 +1,697 @@
+// The billing run of one ticked load as the clerk starts it from the billing tab: the invoices,
+// items and titles the database generates, the renumbered titles, the MDF-e, the refusals with
+// their messages (each leaving the invoices and titles as they were), the weight difference and
+// its release, and a failure inside the run that undoes it all.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "billing/VerificaPeso.h"
+#include "frame/Mensagens.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/FakeHttpServer.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+constexpr std::int64_t kAguardandoLacre = 12;  // company 1, pending: the seal still to come
+constexpr std::int64_t kClienteRetira = 13;    // ready: modality 9 with its seal
+constexpr std::int64_t kLiberado = 14;         // ready: closed for billing by MSILVA
+constexpr const char* kConfirma = "Confirma a geração do Faturamento ?";
+constexpr const char* kConcluido = "Processamento Concluído!";
+
+class Faturar : public FaturamentoTest {
+ protected:
+  // The library's messages as the module shows them: in dialogs.
+  Faturar() : mensagens_(MostraMensagensEmDialogos()) {}
+  ~Faturar() override {
+    RegistraVerificaPeso({});
+    SetMostraMensagem(mensagens_);
+  }
+
+  void AbreNoDia() {
+    Abre();
+    PeriodoDoDia(0);
+  }
+  // Ticks the load and clicks "Faturar".
+  void Fatura(std::int64_t romaneio) {
+    Marca(romaneio);
+    vcl::UserClick(janela->b_faturar);
+  }
+  void Confirma(vcl::TModalResult resposta = vcl::mrYes) {
+    dialogos.Expect(DialogKind::MessageDlg, resposta, kConfirma);
+    if (resposta == vcl::mrYes) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
+  }
+  // What a run writes, counted: invoices, items, titles and their links, billed orders, NF-e,
+  // MDF-e and audit rows.
+  std::string Escrito() {
+    std::string s;
+    for (const char* tabela :
+         {"ZELTA_MAT.NOTA_SAIDA", "ZELTA_VEN.ITEM_SAIDA_PRODUTO", "ZELTA_FIN.TITULO_RECEBER",
+          "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA_NFE.NOTA_FISCAL", "ZELTA_FIS.MDFE",
+          "ZELTA.LOG_ZELTA"})
+      s += Texto(std::string("SELECT COUNT(*) FROM ") + tabela) + " ";
+    s += Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SITUACAO = 'F'") + " ";
+    s +=
+        Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+    return s;
+  }
+  TMostraMensagem mensagens_;
+  std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  }
+  // The company bills on tomorrow's date (after hours, say).
+  void AmanhaComoDataDeFaturamento() {
+    rtl::TDateTime amanha = hoje + 1;
+    db().StoredCode().Register("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
+                               [amanha](data::StoredCall&) { return rtl::Variant(amanha); });
+  }
+  // A weighing of the load whose net weight differs by `diferenca` from what it shipped
+  // (30.6 kg gross of product 2001); the truck's fleet type allows 150 kg either way.
+  void Pesagem(std::int64_t romaneio, double diferenca) {
+    Exec(
+        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, TARA, DATA_TARA,"
+        " DATA_CRIACAO, PESO_BRUTO, DATA_PESO_BRUTO, PESO_LIQUIDO)"
+        " VALUES (31, 1, 'IUB2D48', 5000, :T, :T, :B, :T, :L)",
+        {{"T", hoje + 7.0 / 24}, {"B", 5030.6 + diferenca}, {"L", 30.6 + diferenca}});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_PESAGEM = 31 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+  }
+};
+
+TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
+  // Production NF-e: the titles take their invoice's number.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+  AbreNoDia();
+  EXPECT_TRUE(janela->b_faturar->Enabled());
+  EXPECT_TRUE(janela->Faturar1->Enabled());
+  EXPECT_EQ(janela->b_faturar->Hint(), "Gerar Notas Fiscais para os Pedidos do Romaneio");
+  EXPECT_EQ(Situacoes()[kLiberado], "A");
+  std::int64_t pedido =
+      Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14")
+          .AsInteger();
+  std::string numeroPedido = Texto(
+      "SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pedido}});
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  // One invoice of the order: 30 kg of product 2001 at 178.80, out on the billing date.
+  EXPECT_EQ(Texto("SELECT NOTA_SAIDA || ' ' || SITUACAO || ' ' || TOTAL_PRODUTOS || ' ' ||"
+                  " VALOR_TOTAL || ' ' || SERIE || ' ' || CODIGO_NATUREZA_OPERACAO"
+                  "  FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "1503 G 5364 5364 1 5101");
+  EXPECT_EQ(rtl::DateOf(Scalar("SELECT DATA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+                               " WHERE SEQUENCIAL_PEDIDO = :P",
+                               {{"P", pedido}})
+                            .AsDateTime()),
+            hoje);
+  EXPECT_EQ(
+      Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_MAT.NOTA_SAIDA N"
+            " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+            " AND N.SEQUENCIAL_PEDIDO = :P AND I.QUANTIDADE = 30 AND I.VALOR_UNITARIO = 178.8",
+            {{"P", pedido}}),
+      "1");
+  // Its title, renumbered from the order's number to the invoice's.
+  EXPECT_EQ(Texto("SELECT T.NUMERO_TITULO || ' ' || T.VALOR FROM ZELTA_FIN.TITULO_RECEBER T,"
+                  " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZELTA_MAT.NOTA_SAIDA N"
+                  " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  " AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                  " AND RT.SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "1503-1 5364");
+  EXPECT_NE(numeroPedido, "1503");
+  EXPECT_EQ(
+      Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "F");
+  // The list was read again: the load is billed, still the current row, the label hidden.
+  EXPECT_EQ(Situacoes()[kLiberado], "F");
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), kLiberado);
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("NOTAS_FISCAIS")->AsInteger(), 1);
+  EXPECT_FALSE(janela->LblMensagem->Visible());
+  EXPECT_FALSE(Database1().InTransaction());
+  testsupport::Screenshot(*janela, "Faturamento_Faturado");
+  // Billing it again is refused: it is no longer ready.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  Fatura(kLiberado);
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  // The demo's other ready load, collected by its client, is billed the same way (the refused
+  // load's tick stays until the clerk removes it).
+  Marca(kLiberado);
+  Confirma();
+  Fatura(kClienteRetira);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kClienteRetira), 1);
+  EXPECT_EQ(Situacoes()[kClienteRetira], "F");
+}
+
+TEST_F(Faturar, AFrigCompanyBillsTheLoadAndItsTransshipmentChildrenWithTheBillingDate) {
+  // The company's own carrier (same CNPJ) issues its MDF-e automatically.
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+      " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
+      " WHERE CODIGO_EMPRESA = 1");
+  std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  std::int64_t pedidoFilho = Pedido(filho);
+  AmanhaComoDataDeFaturamento();
+  AbreNoDia();
+  ASSERT_EQ(Texto("SELECT RAMO_ATIVIDADE FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"), "FRIG");
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  for (std::int64_t r : {kLiberado, filho}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(NotasDoRomaneio(r), 1);
+    EXPECT_EQ(rtl::DateOf(Scalar("SELECT MAX(DATA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                                 " WHERE SEQUENCIAL_ROMANEIO = :R",
+                                 {{"R", r}})
+                              .AsDateTime()),
+              hoje + 1);
+    EXPECT_EQ(Texto("SELECT M.SITUACAO FROM ZELTA_FIS.MDFE M, ZELTA_VEN.ROMANEIO R"
+                    " WHERE M.ID_MDFE = R.ID_MDFE AND R.SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", r}}),
+              "D");
+  }
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedidoFilho}}),
+            "F");
+}
+
+TEST_F(Faturar, OtherCompaniesBillTheTickedLoadAloneOnTheCompanysBillingDate) {
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
+  std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  Pedido(filho);
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(NotasDoRomaneio(filho), 0);
+  EXPECT_EQ(rtl::DateOf(Scalar("SELECT MAX(DATA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                               " WHERE SEQUENCIAL_ROMANEIO = :R",
+                               {{"R", kLiberado}})
+                            .AsDateTime()),
+            hoje);
+}
+
+TEST_F(Faturar, AFailingRenumberingUndoesTheWholeRun) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+  db().StoredCode().Register("ZELTA.POS", [](data::StoredCall&) -> rtl::Variant {
+    data::RaiseApplicationError(20001, "Falha ao renumerar os títulos.");
+  });
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros.front().find("Falha ao renumerar os títulos."), std::string::npos);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_FALSE(Database1().InTransaction());
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(DATA_FATURAMENTO), '-') FROM ZELTA_VEN.ROMANEIO"
+                  " WHERE SEQUENCIAL_ROMANEIO = 14"),
+            "-");
+  // The list was not read again and the tick stays.
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 1);
+}
+
+// A refusal: what is set up before the window opens, the load ticked (0: none; -1: two), the
+// message shown, and its kind.
+struct Recusa {
+  const char* nome;
+  std::function<void(Faturar&)> prepara;
+  std::int64_t romaneio;
+  const char* mensagem;
+  vcl::TMsgDlgType tipo = vcl::mtWarning;  // mtCustom: a plain message
+  vcl::TModalResult resposta = vcl::mrOk;
+};
+
+class Recusas : public Faturar, public ::testing::WithParamInterface<Recusa> {
+ public:
+  using Faturar::Exec;
+};
+
+TEST_P(Recusas, TheRunIsRefusedWithItsMessageAndNothingIsBilled) {
+  const Recusa& r = GetParam();
+  if (r.prepara) r.prepara(*this);
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(r.tipo == vcl::mtCustom ? DialogKind::ShowMessage : DialogKind::MessageDlg,
+                  r.resposta, r.mensagem);
+  if (r.romaneio == -1) {
+    Marca(kClienteRetira);
+    Marca(kLiberado);
+  } else if (r.romaneio > 0) {
+    Marca(r.romaneio);
+  }
+  vcl::UserClick(janela->b_faturar);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  ASSERT_FALSE(dialogos.Shown().empty());
+  const vcl::ShownDialog& mostrado = dialogos.Shown().back();
+  if (r.tipo == vcl::mtCustom)
+    EXPECT_EQ(mostrado.kind, DialogKind::ShowMessage);
+  else
+    EXPECT_EQ(mostrado.type, r.tipo);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+void Parametro(Faturar& t, const std::string& atribuicao) {
+  t.Exec("UPDATE ZELTA_VEN.PARAMETROS SET " + atribuicao + " WHERE CODIGO_EMPRESA = 1");
+}
+void Romaneio14(Faturar& t, const std::string& atribuicao) {
+  t.Exec("UPDATE ZELTA_VEN.ROMANEIO SET " + atribuicao + " WHERE SEQUENCIAL_ROMANEIO = 14");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faturar, Recusas,
+    ::testing::Values(
+        Recusa{"NenhumMarcado", nullptr, 0,
+               "Não foi selecionado um romaneio para gerar as notas fiscais."},
+        Recusa{"DoisMarcados", nullptr, -1,
+               "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
+        Recusa{"Pendente", nullptr, kAguardandoLacre,
+               "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
+        Recusa{"SemHorarioSaida", [](Faturar& t) { Parametro(t, "HORA_SAIDA_FATURAMENTO = 1"); },
+               kLiberado,
+               "O horário de saída deve ser preenchido manualmente no Romaneio antes de "
+               "faturar\"."},
+        Recusa{"SemHorarioSaidaRemessa",
+               [](Faturar& t) {
+                 Parametro(t, "HORA_SAIDA_FATURAMENTO = 1");
+                 Romaneio14(t, "HORARIO_SAIDA = SYSDATE, EXPORTACAO = 1");
+               },
+               kLiberado,
+               "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no "
+               "Romaneio antes de faturar\"."},
+        Recusa{"DiaNaoAberto",
+               [](Faturar& t) { Parametro(t, "ATIVAR_CONTROLE_DT_FATURAMENTO = 1"); }, kLiberado,
+               "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"},
+        Recusa{"DiaFechado",
+               [](Faturar& t) {
+                 Parametro(t, "ATIVAR_CONTROLE_DT_FATURAMENTO = 1");
+                 t.Exec(
+                     "INSERT INTO ZELTA_FIS.CONTROLE_DATA_FATURAMENTO"
+                     " (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, DATA_FATURAMENTO, SITUACAO)"
+                     " VALUES (1, 1, TRUNC(SYSDATE), 'F')");
+               },
+               kLiberado, "Operação não permitida! A Data de Faturamento escolhida está Fechada!"},
+        Recusa{"ConsultaSefaz",
+               [](Faturar& t) {
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"
+                     " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+               },
+               kLiberado, "consulta da situação cadastral dos clientes na Sefaz"},
+        Recusa{"ContainerAntecipado",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO,"
+                     " FATURAMENTO_ANTECIPADO) SELECT 1, SEQUENCIAL_PEDIDO, 1"
+                     " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado, "faturamento antecipado de containers ainda não está disponível"},
+        Recusa{"PedidoAPedido",
+               [](Faturar& t) { t.Exec("UPDATE ZELTA.CONFIG_ZELTA SET FORMA_FATURAMENTO = 'P'"); },
+               kLiberado, "faturamento pedido a pedido"},
+        Recusa{
+            "ProdutoExportadoSemItem",
+            [](Faturar& t) {
+              t.Exec(
+                  "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+                  " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) SELECT 1,"
+                  " I.SEQUENCIAL_ITEM_PEDIDO, 30 FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PEDIDO P"
+                  " WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = "
+                  "14");
+              t.Exec(
+                  "UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_PEDIDO"
+                  " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE"
+                  " SEQUENCIAL_ROMANEIO = 14)");
+            },
+            kLiberado, "ATENÇÃO! Produto : "},
+        Recusa{"QuantidadeExportadaDiferente",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+                     " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) SELECT 1,"
+                     " I.SEQUENCIAL_ITEM_PEDIDO, 25.5 FROM ZELTA_VEN.ITEM_PEDIDO I,"
+                     " ZELTA_VEN.PEDIDO P WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                     " AND P.SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado,
+               "possui a quantidade a faturar de ( 30 ) e a quantidade exportada de ( 25,5 ) !"},
+        Recusa{"FreteSemValor",
+               [](Faturar& t) {
+                 Parametro(t, "FECHAMENTO_FRETE_FATURAMENTO = 1");
+                 Romaneio14(t, "FRETE = 'E', VALOR_FRETE = 0, CODIGO_MODALIDADE_FRETE = 0");
+               },
+               kLiberado, "ATENÇÃO! Valor do Frete não informado no Romaneio."},
+        Recusa{"FreteNaoCalculado",
+               [](Faturar& t) { Parametro(t, "FECHAMENTO_FRETE_FATURAMENTO = 1"); }, kLiberado,
+               "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
+               "faturamento do Romaneio: 14"},
+        Recusa{"SemDistribuicao",
+               [](Faturar& t) {
+                 Parametro(t, "DISTRIBUICAO_ZAVARUDI = 'A'");
+                 Romaneio14(t, "DISTRIBUIR = 'C'");
+               },
+               kLiberado, "É necessário fazer a distribuição! ", vcl::mtCustom},
+        Recusa{"DistribuicaoAutomatica",
+               [](Faturar& t) {
+                 Parametro(t, "DISTRIBUICAO_ZAVARUDI = 'A'");
+                 Romaneio14(t, "DISTRIBUIR = 'C'");
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+                     " SEQUENCIAL_PEDIDO) SELECT 1, SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                     " WHERE SEQUENCIAL_ROMANEIO = 14");
+                 t.Exec(
+                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM"
+                     " (ID_DISTRIBUICAO_ZAVARUDI_ITEM, ID_DISTRIBUICAO_ZAVARUDI, QUANTIDADE)"
+                     " VALUES (1, 1, 10)");
+               },
+               kLiberado, "distribuição automática dos pedidos entre clientes"},
+        Recusa{"PesagemObrigatoria",
+               [](Faturar& t) {
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET OBRIGA_CONFERENCIA_PESAGEM = 1"
+                     " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+               },
+               kLiberado,
+               "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, "
+               "informe a pesagem para continuar com o faturamento!",
+               vcl::mtError},
+        Recusa{"PesagemSemPesoBruto",
+               [](Faturar& t) {
+                 t.Exec(
+                     "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, TARA,"
+                     " DATA_CRIACAO) VALUES (31, 1, 'IUB2D48', 5000, TO_DATE('03/02/2026',"
+                     " 'DD/MM/YYYY'))");
+                 Romaneio14(t, "ID_PESAGEM = 31");
+               },
+               kLiberado,
+               "ATENÇÃO! A Pesagem número 31 do dia 03/02/2026 não possui \"Peso Bruto\" "
+               "informado!"},
+        Recusa{"TodosPedidosPendentes",
+               [](Faturar& t) {
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'E' WHERE SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado,
+               "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
+               "necessário que haja pelo menos um pedido Aprovado."},
+        Recusa{"BoletosNoFaturamento",
+               [](Faturar& t) {
+                 Parametro(t, "INCLUIR_LINHA_DIGITAVEL_DANFE = 1");
+                 t.Exec(
+                     "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
+                     " WHERE SEQUENCIAL_ROMANEIO = 14");
+               },
+               kLiberado, "geração de boletos e linhas digitáveis no faturamento"},
+        Recusa{"NaoConfirmado", nullptr, kLiberado, kConfirma, vcl::mtInformation, vcl::mrNo}),
+    [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
+
+// The weight difference of a load on a weighing: stored whatever follows, and released through
+// the weight check when it is out of tolerance.
+struct CasoPeso {
+  const char* nome;
+  double diferenca;      // net weighed minus shipped
+  const char* prepara;   // SQL run before the window opens, or nullptr
+  int verificacao;       // -1 no weight check in this version, else how the clerk closes it
+  double gravada;        // DIFERENCA_PESO stored on the load
+  int verifica;          // 0 not needed, 1 the weight check opened, 2 told it is missing
+  bool pedeConfirmacao;  // the run reached "Confirma a geração do Faturamento ?"
+};
+
+class Peso : public Faturar, public ::testing::WithParamInterface<CasoPeso> {};
+
+TEST_P(Peso, TheDifferenceIsStoredAndReleasedOnlyThroughTheWeightCheck) {
+  const CasoPeso& c = GetParam();
+  Pesagem(kLiberado, c.diferenca);
+  if (c.prepara) Exec(c.prepara);
+  int verificacoes = 0;
+  if (c.verificacao >= 0)
+    RegistraVerificaPeso([&verificacoes] {
+      ++verificacoes;
+      auto* f = vcl::Create<vcl::TForm>(nullptr);
+      f->SetName("F_VerificaPeso");
+      return f;
+    });
+  AbreNoDia();
+  std::string antes = Escrito();
+  if (c.verifica == 1)
+    dialogos.Modal("F_VerificaPeso", [&c](vcl::TForm& f) {
+      EXPECT_EQ(F_VerificaPeso, &f);
+      f.SetModalResult(c.verificacao);
+    });
+  if (c.verifica == 2) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Verificação de Pesos");
+  if (c.pedeConfirmacao) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
+  Fatura(kLiberado);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(verificacoes, c.verifica == 1 ? 1 : 0);
+  EXPECT_EQ(Scalar("SELECT DIFERENCA_PESO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 14")
+                .AsFloat(),
+            c.gravada);
+  EXPECT_EQ(F_VerificaPeso, nullptr);
+  // Stored for good: the run's own transaction never started.
+  EXPECT_FALSE(Database1().InTransaction());
+  EXPECT_EQ(Escrito(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faturar, Peso,
+    ::testing::Values(CasoPeso{"NoLimiteSuperior", 150, nullptr, -1, 0, 0, true},
+                      CasoPeso{"NoLimiteInferior", -150, nullptr, -1, 0, 0, true},
+                      CasoPeso{"AcimaSemVerificacao", 151, nullptr, -1, 151, 2, false},
+                      CasoPeso{"AbaixoSemVerificacao", -150.5, nullptr, -1, -150.5, 2, false},
+                      CasoPeso{"VerificacaoCancelada", 151, nullptr, vcl::mrCancel, 151, 1, false},
+                      CasoPeso{"VerificacaoLiberada", 151, nullptr, vcl::mrOk, 151, 1, true},
+                      CasoPeso{"JaLiberado", 151,
+                               "UPDATE ZELTA_VEN.ROMANEIO SET DIFERENCA_PESO = 151,"
+                               " USUARIO_LIBERACAO_PESO = 'RSOUZA', DATA_LIBERACAO_PESO = SYSDATE"
+                               " WHERE SEQUENCIAL_ROMANEIO = 14",
+                               vcl::mrCancel, 151, 0, true},
+                      CasoPeso{"PesagemDesabilitada", 151,
+                               "UPDATE ZELTA_VEN.PARAMETROS SET DESABILITAR_PESAGEM_BALANCAO = 1"
+                               " WHERE CODIGO_EMPRESA = 1",
+                               -1, 151, 2, false}),
+    [](const ::testing::TestParamInfo<CasoPeso>& info) { return std::string(info.param.nome); });
+
+TEST_F(Faturar, ALoadWhoseWeightCheckReleasedTheDifferenceIsBilled) {
+  Pesagem(kLiberado, 151);
+  RegistraVerificaPeso([] {
+    auto* f = vcl::Create<vcl::TForm>(nullptr);
+    f->SetName("F_VerificaPeso");
+    return f;
+  });
+  AbreNoDia();
+  dialogos.Modal("F_VerificaPeso", [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+}
+
+TEST_F(Faturar, RetainedIcmsStLackingIsAskedAndAcceptingItLeavesAnAuditRow) {
+  // Product 2001 of load 14 sold to Rio Grande do Sul under CST 060 with the ICMS-ST retained
+  // earlier, and no inbound invoice with that tax retained.
+  Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 4 WHERE UF = 'RS'");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS'");
+  Exec("INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'ST')");
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE CODIGO_PRODUTO = '2001'");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
+      " CALCULA_ICMSST_RETIDO_ANT) VALUES (1, 1, 2, 4, '060', 1)");
+  AbreNoDia();
+  std::string antes = Escrito();
+  const std::string pergunta =
+      "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido "
+      "Anteriormente, porém não foi encontrado quantidade suficiente destes produtos nas Notas "
+      "de Entrada! Deseja continuar?";
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, pergunta);
+  Fatura(kLiberado);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(janela->QtdeRomaneiosSelecionados(), 1);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, pergunta);
+  Confirma();
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(Texto("SELECT USUARIO || ' ' || FORM || ' ' || ACTION || ' ' || OBSERVACAO"
+                  "  FROM ZELTA.LOG_ZELTA"),
+            "MSILVA F_Faturamento Insert SEQUENCIAL_ROMANEIO 14 - ICMS-ST Retido Anteriormente"
+            " não foi gerado para alguns itens porque não foi encontrado quantidade suficiente de"
+            " alguns produtos nas Notas de Entrada.");
+  // With enough inbound quantity of the material (the product's own code) nothing is asked.
+  Exec(
+      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) SELECT P.CODIGO_MATERIAL,"
+      " P.DESCRICAO FROM ZELTA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = '2001' AND NOT EXISTS"
+      " (SELECT 1 FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, VALOR_ICMS_ST_RETIDO, BASE_CALCULO_ICMS_ST_RETIDO)"
+      " SELECT 1, 1, CODIGO_MATERIAL, 35, 10, 100 FROM ZELTA_VEN.PRODUTO"
+      "  WHERE CODIGO_PRODUTO = '2001'");
+  EXPECT_TRUE(janela->VerificaICMSRetido(kLiberado));
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET QUANTIDADE = 29");
+  EXPECT_FALSE(janela->VerificaICMSRetido(kLiberado));
+}
+
+TEST_F(Faturar, OrderFilesThatDoNotBindAreReportedAndUnsentFileRowsAreCleared) {
+  // A child load already billed for a client with an order-file command this module lacks.
+  std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
+  std::int64_t faturado = Pedido(filho, "F");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, DESCRICAO, COMANDO)"
+      " VALUES (1, 'EDI do cliente', ' ex_arquivo_pedido_cliente ')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_ARQUIVO_FATURAMENTO = 1 WHERE CODIGO_CLIENTE = :C",
+       {{"C", Cliente()}});
+  for (int situacao : {0, 1})
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENVIO_ARQUIVO_FATURAMENTO (ID_ENVIO_ARQUIVO_FATURAMENTO,"
+        " SEQUENCIAL_PEDIDO, SITUACAO_ENVIO) VALUES (:ID, :P, :S)",
+        {{"ID", situacao + 1}, {"P", faturado}, {"S", situacao}});
+  AbreNoDia();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Não foi possível gerar os arquivos de Exportação de Pedido!");
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(Texto("SELECT LISTAGG(SITUACAO_ENVIO, ',') WITHIN GROUP (ORDER BY SITUACAO_ENVIO)"
+                  "  FROM ZELTA_VEN.ENVIO_ARQUIVO_FATURAMENTO"),
+            "1");
+}
+
+TEST_F(Faturar, ALoadToDistributeIsAskedAndOnlyNoBillsItWhileDistributionIsMissing) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros.front().find("O faturamento do romaneio foi desfeito"), std::string::npos);
+  EXPECT_EQ(Escrito(), antes);
+  erros.clear();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_FALSE(janela->distribuido);
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+}
+
+TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
+  AbreNoDia();
+  EXPECT_TRUE(janela->Timer1->Enabled());
+  // A run that fails leaves the timer off and the list as it was.
+  db().StoredCode().Register("ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
+                             [](data::StoredCall&) -> rtl::Variant {
+                               data::RaiseApplicationError(20001, "Sem numeração de notas.");
+                             });
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_FALSE(janela->Timer1->Enabled());
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 0);
+  // One the clerk declines ends the run; the click still switches the timer back on.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
+  vcl::UserClick(janela->b_faturar);
+  EXPECT_TRUE(janela->Timer1->Enabled());
+}
+
+TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCommit) {
+  testsupport::FakeHttpServer hub;
+  Exec(
+      "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
+      " VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
+      {{"U", hub.BaseUrl() + "/"}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+      " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', "
+      "'api/v1/reclassificacao')");
+  // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
+  // item type, and was shipped in a weighed batch: the hub must hear of the billing.
+  Exec(
+      "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+      " VALUES (1, '04', 'Produto Acabado')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+      " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
+      "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
+      "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
+  Exec(
+      "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+      " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+      " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
+      "  WHERE CODIGO_PRODUTO = '1001'");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 900 WHERE SEQUENCIAL_PEDIDO"
+      " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+      " SEQUENCIAL_PRODUTO, PESO, CODIGO_ALMOXARIFADO)"
+      " SELECT 1, I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, 30, 4"
+      "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
+  AbreNoDia();
+  EXPECT_TRUE(janela->PossuiReclassificacao(kLiberado));
+  std::string antes = Escrito();
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{
+        500, {{"Content-Type", "application/json"}}, "{\"status\":\"ERRO\"}"};
+  });
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front().rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros.front();
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(hub.Requests().size(), 1u);
+  erros.clear();
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{200,
+                                       {{"Content-Type", "application/json"}},
+                                       "{\"status\":\"OK\",\"message\":\"recebido\"}"};
+  });
+  Confirma();
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  ASSERT_EQ(hub.Requests().size(), 2u);
+  EXPECT_NE(hub.Requests().back().Body.find("14"), std::string::npos) << hub.Requests().back().Body;
+}
+
+TEST_F(Faturar, OrdersWhoseSlipsGoThroughTheSlipServiceAreBilledWithoutSlipsFromTheRun) {
+  // Typeable lines on the invoice, but the order's collection kind uses, for company 1, an
+  // account registered with the slip service ('PM'): the run makes no slips of its own.
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = 14");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA,"
+      " DIGITO, TIPO_REMESSA) VALUES (70, 1, '12345', '6', 'PM')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
+      " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 70)");
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(janela->LblMensagem->Caption(), kConcluido);
+  EXPECT_FALSE(janela->LblMensagem->Visible());
+}
+
+}  // namespace
