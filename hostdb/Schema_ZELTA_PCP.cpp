@@ -74,6 +74,23 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_PCP.LOTE_ENTRADA ADD DATA_ABATE DATE"},
     {"ZELTA_PCP.LOTE_ENTRADA.CODIGO_SIF",
      "ALTER TABLE ZELTA_PCP.LOTE_ENTRADA ADD CODIGO_SIF VARCHAR2(10)"},
+    // Deboning tables and the quarters deboned in them: the slaughter record and side of each
+    // quarter, or the earlier deboning table its raw material came from.
+    {"ZELTA_PCP.PESAGEM_DESOSSA.DATA",
+     "ALTER TABLE ZELTA_PCP.PESAGEM_DESOSSA ADD DATA DATE"},
+    {"ZELTA_PCP.FAMILIA",
+     "CREATE TABLE ZELTA_PCP.FAMILIA (\n"
+     "  ID_FAMILIA NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60))"},
+    {"ZELTA_PCP.QUARTO",
+     "CREATE TABLE ZELTA_PCP.QUARTO (\n"
+     "  ID_QUARTO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_TABELA_PCP NUMBER(10) NOT NULL,\n"
+     "  ID_FAMILIA NUMBER(10),\n"
+     "  ID_REGISTRO_ABATE NUMBER(10),\n"
+     "  BANDA NUMBER(1),\n"
+     "  ID_PESAGEM_DESOSSA NUMBER(10),\n"
+     "  ID_TABELA_PCP_ORIGEM NUMBER(10))"},
 };
 
 }  // namespace

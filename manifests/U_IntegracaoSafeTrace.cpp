@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <type_traits>
 
@@ -156,6 +157,98 @@ std::string Peso(double valor) {
   return t;
 }
 
+// The slaughter data behind the deboning tables, one row per animal side: the quarters deboned
+// here, and those of an earlier deboning here whose product was this one's raw material.
+constexpr const char* kEntradas =
+    "SELECT Q2.ID_TABELA_PCP, LA.DATA DATA_ABATE, LA.SEQUENCIA LOTE_ABATE, RA.SEQUENCIA_ABATE,"
+    " RA.SEXO, Q2.BANDA, RA.QTDE_DENTES, AC.DESCRICAO ACABAMENTO,"
+    " CASE WHEN Q2.BANDA = 1 THEN RA.PESO_BANDA1 ELSE RA.PESO_BANDA2 END PESO_QUENTE,"
+    " PD.DATA DATA_DESOSSA, Q2.ID_PESAGEM_DESOSSA, FA.DESCRICAO QUARTO, EA.SIF, EA.RAZAO_SOCIAL,"
+    " EA.CNPJ, EA.UF, EA.CIDADE, PRP.NOME PROPRIEDADE, PRP.CNPJ CNPJ_PROPRIEDADE,"
+    " EN.NOME DONO, EN.CPF_CNPJ CPF_DONO, CI.UF UF_PROPRIEDADE, CI.NOME CIDADE_PROPRIEDADE,"
+    " CI.LATITUDE, CI.LONGITUDE, PRP.NIRF, PRP.CAR, PRP.ID_PROPRIEDADE_RURAL,"
+    " (SELECT MAX(NP.NUMERO_NOTA) FROM ZELTA_PEC.NOTA_PRODUTOR NP"
+    "   WHERE NP.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO) NF_PROPRIEDADE,"
+    " (SELECT MAX(R2.NUMERO_GTA) FROM ZELTA_PEC.RECEPCAO_GADO R2"
+    "   WHERE R2.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO) GTA,"
+    " (SELECT MAX(IT.CODIGO_SIF) FROM ZELTA_PCP.ITEM_TABELA_PCP IT"
+    "   WHERE IT.ID_TABELA_PCP = Q.ID_TABELA_PCP) SIF_DESOSSA, ES.TIPO_PROTEINA"
+    " FROM ZELTA_PCP.QUARTO Q"
+    " JOIN ZELTA_PCP.QUARTO Q2 ON (Q.ID_REGISTRO_ABATE IS NOT NULL AND Q2.ID_QUARTO = Q.ID_QUARTO)"
+    "   OR (Q.ID_REGISTRO_ABATE IS NULL AND Q2.ID_TABELA_PCP = Q.ID_TABELA_PCP_ORIGEM"
+    "       AND Q2.ID_REGISTRO_ABATE IS NOT NULL)"
+    " JOIN ZELTA_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = Q2.ID_REGISTRO_ABATE"
+    " LEFT JOIN ZELTA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE"
+    " LEFT JOIN ZELTA_PEC.ACABAMENTO_CARCACA AC"
+    "   ON AC.ID_ACABAMENTO_CARCACA = RA.ID_ACABAMENTO_CARCACA"
+    " LEFT JOIN ZELTA_PCP.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA = Q2.ID_PESAGEM_DESOSSA"
+    " LEFT JOIN ZELTA_PCP.FAMILIA FA ON FA.ID_FAMILIA = Q2.ID_FAMILIA"
+    " LEFT JOIN ZELTA_FIS.EMPRESA EA ON EA.CODIGO_EMPRESA = RA.CODIGO_EMPRESA"
+    " LEFT JOIN ZELTA_PEC.RECEPCAO_GADO RG ON RG.ID_RECEPCAO_GADO = RA.ID_RECEPCAO_GADO"
+    " LEFT JOIN ZELTA_PEC.ESPECIE_GADO ES ON ES.ID_ESPECIE_GADO = RG.ID_ESPECIE_GADO"
+    " LEFT JOIN ZELTA_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO"
+    " LEFT JOIN ZELTA_COOP.PROPRIEDADE_RURAL PRP"
+    "   ON PRP.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL"
+    " LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PRP.ID_ENTIDADE"
+    " LEFT JOIN ZELTA.CEP CE ON CE.CEP = PRP.CEP"
+    " LEFT JOIN ZELTA.CIDADE CI ON CI.ID_CIDADE = CE.ID_CIDADE"
+    " WHERE Q.ID_TABELA_PCP IN (";
+
+void LeEntradas(safetrace::pedido& p, const std::vector<std::int64_t>& tabelas) {
+  // Each table once, bound: the list comes from the boxes, never pasted into the text.
+  std::vector<std::int64_t> ids = tabelas;
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  std::string sql = kEntradas;
+  for (size_t i = 0; i < ids.size(); ++i) sql += (i ? ", :T" : ":T") + std::to_string(i);
+  sql += ") ORDER BY 1, 3, 4, 6";
+  data::TQuery q(&Database1());
+  q.SetSQLText(sql);
+  for (size_t i = 0; i < ids.size(); ++i)
+    q.ParamByName("T" + std::to_string(i))->SetAsInteger(ids[i]);
+  q.Open();
+  auto txt = [&](const char* c) { return q.FieldByName(c)->AsString(); };
+  std::set<std::string> vistas;  // distinct rows
+  for (; !q.Eof(); q.Next()) {
+    safetrace::entrada e;
+    e.numeroPedido = txt("ID_TABELA_PCP");
+    e.dataAbate = DataUtc(q.FieldByName("DATA_ABATE"), "yyyy-mm-dd hh:nn:ss");
+    e.loteAbate = txt("LOTE_ABATE");
+    e.sequencialAbateLote = txt("SEQUENCIA_ABATE");
+    e.sexo = txt("SEXO");
+    e.idBanda = txt("BANDA");
+    e.qtdeDentes = static_cast<int>(q.FieldByName("QTDE_DENTES")->AsInteger());
+    e.acabamento = txt("ACABAMENTO");
+    e.pesoCarcacaQuente = Peso(q.FieldByName("PESO_QUENTE")->AsFloat());
+    e.dataDesossa = DataUtc(q.FieldByName("DATA_DESOSSA"), "yyyy-mm-dd hh:nn:ss");
+    e.loteDesossa = txt("ID_PESAGEM_DESOSSA");
+    e.nomeQuarto = txt("QUARTO");
+    e.sifFrigorifico = txt("SIF");
+    e.razaosocialFrigorifico = txt("RAZAO_SOCIAL");
+    e.cnpjFrigorifico = Inteiro64(Digitos(txt("CNPJ")));
+    e.ufFrigorifico = txt("UF");
+    e.municipioFrigorifico = txt("CIDADE");
+    e.nomePropriedade = txt("PROPRIEDADE");
+    bool semCnpj = q.FieldByName("CNPJ_PROPRIEDADE")->IsNull();
+    e.razaoSocialPropriedade = semCnpj ? txt("DONO") : txt("PROPRIEDADE");
+    e.cnpjPropriedade = Inteiro64(Digitos(semCnpj ? txt("CPF_DONO") : txt("CNPJ_PROPRIEDADE")));
+    e.ufPropriedade = txt("UF_PROPRIEDADE");
+    e.nirfPropriedade = txt("NIRF");
+    e.municipioPropriedade = txt("CIDADE_PROPRIEDADE");
+    e.latitudePropriedade = txt("LATITUDE");
+    e.longitudePropriedade = txt("LONGITUDE");
+    e.CAR = txt("CAR");
+    e.codPropriedade = txt("ID_PROPRIEDADE_RURAL");
+    e.nfPropriedade = txt("NF_PROPRIEDADE");
+    e.GTA = txt("GTA");
+    e.sifDesossa = txt("SIF_DESOSSA");
+    std::string chave = MontaXMLSafeTrace(e);
+    if (!vistas.insert(chave).second) continue;
+    p.tipoProteina = txt("TIPO_PROTEINA");
+    p.entradas.push_back(std::move(e));
+  }
+}
+
 safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
                               bool registrosAbate) {
   safetrace::pedido p;
@@ -168,7 +261,7 @@ safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
   caixas.SetSQLText(
       "SELECT L.ID_LOTE, PR.DESCRICAO, NVL(EAN.EAN, SUBSTR(PR.CODIGO_BARRA, 1, 13)) CODIGO,"
       " IPL.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.DATA_ABATE, L.CODIGO_SIF,"
-      " N.NOTA_SAIDA, L.ID_PALLET_EXPEDICAO, C.CGC, E.SIF"
+      " N.NOTA_SAIDA, L.ID_PALLET_EXPEDICAO, C.CGC, E.SIF, IT.ID_TABELA_PCP"
       " FROM ZELTA_VEN.PEDIDO P"
       " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
       " JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
@@ -177,13 +270,17 @@ safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
       " JOIN ZELTA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"
       " JOIN ZELTA_PCP.LOTE_ENTRADA L ON L.ID_LOTE = IPL.ID_LOTE"
       " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
+      " LEFT JOIN ZELTA_PCP.ITEM_TABELA_PCP IT ON IT.ID_ITEM_TABELA_PCP = L.ID_ITEM_TABELA_PCP"
       " LEFT JOIN ZELTA_VEN.PRODUTO_EAN EAN ON EAN.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"
       "   AND EAN.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND EAN.PADRAO = '13'"
       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"
       " ORDER BY N.SEQUENCIAL_NOTA_SAIDA, IPL.ID_ITEM_PEDIDO_LOTE");
   caixas.ParamByName("PEDIDO")->SetValue(pedidos.FieldByName("SEQUENCIAL_PEDIDO")->Value());
   caixas.Open();
+  std::vector<std::int64_t> tabelas;  // deboning table of each box
   for (; !caixas.Eof(); caixas.Next()) {
+    if (!caixas.FieldByName("ID_TABELA_PCP")->IsNull())
+      tabelas.push_back(caixas.FieldByName("ID_TABELA_PCP")->AsInteger());
     p.sifFrigorifico = caixas.FieldByName("SIF")->AsString();
     safetrace::caixa cx;
     cx.numeroPedido = Primeiros(chave, 10);
@@ -199,6 +296,7 @@ safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
     cx.cnpjDestino = Inteiro64(Digitos(caixas.FieldByName("CGC")->AsString()));
     p.caixas.push_back(std::move(cx));
   }
+  if (!tabelas.empty()) LeEntradas(p, tabelas);
   if (p.sifFrigorifico.empty()) {
     data::TQuery e(&Database1());
     e.SetSQLText("SELECT SIF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E");
@@ -364,6 +462,9 @@ std::string MontaXMLSafeTrace(const safetrace::romaneio& dados) {
   return Texto(dados);
 }
 std::string MontaXMLSafeTrace(const safetrace::pedido& dados) {
+  return Texto(dados);
+}
+std::string MontaXMLSafeTrace(const safetrace::entrada& dados) {
   return Texto(dados);
 }
 

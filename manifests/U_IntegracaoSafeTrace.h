@@ -38,3 +38,4 @@ void AdicionaLogSafeTrace(vcl::TCustomRichEdit* editor, const std::string& texto
 // The XML text of a manifest's message ("<pedidos>...") or of one order ("<pedido>...").
 std::string MontaXMLSafeTrace(const safetrace::romaneio& dados);
 std::string MontaXMLSafeTrace(const safetrace::pedido& dados);
+std::string MontaXMLSafeTrace(const safetrace::entrada& dados);

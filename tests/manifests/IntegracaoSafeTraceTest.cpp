@@ -63,7 +63,7 @@ class IntegracaoSafeTraceTest : public RomaneioTest {
          " SEQUENCIAL_PRODUTO = 2");
     Exec("INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA,"
          " PADRAO, EAN) VALUES (1, 1, 1, '13', '7891234567895')");
-    Exec("INSERT INTO ZELTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE) VALUES (1)");
+    Abate();
     for (int p : {1, 2, 3}) {
       Pedido({.chave = p, .cliente = 99 + p, .romaneio = 30, .ordem = p});
       Caixa(p, p == 1 ? 1 : 2, 80 + p, p == 1 ? 1234.5 : 18.25);
@@ -71,10 +71,61 @@ class IntegracaoSafeTraceTest : public RomaneioTest {
            " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO) VALUES (:N, 1, :NF, 'I', :P, 30)",
            {{"N", p}, {"NF", 1500 + p}, {"P", p}});
     }
+    Exec("UPDATE ZELTA_PCP.LOTE_ENTRADA SET ID_ITEM_TABELA_PCP = 500 WHERE ID_LOTE = 81");
   }
   ~IntegracaoSafeTraceTest() override {
     ::unsetenv("ZELTA_SAFETRACE_DIR");
     fs::remove_all(pasta_);
+  }
+
+  // Order 1's box comes from deboning table 50: a fore quarter of animal 3 deboned there, and
+  // raw material of the earlier deboning table 40, where a hind quarter of animal 4 was deboned.
+  void Abate() {
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET CNPJ = '12345678000190', UF = 'RS', CIDADE = 'Lajeado'");
+    Exec("INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE, LATITUDE, LONGITUDE)"
+         " VALUES (2, 'Estrela', 'RS', '4307807', '-29.50', '-51.96')");
+    Exec("INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) VALUES ('95880000', 2)");
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (800,"
+         " 'José Pecuarista', '123.456.789-09')");
+    Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CEP, NIRF, CAR,"
+         " ID_ENTIDADE) VALUES (80, 'Fazenda Boa Vista', '95880000', '1234567-8',"
+         " 'RS-4300000-ABCD', 800)");
+    Exec("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+         " ID_PROPRIEDADE_RURAL) VALUES (70, 1, 80)");
+    Exec("INSERT INTO ZELTA_PEC.NOTA_PRODUTOR (ID_NOTA_PRODUTOR, ID_ORDEM_COMPRA_GADO,"
+         " NUMERO_NOTA) VALUES (1, 70, 4420)");
+    Exec("INSERT INTO ZELTA_PEC.NOTA_PRODUTOR (ID_NOTA_PRODUTOR, ID_ORDEM_COMPRA_GADO,"
+         " NUMERO_NOTA) VALUES (2, 70, 4410)");
+    Exec("INSERT INTO ZELTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, TIPO_PROTEINA) VALUES"
+         " (1, 'BOVINOS', 'BOVINO')");
+    Exec("INSERT INTO ZELTA_PEC.RECEPCAO_GADO (ID_RECEPCAO_GADO, ID_ORDEM_COMPRA_GADO,"
+         " ID_ESPECIE_GADO, NUMERO_GTA) VALUES (60, 70, 1, '123456')");
+    Exec("INSERT INTO ZELTA_PEC.RECEPCAO_GADO (ID_RECEPCAO_GADO, ID_ORDEM_COMPRA_GADO,"
+         " ID_ESPECIE_GADO, NUMERO_GTA) VALUES (61, 70, 1, '123999')");
+    Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA, SEQUENCIA) VALUES (9, :D, 12)",
+         {{"D", cenario::kHoje - 5 + 6.5 / 24}});
+    Exec("INSERT INTO ZELTA_PEC.ACABAMENTO_CARCACA (ID_ACABAMENTO_CARCACA, DESCRICAO) VALUES (1,"
+         " 'MEDIANA')");
+    for (auto [id, seq, sexo] : {std::tuple{1, 3, "M"}, std::tuple{2, 4, "F"}})
+      Exec("INSERT INTO ZELTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE,"
+           " CODIGO_EMPRESA, SEQUENCIA_ABATE, SEXO, QTDE_DENTES, ID_ACABAMENTO_CARCACA,"
+           " PESO_BANDA1, PESO_BANDA2, ID_RECEPCAO_GADO) VALUES (:I, 9, 1, :S, :X, 4, 1,"
+           " 132.4, 1130.1, 60)",
+           {{"I", id}, {"S", seq}, {"X", sexo}});
+    Exec("INSERT INTO ZELTA_PCP.FAMILIA (ID_FAMILIA, DESCRICAO) VALUES (1, 'DIANTEIRO')");
+    Exec("INSERT INTO ZELTA_PCP.FAMILIA (ID_FAMILIA, DESCRICAO) VALUES (2, 'TRASEIRO')");
+    Exec("INSERT INTO ZELTA_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO,"
+         " SEQUENCIAL_PRODUTO, DATA) VALUES (700, 1, 1, :D)", {{"D", cenario::kHoje - 3}});
+    Exec("INSERT INTO ZELTA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA) VALUES (50, 1)");
+    Exec("INSERT INTO ZELTA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA) VALUES (40, 1)");
+    Exec("INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP,"
+         " SEQUENCIAL_PRODUTO, CODIGO_SIF) VALUES (500, 50, 1, '4321')");
+    Exec("INSERT INTO ZELTA_PCP.QUARTO (ID_QUARTO, ID_TABELA_PCP, ID_FAMILIA, ID_REGISTRO_ABATE,"
+         " BANDA, ID_PESAGEM_DESOSSA) VALUES (1, 50, 1, 1, 1, 700)");
+    Exec("INSERT INTO ZELTA_PCP.QUARTO (ID_QUARTO, ID_TABELA_PCP, ID_TABELA_PCP_ORIGEM) VALUES"
+         " (2, 50, 40)");
+    Exec("INSERT INTO ZELTA_PCP.QUARTO (ID_QUARTO, ID_TABELA_PCP, ID_FAMILIA, ID_REGISTRO_ABATE,"
+         " BANDA, ID_PESAGEM_DESOSSA) VALUES (3, 40, 2, 2, 2, 700)");
   }
 
   void Caixa(int pedido, int produto, int lote, double peso) {
@@ -131,6 +182,13 @@ TEST_F(IntegracaoSafeTraceTest, TheSingleAndListFormsOfAnOrderMatchTheGoldenFile
   EXPECT_NE(unica.find("<codigoProduto>7891234567895</codigoProduto>"), std::string::npos);
   EXPECT_NE(unica.find("<loteDesossa><inter>2026-03-11 UTC</inter></loteDesossa>"),
             std::string::npos);
+  // The animal deboned here and the one behind the earlier deboning's raw material.
+  ASSERT_EQ(r.pedidos[0].entradas.size(), 2u);
+  EXPECT_EQ(r.pedidos[0].entradas[0].numeroPedido, "40");
+  EXPECT_EQ(r.pedidos[0].entradas[0].pesoCarcacaQuente, "1,130.100");
+  EXPECT_EQ(r.pedidos[0].entradas[1].numeroPedido, "50");
+  EXPECT_EQ(r.pedidos[0].entradas[1].cnpjPropriedade, 12345678909);
+  EXPECT_EQ(r.pedidos[0].tipoProteina, "BOVINO");
   // All the orders that take part: the inactive branch's one too, the other firm's not.
   EXPECT_EQ(GeraDadosSafeTracePedido(0, 30).pedidos.size(), 2u);
   // A product code of zeros is the number 0.
