@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_DataModule_Library.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/U_IntegracaoMonitoramento.h"
 #include "platform/data/DBTables.h"
@@ -442,13 +443,6 @@ void NotificaFalhaSafeTrace(const std::string& destinatario, const std::string& 
   }
 }
 
-// Folder of the running program.
-fs::path PastaPrograma() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
-}
-
 }  // namespace
 
 void DefineBibliotecaSafeTrace(const std::string& arquivo) {
@@ -540,7 +534,7 @@ void ExportaXMLSafeTrace(const std::string& arquivo, const std::string&, std::st
 
 std::string EnviaXMLSafeTrace(const std::string& url, const std::string& xml,
                               const std::string& usuario, const std::string& senha) {
-  fs::path arquivo = PastaPrograma() / Biblioteca();
+  fs::path arquivo = fs::path(PastaPrograma()) / Biblioteca();
   std::error_code ec;
   if (!fs::exists(arquivo, ec))
     throw rtl::Exception("DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.");
