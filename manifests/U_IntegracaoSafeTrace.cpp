@@ -17,6 +17,7 @@
 #include "frame/U_ZELTA.h"
 #include "manifests/U_IntegracaoMonitoramento.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -358,8 +359,9 @@ struct TFormaGuardada {
 };
 
 // The stored forms of the orders whose own client takes part.
-std::vector<TFormaGuardada> FormasGuardadas(double romaneio, double pedido) {
-  data::TQuery q(&Database1());
+std::vector<TFormaGuardada> FormasGuardadas(double romaneio, double pedido,
+                                            data::TDatabase& db = Database1()) {
+  data::TQuery q(&db);
   q.SetSQLText(
       "SELECT P.SEQUENCIAL_PEDIDO, S.XML_REMESSA FROM ZELTA_VEN.PEDIDO P"
       " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
@@ -376,9 +378,23 @@ std::vector<TFormaGuardada> FormasGuardadas(double romaneio, double pedido) {
   return r;
 }
 
+// A connection of its own, "SafeTrace", with the shared session's parameters, larger blob
+// reads, and the role, language settings and company of the module's connections.
+std::unique_ptr<data::TDatabase> ConexaoSafeTrace() {
+  data::TDatabase& principal = Database1();
+  rtl::TStringList params = principal.GetSession().Params();
+  params.SetValue("BLOB SIZE", "32768");
+  params.SetValue("BLOBS TO CACHE", "32768");
+  std::unique_ptr<data::TDatabase> db = principal.OpenSecondConnection(&params);
+  db->SetDatabaseName("SafeTrace");
+  DataModule_Library->Database1AfterConnect(*db);
+  return db;
+}
+
 std::string EnviaPedidosSafeTrace(const TConfiguracao& c, double pedido, double romaneio) {
   std::string resposta;
-  for (const TFormaGuardada& f : FormasGuardadas(romaneio, pedido)) {
+  std::unique_ptr<data::TDatabase> conexao = ConexaoSafeTrace();
+  for (const TFormaGuardada& f : FormasGuardadas(romaneio, pedido, *conexao)) {
     if (!resposta.empty()) resposta += ", ";
     resposta += EnviaXMLSafeTrace(c.url, f.xml, rtl::Trim(c.usuario), rtl::Trim(c.senha));
   }
@@ -525,7 +541,8 @@ void ExportaXMLSafeTrace(const std::string& arquivo, const std::string&, std::st
                          double romaneio) {
   fs::path p(arquivo);
   lista.clear();
-  for (const TFormaGuardada& f : FormasGuardadas(romaneio, 0)) {
+  std::unique_ptr<data::TDatabase> conexao = ConexaoSafeTrace();
+  for (const TFormaGuardada& f : FormasGuardadas(romaneio, 0, *conexao)) {
     fs::path nome = p.parent_path() / (p.stem().string() + "_PED" + f.pedido + p.extension().string());
     SalvaTextoEmArquivo(nome.string(), f.xml);
     lista += nome.string() + "\r\n";

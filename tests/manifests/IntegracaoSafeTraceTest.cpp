@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "manifests/U_IntegracaoSafeTrace.h"
+#include "platform/data/StoredCode.h"
 #include "platform/rtl/Utf.h"
 #include "tests/manifests/Cenario.h"
 
@@ -40,6 +41,11 @@ class IntegracaoSafeTraceTest : public RomaneioTest {
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
     ::setenv("ZELTA_SAFETRACE_DIR", pasta_.c_str(), 1);
+    ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-de-teste", 1);
+    db().StoredCode().Register("DBMS_SESSION.SET_ROLE", [this](data::StoredCall& c) {
+      papel_ = c.Arg(0).AsString();
+      return rtl::Variant();
+    });
     DefineBibliotecaSafeTrace("libzelta_teste_safetrace.so");
 
     Exec("UPDATE ZELTA_FIS.EMPRESA SET SIF = '1234'");
@@ -75,6 +81,7 @@ class IntegracaoSafeTraceTest : public RomaneioTest {
   }
   ~IntegracaoSafeTraceTest() override {
     ::unsetenv("ZELTA_SAFETRACE_DIR");
+    ::unsetenv("ZELTA_USER_ROLE_PASSWORD");
     fs::remove_all(pasta_);
   }
 
@@ -169,6 +176,7 @@ class IntegracaoSafeTraceTest : public RomaneioTest {
   }
 
   fs::path pasta_;
+  std::string papel_;  // the role command of the own connection
 };
 
 TEST_F(IntegracaoSafeTraceTest, TheSingleAndListFormsOfAnOrderMatchTheGoldenFiles) {
@@ -209,6 +217,8 @@ TEST_F(IntegracaoSafeTraceTest, SendingStoresEveryFormAndSendsOnlyTheActiveClien
   EXPECT_EQ(Texto("SELECT XML_REMESSA FROM ZELTA_VEN.SAFETRACE"),
             MontaXMLSafeTrace(GeraDadosSafeTracePedido(2, 30)));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO").AsInteger(), 0);
+  // The stored forms were read through a connection of its own, under the module's role.
+  EXPECT_EQ(papel_, "ZELTA_USER IDENTIFIED BY \"papel-de-teste\"");
 }
 
 TEST_F(IntegracaoSafeTraceTest, WithoutRegeneratingAnOrderWithoutItsStoredFormIsStoredAndSent) {
