@@ -81,6 +81,10 @@ void SetRelogioLocal(std::function<rtl::TDateTime()> relogio) {
   relogioLocal = std::move(relogio);
 }
 
+rtl::TDateTime RelogioLocal() {
+  return relogioLocal ? relogioLocal() : rtl::Now();
+}
+
 void ExecutaJanelaPrincipal(vcl::TForm*& global, const TCriaJanelaPrincipal& cria, bool modal) {
   global = cria(vcl::Application);
   rtl::TDateTime servidor = DataServidor();

@@ -59,6 +59,8 @@ void SincronizaModulo(void* databaseHandle);
 bool RelogiosDiferentes(rtl::TDateTime servidor, rtl::TDateTime local);
 // The local clock of the check (tests fix it); an empty one puts rtl::Now back.
 void SetRelogioLocal(std::function<rtl::TDateTime()> relogio);
+// The local clock as set above (rtl::Now when none is set).
+rtl::TDateTime RelogioLocal();
 
 using TCriaJanelaPrincipal = std::function<vcl::TForm*(vcl::TComponent* owner)>;
 

@@ -38,6 +38,9 @@ constexpr SchemaObject kObjects[] = {
      "  MASCARA_CNPJ VARCHAR2(30),\n"
      "  VALIDAR_CNPJ_CPF NUMBER(1),\n"
      "  IMPRESSAO_VENCIMENTO_FAT VARCHAR2(1))"},
+    // 1: manifests load from the highest position down ("Ordem Carregamento").
+    {"ZELTA.CONFIG_ZELTA.ORDEM_CARREGAMENTO_ROMANEIO",
+     "ALTER TABLE ZELTA.CONFIG_ZELTA ADD ORDEM_CARREGAMENTO_ROMANEIO NUMBER(1)"},
     {"ZELTA.PARAMETERS",
      "CREATE TABLE ZELTA.PARAMETERS (\n"
      "  NAME VARCHAR2(60) NOT NULL)"},

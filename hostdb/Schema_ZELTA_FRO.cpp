@@ -26,6 +26,9 @@ constexpr SchemaObject kObjects[] = {
      "  CAPACIDADE_CARGA NUMBER(15,3),\n"
      "  CAPACIDADE_M3 NUMBER(15,3),\n"
      "  ID_TIPO_FROTA NUMBER(10))"},
+    // 'P' own vehicle (any other value: a third party's).
+    {"ZELTA_FRO.EQUIPAMENTO.CONDICAO_EQUIPAMENTO",
+     "ALTER TABLE ZELTA_FRO.EQUIPAMENTO ADD CONDICAO_EQUIPAMENTO VARCHAR2(1)"},
 };
 
 }  // namespace

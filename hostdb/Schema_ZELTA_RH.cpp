@@ -34,6 +34,9 @@ constexpr SchemaObject kObjects[] = {
      "  PERMITE_CLIENTE_DEV_ROMANEIO NUMBER(1) DEFAULT 0,\n"
      "  LIBERAR_EXPEDICAO NUMBER(1) DEFAULT 0,\n"
      "  ENCERRAR_ITEM_EXPEDICAO NUMBER(1) DEFAULT 0)"},
+    // May change the loading order of a manifest the routing system arranged.
+    {"ZELTA_RH.FUNCIONARIO.PERMITE_ALTERAR_ROM_INTEGRADO",
+     "ALTER TABLE ZELTA_RH.FUNCIONARIO ADD PERMITE_ALTERAR_ROM_INTEGRADO NUMBER(1) DEFAULT 0"},
 };
 
 }  // namespace

@@ -18,6 +18,17 @@
 //                                             where two positions cannot simply be swapped
 //                                             (one is unset, or they are equal) the manifest's
 //                                             orders are numbered 1, 2 ... in the new order
+//   ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(pedido, romaneio, boletim)
+//                                             the redelivery is off the manifest: the delivery
+//                                             control of that order, manifest and bulletin
+//                                             forgets its redelivery manifest, and an order
+//                                             still on that manifest goes back to the one it
+//                                             left; ORA-20002 when there is no such control
+//   ZELTA_VEN.VALOR_PEDIDO(pedido)            the value of the order's items that are not
+//                                             cancelled, each rounded to cents: units of a
+//                                             product weighed in kilos at its gross weight,
+//                                             other units as shipped (or ordered), kilos as
+//                                             ordered
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +119,37 @@ void MoveOrdem(data::StoredCall& c, int passo) {
       grava(pedidos[k].first, static_cast<std::int64_t>(k + 1));
 }
 
+void DesfazRomaneioReentrega(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT ID_CONTROLE_PEDIDO_ENTREGAS, SEQUENCIAL_ROMANEIO"
+      "  FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS"
+      " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO_REENTREGA = :ROMANEIO"
+      "   AND NVL(ID_BOLETIM_OCORRENCIA_DEV, 0) = NVL(:BOLETIM, 0)"
+      " ORDER BY ID_CONTROLE_PEDIDO_ENTREGAS DESC");
+  q.ParamByName("PEDIDO")->SetValue(c.Arg(0));
+  q.ParamByName("ROMANEIO")->SetValue(c.Arg(1));
+  data::TParam* boletim = q.ParamByName("BOLETIM");
+  boletim->SetDataType(data::ftInteger);
+  boletim->SetValue(c.Count() > 2 ? c.Arg(2) : rtl::Variant());
+  q.Open();
+  if (q.IsEmpty())
+    data::RaiseApplicationError(20002, "O pedido " + c.Arg(0).AsString() +
+                                           " não está em reentrega no romaneio " +
+                                           c.Arg(1).AsString() + ".");
+  rtl::Variant controle = q.FieldByName("ID_CONTROLE_PEDIDO_ENTREGAS")->Value();
+  rtl::Variant anterior = q.FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  Exec(db,
+       "UPDATE ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS SET SEQUENCIAL_ROMANEIO_REENTREGA = NULL"
+       " WHERE ID_CONTROLE_PEDIDO_ENTREGAS = :C",
+       {{"C", controle}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ANTERIOR, ORDEM_CARREGAMENTO = 0"
+       " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_ROMANEIO = :R",
+       {{"ANTERIOR", anterior}, {"P", c.Arg(0)}, {"R", c.Arg(1)}});
+}
+
 }  // namespace
 
 void RegisterManifestStandIns(data::TDatabase& db) {
@@ -154,6 +196,26 @@ void RegisterManifestStandIns(data::TDatabase& db) {
   reg.Register("ZELTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", [](data::StoredCall& c) {
     MoveOrdem(c, +1);
     return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA", [](data::StoredCall& c) {
+    DesfazRomaneioReentrega(c);
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.VALOR_PEDIDO", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(
+        c.Database(),
+        "SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
+        "                       AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'"
+        "                      THEN I.QUANTIDADE * P.PESO_BRUTO * I.VALOR_UNITARIO"
+        "                      WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
+        "                      THEN DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE,"
+        "                                  I.QUANTIDADE_EXPEDIDO) * I.VALOR_UNITARIO"
+        "                      ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))"
+        "  FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO P"
+        " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
+        {{"PEDIDO", c.Arg(0)}});
   });
 }
 

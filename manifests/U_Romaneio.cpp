@@ -18,8 +18,6 @@ TF_Romaneio* F_Romaneio = nullptr;
 
 namespace {
 
-const char* const kIndisponivel = "Função ainda não disponível nesta versão.";
-
 TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& nome, const std::string& texto,
                int x, int y, int largura) {
   auto* l = new TLabel(dono);
@@ -89,6 +87,7 @@ TF_Romaneio::TF_Romaneio(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   PageControl1->SetActivePage(tsRomaneios);
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   MainTable = Q_Romaneio;
+  CriaDetalhe();
 }
 
 TF_Romaneio::~TF_Romaneio() {
@@ -238,13 +237,6 @@ rtl::Variant TF_Romaneio::EmpresaEscolhida() const {
 
 void TF_Romaneio::FormShow(TObject* Sender) {
   TF_EntryGrid2::FormShow(Sender);
-  // "&Novo" and "&Altera" open windows this version does not have.
-  for (TSpeedButton* b : {B_Novo, B_Altera}) {
-    b->SetEnabled(false);
-    b->SetHint(kIndisponivel);
-  }
-  Novo1->SetEnabled(false);
-  Altera1->SetEnabled(false);
   Selecionando = false;
   Q_Empresa->Close();
   Q_Empresa->Open();
@@ -377,8 +369,15 @@ void TF_Romaneio::Q_RomaneioAfterInsert(data::TDataSet& DataSet) {
   DataSet.FieldByName("SITUACAO")->SetAsString("A");
   rtl::Variant frete =
       BuscaValor("ZELTA_VEN.PARAMETROS", "FRETE_PADRAO", "CODIGO_EMPRESA", empresa);
-  DataSet.FieldByName("CODIGO_MODALIDADE_FRETE")
-      ->SetValue(frete.IsNull() ? rtl::Variant(0LL) : frete);
+  // The default freight payer of the detail ("C") is no modality: such a company starts at 0.
+  rtl::Variant modalidade(0LL);
+  if (!frete.IsNull()) {
+    try {
+      modalidade = rtl::Variant(frete.AsInteger());
+    } catch (const rtl::EConvertError&) {
+    }
+  }
+  DataSet.FieldByName("CODIGO_MODALIDADE_FRETE")->SetValue(modalidade);
   DataSet.FieldByName("SEQUENCIAL_ROMANEIO")
       ->SetAsInteger(ProximoSequencial("ZELTA_VEN.SQ_ROMANEIO"));
   LiberadoNew = LiberadoOld = 0;
@@ -400,8 +399,6 @@ void TF_Romaneio::EstadoBarraLinha() {
   B_Exclui->SetEnabled(aberto);
   Exclui1->SetEnabled(aberto);
 }
-
-void TF_Romaneio::Q_RomaneioBeforePost(data::TDataSet&) {}
 
 void TF_Romaneio::Q_RomaneioBeforeDelete(data::TDataSet& DataSet) {
   std::int64_t romaneio = DataSet.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();

@@ -14,6 +14,8 @@
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"
 
+class TF_Romaneio_Detalhe;
+
 class TF_Romaneio : public TF_EntryGrid2 {
   VCL_CLASS(TF_Romaneio, TF_EntryGrid2)
  public:
@@ -119,6 +121,11 @@ class TF_Romaneio : public TF_EntryGrid2 {
   data::TQuery* Q_PedidoRomaneioPlanejado;
   data::TDataSource* DS_PedidoRomaneioPlanejado;
 
+  // ---- the manifest detail, created with the list (U_Romaneio_Gravacao.cpp)
+  TF_Romaneio_Detalhe* Detalhe = nullptr;
+  void B_NovoClick(vcl::TObject* Sender);
+  void B_AlteraClick(vcl::TObject* Sender) override;
+
   // ---- state read by the manifest detail
   int flag = 0;  // 1 after "&Novo", 2 after "&Altera"
   double LiberadoOld = 0;
@@ -191,6 +198,7 @@ class TF_Romaneio : public TF_EntryGrid2 {
   void AlteraSelecao(data::TQuery& lista, int modo);
 
  private:
+  void CriaDetalhe();
   bool Selecionando = false;
   // The sector list is being reloaded: its scrolls load no orders.
   bool recarregandoSetores_ = false;

@@ -62,7 +62,7 @@ class Base {
       q.ExecSQL();
     }
     q.SetSQLText(
-        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, PLACA, CAPACIDADE_CARGA)"
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, CAPACIDADE_CARGA)"
         " VALUES (:I, 'CAMINHAO ' || :I, 'ABC' || :I, 12000)");
     for (int v = 1; v <= 20; ++v) {
       q.ParamByName("I")->SetAsInteger(v);

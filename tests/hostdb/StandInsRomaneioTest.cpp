@@ -170,4 +170,72 @@ TEST_F(ManifestStandInsTest, CancelledOrdersKeepTheirPlaceAndAStrangerIsRefused)
   }
 }
 
+// A redelivery taken off its manifest goes back to the manifest it left, and its delivery
+// control forgets the redelivery; the order's own manifest stays when it moved on since.
+TEST_F(ManifestStandInsTest, UndoingARedeliveryGivesTheOrderBackToTheManifestItLeft) {
+  Pedidos({0});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 60, REENTREGA = 1");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS,"
+      " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_REENTREGA,"
+      " ID_BOLETIM_OCORRENCIA_DEV, SITUACAO) VALUES (7, 1, 50, 60, 3, 'P')");
+  auto desfaz = [&](int romaneio, rtl::Variant boletim) {
+    Exec(
+        "BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
+        " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV); COMMIT; END;",
+        {{"P_SEQUENCIAL_PEDIDO", 1},
+         {"P_SEQUENCIAL_ROMANEIO", romaneio},
+         {"P_ID_BOLETIM_OCORRENCIA_DEV", boletim}});
+  };
+  for (auto [romaneio, boletim] : {std::pair{61, rtl::Variant(3)}, {60, rtl::Variant(4)}}) {
+    try {
+      desfaz(romaneio, boletim);
+      ADD_FAILURE() << "undid a redelivery that is not there";
+    } catch (const data::EDatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find("não está em reentrega no romaneio"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  desfaz(60, 3);
+  EXPECT_EQ(Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO").AsInteger(), 50);
+  EXPECT_TRUE(Scalar("SELECT SEQUENCIAL_ROMANEIO_REENTREGA FROM"
+                     " ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS")
+                  .IsNull());
+}
+
+TEST_F(ManifestStandInsTest, OrderValueCountsItemsNotCancelledEachRoundedToCents) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+      " CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (1, '1', 'COSTELA', 'KG', 2.5)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+      " CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (2, '2', 'LINGUICA', 'UN', 1)");
+  Pedidos({0});
+  struct Item {
+    int produto;
+    const char* tipo;
+    double quantidade, expedido, preco;
+    const char* rotulo;
+  };
+  int chave = 0;
+  for (Item i : {Item{1, "P", 10, 0, 18.333, nullptr},  // kilos: 183.33
+                 Item{1, "U", 4, 0, 18, nullptr},       // 4 units of 2.5 kg: 180
+                 Item{2, "U", 6, 5, 3.1, nullptr},      // 5 shipped: 15.50
+                 Item{2, "U", 9, 0, 100, "CANCELADO"}})
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_EXPEDIDO,"
+        " VALOR_UNITARIO, ROTULO) VALUES (:I, 1, :P, :T, :Q, :E, :V, :R)",
+        {{"I", ++chave},
+         {"P", i.produto},
+         {"T", i.tipo},
+         {"Q", i.quantidade},
+         {"E", i.expedido},
+         {"V", i.preco},
+         {"R", i.rotulo ? rtl::Variant(i.rotulo) : rtl::Variant()}});
+  EXPECT_DOUBLE_EQ(Scalar("SELECT ZELTA_VEN.VALOR_PEDIDO(1) FROM DUAL").AsFloat(), 378.83);
+  EXPECT_TRUE(Scalar("SELECT ZELTA_VEN.VALOR_PEDIDO(2) FROM DUAL").IsNull());
+}
+
 }  // namespace

@@ -86,19 +86,17 @@ TEST_F(ListaRomaneiosTest, OpensOnTheSessionsCompanyAndDayWithWhatIsNotAvailable
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"),
             (std::vector<std::string>{"17", "12", "11"}));
   EXPECT_TRUE(f->B_ArquivoExpedicao->Enabled());
-  for (TSpeedButton* b : {f->B_Novo, f->B_Altera}) {
-    EXPECT_FALSE(b->Enabled()) << b->Name();
-    EXPECT_EQ(b->Hint(), "Função ainda não disponível nesta versão.") << b->Name();
-  }
-  EXPECT_FALSE(f->Novo1->Enabled());
-  EXPECT_FALSE(f->Altera1->Enabled());
+  for (TSpeedButton* b : {f->B_Novo, f->B_Altera}) EXPECT_TRUE(b->Enabled()) << b->Name();
   EXPECT_FALSE(f->B_Filtro->Visible());
   EXPECT_TRUE(f->B_Print->Enabled());
   EXPECT_EQ(f->B_Exclui->Caption(), "&Cancelar");
   EXPECT_EQ(f->B_Exclui->Hint(), "Cancela o Romaneio");
-  // A double click would open the manifest: nothing opens yet.
+  // A double click opens the manifest in its detail window.
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    EXPECT_EQ(d.Caption(), "Detalhes Romaneio");
+    d.SetModalResult(mrCancel);
+  });
   f->grdRomaneio->UserDblClickShownCell(0, 0);
-  EXPECT_TRUE(dialogos.Shown().empty());
 
   UserClick(f->RB_Cancelados);
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"), (std::vector<std::string>{"14"}));
