@@ -346,3 +346,23 @@ TEST_F(ArquivoExpedicaoTest, AManifestWithoutOrdersAndACancelledFolderChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list opens the window on its current manifest; closing it returns Cancel.
+TEST_F(ArquivoExpedicaoTest, TheManifestListOpensTheWindowOnItsCurrentManifest) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO <> 1");
+  TF_Romaneio* lista = AbreLista();
+  ASSERT_TRUE(lista->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 20));
+  dialogos.Modal("F_RomaneioArquivoExpedicao", [&](TForm& f) {
+    auto& janela = dynamic_cast<TF_RomaneioArquivoExpedicao&>(f);
+    SalvaEmDisco(&janela);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Arquivos gerados com sucesso em ");
+    UserClick(janela.b_Gerar);
+    UserClick(janela.B_Sair);
+  });
+  UserClick(lista->B_ArquivoExpedicao);
+  EXPECT_TRUE(fs::exists(pasta_ / "EXPEDICAO_PEDIDO_1.txt"));
+}
+
+}  // namespace
