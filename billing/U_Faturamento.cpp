@@ -518,7 +518,8 @@ void TF_Faturamento::MontaFaturamento() {
   MarcaIndisponivel(b_Agrupar);
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
-  MarcaIndisponivel(b_frete, Frete1);
+  b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
+  if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_frete, Frete1);
   MarcaIndisponivel(b_distribuir);
   MarcaIndisponivel(b_ordem_entrega);
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_fechamento, Fechamento1);
@@ -1412,6 +1413,32 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   }
   libera();
   if (RomaneioComQuantidades(romaneio)) AtualizaBotoesRomaneio();
+  AtivaTimerSeAutomatico();
+}
+
+void TF_Faturamento::b_freteClick(TObject*) {
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  frete = true;
+  grava_romaneio = false;
+  Timer1->SetEnabled(false);
+  IDetalheRomaneio* detalhe = CriaDetalheRomaneio(Application);
+  if (!detalhe) return;
+  const rtl::Variant romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  auto libera = [this, detalhe] {
+    if (F_Faturamento_Detalhe_Romaneio == detalhe) F_Faturamento_Detalhe_Romaneio = nullptr;
+    detalhe->Janela()->Free();
+    frete = false;
+  };
+  try {
+    detalhe->AlteraRegistro(*Q_Romaneio);
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
+  const bool quantidades = RomaneioComQuantidades(romaneio);
+  b_faturar->SetEnabled(quantidades);
+  Faturar1->SetEnabled(quantidades);
   AtivaTimerSeAutomatico();
 }
 

@@ -230,6 +230,7 @@ class TF_Faturamento : public TF_Single_Form {
 
   // ---- load closing and the bank-number range
   void b_fechamentoClick(vcl::TObject* Sender);
+  void b_freteClick(vcl::TObject* Sender);
   bool RomaneioOrdemTransferenciaAbate(double sequencial_romaneio);
   bool cobrarFreteCliente(double sequencialRomaneio);
   bool AcabouFaixaNN(const rtl::Variant& CodigoBanco, const rtl::Variant& SeqContaCorrente);

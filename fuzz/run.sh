@@ -23,6 +23,7 @@ targets=(
   "fuzz_retorno 50000"
   "fuzz_rtl 50000"
   "fuzz_manager 50000"
+  "fuzz_pesagem 50000"
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

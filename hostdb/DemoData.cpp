@@ -2,6 +2,7 @@
 
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
@@ -335,6 +336,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
+    CriaDetalheRomaneioDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -36,7 +36,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
   std::vector<SchemaObject> all;
   for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
                     SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
-                    SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV()})
+                    SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(),
+                    SchemaDetalheRomaneio()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

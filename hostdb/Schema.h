@@ -31,6 +31,8 @@ std::span<const SchemaObject> SchemaZELTA_PCP();
 std::span<const SchemaObject> SchemaZELTA_COOP();
 std::span<const SchemaObject> SchemaZELTA_FRO();
 std::span<const SchemaObject> SchemaZELTA_PDV();
+// The load billing detail's objects, after every schema's own.
+std::span<const SchemaObject> SchemaDetalheRomaneio();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

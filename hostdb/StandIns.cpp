@@ -185,6 +185,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBillingStandIns(db);
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
+  RegisterLoadDetailStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

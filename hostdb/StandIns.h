@@ -36,6 +36,8 @@ void RegisterBillingStandIns(data::TDatabase& db);
 void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
 void RegisterEdocStandIns(data::TDatabase& db);
+// The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
+void RegisterLoadDetailStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

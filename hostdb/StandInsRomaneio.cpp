@@ -24,6 +24,11 @@
 //                                             forgets its redelivery manifest, and an order
 //                                             still on that manifest goes back to the one it
 //                                             left; ORA-20002 when there is no such control
+//   ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO(pedido, romaneio)
+//                                             the order is on the manifest (also when it was
+//                                             on another), last in its loading order
+//   ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO(pedido)
+//                                             the order is off its manifest, without position
 //   ZELTA_VEN.VALOR_PEDIDO(pedido)            the value of the order's items that are not
 //                                             cancelled, each rounded to cents: units of a
 //                                             product weighed in kilos at its gross weight,
@@ -216,6 +221,23 @@ void RegisterManifestStandIns(data::TDatabase& db) {
         " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
         "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
         {{"PEDIDO", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO", [](data::StoredCall& c) {
+    Exec(c.Database(),
+         "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :R,"
+         "       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(O.ORDEM_CARREGAMENTO), 0) + 1"
+         "                               FROM ZELTA_VEN.PEDIDO O WHERE O.SEQUENCIAL_ROMANEIO = :R"
+         "                                AND O.SEQUENCIAL_PEDIDO <> :P)"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", c.Arg(0)}, {"R", c.Arg(1)}});
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO", [](data::StoredCall& c) {
+    Exec(c.Database(),
+         "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", c.Arg(0)}});
+    return rtl::Variant();
   });
 }
 

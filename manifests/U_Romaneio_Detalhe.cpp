@@ -12,6 +12,7 @@
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_Romaneio.h"
+#include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -658,13 +659,11 @@ void TF_Romaneio_Detalhe::MontaCarga() {
         "Adianta Ordem de Carregamento do Pedido");
   botao(B_RetardarOrdemCarregamento, "B_RetardarOrdemCarregamento",
         "Retarda Ordem de Carregamento do Pedido");
-  // The load assembly and the order windows come later.
-  B_MontagemCarga->SetHint(kDepois);
+  // The order windows come later.
   B_DetalhesCarga->SetHint("Disponível quando as janelas de pedidos estiverem nesta versão.");
-  for (TButton* b : {B_MontagemCarga, B_DetalhesCarga}) {
-    b->SetEnabled(false);
-    b->SetShowHint(true);
-  }
+  B_DetalhesCarga->SetEnabled(false);
+  B_DetalhesCarga->SetShowHint(true);
+  B_MontagemCarga->OnClick = [this](TObject* s) { B_MontagemCargaClick(s); };
   B_RemoverPedido->OnClick = [this](TObject* s) { B_RemoverPedidoClick(s); };
   B_AdiantarOrdemCarregamento->OnClick = [this](TObject* s) {
     B_AdiantarOrdemCarregamentoClick(s);
@@ -1397,6 +1396,27 @@ void TF_Romaneio_Detalhe::RecarregaPedidosMantendoPosicao() {
 void TF_Romaneio_Detalhe::Q_PedidoAfterPost(data::TDataSet&) {
   Q_Pedido->ApplyUpdates();
   Q_Pedido->CommitUpdates();
+}
+
+void TF_Romaneio_Detalhe::B_MontagemCargaClick(TObject*) {
+  if (CampoTexto("SITUACAO") == "C") {
+    MessageDlg(kCancelado, mtError, {mbOK});
+    rtl::Abort();
+  }
+  GravaEContinua();
+  if (!F_Romaneio_Detalhe_Pedido_Romaneio)
+    F_Romaneio_Detalhe_Pedido_Romaneio = vcl::Create<TF_Romaneio_Detalhe_Pedido_Romaneio>(this);
+  TF_Romaneio_Detalhe_Pedido_Romaneio& f = *F_Romaneio_Detalhe_Pedido_Romaneio;
+  f.SequencialRomaneio = Campo("SEQUENCIAL_ROMANEIO").AsInteger();
+  f.CodigoEmpresa = Campo("CODIGO_EMPRESA");
+  rtl::Variant data = Campo("DATA");
+  f.DataRomaneio = data.IsNull() ? DataServidor() : data.AsDateTime();
+  rtl::Variant nota = Campo("SEQUENCIAL_NOTA_SAIDA");
+  f.permitiAdicionarPedido = nota.IsNull() || nota.AsInteger() == 0;
+  f.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  f.ShowModal();
+  RecarregaPedidos();
+  AbrePeso();
 }
 
 void TF_Romaneio_Detalhe::B_RemoverPedidoClick(TObject*) {

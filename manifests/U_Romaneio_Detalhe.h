@@ -14,6 +14,7 @@
 #include "platform/vcl/Vcl.h"
 
 class TF_Romaneio;
+class TF_Romaneio_Detalhe_Pedido_Romaneio;
 
 class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   VCL_CLASS(TF_Romaneio_Detalhe, TF_DetailGrid2)
@@ -221,6 +222,9 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void AbrePeso();
   void ComparaBalancao();
   void B_RemoverPedidoClick(vcl::TObject* Sender);
+  void B_MontagemCargaClick(vcl::TObject* Sender);
+  // The order picker, created once and freed with this window.
+  TF_Romaneio_Detalhe_Pedido_Romaneio* F_Romaneio_Detalhe_Pedido_Romaneio = nullptr;
   void B_AdiantarOrdemCarregamentoClick(vcl::TObject* Sender);
   void B_RetardarOrdemCarregamentoClick(vcl::TObject* Sender);
   // One place earlier (adianta) or later in the loading order, through the database.

@@ -1,5 +1,6 @@
 // Export table of the billing module.
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/Modulo.h"
 #include "modules/Exports.h"
 #include "printouts/Layouts.h"
@@ -18,6 +19,7 @@ ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
 
 ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   IniciaModulo();
+  RegistraFaturamentoDetalheRomaneio();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 

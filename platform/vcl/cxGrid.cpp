@@ -585,6 +585,8 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
   data::TDataSet* ds = DataSet();
   if (!ds->CanModify()) return false;
   rtl::Variant value(text);
+  // Only the focused row is edited: its record is the current one while the value is checked.
+  SetFocusedRow(viewRow);
   if (col->OnValidate) {
     bool error = false;
     std::string message = cxGetResourceString("cxSEditValidateErrorText");
@@ -594,7 +596,6 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
       return false;
     }
   }
-  SetFocusedRow(viewRow);
   if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
   if (value.Type() == rtl::VarType::Text)
     f->SetText(value.AsString());
@@ -1007,6 +1008,13 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
     }
     // The no-data line of an empty detail reads across the detail's columns.
     t->clearSpans();
+    // A group heading reads across the row, as the grid pack draws it.
+    const int colunas = impl_->model.columnCount({});
+    for (int r = 0; view_ && colunas > off + 1 && r < impl_->model.rowCount({}); ++r) {
+      Line line = impl_->model.LineAt(r);
+      if (line.kind == Line::Master && view_->IsGroupRow(line.viewRow))
+        t->setSpan(r, off, 1, colunas - off);
+    }
     if (off)
       for (int r = 0; r < impl_->model.rowCount({}); ++r)
         if (impl_->model.LineAt(r).kind == Line::DetailEmpty &&

@@ -1,0 +1,301 @@
+#pragma once
+// The load billing detail: the record editor of one load of the billing
+// window's list, opened from "F&echamento" (and "Fre&te") of TF_Faturamento.
+// The clerk completes the load's transport data, picks the truck weighing,
+// imports the weighing files or types the shipped quantities and weights of
+// the items under the clients' credit limits, keeps the certificates and the
+// pallets and closes the load for billing ("&Fechar Romaneio") or reopens it.
+// Its main table is the billing window's Q_Romaneio; every header control is
+// bound to the billing window's DS_Romaneio.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "billing/DetalheRomaneio.h"
+#include "frame/C_DetailGrid2.h"
+#include "frame/Mensagens.h"
+
+class TF_Faturamento;
+
+class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRomaneio {
+  VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
+ public:
+  explicit TF_Faturamento_Detalhe_Romaneio(vcl::TComponent* AOwner);
+
+  // ---- IDetalheRomaneio
+  vcl::TForm* Janela() override { return this; }
+  void AlteraRegistro(data::TQuery& Q_Romaneio) override;
+  void FocaLacre() override;
+  void FocaPedidoCTe() override;
+
+  // ---- tool bar
+  vcl::TCheckBox* CheckBox1;  // "Importar Pesos"
+  vcl::TSpeedButton* b_ImportaPesos;
+  vcl::TSpeedButton* b_CalcularFrete;
+  vcl::TSpeedButton* b_FecharFrete;
+  vcl::TSpeedButton* btnEncerrar;
+  vcl::TSpeedButton* btnControlePallet;
+  vcl::TLabel* Label3;  // the import's progress
+
+  // ---- pages
+  vcl::TPageControl* pgc_dados_gerais;
+  vcl::TTabSheet* TBS_dados_gerais;
+  vcl::TTabSheet* TBS_frete;
+  vcl::TPanel* pnlPainelDados;
+  vcl::TPanel* PanelNumeroRomaneio;
+  vcl::TPanel* Panel1;
+  vcl::TPanel* pnlPlacaVeiculo;
+  vcl::TPanel* Panel2;
+  vcl::TPanel* Panel5;
+  vcl::TGroupBox* GroupBox4;
+  vcl::TPageControl* PageControl1;
+  vcl::TTabSheet* TabPedidoSemLeitor;
+  vcl::TTabSheet* TabPedidoSemLeitorLurvane;
+  vcl::TTabSheet* TabSheet3;  // "Certificado Sanitário Nacional"
+  vcl::TTabSheet* tbsTransporte;
+
+  // ---- header
+  vcl::TDBText* DBText1;  // load number
+  vcl::TDBEdit* DBEdit2;  // carrier
+  vcl::TSpeedButton* b_transportadora;
+  vcl::TDBText* DBText5;
+  vcl::TDBLookupComboBox* dblkModalidadeFrete;
+  vcl::TLabel* lblPedidoCTe;
+  vcl::TDBEdit* edtPedidoCTe;
+  vcl::TSpeedButton* btnPesquisaPedidoCTe;
+  vcl::TLabel* lblTipoOperacao;
+  vcl::TDBLookupComboBox* cmbTipoOperacaoTransportadora;
+  vcl::TDBEdit* DBEdit6;  // seal
+  vcl::TDBEdit* DBEdit3;  // certificate number
+  vcl::TDBEdit* DBEdit7;  // vehicle
+  vcl::TSpeedButton* b_veiculo;
+  vcl::TDBText* DBText4;
+  vcl::TDBEdit* DBEdit8;  // driver
+  vcl::TSpeedButton* b_motorista;
+  vcl::TDBText* DBText6;
+  vcl::TDBEdit* DBEdit9;  // deliverer 1
+  vcl::TSpeedButton* b_entregador;
+  vcl::TDBText* DBText10;
+  vcl::TDBEdit* DBE_Entregador2;
+  vcl::TSpeedButton* b_entregador2;
+  vcl::TDBText* DBText13;
+  vcl::TDBEdit* cxDBTimeEdit1;  // seal time
+  vcl::TDBEdit* DBEdit17;       // trailer plates
+  vcl::TDBEdit* DBEdit18;
+  vcl::TDBEdit* DBEdit13;  // weighing
+  vcl::TSpeedButton* btn_pesagem;
+  vcl::TDBEdit* DBEdit1;  // plate
+  vcl::TDBLookupComboBox* cmbUF;
+  vcl::TDBEdit* DBEdit4;   // hooks
+  vcl::TDBEdit* DBEdit5;   // pallets
+  vcl::TDBEdit* DBEdit11;  // container
+  vcl::TDBEdit* DBEdit12;
+  vcl::TLabel* Label20;  // "Limite p/ Pedido" / "Limite p/ Dia"
+  vcl::TDBText* dbLimiteCreditoC;
+  vcl::TDBText* dbDebitoC;
+  vcl::TDBText* dbSaldoC;
+  vcl::TDBText* dbLimitePedidoC;
+  vcl::TDBText* dbPedPendenteC;
+  vcl::TDBText* dbTolLimiteCreditoC;
+  vcl::TDBText* dbLimiteCreditoR;
+  vcl::TDBText* dbDebitoR;
+  vcl::TDBText* dbSaldoR;
+  vcl::TDBText* dbLimitePedidoR;
+  vcl::TDBText* dbPedPendenteR;
+  vcl::TDBText* dbTolLimiteCreditoR;
+  vcl::TLabel* lblObservacaoCredito;
+
+  // ---- "Transporte": predominant product and toll vouchers
+  vcl::TPageControl* pgcTransporte;
+  vcl::TTabSheet* tbsProdutoPredominante;
+  vcl::TTabSheet* tbsValePedagio;
+  vcl::TTabSheet* tbsPagamentoFrete;
+  vcl::TDBLookupComboBox* DBLKTipoCarga;
+  vcl::TEdit* DBEProdPredominante;
+  vcl::TSpeedButton* B_ProdPredominante;
+  vcl::TLabel* DBTDescProduto;
+  vcl::TLabel* LBL_NCM;
+  vcl::TLabel* LBL_GTIN;
+  vcl::TDBEdit* DBE_CEPInicial;
+  vcl::TSpeedButton* B_CEPInicial;
+  vcl::TDBEdit* DBE_CEPFinal;
+  vcl::TSpeedButton* B_CEPFinal;
+  vcl::TcxGrid* grdValePedagio;
+  vcl::TcxGridDBTableView* grdValePedagioView;
+  vcl::TButton* btnInserirValePedagio;
+  vcl::TButton* btnAlterarValePedagio;
+  vcl::TButton* btnExcluirValePedagio;
+  data::TQuery* Q_TipoCarga;
+  data::TQuery* Q_CteValePedagio;
+  data::TUpdateSQL* UPD_CteValePedagio;
+  data::TDataSource* DS_TipoCarga;
+  data::TDataSource* DS_CteValePedagio;
+  std::string MASK_CNPJ;
+
+  // ---- sanitary certificates
+  vcl::TcxGrid* DBGrid2;
+  vcl::TcxGridDBTableView* DBGrid2View;
+  vcl::TButton* btn_Adiciona;
+  vcl::TButton* btn_excluir;
+  data::TQuery* Q_Certificado;
+  data::TUpdateSQL* UpdateSQLCertificado;
+  data::TDataSource* DS_Certificado;
+  void btn_AdicionaClick(vcl::TObject* Sender);
+  void btn_excluirClick(vcl::TObject* Sender);
+  // Leaving the number's column: a filled row is written and the next one started.
+  void CertificadoSaiColuna();
+
+  // ---- items
+  vcl::TcxGrid* grdFamiliaGrupo;
+  vcl::TcxGridDBTableView* grdFamiliaGrupoDBTableView1;
+  vcl::TcxGridDBColumn* colEmFalta;
+  vcl::TcxGridDBColumn* colLote;
+  vcl::TcxGridDBColumn* colQuantidade;
+  vcl::TcxGridDBColumn* colPeso;
+  vcl::TcxGridDBColumn* colPesoBruto;
+  vcl::TButton* btnObterPeso;
+  vcl::TcxGrid* dbgItensSemLeitorLurvane;
+  vcl::TcxGridDBTableView* dbgItensSemLeitorLurvaneView;
+  vcl::TDBText* lblTotalPedidoPeso;
+  vcl::TDBText* lblTotalPedidoUnd;
+  vcl::TDBText* lblTotalExpedidoPeso;
+  vcl::TDBText* lblTotalExpedidoUnd;
+  vcl::TDBText* lblValorTotal;
+
+  // ---- datasets
+  data::TQuery* Q_Parametros;
+  data::TQuery* Q_PermissaoFuncionario;
+  data::TQuery* Q_Item_Pedido;
+  data::TUpdateSQL* Upd_Item_Pedido;
+  data::TQuery* Q_TotalItem;
+  data::TQuery* Q_Credito_Cliente;
+  data::TQuery* Q_ItensSemLeitorLurvane;
+  data::TQuery* Q_TotalItensLurvane;
+  data::TDataSource* DS_ItensSemLeitorLurvane;
+  data::TDataSource* DS_TotalItensLurvane;
+  data::TQuery* Q_Cliente;
+  data::TQuery* Q_UF;
+  data::TQuery* Q_ModalidadePadrao;
+  data::TQuery* Q_TIpoOperacaoTransportadora;
+  data::TDataSource* DS_Item_Pedido;
+  data::TDataSource* DS_TotalItem;
+  data::TDataSource* DsQ_Credito_Cliente;
+  data::TDataSource* DS_UF;
+  data::TDataSource* DS_ModalidadePadrao;
+  data::TDataSource* DS_TipoOperacao;
+
+  // ---- fields
+  bool v_pedido_exportacao = false;
+  int vUtilizaLimiteCreditoRpl = 0;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  std::string vRamoAtividade;
+  std::string usuario;
+  rtl::Variant vCodigoVeiculoOld;
+  int vCodigoModalidadeFrete = 0;
+  // Pause between two attempts of the credit-history procedure: one second (tests shorten it).
+  static std::function<void()> EsperaHistoricoCredito;
+
+  // ---- behaviour
+  void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
+  void B_GravaClick(vcl::TObject* Sender) override;
+  void FormKeyPress(vcl::TObject* Sender, char16_t& Key) override;
+  void btnEncerrarClick(vcl::TObject* Sender);
+  void b_ImportaPesosClick(vcl::TObject* Sender);
+  void CheckBox1Click(vcl::TObject* Sender);
+  void btn_pesagemClick(vcl::TObject* Sender);
+  void DBEdit13Exit(vcl::TObject* Sender);
+  void btnObterPesoClick(vcl::TObject* Sender);
+  void DBEdit2Exit(vcl::TObject* Sender);
+  void DBEdit7Exit(vcl::TObject* Sender);
+  void DBEdit8Exit(vcl::TObject* Sender);
+  void DBEdit9Exit(vcl::TObject* Sender);
+  void DBE_Entregador2Exit(vcl::TObject* Sender);
+  void cmbUFExit(vcl::TObject* Sender);
+  void edtPedidoCTeExit(vcl::TObject* Sender);
+  void btnPesquisaPedidoCTeClick(vcl::TObject* Sender);
+  void ExibePedidoCTe(bool visivel);
+  void ExibeTipoOperacaoTransportadora();
+  void DBEProdPredominanteExit(vcl::TObject* Sender);
+  void B_ProdPredominanteClick(vcl::TObject* Sender);
+  void DBE_CEPInicialExit(vcl::TObject* Sender);
+  void DBE_CEPFinalExit(vcl::TObject* Sender);
+  void btnInserirValePedagioClick(vcl::TObject* Sender);
+  void btnAlterarValePedagioClick(vcl::TObject* Sender);
+  void btnExcluirValePedagioClick(vcl::TObject* Sender);
+  void b_transportadoraClick(vcl::TObject* Sender);
+  void b_veiculoClick(vcl::TObject* Sender);
+  void b_motoristaClick(vcl::TObject* Sender);
+  void b_entregadorClick(vcl::TObject* Sender);
+  void b_entregador2Click(vcl::TObject* Sender);
+  void btnControlePalletClick(vcl::TObject* Sender);
+  // The pallet-control dialog's quantity callback.
+  void prc_atualizaQtde(vcl::TObject* Sender, int qtde);
+
+  bool UltrapassouLimitePedido(double pendente);
+  bool UltrapassouLimiteDia(double pendente);
+  // Freight hooks: the freight mode is not built yet.
+  void HabilitaBotoesFrete();
+  void AtualizaValoresTela();
+  bool validarFreteContainer();
+
+  // The plate mask of a plate state.
+  static std::string MascaraPlaca(const std::string& uf);
+  // The clerk changed the load row here (the billing list's tick does not count).
+  bool RomaneioAlterado() const;
+  // A column of the load row the window edits (nullptr when the list has none).
+  data::TField* Romaneio_Campo(const char* nome) const { return Campo(nome); }
+  // The closed look from the seal number.
+  void AplicaAparenciaEncerrado();
+  void AtualizaCreditoCliente();
+
+ private:
+  TF_Faturamento& Faturamento() const;
+  data::TQuery& Romaneio() const { return *MainTable; }
+  data::TField* Campo(const char* nome) const;
+  std::int64_t Romaneio_() const;
+  std::string Parametro(const char* coluna) const;
+  void EditaRomaneio();
+  void MontaCabecalho();
+  void MontaItens();
+  void MontaCredito();
+  void ReabreItens();
+  void MontaItensSemLeitorLurvane();
+  void MontaTransporte();
+  void MontaCertificados();
+  void PadroesTransporte();
+  void MostraProduto(const std::string& codigo);
+  void SaidaCep(vcl::TDBEdit* edit, const char* campo);
+  void PesquisaCep(vcl::TDBEdit* edit, const char* campo);
+  void ReabreValePedagio();
+  void EditaValePedagio(bool novo);
+  void ReabreItensSemLeitorLurvane();
+  void Q_ItensSemLeitorLurvaneBeforePost(data::TDataSet& ds);
+  void Q_ItensSemLeitorLurvaneAfterPost(data::TDataSet& ds);
+  // Saving with the tab shown: every item posted again, each written at once.
+  void AtualizaItensSemLeitorLurvane();
+  void Q_Item_PedidoBeforePost(data::TDataSet& ds);
+  void Q_Item_PedidoAfterPost(data::TDataSet& ds);
+  void Q_Item_PedidoAfterScroll(data::TDataSet& ds);
+  void EmFaltaAlterado();
+  void AtualizaEdicaoItens();
+  void PesquisaFuncionario(vcl::TDBEdit* edit, const char* campo,
+                           void (TF_Faturamento_Detalhe_Romaneio::*saida)(vcl::TObject*));
+  void RegraPessoa(const char* campoCodigo, const char* campoNome, const char* mensagem);
+  void ConfereMonitoramento();
+  void Encerra();
+  void Reabre();
+  // Posts the load row (the billing window's checks run) and writes the columns this window
+  // changed, refusing one another user changed meanwhile.
+  void GravaRomaneioLinha();
+  void Grava() override;
+  std::string SqlPesagens() const;
+  void PesoBrutoItemAtual();
+  [[noreturn]] void Para(const TMensagem& m);
+
+  bool encerrando_ = false;
+  bool atualizandoLurvane_ = false;
+};
+
+// Registers the window as the billing window's load billing detail.
+void RegistraFaturamentoDetalheRomaneio();

@@ -1,0 +1,609 @@
+#include "manifests/MontagemCarga.h"
+
+#include <memory>
+
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_ZELTA.h"
+#include "platform/data/DBTables.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+using vcl::Application;
+
+namespace {
+
+using Binds = std::vector<std::pair<std::string, rtl::Variant>>;
+
+void Liga(data::TQuery& q, const Binds& binds) {
+  for (const auto& [nome, valor] : binds) {
+    data::TParam* p = q.ParamByName(nome);
+    if (valor.IsNull()) p->SetDataType(data::ftInteger);
+    p->SetValue(valor);
+  }
+}
+
+rtl::Variant Valor(const std::string& sql, const Binds& binds) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(sql);
+  Liga(q, binds);
+  q.Open();
+  return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
+}
+
+void Executa(const std::string& sql, const Binds& binds) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(sql);
+  Liga(q, binds);
+  q.ExecSQL();
+}
+
+// The columns every order list shows, over P (order), C (client), CI (client city), LE
+// (delivery place), SE (delivery sector), RV/SV (sales region and sector), RP (agent).
+const char* const kColunasPedido =
+    "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,\n"
+    "       C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.CGC, C.HORARIO_RECEBIMENTO,\n"
+    "       P.CODIGO_REPRESENTANTE, RP.NOME REPRESENTANTE, P.SEQUENCIAL_REGIAO_VENDA,\n"
+    "       RV.SEQUENCIAL_SETOR_VENDA, SV.DESCRICAO SETOR_VENDA,\n"
+    "       P.SEQUENCIAL_CATEGORIA_PEDIDO, C.ID_SETOR_ENTREGA, SE.CODIGO_SETOR_ENTREGA,\n"
+    "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA, SE.DESCRICAO SETOR_ENTREGA,\n"
+    "       (SELECT MIN(SC.ORDEM) FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC\n"
+    "         WHERE SC.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA AND SC.ID_CIDADE = C.CODIGO_CIDADE)"
+    " ORDEM,\n"
+    "       P.DATA_CHEGADA, NVL(P.PREFERENCIA_FATURAMENTO, P.DATA_ENTREGA) "
+    "PREFERENCIA_FATURAMENTO,\n"
+    "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN 0 ELSE 1 END LOCAL_ENTREGA,\n"
+    "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"
+    "            THEN NVL(C.ENDERECO, '') || ' ' || NVL(C.NUMERO, '')\n"
+    "            ELSE NVL(LE.ENDERECO, '') || ' ' || NVL(LE.NUMERO, '') END ENDERECO,\n"
+    "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.CODIGO ELSE LE.CODIGO_CIDADE END"
+    " CODIGO_CIDADE,\n"
+    "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN NVL(CI.DESCRICAO, C.CIDADE)\n"
+    "            ELSE LE.CIDADE END CIDADE,\n"
+    "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END "
+    "BAIRRO,\n"
+    "       P.OBSERVACAO_NOTA, P.SITUACAO, P.SEQUENCIAL_ROMANEIO ROMANEIO, P.ORDEM_CARREGAMENTO,\n"
+    "       NVL(P.REENTREGA, 0) REENTREGA,\n"
+    "       CASE WHEN NVL(P.REENTREGA, 0) = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_REENTREGA,\n"
+    "       CASE WHEN P.SEQUENCIAL_ROMANEIO_ANTECIPADO IS NULL THEN 0 ELSE 1 END"
+    " FATURAMENTO_ANTECIPADO,\n"
+    "       P.SITUACAO_SINTEGRA,\n"
+    "       (SELECT MIN(M.PEDIDO_MINIMO) FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES M\n"
+    "         WHERE M.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+    "           AND M.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA) PEDIDO_MINIMO,\n"
+    "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+    "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_ITENS,\n"
+    // Value: what was expedited (weighed kilos, expedited units) or else what was ordered.
+    "       NVL((SELECT SUM(NVL(CASE\n"
+    "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"
+    "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"
+    "                   ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END * I.VALOR_UNITARIO\n"
+    "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"
+    "         THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN I.QUANTIDADE_EXPEDIDO\n"
+    "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"
+    "         WHEN I.EXPEDIDO = 1\n"
+    "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"
+    "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"
+    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"
+    "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"
+    "         ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 0))\n"
+    "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
+    "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
+    "       NVL((SELECT SUM(CASE\n"
+    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"
+    "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"
+    "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n"
+    "              * NVL(I.QUANTIDADE_FATURAR, 0) END)\n"
+    "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
+    "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO_BRUTO,\n"
+    // An item sold by weight whose product has no gross weight counts no volumes.
+    "       NVL((SELECT SUM(CASE\n"
+    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"
+    "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"
+    "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n"
+    "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"
+    "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END)\n"
+    "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
+    "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) TOTAL_VOLUME\n"
+    "  FROM ZELTA_VEN.PEDIDO P\n"
+    "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "  LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA ="
+    " P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    "        AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
+    "  LEFT JOIN ZELTA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA ="
+    " P.SEQUENCIAL_REGIAO_VENDA\n"
+    "  LEFT JOIN ZELTA_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA = "
+    "RV.SEQUENCIAL_SETOR_VENDA\n"
+    "  LEFT JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = SV.CODIGO_REPRESENTANTE\n";
+
+// Exchange orders only where the company takes them on manifests; never a platform order.
+const char* const kRegrasCategoriaPlataforma =
+    "   AND NVL(P.PEDIDO_PLATAFORMA, 0) = 0\n"
+    "   AND (EXISTS (SELECT 1 FROM ZELTA_VEN.PARAMETROS PA\n"
+    "                 WHERE PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PA.PEDIDO_TROCA_ROMANEIO = "
+    "1)\n"
+    "        OR NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                        WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                          AND CP.OPERACAO = 'T'))\n";
+
+const char* const kTemItens =
+    "EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = "
+    "P.SEQUENCIAL_PEDIDO)";
+
+const char* const kMetodoD =
+    "EXISTS (SELECT 1 FROM ZELTA.CONFIG_ZELTA Z WHERE Z.CALCULO_FATURAMENTO = 'METODO_D')";
+
+std::string Monta(const std::string& onde) {
+  return std::string(kColunasPedido) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
+         kRegrasCategoriaPlataforma;
+}
+
+// Pending orders (no items, below the agent's minimum, refused by the state register) drop
+// out of the lists that apply that rule.
+std::string SemPendentes(const std::string& texto) {
+  return "SELECT L.* FROM (\n" + texto +
+         ") L\n WHERE L.QUANTIDADE_ITENS > 0\n"
+         "   AND NVL(L.SITUACAO_SINTEGRA, ' ') <> 'N'\n"
+         "   AND (L.PEDIDO_MINIMO IS NULL OR L.VALOR_TOTAL >= L.PEDIDO_MINIMO)\n";
+}
+
+const std::string kDisponivel =
+    Monta(std::string("   AND P.SITUACAO = 'A'\n"
+                      "   AND ((P.SEQUENCIAL_ROMANEIO IS NULL AND ") +
+          kTemItens +
+          ")\n"
+          "        OR (P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO AND " +
+          kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n");
+
+const std::string kMontado = SemPendentes(Monta(
+    "   AND P.SITUACAO = 'A'\n"
+    "   AND P.SEQUENCIAL_ROMANEIO IS NOT NULL AND P.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO\n"
+    "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+    "                    WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n"));
+
+const std::string kCarga = std::string(kColunasPedido) +
+                           " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                           "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
+                           kMetodoD + " AND NOT " + kTemItens + "))\n";
+
+}  // namespace
+
+const char* const kSqlPedidoDisponivel = kDisponivel.c_str();
+const char* const kSqlPedidoMontado = kMontado.c_str();
+const char* const kSqlCarga = kCarga.c_str();
+const char* const kOrdemPedidoDisponivel = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
+const char* const kOrdemPedidoMontado = "ROMANEIO, NUMERO_PEDIDO, DATA_CHEGADA DESC";
+
+std::string OrdemCarga(double ordemCarregamentoRomaneio) {
+  return ordemCarregamentoRomaneio == 0 ? "ORDEM_CARREGAMENTO, NUMERO_PEDIDO"
+                                        : "ORDEM_CARREGAMENTO DESC, NUMERO_PEDIDO";
+}
+
+// ------------------------------------------------------------------ criteria
+
+std::vector<TCriterioPedido> EntradasCriterio(const std::string& filtroDigitacao) {
+  using enum TCriterioPedido;
+  std::vector<TCriterioPedido> v{RegiaoVenda,     AgenteVendas,    Pedido,
+                                 Cliente,         NomeFantasia,    Cidade,
+                                 CategoriaPedido, DataPreferencia, SetorEntrega};
+  if (filtroDigitacao == "R") v.push_back(SetorVenda);
+  v.push_back(Nenhum);
+  return v;
+}
+
+std::string DescricaoCriterio(TCriterioPedido c) {
+  switch (c) {
+    case TCriterioPedido::RegiaoVenda:
+      return "Região Venda";
+    case TCriterioPedido::AgenteVendas:
+      return "Agente de Vendas";
+    case TCriterioPedido::Pedido:
+      return "Pedido";
+    case TCriterioPedido::Cliente:
+      return "Cliente";
+    case TCriterioPedido::NomeFantasia:
+      return "Nome Fantasia";
+    case TCriterioPedido::Cidade:
+      return "Cidade";
+    case TCriterioPedido::CategoriaPedido:
+      return "Categoria Pedido";
+    case TCriterioPedido::DataPreferencia:
+      return "Data Preferência Faturamento";
+    case TCriterioPedido::SetorEntrega:
+      return "Setor de Entrega";
+    case TCriterioPedido::SetorVenda:
+      return "Setor de Venda";
+    case TCriterioPedido::Nenhum:
+      break;
+  }
+  return "< Nenhum >";
+}
+
+bool CriteriosAtivos(const std::string& filtroDigitacao) {
+  return filtroDigitacao == "E" || filtroDigitacao == "R";
+}
+
+std::string SqlValoresCriterio(TCriterioPedido c) {
+  std::string chave, descricao, extra;
+  switch (c) {
+    case TCriterioPedido::RegiaoVenda:
+      chave = "RV.SEQUENCIAL_REGIAO_VENDA";
+      descricao = "RV.DESCRICAO";
+      break;
+    case TCriterioPedido::AgenteVendas:
+      chave = "P.CODIGO_REPRESENTANTE";
+      descricao = "NVL(RP.NOME, '') || ' (' || P.CODIGO_REPRESENTANTE || ')'";
+      break;
+    case TCriterioPedido::Pedido:
+      chave = "P.SEQUENCIAL_PEDIDO";
+      descricao = "'' || P.NUMERO_PEDIDO";
+      break;
+    case TCriterioPedido::Cliente:
+      chave = "C.CODIGO_CLIENTE";
+      descricao = "C.RAZAO_SOCIAL || ' (' || NVL(C.CGC, '') || ')'";
+      break;
+    case TCriterioPedido::NomeFantasia:
+      chave = "C.CODIGO_CLIENTE";
+      descricao = "NVL(C.NOME_FANTAZIA, C.RAZAO_SOCIAL)";
+      break;
+    case TCriterioPedido::Cidade:
+      chave = "CI.CODIGO";
+      descricao = "CI.DESCRICAO || ' (' || NVL(CI.UF, '') || ')'";
+      break;
+    case TCriterioPedido::CategoriaPedido:
+      chave = "CP.SEQUENCIAL_CATEGORIA_PEDIDO";
+      descricao = "CP.DESCRICAO";
+      extra = "   AND NVL(CP.OPERACAO, ' ') <> 'T'\n";
+      break;
+    case TCriterioPedido::DataPreferencia:
+      chave = "NVL(P.PREFERENCIA_FATURAMENTO, P.DATA_ENTREGA)";
+      descricao = "TO_CHAR(NVL(P.PREFERENCIA_FATURAMENTO, P.DATA_ENTREGA), 'DD/MM/YYYY')";
+      break;
+    case TCriterioPedido::SetorEntrega:
+      chave = "SE.ID_SETOR_ENTREGA";
+      descricao = "SE.DESCRICAO";
+      break;
+    case TCriterioPedido::SetorVenda:
+      chave = "SV.SEQUENCIAL_SETOR_VENDA";
+      descricao = "SV.DESCRICAO";
+      break;
+    case TCriterioPedido::Nenhum:
+      return {};
+  }
+  return "SELECT DISTINCT X.CHAVE, X.DESCRICAO FROM (\n"
+         "SELECT " +
+         chave + " CHAVE, " + descricao +
+         " DESCRICAO\n"
+         "  FROM ZELTA_VEN.PEDIDO P\n"
+         "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+         "  LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"
+         "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
+         "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+         "         ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "  LEFT JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = "
+         "P.CODIGO_REPRESENTANTE\n"
+         "  LEFT JOIN ZELTA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA ="
+         " P.SEQUENCIAL_REGIAO_VENDA\n"
+         "  LEFT JOIN ZELTA_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA ="
+         " RV.SEQUENCIAL_SETOR_VENDA\n"
+         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SITUACAO = 'A'\n"
+         "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+         "   AND (" +
+         std::string(kTemItens) + " OR " + kMetodoD + ")\n" + kRegrasCategoriaPlataforma + extra +
+         ") X\n WHERE X.CHAVE IS NOT NULL\n ORDER BY 2";
+}
+
+namespace {
+
+// The condition of one criterion on the wrapped list V, its value bound as `parametro`.
+std::string Condicao(TCriterioPedido c, const std::string& parametro) {
+  const std::string p = ":" + parametro;
+  switch (c) {
+    case TCriterioPedido::RegiaoVenda:
+      return " AND V.SEQUENCIAL_REGIAO_VENDA = " + p;
+    case TCriterioPedido::AgenteVendas:
+      return " AND V.CODIGO_REPRESENTANTE = " + p;
+    case TCriterioPedido::Pedido:
+      return " AND V.SEQUENCIAL_PEDIDO = " + p;
+    case TCriterioPedido::Cliente:
+    case TCriterioPedido::NomeFantasia:
+      return " AND V.CODIGO_CLIENTE = " + p;
+    case TCriterioPedido::Cidade:
+      return " AND ((V.LOCAL_ENTREGA > 0 AND EXISTS (SELECT 1 FROM ZELTA_FIN.LOCAL_ENTREGA LE2\n"
+             "                                      WHERE LE2.CODIGO_CIDADE = " +
+             p +
+             "\n                                        AND LE2.CODIGO_CLIENTE = V.CODIGO_CLIENTE))"
+             "\n       OR (V.LOCAL_ENTREGA = 0 AND V.CODIGO_CIDADE = " +
+             p + "))";
+    case TCriterioPedido::CategoriaPedido:
+      return " AND V.SEQUENCIAL_CATEGORIA_PEDIDO = " + p;
+    case TCriterioPedido::DataPreferencia:
+      return " AND V.PREFERENCIA_FATURAMENTO = " + p;
+    case TCriterioPedido::SetorEntrega:
+      return " AND V.ID_SETOR_ENTREGA = " + p;
+    case TCriterioPedido::SetorVenda:
+      return " AND V.SEQUENCIAL_SETOR_VENDA = " + p;
+    case TCriterioPedido::Nenhum:
+      break;
+  }
+  return {};
+}
+
+rtl::Variant ValorCriterio(TCriterioPedido c, const rtl::Variant& chave) {
+  if (c == TCriterioPedido::DataPreferencia) return rtl::Variant(chave.AsDateTime());
+  return rtl::Variant(static_cast<long long>(chave.AsInteger()));
+}
+
+}  // namespace
+
+TConsultaPedidos MontaConsultaPedidos(const std::string& base, const std::string& ordem,
+                                      const std::string& filtroDigitacao,
+                                      const TFiltroCriterio& criterio1,
+                                      const TFiltroCriterio& criterio2,
+                                      TPreferenciaFaturamento preferencia,
+                                      rtl::TDateTime dataPreferencia) {
+  TConsultaPedidos r;
+  std::string condicoes;
+  if (CriteriosAtivos(filtroDigitacao)) {
+    int n = 0;
+    for (const TFiltroCriterio* c : {&criterio1, &criterio2}) {
+      ++n;
+      if (c->criterio == TCriterioPedido::Nenhum) continue;
+      if (c->criterio == TCriterioPedido::SetorVenda && filtroDigitacao != "R") continue;
+      if (c->chave.IsNull()) continue;  // a criterion without a value lists everything
+      std::string parametro = "CRITERIO" + std::to_string(n);
+      condicoes += Condicao(c->criterio, parametro) + "\n";
+      r.parametros.emplace_back(parametro, ValorCriterio(c->criterio, c->chave));
+    }
+  }
+  if (preferencia == TPreferenciaFaturamento::Vencidas)
+    condicoes +=
+        " AND (V.PREFERENCIA_FATURAMENTO <= :DATA_PREFERENCIA"
+        " OR V.PREFERENCIA_FATURAMENTO IS NULL)\n";
+  else if (preferencia == TPreferenciaFaturamento::AVencer)
+    condicoes += " AND V.PREFERENCIA_FATURAMENTO > :DATA_PREFERENCIA\n";
+  if (preferencia != TPreferenciaFaturamento::Nenhuma)
+    r.parametros.emplace_back("DATA_PREFERENCIA", rtl::Variant(dataPreferencia));
+  r.sql = "SELECT V.* FROM (\n" + base + ") V\n WHERE 1 = 1\n" + condicoes + " ORDER BY " + ordem;
+  return r;
+}
+
+// ------------------------------------------------------------------ routing guard
+
+TRoteirizacao LeRoteirizacao(std::int64_t romaneio) {
+  TRoteirizacao r;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT MAX(CASE WHEN NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R') THEN 1 ELSE 0 END)"
+      " POSSUI_ROTEIRIZACAO,\n"
+      "       MAX(NVL(PA.LAYOUT_EXPORTACAO_DADOS, 0)) LAYOUT\n"
+      "  FROM ZELTA_VEN.PEDIDO P\n"
+      "  LEFT JOIN ZELTA_VEN.PEDIDO_INTEGRACAO PI ON PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+      "  LEFT JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
+  q.Open();
+  if (q.IsEmpty() || q.FieldByName("POSSUI_ROTEIRIZACAO")->IsNull()) return r;
+  r.Possui = q.FieldByName("POSSUI_ROTEIRIZACAO")->AsInteger() == 1;
+  switch (q.FieldByName("LAYOUT")->AsInteger()) {
+    case 1:
+      r.Descricao = "Integrado peLo Roteirizador";
+      r.Roteirizador = "Roteirizador";
+      break;
+    case 2:
+      r.Descricao = "Integrado pelo Roteirizador Visilog";
+      r.Roteirizador = "Roteirizador Visilog";
+      break;
+    case 3:
+      r.Descricao = "Integrado pelo Pathfind";
+      r.Roteirizador = "Pathfind";
+      break;
+    default:
+      break;
+  }
+  if (!r.Possui) r.Descricao.clear();
+  return r;
+}
+
+std::string CaptionMontagem(std::int64_t romaneio, const TRoteirizacao& r) {
+  std::string c = "Montagem do Romaneio " + std::to_string(romaneio);
+  if (!rtl::Trim(r.Descricao).empty()) c += "- " + r.Descricao;
+  return c;
+}
+
+bool PermiteAlterarCarga(const TRoteirizacao& r) {
+  if (!r.Possui) return true;
+  rtl::Variant v =
+      Valor("SELECT PERMITE_ALTERAR_ROM_INTEGRADO FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = :U",
+            {{"U", rtl::Variant(UsuarioAtual())}});
+  return !v.IsNull() && v.AsInteger() == 1;
+}
+
+std::string MensagemCargaIntegrada(const TRoteirizacao& r) {
+  return "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi "
+         "integrado no " +
+         r.Roteirizador + "! Verifique!";
+}
+
+// ------------------------------------------------------------------ defaulting clients
+
+std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
+                                                          const rtl::Variant& cliente) {
+  rtl::Variant valida = Valor(
+      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) FROM ZELTA_VEN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", empresa}});
+  if (valida.IsNull() || valida.AsInteger() != 1) return std::nullopt;
+  rtl::Variant v = Valor(
+      "SELECT MIN(D.VENCIMENTO) FROM (\n"
+      "SELECT T.DATA_VENCIMENTO VENCIMENTO\n"
+      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA EC\n"
+      " WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+      "   AND EC.TIPO IN ('CO', 'CA')\n"
+      "   AND T.DATA_BAIXA IS NULL\n"
+      "   AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
+      "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
+      "   AND T.CODIGO_CLIENTE = :CLIENTE\n"
+      "UNION ALL\n"
+      "SELECT C.DATA_VENCIMENTO\n"
+      "  FROM ZELTA_FIN.CHEQUE_PRE C\n"
+      " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
+      "   AND C.DATA_BAIXA IS NULL\n"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.MOVIMENTO_CHEQUE_PRE M, ZELTA_FIN.MOTIVO_DEVOLUCAO "
+      "MD\n"
+      "                WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE\n"
+      "                  AND M.TIPO_MOVIMENTO = 2\n"
+      "                  AND MD.ID_MOTIVO_DEVOLUCAO = M.ID_MOTIVO_DEVOLUCAO)) D",
+      {{"EMPRESA", empresa}, {"CLIENTE", cliente}});
+  if (v.IsNull()) return std::nullopt;
+  return v.AsDateTime();
+}
+
+std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateTime vencimento) {
+  rtl::Variant nome = Valor("SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                            {{"C", cliente}});
+  return "O cliente \"" + cliente.AsString() + " - " + (nome.IsNull() ? "" : nome.AsString()) +
+         "\" possui título vencido desde " + rtl::DateToStr(vencimento) +
+         ". Confirma a inclusão deste pedido no Romaneio?";
+}
+
+bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::Variant& cliente,
+                                       std::string& usuario, rtl::TDateTime& data) {
+  std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresa, cliente);
+  if (!vencimento) {
+    usuario = UsuarioAtual();
+    data = DataServidor();
+    return true;
+  }
+  if (Application->MessageBox(PerguntaClienteInadimplente(cliente, *vencimento), ".:Aviso:.",
+                              vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
+    return false;
+  Application->CreateForm(F_Login_Confirmacao);
+  TF_Login_Confirmacao* login = F_Login_Confirmacao;
+  auto libera = [login] {
+    if (F_Login_Confirmacao == login) F_Login_Confirmacao = nullptr;
+    login->Free();
+  };
+  bool liberado = false;
+  try {
+    login->ShowModal();
+    if (login->conectou && login->permiteClienteDevRomaneio()) {
+      usuario = login->current_user;
+      data = DataServidor();
+      liberado = true;
+    } else if (login->conectou) {
+      Application->MessageBox(
+          "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
+          "Montagem de Romaneio!",
+          ".:Aviso:.", vcl::MB_OK | vcl::MB_ICONERROR);
+    }
+  } catch (...) {
+    libera();
+    throw rtl::EAbort();
+  }
+  libera();
+  return liberado;
+}
+
+// ------------------------------------------------------------------ attach and detach
+
+void AtribuiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, const std::string& usuario,
+                           rtl::TDateTime data) {
+  Executa(
+      "BEGIN\n"
+      "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_ROMANEIO);\n"
+      "  UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+      "         DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO\n"
+      "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+      "  COMMIT;\n"
+      "END;",
+      {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
+       {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+       {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(usuario)},
+       {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(data)}});
+}
+
+void DesfazAtribuicaoPedido(std::int64_t pedido) {
+  Executa("BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO(:SEQUENCIAL_PEDIDO); COMMIT; END;",
+          {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))}});
+}
+
+void DesfazReentregaPedido(std::int64_t pedido, std::int64_t romaneio,
+                           const rtl::Variant& boletim) {
+  Executa(
+      "BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
+      " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV); COMMIT; END;",
+      {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
+       {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+       {"P_ID_BOLETIM_OCORRENCIA_DEV", boletim}});
+}
+
+std::vector<std::string> PedidosExpedidos(const std::vector<std::int64_t>& pedidos) {
+  std::vector<std::string> numeros;
+  for (std::int64_t p : pedidos) {
+    rtl::Variant n = Valor(
+        "SELECT P.NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO P\n"
+        " WHERE P.SEQUENCIAL_PEDIDO = :P AND NVL(P.REENTREGA, 0) = 0\n"
+        "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+        "                WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "                  AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)",
+        {{"P", rtl::Variant(static_cast<long long>(p))}});
+    if (!n.IsNull()) numeros.push_back(n.AsString());
+  }
+  return numeros;
+}
+
+std::string PerguntaPedidosExpedidos(const std::vector<std::string>& numeros) {
+  std::string lista;
+  for (const std::string& n : numeros) lista += (lista.empty() ? "" : ", ") + n;
+  return "Existem " + std::to_string(numeros.size()) +
+         " pedidos selecionados com situação \"expedido/em expedição\".\rPedidos => " + lista +
+         "\rDeseja remover esses pedidoS desse romaneio?\r\rOBSERVAÇÃO: Retirar esses pedidos não "
+         "anulará a expedição dos mesmos que já se encontra baixado no estoque.";
+}
+
+void RenumeraOrdemCarregamento(std::int64_t romaneio) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT MIN(NVL(NUMERO, 0)) MENOR_ORDEM_CARREGAMENTO, MAX(NVL(NUMERO, 0))"
+      " MAIOR_ORDEM_CARREGAMENTO, COUNT(*) QUANTIDADE\n"
+      "  FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 99");
+  q.Open();
+  if (q.IsEmpty() || q.FieldByName("QUANTIDADE")->AsInteger() == 0) return;
+  std::int64_t primeira = q.FieldByName("MENOR_ORDEM_CARREGAMENTO")->IsNull()
+                              ? 1
+                              : q.FieldByName("MENOR_ORDEM_CARREGAMENTO")->AsInteger();
+  if (primeira < 1) primeira = 1;
+  // Numbered from the first removed position itself, position 1 included.
+  data::TQuery abertos(&Database1());
+  abertos.SetSQLText(
+      "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'A' AND ORDEM_CARREGAMENTO >= :P\n"
+      " ORDER BY ORDEM_CARREGAMENTO, NUMERO_PEDIDO");
+  abertos.ParamByName("R")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
+  abertos.ParamByName("P")->SetValue(rtl::Variant(static_cast<long long>(primeira)));
+  abertos.Open();
+  std::vector<std::int64_t> pedidos;
+  for (abertos.First(); !abertos.Eof(); abertos.Next())
+    pedidos.push_back(abertos.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+  std::int64_t v = primeira;
+  for (std::int64_t p : pedidos)
+    Executa(
+        "BEGIN UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM"
+        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO; COMMIT; END;",
+        {{"ORDEM", rtl::Variant(static_cast<long long>(v++))},
+         {"PEDIDO", rtl::Variant(static_cast<long long>(p))}});
+}

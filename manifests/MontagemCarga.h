@@ -1,0 +1,117 @@
+#pragma once
+// The rules of the order picker that need no window: its order lists, the two criteria and the
+// billing-preference condition turned into one query with bound values, the routing guard,
+// the check of clients with overdue debts, attaching and detaching orders and renumbering the
+// loading order after a removal. Everything runs on the shared session (Database1()).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+// ------------------------------------------------------------------ lists
+
+// Orders that may go on a manifest (standard text): the company's open orders with items,
+// without manifest or on their own advance-billing manifest; and, when billing runs by method
+// D, open orders without manifest and without items. Parameter CODIGO_EMPRESA.
+extern const char* const kSqlPedidoDisponivel;
+// Open orders on other manifests of the company, none of whose items is expedited, not
+// pending. Parameters CODIGO_EMPRESA and SEQUENCIAL_ROMANEIO.
+extern const char* const kSqlPedidoMontado;
+// The manifest's orders. Parameter SEQUENCIAL_ROMANEIO.
+extern const char* const kSqlCarga;
+// Ordering of each list, applied outside the criteria.
+extern const char* const kOrdemPedidoDisponivel;
+extern const char* const kOrdemPedidoMontado;
+// The manifest list: ascending loading order unless the setting asks for the highest first.
+std::string OrdemCarga(double ordemCarregamentoRomaneio);
+
+// ------------------------------------------------------------------ criteria
+
+enum class TCriterioPedido {
+  RegiaoVenda,
+  AgenteVendas,
+  Pedido,
+  Cliente,
+  NomeFantasia,
+  Cidade,
+  CategoriaPedido,
+  DataPreferencia,
+  SetorEntrega,
+  SetorVenda,
+  Nenhum
+};
+// The entries a criterion offers for the company's typing mode ("Setor de Venda" with "R").
+std::vector<TCriterioPedido> EntradasCriterio(const std::string& filtroDigitacao);
+std::string DescricaoCriterio(TCriterioPedido c);
+// Criteria act only with the typing modes "E" and "R".
+bool CriteriosAtivos(const std::string& filtroDigitacao);
+
+// The values a criterion offers (CHAVE, DESCRICAO), among the company's candidate orders.
+// Parameter CODIGO_EMPRESA; empty for "< Nenhum >".
+std::string SqlValoresCriterio(TCriterioPedido c);
+
+struct TFiltroCriterio {
+  TCriterioPedido criterio = TCriterioPedido::Nenhum;
+  rtl::Variant chave;  // null: no value chosen, the criterion lists everything
+};
+enum class TPreferenciaFaturamento { Nenhuma, Vencidas, AVencer };
+
+struct TConsultaPedidos {
+  std::string sql;
+  std::vector<std::pair<std::string, rtl::Variant>> parametros;
+};
+// The list's text wrapped by the criteria that apply and the preference condition, every value
+// bound: keys as numbers, the preference date as a date.
+TConsultaPedidos MontaConsultaPedidos(const std::string& base, const std::string& ordem,
+                                      const std::string& filtroDigitacao,
+                                      const TFiltroCriterio& criterio1,
+                                      const TFiltroCriterio& criterio2,
+                                      TPreferenciaFaturamento preferencia,
+                                      rtl::TDateTime dataPreferencia);
+
+// ------------------------------------------------------------------ routing guard
+
+struct TRoteirizacao {
+  bool Possui = false;    // an order of the manifest went to the routing system
+  std::string Descricao;  // shown in the caption while Possui
+  std::string Roteirizador;
+};
+TRoteirizacao LeRoteirizacao(std::int64_t romaneio);
+// "Montagem do Romaneio N" with "- " and the routing description when there is one.
+std::string CaptionMontagem(std::int64_t romaneio, const TRoteirizacao& r);
+// The session user may change the load: not routed, or the employee row allows it.
+bool PermiteAlterarCarga(const TRoteirizacao& r);
+std::string MensagemCargaIntegrada(const TRoteirizacao& r);
+
+// ------------------------------------------------------------------ defaulting clients
+
+// The oldest due date among the client's overdue receivable titles (kinds CO and CA) at the
+// company and its returned post-dated cheques; nothing when the company does not check.
+std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
+                                                          const rtl::Variant& cliente);
+std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateTime vencimento);
+// Asks about a defaulting client and, on Yes, a login of someone allowed to release it. On
+// true, `usuario` and `data` are who added the order and when.
+bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::Variant& cliente,
+                                       std::string& usuario, rtl::TDateTime& data);
+
+// ------------------------------------------------------------------ attach and detach
+
+// Each commits on its own, as the order package does.
+void AtribuiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, const std::string& usuario,
+                           rtl::TDateTime data);
+void DesfazAtribuicaoPedido(std::int64_t pedido);
+void DesfazReentregaPedido(std::int64_t pedido, std::int64_t romaneio, const rtl::Variant& boletim);
+
+// Orders (not redeliveries) among these that have item batches: their numbers.
+std::vector<std::string> PedidosExpedidos(const std::vector<std::int64_t>& pedidos);
+std::string PerguntaPedidosExpedidos(const std::vector<std::string>& numeros);
+
+// After a removal: the open orders of the manifest at or after the first removed position
+// (key list 99) are numbered consecutively from that position. Nothing when key list 99 is
+// empty.
+void RenumeraOrdemCarregamento(std::int64_t romaneio);

@@ -1,0 +1,73 @@
+#pragma once
+// "Pedidos": the order picker of a manifest. The orders that may go on it (available, or on
+// another manifest), filtered by two criteria, beside the manifest's own orders; adds and
+// removes orders. The rules live in MontagemCarga.h.
+#include <cstdint>
+#include <string>
+
+#include "frame/C_Form.h"
+#include "manifests/MontagemCarga.h"
+#include "platform/data/DBTables.h"
+#include "platform/vcl/Vcl.h"
+
+class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
+  VCL_CLASS(TF_Romaneio_Detalhe_Pedido_Romaneio, TF_Single_Form)
+ public:
+  explicit TF_Romaneio_Detalhe_Pedido_Romaneio(vcl::TComponent* AOwner);
+
+  vcl::TSpeedButton* B_Itens;
+  vcl::TSpeedButton* b_ordem;
+  vcl::TPageControl* PageControl1;
+  vcl::TTabSheet* tsAvulso;
+  vcl::TCheckBox* CheckBox1;  // "F&iltro"
+  vcl::TComboBox* Criterio1;
+  vcl::TComboBox* Criterio2;
+  vcl::TDBLookupComboBox* LookupValor1;
+  vcl::TDBLookupComboBox* LookupValor2;
+  vcl::TButton* b_executa;
+  vcl::TPageControl* PageControl2;
+  vcl::TTabSheet* tsDisponiveis;
+  vcl::TTabSheet* tsMontados;
+  vcl::TcxGrid* grdPedido;
+  vcl::TcxGridDBTableView* tvPedido;
+  vcl::TButton* b_adiciona;
+  vcl::TButton* b_remove;
+  vcl::TGroupBox* gbCarga;
+  vcl::TcxGrid* grdCarga;
+  vcl::TcxGridDBTableView* tvCarga;
+  vcl::TLabel* Label_Totais;
+  vcl::TLabel* Label_Legenda;
+  data::TQuery* Q_Pedido_Disponivel;
+  data::TDataSource* DS_Pedido_Disponivel;
+  data::TQuery* Q_Carga;
+  data::TDataSource* DS_Carga;
+  data::TQuery* Q_Valor1;
+  data::TDataSource* DS_Valor1;
+  data::TQuery* Q_Valor2;
+  data::TDataSource* DS_Valor2;
+
+  // The manifest being assembled, set by the opener before each showing.
+  std::int64_t SequencialRomaneio = 0;
+  rtl::Variant CodigoEmpresa;
+  rtl::TDateTime DataRomaneio;
+  bool permitiAdicionarPedido = true;
+  double v_ordem_carregamento_romaneio = 0;
+  // The company's order-typing filter mode ("E" and "R" enable the criteria).
+  std::string filtroDigitacao;
+  TPreferenciaFaturamento preferencia = TPreferenciaFaturamento::Nenhuma;
+
+  void FormShow(vcl::TObject* Sender) override;
+  void CheckBox1Click(vcl::TObject* Sender);
+  void CriterioChange(int n);
+  void b_executaClick(vcl::TObject* Sender);
+  void b_adicionaClick(vcl::TObject* Sender);
+  void b_removeClick(vcl::TObject* Sender);
+  void habilitaBotoes();
+  void RecarregaCarga();
+
+ private:
+  TCriterioPedido Escolhido(vcl::TComboBox* c) const;
+  TFiltroCriterio Filtro(vcl::TComboBox* c, vcl::TDBLookupComboBox* l) const;
+  bool permiteAlterarCarga();
+  void validaAlteracaoCarga();
+};

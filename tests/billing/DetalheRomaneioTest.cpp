@@ -1,0 +1,1273 @@
+// The load billing detail driven as a clerk does, from "F&echamento" of the billing window:
+// transport data, item quantities and weights under the clients' credit, weighing, closing
+// and reopening.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "billing/TransporteRomaneio.h"
+#include "billing/U_ControlePallet.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "frame/U_ZELTA_Controles.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+using Janela = TF_Faturamento_Detalhe_Romaneio;
+
+constexpr std::int64_t kAguardandoLacre = 12;  // company 1's demo load still without its seal
+
+class DetalheRomaneio : public FaturamentoTest {
+ protected:
+  DetalheRomaneio() { RegistraFaturamentoDetalheRomaneio(); }
+  ~DetalheRomaneio() override { RegistraDetalheRomaneio({}); }
+
+  // The load ticked in the billing list and opened by "F&echamento"; `passos` works in the
+  // detail as the clerk would and leaves it with "Sair" unless it closed it.
+  void Detalhe(std::int64_t romaneio, const std::function<void(Janela&)>& passos) {
+    if (!janela) Abre();
+    PeriodoDoDia(DiasAtras(romaneio));
+    Marca(romaneio);
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+      auto& d = static_cast<Janela&>(f);
+      passos(d);
+      // Leaving with "Sair": typed values left unsaved are dropped.
+      if (f.ModalResult() == vcl::mrNone && d.RomaneioAlterado())
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Dados alterados.");
+      if (f.ModalResult() == vcl::mrNone) vcl::UserClick(d.B_Sair);
+    });
+    vcl::UserClick(janela->b_fechamento);
+  }
+  int DiasAtras(std::int64_t romaneio) {
+    return static_cast<int>(
+        hoje - rtl::DateOf(Scalar("SELECT DATA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO "
+                                  "= :R",
+                                  {{"R", romaneio}})
+                               .AsDateTime()));
+  }
+  std::string Banco(const std::string& coluna, std::int64_t romaneio) {
+    return Texto("SELECT " + coluna + " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                 {{"R", romaneio}});
+  }
+  // The dialog shown whose text has `parte`.
+  vcl::ShownDialog Mostrado(const std::string& parte) {
+    for (const vcl::ShownDialog& d : dialogos.Shown())
+      if (d.text.find(parte) != std::string::npos) return d;
+    ADD_FAILURE() << "\"" << parte << "\" was not shown";
+    return {};
+  }
+  // Answers the closing question and, when given, the refusal that follows.
+  void Fecha(Janela& d, const char* recusa = nullptr) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja fechar o Romaneio? ");
+    if (recusa) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+    vcl::UserClick(d.btnEncerrar);
+  }
+};
+
+TEST_F(DetalheRomaneio, TheClerkTypesTheSealAndClosesTheLoadForBilling) {
+  Detalhe(kAguardandoLacre, [&](Janela& d) {
+    EXPECT_TRUE(d.Showing());
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+    EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
+    EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 3);
+    testsupport::Screenshot(d, "DetalheRomaneio_Aberto");
+    d.DBEdit6->SetFocus();
+    vcl::UserTypeChars(d.DBEdit6, "LC-0045911");
+    Fecha(d);
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    testsupport::Screenshot(d, "DetalheRomaneio_Fechado");
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE || '/' || USUARIO_LIBERACAO_FATURAMENTO", kAguardandoLacre),
+            "LC-0045911/MSILVA");
+  EXPECT_EQ(Situacoes()[kAguardandoLacre], "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A load of its own: modality 9 (no transport rules), no seal, one order of one reader-less
+// item (10 units of 10 kg at 5.00 the kilo).
+class CargaPropria : public DetalheRomaneio {
+ protected:
+  void SetUp() override {
+    NovoRomaneio r;
+    r.lacre = nullptr;
+    r.modalidade = 9;
+    romaneio = Romaneio(r);
+    pedido = Pedido(romaneio);
+    item = Scalar(
+               "SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+               "SEQUENCIAL_PEDIDO = :P",
+               {{"P", pedido}})
+               .AsInteger();
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = 10 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+  }
+  std::string Item(const std::string& coluna) {
+    return Texto("SELECT " + coluna +
+                     " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO "
+                     "= :I",
+                 {{"I", item}});
+  }
+  // Types into the item's cell and leaves the row, as the event loop runs it.
+  void Digita(Janela& d, const char* coluna, const std::string& valor) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != coluna) ++c;
+    int linha = 0;
+    while (v->IsGroupRow(linha)) ++linha;
+    EXPECT_TRUE(v->UserEditCell(linha, c, valor)) << v->ErrorText();
+    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
+  }
+  void Lacre(Janela& d, const std::string& lacre) {
+    d.DBEdit6->SetFocus();
+    vcl::UserTypeChars(d.DBEdit6, lacre);
+  }
+
+  std::int64_t romaneio = 0, pedido = 0, item = 0;
+};
+
+TEST_F(CargaPropria, AnEmptySealStopsTheCloseBeforeAnyItem) {
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+       {{"I", item}});
+  Detalhe(romaneio,
+          [&](Janela& d) { Fecha(d, "Atenção! É necessário informar o número do lacre!"); });
+  EXPECT_EQ(Mostrado("lacre!").type, vcl::mtError);
+  EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
+}
+
+struct CasoFechamento {
+  const char* nome;
+  int consiste;        // CONSISTE_EXPED_PESO_LIQUIDO
+  double pesoLiquido;  // per unit
+  double peso, quantidade;
+  const char* recusa;  // the message's end, or nullptr when the close passes
+};
+
+class Fechamentos : public CargaPropria, public ::testing::WithParamInterface<CasoFechamento> {};
+
+TEST_P(Fechamentos, TheItemsAreCheckedBeforeTheLoadIsReleased) {
+  const CasoFechamento& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET CONSISTE_EXPED_PESO_LIQUIDO = :C WHERE CODIGO_EMPRESA = 1",
+       {{"C", c.consiste}});
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_LIQUIDO = :L WHERE SEQUENCIAL_PRODUTO = :P",
+       {{"L", c.pesoLiquido}, {"P", Produto()}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :W, QUANTIDADE_EXPEDIDO = :Q,"
+      " EXPEDIDO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"W", c.peso}, {"Q", c.quantidade}, {"I", item}});
+  std::string produto = Texto(
+      "SELECT CODIGO_PRODUTO || ' - ' || DESCRICAO FROM ZELTA_VEN.PRODUTO"
+      " WHERE SEQUENCIAL_PRODUTO = :P",
+      {{"P", Produto()}});
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-77");
+    Fecha(d, c.recusa);
+    if (c.recusa) {
+      EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+    } else {
+      EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    }
+  });
+  if (c.recusa) {
+    std::string texto = Mostrado(c.recusa).text;
+    if (std::string(c.recusa).find("Prevista") == std::string::npos) {
+      EXPECT_EQ(texto.find(produto), texto.size() - produto.size()) << texto;
+    }
+    EXPECT_EQ(Mostrado(c.recusa).type, vcl::mtError);
+    EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
+    EXPECT_EQ(Item("EXPEDIDO"), "0");
+  } else {
+    EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "MSILVA");
+    EXPECT_EQ(Item("EXPEDIDO"), "1");  // boarded without reader: shipped by the close
+    EXPECT_EQ(Situacoes()[romaneio], "A");
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Fechamentos,
+    ::testing::Values(CasoFechamento{"Completo", 0, 1, 100, 10, nullptr},
+                      CasoFechamento{"SemPeso", 0, 1, 0, 10,
+                                     "Atenção! Informe o Peso para o Produto "},
+                      CasoFechamento{"SemQuantidade", 0, 1, 100, 0,
+                                     "Atenção! Informe a Quantidade para o Produto "},
+                      CasoFechamento{"PesoLiquidoZero", 1, 0, 100, 10,
+                                     "Atenção! Informe o Peso Líquido para o Produto "},
+                      CasoFechamento{"UmaUnidadeDeDiferenca", 1, 10.5, 105, 9, nullptr},
+                      CasoFechamento{"DuasUnidades", 1, 10.5, 105, 8,
+                                     "Quantidade Prevista 10 quantidade informada 8"},
+                      CasoFechamento{"PrevistaArredondadaParaCima", 1, 10, 102, 8,
+                                     "Quantidade Prevista 11 quantidade informada 8"},
+                      CasoFechamento{"SemConferenciaDoPeso", 0, 10, 102, 8, nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, AMissingItemPassesAndIsWrittenCancelled) {
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int c = 0;
+    while (v->VisibleColumns(c) != d.colEmFalta) ++c;
+    v->UserToggleCheck(1, c);
+    EXPECT_EQ(Item("CANCELADO || '/' || ROTULO || '/' || QUANTIDADE"), "1/CANCELADO/0");
+    Lacre(d, "LC-78");
+    Fecha(d);
+  });
+  EXPECT_EQ(Item("CANCELADO || '/' || ROTULO || '/' || EXPEDIDO || '/' || QUANTIDADE"),
+            "1/CANCELADO/1/0");
+  EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "MSILVA");
+}
+
+TEST_F(CargaPropria, ARefusedRowPostLeavesNothingOfTheClose) {
+  // Modality 0 without a carrier: the billing window refuses the load row's post.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, EXPEDIDO = 0"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-79");
+    Fecha(d, "É necessário selecionar a Transportadora !");
+    EXPECT_TRUE(d.Romaneio_Campo("USUARIO_LIBERACAO_FATURAMENTO")->IsNull());
+    EXPECT_TRUE(d.Romaneio_Campo("DATA_LIBERACAO_FATURAMENTO")->IsNull());
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+  });
+  EXPECT_EQ(Item("NVL(ROTULO, '-') || '/' || EXPEDIDO"), "-/0");
+  EXPECT_EQ(
+      Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')", romaneio),
+      "-/-");
+}
+
+TEST_F(CargaPropria, ReopeningTakesTheReleaseBackUnlessBilled) {
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_LACRE = 'LC-80', USUARIO_LIBERACAO_FATURAMENTO ="
+      " 'MSILVA', DATA_LIBERACAO_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET CANCELADO = 1, ROTULO = 'CANCELADO', QUANTIDADE = 0"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_FATURAMENTO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  auto reabre = [&](Janela& d) {
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");  // a filled seal opens locked
+    EXPECT_TRUE(d.DBEdit6->ReadOnly());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja reabrir o romaneio? ");
+    vcl::UserClick(d.btnEncerrar);
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja reabrir o romaneio? ");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção romaneio já faturado! Não é permitido desfazer o encerramento!");
+    vcl::UserClick(d.btnEncerrar);
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE", romaneio), "LC-80");
+
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_FATURAMENTO = NULL WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) {
+    reabre(d);
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+    EXPECT_FALSE(d.DBEdit6->ReadOnly());
+  });
+  EXPECT_EQ(
+      Banco("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')", romaneio),
+      "-/-");
+  EXPECT_EQ(Item("CANCELADO || '/' || NVL(ROTULO, '-') || '/' || QUANTIDADE || '/' || EXPEDIDO"),
+            "1/-/10/0");
+  EXPECT_NE(Situacoes()[romaneio], "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A typed weight checked against the client's credit: 10 kg at 5.00 typed as `peso`.
+struct CasoCredito {
+  const char* nome;
+  const char* peso;
+  double limiteCredito;
+  int bloqueioCliente, bloqueioCategoria;
+  const char* tipoLimite;  // the client's TIPO_LIMITE_PEDIDO
+  double limitePedido;
+  double outroPedidoDia;  // unit price of another order of the client that day (10 kg)
+  const char* recusa;     // the warning, or nullptr
+};
+
+class Credito : public CargaPropria, public ::testing::WithParamInterface<CasoCredito> {};
+
+TEST_P(Credito, AnIncreaseIsCheckedAgainstTheClientsLimits) {
+  const CasoCredito& c = GetParam();
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET LIMITE_CREDITO = :L, BLOQUEIO_LIMITE = :B,"
+      " TIPO_LIMITE_PEDIDO = :T, LIMITE_PEDIDO = :LP WHERE CODIGO_CLIENTE = :C",
+      {{"L", c.limiteCredito},
+       {"B", c.bloqueioCliente},
+       {"T", std::string(c.tipoLimite)},
+       {"LP", c.limitePedido},
+       {"C", Cliente()}});
+  Exec(
+      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = :B"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2",
+      {{"B", c.bloqueioCategoria}});
+  if (c.outroPedidoDia > 0) {
+    std::int64_t outro = Pedido(0);
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"V", c.outroPedidoDia}, {"P", outro}});
+  }
+  Detalhe(romaneio, [&](Janela& d) {
+    if (c.recusa) dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.recusa);
+    Digita(d, "QUANTIDADE_PESO", c.peso);
+    EXPECT_EQ(d.Q_Item_Pedido->State(), c.recusa ? data::dsEdit : data::dsBrowse);
+    if (!c.recusa) return;
+    // Leaving the row again asks again; Esc gives the typed weight up.
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.recusa);
+    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
+    d.Q_Item_Pedido->Cancel();
+  });
+  if (c.recusa) {
+    EXPECT_EQ(Mostrado(c.recusa).caption, ".:: Advertência ::.");
+    EXPECT_EQ(Mostrado(c.recusa).type, vcl::mtWarning);
+  }
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), c.recusa ? "10" : c.peso);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+constexpr const char* kCredito = "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !";
+constexpr const char* kPorPedido = "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !";
+constexpr const char* kPorDia = "Valor do Pedido Ultrapassou o limite por Dia do Cliente !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Credito,
+    ::testing::Values(CasoCredito{"ReduzidoNaoConfere", "5", 0, 1, 1, "P", 0, 0, nullptr},
+                      CasoCredito{"CategoriaNaoBloqueia", "30", 0, 1, 0, "P", 0, 0, nullptr},
+                      CasoCredito{"ClienteNaoBloqueia", "30", 0, 0, 1, "P", 0, 0, nullptr},
+                      CasoCredito{"SemCredito", "30", 0, 1, 1, "P", 0, 0, kCredito},
+                      CasoCredito{"LimitePorPedido", "30", 1e9, 1, 1, "P", 120, 0, kPorPedido},
+                      CasoCredito{"DentroDoLimitePorPedido", "30", 1e9, 1, 1, "P", 200, 0, nullptr},
+                      CasoCredito{"LimitePorDiaJaUltrapassado", "30", 1e9, 1, 1, "D", 1000, 200,
+                                  kPorDia},
+                      CasoCredito{"LimitePorDiaCabe", "30", 1e9, 1, 1, "D", 1000, 50, nullptr},
+                      CasoCredito{"LimitePorDiaZero", "30", 1e9, 1, 1, "D", 0, 200, nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, TheItemsValueIsRoundedToTheEvenCent) {
+  for (auto [preco, esperado] : {std::pair{1.0125, 10.12}, std::pair{1.0375, 10.38}}) {
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+         {{"V", preco}, {"I", item}});
+    Detalhe(romaneio, [&](Janela& d) {
+      Digita(d, "QUANTIDADE_PESO", "10");
+      EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->AsFloat(),
+                       esperado);
+    });
+  }
+}
+
+TEST_F(CargaPropria, TheReplicatedCreditHistoryIsAskedForUpToThreeTimes) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1 WHERE CODIGO_EMPRESA = 1");
+  int chamadas = 0, esperas = 0, falhas = 2;
+  db().StoredCode().Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE", [&](data::StoredCall& c) {
+    if (++chamadas <= falhas) data::RaiseApplicationError(20001, "recurso ocupado");
+    hostdb::Exec(c.Database(),
+                 "INSERT INTO ZELTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"
+                 " (ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE,"
+                 " DATA_ATUALIZACAO, VALOR_CREDITO_TOTAL, VALOR_DISPONIVEL,"
+                 " OBSERVACAO_ATUALIZACAO, SITUACAO_ATUALIZACAO)"
+                 " VALUES (:I, :C, SYSDATE, 5000, 4200, 'Atualizado', 1)",
+                 {{"I", chamadas}, {"C", c.Arg(0)}});
+    c.SetOut(2, rtl::Variant(1LL));
+    return rtl::Variant();
+  });
+  auto espera = Janela::EsperaHistoricoCredito;
+  Janela::EsperaHistoricoCredito = [&] { ++esperas; };
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.dbLimiteCreditoC->Caption(), "5.000,00");
+    EXPECT_EQ(d.lblObservacaoCredito->Caption(), "Atualizado");
+  });
+  EXPECT_EQ(chamadas, 3);
+  EXPECT_EQ(esperas, 2);
+
+  // Three failures: the situation without any history.
+  Exec("DELETE FROM ZELTA_VEN.HISTORICO_LIMITE_CREDITO_RPL");
+  chamadas = 0;
+  falhas = 3;
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.lblObservacaoCredito->Caption(), "LIMITE DESATUALIZADO!!!");
+    EXPECT_EQ(d.dbLimiteCreditoC->Caption(), "0,00");
+  });
+  EXPECT_EQ(chamadas, 3);
+  Janela::EsperaHistoricoCredito = espera;
+}
+
+}  // namespace
+
+namespace {
+
+// How "F&echamento" opens the load: freight mode or closing mode.
+struct CasoModo {
+  const char* nome;
+  int modalidade, fechamentoFrete, cobraFrete;
+  bool frete;
+};
+
+class ModoAbertura : public CargaPropria, public ::testing::WithParamInterface<CasoModo> {};
+
+TEST_P(ModoAbertura, TheModalityAndTheCompanysFreightClosingChooseTheMode) {
+  const CasoModo& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = :M WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"M", c.modalidade}, {"R", romaneio}});
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = :F WHERE CODIGO_EMPRESA = 1",
+       {{"F", c.fechamentoFrete}});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = :C WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"C", c.cobraFrete}, {"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(janela->frete, c.frete);
+    EXPECT_EQ(d.TBS_frete->TabVisible(), c.frete);
+    EXPECT_EQ(d.CheckBox1->Visible(), !c.frete);
+    EXPECT_EQ(d.GroupBox4->Visible(), !c.frete);
+    if (c.frete) {
+      EXPECT_EQ(d.b_FecharFrete->Hint(),
+                "Frete do romaneio: função ainda não disponível nesta versão.");
+      testsupport::Screenshot(d, "DetalheRomaneio_Frete");
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ModoAbertura,
+                         ::testing::Values(CasoModo{"Emitente", 0, 1, 0, true},
+                                           CasoModo{"EmitenteSemFechamento", 0, 0, 0, false},
+                                           CasoModo{"TerceiroCobrado", 3, 1, 1, true},
+                                           CasoModo{"TerceiroNaoCobrado", 3, 1, 0, false},
+                                           CasoModo{"Destinatario", 1, 1, 1, false},
+                                           CasoModo{"SemTransporte", 9, 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, ALoadWithInvoicesOpensGreyedAndCannotBeClosed) {
+  Nota(pedido, "G");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.Panel1->Enabled());
+    EXPECT_FALSE(d.Panel2->Enabled());
+    EXPECT_EQ(d.DBEdit6->Color(), vcl::clMenu);
+    EXPECT_FALSE(d.btnEncerrar->Enabled());
+  });
+}
+
+TEST_F(CargaPropria, TripMonitoringAsksForCarrierThenDriverOnSaveAndClose) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = 'x~pnEz|nsH' WHERE "
+      "SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  const char* transportadora =
+      "Atenção! É Necessário selecionar a Transportadora para a "
+      "utilização do Monitoramento de Viagens Trafegus!";
+  const char* motorista =
+      "Atenção! É Necessário selecionar o Motorista para a utilização do "
+      "Monitoramento de Viagens Trafegus!";
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, transportadora);
+    vcl::UserClick(d.B_Grava);
+    Lacre(d, "LC-81");
+    Fecha(d, transportadora);
+    d.DBEdit2->SetFocus();
+    vcl::UserTypeChars(d.DBEdit2, "2");
+    d.DBEdit6->SetFocus();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, motorista);
+    vcl::UserClick(d.B_Grava);
+    Fecha(d, motorista);
+    EXPECT_TRUE(d.Showing());
+  });
+  EXPECT_EQ(Banco("USUARIO_LIBERACAO_FATURAMENTO", romaneio), "<null>");
+  // Without a route nothing is asked.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-82");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE", romaneio), "LC-82");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(CargaPropria, ASealSavedWithoutClosingOpensLockedNextTime) {
+  Detalhe(romaneio, [&](Janela& d) {
+    Lacre(d, "LC-83");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("NUMERO_LACRE || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')", romaneio),
+            "LC-83/-");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    EXPECT_TRUE(d.DBEdit6->ReadOnly());
+    EXPECT_FALSE(d.b_veiculo->Enabled());
+  });
+}
+
+TEST(MascaraPlaca, BrazilianStatesTakeTheMaskWithTheBlank) {
+  EXPECT_EQ(Janela::MascaraPlaca("SP"), "lll 9a99");
+  EXPECT_EQ(Janela::MascaraPlaca("EX"), "lll9a99");
+  EXPECT_EQ(Janela::MascaraPlaca(""), "lll9a99");
+}
+
+TEST_F(CargaPropria, F3InTheSecondDelivererWritesTheSecondDeliverer) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Modal("", [](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        if (f.Query->Fields()[1]->AsInteger() == 102) break;
+      vcl::UserClick(f.B_OK);
+    });
+    d.DBE_Entregador2->SetFocus();
+    vcl::UserKey(d.DBE_Entregador2, vcl::VK_F3);
+    EXPECT_EQ(d.Romaneio_Campo("CODIGO_ENTREGADOR2")->AsInteger(), 102);
+    EXPECT_EQ(d.Romaneio_Campo("ENTREGADOR_NOME2")->AsString(), "Paulo Roberto Alves");
+    EXPECT_TRUE(d.Romaneio_Campo("CODIGO_ENTREGADOR")->IsNull());
+  });
+}
+
+// The vehicle's usual crew when nobody is typed yet.
+struct CasoTripulacao {
+  const char* nome;
+  rtl::Variant motorista, entregador;  // of the vehicle's parameters (null: no parameters)
+  rtl::Variant esperadoMotorista, esperadoEntregador;
+};
+
+class Tripulacao : public CargaPropria, public ::testing::WithParamInterface<CasoTripulacao> {};
+
+TEST_P(Tripulacao, TheVehiclesParametersFillTheCrew) {
+  const CasoTripulacao& c = GetParam();
+  Exec("DELETE FROM ZELTA_VEN.PARAMETRO_EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 12");
+  if (!c.motorista.IsNull() || !c.entregador.IsNull())
+    Exec(
+        "INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
+        " CODIGO_ENTREGADOR) VALUES (12, :M, :E)",
+        {{"M", c.motorista}, {"E", c.entregador}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit7->SetFocus();
+    vcl::UserTypeChars(d.DBEdit7, "12");
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    EXPECT_EQ(d.Romaneio_Campo("CODIGO_MOTORISTA")->Value(), c.esperadoMotorista);
+    EXPECT_EQ(d.Romaneio_Campo("CODIGO_ENTREGADOR")->Value(), c.esperadoEntregador);
+    EXPECT_EQ(d.Romaneio_Campo("VEICULO_DESCRICAO")->AsString().substr(0, 5), "SCANI");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Tripulacao,
+    ::testing::Values(CasoTripulacao{"MotoristaEEntregador", rtl::Variant(102LL),
+                                     rtl::Variant(104LL), rtl::Variant(102LL), rtl::Variant(104LL)},
+                      CasoTripulacao{"SoMotorista", rtl::Variant(102LL), rtl::Variant(0LL),
+                                     rtl::Variant(102LL), rtl::Variant()},
+                      CasoTripulacao{"SoEntregador", rtl::Variant(), rtl::Variant(104LL),
+                                     rtl::Variant(), rtl::Variant()},
+                      CasoTripulacao{"SemParametros", rtl::Variant(), rtl::Variant(),
+                                     rtl::Variant(), rtl::Variant()}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The truck weighing typed in its field.
+struct CasoPesagem {
+  const char* nome;
+  int diasCriacao, cancelada;
+  double tara;
+  int confereFaturamento;
+  bool outroRomaneio;
+  const char* problema;  // nullptr: accepted
+};
+
+class Pesagens : public CargaPropria, public ::testing::WithParamInterface<CasoPesagem> {};
+
+TEST_P(Pesagens, TheWeighingIsCheckedBeforeItFixesThePlate) {
+  const CasoPesagem& c = GetParam();
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, UF_PLACA = NULL"
+      " WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  Exec(
+      "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+      " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', :C)",
+      {{"C", c.confereFaturamento}});
+  Exec(
+      "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+      " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA, PESO_LIQUIDO)"
+      " VALUES (9001, 1, 901, SYSDATE - :D, :T, :X, 'MKT4E21', 'SC', SYSDATE - :D, 14250)",
+      {{"D", c.diasCriacao}, {"T", c.tara}, {"X", c.cancelada}});
+  if (c.outroRomaneio) {
+    NovoRomaneio r;
+    std::int64_t outro = Romaneio(r);
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_PESAGEM = 9001 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", outro}});
+  }
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit13->SetFocus();
+    vcl::UserTypeChars(d.DBEdit13, "9001");
+    if (c.problema) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.problema);
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    if (c.problema) {
+      EXPECT_TRUE(d.DBEdit13->Focused());
+      EXPECT_TRUE(d.Romaneio_Campo("PLACA_VEICULO")->IsNull());
+      EXPECT_EQ(Mostrado(c.problema).type, vcl::mtWarning);
+    } else {
+      EXPECT_EQ(d.Romaneio_Campo("PLACA_VEICULO")->AsString(), "MKT4E21");
+      EXPECT_EQ(d.Romaneio_Campo("UF_PLACA")->AsString(), "SC");
+      EXPECT_FALSE(d.DBEdit1->Enabled());
+      // "Obter Peso": the weighing's net weight into the current item.
+      vcl::UserClick(d.btnObterPeso);
+      EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 14250);
+      d.Q_Item_Pedido->Cancel();
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Pesagens,
+    ::testing::Values(
+        CasoPesagem{"Valida", 1, 0, 14000, 1, false, nullptr},
+        CasoPesagem{"Antiga", 4, 0, 14000, 1, false,
+                    "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada!"},
+        CasoPesagem{"Cancelada", 0, 1, 14000, 1, false, "Esta Pesagem está cancelada!"},
+        CasoPesagem{"SemTara", 0, 0, 0, 1, false, "Esta Pesagem não possui a tara informada!"},
+        CasoPesagem{"CategoriaFora", 0, 0, 14000, 0, false,
+                    "A categoria desta Pesagem não está configurada para estar disponível no "
+                    "Fechamento de Expedição! Verifique!"},
+        CasoPesagem{"DeOutroRomaneio", 0, 0, 14000, 1, true,
+                    "A Pesagem informada já está relacionada ao Romaneio: "}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays) {
+  Exec(
+      "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+      " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', 1)");
+  for (auto [id, dias] : {std::pair{9101, 7}, std::pair{9102, 8}, std::pair{9103, 0}})
+    Exec(
+        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+        " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA)"
+        " VALUES (:I, 1, 901, TRUNC(SYSDATE) - :D + 0.1, 14000, 0, 'MKT4E21', 'SC', SYSDATE)",
+        {{"I", id}, {"D", dias}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit13->SetFocus();
+    vcl::UserTypeChars(d.DBEdit13, "424242");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "A Pesagem informada não está cadastrada!");
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    d.Romaneio_Campo("ID_PESAGEM")->Clear();
+    std::vector<std::int64_t> oferecidas;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      if (f.Query->Active())
+        for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+          oferecidas.push_back(f.Query->FieldByName("Pesagem")->AsInteger());
+      vcl::UserClick(f.B_Cancela);
+    });
+    vcl::UserClick(d.btn_pesagem);
+    std::erase_if(oferecidas, [](std::int64_t p) { return p < 9100; });  // the demo's own
+    EXPECT_EQ(oferecidas, (std::vector<std::int64_t>{9103, 9101}));
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Three orders: one with 3 pallets stored, one of boneless batches on two expedition pallets,
+// one of bone-in meat only.
+class Pallets : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+    desossado = Pedido(romaneio);
+    comOsso = Pedido(romaneio);
+    std::int64_t osso = Scalar("SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CSO' WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", osso}});
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = :P WHERE SEQUENCIAL_PEDIDO = :O",
+         {{"P", osso}, {"O", comOsso}});
+    int lote = 8000;
+    for (int pallet : {1, 1, 2}) {
+      ++lote;
+      Exec(
+          "INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE, PESO, ID_PALLET_EXPEDICAO)"
+          " VALUES (:L, 20, :P)",
+          {{"L", lote}, {"P", pallet}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, ID_LOTE, PESO, QUANTIDADE)"
+          " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, SEQUENCIAL_ITEM_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, :L, 20, 1 FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :O",
+          {{"L", lote}, {"O", desossado}});
+    }
+  }
+  std::int64_t desossado = 0, comOsso = 0;
+};
+
+TEST_F(Pallets, TheOrdersPalletsAreCountedCorrectedAndSummedIntoTheLoad) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.btnControlePallet->Visible());
+    dialogos.Modal("F_ControlePallet", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_ControlePallet&>(form);
+      vcl::TcxGridDBTableView* v = p.grdPedidosDBTableView1;
+      int coluna = 0;
+      while (v->VisibleColumns(coluna) != p.colQtdePallet) ++coluna;
+      std::vector<std::string> mostrados;
+      for (int r = 0; r < v->ViewRowCount(); ++r) mostrados.push_back(v->CellText(r, coluna));
+      EXPECT_EQ(mostrados, (std::vector<std::string>{"03", "02", "00"}));
+      testsupport::Screenshot(p, "ControlePallet");
+      // Bone-in meat only takes no pallets.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! Não é permitido informar quantidade de pallets em pedidos que "
+                      "possuam apenas Produtos Carne com Osso!");
+      v->UserEditCell(2, coluna, "5");
+      EXPECT_EQ(p.q_pedidos->FieldByName("QUANTIDADE_PALLET")->AsInteger(), 0);
+      v->UserEditCell(0, coluna, "4");
+      v->UserEditCell(1, coluna, "6");
+      vcl::UserClick(p.SpeedButton1);
+    });
+    vcl::UserClick(d.btnControlePallet);
+    EXPECT_EQ(d.Romaneio_Campo("QUANTIDADE_PALLET")->AsInteger(), 10);
+  });
+  EXPECT_EQ(Texto("SELECT LISTAGG(NVL(QUANTIDADE_PALLET, 0), ',') WITHIN GROUP"
+                  " (ORDER BY SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO"
+                  " = :R",
+                  {{"R", romaneio}}),
+            "4,6,0");
+  EXPECT_EQ(Banco("QUANTIDADE_PALLET", romaneio), "10");
+  EXPECT_EQ(Mostrado("Carne com Osso").type, vcl::mtInformation);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Pallets, ThePalletFieldIsTypedOnlyThroughTheDialog) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! O controle de pallet está ativo, informe a quantidade de pallets "
+                    "clicando no botão Controle Pallet! ");
+    d.DBEdit5->SetFocus();
+    vcl::UserTypeChars(d.DBEdit5, "7");
+    EXPECT_NE(d.DBEdit5->Text(), "7");
+  });
+}
+
+TEST_F(CargaPropria, FillingFromTheOrdersNeverOverwrites) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPORTA_PESOS_PEDIDO = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = NULL, QUANTIDADE_EXPEDIDO = 0,"
+      " EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
+  std::int64_t pesado = Pedido(romaneio), leitor = Pedido(romaneio);
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 9.5, QUANTIDADE_EXPEDIDO = 0"
+      " WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pesado}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L', QUANTIDADE_PESO = 0,"
+      " QUANTIDADE_EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", leitor}});
+  Detalhe(romaneio, [](Janela&) {});
+  EXPECT_EQ(Item("QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO || '/' || EXPEDIDO"), "10/1/1");
+  auto pedido_ = [&](std::int64_t p) {
+    return Texto(
+        "SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_EXPEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
+        " WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", p}});
+  };
+  EXPECT_EQ(pedido_(pesado), "9,5/0");
+  EXPECT_EQ(pedido_(leitor), "0/0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, SavingWritesOnlyWhatTheClerkChangedAndRefusesAColumnChangedMeanwhile) {
+  Detalhe(romaneio, [&](Janela& d) {
+    // Another workstation fills the certificate and the seal time meanwhile.
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CERTIFICADO = 'CERT-9', HORARIO_LACRE = '10:15'"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+    d.DBEdit3->SetFocus();
+    vcl::UserTypeChars(d.DBEdit3, "CERT-1");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_TRUE(d.Showing());
+    d.Romaneio_Campo("NUMERO_CERTIFICADO")->Clear();
+    Lacre(d, "LC-90");
+    vcl::UserClick(d.B_Grava);
+  });
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("alterado por outro usuário"), std::string::npos) << erros[0];
+  EXPECT_EQ(Banco("NUMERO_LACRE || '/' || NUMERO_CERTIFICADO || '/' || HORARIO_LACRE", romaneio),
+            "LC-90/CERT-9/10:15");
+}
+
+}  // namespace
+
+namespace {
+
+// Companies of activity "OUTR" type reader-less items as gross weight and quantity.
+class SemLeitorSimplificado : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
+    Exec(
+        "INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO)"
+        " VALUES (9, 'Caixa papelão', 0.5)");
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_EMBALAGEM = 9 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+  }
+  void Digita(Janela& d, const std::string& peso, const std::string& quantidade) {
+    vcl::TcxGridDBTableView* v = d.dbgItensSemLeitorLurvaneView;
+    auto coluna = [v](const char* campo) {
+      int c = 0;
+      while (v->VisibleColumns(c)->FieldName != campo) ++c;
+      return c;
+    };
+    EXPECT_TRUE(v->UserEditCell(0, coluna("PESO_BRUTO"), peso));
+    EXPECT_TRUE(v->UserEditCell(0, coluna("QUANTIDADE_EXPEDIDA"), quantidade));
+    vcl::Application->Dispatch(&d, [&d] { d.Q_ItensSemLeitorLurvane->Post(); });
+  }
+};
+
+TEST_F(SemLeitorSimplificado, TheGrossWeightTypedLeavesThePackagingOut) {
+  struct Caso {
+    const char* peso;
+    const char* quantidade;
+    const char* gravado;  // net / gross / shipped / to bill
+  } casos[] = {{"100", "10", "95/100/10/10"}, {"0", "5", "5/5/5/5"}};
+  for (const Caso& c : casos) {
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_TRUE(d.TabPedidoSemLeitorLurvane->TabVisible());
+      EXPECT_FALSE(d.TabPedidoSemLeitor->TabVisible());
+      EXPECT_EQ(d.PageControl1->ActivePage(), d.TabPedidoSemLeitorLurvane);
+      Digita(d, c.peso, c.quantidade);
+      testsupport::Screenshot(d, "DetalheRomaneio_SemLeitor");
+    });
+    EXPECT_EQ(Item("QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO || '/' || QUANTIDADE_EXPEDIDO"
+                   " || '/' || QUANTIDADE_FATURAR"),
+              c.gravado);
+  }
+}
+
+TEST_F(SemLeitorSimplificado, TheOrderIsShippedOnceAllItsReaderLessItemsAre) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) { Digita(d, "12", "2"); });
+  EXPECT_EQ(
+      Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "1");
+  // A second item not shipped yet keeps the order open.
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+      " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE, EXPEDIDO)"
+      " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 4, 4, 'B', 0)",
+      {{"P", pedido}, {"PROD", Produto()}});
+  Detalhe(romaneio, [&](Janela& d) { Digita(d, "12", "2"); });
+  EXPECT_EQ(
+      Texto("SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "0");
+}
+
+TEST_F(SemLeitorSimplificado, AQuantityOfZeroIsRefused) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(
+        DialogKind::MessageDlg, vcl::mrOk,
+        "Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+    Digita(d, "30", "0");
+    d.Q_ItensSemLeitorLurvane->Cancel();
+  });
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), "10");
+}
+
+}  // namespace
+
+namespace {
+
+// Carrier 2 on the load; it issues freight bills, and its own manifests when asked.
+class Transporte : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 2 WHERE SEQUENCIAL_ROMANEIO"
+        " = :R",
+        {{"R", romaneio}});
+    Exec(
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1, MDFE_GERAR = 0"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 2");
+    entidade2 = Scalar(
+                    "SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
+                    " SEQUENCIAL_TRANSPORTADORA = 2")
+                    .AsInteger();
+    entidade1 = Scalar(
+                    "SELECT ID_ENTIDADE FROM ZELTA_VEN.TRANSPORTADORA WHERE"
+                    " SEQUENCIAL_TRANSPORTADORA = 1")
+                    .AsInteger();
+    auto pedidoCTe = [&](int id, std::int64_t emitente, const char* situacao, double saldo) {
+      Exec(
+          "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO,"
+          " SALDO, CODIGO_EMPRESA, DATA_EMISSAO) VALUES (:I, :E, :S, :V, 1, SYSDATE)",
+          {{"I", id}, {"E", emitente}, {"S", std::string(situacao)}, {"V", saldo}});
+    };
+    pedidoCTe(501, entidade2, "P", 1500);
+    pedidoCTe(502, entidade1, "P", 1500);
+    pedidoCTe(503, entidade2, "F", 1500);
+    pedidoCTe(504, entidade2, "C", 1500);
+    pedidoCTe(505, entidade2, "A", 0);
+  }
+  // The company's own carrier issues manifests: the "Transporte" tab shows.
+  void TransportadoraPropriaEmiteMDFe() {
+    Exec(
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1,"
+        " CGC = (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+  }
+  std::int64_t entidade1 = 0, entidade2 = 0;
+};
+
+TEST_F(Transporte, TheCTeOrderIsCheckedWhenLeavingIt) {
+  struct Caso {
+    const char* pedido;
+    const char* texto;  // nullptr: accepted
+    vcl::TMsgDlgType tipo;
+  } casos[] = {
+      {"501", nullptr, vcl::mtInformation},
+      {"999", "Atenção! Pedido CT-e não cadastrado.", vcl::mtInformation},
+      {"502", "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.",
+       vcl::mtConfirmation},
+      {"503", "Atenção! O Pedido CT-e informado já está Fechado.", vcl::mtConfirmation},
+      {"504", "Atenção! O Pedido CT-e informado foi Cancelado.", vcl::mtConfirmation},
+      {"505", "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", vcl::mtInformation},
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.edtPedidoCTe->Visible());
+    for (const Caso& c : casos) {
+      d.edtPedidoCTe->SetFocus();
+      vcl::UserTypeChars(d.edtPedidoCTe, c.pedido);
+      if (c.texto) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.texto);
+      vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+      if (c.texto) {
+        EXPECT_EQ(Mostrado(c.texto).type, c.tipo) << c.pedido;
+        EXPECT_TRUE(d.edtPedidoCTe->Focused()) << c.pedido;
+      } else {
+        EXPECT_TRUE(d.DBEdit3->Focused());
+      }
+      d.Romaneio_Campo("ID_CTE_PEDIDO")->Clear();
+    }
+  });
+}
+
+TEST_F(Transporte, CancellingTheCTeOrderSearchKeepsTheOrder) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_CTE_PEDIDO = 501 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    std::vector<std::int64_t> oferecidos;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      if (f.Query->Active())
+        for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+          oferecidos.push_back(f.Query->FieldByName("Pedido")->AsInteger());
+      vcl::UserClick(f.B_Cancela);
+    });
+    vcl::UserClick(d.btnPesquisaPedidoCTe);
+    EXPECT_EQ(d.Romaneio_Campo("ID_CTE_PEDIDO")->AsInteger(), 501);
+    EXPECT_EQ(oferecidos, (std::vector<std::int64_t>{501}));
+  });
+}
+
+TEST_F(Transporte, TheTransportTabShowsThroughTheCompanysOwnCarrier) {
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_FALSE(d.tbsTransporte->TabVisible()); });
+  TransportadoraPropriaEmiteMDFe();
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.tbsTransporte->TabVisible());
+    // Clearing the carrier hides the tab and clears the CT-e order.
+    d.DBEdit2->SetFocus();
+    d.Romaneio_Campo("ID_CTE_PEDIDO")->SetAsInteger(501);
+    d.Romaneio_Campo("SEQUENCIAL_TRANSPORTADORA")->Clear();
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    EXPECT_FALSE(d.tbsTransporte->TabVisible());
+    EXPECT_TRUE(d.Romaneio_Campo("ID_CTE_PEDIDO")->IsNull());
+    EXPECT_FALSE(d.edtPedidoCTe->Visible());
+  });
+}
+
+TEST_F(Transporte, ATollVoucherNeedsItsFourFields) {
+  TransportadoraPropriaEmiteMDFe();
+  Detalhe(romaneio, [&](Janela& d) {
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsValePedagio);
+    testsupport::Screenshot(d, "DetalheRomaneio_Transporte");
+    dialogos.Modal("F_Faturamento_Detalhe_RomaneioValePedagio", [&](vcl::TForm& form) {
+      auto& v = dynamic_cast<TF_Faturamento_Detalhe_RomaneioValePedagio&>(form);
+      auto digita = [](vcl::TDBEdit* e, const std::string& t) {
+        e->SetFocus();
+        vcl::UserTypeChars(e, t);
+      };
+      digita(v.edtFornecedorCnpj, "12345678000195");
+      digita(v.edtNumComprovante, "vp-7781");
+      digita(v.edtResponsavelCnpj, "90362417000197");
+      testsupport::Screenshot(v, "ValePedagio");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Todos os campos são de preenchimento obrigatório");
+      vcl::UserClick(v.B_Grava);
+      EXPECT_TRUE(v.Showing());
+      digita(v.edtValor, "84,50");
+      vcl::UserClick(v.B_Grava);
+    });
+    vcl::UserClick(d.btnInserirValePedagio);
+    EXPECT_EQ(d.Q_CteValePedagio->RecordCount(), 1);
+  });
+  EXPECT_EQ(Texto("SELECT NUM_COMPROVANTE || '/' || VALOR || '/' || NVL(TIPO, '-')"
+                  "  FROM ZELTA_FIS.ROMANEIO_VALE_PEDAGIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "VP-7781/84,5/-");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
+  TransportadoraPropriaEmiteMDFe();
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET PREENCHER_CEP_AUTOMATICAMENTE = 1 WHERE CODIGO_EMPRESA = 1");
+  std::string empresa = Texto("SELECT CEP FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  std::string cliente =
+      Texto("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", Cliente()}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.Romaneio_Campo("CEP_INICIAL")->AsString(), empresa);
+    EXPECT_EQ(d.Romaneio_Campo("CEP_FINAL")->AsString(), cliente);
+    // A postal code the table does not know is cleared.
+    d.DBE_CEPFinal->SetFocus();
+    d.Romaneio_Campo("CEP_FINAL")->SetAsString("00000001");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "CEP Inexistente. Por Favor, verifique!");
+    vcl::Application->Dispatch(&d, [&d] { d.DBE_CEPInicial->SetFocus(); });
+    EXPECT_TRUE(d.Romaneio_Campo("CEP_FINAL")->IsNull());
+  });
+}
+
+TEST_F(Transporte, AnUnknownPredominantProductShowsADash) {
+  TransportadoraPropriaEmiteMDFe();
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgcTransporte->SetActivePage(d.tbsValePedagio);
+    d.PageControl1->UserSelectTab(d.tbsTransporte);
+    EXPECT_EQ(d.pgcTransporte->ActivePage(), d.tbsProdutoPredominante);
+    d.DBEProdPredominante->SetFocus();
+    vcl::UserTypeChars(d.DBEProdPredominante, "987654");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Produto não encontrado. Por favor, verifique!");
+    vcl::Application->Dispatch(&d, [&d] { d.DBE_CEPInicial->SetFocus(); });
+    EXPECT_EQ(d.LBL_NCM->Caption(), "-");
+    EXPECT_EQ(d.LBL_GTIN->Caption(), "");
+    EXPECT_EQ(d.DBEProdPredominante->Text(), "");
+    EXPECT_TRUE(d.DBEProdPredominante->Focused());
+  });
+}
+
+// GTIN-13 codes with their GS1 check digits.
+struct CasoGtin {
+  const char* nome;
+  const char* natureza;
+  const char* barraMaterial;  // the material's bar code, or nullptr
+  const char* ean;            // the product's EAN for the company, or nullptr
+  const char* esperado;
+};
+
+class Gtin : public CargaPropria, public ::testing::WithParamInterface<CasoGtin> {};
+
+TEST_P(Gtin, TheMaterialThenTheHomologatedRangeThenResaleGoods) {
+  const CasoGtin& c = GetParam();
+  std::string codigo = Texto(
+      "SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE"
+      " SEQUENCIAL_PRODUTO = :P",
+      {{"P", Produto()}});
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET NATUREZA = :N WHERE SEQUENCIAL_PRODUTO = :P",
+       {{"N", std::string(c.natureza)}, {"P", Produto()}});
+  if (c.barraMaterial) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_BARRA)"
+        " VALUES (9901, 'Picanha embalada', 'M', :B)",
+        {{"B", std::string(c.barraMaterial)}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 9901 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+  }
+  if (c.ean)
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, CODIGO_EMPRESA, CODIGO_PRODUTO,"
+        " CODIGO_EAN, PADRAO) VALUES (1, 1, :C, :E, '13')",
+        {{"C", codigo}, {"E", std::string(c.ean)}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.EAN_HOMOLOGADO (ID_EAN_HOMOLOGADO, CODIGO_EMPRESA, CONTRATO, PADRAO,"
+      " FAIXA_PRODUTO_INICIAL, FAIXA_PRODUTO_FINAL) VALUES (1, 1, '789654321', 13, 0, 99)");
+  EXPECT_EQ(GtinProduto(codigo, 1), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Gtin,
+    ::testing::Values(
+        CasoGtin{"DoMaterial", "P", "7891234567891", "7896543210012", "7891234567891"},
+        CasoGtin{"NaFaixaHomologada", "P", nullptr, "7896543210012", "7896543210012"},
+        CasoGtin{"ForaDaFaixa", "P", nullptr, "7896543219992", ""},
+        CasoGtin{"MercadoriaDeRevenda", "M", nullptr, "7896543219992", "7896543219992"},
+        CasoGtin{"SemCodigo", "P", nullptr, nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, SanitaryCertificatesAreWrittenAsTheyAreTyped) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1 WHERE CODIGO_EMPRESA = 1");
+  auto certificados = [&] {
+    return Texto(
+        "SELECT NVL(LISTAGG(CERTIFICADO_SANITARIO_NACIONAL, ',') WITHIN GROUP"
+        " (ORDER BY ID_ROMANEIO_CERTIFICADO), '-') FROM ZELTA_VEN.ROMANEIO_CERTIFICADO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.TabSheet3->TabVisible());
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Não existe nenhum registro para ser excluído!");
+    vcl::UserClick(d.btn_excluir);
+    vcl::UserClick(d.btn_Adiciona);
+    EXPECT_TRUE(d.DBGrid2View->UserEditCell(0, 0, "CSN-2026-001"));
+    vcl::UserKey(d.DBGrid2, vcl::VK_RETURN);
+    EXPECT_EQ(certificados(), "CSN-2026-001");
+    EXPECT_EQ(d.Q_Certificado->State(), data::dsInsert);  // the next one started
+    // Enter on the empty new row writes nothing and starts no other.
+    vcl::UserKey(d.DBGrid2, vcl::VK_RETURN);
+    EXPECT_EQ(d.Q_Certificado->RecordCount(), 2);
+    EXPECT_TRUE(d.DBGrid2View->UserEditCell(1, 0, "CSN-2026-002"));
+    vcl::UserKey(d.DBGrid2, vcl::VK_RETURN);
+    EXPECT_EQ(certificados(), "CSN-2026-001,CSN-2026-002");
+    d.Q_Certificado->Cancel();
+    d.Q_Certificado->First();
+    vcl::UserClick(d.btn_excluir);
+    EXPECT_EQ(certificados(), "CSN-2026-002");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's load: the clerk picks today's weighing, weighs the item left, types the seal and
+// closes it; the billing list then shows it ready to bill.
+TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
+  std::int64_t carga = Scalar(
+                           "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
+                           " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
+                           .AsInteger();
+  Detalhe(carga, [&](Janela& d) {
+    EXPECT_TRUE(d.TabSheet3->TabVisible());  // the company keeps sanitary certificates
+    dialogos.Modal("", [](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(f.Query->Active());
+      f.Query->First();  // today's, the newest
+      vcl::UserClick(f.B_OK);
+    });
+    vcl::UserClick(d.btn_pesagem);
+    EXPECT_EQ(d.Romaneio_Campo("PLACA_VEICULO")->AsString(), "IYQ7C35");
+    // The item still to weigh: the last one of the list.
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int ultima = v->ViewRowCount() - 1, peso = 0, quantidade = 0;
+    while (v->VisibleColumns(peso)->FieldName != "QUANTIDADE_PESO") ++peso;
+    while (v->VisibleColumns(quantidade)->FieldName != "QUANTIDADE_EXPEDIDO") ++quantidade;
+    EXPECT_TRUE(v->UserEditCell(ultima, quantidade, "2"));
+    EXPECT_TRUE(v->UserEditCell(ultima, peso, "40,35"));
+    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
+    d.DBEdit6->SetFocus();
+    vcl::UserTypeChars(d.DBEdit6, "LC-0046001");
+    testsupport::Screenshot(d, "DetalheRomaneio_Demo");
+    Fecha(d);
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("PLACA_VEICULO || '/' || ID_PESAGEM || '/' || NUMERO_LACRE || '/' ||"
+                  " USUARIO_LIBERACAO_FATURAMENTO",
+                  carga),
+            "IYQ7C35/1/LC-0046001/MSILVA");
+  // The missing item was cancelled by the close.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I JOIN ZELTA_VEN.PEDIDO P"
+                  " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_ROMANEIO = :R"
+                  " AND I.ROTULO = 'CANCELADO' AND I.QUANTIDADE = 0",
+                  {{"R", carga}}),
+            "1");
+  EXPECT_EQ(Situacoes()[carga], "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, TheFreightCommandOpensTheDetailInFreightMode) {
+  Abre();
+  EXPECT_TRUE(janela->b_frete->Enabled());
+  PeriodoDoDia(DiasAtras(romaneio));
+  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio));
+  bool freteNaJanela = false;
+  dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+    auto& d = static_cast<Janela&>(f);
+    freteNaJanela = janela->frete && d.TBS_frete->TabVisible();
+    EXPECT_FALSE(janela->grava_romaneio);
+    vcl::UserClick(d.B_Sair);
+  });
+  janela->b_freteClick(nullptr);
+  EXPECT_TRUE(freteNaJanela);
+  EXPECT_FALSE(janela->frete);
+  EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, AClientAbroadTakesThePlateMasksAwayAndOpensTheBatchNumber) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET INF_NUMERO_LOTE_PRODUTO = 1 WHERE CODIGO_EMPRESA = 1");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.DBEdit1->EditMask(), "lll 9a99");  // RS
+    EXPECT_TRUE(d.colLote->Visible());
+    EXPECT_FALSE(d.colLote->Editing);
+  });
+  Exec(
+      "UPDATE ZELTA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'E' WHERE ID_ENTIDADE ="
+      " (SELECT ID_ENTIDADE FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C)",
+      {{"C", Cliente()}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.v_pedido_exportacao);
+    EXPECT_EQ(d.DBEdit1->EditMask(), "");
+    EXPECT_EQ(d.DBEdit17->EditMask(), "");
+    EXPECT_TRUE(d.colLote->Editing);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CargaPropria, AnItemAlreadyInAnExportRemittanceKeepsItsFigures) {
+  Exec(
+      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_TRUE(d.colPeso->Editing); });
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+      " SEQUENCIAL_ITEM_PEDIDO) VALUES (1, :I)",
+      {{"I", item}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.colPeso->Editing);
+    EXPECT_FALSE(d.colQuantidade->Editing);
+  });
+}
+
+}  // namespace

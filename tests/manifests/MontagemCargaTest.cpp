@@ -1,0 +1,367 @@
+// The order picker's rules: which orders each list shows, the criteria and the preference
+// condition as bound values, the routing guard, the defaulting-client question and login,
+// attaching and detaching orders and the loading order renumbered after a removal.
+#include <algorithm>
+
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_ZELTA.h"
+#include "hostdb/Users.h"
+#include "manifests/MontagemCarga.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/manifests/Cenario.h"
+
+using namespace vcl;
+using cenario::kHoje;
+using cenario::TItem;
+using cenario::TPedido;
+using cenario::TRomaneio;
+
+namespace {
+
+class MontagemCargaTest : public RomaneioTest {
+ protected:
+  MontagemCargaTest() {
+    Produto(1);
+    Exec(
+        "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311, "
+        "'Lajeado', 'RS')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (2, 4322, "
+        "'Estrela', 'RS')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, DESCRICAO) VALUES (7, "
+        "'SERRA')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO,"
+        " SEQUENCIAL_SETOR_VENDA) VALUES (5, 'VALE', 7)");
+    Setor(3, "S3", "SETOR NORTE");
+    Romaneio({.chave = 10});
+    Romaneio({.chave = 20});
+  }
+  // An order of a client of its own, with one item.
+  int PedidoCom(const TPedido& p, double itens = 1) {
+    Pedido(p);
+    for (int i = 0; i < itens; ++i) Item(p.chave, {});
+    return p.chave;
+  }
+  void ClienteEm(int codigo, int cidade, int setor = 0) {
+    Cliente(codigo, "Cliente " + std::to_string(codigo), setor);
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = :C WHERE CODIGO_CLIENTE = :K",
+         {{"C", cidade}, {"K", codigo}});
+  }
+  std::vector<std::string> Lista(const TConsultaPedidos& c, std::int64_t romaneio = 10) {
+    data::TQuery q(&Database1());
+    q.SetSQLText(c.sql);
+    for (const auto& [nome, valor] : c.parametros) q.ParamByName(nome)->SetValue(valor);
+    if (data::TParam* p = q.Params().FindParam("CODIGO_EMPRESA")) p->SetValue(rtl::Variant(1));
+    if (data::TParam* p = q.Params().FindParam("SEQUENCIAL_ROMANEIO"))
+      p->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
+    q.Open();
+    std::vector<std::string> v = Coluna(q, "SEQUENCIAL_PEDIDO");
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  std::vector<std::string> Lista(const char* base, std::int64_t romaneio = 10) {
+    return Lista(MontaConsultaPedidos(base, "NUMERO_PEDIDO", "X", {}, {},
+                                      TPreferenciaFaturamento::Nenhuma, kHoje),
+                 romaneio);
+  }
+  std::vector<std::string> Ordens(int romaneio) {
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO X FROM ZELTA_VEN.PEDIDO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R ORDER BY SEQUENCIAL_PEDIDO");
+    q.ParamByName("R")->SetValue(rtl::Variant(romaneio));
+    q.Open();
+    return Coluna(q, "X");
+  }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(MontagemCargaTest, ListsShowTheOrdersTheirRulesAllow) {
+  for (int c : {1, 2, 3, 4, 5, 6}) ClienteEm(c, 1);
+  PedidoCom({.chave = 1, .cliente = 1});                   // available
+  PedidoCom({.chave = 2, .cliente = 2, .plataforma = 1});  // platform: never
+  PedidoCom({.chave = 3, .cliente = 3, .categoria = 2});   // exchange
+  PedidoCom({.chave = 4, .cliente = 4, .romaneio = 20});   // assembled elsewhere
+  PedidoCom({.chave = 5, .cliente = 5, .romaneio = 20});   // expedited: never
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 5");
+  PedidoCom({.chave = 6, .cliente = 6, .romaneio = 20, .plataforma = 1});
+  Pedido({.chave = 7, .cliente = 1});                                      // no items
+  PedidoCom({.chave = 8, .cliente = 1, .romaneio = 10});                   // on this manifest
+  PedidoCom({.chave = 9, .cliente = 2, .romaneio = 20, .sintegra = "N"});  // pending
+
+  EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1"}));
+  EXPECT_EQ(Lista(kSqlPedidoMontado), (V{"4"}));
+  EXPECT_EQ(Lista(kSqlCarga), (V{"8"}));
+  // Exchange orders where the company takes them on manifests.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET PEDIDO_TROCA_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
+  EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1", "3"}));
+  // Billing by method D lists open orders without items too.
+  if (Scalar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA").AsInteger() == 0)
+    Exec("INSERT INTO ZELTA.CONFIG_ZELTA (CALCULO_FATURAMENTO) VALUES ('METODO_D')");
+  else
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_D'");
+  EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1", "3", "7"}));
+  // Another manifest's view: order 8 is assembled elsewhere for manifest 20.
+  EXPECT_EQ(Lista(kSqlPedidoMontado, 20), (V{"8"}));
+}
+
+TEST_F(MontagemCargaTest, RowRulesComputeValueWeightAndVolumes) {
+  ClienteEm(1, 1);
+  Produto(2, "CX", 1, 12, 1, 0, 0, 4);  // a box of 4 units, 12 kg gross
+  Produto(3, "KG", 1, 0);               // sold by weight, no gross weight
+  Pedido({.chave = 1, .cliente = 1});
+  Item(1, {.produto = 2, .tipo = "U", .quantidade = 8, .preco = 3});
+  Item(1, {.produto = 3, .tipo = "P", .quantidade = 5, .preco = 2});
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel + ") X");
+  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 8 * 3 + 5 * 2);
+  EXPECT_DOUBLE_EQ(q.FieldByName("PESO_BRUTO")->AsFloat(), 12.0 / 4 * 8 + 5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("TOTAL_VOLUME")->AsFloat(), 2);  // the weighed item counts 0
+  EXPECT_EQ(q.FieldByName("DESCRICAO_REENTREGA")->AsString(), "Não");
+}
+
+// Every mix of the two criteria and the preference condition is valid SQL with its values
+// bound, and lists what the criteria name.
+TEST_F(MontagemCargaTest, EveryCriteriaMixRunsWithBoundValues) {
+  ClienteEm(1, 1, 3);
+  ClienteEm(2, 2);
+  Exec(
+      "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CIDADE,"
+      " CODIGO_CIDADE) VALUES (1, 2, 'Lajeado', 4311)");
+  PedidoCom({.chave = 41, .cliente = 1, .entrega = -2});
+  PedidoCom({.chave = 42, .cliente = 2, .entrega = 3, .representante = 2});
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = 5, SEQUENCIAL_LOCAL_ENTREGA = 1"
+      " WHERE SEQUENCIAL_PEDIDO = 42");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CHEGADA = DATA_ENTREGA");
+
+  using enum TCriterioPedido;
+  struct Caso {
+    TCriterioPedido criterio;
+    rtl::Variant chave;
+    V esperado;
+  };
+  const Caso casos[] = {
+      {RegiaoVenda, 5, {"42"}},
+      {AgenteVendas, 2, {"42"}},
+      {Pedido, 41, {"41"}},
+      {Cliente, 1, {"41"}},
+      {NomeFantasia, 2, {"42"}},
+      {Cidade, 4311, {"41", "42"}},
+      {Cidade, 4322, {}},
+      {CategoriaPedido, 1, {"41", "42"}},
+      {DataPreferencia, kHoje - 2, {"41"}},
+      {SetorEntrega, 3, {"41"}},
+      {SetorVenda, 7, {"42"}},
+      {Nenhum, {}, {"41", "42"}},
+      {Cliente, {}, {"41", "42"}},  // no value chosen: everything
+  };
+  for (const char* modo : {"E", "R", "X"}) {
+    EXPECT_EQ(EntradasCriterio(modo).size(), std::string(modo) == "R" ? 11u : 10u);
+    for (const Caso& c : casos) {
+      for (const Caso* outro : {(const Caso*)nullptr, &casos[7], &casos[0]}) {
+        for (auto pref : {TPreferenciaFaturamento::Nenhuma, TPreferenciaFaturamento::Vencidas,
+                          TPreferenciaFaturamento::AVencer}) {
+          TFiltroCriterio c1{c.criterio, c.chave};
+          TFiltroCriterio c2 =
+              outro ? TFiltroCriterio{outro->criterio, outro->chave} : TFiltroCriterio{};
+          TConsultaPedidos consulta = MontaConsultaPedidos(
+              kSqlPedidoDisponivel, kOrdemPedidoDisponivel, modo, c1, c2, pref, kHoje);
+          SCOPED_TRACE(std::string(modo) + " " + DescricaoCriterio(c.criterio));
+          EXPECT_EQ(consulta.sql.find("4311"), std::string::npos);
+          EXPECT_EQ(consulta.sql.find("/20"), std::string::npos);
+          V esperado = {"41", "42"};
+          bool ativo = std::string(modo) == "E" || std::string(modo) == "R";
+          bool aplica = ativo && !(c.criterio == SetorVenda && std::string(modo) != "R");
+          if (aplica) esperado = c.esperado;
+          if (ativo && outro) {
+            V dois;
+            for (const auto& p : esperado)
+              if (std::find(outro->esperado.begin(), outro->esperado.end(), p) !=
+                  outro->esperado.end())
+                dois.push_back(p);
+            esperado = dois;
+          }
+          V filtrado;
+          for (const auto& p : esperado)
+            if (pref == TPreferenciaFaturamento::Nenhuma ||
+                (pref == TPreferenciaFaturamento::Vencidas) == (p == "41"))
+              filtrado.push_back(p);
+          EXPECT_EQ(Lista(consulta), filtrado);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MontagemCargaTest, RoutedManifestIsGuardedAndNamesItsRouter) {
+  ClienteEm(1, 1);
+  PedidoCom({.chave = 1, .cliente = 1, .romaneio = 10});
+  TRoteirizacao livre = LeRoteirizacao(10);
+  EXPECT_TRUE(PermiteAlterarCarga(livre));
+  EXPECT_EQ(CaptionMontagem(10, livre), "Montagem do Romaneio 10");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 2 WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "INSERT INTO ZELTA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO,"
+      " SITUACAO_INTEGRACAO) VALUES (1, 1, 'E')");
+  TRoteirizacao r = LeRoteirizacao(10);
+  EXPECT_FALSE(PermiteAlterarCarga(r));
+  EXPECT_EQ(CaptionMontagem(10, r), "Montagem do Romaneio 10- Integrado pelo Roteirizador Visilog");
+  EXPECT_EQ(MensagemCargaIntegrada(r),
+            "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi "
+            "integrado no Roteirizador Visilog! Verifique!");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+      " PERMITE_ALTERAR_ROM_INTEGRADO) VALUES (902, 'Logística', :U, 1)",
+      {{"U", UsuarioAtual()}});
+  EXPECT_TRUE(PermiteAlterarCarga(r));
+}
+
+// Three orders of three clients, one with an overdue title: one question, for that client.
+TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
+  for (int c : {1, 2, 3}) ClienteEm(c, 1);
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CO' WHERE ID_ESPECIE_COBRANCA = 1");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA_LOCAL,"
+      " CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, DATA_VENCIMENTO) VALUES (1, 1, 2, 1, :D)",
+      {{"D", kHoje - 10}});
+  for (int p : {1, 2, 3}) PedidoCom({.chave = p, .cliente = p});
+  hostdb::CreateUser(db(), "JFERRAZ", "Chave-Forte#7");
+  hostdb::CreateUser(db(), "PLIMA", "Chave-Forte#8");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+      " PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (900, 'Joana Ferraz', 'JFERRAZ', 1)");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+      " PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (901, 'Paulo Lima', 'PLIMA', 0)");
+  const std::string pergunta =
+      "O cliente \"2 - Cliente 2 Ltda\" possui título vencido desde 06/03/2026. Confirma a "
+      "inclusão deste pedido no Romaneio?";
+  auto adiciona = [&] {
+    V feitos;
+    for (int p : {1, 2, 3}) {
+      std::string usuario;
+      rtl::TDateTime data;
+      if (ValidaClienteInadimplenteRomaneio(rtl::Variant(1), rtl::Variant(p), usuario, data)) {
+        AtribuiPedidoRomaneio(p, 10, usuario, data);
+        feitos.push_back(std::to_string(p) + ":" + usuario);
+      }
+    }
+    return feitos;
+  };
+  auto login = [&](const char* usuario, const char* senha) {
+    dialogos.Modal("F_Login_Confirmacao", [=](TForm& form) {
+      auto& f = dynamic_cast<TF_Login_Confirmacao&>(form);
+      f.Usuario->SetText("");
+      UserTypeChars(f.Usuario, usuario);
+      UserTypeChars(f.Senha, senha);
+      UserClick(f.B_OK);
+    });
+  };
+  // No: that client's order stays off, the other two go on.
+  dialogos.Expect(DialogKind::MessageBox, mrNo, pergunta);
+  EXPECT_EQ(adiciona(), (V{"1:" + UsuarioAtual(), "3:" + UsuarioAtual()}));
+  EXPECT_EQ(dialogos.Shown().size(), 1u);
+  EXPECT_EQ(dialogos.Shown().back().caption, ".:Aviso:.");
+  EXPECT_EQ(Ordens(10), (V{"1:1", "3:2"}));
+  for (int p : {1, 3}) DesfazAtribuicaoPedido(p);
+  // Yes, and a login without the right: refused with a message.
+  dialogos.Expect(DialogKind::MessageBox, mrYes, pergunta);
+  login("PLIMA", "Chave-Forte#8");
+  dialogos.Expect(DialogKind::MessageBox, mrOk,
+                  "O usuário informado não possue permissão para incluir Cliente Inadimplente "
+                  "na Montagem de Romaneio!");
+  EXPECT_EQ(adiciona().size(), 2u);
+  for (int p : {1, 3}) DesfazAtribuicaoPedido(p);
+  // Yes, and a login with the right: the order goes on in that person's name.
+  dialogos.Expect(DialogKind::MessageBox, mrYes, pergunta);
+  login("JFERRAZ", "Chave-Forte#7");
+  EXPECT_EQ(adiciona(), (V{"1:" + UsuarioAtual(), "2:JFERRAZ", "3:" + UsuarioAtual()}));
+  EXPECT_EQ(Texto("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO = 2"),
+            "JFERRAZ");
+  for (int p : {1, 2, 3}) DesfazAtribuicaoPedido(p);
+  // A company that does not check asks nobody.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0 WHERE CODIGO_EMPRESA = 1");
+  EXPECT_EQ(adiciona().size(), 3u);
+}
+
+TEST_F(MontagemCargaTest, RemovalRenumbersFromTheFirstRemovedPosition) {
+  ClienteEm(1, 1);
+  struct Caso {
+    V removidos;  // positions
+    V restantes;  // order:position afterwards
+  };
+  const Caso casos[] = {
+      {{"3", "5"}, {"1:1", "2:2", "4:3", "6:4"}},
+      {{"1"}, {"2:1", "3:2", "4:3", "5:4", "6:5"}},
+      {{"6"}, {"1:1", "2:2", "3:3", "4:4", "5:5"}},
+      {{"1", "2", "3", "4", "5", "6"}, {}},
+  };
+  for (const Caso& c : casos) {
+    Exec("DELETE FROM ZELTA_VEN.ITEM_PEDIDO");
+    Exec("DELETE FROM ZELTA_VEN.PEDIDO");
+    for (int p = 1; p <= 6; ++p) PedidoCom({.chave = p, .cliente = 1, .romaneio = 10, .ordem = p});
+    LimpaClausulaIn(99);
+    for (const std::string& r : c.removidos) {
+      InsereClausulaIn(99, rtl::Variant(std::stoll(r)));
+      DesfazAtribuicaoPedido(std::stoll(r));
+    }
+    if (c.removidos.size() < 6) RenumeraOrdemCarregamento(10);
+    EXPECT_EQ(Ordens(10), c.restantes);
+  }
+}
+
+TEST_F(MontagemCargaTest, ExpeditionWarningNamesOrdersWithBatches) {
+  ClienteEm(1, 1);
+  PedidoCom({.chave = 1, .cliente = 1, .romaneio = 10});
+  PedidoCom({.chave = 2, .cliente = 1, .romaneio = 10});
+  PedidoCom({.chave = 3, .cliente = 1, .romaneio = 10, .reentrega = 1});
+  for (int p : {2, 3})
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+        " SEQUENCIAL_PRODUTO) SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO, 1"
+        " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", p}});
+  V numeros = PedidosExpedidos({1, 2, 3});
+  EXPECT_EQ(numeros, (V{"1002"}));  // a redelivery is never counted
+  EXPECT_EQ(PerguntaPedidosExpedidos(numeros),
+            "Existem 1 pedidos selecionados com situação \"expedido/em expedição\".\r"
+            "Pedidos => 1002\rDeseja remover esses pedidoS desse romaneio?\r\rOBSERVAÇÃO: "
+            "Retirar esses pedidos não anulará a expedição dos mesmos que já se encontra "
+            "baixado no estoque.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MontagemCargaTest, CriteriaOfferTheValuesOfCandidateOrders) {
+  ClienteEm(1, 1, 3);
+  ClienteEm(2, 2);
+  PedidoCom({.chave = 41, .cliente = 1});
+  PedidoCom({.chave = 42, .cliente = 2, .romaneio = 20});  // on a manifest: not a candidate
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = 5");
+  for (TCriterioPedido c : EntradasCriterio("R")) {
+    std::string sql = SqlValoresCriterio(c);
+    if (c == TCriterioPedido::Nenhum) {
+      EXPECT_TRUE(sql.empty());
+      continue;
+    }
+    data::TQuery q(&Database1());
+    q.SetSQLText(sql);
+    q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1) << DescricaoCriterio(c);
+  }
+}
+
+}  // namespace
