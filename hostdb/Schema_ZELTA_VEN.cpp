@@ -814,8 +814,6 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_VEN.PRODUTO ADD PESO_EMBALAGEM_INDIVIDUAL NUMBER(15,3)"},
     {"ZELTA_VEN.PRODUTO.PESO_EMBALAGEM_COLETIVA",
      "ALTER TABLE ZELTA_VEN.PRODUTO ADD PESO_EMBALAGEM_COLETIVA NUMBER(15,3)"},
-    {"ZELTA_VEN.PRODUTO.TARA_PRODUCAO",
-     "ALTER TABLE ZELTA_VEN.PRODUTO ADD TARA_PRODUCAO NUMBER(15,3)"},
     {"ZELTA_VEN.UNIDADE_MEDIDA",
      "CREATE TABLE ZELTA_VEN.UNIDADE_MEDIDA (\n"
      "  CODIGO_UNIDADE_MEDIDA VARCHAR2(3) PRIMARY KEY,\n"
@@ -890,13 +888,6 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.SQ_SAFETRACE_PEDIDO", "CREATE SEQUENCE ZELTA_VEN.SQ_SAFETRACE_PEDIDO"},
     {"ZELTA_VEN.PRODUTO.CODIGO_BARRA",
      "ALTER TABLE ZELTA_VEN.PRODUTO ADD CODIGO_BARRA VARCHAR2(20)"},
-    {"ZELTA_VEN.PRODUTO_EAN",
-     "CREATE TABLE ZELTA_VEN.PRODUTO_EAN (\n"
-     "  ID_PRODUTO_EAN NUMBER(10) PRIMARY KEY,\n"
-     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
-     "  CODIGO_EMPRESA NUMBER(5),\n"
-     "  PADRAO VARCHAR2(2),\n"
-     "  EAN VARCHAR2(20))"},
     // What the billing run reads: the weight release of a load, the tax-authority check and
     // remittance of an order category, containers billed in advance, exported quantities,
     // distributions of an order among several clients and the per-customer order files.

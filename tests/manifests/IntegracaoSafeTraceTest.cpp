@@ -67,8 +67,8 @@ class IntegracaoSafeTraceTest : public RomaneioTest {
          " CODIGO_BARRA = '7890000000017' WHERE SEQUENCIAL_PRODUTO = 1");
     Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_BARRA = '00000000000000' WHERE"
          " SEQUENCIAL_PRODUTO = 2");
-    Exec("INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA,"
-         " PADRAO, EAN) VALUES (1, 1, 1, '13', '7891234567895')");
+    Exec("INSERT INTO ZELTA_VEN.PRODUTO_EAN (ID_PRODUTO_EAN, CODIGO_PRODUTO, CODIGO_EMPRESA,"
+         " PADRAO, CODIGO_EAN) VALUES (1, '1', 1, '13', '7891234567895')");
     Abate();
     for (int p : {1, 2, 3}) {
       Pedido({.chave = p, .cliente = 99 + p, .romaneio = 30, .ordem = p});
