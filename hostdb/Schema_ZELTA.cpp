@@ -134,6 +134,19 @@ constexpr SchemaObject kObjects[] = {
      "  UTILIZA_IMPRESSAO_EDOC NUMBER(1) DEFAULT 0,\n"
      "  IMPRESSORA VARCHAR2(200))"},
     {"ZELTA.SQ_USUARIO_PREFERENCIAS", "CREATE SEQUENCE ZELTA.SQ_USUARIO_PREFERENCIAS"},
+    // Cities with their IBGE code and position, and the postal codes that lead to them.
+    {"ZELTA.CIDADE",
+     "CREATE TABLE ZELTA.CIDADE (\n"
+     "  ID_CIDADE NUMBER(10) PRIMARY KEY,\n"
+     "  NOME VARCHAR2(60),\n"
+     "  UF VARCHAR2(2),\n"
+     "  CODIGO_IBGE VARCHAR2(7),\n"
+     "  LATITUDE VARCHAR2(20),\n"
+     "  LONGITUDE VARCHAR2(20))"},
+    {"ZELTA.CEP",
+     "CREATE TABLE ZELTA.CEP (\n"
+     "  CEP VARCHAR2(8) PRIMARY KEY,\n"
+     "  ID_CIDADE NUMBER(10) NOT NULL)"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "manifests/ConsultasRomaneio.h"
 #include "manifests/Romaneio.h"
 #include "manifests/U_InformaMotivoCancelamento.h"
+#include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "manifests/U_Romaneio_Legenda.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -16,8 +17,6 @@ using namespace vcl;
 TF_Romaneio* F_Romaneio = nullptr;
 
 namespace {
-
-const char* const kIndisponivel = "Função ainda não disponível nesta versão.";
 
 TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& nome, const std::string& texto,
                int x, int y, int largura) {
@@ -76,12 +75,12 @@ TF_Romaneio::TF_Romaneio(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
       NovoBotaoFerramenta(this, ToolBar1, "B_Localiza", "&Localiza", "Localiza um registro");
   B_Legenda = NovoBotaoFerramenta(this, ToolBar1, "B_Legenda", "&Legenda", "Legenda das cores");
   B_ArquivoExpedicao = NovoBotaoFerramenta(this, ToolBar1, "B_ArquivoExpedicao",
-                                           "A&rquivo Expedição", kIndisponivel);
+                                           "A&rquivo Expedição", "Arquivo de Expedição");
   for (TSpeedButton* b : {B_Localiza, B_Legenda, B_ArquivoExpedicao}) b->SetLeft(B_Print->Left());
   B_Print->SetEnabled(true);
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
   B_Legenda->OnClick = [this](TObject* s) { B_LegendaClick(s); };
-  B_ArquivoExpedicao->SetEnabled(false);
+  B_ArquivoExpedicao->OnClick = [this](TObject* s) { B_ArquivoExpedicaoClick(s); };
 
   MontaLista();
   MontaPlanejamento();
@@ -238,9 +237,6 @@ rtl::Variant TF_Romaneio::EmpresaEscolhida() const {
 
 void TF_Romaneio::FormShow(TObject* Sender) {
   TF_EntryGrid2::FormShow(Sender);
-  // The expedition file opens a window this version does not have.
-  B_ArquivoExpedicao->SetEnabled(false);
-  B_ArquivoExpedicao->SetHint(kIndisponivel);
   Selecionando = false;
   Q_Empresa->Close();
   Q_Empresa->Open();
@@ -336,6 +332,19 @@ void TF_Romaneio::B_LegendaClick(TObject*) {
     throw;
   }
   legenda->Free();
+}
+
+void TF_Romaneio::B_ArquivoExpedicaoClick(TObject*) {
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  auto* arquivo = Create<TF_RomaneioArquivoExpedicao>(this);
+  arquivo->Q_Romaneio = Q_Romaneio;
+  try {
+    arquivo->ShowModal();
+  } catch (...) {
+    arquivo->Free();
+    throw;
+  }
+  arquivo->Free();
 }
 
 void TF_Romaneio::B_PrintClick(TObject* Sender) {

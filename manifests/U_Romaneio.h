@@ -144,6 +144,7 @@ class TF_Romaneio : public TF_EntryGrid2 {
   void NumEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   void B_ExcluiClick(vcl::TObject* Sender) override;
   void B_LegendaClick(vcl::TObject* Sender);
+  void B_ArquivoExpedicaoClick(vcl::TObject* Sender);
   void B_PrintClick(vcl::TObject* Sender) override;
   void grdRomaneioDBTableView1DblClick(vcl::TObject* Sender);
   void PageControl1Change(vcl::TObject* Sender);

@@ -1,5 +1,6 @@
 // Export table of the load-manifest module.
 #include "frame/Modulo.h"
+#include "manifests/U_ImpressaoFreteCTRC.h"
 #include "manifests/U_Romaneio.h"
 #include "modules/Exports.h"
 
@@ -26,4 +27,14 @@ ZELTA_EXPORT void executa_romaneio(void*, unsigned char modal) {
 ZELTA_EXPORT void LibExit() {
   janelaPrincipal = nullptr;  // a modeless one goes with the application's components
   FinalizaModulo();
+}
+
+// Freight-bill printouts the host calls with its freight-bill list window.
+// The argument is the address of the host's variable holding the window; a call without one
+// prints nothing.
+ZELTA_EXPORT void ex_Impressao_Frete_CTRC_Dolmar(TF_Fretes_CTRC** janela) {
+  if (janela && *janela) ImprimeFreteCTRCDolmar(*janela);
+}
+ZELTA_EXPORT void ex_impressao_frete_ctrc_corvane(TF_Fretes_CTRC** janela) {
+  if (janela && *janela) ImprimeFreteCTRCCorvane(*janela);
 }

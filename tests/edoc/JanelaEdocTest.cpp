@@ -309,7 +309,8 @@ TEST_F(JanelaEdocTest, ACattlePurchaseOrderListsItsSettlementInvoicesWithItsBloc
     ++i;
   }
   Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
-  Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE VALUES (5, :D)", {{"D", rtl::EncodeDate(2026, 3, 2)}});
+  Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, :D)",
+       {{"D", rtl::EncodeDate(2026, 3, 2)}});
   Exec("INSERT INTO ZELTA_PEC.ACERTO_LOTE VALUES (1, 70, 5)");
   Exec("INSERT INTO ZELTA_PCP.SIGSIF_APURACAO_ABATE VALUES (1, :D, :D, 'F')",
        {{"D", rtl::EncodeDate(2026, 3, 2)}});

@@ -131,7 +131,8 @@ TEST_F(VerificacoesJanelaTest, TheCollectionGuideCheckAsksTheCompanyFirst) {
   }
   // A tally still open ("A") or without closing date blocks nothing.
   Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
-  Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE VALUES (5, :D)", {{"D", rtl::EncodeDate(2026, 3, 2)}});
+  Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, :D)",
+       {{"D", rtl::EncodeDate(2026, 3, 2)}});
   Exec("INSERT INTO ZELTA_PEC.ACERTO_LOTE VALUES (1, 70, 5)");
   Exec("INSERT INTO ZELTA_PCP.SIGSIF_APURACAO_ABATE_LOTE VALUES (1, 1, 5)");
   struct Apuracao {

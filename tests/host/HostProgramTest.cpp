@@ -548,7 +548,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_saida_lurvane", "ex_impressao_nota_saida_viridel",
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
-            (std::vector<std::string>{"DBSync", "LibExit", "executa_romaneio"}));
+            (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",
+                                      "ex_impressao_frete_ctrc_corvane", "executa_romaneio"}));
 }
 
 // Each module carries only its own part: the manifest windows are rommod's alone.

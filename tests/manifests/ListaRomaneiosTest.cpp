@@ -85,8 +85,7 @@ TEST_F(ListaRomaneiosTest, OpensOnTheSessionsCompanyAndDayWithWhatIsNotAvailable
   EXPECT_EQ(f->PageControl1->ActivePage(), f->tsRomaneios);
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"),
             (std::vector<std::string>{"17", "12", "11"}));
-  EXPECT_FALSE(f->B_ArquivoExpedicao->Enabled());
-  EXPECT_EQ(f->B_ArquivoExpedicao->Hint(), "Função ainda não disponível nesta versão.");
+  EXPECT_TRUE(f->B_ArquivoExpedicao->Enabled());
   for (TSpeedButton* b : {f->B_Novo, f->B_Altera}) EXPECT_TRUE(b->Enabled()) << b->Name();
   EXPECT_FALSE(f->B_Filtro->Visible());
   EXPECT_TRUE(f->B_Print->Enabled());
