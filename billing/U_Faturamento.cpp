@@ -11,6 +11,7 @@
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_DistribuicaoZavarudi.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
@@ -524,7 +525,7 @@ void TF_Faturamento::MontaFaturamento() {
   MarcaIndisponivel(b_MultiCTe);
   b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_frete, Frete1);
-  MarcaIndisponivel(b_distribuir);
+  b_distribuir->OnClick = [this](TObject*) { b_distribuirClick(); };
   MarcaIndisponivel(b_ordem_entrega);
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_fechamento, Fechamento1);
   pnlBotoesFuncoes->OnResize = [this](TObject*) { ArrumaBotoesFuncoes(); };
@@ -1612,6 +1613,25 @@ void TF_Faturamento::b_AgruparClick() {
   agrupar->Q_AgruparRomaneios->Open();
   agrupar->ShowModal();
   AtualizaListaRomaneios(atual);
+}
+
+void TF_Faturamento::b_distribuirClick() {
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  std::int64_t romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  if (Parametro("DISTRIBUICAO_ZAVARUDI") == "A") {
+    F_DistribuicaoZavarudi = Create<TF_DistribuicaoZavarudi>(Application);
+    struct Libera {
+      ~Libera() {
+        F_DistribuicaoZavarudi->Free();
+        F_DistribuicaoZavarudi = nullptr;
+      }
+    } libera;
+    F_DistribuicaoZavarudi->Romaneio = romaneio;
+    F_DistribuicaoZavarudi->ShowModal();
+    return;
+  }
+  // The weight variant and the invoice builder are not in this version yet.
+  ShowMessage(kFuncaoIndisponivel);
 }
 
 void TF_Faturamento::b_PedidosClick() {

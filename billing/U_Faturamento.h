@@ -241,6 +241,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_AgruparClick();
   // The orders of the ticked load (TF_Faturamento_Detalhe).
   void b_PedidosClick();
+  // Opens the distribution window the company's DISTRIBUICAO_ZAVARUDI names.
+  void b_distribuirClick();
   // The run proper on the current row of Q_Romaneio.
   // False when the run stopped without billing (a refusal raises instead).
   bool faturar();
