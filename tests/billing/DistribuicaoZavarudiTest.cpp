@@ -305,4 +305,22 @@ TEST_F(DistribuicaoZavarudi, LeavingAsksWhileSomethingIsLeftAndDeletesEmptyDistr
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI"), "2");
 }
 
+// "Dis&tribuir" of the billing window opens the distribution by quantity on its current load
+// when the company distributes by quantity.
+TEST_F(DistribuicaoZavarudi, TheBillingWindowOpensItOnItsCurrentLoad) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
+  Abre();
+  PeriodoDoDia(10);
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  std::string lista;
+  dialogos.Modal("F_DistribuicaoZavarudi", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DistribuicaoZavarudi&>(f);
+    lista = std::to_string(d.Pedido()) + " " + d.DBText3->Caption();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  janela->b_distribuirClick();
+  EXPECT_EQ(lista, std::to_string(pedido) + " 900 - AGENTE SUL");
+  EXPECT_EQ(F_DistribuicaoZavarudi, nullptr);
+}
+
 }  // namespace
