@@ -119,7 +119,7 @@ TF_DistribuicaoZavarudi::TF_DistribuicaoZavarudi(TComponent* AOwner) : TF_Single
   Q_Distribuicao = query("Q_Distribuicao");
   Q_Distribuicao->SetSQLText(
       "SELECT D.ID_DISTRIBUICAO_ZAVARUDI, D.CODIGO_CLIENTE, D.SEQUENCIAL_PEDIDO,\n"
-      "       D.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+      "       D.SEQUENCIAL_CONDICAO_PAGAMENTO, D.ID_ESPECIE_COBRANCA\n"
       "  FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI D\n"
       " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
       "   AND D.ID_DISTRIBUICAO_ZAVARUDI = :ID_DISTRIBUICAO_ZAVARUDI");
@@ -175,7 +175,7 @@ TF_DistribuicaoZavarudi::TF_DistribuicaoZavarudi(TComponent* AOwner) : TF_Single
   };
   Q_ItemDistribuicao->BeforePost = [this](data::TDataSet& ds) {
     data::TField* q = ds.FieldByName("QUANTIDADE");
-    if (q->IsNull() || q->AsFloat() <= 0) {
+    if (exigeQuantidade_ && (q->IsNull() || q->AsFloat() <= 0)) {
       Mensagem("Quantidade Informada deve ser maior que zero!", mtWarning);
       rtl::Abort();
     }
@@ -200,7 +200,7 @@ TF_DistribuicaoZavarudi::TF_DistribuicaoZavarudi(TComponent* AOwner) : TF_Single
   Panel1->SetCaption("");
   Rotulo(this, Panel1, "Pedido", 10, 10);
   DBText1 = Texto(this, Panel1, "DBText1", DS_Pedido, "NUMERO_PEDIDO", 130, 10, 100);
-  Rotulo(this, Panel1, "Agente", 250, 10);
+  Label_Agente = Rotulo(this, Panel1, "Agente", 250, 10);
   DBText3 = Texto(this, Panel1, "DBText3", DS_Pedido, "NOME_FANTASIA_REPRESENTANTE", 310, 10, 240);
   Rotulo(this, Panel1, "Cond. Pagamento", 570, 10);
   DBText2 = Texto(this, Panel1, "DBText2", DS_Pedido, "CONDICAO_PEDIDO", 690, 10, 160);
@@ -292,12 +292,15 @@ TF_DistribuicaoZavarudi::TF_DistribuicaoZavarudi(TComponent* AOwner) : TF_Single
   DBGrid2->OnDblClick = [this](TObject* s) { b_modificaClick(s); };
   OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) { FormKeyDown(s, Key, Shift); };
   OnClose = [this](TObject* s, TCloseAction& Action) { FormClose(s, Action); };
-  FormCreate(this);
 }
 
 void TF_DistribuicaoZavarudi::FormCreate(TObject* Sender) {
   TF_Single_Form::FormCreate(Sender);
-  F_DistribuicaoZavarudiDetalhe = Create<TF_DistribuicaoZavarudiDetalhe>(this, this);
+  F_DistribuicaoZavarudiDetalhe = CriaDetalhe();
+}
+
+TF_DistribuicaoZavarudiDetalhe* TF_DistribuicaoZavarudi::CriaDetalhe() {
+  return Create<TF_DistribuicaoZavarudiDetalhe>(this, this);
 }
 
 void TF_DistribuicaoZavarudi::FormDestroy(TObject* Sender) {
@@ -567,7 +570,6 @@ void TF_DistribuicaoZavarudi::Grava() {
   if (SemCliente()) rtl::Abort();
   std::int64_t id = NumeroDistribuicao();
   std::int64_t cliente = Cliente();
-  data::TDatabase& db = Database1();
   if (id != 0) AbreDistribuicao(id, cliente, Pedido());
   if (id != 0 && !Q_Distribuicao->IsEmpty()) {
     Q_Distribuicao->Edit();
@@ -582,6 +584,11 @@ void TF_DistribuicaoZavarudi::Grava() {
     Q_Distribuicao->FieldByName("SEQUENCIAL_PEDIDO")->SetAsInteger(Pedido());
     sequencial_distribuicao = static_cast<double>(PreencheDistribuicao());
   }
+  SalvaDistribuicao(cliente);
+}
+
+void TF_DistribuicaoZavarudi::SalvaDistribuicao(std::int64_t cliente) {
+  data::TDatabase& db = Database1();
   const bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();
   try {

@@ -27,6 +27,7 @@ class TF_DistribuicaoZavarudi : public TF_Single_Form {
   vcl::TSpeedButton* b_desfaz;
   vcl::TPanel* Panel1;
   vcl::TDBText* DBText1;  // order number
+  vcl::TLabel* Label_Agente;
   vcl::TDBText* DBText3;  // agent
   vcl::TDBText* DBText2;  // the order's payment condition
   vcl::TEdit* Edit_Cliente;
@@ -67,20 +68,20 @@ class TF_DistribuicaoZavarudi : public TF_Single_Form {
   void FormKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   void B_SairClick(vcl::TObject* Sender) override;
   void b_clienteClick(vcl::TObject* Sender);
-  void Edit_ClienteExit(vcl::TObject* Sender);
+  virtual void Edit_ClienteExit(vcl::TObject* Sender);
   void b_CondicaoClick(vcl::TObject* Sender);
-  void Edit_CondicaoExit(vcl::TObject* Sender);
+  virtual void Edit_CondicaoExit(vcl::TObject* Sender);
   void b_distribuicaoClick(vcl::TObject* Sender);
   void Edit_DistribuicaoExit(vcl::TObject* Sender);
   void Edit_DistribuicaoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
-  void b_executaClick(vcl::TObject* Sender);
+  virtual void b_executaClick(vcl::TObject* Sender);
   void b_adicionaClick(vcl::TObject* Sender);
   void b_modificaClick(vcl::TObject* Sender);
   void b_excluiClick(vcl::TObject* Sender);
   void b_desfazClick(vcl::TObject* Sender);
 
   // Saves the current distribution (inserting it when new) and commits.
-  void Grava();
+  virtual void Grava();
   void Cancela();
   void Atualiza();
 
@@ -88,7 +89,9 @@ class TF_DistribuicaoZavarudi : public TF_Single_Form {
   std::int64_t Pedido() const;
   std::int64_t Representante() const;
 
- private:
+ protected:
+  // The line dialog: by quantity here, by weight in the weight window.
+  virtual TF_DistribuicaoZavarudiDetalhe* CriaDetalhe();
   void AbreDistribuicao(std::int64_t id, std::int64_t cliente, std::int64_t pedido);
   void AbreItensDistribuicao(std::int64_t id);
   std::int64_t PreencheDistribuicao();
@@ -100,6 +103,8 @@ class TF_DistribuicaoZavarudi : public TF_Single_Form {
   std::int64_t Cliente();
   std::int64_t NumeroDistribuicao();
   bool SemCliente();
+  void SalvaDistribuicao(std::int64_t cliente);
+  bool exigeQuantidade_ = true;
 };
 
 extern TF_DistribuicaoZavarudi* F_DistribuicaoZavarudi;

@@ -37,12 +37,13 @@ T* Ligado(TForm* dono, const std::string& nome, data::TDataSource* ds, const std
 }  // namespace
 
 TF_DistribuicaoZavarudiDetalhe::TF_DistribuicaoZavarudiDetalhe(TComponent* AOwner,
-                                                               TF_DistribuicaoZavarudi* janela)
+                                                               TF_DistribuicaoZavarudi* janela,
+                                                               int altura)
     : TF_DetailGrid2(AOwner), janela_(janela) {
   SetName("F_DistribuicaoZavarudiDetalhe");
   SetCaption("Detalhes Distribuição");
   SetClientWidth(560);
-  SetClientHeight(170);
+  SetClientHeight(altura);
   SetPosition(poScreenCenter);
   data::TDataSource* ds = janela->DS_ItemDistribuicao;
   Rotulo(this, this, "Produto", 12, 60);
@@ -83,7 +84,7 @@ void TF_DistribuicaoZavarudiDetalhe::FormCreate(TObject* Sender) {
   OnCommit = [this](bool excluindo) {
     if (excluindo || !MainTable) return;
     std::string codigo = CodigoLinha();
-    auto resta = DisponivelProduto(*MainTable->Database(), janela_->Pedido(), codigo, true);
+    auto resta = DisponivelProduto(*MainTable->Database(), janela_->Pedido(), codigo, kits_);
     if (!resta || resta->Quantidade >= 0) return;
     double linha = MainTable->FieldByName("QUANTIDADE")->AsFloat();
     throw rtl::Exception(kMaiorQueDisponivel + rtl::FloatToStr(linha + resta->Quantidade));
@@ -99,7 +100,7 @@ void TF_DistribuicaoZavarudiDetalhe::FormShow(TObject* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   disponivel_.reset();
   if (janela_->quantidade > 0)
-    disponivel_ = DisponivelProduto(Database1(), janela_->Pedido(), CodigoLinha(), true);
+    disponivel_ = DisponivelProduto(Database1(), janela_->Pedido(), CodigoLinha(), kits_);
   codigoAnterior_ = CodigoLinha();
 }
 
@@ -146,7 +147,7 @@ void TF_DistribuicaoZavarudiDetalhe::DBEdit2Exit(TObject*) {
 
 void TF_DistribuicaoZavarudiDetalhe::b_produtoClick(TObject*) {
   std::string pedido = std::to_string(janela_->Pedido());
-  std::string sql = SqlProdutosADistribuir(false, true, false);
+  std::string sql = SqlProdutosADistribuir(false, kits_, false);
   // The search dialog takes a complete statement: the order key is a number of our own.
   std::string::size_type p;
   while ((p = sql.find(":SEQUENCIAL_PEDIDO")) != std::string::npos)

@@ -12,7 +12,9 @@ class TF_DistribuicaoZavarudi;
 class TF_DistribuicaoZavarudiDetalhe : public TF_DetailGrid2 {
   VCL_CLASS(TF_DistribuicaoZavarudiDetalhe, TF_DetailGrid2)
  public:
-  TF_DistribuicaoZavarudiDetalhe(vcl::TComponent* AOwner, TF_DistribuicaoZavarudi* janela);
+  // altura: the client height (the weight dialog has one more field).
+  TF_DistribuicaoZavarudiDetalhe(vcl::TComponent* AOwner, TF_DistribuicaoZavarudi* janela,
+                                 int altura = 170);
 
   vcl::TDBEdit* DBEdit1;  // product code
   vcl::TSpeedButton* b_produto;
@@ -23,14 +25,15 @@ class TF_DistribuicaoZavarudiDetalhe : public TF_DetailGrid2 {
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;
   void b_produtoClick(vcl::TObject* Sender);
-  void DBEdit1Exit(vcl::TObject* Sender);
-  void DBEdit2Exit(vcl::TObject* Sender);
+  virtual void DBEdit1Exit(vcl::TObject* Sender);
+  virtual void DBEdit2Exit(vcl::TObject* Sender);
 
- private:
+ protected:
   // The quantity may not pass what is left plus the line's own quantity.
   void VerificaQuantidade();
   std::string CodigoLinha() const;
   TF_DistribuicaoZavarudi* janela_;
   std::optional<TDisponivel> disponivel_;
   std::string codigoAnterior_;
+  bool kits_ = true;  // kits are given out as their components
 };

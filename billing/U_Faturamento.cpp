@@ -12,6 +12,7 @@
 #include "billing/FechamentoRomaneio.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_DistribuicaoZavarudi.h"
+#include "billing/U_DistribuicaoZavarudiPeso.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
@@ -1630,7 +1631,19 @@ void TF_Faturamento::b_distribuirClick() {
     F_DistribuicaoZavarudi->ShowModal();
     return;
   }
-  // The weight variant and the invoice builder are not in this version yet.
+  if (Parametro("DISTRIBUICAO_ZAVARUDI") == "M") {
+    F_DistribuicaoZavarudiPeso = Create<TF_DistribuicaoZavarudiPeso>(Application);
+    struct Libera {
+      ~Libera() {
+        F_DistribuicaoZavarudiPeso->Free();
+        F_DistribuicaoZavarudiPeso = nullptr;
+      }
+    } libera;
+    F_DistribuicaoZavarudiPeso->Romaneio = romaneio;
+    F_DistribuicaoZavarudiPeso->ShowModal();
+    return;
+  }
+  // The invoice builder is not in this version yet.
   ShowMessage(kFuncaoIndisponivel);
 }
 

@@ -6,7 +6,9 @@
 #include "billing/DistribuicaoZavarudi.h"
 #include "billing/U_DistribuicaoZavarudi.h"
 #include "billing/U_DistribuicaoZavarudiDetalhe.h"
+#include "billing/U_DistribuicaoZavarudiPeso.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "platform/rtl/Rounding.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -321,6 +323,162 @@ TEST_F(DistribuicaoZavarudi, TheBillingWindowOpensItOnItsCurrentLoad) {
   janela->b_distribuirClick();
   EXPECT_EQ(lista, std::to_string(pedido) + " 900 - AGENTE SUL");
   EXPECT_EQ(F_DistribuicaoZavarudi, nullptr);
+}
+
+// ---- by weight
+
+class DistribuicaoZavarudiPeso : public DistribuicaoZavarudi {
+ protected:
+  DistribuicaoZavarudiPeso() {
+    // The order's client buys through agent 901 only: its clients may receive, 900's may not.
+    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, 901)", {{"C", Cliente()}});
+    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (801, 901)");
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_BRUTO = 18 WHERE SEQUENCIAL_PRODUTO = 9001");
+    // D1's 11 boxes weighed 220 kg in four batches.
+    for (double peso : {50.0, 60.0, 55.0, 55.0})
+      Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+           " SEQUENCIAL_PRODUTO, PESO) SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL,"
+           " SEQUENCIAL_ITEM_PEDIDO, 9001, :PESO FROM ZELTA_VEN.ITEM_PEDIDO"
+           " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_PRODUTO = 9001",
+           {{"PESO", peso}, {"P", pedido}});
+    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+         " VALUES (771, 'CARTEIRA SEM CONTA', 'CO')");
+    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+         " VALUES (772, 'CARTEIRA COM CONTA', 'CO')");
+    Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ESPECIE VALUES (772, 1)");
+    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+         " VALUES (773, 'BOLETO', 'BO')");
+  }
+  TF_DistribuicaoZavarudiPeso* AbrePeso() {
+    auto* f = vcl::Create<TF_DistribuicaoZavarudiPeso>(nullptr);
+    janelaDistribuicao = f;
+    f->Romaneio = romaneio;
+    f->Show();
+    return f;
+  }
+  void LinhaPeso(const std::string& codigo, const std::string& quantidade) {
+    dialogos.Modal("F_DistribuicaoZavarudiDetalhePeso", [=](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_DistribuicaoZavarudiDetalhePeso&>(f);
+      d.DBEdit1->SetFocus();
+      d.DBEdit1->UserType(codigo);
+      d.DBEdit2->SetFocus();
+      d.DBEdit2->UserType(quantidade);
+      d.DBEdit3->SetFocus();
+      testsupport::Screenshot(d, "F_DistribuicaoZavarudiDetalhePeso");
+      vcl::UserClick(d.B_Grava);
+    });
+  }
+  // Each line: client:quantity=weight, in the order they were made.
+  std::string Pesos() {
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT D.CODIGO_CLIENTE, DI.QUANTIDADE, DI.PESO_ZAVARUDI"
+        "  FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI D"
+        "  JOIN ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM DI"
+        "    ON DI.ID_DISTRIBUICAO_ZAVARUDI = D.ID_DISTRIBUICAO_ZAVARUDI"
+        " ORDER BY DI.ID_DISTRIBUICAO_ZAVARUDI_ITEM");
+    q.Open();
+    std::string s;
+    for (; !q.Eof(); q.Next())
+      s += (s.empty() ? "" : " ") + q.Fields()[0]->AsString() + ":" +
+           rtl::FloatToStr(q.Fields()[1]->AsFloat()) + "=" +
+           rtl::FloatToStr(rtl::RoundDecimal(q.Fields()[2]->AsFloat(), 3));
+    return s;
+  }
+};
+
+TEST_F(DistribuicaoZavarudiPeso, TheFirstLineOfAProductGetsNoWeightLaterOnesTheChosenAverage) {
+  struct Caso {
+    bool primeira;  // 803 already has 3 boxes of D1 weighing 80 kg
+    int media;
+    const char* quantidade;
+    const char* pesos;
+  } casos[] = {
+      {false, 0, "2", "801:2=0"},
+      {true, 0, "2", "803:3=80 801:2=36"},   // product's weight 18
+      {true, 1, "2", "803:3=80 801:2=40"},   // 220 kg over 11 boxes
+      {true, 2, "2", "803:3=80 801:2=35"},   // 140 kg left over 8 boxes
+      {true, 2, "0,5", "803:3=80 801:0,5=17,5"},  // below one box: the average itself
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.media) + " " + c.quantidade);
+    Exec("DELETE FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM");
+    Exec("DELETE FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI");
+    if (c.primeira) {
+      Distribuicao(803, {{9001, 3}});
+      Exec("UPDATE ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM SET PESO_ZAVARUDI = 80");
+    }
+    auto* f = AbrePeso();
+    Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
+    f->cxRadioGroup1->SetItemIndex(c.media);
+    LinhaPeso("D1", c.quantidade);
+    vcl::UserClick(f->b_adiciona);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(Pesos(), c.pesos);
+    janelaDistribuicao->Free();
+    janelaDistribuicao = nullptr;
+  }
+}
+
+TEST_F(DistribuicaoZavarudiPeso, ListsWeightsAndAveragesAndContinuesTheDistributionItCreated) {
+  auto* f = AbrePeso();
+  EXPECT_FALSE(f->Edit_Distribuicao->Visible());
+  // Another agent's client, linked to the order client's representative, is accepted here.
+  Digita(f->Edit_Cliente, "803", f->Edit_Condicao);
+  EXPECT_EQ(f->Label_Cliente->Caption(), "MERCADO 803 LTDA");
+  dialogos.Expect(DialogKind::ShowMessage, vcl::mrOk, "Cliente bloqueado!");
+  Digita(f->Edit_Cliente, "804", f->Edit_Condicao);  // only the order's own agent's
+  Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
+  EXPECT_EQ(f->Label_Cliente->Caption(), "MERCADO 801 LTDA");
+  LinhaPeso("D1", "3");
+  vcl::UserClick(f->b_adiciona);
+  f->Edit_Cliente->SetFocus();
+  f->Edit_Cliente->UserType("801");
+  f->Edit_Especie->SetFocus();
+  LinhaPeso("K1", "1");  // kits are not split by weight
+  vcl::UserClick(f->b_adiciona);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI"), "1");
+  EXPECT_EQ(Pesos(), "801:3=0 801:1=0");
+  data::TQuery& q = *f->Q_Produto;
+  ASSERT_TRUE(q.Locate("CODIGO_PRODUTO", rtl::Variant("D1")));
+  EXPECT_DOUBLE_EQ(q.FieldByName("QUANTIDADE")->AsFloat(), 8);
+  EXPECT_DOUBLE_EQ(q.FieldByName("PESO_A_DISTRIBUIR")->AsFloat(), 220);
+  EXPECT_DOUBLE_EQ(q.FieldByName("PESO_MEDIO_EMBARCADO")->AsFloat(), 20);
+  EXPECT_DOUBLE_EQ(q.FieldByName("PESO_MEDIO_DISTRIBUIR")->AsFloat(), 27.5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("PESO_MEDIO_PRODUTO")->AsFloat(), 18);
+  ASSERT_TRUE(q.Locate("CODIGO_PRODUTO", rtl::Variant("K1")));
+  EXPECT_DOUBLE_EQ(q.FieldByName("QUANTIDADE")->AsFloat(), 3);
+  testsupport::Screenshot(*f, "F_DistribuicaoZavarudiPeso");
+}
+
+TEST_F(DistribuicaoZavarudiPeso, ACollectionKindOfTypeCOMustHaveAnAccount) {
+  struct Caso {
+    const char* especie;
+    bool aceita;
+  } casos[] = {{"771", false}, {"772", true}, {"773", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.especie);
+    Exec("DELETE FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM");
+    Exec("DELETE FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI");
+    auto* f = AbrePeso();
+    Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
+    Digita(f->Edit_Especie, c.especie, f->Edit_Condicao);
+    if (c.aceita) {
+      LinhaPeso("D1", "1");
+    } else {
+      dialogos.Expect(DialogKind::ShowMessage, vcl::mrOk,
+                      "Espécie de Cobrança não configurada no Cadastro de Conta Corrente por "
+                      "Espécie de Cobrança! Verifique! ");
+    }
+    vcl::UserClick(f->b_adiciona);
+    EXPECT_EQ(Texto("SELECT NVL(MAX(ID_ESPECIE_COBRANCA), 0) FROM"
+                    " ZELTA_VEN.DISTRIBUICAO_ZAVARUDI"),
+              c.aceita ? c.especie : "0");
+    EXPECT_FALSE(Database1().InTransaction());
+    janelaDistribuicao->Free();
+    janelaDistribuicao = nullptr;
+  }
 }
 
 }  // namespace
