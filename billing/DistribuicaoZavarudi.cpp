@@ -20,8 +20,8 @@ std::int64_t Inteiro(const rtl::Variant& v) {
 
 std::string ClienteNaoBloqueado(const std::string& codigo) {
   return "NVL((SELECT H.TIPO FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
-         "      WHERE H.ID_HISTORICO_BLOQUEIO_CLIENTE =\n"
-         "            (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_CLIENTE)\n"
+         "      WHERE H.ID_HISTORICO_BLOQUEIO =\n"
+         "            (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO)\n"
          "               FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
          "              WHERE H2.CODIGO_CLIENTE = " +
          codigo +

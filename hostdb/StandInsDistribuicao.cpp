@@ -1,0 +1,67 @@
+// The routines the hand-built invoices of a distributed load call: the next NF-e number, the
+// tax calculation, the counts of a load's invoices and orders and undoing a load's billing.
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/StoredCode.h"
+
+namespace hostdb {
+
+void RegisterDistributionStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  // The company's greatest NF-e number (species of its parameters, "NFE" when none) plus one.
+  reg.Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
+    rtl::Variant maior = Scalar(c.Database(),
+                                "SELECT MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                                " WHERE N.CODIGO_EMPRESA = :E AND N.ESPECIE = NVL((SELECT"
+                                " P.ESPECIE FROM ZELTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA"
+                                " = :E), 'NFE')",
+                                {{"E", c.Arg(0)}});
+    return rtl::Variant((maior.IsNull() ? 0 : maior.AsInteger()) + 1);
+  });
+  // Taxes are the database's business: the invoice's items carry their situation already.
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO",
+               [](data::StoredCall&) { return rtl::Variant(); });
+  reg.Register("ZELTA_VEN.QUANTIDADE_NOTAS_ROMANEIO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"
+                  " AND NVL(SITUACAO, 'G') NOT IN ('C', 'R')",
+                  {{"R", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"
+                  " AND NVL(SITUACAO, 'A') <> 'C'",
+                  {{"R", c.Arg(0)}});
+  });
+  // The load's invoices still generated go (their batches freed), its orders are open again.
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    rtl::Variant r = c.Arg(0);
+    const char* notas =
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N"
+        " WHERE N.SEQUENCIAL_ROMANEIO = :R AND N.SITUACAO = 'G'";
+    Exec(db,
+         std::string("UPDATE ZELTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0,"
+                     " ID_ITEM_SAIDA_PRODUTO = NULL WHERE ID_ITEM_SAIDA_PRODUTO IN (SELECT"
+                     " I.ID_ITEM_SAIDA_PRODUTO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE"
+                     " I.SEQUENCIAL_NOTA_SAIDA IN (") +
+             notas + "))",
+         {{"R", r}});
+    Exec(db,
+         std::string("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN (") +
+             notas + ")",
+         {{"R", r}});
+    Exec(db,
+         "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'G'",
+         {{"R", r}});
+    Exec(db,
+         "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R"
+         " AND SITUACAO = 'F'",
+         {{"R", r}});
+    Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET DATA_FATURAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", r}});
+    return rtl::Variant();
+  });
+}
+
+}  // namespace hostdb
