@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/data/Session.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -133,11 +134,16 @@ void MarcaLotesDistribuidos(data::TDatabase& db, const TLotes& lotes, std::int64
   data::TQuery q(&db);
   q.SetSQLText(
       "UPDATE ZELTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 1, ID_ITEM_SAIDA_PRODUTO = :ITEM\n"
-      " WHERE ID_ITEM_PEDIDO_LOTE = :LOTE");
+      " WHERE ID_ITEM_PEDIDO_LOTE = :LOTE\n"
+      "   AND NVL(DISTRIBUIDO, 0) = 0 AND ID_ITEM_SAIDA_PRODUTO IS NULL");
   for (std::int64_t lote : lotes.Chaves) {
     q.ParamByName("ITEM")->SetAsInteger(itemSaida);
     q.ParamByName("LOTE")->SetAsInteger(lote);
     q.ExecSQL();
+    if (q.RowsAffected() == 0)
+      throw rtl::Exception(
+          "Os lotes pesados deste produto foram distribuídos em outra nota enquanto esta linha "
+          "era gravada. Grave a linha novamente.");
   }
 }
 
@@ -202,6 +208,40 @@ TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int6
   n.Especie = p.FieldByName("ESPECIE")->AsString();
   n.Serie = p.FieldByName("SERIE")->AsString();
   return n;
+}
+
+TNotaGerada GeraCabecalhoNota(data::TDatabase& db, const TCabecalhoNota& c) {
+  TNotaGerada g;
+  Passo(db, [&] {
+    g.Chave = Valor(db, "SELECT ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL FROM DUAL", {}).AsInteger();
+    g.Numero = NumeroNotaSaida(db, c.Empresa, c.Romaneio);
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO,\n"
+        "       CODIGO_EMPRESA, ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS,\n"
+        "       VALOR_TOTAL, QUANTIDADE_VOLUMES, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_BRUTO,\n"
+        "       PESO_LIQUIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE,\n"
+        "       SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+        "VALUES (:CHAVE, :NUMERO, :PEDIDO, :EMPRESA, :ESPECIE, :SERIE, :SAIDA, :EMISSAO, 0, 0, 0,\n"
+        "        'G', :ROMANEIO, 0, 0, :CLIENTE, :TRANSPORTADORA, 'C', 0, :CATEGORIA)");
+    q.ParamByName("CHAVE")->SetAsInteger(g.Chave);
+    q.ParamByName("NUMERO")->SetAsInteger(g.Numero.Numero);
+    q.ParamByName("PEDIDO")->SetAsInteger(c.Pedido);
+    q.ParamByName("EMPRESA")->SetAsInteger(c.Empresa);
+    q.ParamByName("ESPECIE")->SetAsString(g.Numero.Especie);
+    q.ParamByName("SERIE")->SetAsString(g.Numero.Serie);
+    q.ParamByName("SAIDA")->SetAsDateTime(rtl::DateOf(c.Saida));
+    q.ParamByName("EMISSAO")->SetAsDateTime(rtl::DateOf(c.Emissao));
+    q.ParamByName("ROMANEIO")->SetAsInteger(c.Romaneio);
+    q.ParamByName("CLIENTE")->SetAsInteger(c.Cliente);
+    if (c.Transportadora)
+      q.ParamByName("TRANSPORTADORA")->SetAsInteger(c.Transportadora);
+    else
+      q.ParamByName("TRANSPORTADORA")->Clear();
+    q.ParamByName("CATEGORIA")->SetAsInteger(c.Categoria);
+    q.ExecSQL();
+  });
+  return g;
 }
 
 bool ClienteBloqueado(data::TDatabase& db, std::int64_t cliente) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
 
 // Free batches taken for a line: their keys and the sums of their weights.
 struct TLotes {
@@ -28,7 +29,8 @@ TLotes LotesDoProduto(data::TDatabase& db, std::int64_t romaneio, std::int64_t p
 TLotes PesoDaLinha(data::TDatabase& db, std::int64_t romaneio, std::int64_t produto,
                    std::int64_t itemPedido, double quantidade);
 
-// Ties the batches to the invoice item; frees the batches tied to it.
+// Ties the batches to the invoice item; frees the batches tied to it. A batch another line took
+// meanwhile is refused (the caller's step is undone).
 void MarcaLotesDistribuidos(data::TDatabase& db, const TLotes& lotes, std::int64_t itemSaida);
 void LiberaLotes(data::TDatabase& db, std::int64_t itemSaida);
 
@@ -41,6 +43,19 @@ struct TNumeroNota {
 // production, the category's own series for documents without fiscal value, else a provisional
 // number (the company's greatest "NF" plus 200). Read inside the insert's transaction.
 TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int64_t romaneio);
+
+struct TCabecalhoNota {
+  std::int64_t Empresa = 0, Romaneio = 0, Pedido = 0, Cliente = 0, Categoria = 0,
+               Transportadora = 0;
+  rtl::TDateTime Emissao, Saida;
+};
+struct TNotaGerada {
+  std::int64_t Chave = 0;
+  TNumeroNota Numero;
+};
+// Inserts a header: its number is read and written in one step (its own transaction, or a save
+// point of the one open), so two clerks never take the same number.
+TNotaGerada GeraCabecalhoNota(data::TDatabase& db, const TCabecalhoNota& c);
 
 // Whether a client's block history ends in a block on its latest date (greatest key decides).
 bool ClienteBloqueado(data::TDatabase& db, std::int64_t cliente);

@@ -13,6 +13,7 @@
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_DistribuicaoZavarudi.h"
 #include "billing/U_DistribuicaoZavarudiPeso.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
@@ -1643,8 +1644,30 @@ void TF_Faturamento::b_distribuirClick() {
     F_DistribuicaoZavarudiPeso->ShowModal();
     return;
   }
-  // The invoice builder is not in this version yet.
-  ShowMessage(kFuncaoIndisponivel);
+  Timer1->SetEnabled(false);
+  F_Gera_Nota_Saida = Create<TF_Gera_Nota_Saida>(this);
+  {
+    struct Libera {
+      ~Libera() {
+        F_Gera_Nota_Saida->Free();
+        F_Gera_Nota_Saida = nullptr;
+      }
+    } libera;
+    F_Gera_Nota_Saida->Carga = CargaNota();
+    F_Gera_Nota_Saida->ShowModal();
+  }
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+}
+
+TCargaNota TF_Faturamento::CargaNota() {
+  TCargaNota c;
+  c.Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  c.Empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsInteger();
+  data::TField* t = Q_Romaneio->FindField("SEQUENCIAL_TRANSPORTADORA");
+  c.Transportadora = t && !t->IsNull() ? t->AsInteger() : 0;
+  c.Distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString();
+  c.DataFaturamento = DataFaturamento();
+  return c;
 }
 
 void TF_Faturamento::b_PedidosClick() {

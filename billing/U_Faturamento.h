@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/U_Gera_Nota_Saida.h"
 #include "billing/ValidacaoRomaneio.h"
 #include "frame/C_Form.h"
 #include "platform/data/DBTables.h"
@@ -243,6 +244,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_PedidosClick();
   // Opens the distribution window the company's DISTRIBUICAO_ZAVARUDI names.
   void b_distribuirClick();
+  // The current load as the invoice builder works on it.
+  TCargaNota CargaNota();
   // The run proper on the current row of Q_Romaneio.
   // False when the run stopped without billing (a refusal raises instead).
   bool faturar();

@@ -48,7 +48,7 @@ class DistribuicaoZavarudi : public FaturamentoTest {
     produtos = {{"D1", 9001}, {"K1", 9002}, {"C1", 9003}, {"C2", 9004}};
     for (auto& [codigo, seq] : produtos)
       Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
-           " UNIDADE, PESO_BRUTO) VALUES (:S, :C, 'PRODUTO ' || :C, 'CX', 20)",
+           " CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (:S, :C, 'PRODUTO ' || :C, 'CX', 20)",
            {{"S", seq}, {"C", codigo}});
     Exec("INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (9002, 9003, 2)");
     Exec("INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (9002, 9004, 3)");

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "billing/GeraNotaSaida.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "tests/support/Screenshot.h"
 #include "tests/billing/FaturamentoFixture.h"
 
 namespace {
@@ -232,6 +235,176 @@ TEST_F(GeraNotaSaida, ABlockOnTheLatestDayWithTheGreatestKeyDecides) {
            {{"ID", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
     EXPECT_EQ(ClienteBloqueado(db(), cliente), c.bloqueado) << c.historico.size();
   }
+}
+
+// ---- the window, as the clerk drives it
+
+class GeraNotaSaidaJanela : public GeraNotaSaida {
+ public:
+  GeraNotaSaidaJanela() {
+    Lotes(9101, {10, 11, 12, 13, 14});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 77, CODIGO_UNIDADE_MEDIDA = 'KG'"
+         " WHERE SEQUENCIAL_PRODUTO = 9101");
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS' WHERE CODIGO_CLIENTE = :C", {{"C", Cliente()}});
+    Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'");
+    Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('RS', 'RIO GRANDE"
+         " DO SUL', 1)");
+    Exec("INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
+         " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
+         " CODIGO_NATUREZA_OPERACAO) SELECT 7701, 77, SEQUENCIAL_CATEGORIA_PEDIDO, 1, '000', 5101"
+         " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+  }
+  ~GeraNotaSaidaJanela() override {
+    if (janelaNota) janelaNota->Free();
+  }
+  TF_Gera_Nota_Saida* AbreNota() {
+    janelaNota = vcl::Create<TF_Gera_Nota_Saida>(nullptr);
+    janelaNota->Carga.Romaneio = romaneio;
+    janelaNota->Carga.Empresa = 1;
+    janelaNota->Carga.DataFaturamento = hoje;
+    janelaNota->Show();
+    return janelaNota;
+  }
+  // The product dialog as the clerk fills it: code, quantity (when given), "&Grava"; with
+  // `fica` the save is refused and the clerk leaves without saving.
+  void Produto(const std::string& codigo, const std::string& quantidade, bool fica = false) {
+    dialogos.Modal("F_Gera_Nota_Saida_Produto", [=](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
+      d.DBEdit1->SetFocus();
+      d.DBEdit1->UserType(codigo);
+      d.DBEdit2->SetFocus();
+      if (!quantidade.empty()) d.DBEdit2->UserType(quantidade);
+      d.DBEdit3->SetFocus();
+      testsupport::Screenshot(d, "F_Gera_Nota_Saida_Produto");
+      vcl::UserClick(d.B_Grava);
+      if (fica) vcl::UserClick(d.B_Sair);
+    });
+  }
+  std::string Itens() {
+    return Texto(
+        "SELECT LISTAGG(S.QUANTIDADE || ':' || S.PESO || ':' || S.CODIGO_SITUACAO_TRIBUTARIA ||"
+        " ':' || S.CODIGO_NATUREZA_OPERACAO, ' ') WITHIN GROUP (ORDER BY"
+        " S.ID_ITEM_SAIDA_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO S"
+        " JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"
+        " WHERE N.SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+  }
+  std::string Cabecalho() {
+    return Texto(
+        "SELECT SITUACAO || ' ' || PESO_BRUTO || '/' || PESO_LIQUIDO || ' ' || TOTAL_PRODUTOS"
+        " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+        {{"N", static_cast<std::int64_t>(janelaNota->nota_saida)}});
+  }
+  std::string Livres() {
+    return Texto(
+        "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO IS NULL"
+        " AND NVL(DISTRIBUIDO, 0) = 0");
+  }
+  TF_Gera_Nota_Saida* janelaNota = nullptr;
+};
+
+TEST_F(GeraNotaSaidaJanela, TheClerkBuildsAnInvoiceRemovesItsLineAndClosingUndoesTheBilling) {
+  auto* f = AbreNota();
+  testsupport::Screenshot(*f, "F_Gera_Nota_Saida_vazia");
+  EXPECT_EQ(f->Edit2->Text(), std::to_string(Cliente()));
+  Produto("P1", "3");
+  vcl::UserClick(f->b_executa);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Itens(), "3:31,5:000:5101");
+  EXPECT_EQ(Cabecalho(), "G 33/31,5 157,5");
+  EXPECT_EQ(Livres(), "2");
+
+  // More than the order holds: the balance is told and nothing is saved.
+  Produto("P1", "8", true);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é 7");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+  vcl::UserClick(f->SpeedButton1);
+  EXPECT_EQ(Itens(), "3:31,5:000:5101");
+  testsupport::Screenshot(*f, "F_Gera_Nota_Saida");
+
+  // Removing the line frees its batches and brings the header up to date.
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+  vcl::UserClick(f->SpeedButton2);
+  EXPECT_EQ(Itens(), "<null>");
+  EXPECT_EQ(Livres(), "5");
+  EXPECT_EQ(Cabecalho(), "G 0/0 0");
+
+  // Leaving: asked first; with no invoice left the billing of the load is undone.
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrNo, "Deseja Sair?");
+  vcl::UserClick(f->B_Sair);
+  EXPECT_TRUE(f->Visible());
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+  vcl::UserClick(f->B_Sair);
+  EXPECT_FALSE(f->Visible());
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "0");
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}}),
+            "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
+  auto* f = AbreNota();
+  // A client code that is not a number, or none.
+  for (const char* codigo : {"", "12A"}) {
+    f->Edit2->SetText(codigo);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "É necessário digitar os parâmetros corretamente! ");
+    vcl::UserClick(f->b_executa);
+  }
+  // A blocked client.
+  f->Edit2->SetText(std::to_string(Cliente()));
+  Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (1, :C, :D, 'B')",
+       {{"C", Cliente()}, {"D", hoje}});
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Não é possível realizar esta operação com um Cliente Bloqueado!");
+  vcl::UserClick(f->b_executa);
+  Exec("DELETE FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "0");
+  // No ICMS group for the product, category and client's region: the line is not saved.
+  Exec("DELETE FROM ZELTA_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 7701");
+  Produto("P1", "2", true);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! ");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+  vcl::UserClick(f->b_executa);
+  EXPECT_EQ(Itens(), "<null>");
+  EXPECT_EQ(Livres(), "5");
+  // A product not on the load.
+  dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& form) {
+    auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(form);
+    d.DBEdit1->SetFocus();
+    d.DBEdit1->UserType("C1");
+    d.DBEdit2->SetFocus();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Este produto não pertence a este pedido! ");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+  vcl::UserClick(f->SpeedButton1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+TEST_F(GeraNotaSaidaJanela, FewerInvoicesThanOrdersKeepsTheWindowOpen) {
+  std::int64_t outro = Pedido(romaneio, "F");
+  (void)outro;
+  auto* f = AbreNota();
+  Produto("P1", "2");
+  vcl::UserClick(f->b_executa);
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Quantidade de Notas inferior à Quantidade de Pedidos! ");
+  vcl::UserClick(f->B_Sair);
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(Itens(), "2:20:000:5101");
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace
