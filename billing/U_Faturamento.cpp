@@ -1854,9 +1854,26 @@ bool TF_Faturamento::faturar() {
     if (distribuiRomaneio()) {
       if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes) {
         distribuido = true;
-        throw rtl::Exception(kSemDistribuicao);
+        if (distribuicaoAutomatica) throw rtl::Exception(kSemDistribuicao);
+        // The invoices built by hand belong to this run: its commit keeps them, its rollback
+        // removes them.
+        db.HoldTransaction(true);
+        struct Solta {
+          data::TDatabase& db;
+          ~Solta() { db.HoldTransaction(false); }
+        } solta{db};
+        F_Gera_Nota_Saida = Create<TF_Gera_Nota_Saida>(this);
+        struct Libera {
+          ~Libera() {
+            F_Gera_Nota_Saida->Free();
+            F_Gera_Nota_Saida = nullptr;
+          }
+        } libera;
+        F_Gera_Nota_Saida->Carga = CargaNota();
+        F_Gera_Nota_Saida->ShowModal();
+      } else {
+        distribuido = false;
       }
-      distribuido = false;
     }
     if (GeraMDFeAutomatico(static_cast<double>(empresa)))
       for (std::int64_t r : romaneios) GeraMDFeRomaneio(r);
