@@ -13,7 +13,10 @@
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_DistribuicaoZavarudi.h"
 #include "billing/U_DistribuicaoZavarudiPeso.h"
+#include "billing/OrdemEntrega.h"
+#include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "frame/U_Preview.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
@@ -236,7 +239,6 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
     ReabreParametros(Q_Empresa->Active() && !Q_Empresa->IsEmpty()
                          ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()
                          : 0);
-    b_ordem_entrega->SetEnabled(false);  // the delivery-order printout is not available yet
     if (!ds.IsEmpty() && ds.FieldByName("NOTAS_FISCAIS")->AsInteger() == 0)
       empresa = ds.FieldByName("CODIGO_EMPRESA")->AsFloat();
   };
@@ -528,7 +530,7 @@ void TF_Faturamento::MontaFaturamento() {
   b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_frete, Frete1);
   b_distribuir->OnClick = [this](TObject*) { b_distribuirClick(); };
-  MarcaIndisponivel(b_ordem_entrega);
+  b_ordem_entrega->OnClick = [this](TObject*) { b_ordem_entregaClick(); };
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_fechamento, Fechamento1);
   pnlBotoesFuncoes->OnResize = [this](TObject*) { ArrumaBotoesFuncoes(); };
 
@@ -1668,6 +1670,36 @@ TCargaNota TF_Faturamento::CargaNota() {
   c.Distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString();
   c.DataFaturamento = DataFaturamento();
   return c;
+}
+
+void TF_Faturamento::b_ordem_entregaClick() {
+  Timer1->SetEnabled(false);
+  auto* parametros = Create<TF_Faturamento_Impressao_Parametros>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{parametros};
+  for (TControl* c : std::initializer_list<TControl*>{
+           parametros->Label3, parametros->Label4, parametros->Label5, parametros->Label6,
+           parametros->boleto_1, parametros->boleto_2, parametros->b_banco,
+           parametros->CurrencyEdit1, parametros->rgTipoImpressao})
+    c->SetVisible(false);
+  if (parametros->ShowModal() != mrOk) {
+    if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+    return;
+  }
+  data::TDatabase& db = Database1();
+  if (MarcaNotasOrdemEntrega(db,
+                             static_cast<std::int64_t>(parametros->Romaneio_Inicial->Value()),
+                             static_cast<std::int64_t>(parametros->Romaneio_Final->Value())) ==
+      0) {
+    MessageDlg("Não há ordens de entrega a serem impressas !", mtInformation, {mbOK});
+    return;
+  }
+  print::TMemoryPipeline linhas = LinhasOrdemEntrega(db);
+  print::TReport relatorio = RelatorioOrdemEntrega(linhas);
+  VisualizaRelatorio(relatorio);
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
 }
 
 void TF_Faturamento::b_PedidosClick() {

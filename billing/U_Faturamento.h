@@ -244,6 +244,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_PedidosClick();
   // Opens the distribution window the company's DISTRIBUICAO_ZAVARUDI names.
   void b_distribuirClick();
+  // Delivery orders of a load range, previewed.
+  void b_ordem_entregaClick();
   // The current load as the invoice builder works on it.
   TCargaNota CargaNota();
   // The run proper on the current row of Q_Romaneio.

@@ -33,6 +33,14 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
                   " AND NVL(SITUACAO, 'A') <> 'C'",
                   {{"R", c.Arg(0)}});
   });
+  // The boxes an invoice item carries, as printed on delivery orders ("3 CX").
+  reg.Register("ZELTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES", [](data::StoredCall& c) {
+    rtl::Variant n = Scalar(c.Database(),
+                            "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE"
+                            " WHERE ID_ITEM_SAIDA_PRODUTO = :I",
+                            {{"I", c.Arg(0)}});
+    return rtl::Variant(std::to_string(n.IsNull() ? 0 : n.AsInteger()) + " CX");
+  });
   // The load's invoices still generated go (their batches freed), its orders are open again.
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", [](data::StoredCall& c) {
     data::TDatabase& db = c.Database();

@@ -464,7 +464,7 @@ TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
            janela->b_eDoc, janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
-           janela->b_ordem_entrega, janela->btnEditarPedido}) {
+           janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
