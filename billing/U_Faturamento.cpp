@@ -527,6 +527,8 @@ void TF_Faturamento::MontaFaturamento() {
   b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
+  b_Monitoramento->OnClick = [this](TObject*) { b_MonitoramentoClick(); };
+  b_MultiCTe->OnClick = [this](TObject*) { b_MultiCTeClick(); };
   b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_frete, Frete1);
   b_distribuir->OnClick = [this](TObject*) { b_distribuirClick(); };
@@ -1670,6 +1672,45 @@ TCargaNota TF_Faturamento::CargaNota() {
   c.Distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString();
   c.DataFaturamento = DataFaturamento();
   return c;
+}
+
+std::vector<std::pair<std::int64_t, std::string>> TF_Faturamento::RomaneiosMarcados() {
+  std::vector<std::pair<std::int64_t, std::string>> marcados;
+  if (!Q_Romaneio->Active()) return marcados;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    marcados.emplace_back(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(),
+                          Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString());
+  }
+  return marcados;
+}
+
+namespace {
+constexpr const char* kSoAutorizados =
+    "Para continuar todas as NFes devem estar na situação \"Autorizado\".";
+}  // namespace
+
+std::int64_t TF_Faturamento::b_MultiCTeClick() {
+  auto marcados = RomaneiosMarcados();
+  if (marcados.empty())
+    Para({tmAviso, "", "Não foi selecionado um romaneio para realizar a integração Multi CTe."});
+  if (marcados.size() > 1)
+    Para({tmAviso, "",
+          "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."});
+  if (marcados.front().second != kRomaneioAutorizado) Para({tmAviso, "", kSoAutorizados});
+  // The multi CT-e platform is not in this version: the button stays disabled.
+  return marcados.front().first;
+}
+
+std::int64_t TF_Faturamento::b_MonitoramentoClick() {
+  auto marcados = RomaneiosMarcados();
+  if (marcados.empty())
+    Para({tmAviso, "", "Não foi selecionado um romaneio para realizar o monitoramento."});
+  for (auto& [romaneio, situacao] : marcados)
+    if (situacao != kRomaneioAutorizado) Para({tmAviso, "", kSoAutorizados});
+  // Trip monitoring is not reachable from here in this version: the button stays disabled.
+  return marcados.back().first;
 }
 
 void TF_Faturamento::b_ordem_entregaClick() {

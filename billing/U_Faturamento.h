@@ -246,6 +246,12 @@ class TF_Faturamento : public TF_Single_Form {
   void b_distribuirClick();
   // Delivery orders of a load range, previewed.
   void b_ordem_entregaClick();
+  // The selection checks of the multi CT-e and trip-monitoring commands; the load they would
+  // send (their windows are not in this version).
+  std::int64_t b_MultiCTeClick();
+  std::int64_t b_MonitoramentoClick();
+  // The ticked loads in grid order, with their situation.
+  std::vector<std::pair<std::int64_t, std::string>> RomaneiosMarcados();
   // The current load as the invoice builder works on it.
   TCargaNota CargaNota();
   // The run proper on the current row of Q_Romaneio.
