@@ -376,6 +376,44 @@ TEST_F(DetalheIntegracaoTest, ExportingAPendingCopyAsksBeforeRebuildingIt) {
   EXPECT_TRUE(servidor.Chamadas().empty());
 }
 
+// While an export waits, each tick of the progress timer writes a longer line of dots.
+TEST_F(DetalheIntegracaoTest, TheProgressTimerWritesGrowingDotsWhileAnExportRuns) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = '<antigo/>'");
+  // Answers the rebuild question after two ticks, as a clerk who takes two seconds to answer.
+  struct Pausa : TResponder {
+    TResponder* anterior;
+    TF_Romaneio_Detalhe* detalhe = nullptr;
+    bool ativo = false;
+    DialogReply Ask(const DialogRequest& r) override {
+      if (detalhe && r.text == "Deseja regerar o arquivo Viagem XML?") {
+        ativo = detalhe->TimerProgresso->Enabled();
+        detalhe->TimerProgresso->Fire();
+        detalhe->TimerProgresso->Fire();
+        DialogReply n;
+        n.result = mrNo;
+        return n;
+      }
+      return anterior->Ask(r);
+    }
+    void RunModal(TForm& f) override { anterior->RunModal(f); }
+  } pausa;
+  pausa.anterior = SetResponder(&pausa);
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    pausa.detalhe = &d;
+    dialogos.AnswerText((pasta_ / "v.xml").string());
+    UserClick(d.btnExportarXMLEnvio);
+    EXPECT_TRUE(pausa.ativo);
+    EXPECT_FALSE(d.TimerProgresso->Enabled());
+    EXPECT_EQ(d.TimerProgresso->Interval(), 1000u);
+    EXPECT_EQ(Linhas(d.RE_LogMonitoramento),
+              (std::vector<TLinha>{{"Iniciando a geração XML da Viagem...", clBlack},
+                                   {".", clBlack},
+                                   {"..", clBlack}}));
+    pausa.detalhe = nullptr;
+  });
+  SetResponder(pausa.anterior);
+}
+
 TEST_F(DetalheIntegracaoTest, TheReplyIsExportedWhenStoredAndAMissingOneIsARedLine) {
   Status("M", "77");
   const fs::path arquivo = pasta_ / "retorno20.xml";
