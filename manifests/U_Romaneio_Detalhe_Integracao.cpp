@@ -163,6 +163,9 @@ void TF_Romaneio_Detalhe::btnEnviaClick(TObject*) {
             pendencias.Notas,
         clRed);
   } else {
+    // Saved before the call: a row the posting rules refuse stops here, not after the trip
+    // already exists at the service.
+    GravaEContinua();
     std::string envio, retorno, mensagem;
     int resultado = -1;
     const double empresa = Lista()->EmpresaEscolhida().AsFloat();

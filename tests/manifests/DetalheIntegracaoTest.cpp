@@ -253,6 +253,24 @@ TEST_F(DetalheIntegracaoTest, AnAcceptedSendStoresTheProtocolAndAFailedOneOnlyTh
   EXPECT_EQ(Coluna("XML_ENVIO_MONITORAMENTO").find("segredo-123"), std::string::npos);
 }
 
+// A row its posting rules refuse is not reported: the trip would exist at the service with
+// nothing of it on the manifest.
+TEST_F(DetalheIntegracaoTest, ARowThePostingRulesRefuseStopsTheSendBeforeTheCall) {
+  servidor.Responde(4321, "Viagem importada");
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    d.MainTable->FieldByName("PLACA_VEICULO")->SetAsString("IAB1C23");
+    d.MainTable->FieldByName("UF_PLACA")->Clear();
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Para Romaneio que possui Placa Veículo é necessário informar a UF!");
+    UserClick(d.btnEnvia);
+    EXPECT_EQ(Linhas(d.RE_LogMonitoramento).size(), 1u);
+    EXPECT_TRUE(d.btnEnvia->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(servidor.Chamadas().empty());
+  EXPECT_EQ(Coluna("NVL(STATUS_MONITORAMENTO, 'P')"), "P");
+}
+
 TEST_F(DetalheIntegracaoTest, MarkingByHandAsksFirstAndKeepsTheTypedProtocolEditable) {
   Abre([&](TF_Romaneio_Detalhe& d) {
     dialogos.Expect(DialogKind::MessageDlg, mrNo, "Deseja marcar como enviado o romaneio?");
