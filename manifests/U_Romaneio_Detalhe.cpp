@@ -141,6 +141,7 @@ TF_Romaneio_Detalhe::TF_Romaneio_Detalhe(TComponent* AOwner) : TF_DetailGrid2(AO
   aba(tsCertificado, "tsCertificado", "Ce&rtificado Sanitário Nacional");
   aba(tsMonitoramento, "tsMonitoramento", "Monitoramento");
   aba(tsSafeTrace, "tsSafeTrace", "Safe Trace");
+  // Each show decides from the company and the load whether these two appear.
   tsMonitoramento->SetTabVisible(false);
   tsSafeTrace->SetTabVisible(false);
   MontaGeral();
