@@ -50,7 +50,8 @@ std::string SqlProdutosADistribuir(bool faturar, bool kits, bool porCodigo) {
         "I.SEQUENCIAL_PRODUTO\n"
         "                  WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n";
   return "SELECT A.* FROM (\n"
-         " SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA,\n"
+         " SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA "
+         "UNID_MEDIDA,\n"
          "        PR.PESO_BRUTO PESO, X.VALOR_UNITARIO,\n"
          "        X.QUANTIDADE - " +
          std::string(kDistribuido) +
@@ -80,7 +81,8 @@ std::string SqlProdutosADistribuirPeso() {
          "              ELSE A.QUANTIDADE_DISTRIBUICAO END PESO_MEDIO_EMBARCADO,\n"
          "       A.PESO PESO_MEDIO_PRODUTO\n"
          "  FROM (\n"
-         " SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA,\n"
+         " SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA "
+         "UNID_MEDIDA,\n"
          "        PR.PESO_BRUTO PESO, MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,\n"
          "        SUM(X.QUANTIDADE) QUANTIDADE_DISTRIBUICAO,\n"
          "        SUM(X.QUANTIDADE) - " +
@@ -112,7 +114,8 @@ std::string SqlProdutosADistribuirPeso() {
          "           JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
          "          WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) X\n"
          "   JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
-         "  GROUP BY PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA,\n"
+         "  GROUP BY PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, "
+         "PR.CODIGO_UNIDADE_MEDIDA,\n"
          "           PR.PESO_BRUTO, X.PESO_LINHA) A\n"
          " WHERE A.QUANTIDADE <> 0\n"
          " ORDER BY A.CODIGO_PRODUTO, A.PESO_DISTRIBUICAO";
@@ -208,7 +211,8 @@ std::optional<std::string> CondicaoPermitida(data::TDatabase& db, std::int64_t c
       "SELECT CP.DESCRICAO FROM ZELTA_VEN.CONDICAO_PAGAMENTO CP\n"
       "  JOIN ZELTA_FIN.CONDICAO_SITUACAO CS\n"
       "    ON CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "  JOIN ZELTA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE\n"
+      "  JOIN ZELTA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = "
+      "CS.SEQUENCIAL_SITUACAO_CLIENTE\n"
       " WHERE C.CODIGO_CLIENTE = :CLIENTE AND CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO");
   q.ParamByName("CLIENTE")->SetAsInteger(cliente);
   q.ParamByName("CODIGO")->SetAsString(codigo);
@@ -239,8 +243,7 @@ void DesfazDistribuicao(data::TDatabase& db, std::int64_t distribuicao) {
     data::TQuery q(&db);
     for (const char* tabela :
          {"ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM", "ZELTA_VEN.DISTRIBUICAO_ZAVARUDI"}) {
-      q.SetSQLText(std::string("DELETE FROM ") + tabela +
-                   " WHERE ID_DISTRIBUICAO_ZAVARUDI = :ID");
+      q.SetSQLText(std::string("DELETE FROM ") + tabela + " WHERE ID_DISTRIBUICAO_ZAVARUDI = :ID");
       q.ParamByName("ID")->SetAsInteger(distribuicao);
       q.ExecSQL();
     }

@@ -68,12 +68,11 @@ void TLotes::Soma(const TLotes& outro) {
 
 TLotes LotesDoItem(data::TDatabase& db, std::int64_t itemPedido, double n) {
   data::TQuery q(&db);
-  q.SetSQLText(std::string(
-                   "SELECT * FROM (\n"
-                   " SELECT L.ID_ITEM_PEDIDO_LOTE, NVL(L.PESO, 0) PESO,\n"
-                   "        NVL(L.PESO_EMBALAGEM, 0) PESO_EMBALAGEM\n"
-                   "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
-                   "  WHERE L.SEQUENCIAL_ITEM_PEDIDO = :ITEM\n") +
+  q.SetSQLText(std::string("SELECT * FROM (\n"
+                           " SELECT L.ID_ITEM_PEDIDO_LOTE, NVL(L.PESO, 0) PESO,\n"
+                           "        NVL(L.PESO_EMBALAGEM, 0) PESO_EMBALAGEM\n"
+                           "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+                           "  WHERE L.SEQUENCIAL_ITEM_PEDIDO = :ITEM\n") +
                kLivre + "  ORDER BY L.ID_ITEM_PEDIDO_LOTE)\n WHERE ROWNUM <= :N");
   q.ParamByName("ITEM")->SetAsInteger(itemPedido);
   q.ParamByName("N")->SetAsFloat(n);
@@ -82,16 +81,17 @@ TLotes LotesDoItem(data::TDatabase& db, std::int64_t itemPedido, double n) {
 
 TLotes LotesDoProduto(data::TDatabase& db, std::int64_t romaneio, std::int64_t produto, double n) {
   data::TQuery q(&db);
-  q.SetSQLText(std::string(
-                   "SELECT * FROM (\n"
-                   " SELECT L.ID_ITEM_PEDIDO_LOTE, NVL(L.PESO, 0) PESO,\n"
-                   "        NVL(L.PESO_EMBALAGEM, 0) PESO_EMBALAGEM\n"
-                   "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
-                   "   JOIN ZELTA_VEN.ITEM_PEDIDO I\n"
-                   "     ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-                   "   JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
-                   "  WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND L.SEQUENCIAL_PRODUTO = :PRODUTO\n") +
-               kLivre + "  ORDER BY L.ID_ITEM_PEDIDO_LOTE)\n WHERE ROWNUM <= :N");
+  q.SetSQLText(
+      std::string(
+          "SELECT * FROM (\n"
+          " SELECT L.ID_ITEM_PEDIDO_LOTE, NVL(L.PESO, 0) PESO,\n"
+          "        NVL(L.PESO_EMBALAGEM, 0) PESO_EMBALAGEM\n"
+          "   FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+          "   JOIN ZELTA_VEN.ITEM_PEDIDO I\n"
+          "     ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+          "   JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+          "  WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND L.SEQUENCIAL_PRODUTO = :PRODUTO\n") +
+      kLivre + "  ORDER BY L.ID_ITEM_PEDIDO_LOTE)\n WHERE ROWNUM <= :N");
   q.ParamByName("ROMANEIO")->SetAsInteger(romaneio);
   q.ParamByName("PRODUTO")->SetAsInteger(produto);
   q.ParamByName("N")->SetAsFloat(n);
@@ -174,8 +174,7 @@ TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int6
                                {{"EMPRESA", rtl::Variant(empresa)}});
     n.Numero = (maior.IsNull() ? 0 : maior.AsInteger()) + 200;
     n.Especie = "NF";
-    rtl::Variant controla =
-        Valor(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA", {});
+    rtl::Variant controla = Valor(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA", {});
     n.Serie = !controla.IsNull() && controla.AsInteger() == 0 ? "U" : "-";
     return n;
   }

@@ -455,8 +455,7 @@ void TF_DistribuicaoZavarudi::Edit_CondicaoExit(TObject*) {
   if (auto descricao = CondicaoPermitida(Database1(), Cliente(), codigo))
     Label_Condicao->SetCaption(*descricao);
   else
-    Mensagem("Condição de Pagamento inexistente ou não permitida para este cliente ! ",
-             mtWarning);
+    Mensagem("Condição de Pagamento inexistente ou não permitida para este cliente ! ", mtWarning);
 }
 
 void TF_DistribuicaoZavarudi::b_CondicaoClick(TObject*) {
@@ -517,10 +516,10 @@ void TF_DistribuicaoZavarudi::Edit_DistribuicaoKeyDown(TObject* Sender, Word& Ke
     return;
   }
   if (Key != VK_RETURN) return;
-  std::int64_t aberta = Q_ItemDistribuicao->Active()
-                            ? Q_ItemDistribuicao->ParamByName("ID_DISTRIBUICAO_ZAVARUDI")
-                                  ->AsInteger()
-                            : 0;
+  std::int64_t aberta =
+      Q_ItemDistribuicao->Active()
+          ? Q_ItemDistribuicao->ParamByName("ID_DISTRIBUICAO_ZAVARUDI")->AsInteger()
+          : 0;
   if (NumeroDistribuicao() != aberta) Edit_DistribuicaoExit(Sender);
   b_adicionaClick(Sender);
 }
@@ -688,9 +687,8 @@ void TF_DistribuicaoZavarudi::B_SairClick(TObject* Sender) {
   q.ParamByName("PEDIDO")->SetAsInteger(Pedido());
   q.Open();
   if (q.Fields()[0]->AsInteger() > 0) {
-    Mensagem(
-        "Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.",
-        mtInformation);
+    Mensagem("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.",
+             mtInformation);
     ExcluiDistribuicoesSemItens(Database1(), Pedido());
   }
   TF_Single_Form::B_SairClick(Sender);

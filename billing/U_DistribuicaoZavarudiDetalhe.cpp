@@ -106,9 +106,8 @@ void TF_DistribuicaoZavarudiDetalhe::FormShow(TObject* Sender) {
 
 void TF_DistribuicaoZavarudiDetalhe::DBEdit1Exit(TObject*) {
   data::TDataSet& linha = *janela_->Q_ItemDistribuicao;
-  double digitada = linha.FieldByName("QUANTIDADE")->IsNull()
-                        ? 0
-                        : linha.FieldByName("QUANTIDADE")->AsFloat();
+  double digitada =
+      linha.FieldByName("QUANTIDADE")->IsNull() ? 0 : linha.FieldByName("QUANTIDADE")->AsFloat();
   std::string codigo = CodigoLinha();
   if (codigo != codigoAnterior_) janela_->quantidade = 0;  // the old line's units stay given
   codigoAnterior_ = codigo;

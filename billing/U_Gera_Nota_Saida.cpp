@@ -128,8 +128,8 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* AOwner) : TF_Single_Form(AOwn
     return q;
   };
 
-  SpeedButton3 = NovoBotaoFerramenta(this, ToolBar1, "SpeedButton3", "&Nova Nota",
-                                     "Iniciar uma nova nota");
+  SpeedButton3 =
+      NovoBotaoFerramenta(this, ToolBar1, "SpeedButton3", "&Nova Nota", "Iniciar uma nova nota");
   b_Detalhe = NovoBotaoFerramenta(this, ToolBar1, "b_Detalhe", "&Detalhes", kDetalhesIndisponivel);
   b_Detalhe->SetEnabled(false);
   b_Detalhe->SetShowHint(true);
@@ -170,7 +170,8 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* AOwner) : TF_Single_Form(AOwn
   Upd_Item_Saida = Own<data::TUpdateSQL>(this, "Upd_Item_Saida", "TUpdateSQL");
   Upd_Item_Saida->InsertSQL().SetText(
       "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,\n"
-      "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO, PESO,\n"
+      "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO, "
+      "PESO,\n"
       "       VALOR_UNITARIO_PAUTA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO)\n"
       "VALUES (:ID_ITEM_SAIDA_PRODUTO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_PRODUTO, :QUANTIDADE,\n"
       "        :VALOR_UNITARIO, :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, :VALOR_UNITARIO_PAUTA,\n"
@@ -353,9 +354,8 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender) {
   DBText1->SetCaption(std::to_string(Carga.Romaneio));
   Edit2->SetText(Q_Pedido->IsEmpty() ? "" : Q_Pedido->FieldByName("CODIGO_CLIENTE")->AsString());
   Edit2Exit(Edit2);
-  Edit3->SetText(Q_Pedido->IsEmpty()
-                     ? ""
-                     : Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
+  Edit3->SetText(
+      Q_Pedido->IsEmpty() ? "" : Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
   Edit3Exit(Edit3);
   if (Edit2->CanFocus()) Edit2->SetFocus();
   AtivaQuery();
@@ -623,9 +623,8 @@ void TF_Gera_Nota_Saida::SpeedButton3Click(TObject*) {
   AdrockDateTimeEdit1->SetDate(Carga.DataFaturamento);
   Edit2->SetText("");
   Label4->SetCaption("");
-  Edit3->SetText(Q_Pedido->IsEmpty()
-                     ? ""
-                     : Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
+  Edit3->SetText(
+      Q_Pedido->IsEmpty() ? "" : Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
   Edit3Exit(Edit3);
   Q_Item_Saida->Close();
   SpeedButton1->SetEnabled(false);

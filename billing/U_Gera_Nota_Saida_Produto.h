@@ -11,7 +11,7 @@ class TF_Gera_Nota_Saida_Produto : public TF_DetailGrid2 {
   TF_Gera_Nota_Saida_Produto(vcl::TComponent* AOwner, TF_Gera_Nota_Saida* janela);
 
   bool sair = false;
-  vcl::TDBEdit* DBEdit1;  // product code
+  vcl::TDBEdit* DBEdit1;         // product code
   vcl::TSpeedButton* b_cliente;  // product search
   vcl::TDBText* DBText1;
   vcl::TDBEdit* DBEdit2;  // quantity

@@ -59,8 +59,7 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
          std::string("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN (") +
              notas + ")",
          {{"R", r}});
-    Exec(db,
-         "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'G'",
+    Exec(db, "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'G'",
          {{"R", r}});
     Exec(db,
          "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R"

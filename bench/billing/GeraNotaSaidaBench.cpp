@@ -36,10 +36,11 @@ struct Cenario {
                    " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO)"
                    " VALUES (:P, 1, :P, SYSDATE, 1, 'F', 1)",
                    {{"P", p}});
-      hostdb::Exec(db,
-                   "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-                   " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO) VALUES (:P, :P, 1, :N, :N)",
-                   {{"P", p}, {"N", kLotesPorItem}});
+      hostdb::Exec(
+          db,
+          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO) VALUES (:P, :P, 1, :N, :N)",
+          {{"P", p}, {"N", kLotesPorItem}});
       for (int l = 0; l < kLotesPorItem; ++l)
         hostdb::Exec(db,
                      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE,"

@@ -9,8 +9,9 @@ namespace {
 
 using vcl::DialogKind;
 
-constexpr const char* kAutorizado = "Para continuar todas as NFes devem estar na situação "
-                                    "\"Autorizado\".";
+constexpr const char* kAutorizado =
+    "Para continuar todas as NFes devem estar na situação "
+    "\"Autorizado\".";
 
 TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
   TMostraMensagem antes = MostraMensagensEmDialogos();
@@ -24,16 +25,19 @@ TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
   PeriodoDoDia(0);
   struct Caso {
     std::vector<std::int64_t> marcados;
-    const char* multiCte;      // message, or nullptr when the load passes
+    const char* multiCte;  // message, or nullptr when the load passes
     const char* monitoramento;
   } casos[] = {
-      {{}, "Não foi selecionado um romaneio para realizar a integração Multi CTe.",
+      {{},
+       "Não foi selecionado um romaneio para realizar a integração Multi CTe.",
        "Não foi selecionado um romaneio para realizar o monitoramento."},
-      {{a, b}, "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.",
+      {{a, b},
+       "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.",
        nullptr},
       {{pendente}, kAutorizado, kAutorizado},
       {{a}, nullptr, nullptr},
-      {{a, pendente}, "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.",
+      {{a, pendente},
+       "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.",
        kAutorizado},
   };
   for (const Caso& c : casos) {

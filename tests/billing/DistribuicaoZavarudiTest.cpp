@@ -20,22 +20,26 @@ constexpr const char* kNaoPertence = "Cliente bloqueado ou não pertence a este 
 class DistribuicaoZavarudi : public FaturamentoTest {
  protected:
   DistribuicaoZavarudi() {
-    Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA)"
-         " VALUES (900, 'AGENTE SUL LTDA', 'AGENTE SUL')");
-    Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA)"
-         " VALUES (901, 'AGENTE NORTE LTDA', 'AGENTE NORTE')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA)"
+        " VALUES (900, 'AGENTE SUL LTDA', 'AGENTE SUL')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA)"
+        " VALUES (901, 'AGENTE NORTE LTDA', 'AGENTE NORTE')");
     Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (1, '30', '30 DIAS')");
     Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (2, '60', '60 DIAS')");
     Exec("INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO VALUES (1, 1)");
     // 801 free, 802 blocked on its latest date, 803 another agent's, 804 released again.
     for (auto [c, rep] : {std::pair{801, 900}, {802, 900}, {803, 901}, {804, 900}}) {
-      Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ)"
-           " VALUES (:C, :C, 'CLIENTE ' || :C, '1234567800019' || MOD(:C, 10))",
-           {{"C", c}});
-      Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL,"
-           " NOME_FANTAZIA, SEQUENCIAL_SITUACAO_CLIENTE)"
-           " VALUES (:C, :C, 'MERCADO ' || :C || ' LTDA', 'MERCADO ' || :C, 1)",
-           {{"C", c}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ)"
+          " VALUES (:C, :C, 'CLIENTE ' || :C, '1234567800019' || MOD(:C, 10))",
+          {{"C", c}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL,"
+          " NOME_FANTAZIA, SEQUENCIAL_SITUACAO_CLIENTE)"
+          " VALUES (:C, :C, 'MERCADO ' || :C || ' LTDA', 'MERCADO ' || :C, 1)",
+          {{"C", c}});
       Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, :R)", {{"C", c}, {"R", rep}});
     }
     Bloqueio(1, 802, 5, "L");
@@ -47,17 +51,19 @@ class DistribuicaoZavarudi : public FaturamentoTest {
 
     produtos = {{"D1", 9001}, {"K1", 9002}, {"C1", 9003}, {"C2", 9004}};
     for (auto& [codigo, seq] : produtos)
-      Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
-           " CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (:S, :C, 'PRODUTO ' || :C, 'CX', 20)",
-           {{"S", seq}, {"C", codigo}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+          " CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (:S, :C, 'PRODUTO ' || :C, 'CX', 20)",
+          {{"S", seq}, {"C", codigo}});
     Exec("INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (9002, 9003, 2)");
     Exec("INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (9002, 9004, 3)");
 
     romaneio = Romaneio({});
     pedido = Pedido(romaneio);
-    Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 900,"
-         " SEQUENCIAL_CONDICAO_PAGAMENTO = 2 WHERE SEQUENCIAL_PEDIDO = :P",
-         {{"P", pedido}});
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 900,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO = 2 WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
     Exec("DELETE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
     Linha(9001, 11, 11, 5.5);
     Linha(9002, 4, 4, 30);
@@ -71,21 +77,24 @@ class DistribuicaoZavarudi : public FaturamentoTest {
          {{"ID", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
   }
   void Linha(int produto, double quantidade, double faturar, double preco) {
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO)"
-         " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, :Q, :F, :V)",
-         {{"P", pedido}, {"PROD", produto}, {"Q", quantidade}, {"F", faturar}, {"V", preco}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO)"
+        " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, :Q, :F, :V)",
+        {{"P", pedido}, {"PROD", produto}, {"Q", quantidade}, {"F", faturar}, {"V", preco}});
   }
   std::int64_t Distribuicao(int cliente, std::vector<std::pair<int, double>> linhas) {
     std::int64_t id = hostdb::NextVal(db(), "ZELTA_VEN.SQ_DISTRIBUICAO_ZAVARUDI");
-    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
-         " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (:ID, :P, :C)",
-         {{"ID", id}, {"P", pedido}, {"C", cliente}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+        " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (:ID, :P, :C)",
+        {{"ID", id}, {"P", pedido}, {"C", cliente}});
     for (auto [produto, q] : linhas)
-      Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
-           " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
-           " VALUES (ZELTA_VEN.SQ_DISTRIBUICAO_ZAVARUDI_ITEM.NEXTVAL, :ID, :PROD, :Q, 1)",
-           {{"ID", id}, {"PROD", produto}, {"Q", q}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+          " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+          " VALUES (ZELTA_VEN.SQ_DISTRIBUICAO_ZAVARUDI_ITEM.NEXTVAL, :ID, :PROD, :Q, 1)",
+          {{"ID", id}, {"PROD", produto}, {"Q", q}});
     return id;
   }
 
@@ -120,8 +129,8 @@ class DistribuicaoZavarudi : public FaturamentoTest {
     q.Open();
     std::string s;
     for (; !q.Eof(); q.Next()) {
-      s += q.FieldByName("CODIGO_CLIENTE")->AsString() + "/" +
-           q.FieldByName("CONDICAO")->AsString();
+      s +=
+          q.FieldByName("CODIGO_CLIENTE")->AsString() + "/" + q.FieldByName("CONDICAO")->AsString();
       if (!q.FieldByName("CODIGO_PRODUTO")->IsNull())
         s += " " + q.FieldByName("CODIGO_PRODUTO")->AsString() + ":" +
              rtl::FloatToStr(q.FieldByName("QUANTIDADE")->AsFloat()) + "@" +
@@ -162,7 +171,7 @@ TEST_F(DistribuicaoZavarudi, KitsAreListedAsTheirComponentsLessWhatIsDistributed
     std::vector<std::pair<int, double>> distribuido;
     const char* lista;
   } casos[] = {
-      {{}, "C1:8 C2:12 D1:11 "},             // kit of 4: 2 and 3 of each component
+      {{}, "C1:8 C2:12 D1:11 "},                // kit of 4: 2 and 3 of each component
       {{{9001, 4}, {9003, 8}}, "C2:12 D1:7 "},  // C1 all given out: left out
       {{{9004, 2.5}}, "C1:8 C2:9,5 D1:11 "},
   };
@@ -252,7 +261,8 @@ TEST_F(DistribuicaoZavarudi, ALineRefusedForWhatIsNotInTheOrderOrIsZero) {
   });
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Este produto não consta na lista de produtos ou já foi distribuído ! ");
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Quantidade Informada deve ser maior que zero!");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Quantidade Informada deve ser maior que zero!");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "não possue itens. Verifique.");
   vcl::UserClick(f->b_adiciona);
@@ -336,18 +346,22 @@ class DistribuicaoZavarudiPeso : public DistribuicaoZavarudi {
     Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_BRUTO = 18 WHERE SEQUENCIAL_PRODUTO = 9001");
     // D1's 11 boxes weighed 220 kg in four batches.
     for (double peso : {50.0, 60.0, 55.0, 55.0})
-      Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-           " SEQUENCIAL_PRODUTO, PESO) SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL,"
-           " SEQUENCIAL_ITEM_PEDIDO, 9001, :PESO FROM ZELTA_VEN.ITEM_PEDIDO"
-           " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_PRODUTO = 9001",
-           {{"PESO", peso}, {"P", pedido}});
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
-         " VALUES (771, 'CARTEIRA SEM CONTA', 'CO')");
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
-         " VALUES (772, 'CARTEIRA COM CONTA', 'CO')");
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, PESO) SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL,"
+          " SEQUENCIAL_ITEM_PEDIDO, 9001, :PESO FROM ZELTA_VEN.ITEM_PEDIDO"
+          " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_PRODUTO = 9001",
+          {{"PESO", peso}, {"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (771, 'CARTEIRA SEM CONTA', 'CO')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (772, 'CARTEIRA COM CONTA', 'CO')");
     Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ESPECIE VALUES (772, 1)");
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
-         " VALUES (773, 'BOLETO', 'BO')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (773, 'BOLETO', 'BO')");
   }
   TF_DistribuicaoZavarudiPeso* AbrePeso() {
     auto* f = vcl::Create<TF_DistribuicaoZavarudiPeso>(nullptr);
@@ -395,9 +409,9 @@ TEST_F(DistribuicaoZavarudiPeso, TheFirstLineOfAProductGetsNoWeightLaterOnesTheC
     const char* pesos;
   } casos[] = {
       {false, 0, "2", "801:2=0"},
-      {true, 0, "2", "803:3=80 801:2=36"},   // product's weight 18
-      {true, 1, "2", "803:3=80 801:2=40"},   // 220 kg over 11 boxes
-      {true, 2, "2", "803:3=80 801:2=35"},   // 140 kg left over 8 boxes
+      {true, 0, "2", "803:3=80 801:2=36"},        // product's weight 18
+      {true, 1, "2", "803:3=80 801:2=40"},        // 220 kg over 11 boxes
+      {true, 2, "2", "803:3=80 801:2=35"},        // 140 kg left over 8 boxes
       {true, 2, "0,5", "803:3=80 801:0,5=17,5"},  // below one box: the average itself
   };
   for (const Caso& c : casos) {

@@ -13,39 +13,43 @@ namespace {
 class GeraNotaSaida : public FaturamentoTest {
  public:
   GeraNotaSaida() {
-    for (auto [seq, codigo] : {std::pair{9101, "P1"}, {9102, "KIT"}, {9103, "C1"}, {9104, "C2"},
-                               {9105, "SIM"}})
-      Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
-           " UNIDADE, PESO_BRUTO) VALUES (:S, :C, 'PRODUTO ' || :C, 'KG', 20)",
-           {{"S", seq}, {"C", std::string(codigo)}});
+    for (auto [seq, codigo] :
+         {std::pair{9101, "P1"}, {9102, "KIT"}, {9103, "C1"}, {9104, "C2"}, {9105, "SIM"}})
+      Exec(
+          "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+          " UNIDADE, PESO_BRUTO) VALUES (:S, :C, 'PRODUTO ' || :C, 'KG', 20)",
+          {{"S", seq}, {"C", std::string(codigo)}});
     Exec("UPDATE ZELTA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 9102");
     Exec("INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (9102, 9103, 2)");
     Exec("INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (9102, 9104, 1)");
     Exec("INSERT INTO ZELTA_VEN.GRUPO_PRODUTO VALUES (9101, 9105)");
     romaneio = Romaneio({});
     pedido = Pedido(romaneio, "F");
-    item = Scalar("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO"
-                  " WHERE SEQUENCIAL_PEDIDO = :P",
-                  {{"P", pedido}})
+    item = Scalar(
+               "SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO"
+               " WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", pedido}})
                .AsInteger();
     Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9101 WHERE SEQUENCIAL_PEDIDO = :P",
          {{"P", pedido}});
     // A second item of the order, of the similar product, holds the other products' batches.
     outroItem = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_PEDIDO");
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO)"
-         " VALUES (:I, :P, 9105, 5, 5, 5)",
-         {{"I", outroItem}, {"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO)"
+        " VALUES (:I, :P, 9105, 5, 5, 5)",
+        {{"I", outroItem}, {"P", pedido}});
   }
   // Batches of a product (on the first order item when it is the item's own product, else on
   // the second): weights, packaging; their keys grow in this order.
   void Lotes(int produto, std::vector<double> pesos, double embalagem = 0.5) {
     std::int64_t item = produto == 9101 ? this->item : outroItem;
     for (double p : pesos)
-      Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-           " SEQUENCIAL_PRODUTO, PESO, PESO_EMBALAGEM)"
-           " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :I, :PROD, :P, :E)",
-           {{"I", item}, {"PROD", produto}, {"P", p}, {"E", embalagem}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, PESO, PESO_EMBALAGEM)"
+          " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :I, :PROD, :P, :E)",
+          {{"I", item}, {"PROD", produto}, {"P", p}, {"E", embalagem}});
   }
   std::string Pesos(const TLotes& l) {
     return rtl::FloatToStr(l.Peso) + "/" + rtl::FloatToStr(l.PesoEmbalagem) + " #" +
@@ -53,18 +57,20 @@ class GeraNotaSaida : public FaturamentoTest {
   }
   std::int64_t Nota() {
     std::int64_t n = hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA");
-    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-         " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ESPECIE) VALUES (:N, 1, :N, 'G', :P,"
-         " :R, 'NF')",
-         {{"N", n}, {"P", pedido}, {"R", romaneio}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ESPECIE) VALUES (:N, 1, :N, 'G', :P,"
+        " :R, 'NF')",
+        {{"N", n}, {"P", pedido}, {"R", romaneio}});
     return n;
   }
   std::int64_t ItemSaida(std::int64_t nota, double quantidade) {
     std::int64_t i = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO");
-    Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, PESO)"
-         " VALUES (:I, :N, 9101, :Q, 10, 'P', 0)",
-         {{"I", i}, {"N", nota}, {"Q", quantidade}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, PESO)"
+        " VALUES (:I, :N, 9101, :Q, 10, 'P', 0)",
+        {{"I", i}, {"N", nota}, {"Q", quantidade}});
     return i;
   }
 
@@ -80,10 +86,16 @@ TEST_F(GeraNotaSaida, ALineWeighsItsFirstFreeBatchesItsComponentsOrItsSimilarPro
     double quantidade;
     const char* peso;
   } casos[] = {
-      {"direct, the first 2 by key", [](GeraNotaSaida& t) { t.Lotes(9101, {10, 11, 12}); }, 9101,
-       true, 2, "21/1 #2"},
-      {"direct over the load", [](GeraNotaSaida& t) { t.Lotes(9101, {10, 11, 12}); }, 9101, false,
-       5, "33/1,5 #3"},
+      {"direct, the first 2 by key",
+       [](GeraNotaSaida& t) {
+         t.Lotes(9101, {10, 11, 12});
+       },
+       9101, true, 2, "21/1 #2"},
+      {"direct over the load",
+       [](GeraNotaSaida& t) {
+         t.Lotes(9101, {10, 11, 12});
+       },
+       9101, false, 5, "33/1,5 #3"},
       {"components, quantity times the component's",
        [](GeraNotaSaida& t) {
          t.Lotes(9103, {1, 2, 3, 4, 5});
@@ -138,8 +150,7 @@ TEST_F(GeraNotaSaida, TiedBatchesAreNeverCountedAgainAndRemovalFreesExactlyThem)
   AtualizaPesosNota(db(), nota);
   EXPECT_EQ(Texto("SELECT LISTAGG(PESO || ':' || NVL(TO_CHAR(ID_ITEM_SAIDA_PRODUTO), '-'), ' ')"
                   " WITHIN GROUP (ORDER BY ID_ITEM_PEDIDO_LOTE) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE"),
-            "10:- 11:- 12:" + std::to_string(segunda) + " 13:" + std::to_string(segunda) +
-                " 14:-");
+            "10:- 11:- 12:" + std::to_string(segunda) + " 13:" + std::to_string(segunda) + " 14:-");
   EXPECT_EQ(Texto("SELECT PESO_BRUTO || '/' || PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
                   {{"N", nota}}),
@@ -147,20 +158,25 @@ TEST_F(GeraNotaSaida, TiedBatchesAreNeverCountedAgainAndRemovalFreesExactlyThem)
 }
 
 TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvisionally) {
-  Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-       " ESPECIE, SERIE) VALUES (9901, 1, 40, 'NF', 'U')");
-  Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-       " ESPECIE, SERIE) VALUES (9902, 1, 700, 'NFE', '1')");
-  Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-       " ESPECIE, SERIE) VALUES (9903, 1, 15, 'RC', 'X')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " ESPECIE, SERIE) VALUES (9901, 1, 40, 'NF', 'U')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " ESPECIE, SERIE) VALUES (9902, 1, 700, 'NFE', '1')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " ESPECIE, SERIE) VALUES (9903, 1, 15, 'RC', 'X')");
   std::int64_t provisoria =
-      Scalar("SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
-             " AND ESPECIE = 'NF'")
+      Scalar(
+          "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
+          " AND ESPECIE = 'NF'")
           .AsInteger() +
       200;
   std::int64_t categoria =
-      Scalar("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-             {{"P", pedido}})
+      Scalar(
+          "SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+          {{"P", pedido}})
           .AsInteger();
   struct Caso {
     int utilizaNfe, ambiente, semValidade;
@@ -176,12 +192,14 @@ TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvision
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.numero);
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = :U, IDENTIFICACAO_AMBIENTE_NFE = :A,"
-         " ESPECIE = 'NFE', SERIE = '1' WHERE CODIGO_EMPRESA = 1",
-         {{"U", c.utilizaNfe}, {"A", c.ambiente}});
-    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = :S,"
-         " ESPECIE_CATEGORIA = 'RC', SERIE_CATEGORIA = 'X' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
-         {{"S", c.semValidade}, {"C", categoria}});
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = :U, IDENTIFICACAO_AMBIENTE_NFE = :A,"
+        " ESPECIE = 'NFE', SERIE = '1' WHERE CODIGO_EMPRESA = 1",
+        {{"U", c.utilizaNfe}, {"A", c.ambiente}});
+    Exec(
+        "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = :S,"
+        " ESPECIE_CATEGORIA = 'RC', SERIE_CATEGORIA = 'X' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+        {{"S", c.semValidade}, {"C", categoria}});
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = :C",
          {{"C", c.controla ? rtl::Variant(std::string(c.controla)) : rtl::Variant()}});
     TNumeroNota n = NumeroNotaSaida(db(), 1, romaneio);
@@ -243,17 +261,20 @@ class GeraNotaSaidaJanela : public GeraNotaSaida {
  public:
   GeraNotaSaidaJanela() {
     Lotes(9101, {10, 11, 12, 13, 14});
-    Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 77, CODIGO_UNIDADE_MEDIDA = 'KG'"
-         " WHERE SEQUENCIAL_PRODUTO = 9101");
+    Exec(
+        "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 77, CODIGO_UNIDADE_MEDIDA = 'KG'"
+        " WHERE SEQUENCIAL_PRODUTO = 9101");
     Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS' WHERE CODIGO_CLIENTE = :C", {{"C", Cliente()}});
     Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'");
-    Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('RS', 'RIO GRANDE"
-         " DO SUL', 1)");
-    Exec("INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
-         " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
-         " CODIGO_NATUREZA_OPERACAO) SELECT 7701, 77, SEQUENCIAL_CATEGORIA_PEDIDO, 1, '000', 5101"
-         " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-         {{"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('RS', 'RIO GRANDE"
+        " DO SUL', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
+        " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
+        " CODIGO_NATUREZA_OPERACAO) SELECT 7701, 77, SEQUENCIAL_CATEGORIA_PEDIDO, 1, '000', 5101"
+        " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
   }
   ~GeraNotaSaidaJanela() override {
     if (janelaNota) janelaNota->Free();
@@ -341,9 +362,9 @@ TEST_F(GeraNotaSaidaJanela, TheClerkBuildsAnInvoiceRemovesItsLineAndClosingUndoe
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
                   {{"R", romaneio}}),
             "0");
-  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                  {{"P", pedido}}),
-            "A");
+  EXPECT_EQ(
+      Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
+      "A");
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_FALSE(Database1().InTransaction());
 }
@@ -385,7 +406,8 @@ TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
     d.DBEdit2->SetFocus();
     d.SetModalResult(vcl::mrCancel);
   });
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Este produto não pertence a este pedido! ");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Este produto não pertence a este pedido! ");
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
   vcl::UserClick(f->SpeedButton1);
   EXPECT_TRUE(erros.empty()) << erros.front();

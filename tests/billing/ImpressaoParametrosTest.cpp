@@ -14,7 +14,7 @@ TEST_F(FaturamentoTest, PrintParametersOKChecksTheRangeSlipsAndBank) {
   struct Caso {
     const char* nome;
     double inicial, final_, boleto1, boleto2, banco;
-    int metodo;          // 0 dot-matrix, 1 laser
+    int metodo;  // 0 dot-matrix, 1 laser
     bool boletosVisiveis;
     const char* mensagem;  // nullptr: accepted
   } casos[] = {
@@ -36,8 +36,8 @@ TEST_F(FaturamentoTest, PrintParametersOKChecksTheRangeSlipsAndBank) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     f->Show();
-    for (vcl::TControl* k : std::initializer_list<vcl::TControl*>{
-             f->Label3, f->Label4, f->boleto_1, f->boleto_2})
+    for (vcl::TControl* k :
+         std::initializer_list<vcl::TControl*>{f->Label3, f->Label4, f->boleto_1, f->boleto_2})
       k->SetVisible(c.boletosVisiveis);
     f->rgTipoImpressao->SetItemIndex(c.metodo);
     f->Romaneio_Inicial->SetValue(c.inicial);

@@ -28,13 +28,15 @@ class OrdemEntrega : public FaturamentoTest {
   }
   std::int64_t NotaComItem(const char* situacao, double quantidade) {
     std::int64_t n = Nota(pedido, situacao);
-    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :R, CODIGO_CLIENTE = :C"
-         " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-         {{"R", romaneio}, {"C", Cliente()}, {"N", n}});
-    Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N,"
-         " :P, :Q)",
-         {{"N", n}, {"P", Produto()}, {"Q", quantidade}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :R, CODIGO_CLIENTE = :C"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+        {{"R", romaneio}, {"C", Cliente()}, {"N", n}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N,"
+        " :P, :Q)",
+        {{"N", n}, {"P", Produto()}, {"Q", quantidade}});
     return n;
   }
   // The billing window's command with the range typed in the parameters.
@@ -66,17 +68,18 @@ TEST_F(OrdemEntrega, TheReportHoldsTheLabelsAndTheInvoicesGeneratedOrAuthorised)
   std::filesystem::remove(pdf);
   for (const char* rotulo :
        {"Ordem de Entrega", "Cliente:", "Endereço:", "CNPJ:", "Insc.Est.:", "Transportador:",
-        "Motorista:", "CPF:", "Placa:", "Itinerário:", "Nota", "Produto", "Unidade",
-        "Quantidade", "Volumes", "Responsável pela Entrega", "ABC1D23"})
+        "Motorista:", "CPF:", "Placa:", "Itinerário:", "Nota", "Produto", "Unidade", "Quantidade",
+        "Volumes", "Responsável pela Entrega", "ABC1D23"})
     EXPECT_NE(texto.find(rotulo), std::string::npos) << rotulo;
   // (pdftotext reads the "fi" of "fins" as a ligature)
   EXPECT_NE(texto.find("Declaro para os devidos"), std::string::npos) << texto;
-  std::string numero = Texto("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
-                             " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-                             {{"N", autorizada}});
+  std::string numero = Texto(
+      "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+      {{"N", autorizada}});
   EXPECT_NE(texto.find(numero), std::string::npos);
   EXPECT_NE(texto.find(" de "), std::string::npos);  // the date in words
-  EXPECT_EQ(linhas.Rows().size(), 1u);  // the cancelled invoice is not printed
+  EXPECT_EQ(linhas.Rows().size(), 1u);               // the cancelled invoice is not printed
   EXPECT_EQ(linhas.Rows()[0]["QUANTIDADE"], "12");
 }
 
