@@ -1468,12 +1468,6 @@ constexpr const char* kSemVerificaPeso =
 constexpr const char* kSemBoletos =
     "A geração de boletos e linhas digitáveis no faturamento ainda não está disponível nesta "
     "versão. O romaneio não foi faturado.";
-constexpr const char* kSemDistribuicaoAutomatica =
-    "A distribuição automática dos pedidos entre clientes ainda não está disponível nesta "
-    "versão. O romaneio não foi faturado.";
-constexpr const char* kSemDistribuicao =
-    "A geração das notas da distribuição entre clientes ainda não está disponível nesta versão. "
-    "O faturamento do romaneio foi desfeito; fature-o novamente sem distribuir.";
 
 bool FrigorificoOuSaboaria(const std::string& ramo) {
   std::string r = rtl::UpperCase(ramo);
@@ -1901,8 +1895,6 @@ bool TF_Faturamento::faturar() {
     Q_ValidaRomaneio->Open();
     return zavarudi || distribuir || Q_ValidaRomaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
   };
-  if (distribuicaoAutomatica && distribuiRomaneio())
-    Para({tmAviso, "", kSemDistribuicaoAutomatica});
 
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes)
     return false;
@@ -1924,10 +1916,18 @@ bool TF_Faturamento::faturar() {
         GeraFaturamento(r);
     }
     AtualizaNumeroTitulos(romaneio);
-    if (distribuiRomaneio()) {
+    if (distribuiRomaneio() && distribuicaoAutomatica) {
+      // One invoice per distribution of the load's orders, made by the database.
+      distribuido = true;
+      data::TQuery zavarudi(&db);
+      zavarudi.SetSQLText(
+          "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZAVARUDI(:sequencial_romaneio, :data); END;");
+      zavarudi.ParamByName("sequencial_romaneio")->SetAsInteger(romaneio);
+      zavarudi.ParamByName("data")->SetAsDateTime(data);
+      zavarudi.ExecSQL();
+    } else if (distribuiRomaneio()) {
       if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes) {
         distribuido = true;
-        if (distribuicaoAutomatica) throw rtl::Exception(kSemDistribuicao);
         // The invoices built by hand belong to this run: its commit keeps them, its rollback
         // removes them.
         db.HoldTransaction(true);

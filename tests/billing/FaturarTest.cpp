@@ -354,20 +354,6 @@ INSTANTIATE_TEST_SUITE_P(
                  Romaneio14(t, "DISTRIBUIR = 'C'");
                },
                kLiberado, "É necessário fazer a distribuição! ", vcl::mtCustom},
-        Recusa{"DistribuicaoAutomatica",
-               [](Faturar& t) {
-                 Parametro(t, "DISTRIBUICAO_ZAVARUDI = 'A'");
-                 Romaneio14(t, "DISTRIBUIR = 'C'");
-                 t.Exec(
-                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
-                     " SEQUENCIAL_PEDIDO) SELECT 1, SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
-                     " WHERE SEQUENCIAL_ROMANEIO = 14");
-                 t.Exec(
-                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM"
-                     " (ID_DISTRIBUICAO_ZAVARUDI_ITEM, ID_DISTRIBUICAO_ZAVARUDI, QUANTIDADE)"
-                     " VALUES (1, 1, 10)");
-               },
-               kLiberado, "distribuição automática dos pedidos entre clientes"},
         Recusa{"PesagemObrigatoria",
                [](Faturar& t) {
                  t.Exec(
@@ -642,6 +628,33 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 2);
   EXPECT_EQ(itensDaJanela(), "1");
   EXPECT_FALSE(Database1().InTransaction());
+}
+
+// A company that distributes by quantity: the database makes one invoice per distribution of
+// the load's orders, to its client with its lines, within the run.
+TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  std::int64_t produto = Produto(), cliente = Cliente();
+  for (auto [id, quantidade] : {std::pair{1, 4.0}, {2, 6.0}}) {
+    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+         " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) SELECT :ID, MIN(SEQUENCIAL_PEDIDO), :C"
+         " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14",
+         {{"ID", id}, {"C", cliente}});
+    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+         " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+         " VALUES (:ID, :ID, :P, :Q, 2.5)",
+         {{"ID", id}, {"P", produto}, {"Q", quantidade}});
+  }
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_TRUE(janela->distribuido);
+  EXPECT_EQ(Texto("SELECT LISTAGG(N.VALOR_TOTAL, ' ') WITHIN GROUP (ORDER BY"
+                  " N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                  " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.ORIGEM = 'Z'"),
+            "10 15");
 }
 
 TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
