@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "billing/Consulta.h"
+#include "billing/BoletosRomaneio.h"
 #include "billing/ConsultasFaturamento.h"
 #include "billing/DetalheRomaneio.h"
 #include "billing/EdicaoRomaneio.h"
@@ -204,6 +205,10 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   PreparaValidaRomaneio(*Q_ValidaRomaneio);
   Q_Log_Zelta = query("Q_Log_Zelta");
   PreparaLogZelta(*Q_Log_Zelta);
+  Q_Notas = query("Q_Notas");
+  PreparaNotasRomaneio(*Q_Notas);
+  Q_Documentos_Financeiros = query("Q_Documentos_Financeiros");
+  PreparaDocumentosFinanceiros(*Q_Documentos_Financeiros);
 
   DS_Empresa = fonte("DS_Empresa", Q_Empresa);
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
@@ -1458,9 +1463,6 @@ constexpr const char* kSemVerificaPeso =
     "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
     "faturado.";
-constexpr const char* kSemBoletos =
-    "A geração de boletos e linhas digitáveis no faturamento ainda não está disponível nesta "
-    "versão. O romaneio não foi faturado.";
 constexpr const char* kSemDistribuicaoAutomatica =
     "A distribuição automática dos pedidos entre clientes ainda não está disponível nesta "
     "versão. O romaneio não foi faturado.";
@@ -1759,12 +1761,7 @@ bool TF_Faturamento::faturar() {
 
   // Steps that need windows not built yet refuse the load before anything is written.
   bool linhaDigitavel = Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE") == "1";
-  Q_ContaTipoParametroCR->Close();
-  Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
-  Q_ContaTipoParametroCR->Open();
-  bool boletos = Q_ContaTipoParametroCR->FieldByName("QUANTIDADE_CONTAS")->AsInteger() <= 0 &&
-                 linhaDigitavel && campo("QUANTIDADE_BOLETOS")->AsInteger() > 0;
-  if (boletos) Para({tmAviso, "", kSemBoletos});
+  const std::int64_t quantidadeBoletos = campo("QUANTIDADE_BOLETOS")->AsInteger();
   auto distribuiRomaneio = [&] {
     if (!frigorifico) return false;
     Q_ValidaRomaneio->Close();
@@ -1793,6 +1790,17 @@ bool TF_Faturamento::faturar() {
         GeraFaturamento(r, data);
       else
         GeraFaturamento(r);
+    }
+    Q_ContaTipoParametroCR->Close();
+    Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+    Q_ContaTipoParametroCR->Open();
+    if (Q_ContaTipoParametroCR->FieldByName("QUANTIDADE_CONTAS")->AsInteger() <= 0 &&
+        linhaDigitavel && quantidadeBoletos > 0) {
+      LblMensagem->SetCaption("Atualizando Linha Digitável...");
+      LblMensagem->SetCaption("Gerando Boleto para os Títulos do Romaneio " + numero + " ...");
+      Application->ProcessMessages();
+      GeraBoletosRomaneio(true, static_cast<double>(romaneio));
+      AtualizaLinhaDigitavel(romaneio, empresa);
     }
     AtualizaNumeroTitulos(romaneio);
     if (distribuiRomaneio()) {
@@ -1889,6 +1897,15 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double romaneio) {
 
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
   return ::GeraMDFeAutomatico(codigoEmpresa);
+}
+
+void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio) {
+  GeraBoletosNotasRomaneio(*Q_Notas, *Q_Documentos_Financeiros, somenteLinhaDigitavel,
+                           static_cast<std::int64_t>(romaneio));
+}
+
+bool TF_Faturamento::BoletosHomologadosRomaneio() {
+  return BoletosHomologadosNotas();
 }
 
 bool TF_Faturamento::PossuiReclassificacao(double romaneio) {

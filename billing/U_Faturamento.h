@@ -168,6 +168,8 @@ class TF_Faturamento : public TF_Single_Form {
   data::TQuery* Q_ContaTipoParametroCR;
   data::TQuery* Q_ValidaRomaneio;
   data::TQuery* Q_Log_Zelta;
+  data::TQuery* Q_Notas;                   // the slip step's invoices
+  data::TQuery* Q_Documentos_Financeiros;  // and their companies and kinds
   data::TDataSource* DS_Empresa;
   data::TDataSource* DS_Romaneio;
   data::TDataSource* DS_ObservacaoFaturamento;
@@ -253,6 +255,9 @@ class TF_Faturamento : public TF_Single_Form {
   void GeraArquivosFaturamento(double romaneio);
   void LimpaEnvioArquivoFaturamento(double romaneio);
   bool GeraMDFeAutomatico(double codigoEmpresa);
+  // The slips and typeable lines of the load's invoices (keys 7 and 9 only while it runs).
+  void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
+  bool BoletosHomologadosRomaneio();
   void NotificaWebhookFaturamento(const std::string& romaneio, const std::string& operacao);
   bool PossuiReclassificacao(double romaneio);
   // The billing date: of the billing-day control when it is on.

@@ -193,6 +193,9 @@ constexpr SchemaObject kObjects[] = {
     // The order an invoice issued beforehand was finally billed for (advance billing).
     {"ZELTA_MAT.NOTA_SAIDA.SEQUENCIAL_PEDIDO_FATURADO",
      "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD SEQUENCIAL_PEDIDO_FATURADO NUMBER(10)"},
+    // The invoice's own collection kind, for invoices without an order.
+    {"ZELTA_MAT.NOTA_SAIDA.ID_ESPECIE_COBRANCA",
+     "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD ID_ESPECIE_COBRANCA NUMBER(10)"},
 };
 
 }  // namespace
