@@ -11,6 +11,8 @@
 #include "billing/ExpedicaoPedido.h"
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
+#include "billing/GerenciadorEdocFaturamento.h"
+#include "edoc/U_ControleTipoDocumento.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
@@ -523,7 +525,7 @@ void TF_Faturamento::MontaFaturamento() {
   // The windows these open belong to parts of the system not built yet.
   b_Pedidos->OnClick = [this](TObject*) { b_PedidosClick(); };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
-  MarcaIndisponivel(b_eDoc, eDoc1);
+  b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
   b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
@@ -1556,6 +1558,53 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     Timer1->SetEnabled(true);
   else
     AtualizaListaRomaneios(static_cast<double>(numero));
+}
+
+void TF_Faturamento::b_eDocClick(TObject*) {
+  if (QtdeRomaneiosSelecionados() == 0)
+    Para({tmAviso, "", "Selecione um romaneio para continuar."});
+  LimpaClausulaIn(14);
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    const std::string tipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString();
+    // The loads met before a refused one stay in the list, as the manager would find them.
+    if (tipo != "F" && tipo != "I")
+      Para({tmAviso, "",
+            "Para continuar todos os romaneios selecionados devem estar na situação "
+            "\"Faturado\" ou \"Autorizado\"."});
+    InsereClausulaIn(14, rtl::Variant(static_cast<long long>(
+                             Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger())));
+  }
+  {
+    data::TQuery filhos(&Database1());
+    filhos.SetSQLText(
+        "SELECT R.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO R\n"
+        " WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
+        "       (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+        " ORDER BY R.SEQUENCIAL_ROMANEIO");
+    filhos.Open();
+    std::vector<long long> numeros;
+    for (; !filhos.Eof(); filhos.Next()) numeros.push_back(filhos.Fields()[0]->AsInteger());
+    filhos.Close();
+    for (long long n : numeros) InsereClausulaIn(14, rtl::Variant(n));
+  }
+  try {
+    IImplementsEdoc* gerenciador = GerenciadorEdoc(0, static_cast<double>(EmpresaEscolhida()));
+    if (FparametroControleDataFaturamento == 1)
+      gerenciador->parametroControleDataFaturamento(
+          FparametroControleDataFaturamento,
+          rtl::FormatDateTime("dd/mm/yyyy", AdrockDateTimeEdit3_new->Date()),
+          static_cast<int>(EmpresaEscolhida()));
+    gerenciador->gerenciarRomaneio();
+  } catch (...) {
+    SetexibindoNotasPaineis(0);
+    throw;
+  }
+  SetexibindoNotasPaineis(0);
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  DerivaEmpresa();
+  AtualizaListaRomaneios(0);
 }
 
 void TF_Faturamento::b_AgruparClick() {

@@ -241,6 +241,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_faturarClick(vcl::TObject* Sender);
   // The ticked loads, checked alike, grouped in TF_Faturamento_Agrupar_Romaneios.
   void b_AgruparClick();
+  // The ticked billed loads and their transshipment children in the e-document manager.
+  void b_eDocClick(vcl::TObject* Sender);
   // The orders of the ticked load (TF_Faturamento_Detalhe).
   void b_PedidosClick();
   // The run proper on the current row of Q_Romaneio.
