@@ -5,6 +5,7 @@
 
 #include "billing/Consulta.h"
 #include "billing/BoletosRomaneio.h"
+#include "billing/ConsultaNFe.h"
 #include "billing/ConsultasFaturamento.h"
 #include "billing/DetalheRomaneio.h"
 #include "billing/EdicaoRomaneio.h"
@@ -207,6 +208,8 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   PreparaValidaRomaneio(*Q_ValidaRomaneio);
   Q_Log_Zelta = query("Q_Log_Zelta");
   PreparaLogZelta(*Q_Log_Zelta);
+  Q_ConsultaNFe = query("Q_ConsultaNFe");
+  PreparaConsultaNFe(*Q_ConsultaNFe);
   Q_Notas = query("Q_Notas");
   PreparaNotasRomaneio(*Q_Notas);
   Q_Documentos_Financeiros = query("Q_Documentos_Financeiros");
@@ -214,6 +217,7 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
 
   DS_Empresa = fonte("DS_Empresa", Q_Empresa);
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
+  DS_ConsultaNFe = fonte("DS_ConsultaNFe", Q_ConsultaNFe);
   DS_ObservacaoFaturamento = fonte("DS_ObservacaoFaturamento", Q_ObservacaoFaturamento);
   DS_Pedido = fonte("DS_Pedido", Q_Pedido);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
@@ -348,17 +352,138 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   MontaFaturamento();
   MontaExpedicao();
   MontaRomaneio();
-  for (auto [pagina, texto] :
-       {std::pair{tbsMDFe,
-                  "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."},
-        std::pair{tbsConsulta,
-                  "Consulta das NF-e emitidas: função ainda não disponível nesta versão."}}) {
+  MontaConsulta();
+  for (auto [pagina, texto] : {std::pair{
+           tbsMDFe, "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."}}) {
     auto* l =
         Rotulo(this, pagina, std::string("lblIndisponivel") + pagina->Name(), texto, 16, 16, 700);
     TFont f = l->Font();
     f.Color = clGray;
     l->SetFont(f);
   }
+}
+
+void TF_Faturamento::MontaConsulta() {
+  auto* filtros = Painel(this, tbsConsulta, "pnlFiltrosConsulta", alTop, 44);
+  Rotulo(this, filtros, "lblDataConsulta", "Emissão de", 8, 13, 76);
+  dtInicialConsulta = Novo<TcxDateEdit>(this, filtros, "dtInicialConsulta");
+  dtInicialConsulta->SetBounds(86, 9, 120, 26);
+  Rotulo(this, filtros, "lblDataFinalConsulta", "até", 214, 13, 28);
+  dtFinalConsulta = Novo<TcxDateEdit>(this, filtros, "dtFinalConsulta");
+  dtFinalConsulta->SetBounds(244, 9, 120, 26);
+  auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
+    auto* c = Novo<TCheckBox>(this, filtros, nome);
+    c->SetCaption(caption);
+    TFont f = c->Font();
+    f.Color = cor;
+    f.Style = fsBold;
+    c->SetFont(f);
+    c->SetBounds(x, 11, 110, 22);
+    c->OnClick = [this](TObject*) {
+      if (Visible()) B_Localiza->Click();
+    };
+    return c;
+  };
+  cbAutorizadasConsulta = caixa("cbAutorizadasConsulta", "Autorizadas", clGreen, 384);
+  cbCanceladasConsulta = caixa("cbCanceladasConsulta", "Canceladas", TColor(0x2492FF), 498);
+  cbDenegadasConsulta = caixa("cbDenegadasConsulta", "Denegadas", clGray, 612);
+  auto* botoes = Painel(this, tbsConsulta, "pnlBotoesConsulta", alBottom, 44);
+  btnXMLConsulta = Botao(this, botoes, "btnXMLConsulta", "XML",
+                         "Exportar o XML das notas selecionadas", 8, 8, 110);
+  btnXMLConsulta->OnClick = [this](TObject* s) { btnXMLConsultaClick(s); };
+  cxButton7 = Botao(this, botoes, "cxButton7", "Danfe", "", 124, 8, 110);
+  btnSelecionarTodosConsulta = BotaoPequeno(this, botoes, "btnSelecionarTodosConsulta", "Todos",
+                                            "Selecionar Todos", 250, 9, 80);
+  btnDesmarcarTodosConsulta = BotaoPequeno(this, botoes, "btnDesmarcarTodosConsulta", "Nenhum",
+                                           "Desmarcar Todos", 334, 9, 80);
+  btnInverterSelecaoConsulta = BotaoPequeno(this, botoes, "btnInverterSelecaoConsulta",
+                                            "Inverter", "Inverter Seleção", 418, 9, 80);
+  btnSelecionarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(0); };
+  btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(1); };
+  btnInverterSelecaoConsulta->OnClick = [this](TObject*) { SelecaoConsulta(2); };
+  // The DANFE comes from the document kit, which this build does not have.
+  MarcaIndisponivel(cxButton7);
+
+  gridConsulta = Novo<TcxGrid>(this, tbsConsulta, "gridConsulta");
+  gridConsulta->SetAlign(alClient);
+  gridConsultaDBTableView1 = new TcxGridDBTableView(this);
+  gridConsultaDBTableView1->SetName("gridConsultaDBTableView1");
+  gridConsultaDBTableView1->SetDataSource(DS_ConsultaNFe);
+  gridConsultaDBTableView1->KeyFieldNames = "SEQUENCIAL_NOTA_SAIDA_CONSULTA";
+  TcxGridDBTableView* v = gridConsultaDBTableView1;
+  ColunaMarca(v, "SELECAO_EDOC");
+  Coluna(v, "ORIGEM_DOC", "Origem Doc.", 90);
+  Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
+  Coluna(v, "MODELO", "Modelo", 52, taCenter);
+  Coluna(v, "ESPECIE", "Espécie", 56, taCenter);
+  Coluna(v, "SERIE", "Série", 44, taCenter);
+  Coluna(v, "NOTA_SAIDA", "Documento", 80, taRightJustify);
+  Coluna(v, "DESC_SITUACAO", "Situação", 110);
+  Coluna(v, "DESC_FORMA_EMISSAO", "Modo", 90);
+  Coluna(v, "CATEGORIA", "Categoria", 160);
+  Coluna(v, "CODIGO_CLIENTE", "Destinatário", 84, taRightJustify);
+  Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);
+  Coluna(v, "DATA_EMISSAO", "Emissão", 90, taCenter);
+  Coluna(v, "VALOR_TOTAL", "Valor Total", 96, taRightJustify);
+  Coluna(v, "CHAVE_ACESSO", "Chave de Acesso", 330);
+  Coluna(v, "ID_NOTA_FISCAL_CONSULTA", "idNotaFiscalConsulta", 10, taLeftJustify, false);
+  Coluna(v, "SEQUENCIAL_NOTA_SAIDA_CONSULTA", "SequencialNotaSaidaConsulta", 10, taLeftJustify,
+         false);
+  gridConsulta->SetActiveView(v);
+}
+
+void TF_Faturamento::AtualizaConsulta(bool peloTimer) {
+  DefocusControl();
+  if (gridConsulta->CanFocus()) gridConsulta->SetFocus();
+  const rtl::TDateTime hoje = rtl::DateOf(DataServidor());
+  if (dtInicialConsulta->Date().Value < 1) dtInicialConsulta->SetDate(hoje);
+  if (dtFinalConsulta->Date().Value < 1) dtFinalConsulta->SetDate(hoje);
+  if (dtFinalConsulta->Date() < dtInicialConsulta->Date()) {
+    MessageDlg("Data inicial não pode ser maior que a final !", mtWarning, {mbOK});
+    if (dtInicialConsulta->CanFocus()) dtInicialConsulta->SetFocus();
+    Q_ConsultaNFe->Close();
+    rtl::Abort();
+  }
+  DerivaEmpresa();
+  // Only the list timer's own refresh keeps the list as it is; the clerk's always reloads.
+  if (!peloTimer) {
+    RecriaFiltroSituacaoConsulta(cbAutorizadasConsulta->Checked(), cbCanceladasConsulta->Checked(),
+                                 cbDenegadasConsulta->Checked());
+    AbreConsultaNFe(*Q_ConsultaNFe, dtInicialConsulta->Date(), dtFinalConsulta->Date(),
+                    EmpresaEscolhida());
+  }
+  vTimerAtivo = 0;
+}
+
+void TF_Faturamento::SelecaoConsulta(int modo) {
+  if (!Q_ConsultaNFe->Active() || Q_ConsultaNFe->IsEmpty()) return;
+  if (modo != 2) Q_ConsultaNFe->First();
+  MarcaSelecaoGrade(gridConsultaDBTableView1, *Q_ConsultaNFe, "SELECAO_EDOC",
+                    "SEQUENCIAL_NOTA_SAIDA_CONSULTA", modo);
+}
+
+std::vector<std::int64_t> TF_Faturamento::NotasMarcadasConsulta() {
+  std::vector<std::int64_t> notas;
+  if (!Q_ConsultaNFe->Active()) return notas;
+  for (int r : gridConsultaDBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_ConsultaNFe, r);
+    if (Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->AsString() != "1") continue;
+    notas.push_back(Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL_CONSULTA")->AsInteger());
+  }
+  return notas;
+}
+
+void TF_Faturamento::btnXMLConsultaClick(TObject*) {
+  std::vector<std::int64_t> notas = NotasMarcadasConsulta();
+  if (notas.empty()) Para({tmAviso, "", "Selecione ao menos uma nota para continuar."});
+  LimpaClausulaIn(22);
+  for (std::int64_t n : notas) InsereClausulaIn(22, rtl::Variant(static_cast<long long>(n)));
+  std::string pasta;
+  if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
+  const int registro = Q_ConsultaNFe->RecNo();
+  ExportaXmlNotas(pasta);
+  if (registro > 0) Q_ConsultaNFe->SetRecNo(registro);
+  MessageDlg("XML(s) exportado(s) com sucesso!", mtInformation, {mbOK});
 }
 
 void TF_Faturamento::MarcaIndisponivel(TControl* botao, TMenuItem* item) {
@@ -1096,6 +1221,8 @@ void TF_Faturamento::B_LocalizaClick(TObject*) {
     ReconstroiPedidosExpedidos();
   else if (ativa == tbsFaturamento)
     AtualizaFaturamento();
+  else if (ativa == tbsConsulta)
+    AtualizaConsulta(false);
 }
 
 void TF_Faturamento::ComboPeriodoCloseUp(TObject*) {

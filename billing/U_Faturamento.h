@@ -54,6 +54,27 @@ class TF_Faturamento : public TF_Single_Form {
   vcl::TTabSheet* tbsMDFe;
   vcl::TTabSheet* tbsConsulta;
 
+  // ---- consultation tab: issued NF-e of a period by situation, XML export
+  vcl::TcxDateEdit* dtInicialConsulta;
+  vcl::TcxDateEdit* dtFinalConsulta;
+  vcl::TCheckBox* cbAutorizadasConsulta;
+  vcl::TCheckBox* cbCanceladasConsulta;
+  vcl::TCheckBox* cbDenegadasConsulta;
+  vcl::TSpeedButton* btnSelecionarTodosConsulta;
+  vcl::TSpeedButton* btnDesmarcarTodosConsulta;
+  vcl::TSpeedButton* btnInverterSelecaoConsulta;
+  vcl::TButton* btnXMLConsulta;
+  vcl::TButton* cxButton7;  // DANFE
+  vcl::TcxGrid* gridConsulta;
+  vcl::TcxGridDBTableView* gridConsultaDBTableView1;
+  data::TQuery* Q_ConsultaNFe;
+  data::TDataSource* DS_ConsultaNFe;
+  // The consultation tab's refresh; the list timer's keeps the list as it is.
+  void AtualizaConsulta(bool peloTimer);
+  void SelecaoConsulta(int modo);  // 0 all, 1 none, 2 invert
+  std::vector<std::int64_t> NotasMarcadasConsulta();
+  void btnXMLConsultaClick(vcl::TObject* Sender);
+
   // ---- billing tab
   vcl::TComboBox* ComboPeriodo;
   vcl::TPanel* pnlPeriodo;
@@ -306,6 +327,7 @@ class TF_Faturamento : public TF_Single_Form {
   void MontaRomaneio();
   void MontaPaginasRomaneio();
   void ArrumaBotoesFuncoes();
+  void MontaConsulta();
   void MarcaIndisponivel(vcl::TControl* botao, vcl::TMenuItem* item = nullptr);
   // Company of the chooser, or the current company for "<Todas>".
   void DerivaEmpresa();
