@@ -8,6 +8,31 @@
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 
+void PreparaPainelNotas(data::TQuery& q) {
+  auto conta = [](const char* condicao, const char* dia, const char* coluna) {
+    return std::string("       SUM(CASE WHEN ") + condicao + " AND " + dia +
+           " THEN 1 ELSE 0 END) " + coluna;
+  };
+  const char* hoje = "TRUNC(N.DATA_SAIDA) = :DATA_FATURAMENTO";
+  q.SetSQLText(
+      "SELECT USER USUARIO_CONECTADO,\n" +
+      conta("P.SITUACAO = 'F' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_FATURADA") + ",\n" +
+      conta("NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_AUTORIZADA") + ",\n" +
+      conta("NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_DIGITACAO") + ",\n" +
+      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_PROCESSAMENTO") + ",\n" +
+      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)", hoje, "QTD_CONTINGENCIA") +
+      ",\n" +
+      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)",
+            "TRUNC(N.DATA_SAIDA) < :DATA_FATURAMENTO", "QTD_ANTERIORES") +
+      ",\n" + conta("NF.SITUACAO = 'G' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_DENEGADA") + ",\n" +
+      conta("NF.SITUACAO = 'C'", hoje, "QTD_CANCELADA") +
+      "\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.ORIGEM = 'A'");
+}
+
 void PreparaConsultaNFe(data::TQuery& q) {
   q.SetSQLText(
       "SELECT 0 SELECAO_EDOC, X.*\n"

@@ -8,6 +8,8 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 
+// Q_Painel: the day's counts of the company's invoices by NF-e situation and emission form.
+void PreparaPainelNotas(data::TQuery& q);
 // Q_ConsultaNFe: cached ticks in SELECAO_EDOC, never applied.
 void PreparaConsultaNFe(data::TQuery& q);
 // Key 0 rebuilt: "I" authorised, "C" cancelled, "R" denied, as ticked.

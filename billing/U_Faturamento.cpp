@@ -14,6 +14,7 @@
 #include "billing/FechamentoRomaneio.h"
 #include "billing/GerenciadorEdocFaturamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
@@ -210,6 +211,8 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   PreparaLogZelta(*Q_Log_Zelta);
   Q_ConsultaNFe = query("Q_ConsultaNFe");
   PreparaConsultaNFe(*Q_ConsultaNFe);
+  Q_Painel = query("Q_Painel");
+  PreparaPainelNotas(*Q_Painel);
   Q_Notas = query("Q_Notas");
   PreparaNotasRomaneio(*Q_Notas);
   Q_Documentos_Financeiros = query("Q_Documentos_Financeiros");
@@ -396,8 +399,8 @@ void TF_Faturamento::MontaConsulta() {
                                             "Selecionar Todos", 250, 9, 80);
   btnDesmarcarTodosConsulta = BotaoPequeno(this, botoes, "btnDesmarcarTodosConsulta", "Nenhum",
                                            "Desmarcar Todos", 334, 9, 80);
-  btnInverterSelecaoConsulta = BotaoPequeno(this, botoes, "btnInverterSelecaoConsulta",
-                                            "Inverter", "Inverter Seleção", 418, 9, 80);
+  btnInverterSelecaoConsulta = BotaoPequeno(this, botoes, "btnInverterSelecaoConsulta", "Inverter",
+                                            "Inverter Seleção", 418, 9, 80);
   btnSelecionarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(0); };
   btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(1); };
   btnInverterSelecaoConsulta->OnClick = [this](TObject*) { SelecaoConsulta(2); };
@@ -553,16 +556,54 @@ void TF_Faturamento::MontaTopo() {
 
   gbPainel = Novo<TGroupBox>(this, pnlTopo, "gbPainel");
   gbPainel->SetCaption("Notas do Dia");
-  gbPainel->SetBounds(880, 2, 340, 124);
+  gbPainel->SetBounds(876, 2, 400, 124);
   gbPainel->SetVisible(false);
-  auto* aviso =
-      Rotulo(this, gbPainel, "lblPainelIndisponivel",
-             "Painel de NF-e do dia: função ainda não disponível nesta versão.", 12, 24, 316);
-  aviso->SetWordWrap(true);
-  aviso->SetHeight(40);
-  TFont fa = aviso->Font();
-  fa.Color = clGray;
-  aviso->SetFont(fa);
+  struct Contagem {
+    const char* painel;
+    const char* texto;
+    const char* titulo;
+    const char* campo;
+    const char* letra;
+    const char* dica;
+  };
+  static const Contagem kContagens[] = {
+      {"pnl_faturados", "DBTXT_Faturadas", "Faturadas", "QTD_FATURADA", "F", "as notas Faturadas"},
+      {"pnl_autorizadas", "DBTXT_Autorizadas", "Autorizadas", "QTD_AUTORIZADA", "A",
+       "as notas Autorizadas"},
+      {"pnl_digitacao", "DBTXT_Digitacao", "Digitação", "QTD_DIGITACAO", "DI",
+       "as notas em Digitação"},
+      {"pnl_processamento", "DBTXT_Processamento", "Processamento", "QTD_PROCESSAMENTO", "P",
+       "as notas em Processamento"},
+      {"pnl_contingencia", "DBTXT_Contingencia", "Contingências", "QTD_CONTINGENCIA", "CO",
+       "as notas em Contingência"},
+      {"pnl_anteriores", "DBTXT_Anteriores", "Anteriores", "QTD_ANTERIORES", "COA",
+       "as Contingências Anteriores"},
+      {"pnl_Denegadas", "DBTXT_Denegadas", "Denegadas", "QTD_DENEGADA", "D", "as notas Denegadas"},
+      {"pnl_Canceladas", "DBTXT_Canceladas", "Canceladas", "QTD_CANCELADA", "C",
+       "as notas Canceladas"},
+  };
+  int i = 0;
+  for (const Contagem& c : kContagens) {
+    auto* p = Novo<TPanel>(this, gbPainel, c.painel);
+    p->SetBounds(6 + (i % 4) * 98, 20 + (i / 4) * 50, 96, 46);
+    p->SetBevelOuter(bvLowered);
+    const std::string dica = std::string("Clique aqui para visualizar ") + c.dica;
+    p->SetHint(dica);
+    p->SetShowHint(true);
+    auto* titulo = Rotulo(this, p, std::string("lbl") + c.texto, c.titulo, 3, 4, 92);
+    auto* texto = Rotulo(this, p, c.texto, "0", 3, 22, 92);
+    TFont f = texto->Font();
+    f.Style = fsBold;
+    texto->SetFont(f);
+    texto->SetHint(dica);
+    texto->SetShowHint(true);
+    const std::string letra = c.letra;
+    auto clique = [this, letra](TObject*) { AbreDocumentosPainel(letra); };
+    titulo->OnClick = clique;
+    texto->OnClick = clique;
+    contagensPainel_.push_back({texto, c.campo});
+    ++i;
+  }
 }
 
 void TF_Faturamento::MontaFaturamento() {
@@ -1430,7 +1471,36 @@ void TF_Faturamento::AtualizaControleData() {
 }
 
 void TF_Faturamento::AtualizaPainel() {
-  // The counts of the day's invoices come with the e-document manager; nothing to show yet.
+  Q_Painel->Close();
+  Q_Painel->ParamByName("DATA_FATURAMENTO")
+      ->SetAsDateTime(rtl::DateOf(AdrockDateTimeEdit3_new->Date()));
+  Q_Painel->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  Q_Painel->Open();
+  for (auto& [texto, campo] : contagensPainel_) {
+    data::TField* f = Q_Painel->FieldByName(campo);
+    texto->SetCaption(std::to_string(f->IsNull() ? 0 : f->AsInteger()));
+  }
+}
+
+void TF_Faturamento::AbreDocumentosPainel(const std::string& letra) {
+  auto* lista = Create<TF_DocumentosInconsistentes>(nullptr);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{lista};
+  data::TQuery& q = *lista->Q_DocumentosInconsistentes;
+  q.Close();
+  AtivaTrechoSQL(q, kTrechosDocumentosInconsistentes, false);
+  AtivaTrechoSQL(q, TrechosDoPainel(letra), true);
+  if (data::TParam* p = q.Params().FindParam("DATA_FATURAMENTO"))
+    p->SetAsDateTime(rtl::DateOf(AdrockDateTimeEdit3_new->Date()));
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  q.Open();
+  if (q.IsEmpty()) {
+    MessageDlg("Sem dados para exibir!", mtInformation, {mbOK});
+    rtl::Abort();
+  }
+  lista->ShowModal();
 }
 
 void TF_Faturamento::btn_abrirClick(TObject*) {

@@ -46,6 +46,9 @@ class TF_Faturamento : public TF_Single_Form {
   vcl::TLabel* lblAbertura;
   vcl::TLabel* lblFechamento;
   vcl::TGroupBox* gbPainel;  // the NF-e count dashboard of the day
+  data::TQuery* Q_Painel;
+  // The list of the documents behind a dashboard count (its letter: "F", "A", "DI", ...).
+  void AbreDocumentosPainel(const std::string& letra);
 
   vcl::TPageControl* pgcPrincipal;
   vcl::TTabSheet* tbsExpedicao;
@@ -363,6 +366,7 @@ class TF_Faturamento : public TF_Single_Form {
                          const char* chave, int modo);
 
   int FexibindoNotasPaineis = 0;
+  std::vector<std::pair<vcl::TLabel*, std::string>> contagensPainel_;  // count text, its column
   int selecaoAntesEdicao_ = 0;
   bool fechandoCarregamento_ = false;
   std::string sequencial_romaneio;
