@@ -116,6 +116,19 @@ TcxGridDBColumn* ColunaMarca(TcxGridDBTableView* v, const std::string& campo) {
   return c;
 }
 
+// A situation filter box: bold, in the situation's colour.
+TCheckBox* CaixaSituacao(TComponent* owner, TWinControl* parent, const char* nome,
+                         const char* caption, TColor cor, int x, int largura) {
+  auto* c = Novo<TCheckBox>(owner, parent, nome);
+  c->SetCaption(caption);
+  TFont f = c->Font();
+  f.Color = cor;
+  f.Style = fsBold;
+  c->SetFont(f);
+  c->SetBounds(x, 11, largura, 22);
+  return c;
+}
+
 template <class T>
 T* Campo(TComponent* owner, TWinControl* parent, const std::string& nome, data::TDataSource* fonte,
          const std::string& campo, int x, int y, int largura) {
@@ -375,13 +388,7 @@ void TF_Faturamento::MontaConsulta() {
   dtFinalConsulta = Novo<TcxDateEdit>(this, filtros, "dtFinalConsulta");
   dtFinalConsulta->SetBounds(244, 9, 120, 26);
   auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
-    auto* c = Novo<TCheckBox>(this, filtros, nome);
-    c->SetCaption(caption);
-    TFont f = c->Font();
-    f.Color = cor;
-    f.Style = fsBold;
-    c->SetFont(f);
-    c->SetBounds(x, 11, 110, 22);
+    TCheckBox* c = CaixaSituacao(this, filtros, nome, caption, cor, x, 110);
     c->OnClick = [this](TObject*) {
       if (Visible()) B_Localiza->Click();
     };
@@ -626,14 +633,7 @@ void TF_Faturamento::MontaFaturamento() {
   DataFinal->SetBounds(182, 5, 120, 26);
   auto caixa = [this, pnlFiltros](const char* nome, const char* caption, TColor cor, int x,
                                   int largura) {
-    auto* c = Novo<TCheckBox>(this, pnlFiltros, nome);
-    c->SetCaption(caption);
-    TFont f = c->Font();
-    f.Color = cor;
-    f.Style = fsBold;
-    c->SetFont(f);
-    c->SetBounds(x, 11, largura, 22);
-    return c;
+    return CaixaSituacao(this, pnlFiltros, nome, caption, cor, x, largura);
   };
   cbPendentes = caixa("cbPendentes", "Pendentes", clBlack, 572, 100);
   cbPendentes->SetChecked(true);
