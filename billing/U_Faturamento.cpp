@@ -13,6 +13,7 @@
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
 #include "billing/GerenciadorEdocFaturamento.h"
+#include "billing/ListaMDFe.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
@@ -224,6 +225,8 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   PreparaLogZelta(*Q_Log_Zelta);
   Q_ConsultaNFe = query("Q_ConsultaNFe");
   PreparaConsultaNFe(*Q_ConsultaNFe);
+  Q_MDFe = query("Q_MDFe");
+  PreparaListaMDFe(*Q_MDFe);
   Q_Painel = query("Q_Painel");
   PreparaPainelNotas(*Q_Painel);
   Q_Notas = query("Q_Notas");
@@ -234,6 +237,7 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   DS_Empresa = fonte("DS_Empresa", Q_Empresa);
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
   DS_ConsultaNFe = fonte("DS_ConsultaNFe", Q_ConsultaNFe);
+  DS_MDFe = fonte("DS_MDFe", Q_MDFe);
   DS_ObservacaoFaturamento = fonte("DS_ObservacaoFaturamento", Q_ObservacaoFaturamento);
   DS_Pedido = fonte("DS_Pedido", Q_Pedido);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
@@ -369,14 +373,182 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   MontaExpedicao();
   MontaRomaneio();
   MontaConsulta();
-  for (auto [pagina, texto] : {std::pair{
-           tbsMDFe, "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."}}) {
-    auto* l =
-        Rotulo(this, pagina, std::string("lblIndisponivel") + pagina->Name(), texto, 16, 16, 700);
-    TFont f = l->Font();
-    f.Color = clGray;
-    l->SetFont(f);
+  MontaMDFe();
+}
+
+void TF_Faturamento::MontaMDFe() {
+  auto* filtros = Painel(this, tbsMDFe, "pnlFiltrosMDFe", alTop, 76);
+  Rotulo(this, filtros, "lblPeriodoMDFe", "Período", 8, 13, 56);
+  comboPeriodoMDfe = Novo<TComboBox>(this, filtros, "comboPeriodoMDfe");
+  comboPeriodoMDfe->SetStyle(csDropDownList);
+  for (const char* p : kPeriodos) comboPeriodoMDfe->Items()->Add(p);
+  comboPeriodoMDfe->SetItemIndex(pHoje);
+  comboPeriodoMDfe->SetBounds(66, 9, 180, 26);
+  comboPeriodoMDfe->OnSelect = [this](TObject*) { comboPeriodoMDfeCloseUp(); };
+  pnDataMDFe = Novo<TPanel>(this, filtros, "pnDataMDFe");
+  pnDataMDFe->SetBevelOuter(bvNone);
+  pnDataMDFe->SetBounds(254, 4, 306, 36);
+  pnDataMDFe->SetVisible(false);
+  Rotulo(this, pnDataMDFe, "lblDataIniMDFe", "De", 0, 9, 24);
+  DataIniMDFe = Novo<TcxDateEdit>(this, pnDataMDFe, "DataIniMDFe");
+  DataIniMDFe->SetBounds(26, 5, 120, 26);
+  Rotulo(this, pnDataMDFe, "lblDataFimMDFe", "Até", 154, 9, 28);
+  DataFimMDFe = Novo<TcxDateEdit>(this, pnDataMDFe, "DataFimMDFe");
+  DataFimMDFe->SetBounds(182, 5, 120, 26);
+  auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
+    TCheckBox* c = CaixaSituacao(this, filtros, nome, caption, cor, x, 110);
+    c->SetTop(44);
+    c->OnClick = [this](TObject*) {
+      if (Visible()) B_Localiza->Click();
+    };
+    return c;
+  };
+  cbSemMDFe = caixa("cbSemMDFe", "Sem MDFe", clRed, 8);
+  cbSemMDFe->SetChecked(true);
+  cbMDFeAbertos = caixa("cbMDFeAbertos", "Abertos", clBlack, 122);
+  cbMDFeEmitidos = caixa("cbMDFeEmitidos", "Emitidos", clHighlight, 236);
+  cbMDFeDenegados = caixa("cbMDFeDenegados", "Denegados", clGray, 350);
+  cbMDFeCancelados = caixa("cbMDFeCancelados", "Cancelados", TColor(0x2492FF), 464);
+  cbMDFeEncerrados = caixa("cbMDFeEncerrados", "Encerrados", clGreen, 578);
+  auto* botoes = Painel(this, tbsMDFe, "pnlBotoesMDFe", alBottom, 44);
+  btnGerarMDFe = Botao(this, botoes, "btnGerarMDFe", "&Gerar MDFe",
+                       "Gerar o MDFe do romaneio selecionado", 8, 8, 120);
+  btnGerarMDFe->OnClick = [this](TObject* s) { btnGerarMDFeClick(s); };
+  b_eDocMDFe = Botao(this, botoes, "b_eDocMDFe", "e&Doc", "Abrir gerenciador eDoc", 134, 8, 110);
+  b_eDocMDFe->OnClick = [this](TObject* s) { b_eDocMDFeClick(s); };
+
+  grdMDFe = Novo<TcxGrid>(this, tbsMDFe, "grdMDFe");
+  grdMDFe->SetAlign(alClient);
+  grdMDFeDBTableView1 = new TcxGridDBTableView(this);
+  grdMDFeDBTableView1->SetName("grdMDFeDBTableView1");
+  grdMDFeDBTableView1->SetDataSource(DS_MDFe);
+  grdMDFeDBTableView1->KeyFieldNames = "SEQUENCIAL_ROMANEIO";
+  TcxGridDBTableView* v = grdMDFeDBTableView1;
+  ColunaMarca(v, "SELECAO");
+  Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
+  Coluna(v, "DATA_ROMANEIO", "Data", 130, taCenter);
+  Coluna(v, "OBS_ROMANEIO", "Observações", 180);
+  Coluna(v, "CODIGO_TRANSPORTADORA", "Transportadora", 96, taRightJustify);
+  Coluna(v, "NOME_TRANSPORTADORA", "Razão Social", 220);
+  Coluna(v, "PLACA_VEICULO", "Placa", 72);
+  Coluna(v, "SITUACAO_DESCRICAO", "Situação MDFe", 100);
+  Coluna(v, "MODELO_CODIGO_DOCUMENTO", "Mod.", 44, taCenter);
+  Coluna(v, "ESPECIE", "Esp.", 44, taCenter);
+  Coluna(v, "NUMERO_MDFE", "Documento", 80, taRightJustify);
+  Coluna(v, "SERIE", "Série", 44, taCenter);
+  Coluna(v, "DESC_FORMA_EMISSAO", "Modo", 90);
+  Coluna(v, "DATA_EMISSAO", "Emissão", 130, taCenter);
+  Coluna(v, "EMITENTE_RAZAO_SOCIAL", "Emitente", 200);
+  Coluna(v, "TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Total", 96, taRightJustify);
+  Coluna(v, "TOTAL_PESO_BRUTO_CARGA", "Peso Total", 90, taRightJustify);
+  Coluna(v, "ID_MDFE", "Chave", 10, taLeftJustify, false);
+  Coluna(v, "SITUACAO_MDFE", "SITUACAO_MDFE", 10, taLeftJustify, false);
+  grdMDFe->SetActiveView(v);
+}
+
+void TF_Faturamento::comboPeriodoMDfeCloseUp() {
+  if (comboPeriodoMDfe->ItemIndex() == pPersonalizado) {
+    pnDataMDFe->SetVisible(true);
+    if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
+    return;
   }
+  pnDataMDFe->SetVisible(false);
+  if (comboPeriodoMDfe->CanFocus()) comboPeriodoMDfe->SetFocus();
+  B_Localiza->Click();
+}
+
+void TF_Faturamento::AtualizaMDFe() {
+  DefocusControl();
+  if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
+  auto para = [this](const char* texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
+    Q_MDFe->Close();
+    rtl::Abort();
+  };
+  TPeriodo periodo = static_cast<TPeriodo>(std::max(0, comboPeriodoMDfe->ItemIndex()));
+  if (periodo == pPersonalizado) {
+    if (DataIniMDFe->Date().Value < 1 || DataFimMDFe->Date().Value < 1)
+      para("Data Inicial e Data Final não podem ser nulas !");
+    if (DataFimMDFe->Date() < DataIniMDFe->Date())
+      para("Data inicial não pode ser maior que a final !");
+  }
+  DerivaEmpresa();
+  if (periodo != pPersonalizado) {
+    TIntervalo dias = IntervaloPeriodo(periodo, DataServidor());
+    DataIniMDFe->SetDate(dias.Inicio);
+    DataFimMDFe->SetDate(dias.Fim);
+  }
+  TFiltroMDFe f;
+  f.Inicio = DataIniMDFe->Date();
+  f.Fim = DataFimMDFe->Date();
+  f.Empresa = EmpresaEscolhida();
+  f.SemMDFe = cbSemMDFe->Checked();
+  f.Abertos = cbMDFeAbertos->Checked();
+  f.Emitidos = cbMDFeEmitidos->Checked();
+  f.Denegados = cbMDFeDenegados->Checked();
+  f.Cancelados = cbMDFeCancelados->Checked();
+  f.Encerrados = cbMDFeEncerrados->Checked();
+  AbreListaMDFe(*Q_MDFe, f);
+}
+
+std::vector<std::int64_t> TF_Faturamento::RomaneiosMarcadosMDFe() {
+  std::vector<std::int64_t> r;
+  if (!Q_MDFe->Active()) return r;
+  for (int i : grdMDFeDBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_MDFe, i);
+    if (Q_MDFe->FieldByName("SELECAO")->AsString() == "1")
+      r.push_back(Q_MDFe->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+  }
+  return r;
+}
+
+void TF_Faturamento::btnGerarMDFeClick(TObject*) {
+  std::vector<std::int64_t> marcados = RomaneiosMarcadosMDFe();
+  if (marcados.empty()) Para({tmAviso, "", "Não foi selecionado um Romaneio para gerar o MDFe."});
+  if (marcados.size() > 1)
+    Para({tmAviso, "", "É permitido selecionar apenas 1 romaneio para gerar o MDFe."});
+  if (!Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(marcados[0]))))
+    return;
+  if (!Q_MDFe->FieldByName("ID_MDFE")->IsNull())
+    Para({tmAviso, "", "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."});
+  // A carrier that has the MDF-e issued in the load company's name needs the company's own
+  // carrier; the message names the ticked load's carrier.
+  if (Q_MDFe->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsInteger() == 0 &&
+      !ExisteTransportadoraDaEmpresa(EmpresaEscolhida()))
+    Para({tmAviso, "",
+          "Não é possível gerar o MDFe porque a transportadora \"" +
+              Q_MDFe->FieldByName("CODIGO_TRANSPORTADORA")->AsString() + " - " +
+              Q_MDFe->FieldByName("NOME_TRANSPORTADORA")->AsString() +
+              "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi "
+              "encontrada uma transportadora com o mesmo CNPJ cadastrado."});
+  GeraMDFeRomaneio(marcados[0]);
+  MessageDlg("Operação concluída.", mtInformation, {mbOK});
+  B_Localiza->Click();
+}
+
+void TF_Faturamento::b_eDocMDFeClick(TObject*) {
+  std::vector<std::int64_t> marcados = RomaneiosMarcadosMDFe();
+  if (marcados.empty()) Para({tmAviso, "", "Selecione um romaneio para continuar!"});
+  LimpaClausulaIn(16);
+  for (std::int64_t r : marcados) {
+    Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(r)));
+    const std::string id = rtl::Trim(Q_MDFe->FieldByName("ID_MDFE")->AsString());
+    if (id.empty())
+      Para({tmAviso, "",
+            "Para continuar todos os romaneios selecionados devem estar com situação diferente "
+            "de \"Sem MDFe\"."});
+    InsereClausulaIn(
+        16, rtl::Variant(static_cast<long long>(Q_MDFe->FieldByName("ID_MDFE")->AsInteger())));
+  }
+  try {
+    GerenciadorEdoc(2, static_cast<double>(EmpresaEscolhida()))->gerenciarMDFe();
+  } catch (...) {
+    SetexibindoNotasPaineis(0);
+    throw;
+  }
+  SetexibindoNotasPaineis(0);
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
 
 void TF_Faturamento::MontaConsulta() {
@@ -1264,6 +1436,8 @@ void TF_Faturamento::B_LocalizaClick(TObject*) {
     AtualizaFaturamento();
   else if (ativa == tbsConsulta)
     AtualizaConsulta(false);
+  else if (ativa == tbsMDFe)
+    AtualizaMDFe();
 }
 
 void TF_Faturamento::ComboPeriodoCloseUp(TObject*) {

@@ -57,6 +57,29 @@ class TF_Faturamento : public TF_Single_Form {
   vcl::TTabSheet* tbsMDFe;
   vcl::TTabSheet* tbsConsulta;
 
+  // ---- MDF-e tab: loads of a period with their MDF-e, its generation and the manager
+  vcl::TComboBox* comboPeriodoMDfe;
+  vcl::TPanel* pnDataMDFe;
+  vcl::TcxDateEdit* DataIniMDFe;
+  vcl::TcxDateEdit* DataFimMDFe;
+  vcl::TCheckBox* cbSemMDFe;
+  vcl::TCheckBox* cbMDFeAbertos;
+  vcl::TCheckBox* cbMDFeEmitidos;
+  vcl::TCheckBox* cbMDFeDenegados;
+  vcl::TCheckBox* cbMDFeCancelados;
+  vcl::TCheckBox* cbMDFeEncerrados;
+  vcl::TButton* btnGerarMDFe;
+  vcl::TButton* b_eDocMDFe;
+  vcl::TcxGrid* grdMDFe;
+  vcl::TcxGridDBTableView* grdMDFeDBTableView1;
+  data::TQuery* Q_MDFe;
+  data::TDataSource* DS_MDFe;
+  void comboPeriodoMDfeCloseUp();
+  void AtualizaMDFe();
+  std::vector<std::int64_t> RomaneiosMarcadosMDFe();
+  void btnGerarMDFeClick(vcl::TObject* Sender);
+  void b_eDocMDFeClick(vcl::TObject* Sender);
+
   // ---- consultation tab: issued NF-e of a period by situation, XML export
   vcl::TcxDateEdit* dtInicialConsulta;
   vcl::TcxDateEdit* dtFinalConsulta;
@@ -331,6 +354,7 @@ class TF_Faturamento : public TF_Single_Form {
   void MontaPaginasRomaneio();
   void ArrumaBotoesFuncoes();
   void MontaConsulta();
+  void MontaMDFe();
   void MarcaIndisponivel(vcl::TControl* botao, vcl::TMenuItem* item = nullptr);
   // Company of the chooser, or the current company for "<Todas>".
   void DerivaEmpresa();

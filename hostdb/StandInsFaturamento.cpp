@@ -39,7 +39,9 @@
 //                                             "Linha Digitável: <line>" each, appended to the
 //                                             NF-e's INFORMACOES_COMPLEMENTARES; no commit
 //   ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(romaneio, origem)
-//                                             the load's MDF-e in typing ('D', model 58) when
+//                                             the load's MDF-e in typing ('D', model 58,
+//                                             the company's next number, series 1, the
+//                                             invoices' value and gross weight) when
 //                                             the load has invoices and no MDF-e yet
 #include <string>
 #include <utility>
@@ -298,8 +300,15 @@ void MdfeRomaneio(data::StoredCall& c) {
   std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_MDFE");
   Exec(db,
        "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
-       " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO)"
-       " SELECT :ID, R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, 'D', '58', SYSDATE"
+       " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO,"
+       " TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA)"
+       " SELECT :ID, R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, 'D', '58', SYSDATE,"
+       "        (SELECT NVL(MAX(M.NUMERO_MDFE), 0) + 1 FROM ZELTA_FIS.MDFE M"
+       "          WHERE M.CODIGO_EMPRESA = R.CODIGO_EMPRESA), '1', 1,"
+       "        (SELECT SUM(N.VALOR_TOTAL) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO),"
+       "        (SELECT SUM(N.PESO_BRUTO) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
        "   FROM ZELTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :R",
        {{"ID", id}, {"R", romaneio}});
   Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET ID_MDFE = :ID WHERE SEQUENCIAL_ROMANEIO = :R",
