@@ -443,6 +443,24 @@ void TF_Faturamento::MontaMDFe() {
   Coluna(v, "TOTAL_PESO_BRUTO_CARGA", "Peso Total", 90, taRightJustify);
   Coluna(v, "ID_MDFE", "Chave", 10, taLeftJustify, false);
   Coluna(v, "SITUACAO_MDFE", "SITUACAO_MDFE", 10, taLeftJustify, false);
+  // Each row in the colour of its situation's box.
+  v->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
+                               TCellStyle& estilo) {
+    if (selecionada) {
+      estilo.Color = kCorSelecao;
+      estilo.FontColor = clWhite;
+      return;
+    }
+    const std::string s = Q_MDFe->FieldByName("SITUACAO_MDFE")->AsString();
+    TCheckBox* caixa = s == "D" || s == "P" ? cbMDFeAbertos
+                       : s == "A"           ? cbMDFeEmitidos
+                       : s == "G"           ? cbMDFeDenegados
+                       : s == "C"           ? cbMDFeCancelados
+                       : s == "E"           ? cbMDFeEncerrados
+                       : rtl::Trim(Q_MDFe->FieldByName("ID_MDFE")->AsString()).empty() ? cbSemMDFe
+                                                                                       : nullptr;
+    estilo.FontColor = caixa ? caixa->Font().Color : clBlack;
+  };
   grdMDFe->SetActiveView(v);
 }
 
@@ -1426,6 +1444,10 @@ void TF_Faturamento::pgcPrincipalChange(TObject*) {
     ResetaRomaneio();
   else if (ativa == tbsFaturamento)
     AtualizaFaturamento();
+  else if (ativa == tbsMDFe)
+    AtualizaMDFe();
+  else if (ativa == tbsConsulta)
+    AtualizaConsulta(false);
 }
 
 void TF_Faturamento::B_LocalizaClick(TObject*) {
