@@ -2,6 +2,7 @@
 
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
+#include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
@@ -337,6 +338,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
+    CriaFretesDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
     CriaDetalheRomaneioDemo(db);
