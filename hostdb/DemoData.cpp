@@ -338,13 +338,13 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
-    CriaFretesDemo(db);
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
     CriaDetalheRomaneioDemo(db);
     CriaBoletosDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
+    CriaFretesDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "hostdb/DemoNotas.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -11,10 +10,9 @@ namespace hostdb {
 
 namespace {
 
-std::int64_t Cliente(data::TDatabase& db, std::int64_t nota) {
-  return Scalar(db,
-                "SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-                {{"N", nota}})
+// A demo client by its CNPJ.
+std::int64_t Cliente(data::TDatabase& db, const char* cnpj) {
+  return Scalar(db, "SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE WHERE CGC = :C", {{"C", cnpj}})
       .AsInteger();
 }
 
@@ -71,28 +69,34 @@ void Insere(data::TDatabase& db, const Frete& f) {
 
 }  // namespace
 
+// Only rows of their own: the transported and the freight invoice are invoices the demo already
+// has, so nothing else of the demo moves.
 void CriaFretesDemo(data::TDatabase& db) {
-  TNotaDemo carga;
-  carga.NumeroNota = 4512;
-  carga.Itens = ItensDemo(3);
-  carga.Cliente = "Supermercado Serra Gaúcha Ltda";
-  std::int64_t transportada = CriaNotaDemo(db, carga).Sequencial;
-  TNotaDemo frete;
-  frete.NumeroNota = 5101;
-  frete.Itens = ItensDemo(1);
-  frete.Titulos = 1;
-  frete.Cliente = "Frigorífico Vale do Taquari Ltda";
-  frete.Documento = "12345678000190";
-  std::int64_t notaFrete = CriaNotaDemo(db, frete).Sequencial;
-  std::int64_t remetente = Cliente(db, notaFrete), destinatario = Cliente(db, transportada);
+  // The highest numbered billed invoice of company 1 is the one carried.
+  std::int64_t transportada =
+      Scalar(
+          db,
+          "SELECT MAX(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
+          " AND SITUACAO = 'F' AND NOTA_SAIDA = (SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+          " WHERE CODIGO_EMPRESA = 1 AND SITUACAO = 'F')")
+          .AsInteger();
+  std::int64_t notaFrete = Scalar(db,
+                                  "SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                                  " WHERE N.CODIGO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM"
+                                  " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                                  " WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)")
+                               .AsInteger();
+  std::int64_t remetente = Cliente(db, "60931487000158");
+  std::int64_t destinatario = Cliente(db, "55298731000157");
+  std::int64_t consignatario = Cliente(db, "73825014000118");
 
   Exec(db,
        "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
        " CPF_CNPJ, INSCRICAO_PRODUTOR) VALUES (901, 'Fazenda Boa Vista', 'Arroio do Meio', 'RS',"
-       " '12345678901', '0870012345')");
+       " '52998224725', '0870012345')");
   Insere(db,
-         {1, 1201, transportada, notaFrete, remetente, destinatario, remetente, 0, 0, 12500, 1800.5,
-          35.25, 48.1, 12, 226.06, 420, "Entregar pela manhã.\r\nDescarga paletizada."});
+         {1, 1201, transportada, notaFrete, remetente, destinatario, consignatario, 0, 0, 12500,
+          1800.5, 35.25, 48.1, 12, 226.06, 420, "Entregar pela manhã.\r\nDescarga paletizada."});
   Insere(db, {2, 1202, transportada, 0, remetente, destinatario, 0, 901, 1, 3200, 640, 0, 22.4, 12,
               79.49, 110, ""});
 }
