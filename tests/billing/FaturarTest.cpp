@@ -61,6 +61,44 @@ class Faturar : public FaturamentoTest {
         Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
     return s;
   }
+  // The hub's reclassification resource configured at `url`, and load 14's item drawn from the
+  // stock account of product 1001 (material with an EFD item type) in a weighed batch: the hub
+  // must hear of its billing.
+  void ReclassificacaoNoHub(const std::string& url) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
+        " VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
+        {{"U", url}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+        " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', "
+        "'api/v1/reclassificacao')");
+    // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
+    // item type, and was shipped in a weighed batch: the hub must hear of the billing.
+    Exec(
+        "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+        " VALUES (1, '04', 'Produto Acabado')");
+    Exec(
+        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+        " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
+        "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
+        "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
+    Exec(
+        "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+        " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+        " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
+        "  WHERE CODIGO_PRODUTO = '1001'");
+    Exec(
+        "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 900 WHERE SEQUENCIAL_PEDIDO"
+        " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, PESO, CODIGO_ALMOXARIFADO)"
+        " SELECT 1, I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, 30, 4"
+        "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
+  }
   TMostraMensagem mensagens_;
   std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
     return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -597,39 +635,7 @@ TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
 
 TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCommit) {
   testsupport::FakeHttpServer hub;
-  Exec(
-      "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
-      " VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
-      {{"U", hub.BaseUrl() + "/"}});
-  Exec(
-      "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-      " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', "
-      "'api/v1/reclassificacao')");
-  // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
-  // item type, and was shipped in a weighed batch: the hub must hear of the billing.
-  Exec(
-      "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
-      " VALUES (1, '04', 'Produto Acabado')");
-  Exec(
-      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
-      " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
-      "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
-      "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
-  Exec(
-      "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
-      " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
-  Exec(
-      "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
-      " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
-      "  WHERE CODIGO_PRODUTO = '1001'");
-  Exec(
-      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 900 WHERE SEQUENCIAL_PEDIDO"
-      " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
-  Exec(
-      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-      " SEQUENCIAL_PRODUTO, PESO, CODIGO_ALMOXARIFADO)"
-      " SELECT 1, I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, 30, 4"
-      "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
+  ReclassificacaoNoHub(hub.BaseUrl() + "/");
   AbreNoDia();
   EXPECT_TRUE(janela->PossuiReclassificacao(kLiberado));
   std::string antes = Escrito();
@@ -828,6 +834,31 @@ TEST_F(BoletosFaturamento, AFailingSlipGenerationUndoesTheRunAndEmptiesTheKeys) 
   EXPECT_EQ(F_eDoc, nullptr);
   EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
   EXPECT_FALSE(Database1().InTransaction());
+}
+
+// The typeable lines no longer commit by themselves: a hub that refuses the notice leaves
+// nothing of the load's billing, slips and typeable lines included.
+TEST_F(BoletosFaturamento, ARefusedNoticeAfterTheSlipsUndoesTheWholeBilling) {
+  testsupport::FakeHttpServer hub;
+  ReclassificacaoNoHub(hub.BaseUrl() + "/");
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{
+        500, {{"Content-Type", "application/json"}}, "{\"status\":\"ERRO\"}"};
+  });
+  Prepara(true);
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front().rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros.front();
+  EXPECT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"
+                  " WHERE LINHA_DIGITAVEL_BOLETO IS NOT NULL"),
+            "0");
+  EXPECT_TRUE(Chave(7).empty());
+  EXPECT_TRUE(Chave(9).empty());
 }
 
 }  // namespace
