@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/RetornoManager.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 
 // One invoice in building and sending, and what its management returns.
@@ -63,3 +65,35 @@ std::string RetornaMensageiro(int codigoEmpresa);
 // warning and a silent abort. tipoDocumento says what the caller is about to manage (0 NF-e
 // and loads, 2 MDF-e) and does not change the choice.
 void RetornaGerenciadorEdoc(int tipoDocumento, IImplementsEdoc*& gerenciador, double codigoEmpresa);
+
+// Date-time and time-zone routines for the events sent to the tax authority.
+// The state's offset (e.g. "-03:00") from ZELTA_MAT.ESTADO; empty when the state has no row.
+std::string RetornaFusoHorario(const std::string& uf);
+// "yyyy-mm-ddThh:mm:ss" followed by the time zone when there is one.
+void FormataDataHoraUTC(const std::string& fusoHorario, std::string& dataHora,
+                        rtl::TDateTime valor);
+
+// Parsers of the tax authority's answers. Each reads the answer's root element and its
+// children by name, fills only the fields its answer carries and ends by keeping the whole
+// answer in XML. An answer that is not well-formed, or that carries a DTD, raises
+// xml::EDOMParseError; one without a root element leaves the record as it was.
+void LerRetornoStatusServico(const std::string& xml, TRetornoManager& retorno);
+void LerRetornoRecibo(const std::string& xml, TRetornoManager& retorno);
+void LerRetornoEventoCTe(const std::string& xml, TRetornoManager& retorno);
+void LerRetornoSefaz(const std::string& xml, TRetornoManager& retorno);
+// One entry of protNFe per document of the batch; extra protNFe are not kept.
+void LerRetornoReciboNFe(const std::string& xml, int quantidadeDocumentos, TRetornoRecibo& retorno);
+void LerRetornoEvento(const std::string& xml, TRetornoManager& retorno);
+void LerRetornoInutilizacao(const std::string& xml, TRetornoManager& retorno);
+void LerRetornoConsultaDFe(const std::string& xml, TRetornoManager& retorno);
+// The Base64 of the last docZip of a distribution answer; empty when there is none.
+void LerDocZipDistribuicao(const std::string& xml, std::string& docZip);
+
+// The system's situation letter of an authority status code (A, C, P, G, E, X; D otherwise).
+void RetornaSituacaoCStat(int cStat, std::string& situacao);
+// "yyyy-mm-ddThh:mm:ss[zone]" as "dd/mm/yyyy hh:mm:ss"; the zone is dropped.
+void ConverteDataHoraSefaz(const std::string& dataHora, std::string& convertida);
+// The text between the first opening marker and the first closing marker, both given
+// without their closing bracket ("<cStat", "</cStat"); empty when the opening one is absent.
+void ExtraiTextoEntre(const std::string& texto, const std::string& inicio, const std::string& fim,
+                      std::string& resultado);
