@@ -3,10 +3,13 @@
 // variants implement, the document record an invoice's management returns, and the chooser
 // that hands out a manager for a company by its transport selector (MENSAGEIRO).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "frame/RetornoManager.h"
 #include "platform/data/DBTables.h"
+#include "platform/edockit/SpdCTe.h"
+#include "platform/edockit/SpdNFe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 
@@ -61,10 +64,25 @@ void CarregaParametrosEdoc(double codigoEmpresa);
 std::string RetornaMensageiro(int codigoEmpresa);
 
 // A new manager window for the company: "M" (exactly) gives the document-manager server
-// window. The in-process variant does not exist yet: any other selector is refused with a
-// warning and a silent abort. tipoDocumento says what the caller is about to manage (0 NF-e
-// and loads, 2 MDF-e) and does not change the choice.
+// window, any other selector (none included) the in-process window with its three kit
+// components configured. tipoDocumento says what the caller is about to manage (0 NF-e and
+// loads, 2 MDF-e) and does not change the choice.
 void RetornaGerenciadorEdoc(int tipoDocumento, IImplementsEdoc*& gerenciador, double codigoEmpresa);
+
+// The folder of the kit's configuration files (nfeConfig.ini, cteConfig.ini, mdfeConfig.ini):
+// the running program's. A test points it elsewhere; the previous folder comes back.
+std::string PastaConfiguracaoKit();
+std::string SetPastaConfiguracaoKit(const std::string& pasta);
+
+// Configure a kit component from its file and the module-wide parameter set: without the
+// file the component keeps its own values. The company's tax number, state, certificate and
+// logo override the file.
+void ConfiguraComponenteNFe(edockit::TspdNFe& componente);
+void ConfiguraComponenteCTe(edockit::TspdCTe& componente);
+void ConfiguraComponenteMDFe(edockit::TspdMDFe& componente);
+// A component of the company's, configured; the caller owns it.
+std::unique_ptr<edockit::TspdNFe> CriaComponenteNFe(int codigoEmpresa);
+std::unique_ptr<edockit::TspdCTe> CriaComponenteCTe(int codigoEmpresa);
 
 // Date-time and time-zone routines for the events sent to the tax authority.
 // The state's offset (e.g. "-03:00") from ZELTA_MAT.ESTADO; empty when the state has no row.

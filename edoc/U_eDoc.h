@@ -245,6 +245,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
 
   // --- certificate and communication panel
   virtual void VerificaVencimentoCertificado(const std::string& tipo);
+  // The expiry date in the date label and the notice of the days left (the database counts
+  // them); dataHora is "dd/mm/yyyy hh:mm:ss".
+  void mostrarVencimentoCertificado(const std::string& textoData, const std::string& dataHora);
   void exibeMensagemComunicacao(bool exibe, const std::string& texto);
   bool verificarCertificadoVencido(const std::string& resposta);
 
@@ -340,6 +343,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   double CodigoPaisEmpresa() const;
   void MarcaGrade(int marca);  // 1 all, 0 none, -1 invert
   void MostraDadosNFe();
+  // The mode list (and, in process, the kit's status) just before an NF-e entry point shows
+  // the window.
+  virtual void prepararModosNFe() { carregarModosNFe(); }
 
  private:
   std::unique_ptr<TGeradorTX2NFe> geradorTX2_;  // its queries kept prepared across a lot
