@@ -76,6 +76,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* AOwner) : TF_eDoc(AOwner) {
 
   Label22 = lblTituloScan;
   Label22->SetCaption("Situação SCAN");
+  // "Situação SVC-AN" is wider than the server window's caption.
+  Label22->SetWidth(104);
+  lblScan->SetBounds(116, lblScan->Top(), 196, lblScan->Height());
   Q_Parametros->AfterOpen = [this](data::TDataSet&) { Q_ParametrosAfterOpen(); };
 }
 
