@@ -1,12 +1,38 @@
 #include "platform/edockit/SpdNFe.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/edockit/Assinatura.h"
+#include "platform/edockit/ConverteTx2.h"
 #include "platform/edockit/Sefaz.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/xml/XmlDom.h"
 
 namespace edockit {
 
 namespace {
 
 constexpr const char* kNFe = "http://www.portalfiscal.inf.br/nfe";
+
+std::string Abre(const char* raiz, const char* versao) {
+  return std::string("<") + raiz + " xmlns=\"" + kNFe + "\" versao=\"" + versao + "\">";
+}
+
+std::string TextoFilho(xml::Node n, std::string_view nome) {
+  for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
+    if (c.IsElement() && c.LocalName() == nome) {
+      xml::Node t = c.FirstChild();
+      return t && t.IsTextLike() ? std::string(t.Value()) : std::string();
+    }
+  return {};
+}
+
+xml::Node Filho(xml::Node n, std::string_view nome) {
+  for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
+    if (c.IsElement() && c.LocalName() == nome) return c;
+  return {};
+}
 
 }  // namespace
 
@@ -17,11 +43,89 @@ TspdNFe::TspdNFe() : TspdComponente("NFe") {
   DanfeSettings.FraseHomologacao = "SEM VALOR FISCAL";
 }
 
+std::string TspdNFe::ConverterLoteParaXml(const std::string& texto, TTipoLayout,
+                                          const std::string&) {
+  return ConverteLoteTx2ParaXml(texto);
+}
+
+std::string TspdNFe::AssinarNota(const std::string& xml) {
+  return AssinaXml(xml, "infNFe", AbreCertificado(CaminhoCertificado, SenhaCertificado),
+                   SenhaCertificado);
+}
+
+void TspdNFe::ValidarLote(const std::string& xmlAssinado) {
+  const std::string esquema = DiretorioEsquemas + "/enviNFe_v4.00.xsd";
+  if (DiretorioEsquemas.empty() || !std::filesystem::exists(esquema)) return;
+  ValidaXml(xmlAssinado, esquema);
+}
+
+std::string TspdNFe::EnviarNF(const std::string& lote, const std::string& xmlAssinado,
+                              bool sincrono) {
+  ValidarLote(xmlAssinado);
+  xml::Document doc;
+  doc.LoadFromString(xmlAssinado);
+  const xml::Node envi = doc.DocumentElement();
+  if (!envi || envi.LocalName() != "enviNFe")
+    throw rtl::Exception("O lote a enviar não é um enviNFe.");
+  std::string mensagem = Abre("enviNFe", "4.00") + "<idLote>" + lote + "</idLote><indSinc>" +
+                         (sincrono ? "1" : "0") + "</indSinc>";
+  std::map<std::string, std::string> notas;
+  for (xml::Node n = envi.FirstChild(); n; n = n.NextSibling()) {
+    if (!n.IsElement() || n.LocalName() != "NFe") continue;
+    const std::string nfe = n.Xml();
+    mensagem += nfe;
+    std::string id(Filho(n, "infNFe").FindAttribute("Id").Value());
+    if (id.rfind("NFe", 0) == 0) id = id.substr(3);
+    notas[id] = nfe;
+  }
+  mensagem += "</enviNFe>";
+  const std::string resposta = ChamaServico(*this, UrlServico("NFeAutorizacao"), "NFeAutorizacao4",
+                                            "nfeAutorizacaoLote", mensagem);
+  for (auto& [chave, nfe] : notas) enviadas_[chave] = std::move(nfe);
+  return resposta;
+}
+
+std::string TspdNFe::ConsultarRecibo(const std::string& recibo) {
+  const std::string mensagem = Abre("consReciNFe", "4.00") + "<tpAmb>" +
+                               std::to_string(TpAmb(Ambiente)) + "</tpAmb><nRec>" + recibo +
+                               "</nRec></consReciNFe>";
+  const std::string resposta =
+      ChamaServico(*this, UrlServico("NFeRetAutorizacao"), "NFeRetAutorizacao4",
+                   "nfeRetAutorizacaoLote", mensagem);
+  xml::Document doc;
+  doc.LoadFromString(resposta);
+  for (xml::Node p = doc.DocumentElement().FirstChild(); p; p = p.NextSibling()) {
+    if (!p.IsElement() || p.LocalName() != "protNFe") continue;
+    const xml::Node inf = Filho(p, "infProt");
+    const std::string chave = TextoFilho(inf, "chNFe");
+    const std::string cStat = TextoFilho(inf, "cStat");
+    auto nota = enviadas_.find(chave);
+    if ((cStat != "100" && cStat != "150") || nota == enviadas_.end() ||
+        DiretorioXmlDestinatario.empty())
+      continue;
+    std::filesystem::create_directories(DiretorioXmlDestinatario);
+    std::ofstream arquivo(DiretorioXmlDestinatario + "/" + chave + "-nfe.xml", std::ios::binary);
+    arquivo << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << Abre("nfeProc", "4.00")
+            << nota->second << p.Xml() << "</nfeProc>";
+    if (!arquivo)
+      throw rtl::Exception("Não foi possível gravar o XML autorizado em " +
+                           DiretorioXmlDestinatario);
+  }
+  return resposta;
+}
+
+std::string TspdNFe::ConsultarNF(const std::string& chave) {
+  const std::string mensagem =
+      Abre("consSitNFe", "4.00") + "<tpAmb>" + std::to_string(TpAmb(Ambiente)) +
+      "</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + chave + "</chNFe></consSitNFe>";
+  return ChamaServico(*this, UrlServico("NFeConsultaProtocolo"), "NFeConsultaProtocolo4",
+                      "nfeConsultaNF", mensagem);
+}
+
 std::string TspdNFe::StatusDoServico() {
-  const std::string mensagem = std::string("<consStatServ xmlns=\"") + kNFe +
-                               "\" versao=\"4.00\"><tpAmb>" + std::to_string(TpAmb(Ambiente)) +
-                               "</tpAmb><cUF>" + std::to_string(CodigoUF(UF)) +
-                               "</cUF><xServ>STATUS</xServ></consStatServ>";
+  const std::string mensagem =
+      Abre("consStatServ", "4.00") + "<tpAmb>" + std::to_string(TpAmb(Ambiente)) + "</tpAmb><cUF>" +
+      std::to_string(CodigoUF(UF)) + "</cUF><xServ>STATUS</xServ></consStatServ>";
   return ChamaServico(*this, UrlServico("NFeStatusServico"), "NFeStatusServico4",
                       "nfeStatusServicoNF", mensagem);
 }

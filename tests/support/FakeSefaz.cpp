@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "platform/edockit/Assinatura.h"
+
 namespace testsupport {
 
 namespace {
@@ -30,6 +32,23 @@ std::string Envelope(const std::string& servico, const std::string& resposta) {
          "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
          "<soap12:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
          servico + "4\">" + resposta + "</nfeResultMsg></soap12:Body></soap12:Envelope>";
+}
+
+// Each signature checked with the certificate its KeyInfo carries, as the authority does.
+void VerificaAssinatura(TPedidoSefaz& p) {
+  const size_t inicio = p.Mensagem.find("<X509Certificate>");
+  if (p.Mensagem.find("<Signature") == std::string::npos) return;
+  p.Assinada = true;
+  if (inicio == std::string::npos) {
+    p.MotivoAssinatura = "sem certificado";
+    return;
+  }
+  const size_t fim = p.Mensagem.find("</X509Certificate>", inicio);
+  std::string base64 = p.Mensagem.substr(inicio + 17, fim - inicio - 17);
+  std::string pem = "-----BEGIN CERTIFICATE-----\n";
+  for (size_t i = 0; i < base64.size(); i += 64) pem += base64.substr(i, 64) + "\n";
+  pem += "-----END CERTIFICATE-----\n";
+  p.AssinaturaValida = edockit::VerificaAssinaturas(p.Mensagem, pem, p.MotivoAssinatura);
 }
 
 }  // namespace
@@ -98,6 +117,7 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   std::ostringstream mensagem;
   for (pugi::xml_node n : dados.children()) n.print(mensagem, "", pugi::format_raw);
   pedido.Mensagem = mensagem.str();
+  VerificaAssinatura(pedido);
 
   TResposta resposta;
   {

@@ -19,6 +19,10 @@ struct TPedidoSefaz {
   std::string Servico;      // "NFeStatusServico", ...
   std::string Acao;         // the action of the content type
   std::string Mensagem;     // what nfeDadosMsg held
+  // A signed message: whether every signature verifies with the certificate it carries.
+  bool Assinada = false;
+  bool AssinaturaValida = false;
+  std::string MotivoAssinatura;
 };
 
 class FakeSefaz {

@@ -1,0 +1,253 @@
+// The document kit's NF-e component against the fake tax authority: a lot in the text layout
+// converted to enviNFe, validated against the published schemas, signed with a throw-away
+// company certificate, sent, its receipt asked until processed and the authorised XML written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edoc/U_ControleTipoDocumento.h"
+#include "platform/edockit/Assinatura.h"
+#include "platform/edockit/ConverteTx2.h"
+#include "platform/edockit/SpdNFe.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/support/CertificadoTeste.h"
+#include "tests/support/FakeSefaz.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Le(const std::string& arquivo) {
+  std::ifstream in(arquivo, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Golden(const std::string& nome) {
+  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
+  return raiz ? Le(std::string(raiz) + "/tests/edoc/golden/" + nome) : std::string();
+}
+
+// The published schema package, when this machine holds it.
+std::string PastaEsquemas() {
+  const char* e = std::getenv("ZELTA_NFE_ESQUEMAS");
+  const std::string pasta = e ? e : "/work/shared/reference/nfe-schemas/PL_009p_NT2024_003_v1.03";
+  return fs::exists(pasta + "/enviNFe_v4.00.xsd") ? pasta : std::string();
+}
+
+std::string Chave(const std::string& numero) {
+  return "43240111444777000161550010000" + numero + "1000396089";
+}
+
+// The golden invoice with another number (and key).
+std::string OutraNota(const std::string& tx2, const std::string& numero) {
+  std::istringstream in(tx2);
+  std::string linha, saida;
+  while (std::getline(in, linha)) {
+    if (linha.rfind("ID_A03=", 0) == 0)
+      linha = "ID_A03=NFe" + Chave(numero);
+    else if (linha.rfind("nNF_B08=", 0) == 0)
+      linha = "nNF_B08=" + std::to_string(std::stoi(numero));
+    saida += linha + "\n";
+  }
+  return saida;
+}
+
+std::string ProtNFe(const std::string& chave, const std::string& cStat) {
+  return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><chNFe>" +
+         chave + "</chNFe><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto><nProt>1432400000" +
+         chave.substr(34, 5) + "</nProt><cStat>" + cStat +
+         "</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
+}
+
+class KitNFeTest : public ::testing::Test {
+ protected:
+  KitNFeTest() : sefaz(certificado.ArquivoAutoridade()) {
+    std::string modelo = (fs::temp_directory_path() / "zelta-kitnfe.XXXXXX").string();
+    pasta = mkdtemp(modelo.data());
+    std::ofstream(pasta + "/nfeConfig.ini") << sefaz.Configuracao(
+        "DiretorioXmlDestinatario=" + pasta + "/xml\nDiretorioEsquemas=" + PastaEsquemas() + "\n");
+    nfe.LoadConfig(pasta + "/nfeConfig.ini");
+    nfe.UF = "RS";
+    nfe.CNPJ = "11444777000161";
+    nfe.CaminhoCertificado = certificado.ArquivoPfx();
+    nfe.SenhaCertificado = certificado.Senha();
+  }
+  ~KitNFeTest() override {
+    std::error_code ec;
+    fs::remove_all(pasta, ec);
+  }
+
+  std::string Lote() {
+    const std::string simples = Golden("nfe_simples.tx2");
+    return "NumLote=7\r\n" + OutraNota(simples, "01506") + "\r\n" + OutraNota(simples, "01507");
+  }
+
+  testsupport::TCertificadoTeste certificado;
+  testsupport::FakeSefaz sefaz;
+  edockit::TspdNFe nfe;
+  std::string pasta;
+};
+
+TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
+  ASSERT_FALSE(Golden("nfe_simples.tx2").empty()) << "ZELTA_SOURCE_DIR not set";
+  const std::string xml =
+      nfe.ConverterLoteParaXml(Lote(), edockit::TTipoLayout::lkTXTDataSet, "pl_009n");
+  EXPECT_EQ(xml.find("<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                     "<idLote>7</idLote>"),
+            0u);
+  EXPECT_NE(xml.find("<infNFe versao=\"4.00\" Id=\"NFe" + Chave("01506") + "\"><ide><cUF>43"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<det nItem=\"2\"><prod><cProd>8002</cProd>"), std::string::npos);
+  EXPECT_NE(xml.find("<ICMS><ICMS00><orig>0</orig><CST>00</CST>"), std::string::npos);
+  EXPECT_NE(xml.find("<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"), std::string::npos);
+  EXPECT_NE(xml.find("<PIS><PISAliq><CST>01</CST>"), std::string::npos);
+  EXPECT_NE(xml.find("<pag><detPag><tPag>15</tPag><vPag>400.00</vPag></detPag></pag>"),
+            std::string::npos);
+
+  const std::string assinado = nfe.AssinarNota(xml);
+  std::string motivo;
+  EXPECT_TRUE(edockit::VerificaAssinaturas(assinado, Le(certificado.ArquivoCertificado()), motivo))
+      << motivo;
+  EXPECT_EQ(assinado.find('\n', assinado.find("<NFe")), std::string::npos);  // no line breaks
+  if (!PastaEsquemas().empty()) {
+    EXPECT_NO_THROW(nfe.ValidarLote(assinado));
+  }
+
+  // A tampered document no longer verifies.
+  std::string adulterado = assinado;
+  adulterado.replace(adulterado.find("<vNF>400.00</vNF>"), 17, "<vNF>40.00</vNF>");
+  EXPECT_FALSE(
+      edockit::VerificaAssinaturas(adulterado, Le(certificado.ArquivoCertificado()), motivo));
+
+  sefaz.Responde("NFeAutorizacao", [](const testsupport::TPedidoSefaz&) {
+    return std::string(
+        "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+        "<verAplic>FAKE</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo>"
+        "<cUF>43</cUF><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto><infRec>"
+        "<nRec>431000000000077</nRec><tMed>1</tMed></infRec></retEnviNFe>");
+  });
+  int consultas = 0;
+  sefaz.Responde("NFeRetAutorizacao", [&](const testsupport::TPedidoSefaz&) {
+    const bool processado = ++consultas > 1;
+    std::string r =
+        "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+        "<tpAmb>2</tpAmb><verAplic>FAKE</verAplic><nRec>431000000000077</nRec><cStat>" +
+        std::string(processado ? "104</cStat><xMotivo>Lote processado"
+                               : "105</cStat><xMotivo>Lote em processamento") +
+        "</xMotivo><cUF>43</cUF><dhRecbto>2024-05-10T14:30:05-03:00</dhRecbto>";
+    if (processado) r += ProtNFe(Chave("01506"), "100") + ProtNFe(Chave("01507"), "100");
+    return r + "</retConsReciNFe>";
+  });
+
+  TRetornoManager envio;
+  LerRetornoRecibo(nfe.EnviarNF("1", assinado, false), envio);
+  EXPECT_EQ(envio.situacao, "103");
+  EXPECT_EQ(envio.recibo, "431000000000077");
+  const auto enviados = sefaz.Pedidos("NFeAutorizacao");
+  ASSERT_EQ(enviados.size(), 1u);
+  EXPECT_EQ(enviados[0].Autorizador, "RS");
+  EXPECT_TRUE(enviados[0].Assinada);
+  EXPECT_TRUE(enviados[0].AssinaturaValida) << enviados[0].MotivoAssinatura;
+  EXPECT_NE(enviados[0].Mensagem.find("<idLote>1</idLote><indSinc>0</indSinc>"), std::string::npos);
+
+  TRetornoRecibo recibo;
+  LerRetornoReciboNFe(nfe.ConsultarRecibo(envio.recibo), 2, recibo);
+  EXPECT_EQ(recibo.cStat, "105");
+  EXPECT_FALSE(fs::exists(pasta + "/xml/" + Chave("01506") + "-nfe.xml"));
+  LerRetornoReciboNFe(nfe.ConsultarRecibo(envio.recibo), 2, recibo);
+  EXPECT_EQ(recibo.cStat, "104");
+  ASSERT_EQ(recibo.protNFe.size(), 2u);
+  EXPECT_EQ(recibo.protNFe[1].chaveAcesso, Chave("01507"));
+  for (const char* numero : {"01506", "01507"}) {
+    const std::string proc = Le(pasta + "/xml/" + Chave(numero) + "-nfe.xml");
+    ASSERT_FALSE(proc.empty()) << numero;
+    EXPECT_NE(proc.find("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                        "<NFe"),
+              std::string::npos);
+    EXPECT_NE(proc.find("<chNFe>" + Chave(numero) + "</chNFe>"), std::string::npos);
+    EXPECT_TRUE(edockit::VerificaAssinaturas(proc, Le(certificado.ArquivoCertificado()), motivo))
+        << motivo;
+    TRetornoManager consulta;
+    LerRetornoConsultaDFe(proc, consulta);
+    EXPECT_EQ(consulta.situacao, "100");
+    EXPECT_EQ(consulta.chaveAcesso, Chave(numero));
+  }
+}
+
+TEST_F(KitNFeTest, EveryGoldenInvoiceConvertsAndSignsWithinTheSchema) {
+  if (PastaEsquemas().empty()) GTEST_SKIP() << "NF-e schema package not on this machine";
+  // The export and card invoices carry fuel-origin rows of a product without the fuel group:
+  // the schema refuses them before anything is sent.
+  const std::pair<const char*, const char*> casos[] = {
+      {"nfe_simples.tx2", ""},
+      {"nfe_parcelada.tx2", ""},
+      {"nfe_importacao.tx2", ""},
+      {"nfe_exportacao.tx2", "origComb"},
+      {"nfe_cartao_intermediador.tx2", "origComb"},
+  };
+  for (const auto& [nome, erro] : casos) {
+    const std::string tx2 = Golden(nome);
+    ASSERT_FALSE(tx2.empty()) << nome;
+    std::string mensagem;
+    try {
+      nfe.ValidarLote(nfe.AssinarNota(
+          nfe.ConverterLoteParaXml(tx2, edockit::TTipoLayout::lkTXTDataSet, "pl_009n")));
+    } catch (const rtl::Exception& e) {
+      mensagem = e.what();
+    }
+    if (*erro == '\0')
+      EXPECT_EQ(mensagem, "") << nome;
+    else
+      EXPECT_NE(mensagem.find(erro), std::string::npos) << nome << ": " << mensagem;
+  }
+}
+
+TEST_F(KitNFeTest, TextThatIsNoLayoutIsRefused) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"INCLUIR\nxyz_Q99=1\nSALVAR\n", "xyz_Q99"},
+      {"INCLUIR\ncUF_B02=43\n", "SALVAR"},
+      {"INCLUIR\nINCLUIRITEM\nnItem_H02=1\nSALVAR\n", "Grupo aberto"},
+      {"INCLUIR\nINCLUIRITEM\nnItem_H02=1\nCST_N12=77\nSALVARITEM\nSALVAR\n", "CST \"77\""},
+  };
+  for (const auto& [texto, trecho] : casos) {
+    try {
+      edockit::ConverteLoteTx2ParaXml(texto);
+      ADD_FAILURE() << texto;
+    } catch (const rtl::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(trecho), std::string::npos) << e.what();
+    }
+  }
+  // Text values are escaped, never read as markup.
+  const std::string xml =
+      edockit::ConverteLoteTx2ParaXml("INCLUIR\nID_A03=NFe1\nxNome_C03=A & B <Ltda>\nSALVAR\n");
+  EXPECT_NE(xml.find("<emit><xNome>A &amp; B &lt;Ltda&gt;</xNome></emit>"), std::string::npos);
+}
+
+TEST_F(KitNFeTest, ContingencyModesAndQueriesReachTheirServices) {
+  nfe.ModoOperacao = edockit::TModoOperacao::moSVCAN;
+  sefaz.Responde("NFeConsultaProtocolo", [](const testsupport::TPedidoSefaz&) {
+    return std::string(
+        "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+        "versao=\"4.00\"><cStat>217</cStat><xMotivo>NF-e nao consta na base de "
+        "dados da SEFAZ</xMotivo></retConsSitNFe>");
+  });
+  TRetornoManager r;
+  LerRetornoSefaz(nfe.ConsultarNF(Chave("01506")), r);
+  EXPECT_EQ(r.situacao, "217");
+  const auto pedidos = sefaz.Pedidos("NFeConsultaProtocolo");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Autorizador, "SVC-AN");
+  EXPECT_NE(pedidos[0].Mensagem.find("<chNFe>" + Chave("01506") + "</chNFe>"), std::string::npos);
+  // No address for a service: a clear message, nothing sent.
+  nfe.UF = "XX";
+  nfe.ModoOperacao = edockit::TModoOperacao::moNormal;
+  EXPECT_THROW(nfe.StatusDoServico(), rtl::Exception);
+}
+
+}  // namespace
