@@ -104,47 +104,80 @@ void RegistraIds(xmlDoc* d, xmlNode* n) {
 
 }  // namespace
 
+namespace {
+
+// One signature: the template after the signed element, inside its parent.
+void AssinaElemento(xmlDoc* doc, xmlNode* alvo, xmlSecKey* chave,
+                    const std::string& certificadoBase64) {
+  xmlChar* id = xmlGetProp(alvo, X("Id"));
+  if (!id)
+    throw rtl::Exception(std::string("O elemento ") + reinterpret_cast<const char*>(alvo->name) +
+                         " não tem o atributo Id.");
+  const std::string uri = std::string("#") + reinterpret_cast<char*>(id);
+  xmlFree(id);
+  xmlNode* assinatura =
+      xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
+  xmlAddChild(alvo->parent, assinatura);
+  xmlNode* ref = xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr,
+                                                 X(uri.c_str()), nullptr);
+  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
+  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
+  xmlNode* keyInfo = xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr);
+  xmlNode* x509 = xmlSecTmplKeyInfoAddX509Data(keyInfo);
+
+  std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtxPtr)> ctx(xmlSecDSigCtxCreate(nullptr),
+                                                                 xmlSecDSigCtxDestroy);
+  ctx->signKey = xmlSecKeyDuplicate(chave);
+  if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
+    throw rtl::Exception("Falha ao assinar o documento " + uri.substr(1) + ".");
+  // Only the signer's certificate goes in KeyInfo (the schema holds exactly one).
+  xmlNode* filho = x509->children;
+  while (filho) {
+    xmlNode* proximo = filho->next;
+    xmlUnlinkNode(filho);
+    xmlFreeNode(filho);
+    filho = proximo;
+  }
+  xmlNewTextChild(x509, x509->ns, X("X509Certificate"), X(certificadoBase64.c_str()));
+}
+
+}  // namespace
+
 std::string AssinaXml(const std::string& xml, const std::string& elemento,
                       const TCertificado& certificado, const std::string& senha) {
   DocPtr doc = Le(xml);
-  RegistraIds(doc.get(), xmlDocGetRootElement(doc.get()));
   std::vector<xmlNode*> alvos;
   Elementos(xmlDocGetRootElement(doc.get()), elemento.c_str(), alvos);
   if (alvos.empty()) throw rtl::Exception("Nenhum elemento " + elemento + " para assinar.");
   const std::string certificadoBase64 = net::Base64Encode(certificado.CertificadoDer);
+  // The key is read once (the file's key derivation is slow) and copied for each signature.
+  std::unique_ptr<xmlSecKey, void (*)(xmlSecKeyPtr)> chave(
+      xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.Pkcs12.data()),
+                                   static_cast<xmlSecSize>(certificado.Pkcs12.size()),
+                                   xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr),
+      xmlSecKeyDestroy);
+  if (!chave) throw rtl::Exception("Não foi possível ler a chave do certificado digital.");
   for (xmlNode* alvo : alvos) {
-    xmlChar* id = xmlGetProp(alvo, X("Id"));
-    if (!id) throw rtl::Exception("O elemento " + elemento + " não tem o atributo Id.");
-    const std::string uri = std::string("#") + reinterpret_cast<char*>(id);
-    xmlFree(id);
-    xmlNode* assinatura = xmlSecTmplSignatureCreate(doc.get(), xmlSecTransformInclC14NId,
-                                                    xmlSecTransformRsaSha1Id, nullptr);
-    xmlAddChild(alvo->parent, assinatura);
-    xmlNode* ref = xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr,
-                                                   X(uri.c_str()), nullptr);
-    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
-    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-    xmlNode* keyInfo = xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr);
-    xmlNode* x509 = xmlSecTmplKeyInfoAddX509Data(keyInfo);
-
-    std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtxPtr)> ctx(xmlSecDSigCtxCreate(nullptr),
-                                                                   xmlSecDSigCtxDestroy);
-    ctx->signKey =
-        xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.Pkcs12.data()),
-                                     static_cast<xmlSecSize>(certificado.Pkcs12.size()),
-                                     xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr);
-    if (!ctx->signKey) throw rtl::Exception("Não foi possível ler a chave do certificado digital.");
-    if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
-      throw rtl::Exception("Falha ao assinar o documento " + uri.substr(1) + ".");
-    // Only the signer's certificate goes in KeyInfo (the schema holds exactly one).
-    xmlNode* filho = x509->children;
-    while (filho) {
-      xmlNode* proximo = filho->next;
-      xmlUnlinkNode(filho);
-      xmlFreeNode(filho);
-      filho = proximo;
+    xmlNode* pai = alvo->parent;
+    if (pai == xmlDocGetRootElement(doc.get())) {
+      RegistraIds(doc.get(), pai);
+      AssinaElemento(doc.get(), alvo, chave.get(), certificadoBase64);
+      continue;
     }
-    xmlNewTextChild(x509, x509->ns, X("X509Certificate"), X(certificadoBase64.c_str()));
+    // Each document of a lot is signed in a document of its own: the signature's node sets
+    // then cover that document only, not the whole lot again and again.
+    DocPtr parte(xmlNewDoc(X("1.0")));
+    xmlNode* copia = xmlDocCopyNode(pai, parte.get(), 1);
+    xmlDocSetRootElement(parte.get(), copia);
+    xmlReconciliateNs(parte.get(), copia);
+    RegistraIds(parte.get(), copia);
+    xmlNode* alvoCopia = nullptr;
+    for (xmlNode* c = copia->children; c && !alvoCopia; c = c->next)
+      if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, alvo->name)) alvoCopia = c;
+    AssinaElemento(parte.get(), alvoCopia, chave.get(), certificadoBase64);
+    xmlNode* assinado = xmlDocCopyNode(copia, doc.get(), 1);
+    xmlReplaceNode(pai, assinado);
+    xmlFreeNode(pai);
   }
   return Texto(doc.get());
 }
