@@ -1,5 +1,6 @@
 #include "platform/edockit/SpdNFe.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +33,25 @@ xml::Node Filho(xml::Node n, std::string_view nome) {
   for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
     if (c.IsElement() && c.LocalName() == nome) return c;
   return {};
+}
+
+std::string Escapado(const std::string& texto) {
+  std::string r;
+  for (char c : texto) {
+    if (c == '&')
+      r += "&amp;";
+    else if (c == '<')
+      r += "&lt;";
+    else if (c == '>')
+      r += "&gt;";
+    else
+      r += c;
+  }
+  return r;
+}
+
+std::string Zeros(const std::string& texto, size_t tamanho) {
+  return texto.size() >= tamanho ? texto : std::string(tamanho - texto.size(), '0') + texto;
 }
 
 }  // namespace
@@ -128,6 +148,70 @@ std::string TspdNFe::StatusDoServico() {
       std::to_string(CodigoUF(UF)) + "</cUF><xServ>STATUS</xServ></consStatServ>";
   return ChamaServico(*this, UrlServico("NFeStatusServico"), "NFeStatusServico4",
                       "nfeStatusServicoNF", mensagem);
+}
+
+std::string TspdNFe::CancelarNFeEvento(const std::string& chave, const std::string& protocolo,
+                                       const std::string& lote, const std::string& fusoHorario,
+                                       int sequencia, const std::string& dataHoraEvento,
+                                       const std::string& justificativa) {
+  if (chave.size() != 44) throw rtl::Exception("Chave de acesso inválida: " + chave);
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%02d", sequencia);
+  const std::string dhEvento =
+      dataHoraEvento.size() > 19 ? dataHoraEvento : dataHoraEvento + fusoHorario;
+  const std::string evento =
+      "<evento xmlns=\"" + std::string(kNFe) + "\" versao=\"1.00\"><infEvento Id=\"ID110111" +
+      chave + seq + "\"><cOrgao>" + chave.substr(0, 2) + "</cOrgao><tpAmb>" +
+      std::to_string(TpAmb(Ambiente)) + "</tpAmb><CNPJ>" + CNPJ + "</CNPJ><chNFe>" + chave +
+      "</chNFe><dhEvento>" + dhEvento + "</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>" +
+      std::to_string(sequencia) +
+      "</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\"><descEvento>"
+      "Cancelamento</descEvento><nProt>" +
+      protocolo + "</nProt><xJust>" + Escapado(justificativa) +
+      "</xJust></detEvento></infEvento></evento>";
+  const std::string assinado = AssinaXml(
+      evento, "infEvento", AbreCertificado(CaminhoCertificado, SenhaCertificado), SenhaCertificado);
+  xml::Document docEvento;
+  docEvento.LoadFromString(assinado);
+  const std::string eventoAssinado = docEvento.DocumentElement().Xml();
+  const std::string mensagem =
+      Abre("envEvento", "1.00") + "<idLote>" + lote + "</idLote>" + eventoAssinado + "</envEvento>";
+  const std::string resposta = ChamaServico(*this, UrlServico("NFeRecepcaoEvento"),
+                                            "NFeRecepcaoEvento4", "nfeRecepcaoEvento", mensagem);
+  xml::Document doc;
+  doc.LoadFromString(resposta);
+  for (xml::Node r = doc.DocumentElement().FirstChild(); r; r = r.NextSibling()) {
+    if (!r.IsElement() || r.LocalName() != "retEvento") continue;
+    const std::string cStat = TextoFilho(Filho(r, "infEvento"), "cStat");
+    if ((cStat != "135" && cStat != "136" && cStat != "155") || DiretorioXmlDestinatario.empty())
+      continue;
+    std::filesystem::create_directories(DiretorioXmlDestinatario);
+    std::ofstream arquivo(DiretorioXmlDestinatario + "/" + chave + "-caneve.xml", std::ios::binary);
+    arquivo << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << Abre("procEventoNFe", "1.00")
+            << eventoAssinado << r.Xml() << "</procEventoNFe>";
+  }
+  return resposta;
+}
+
+std::string TspdNFe::InutilizarNF(const std::string& ano, const std::string& cnpj,
+                                  const std::string& modelo, const std::string& serie,
+                                  const std::string& numeroInicial, const std::string& numeroFinal,
+                                  const std::string& justificativa) {
+  const std::string cUF = std::to_string(CodigoUF(UF));
+  const std::string id = "ID" + cUF + ano + cnpj + modelo + Zeros(serie, 3) +
+                         Zeros(numeroInicial, 9) + Zeros(numeroFinal, 9);
+  const std::string inut =
+      Abre("inutNFe", "4.00") + "<infInut Id=\"" + id + "\"><tpAmb>" +
+      std::to_string(TpAmb(Ambiente)) + "</tpAmb><xServ>INUTILIZAR</xServ><cUF>" + cUF +
+      "</cUF><ano>" + ano + "</ano><CNPJ>" + cnpj + "</CNPJ><mod>" + modelo + "</mod><serie>" +
+      serie + "</serie><nNFIni>" + numeroInicial + "</nNFIni><nNFFin>" + numeroFinal +
+      "</nNFFin><xJust>" + Escapado(justificativa) + "</xJust></infInut></inutNFe>";
+  const std::string assinado = AssinaXml(
+      inut, "infInut", AbreCertificado(CaminhoCertificado, SenhaCertificado), SenhaCertificado);
+  xml::Document doc;
+  doc.LoadFromString(assinado);
+  return ChamaServico(*this, UrlServico("NFeInutilizacao"), "NFeInutilizacao4", "nfeInutilizacaoNF",
+                      doc.DocumentElement().Xml());
 }
 
 }  // namespace edockit

@@ -33,6 +33,18 @@ class TspdNFe : public TspdComponente {
   std::string ConsultarNF(const std::string& chave);
   // retConsStatServ of the authority of the current state and mode.
   std::string StatusDoServico();
+  // The cancellation event (110111) of an authorised NF-e, signed and sent; retEnvEvento.
+  // dataHoraEvento is "yyyy-mm-ddThh:mm:ss", fusoHorario "-03:00". A registered event is
+  // written to DiretorioXmlDestinatario as "<key>-caneve.xml" (procEventoNFe).
+  std::string CancelarNFeEvento(const std::string& chave, const std::string& protocolo,
+                                const std::string& lote, const std::string& fusoHorario,
+                                int sequencia, const std::string& dataHoraEvento,
+                                const std::string& justificativa);
+  // Voiding of a range of numbers (year "yy", model, series, first and last); retInutNFe.
+  std::string InutilizarNF(const std::string& ano, const std::string& cnpj,
+                           const std::string& modelo, const std::string& serie,
+                           const std::string& numeroInicial, const std::string& numeroFinal,
+                           const std::string& justificativa);
 
  private:
   std::map<std::string, std::string> enviadas_;  // access key -> signed NFe element

@@ -250,4 +250,74 @@ TEST_F(KitNFeTest, ContingencyModesAndQueriesReachTheirServices) {
   EXPECT_THROW(nfe.StatusDoServico(), rtl::Exception);
 }
 
+TEST_F(KitNFeTest, CancellationEventAndNumberVoiding) {
+  nfe.CNPJ = "11444777000161";
+  sefaz.Responde("NFeRecepcaoEvento", [](const testsupport::TPedidoSefaz& p) {
+    const size_t c = p.Mensagem.find("<chNFe>");
+    const std::string chave = p.Mensagem.substr(c + 7, 44);
+    return "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+           "<idLote>1</idLote><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cOrgao>43</cOrgao>"
+           "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
+           "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+           "<cOrgao>43</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e"
+           "</xMotivo><chNFe>" +
+           chave +
+           "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
+           "<nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-13T11:12:13-03:00</dhRegEvento>"
+           "<nProt>143240000000099</nProt></infEvento></retEvento></retEnvEvento>";
+  });
+  TRetornoManager evento;
+  LerRetornoEvento(nfe.CancelarNFeEvento(Chave("01506"), "143240000001506", "1", "-03:00", 1,
+                                         "2024-05-13T11:10:00", "Erro de digitação & valor"),
+                   evento);
+  EXPECT_EQ(evento.codigoRetorno, "135");
+  EXPECT_EQ(evento.descricaoRetorno,
+            "Evento registrado e vinculado a NF-e. Cancelamento registrado");
+  EXPECT_EQ(evento.protocoloCancelamento, "143240000000099");
+  const auto pedidos = sefaz.Pedidos("NFeRecepcaoEvento");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_TRUE(pedidos[0].AssinaturaValida) << pedidos[0].MotivoAssinatura;
+  const std::string& m = pedidos[0].Mensagem;
+  EXPECT_NE(m.find("<infEvento Id=\"ID110111" + Chave("01506") + "01\">"), std::string::npos);
+  EXPECT_NE(m.find("<dhEvento>2024-05-13T11:10:00-03:00</dhEvento>"), std::string::npos);
+  EXPECT_NE(m.find("<xJust>Erro de digitação &amp; valor</xJust>"), std::string::npos);
+  const std::string eventos =
+      PastaEsquemas().empty() ? std::string() : PastaEsquemas() + "/../evento-cancelamento-110111";
+  if (!eventos.empty() && fs::exists(eventos + "/envEventoCancNFe_v1.00.xsd")) {
+    EXPECT_NO_THROW(edockit::ValidaXml(m, eventos + "/envEventoCancNFe_v1.00.xsd"));
+  }
+  const std::string caneve = Le(pasta + "/xml/" + Chave("01506") + "-caneve.xml");
+  EXPECT_NE(caneve.find("<procEventoNFe"), std::string::npos);
+  TRetornoManager consulta;
+  LerRetornoSefaz("<retConsSitNFe><cStat>101</cStat>" +
+                      caneve.substr(caneve.find("<procEventoNFe")) + "</retConsSitNFe>",
+                  consulta);
+  EXPECT_EQ(consulta.protocoloCancelamento, "143240000000099");
+  EXPECT_EQ(consulta.dataCancelamento, "13/05/2024 11:12:13");
+
+  sefaz.Responde("NFeInutilizacao", [](const testsupport::TPedidoSefaz&) {
+    return std::string(
+        "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut>"
+        "<tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cStat>102</cStat><xMotivo>Inutilizacao de "
+        "numero homologado</xMotivo><cUF>43</cUF><dhRecbto>2024-05-16T16:17:18-03:00</dhRecbto>"
+        "<nProt>143240000000100</nProt></infInut></retInutNFe>");
+  });
+  TRetornoManager inut;
+  LerRetornoInutilizacao(nfe.InutilizarNF("24", "11444777000161", "55", "1", "1510", "1512",
+                                          "Falha no sistema de faturamento"),
+                         inut);
+  EXPECT_EQ(inut.codigoRetorno, "102");
+  EXPECT_EQ(inut.protocolo, "143240000000100");
+  const auto inutilizacoes = sefaz.Pedidos("NFeInutilizacao");
+  ASSERT_EQ(inutilizacoes.size(), 1u);
+  EXPECT_TRUE(inutilizacoes[0].AssinaturaValida) << inutilizacoes[0].MotivoAssinatura;
+  EXPECT_NE(inutilizacoes[0].Mensagem.find(
+                "<infInut Id=\"ID43241144477700016155001000001510000001512\">"),
+            std::string::npos);
+  if (!PastaEsquemas().empty()) {
+    EXPECT_NO_THROW(
+        edockit::ValidaXml(inutilizacoes[0].Mensagem, PastaEsquemas() + "/inutNFe_v4.00.xsd"));
+  }
+}
+
 }  // namespace
