@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "edoc/DanfeNFe.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_DataModule_Library.h"
@@ -113,6 +114,7 @@ std::string SetPastaConfiguracaoKit(const std::string& pasta) {
 }
 
 void ConfiguraComponenteNFe(edockit::TspdNFe& componente) {
+  componente.GeradorDanfe = ExportaDanfe;
   if (!ConfiguraComum(componente, "nfeConfig.ini")) return;
   if (!ParametrosEdoc().ArquivoLogo.empty())
     componente.DanfeSettings.LogotipoEmitente = ParametrosEdoc().ArquivoLogo;

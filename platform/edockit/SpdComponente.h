@@ -55,8 +55,13 @@ struct TEmailSettings {
   std::string Usuario;
   std::string Senha;  // memory only
   std::string Remetente;
-  bool Tls = false;
+  bool Tls = false;  // from the first byte on port 465, by STARTTLS on any other
   std::string CaFile;
+  std::string Destinatario;  // addresses separated by ";"
+  std::string ComCopia;
+  std::string ComCopiaOculta;
+  std::string Assunto;
+  std::string Mensagem;
 };
 
 class TspdComponente {

@@ -2,6 +2,7 @@
 // TspdNFe: the kit's NF-e component. Each operation hands back the tax authority's answer as
 // the published XML text; errors (no certificate, no connection, no address for the service,
 // a document that does not convert or validate) raise rtl::Exception with the reason.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -15,6 +16,10 @@ class TspdNFe : public TspdComponente {
  public:
   TspdNFe();
   TImpressaoSettings DanfeSettings;
+  // Lays out and saves the DANFE of an authorised NF-e as PDF (set by whoever configures the
+  // component: the layout belongs to the documents, not to the kit).
+  std::function<void(const std::string& xml, const std::string& pdf, const TImpressaoSettings&)>
+      GeradorDanfe;
 
   // The lot in the text layout as enviNFe (layout 4.00). The schema package names the
   // published package; the schemas themselves are read from DiretorioEsquemas.
@@ -40,6 +45,11 @@ class TspdNFe : public TspdComponente {
                                 const std::string& lote, const std::string& fusoHorario,
                                 int sequencia, const std::string& dataHoraEvento,
                                 const std::string& justificativa);
+  // The DANFE of the authorised XML (nfeProc) to a PDF file; modelo overrides the template.
+  void ExportarDanfe(const std::string& lote, const std::string& xml, const std::string& arquivoPdf,
+                     const std::string& modelo);
+  // The e-mail of EmailSettings with the DANFE and the XML attached.
+  void EnviarNotaDestinatarioAnexos(const std::string& arquivoPdf, const std::string& arquivoXml);
   // Voiding of a range of numbers (year "yy", model, series, first and last); retInutNFe.
   std::string InutilizarNF(const std::string& ano, const std::string& cnpj,
                            const std::string& modelo, const std::string& serie,

@@ -8,7 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/DanfeNFe.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "platform/print/Code128.h"
+#include "tests/platform/print/CommandOutput.h"
+#include "tests/support/FakeSmtpServer.h"
 #include "platform/edockit/Assinatura.h"
 #include "platform/edockit/ConverteTx2.h"
 #include "platform/edockit/SpdNFe.h"
@@ -178,6 +182,52 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
     EXPECT_EQ(consulta.situacao, "100");
     EXPECT_EQ(consulta.chaveAcesso, Chave(numero));
   }
+
+  // The DANFE of the first one, and the e-mail with it and the XML.
+  const std::string xmlAutorizado = pasta + "/xml/" + Chave("01506") + "-nfe.xml";
+  const std::string pdf = pasta + "/danfe.pdf";
+  EXPECT_THROW(nfe.ExportarDanfe("1", Le(xmlAutorizado), pdf, ""), rtl::Exception);
+  nfe.GeradorDanfe = ExportaDanfe;
+  nfe.ExportarDanfe("1", Le(xmlAutorizado), pdf, "");
+  const std::string texto = CommandOutput("pdftotext -layout '" + pdf + "' -");
+  for (const std::string& trecho :
+       {ChaveFormatada(Chave("01506")), std::string("Nº 000.001.506"), std::string("SÉRIE 1"),
+        std::string("PRODUTO 01"), std::string("PRODUTO 02"), std::string("SEM VALOR FISCAL"),
+        std::string("11.444.777/0001-61"), std::string("Mercadoria conservada sob refrigeração")})
+    EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+  CommandOutput("pdftoppm -r 300 -png -f 1 -l 1 '" + pdf + "' '" + pasta + "/danfe'");
+  const std::string lido = CommandOutput("zbarimg --quiet --raw '" + pasta + "/danfe-1.png'");
+  if (const char* telas = std::getenv("ZELTA_SCREENSHOTS"))
+    fs::copy_file(pasta + "/danfe-1.png", std::string(telas) + "/danfe.png",
+                  fs::copy_options::overwrite_existing);
+  EXPECT_EQ(rtl::Trim(lido), Chave("01506"));
+
+  testsupport::FakeSmtpServer smtp;
+  nfe.EmailSettings.ServidorSmtp = "127.0.0.1";
+  nfe.EmailSettings.Porta = smtp.Port();
+  nfe.EmailSettings.Remetente = "nfe@frigovale.com.br";
+  nfe.EmailSettings.Destinatario = "compras@mercado.com.br";
+  nfe.EmailSettings.Assunto = "NOTA FISCAL ELETRÔNICA : 1506";
+  nfe.EmailSettings.Mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
+  nfe.EnviarNotaDestinatarioAnexos(pdf, xmlAutorizado);
+  const auto emails = smtp.Messages();
+  ASSERT_EQ(emails.size(), 1u);
+  EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"compras@mercado.com.br"});
+  EXPECT_NE(emails[0].Data.find("danfe.pdf"), std::string::npos);
+  EXPECT_NE(emails[0].Data.find(Chave("01506") + "-nfe.xml"), std::string::npos);
+}
+
+TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {
+  const std::string barras = print::Code128C("43240111444777000161550010000015061000396089");
+  // Start, 22 pairs and the check symbol of 6 elements each, stop of 7: 11 modules a symbol
+  // and 13 for the stop.
+  ASSERT_EQ(barras.size(), 24u * 6 + 7);
+  int modulos = 0;
+  for (char c : barras) modulos += c - 'a' + 1;
+  EXPECT_EQ(modulos, 24 * 11 + 13);
+  EXPECT_EQ(barras.substr(0, 6), "baabcb");  // start C: 2 1 1 2 3 2
+  EXPECT_THROW(print::Code128C("123"), rtl::Exception);
+  EXPECT_THROW(print::Code128C("12a4"), rtl::Exception);
 }
 
 TEST_F(KitNFeTest, EveryGoldenInvoiceConvertsAndSignsWithinTheSchema) {
