@@ -1,5 +1,6 @@
 #include "edoc/DanfeNFe.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/print/Code128.h"
@@ -278,4 +279,10 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
 void ExportaDanfe(const std::string& xmlAutorizado, const std::string& arquivoPdf,
                   const edockit::TImpressaoSettings& settings) {
   print::SalvaPdf(MontaDanfe(xmlAutorizado, settings), arquivoPdf);
+}
+
+void ImprimeDanfe(const std::string& xmlAutorizado, const edockit::TImpressaoSettings& settings,
+                  const std::string& impressora) {
+  print::ImprimeRelatorio(MontaDanfe(xmlAutorizado, settings), impressora,
+                          std::max(1, settings.QtdeCopias));
 }

@@ -13,5 +13,8 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
                                   const edockit::TImpressaoSettings& settings);
 void ExportaDanfe(const std::string& xmlAutorizado, const std::string& arquivoPdf,
                   const edockit::TImpressaoSettings& settings);
+// On the printer (the default one when empty), in the settings' number of copies.
+void ImprimeDanfe(const std::string& xmlAutorizado, const edockit::TImpressaoSettings& settings,
+                  const std::string& impressora);
 // The key in groups of four digits, as the DANFE shows it.
 std::string ChaveFormatada(const std::string& chave);

@@ -71,8 +71,15 @@ void RetornaGerenciadorEdoc(int /*tipoDocumento*/, IImplementsEdoc*& gerenciador
   }
   // The server window's instance variable keeps naming the server window.
   TF_eDoc* servidor = F_eDoc;
-  auto* janela = vcl::Create<TF_eDoc_Nativo>(vcl::Application);
+  auto* janela = new TF_eDoc_Nativo(vcl::Application);
   F_eDoc = servidor;
+  try {
+    janela->AfterConstruction();
+  } catch (...) {
+    // A window whose creation failed (its configuration file) is not handed out nor kept.
+    janela->Free();
+    throw;
+  }
   ConfiguraComponenteNFe(*janela->spdNFe);
   ConfiguraComponenteCTe(*janela->spdCTe);
   ConfiguraComponenteMDFe(*janela->spdMDFe);
@@ -115,6 +122,7 @@ std::string SetPastaConfiguracaoKit(const std::string& pasta) {
 
 void ConfiguraComponenteNFe(edockit::TspdNFe& componente) {
   componente.GeradorDanfe = ExportaDanfe;
+  componente.ImpressorDanfe = ImprimeDanfe;
   if (!ConfiguraComum(componente, "nfeConfig.ini")) return;
   if (!ParametrosEdoc().ArquivoLogo.empty())
     componente.DanfeSettings.LogotipoEmitente = ParametrosEdoc().ArquivoLogo;

@@ -938,7 +938,9 @@ void TF_eDoc::FormShow(TObject* Sender) {
     TrataIndicadoresContingencia(formaEmissaoSelecionada());
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaDocumentos());
     comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
-    if (!vPermiteContigenciaFSDA) desabilitarItemModo(comboModo, mnFSDA, true);
+    // By its text: the in-process list has no FS-DA entry.
+    const int fsda = comboModo->Items()->IndexOf("FS-DA");
+    if (!vPermiteContigenciaFSDA && fsda >= 0) desabilitarItemModo(comboModo, fsda, true);
   }
 }
 
@@ -1318,7 +1320,7 @@ void TF_eDoc::comboModoChange(TObject*) {
 }
 
 void TF_eDoc::comboModoCloseUp(TObject*) {
-  if (!vPermiteContigenciaFSDA && comboModo->ItemIndex() == mnFSDA) {
+  if (!vPermiteContigenciaFSDA && comboModo->Text().rfind("FS-DA", 0) == 0) {
     comboModo->SetItemIndex(mnNormal);
     MessageDlg("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.", mtWarning, {mbOK});
     rtl::Abort();

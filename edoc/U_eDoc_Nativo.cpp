@@ -130,7 +130,11 @@ void TF_eDoc_Nativo::lerModoOperacaoInicial() {
 }
 
 void TF_eDoc_Nativo::carregarPreferenciasImpressao() {
-  // The printer comes from eDOC.ini (FormCreate); the server's preference row is not used.
+  // The user's preference row is read and put in editing as in the server window; the
+  // printer itself is chosen in cmbImpressoras, so the server's list stays hidden.
+  TF_eDoc::carregarPreferenciasImpressao();
+  CheckUtilizaImpressaoEdoc->SetVisible(false);
+  ComboBoxImpressoras->SetVisible(false);
 }
 
 void TF_eDoc_Nativo::carregarModosNFe() {

@@ -52,6 +52,7 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void atualizarStatusServicoNFe() override;
   void lerModoOperacaoInicial() override;
   void VerificaVencimentoCertificado(const std::string& tipo) override;
+  // The user's preference row, as the server window reads it.
   void carregarPreferenciasImpressao() override;
   // Mode list, "Normal", service status, contingency group and environment.
   void blocoStatusKit();

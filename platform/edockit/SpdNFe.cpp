@@ -202,6 +202,14 @@ void TspdNFe::ExportarDanfe(const std::string&, const std::string& xml,
   GeradorDanfe(xml, arquivoPdf, s);
 }
 
+void TspdNFe::ImprimirDanfe(const std::string&, const std::string& xml, const std::string& modelo,
+                            const std::string& impressora) {
+  if (!ImpressorDanfe) throw rtl::Exception("Impressão do DANFE não configurada no componente.");
+  TImpressaoSettings s = DanfeSettings;
+  if (!modelo.empty()) s.ArquivoTemplate = modelo;
+  ImpressorDanfe(xml, s, impressora);
+}
+
 void TspdNFe::EnviarNotaDestinatarioAnexos(const std::string& arquivoPdf,
                                            const std::string& arquivoXml) {
   const TEmailSettings& e = EmailSettings;

@@ -45,6 +45,12 @@ class TspdNFe : public TspdComponente {
                                 const std::string& lote, const std::string& fusoHorario,
                                 int sequencia, const std::string& dataHoraEvento,
                                 const std::string& justificativa);
+  // Prints the DANFE of an authorised NF-e on a printer (the default one when empty).
+  std::function<void(const std::string& xml, const TImpressaoSettings&,
+                     const std::string& impressora)>
+      ImpressorDanfe;
+  void ImprimirDanfe(const std::string& lote, const std::string& xml, const std::string& modelo,
+                     const std::string& impressora);
   // The DANFE of the authorised XML (nfeProc) to a PDF file; modelo overrides the template.
   void ExportarDanfe(const std::string& lote, const std::string& xml, const std::string& arquivoPdf,
                      const std::string& modelo);

@@ -356,4 +356,53 @@ TEST_F(EdocNativoTest, ACertificateAboutToExpireIsAnnounced) {
   j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
 }
 
+TEST_F(EdocNativoTest, TheModeBoxIsReadByTheTextOfItsEntries) {
+  TF_eDoc_Nativo* j = Nativo();
+  ASSERT_NE(j, nullptr);
+  j->setarParametrosEDoc();
+  j->carregarModosNFe();
+  // The second entry is SVC-AN here, not FS-DA.
+  j->comboModo->SetItemIndex(1);
+  EXPECT_EQ(j->formaEmissaoSelecionada().descricao, "SVC-AN");
+  dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente mudar o Modo de Transmissão?");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Contingência SVC-AN");
+  j->comboModoCloseUp(j->comboModo);
+  EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moSVCAN);
+  // Without FS-DA allowed, nothing of the in-process list is disabled.
+  j->vPermiteContigenciaFSDA = false;
+  j->comboModo->SetItemIndex(1);
+  dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente mudar o Modo de Transmissão?");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Contingência SVC-AN");
+  j->comboModoCloseUp(j->comboModo);
+  EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moSVCAN);
+}
+
+TEST_F(EdocNativoTest, TheDanfeGoesToTheChosenPrinter) {
+  std::vector<std::pair<std::string, int>> impressos;
+  std::string texto;
+  auto antigo = print::SetReportPrinter(
+      [&](const print::TReportDocument& d, const std::string& impressora, int copias) {
+        impressos.emplace_back(impressora, copias);
+        texto = d.Pages.at(0).AllText();
+      });
+  std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(1);
+  const std::string proc =
+      "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe "
+      "versao=\"4.00\" Id=\"NFe43240111444777000161550010000015061000396089\"><ide><nNF>1506"
+      "</nNF><serie>1</serie><tpAmb>1</tpAmb><tpEmis>4</tpEmis></ide><emit><xNome>Frigorifico "
+      "Vale</xNome></emit><det nItem=\"1\"><prod><cProd>8001</cProd><xProd>PICANHA</xProd>"
+      "</prod></det></infNFe></NFe><protNFe versao=\"4.00\"><infProt><chNFe>"
+      "43240111444777000161550010000015061000396089</chNFe><nProt>1</nProt></infProt>"
+      "</protNFe></nfeProc>";
+  nfe->ImprimirDanfe("1", proc, "", "Zebra ZT230");
+  print::SetReportPrinter(antigo);
+  ASSERT_EQ(impressos.size(), 1u);
+  EXPECT_EQ(impressos[0].first, "Zebra ZT230");
+  EXPECT_EQ(impressos[0].second, 1);
+  EXPECT_NE(texto.find("PICANHA"), std::string::npos);
+  EXPECT_NE(texto.find("Danfe em contingência - Impresso em decorrência de problemas técnicos"),
+            std::string::npos);
+  EXPECT_EQ(texto.find("SEM VALOR FISCAL"), std::string::npos);  // production
+}
+
 }  // namespace
