@@ -1,6 +1,8 @@
 #include "platform/edockit/SpdNFe.h"
 
+#include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +68,9 @@ TspdNFe::TspdNFe() : TspdComponente("NFe") {
 
 std::string TspdNFe::ConverterLoteParaXml(const std::string& texto, TTipoLayout,
                                           const std::string&) {
+  std::string minusculo = texto;
+  for (char& c : minusculo) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  ignorarModo_ = minusculo.find("ignorarmodo=true") != std::string::npos;
   return ConverteLoteTx2ParaXml(texto);
 }
 
@@ -100,6 +105,13 @@ std::string TspdNFe::EnviarNF(const std::string& lote, const std::string& xmlAss
     notas[id] = nfe;
   }
   mensagem += "</enviNFe>";
+  const bool epec = ModoOperacao == TModoOperacao::moEPEC && !ignorarModo_;
+  ignorarModo_ = false;
+  if (epec) {
+    const std::string resposta = EnviarEpec(lote, notas);
+    for (auto& [chave, nfe] : notas) enviadas_[chave] = std::move(nfe);
+    return resposta;
+  }
   const std::string resposta = ChamaServico(*this, UrlServico("NFeAutorizacao"), "NFeAutorizacao4",
                                             "nfeAutorizacaoLote", mensagem);
   for (auto& [chave, nfe] : notas) enviadas_[chave] = std::move(nfe);
@@ -107,6 +119,7 @@ std::string TspdNFe::EnviarNF(const std::string& lote, const std::string& xmlAss
 }
 
 std::string TspdNFe::ConsultarRecibo(const std::string& recibo) {
+  if (auto epec = recibosEpec_.find(recibo); epec != recibosEpec_.end()) return epec->second;
   const std::string mensagem = Abre("consReciNFe", "4.00") + "<tpAmb>" +
                                std::to_string(TpAmb(Ambiente)) + "</tpAmb><nRec>" + recibo +
                                "</nRec></consReciNFe>";
@@ -133,6 +146,108 @@ std::string TspdNFe::ConsultarRecibo(const std::string& recibo) {
                            DiretorioXmlDestinatario);
   }
   return resposta;
+}
+
+namespace {
+
+// "yyyy-mm-ddThh:mm:ss-03:00" of now, in the machine's zone.
+std::string AgoraComFuso() {
+  const std::time_t agora = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&agora, &local);
+  char texto[40];
+  std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S%z", &local);
+  std::string s = texto;
+  s.insert(s.size() - 2, ":");
+  return s;
+}
+
+xml::Node Caminho(xml::Node n, std::initializer_list<std::string_view> nomes) {
+  for (std::string_view nome : nomes) n = n ? Filho(n, nome) : n;
+  return n;
+}
+
+std::string TextoEm(xml::Node n, std::initializer_list<std::string_view> nomes) {
+  xml::Node alvo = Caminho(n, nomes);
+  if (!alvo) return {};
+  xml::Node t = alvo.FirstChild();
+  return t && t.IsTextLike() ? std::string(t.Value()) : std::string();
+}
+
+}  // namespace
+
+std::string TspdNFe::EnviarEpec(const std::string& lote,
+                                const std::map<std::string, std::string>& notas) {
+  const TCertificado certificado = AbreCertificado(CaminhoCertificado, SenhaCertificado);
+  const std::string tpAmb = std::to_string(TpAmb(Ambiente));
+  std::string protocolos;
+  for (const auto& [chave, nfe] : notas) {
+    xml::Document doc;
+    doc.LoadFromString(nfe);
+    const xml::Node inf = Filho(doc.DocumentElement(), "infNFe");
+    const xml::Node dest = Filho(inf, "dest");
+    std::string documentoDest;
+    for (const char* campo : {"CNPJ", "CPF", "idEstrangeiro"}) {
+      const std::string v = TextoEm(dest, {campo});
+      if (Filho(dest, campo)) {
+        documentoDest = std::string("<") + campo + ">" + v + "</" + campo + ">";
+        break;
+      }
+    }
+    const std::string ieDest = TextoEm(dest, {"IE"});
+    std::string ufDest = TextoEm(dest, {"enderDest", "UF"});
+    const std::string evento =
+        "<evento xmlns=\"" + std::string(kNFe) + "\" versao=\"1.00\"><infEvento Id=\"ID110140" +
+        chave + "01\"><cOrgao>91</cOrgao><tpAmb>" + tpAmb + "</tpAmb><CNPJ>" +
+        TextoEm(inf, {"emit", "CNPJ"}) + "</CNPJ><chNFe>" + chave + "</chNFe><dhEvento>" +
+        AgoraComFuso() +
+        "</dhEvento><tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00"
+        "</verEvento><detEvento versao=\"1.00\"><descEvento>EPEC</descEvento><cOrgaoAutor>" +
+        chave.substr(0, 2) + "</cOrgaoAutor><tpAutor>1</tpAutor><verAplic>" +
+        TextoEm(inf, {"ide", "verProc"}) + "</verAplic><dhEmi>" + TextoEm(inf, {"ide", "dhEmi"}) +
+        "</dhEmi><tpNF>" + TextoEm(inf, {"ide", "tpNF"}) + "</tpNF><IE>" +
+        TextoEm(inf, {"emit", "IE"}) + "</IE><dest><UF>" + ufDest + "</UF>" + documentoDest +
+        (ieDest.empty() ? std::string() : "<IE>" + ieDest + "</IE>") + "<vNF>" +
+        TextoEm(inf, {"total", "ICMSTot", "vNF"}) + "</vNF><vICMS>" +
+        TextoEm(inf, {"total", "ICMSTot", "vICMS"}) + "</vICMS><vST>" +
+        TextoEm(inf, {"total", "ICMSTot", "vST"}) +
+        "</vST></dest></detEvento></infEvento></evento>";
+    xml::Document assinado;
+    assinado.LoadFromString(AssinaXml(evento, "infEvento", certificado, SenhaCertificado));
+    const std::string mensagem = Abre("envEvento", "1.00") + "<idLote>" + lote + "</idLote>" +
+                                 assinado.DocumentElement().Xml() + "</envEvento>";
+    const std::string resposta = ChamaServico(*this, UrlServico("NFeRecepcaoEvento", "AN"),
+                                              "NFeRecepcaoEvento4", "nfeRecepcaoEvento", mensagem);
+    xml::Document ret;
+    ret.LoadFromString(resposta);
+    std::string cStat = TextoEm(ret.DocumentElement(), {"retEvento", "infEvento", "cStat"});
+    std::string xMotivo = TextoEm(ret.DocumentElement(), {"retEvento", "infEvento", "xMotivo"});
+    const std::string nProt = TextoEm(ret.DocumentElement(), {"retEvento", "infEvento", "nProt"});
+    if (cStat.empty()) {  // the lot itself refused
+      cStat = TextoEm(ret.DocumentElement(), {"cStat"});
+      xMotivo = TextoEm(ret.DocumentElement(), {"xMotivo"});
+    }
+    if (cStat == "135" || cStat == "136") {
+      cStat = "124";
+      xMotivo = "124 - EPEC recebido pelo Sistema de Registro de Eventos: " + xMotivo;
+    }
+    protocolos += "<protNFe versao=\"4.00\"><infProt><tpAmb>" + tpAmb +
+                  "</tpAmb><verAplic>EPEC</verAplic><chNFe>" + chave + "</chNFe><dhRecbto>" +
+                  TextoEm(ret.DocumentElement(), {"retEvento", "infEvento", "dhRegEvento"}) +
+                  "</dhRecbto><nProt>" + nProt + "</nProt><cStat>" + cStat + "</cStat><xMotivo>" +
+                  Escapado(xMotivo) + "</xMotivo></infProt></protNFe>";
+  }
+  // A receipt number of the authority's form (15 digits), unique within the component.
+  char recibo[24];
+  std::snprintf(recibo, sizeof recibo, "91%013zu", recibosEpec_.size() + 1);
+  recibosEpec_[recibo] = Abre("retConsReciNFe", "4.00") + "<tpAmb>" + tpAmb +
+                         "</tpAmb><verAplic>EPEC</verAplic><nRec>" + std::string(recibo) +
+                         "</nRec><cStat>104</cStat><xMotivo>Lote processado</xMotivo>" +
+                         protocolos + "</retConsReciNFe>";
+  return Abre("retEnviNFe", "4.00") + "<tpAmb>" + tpAmb +
+         "</tpAmb><verAplic>EPEC</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso"
+         "</xMotivo><infRec><nRec>" +
+         std::string(recibo) + "</nRec><tMed>0</tMed></infRec></retEnviNFe>";
 }
 
 std::string TspdNFe::ConsultarNF(const std::string& chave) {

@@ -29,7 +29,11 @@ class TspdNFe : public TspdComponente {
   std::string AssinarNota(const std::string& xml);
   // The lot validated against enviNFe of DiretorioEsquemas (when it holds the package).
   void ValidarLote(const std::string& xmlAssinado);
-  // Validates and sends the signed lot under that number; retEnviNFe.
+  // Validates and sends the signed lot under that number; retEnviNFe. In EPEC mode each
+  // document's EPEC event (110140) goes to the national service instead, and the answer and
+  // its receipt read as the authority's: each registered document answers 124 "EPEC recebido"
+  // in its protNFe. A lot converted from text with the line "ignorarmodo=true" is sent to the
+  // authority whatever the mode.
   std::string EnviarNF(const std::string& lote, const std::string& xmlAssinado, bool sincrono);
   // retConsReciNFe; each authorised NF-e of a lot sent by this component is written to
   // DiretorioXmlDestinatario as "<key>-nfe.xml" (nfeProc).
@@ -63,7 +67,11 @@ class TspdNFe : public TspdComponente {
                            const std::string& justificativa);
 
  private:
-  std::map<std::string, std::string> enviadas_;  // access key -> signed NFe element
+  std::string EnviarEpec(const std::string& lote, const std::map<std::string, std::string>& notas);
+
+  std::map<std::string, std::string> enviadas_;     // access key -> signed NFe element
+  std::map<std::string, std::string> recibosEpec_;  // receipt -> its answer
+  bool ignorarModo_ = false;  // the last lot converted asked to be sent normally
 };
 
 }  // namespace edockit

@@ -370,4 +370,69 @@ TEST_F(KitNFeTest, CancellationEventAndNumberVoiding) {
   }
 }
 
+TEST_F(KitNFeTest, EpecRegistersEachDocumentWithTheNationalService) {
+  ASSERT_FALSE(Golden("nfe_simples.tx2").empty()) << "ZELTA_SOURCE_DIR not set";
+  nfe.ModoOperacao = edockit::TModoOperacao::moEPEC;
+  sefaz.Responde("NFeRecepcaoEvento", [](const testsupport::TPedidoSefaz& p) {
+    const size_t c = p.Mensagem.find("<chNFe>");
+    return "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+           "<idLote>1</idLote><tpAmb>2</tpAmb><verAplic>AN</verAplic><cOrgao>91</cOrgao>"
+           "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo><retEvento "
+           "versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>AN</verAplic><cOrgao>91"
+           "</cOrgao><cStat>136</cStat><xMotivo>Evento registrado, mas nao vinculado a NF-e"
+           "</xMotivo><chNFe>" +
+           p.Mensagem.substr(c + 7, 44) +
+           "</chNFe><tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
+           "2024-05-10T15:00:00-03:00</dhRegEvento><nProt>891240000000001</nProt></infEvento>"
+           "</retEvento></retEnvEvento>";
+  });
+  const std::string assinado = nfe.AssinarNota(
+      nfe.ConverterLoteParaXml(Lote(), edockit::TTipoLayout::lkTXTDataSet, "pl_009n"));
+  TRetornoManager envio;
+  LerRetornoRecibo(nfe.EnviarNF("1", assinado, false), envio);
+  EXPECT_EQ(envio.situacao, "103");
+  ASSERT_EQ(envio.recibo.size(), 15u);
+  const auto eventos = sefaz.Pedidos("NFeRecepcaoEvento");
+  ASSERT_EQ(eventos.size(), 2u);
+  EXPECT_EQ(eventos[0].Autorizador, "AN");
+  EXPECT_TRUE(eventos[0].AssinaturaValida) << eventos[0].MotivoAssinatura;
+  EXPECT_NE(eventos[0].Mensagem.find("<tpEvento>110140</tpEvento>"), std::string::npos);
+  EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty());
+  const std::string esquemaEpec =
+      PastaEsquemas().empty() ? std::string()
+                              : PastaEsquemas() + "/../evento-epec-110140/envEPEC_v1.00.xsd";
+  if (!esquemaEpec.empty() && fs::exists(esquemaEpec)) {
+    for (const auto& e : eventos) EXPECT_NO_THROW(edockit::ValidaXml(e.Mensagem, esquemaEpec));
+  }
+
+  TRetornoRecibo recibo;
+  LerRetornoReciboNFe(nfe.ConsultarRecibo(envio.recibo), 2, recibo);
+  EXPECT_EQ(recibo.cStat, "104");
+  ASSERT_EQ(recibo.protNFe.size(), 2u);
+  for (const TRetornoManager& p : recibo.protNFe) {
+    EXPECT_EQ(p.situacao, "124");
+    EXPECT_EQ(p.protocolo, "891240000000001");
+    // What the window's contingency rule looks for in the reason.
+    const std::string motivo = rtl::UpperCase(p.descricaoSituacao);
+    EXPECT_NE(motivo.find("EPEC"), std::string::npos) << motivo;
+    EXPECT_NE(motivo.find("124"), std::string::npos);
+    EXPECT_NE(motivo.find("RECEBIDO"), std::string::npos);
+  }
+
+  // The follow-up of one document after its EPEC goes to the authority whatever the mode.
+  sefaz.Responde("NFeAutorizacao", [](const testsupport::TPedidoSefaz&) {
+    return std::string(
+        "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><cStat>103"
+        "</cStat><xMotivo>Lote recebido com sucesso</xMotivo><infRec><nRec>431000000000078"
+        "</nRec></infRec></retEnviNFe>");
+  });
+  const std::string individual = nfe.AssinarNota(
+      nfe.ConverterLoteParaXml(OutraNota(Golden("nfe_simples.tx2"), "01506") + "ignorarmodo=true\n",
+                               edockit::TTipoLayout::lkTXTDataSet, "pl_009"));
+  LerRetornoRecibo(nfe.EnviarNF("1", individual, false), envio);
+  EXPECT_EQ(envio.recibo, "431000000000078");
+  ASSERT_EQ(sefaz.Pedidos("NFeAutorizacao").size(), 1u);
+  EXPECT_EQ(sefaz.Pedidos("NFeAutorizacao")[0].Autorizador, "RS");
+}
+
 }  // namespace
