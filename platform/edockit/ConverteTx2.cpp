@@ -10,6 +10,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/xml/XmlDom.h"
 
 namespace edockit {
 
@@ -402,6 +403,84 @@ std::string ConverteLoteTx2ParaXml(const std::string& texto) {
   }
   if (c.DocumentoAberto()) throw rtl::Exception("Documento sem a linha SALVAR no fim do lote.");
   return c.Xml(lote.empty() ? "1" : lote);
+}
+
+namespace {
+
+[[noreturn]] void Falha(const std::string& motivo) {
+  throw rtl::Exception("Falha na validação do XML: " + motivo);
+}
+
+// The element's children in the order and numbers the layout gives its group.
+void VerificaGrupo(xml::Node elemento, const TCampoLeiaute& grupo) {
+  const Indice& l = Leiaute();
+  const auto it = l.filhos.find(std::string(grupo.id));
+  if (it == l.filhos.end()) return;
+  size_t ultimaPosicao = 0;
+  std::string ultimoNome;
+  int repeticoes = 0;
+  for (xml::Node c = elemento.FirstChild(); c; c = c.NextSibling()) {
+    if (!c.IsElement()) continue;
+    const std::string nome(c.LocalName());
+    size_t posicao = 0;
+    const TCampoLeiaute* def = nullptr;
+    for (size_t k = 0; k < it->second.size(); ++k) {
+      const TCampoLeiaute& f = l[it->second[k]];
+      if (f.tipo != TTipoCampo::Atributo && f.elemento == nome) {
+        posicao = k + 1;
+        def = &f;
+        break;
+      }
+    }
+    if (!def)
+      Falha("elemento " + nome + " não pertence ao grupo " + std::string(grupo.elemento) + ".");
+    if (posicao < ultimaPosicao)
+      Falha("elemento " + nome + " fora de ordem no grupo " + std::string(grupo.elemento) + ".");
+    repeticoes = nome == ultimoNome ? repeticoes + 1 : 1;
+    const int maximo = def->tipo == TTipoCampo::Grupo ? def->maxOcorrencias : 1;
+    if (repeticoes > maximo)
+      Falha("elemento " + nome + " ocorre mais de " + std::to_string(maximo) + " vez(es) em " +
+            std::string(grupo.elemento) + ".");
+    ultimaPosicao = posicao;
+    ultimoNome = nome;
+    if (def->tipo == TTipoCampo::Grupo) VerificaGrupo(c, *def);
+  }
+}
+
+}  // namespace
+
+void VerificaEstruturaLote(const std::string& texto) {
+  xml::Document doc;
+  doc.LoadFromString(texto);
+  const xml::Node raiz = doc.DocumentElement();
+  if (!raiz || raiz.LocalName() != "enviNFe" || raiz.NamespaceURI() != kNamespace)
+    Falha("a raiz do lote deve ser enviNFe no namespace da NF-e.");
+  bool lote = false, sinc = false;
+  int notas = 0;
+  for (xml::Node n = raiz.FirstChild(); n; n = n.NextSibling()) {
+    if (!n.IsElement()) continue;
+    if (n.LocalName() == "idLote") lote = true;
+    if (n.LocalName() == "indSinc") sinc = true;
+    if (n.LocalName() != "NFe") continue;
+    ++notas;
+    if (n.NamespaceURI() != kNamespace) Falha("NFe fora do namespace da NF-e.");
+    std::vector<xml::Node> filhos;
+    for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
+      if (c.IsElement()) filhos.push_back(c);
+    if (filhos.empty() || filhos.front().LocalName() != "infNFe")
+      Falha("NFe sem infNFe como primeiro elemento.");
+    const xml::Node assinatura = filhos.back();
+    if (assinatura.LocalName() != "Signature" ||
+        assinatura.NamespaceURI() != "http://www.w3.org/2000/09/xmldsig#" || filhos.size() > 3)
+      Falha("a assinatura (Signature, XML-DSig) deve ser o último elemento da NFe.");
+    const std::string id(filhos.front().FindAttribute("Id").Value());
+    if (id.size() != 47 || id.rfind("NFe", 0) != 0 ||
+        id.find_first_not_of("0123456789", 3) != std::string::npos)
+      Falha("Id do infNFe inválido: " + id);
+    VerificaGrupo(filhos.front(), *Leiaute().Grupo("A01"));
+  }
+  if (!lote || !sinc) Falha("lote sem idLote ou indSinc.");
+  if (notas == 0 || notas > 50) Falha("o lote deve ter de 1 a 50 NF-e.");
 }
 
 }  // namespace edockit

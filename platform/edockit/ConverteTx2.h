@@ -12,4 +12,11 @@ namespace edockit {
 // the layout has no group for, naming the document and the line.
 std::string ConverteLoteTx2ParaXml(const std::string& texto);
 
+// What the published layout fixes of a signed lot, checked without the schema package: the
+// root enviNFe in the NF-e namespace with idLote and indSinc, each NFe with one infNFe whose Id
+// is "NFe" and 44 digits, followed by its Signature in the XML-DSig namespace, and the groups
+// of infNFe in the layout's order and within their occurrences. Raises rtl::Exception
+// "Falha na validação do XML: ..." naming the first fault.
+void VerificaEstruturaLote(const std::string& xml);
+
 }  // namespace edockit

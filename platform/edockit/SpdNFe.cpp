@@ -81,7 +81,11 @@ std::string TspdNFe::AssinarNota(const std::string& xml) {
 
 void TspdNFe::ValidarLote(const std::string& xmlAssinado) {
   const std::string esquema = DiretorioEsquemas + "/enviNFe_v4.00.xsd";
-  if (DiretorioEsquemas.empty() || !std::filesystem::exists(esquema)) return;
+  if (DiretorioEsquemas.empty() || !std::filesystem::exists(esquema)) {
+    // Without the published package: what the layout itself fixes.
+    VerificaEstruturaLote(xmlAssinado);
+    return;
+  }
   ValidaXml(xmlAssinado, esquema);
 }
 

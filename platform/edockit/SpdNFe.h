@@ -27,7 +27,8 @@ class TspdNFe : public TspdComponente {
                                    const std::string& pacoteEsquemas);
   // Every NF-e of the lot signed with the company's certificate.
   std::string AssinarNota(const std::string& xml);
-  // The lot validated against enviNFe of DiretorioEsquemas (when it holds the package).
+  // The lot validated against enviNFe of DiretorioEsquemas; without the package there, the
+  // structure the published layout fixes is checked instead.
   void ValidarLote(const std::string& xmlAssinado);
   // Validates and sends the signed lot under that number; retEnviNFe. In EPEC mode each
   // document's EPEC event (110140) goes to the national service instead, and the answer and

@@ -435,4 +435,44 @@ TEST_F(KitNFeTest, EpecRegistersEachDocumentWithTheNationalService) {
   EXPECT_EQ(sefaz.Pedidos("NFeAutorizacao")[0].Autorizador, "RS");
 }
 
+TEST_F(KitNFeTest, WithoutTheSchemaPackageTheLayoutsStructureIsChecked) {
+  ASSERT_FALSE(Golden("nfe_simples.tx2").empty()) << "ZELTA_SOURCE_DIR not set";
+  nfe.DiretorioEsquemas.clear();
+  const std::string assinado = nfe.AssinarNota(
+      nfe.ConverterLoteParaXml(Lote(), edockit::TTipoLayout::lkTXTDataSet, "pl_009n"));
+  EXPECT_NO_THROW(nfe.ValidarLote(assinado));
+  auto troca = [&assinado](const std::string& de, const std::string& para) {
+    std::string r = assinado;
+    r.replace(r.find(de), de.size(), para);
+    return r;
+  };
+  const size_t ide = assinado.find("<ide>");
+  const size_t emit = assinado.find("<emit>");
+  const size_t fimEmit = assinado.find("</emit>") + 7;
+  std::string foraDeOrdem = assinado;
+  const std::string blocoIde = assinado.substr(ide, emit - ide);
+  const std::string blocoEmit = assinado.substr(emit, fimEmit - emit);
+  foraDeOrdem.replace(ide, fimEmit - ide, blocoEmit + blocoIde);
+  std::string semAssinatura = assinado;
+  const size_t sig = semAssinatura.find("<Signature");
+  semAssinatura.erase(sig, semAssinatura.find("</Signature>") + 12 - sig);
+  const std::pair<std::string, std::string> casos[] = {
+      {foraDeOrdem, "fora de ordem"},
+      {troca("<ide>", blocoIde + "<ide>"), "mais de 1"},
+      {semAssinatura, "Signature"},
+      {troca("Id=\"NFe" + Chave("01506"), "Id=\"NFe123"), "Id do infNFe"},
+      {troca("<transp>", "<transportadora/><transp>"), "não pertence"},
+      {troca("<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "<enviNFe xmlns=\"urn:x\""),
+       "raiz"},
+  };
+  for (const auto& [xml, trecho] : casos) {
+    try {
+      nfe.ValidarLote(xml);
+      ADD_FAILURE() << trecho;
+    } catch (const rtl::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(trecho), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
