@@ -181,7 +181,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void FormShow(vcl::TObject* Sender) override;
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
   void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
-  void PageControl1Change(vcl::TObject* Sender);
+  virtual void PageControl1Change(vcl::TObject* Sender);
   // Appends one line to the progress log (bold unless black).
   void exibirLog(const std::string& texto, vcl::TColor cor);
   // Enables or disables the operation buttons together; keepExtras enables the observation,

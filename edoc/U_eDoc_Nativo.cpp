@@ -185,6 +185,35 @@ void TF_eDoc_Nativo::verificarStatusServico() {
   consulta(lblScan);
 }
 
+void TF_eDoc_Nativo::PageControl1Change(TObject*) {
+  configurarAbaAtiva();
+}
+
+void TF_eDoc_Nativo::configurarAbaAtiva() {
+  TTabSheet* aba = PageControl1->ActivePage();
+  if (aba == TabSheetRomaneio) {
+    for (TSpeedButton* b :
+         {btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
+      b->SetVisible(true);
+    btnEncerra->SetVisible(false);
+    BtnCertificados->SetVisible(false);
+    LblDanfeDacte->SetCaption("DANFE");
+    LblDanfeDacte->SetLeft(273);
+    // The print buttons follow the label: preview under it, print 5 pixels to its right.
+    btnPreview->SetLeft(LblDanfeDacte->Left());
+    btnImprime->SetLeft(btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5
+                                              : btnPreview->Left());
+    setarParametrosEDoc();
+    carregarModosNFe();
+    comboModo->SetItemIndex(0);
+    GroupBoxMotivoContingencia->SetVisible(spdNFe->ModoOperacao !=
+                                           edockit::TModoOperacao::moNormal);
+  } else if (aba == TabSheetViagem || aba == TabSheetMDFe) {
+    // The trip and manifest tabs come with the in-process CT-e and MDF-e.
+    FuncaoIndisponivel(aba == TabSheetViagem ? "aba de viagens" : "aba de MDF-e");
+  }
+}
+
 void TF_eDoc_Nativo::blocoStatusKit() {
   carregarModosNFe();
   comboModo->SetItemIndex(comboModo->Items()->IndexOf("Normal"));

@@ -54,6 +54,9 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void VerificaVencimentoCertificado(const std::string& tipo) override;
   // The user's preference row, as the server window reads it.
   void carregarPreferenciasImpressao() override;
+  // The tab change: the buttons, the print label and the mode list of the tab shown.
+  void PageControl1Change(vcl::TObject* Sender) override;
+  void configurarAbaAtiva();
   // Mode list, "Normal", service status, contingency group and environment.
   void blocoStatusKit();
 

@@ -405,4 +405,23 @@ TEST_F(EdocNativoTest, TheDanfeGoesToTheChosenPrinter) {
   EXPECT_EQ(texto.find("SEM VALOR FISCAL"), std::string::npos);  // production
 }
 
+TEST_F(EdocNativoTest, TheLoadTabShowsTheDanfeButtonsAndTheKitsMode) {
+  TF_eDoc_Nativo* j = Nativo();
+  ASSERT_NE(j, nullptr);
+  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  j->Q_Romaneio->Open();
+  j->spdNFe->ModoOperacao = edockit::TModoOperacao::moSVCAN;
+  j->PageControl1->SetActivePage(j->TabSheetRomaneio);
+  j->PageControl1Change(j->PageControl1);
+  EXPECT_EQ(j->LblDanfeDacte->Caption(), "DANFE");
+  EXPECT_EQ(j->btnPreview->Left(), 273);
+  EXPECT_EQ(j->btnImprime->Left(), 273 + j->btnPreview->Width() + 5);
+  EXPECT_FALSE(j->btnEncerra->Visible());
+  EXPECT_TRUE(j->btnInutiliza->Visible());
+  EXPECT_EQ(j->comboModo->Text(), "Normal");  // the box resets, the kit keeps its mode
+  EXPECT_TRUE(j->GroupBoxMotivoContingencia->Visible());
+  EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moSVCAN);
+  j->Q_Romaneio->Close();
+}
+
 }  // namespace
