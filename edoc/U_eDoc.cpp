@@ -765,6 +765,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       setarParametrosEDoc();
       Pnl_Impressao->SetVisible(false);
       SetHeight(531);
+      prepararNotaEntrada();
     }
     ShowModal();
   } else if (temNota) {

@@ -185,6 +185,13 @@ void TF_eDoc_Nativo::verificarStatusServico() {
   consulta(lblScan);
 }
 
+void TF_eDoc_Nativo::prepararNotaEntrada() {
+  VerificaVencimentoCertificado("nfe");
+  pnlVerificaCertificado->SetVisible(true);
+  GroupBoxEdoc->SetVisible(false);
+  blocoStatusKit();
+}
+
 void TF_eDoc_Nativo::PageControl1Change(TObject*) {
   configurarAbaAtiva();
 }

@@ -65,6 +65,8 @@ class TF_eDoc_Nativo : public TF_eDoc {
 
  protected:
   void prepararModosNFe() override { blocoStatusKit(); }
+  // The certificate's expiry and the kit's status also for an imported addressed document.
+  void prepararNotaEntrada() override;
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;

@@ -424,4 +424,26 @@ TEST_F(EdocNativoTest, TheLoadTabShowsTheDanfeButtonsAndTheKitsMode) {
   j->Q_Romaneio->Close();
 }
 
+TEST_F(EdocNativoTest, AnImportedAddressedDocumentShowsTheCertificateFromTheKit) {
+  const std::int64_t nota = PrimeiraNota();
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = 'K1' WHERE ID_NOTA_FISCAL = :N",
+       {{"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
+      " ESPECIE, IMPORTADA, NOTA_ENTRADA) VALUES (1, 1, 'K1', 'nfe', 1, 8877)");
+  TF_eDoc_Nativo* j = Nativo();
+  ASSERT_NE(j, nullptr);
+  j->fncSetIdentificador(kIdentificadorNotaEntrada);
+  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+    EXPECT_TRUE(j->TabSheetDFe->TabVisible());
+    EXPECT_TRUE(j->pnlVerificaCertificado->Visible());
+    EXPECT_FALSE(j->lblInfoDataCertificado->Caption().empty());
+    EXPECT_FALSE(j->GroupBoxEdoc->Visible());
+    EXPECT_EQ(j->Height(), 531);
+    Fecha(f);
+  });
+  j->gerenciarNFe(static_cast<int>(nota));
+  EXPECT_EQ(sefaz.Pedidos("NFeStatusServico").size(), 1u);
+}
+
 }  // namespace
