@@ -836,7 +836,7 @@ void TF_eDoc::gerenciarRomaneio() {
       } catch (const rtl::Exception& e) {
         RegistraFalha(std::string("Chave 14 dos romaneios não foi limpa: ") + e.what());
       }
-      FechaQueries(f);
+      if (f->fechaConsultasAposRomaneio()) FechaQueries(f);
     }
   } limpa{this};
   for (int i = 0; i < PageControl1->PageCount(); ++i)

@@ -76,9 +76,11 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* AOwner) : TF_eDoc(AOwner) {
 
   Label22 = lblTituloScan;
   Label22->SetCaption("Situação SCAN");
-  // "Situação SVC-AN" is wider than the server window's caption.
-  Label22->SetWidth(104);
-  lblScan->SetBounds(116, lblScan->Top(), 196, lblScan->Height());
+  // "Situação SVC-AN" is wider than the server window's caption,
+  // and the kit's status texts are long: two lines.
+  Label22->SetBounds(10, 94, 104, Label22->Height());
+  lblScan->SetBounds(116, 94, 192, 32);
+  lblScan->SetWordWrap(true);
   Q_Parametros->AfterOpen = [this](data::TDataSet&) { Q_ParametrosAfterOpen(); };
 }
 

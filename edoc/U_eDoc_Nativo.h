@@ -65,6 +65,8 @@ class TF_eDoc_Nativo : public TF_eDoc {
 
  protected:
   void prepararModosNFe() override { blocoStatusKit(); }
+  // The in-process window leaves its queries open after the loads' management.
+  bool fechaConsultasAposRomaneio() const override { return false; }
   // The certificate's expiry and the kit's status also for an imported addressed document.
   void prepararNotaEntrada() override;
 };

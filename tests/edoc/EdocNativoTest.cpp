@@ -446,4 +446,21 @@ TEST_F(EdocNativoTest, AnImportedAddressedDocumentShowsTheCertificateFromTheKit)
   EXPECT_EQ(sefaz.Pedidos("NFeStatusServico").size(), 1u);
 }
 
+TEST_F(EdocNativoTest, TheLoadsEntryRunsTheKitBlockAndLeavesItsQueriesOpen) {
+  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  TF_eDoc_Nativo* j = Nativo();
+  ASSERT_NE(j, nullptr);
+  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+    EXPECT_EQ(j->lblSefaz->Caption(), "Serviço em operação");
+    EXPECT_EQ(j->comboModo->Text(), "Normal");
+    EXPECT_TRUE(j->pnlVerificaCertificado->Visible());
+    testsupport::Screenshot(f, "eDoc_Nativo_Romaneios");
+    Fecha(f);
+  });
+  j->gerenciarRomaneio();
+  EXPECT_TRUE(j->Q_Romaneio->Active());
+  EXPECT_EQ(NaChave(14), 0);
+  j->Q_Romaneio->Close();
+}
+
 }  // namespace
