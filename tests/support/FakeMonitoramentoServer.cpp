@@ -21,14 +21,10 @@ pugi::xml_node Filho(pugi::xml_node no, const std::string& nome) {
 std::string Escapa(const std::string& s) {
   std::string r;
   for (char c : s) {
-    if (c == '<')
-      r += "&lt;";
-    else if (c == '&')
-      r += "&amp;";
-    else if (c == '>')
-      r += "&gt;";
-    else
-      r += c;
+    if (c == '<') r += "&lt;";
+    else if (c == '&') r += "&amp;";
+    else if (c == '>') r += "&gt;";
+    else r += c;
   }
   return r;
 }
@@ -75,8 +71,8 @@ TScriptedReply FakeMonitoramentoServer::Atende(const TRecordedRequest& r) {
 
   std::lock_guard<std::mutex> l(m_);
   chamadas_.push_back(c);
-  TResposta resp =
-      respostas_.empty() ? TResposta{} : respostas_[std::min(proxima_, respostas_.size() - 1)];
+  TResposta resp = respostas_.empty() ? TResposta{}
+                                      : respostas_[std::min(proxima_, respostas_.size() - 1)];
   ++proxima_;
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "text/xml; charset=utf-8"}};

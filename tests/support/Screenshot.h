@@ -1,6 +1,6 @@
 #pragma once
-// For looking at a window (or a report page) a test built: with ZELTA_SCREENSHOTS set to a folder,
-// the form is rendered there as <name>.png. Never part of an assertion.
+// For looking at a window (or a report page) a test built: with ZELTA_SCREENSHOTS set to a folder, the form is
+// rendered there as <name>.png. Never part of an assertion.
 #include <cstdlib>
 #include <string>
 
@@ -22,7 +22,7 @@ inline void Screenshot(const print::TReportPage& page, const std::string& name) 
   const char* dir = std::getenv("ZELTA_SCREENSHOTS");
   if (dir && *dir)
     print::PageImage(page, 100).save(QString::fromStdString(std::string(dir) + "/" + name + ".png"),
-                                     "PNG");
+                                    "PNG");
 }
 
 }  // namespace testsupport
