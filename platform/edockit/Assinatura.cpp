@@ -214,17 +214,18 @@ bool VerificaAssinaturas(const std::string& xml, const std::string& certificadoP
 void ValidaXml(const std::string& xml, const std::string& arquivoEsquema) {
   Inicia();
   static std::mutex trava;
-  static std::map<std::string, xmlSchemaPtr> esquemas;
+  // Parsed once per file and kept for the process's life.
+  static auto* const esquemas = new std::map<std::string, xmlSchemaPtr>;
   xmlSchemaPtr esquema = nullptr;
   {
     std::lock_guard<std::mutex> t(trava);
-    auto it = esquemas.find(arquivoEsquema);
-    if (it == esquemas.end()) {
+    auto it = esquemas->find(arquivoEsquema);
+    if (it == esquemas->end()) {
       xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(arquivoEsquema.c_str());
       esquema = p ? xmlSchemaParse(p) : nullptr;
       if (p) xmlSchemaFreeParserCtxt(p);
       if (!esquema) throw rtl::Exception("Esquema XML não pôde ser lido: " + arquivoEsquema);
-      esquemas[arquivoEsquema] = esquema;
+      (*esquemas)[arquivoEsquema] = esquema;
     } else {
       esquema = it->second;
     }
