@@ -1,0 +1,33 @@
+#pragma once
+// "Nota Fiscal de Saída": the header of one invoice of the billed-invoice list, for a new
+// invoice typed by hand or an alteration. Saves through the list's query (written once).
+#include "frame/C_DetailGrid2.h"
+#include "platform/data/DBTables.h"
+#include "platform/vcl/Vcl.h"
+
+class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
+  VCL_CLASS(TF_Faturamento_Nota_Saida, TF_DetailGrid2)
+ public:
+  TF_Faturamento_Nota_Saida(vcl::TComponent* AOwner, data::TQuery& nota);
+
+  data::TDataSource* DS_Nota;
+  vcl::TDBEdit* E_Pedido;
+  vcl::TDBEdit* E_Nota;
+  vcl::TDBEdit* E_Serie;
+  vcl::TDBEdit* E_Especie;
+  vcl::TDBEdit* E_Cliente;
+  vcl::TDBEdit* E_Emissao;
+  vcl::TDBEdit* E_Saida;
+  vcl::TDBEdit* E_TotalProdutos;
+  vcl::TDBEdit* E_ValorTotal;
+  vcl::TDBEdit* E_Volumes;
+  vcl::TDBEdit* E_EspecieVolumes;
+  vcl::TDBEdit* E_PesoLiquido;
+  vcl::TDBEdit* E_PesoBruto;
+  vcl::TDBEdit* E_Observacoes;
+
+  void FormCreate(vcl::TObject* Sender) override;
+
+  // Opens the window on the list's query: a new row (novo) or the current one; frees it after.
+  static void EditaNota(vcl::TComponent* owner, data::TQuery& nota, bool novo);
+};
