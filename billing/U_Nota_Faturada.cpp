@@ -102,7 +102,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   SetName("F_Nota_Faturada");
   SetCaption("Notas Faturadas");
   SetBorderStyle(bsSizeable);
-  SetBounds(0, 0, 1100, 560);
+  SetBounds(0, 0, 1200, 560);
   // Only "&Sair" of the base tool strip stays; the actions live on the side panel.
   for (TControl* c : {static_cast<TControl*>(B_Novo), static_cast<TControl*>(B_Altera),
                       static_cast<TControl*>(B_Exclui), static_cast<TControl*>(B_Filtro),

@@ -180,6 +180,23 @@ TEST_F(NotaFaturada, ListShowsTheLoadsInvoicesWithTotalsAndColours) {
   testsupport::Screenshot(*lista, "F_Nota_Faturada");
 }
 
+TEST_F(NotaFaturada, BillingWindowKeepsOneListOnItsCurrentLoad) {
+  std::int64_t p = Pedido(romaneio, "F");
+  NotaDoRomaneio(p, "I", 21);
+  Abre();
+  ASSERT_NE(F_Nota_Faturada, nullptr);
+  PeriodoDoDia(10);
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  F_Nota_Faturada->Show();
+  EXPECT_EQ(F_Nota_Faturada->Caption(),
+            "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
+  EXPECT_EQ(F_Nota_Faturada->DBGrid1->RowCount(), 1);
+  F_Nota_Faturada->Close();
+  janela->Free();
+  janela = nullptr;
+  EXPECT_EQ(F_Nota_Faturada, nullptr);
+}
+
 // ---------------------------------------------------------------- add, alter, delete
 
 TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
