@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
@@ -191,6 +192,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
   b_Selecionar->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject*) { MostraAtualizaObservacaoNota(*this); };
   B_Desfazer->OnClick = [this](TObject* s) { B_DesfazerClick(s); };
 
   Panel_Rodape = new TPanel(this);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "billing/NotaFaturada.h"
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
@@ -525,6 +526,54 @@ TEST_F(NotaFaturada, CancellationFailureLeavesNothingAndProductionNFeIsRefused) 
   EXPECT_EQ(Situacao(nota), "I");
   // The company's own emitter in production: no release for reprint either.
   EXPECT_FALSE(lista->SpeedButton1->Visible());
+}
+
+// ---------------------------------------------------------------- remarks
+
+TEST_F(NotaFaturada, RemarksChangeOnlyGeneratedInvoices) {
+  std::int64_t p = Pedido(romaneio);
+  std::int64_t vazia = NotaDoRomaneio(p, "G", 100);
+  std::int64_t escrita = NotaDoRomaneio(p, "G", 101);
+  std::int64_t impressa = NotaDoRomaneio(p, "I", 102);
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'Frágil'"
+       " WHERE SEQUENCIAL_NOTA_SAIDA IN (:A, :B)",
+       {{"A", escrita}, {"B", impressa}});
+  auto obs = [&](std::int64_t n) {
+    return Texto("SELECT OBSERVACOES_CORPO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                 {{"N", n}});
+  };
+  AbreLista();
+  for (std::int64_t n : {vazia, escrita, impressa}) Marca(n);
+  VaiPara(vazia);
+  ASSERT_TRUE(lista->SpeedButton2->Enabled());
+  dialogos.Modal("F_AtualizaObservacaoNota", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_AtualizaObservacaoNota&>(f);
+    EXPECT_TRUE(d.AdrockRadioButton1->Checked());
+    EXPECT_EQ(d.Memo1->Text(), "");
+    vcl::UserClick(d.AdrockRadioButton2);
+    d.Memo1->SetFocus();
+    d.Memo1->UserType("Entregar cedo");
+    testsupport::Screenshot(d, "F_AtualizaObservacaoNota");
+    vcl::UserClick(d.B_OK);
+  });
+  vcl::UserClick(lista->SpeedButton2);
+  EXPECT_EQ(obs(vazia), " Entregar cedo");
+  EXPECT_EQ(obs(escrita), "Frágil Entregar cedo");
+  EXPECT_EQ(obs(impressa), "Frágil");
+  // "Sobrepor" replaces the text; the memo starts with the current invoice's remarks.
+  lista->DBGrid1->SelectedRows().Clear();
+  lista->Ativa_Query(romaneio);
+  VaiPara(escrita);
+  Marca(escrita);
+  dialogos.Modal("F_AtualizaObservacaoNota", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_AtualizaObservacaoNota&>(f);
+    EXPECT_EQ(d.Memo1->Text(), "Frágil Entregar cedo");
+    d.Memo1->SetText("Pallet");
+    vcl::UserClick(d.B_OK);
+  });
+  vcl::UserClick(lista->SpeedButton2);
+  EXPECT_EQ(obs(escrita), "Pallet");
+  EXPECT_EQ(obs(vazia), " Entregar cedo");
 }
 
 // ---------------------------------------------------------------- rules without the window
