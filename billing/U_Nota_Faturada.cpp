@@ -5,6 +5,7 @@
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -277,6 +278,11 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   Legenda2 = item("Legenda2", "&Legenda", ShortCut('L', ssAlt), [] {});
   DBGrid1->SetPopupMenu(PopupMenu2);
   FonteCarga = CargaDoFaturamento;
+  F_Nota_Faturada_Volumes = Create<TF_Nota_Faturada_Volumes>(this, DS_Nota_Fiscal);
+  b_volumes->OnClick = [this](TObject*) {
+    F_Nota_Faturada_Volumes->AlteraRegistro(*Q_Nota_Fiscal);
+    Ativa_Query(Carga.sequencial_romaneio);
+  };
 }
 
 TF_Nota_Faturada_Lista::~TF_Nota_Faturada_Lista() {

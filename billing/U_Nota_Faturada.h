@@ -24,6 +24,8 @@ struct TCargaNotas {
   bool distribuido = false;          // set by the invoice builder's "&Detalhes"
 };
 
+class TF_Nota_Faturada_Volumes;
+
 class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   VCL_CLASS(TF_Nota_Faturada_Lista, TF_EntryGrid2)
  public:
@@ -33,6 +35,8 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   // Where the load comes from; the billing window's current row unless replaced.
   std::function<TCargaNotas()> FonteCarga;
   TCargaNotas Carga;  // as read at the last show
+
+  TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes;  // created with the list
 
   vcl::TPanel* Panel1;  // the side panel of actions
   vcl::TSpeedButton* b_Adiciona;
@@ -95,6 +99,8 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   double controla_formulario = 0;
   std::string forma_faturamento;
   double numero_nota = 0;
+  double v_numero_aux = 0;  // proposed first form number of a print
+  std::string v_aux;        // the number typed in the numbering dialog
   std::string ramo;  // activity of the first row's company
 
   void FormShow(vcl::TObject* Sender) override;

@@ -7,7 +7,10 @@
 
 #include "billing/NotaFaturada.h"
 #include "billing/U_AtualizaObservacaoNota.h"
+#include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Numero_Nota.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "frame/U_ZELTA.h"
@@ -574,6 +577,66 @@ TEST_F(NotaFaturada, RemarksChangeOnlyGeneratedInvoices) {
   vcl::UserClick(lista->SpeedButton2);
   EXPECT_EQ(obs(escrita), "Pallet");
   EXPECT_EQ(obs(vazia), " Entregar cedo");
+}
+
+// ---------------------------------------------------------------- print and volume dialogs
+
+TEST_F(NotaFaturada, NumberingAndMessageDialogsAnswerTheirCaller) {
+  AbreLista();
+  lista->v_numero_aux = 150;
+  for (bool confirma : {true, false}) {
+    auto* d = vcl::Create<TF_Numero_Nota>(lista, *lista);
+    dialogos.Modal("F_Numero_Nota", [&](vcl::TForm& f) {
+      auto& n = static_cast<TF_Numero_Nota&>(f);
+      EXPECT_EQ(n.CurrencyEdit1->Text(), "150");
+      n.CurrencyEdit1->SetFocus();
+      n.CurrencyEdit1->UserType("151");
+      if (confirma) testsupport::Screenshot(n, "F_Numero_Nota");
+      vcl::UserClick(confirma ? n.B_OK : n.B_Cancela);
+    });
+    d->ShowModal();
+    EXPECT_EQ(d->ok, confirma);
+    EXPECT_EQ(lista->v_aux, "151");  // kept even when cancelled
+    d->Free();
+  }
+  for (bool simVisivel : {true, false}) {
+    auto* m = vcl::Create<TF_Faturamento_Mensagem>(lista);
+    m->Label1->SetCaption("O valor do pedido difere do valor da nota.");
+    m->Label2->SetCaption("Deseja imprimir assim mesmo?");
+    m->BitBtn3->SetVisible(simVisivel);
+    dialogos.Modal("F_Faturamento_Mensagem", [&](vcl::TForm& f) {
+      auto& j = static_cast<TF_Faturamento_Mensagem&>(f);
+      if (simVisivel) testsupport::Screenshot(j, "F_Faturamento_Mensagem");
+      vcl::UserKey(&j, 13);
+      // Enter closes only a message without "&Sim".
+      EXPECT_EQ(j.ModalResult() != vcl::mrNone, !simVisivel);
+      if (simVisivel) vcl::UserClick(j.BitBtn3);
+    });
+    m->ShowModal();
+    EXPECT_EQ(m->confirma, simVisivel);
+    m->Free();
+  }
+}
+
+TEST_F(NotaFaturada, VolumesAreWrittenFromTheListRows) {
+  Ramo("OUTR");
+  std::int64_t p = Pedido(romaneio);
+  std::int64_t nota = NotaDoRomaneio(p, "G", 110);
+  AbreLista();
+  ASSERT_TRUE(lista->b_volumes->Visible());
+  dialogos.Modal("F_Nota_Faturada_Volumes", [&](vcl::TForm& f) {
+    auto& v = static_cast<TF_Nota_Faturada_Volumes&>(f);
+    v.DBGrid1->UserEditCell(0, 3, "12");
+    testsupport::Screenshot(v, "F_Nota_Faturada_Volumes");
+    vcl::UserClick(v.B_Grava);
+    v.SetModalResult(vcl::mrOk);
+  });
+  vcl::UserClick(lista->b_volumes);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(Scalar("SELECT QUANTIDADE_VOLUMES FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                   {{"N", nota}})
+                .AsInteger(),
+            12);
 }
 
 // ---------------------------------------------------------------- rules without the window
