@@ -26,7 +26,34 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   vcl::TDBEdit* E_PesoBruto;
   vcl::TDBEdit* E_Observacoes;
 
+  // ---- the invoice's receivable titles
+  vcl::TGroupBox* GroupBox_Titulos;
+  vcl::TLabel* Label_Especie;
+  vcl::TEdit* Edit1;  // collection species
+  vcl::TLabel* Label24;
+  vcl::TLabel* Label_Agente;
+  vcl::TEdit* Edit2;  // sales agent
+  vcl::TLabel* Label25;
+  vcl::TLabel* Label_Condicao;
+  vcl::TEdit* Edit3;  // payment condition code
+  vcl::TLabel* Label27;
+  vcl::TSpeedButton* b_GerarTitulo;
+  vcl::TSpeedButton* b_adicionartitulo;
+  vcl::TSpeedButton* b_modificartitulo;
+  vcl::TDBGrid* DBGrid_Titulos;
+  data::TQuery* Q_Titulos;
+  data::TDataSource* DS_Titulos;
+
   void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
+  void Q_TitulosAfterOpen(data::TDataSet& DataSet);
+  void b_GerarTituloClick(vcl::TObject* Sender);
+  void DBEdit5Exit(vcl::TObject* Sender);  // the client
+  void Edit1Exit(vcl::TObject* Sender);
+  void Edit2Exit(vcl::TObject* Sender);
+  void Edit3Exit(vcl::TObject* Sender);
+  // The latest block-history row of the record's client is a block.
+  bool ClienteBloqueado();
 
   // Opens the window on the list's query: a new row (novo) or the current one; frees it after.
   static void EditaNota(vcl::TComponent* owner, data::TQuery& nota, bool novo);

@@ -429,6 +429,12 @@ constexpr SchemaObject kObjects[] = {
      "  CHAVE_CTE VARCHAR2(44),\n"
      "  CTE_SITUACAO VARCHAR2(1))"},
     // Commission types of the representatives; composition 'R' is the client's own agent.
+    // Payment conditions of orders and invoices.
+    {"ZELTA_VEN.CONDICAO_PAGAMENTO",
+     "CREATE TABLE ZELTA_VEN.CONDICAO_PAGAMENTO (\n"
+     "  SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_CONDICAO_PAGAMENTO VARCHAR2(10),\n"
+     "  DESCRICAO VARCHAR2(60))"},
     {"ZELTA_VEN.TIPO_COMISSAO",
      "CREATE TABLE ZELTA_VEN.TIPO_COMISSAO (\n"
      "  ID_TIPO_COMISSAO NUMBER(10) PRIMARY KEY,\n"

@@ -11,7 +11,11 @@
 //                                             their items, titles and title links; their
 //                                             orders go back to approved ('A'); a printed
 //                                             invoice among them raises ORA-20001
-// Neither commits: the caller's transaction holds their work.
+//   ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, especie, condicao)
+//                                             one receivable title of the invoice's total,
+//                                             numbered "<invoice number>-1", due 30 days after
+//                                             its issue, tied to the invoice and its order
+// None commits: the caller's transaction holds their work.
 #include <string>
 #include <vector>
 
@@ -95,12 +99,34 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
   return rtl::Variant();
 }
 
+rtl::Variant GeraTitulo(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
+  if (Exec(db,
+           "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+           " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, CODIGO_CLIENTE,"
+           " CODIGO_REPRESENTANTE, DATA_EMISSAO)"
+           " SELECT :T, N.CODIGO_EMPRESA, N.NOTA_SAIDA || '-1', :ESPECIE, N.VALOR_TOTAL,"
+           "        N.DATA_EMISSAO + 30, N.CODIGO_CLIENTE, :AGENTE, N.DATA_EMISSAO"
+           "   FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
+           {{"T", titulo}, {"ESPECIE", c.Arg(2)}, {"AGENTE", c.Arg(1)}, {"N", c.Arg(0)}}) == 0)
+    data::RaiseApplicationError(20001, "Nota de saída não encontrada.");
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+       " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+       " SELECT ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, N.SEQUENCIAL_PEDIDO,"
+       "        N.SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
+       {{"T", titulo}, {"N", c.Arg(0)}});
+  return rtl::Variant();
+}
+
 }  // namespace
 
 void RegisterBilledInvoiceStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA", CancelarNotaSaida);
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", DesfazerFaturamento);
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO", GeraTitulo);
 }
 
 }  // namespace hostdb

@@ -2,6 +2,7 @@
 // invoices, deletes, release for a new print, undo and cancellation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -577,6 +578,106 @@ TEST_F(NotaFaturada, RemarksChangeOnlyGeneratedInvoices) {
   vcl::UserClick(lista->SpeedButton2);
   EXPECT_EQ(obs(escrita), "Pallet");
   EXPECT_EQ(obs(vazia), " Entregar cedo");
+}
+
+// ---------------------------------------------------------------- invoice edit: titles, client
+
+TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
+  Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+       " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (7, '30', '30 dias')");
+  const std::string agente =
+      Scalar("SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.REPRESENTANTE").AsString();
+  std::int64_t p = Pedido(romaneio);
+  std::int64_t nota = NotaDoRomaneio(p, "G", 120);
+  AbreLista();
+  VaiPara(nota);
+  struct Caso {
+    std::string especie, agente, condicao;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"1", "0", "30", "Agente de Vendas deve ser informado!"},
+      {"0", agente, "30", "Espécie de cobrança deve ser informada!"},
+      {"1", agente, "0", "Condição de Pagamento deve ser informada!"},
+      {"1", agente, "99", "Condição de Pagamento não cadastrada!"},
+      {"1", agente, "30", nullptr},
+  };
+  auto titulos = [&] {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}})
+        .AsInteger();
+  };
+  dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+    auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+    EXPECT_EQ(j.Edit3->Text(), "0");
+    EXPECT_TRUE(j.b_GerarTitulo->Enabled());
+    EXPECT_FALSE(j.b_adicionartitulo->Enabled());
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.especie + " " + c.agente + " " + c.condicao);
+      j.Edit1->SetText(c.especie);
+      j.Edit2->SetText(c.agente);
+      j.Edit3->SetText(c.condicao);
+      if (c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      vcl::UserClick(j.b_GerarTitulo);
+      EXPECT_EQ(titulos(), c.mensagem ? 0 : 1);
+    }
+    // With a title the generation and its three fields are locked.
+    EXPECT_FALSE(j.b_GerarTitulo->Enabled());
+    EXPECT_FALSE(j.Edit1->Enabled());
+    EXPECT_EQ(j.DBGrid_Titulos->RowCount(), 1);
+    EXPECT_EQ(j.Edit2->Text(), agente);
+    testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Titulos");
+    j.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->b_modifica);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(Texto("SELECT T.NUMERO_TITULO FROM ZELTA_FIN.TITULO_RECEBER T,"
+                  " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                  " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  "   AND R.SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}}),
+            "120-1");
+}
+
+TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
+  const std::int64_t cliente = Cliente();
+  auto historico = [&](int id, int dias, const char* tipo) {
+    Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
+         " DATA, TIPO) VALUES (:I, :C, :D, :T)",
+         {{"I", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
+  };
+  std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 130);
+  AbreLista();
+  VaiPara(nota);
+  struct Caso {
+    std::function<void()> prepara;
+    bool bloqueado;
+  };
+  const Caso casos[] = {
+      {[] {}, false},
+      {[&] { historico(1, 10, "B"); }, true},
+      {[&] { historico(2, 5, "L"); }, false},
+      // Two rows of the latest day: the higher key decides.
+      {[&] {
+         historico(4, 1, "B");
+         historico(3, 1, "L");
+       },
+       true},
+  };
+  for (const Caso& c : casos) {
+    c.prepara();
+    dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+      auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+      j.E_Cliente->SetFocus();
+      if (c.bloqueado)
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                        "Não é possível realizar esta operação com um cliente bloqueado !");
+      j.E_Volumes->SetFocus();
+      j.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista->b_modifica);
+  }
 }
 
 // ---------------------------------------------------------------- print and volume dialogs
