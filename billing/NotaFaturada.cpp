@@ -1,6 +1,7 @@
 #include "billing/NotaFaturada.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Rounding.h"
 
 // The invoice columns the list and its write-back share (NOTA_SAIDA is written on insert only).
 #define ZELTA_NOTA_COLUNAS                                                                        \
@@ -334,4 +335,82 @@ void LiberaLotesNota(data::TDatabase& db, const rtl::Variant& nota) {
           " (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
           "   WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA)",
           {{"NOTA", nota}});
+}
+
+TTotaisNota TotaisNotaSaida(data::TDatabase& db, const rtl::Variant& nota, double frete,
+                            const std::string& ramo, const std::string& calculo_faturamento) {
+  const bool frig = FrigOuSoap(ramo);
+  auto num = [](data::TField* f) { return f->IsNull() ? 0.0 : f->AsFloat(); };
+  auto txt = [](data::TField* f) { return f->IsNull() ? std::string() : f->AsString(); };
+  auto r2 = [](double v) { return rtl::RoundDecimal(v, 2); };
+  TTotaisNota t;
+  data::TQuery itens(&db);
+  itens.SetSQLText(
+      "SELECT /*PRG#4492*/ I.QUANTIDADE, I.VALOR_UNITARIO, I.DESCONTO, I.PESO, I.PESO_LIQUIDO,\n"
+      "       I.CODIGO_UNIDADE_MEDIDA, I.TIPO_UNIDADE_MEDIDA, P.UNIDADE, P.PESO_BRUTO,\n"
+      "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+      "         WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO) LOTES,\n"
+      "       (SELECT NVL(SUM(L.PESO), 0) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+      "         WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO) PESO_LOTES\n"
+      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+      "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA");
+  itens.ParamByName("NOTA")->SetValue(nota);
+  itens.Open();
+  for (; !itens.Eof(); itens.Next()) {
+    const double qtde = num(itens.FieldByName("QUANTIDADE"));
+    const double unitario = num(itens.FieldByName("VALOR_UNITARIO"));
+    const double liquido = unitario - unitario * num(itens.FieldByName("DESCONTO")) / 100;
+    const bool lotes = num(itens.FieldByName("LOTES")) > 0;
+    // The weight of a batch item: its batches' for other companies, its own for FRIG/SOAP.
+    data::TField* pesoItem = itens.FieldByName("PESO")->IsNull() ? itens.FieldByName("PESO_LIQUIDO")
+                                                                 : itens.FieldByName("PESO");
+    const double peso = frig ? num(pesoItem) : num(itens.FieldByName("PESO_LOTES"));
+    auto regraLote = [&] {
+      const std::string unidade = txt(itens.FieldByName("CODIGO_UNIDADE_MEDIDA"));
+      if (unidade.empty())
+        return txt(itens.FieldByName("UNIDADE")) == "KG" ? r2(peso * liquido) : r2(qtde * liquido);
+      return unidade == "KG" ? r2(num(itens.FieldByName("PESO_BRUTO")) * liquido)
+                             : r2(qtde * liquido);
+    };
+    t.total_produtos += (frig || lotes) ? regraLote() : r2(qtde * liquido);
+    t.quantidade += lotes && !frig ? peso : qtde;
+  }
+  t.total_produtos = r2(t.total_produtos);
+  data::TQuery descontos(&db);
+  descontos.SetSQLText(
+      "SELECT /*PRG#4492*/ NVL(SUM(VALOR), 0) FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND (:TODOS = 1 OR NVL(TIPO, ' ') <> 'ES')");
+  descontos.ParamByName("NOTA")->SetValue(nota);
+  descontos.ParamByName("TODOS")->SetValue(rtl::Variant(frig ? 0 : 1));
+  descontos.Open();
+  t.total_descontos = r2(num(descontos.Fields()[0]));
+  auto imposto = [&](int tipo, int tributacao) {
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT /*PRG#4492*/ NVL(SUM(IMPOSTO_DEBITADO), 0) FROM ZELTA_FIS.TRIBUTACAO_SAIDA"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND CODIGO_TIPO_IMPOSTO = :TIPO"
+        "   AND (:TRIBUTACAO = 0 OR CODIGO_TIPO_TRIBUTACAO = :TRIBUTACAO)");
+    q.ParamByName("NOTA")->SetValue(nota);
+    q.ParamByName("TIPO")->SetValue(rtl::Variant(tipo));
+    q.ParamByName("TRIBUTACAO")->SetValue(rtl::Variant(tributacao));
+    q.Open();
+    return num(q.Fields()[0]);
+  };
+  double acrescimos = 0;
+  if (!frig) {
+    acrescimos = calculo_faturamento == "METODO_D" ? imposto(2, 0) : frete;
+  } else {
+    const bool freteFixo =
+        Escalar(db,
+                "SELECT /*PRG#4492*/ NVL(MAX(C.FRETE_VALOR_FIXO), 0)"
+                "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.CATEGORIA_PEDIDO C"
+                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA"
+                "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO",
+                {{"NOTA", nota}})
+            .AsInteger() == 1;
+    acrescimos = imposto(2, 0) + imposto(1, 5) + (freteFixo ? frete : 0);
+  }
+  t.total_nota = r2(t.total_produtos - t.total_descontos + acrescimos);
+  return t;
 }

@@ -92,3 +92,12 @@ void ExcluiDependenciasNota(data::TDatabase& db, const rtl::Variant& romaneio,
                             const rtl::Variant& nota);
 // After it, on a distributed load: its weighed batches are free again.
 void LiberaLotesNota(data::TDatabase& db, const rtl::Variant& nota);
+
+// The invoice's totals as the invoice edit computes them.
+struct TTotaisNota {
+  double total_produtos = 0, total_descontos = 0, total_nota = 0, quantidade = 0;
+};
+// nota: the invoice key; frete: the freight typed on the invoice; ramo and calculo_faturamento
+// as in the cancellation.
+TTotaisNota TotaisNotaSaida(data::TDatabase& db, const rtl::Variant& nota, double frete,
+                            const std::string& ramo, const std::string& calculo_faturamento);

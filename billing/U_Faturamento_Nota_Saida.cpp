@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
 
+#include "billing/NotaFaturada.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "platform/vcl/Dialogs.h"
@@ -37,7 +38,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
       {&E_EspecieVolumes, "E_EspecieVolumes", "ESPECIE_VOLUMES", "Espécie Volumes", 124, 162, 162},
       {&E_PesoLiquido, "E_PesoLiquido", "PESO_LIQUIDO", "Peso Líquido", 298, 162, 100},
       {&E_PesoBruto, "E_PesoBruto", "PESO_BRUTO", "Peso Bruto", 410, 162, 100},
-      {&E_Observacoes, "E_Observacoes", "OBSERVACOES_CORPO", "Observações", 12, 214, 530},
+      {&E_Frete, "E_Frete", "FRETE", "Valor Frete", 12, 214, 100},
+      {&E_Observacoes, "E_Observacoes", "OBSERVACOES_CORPO", "Observações", 124, 214, 418},
   };
   int ordem = 0;
   for (const Campo& c : campos) {
@@ -56,6 +58,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
     *c.edit = e;
   }
   E_Cliente->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+  E_Frete->OnExit = [this](TObject*) { Atualiza_Totais(); };
 
   GroupBox_Titulos = new TGroupBox(this);
   GroupBox_Titulos->SetName("GroupBox_Titulos");
@@ -264,6 +267,20 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   }
   Q_Titulos->Close();
   Q_Titulos->Open();
+}
+
+void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
+  data::TDataSet& nota = *DS_Nota->DataSet();
+  const rtl::Variant empresa = nota.FieldByName("CODIGO_EMPRESA")->Value();
+  const std::string ramo = empresa.IsNull() ? "" : RamoAtividadeEmpresa(empresa.AsInteger());
+  const rtl::Variant frete = nota.FieldByName("FRETE")->Value();
+  TTotaisNota t = TotaisNotaSaida(Database1(), nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value(),
+                                  frete.IsNull() ? 0.0 : frete.AsFloat(), ramo,
+                                  TextoDe(LeConfiguracao("calculo_faturamento")));
+  if (nota.State() != data::dsEdit && nota.State() != data::dsInsert) nota.Edit();
+  nota.FieldByName("VALOR_TOTAL")->SetAsFloat(t.total_nota);
+  nota.FieldByName("TOTAL_PRODUTOS")->SetAsFloat(t.total_produtos);
+  nota.FieldByName("QUANTIDADE_VOLUMES")->SetAsFloat(t.quantidade);
 }
 
 bool TF_Faturamento_Nota_Saida::ClienteBloqueado() {

@@ -25,6 +25,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   vcl::TDBEdit* E_PesoLiquido;
   vcl::TDBEdit* E_PesoBruto;
   vcl::TDBEdit* E_Observacoes;
+  vcl::TDBEdit* E_Frete;
 
   // ---- the invoice's receivable titles
   vcl::TGroupBox* GroupBox_Titulos;
@@ -46,6 +47,8 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
 
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;
+  // Products, discounts and the invoice's total and volumes into the record (saved with it).
+  void Atualiza_Totais();
   void Q_TitulosAfterOpen(data::TDataSet& DataSet);
   void b_GerarTituloClick(vcl::TObject* Sender);
   void DBEdit5Exit(vcl::TObject* Sender);  // the client

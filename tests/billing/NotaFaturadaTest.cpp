@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "billing/NotaFaturada.h"
@@ -678,6 +679,85 @@ TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
     });
     vcl::UserClick(lista->b_modifica);
   }
+}
+
+TEST_F(NotaFaturada, TotalsByActivityMethodFreightAndTaxes) {
+  struct Caso {
+    const char* ramo;
+    const char* calculo;
+    bool lotes;      // the item has weighed batches
+    int freteFixo;   // the category's fixed freight
+    double produtos, descontos, total, quantidade;
+  };
+  const Caso casos[] = {
+      {"OUTR", "METODO_C", false, 0, 45.00, 3.00, 52.00, 10},    // + freight
+      {"OUTR", "METODO_D", false, 0, 45.00, 3.00, 45.00, 10},    // + IPI, no freight
+      {"OUTR", "METODO_C", true, 0, 32.85, 3.00, 39.85, 7.3},    // the batches' weight
+      {"FRIG", "METODO_C", false, 0, 56.25, 2.00, 61.25, 10},    // 'ES' out; IPI and ICMS ST
+      {"FRIG", "METODO_C", false, 1, 56.25, 2.00, 71.25, 10},    // the category's fixed freight
+  };
+  const std::int64_t produto = Produto();
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET UNIDADE = 'KG' WHERE SEQUENCIAL_PRODUTO = :P", {{"P", produto}});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ramo) + " " + c.calculo + (c.lotes ? " lotes" : "") +
+                 (c.freteFixo ? " frete fixo" : ""));
+    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET FRETE_VALOR_FIXO = :F WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2",
+         {{"F", c.freteFixo}});
+    std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 140);
+    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+         {{"N", nota}});
+    std::int64_t item = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO");
+    Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO, PESO)"
+         " VALUES (:I, :N, :P, 10, 5, 10, 12.5)",
+         {{"I", item}, {"N", nota}, {"P", produto}});
+    if (c.lotes)
+      for (auto [id, peso] : {std::pair{1, 3.2}, std::pair{2, 4.1}})
+        Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE,"
+             " ID_ITEM_SAIDA_PRODUTO, PESO) VALUES (:L, :I, :PESO)",
+             {{"L", item * 10 + id}, {"I", item}, {"PESO", peso}});
+    int desconto = 0;
+    for (auto [tipo, valor] : {std::pair{"PR", 2.0}, std::pair{"ES", 1.0}})
+      Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA,"
+           " TIPO, VALOR) VALUES (:D, :N, :T, :V)",
+           {{"D", nota * 10 + ++desconto}, {"N", nota}, {"T", std::string(tipo)}, {"V", valor}});
+    for (auto [tipo, tributacao, valor] : {std::tuple{2, 1, 3.0}, std::tuple{1, 5, 4.0}})
+      Exec("INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+           " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_DEBITADO)"
+           " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :N, :T, :TR, :V)",
+           {{"N", nota}, {"T", tipo}, {"TR", tributacao}, {"V", valor}});
+    TTotaisNota t = TotaisNotaSaida(db(), rtl::Variant(nota), 10, c.ramo, c.calculo);
+    EXPECT_DOUBLE_EQ(t.total_produtos, c.produtos);
+    EXPECT_DOUBLE_EQ(t.total_descontos, c.descontos);
+    EXPECT_DOUBLE_EQ(t.total_nota, c.total);
+    EXPECT_DOUBLE_EQ(t.quantidade, c.quantidade);
+  }
+}
+
+TEST_F(NotaFaturada, TypedFreightRecomputesTheTotalSavedWithTheInvoice) {
+  Ramo("OUTR");
+  std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 150);
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+       " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO)"
+       " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, :P, 4, 2.5, 0)",
+       {{"N", nota}, {"P", Produto()}});
+  AbreLista();
+  VaiPara(nota);
+  dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+    auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+    j.E_Frete->SetFocus();
+    j.E_Frete->UserType("7,5");
+    j.E_Observacoes->SetFocus();
+    EXPECT_EQ(j.E_ValorTotal->Text(), "17,50");
+    vcl::UserClick(j.B_Grava);
+    j.SetModalResult(vcl::mrOk);
+  });
+  vcl::UserClick(lista->b_modifica);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                          {{"N", nota}})
+                       .AsFloat(),
+                   17.5);
 }
 
 // ---------------------------------------------------------------- print and volume dialogs
