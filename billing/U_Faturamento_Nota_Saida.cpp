@@ -309,13 +309,25 @@ void TF_Faturamento_Nota_Saida::DBEdit5Exit(TObject*) {
     nota.FieldByName("RAZAO_SOCIAL")->SetValue(nome);
 }
 
-void TF_Faturamento_Nota_Saida::EditaNota(TComponent* owner, data::TQuery& nota, bool novo) {
+void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes(bool frigOuSoap) {
+  for (TDBEdit* e : {E_Nota, E_Emissao, E_Saida, E_Pedido, E_Cliente, E_Frete}) e->SetEnabled(false);
+  if (frigOuSoap)
+    for (TDBEdit* e : {E_Serie, E_Especie}) e->SetEnabled(false);
+  FirstTabField = E_Volumes;
+}
+
+void TF_Faturamento_Nota_Saida::EditaNota(TComponent* owner, data::TQuery& nota, bool novo,
+                                          bool alteravel) {
   auto* janela = Create<TF_Faturamento_Nota_Saida>(owner, nota);
   struct Libera {
     TForm* f;
     ~Libera() { f->Free(); }
   } libera{janela};
-  janela->E_Nota->SetReadOnly(!novo);
+  if (!alteravel) {
+    const rtl::Variant empresa = nota.FieldByName("CODIGO_EMPRESA")->Value();
+    const std::string ramo = empresa.IsNull() ? "" : RamoAtividadeEmpresa(empresa.AsInteger());
+    janela->DesabilitaAlteracoes(ramo == "FRIG" || ramo == "SOAP");
+  }
   if (novo)
     janela->NovoRegistro(nota);
   else

@@ -58,6 +58,12 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   // The latest block-history row of the record's client is a block.
   bool ClienteBloqueado();
 
+  // Locks what only a distributed load still open to changes may change: number, dates, order,
+  // client and freight (and species and series for "FRIG"/"SOAP" companies).
+  void DesabilitaAlteracoes(bool frigOuSoap);
+
   // Opens the window on the list's query: a new row (novo) or the current one; frees it after.
-  static void EditaNota(vcl::TComponent* owner, data::TQuery& nota, bool novo);
+  // alteravel: the header may change (a new invoice, or a distributed load whose batches are
+  // not distributed yet).
+  static void EditaNota(vcl::TComponent* owner, data::TQuery& nota, bool novo, bool alteravel);
 };

@@ -572,7 +572,7 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterDelete(data::TDataSet&) {
 void TF_Nota_Faturada_Lista::b_AdicionaClick(TObject*) {
   Audita("(Inclusão)", "insert");
   novo_registro = 1;
-  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, true);
+  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, true, true);
   Ativa_Query(Carga.sequencial_romaneio);
   CalculaPeso();
 }
@@ -582,7 +582,13 @@ void TF_Nota_Faturada_Lista::b_modificaClick(TObject*) {
   Audita("(Alteração) - Nota Saída: " + Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value()) +
              " - Valor Total: " + Texto(Q_Nota_Fiscal->FieldByName("VALOR_TOTAL")->Value()),
          "update");
-  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, false);
+  // A distributed load whose batches are not distributed yet may still change its invoices.
+  bool alteravel = false;
+  if (Carga.zavarudi > 0 || Carga.distribuir == "C") {
+    Reabre(*Q_Distribuido, Carga.sequencial_romaneio);
+    alteravel = Q_Distribuido->FieldByName("QUANTIDADE")->AsInteger() <= 0;
+  }
+  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, false, alteravel);
   Ativa_Query(Carga.sequencial_romaneio);
   if (FrigOuSoap() && Carga.distribuido) b_Adiciona->SetEnabled(false);
   CalculaPeso();

@@ -736,6 +736,7 @@ TEST_F(NotaFaturada, TotalsByActivityMethodFreightAndTaxes) {
 
 TEST_F(NotaFaturada, TypedFreightRecomputesTheTotalSavedWithTheInvoice) {
   Ramo("OUTR");
+  distribuir = "C";  // freight changes only on a distributed load
   std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 150);
   Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO)"
@@ -758,6 +759,43 @@ TEST_F(NotaFaturada, TypedFreightRecomputesTheTotalSavedWithTheInvoice) {
                           {{"N", nota}})
                        .AsFloat(),
                    17.5);
+}
+
+TEST_F(NotaFaturada, HeaderChangesOnlyOnADistributedLoadWithoutDistributedBatches) {
+  struct Caso {
+    const char* distribuir;
+    bool loteDistribuido;
+    bool alteravel;
+  };
+  const Caso casos[] = {{"", false, false}, {"C", true, false}, {"C", false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("distribuir '") + c.distribuir + "'" +
+                 (c.loteDistribuido ? " lote distribuído" : ""));
+    distribuir = c.distribuir;
+    Exec("DELETE FROM ZELTA_VEN.ITEM_PEDIDO_LOTE");
+    std::int64_t p = Pedido(romaneio);
+    std::int64_t nota = NotaDoRomaneio(p, "G", 160);
+    if (c.loteDistribuido)
+      Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, DISTRIBUIDO,"
+           " ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO)"
+           " SELECT 990001, 1, 1, MIN(SEQUENCIAL_ITEM_PEDIDO), MIN(SEQUENCIAL_PRODUTO)"
+           "   FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+           {{"P", p}});
+    AbreLista();
+    VaiPara(nota);
+    dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+      auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+      for (vcl::TDBEdit* e : {j.E_Nota, j.E_Emissao, j.E_Saida, j.E_Pedido, j.E_Cliente, j.E_Frete,
+                              j.E_Serie})
+        EXPECT_EQ(e->Enabled(), c.alteravel) << e->Name();
+      EXPECT_TRUE(j.E_Volumes->Enabled());
+      EXPECT_TRUE(j.E_Observacoes->Enabled());
+      j.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista->b_modifica);
+    lista->Free();
+    lista = nullptr;
+  }
 }
 
 // ---------------------------------------------------------------- print and volume dialogs
