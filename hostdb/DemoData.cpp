@@ -3,6 +3,7 @@
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
@@ -343,6 +344,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaBoletosDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
+    CriaNotasFaturadasDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();
