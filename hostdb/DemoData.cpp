@@ -2,6 +2,7 @@
 
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
+#include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
@@ -344,6 +345,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaBoletosDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
+    CriaFretesDemo(db);
     CriaNotasFaturadasDemo(db);
     if (own) db.Commit();
   } catch (...) {
