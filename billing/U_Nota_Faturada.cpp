@@ -167,7 +167,8 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   b_modifica = Botao("b_modifica", "&Modifica", 31, "Altera a nota fiscal");
   b_excluir = Botao("b_excluir", "&Exclui", 58, "Exclui a nota fiscal");
   b_Cancelar = Botao("b_Cancelar", "&Cancela", 85, "Cancela a nota fiscal");
-  b_receituario = Botao("b_receituario", "&Receituário", 120);
+  b_receituario = Botao("b_receituario", "&Receituário", 120,
+                        "A emissão de receituários ainda não está disponível");
   b_imprime_nota = Botao("b_imprime_nota", "&Nota Fiscal", 150,
                          "A impressão das notas ainda não está disponível");
   b_imprime_boleto = Botao("b_imprime_boleto", "&Boleto", 177,

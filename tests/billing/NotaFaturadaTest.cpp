@@ -129,6 +129,8 @@ TEST_F(NotaFaturada, ShowStepsAndRowRulesSetTheButtons) {
       {"FRIG", "G", 1, 1, false, true, false, true, true, false, false, true, true, false},
       {"OUTR", "I", 1, 1, true, false, true, false, false, true, false, false, false, false},
       {"OUTR", "G", 1, 1, false, false, true, true, true, false, false, false, true, false},
+      {"AGRI", "I", 1, 1, true, false, true, false, false, true, false, false, false, false},
+      {"AGRI", "C", 1, 1, true, false, true, false, false, false, false, false, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.ramo) + " " + c.situacao + " alterar " +
@@ -154,6 +156,9 @@ TEST_F(NotaFaturada, ShowStepsAndRowRulesSetTheButtons) {
     EXPECT_EQ(lista->B_Desfazer->Enabled(), c.desfazer);
     EXPECT_TRUE(lista->B_Desfazer->Visible());  // billing mode "P"
     EXPECT_EQ(lista->b_volumes->Visible(), std::string(c.ramo) == "OUTR");
+    EXPECT_EQ(lista->b_receituario->Visible(),
+              std::string(c.ramo) == "AGRI" && std::string("CR").find(c.situacao) == std::string::npos);
+    EXPECT_EQ(lista->b_ordem_entrega->Visible(), std::string(c.ramo) == "AGRI");
     EXPECT_FALSE(lista->b_imprime_nota->Enabled());
     lista->Free();
     lista = nullptr;
@@ -352,7 +357,8 @@ TEST_F(NotaFaturada, ReleaseMovesOnlyPrintedInvoicesOfTheSelection) {
   std::int64_t i2 = NotaDoRomaneio(p, "I", 63);
   AbreLista();
   ASSERT_TRUE(lista->SpeedButton1->Visible());
-  for (std::int64_t n : {g, i1, c, i2}) Marca(n);
+  vcl::UserClick(lista->b_Selecionar);
+  EXPECT_EQ(lista->DBGrid1->SelectedRows().Count(), 4);
   VaiPara(i2);
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja liberar as Notas Selecionadas");
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processo concluído com sucesso!");
