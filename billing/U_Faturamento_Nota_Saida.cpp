@@ -25,7 +25,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
     int x, y, largura;
   };
   const Campo campos[] = {
-      {&E_Pedido, "E_Pedido", "SEQUENCIAL_PEDIDO", "Pedido", 12, 58, 100},
+      {&E_Pedido, "E_Pedido", "NUMERO_PEDIDO", "Pedido", 12, 58, 100},
       {&E_Nota, "E_Nota", "NOTA_SAIDA", "Nota Fiscal", 124, 58, 100},
       {&E_Serie, "E_Serie", "SERIE", "Série", 236, 58, 50},
       {&E_Especie, "E_Especie", "ESPECIE", "Espécie", 298, 58, 50},
@@ -58,6 +58,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
     *c.edit = e;
   }
   E_Cliente->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+  E_Pedido->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
   E_Frete->OnExit = [this](TObject*) { Atualiza_Totais(); };
 
   GroupBox_Titulos = new TGroupBox(this);
@@ -281,6 +282,35 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
   nota.FieldByName("VALOR_TOTAL")->SetAsFloat(t.total_nota);
   nota.FieldByName("TOTAL_PRODUTOS")->SetAsFloat(t.total_produtos);
   nota.FieldByName("QUANTIDADE_VOLUMES")->SetAsFloat(t.quantidade);
+}
+
+void TF_Faturamento_Nota_Saida::DBEdit4Exit(TObject*) {
+  data::TDataSet& nota = *DS_Nota->DataSet();
+  if (nota.State() != data::dsEdit && nota.State() != data::dsInsert) return;
+  const rtl::Variant numero = nota.FieldByName("NUMERO_PEDIDO")->Value();
+  if (numero.IsNull()) {
+    nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(0);
+    return;
+  }
+  const rtl::Variant empresa = nota.FieldByName("CODIGO_EMPRESA")->Value();
+  const std::string ramo = empresa.IsNull() ? "" : RamoAtividadeEmpresa(empresa.AsInteger());
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO"
+      "  FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :NUMERO AND CODIGO_EMPRESA = :EMPRESA");
+  q.ParamByName("NUMERO")->SetValue(numero);
+  q.ParamByName("EMPRESA")->SetValue(empresa);
+  q.Open();
+  const rtl::Variant romaneio = nota.FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  if ((ramo == "FRIG" || ramo == "SOAP") &&
+      (q.IsEmpty() || TextoDe(q.FieldByName("SEQUENCIAL_ROMANEIO")->Value()) != TextoDe(romaneio))) {
+    ShowMessage("O Pedido digitado não consta no Romaneio a ser Faturado !!!");
+    if (E_Pedido->CanFocus()) E_Pedido->SetFocus();
+    return;
+  }
+  nota.FieldByName("SEQUENCIAL_PEDIDO")->SetValue(q.IsEmpty() ? rtl::Variant(0) : q.Fields()[0]->Value());
+  nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")
+      ->SetValue(q.IsEmpty() ? rtl::Variant(0) : q.Fields()[1]->Value());
 }
 
 bool TF_Faturamento_Nota_Saida::ClienteBloqueado() {

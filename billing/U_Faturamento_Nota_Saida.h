@@ -51,6 +51,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   void Atualiza_Totais();
   void Q_TitulosAfterOpen(data::TDataSet& DataSet);
   void b_GerarTituloClick(vcl::TObject* Sender);
+  void DBEdit4Exit(vcl::TObject* Sender);  // the order, by its number
   void DBEdit5Exit(vcl::TObject* Sender);  // the client
   void Edit1Exit(vcl::TObject* Sender);
   void Edit2Exit(vcl::TObject* Sender);

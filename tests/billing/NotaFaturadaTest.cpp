@@ -221,13 +221,21 @@ TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
     testsupport::Screenshot(j, "F_Faturamento_Nota_Saida");
-    EXPECT_EQ(j.E_Pedido->Text(), "0");
+    EXPECT_EQ(j.E_Pedido->Text(), "");  // order key 0: no order yet
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "O Pedido digitado não consta no Romaneio a ser Faturado !");
     vcl::UserClick(j.B_Grava);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger(), antes);
+    // An order of another load is refused as it is typed.
+    const std::int64_t outro = Pedido(Romaneio({}));
+    j.E_Pedido->SetFocus();
+    j.E_Pedido->UserType(std::to_string(outro));
+    dialogos.Expect(vcl::DialogKind::ShowMessage, vcl::mrOk,
+                    "O Pedido digitado não consta no Romaneio a ser Faturado !!!");
+    j.E_Volumes->SetFocus();
     j.E_Pedido->SetFocus();
     j.E_Pedido->UserType(std::to_string(p));
+    j.E_Volumes->SetFocus();
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
   });
@@ -250,6 +258,7 @@ TEST_F(NotaFaturada, RowSavedWithoutNumberDisappears) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
     j.E_Pedido->SetFocus();
     j.E_Pedido->UserType(std::to_string(p));
+    j.E_Volumes->SetFocus();
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
   });
