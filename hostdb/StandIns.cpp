@@ -188,6 +188,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterEdocStandIns(db);
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
+  RegisterLoadFreightStandIns(db);
   RegisterSlipStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
