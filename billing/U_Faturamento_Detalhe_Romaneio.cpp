@@ -1889,6 +1889,8 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioLinha() {
     const std::string n = std::to_string(binds.size());
     set += (set.empty() ? "" : ", ") + nome + " = :V" + n;
     binds.emplace_back("V" + n, f->Value());
+    // The load's freight total is also written by the freight packages the window runs.
+    if (nome == "VALOR_FRETE") continue;
     if (f->OldValue().IsNull()) {
       where += " AND " + nome + " IS NULL";
     } else {
@@ -2052,7 +2054,11 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre() {
 
 void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
   data::TDataSource* ds = F_Faturamento->DS_Romaneio;
-  gbTabelaFrete = Cria<TGroupBox>(this, TBS_frete, "gbTabelaFrete");
+  auto* esquerda = Cria<TPanel>(this, TBS_frete, "pnlValoresFrete");
+  esquerda->SetAlign(alLeft);
+  esquerda->SetWidth(356);
+  esquerda->SetCaption("");
+  gbTabelaFrete = Cria<TGroupBox>(this, esquerda, "gbTabelaFrete");
   gbTabelaFrete->SetCaption("Tabela Frete");
   gbTabelaFrete->SetBounds(8, 8, 340, 150);
   lblTabela = Rotulo(this, gbTabelaFrete, "lblTabela", "", 12, 22, 316);
@@ -2061,7 +2067,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
   lblValorTabela = Rotulo(this, gbTabelaFrete, "lblValorTabela", "", 12, 94, 316);
   lblCapacidadeTabela = Rotulo(this, gbTabelaFrete, "lblCapacidadeTabela", "", 12, 118, 316);
 
-  auto* valores = Cria<TGroupBox>(this, TBS_frete, "gbValoresFrete");
+  auto* valores = Cria<TGroupBox>(this, esquerda, "gbValoresFrete");
   valores->SetCaption("Fretes");
   valores->SetBounds(8, 166, 340, 470);
   int y = 24;
@@ -2113,7 +2119,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
 
 void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   pgcFretePedidos = Cria<TPageControl>(this, TBS_frete, "pgcFretePedidos");
-  pgcFretePedidos->SetBounds(356, 8, 800, 628);
+  pgcFretePedidos->SetAlign(alClient);
   auto pagina = [this](const char* nome) {
     auto* t = Cria<TTabSheet>(this, pgcFretePedidos, nome);
     t->SetPageControl(pgcFretePedidos);
@@ -2304,6 +2310,8 @@ void TF_Faturamento_Detalhe_Romaneio::MostraValoresFrete() {
 void TF_Faturamento_Detalhe_Romaneio::AtribuiRomaneio(const char* campo, const rtl::Variant& v) {
   data::TField* f = Campo(campo);
   if (f->Value() == v) return;
+  // An empty amount and zero mean the same: a load only looked at is left unchanged.
+  if ((f->IsNull() || f->AsFloat() == 0) && (v.IsNull() || v.AsFloat() == 0)) return;
   EditaRomaneio();
   f->SetValue(v);
 }

@@ -9,6 +9,8 @@
 #include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "frame/C_Senha.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -1395,6 +1397,369 @@ TEST_F(FreteCarga, TheFreightCommandsFollowTheClerksRightAndTheClosing) {
       EXPECT_EQ(d.b_FecharFrete->Caption(), c.legenda);
       EXPECT_EQ(d.Panel1->Enabled(), c.painel);
     });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A freight-mode load priced by the carrier's set-up: sector 901 at 350 km, a vehicle of
+// fleet type 901 with 20000 kg capacity, one order of 18000 kg gross, the carrier's
+// calculation 901 (unloading 15 per tonne, toll 40, insurance 12.50) and the sector's price
+// item by weight at 0.085 per kg for that fleet type.
+class FreteTabela : public FreteCarga {
+ protected:
+  void SetUp() override {
+    FreteCarga::SetUp();
+    Exec(
+        "INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO,"
+        " DISTANCIA_KM) VALUES (901, '901', 'Serra Gaúcha', 350)");
+    Exec(
+        "INSERT INTO ZELTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, CAPACIDADE_KG)"
+        " VALUES (901, 'Truck refrigerado', 14000)");
+    Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ID_TIPO_FROTA = 901, CAPACIDADE_CARGA = 20000"
+         " WHERE CODIGO_EQUIPAMENTO = " +
+         std::string(kVeiculoAtivo));
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_SETOR_ENTREGA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    PesoBruto(pedido, 18000);
+    Exec(
+        "INSERT INTO ZELTA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO,"
+        " UTILIZA_DESPESAS_DESCARGA, UTILIZA_DESPESAS_PEDAGIO, UTILIZA_DESPESAS_SEGURO,"
+        " PERMITE_ALTERAR_PEDAGIO, VALOR_PEDAGIO, VALOR_SEGURO, VALOR_DESPESAS_ADICIONAIS,"
+        " VALOR_DESCARGA_TONELADA, DESCONSIDERAR_CAPACIDADE)"
+        " VALUES (901, 'Carga fechada', 1, 1, 1, 1, 40, 12.5, 0, 15, 0)");
+    Exec(
+        "DELETE FROM ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 1 AND CODIGO_EMPRESA = 1");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+        " CODIGO_EMPRESA, ID_CALCULO_FRETE) VALUES (1, 1, 901)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO (ID_PRECO_FRETE_DESTINO, DESCRICAO,"
+        " TIPO_CALCULO_FRETE) VALUES (901, 'Tabela Serra', 0)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM,"
+        " ID_PRECO_FRETE_DESTINO, ID_CALCULO_FRETE, ID_SETOR_ENTREGA, TIPO_VALOR)"
+        " VALUES (901, 901, 901, 901, 'P')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM,"
+        " ID_TIPO_FROTA, VALOR) VALUES (901, 901, 0.085)");
+  }
+  void PesoBruto(std::int64_t p, double peso) {
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = :B WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"B", peso}, {"P", p}});
+  }
+  double Numero(const std::string& sql, std::int64_t chave) {
+    rtl::Variant v = Scalar(sql, {{"K", chave}});
+    return v.IsNull() ? 0 : v.AsFloat();
+  }
+  static double Valor(Janela& d, const char* campo) {
+    data::TField* f = d.Romaneio_Campo(campo);
+    return f->IsNull() ? 0 : f->AsFloat();
+  }
+};
+
+TEST_F(FreteTabela, TheCarriersSetUpProposesTheLoadsFreightValues) {
+  struct Caso {
+    double pesoBruto;
+    int desconsiderar;
+    double descarga;
+  } casos[] = {{18000, 0, 300}, {18000, 1, 270}, {22000, 0, 330}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.pesoBruto << " " << c.desconsiderar);
+    PesoBruto(pedido, c.pesoBruto);
+    Exec("UPDATE ZELTA_VEN.CALCULO_FRETE SET DESCONSIDERAR_CAPACIDADE = :D"
+         " WHERE ID_CALCULO_FRETE = 901",
+         {{"D", c.desconsiderar}});
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_EQ(d.LbValorFrete->Caption(), "Valor Frete (Kg)");
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE_TABELA"), 0.085);
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_DESCARGA"), c.descarga);
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_PEDAGIO"), 40);
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_SEGURO"), 12.5);
+      EXPECT_TRUE(d.vPermiteAlterarPedagio);
+      EXPECT_FALSE(d.vPermiteAlterarSeguro);
+      EXPECT_EQ(d.edtCapacidade->Text(), "20.000,000");
+      EXPECT_EQ(d.lblDistanciaKm->Caption(), "350,00");
+      EXPECT_EQ(d.lblTabela->Caption(), "901 - Tabela Serra");
+      EXPECT_TRUE(d.b_CalcularFrete->Enabled());
+      EXPECT_TRUE(d.btnAlterarFrete->Visible());
+      EXPECT_FALSE(d.tbsFreteManual->TabVisible());
+    });
+  }
+  // A justification saved with the values keeps them from being proposed again.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET JUSTIFICATIVA_ALTERACAO_FRETE = 'Negociado com a "
+       "transportadora', VALOR_DESCARGA = 99 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_DOUBLE_EQ(Valor(d, "VALOR_DESCARGA"), 99); });
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteTabela, TheClerkCalculatesTheFreightOfTheOrders) {
+  const std::int64_t segundo = Pedido(romaneio);
+  PesoBruto(segundo, 2000);
+  PesoBruto(pedido, 16000);
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    ASSERT_EQ(d.Q_FretePedidoAutomatico->RecordCount(), 2);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja calcular o frete ?");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Frete Calculado !");
+    vcl::UserClick(d.b_CalcularFrete);
+    testsupport::Screenshot(d, "DetalheRomaneio_FreteCalculado");
+  });
+  // 0.085 x 18000 kg + 300 unloading + 40 toll + 12.50 insurance, shared by gross weight.
+  const char* pagar = "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
+  EXPECT_DOUBLE_EQ(Numero(pagar, pedido), 1673.33);
+  EXPECT_DOUBLE_EQ(Numero(pagar, segundo), 209.17);
+  EXPECT_DOUBLE_EQ(
+      Numero("SELECT VALOR_FRETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K", romaneio),
+      1882.5);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteTabela, CalculatingIsRefusedByTableKindClosingAndAMissingValue) {
+  struct Caso {
+    const char* tipo;
+    double preco;
+    bool fechado;
+    const char* recusa;
+  } casos[] = {
+      {"K", 0.085, false,
+       "ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado "
+       "somente no programa de Fechamento Frete Venda."},
+      {"P", 0.085, true,
+       "ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
+       "operação deverá ser desfeito o fechamento do mesmo !"},
+      {"M", 0, false,
+       "ATENÇÃO: Para calcular o frete é necessário informar o Valor Frete (Km), existente no "
+       "quadro \"Fretes\" !"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM SET TIPO_VALOR = :T", {{"T", c.tipo}});
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA SET VALOR = :V", {{"V", c.preco}});
+    Exec(std::string("UPDATE ZELTA_VEN.ROMANEIO SET DATA_FECHAMENTO_FRETE = ") +
+             (c.fechado ? "SYSDATE" : "NULL") + " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    Detalhe(romaneio, [&](Janela& d) {
+      // A closed freight disables the command; the check stands behind it all the same.
+      EXPECT_EQ(d.b_CalcularFrete->Enabled(), !c.fechado);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja calcular o frete ?");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.recusa);
+      vcl::Application->Dispatch(&d, [&d] { d.b_CalcularFreteClick(nullptr); });
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :K"
+                     " AND VALOR_FRETE_PAGAR IS NOT NULL",
+                     romaneio),
+              0);
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// "&Alterar": another employee confirms with user name and password; the values are saved
+// only with a justification of at least 15 characters.
+TEST_F(FreteTabela, TheFreightValueIsChangedUnderAnotherEmployeesAuthority) {
+  auto confirma = [&](const char* usuario) {
+    dialogos.Modal("F_Login_Confirmacao", [usuario](vcl::TForm& f) {
+      auto& l = dynamic_cast<TDialogoSenha&>(f);
+      l.Usuario->SetText("");
+      vcl::UserTypeChars(l.Usuario, usuario);
+      vcl::UserTypeChars(l.Senha, testsupport::kDemoPassword);
+      vcl::UserClick(l.B_OK);
+    });
+  };
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 0"
+       " WHERE USERNAME = 'RSOUZA'");
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    confirma("RSOUZA");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Usuário sem permissão para alterar o frete !");
+    vcl::UserClick(d.btnAlterarFrete);
+  });
+  EXPECT_EQ(Banco("NVL(JUSTIFICATIVA_ALTERACAO_FRETE, '-')", romaneio), "-");
+
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 1"
+       " WHERE USERNAME = 'RSOUZA'");
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    confirma("RSOUZA");
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio_Frete", [&](vcl::TForm& f) {
+      auto& v = dynamic_cast<TF_Faturamento_Detalhe_Romaneio_Frete&>(f);
+      EXPECT_EQ(v.LbValorFrete->Caption(), "Valor Frete (Kg)");
+      EXPECT_FALSE(v.edtValorPedagio->ReadOnly());  // the set-up lets the toll change
+      EXPECT_TRUE(v.edtValorSeguro->ReadOnly());
+      v.edtValorFrete->SetFocus();
+      v.edtValorFrete->SetText("");
+      vcl::UserTypeChars(v.edtValorFrete, "0,09");
+      v.DBMemo1->SetFocus();
+      vcl::UserTypeChars(v.DBMemo1, "Frete acordado");  // 14 characters
+      testsupport::Screenshot(v, "DetalheRomaneio_ValorFrete");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "É Necessário informar uma Justificativa maior que 15 caracteres");
+      vcl::UserClick(v.B_Grava);
+      EXPECT_EQ(f.ModalResult(), vcl::mrNone);
+      vcl::UserTypeChars(v.DBMemo1, "!");  // 15
+      vcl::UserClick(v.B_Grava);
+    });
+    vcl::UserClick(d.btnAlterarFrete);
+    EXPECT_FALSE(F_Faturamento->GravandoFreteRomaneio);
+  });
+  EXPECT_EQ(Banco("JUSTIFICATIVA_ALTERACAO_FRETE", romaneio), "Frete acordado!");
+  EXPECT_DOUBLE_EQ(
+      Numero("SELECT VALOR_FRETE_TABELA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K",
+             romaneio),
+      0.09);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteTabela, TheContainersFreightIsOfferedWhenItDiffers) {
+  Exec("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
+       " VALOR_FRETE) VALUES (901, :P, 'MSKU1234565', 0.12)",
+       {{"P", pedido}});
+  // The load's freight follows its orders' payable freight while it is open.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 0.10 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  for (vcl::TModalResult resposta : {vcl::mrNo, vcl::mrYes}) {
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE"), 0.10);
+      dialogos.Expect(DialogKind::MessageBox, resposta,
+                      "O Valor do Frete informado no Container(0,1200) está diferente do valor "
+                      "informado no Fechamento dessa tela(0,1000).\rDeseja usar o valor "
+                      "informado no Container?");
+      vcl::Application->Dispatch(&d, [&d] { d.validarFreteContainer(false); });
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE"), resposta == vcl::mrYes ? 0.12 : 0.10);
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The same load with freight kept by hand: the clerk types the freight per kg and the
+// database spreads it over the orders.
+class FreteManual : public FreteTabela {
+ protected:
+  void SetUp() override {
+    FreteTabela::SetUp();
+    Parametros(0, 0);
+  }
+  // A further order of the load for the client `ordem` (0 the first), with its gross weight.
+  std::int64_t PedidoDe(int ordem, double peso) {
+    const std::int64_t p = ordem == 0 ? pedido : Pedido(romaneio);
+    const rtl::Variant cliente = Scalar(
+        "SELECT CODIGO_CLIENTE FROM (SELECT CODIGO_CLIENTE, ROW_NUMBER() OVER (ORDER BY "
+        "CODIGO_CLIENTE) N FROM ZELTA_FIN.CLIENTE) X WHERE N = :N",
+        {{"N", ordem + 1}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE = :C WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"C", cliente}, {"P", p}});
+    PesoBruto(p, peso);
+    return p;
+  }
+  void UfCliente(std::int64_t p, const std::string& uf) {
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = :U WHERE CODIGO_CLIENTE ="
+         " (SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)",
+         {{"U", uf}, {"P", p}});
+  }
+  std::string UfEmpresa() { return Texto("SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"); }
+};
+
+// Each order's share: the capacity's freight by gross weight plus the order's extra expense;
+// above capacity, the order's own weight at its freight per kg.
+TEST_F(FreteManual, EachOrdersShareOfTheLoadsFreight) {
+  struct Caso {
+    double capacidade, peso1, peso2, despesa1;
+    double share1, share2;
+  } casos[] = {
+      {20000, 6000, 12000, 25, 691.67, 1333.33},
+      {15000, 6000, 12000, 25, 625, 1200},
+      {20000, 0, 12000, 25, 0, 2000},
+  };
+  const std::int64_t p1 = PedidoDe(0, 0), p2 = PedidoDe(1, 0);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.capacidade << " " << c.peso1);
+    Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = :C WHERE ID_TIPO_FROTA = 901",
+         {{"C", c.capacidade}});
+    PesoBruto(p1, c.peso1);
+    PesoBruto(p2, c.peso2);
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_FRETE = 0.10, DESPESA_ADICIONAL = :D"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"D", c.despesa1}, {"P", p1}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_FRETE = 0.10 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", p2}});
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_TRUE(d.tbsFreteManual->TabVisible());
+      EXPECT_FALSE(d.tbsFreteAutomatico->TabVisible());
+      EXPECT_FALSE(d.b_CalcularFrete->Visible());
+      data::TQuery& q = *d.Q_PedidoFrete;
+      ASSERT_EQ(q.RecordCount(), 2);
+      q.First();
+      EXPECT_DOUBLE_EQ(q.FieldByName("FRETE_PEDIDO")->AsFloat(), c.share1);
+      q.Next();
+      EXPECT_DOUBLE_EQ(q.FieldByName("FRETE_PEDIDO")->AsFloat(), c.share2);
+    });
+  }
+  // The freight queries round halves away from zero, as the host database does.
+  EXPECT_DOUBLE_EQ(Scalar("SELECT ROUND(2.675, 2) FROM DUAL").AsFloat(), 2.68);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Typing the load's freight spreads it and, for a load whose freight the company pays ("E"),
+// withholds ICMS on each interstate order's share at its own rate or the company's default.
+TEST_F(FreteManual, TypingTheFreightSpreadsItAndWithholdsIcmsOnInterstateOrders) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET RETENCAO_ICMS_FRETE = 1,"
+       " RETENCAO_ICMS_FRETE_ALIQUOTA = 12, RETENCAO_ICMS_FRETE_CFOP = 6352"
+       " WHERE CODIGO_EMPRESA = 1");
+  const std::int64_t a = PedidoDe(0, 6000), b = PedidoDe(1, 6000), c = PedidoDe(2, 6000);
+  UfCliente(a, UfEmpresa() == "SC" ? "PR" : "SC");
+  UfCliente(b, UfEmpresa() == "MG" ? "SP" : "MG");
+  UfCliente(c, UfEmpresa());
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET FRETE_ALIQUOTA_ICMS_RETENCAO = 7 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", b}});
+  for (const char* frete : {"C", "E"}) {
+    SCOPED_TRACE(frete);
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET FRETE = :F, VALOR_FRETE_TABELA = NULL"
+         " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"F", std::string(frete)}, {"R", romaneio}});
+    const bool retem = std::string(frete) == "E";
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_EQ(d.vReterICMSFrete, retem);
+      EXPECT_EQ(d.colValorRetencao->Visible(), retem);
+      d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+      d.edtValorFrete->SetFocus();
+      d.edtValorFrete->SetText("");
+      vcl::UserTypeChars(d.edtValorFrete, "0,10");
+      d.edtValorDescarga->SetFocus();
+      if (retem) testsupport::Screenshot(d, "DetalheRomaneio_FreteManual");
+    });
+    const char* pagar =
+        "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
+    for (std::int64_t p : {a, b, c}) EXPECT_DOUBLE_EQ(Numero(pagar, p), 666.67);
+    const char* retido =
+        "SELECT NVL(FRETE_VALOR_ICMS_RETENCAO, -1) FROM ZELTA_VEN.PEDIDO WHERE "
+        "SEQUENCIAL_PEDIDO = :K";
+    EXPECT_DOUBLE_EQ(Numero(retido, a), retem ? 80.0 : -1);
+    EXPECT_DOUBLE_EQ(Numero(retido, b), retem ? 46.67 : -1);
+    EXPECT_DOUBLE_EQ(Numero(retido, c), -1);
+  }
+  struct Gravado {
+    std::int64_t pedido;
+    double aliquota;
+  } gravados[] = {{a, 12}, {b, 7}};
+  for (const Gravado& g : gravados) {
+    auto coluna = [&](const std::string& nome) {
+      return Numero("SELECT " + nome + " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K",
+                    g.pedido);
+    };
+    EXPECT_DOUBLE_EQ(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO"), g.aliquota);
+    EXPECT_DOUBLE_EQ(coluna("FRETE_CFOP_RETENCAO"), 6352);
+    EXPECT_DOUBLE_EQ(coluna("FRETE_BASE_ICMS_RETENCAO"), 666.67);
+    EXPECT_DOUBLE_EQ(coluna("FRETE_VALOR_SERVICO_RETENCAO"), 666.67);
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
