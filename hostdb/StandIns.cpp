@@ -189,6 +189,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
   RegisterLoadFreightStandIns(db);
+  RegisterWarehouseReturnStandIns(db);
   RegisterSlipStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

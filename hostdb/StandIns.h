@@ -40,6 +40,8 @@ void RegisterEdocStandIns(data::TDatabase& db);
 void RegisterLoadDetailStandIns(data::TDatabase& db);
 // The freight packages of the load billing detail (StandInsFrete.cpp).
 void RegisterLoadFreightStandIns(data::TDatabase& db);
+// The warehouse return-file routines (StandInsRemessa.cpp).
+void RegisterWarehouseReturnStandIns(data::TDatabase& db);
 // The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
 void RegisterSlipStandIns(data::TDatabase& db);
 
