@@ -1,12 +1,15 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <thread>
 
 #include "billing/ArquivoPesagem.h"
 #include "billing/Consulta.h"
+#include "billing/RemessaArmazenagem.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/FreteRomaneio.h"
 #include "billing/ItensRomaneio.h"
@@ -14,6 +17,7 @@
 #include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -327,6 +331,13 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   PreparaVerificaTipoTabelaFrete(*Q_VerificaTipoTabelaFrete);
   DS_FretePedidoAutomatico = fonte("DS_FretePedidoAutomatico", Q_FretePedidoAutomatico);
   DS_PedidoFrete = fonte("DS_PedidoFrete", Q_PedidoFrete);
+  Q_Inconsistencias = query("Q_Inconsistencias");
+  Q_Inconsistencias->SetSQLText(
+      "SELECT DISTINCT D.ID_ROMANEIO_DIVERGENCIA, D.TIPO, D.DESCRICAO\n"
+      "  FROM ZELTA_VEN.ROMANEIO_DIVERGENCIA D\n"
+      " WHERE D.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY D.ID_ROMANEIO_DIVERGENCIA");
+  DS_Inconsistencias = fonte("DS_Inconsistencias", Q_Inconsistencias);
   Q_Funcionario = query("Q_Funcionario");
   Q_Funcionario->SetSQLText(
       "SELECT NVL(PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA\n"
@@ -567,8 +578,10 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   TabPedidoSemLeitorLurvane = aba("TabPedidoSemLeitorLurvane", "Pedido Sem Leitor");
   TabSheet3 = aba("TabSheet3", "Certificado Sanitário Nacional");
   tbsTransporte = aba("tbsTransporte", "Transporte");
-  for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte})
+  TabExpedicaoArmazem = aba("TabExpedicaoArmazem", "Expedição Armazém");
+  for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte, TabExpedicaoArmazem})
     t->SetTabVisible(false);
+  MontaExpedicaoArmazem();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() != tbsTransporte) return;
     pgcTransporte->SetActivePageIndex(0);
@@ -854,6 +867,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   TabPedidoSemLeitorLurvane->SetTabVisible(semLeitor && vRamoAtividade == "OUTR");
   if (TabPedidoSemLeitorLurvane->TabVisible()) ReabreItensSemLeitorLurvane();
   if (semLeitor) GroupBox4->SetVisible(!fat.frete);
+  const std::string local = TextoDe(Campo("LOCAL_EXPEDICAO"));
+  TabExpedicaoArmazem->SetTabVisible(local == "A" || local == "M");
+  if (TabExpedicaoArmazem->TabVisible()) MostraSituacaoArmazem();
   DBEdit2Exit(nullptr);
   if (TabPedidoSemLeitorLurvane->TabVisible())
     PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
@@ -1573,7 +1589,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       t && TransportadoraGeraMDFe(Numero(Campo("CODIGO_EMPRESA")), codigo->AsFloat()));
   PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() ||
                            TabPedidoSemLeitorLurvane->TabVisible() || TabSheet3->TabVisible() ||
-                           tbsTransporte->TabVisible());
+                           tbsTransporte->TabVisible() || TabExpedicaoArmazem->TabVisible());
   if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
   if (tbsTransporte->TabVisible()) PadroesTransporte();
   AtualizaValoresTela();
@@ -2626,6 +2642,137 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
   for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco}) ReabreFrete(q);
   MostraTabelaPreco();
   MostraValoresFrete();
+}
+
+// ------------------------------------------------------------------ warehouse return file
+
+void TF_Faturamento_Detalhe_Romaneio::MontaExpedicaoArmazem() {
+  auto* topo = Cria<TPanel>(this, TabExpedicaoArmazem, "pnlArmazem");
+  topo->SetAlign(alTop);
+  topo->SetHeight(44);
+  topo->SetCaption("");
+  Rotulo(this, topo, "lblNotaRetorno", "Nota Retorno", 8, 13, 100);
+  edtNotaRetorno = CampoDB<TDBEdit>(this, topo, "edtNotaRetorno", F_Faturamento->DS_Romaneio,
+                                    "SEQUENCIAL_NOTA_ENTRADA", 110, 9, 120);
+  btnImportar = Cria<TButton>(this, topo, "btnImportar");
+  btnImportar->SetCaption("&Importar");
+  btnImportar->SetBounds(250, 7, 150, 28);
+  btnImportar->OnClick = [this](TObject* s) { btnImportarClick(s); };
+  B_Detalhes = Cria<TButton>(this, topo, "B_Detalhes");
+  B_Detalhes->SetCaption("&Detalhes");
+  B_Detalhes->SetBounds(410, 7, 110, 28);
+  B_Detalhes->SetEnabled(false);
+  B_Detalhes->OnClick = [this](TObject* s) { B_DetalhesClick(s); };
+  pgcArmazem = Cria<TPageControl>(this, TabExpedicaoArmazem, "pgcArmazem");
+  pgcArmazem->SetAlign(alClient);
+  auto pagina = [this](const char* nome, const char* texto) {
+    auto* t = Cria<TTabSheet>(this, pgcArmazem, nome);
+    t->SetPageControl(pgcArmazem);
+    t->SetCaption(texto);
+    return t;
+  };
+  tbsPedidosArmazem = pagina("tbsPedidosArmazem", "Pedidos");
+  tbsInconsistencias = pagina("tbsInconsistencias", "Inconsistências");
+  tbsInconsistencias->SetTabVisible(false);
+  auto grade = [this](TTabSheet* t, const char* nome, data::TDataSource* fonte) {
+    auto* g = Cria<TcxGrid>(this, t, nome);
+    g->SetAlign(alClient);
+    auto* v = new TcxGridDBTableView(this);
+    v->SetName(std::string(nome) + "View");
+    g->SetActiveView(v);
+    v->SetDataSource(fonte);
+    v->Editing = false;
+    return std::make_pair(g, v);
+  };
+  auto coluna = [](TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colArmazem") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  TcxGridDBTableView* itens = grade(tbsPedidosArmazem, "grdItensArmazem", DS_Item_Pedido).second;
+  coluna(itens, "NUMERO_PEDIDO", "Pedido", 80);
+  coluna(itens, "CODIGO_PRODUTO", "Produto", 80);
+  coluna(itens, "DESCRICAO", "Descrição", 280);
+  coluna(itens, "QUANTIDADE_EXPEDIDO", "Qtde Expedida", 110)->Alignment = taRightJustify;
+  coluna(itens, "QUANTIDADE_PESO", "Peso", 110)->Alignment = taRightJustify;
+  auto [g, inconsistencias] = grade(tbsInconsistencias, "grdInconsistencias", DS_Inconsistencias);
+  grdInconsistencias = g;
+  coluna(inconsistencias, "TIPO", "Tipo", 60);
+  coluna(inconsistencias, "DESCRICAO", "Descrição", 640);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraSituacaoArmazem() {
+  const TSituacaoRemessa s = SituacaoRemessa(Database1(), Romaneio_());
+  Q_Inconsistencias->Close();
+  if (s.Importado) ReabreFrete(Q_Inconsistencias);
+  btnImportar->SetCaption(s.Importado ? "Desfazer &Importar" : "&Importar");
+  tbsInconsistencias->SetTabVisible(s.Importado && s.Inconsistencias > 0);
+  B_Detalhes->SetEnabled(s.Importado && s.Inconsistencias == 0);
+  edtNotaRetorno->SetEnabled(!s.Importado);
+  edtNotaRetorno->SetColor(s.Importado ? clMenu : clWindow);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnImportarClick(TObject*) {
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  if (Campo("SEQUENCIAL_NOTA_ENTRADA")->IsNull())
+    Para({tmErro, "", "É necessário informar a Nota de Retorno! "});
+  data::TDatabase& db = Database1();
+  if (btnImportar->Caption() == "&Importar") {
+    const std::vector<TCampoLayout> layout =
+        LayoutRetornoArmazenagem(db, Campo("ID_ARMAZEM_EXPORTACAO")->Value());
+    if (layout.empty())
+      Para({tmErro, "",
+            "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do "
+            "Armazém ! "});
+    auto* abrir = Create<TOpenDialog>(this);
+    const bool escolhido = abrir->Execute();
+    const std::string nome = abrir->FileName;
+    abrir->Free();
+    // Nothing is started before the clerk chose a file.
+    if (!escolhido || nome.empty()) return;
+    std::ifstream f(nome, std::ios::binary);
+    if (!f) Para({tmErro, "", "Não foi possível abrir o arquivo " + nome + "."});
+    const rtl::Bytes arquivo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    TSituacaoRemessa s;
+    try {
+      s = ImportaRemessaArmazenagem(db, Romaneio_(), layout, arquivo);
+    } catch (...) {
+      // What the database really holds after the rollback.
+      MostraSituacaoArmazem();
+      EditaRomaneio();
+      ReabreItens();
+      throw;
+    }
+    MostraSituacaoArmazem();
+    if (s.Importado && s.Obrigatorias > 0)
+      MostraMensagemEmDialogo(
+          {tmInformacao, "", "O Arquivo possui inconsistências. Por favor, verifique! "});
+    else if (s.Importado)
+      MostraMensagemEmDialogo({tmInformacao, "", "Arquivo Importado com Sucesso! "});
+  } else {
+    try {
+      DesfazImportacaoRemessa(db, Romaneio_());
+    } catch (...) {
+      MostraSituacaoArmazem();
+      throw;
+    }
+    MostraSituacaoArmazem();
+  }
+  ReabreItens();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TObject*) {
+  if (!B_Detalhes->Enabled()) return;
+  auto* dialogo = Create<TF_Faturamento_Detalhe_Romaneio_Remessa>(this, Romaneio_());
+  AoSair libera{[dialogo] { dialogo->Free(); }};
+  dialogo->ShowModal();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::prc_atualizaQtde(TObject*, int qtde) {

@@ -251,6 +251,19 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   rtl::Variant oldRateioFreteManual;
   bool vReterICMSFrete = false;
   TPedidoFrete cPedidoFrete;
+  // ---- tab "Expedição Armazém": the warehouse's return file
+  vcl::TTabSheet* TabExpedicaoArmazem = nullptr;
+  vcl::TDBEdit* edtNotaRetorno = nullptr;
+  vcl::TButton* btnImportar = nullptr;  // "&Importar" / "Desfazer &Importar"
+  vcl::TButton* B_Detalhes = nullptr;
+  vcl::TPageControl* pgcArmazem = nullptr;
+  vcl::TTabSheet* tbsPedidosArmazem = nullptr;
+  vcl::TTabSheet* tbsInconsistencias = nullptr;
+  vcl::TcxGrid* grdInconsistencias = nullptr;
+  data::TQuery* Q_Inconsistencias = nullptr;
+  data::TDataSource* DS_Inconsistencias = nullptr;
+  void btnImportarClick(vcl::TObject* Sender);
+  void B_DetalhesClick(vcl::TObject* Sender);
   // Pause between two attempts of the credit-history procedure: one second (tests shorten it).
   static std::function<void()> EsperaHistoricoCredito;
 
@@ -330,6 +343,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaCabecalho();
   void MontaFrete();
   void MontaFretePedidos();
+  void MontaExpedicaoArmazem();
+  void MostraSituacaoArmazem();
   void AbreModoFrete();
   void ReabreFrete(data::TQuery* q);
   void MostraTabelaPreco();

@@ -3,6 +3,8 @@
 // and reopening.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "billing/TransporteRomaneio.h"
@@ -10,6 +12,7 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "frame/C_Senha.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -1762,6 +1765,118 @@ TEST_F(FreteManual, TypingTheFreightSpreadsItAndWithholdsIcmsOnInterstateOrders)
     EXPECT_DOUBLE_EQ(coluna("FRETE_VALOR_SERVICO_RETENCAO"), 666.67);
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A load shipped from warehouse 901, whose return layout reads order (6), product (6) and
+// weight (8); the return note already chosen.
+class ExpedicaoArmazem : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    // The return note is the warehouse administrator's.
+    Exec("INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME, ID_ENTIDADE,"
+         " ID_LAYOUT_INTEGRACAO_RET_FAT) VALUES (901, 'Armazém Frio Porto', 901, 77)");
+    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+         " CODIGO_FORNECEDOR) VALUES (901, 1, 901)");
+    Exec("INSERT INTO ZELTA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP)"
+         " VALUES (701, 77)");
+    const struct {
+      const char* nome;
+      int posicao, tamanho;
+    } campos[] = {{"SEQUENCIAL_PEDIDO", 1, 6}, {"CODIGO_PRODUTO", 7, 6}, {"PESO", 13, 8}};
+    int id = 1;
+    for (const auto& c : campos)
+      Exec("INSERT INTO ZELTA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO,"
+           " NOME, POSICAO_INICIAL, TAMANHO) VALUES (:I, 701, :N, :P, :T)",
+           {{"I", id++}, {"N", std::string(c.nome)}, {"P", c.posicao}, {"T", c.tamanho}});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_ARMAZEM_EXPORTACAO = 901, LOCAL_EXPEDICAO = 'A',"
+         " SEQUENCIAL_NOTA_ENTRADA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    produto = Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P",
+                    {{"P", Produto()}});
+    caminho = ::testing::TempDir() + "retorno_armazem.txt";
+  }
+  void Arquivo(std::int64_t pedidoArquivo, int caixas) {
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    char linha[64];
+    for (int i = 0; i < caixas; ++i) {
+      std::snprintf(linha, sizeof linha, "%06lld%6s%8s\r\n", static_cast<long long>(pedidoArquivo),
+                    produto.c_str(), "10.125");
+      f << linha;
+    }
+  }
+  std::string produto, caminho;
+};
+
+TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
+  Detalhe(romaneio, [&](Janela& d) {
+    ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
+    d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
+    EXPECT_EQ(d.btnImportar->Caption(), "&Importar");
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    // Cancelling the file dialog starts nothing.
+    dialogos.Expect(DialogKind::OpenFile, vcl::mrCancel);
+    vcl::UserClick(d.btnImportar);
+    EXPECT_FALSE(db().InTransaction());
+
+    // An order not of this load is an obligatory inconsistency: nothing is applied.
+    Arquivo(999998, 2);
+    dialogos.AnswerText(caminho);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "O Arquivo possui inconsistências. Por favor, verifique! ");
+    vcl::UserClick(d.btnImportar);
+    EXPECT_EQ(d.btnImportar->Caption(), "Desfazer &Importar");
+    EXPECT_TRUE(d.tbsInconsistencias->TabVisible());
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    EXPECT_FALSE(d.edtNotaRetorno->Enabled());
+    d.pgcArmazem->SetActivePage(d.tbsInconsistencias);
+    testsupport::Screenshot(d, "DetalheRomaneio_InconsistenciasArmazem");
+
+    vcl::UserClick(d.btnImportar);  // undo
+    EXPECT_EQ(d.btnImportar->Caption(), "&Importar");
+    EXPECT_FALSE(d.tbsInconsistencias->TabVisible());
+    EXPECT_TRUE(d.edtNotaRetorno->Enabled());
+
+    Arquivo(pedido, 10);
+    dialogos.AnswerText(caminho);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Arquivo Importado com Sucesso! ");
+    vcl::UserClick(d.btnImportar);
+    EXPECT_EQ(d.btnImportar->Caption(), "Desfazer &Importar");
+    ASSERT_TRUE(d.B_Detalhes->Enabled());
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio_Remessa", [&](vcl::TForm& f) {
+      auto& r = dynamic_cast<TF_Faturamento_Detalhe_Romaneio_Remessa&>(f);
+      EXPECT_EQ(r.Q_Remessa->RecordCount(), 10);
+      EXPECT_DOUBLE_EQ(r.Q_Remessa->FieldByName("PESO_TOTAL")->AsFloat(), 101.25);
+      testsupport::Screenshot(r, "DetalheRomaneio_RemessaArmazem");
+      vcl::UserClick(r.B_Sair);
+    });
+    vcl::UserClick(d.B_Detalhes);
+  });
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), "101,25");
+  EXPECT_EQ(Banco("CASE WHEN ARQUIVO_IMPORTADO IS NULL THEN 'N' ELSE 'S' END", romaneio), "S");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(ExpedicaoArmazem, WithoutReturnNoteOrLayoutNothingIsAsked) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar a Nota de Retorno! ");
+    vcl::UserClick(d.btnImportar);
+  });
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec("DELETE FROM ZELTA_VEN.LAYOUT_IMP_CAMPO");
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro "
+                    "do Armazém ! ");
+    vcl::UserClick(d.btnImportar);
+  });
 }
 
 }  // namespace
