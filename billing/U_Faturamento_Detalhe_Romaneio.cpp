@@ -10,6 +10,8 @@
 #include "billing/ArquivoPesagem.h"
 #include "billing/Consulta.h"
 #include "billing/RemessaArmazenagem.h"
+#include "billing/RemessaFormacaoLote.h"
+#include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/FreteRomaneio.h"
 #include "billing/ItensRomaneio.h"
@@ -331,6 +333,14 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   PreparaVerificaTipoTabelaFrete(*Q_VerificaTipoTabelaFrete);
   DS_FretePedidoAutomatico = fonte("DS_FretePedidoAutomatico", Q_FretePedidoAutomatico);
   DS_PedidoFrete = fonte("DS_PedidoFrete", Q_PedidoFrete);
+  Q_ItemPedidoExportacao = query("Q_ItemPedidoExportacao");
+  UPD_ItemPedidoExportacao = Own<data::TUpdateSQL>(this, "UPD_ItemPedidoExportacao", "TUpdateSQL");
+  PreparaItemPedidoExportacao(*Q_ItemPedidoExportacao, *UPD_ItemPedidoExportacao);
+  Q_ItemPedidoExportacao->AfterOpen = [](data::TDataSet& ds) {
+    for (const char* c : {"QUANTIDADE_ENVIADA", "QUANTIDADE_EXPORTADA"})
+      ds.FieldByName(c)->SetDisplayFormat(",0.000");
+  };
+  DS_ItemPedidoExportacao = fonte("DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
   Q_Inconsistencias = query("Q_Inconsistencias");
   Q_Inconsistencias->SetSQLText(
       "SELECT DISTINCT D.ID_ROMANEIO_DIVERGENCIA, D.TIPO, D.DESCRICAO\n"
@@ -579,9 +589,12 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   TabSheet3 = aba("TabSheet3", "Certificado Sanitário Nacional");
   tbsTransporte = aba("tbsTransporte", "Transporte");
   TabExpedicaoArmazem = aba("TabExpedicaoArmazem", "Expedição Armazém");
-  for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte, TabExpedicaoArmazem})
+  tbsRemessaFormacaoLote = aba("tbsRemessaFormacaoLote", "Remessa Formação Lote");
+  for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte, TabExpedicaoArmazem,
+                       tbsRemessaFormacaoLote})
     t->SetTabVisible(false);
   MontaExpedicaoArmazem();
+  MontaRemessaFormacaoLote();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() != tbsTransporte) return;
     pgcTransporte->SetActivePageIndex(0);
@@ -870,11 +883,13 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const std::string local = TextoDe(Campo("LOCAL_EXPEDICAO"));
   TabExpedicaoArmazem->SetTabVisible(local == "A" || local == "M");
   if (TabExpedicaoArmazem->TabVisible()) MostraSituacaoArmazem();
+  ExibeRemessaFormacaoLote();
   DBEdit2Exit(nullptr);
   if (TabPedidoSemLeitorLurvane->TabVisible())
     PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
   else if (PageControl1->Visible())
     PageControl1->SetActivePageIndex(0);
+  if (tbsRemessaFormacaoLote->TabVisible()) PageControl1->SetActivePage(tbsRemessaFormacaoLote);
 
   // Header colours by invoicing.
   for (TPanel* painel : {Panel1, Panel2, PanelNumeroRomaneio})
@@ -1589,7 +1604,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       t && TransportadoraGeraMDFe(Numero(Campo("CODIGO_EMPRESA")), codigo->AsFloat()));
   PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() ||
                            TabPedidoSemLeitorLurvane->TabVisible() || TabSheet3->TabVisible() ||
-                           tbsTransporte->TabVisible() || TabExpedicaoArmazem->TabVisible());
+                           tbsTransporte->TabVisible() || TabExpedicaoArmazem->TabVisible() ||
+                           tbsRemessaFormacaoLote->TabVisible());
   if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
   if (tbsTransporte->TabVisible()) PadroesTransporte();
   AtualizaValoresTela();
@@ -2642,6 +2658,97 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
   for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco}) ReabreFrete(q);
   MostraTabelaPreco();
   MostraValoresFrete();
+}
+
+// ------------------------------------------------------------------ batch-formation remittance
+
+void TF_Faturamento_Detalhe_Romaneio::MontaRemessaFormacaoLote() {
+  auto* botoes = Cria<TPanel>(this, tbsRemessaFormacaoLote, "pnlRemessaFormacaoLote");
+  botoes->SetAlign(alTop);
+  botoes->SetHeight(40);
+  botoes->SetCaption("");
+  btnInserirRemessaFormacaoLote = Cria<TButton>(this, botoes, "btnInserirRemessaFormacaoLote");
+  btnInserirRemessaFormacaoLote->SetCaption("Incluir");
+  btnInserirRemessaFormacaoLote->SetHint("Inclui Remessa Formação Lote");
+  btnInserirRemessaFormacaoLote->SetBounds(8, 6, 100, 28);
+  btnInserirRemessaFormacaoLote->OnClick = [this](TObject* s) {
+    btnInserirRemessaFormacaoLoteClick(s);
+  };
+  btnExcluirRemessaFormacaoLote = Cria<TButton>(this, botoes, "btnExcluirRemessaFormacaoLote");
+  btnExcluirRemessaFormacaoLote->SetCaption("Excluir");
+  btnExcluirRemessaFormacaoLote->SetHint("Exclui Remessa Formação Lote");
+  btnExcluirRemessaFormacaoLote->SetBounds(116, 6, 100, 28);
+  btnExcluirRemessaFormacaoLote->OnClick = [this](TObject* s) {
+    btnExcluirRemessaFormacaoLoteClick(s);
+  };
+  for (TButton* b : {btnInserirRemessaFormacaoLote, btnExcluirRemessaFormacaoLote})
+    b->SetShowHint(true);
+  grdRemessaFormacaoLote = Cria<TcxGrid>(this, tbsRemessaFormacaoLote, "grdRemessaFormacaoLote");
+  grdRemessaFormacaoLote->SetAlign(alClient);
+  grdRemessaFormacaoLoteView = new TcxGridDBTableView(this);
+  grdRemessaFormacaoLoteView->SetName("grdRemessaFormacaoLoteView");
+  grdRemessaFormacaoLote->SetActiveView(grdRemessaFormacaoLoteView);
+  TcxGridDBTableView* v = grdRemessaFormacaoLoteView;
+  v->SetDataSource(DS_ItemPedidoExportacao);
+  v->Editing = false;
+  auto coluna = [v](const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colRemessa") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  TcxGridDBColumn* pedido = coluna("QUEBRA_1_PEDIDO", "Pedido", 200);
+  TcxGridDBColumn* nota = coluna("GRUPO_2_NOTA", "NFe", 300);
+  coluna("CODIGO_PRODUTO", "Produto", 80);
+  coluna("DESCRICAO", "Descrição", 280);
+  coluna("QUANTIDADE_ENVIADA", "Qtde Lote", 110)->Alignment = taRightJustify;
+  coluna("QUANTIDADE_EXPORTADA", "Quantidade Exportado", 150)->Alignment = taRightJustify;
+  coluna("NUMERO_RE", "Número RE", 160);
+  pedido->SetGroupIndex(0);
+  nota->SetGroupIndex(1);
+  pedido->SetVisible(false);
+  nota->SetVisible(false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreRemessaFormacaoLote() {
+  ReabreFrete(Q_ItemPedidoExportacao);
+  grdRemessaFormacaoLoteView->FullExpand();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeRemessaFormacaoLote() {
+  const rtl::Variant lote = ValorConsulta(
+      "SELECT MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0)) FROM ZELTA_VEN.PEDIDO P\n"
+      "  JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  const bool exibe = !lote.IsNull() && lote.AsFloat() == 1;
+  tbsRemessaFormacaoLote->SetTabVisible(exibe);
+  if (!exibe) return;
+  ReabreRemessaFormacaoLote();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnInserirRemessaFormacaoLoteClick(TObject*) {
+  auto* dialogo = Create<TF_FaturamentoRemessaFormacaoLote>(this);
+  AoSair fim{[this, dialogo] {
+    dialogo->Free();
+    ReabreRemessaFormacaoLote();
+  }};
+  dialogo->FSequencialRomaneio = static_cast<double>(Romaneio_());
+  dialogo->ShowModal();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject*) {
+  data::TQuery& q = *Q_ItemPedidoExportacao;
+  if (!q.Active() || q.IsEmpty()) return;
+  if (!Confirma("Deseja excluir o registro?")) return;
+  q.Delete();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  ReabreRemessaFormacaoLote();
 }
 
 // ------------------------------------------------------------------ warehouse return file

@@ -264,6 +264,18 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   data::TDataSource* DS_Inconsistencias = nullptr;
   void btnImportarClick(vcl::TObject* Sender);
   void B_DetalhesClick(vcl::TObject* Sender);
+  // ---- tab "Remessa Formação Lote": export items linked to their remittance NF-e
+  vcl::TTabSheet* tbsRemessaFormacaoLote = nullptr;
+  vcl::TcxGrid* grdRemessaFormacaoLote = nullptr;
+  vcl::TcxGridDBTableView* grdRemessaFormacaoLoteView = nullptr;
+  vcl::TButton* btnInserirRemessaFormacaoLote = nullptr;
+  vcl::TButton* btnExcluirRemessaFormacaoLote = nullptr;
+  data::TQuery* Q_ItemPedidoExportacao = nullptr;
+  data::TUpdateSQL* UPD_ItemPedidoExportacao = nullptr;
+  data::TDataSource* DS_ItemPedidoExportacao = nullptr;
+  void ExibeRemessaFormacaoLote();
+  void btnInserirRemessaFormacaoLoteClick(vcl::TObject* Sender);
+  void btnExcluirRemessaFormacaoLoteClick(vcl::TObject* Sender);
   // Pause between two attempts of the credit-history procedure: one second (tests shorten it).
   static std::function<void()> EsperaHistoricoCredito;
 
@@ -344,6 +356,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaFrete();
   void MontaFretePedidos();
   void MontaExpedicaoArmazem();
+  void MontaRemessaFormacaoLote();
+  void ReabreRemessaFormacaoLote();
   void MostraSituacaoArmazem();
   void AbreModoFrete();
   void ReabreFrete(data::TQuery* q);

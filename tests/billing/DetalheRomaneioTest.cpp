@@ -13,6 +13,7 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "frame/C_Senha.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -1877,6 +1878,174 @@ TEST_F(ExpedicaoArmazem, WithoutReturnNoteOrLayoutNothingIsAsked) {
                     "do Armazém ! ");
     vcl::UserClick(d.btnImportar);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// An export order of batch formation: its two items (materials 7001 and 7002) left the
+// exporter's warehouse under the authorised remittance NF-e 4455 (25 and 30 units); another
+// load's order already exported 5 of material 7001 under it.
+class RemessaFormacao : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_LOTE = 1"
+         " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+    const std::int64_t produto2 =
+        Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO > :P",
+               {{"P", Produto()}})
+            .AsInteger();
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 7001 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 7002 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", produto2}});
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE)"
+         " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 12, 12, 'B')",
+         {{"P", pedido}, {"PROD", produto2}});
+    item2 = Scalar("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+                   "SEQUENCIAL_PEDIDO = :P",
+                   {{"P", pedido}})
+                .AsInteger();
+    Exec("INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+         " DESCRICAO, REMESSA_FORMACAO_LOTE) VALUES (5905, 'S', 'Remessa formação de lote', 1)");
+    Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
+         " ESPECIE, NOME_DEST, DATA_EMISSAO) VALUES (9001, 'A', 4455, '1', 'NFE',"
+         " 'Trading Exportadora Sul Ltda', SYSDATE - 3)");
+    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+         " SITUACAO, ID_NOTA_FISCAL) VALUES (9001, 1, 4455, 'I', 9001)");
+    int n = 1;
+    for (auto [material, quantidade] : {std::pair{7001, 25}, std::pair{7002, 30}})
+      Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL,"
+           " QUANTIDADE, CFOP, UNIDADE_MEDIDA) VALUES (:I, 9001, :M, :Q, 5905, 'KG')",
+           {{"I", 90000 + n++}, {"M", material}, {"Q", quantidade}});
+    NovoRomaneio outro;
+    const std::int64_t outroPedido = Pedido(Romaneio(outro));
+    Vinculo(Scalar("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+                   "SEQUENCIAL_PEDIDO = :P",
+                   {{"P", outroPedido}})
+                .AsInteger(),
+            7001, 5);
+  }
+  void Vinculo(std::int64_t itemPedido, int material, double quantidade) {
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+         " SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE,"
+         " SEQUENCIAL_NOTA_SAIDA) VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO_EXPEDIR.NEXTVAL, :I, :M, :Q,"
+         " 'RE-ANTIGO', 9001)",
+         {{"I", itemPedido}, {"M", material}, {"Q", quantidade}});
+  }
+  // Types into the item grid's cell of `linha` and posts the row as the grid does.
+  void Celula(TF_FaturamentoRemessaFormacaoLote& f, int linha, const char* coluna,
+              const std::string& valor) {
+    vcl::TcxGridDBTableView* v = f.grdItensView;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != coluna) ++c;
+    EXPECT_TRUE(v->UserEditCell(linha, c, valor)) << v->ErrorText();
+    vcl::Application->Dispatch(&f, [&f] {
+      if (f.Q_Itens->State() != data::dsBrowse) f.Q_Itens->Post();
+    });
+  }
+  std::string Links(std::int64_t itemPedido) {
+    return Texto("SELECT COUNT(*) || '/' || MAX(QUANTIDADE_EXPORTADA) || '/' || MAX(NUMERO_RE)"
+                 " FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+                 {{"I", itemPedido}});
+  }
+  std::int64_t item2 = 0;
+};
+
+TEST_F(RemessaFormacao, TheClerkLinksTheExportItemsToTheRemittanceInvoice) {
+  auto inclui = [&](Janela& d, const std::function<void(TF_FaturamentoRemessaFormacaoLote&)>& p) {
+    dialogos.Modal("F_FaturamentoRemessaFormacaoLote", [&](vcl::TForm& f) {
+      p(dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(f));
+    });
+    vcl::UserClick(d.btnInserirRemessaFormacaoLote);
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    ASSERT_TRUE(d.tbsRemessaFormacaoLote->TabVisible());
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.tbsRemessaFormacaoLote);
+    inclui(d, [&](TF_FaturamentoRemessaFormacaoLote& f) {
+      // The load's only export order is there at once.
+      EXPECT_EQ(f.edtPedido->Text(), std::to_string(pedido));
+      EXPECT_FALSE(f.lblCliente->Caption().empty());
+      EXPECT_FALSE(f.edtNumeroRE->Enabled());
+      f.edtNFeLote->SetFocus();
+      f.edtNFeLote->SetText("");
+      vcl::UserTypeChars(f.edtNFeLote, "4455");
+      f.B_Confirmar->SetFocus();
+      f.edtNumeroRE->SetFocus();
+      ASSERT_EQ(f.Q_Itens->RecordCount(), 2);
+      EXPECT_EQ(f.edtNFeLote->Text(), "4455");  // the number, not the key
+      EXPECT_EQ(f.lblDestinatario->Caption(), "Trading Exportadora Sul Ltda");
+      // 25 sent, 5 exported by the other load: 20 left.
+      EXPECT_DOUBLE_EQ(f.Q_Itens->FieldByName("SALDO_REMESSA")->AsFloat(), 20);
+      Celula(f, 1, "NUMERO_RE", "RE-PROPRIO");
+      vcl::UserTypeChars(f.edtNumeroRE, "2612345678");
+      f.B_Confirmar->SetFocus();
+      f.Q_Itens->First();
+      EXPECT_EQ(rtl::Trim(f.Q_Itens->FieldByName("NUMERO_RE")->AsString()), "2612345678");
+      f.Q_Itens->Next();
+      EXPECT_EQ(rtl::Trim(f.Q_Itens->FieldByName("NUMERO_RE")->AsString()), "RE-PROPRIO");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor "
+                      "verifique! ");
+      Celula(f, 0, "QTDE_EXPORTADA", "21");
+      Celula(f, 0, "QTDE_EXPORTADA", "20");
+      testsupport::Screenshot(f, "RemessaFormacaoLote");
+      vcl::UserClick(f.B_Confirmar);
+    });
+    EXPECT_EQ(d.Q_ItemPedidoExportacao->RecordCount(), 2);
+    testsupport::Screenshot(d, "DetalheRomaneio_RemessaFormacaoLote");
+    // Confirmed again: the links are replaced, not added.
+    inclui(d, [&](TF_FaturamentoRemessaFormacaoLote& f) {
+      f.edtNFeLote->SetFocus();
+      f.edtNFeLote->SetText("");
+      vcl::UserTypeChars(f.edtNFeLote, "4455");
+      f.B_Confirmar->SetFocus();
+      f.edtNumeroRE->SetFocus();
+      vcl::UserTypeChars(f.edtNumeroRE, "2699999999");
+      f.B_Confirmar->SetFocus();
+      Celula(f, 0, "QTDE_EXPORTADA", "15");
+      vcl::UserClick(f.B_Confirmar);
+    });
+  });
+  EXPECT_EQ(Links(item), "1/15/2699999999");
+  EXPECT_EQ(Links(item2), "1/12/2699999999");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE NUMERO_RE = "
+                  "'RE-ANTIGO'"),
+            "1");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(RemessaFormacao, AFailedConfirmationKeepsTheLinksThereWere) {
+  Vinculo(item, 7001, 3);
+  // The key the second new link would take is taken already.
+  const std::int64_t proximo = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_PEDIDO_EXPEDIR");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+       " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) VALUES (:ID, 0, 0)",
+       {{"ID", proximo + 2}});
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Modal("F_FaturamentoRemessaFormacaoLote", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(form);
+      f.edtNFeLote->SetFocus();
+      f.edtNFeLote->SetText("");
+      vcl::UserTypeChars(f.edtNFeLote, "4455");
+      f.B_Confirmar->SetFocus();
+      f.edtNumeroRE->SetFocus();
+      vcl::UserTypeChars(f.edtNumeroRE, "2612345678");
+      f.B_Confirmar->SetFocus();
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Falha ao inserir a Remessa Formação Lote. Erro: ");
+      vcl::UserClick(f.B_Confirmar);
+      EXPECT_EQ(form.ModalResult(), vcl::mrNone);
+      vcl::UserClick(f.B_Cancelar);
+    });
+    vcl::UserClick(d.btnInserirRemessaFormacaoLote);
+  });
+  EXPECT_EQ(Links(item), "1/3/RE-ANTIGO");
+  EXPECT_EQ(Links(item2), "0//");
+  EXPECT_FALSE(db().InTransaction());
 }
 
 }  // namespace
