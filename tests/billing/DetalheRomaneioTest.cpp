@@ -1910,7 +1910,7 @@ class RemessaFormacao : public CargaPropria {
                    {{"P", pedido}})
                 .AsInteger();
     Exec("INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
-         " DESCRICAO, REMESSA_FORMACAO_LOTE) VALUES (5905, 'S', 'Remessa formação de lote', 1)");
+         " DESCRICAO, REMESSA_FORMACAO_LOTE) VALUES (6905, 'S', 'Remessa formação de lote', 1)");
     Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
          " ESPECIE, NOME_DEST, DATA_EMISSAO) VALUES (9001, 'A', 4455, '1', 'NFE',"
          " 'Trading Exportadora Sul Ltda', SYSDATE - 3)");
@@ -1919,7 +1919,7 @@ class RemessaFormacao : public CargaPropria {
     int n = 1;
     for (auto [material, quantidade] : {std::pair{7001, 25}, std::pair{7002, 30}})
       Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL,"
-           " QUANTIDADE, CFOP, UNIDADE_MEDIDA) VALUES (:I, 9001, :M, :Q, 5905, 'KG')",
+           " QUANTIDADE, CFOP, UNIDADE_MEDIDA) VALUES (:I, 9001, :M, :Q, 6905, 'KG')",
            {{"I", 90000 + n++}, {"M", material}, {"Q", quantidade}});
     NovoRomaneio outro;
     const std::int64_t outroPedido = Pedido(Romaneio(outro));
