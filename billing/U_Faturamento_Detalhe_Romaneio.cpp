@@ -10,7 +10,9 @@
 #include "billing/ArquivoPesagem.h"
 #include "billing/Consulta.h"
 #include "billing/RemessaArmazenagem.h"
+#include "billing/PagamentoFrete.h"
 #include "billing/RemessaFormacaoLote.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/FreteRomaneio.h"
@@ -333,6 +335,27 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   PreparaVerificaTipoTabelaFrete(*Q_VerificaTipoTabelaFrete);
   DS_FretePedidoAutomatico = fonte("DS_FretePedidoAutomatico", Q_FretePedidoAutomatico);
   DS_PedidoFrete = fonte("DS_PedidoFrete", Q_PedidoFrete);
+  Q_PagamentoFrete = query("Q_PagamentoFrete");
+  UPD_PagamentoFrete = Own<data::TUpdateSQL>(this, "UPD_PagamentoFrete", "TUpdateSQL");
+  PreparaPagamentoFrete(*Q_PagamentoFrete, *UPD_PagamentoFrete);
+  Q_PagamentoFrete->AfterOpen = [](data::TDataSet& ds) {
+    for (const char* c : {"VALOR_TOTAL_FRETE", "VALOR_CONTRATO", "VALOR_ADIANTAMENTO"})
+      ds.FieldByName(c)->SetDisplayFormat(",0.00");
+  };
+  Q_PagamentoFrete->OnNewRecord = [this](data::TDataSet& ds) {
+    ds.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")
+        ->SetAsInteger(ProximoSequencial("ZELTA_FIS.SQ_ROMANEIO_PAGAMENTO_FRETE"));
+    ds.FieldByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+    for (const char* c : {"VALOR_CONTRATO", "VALOR_ADIANTAMENTO", "TRANSPORTE_ALTO_DESEMPENHO",
+                          "PERMITE_ANTECIPAR_ADIANTAMENTO"})
+      ds.FieldByName(c)->SetAsInteger(0);
+    ds.FieldByName("ANTECIPACAO_PARCELA")->SetAsString("0");
+  };
+  Q_PagamentoFrete->BeforePost = [this](data::TDataSet& ds) {
+    if (std::optional<std::string> recusa = ConferePagamentoFrete(ds))
+      Para({tmErro, "", *recusa});
+  };
+  DS_PagamentoFrete = fonte("DS_PagamentoFrete", Q_PagamentoFrete);
   Q_ItemPedidoExportacao = query("Q_ItemPedidoExportacao");
   UPD_ItemPedidoExportacao = Own<data::TUpdateSQL>(this, "UPD_ItemPedidoExportacao", "TUpdateSQL");
   PreparaItemPedidoExportacao(*Q_ItemPedidoExportacao, *UPD_ItemPedidoExportacao);
@@ -737,6 +760,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   MASK_CNPJ =
       LeConfiguracao("MASCARA_CNPJ").IsNull() ? "" : LeConfiguracao("MASCARA_CNPJ").AsString();
   ReabreValePedagio();
+  ReabrePagamentoFrete();
   ExibeTipoOperacaoTransportadora();
   if (!Campo("SQ_PRODUTO_PREDOMINANTE")->IsNull()) {
     rtl::Variant codigo = BuscaValor("ZELTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO",
@@ -1297,7 +1321,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaTransporte() {
   tbsProdutoPredominante = pagina("tbsProdutoPredominante", "Produto Predominante");
   tbsValePedagio = pagina("tbsValePedagio", "Vale Pedágio");
   tbsPagamentoFrete = pagina("tbsPagamentoFrete", "Pagamento Frete");
-  tbsPagamentoFrete->SetTabVisible(false);
+  MontaPagamentoFrete();
 
   TTabSheet* p = tbsProdutoPredominante;
   Rotulo(this, p, "lblTipoCarga", "Tipo da Carga", 8, 8);
@@ -2658,6 +2682,100 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
   for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco}) ReabreFrete(q);
   MostraTabelaPreco();
   MostraValoresFrete();
+}
+
+// ------------------------------------------------------------------ freight payment
+
+void TF_Faturamento_Detalhe_Romaneio::MontaPagamentoFrete() {
+  auto* botoes = Cria<TPanel>(this, tbsPagamentoFrete, "pnlPagamentoFrete");
+  botoes->SetBevelOuter(bvNone);
+  botoes->SetAlign(alRight);
+  botoes->SetWidth(104);
+  auto botao = [&](const char* nome, const char* texto, int y) {
+    auto* b = Cria<TButton>(this, botoes, nome);
+    b->SetCaption(texto);
+    b->SetBounds(6, y, 92, 28);
+    return b;
+  };
+  B_AddPagFrete = botao("B_AddPagFrete", "Incluir", 8);
+  B_ModPagFrete = botao("B_ModPagFrete", "Alterar", 42);
+  B_ExcluiPagFrete = botao("B_ExcluiPagFrete", "Excluir", 76);
+  B_AddPagFrete->OnClick = [this](TObject* s) { B_AddPagFreteClick(s); };
+  B_ModPagFrete->OnClick = [this](TObject* s) { B_ModPagFreteClick(s); };
+  B_ExcluiPagFrete->OnClick = [this](TObject* s) { B_ExcluiPagFreteClick(s); };
+  grdPagamentoFrete = Cria<TcxGrid>(this, tbsPagamentoFrete, "grdPagamentoFrete");
+  grdPagamentoFrete->SetAlign(alClient);
+  grdPagamentoFreteView = new TcxGridDBTableView(this);
+  grdPagamentoFreteView->SetName("grdPagamentoFreteView");
+  grdPagamentoFrete->SetActiveView(grdPagamentoFreteView);
+  TcxGridDBTableView* v = grdPagamentoFreteView;
+  v->SetDataSource(DS_PagamentoFrete);
+  v->Editing = false;
+  auto coluna = [v](const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colPagamento") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  coluna("FANTASIA", "Responsável Pagamento", 260);
+  coluna("DESC_PAGAMENTO", "Tipo Pagamento", 180);
+  coluna("VALOR_TOTAL_FRETE", "Valor Frete", 130)->Alignment = taRightJustify;
+  v->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) { B_ModPagFreteClick(nullptr); };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabrePagamentoFrete() {
+  ReabreFrete(Q_PagamentoFrete);
+  const bool tem = !Q_PagamentoFrete->IsEmpty();
+  B_ModPagFrete->SetEnabled(tem);
+  B_ExcluiPagFrete->SetEnabled(tem);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::EditaPagamentoFrete(int acao) {
+  auto* dialogo =
+      Create<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this, DS_PagamentoFrete);
+  AoSair fim{[this, dialogo] {
+    dialogo->Free();
+    ReabrePagamentoFrete();
+  }};
+  if (acao == 0) {
+    dialogo->NovoRegistro(*Q_PagamentoFrete);
+  } else if (acao == 1) {
+    dialogo->AlteraRegistro(*Q_PagamentoFrete);
+  } else {
+    // The payment's components and instalments go in the same transaction as the payment.
+    const rtl::Variant id = Q_PagamentoFrete->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->Value();
+    dialogo->OnCommit = [id](bool excluindo) {
+      if (!excluindo) return;
+      for (const char* tabela :
+           {"ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE", "ZELTA_FIS.ROMANEIO_PAGAMENTO_PRAZO"})
+        ExecutaComando(std::string("DELETE FROM ") + tabela +
+                           " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :P",
+                       {{"P", id}});
+    };
+    dialogo->ExcluiRegistro(*Q_PagamentoFrete);
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_AddPagFreteClick(TObject*) {
+  if (!B_AddPagFrete->Enabled()) return;
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  EditaPagamentoFrete(0);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ModPagFreteClick(TObject*) {
+  if (!B_ModPagFrete->Enabled() || Q_PagamentoFrete->IsEmpty()) return;
+  EditaPagamentoFrete(1);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ExcluiPagFreteClick(TObject*) {
+  if (!B_ExcluiPagFrete->Enabled() || Q_PagamentoFrete->IsEmpty()) return;
+  EditaPagamentoFrete(2);
 }
 
 // ------------------------------------------------------------------ batch-formation remittance

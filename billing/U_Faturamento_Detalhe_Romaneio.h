@@ -264,6 +264,18 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   data::TDataSource* DS_Inconsistencias = nullptr;
   void btnImportarClick(vcl::TObject* Sender);
   void B_DetalhesClick(vcl::TObject* Sender);
+  // ---- tab "Pagamento Frete" of "Transporte": the freight payments the manifest carries
+  vcl::TcxGrid* grdPagamentoFrete = nullptr;
+  vcl::TcxGridDBTableView* grdPagamentoFreteView = nullptr;
+  vcl::TButton* B_AddPagFrete = nullptr;
+  vcl::TButton* B_ModPagFrete = nullptr;
+  vcl::TButton* B_ExcluiPagFrete = nullptr;
+  data::TQuery* Q_PagamentoFrete = nullptr;
+  data::TUpdateSQL* UPD_PagamentoFrete = nullptr;
+  data::TDataSource* DS_PagamentoFrete = nullptr;
+  void B_AddPagFreteClick(vcl::TObject* Sender);
+  void B_ModPagFreteClick(vcl::TObject* Sender);
+  void B_ExcluiPagFreteClick(vcl::TObject* Sender);
   // ---- tab "Remessa Formação Lote": export items linked to their remittance NF-e
   vcl::TTabSheet* tbsRemessaFormacaoLote = nullptr;
   vcl::TcxGrid* grdRemessaFormacaoLote = nullptr;
@@ -357,6 +369,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaFretePedidos();
   void MontaExpedicaoArmazem();
   void MontaRemessaFormacaoLote();
+  void MontaPagamentoFrete();
+  void ReabrePagamentoFrete();
+  // add, modify or delete a payment in its dialog
+  void EditaPagamentoFrete(int acao);
   void ReabreRemessaFormacaoLote();
   void MostraSituacaoArmazem();
   void AbreModoFrete();

@@ -92,6 +92,18 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
        " RETENCAO_ICMS_FRETE_ALIQUOTA = 12, RETENCAO_ICMS_FRETE_CFOP = 6352"
        " WHERE CODIGO_EMPRESA = 1");
 
+  // The cargo manifest's payment kinds and payment components.
+  for (auto [codigo, descricao] :
+       {std::pair{0, "Pagamento a Vista"}, std::pair{1, "Pagamento a Prazo"}})
+    Exec(db, "INSERT INTO ZELTA_FIS.V_TIPO_PAGAMENTO_FRETE (CODIGO, DESCRICAO) VALUES (:C, :D)",
+         {{"C", codigo}, {"D", std::string(descricao)}});
+  for (auto [codigo, descricao] :
+       {std::pair{"01", "Vale Pedágio"}, std::pair{"02", "Impostos, taxas e contribuições"},
+        std::pair{"03", "Despesas (bancárias, meios de pagamento, outras)"},
+        std::pair{"04", "Frete"}, std::pair{"99", "Outros"}})
+    Exec(db, "INSERT INTO ZELTA_FIS.V_TIPO_COMPONENTE_FRETE (CODIGO, DESCRICAO) VALUES (:C, :D)",
+         {{"C", std::string(codigo)}, {"D", std::string(descricao)}});
+
   // A client in Santa Catarina.
   const std::int64_t entidade = NextVal(db, "ZELTA_VEN.SQ_ENTIDADE");
   Exec(db,
