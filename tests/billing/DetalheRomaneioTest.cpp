@@ -14,6 +14,8 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "billing/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "frame/C_Senha.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -2046,6 +2048,98 @@ TEST_F(RemessaFormacao, AFailedConfirmationKeepsTheLinksThereWere) {
   EXPECT_EQ(Links(item), "1/3/RE-ANTIGO");
   EXPECT_EQ(Links(item2), "0//");
   EXPECT_FALSE(db().InTransaction());
+}
+
+}  // namespace
+
+namespace {
+
+// The freight payment of a manifest-issuing carrier's load: every check of the payment, a free
+// component without its description, the dialog kept open until the components add up to the
+// contract, and the payment deleted with its components.
+TEST_F(Transporte, TheFreightPaymentIsCheckedAndClosesWhenItsComponentsAddUp) {
+  TransportadoraPropriaEmiteMDFe();
+  const std::string entidade = Texto("SELECT MIN(ID_ENTIDADE) FROM ZELTA_VEN.ENTIDADE");
+  auto digita = [](vcl::TDBEdit* e, const std::string& t) {
+    e->SetFocus();
+    e->SetText("");
+    vcl::UserTypeChars(e, t);
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsPagamentoFrete);
+    EXPECT_FALSE(d.B_ModPagFrete->Enabled());
+    dialogos.Modal("F_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_Faturamento_Detalhe_RomaneioPagamentoFrete&>(form);
+      auto grava = [&](const char* recusa) {
+        if (recusa) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+        vcl::UserClick(p.B_Grava);
+      };
+      grava("É necessário informar o Responsável Pagamento. Por favor, verifique!");
+      digita(p.DBEResponsavel, entidade);
+      p.MainTable->FieldByName("TIPO_PAGAMENTO")->SetAsInteger(0);
+      digita(p.DBEValorTotal, "1000");
+      grava("É necessário informar o CNPJ da IPEF. Por favor, verifique!");
+      digita(p.DBECNPJ, "11444777000162");
+      grava("Atenção! Quando o campo \"CNPJ da IPEF\" for informado é necessário informar o "
+            "campo \"Chave PIX\".");
+      digita(p.DBEChavePix, "financeiro@transportadora.com.br");
+      grava("CNPJ Inválido. Por favor, verifique!");
+      digita(p.DBECNPJ, "11444777000161");
+      EXPECT_FALSE(p.DBEBanco->Enabled());
+      grava("É necessário que o Valor Contrato seja Maior que Zero. Por favor, verifique!");
+      digita(p.DBEValorContrato, "1000");
+      testsupport::Screenshot(p, "PagamentoFrete");
+      // Saved, but not closed while the components do not make up the contract.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por "
+                      "favor, verifique!");
+      vcl::UserClick(p.B_Grava);
+      EXPECT_FALSE(form.CloseModal());
+      EXPECT_EQ(form.ModalResult(), vcl::mrNone);
+      auto componente = [&](const char* tipo, const char* valor, const char* recusa) {
+        dialogos.Modal("F_Faturamento_Detalhe_RomaneioCompPagFrete", [&](vcl::TForm& f) {
+          auto& c = dynamic_cast<TF_Faturamento_Detalhe_RomaneioCompPagFrete&>(f);
+          c.MainTable->FieldByName("TIPO_COMPONENTE")->SetAsString(tipo);
+          c.TipoEscolhido();
+          digita(c.DBEValor, valor);
+          if (recusa) {
+            dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+            vcl::UserClick(c.B_Grava);
+            EXPECT_FALSE(c.DBEDescricao->ReadOnly());
+            digita(c.DBEDescricao, "Estadia do motorista");
+          }
+          vcl::UserClick(c.B_Grava);
+        });
+        vcl::UserClick(p.B_AddCompPag);
+      };
+      componente("99", "600", "É necessário informar a Descrição. Por favor, verifique!");
+      componente("04", "399,995", nullptr);
+      EXPECT_EQ(p.Q_ComponentesPagFrete->RecordCount(), 2);
+      vcl::UserClick(p.B_Sair);
+    });
+    vcl::UserClick(d.B_AddPagFrete);
+    ASSERT_EQ(d.Q_PagamentoFrete->RecordCount(), 1);
+    EXPECT_TRUE(d.B_ExcluiPagFrete->Enabled());
+  });
+  const std::string componentes =
+      "SELECT COUNT(*) FROM ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE C"
+      "  JOIN ZELTA_FIS.ROMANEIO_PAGAMENTO_FRETE P"
+      "    ON P.ID_ROMANEIO_PAGAMENTO_FRETE = C.ID_ROMANEIO_PAGAMENTO_FRETE"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :R";
+  EXPECT_EQ(Texto(componentes, {{"R", romaneio}}), "2");
+  EXPECT_EQ(Texto("SELECT CNPJ_EPEF || '/' || VALOR_CONTRATO FROM ZELTA_FIS.ROMANEIO_PAGAMENTO_FRETE"
+                  " WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "11444777000161/1000");
+  // Deleting the payment takes its components along.
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes);
+    vcl::UserClick(d.B_ExcluiPagFrete);
+    EXPECT_EQ(d.Q_PagamentoFrete->RecordCount(), 0);
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE"), "0");
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace
