@@ -125,7 +125,11 @@ void Importa(data::TDatabase& db, std::int64_t romaneio, const std::vector<TCamp
   q.SetSQLText(
       "UPDATE ZELTA_VEN.ROMANEIO SET ARQUIVO_IMPORTADO = :ARQUIVO"
       " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
-  q.ParamByName("ARQUIVO")->SetAsBlob(arquivo);
+  // An empty file is stored as nothing, as the host database keeps an empty binary.
+  if (arquivo.empty())
+    q.ParamByName("ARQUIVO")->SetValue(rtl::Variant());
+  else
+    q.ParamByName("ARQUIVO")->SetAsBlob(arquivo);
   q.ParamByName("ROMANEIO")->SetAsInteger(romaneio);
   q.ExecSQL();
 
