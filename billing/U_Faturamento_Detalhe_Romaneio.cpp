@@ -2673,8 +2673,9 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds)
 
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
   if (!TBS_frete->TabVisible() || !Faturamento().frete) return;
+  // Written through the window's save, so that the row's values read back are the stored ones.
   if (Editando(Romaneio())) {
-    GravaRomaneioLinha();
+    Grava();
     EditaRomaneio();
   }
   AtualizaValoresTela();

@@ -2143,3 +2143,28 @@ TEST_F(Transporte, TheFreightPaymentIsCheckedAndClosesWhenItsComponentsAddUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Changing pages saves the load with the proposal and reads the panel again; going back and
+// forth writes nothing twice.
+TEST_F(FreteTabela, ChangingPagesSavesTheProposedValues) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.pgc_dados_gerais->UserSelectTab(d.TBS_frete));
+    EXPECT_TRUE(d.pgc_dados_gerais->UserSelectTab(d.TBS_dados_gerais));
+    EXPECT_TRUE(d.pgc_dados_gerais->UserSelectTab(d.TBS_frete));
+    EXPECT_EQ(d.lblDistanciaKm->Caption(), "350,00");
+  });
+  const char* coluna = "SELECT %s FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K";
+  auto gravado = [&](const char* nome) {
+    char sql[160];
+    std::snprintf(sql, sizeof sql, coluna, nome);
+    return Numero(sql, romaneio);
+  };
+  EXPECT_DOUBLE_EQ(gravado("VALOR_DESCARGA"), 300);
+  EXPECT_DOUBLE_EQ(gravado("VALOR_PEDAGIO"), 40);
+  EXPECT_DOUBLE_EQ(gravado("VALOR_FRETE_TABELA"), 0.085);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
