@@ -2522,6 +2522,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
   colRateio->SetVisible(modalidadeZero);
   colFreteCliente->SetVisible(m.Active() && !m.IsEmpty() &&
                               Numero(m.FieldByName("COBRAR_FRETE_VENDA")) > 0);
+  ReabreFrete(Q_ValorFrete);
+  MostraValoresFrete();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal) {
@@ -2654,19 +2656,20 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds)
   const rtl::Variant rateio = ds.FieldByName("RATEIO_FRETE")->Value();
   const double despesaTotal = Numero(ds.FieldByName("DESPESA_ADICIONAL_TOTAL"));
   ReabreFrete(Q_PedidoFrete);
+  // This window edits the load row on demand: the totals follow whatever its state.
   if (Editando(Romaneio())) {
     Grava();
     EditaRomaneio();
-    const double novoTotal = Q_PedidoFrete->IsEmpty()
-                                 ? despesaTotal
-                                 : Numero(Q_PedidoFrete->FieldByName("DESPESA_ADICIONAL_TOTAL"));
-    if (novoTotal != Numero(Campo("DESPESA_ADICIONAL_PEDIDO"))) {
-      Campo("DESPESA_ADICIONAL_PEDIDO")->SetAsFloat(novoTotal);
-      Campo("DESPESA_ADICIONAL_FRETE")->SetAsFloat(novoTotal);
-      AtualizaFretePedidos();
-    } else if (rateio != oldRateioFreteManual) {
-      AtualizaFretePedidos();
-    }
+  }
+  const double novoTotal = Q_PedidoFrete->IsEmpty()
+                               ? despesaTotal
+                               : Numero(Q_PedidoFrete->FieldByName("DESPESA_ADICIONAL_TOTAL"));
+  if (novoTotal != Numero(Campo("DESPESA_ADICIONAL_PEDIDO"))) {
+    AtribuiRomaneio("DESPESA_ADICIONAL_PEDIDO", rtl::Variant(novoTotal));
+    AtribuiRomaneio("DESPESA_ADICIONAL_FRETE", rtl::Variant(novoTotal));
+    AtualizaFretePedidos();
+  } else if (rateio != oldRateioFreteManual) {
+    AtualizaFretePedidos();
   }
   ReabreFrete(Q_PedidoFrete);
 }

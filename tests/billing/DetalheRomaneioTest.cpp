@@ -2168,3 +2168,33 @@ TEST_F(FreteTabela, ChangingPagesSavesTheProposedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// An extra expense typed on an order is written at once, becomes the load's extra expense and
+// goes into that order's payable share.
+TEST_F(FreteManual, AnOrdersExtraExpenseIsSpreadAgain) {
+  const std::int64_t a = PedidoDe(0, 6000), b = PedidoDe(1, 12000);
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET VALOR_FRETE_TABELA = 0.10 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    vcl::TcxGridDBTableView* v = d.grdPedidoFreteView;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != "DESPESA_ADICIONAL") ++c;
+    EXPECT_TRUE(v->UserEditCell(0, c, "25")) << v->ErrorText();
+    vcl::Application->Dispatch(&d, [&d] { d.Q_PedidoFrete->Post(); });
+    testsupport::Screenshot(d, "DetalheRomaneio_FreteManualGrade");
+  });
+  const char* pagar = "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
+  // 0.10 x 20000 kg of capacity by gross weight, plus the expense of the first order.
+  EXPECT_DOUBLE_EQ(Numero(pagar, a), 691.67);
+  EXPECT_DOUBLE_EQ(Numero(pagar, b), 1333.33);
+  EXPECT_DOUBLE_EQ(Numero("SELECT DESPESA_ADICIONAL_FRETE FROM ZELTA_VEN.ROMANEIO WHERE "
+                          "SEQUENCIAL_ROMANEIO = :K",
+                          romaneio),
+                   25);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
