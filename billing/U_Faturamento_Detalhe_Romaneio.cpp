@@ -2135,7 +2135,9 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
     return l;
   };
   lblDistanciaKm = texto("lblDistanciaKm", "Distância Km");
+  lblPesoLiquido = texto("lblPesoLiquido", "Peso Liquido Romaneio");
   lblPesoBruto = texto("lblPesoBruto", "Peso Bruto Romaneio");
+  lblPesoBalancao = texto("lblPesoBalancao", "Peso Balanção");
   Rotulo(this, valores, "LbCapacidade", "Capacidade Veículo", 12, y + 4, 150);
   edtCapacidade = Cria<TEdit>(this, valores, "edtCapacidade");
   edtCapacidade->SetBounds(170, y, 150, 24);
@@ -2355,6 +2357,19 @@ double TF_Faturamento_Detalhe_Romaneio::PesoBrutoRomaneio() const {
 void TF_Faturamento_Detalhe_Romaneio::MostraValoresFrete() {
   lblDistanciaKm->SetCaption(TextoExibido(Q_Distancia_km, "DISTANCIA_KM"));
   lblPesoBruto->SetCaption(rtl::FormatFloat(",0.00", PesoBrutoRomaneio()));
+  const rtl::Variant liquido = ValorConsulta(
+      "SELECT SUM(NVL(I.QUANTIDADE_PESO, 0)) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  lblPesoLiquido->SetCaption(rtl::FormatFloat(",0.00", liquido.IsNull() ? 0 : liquido.AsFloat()));
+  const rtl::Variant balancao =
+      Campo("ID_PESAGEM")->IsNull()
+          ? rtl::Variant()
+          : ValorConsulta("SELECT PESO_LIQUIDO FROM ZELTA_PEC.PESAGEM WHERE ID_PESAGEM = :P",
+                          {{"P", Campo("ID_PESAGEM")->Value()}});
+  lblPesoBalancao->SetCaption(
+      rtl::FormatFloat(",0.00", balancao.IsNull() ? 0 : balancao.AsFloat()));
   edtCapacidade->SetText(rtl::FormatFloat(",0.000", Numero(Campo("CAPACIDADE_CARGA"))));
   lblTotalFrete->SetCaption(TextoExibido(Q_ValorFrete, "VALOR_FRETE"));
   data::TQuery* v = Q_ValoresTelaAutomatico;

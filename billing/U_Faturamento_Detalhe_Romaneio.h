@@ -204,7 +204,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TDBCheckBox* cbPagarEntrega = nullptr;  // "Pagar Taxa No. Entregas"
   vcl::TLabel* lblValorEntrega = nullptr;
   vcl::TLabel* lblDistanciaKm = nullptr;
+  vcl::TLabel* lblPesoLiquido = nullptr;
   vcl::TLabel* lblPesoBruto = nullptr;
+  vcl::TLabel* lblPesoBalancao = nullptr;  // net weight of the truck weighing
   vcl::TLabel* lblTotalFrete = nullptr;
   vcl::TButton* btnAlterarFrete = nullptr;  // "&Alterar"
   // The freight-table panel.
