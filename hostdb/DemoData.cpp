@@ -4,8 +4,10 @@
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
+#include "hostdb/DemoFreteRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandInsNFe.h"
@@ -341,10 +343,12 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
     CriaDetalheRomaneioDemo(db);
+    CriaFreteRomaneioDemo(db);
     CriaBoletosDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
     CriaFretesDemo(db);
+    CriaNotasFaturadasDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -188,8 +188,11 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterEdocStandIns(db);
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
+  RegisterLoadFreightStandIns(db);
+  RegisterWarehouseReturnStandIns(db);
   RegisterSlipStandIns(db);
   RegisterDistributionStandIns(db);
+  RegisterBilledInvoiceStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -38,10 +38,16 @@ void RegisterManifestStandIns(data::TDatabase& db);
 void RegisterEdocStandIns(data::TDatabase& db);
 // The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
 void RegisterLoadDetailStandIns(data::TDatabase& db);
+// The freight packages of the load billing detail (StandInsFrete.cpp).
+void RegisterLoadFreightStandIns(data::TDatabase& db);
+// The warehouse return-file routines (StandInsRemessa.cpp).
+void RegisterWarehouseReturnStandIns(data::TDatabase& db);
 // The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
 void RegisterSlipStandIns(data::TDatabase& db);
 // The hand-built invoices' routines (StandInsDistribuicao.cpp); part of RegisterStandIns.
 void RegisterDistributionStandIns(data::TDatabase& db);
+// The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
+void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.
