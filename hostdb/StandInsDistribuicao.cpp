@@ -1,5 +1,6 @@
 // The routines the hand-built invoices of a distributed load call: the next NF-e number, the
-// tax calculation, the counts of a load's invoices and orders and undoing a load's billing.
+// tax calculation, the counts of a load's invoices and orders, the invoices of quantity
+// distributions and the boxes of an item (undoing a load's billing is the billed-invoice list's).
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/StoredCode.h"
@@ -90,34 +91,6 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
                             " WHERE ID_ITEM_SAIDA_PRODUTO = :I",
                             {{"I", c.Arg(0)}});
     return rtl::Variant(std::to_string(n.IsNull() ? 0 : n.AsInteger()) + " CX");
-  });
-  // The load's invoices still generated go (their batches freed), its orders are open again.
-  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", [](data::StoredCall& c) {
-    data::TDatabase& db = c.Database();
-    rtl::Variant r = c.Arg(0);
-    const char* notas =
-        "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N"
-        " WHERE N.SEQUENCIAL_ROMANEIO = :R AND N.SITUACAO = 'G'";
-    Exec(db,
-         std::string("UPDATE ZELTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0,"
-                     " ID_ITEM_SAIDA_PRODUTO = NULL WHERE ID_ITEM_SAIDA_PRODUTO IN (SELECT"
-                     " I.ID_ITEM_SAIDA_PRODUTO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE"
-                     " I.SEQUENCIAL_NOTA_SAIDA IN (") +
-             notas + "))",
-         {{"R", r}});
-    Exec(db,
-         std::string("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN (") +
-             notas + ")",
-         {{"R", r}});
-    Exec(db, "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'G'",
-         {{"R", r}});
-    Exec(db,
-         "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R"
-         " AND SITUACAO = 'F'",
-         {{"R", r}});
-    Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET DATA_FATURAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
-         {{"R", r}});
-    return rtl::Variant();
   });
 }
 
