@@ -8,32 +8,6 @@
 
 namespace {
 
-// Runs `f` as one step: in its own transaction, or as a save point of the one open, so that a
-// refusal undoes only this step.
-template <class F>
-void Passo(data::TDatabase& db, F f) {
-  if (!db.InTransaction()) {
-    db.StartTransaction();
-    try {
-      f();
-      db.Commit();
-    } catch (...) {
-      if (db.InTransaction()) db.Rollback();
-      throw;
-    }
-    return;
-  }
-  data::Session& s = db.GetSession();
-  s.Savepoint("ZELTA_PASSO");
-  try {
-    f();
-  } catch (...) {
-    s.RollbackToSavepoint("ZELTA_PASSO");
-    throw;
-  }
-  s.ReleaseSavepoint("ZELTA_PASSO");
-}
-
 TLotes LeLotes(data::TQuery& q) {
   q.Open();
   TLotes l;
@@ -211,7 +185,7 @@ TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int6
 
 TNotaGerada GeraCabecalhoNota(data::TDatabase& db, const TCabecalhoNota& c) {
   TNotaGerada g;
-  Passo(db, [&] {
+  data::EmPasso(db, [&] {
     g.Chave = Valor(db, "SELECT ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL FROM DUAL", {}).AsInteger();
     g.Numero = NumeroNotaSaida(db, c.Empresa, c.Romaneio);
     data::TQuery q(&db);
@@ -295,7 +269,7 @@ void AtualizaPesosNota(data::TDatabase& db, std::int64_t nota) {
 }
 
 TFechamento FechaNotasRomaneio(data::TDatabase& db, std::int64_t romaneio, std::int64_t nota) {
-  Passo(db, [&] {
+  data::EmPasso(db, [&] {
     data::TQuery q(&db);
     q.SetSQLText("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:SEQUENCIAL_NOTA_SAIDA); END;");
     q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(nota);
@@ -315,7 +289,7 @@ TFechamento FechaNotasRomaneio(data::TDatabase& db, std::int64_t romaneio, std::
   };
   std::int64_t notas = conta("ZELTA_VEN.QUANTIDADE_NOTAS_ROMANEIO");
   if (notas == 0) {
-    Passo(db, [&] {
+    data::EmPasso(db, [&] {
       data::TQuery q(&db);
       q.SetSQLText(
           "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO); END;");

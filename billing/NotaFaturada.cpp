@@ -156,21 +156,6 @@ void Executa(data::TDatabase& db, const std::string& sql,
   q.ExecSQL();
 }
 
-// Runs work in the open transaction, or in one of its own committed at the end; any error
-// rolls back what this call did and is raised again.
-template <class F>
-void EmTransacao(data::TDatabase& db, F&& work) {
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
-    work();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
-  }
-}
-
 }  // namespace
 
 TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes) {
@@ -234,7 +219,7 @@ std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
              " já existe nesta empresa, série e espécie. Nenhuma nota foi liberada.";
     impressas.push_back(chave);
   }
-  EmTransacao(db, [&] {
+  data::EmPasso(db, [&] {
     for (std::int64_t chave : impressas)
       Executa(db,
               "UPDATE /*PRG#4492*/ ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000,"
@@ -248,7 +233,7 @@ void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
   const bool pacote = c.ramo == "FRIG" || c.ramo == "SOAP" || c.ramo == "AGRI" ||
                       c.calculo_faturamento == "METODO_B";
   const bool distribuida = c.zavarudi > 0 || c.distribuir == "C";
-  EmTransacao(db, [&] {
+  data::EmPasso(db, [&] {
     Executa(db,
             "UPDATE /*PRG# 4497*/ ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_LIVROS_FISCAIS = :MOTIVO"
             " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",

@@ -248,9 +248,7 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   if (condicao.IsNull()) return recusa(Edit3, "Condição de Pagamento não cadastrada!");
   data::TDatabase& db = Database1();
   // Inside an open transaction (the billing run's) the titles wait for its commit.
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  data::EmPasso(db, [&] {
     data::TQuery q(&db);
     q.SetSQLText(
         "Begin ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida,:agente,:especie,"
@@ -261,11 +259,7 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
     q.ParamByName("especie")->SetValue(rtl::Variant(especie));
     q.ParamByName("condicao")->SetValue(condicao);
     q.ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   Q_Titulos->Close();
   Q_Titulos->Open();
 }

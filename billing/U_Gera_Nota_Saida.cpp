@@ -1,6 +1,8 @@
 #include "billing/U_Gera_Nota_Saida.h"
 
+#include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "billing/U_Nota_Faturada.h"
 #include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal2.h"
@@ -16,8 +18,6 @@ TF_Gera_Nota_Saida* F_Gera_Nota_Saida = nullptr;
 namespace {
 
 constexpr const char* kParametros = "É necessário digitar os parâmetros corretamente! ";
-constexpr const char* kDetalhesIndisponivel =
-    "Disponível quando a lista de notas faturadas estiver nesta versão.";
 
 TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y,
                int largura = 0) {
@@ -130,9 +130,9 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* AOwner) : TF_Single_Form(AOwn
 
   SpeedButton3 =
       NovoBotaoFerramenta(this, ToolBar1, "SpeedButton3", "&Nova Nota", "Iniciar uma nova nota");
-  b_Detalhe = NovoBotaoFerramenta(this, ToolBar1, "b_Detalhe", "&Detalhes", kDetalhesIndisponivel);
-  b_Detalhe->SetEnabled(false);
-  b_Detalhe->SetShowHint(true);
+  b_Detalhe = NovoBotaoFerramenta(this, ToolBar1, "b_Detalhe", "&Detalhes",
+                                  "Notas faturadas do romaneio");
+  b_Detalhe->OnClick = [this](TObject* s) { b_DetalheClick(s); };
 
   Q_Pedido = query("Q_Pedido");
   Q_Pedido->SetSQLText(
@@ -631,6 +631,15 @@ void TF_Gera_Nota_Saida::SpeedButton3Click(TObject*) {
   SpeedButton2->SetEnabled(false);
   if (Edit2->CanFocus()) Edit2->SetFocus();
   b_executa->SetEnabled(!Q_Pedido->IsEmpty());
+}
+
+// The load's billed invoices, corrected in the list within the run: what is saved there stays
+// in the run's transaction like the lines built here.
+void TF_Gera_Nota_Saida::b_DetalheClick(TObject*) {
+  if (F_Faturamento) F_Faturamento->distribuido = true;
+  Tributacao();
+  if (F_Nota_Faturada && b_Detalhe->Enabled()) F_Nota_Faturada->ShowModal();
+  AtivaQuery();
 }
 
 void TF_Gera_Nota_Saida::FormClose(TObject*, TCloseAction& Action) {

@@ -81,6 +81,7 @@ class TF_Gera_Nota_Saida : public TF_Single_Form {
   void SpeedButton1Click(vcl::TObject* Sender);
   void SpeedButton2Click(vcl::TObject* Sender);
   void SpeedButton3Click(vcl::TObject* Sender);
+  void b_DetalheClick(vcl::TObject* Sender);
   void AtivaQuery();
   void Atualiza_Totais();
   void Atualiza_Pesos();

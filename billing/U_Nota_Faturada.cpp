@@ -545,16 +545,7 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterPost(data::TDataSet& d) {
          "update");
   if (d.FieldByName("NOTA_SAIDA")->IsNull()) d.Delete();
   // Written here once; a save of the edit window then finds nothing pending.
-  data::TDatabase& db = Database1();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
-    Q_Nota_Fiscal->ApplyUpdates();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
-    throw;
-  }
+  data::EmPasso(Database1(), [this] { Q_Nota_Fiscal->ApplyUpdates(); });
   Q_Nota_Fiscal->CommitUpdates();
 }
 
@@ -602,15 +593,12 @@ void TF_Nota_Faturada_Lista::b_excluirClick(TObject*) {
   numero_nota = Numero(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   // The titles, load items and batches go with the invoice in one transaction.
-  data::TDatabase& db = Database1();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
   try {
-    Q_Nota_Fiscal->Delete();
-    Q_Nota_Fiscal->ApplyUpdates();
-    if (propria) db.Commit();
+    data::EmPasso(Database1(), [this] {
+      Q_Nota_Fiscal->Delete();
+      Q_Nota_Fiscal->ApplyUpdates();
+    });
   } catch (...) {
-    if (db.InTransaction()) db.Rollback();
     Q_Nota_Fiscal->CancelUpdates();
     Ativa_Query(Carga.sequencial_romaneio);
     throw;
@@ -683,9 +671,7 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
   if (Q_Nota_Fiscal->IsEmpty()) return;
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, mbYesNo) != mrYes) return;
   data::TDatabase& db = Database1();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  data::EmPasso(db, [&] {
     data::TQuery q(&db);
     q.SetSQLText(
         "BEGIN /*PRG#4492*/ ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio,"
@@ -693,11 +679,7 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
     q.ParamByName("seq_romaneio")->SetValue(Carga.sequencial_romaneio);
     q.ParamByName("sequencial_pedido")->SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value());
     q.ExecSQL();
-    if (propria) db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
   Ativa_Query(Carga.sequencial_romaneio);
   Q_Nota_Fiscal->Last();

@@ -16,6 +16,29 @@
 
 namespace data {
 
+void EmPasso(TDatabase& db, const std::function<void()>& work) {
+  if (!db.InTransaction()) {
+    db.StartTransaction();
+    try {
+      work();
+      db.Commit();
+    } catch (...) {
+      if (db.InTransaction()) db.Rollback();
+      throw;
+    }
+    return;
+  }
+  Session& s = db.GetSession();
+  s.Savepoint("ZELTA_PASSO");
+  try {
+    work();
+  } catch (...) {
+    s.RollbackToSavepoint("ZELTA_PASSO");
+    throw;
+  }
+  s.ReleaseSavepoint("ZELTA_PASSO");
+}
+
 namespace {
 
 // Field names are upper case, as the server gives unquoted names; a name with letters beyond

@@ -118,6 +118,11 @@ class TDatabase {
   int held_ = 0;
 };
 
+// Runs work as one step: in a transaction of its own when none is open, otherwise as a save
+// point of the open one (a held run's), so that a failure undoes only this step and the
+// transaction's owner decides, by its commit or rollback, for everything else.
+void EmPasso(TDatabase& db, const std::function<void()>& work);
+
 // Insert/modify/delete statements applied for each cached change. ":FIELD"
 // takes the new value, ":OLD_FIELD" the value read from the database. A
 // statement with nothing but comments applies nothing.

@@ -12,7 +12,9 @@
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "billing/U_Nota_Faturada.h"
 #include "hostdb/StandIns.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/FakeHttpServer.h"
@@ -52,13 +54,14 @@ class Faturar : public FaturamentoTest {
   }
   // What a run writes, counted: invoices, items, titles and their links, billed orders, NF-e,
   // MDF-e and audit rows.
-  std::string Escrito() {
+  // `log`: with the audit log, whose lines outlive a rollback on purpose.
+  std::string Escrito(bool log = true) {
     std::string s;
     for (const char* tabela :
          {"ZELTA_MAT.NOTA_SAIDA", "ZELTA_VEN.ITEM_SAIDA_PRODUTO", "ZELTA_FIN.TITULO_RECEBER",
-          "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA_NFE.NOTA_FISCAL", "ZELTA_FIS.MDFE",
-          "ZELTA.LOG_ZELTA"})
+          "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA_NFE.NOTA_FISCAL", "ZELTA_FIS.MDFE"})
       s += Texto(std::string("SELECT COUNT(*) FROM ") + tabela) + " ";
+    if (log) s += Texto("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA") + " ";
     s += Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SITUACAO = 'F'") + " ";
     s +=
         Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
@@ -583,7 +586,8 @@ TEST_F(Faturar, OrderFilesThatDoNotBindAreReportedAndUnsentFileRowsAreCleared) {
 }
 
 // Answering Yes to "Deseja distribuir?" opens the invoice builder inside the run: the lines the
-// clerk saves there are the run's, kept by its commit and removed by its rollback.
+// clerk saves there, and the invoice edits saved in the billed-invoice list its "&Detalhes"
+// opens, are the run's, kept by its commit and removed by its rollback.
 TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
   // Five boxes more were shipped than the database bills: what is left to invoice by hand.
@@ -612,13 +616,20 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
                  " ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"
                  " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND S.CODIGO_NATUREZA_OPERACAO = 5101");
   };
-  // The clerk generates one invoice with one line and leaves.
+  auto volumesEditados = [this] {
+    return Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 14"
+                 " AND QUANTIDADE_VOLUMES = 7");
+  };
+  // The clerk generates one invoice with one line, alters an invoice of the load in the
+  // billed-invoice list and leaves.
   auto distribui = [&] {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
     dialogos.Modal("F_Gera_Nota_Saida", [](vcl::TForm& f) {
       auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);
       vcl::UserClick(g.b_executa);
+      ASSERT_TRUE(g.b_Detalhe->Enabled());
+      vcl::UserClick(g.b_Detalhe);
       vcl::UserClick(g.B_Sair);
     });
     // The run's own invoice went to the same client today.
@@ -633,11 +644,25 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
       d.DBEdit3->SetFocus();
       vcl::UserClick(d.B_Grava);
     });
+    dialogos.Modal("F_Nota_Faturada", [](vcl::TForm& f) {
+      auto& l = dynamic_cast<TF_Nota_Faturada_Lista&>(f);
+      EXPECT_EQ(l.Q_Nota_Fiscal->RecordCount(), 2);
+      vcl::UserClick(l.b_modifica);
+      l.SetModalResult(vcl::mrOk);
+    });
+    dialogos.Modal("F_Faturamento_Nota_Saida", [](vcl::TForm& f) {
+      auto& j = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
+      j.E_Volumes->SetFocus();
+      j.E_Volumes->UserType("7");
+      vcl::UserClick(j.B_Grava);
+      j.SetModalResult(vcl::mrOk);
+    });
     dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
   };
   AbreNoDia();
-  std::string antes = Escrito();
-  // A failure after the window (the MDF-e) leaves nothing of the run or of the window.
+  std::string antes = Escrito(false);
+  // A failure after the window (the MDF-e) leaves nothing of the run or of the window (the
+  // list's audit lines of the alteration stay).
   db().StoredCode().Register("ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO",
                              [](data::StoredCall&) -> rtl::Variant {
                                data::RaiseApplicationError(20001, "MDF-e recusado.");
@@ -648,8 +673,10 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros.front().find("MDF-e recusado."), std::string::npos);
   EXPECT_TRUE(janela->distribuido);
-  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(Escrito(false), antes);
   EXPECT_EQ(itensDaJanela(), "0");
+  EXPECT_EQ(volumesEditados(), "0");
+  EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_FALSE(Database1().InTransaction());
   erros.clear();
   // Without the failure the run's invoice and the one built by hand are both there.
@@ -660,6 +687,7 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 2);
   EXPECT_EQ(itensDaJanela(), "1");
+  EXPECT_EQ(volumesEditados(), "1");
   EXPECT_FALSE(Database1().InTransaction());
 }
 
