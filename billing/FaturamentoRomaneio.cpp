@@ -136,6 +136,28 @@ void GravaDiferencaPeso(double diferenca, std::int64_t idPesagem) {
       {{"DIFERENCA_PESO", rtl::Variant(diferenca)}, {"ID_PESAGEM", Numero(idPesagem)}});
 }
 
+namespace {
+
+// The part of a title's number from its first hyphen, as the database finds it ("" without one).
+class ParteDoHifen {
+ public:
+  ParteDoHifen() : posicao_(&Database1()) {
+    posicao_.SetSQLText("SELECT ZELTA.POS(:NUMERO_TITULO, '-') FROM DUAL");
+  }
+  std::string operator()(const std::string& numero) {
+    posicao_.Close();
+    posicao_.ParamByName("NUMERO_TITULO")->SetValue(rtl::Variant(numero));
+    posicao_.Open();
+    std::int64_t p = std::max<std::int64_t>(1, Inteiro(posicao_.Fields()[0]->Value()));
+    return static_cast<size_t>(p) <= numero.size() ? numero.substr(p - 1) : "";
+  }
+
+ private:
+  data::TQuery posicao_;
+};
+
+}  // namespace
+
 int AtualizaNumeroTitulos(std::int64_t romaneio) {
   struct Titulo {
     rtl::Variant chave;
@@ -174,8 +196,7 @@ int AtualizaNumeroTitulos(std::int64_t romaneio) {
       titulos.push_back({q.Fields()[0]->Value(), q.Fields()[1]->AsString(),
                          q.Fields()[2]->AsString(), q.Fields()[3]->AsInteger() == 1});
   }
-  data::TQuery posicao(&Database1());
-  posicao.SetSQLText("SELECT ZELTA.POS(:NUMERO_TITULO, '-') FROM DUAL");
+  ParteDoHifen parte;
   data::TQuery grava(&Database1());
   grava.SetSQLText(
       "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = :NUMERO_TITULO\n"
@@ -183,18 +204,104 @@ int AtualizaNumeroTitulos(std::int64_t romaneio) {
   int renumerados = 0;
   for (const Titulo& t : titulos) {
     // The part of the old number from its first hyphen (the installment) stays.
-    posicao.Close();
-    posicao.ParamByName("NUMERO_TITULO")->SetValue(rtl::Variant(t.numero));
-    posicao.Open();
-    std::int64_t p = std::max<std::int64_t>(1, Inteiro(posicao.Fields()[0]->Value()));
-    std::string resto = static_cast<size_t>(p) <= t.numero.size() ? t.numero.substr(p - 1) : "";
-    std::string novo = (t.icmsAntecipado ? "ICMS Antecipado / " : "") + t.nota + resto;
+    std::string novo = (t.icmsAntecipado ? "ICMS Antecipado / " : "") + t.nota + parte(t.numero);
     if (novo == t.numero) continue;
     grava.ParamByName("NUMERO_TITULO")->SetValue(rtl::Variant(novo));
     grava.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetValue(t.chave);
     grava.ExecSQL();
     ++renumerados;
   }
+  return renumerados;
+}
+
+int AtualizaNumeroTitulosZavarudi(std::int64_t romaneio) {
+  data::TDatabase& db = Database1();
+  data::TQuery nota(&db);
+  nota.SetSQLText(
+      "SELECT /*PRG# 4405*/ N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO,\n"
+      "       TO_CHAR(N.NOTA_SAIDA) NOTA_SAIDA\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      "  JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+      "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+      "   AND N.SITUACAO <> 'I'\n"
+      "   AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
+      "   AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 0\n"
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ARQUIVO_TEXTO_NFE A\n"
+      "                    WHERE A.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+      " ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
+  nota.ParamByName("ROMANEIO")->SetValue(Numero(romaneio));
+  nota.Open();
+  if (nota.IsEmpty()) return 0;
+  const rtl::Variant chaveNota = nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const rtl::Variant pedido = nota.FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  const std::string numero = nota.FieldByName("NOTA_SAIDA")->AsString();
+  nota.Close();
+
+  // (key, number, new number) of every title to write, read before any is written.
+  struct Troca {
+    rtl::Variant chave;
+    std::string numero, novo;
+  };
+  ParteDoHifen parte;
+  std::vector<Troca> receber, pagar;
+  {
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT DISTINCT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO,\n"
+        "       CASE WHEN T.VALOR = T.VALOR_ICMSST_ANTECIPADO THEN 1 ELSE 0 END ICMS_ANTECIPADO\n"
+        "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+        "  JOIN ZELTA_FIN.TITULO_RECEBER T\n"
+        "    ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+        " WHERE RT.SEQUENCIAL_PEDIDO = :PEDIDO\n"
+        " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+    q.ParamByName("PEDIDO")->SetValue(pedido);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      std::string antigo = q.Fields()[1]->AsString();
+      receber.push_back({q.Fields()[0]->Value(), antigo,
+                         (q.Fields()[2]->AsInteger() == 1 ? "ICMS Antecipado / " : "") + numero +
+                             parte(antigo)});
+    }
+  }
+  {
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO,\n"
+        "       TRIM(REPLACE(ZELTA.SO_CARACTER(T.NUMERO_TITULO), '-', '')) LETRAS\n"
+        "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+        "  JOIN ZELTA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = RP.SEQUENCIAL_TITULO_PAGAR\n"
+        " WHERE RP.SEQUENCIAL_NOTA_SAIDA = :NOTA\n"
+        " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
+    q.ParamByName("NOTA")->SetValue(chaveNota);
+    q.Open();
+    for (int posicao = 1; !q.Eof(); q.Next(), ++posicao) {
+      std::string antigo = q.Fields()[1]->AsString();
+      std::string resto = parte(antigo);
+      if (resto.empty()) resto = "-" + std::to_string(posicao);
+      pagar.push_back({q.Fields()[0]->Value(), antigo, q.Fields()[2]->AsString() + numero + resto});
+    }
+  }
+  int renumerados = 0;
+  auto grava = [&](const std::vector<Troca>& trocas, const char* sql) {
+    data::TQuery q(&db);
+    q.SetSQLText(sql);
+    for (const Troca& t : trocas) {
+      if (t.novo == t.numero) continue;
+      q.ParamByName("NUMERO_TITULO")->SetValue(rtl::Variant(t.novo));
+      q.ParamByName("CHAVE")->SetValue(t.chave);
+      q.ExecSQL();
+      ++renumerados;
+    }
+  };
+  grava(receber,
+        "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = :NUMERO_TITULO"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE");
+  grava(pagar,
+        "UPDATE ZELTA_FIN.TITULO_PAGAR SET NUMERO_TITULO = :NUMERO_TITULO"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
   return renumerados;
 }
 

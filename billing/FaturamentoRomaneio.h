@@ -49,6 +49,12 @@ void GravaDiferencaPeso(double diferenca, std::int64_t idPesagem);
 // value is all ICMS-ST paid in advance is marked so. Only titles whose number changes are
 // written. Returns the number of titles renumbered.
 int AtualizaNumeroTitulos(std::int64_t romaneio);
+// The same for a load distributed by the database, from its first invoice alone (lowest key,
+// same conditions, the load's own orders): every receivable title of that invoice's order, and
+// the payable titles linked to the invoice, which keep the letters of their number before the
+// invoice's number and their part from the first hyphen ("-" and their position when they
+// have none). Returns the number of titles renumbered.
+int AtualizaNumeroTitulosZavarudi(std::int64_t romaneio);
 
 // ---- look-ups of the checks
 

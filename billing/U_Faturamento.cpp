@@ -2379,6 +2379,7 @@ bool TF_Faturamento::faturar() {
       zavarudi.ParamByName("sequencial_romaneio")->SetAsInteger(romaneio);
       zavarudi.ParamByName("data")->SetAsDateTime(data);
       zavarudi.ExecSQL();
+      AtualizaNumeroTitulosZavarudi(romaneio);
     } else if (distribuiRomaneio()) {
       if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes) {
         distribuido = true;

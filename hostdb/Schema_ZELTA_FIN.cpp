@@ -271,6 +271,19 @@ constexpr SchemaObject kObjects[] = {
      "  SEQUENCIAL_REGIAO_VENDA NUMBER(10) PRIMARY KEY,\n"
      "  DESCRICAO VARCHAR2(60),\n"
      "  SEQUENCIAL_SETOR_VENDA NUMBER(10))"},
+    // Payable titles and the outbound invoices they belong to (renumbered with a distributed
+    // load's invoice).
+    {"ZELTA_FIN.TITULO_PAGAR",
+     "CREATE TABLE ZELTA_FIN.TITULO_PAGAR (\n"
+     "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  NUMERO_TITULO VARCHAR2(30),\n"
+     "  VALOR NUMBER(15,2))"},
+    {"ZELTA_FIN.RELACIONAMENTO_TITULO_PAGAR",
+     "CREATE TABLE ZELTA_FIN.RELACIONAMENTO_TITULO_PAGAR (\n"
+     "  ID_RELACIONAMENTO_TITULO_PAGAR NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10))"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stand-ins of the database routines the billing main window calls (besides those it
 // shares with the manifest windows, StandInsRomaneio.cpp):
 //   ZELTA.SO_NUMERO(texto)                    the digits of the text
+//   ZELTA.SO_CARACTER(texto)                  the text without its digits
 //   ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa)
 //                                             the billing date: today (SYSDATE's day)
 //   ZELTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(empresa, data)
@@ -324,6 +325,12 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     for (char ch : Texto(c.Arg(0)))
       if (ch >= '0' && ch <= '9') digitos += ch;
     return digitos.empty() ? rtl::Variant() : rtl::Variant(digitos);
+  });
+  reg.Register("ZELTA.SO_CARACTER", [](data::StoredCall& c) {
+    std::string resto;
+    for (char ch : Texto(c.Arg(0)))
+      if (ch < '0' || ch > '9') resto += ch;
+    return resto.empty() ? rtl::Variant() : rtl::Variant(resto);
   });
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
                [](data::StoredCall& c) { return rtl::Variant(rtl::DateOf(c.Database().Now())); });

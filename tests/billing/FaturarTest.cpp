@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "billing/BoletosRomaneio.h"
 #include "billing/VerificaPeso.h"
@@ -716,6 +717,78 @@ TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
                   " N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
                   " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.ORIGEM = 'Z'"),
             "10 15");
+}
+
+// After the database distributed the load, the titles follow the load's first invoice: every
+// receivable of its order (linked to an invoice or not) and the payables linked to it, which
+// keep their letters and their installment or, without one, take their position.
+TEST_F(Faturar, ADistributedLoadsTitlesTakeItsFirstInvoicesNumber) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1,"
+       " DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  std::int64_t pedido =
+      Scalar("SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14")
+          .AsInteger();
+  Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+       " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (1, :P, :C)",
+       {{"P", pedido}, {"C", Cliente()}});
+  Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+       " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+       " VALUES (1, 1, :PR, 4, 2.5)",
+       {{"PR", Produto()}});
+  // A receivable of the order on no invoice, and one paid all in advance ICMS-ST.
+  for (auto [chave, numero, valor, st] :
+       {std::tuple{990001, "PED-2", 10.0, 0.0}, {990002, "PED-3", 7.0, 7.0}}) {
+    Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+         " NUMERO_TITULO, VALOR, VALOR_ICMSST_ANTECIPADO) VALUES (:T, 1, :N, :V, :S)",
+         {{"T", chave}, {"N", numero}, {"V", valor}, {"S", st}});
+    Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+         " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (:T, :T, :P)",
+         {{"T", chave}, {"P", pedido}});
+  }
+  // The database's distribution also links payables to the load's invoices: three to the
+  // first, one to the last.
+  const char* gera = "ZELTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZAVARUDI";
+  ASSERT_NE(db().StoredCode().Find(gera), nullptr);
+  db().StoredCode().Register(
+      gera, [this, distribui = *db().StoredCode().Find(gera)](data::StoredCall& c) {
+        rtl::Variant r = distribui(c);
+        for (auto [chave, numero, qual] :
+             {std::tuple{1, "AG12-3", "MIN"}, {2, "COM 77", "MIN"}, {3, "99", "MIN"},
+              {4, "OUT-1", "MAX"}}) {
+          Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+               " NUMERO_TITULO) VALUES (:T, 1, :N)",
+               {{"T", chave}, {"N", numero}});
+          Exec(std::string("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_PAGAR"
+                           " (ID_RELACIONAMENTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+                           " SEQUENCIAL_NOTA_SAIDA) SELECT :T, :T, ") +
+                   qual +
+                   "(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                   " WHERE SEQUENCIAL_ROMANEIO = 14",
+               {{"T", chave}});
+        }
+        return r;
+      });
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  std::string primeira = Texto(
+      "SELECT TO_CHAR(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA ="
+      " (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE SEQUENCIAL_ROMANEIO = 14)");
+  auto numero = [this](const char* tabela, const char* chave, int t) {
+    return Texto(std::string("SELECT NUMERO_TITULO FROM ZELTA_FIN.") + tabela + " WHERE " +
+                     chave + " = :T",
+                 {{"T", t}});
+  };
+  EXPECT_EQ(numero("TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 990001), primeira + "-2");
+  EXPECT_EQ(numero("TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 990002),
+            "ICMS Antecipado / " + primeira + "-3");
+  EXPECT_EQ(numero("TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 1), "AG" + primeira + "-3");
+  EXPECT_EQ(numero("TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 2), "COM" + primeira + "-2");
+  EXPECT_EQ(numero("TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 3), primeira + "-3");
+  EXPECT_EQ(numero("TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 4), "OUT-1");
 }
 
 TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
