@@ -692,6 +692,43 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   EXPECT_FALSE(Database1().InTransaction());
 }
 
+// A step refused in the billed-invoice list reached from the builder undoes only itself: the
+// run goes on and commits its invoice.
+TEST_F(Faturar, ADeleteRefusedInTheListWithinTheRunLeavesTheRunsWork) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  AbreNoDia();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
+  dialogos.Modal("F_Gera_Nota_Saida", [](vcl::TForm& f) {
+    auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+    vcl::UserClick(g.b_Detalhe);
+    vcl::UserClick(g.B_Sair);
+  });
+  dialogos.Modal("F_Nota_Faturada", [](vcl::TForm& f) {
+    auto& l = dynamic_cast<TF_Nota_Faturada_Lista&>(f);
+    ASSERT_EQ(l.Q_Nota_Fiscal->RecordCount(), 1);
+    ASSERT_TRUE(l.b_excluir->Enabled());
+    l.Upd_Nota_Fiscal->SetDeleteSQL(rtl::TStringList{
+        "DELETE FROM ZELTA_MAT.TABELA_QUE_NAO_EXISTE WHERE X = :OLD_SEQUENCIAL_NOTA_SAIDA"});
+    vcl::UserClick(l.b_excluir);
+    l.SetModalResult(vcl::mrOk);
+  });
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+  dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
+  Marca(kLiberado);
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros.front().find("TABELA_QUE_NAO_EXISTE"), std::string::npos) << erros.front();
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+                  " JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA ="
+                  " RT.SEQUENCIAL_NOTA_SAIDA WHERE N.SEQUENCIAL_ROMANEIO = 14"),
+            "1");
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
 // A company that distributes by quantity: the database makes one invoice per distribution of
 // the load's orders, to its client with its lines, within the run.
 TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
