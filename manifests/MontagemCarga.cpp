@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Login_Confirmacao.h"
+#include "frame/ClienteInadimplente.h"
 #include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
@@ -482,40 +482,18 @@ std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateT
 
 bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::Variant& cliente,
                                        std::string& usuario, rtl::TDateTime& data) {
-  std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresa, cliente);
-  if (!vencimento) {
-    usuario = UsuarioAtual();
-    data = DataServidor();
-    return true;
-  }
-  if (Application->MessageBox(PerguntaClienteInadimplente(cliente, *vencimento), ".:Aviso:.",
-                              vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
-    return false;
-  Application->CreateForm(F_Login_Confirmacao);
-  TF_Login_Confirmacao* login = F_Login_Confirmacao;
-  auto libera = [login] {
-    if (F_Login_Confirmacao == login) F_Login_Confirmacao = nullptr;
-    login->Free();
-  };
-  bool liberado = false;
+  std::optional<std::string> pergunta;
+  if (std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresa, cliente))
+    pergunta = PerguntaClienteInadimplente(cliente, *vencimento);
+  if (!pergunta) return LiberaClienteInadimplente(pergunta, usuario, data);
+  // An error inside the login ends the whole add silently.
   try {
-    login->ShowModal();
-    if (login->conectou && login->permiteClienteDevRomaneio()) {
-      usuario = login->current_user;
-      data = DataServidor();
-      liberado = true;
-    } else if (login->conectou) {
-      Application->MessageBox(
-          "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
-          "Montagem de Romaneio!",
-          ".:Aviso:.", vcl::MB_OK | vcl::MB_ICONERROR);
-    }
+    return LiberaClienteInadimplente(pergunta, usuario, data);
+  } catch (const rtl::EAbort&) {
+    throw;
   } catch (...) {
-    libera();
     throw rtl::EAbort();
   }
-  libera();
-  return liberado;
 }
 
 // ------------------------------------------------------------------ attach and detach
