@@ -1411,6 +1411,8 @@ void TF_Romaneio_Detalhe::B_MontagemCargaClick(TObject*) {
   f.CodigoEmpresa = Campo("CODIGO_EMPRESA");
   rtl::Variant data = Campo("DATA");
   f.DataRomaneio = data.IsNull() ? DataServidor() : data.AsDateTime();
+  rtl::Variant saida = Campo("DATA_SAIDA");
+  f.DataSaida = saida.IsNull() ? f.DataRomaneio : saida.AsDateTime();
   rtl::Variant nota = Campo("SEQUENCIAL_NOTA_SAIDA");
   f.permitiAdicionarPedido = nota.IsNull() || nota.AsInteger() == 0;
   f.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;

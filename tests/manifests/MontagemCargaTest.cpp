@@ -55,6 +55,7 @@ class MontagemCargaTest : public RomaneioTest {
     q.SetSQLText(c.sql);
     for (const auto& [nome, valor] : c.parametros) q.ParamByName(nome)->SetValue(valor);
     if (data::TParam* p = q.Params().FindParam("CODIGO_EMPRESA")) p->SetValue(rtl::Variant(1));
+    if (data::TParam* p = q.Params().FindParam("DATA_SAIDA")) p->SetValue(rtl::Variant(kHoje));
     if (data::TParam* p = q.Params().FindParam("SEQUENCIAL_ROMANEIO"))
       p->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
     q.Open();
@@ -119,6 +120,7 @@ TEST_F(MontagemCargaTest, RowRulesComputeValueWeightAndVolumes) {
   data::TQuery q(&Database1());
   q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel + ") X");
   q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
   q.Open();
   ASSERT_EQ(q.RecordCount(), 1);
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 8 * 3 + 5 * 2);
