@@ -9,7 +9,7 @@ const char* const kSqlItensPedido =
     "SELECT X.*, X.QUANTIDADE - X.QUANTIDADE_FATURAR QUANTIDADE_CORTE,\n"
     "       X.VALOR_TOTAL - X.VALOR_TOTAL_FATURAR VALOR_TOTAL_CORTE\n"
     "  FROM (\n"
-    "SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_FATURAMENTO DESCRICAO,\n"
+    "SELECT PR.CODIGO_PRODUTO, NVL(PR.DESCRICAO_FATURAMENTO, PR.DESCRICAO) DESCRICAO,\n"
     "       NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
     "       NVL(I.QUANTIDADE, 0) QUANTIDADE,\n"
     "       NVL(CASE\n"
@@ -63,7 +63,7 @@ TF_Romaneio_Detalhe_Itens_Pedido::TF_Romaneio_Detalhe_Itens_Pedido(TComponent* A
   DBGrid1->AddColumn("DESCRICAO", "Produto", 250);
   DBGrid1->AddColumn("CODIGO_UNIDADE_MEDIDA", "UN", 40);
   DBGrid1->AddColumn("QUANTIDADE", "Quantidade", 80);
-  DBGrid1->AddColumn("QUANTIDADE_FATURAR", "Qtde. Faturar", 85);
+  DBGrid1->AddColumn("QUANTIDADE_FATURAR", "Qtde. Faturar", 95);
   DBGrid1->AddColumn("QUANTIDADE_CORTE", "Qtde. Corte", 80);
   DBGrid1->AddColumn("VALOR_TOTAL", "Valor", 85);
   DBGrid1->AddColumn("VALOR_TOTAL_FATURAR", "Valor Faturar", 90);

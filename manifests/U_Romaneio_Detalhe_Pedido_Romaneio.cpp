@@ -587,7 +587,8 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaPedidos() {
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaReentregas() {
-  if (tvReentrega->SelectedRecordCount() == 0) {
+  // The redelivery list selects one row: the focused one.
+  if (!Q_Reentregas->Active() || Q_Reentregas->IsEmpty() || tvReentrega->FocusedRow() < 0) {
     Application->MessageBox(
         std::string("Selecione pelo menos 1 Pedido Montado para ser adicionado a carga!") +
             kSelecioneMais,
@@ -599,12 +600,9 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaReentregas() {
     std::int64_t pedido;
     rtl::Variant cliente, boletim;
   };
-  std::vector<Linha> linhas;
-  ParaCadaSelecionada(tvReentrega, *Q_Reentregas, [&] {
-    linhas.push_back({Q_Reentregas->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                      Q_Reentregas->FieldByName("CODIGO_CLIENTE")->Value(),
-                      Q_Reentregas->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()});
-  });
+  std::vector<Linha> linhas{{Q_Reentregas->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                             Q_Reentregas->FieldByName("CODIGO_CLIENTE")->Value(),
+                             Q_Reentregas->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}};
   for (const Linha& l : linhas) {
     std::string usuario;
     rtl::TDateTime data;
