@@ -13,6 +13,7 @@
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
+#include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -592,12 +593,10 @@ void TF_Romaneio_Detalhe::MontaTransbordo() {
       Botao(this, tsTransbordo, "b_excluitransbordo", "Exclui Romaneio Transbordo", 796, 40, 190);
   b_alteratransbordo =
       Botao(this, tsTransbordo, "b_alteratransbordo", "Altera Romaneio Transbordo", 796, 72, 190);
-  // Creating and editing a transshipment manifest comes with the load assembly.
-  for (TButton* b : {b_incluitransbordo, b_alteratransbordo}) {
-    b->SetHint(kDepois);
-    b->SetShowHint(true);
-  }
   b_excluitransbordo->OnClick = [this](TObject* s) { b_excluitransbordoClick(s); };
+  b_incluitransbordo->OnClick = [this](TObject* s) { b_incluitransbordoClick(s); };
+  b_alteratransbordo->OnClick = [this](TObject* s) { b_alteratransbordoClick(s); };
+  F_Romaneio_Detalhe_Transbordo = vcl::Create<TF_Romaneio_Detalhe_Transbordo>(this);
 }
 
 void TF_Romaneio_Detalhe::MontaCarga() {
@@ -1550,6 +1549,40 @@ void TF_Romaneio_Detalhe::AbreTransbordo() {
   Q_RomaneioTransbordo->Open();
 }
 
+void TF_Romaneio_Detalhe::b_incluitransbordoClick(TObject*) {
+  GravaEContinua();
+  TF_Romaneio_Detalhe_Transbordo& t = *F_Romaneio_Detalhe_Transbordo;
+  t.RomaneioMestre = Campo("SEQUENCIAL_ROMANEIO").AsInteger();
+  t.EmpresaMestre = Campo("CODIGO_EMPRESA");
+  rtl::Variant saida = Campo("DATA_SAIDA");
+  t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
+  rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
+  t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  t.NovoRegistro(*Q_RomaneioTransbordo);
+  GravaChaveRomaneio(t.RomaneioMestre);
+  RecarregaPedidos();
+  AbrePeso();
+}
+
+void TF_Romaneio_Detalhe::b_alteratransbordoClick(TObject*) {
+  if (!Q_RomaneioTransbordo->Active() || Q_RomaneioTransbordo->IsEmpty()) return;
+  TF_Romaneio_Detalhe_Transbordo& t = *F_Romaneio_Detalhe_Transbordo;
+  t.RomaneioMestre = Campo("SEQUENCIAL_ROMANEIO").AsInteger();
+  t.EmpresaMestre = Campo("CODIGO_EMPRESA");
+  rtl::Variant saida = Campo("DATA_SAIDA");
+  t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
+  rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
+  t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  // A billed manifest whose invoices may not move shows its transshipment read-only.
+  if (CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1" && t.AlteraTransbordo == 0)
+    t.ConsultaRegistro(*Q_RomaneioTransbordo);
+  else
+    t.AlteraRegistro(*Q_RomaneioTransbordo);
+  GravaChaveRomaneio(t.RomaneioMestre);
+  RecarregaPedidos();
+  AbrePeso();
+}
+
 void TF_Romaneio_Detalhe::EstadoTransbordo() {
   tsTransbordo->SetTabVisible(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "0" &&
                               !CampoTexto("POSSUI_ROMANEIO_TRANSBORDO").empty());
@@ -1561,9 +1594,7 @@ void TF_Romaneio_Detalhe::EstadoTransbordo() {
   } else {
     chk_Transbordo->SetEnabled(true);
   }
-  // Creating and editing transshipment manifests come with the load assembly.
-  b_alteratransbordo->SetEnabled(false);
-  b_incluitransbordo->SetEnabled(false);
+  b_alteratransbordo->SetEnabled(tem);
   DBEdit8->SetEnabled(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "1");
 }
 
