@@ -58,7 +58,7 @@ TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableVi
 
 void ColunasNota(TcxGridDBTableView* v) {
   v->Editing = true;
-  TcxGridDBColumn* marca = Coluna(v, "SELECIONA", "", 30);
+  TcxGridDBColumn* marca = Coluna(v, "SELECIONA", " ", 30);
   marca->CheckBox = true;
   marca->Editing = true;
   Coluna(v, "SEQUENCIAL_PEDIDO", "Pedido", 70);

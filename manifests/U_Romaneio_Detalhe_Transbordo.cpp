@@ -362,8 +362,15 @@ void TF_Romaneio_Detalhe_Transbordo::DBE_VeiculoExit(TObject*) {
   auto e = veiculo.IsNull() ? nullptr
                             : BuscaValores("ZELTA_FRO.EQUIPAMENTO", "DESCRICAO, NUMERO_PLACA, UF_PLACA",
                                            "CODIGO_EQUIPAMENTO", veiculo);
-  Estado("VEICULO_DESCRICAO",
-         e ? rtl::Variant(Lido(e.get(), "DESCRICAO").AsString().substr(0, 30)) : rtl::Variant());
+  rtl::Variant descricao;
+  if (e) {
+    data::TQuery d(&Database1());
+    d.SetSQLText("SELECT SUBSTR(ZELTA_FRO.DESCRICAO_EQUIPAMENTO(:V), 1, 30) FROM DUAL");
+    d.ParamByName("V")->SetValue(veiculo);
+    d.Open();
+    descricao = d.Fields()[0]->Value();
+  }
+  Estado("VEICULO_DESCRICAO", descricao);
   AbrePeso();
   if (veiculo.IsNull() || !CampoTexto("CODIGO_MOTORISTA").empty() ||
       !CampoTexto("CODIGO_ENTREGADOR").empty())
