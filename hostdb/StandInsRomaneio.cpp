@@ -41,6 +41,10 @@
 //                                             that delivery sector (0: none) and city are on
 //                                             the manifest, one after the other at its end,
 //                                             not yet stamped with who added them
+//   ZELTA_VEN.VALOR_PEDIDO_FATURAR(pedido)    what is left to bill of the order's items that are
+//                                             not cancelled: the quantity to bill at the unit
+//                                             price less the item's discount, each rounded to
+//                                             cents
 //   ZELTA_VEN.VALOR_PEDIDO(pedido)            the value of the order's items that are not
 //                                             cancelled, each rounded to cents: units of a
 //                                             product weighed in kilos at its gross weight,
@@ -273,6 +277,15 @@ void RegisterManifestStandIns(data::TDatabase& db) {
   reg.Register("ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA", [](data::StoredCall& c) {
     DesfazRomaneioReentrega(c);
     return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.VALOR_PEDIDO_FATURAR", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(c.Database(),
+                  "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
+                  "                 * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
+                  "  FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
+                  "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
+                  {{"PEDIDO", c.Arg(0)}});
   });
   reg.Register("ZELTA_VEN.VALOR_PEDIDO", [](data::StoredCall& c) {
     if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();

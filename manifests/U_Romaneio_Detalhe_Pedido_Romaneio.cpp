@@ -4,6 +4,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -160,9 +161,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   b_ordem = NovoBotaoFerramenta(this, ToolBar1, "b_ordem", "&Ordem Carregamento", "");
   B_Itens->SetEnabled(false);
   B_Itens->OnClick = [this](TObject* s) { B_ItensClick(s); };
-  b_ordem->SetEnabled(false);
-  b_ordem->SetHint("Função ainda não disponível nesta versão.");
-  b_ordem->SetShowHint(true);
+  b_ordem->OnClick = [this](TObject* s) { b_ordemClick(s); };
 
   PageControl1 = new TPageControl(this);
   PageControl1->SetParent(this);
@@ -724,4 +723,19 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {
   F_Feriado->SetClientWidth(484);
   F_Feriado->SetClientHeight(401);
   F_Feriado->ShowModal();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::b_ordemClick(TObject*) {
+  auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(this);
+  ordem->numero_romaneio = SequencialRomaneio;
+  ordem->v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  ordem->CodigoEmpresa = CodigoEmpresa;
+  try {
+    ordem->ShowModal();
+  } catch (...) {
+    ordem->Free();
+    throw;
+  }
+  ordem->Free();
+  RecarregaCarga();
 }

@@ -93,6 +93,7 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   void b_removeClick(vcl::TObject* Sender);
   void b_FeriadosClick(vcl::TObject* Sender);
   void B_ItensClick(vcl::TObject* Sender);
+  void b_ordemClick(vcl::TObject* Sender);
   void SelecionaTodosPedidos();
   void habilitaBotoes();
   void RecarregaCarga();

@@ -5,7 +5,9 @@
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "frame/U_Preview.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "platform/vcl/Simulate.h"
@@ -227,6 +229,83 @@ TEST_F(MontagemCargaJanelaTest, ClerkAddsASectorSeesItsHolidayAndAnOrdersItems) 
                   " AND USUARIO_INCLUSAO_ROMANEIO = :U",
                   {{"U", UsuarioAtual()}}),
             "3");
+}
+
+// The loading order typed in its window: a taken position renumbers the orders after it; a
+// frigorific company cannot leave with two orders at one position; the listing follows it.
+TEST_F(MontagemCargaJanelaTest, ClerkRenumbersTheLoadingOrderAndListsIt) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10 WHERE SEQUENCIAL_PEDIDO = 4");
+  for (auto [pedido, ordem] : {std::pair{1, 1}, {2, 3}, {3, 7}, {4, 9}})
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :O WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"O", ordem}, {"P", pedido}});
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm& j) {
+      auto& o = dynamic_cast<TF_Romaneio_Detalhe_Ordem_Carregamento&>(j);
+      EXPECT_EQ(Coluna(*o.Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO"),
+                (std::vector<std::string>{"1", "3", "7", "9"}));
+      // Order 1 to position 3, taken by order 2: renumbered from there.
+      dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                      "Existe outro pedido com esta mesma ordem (Pedido: 1002), deseja "
+                      "reorganizar o mesmo e o(s) demais subsequente(s) ?");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Pedidos reorganizados !");
+      o.cxgOrdemCarregamento->UserEditCell(0, 0, "3");
+      o.Q_Pedido_Romaneio->Post();
+      EXPECT_EQ(Ordens(), "1:3,2:4,3:5,4:6");
+      // Order 2 to position 3 as well, answering No: both stay at 3 and the window stays open.
+      dialogos.Expect(DialogKind::MessageDlg, mrNo, "Existe outro pedido com esta mesma ordem");
+      o.cxgOrdemCarregamento->UserEditCell(1, 0, "3");
+      o.Q_Pedido_Romaneio->Post();
+      dialogos.Expect(DialogKind::MessageBox, mrOk,
+                      "Existem várias Ordens de Carregamento na Posição \"3\" !\r\rCorrija as "
+                      "ordens antes de Confirmar ou sair da Tela.");
+      bool pode = true;
+      o.FormCloseQuery(nullptr, pode);
+      EXPECT_FALSE(pode);
+      o.cxgOrdemCarregamento->UserEditCell(1, 0, "4");
+      o.Q_Pedido_Romaneio->Post();
+      pode = true;
+      o.FormCloseQuery(nullptr, pode);
+      EXPECT_TRUE(pode);
+      Fotografa(o, "ordem_carregamento");
+      // The listing in loading order.
+      dialogos.Modal("F_Preview", [&](TForm& p) {
+        auto& pre = dynamic_cast<TF_Preview&>(p);
+        ASSERT_GE(pre.ppViewer1->PageCount(), 1);
+        const std::string texto = pre.ppViewer1->Document().Pages[0].AllText();
+        EXPECT_NE(texto.find("Listagem Detalhes Ordem Carregamento"), std::string::npos);
+        EXPECT_NE(texto.find("Romaneio: 10"), std::string::npos);
+        EXPECT_LT(texto.find("1001"), texto.find("1002"));
+        EXPECT_LT(texto.find("1002"), texto.find("1003"));
+        EXPECT_LT(texto.find("1003"), texto.find("1004"));
+        EXPECT_NE(texto.find("TOTAL"), std::string::npos);
+        p.SetModalResult(mrOk);
+      });
+      UserClick(o.B_Visualiza);
+      EXPECT_TRUE(o.UltimoRelatorio.Pages.size() == 1);
+      j.SetModalResult(mrOk);
+    });
+    UserClick(f.b_ordem);
+  });
+  EXPECT_EQ(Ordens(), "1:3,2:4,3:5,4:6");
+}
+
+// Without positions the listing follows the column the clerk clicked.
+TEST_F(MontagemCargaJanelaTest, WithoutPositionsTheListingFollowsTheClickedColumn) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Zeta Carnes Ltda' WHERE CODIGO_CLIENTE = 1");
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm& j) {
+      auto& o = dynamic_cast<TF_Romaneio_Detalhe_Ordem_Carregamento&>(j);
+      o.cxgOrdemCarregamento->UserClickTitle(4);  // "Razão Social"
+      dialogos.Modal("F_Preview", [&](TForm& p) { p.SetModalResult(mrOk); });
+      UserClick(o.B_Visualiza);
+      const std::string texto = o.UltimoRelatorio.Pages.at(0).AllText();
+      EXPECT_LT(texto.find("1002"), texto.find("1003"));
+      EXPECT_LT(texto.find("1003"), texto.find("1001"));
+      j.SetModalResult(mrOk);
+    });
+    UserClick(f.b_ordem);
+  });
 }
 
 }  // namespace
