@@ -215,7 +215,12 @@ const char* const kControleReentrega =
 const std::string kCarga =
     Colunas(std::string(",\n       CASE WHEN P.SITUACAO = 'F' THEN (SELECT "
                         "MAX(CE.ID_BOLETIM_OCORRENCIA_DEV)\n") +
-            kControleReentrega + ") END ID_BOLETIM_OCORRENCIA_DEV") +
+            kControleReentrega +
+            ") END ID_BOLETIM_OCORRENCIA_DEV,\n"
+            "       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0)\n"
+            "         * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100 - NVL(P.DESCONTO_CONCEDIDO, 0) /"
+            " 100\n"
+            "            - NVL(P.DESCONTO_ESPECIAL, 0) / 100) VALOR_TOTAL_FATURAR") +
     " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
     "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
     kMetodoD + " AND NOT " + kTemItens +

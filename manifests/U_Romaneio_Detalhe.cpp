@@ -1415,6 +1415,10 @@ void TF_Romaneio_Detalhe::B_MontagemCargaClick(TObject*) {
   rtl::Variant nota = Campo("SEQUENCIAL_NOTA_SAIDA");
   f.permitiAdicionarPedido = nota.IsNull() || nota.AsInteger() == 0;
   f.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  f.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
+  f.Veiculo = Campo("CODIGO_VEICULO");
+  f.Transportadora = Campo("SEQUENCIAL_TRANSPORTADORA");
+  f.TipoTransporte = CampoTexto("TIPO_TRANSPORTE");
   f.ShowModal();
   RecarregaPedidos();
   AbrePeso();

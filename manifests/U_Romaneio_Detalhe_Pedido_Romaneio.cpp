@@ -3,6 +3,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
@@ -310,6 +311,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvCarga, "NOME_FANTAZIA", "Fantasia", 120);
   Coluna(tvCarga, "RAZAO_SOCIAL", "Cliente", 180);
   Coluna(tvCarga, "VALOR_TOTAL", "Total", 80);
+  Coluna(tvCarga, "VALOR_TOTAL_FATURAR", "Faturado", 80);
   Coluna(tvCarga, "CODIGO_REPRESENTANTE", "Agente", 60);
   Coluna(tvCarga, "PESO_BRUTO", "P. Bruto", 80);
   Coluna(tvCarga, "CODIGO_SETOR_ENTREGA", "Cód. Setor", 70);
@@ -321,7 +323,10 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvCarga, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
   Cores(tvCarga, false);
   grdCarga = Grade(this, gbCarga, "grdCarga", tvCarga, 6, 18, 988, 174);
-  Label_Totais = Rotulo(this, this, "", 8, 680, 900);
+  gbCarga->SetBounds(0, 476, 1000, 180);
+  grdCarga->SetBounds(6, 18, 988, 156);
+  Label_Totais = Rotulo(this, this, "", 8, 660, 980);
+  Label_TotaisM3 = Rotulo(this, this, "", 8, 680, 980);
 
   // Pop-up menus of the lists.
   PopupPedido = new TPopupMenu(this);
@@ -482,17 +487,21 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaCarga() {
   Liga(*Q_Carga, "DATA_SAIDA", rtl::Variant(DataSaida));
   Q_Carga->Open();
   Formatos(*Q_Carga);
+  if (data::TField* f = Q_Carga->FindField("VALOR_TOTAL_FATURAR")) f->SetDisplayFormat(",0.00");
   tvCarga->ClearSelection();
-  double peso = 0, valor = 0;
-  for (int i = 0; i < Q_Carga->RecordCount(); ++i) {
-    Q_Carga->PeekRow(i);
-    peso += Q_Carga->FieldByName("PESO_BRUTO")->AsFloat();
-    valor += Q_Carga->FieldByName("VALOR_TOTAL")->AsFloat();
-    Q_Carga->EndPeek();
-  }
-  Label_Totais->SetCaption("Bruto: " + rtl::FormatFloat(",0.00", peso) +
-                           " kg    Valor Total: " + rtl::FormatFloat(",0.00", valor) +
-                           "    Entregas: " + std::to_string(Q_Carga->RecordCount()));
+  // The detail's weight panel: the manifest's orders (and its transshipments) against the
+  // vehicle's capacity.
+  GravaChaveRomaneio(SequencialRomaneio);
+  TResumoPeso r = ResumoPeso(Veiculo, TipoTransporte, Transportadora);
+  auto kg = [](double v) { return rtl::FormatFloat(",0.00", v); };
+  Label_Totais->SetCaption("Bruto: " + kg(r.PesoBruto) + " kg    Capacidade: " +
+                           kg(r.Capacidade) + " kg    Disponível: " +
+                           kg(r.CapacidadeDisponivel) + " kg    Valor Total: " +
+                           kg(r.ValorTotal) + "    Entregas: " +
+                           std::to_string(r.QuantidadeTotal));
+  Label_TotaisM3->SetCaption("Volume: " + kg(r.Volume) + " m³    Capacidade: " +
+                             kg(r.CapacidadeM3) + " m³    Disponível: " +
+                             kg(r.CapacidadeDisponivelM3) + " m³");
   habilitaBotoes();
 }
 
@@ -535,10 +544,26 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::FormShow(TObject* Sender) {
   filtroDigitacao = modo.IsNull() ? std::string() : modo.AsString();
   CheckBox1->SetChecked(true);
   CheckBox1Click(CheckBox1);
+  rtl::Variant pref = LeConfiguracao("filtro_preferencia_fat_carga");
+  preferencia = !pref.IsNull() && pref.AsInteger() == 1 ? TPreferenciaFaturamento::Vencidas
+                                                        : TPreferenciaFaturamento::Nenhuma;
   b_executaClick(nullptr);
   RecarregaCarga();
-  tvCarga->GetColumnByFieldName("ORDEM_CARREGAMENTO")->Caption =
-      v_ordem_carregamento_romaneio == 1 ? "Ordem Carregamento" : "Ordem Embarque";
+  TcxGridDBColumn* ordem = tvCarga->GetColumnByFieldName("ORDEM_CARREGAMENTO");
+  ordem->Caption = v_ordem_carregamento_romaneio == 1 ? "Ordem Carregamento" : "Ordem Embarque";
+  ordem->Width = 110;  // both titles fit whole
+  // The receiving time beside the delivery sector when the company requires it, else after
+  // the manager.
+  for (TcxGridDBTableView* v : {tvPedido, tvReentrega, tvCarga}) {
+    TcxGridDBColumn* horario = v->GetColumnByFieldName("HORARIO_RECEBIMENTO");
+    TcxGridDBColumn* apos = v_obriga_inf_horario_recebimento == 1
+                                ? v->GetColumnByFieldName(v == tvCarga ? "SETOR_ENTREGA"
+                                                                       : "DESCRICAO_SETOR_ENTREGA")
+                                : v->GetColumnByFieldName("REPRESENTANTE");
+    if (horario && apos && horario != apos)
+      horario->SetIndex(apos->Index() + (horario->Index() < apos->Index() ? 0 : 1));
+    v->ColumnChanged();
+  }
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::SelecionaTodosPedidos() {

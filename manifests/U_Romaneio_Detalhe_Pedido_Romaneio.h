@@ -48,6 +48,7 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   vcl::TcxGrid* grdCarga;
   vcl::TcxGridDBTableView* tvCarga;
   vcl::TLabel* Label_Totais;
+  vcl::TLabel* Label_TotaisM3;
   vcl::TPopupMenu* PopupPedido;  // available, redelivery and assembled lists
   vcl::TMenuItem* miAdicionaPedido;
   vcl::TMenuItem* miSelecionaPedido;
@@ -81,6 +82,10 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   rtl::TDateTime DataSaida;
   bool permitiAdicionarPedido = true;
   double v_ordem_carregamento_romaneio = 0;
+  double v_obriga_inf_horario_recebimento = 0;
+  // The detail's vehicle, transport kind and carrier: the capacity of the totals panel.
+  rtl::Variant Veiculo, Transportadora;
+  std::string TipoTransporte;
   // The company's order-typing filter mode ("E" and "R" enable the criteria).
   std::string filtroDigitacao;
   TPreferenciaFaturamento preferencia = TPreferenciaFaturamento::Nenhuma;
