@@ -54,6 +54,13 @@ data::TDatabase& Demo() {
 
 }  // namespace
 
+// The demo database is built before the first input, so its set-up does not
+// count against the time each input may take.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Demo();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string sql(reinterpret_cast<const char*>(data), size);
   if (EndsTheTransaction(sql)) return 0;

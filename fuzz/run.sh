@@ -14,7 +14,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DZELTA_FUZZ=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 
-# target and how many inputs it gets (each well under a minute)
+# target and how many inputs it gets (each at most half a minute)
 targets=(
   "fuzz_dialect 20000"
   "fuzz_query 20000"
@@ -35,7 +35,7 @@ for entry in "${targets[@]}"; do
   # New inputs go to a scratch folder: the seed corpus in the tree stays as it is.
   mkdir -p "$work/$target"
   log="$work/$target.log"
-  if ! "$build_dir/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time=50 -timeout=10 \
+  if ! "$build_dir/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time=30 -timeout=10 \
     -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/$target-" \
     "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 80 "$log" >&2

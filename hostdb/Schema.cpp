@@ -1,5 +1,7 @@
 #include "hostdb/Schema.h"
 
+#include <cctype>
+#include <map>
 #include <set>
 
 #include "hostdb/Sql.h"
@@ -30,6 +32,114 @@ std::set<std::string> CreatedObjects(data::TDatabase& db) {
   return names;
 }
 
+bool StartsWithWord(const std::string& text, const char* word) {
+  size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  for (const char* w = word; *w; ++w, ++i)
+    if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != *w) return false;
+  return i == text.size() || !std::isalnum(static_cast<unsigned char>(text[i]));
+}
+
+bool IsTableConstraint(const std::string& item) {
+  for (const char* w : {"CONSTRAINT", "PRIMARY", "UNIQUE", "FOREIGN", "CHECK"})
+    if (StartsWithWord(item, w)) return true;
+  return false;
+}
+
+// Adds column definitions to a CREATE TABLE statement: after its last column,
+// before any table constraint. Returns false when the statement is not of the
+// plain "CREATE TABLE name (...)" shape.
+bool AddColumnsToCreate(std::string& ddl, const std::vector<std::string>& columns) {
+  size_t open = ddl.find('(');
+  if (open == std::string::npos) return false;
+  std::vector<std::string> items;
+  std::string current;
+  int depth = 0;
+  bool quoted = false;
+  size_t close = std::string::npos;
+  for (size_t i = open + 1; i < ddl.size() && close == std::string::npos; ++i) {
+    char c = ddl[i];
+    if (quoted) {
+      if (c == '\'') quoted = false;
+    } else if (c == '\'') {
+      quoted = true;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (depth == 0) {
+        close = i;
+        continue;
+      }
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      items.push_back(current);
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  if (close == std::string::npos) return false;
+  items.push_back(current);
+  size_t at = items.size();
+  while (at > 0 && IsTableConstraint(items[at - 1])) --at;
+  for (const std::string& column : columns) items.insert(items.begin() + at++, "\n  " + column);
+  std::string body;
+  for (const std::string& item : items) body += (body.empty() ? "" : ",") + item;
+  ddl = ddl.substr(0, open + 1) + body + ddl.substr(close);
+  return true;
+}
+
+// "ALTER TABLE <table> ADD <column definition>": the table and the definition.
+bool ColumnAddition(std::string_view ddl, std::string& table, std::string& column) {
+  static const std::string kAlter = "ALTER TABLE ";
+  if (!ddl.starts_with(kAlter)) return false;
+  size_t end = ddl.find(' ', kAlter.size());
+  if (end == std::string_view::npos || ddl.substr(end, 5) != " ADD ") return false;
+  table = std::string(ddl.substr(kAlter.size(), end - kAlter.size()));
+  column = std::string(ddl.substr(end + 5));
+  return !column.empty() && column.front() != '(' && !IsTableConstraint(column);
+}
+
+struct PendingObject {
+  std::string name;
+  std::string ddl;
+  std::vector<std::string> addedColumns;
+  bool mergedIntoCreate = false;
+};
+
+// What a run must create, in order. A column added later to a table that this
+// same run creates goes into the table's CREATE statement: every ALTER TABLE
+// makes the embedded engine read its whole schema again, which made a fresh
+// database take seconds.
+std::vector<PendingObject> PendingObjects(const std::set<std::string>& existing) {
+  std::vector<PendingObject> pending;
+  std::map<std::string, size_t> createdHere;
+  for (const auto& o : AllSchemaObjects()) {
+    std::string name(o.name);
+    if (existing.count(name)) continue;
+    PendingObject p{name, std::string(o.ddl), {}, false};
+    std::string table, column;
+    if (o.ddl.starts_with("CREATE TABLE ")) {
+      createdHere[name] = pending.size();
+    } else if (ColumnAddition(o.ddl, table, column)) {
+      auto it = createdHere.find(table);
+      if (it != createdHere.end()) {
+        pending[it->second].addedColumns.push_back(column);
+        p.mergedIntoCreate = true;
+      }
+    }
+    pending.push_back(std::move(p));
+  }
+  for (PendingObject& p : pending) {
+    if (p.addedColumns.empty()) continue;
+    if (AddColumnsToCreate(p.ddl, p.addedColumns)) continue;
+    // An unusual CREATE keeps its later ALTERs.
+    for (PendingObject& q : pending)
+      if (q.mergedIntoCreate && q.name.starts_with(p.name + ".")) q.mergedIntoCreate = false;
+  }
+  return pending;
+}
+
 }  // namespace
 
 std::vector<SchemaObject> AllSchemaObjects() {
@@ -47,13 +157,10 @@ int CreateSchema(data::TDatabase& db) {
   if (own) db.StartTransaction();
   int created = 0;
   try {
-    auto existing = CreatedObjects(db);
-    for (const auto& o : AllSchemaObjects()) {
-      std::string name(o.name);
-      if (existing.count(name)) continue;
-      db.Execute(std::string(o.ddl));
+    for (const PendingObject& o : PendingObjects(CreatedObjects(db))) {
+      if (!o.mergedIntoCreate) db.Execute(o.ddl);
       Exec(db, "INSERT INTO ZELTA.HOSTDB_OBJETO (NOME, DATA_CRIACAO) VALUES (:NOME, SYSDATE)",
-           {{"NOME", name}});
+           {{"NOME", o.name}});
       ++created;
     }
     if (own) db.Commit();

@@ -621,6 +621,21 @@ void EnviaSafeTraceRomaneio(std::string& xml, int regera, double romaneio, doubl
   }
 }
 
+std::vector<std::int64_t> PedidosSafeTrace(double romaneio) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(kPedidosParticipantes);
+  q.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+  q.ParamByName("PEDIDO")->SetAsFloat(0);
+  q.Open();
+  std::vector<std::int64_t> pedidos;
+  for (; !q.Eof(); q.Next()) pedidos.push_back(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+  return pedidos;
+}
+
+bool PossuiXMLSafeTracePedido(double romaneio) {
+  return !FormasGuardadas(romaneio, 0).empty();
+}
+
 void AdicionaLogSafeTrace(vcl::TCustomRichEdit* editor, const std::string& texto,
                           vcl::TColor cor) {
   AdicionaLogMonitoramento(editor, texto, cor);

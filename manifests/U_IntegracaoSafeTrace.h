@@ -3,7 +3,9 @@
 // taking-part order, kept as XML on the manifest and the order, handed to the outside library
 // that talks to the service, the sending state recorded and a notice queued when it fails.
 // Linked into both modules.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "freight/SafeTraceRegistros.h"
 #include "platform/vcl/Graphics.h"
@@ -34,6 +36,12 @@ std::string EnviaXMLSafeTrace(const std::string& url, const std::string& xml,
                               const std::string& usuario, const std::string& senha);
 void AdicionaLogSafeTrace(vcl::TCustomRichEdit* editor, const std::string& texto,
                           vcl::TColor cor);
+
+// The manifest's orders that take part: of a company that reports traceability, for a client
+// whose head office has a client active in the service.
+std::vector<std::int64_t> PedidosSafeTrace(double romaneio);
+// Some order of the manifest whose own client is active has its form stored.
+bool PossuiXMLSafeTracePedido(double romaneio);
 
 // The XML text of a manifest's message ("<pedidos>...") or of one order ("<pedido>...").
 std::string MontaXMLSafeTrace(const safetrace::romaneio& dados);

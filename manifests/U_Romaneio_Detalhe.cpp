@@ -9,6 +9,7 @@
 #include "frame/U_ZELTA.h"
 #include "manifests/Romaneio.h"
 #include "manifests/RomaneioDetalhe.h"
+#include "manifests/RomaneioIntegracao.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_Romaneio.h"
@@ -141,13 +142,16 @@ TF_Romaneio_Detalhe::TF_Romaneio_Detalhe(TComponent* AOwner) : TF_DetailGrid2(AO
   aba(tsCertificado, "tsCertificado", "Ce&rtificado Sanitário Nacional");
   aba(tsMonitoramento, "tsMonitoramento", "Monitoramento");
   aba(tsSafeTrace, "tsSafeTrace", "Safe Trace");
-  // The monitoring and traceability tabs come with the manifest reports.
+  // Each show decides from the company and the load whether these two appear.
   tsMonitoramento->SetTabVisible(false);
   tsSafeTrace->SetTabVisible(false);
   MontaGeral();
   MontaTransbordo();
   MontaCarga();
   MontaCertificado();
+  MontaMonitoramento();
+  MontaSafeTrace();
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   recuperarTopComponentes();
   FirstTabField = DBDateEdit1;
 }
@@ -735,6 +739,105 @@ void TF_Romaneio_Detalhe::MontaCertificado() {
   btn_excluir->OnClick = [this](TObject* s) { btn_excluirClick(s); };
 }
 
+void TF_Romaneio_Detalhe::MontaMonitoramento() {
+  data::TDataSource* ds = DSLista(*this);
+  TWinControl* p = tsMonitoramento;
+  Rotulo(this, p, "Status", 10, 14);
+  DBT_StatusMonitoramento = Ligado<TDBText>(this, p, "DBT_StatusMonitoramento", ds,
+                                            "SITUACAO_INTEGRACAO", 160, 14, 300, 16);
+  TFont negrito = DBT_StatusMonitoramento->Font();
+  negrito.Style = fsBold;
+  DBT_StatusMonitoramento->SetFont(negrito);
+  Rotulo(this, p, "Data Envio", 10, 40);
+  DBT_DataEnvioMonitoramento = Ligado<TDBText>(this, p, "DBT_DataEnvioMonitoramento", ds,
+                                               "DATA_ENVIO_MONITORAMENTO", 160, 40, 140, 16);
+  Rotulo(this, p, "Usuário Envio", 310, 40);
+  DBT_UsuarioEnvioMonitoramento = Ligado<TDBText>(this, p, "DBT_UsuarioEnvioMonitoramento", ds,
+                                                  "USUARIO_ENVIO_MONITORAMENTO", 470, 40, 130, 16);
+  Rotulo(this, p, "Data Cancelamento", 10, 66);
+  DBT_DataCancelamentoMonitoramento = Ligado<TDBText>(
+      this, p, "DBT_DataCancelamentoMonitoramento", ds, "DATA_CANCELAMENTO_MONI", 160, 66, 140, 16);
+  Rotulo(this, p, "Usuário Cancelamento", 310, 66);
+  DBT_UsuarioCancelamentoMonitoramento =
+      Ligado<TDBText>(this, p, "DBT_UsuarioCancelamentoMonitoramento", ds,
+                      "USUARIO_CANCELAMENTO_MONI", 470, 66, 130, 16);
+  Rotulo(this, p, "Protocolo", 10, 95);
+  DBE_ProtocoloMonitoramento = Ligado<TDBEdit>(this, p, "DBE_ProtocoloMonitoramento", ds,
+                                               "PROTOCOLO_ENVIO_MONI", 160, 92, 120);
+  btnEnvia = Botao(this, p, "btnEnvia", "Enviar", 620, 10, 130);
+  btnMarcarEnviado = Botao(this, p, "btnMarcarEnviado", "Marcar Enviado", 620, 42, 130);
+  btnCancelar = Botao(this, p, "btnCancelar", "Cancelar", 620, 74, 130);
+  GB_ExportarXML = new TGroupBox(this);
+  GB_ExportarXML->SetName("GB_ExportarXML");
+  GB_ExportarXML->SetParent(p);
+  GB_ExportarXML->SetCaption("Exportar XML");
+  GB_ExportarXML->SetBounds(770, 4, 150, 96);
+  btnExportarXMLEnvio = Botao(this, GB_ExportarXML, "btnExportarXMLEnvio", "Envio", 10, 24, 130);
+  btnExportarXMLRetorno =
+      Botao(this, GB_ExportarXML, "btnExportarXMLRetorno", "Retorno", 10, 58, 130);
+  Rotulo(this, p, "Progresso", 10, 126);
+  RE_LogMonitoramento = new TRichEdit(this);
+  RE_LogMonitoramento->SetName("RE_LogMonitoramento");
+  RE_LogMonitoramento->SetParent(p);
+  RE_LogMonitoramento->SetBounds(10, 144, 980, 380);
+  RE_LogMonitoramento->SetReadOnly(true);
+  btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+  btnMarcarEnviado->OnClick = [this](TObject* s) { btnMarcarEnviadoClick(s); };
+  btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
+  btnExportarXMLEnvio->OnClick = [this](TObject* s) { btnExportarXMLEnvioClick(s); };
+  btnExportarXMLRetorno->OnClick = [this](TObject* s) { btnExportarXMLRetornoClick(s); };
+
+  SaveDialog1 = Create<TSaveDialog>(this);
+  SaveDialog1->SetName("SaveDialog1");
+  TimerProgresso = Create<TTimer>(this);
+  TimerProgresso->SetName("TimerProgresso");
+  TimerProgresso->SetEnabled(false);
+  TimerProgresso->SetInterval(1000);
+  TimerProgresso->OnTimer = [this](TObject* s) { TimerProgressoTimer(s); };
+}
+
+void TF_Romaneio_Detalhe::MontaSafeTrace() {
+  Q_SafeTrace = Own<data::TQuery>(this, "Q_SafeTrace", "TQuery", &Database1());
+  Q_SafeTrace->SetSQLText(kSqlSituacaoSafeTrace);
+  DS_SafeTrace = Own<data::TDataSource>(this, "DS_SafeTrace", "TDataSource");
+  DS_SafeTrace->SetDataSet(Q_SafeTrace);
+  TWinControl* p = tsSafeTrace;
+  Rotulo(this, p, "Situação", 10, 14);
+  DBT_SituacaoSafeTrace = Ligado<TDBText>(this, p, "DBT_SituacaoSafeTrace", DS_SafeTrace,
+                                          "DESCRICAO_SITUACAO", 160, 14, 200, 16);
+  TFont negrito = DBT_SituacaoSafeTrace->Font();
+  negrito.Style = fsBold;
+  DBT_SituacaoSafeTrace->SetFont(negrito);
+  Rotulo(this, p, "Data geração XML", 10, 40);
+  DBT_DataGeracaoSafeTrace = Ligado<TDBText>(this, p, "DBT_DataGeracaoSafeTrace", DS_SafeTrace,
+                                             "DATA_GERACAO", 160, 40, 140, 16);
+  Rotulo(this, p, "Usuário geração XML", 310, 40);
+  DBT_UsuarioGeracaoSafeTrace = Ligado<TDBText>(
+      this, p, "DBT_UsuarioGeracaoSafeTrace", DS_SafeTrace, "USUARIO_GERACAO", 470, 40, 130, 16);
+  Rotulo(this, p, "Data envio XML", 10, 66);
+  DBT_DataEnvioSafeTrace = Ligado<TDBText>(this, p, "DBT_DataEnvioSafeTrace", DS_SafeTrace,
+                                           "DATA_ENVIO", 160, 66, 140, 16);
+  Rotulo(this, p, "Usuário envio XML", 310, 66);
+  DBT_UsuarioEnvioSafeTrace = Ligado<TDBText>(this, p, "DBT_UsuarioEnvioSafeTrace", DS_SafeTrace,
+                                              "USUARIO_ENVIO", 470, 66, 130, 16);
+  btnRegrarXMLSafeTrace = Botao(this, p, "btnRegrarXMLSafeTrace", "Regerar XML", 620, 10, 130);
+  btnEnviarXMLSafeTrace = Botao(this, p, "btnEnviarXMLSafeTrace", "Enviar XML", 620, 42, 130);
+  btnExportarXMLSafeTrace =
+      Botao(this, p, "btnExportarXMLSafeTrace", "Exportar XML", 770, 10, 130);
+  btnMarcarEnviadoSafeTrace =
+      Botao(this, p, "btnMarcarEnviadoSafeTrace", "Marcar Enviado", 770, 42, 130);
+  Rotulo(this, p, "Progresso", 10, 126);
+  RE_LogSafeTrace = new TRichEdit(this);
+  RE_LogSafeTrace->SetName("RE_LogSafeTrace");
+  RE_LogSafeTrace->SetParent(p);
+  RE_LogSafeTrace->SetBounds(10, 144, 980, 380);
+  RE_LogSafeTrace->SetReadOnly(true);
+  btnRegrarXMLSafeTrace->OnClick = [this](TObject* s) { btnRegrarXMLSafeTraceClick(s); };
+  btnEnviarXMLSafeTrace->OnClick = [this](TObject* s) { btnEnviarXMLSafeTraceClick(s); };
+  btnExportarXMLSafeTrace->OnClick = [this](TObject* s) { btnExportarXMLSafeTraceClick(s); };
+  btnMarcarEnviadoSafeTrace->OnClick = [this](TObject* s) { btnMarcarEnviadoSafeTraceClick(s); };
+}
+
 // ------------------------------------------------------------------ row access
 
 rtl::Variant TF_Romaneio_Detalhe::Campo(const char* campo) const {
@@ -866,6 +969,7 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
   Q_Estado->Close();
   Q_Estado->Open();
   DBLK_UF->RefreshList();
+  AtualizaAbaMonitoramento();
   rtl::Variant versaoV = empresaLinha("VERSAO_XML_NFE");
   const std::string versao = versaoV.IsNull() || versaoV.AsString().empty() ? "3.10" : versaoV.AsString();
   Q_ModalidadeFrete->Close();
@@ -874,7 +978,9 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
   DBLK_ModalidadeFrete->RefreshList();
   if (Campo("CODIGO_MODALIDADE_FRETE").IsNull() && !Q_ModalidadeFrete->IsEmpty())
     DBLK_ModalidadeFrete->SetKeyValue(Q_ModalidadeFrete->Fields()[0]->Value());
-  // 22, 23: the warehouse exit fills the name and the file buttons.
+  // 22
+  tsSafeTrace->SetTabVisible(RomaneioIntegraSafeTrace());
+  // 23: the warehouse exit fills the name and the file buttons.
   DBELocalExpedicaoExit(DBELocalExpedicao);
   // 24
   GB_Cancelamento->SetVisible(CampoTexto("SITUACAO") == "C");
@@ -1087,6 +1193,7 @@ void TF_Romaneio_Detalhe::DBEdit2Exit(TObject*) {
     }
   }
   AbrePeso();
+  AtualizaAbaMonitoramento();
 }
 
 void TF_Romaneio_Detalhe::DBEdit4Exit(TObject*) {
@@ -1206,6 +1313,7 @@ void TF_Romaneio_Detalhe::DBEdit8Exit(TObject*) {
     rtl::Abort();
   }
   Estado("DESCRICAO_ROMANEIO_MESTRE", rtl::Variant(DescricaoRomaneioMestre(mestre.AsInteger())));
+  AtualizaAbaMonitoramento();
 }
 
 void TF_Romaneio_Detalhe::DBEdit13Exit(TObject*) {
@@ -1422,6 +1530,7 @@ void TF_Romaneio_Detalhe::B_MontagemCargaClick(TObject*) {
   f.ShowModal();
   RecarregaPedidos();
   AbrePeso();
+  tsSafeTrace->SetTabVisible(RomaneioIntegraSafeTrace());
 }
 
 void TF_Romaneio_Detalhe::B_RemoverPedidoClick(TObject*) {

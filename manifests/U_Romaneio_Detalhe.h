@@ -164,6 +164,40 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   data::TUpdateSQL* U_Certificado;
   data::TDataSource* DS_Certificado;
 
+  // ---- "Monitoramento"
+  vcl::TDBText* DBT_StatusMonitoramento;
+  vcl::TDBText* DBT_DataEnvioMonitoramento;
+  vcl::TDBText* DBT_UsuarioEnvioMonitoramento;
+  vcl::TDBText* DBT_DataCancelamentoMonitoramento;
+  vcl::TDBText* DBT_UsuarioCancelamentoMonitoramento;
+  vcl::TDBEdit* DBE_ProtocoloMonitoramento;
+  vcl::TButton* btnEnvia;
+  vcl::TButton* btnMarcarEnviado;
+  vcl::TButton* btnCancelar;
+  vcl::TGroupBox* GB_ExportarXML;
+  vcl::TButton* btnExportarXMLEnvio;
+  vcl::TButton* btnExportarXMLRetorno;
+  vcl::TRichEdit* RE_LogMonitoramento;
+
+  // ---- "Safe Trace"
+  data::TQuery* Q_SafeTrace;
+  data::TDataSource* DS_SafeTrace;
+  vcl::TDBText* DBT_SituacaoSafeTrace;
+  vcl::TDBText* DBT_DataGeracaoSafeTrace;
+  vcl::TDBText* DBT_UsuarioGeracaoSafeTrace;
+  vcl::TDBText* DBT_DataEnvioSafeTrace;
+  vcl::TDBText* DBT_UsuarioEnvioSafeTrace;
+  vcl::TButton* btnRegrarXMLSafeTrace;
+  vcl::TButton* btnEnviarXMLSafeTrace;
+  vcl::TButton* btnExportarXMLSafeTrace;
+  vcl::TButton* btnMarcarEnviadoSafeTrace;
+  vcl::TRichEdit* RE_LogSafeTrace;
+
+  // Both tabs' exports: the last file name stays for the next one.
+  vcl::TSaveDialog* SaveDialog1;
+  // Writes a growing line of dots while an export runs.
+  vcl::TTimer* TimerProgresso;
+
   // ---- lists
   data::TQuery* Q_Estado;
   data::TDataSource* DS_Estado;
@@ -252,6 +286,23 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void Q_CertificadoBeforePost(data::TDataSet& DataSet);
   void Q_CertificadoAfterPost(data::TDataSet& DataSet);
 
+  // Monitoring and traceability tabs.
+  void AtualizaAbaMonitoramento();
+  void AtualizaBotoesMonitoramento();
+  bool RomaneioIntegraSafeTrace();
+  void RecarregaSafeTrace();
+  void PageControl1Change(vcl::TObject* Sender);
+  void btnEnviaClick(vcl::TObject* Sender);
+  void btnMarcarEnviadoClick(vcl::TObject* Sender);
+  void btnCancelarClick(vcl::TObject* Sender);
+  void btnExportarXMLEnvioClick(vcl::TObject* Sender);
+  void btnExportarXMLRetornoClick(vcl::TObject* Sender);
+  void btnRegrarXMLSafeTraceClick(vcl::TObject* Sender);
+  void btnEnviarXMLSafeTraceClick(vcl::TObject* Sender);
+  void btnExportarXMLSafeTraceClick(vcl::TObject* Sender);
+  void btnMarcarEnviadoSafeTraceClick(vcl::TObject* Sender);
+  void TimerProgressoTimer(vcl::TObject* Sender);
+
   // The general-tab controls that move up when the fiscal seal is not used.
   void recuperarTopComponentes();
   void restaurarTopComponentes();
@@ -263,6 +314,17 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void MontaTransbordo();
   void MontaCarga();
   void MontaCertificado();
+  void MontaMonitoramento();
+  void MontaSafeTrace();
+  // Writes the monitoring columns given, saving the row before and after.
+  void GravaMonitoramento(const std::string& status, const char* situacao, bool envio,
+                          const rtl::Variant& protocolo);
+  // The export dialog of both tabs; false on cancel.
+  bool EscolheArquivoXML(const std::string& nome);
+  void IniciaProgresso(vcl::TRichEdit* log);
+  void ParaProgresso();
+  int contadorProgresso_ = 0;
+  vcl::TRichEdit* logProgresso_ = nullptr;
   // Saves the manifest and puts it back in edit, for the actions that need it saved.
   void GravaEContinua();
   std::string CampoTexto(const char* campo) const;

@@ -192,6 +192,7 @@ bool TOpenDialog::Run(DialogKind kind) {
   r.caption = Title;
   r.value = FileName;
   r.filter = Filter;
+  r.filterIndex = FilterIndex;
   r.defaultExt = DefaultExt;
   r.initialDir = InitialDir;
   r.overwritePrompt = (Options & ofOverwritePrompt) != 0;

@@ -82,6 +82,7 @@ struct DialogRequest {
   TMsgDlgBtn defaultButton = mbOK;
   std::string value;       // input box default, file/folder name proposed
   std::string filter;      // file dialogs: "Text|*.txt|All|*.*"
+  int filterIndex = 1;     // file dialogs: the filter entry chosen at first, from 1
   std::string defaultExt;  // file dialogs
   std::string initialDir;  // file and folder dialogs
   bool overwritePrompt = false;
@@ -151,6 +152,7 @@ class TOpenDialog : public TCommonDialog {
   bool Execute() override;
   std::string FileName;
   std::string Filter;
+  int FilterIndex = 1;  // the entry of Filter chosen at first, counted from 1
   std::string DefaultExt;
   std::string InitialDir;
   unsigned Options = 0;

@@ -83,11 +83,16 @@ class QtResponderImpl : public TResponder {
         QFileDialog::Options opts;
         if (r.kind == DialogKind::SaveFile && !r.overwritePrompt)
           opts |= QFileDialog::DontConfirmOverwrite;
+        QString filters = ToQtFilter(r.filter);
+        QStringList entries = filters.split(";;");
+        QString selected = r.filterIndex >= 1 && r.filterIndex <= entries.size()
+                                ? entries[r.filterIndex - 1]
+                                : QString();
         QString name = r.kind == DialogKind::OpenFile
-                           ? QFileDialog::getOpenFileName(nullptr, Q(r.caption), dir,
-                                                          ToQtFilter(r.filter), nullptr, opts)
-                           : QFileDialog::getSaveFileName(nullptr, Q(r.caption), dir,
-                                                          ToQtFilter(r.filter), nullptr, opts);
+                           ? QFileDialog::getOpenFileName(nullptr, Q(r.caption), dir, filters,
+                                                          &selected, opts)
+                           : QFileDialog::getSaveFileName(nullptr, Q(r.caption), dir, filters,
+                                                          &selected, opts);
         reply.result = name.isEmpty() ? mrCancel : mrOk;
         reply.value = S(name);
         return reply;

@@ -81,7 +81,7 @@ std::string ScriptedResponder::Describe(const DialogRequest& r) const {
 
 DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
   shown_.push_back({r.kind, r.caption, r.text, r.type, r.buttons, r.defaultButton, r.value, "",
-                    r.checkText, r.checked});
+                    r.checkText, r.checked, r.filter, r.filterIndex, r.initialDir, r.defaultExt});
   if (script_.empty() || script_.front().modal) Fail("unexpected dialog: " + Describe(r));
   Step step = std::move(script_.front());
   script_.pop_front();
@@ -112,7 +112,11 @@ void ScriptedResponder::RunModal(TForm& form) {
                       "",
                       form.Name(),
                       "",
-                      false});
+                      false,
+                      "",
+                      1,
+                      "",
+                      ""});
     std::string who = "ShowModal of " + form.ClassName() + " '" + form.Name() + "'";
     if (script_.empty() || !script_.front().modal) Fail("unexpected " + who);
     Step step = std::move(script_.front());

@@ -22,6 +22,11 @@ struct ShownDialog {
   std::string formName;  // ShowModal: the form's name
   std::string checkText;
   bool checked = false;
+  // File dialogs: the filter, its entry chosen at first, the folder and the default extension.
+  std::string filter;
+  int filterIndex = 1;
+  std::string initialDir;
+  std::string defaultExt;
 };
 
 class ScriptedResponder : public TResponder {

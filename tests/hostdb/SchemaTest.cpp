@@ -44,6 +44,33 @@ TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
   }
 }
 
+// A fresh database gets the added columns inside the tables' own statements;
+// each must be there, typed, whatever constraints the table declares.
+TEST(SchemaTest, ColumnsAddedLaterExistOnAFreshDatabaseAndOnAnOlderOne) {
+  data::TDatabase db;
+  testsupport::UseScratchDatabase(db.Params());
+  db.Open();
+  hostdb::CreateSchema(db);
+  int added = 0;
+  for (const auto& o : hostdb::AllSchemaObjects()) {
+    if (!o.ddl.starts_with("ALTER TABLE")) continue;
+    const std::string nome(o.name);
+    const size_t ponto = nome.rfind('.');
+    EXPECT_NO_THROW(hostdb::Scalar(db, "SELECT COUNT(" + nome.substr(ponto + 1) + ") FROM " +
+                                           nome.substr(0, ponto)))
+        << o.name;
+    ++added;
+  }
+  EXPECT_GT(added, 0);
+
+  // A database made before a column existed receives that column alone.
+  db.Execute("ALTER TABLE ZELTA_FIN.BANCO DROP COLUMN LOCAL_PAGAMENTO");
+  hostdb::Exec(db, "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME = 'ZELTA_FIN.BANCO.LOCAL_PAGAMENTO'");
+  EXPECT_ANY_THROW(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO"));
+  EXPECT_EQ(hostdb::CreateSchema(db), 1);
+  EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO").AsInteger(), 0);
+}
+
 class SchemaUseTest : public HostDatabaseTest {};
 
 TEST_F(SchemaUseTest, SequencesAdvanceAndKeyListsTakeEachType) {

@@ -8,16 +8,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "manifests/U_IntegracaoSafeTrace.h"
+#include "manifests/U_Romaneio_Detalhe.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Utf.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace vcl;
 
 std::string Gabarito(const std::string& nome, const std::string& atual) {
   const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
@@ -299,6 +305,201 @@ TEST_F(IntegracaoSafeTraceTest, ExportWritesEachSentOrdersStoredForm) {
   std::stringstream s;
   s << in.rdbuf();
   EXPECT_EQ(s.str(), Forma(1) + "\r\n");
+}
+
+// ------------------------------------------------------------------ the detail's tab
+
+// The clerk's side: the "Safe Trace" tab of manifest 30's detail, opened from the list.
+class AbaSafeTraceTest : public IntegracaoSafeTraceTest {
+ protected:
+  AbaSafeTraceTest() {
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (501,"
+         " 'Transportes Serra Ltda', 1)");
+    Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+         " ID_ENTIDADE) VALUES (5, 'Transportes Serra Ltda', '99888777000166', 501)");
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 5");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET CAMINHO_EXPORTACAO_XML = :P", {{"P", pasta_.string()}});
+  }
+
+  // Opens manifest 30 from the list, selects the tab when it shows and hands the detail on.
+  void Abre(const std::function<void(TF_Romaneio_Detalhe&)>& passo) {
+    if (janela_) janela_->Free();
+    janela_ = nullptr;
+    TF_Romaneio* f = AbreLista();
+    ASSERT_TRUE(f->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 30));
+    dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+      auto& detalhe = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+      if (detalhe.tsSafeTrace->TabVisible())
+        detalhe.PageControl1->UserSelectTab(detalhe.tsSafeTrace);
+      passo(detalhe);
+      if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+    });
+    UserClick(f->B_Altera);
+  }
+  // The log's lines, each with "+" for green, "-" for red and " " for black.
+  static std::vector<std::string> Log(TRichEdit* log) {
+    std::vector<std::string> r;
+    std::istringstream in(log->Text());
+    int i = 0;
+    for (std::string l; std::getline(in, l); ++i) {
+      TColor c = log->LineAttributes(i).Color;
+      r.push_back((c == clGreen ? "+" : c == clRed ? "-" : " ") + l);
+    }
+    return r;
+  }
+};
+
+TEST_F(AbaSafeTraceTest, TheTabShowsWhenSomeOrdersHeadOfficeIsActiveInTheService) {
+  struct Caso {
+    const char* nome;
+    const char* sql;
+    bool visivel;
+  };
+  for (Caso c : {Caso{"matriz ativa", nullptr, true},
+                 Caso{"nenhum cliente ativo",
+                      "UPDATE ZELTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0", false},
+                 Caso{"empresa sem rastreabilidade",
+                      "UPDATE ZELTA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0", false}}) {
+    SCOPED_TRACE(c.nome);
+    if (c.sql) Exec(c.sql);
+    Abre([&](TF_Romaneio_Detalhe& d) {
+      EXPECT_EQ(d.tsSafeTrace->TabVisible(), c.visivel);
+      if (!c.visivel) return;
+      // No row yet: a pending placeholder without dates.
+      EXPECT_EQ(d.DBT_SituacaoSafeTrace->Caption(), "Pendente");
+      EXPECT_EQ(d.DBT_DataGeracaoSafeTrace->Caption(), "");
+      EXPECT_EQ(d.DBT_UsuarioEnvioSafeTrace->Caption(), "");
+    });
+  }
+}
+
+TEST_F(AbaSafeTraceTest, RegeneratingWritesALinePerOrderAndGoesOnAfterOneFails) {
+  // Three orders take part; order 2's product has no usable code.
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1 WHERE CODIGO_CLIENTE = 102");
+  Produto(3);
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_BARRA = 'SEM CODIGO' WHERE SEQUENCIAL_PRODUTO = 3");
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 3 WHERE SEQUENCIAL_PEDIDO = 2");
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_PRODUTO = 3 WHERE ID_LOTE = 82");
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageDlg, mrNo,
+                    "Confirma a geração do XML Integração SafeTrace?");
+    UserClick(d.btnRegrarXMLSafeTrace);
+    EXPECT_EQ(d.RE_LogSafeTrace->Text(), "");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.SAFETRACE_PEDIDO").AsInteger(), 0);
+
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Confirma a geração do XML Integração SafeTrace?");
+    UserClick(d.btnRegrarXMLSafeTrace);
+    auto log = Log(d.RE_LogSafeTrace);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0], " Iniciando a geração do XML de Integração SafeTrace...");
+    EXPECT_EQ(log[1], "+Pedido: 1 XML de Integração SafeTrace gerado com sucesso!");
+    EXPECT_EQ(log[2].rfind("-Erro na geração dos dados de Integração Safe Trace: ", 0), 0u)
+        << log[2];
+    EXPECT_EQ(log[3], "+Pedido: 3 XML de Integração SafeTrace gerado com sucesso!");
+    EXPECT_NE(Forma(1), "<null>");
+    EXPECT_EQ(Forma(2), "<null>");
+    EXPECT_NE(Forma(3), "<null>");
+    // The situation is read again: the generation's date and user show.
+    EXPECT_EQ(d.DBT_UsuarioGeracaoSafeTrace->Caption(),
+              Texto("SELECT USUARIO_GERACAO FROM ZELTA_VEN.SAFETRACE"));
+    EXPECT_NE(d.DBT_DataGeracaoSafeTrace->Caption(), "");
+  });
+  EXPECT_TRUE(Chamadas().empty());
+}
+
+TEST_F(AbaSafeTraceTest, SendingWithoutAStoredFormAsksToRegenerateFirst) {
+  Respostas("Recebido com sucesso\n");
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageDlg, mrNo, "Deseja transmitir o xml gerado?");
+    UserClick(d.btnEnviarXMLSafeTrace);
+    EXPECT_EQ(d.RE_LogSafeTrace->Text(), "");
+
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja transmitir o xml gerado?");
+    dialogos.Expect(DialogKind::MessageDlg, mrNo,
+                    "Não foi localizado o arquivo XML, deseja regerar?");
+    UserClick(d.btnEnviarXMLSafeTrace);
+    EXPECT_EQ(Log(d.RE_LogSafeTrace),
+              std::vector<std::string>{" Iniciando o envio do XML de Integração SafeTrace..."});
+    EXPECT_TRUE(Chamadas().empty());
+
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja transmitir o xml gerado?");
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Não foi localizado o arquivo XML, deseja regerar?");
+    UserClick(d.btnEnviarXMLSafeTrace);
+    EXPECT_EQ(Log(d.RE_LogSafeTrace),
+              (std::vector<std::string>{" Iniciando o envio do XML de Integração SafeTrace...",
+                                        "+XML de Integração SafeTrace enviado com sucesso!"}));
+    EXPECT_EQ(d.DBT_SituacaoSafeTrace->Caption(), "Enviado");
+    EXPECT_EQ(d.DBT_UsuarioEnvioSafeTrace->Caption(), "MSILVA");
+    Fotografa(d, "romaneio_detalhe_aba_safetrace");
+  });
+  ASSERT_EQ(Chamadas().size(), 1u);
+  EXPECT_EQ(Situacao(), "E");
+}
+
+TEST_F(AbaSafeTraceTest, AFailedSendingIsARedLineAndTheClerkMayMarkItSentByHand) {
+  GravaXMLSafeTrace(GeraDadosSafeTracePedido(0, 30), 30);
+  Respostas("falha: pedido recusado\n");
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    // A stored form is sent as it stands, without asking to rebuild it.
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja transmitir o xml gerado?");
+    UserClick(d.btnEnviarXMLSafeTrace);
+    EXPECT_EQ(Log(d.RE_LogSafeTrace),
+              (std::vector<std::string>{
+                  " Iniciando o envio do XML de Integração SafeTrace...",
+                  "-Falha no envio do XML. Erro: falha: pedido recusado Pedido: 1"}));
+    EXPECT_EQ(d.DBT_SituacaoSafeTrace->Caption(), "Pendente");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO").AsInteger(), 1);
+
+    dialogos.Expect(DialogKind::MessageDlg, mrNo, "Confirma?");
+    UserClick(d.btnMarcarEnviadoSafeTrace);
+    EXPECT_EQ(Situacao(), "P");
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Atenção! Com esta operação a situação da integração será alterada para"
+                    " Enviado. Confirma?");
+    UserClick(d.btnMarcarEnviadoSafeTrace);
+    EXPECT_EQ(d.DBT_SituacaoSafeTrace->Caption(), "Enviado");
+    EXPECT_EQ(d.DBT_UsuarioEnvioSafeTrace->Caption(), "MSILVA");
+  });
+  EXPECT_EQ(Situacao(), "E");
+  EXPECT_EQ(Chamadas().size(), 1u);
+}
+
+TEST_F(AbaSafeTraceTest, ExportingWritesOneFilePerStoredOrderOrWarnsWhenNoneIs) {
+  const fs::path arquivo = pasta_ / "rastreio.xml";
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    dialogos.AnswerText(arquivo.string());
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! O XML de Integração Safe Trace ainda não foi gerado! ");
+    UserClick(d.btnExportarXMLSafeTrace);
+    EXPECT_EQ(dialogos.Shown()[dialogos.Shown().size() - 2].value, "XMLIntegracaoSafeTrace_ROM30");
+    EXPECT_EQ(dialogos.Shown()[dialogos.Shown().size() - 2].initialDir, pasta_.string());
+    EXPECT_EQ(Log(d.RE_LogSafeTrace),
+              std::vector<std::string>{" Iniciando a geração XML de Integração Safe Trace..."});
+    EXPECT_FALSE(d.TimerProgresso->Enabled());
+
+    GravaXMLSafeTrace(GeraDadosSafeTracePedido(0, 30), 30);
+    dialogos.AnswerText(arquivo.string());
+    UserClick(d.btnExportarXMLSafeTrace);
+    EXPECT_EQ(Log(d.RE_LogSafeTrace),
+              (std::vector<std::string>{
+                  " Iniciando a geração XML de Integração Safe Trace...",
+                  "+Arquivo XML de Integração Safe Trace gerado com sucesso! ",
+                  "+" + (pasta_ / "rastreio_PED1.xml").string()}));
+    EXPECT_EQ(Forma(1) + "\r\n", [&] {
+      std::ifstream in(pasta_ / "rastreio_PED1.xml", std::ios::binary);
+      std::stringstream s;
+      s << in.rdbuf();
+      return s.str();
+    }());
+    // Order 2's client is not active itself: its form is not exported.
+    EXPECT_FALSE(fs::exists(pasta_ / "rastreio_PED2.xml"));
+
+    dialogos.Answer(mrCancel);
+    UserClick(d.btnExportarXMLSafeTrace);
+    EXPECT_EQ(Log(d.RE_LogSafeTrace).size(), 3u);
+  });
 }
 
 }  // namespace
