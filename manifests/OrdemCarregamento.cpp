@@ -194,21 +194,23 @@ void MontaRelatorioOrdem(print::TReport& r, print::TReportPipeline& linhas, std:
     const char* campo;
     double x, w;
   };
-  const Col cols[] = {{"Ordem", "ORDEM_CARREGAMENTO", 0, 28},
-                      {"Pedido", "NUMERO_PEDIDO", 28, 18},
-                      {"Cliente", "CODIGO_CLIENTE", 46, 16},
-                      {"Razão Social", "RAZAO_SOCIAL", 62, 60},
-                      {"Setor Entrega", "DESCRICAO_SETOR_ENTREGA", 122, 30},
-                      {"Endereço", "ENDERECO", 152, 50},
-                      {"Bairro", "BAIRRO", 202, 25},
-                      {"Cidade", "CIDADE", 227, 30},
-                      {"Peso Bruto", "PESO_BRUTO", 257, 20}};
+  const Col cols[] = {{"Ordem", "ORDEM_CARREGAMENTO", 0, 36},
+                      {"Pedido", "NUMERO_PEDIDO", 36, 17},
+                      {"Cliente", "CODIGO_CLIENTE", 54, 16},
+                      {"Razão Social", "RAZAO_SOCIAL", 72, 50},
+                      {"Setor Entrega", "DESCRICAO_SETOR_ENTREGA", 124, 30},
+                      {"Endereço", "ENDERECO", 157, 40},
+                      {"Bairro", "BAIRRO", 199, 23},
+                      {"Cidade", "CIDADE", 224, 26},
+                      {"Peso Bruto", "PESO_BRUTO", 250, 27}};
   r.ColumnHeader.Height = 6;
   r.Detail.Height = 5;
   for (const Col& c : cols) {
-    r.ColumnHeader.Elements.push_back(
+    TReportElement titulo =
         texto(std::string(c.campo) == "ORDEM_CARREGAMENTO" ? tituloOrdem : c.titulo, c.x, 0, c.w,
-              true));
+              true);
+    if (std::string(c.campo) == "PESO_BRUTO") titulo.Alinhamento = print::TAlinhamento::Direita;
+    r.ColumnHeader.Elements.push_back(titulo);
     TReportElement d;
     d.Kind = TReportElement::TKind::DBText;
     d.Field = c.campo;
@@ -218,8 +220,8 @@ void MontaRelatorioOrdem(print::TReport& r, print::TReportPipeline& linhas, std:
     r.Detail.Elements.push_back(d);
   }
   r.Summary.Height = 7;
-  r.Summary.Elements.push_back(texto("TOTAL", 227, 1, 30, true));
-  TReportElement total = texto(rtl::FormatFloat("#,0.00;-#,0.00", pesoTotal), 257, 1, 20, true);
+  r.Summary.Elements.push_back(texto("TOTAL", 222, 1, 28, true));
+  TReportElement total = texto(rtl::FormatFloat("#,0.00;-#,0.00", pesoTotal), 250, 1, 27, true);
   total.Alinhamento = print::TAlinhamento::Direita;
   r.Summary.Elements.push_back(total);
   r.PageFooter.Height = 6;

@@ -278,6 +278,7 @@ TEST_F(MontagemCargaJanelaTest, ClerkRenumbersTheLoadingOrderAndListsIt) {
         EXPECT_LT(texto.find("1002"), texto.find("1003"));
         EXPECT_LT(texto.find("1003"), texto.find("1004"));
         EXPECT_NE(texto.find("TOTAL"), std::string::npos);
+        Fotografa(p, "ordem_carregamento_relatorio");
         p.SetModalResult(mrOk);
       });
       UserClick(o.B_Visualiza);

@@ -192,4 +192,26 @@ TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 30"), "0");
 }
 
+// A failure while the invoice moves leaves its order where it was, and the rows before it moved.
+TEST_F(TransbordoTest, AFailedInvoiceUpdateLeavesItsOrderWhereItWas) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  for (int p = 1; p <= 2; ++p) {
+    Pedido({.chave = p, .cliente = p, .romaneio = 10, .situacao = "F"});
+    Nota(10, p, "I");
+  }
+  auto nota = [&](int pedido) {
+    return Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO"
+                  " = :P",
+                  {{"P", pedido}})
+        .AsInteger();
+  };
+  TransfereNotas({{1, nota(1)}}, 30);
+  // The invoice table cannot take the manifest any more: the next row fails half-way.
+  Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN SEQUENCIAL_ROMANEIO TO ROMANEIO_FORA");
+  EXPECT_ANY_THROW(TransfereNotas({{2, nota(2)}}, 30));
+  Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN ROMANEIO_FORA TO SEQUENCIAL_ROMANEIO");
+  EXPECT_EQ(Onde(1), "30/30");
+  EXPECT_EQ(Onde(2), "10/10");
+}
+
 }  // namespace
