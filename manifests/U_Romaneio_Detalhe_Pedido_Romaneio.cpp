@@ -449,7 +449,11 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
         ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Q_Pedido_Disponivel->Open();
   Formatos(*Q_Pedido_Disponivel);
-  tvPedido->GetColumnByFieldName("ROMANEIO")->SetVisible(montados);
+  // The assembled orders are grouped by the manifest they are on.
+  TcxGridDBColumn* romaneio = tvPedido->GetColumnByFieldName("ROMANEIO");
+  romaneio->SetGroupIndex(montados ? 0 : -1);
+  romaneio->SetVisible(false);
+  if (montados) tvPedido->FullExpand();
   tvPedido->GetColumnByFieldName("DESCRICAO_REENTREGA")->SetVisible(montados);
   tvPedido->ClearSelection();
   habilitaBotoes();

@@ -309,4 +309,23 @@ TEST_F(MontagemCargaJanelaTest, WithoutPositionsTheListingFollowsTheClickedColum
   });
 }
 
+// "Pedidos Montados": the orders of other manifests, grouped by manifest; one moves over.
+TEST_F(MontagemCargaJanelaTest, ClerkMovesAnOrderFromAnotherManifest) {
+  Romaneio({.chave = 20});
+  Pedido({.chave = 7, .cliente = 2, .romaneio = 20, .ordem = 1});
+  Item(7, {.quantidade = 30, .preco = 12});
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    ASSERT_TRUE(f.PageControl2->UserSelectTab(f.tsMontados));
+    EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7"}));
+    ASSERT_EQ(f.tvPedido->ViewRowCount(), 2);
+    EXPECT_TRUE(f.tvPedido->IsGroupRow(0));
+    EXPECT_NE(f.tvPedido->GroupRowText(0).find("20"), std::string::npos);
+    Fotografa(f, "montagem_carga_montados");
+    f.tvPedido->UserClickCell(1, 1);
+    UserClick(f.b_adiciona);
+    EXPECT_TRUE(f.Q_Pedido_Disponivel->IsEmpty());
+  });
+  EXPECT_EQ(Ordens(), "1:1,2:2,3:3,7:4");
+}
+
 }  // namespace
