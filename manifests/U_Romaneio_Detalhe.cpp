@@ -13,6 +13,7 @@
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_Romaneio.h"
+#include "manifests/ControlesJanela.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"
@@ -20,6 +21,12 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using controles::Botao;
+using controles::Coluna;
+using controles::Ligado;
+using controles::Lido;
+using controles::Pesquisa;
+using controles::Rotulo;
 
 TF_Romaneio_Detalhe* F_Romaneio_Detalhe = nullptr;
 
@@ -28,64 +35,6 @@ namespace {
 const char* const kDepois =
     "Disponível quando a montagem de carga estiver nesta versão.";
 const char* const kCancelado = "Não é possível fazer alterações de carga em Romaneios cancelados!";
-
-TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y,
-               int largura = 0) {
-  auto* l = new TLabel(dono);
-  l->SetParent(pai);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura ? largura : static_cast<int>(texto.size()) * 7 + 4, 16);
-  return l;
-}
-
-template <class T>
-T* Ligado(TForm* dono, TWinControl* pai, const std::string& nome, data::TDataSource* ds,
-          const std::string& campo, int x, int y, int largura, int altura = 22) {
-  auto* c = new T(dono);
-  c->SetName(nome);
-  c->SetParent(pai);
-  c->SetBounds(x, y, largura, altura);
-  c->SetDataSource(ds);
-  c->SetDataField(campo);
-  return c;
-}
-
-TSpeedButton* Pesquisa(TForm* dono, TWinControl* pai, const std::string& nome, int x, int y) {
-  auto* b = new TSpeedButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetBounds(x, y - 1, 24, 24);
-  b->SetGlyph(TStockGlyph::Find);
-  b->SetHint("Pesquisa (F3)");
-  b->SetShowHint(true);
-  return b;
-}
-
-TButton* Botao(TForm* dono, TWinControl* pai, const std::string& nome, const std::string& texto,
-               int x, int y, int largura) {
-  auto* b = new TButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetCaption(texto);
-  b->SetBounds(x, y, largura, 26);
-  return b;
-}
-
-TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const std::string& campo, const std::string& titulo,
-                        int largura = 0) {
-  TcxGridDBColumn* c = v->CreateColumn();
-  c->FieldName = campo;
-  c->Caption = titulo;
-  c->Width = largura;
-  c->Editing = false;
-  return c;
-}
-
-// BuscaValores hands every value back as text, empty for null.
-rtl::Variant Lido(data::TParams* valores, const std::string& nome) {
-  rtl::Variant v = valores->ParamByName(nome)->Value();
-  return v.IsNull() || v.AsString().empty() ? rtl::Variant() : v;
-}
 
 std::string Formata(double v, const char* formato = "###,##0.00") {
   return rtl::FormatFloat(formato, v);
@@ -1139,13 +1088,7 @@ void TF_Romaneio_Detalhe::AtualizaTipoOperacaoTransportadora() {
 }
 
 rtl::Variant TF_Romaneio_Detalhe::PesquisaPalavra(const std::string& sql, int resultado) {
-  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SetDatabase(&Database1());
-  F_PesquisaGlobal->Query->SetSQLText(sql);
-  F_PesquisaGlobal->ResultField = resultado;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
+  return controles::PesquisaPorPalavra(sql, resultado);
 }
 
 void TF_Romaneio_Detalhe::Escolhe(const char* campo, const rtl::Variant& valor,

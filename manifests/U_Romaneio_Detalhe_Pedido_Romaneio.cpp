@@ -3,6 +3,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/ControlesJanela.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
@@ -11,6 +12,8 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using controles::Botao;
+using controles::Coluna;
 
 namespace {
 
@@ -19,25 +22,6 @@ const char* const kSelecioneMais =
     "pedidos desejados.";
 const TColor kCorHabilitado = RGB(238, 243, 253);
 const TColor kCorDesabilitado = RGB(216, 216, 216);
-
-TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
-  TcxGridDBColumn* c = v->CreateColumn();
-  c->FieldName = campo;
-  c->Caption = titulo;
-  c->Width = largura;
-  c->Editing = false;
-  return c;
-}
-
-TButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* texto, int x, int y,
-               int largura) {
-  auto* b = new TButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetCaption(texto);
-  b->SetBounds(x, y, largura, 26);
-  return b;
-}
 
 // Selected white on navy; red for a holiday at the delivery place, green for a billing
 // preference still to come, blue (order lists) for advance billing.

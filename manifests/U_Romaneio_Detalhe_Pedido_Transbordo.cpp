@@ -6,11 +6,13 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/ControlesJanela.h"
 #include "manifests/MontagemCarga.h"
 #include "manifests/Transbordo.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace vcl;
+using controles::Coluna;
 
 namespace {
 
@@ -18,22 +20,9 @@ const char* const kSelecioneMais =
     "\rCaso deseje selecionar vários pedidos, mantenha a tecla \"Ctrl\" pressionada e clique nos "
     "pedidos desejados.";
 
-TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
-  TcxGridDBColumn* c = v->CreateColumn();
-  c->FieldName = campo;
-  c->Caption = titulo;
-  c->Width = largura;
-  c->Editing = false;
-  return c;
-}
-
 TButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* texto, int x, int y,
                int largura, const char* dica = nullptr) {
-  auto* b = new TButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetCaption(texto);
-  b->SetBounds(x, y, largura, 26);
+  TButton* b = controles::Botao(dono, pai, nome, texto, x, y, largura);
   if (dica) {
     b->SetHint(dica);
     b->SetShowHint(true);

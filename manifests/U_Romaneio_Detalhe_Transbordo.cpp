@@ -6,6 +6,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/ControlesJanela.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/Transbordo.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Transbordo.h"
@@ -13,54 +14,12 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using controles::Ligado;
+using controles::Lido;
+using controles::Pesquisa;
+using controles::Rotulo;
 
 namespace {
-
-TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y, int w) {
-  auto* l = new TLabel(dono);
-  l->SetParent(pai);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  return l;
-}
-
-template <class T>
-T* Ligado(TForm* dono, TWinControl* pai, const std::string& nome, data::TDataSource* ds,
-          const std::string& campo, int x, int y, int largura, int altura = 22) {
-  auto* c = new T(dono);
-  c->SetName(nome);
-  c->SetParent(pai);
-  c->SetBounds(x, y, largura, altura);
-  c->SetDataSource(ds);
-  c->SetDataField(campo);
-  return c;
-}
-
-TSpeedButton* Pesquisa(TForm* dono, TWinControl* pai, const std::string& nome, int x, int y) {
-  auto* b = new TSpeedButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetBounds(x, y - 1, 24, 24);
-  b->SetGlyph(TStockGlyph::Find);
-  b->SetHint("Pesquisa (F3)");
-  b->SetShowHint(true);
-  return b;
-}
-
-rtl::Variant PesquisaPalavra(const std::string& sql, int resultado) {
-  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SetDatabase(&Database1());
-  F_PesquisaGlobal->Query->SetSQLText(sql);
-  F_PesquisaGlobal->ResultField = resultado;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
-}
-
-rtl::Variant Lido(data::TParams* valores, const char* nome) {
-  data::TParam* p = valores ? valores->FindParam(nome) : nullptr;
-  return p ? p->Value() : rtl::Variant();
-}
 
 std::string SemTracos(std::string placa) {
   for (char& c : placa)
@@ -153,7 +112,7 @@ TF_Romaneio_Detalhe_Transbordo::TF_Romaneio_Detalhe_Transbordo(TComponent* AOwne
   };
   pesquisa(B_Transportadora, DBE_Transportadora, [this] {
     Escolhe("SEQUENCIAL_TRANSPORTADORA",
-            PesquisaPalavra("SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA"
+            controles::PesquisaPorPalavra("SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA"
                             " \"Código\" FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_VEN.V_ENTIDADE E"
                             " WHERE E.ID_ENTIDADE = T.ID_ENTIDADE"
                             " AND UPPER(T.RAZAO_SOCIAL) LIKE :WordSearch ORDER BY 1",
@@ -180,16 +139,16 @@ TF_Romaneio_Detalhe_Transbordo::TF_Romaneio_Detalhe_Transbordo(TComponent* AOwne
       " FROM ZELTA_RH.FUNCIONARIO F, ZELTA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE"
       " AND UPPER(F.NOME) LIKE :WordSearch ORDER BY 1";
   pesquisa(B_Motorista, DBE_Motorista, [this, comEntidade] {
-    Escolhe("CODIGO_MOTORISTA", PesquisaPalavra(comEntidade, 2),
+    Escolhe("CODIGO_MOTORISTA", controles::PesquisaPorPalavra(comEntidade, 2),
             &TF_Romaneio_Detalhe_Transbordo::DBE_MotoristaExit);
   });
   pesquisa(B_Entregador, DBE_Entregador, [this, comEntidade] {
-    Escolhe("CODIGO_ENTREGADOR", PesquisaPalavra(comEntidade, 2),
+    Escolhe("CODIGO_ENTREGADOR", controles::PesquisaPorPalavra(comEntidade, 2),
             &TF_Romaneio_Detalhe_Transbordo::DBE_EntregadorExit);
   });
   pesquisa(B_Entregador2, DBE_Entregador2, [this] {
     Escolhe("CODIGO_ENTREGADOR2",
-            PesquisaPalavra("SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\""
+            controles::PesquisaPorPalavra("SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\""
                             " FROM ZELTA_RH.FUNCIONARIO F WHERE UPPER(F.NOME) LIKE :WordSearch"
                             " ORDER BY 1",
                             2),
