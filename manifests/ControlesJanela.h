@@ -4,6 +4,8 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_ZELTA.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 
@@ -82,6 +84,24 @@ inline rtl::Variant PesquisaPorPalavra(const std::string& sql, int resultado) {
   F_PesquisaGlobal->ResultField = resultado;
   F_PesquisaGlobal->WordSearch = true;
   return F_PesquisaGlobal->Open();
+}
+
+// Leaving a crew member's code: the row takes the employee's name (none for an unknown code);
+// an employee whose entity is inactive is refused with `mensagem` and a silent stop.
+inline void SaidaFuncionario(data::TDataSet& linha, const char* campoCodigo, const char* campoNome,
+                             const char* mensagem) {
+  rtl::Variant codigo = linha.FieldByName(campoCodigo)->Value();
+  auto f = codigo.IsNull() ? nullptr
+                           : BuscaValores("ZELTA_RH.FUNCIONARIO", "NOME, ID_ENTIDADE",
+                                          "CODIGO_FUNCIONARIO", codigo);
+  rtl::Variant nome = f ? Lido(f.get(), "NOME") : rtl::Variant();
+  linha.FieldByName(campoNome)->SetValue(nome);
+  if (nome.IsNull()) return;
+  rtl::Variant entidade = Lido(f.get(), "ID_ENTIDADE");
+  if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) == 0) {
+    vcl::MessageDlg(mensagem, vcl::mtError, {vcl::mbOK});
+    rtl::Abort();
+  }
 }
 
 }  // namespace controles

@@ -1194,18 +1194,7 @@ void TF_Romaneio_Detalhe::DBEdit4Exit(TObject*) {
 
 void TF_Romaneio_Detalhe::ExitFuncionario(const char* campoCodigo, const char* campoNome,
                                           const char* mensagem) {
-  rtl::Variant codigo = Campo(campoCodigo);
-  auto f = codigo.IsNull() ? nullptr
-                           : BuscaValores("ZELTA_RH.FUNCIONARIO", "NOME, ID_ENTIDADE",
-                                          "CODIGO_FUNCIONARIO", codigo);
-  Estado(campoNome, f ? Lido(f.get(), "NOME") : rtl::Variant());
-  if (f && !Lido(f.get(), "NOME").IsNull()) {
-    rtl::Variant entidade = Lido(f.get(), "ID_ENTIDADE");
-    if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) == 0) {
-      MessageDlg(mensagem, mtError, {mbOK});
-      rtl::Abort();
-    }
-  }
+  controles::SaidaFuncionario(*MainTable, campoCodigo, campoNome, mensagem);
 }
 
 void TF_Romaneio_Detalhe::DBEdit5Exit(TObject*) {

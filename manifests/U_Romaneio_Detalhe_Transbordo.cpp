@@ -376,19 +376,7 @@ void TF_Romaneio_Detalhe_Transbordo::DBE_VeiculoExit(TObject*) {
 
 void TF_Romaneio_Detalhe_Transbordo::Funcionario(const char* campoCodigo, const char* campoNome,
                                                  const char* mensagem) {
-  rtl::Variant codigo = Campo(campoCodigo);
-  auto f = codigo.IsNull() ? nullptr
-                           : BuscaValores("ZELTA_RH.FUNCIONARIO", "NOME, ID_ENTIDADE",
-                                          "CODIGO_FUNCIONARIO", codigo);
-  rtl::Variant nome = f ? Lido(f.get(), "NOME") : rtl::Variant();
-  Estado(campoNome, nome);
-  if (!nome.IsNull()) {
-    rtl::Variant entidade = Lido(f.get(), "ID_ENTIDADE");
-    if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) == 0) {
-      MessageDlg(mensagem, mtError, {mbOK});
-      rtl::Abort();
-    }
-  }
+  controles::SaidaFuncionario(*MainTable, campoCodigo, campoNome, mensagem);
 }
 
 void TF_Romaneio_Detalhe_Transbordo::DBE_MotoristaExit(TObject*) {
