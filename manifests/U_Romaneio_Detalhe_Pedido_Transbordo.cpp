@@ -10,6 +10,7 @@
 #include "manifests/MontagemCarga.h"
 #include "manifests/Transbordo.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 using controles::Coluna;
@@ -122,6 +123,9 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   tsAvulso = new TTabSheet(this);
   tsAvulso->SetPageControl(PageControl1);
   tsAvulso->SetCaption("Avulso");
+  tsSetor = new TTabSheet(this);
+  tsSetor->SetPageControl(PageControl1);
+  tsSetor->SetCaption("Setor Entrega");
   tsNotas = new TTabSheet(this);
   tsNotas->SetPageControl(PageControl1);
   tsNotas->SetCaption("Notas Fiscais Autorizadas");
@@ -163,6 +167,49 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
         std::tuple{"RAZAO_SOCIAL", "Cliente", 220}, std::tuple{"VALOR_PEDIDO", "Total", 100},
         std::tuple{"CODIGO_REPRESENTANTE", "Agente", 70}})
     Coluna(tvCarga, campo, titulo, largura);
+
+  // A whole delivery sector at once.
+  Q_Pedido_Setor = Own<data::TQuery>(this, "Q_Pedido_Setor", "TQuery", &Database1());
+  Q_Pedido_Setor->SetSQLText(kSqlPedidoSetor);
+  DS_Pedido_Setor = Own<data::TDataSource>(this, "DS_Pedido_Setor", "TDataSource");
+  DS_Pedido_Setor->SetDataSet(Q_Pedido_Setor);
+  grdSetor = Grade(this, tsSetor, "Setor", tvSetor, DS_Pedido_Setor, true, 4, 40, 984, 260);
+  for (auto [campo, titulo, largura] :
+       {std::tuple{"NOME_SETOR", "Setor Entrega", 200}, std::tuple{"ORDEM", "Ordem", 60},
+        std::tuple{"CODIGO_CIDADE", "Cidade", 80}, std::tuple{"NOME_CIDADE", "Nome", 220},
+        std::tuple{"TOTAL_ENTREGAS", "Entregas", 80}, std::tuple{"QUANTIDADE", "Quantidade", 80},
+        std::tuple{"VALOR_TOTAL", "Valor Total", 110}, std::tuple{"PESO", "Peso (Kg)", 110}})
+    Coluna(tvSetor, campo, titulo, largura);
+  PageControl1->OnChange = [this](TObject*) {
+    // The add/remove bar and the manifest's orders go with the tab on show.
+    if (PageControl1->ActivePage() == tsSetor) {
+      for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_remove, gbCarga})
+        c->SetParent(tsSetor);
+      Q_Pedido_Setor->Close();
+      Q_Pedido_Setor->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
+      Q_Pedido_Setor->Open();
+      tvSetor->ClearSelection();
+    } else if (PageControl1->ActivePage() == tsAvulso) {
+      for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_remove, gbCarga})
+        c->SetParent(tsAvulso);
+    }
+    habilitaBotoes();
+  };
+
+  // Kilos and money with two decimals, volumes with three, counts without.
+  for (data::TQuery* q : {Q_Pedido_Disponivel, Q_Carga, Q_Pedido_Setor})
+    q->AfterOpen = [](data::TDataSet& d) {
+      for (const char* c : {"VALOR_TOTAL", "PESO_BRUTO", "PESO", "VALOR_PEDIDO"})
+        if (data::TField* f = d.FindField(c)) f->SetDisplayFormat(",0.00");
+      if (data::TField* f = d.FindField("TOTAL_VOLUME")) f->SetDisplayFormat(",0.000");
+      for (const char* c : {"TOTAL_ENTREGAS", "QUANTIDADE"})
+        if (data::TField* f = d.FindField(c)) f->SetDisplayFormat("###,###,###");
+      // A computed date may come back as a day number: shown as a date all the same.
+      if (data::TField* f = d.FindField("PREFERENCIA_FATURAMENTO"))
+        f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
+          texto = campo.IsNull() ? std::string() : rtl::DateToStr(campo.AsDateTime());
+        };
+    };
 
   // Invoice mode: the parent's invoices above, the transferred ones below.
   Q_NotasDisponiveis = Own<data::TQuery>(this, "Q_NotasDisponiveis", "TQuery", &Database1());
@@ -216,6 +263,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
   const bool notas = AlteraTransbordo > 0;
   tsAvulso->SetTabVisible(!notas);
+  tsSetor->SetTabVisible(!notas);
   tsNotas->SetTabVisible(notas);
   if (notas) {
     SetCaption("Transbordo de Notas Autorizadas");
@@ -263,11 +311,36 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::AbreNotas() {
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::habilitaBotoes() {
-  b_adiciona->SetEnabled(Q_Pedido_Disponivel->Active() && !Q_Pedido_Disponivel->IsEmpty());
+  data::TQuery* lista =
+      PageControl1->ActivePage() == tsSetor ? Q_Pedido_Setor : Q_Pedido_Disponivel;
+  b_adiciona->SetEnabled(lista->Active() && !lista->IsEmpty());
   b_remove->SetEnabled(Q_Carga->Active() && !Q_Carga->IsEmpty());
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
+  if (PageControl1->ActivePage() == tsSetor) {
+    if (tvSetor->SelectedRecordCount() == 0) {
+      Application->MessageBox(std::string("Selecione pelo menos 1 Pedido Disponível!") +
+                                  kSelecioneMais,
+                              ".:: ATENÇÃO ::.", MB_ICONWARNING | MB_OK);
+      rtl::Abort();
+    }
+    std::vector<std::pair<rtl::Variant, rtl::Variant>> linhas;
+    for (int i = 0; i < tvSetor->SelectedRecordCount(); ++i) {
+      Q_Pedido_Setor->GotoBookmark(tvSetor->SelectedRecord(i));
+      linhas.emplace_back(Q_Pedido_Setor->FieldByName("ID_SETOR_ENTREGA")->Value(),
+                          Q_Pedido_Setor->FieldByName("ID_CIDADE")->Value());
+    }
+    for (const auto& [setor, cidade] : linhas) {
+      std::string usuario;
+      rtl::TDateTime data;
+      if (ValidaClientesSetor(CodigoEmpresa, setor, cidade, usuario, data))
+        AtribuiSetorRomaneio(CodigoEmpresa, setor, cidade, RomaneioTransbordo, usuario, data);
+    }
+    PageControl1->OnChange(nullptr);
+    AbrePedidos();
+    return;
+  }
   if (!Q_Pedido_Disponivel->Active() || Q_Pedido_Disponivel->IsEmpty()) return;
   struct Linha {
     std::int64_t pedido;

@@ -16,7 +16,12 @@ class TF_Romaneio_Detalhe_Pedido_Transbordo : public TF_Single_Form {
 
   vcl::TPageControl* PageControl1;
   vcl::TTabSheet* tsAvulso;
+  vcl::TTabSheet* tsSetor;  // "Setor Entrega"
   vcl::TTabSheet* tsNotas;  // "Notas Fiscais Autorizadas"
+  vcl::TcxGrid* grdSetor;
+  vcl::TcxGridDBTableView* tvSetor;
+  data::TQuery* Q_Pedido_Setor;
+  data::TDataSource* DS_Pedido_Setor;
   // Orders mode.
   vcl::TPanel* pnlRomaneio;
   vcl::TButton* b_adiciona;

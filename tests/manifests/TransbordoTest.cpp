@@ -164,9 +164,13 @@ TEST_F(TransbordoTest, InvoicesMoveWithTheirOrdersAndBack) {
   EXPECT_EQ(Onde(1), "10/10");
 }
 
-// Orders mode: without a selection the add takes the focused order; a remove needs one.
+// Orders mode: without a selection the add takes the focused order; a remove needs one; a
+// delivery sector goes on whole.
 TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
   Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
+       " 'Lajeado', 'RS')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = 1");
   for (int p = 7; p <= 8; ++p) {
     Pedido({.chave = p, .cliente = p - 6, .entrega = p - 9.0});
     Item(p, {.quantidade = 10, .preco = 10});
@@ -188,8 +192,16 @@ TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
     f.tvCarga->UserClickCell(0, 0);
     UserClick(f.b_remove);
     EXPECT_TRUE(f.Q_Carga->IsEmpty());
+    // A whole sector: both orders of the city go on the transshipment manifest.
+    ASSERT_TRUE(f.PageControl1->UserSelectTab(f.tsSetor));
+    ASSERT_EQ(f.Q_Pedido_Setor->RecordCount(), 1);
+    f.tvSetor->UserClickCell(0, 0);
+    Fotografa(f, "transbordo_setor");
+    UserClick(f.b_adiciona);
+    EXPECT_TRUE(f.Q_Pedido_Setor->IsEmpty());
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7", "8"}));
   });
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 30"), "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 30"), "2");
 }
 
 // A failure while the invoice moves leaves its order where it was, and the rows before it moved.
