@@ -11,6 +11,7 @@ const char* const kUsage =
     "                [--call EXPORT]... [--no-modal] [--user USUARIO]\n"
     "                [--language 1|2|3] [--company CODIGO]\n"
     "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
+    "                [--fretes-ctrc CONHECIMENTO,CONHECIMENTO... [--porta PORTA]]\n"
     "  BANCO é um arquivo (banco embutido) ou um servidor PostgreSQL:\n"
     "  postgresql://usuario@servidor:5432/banco?sslmode=require (sem --database,\n"
     "  vale ZELTA_DATABASE). A senha do servidor vem de PGPASSWORD ou de um\n"
@@ -19,13 +20,35 @@ const char* const kUsage =
     "  Sem --call, chama a exportação principal (executa_faturamento ou\n"
     "  executa_romaneio); com --call, chama as exportações nomeadas.\n"
     "  Com --notas-servico, as exportações recebem a janela de notas de serviço\n"
-    "  com essas notas (SEQUENCIAL_NOTA_SAIDA) e a impressora de texto da porta.\n";
+    "  com essas notas (SEQUENCIAL_NOTA_SAIDA) e a impressora de texto da porta.\n"
+    "  Com --fretes-ctrc, recebem a janela de conhecimentos de transporte com esses\n"
+    "  conhecimentos (ID_FRETE_CTRC) marcados na grade, na ordem dada.\n";
 
 namespace {
 
 bool ToInt(std::string_view text, int& out) {
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && p == text.data() + text.size();
+}
+
+// A comma-separated list of positive keys; a bad one sets error to "<invalida> em <option>: ...".
+bool ToKeys(const std::string& text, const std::string& invalida, std::string_view option,
+            std::vector<long long>& out, std::string& error) {
+  size_t de = 0;
+  while (de <= text.size()) {
+    size_t fim = text.find(',', de);
+    std::string parte = text.substr(de, fim == std::string::npos ? std::string::npos : fim - de);
+    long long n = 0;
+    auto [p, ec] = std::from_chars(parte.data(), parte.data() + parte.size(), n);
+    if (ec != std::errc() || p != parte.data() + parte.size() || n <= 0) {
+      error = invalida + " em " + std::string(option) + ": " + parte;
+      return false;
+    }
+    out.push_back(n);
+    if (fim == std::string::npos) break;
+    de = fim + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -62,20 +85,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       (a == "--language" ? o.language : o.company) = n;
     } else if (a == "--notas-servico") {
-      if (!value(v)) return std::nullopt;
-      size_t de = 0;
-      while (de <= v.size()) {
-        size_t fim = v.find(',', de);
-        std::string parte = v.substr(de, fim == std::string::npos ? std::string::npos : fim - de);
-        int n = 0;
-        if (!ToInt(parte, n) || n <= 0) {
-          error = "nota inválida em --notas-servico: " + parte;
-          return std::nullopt;
-        }
-        o.notasServico.push_back(n);
-        if (fim == std::string::npos) break;
-        de = fim + 1;
-      }
+      if (!value(v) || !ToKeys(v, "nota inválida", a, o.notasServico, error)) return std::nullopt;
+    } else if (a == "--fretes-ctrc") {
+      if (!value(v) || !ToKeys(v, "conhecimento inválido", a, o.fretesCTRC, error))
+        return std::nullopt;
     } else if (a == "--porta") {
       if (!value(o.porta)) return std::nullopt;
     } else if (a == "--create-demo") {
@@ -89,6 +102,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.database.empty()) {
     error = "falta --database";
+    return std::nullopt;
+  }
+  if (!o.notasServico.empty() && !o.fretesCTRC.empty()) {
+    error = "use --notas-servico ou --fretes-ctrc, não os dois";
     return std::nullopt;
   }
   if (o.module.empty()) {

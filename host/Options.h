@@ -7,16 +7,17 @@
 namespace host {
 
 struct Options {
-  std::string database;            // host database: a file, or a postgresql:// URI
-  bool createDemo = false;         // create schema and demo data when the file is absent
-  std::string module;              // path of the module library
-  std::vector<std::string> calls;  // exports to call by name instead of the main export
-  bool modal = true;               // modal flag passed to the main export
-  std::string user = "MSILVA";     // database user of the session
-  int language = 1;                // 1 Portuguese, 2 Spanish, 3 English
-  int company = 1;                 // current company of the session
+  std::string database;                 // host database: a file, or a postgresql:// URI
+  bool createDemo = false;              // create schema and demo data when the file is absent
+  std::string module;                   // path of the module library
+  std::vector<std::string> calls;       // exports to call by name instead of the main export
+  bool modal = true;                    // modal flag passed to the main export
+  std::string user = "MSILVA";          // database user of the session
+  int language = 1;                     // 1 Portuguese, 2 Spanish, 3 English
+  int company = 1;                      // current company of the session
   std::vector<long long> notasServico;  // service invoices handed to the called exports
-  std::string porta = "LPT1";      // port of the service-invoice window's text printer
+  std::vector<long long> fretesCTRC;    // freight bills selected in the window handed over
+  std::string porta = "LPT1";           // port of the handed-over window's text printer
 };
 
 // Parses argv; on a usage error returns nothing and sets error.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/vcl/HostLoop.h"
+#include "host/FretesCTRC.h"
 #include "host/Module.h"
 #include "host/NotaServico.h"
 #include "host/Options.h"
@@ -205,6 +206,19 @@ int Run(const host::Options& o, int& argc, char** argv) {
     return Fail("erro no banco de dados: " + ErrorText(e));
   }
 
+  // The freight-bill window is filled before the module loads: an unknown bill stops the run
+  // with nothing called.
+  std::unique_ptr<host::FretesCTRC> fretes;
+  if (!o.fretesCTRC.empty()) {
+    try {
+      fretes = std::make_unique<host::FretesCTRC>(db);
+      fretes->RDprint1().PortaComunicacao = o.porta;
+      fretes->Seleciona({o.fretesCTRC.begin(), o.fretesCTRC.end()});
+    } catch (const std::exception& e) {
+      return Fail(ErrorText(e));
+    }
+  }
+
   host::Module module;
   std::string error;
   if (!module.Load(o.module, error))
@@ -216,7 +230,7 @@ int Run(const host::Options& o, int& argc, char** argv) {
   if (!libexit) return Fail("o módulo " + o.module + " não exporta LibExit");
 
   ExecutaProc mainExport = nullptr;
-  std::vector<PrintoutProc> calls;
+  std::vector<void*> calls;  // cast to the shape of the window handed over
   if (o.calls.empty()) {
     for (const char* name : {"executa_faturamento", "executa_romaneio"})
       if (!mainExport) mainExport = reinterpret_cast<ExecutaProc>(module.Find(name));
@@ -224,7 +238,7 @@ int Run(const host::Options& o, int& argc, char** argv) {
       return Fail("o módulo " + o.module + " não exporta executa_faturamento nem executa_romaneio");
   } else {
     for (const auto& name : o.calls) {
-      auto f = reinterpret_cast<PrintoutProc>(module.Find(name));
+      void* f = module.Find(name);
       if (!f) return Fail("o módulo " + o.module + " não exporta " + name);
       calls.push_back(f);
     }
@@ -236,18 +250,23 @@ int Run(const host::Options& o, int& argc, char** argv) {
     dbsync(nullptr, db.Handle(), nullptr);
     if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
     // Exports called with the service-invoice window get the window and its
-    // text printer; the others get nothing.
+    // text printer, those called with the freight-bill window the address of the
+    // variable holding it; the others get nothing.
     std::unique_ptr<host::NotaServico> janela;
     if (!o.notasServico.empty()) {
       janela = std::make_unique<host::NotaServico>(db);
       janela->RDprint().PortaComunicacao = o.porta;
       janela->Seleciona({o.notasServico.begin(), o.notasServico.end()});
     }
-    for (auto f : calls) {
-      if (janela)
-        f(static_cast<TF_Nota_Servico*>(janela.get()), &janela->RDprint());
+    TF_Fretes_CTRC* janelaFretes = fretes.get();
+    for (void* f : calls) {
+      if (janelaFretes)
+        reinterpret_cast<FretesCTRCProc>(f)(&janelaFretes);
+      else if (janela)
+        reinterpret_cast<PrintoutProc>(f)(static_cast<TF_Nota_Servico*>(janela.get()),
+                                          &janela->RDprint());
       else
-        f(nullptr, nullptr);
+        reinterpret_cast<PrintoutProc>(f)(nullptr, nullptr);
     }
     vcl::RunWhileWindowsOpen();
   } catch (const std::exception& e) {

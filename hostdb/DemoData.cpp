@@ -2,6 +2,7 @@
 
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoFaturamento.h"
+#include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
@@ -343,6 +344,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaBoletosDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
+    CriaFretesDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

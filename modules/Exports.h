@@ -5,6 +5,8 @@
 // keep one shape.
 #include "modules/Export.h"
 
+class TF_Fretes_CTRC;
+
 extern "C" {
 
 // Hands the module the host's open database session. Only the second
@@ -18,6 +20,9 @@ using LibExitProc = void (*)();
 // window; or an owner and a text-printer component). The host calls one by
 // name with both NULL, which suits either shape.
 using PrintoutProc = void (*)(void* caller, void* printer);
+// A freight-bill printout: the address of the host's variable holding its freight-bill list
+// window.
+using FretesCTRCProc = void (*)(TF_Fretes_CTRC** janela);
 
 }  // extern "C"
 

@@ -198,6 +198,51 @@ TEST_F(HostProgramTest, AnErrorInsideAnExportStillEndsTheModule) {
   EXPECT_EQ(trace.back(), "LibExit|");
 }
 
+// The freight-bill printouts get the host's freight-bill window with the chosen demo bills
+// marked in the given order: each page holds its bill's values, printed to a file port.
+TEST_F(HostProgramTest, PrintsTheChosenFreightBillsOnTheWindowsTextPrinter) {
+  struct Case {
+    const char* exportName;
+    const char* bills;
+    long pages;
+    std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
+  } cases[] = {
+      {"ex_Impressao_Frete_CTRC_Dolmar",
+       "1",
+       1,
+       {"001201", "16/03/2026", "Casa de Carnes Estrela Ltda",
+        "Distribuidora de Carnes Serra Gaucha Ltda", "Restaurante Tche Costela Ltda", "1883,85",
+        "226,06", "Entregar pela manha.  Descarga paletizada."}},
+      {"ex_impressao_frete_ctrc_corvane",
+       "2,1",
+       2,
+       {"Fazenda Boa Vista", "Arroio do Meio", "52998224725", "662,40", "Transportes Rota Sul Ltda",
+        "Joao da Silva", "IAB1C23", "\f", "Rua Os Dezoito do Forte, 880", "1883,85",
+        "Entregar pela manha.  Descarga paletizada."}},
+  };
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exportName);
+    std::string porta = (dir_ / "fretes.prn").string();
+    fs::remove(porta);
+    Result r = Host({"--database", dbFile_, "--module", ROMMOD_MODULE, "--fretes-ctrc", c.bills,
+                     "--porta", porta, "--call", c.exportName});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(porta, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string impresso = ss.str();
+    size_t de = 0;
+    for (const std::string& texto : c.inOrder) {
+      size_t em = impresso.find(texto, de);
+      ASSERT_NE(em, std::string::npos) << texto << " after byte " << de;
+      de = em + texto.size();
+    }
+    // One page per bill, each ended by a form feed.
+    EXPECT_EQ(std::count(impresso.begin(), impresso.end(), '\f'), c.pages);
+  }
+}
+
 // The real modules: the host lends its session, DBSync consumes the session
 // rows, and the host's own LibExit after a called one frees nothing twice.
 TEST_F(HostProgramTest, TheModulesTakeTheSessionAndEndCleanlyAfterASecondLibExit) {
@@ -630,6 +675,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--database", "@DB", "--module", TEST_MODULE, "--notas-servico", "12,x"},
                 kPassword,
                 "nota inválida em --notas-servico: x",
+                false,
+                false},
+        Failure{"UnknownFreightBill",
+                {"--database", "@DB", "--module", ROMMOD_MODULE, "--fretes-ctrc", "1,99", "--call",
+                 "ex_Impressao_Frete_CTRC_Dolmar"},
+                kPassword,
+                "conhecimento de transporte 99 não encontrado",
+                true,
+                false},
+        Failure{"ServiceInvoicesAndFreightBillsAtOnce",
+                {"--database", "@DB", "--module", TEST_MODULE, "--notas-servico", "12",
+                 "--fretes-ctrc", "1"},
+                kPassword,
+                "use --notas-servico ou --fretes-ctrc, não os dois",
                 false,
                 false},
         Failure{"MissingDatabase",

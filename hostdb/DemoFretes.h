@@ -1,0 +1,13 @@
+#pragma once
+// Two road freight bills (CTRC) of company 1 for the demo, between demo clients: one paid by the
+// sender, whose freight invoice has a receivable title, with a consignee; one to a rural
+// producer, to be paid at destination, without a freight invoice.
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+void CriaFretesDemo(data::TDatabase& db);
+
+}  // namespace hostdb
