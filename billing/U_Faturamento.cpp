@@ -4,12 +4,18 @@
 #include <optional>
 
 #include "billing/Consulta.h"
+#include "billing/BoletosRomaneio.h"
+#include "billing/ConsultaNFe.h"
 #include "billing/ConsultasFaturamento.h"
 #include "billing/DetalheRomaneio.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/ExpedicaoPedido.h"
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/FechamentoRomaneio.h"
+#include "billing/GerenciadorEdocFaturamento.h"
+#include "billing/ListaMDFe.h"
+#include "edoc/U_ControleTipoDocumento.h"
+#include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
@@ -112,6 +118,19 @@ TcxGridDBColumn* ColunaMarca(TcxGridDBTableView* v, const std::string& campo) {
   return c;
 }
 
+// A situation filter box: bold, in the situation's colour.
+TCheckBox* CaixaSituacao(TComponent* owner, TWinControl* parent, const char* nome,
+                         const char* caption, TColor cor, int x, int largura) {
+  auto* c = Novo<TCheckBox>(owner, parent, nome);
+  c->SetCaption(caption);
+  TFont f = c->Font();
+  f.Color = cor;
+  f.Style = fsBold;
+  c->SetFont(f);
+  c->SetBounds(x, 11, largura, 22);
+  return c;
+}
+
 template <class T>
 T* Campo(TComponent* owner, TWinControl* parent, const std::string& nome, data::TDataSource* fonte,
          const std::string& campo, int x, int y, int largura) {
@@ -205,9 +224,21 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   PreparaValidaRomaneio(*Q_ValidaRomaneio);
   Q_Log_Zelta = query("Q_Log_Zelta");
   PreparaLogZelta(*Q_Log_Zelta);
+  Q_ConsultaNFe = query("Q_ConsultaNFe");
+  PreparaConsultaNFe(*Q_ConsultaNFe);
+  Q_MDFe = query("Q_MDFe");
+  PreparaListaMDFe(*Q_MDFe);
+  Q_Painel = query("Q_Painel");
+  PreparaPainelNotas(*Q_Painel);
+  Q_Notas = query("Q_Notas");
+  PreparaNotasRomaneio(*Q_Notas);
+  Q_Documentos_Financeiros = query("Q_Documentos_Financeiros");
+  PreparaDocumentosFinanceiros(*Q_Documentos_Financeiros);
 
   DS_Empresa = fonte("DS_Empresa", Q_Empresa);
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
+  DS_ConsultaNFe = fonte("DS_ConsultaNFe", Q_ConsultaNFe);
+  DS_MDFe = fonte("DS_MDFe", Q_MDFe);
   DS_ObservacaoFaturamento = fonte("DS_ObservacaoFaturamento", Q_ObservacaoFaturamento);
   DS_Pedido = fonte("DS_Pedido", Q_Pedido);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
@@ -342,17 +373,318 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   MontaFaturamento();
   MontaExpedicao();
   MontaRomaneio();
-  for (auto [pagina, texto] :
-       {std::pair{tbsMDFe,
-                  "Lista de MDF-e dos romaneios: função ainda não disponível nesta versão."},
-        std::pair{tbsConsulta,
-                  "Consulta das NF-e emitidas: função ainda não disponível nesta versão."}}) {
-    auto* l =
-        Rotulo(this, pagina, std::string("lblIndisponivel") + pagina->Name(), texto, 16, 16, 700);
-    TFont f = l->Font();
-    f.Color = clGray;
-    l->SetFont(f);
+  MontaConsulta();
+  MontaMDFe();
+}
+
+void TF_Faturamento::MontaMDFe() {
+  auto* filtros = Painel(this, tbsMDFe, "pnlFiltrosMDFe", alTop, 76);
+  Rotulo(this, filtros, "lblPeriodoMDFe", "Período", 8, 13, 56);
+  comboPeriodoMDfe = Novo<TComboBox>(this, filtros, "comboPeriodoMDfe");
+  comboPeriodoMDfe->SetStyle(csDropDownList);
+  for (const char* p : kPeriodos) comboPeriodoMDfe->Items()->Add(p);
+  comboPeriodoMDfe->SetItemIndex(pHoje);
+  comboPeriodoMDfe->SetBounds(66, 9, 180, 26);
+  comboPeriodoMDfe->OnSelect = [this](TObject*) { comboPeriodoMDfeCloseUp(); };
+  pnDataMDFe = Novo<TPanel>(this, filtros, "pnDataMDFe");
+  pnDataMDFe->SetBevelOuter(bvNone);
+  pnDataMDFe->SetBounds(254, 4, 306, 36);
+  pnDataMDFe->SetVisible(false);
+  Rotulo(this, pnDataMDFe, "lblDataIniMDFe", "De", 0, 9, 24);
+  DataIniMDFe = Novo<TcxDateEdit>(this, pnDataMDFe, "DataIniMDFe");
+  DataIniMDFe->SetBounds(26, 5, 120, 26);
+  Rotulo(this, pnDataMDFe, "lblDataFimMDFe", "Até", 154, 9, 28);
+  DataFimMDFe = Novo<TcxDateEdit>(this, pnDataMDFe, "DataFimMDFe");
+  DataFimMDFe->SetBounds(182, 5, 120, 26);
+  auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
+    TCheckBox* c = CaixaSituacao(this, filtros, nome, caption, cor, x, 110);
+    c->SetTop(44);
+    c->OnClick = [this](TObject*) {
+      if (Visible()) B_Localiza->Click();
+    };
+    return c;
+  };
+  cbSemMDFe = caixa("cbSemMDFe", "Sem MDFe", clRed, 8);
+  cbSemMDFe->SetChecked(true);
+  cbMDFeAbertos = caixa("cbMDFeAbertos", "Abertos", clBlack, 122);
+  cbMDFeEmitidos = caixa("cbMDFeEmitidos", "Emitidos", clHighlight, 236);
+  cbMDFeDenegados = caixa("cbMDFeDenegados", "Denegados", clGray, 350);
+  cbMDFeCancelados = caixa("cbMDFeCancelados", "Cancelados", TColor(0x2492FF), 464);
+  cbMDFeEncerrados = caixa("cbMDFeEncerrados", "Encerrados", clGreen, 578);
+  auto* botoes = Painel(this, tbsMDFe, "pnlBotoesMDFe", alBottom, 44);
+  btnGerarMDFe = Botao(this, botoes, "btnGerarMDFe", "&Gerar MDFe",
+                       "Gerar o MDFe do romaneio selecionado", 8, 8, 120);
+  btnGerarMDFe->OnClick = [this](TObject* s) { btnGerarMDFeClick(s); };
+  b_eDocMDFe = Botao(this, botoes, "b_eDocMDFe", "e&Doc", "Abrir gerenciador eDoc", 134, 8, 110);
+  b_eDocMDFe->OnClick = [this](TObject* s) { b_eDocMDFeClick(s); };
+
+  grdMDFe = Novo<TcxGrid>(this, tbsMDFe, "grdMDFe");
+  grdMDFe->SetAlign(alClient);
+  grdMDFeDBTableView1 = new TcxGridDBTableView(this);
+  grdMDFeDBTableView1->SetName("grdMDFeDBTableView1");
+  grdMDFeDBTableView1->SetDataSource(DS_MDFe);
+  grdMDFeDBTableView1->KeyFieldNames = "SEQUENCIAL_ROMANEIO";
+  TcxGridDBTableView* v = grdMDFeDBTableView1;
+  ColunaMarca(v, "SELECAO");
+  Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
+  Coluna(v, "DATA_ROMANEIO", "Data", 130, taCenter);
+  Coluna(v, "OBS_ROMANEIO", "Observações", 180);
+  Coluna(v, "CODIGO_TRANSPORTADORA", "Transportadora", 96, taRightJustify);
+  Coluna(v, "NOME_TRANSPORTADORA", "Razão Social", 220);
+  Coluna(v, "PLACA_VEICULO", "Placa", 72);
+  Coluna(v, "SITUACAO_DESCRICAO", "Situação MDFe", 100);
+  Coluna(v, "MODELO_CODIGO_DOCUMENTO", "Mod.", 44, taCenter);
+  Coluna(v, "ESPECIE", "Esp.", 44, taCenter);
+  Coluna(v, "NUMERO_MDFE", "Documento", 80, taRightJustify);
+  Coluna(v, "SERIE", "Série", 44, taCenter);
+  Coluna(v, "DESC_FORMA_EMISSAO", "Modo", 90);
+  Coluna(v, "DATA_EMISSAO", "Emissão", 130, taCenter);
+  Coluna(v, "EMITENTE_RAZAO_SOCIAL", "Emitente", 200);
+  Coluna(v, "TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Total", 96, taRightJustify);
+  Coluna(v, "TOTAL_PESO_BRUTO_CARGA", "Peso Total", 90, taRightJustify);
+  Coluna(v, "ID_MDFE", "Chave", 10, taLeftJustify, false);
+  Coluna(v, "SITUACAO_MDFE", "SITUACAO_MDFE", 10, taLeftJustify, false);
+  // Each row in the colour of its situation's box.
+  v->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
+                               TCellStyle& estilo) {
+    if (selecionada) {
+      estilo.Color = kCorSelecao;
+      estilo.FontColor = clWhite;
+      return;
+    }
+    const std::string s = Q_MDFe->FieldByName("SITUACAO_MDFE")->AsString();
+    TCheckBox* caixa = s == "D" || s == "P" ? cbMDFeAbertos
+                       : s == "A"           ? cbMDFeEmitidos
+                       : s == "G"           ? cbMDFeDenegados
+                       : s == "C"           ? cbMDFeCancelados
+                       : s == "E"           ? cbMDFeEncerrados
+                       : rtl::Trim(Q_MDFe->FieldByName("ID_MDFE")->AsString()).empty() ? cbSemMDFe
+                                                                                       : nullptr;
+    estilo.FontColor = caixa ? caixa->Font().Color : clBlack;
+  };
+  grdMDFe->SetActiveView(v);
+}
+
+void TF_Faturamento::comboPeriodoMDfeCloseUp() {
+  if (comboPeriodoMDfe->ItemIndex() == pPersonalizado) {
+    pnDataMDFe->SetVisible(true);
+    if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
+    return;
   }
+  pnDataMDFe->SetVisible(false);
+  if (comboPeriodoMDfe->CanFocus()) comboPeriodoMDfe->SetFocus();
+  B_Localiza->Click();
+}
+
+void TF_Faturamento::AtualizaMDFe() {
+  DefocusControl();
+  if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
+  auto para = [this](const char* texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
+    Q_MDFe->Close();
+    rtl::Abort();
+  };
+  TPeriodo periodo = static_cast<TPeriodo>(std::max(0, comboPeriodoMDfe->ItemIndex()));
+  if (periodo == pPersonalizado) {
+    if (DataIniMDFe->Date().Value < 1 || DataFimMDFe->Date().Value < 1)
+      para("Data Inicial e Data Final não podem ser nulas !");
+    if (DataFimMDFe->Date() < DataIniMDFe->Date())
+      para("Data inicial não pode ser maior que a final !");
+  }
+  DerivaEmpresa();
+  if (periodo != pPersonalizado) {
+    TIntervalo dias = IntervaloPeriodo(periodo, DataServidor());
+    DataIniMDFe->SetDate(dias.Inicio);
+    DataFimMDFe->SetDate(dias.Fim);
+  }
+  TFiltroMDFe f;
+  f.Inicio = DataIniMDFe->Date();
+  f.Fim = DataFimMDFe->Date();
+  f.Empresa = EmpresaEscolhida();
+  f.SemMDFe = cbSemMDFe->Checked();
+  f.Abertos = cbMDFeAbertos->Checked();
+  f.Emitidos = cbMDFeEmitidos->Checked();
+  f.Denegados = cbMDFeDenegados->Checked();
+  f.Cancelados = cbMDFeCancelados->Checked();
+  f.Encerrados = cbMDFeEncerrados->Checked();
+  AbreListaMDFe(*Q_MDFe, f);
+}
+
+std::vector<std::int64_t> TF_Faturamento::RomaneiosMarcadosMDFe() {
+  std::vector<std::int64_t> r;
+  if (!Q_MDFe->Active()) return r;
+  for (int i : grdMDFeDBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_MDFe, i);
+    if (Q_MDFe->FieldByName("SELECAO")->AsString() == "1")
+      r.push_back(Q_MDFe->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+  }
+  return r;
+}
+
+void TF_Faturamento::btnGerarMDFeClick(TObject*) {
+  std::vector<std::int64_t> marcados = RomaneiosMarcadosMDFe();
+  if (marcados.empty()) Para({tmAviso, "", "Não foi selecionado um Romaneio para gerar o MDFe."});
+  if (marcados.size() > 1)
+    Para({tmAviso, "", "É permitido selecionar apenas 1 romaneio para gerar o MDFe."});
+  if (!Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(marcados[0]))))
+    return;
+  if (!Q_MDFe->FieldByName("ID_MDFE")->IsNull())
+    Para({tmAviso, "", "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."});
+  // A carrier that has the MDF-e issued in the load company's name needs the company's own
+  // carrier; the message names the ticked load's carrier.
+  if (Q_MDFe->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsInteger() == 0 &&
+      !ExisteTransportadoraDaEmpresa(EmpresaEscolhida()))
+    Para({tmAviso, "",
+          "Não é possível gerar o MDFe porque a transportadora \"" +
+              Q_MDFe->FieldByName("CODIGO_TRANSPORTADORA")->AsString() + " - " +
+              Q_MDFe->FieldByName("NOME_TRANSPORTADORA")->AsString() +
+              "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi "
+              "encontrada uma transportadora com o mesmo CNPJ cadastrado."});
+  GeraMDFeRomaneio(marcados[0]);
+  MessageDlg("Operação concluída.", mtInformation, {mbOK});
+  B_Localiza->Click();
+}
+
+void TF_Faturamento::b_eDocMDFeClick(TObject*) {
+  std::vector<std::int64_t> marcados = RomaneiosMarcadosMDFe();
+  if (marcados.empty()) Para({tmAviso, "", "Selecione um romaneio para continuar!"});
+  LimpaClausulaIn(16);
+  for (std::int64_t r : marcados) {
+    Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(r)));
+    const std::string id = rtl::Trim(Q_MDFe->FieldByName("ID_MDFE")->AsString());
+    if (id.empty())
+      Para({tmAviso, "",
+            "Para continuar todos os romaneios selecionados devem estar com situação diferente "
+            "de \"Sem MDFe\"."});
+    InsereClausulaIn(
+        16, rtl::Variant(static_cast<long long>(Q_MDFe->FieldByName("ID_MDFE")->AsInteger())));
+  }
+  try {
+    GerenciadorEdoc(2, static_cast<double>(EmpresaEscolhida()))->gerenciarMDFe();
+  } catch (...) {
+    SetexibindoNotasPaineis(0);
+    throw;
+  }
+  SetexibindoNotasPaineis(0);
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::MontaConsulta() {
+  auto* filtros = Painel(this, tbsConsulta, "pnlFiltrosConsulta", alTop, 44);
+  Rotulo(this, filtros, "lblDataConsulta", "Emissão de", 8, 13, 76);
+  dtInicialConsulta = Novo<TcxDateEdit>(this, filtros, "dtInicialConsulta");
+  dtInicialConsulta->SetBounds(86, 9, 120, 26);
+  Rotulo(this, filtros, "lblDataFinalConsulta", "até", 214, 13, 28);
+  dtFinalConsulta = Novo<TcxDateEdit>(this, filtros, "dtFinalConsulta");
+  dtFinalConsulta->SetBounds(244, 9, 120, 26);
+  auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
+    TCheckBox* c = CaixaSituacao(this, filtros, nome, caption, cor, x, 110);
+    c->OnClick = [this](TObject*) {
+      if (Visible()) B_Localiza->Click();
+    };
+    return c;
+  };
+  cbAutorizadasConsulta = caixa("cbAutorizadasConsulta", "Autorizadas", clGreen, 384);
+  cbCanceladasConsulta = caixa("cbCanceladasConsulta", "Canceladas", TColor(0x2492FF), 498);
+  cbDenegadasConsulta = caixa("cbDenegadasConsulta", "Denegadas", clGray, 612);
+  auto* botoes = Painel(this, tbsConsulta, "pnlBotoesConsulta", alBottom, 44);
+  btnXMLConsulta = Botao(this, botoes, "btnXMLConsulta", "XML",
+                         "Exportar o XML das notas selecionadas", 8, 8, 110);
+  btnXMLConsulta->OnClick = [this](TObject* s) { btnXMLConsultaClick(s); };
+  cxButton7 = Botao(this, botoes, "cxButton7", "Danfe", "", 124, 8, 110);
+  btnSelecionarTodosConsulta = BotaoPequeno(this, botoes, "btnSelecionarTodosConsulta", "Todos",
+                                            "Selecionar Todos", 250, 9, 80);
+  btnDesmarcarTodosConsulta = BotaoPequeno(this, botoes, "btnDesmarcarTodosConsulta", "Nenhum",
+                                           "Desmarcar Todos", 334, 9, 80);
+  btnInverterSelecaoConsulta = BotaoPequeno(this, botoes, "btnInverterSelecaoConsulta", "Inverter",
+                                            "Inverter Seleção", 418, 9, 80);
+  btnSelecionarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(0); };
+  btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(1); };
+  btnInverterSelecaoConsulta->OnClick = [this](TObject*) { SelecaoConsulta(2); };
+  // The DANFE comes from the document kit, which this build does not have.
+  MarcaIndisponivel(cxButton7);
+
+  gridConsulta = Novo<TcxGrid>(this, tbsConsulta, "gridConsulta");
+  gridConsulta->SetAlign(alClient);
+  gridConsultaDBTableView1 = new TcxGridDBTableView(this);
+  gridConsultaDBTableView1->SetName("gridConsultaDBTableView1");
+  gridConsultaDBTableView1->SetDataSource(DS_ConsultaNFe);
+  gridConsultaDBTableView1->KeyFieldNames = "SEQUENCIAL_NOTA_SAIDA_CONSULTA";
+  TcxGridDBTableView* v = gridConsultaDBTableView1;
+  ColunaMarca(v, "SELECAO_EDOC");
+  Coluna(v, "ORIGEM_DOC", "Origem Doc.", 90);
+  Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
+  Coluna(v, "MODELO", "Modelo", 52, taCenter);
+  Coluna(v, "ESPECIE", "Espécie", 56, taCenter);
+  Coluna(v, "SERIE", "Série", 44, taCenter);
+  Coluna(v, "NOTA_SAIDA", "Documento", 80, taRightJustify);
+  Coluna(v, "DESC_SITUACAO", "Situação", 110);
+  Coluna(v, "DESC_FORMA_EMISSAO", "Modo", 90);
+  Coluna(v, "CATEGORIA", "Categoria", 160);
+  Coluna(v, "CODIGO_CLIENTE", "Destinatário", 84, taRightJustify);
+  Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);
+  Coluna(v, "DATA_EMISSAO", "Emissão", 90, taCenter);
+  Coluna(v, "VALOR_TOTAL", "Valor Total", 96, taRightJustify);
+  Coluna(v, "CHAVE_ACESSO", "Chave de Acesso", 330);
+  Coluna(v, "ID_NOTA_FISCAL_CONSULTA", "idNotaFiscalConsulta", 10, taLeftJustify, false);
+  Coluna(v, "SEQUENCIAL_NOTA_SAIDA_CONSULTA", "SequencialNotaSaidaConsulta", 10, taLeftJustify,
+         false);
+  gridConsulta->SetActiveView(v);
+}
+
+void TF_Faturamento::AtualizaConsulta(bool peloTimer) {
+  DefocusControl();
+  if (gridConsulta->CanFocus()) gridConsulta->SetFocus();
+  const rtl::TDateTime hoje = rtl::DateOf(DataServidor());
+  if (dtInicialConsulta->Date().Value < 1) dtInicialConsulta->SetDate(hoje);
+  if (dtFinalConsulta->Date().Value < 1) dtFinalConsulta->SetDate(hoje);
+  if (dtFinalConsulta->Date() < dtInicialConsulta->Date()) {
+    MessageDlg("Data inicial não pode ser maior que a final !", mtWarning, {mbOK});
+    if (dtInicialConsulta->CanFocus()) dtInicialConsulta->SetFocus();
+    Q_ConsultaNFe->Close();
+    rtl::Abort();
+  }
+  DerivaEmpresa();
+  // Only the list timer's own refresh keeps the list as it is; the clerk's always reloads.
+  if (!peloTimer) {
+    RecriaFiltroSituacaoConsulta(cbAutorizadasConsulta->Checked(), cbCanceladasConsulta->Checked(),
+                                 cbDenegadasConsulta->Checked());
+    AbreConsultaNFe(*Q_ConsultaNFe, dtInicialConsulta->Date(), dtFinalConsulta->Date(),
+                    EmpresaEscolhida());
+  }
+  vTimerAtivo = 0;
+}
+
+void TF_Faturamento::SelecaoConsulta(int modo) {
+  if (!Q_ConsultaNFe->Active() || Q_ConsultaNFe->IsEmpty()) return;
+  if (modo != 2) Q_ConsultaNFe->First();
+  MarcaSelecaoGrade(gridConsultaDBTableView1, *Q_ConsultaNFe, "SELECAO_EDOC",
+                    "SEQUENCIAL_NOTA_SAIDA_CONSULTA", modo);
+}
+
+std::vector<std::int64_t> TF_Faturamento::NotasMarcadasConsulta() {
+  std::vector<std::int64_t> notas;
+  if (!Q_ConsultaNFe->Active()) return notas;
+  for (int r : gridConsultaDBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_ConsultaNFe, r);
+    if (Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->AsString() != "1") continue;
+    notas.push_back(Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL_CONSULTA")->AsInteger());
+  }
+  return notas;
+}
+
+void TF_Faturamento::btnXMLConsultaClick(TObject*) {
+  std::vector<std::int64_t> notas = NotasMarcadasConsulta();
+  if (notas.empty()) Para({tmAviso, "", "Selecione ao menos uma nota para continuar."});
+  LimpaClausulaIn(22);
+  for (std::int64_t n : notas) InsereClausulaIn(22, rtl::Variant(static_cast<long long>(n)));
+  std::string pasta;
+  if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
+  const int registro = Q_ConsultaNFe->RecNo();
+  ExportaXmlNotas(pasta);
+  if (registro > 0) Q_ConsultaNFe->SetRecNo(registro);
+  MessageDlg("XML(s) exportado(s) com sucesso!", mtInformation, {mbOK});
 }
 
 void TF_Faturamento::MarcaIndisponivel(TControl* botao, TMenuItem* item) {
@@ -422,16 +754,54 @@ void TF_Faturamento::MontaTopo() {
 
   gbPainel = Novo<TGroupBox>(this, pnlTopo, "gbPainel");
   gbPainel->SetCaption("Notas do Dia");
-  gbPainel->SetBounds(880, 2, 340, 124);
+  gbPainel->SetBounds(876, 2, 400, 124);
   gbPainel->SetVisible(false);
-  auto* aviso =
-      Rotulo(this, gbPainel, "lblPainelIndisponivel",
-             "Painel de NF-e do dia: função ainda não disponível nesta versão.", 12, 24, 316);
-  aviso->SetWordWrap(true);
-  aviso->SetHeight(40);
-  TFont fa = aviso->Font();
-  fa.Color = clGray;
-  aviso->SetFont(fa);
+  struct Contagem {
+    const char* painel;
+    const char* texto;
+    const char* titulo;
+    const char* campo;
+    const char* letra;
+    const char* dica;
+  };
+  static const Contagem kContagens[] = {
+      {"pnl_faturados", "DBTXT_Faturadas", "Faturadas", "QTD_FATURADA", "F", "as notas Faturadas"},
+      {"pnl_autorizadas", "DBTXT_Autorizadas", "Autorizadas", "QTD_AUTORIZADA", "A",
+       "as notas Autorizadas"},
+      {"pnl_digitacao", "DBTXT_Digitacao", "Digitação", "QTD_DIGITACAO", "DI",
+       "as notas em Digitação"},
+      {"pnl_processamento", "DBTXT_Processamento", "Processamento", "QTD_PROCESSAMENTO", "P",
+       "as notas em Processamento"},
+      {"pnl_contingencia", "DBTXT_Contingencia", "Contingências", "QTD_CONTINGENCIA", "CO",
+       "as notas em Contingência"},
+      {"pnl_anteriores", "DBTXT_Anteriores", "Anteriores", "QTD_ANTERIORES", "COA",
+       "as Contingências Anteriores"},
+      {"pnl_Denegadas", "DBTXT_Denegadas", "Denegadas", "QTD_DENEGADA", "D", "as notas Denegadas"},
+      {"pnl_Canceladas", "DBTXT_Canceladas", "Canceladas", "QTD_CANCELADA", "C",
+       "as notas Canceladas"},
+  };
+  int i = 0;
+  for (const Contagem& c : kContagens) {
+    auto* p = Novo<TPanel>(this, gbPainel, c.painel);
+    p->SetBounds(6 + (i % 4) * 98, 20 + (i / 4) * 50, 96, 46);
+    p->SetBevelOuter(bvLowered);
+    const std::string dica = std::string("Clique aqui para visualizar ") + c.dica;
+    p->SetHint(dica);
+    p->SetShowHint(true);
+    auto* titulo = Rotulo(this, p, std::string("lbl") + c.texto, c.titulo, 3, 4, 92);
+    auto* texto = Rotulo(this, p, c.texto, "0", 3, 22, 92);
+    TFont f = texto->Font();
+    f.Style = fsBold;
+    texto->SetFont(f);
+    texto->SetHint(dica);
+    texto->SetShowHint(true);
+    const std::string letra = c.letra;
+    auto clique = [this, letra](TObject*) { AbreDocumentosPainel(letra); };
+    titulo->OnClick = clique;
+    texto->OnClick = clique;
+    contagensPainel_.push_back({texto, c.campo});
+    ++i;
+  }
 }
 
 void TF_Faturamento::MontaFaturamento() {
@@ -454,14 +824,7 @@ void TF_Faturamento::MontaFaturamento() {
   DataFinal->SetBounds(182, 5, 120, 26);
   auto caixa = [this, pnlFiltros](const char* nome, const char* caption, TColor cor, int x,
                                   int largura) {
-    auto* c = Novo<TCheckBox>(this, pnlFiltros, nome);
-    c->SetCaption(caption);
-    TFont f = c->Font();
-    f.Color = cor;
-    f.Style = fsBold;
-    c->SetFont(f);
-    c->SetBounds(x, 11, largura, 22);
-    return c;
+    return CaixaSituacao(this, pnlFiltros, nome, caption, cor, x, largura);
   };
   cbPendentes = caixa("cbPendentes", "Pendentes", clBlack, 572, 100);
   cbPendentes->SetChecked(true);
@@ -519,7 +882,7 @@ void TF_Faturamento::MontaFaturamento() {
   // The windows these open belong to parts of the system not built yet.
   b_Pedidos->OnClick = [this](TObject*) { b_PedidosClick(); };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
-  MarcaIndisponivel(b_eDoc, eDoc1);
+  b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
   b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
@@ -1082,6 +1445,10 @@ void TF_Faturamento::pgcPrincipalChange(TObject*) {
     ResetaRomaneio();
   else if (ativa == tbsFaturamento)
     AtualizaFaturamento();
+  else if (ativa == tbsMDFe)
+    AtualizaMDFe();
+  else if (ativa == tbsConsulta)
+    AtualizaConsulta(false);
 }
 
 void TF_Faturamento::B_LocalizaClick(TObject*) {
@@ -1090,6 +1457,10 @@ void TF_Faturamento::B_LocalizaClick(TObject*) {
     ReconstroiPedidosExpedidos();
   else if (ativa == tbsFaturamento)
     AtualizaFaturamento();
+  else if (ativa == tbsConsulta)
+    AtualizaConsulta(false);
+  else if (ativa == tbsMDFe)
+    AtualizaMDFe();
 }
 
 void TF_Faturamento::ComboPeriodoCloseUp(TObject*) {
@@ -1297,7 +1668,36 @@ void TF_Faturamento::AtualizaControleData() {
 }
 
 void TF_Faturamento::AtualizaPainel() {
-  // The counts of the day's invoices come with the e-document manager; nothing to show yet.
+  Q_Painel->Close();
+  Q_Painel->ParamByName("DATA_FATURAMENTO")
+      ->SetAsDateTime(rtl::DateOf(AdrockDateTimeEdit3_new->Date()));
+  Q_Painel->ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  Q_Painel->Open();
+  for (auto& [texto, campo] : contagensPainel_) {
+    data::TField* f = Q_Painel->FieldByName(campo);
+    texto->SetCaption(std::to_string(f->IsNull() ? 0 : f->AsInteger()));
+  }
+}
+
+void TF_Faturamento::AbreDocumentosPainel(const std::string& letra) {
+  auto* lista = Create<TF_DocumentosInconsistentes>(nullptr);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{lista};
+  data::TQuery& q = *lista->Q_DocumentosInconsistentes;
+  q.Close();
+  AtivaTrechoSQL(q, kTrechosDocumentosInconsistentes, false);
+  AtivaTrechoSQL(q, TrechosDoPainel(letra), true);
+  if (data::TParam* p = q.Params().FindParam("DATA_FATURAMENTO"))
+    p->SetAsDateTime(rtl::DateOf(AdrockDateTimeEdit3_new->Date()));
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(EmpresaEscolhida());
+  q.Open();
+  if (q.IsEmpty()) {
+    MessageDlg("Sem dados para exibir!", mtInformation, {mbOK});
+    rtl::Abort();
+  }
+  lista->ShowModal();
 }
 
 void TF_Faturamento::btn_abrirClick(TObject*) {
@@ -1459,9 +1859,6 @@ constexpr const char* kSemVerificaPeso =
     "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
     "faturado.";
-constexpr const char* kSemBoletos =
-    "A geração de boletos e linhas digitáveis no faturamento ainda não está disponível nesta "
-    "versão. O romaneio não foi faturado.";
 constexpr const char* kSemDistribuicaoAutomatica =
     "A distribuição automática dos pedidos entre clientes ainda não está disponível nesta "
     "versão. O romaneio não foi faturado.";
@@ -1555,6 +1952,53 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     Timer1->SetEnabled(true);
   else
     AtualizaListaRomaneios(static_cast<double>(numero));
+}
+
+void TF_Faturamento::b_eDocClick(TObject*) {
+  if (QtdeRomaneiosSelecionados() == 0)
+    Para({tmAviso, "", "Selecione um romaneio para continuar."});
+  LimpaClausulaIn(14);
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    const std::string tipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString();
+    // The loads met before a refused one stay in the list, as the manager would find them.
+    if (tipo != "F" && tipo != "I")
+      Para({tmAviso, "",
+            "Para continuar todos os romaneios selecionados devem estar na situação "
+            "\"Faturado\" ou \"Autorizado\"."});
+    InsereClausulaIn(14, rtl::Variant(static_cast<long long>(
+                             Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger())));
+  }
+  {
+    data::TQuery filhos(&Database1());
+    filhos.SetSQLText(
+        "SELECT R.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO R\n"
+        " WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
+        "       (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+        " ORDER BY R.SEQUENCIAL_ROMANEIO");
+    filhos.Open();
+    std::vector<long long> numeros;
+    for (; !filhos.Eof(); filhos.Next()) numeros.push_back(filhos.Fields()[0]->AsInteger());
+    filhos.Close();
+    for (long long n : numeros) InsereClausulaIn(14, rtl::Variant(n));
+  }
+  try {
+    IImplementsEdoc* gerenciador = GerenciadorEdoc(0, static_cast<double>(EmpresaEscolhida()));
+    if (FparametroControleDataFaturamento == 1)
+      gerenciador->parametroControleDataFaturamento(
+          FparametroControleDataFaturamento,
+          rtl::FormatDateTime("dd/mm/yyyy", AdrockDateTimeEdit3_new->Date()),
+          static_cast<int>(EmpresaEscolhida()));
+    gerenciador->gerenciarRomaneio();
+  } catch (...) {
+    SetexibindoNotasPaineis(0);
+    throw;
+  }
+  SetexibindoNotasPaineis(0);
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  DerivaEmpresa();
+  AtualizaListaRomaneios(0);
 }
 
 void TF_Faturamento::b_AgruparClick() {
@@ -1760,12 +2204,7 @@ bool TF_Faturamento::faturar() {
 
   // Steps that need windows not built yet refuse the load before anything is written.
   bool linhaDigitavel = Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE") == "1";
-  Q_ContaTipoParametroCR->Close();
-  Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
-  Q_ContaTipoParametroCR->Open();
-  bool boletos = Q_ContaTipoParametroCR->FieldByName("QUANTIDADE_CONTAS")->AsInteger() <= 0 &&
-                 linhaDigitavel && campo("QUANTIDADE_BOLETOS")->AsInteger() > 0;
-  if (boletos) Para({tmAviso, "", kSemBoletos});
+  const std::int64_t quantidadeBoletos = campo("QUANTIDADE_BOLETOS")->AsInteger();
   auto distribuiRomaneio = [&] {
     if (!frigorifico) return false;
     Q_ValidaRomaneio->Close();
@@ -1794,6 +2233,17 @@ bool TF_Faturamento::faturar() {
         GeraFaturamento(r, data);
       else
         GeraFaturamento(r);
+    }
+    Q_ContaTipoParametroCR->Close();
+    Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+    Q_ContaTipoParametroCR->Open();
+    if (Q_ContaTipoParametroCR->FieldByName("QUANTIDADE_CONTAS")->AsInteger() <= 0 &&
+        linhaDigitavel && quantidadeBoletos > 0) {
+      LblMensagem->SetCaption("Atualizando Linha Digitável...");
+      LblMensagem->SetCaption("Gerando Boleto para os Títulos do Romaneio " + numero + " ...");
+      Application->ProcessMessages();
+      GeraBoletosRomaneio(true, static_cast<double>(romaneio));
+      AtualizaLinhaDigitavel(romaneio, empresa);
     }
     AtualizaNumeroTitulos(romaneio);
     if (distribuiRomaneio()) {
@@ -1890,6 +2340,15 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double romaneio) {
 
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
   return ::GeraMDFeAutomatico(codigoEmpresa);
+}
+
+void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio) {
+  GeraBoletosNotasRomaneio(*Q_Notas, *Q_Documentos_Financeiros, somenteLinhaDigitavel,
+                           static_cast<std::int64_t>(romaneio));
+}
+
+bool TF_Faturamento::BoletosHomologadosRomaneio() {
+  return BoletosHomologadosNotas();
 }
 
 bool TF_Faturamento::PossuiReclassificacao(double romaneio) {

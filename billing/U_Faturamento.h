@@ -46,6 +46,9 @@ class TF_Faturamento : public TF_Single_Form {
   vcl::TLabel* lblAbertura;
   vcl::TLabel* lblFechamento;
   vcl::TGroupBox* gbPainel;  // the NF-e count dashboard of the day
+  data::TQuery* Q_Painel;
+  // The list of the documents behind a dashboard count (its letter: "F", "A", "DI", ...).
+  void AbreDocumentosPainel(const std::string& letra);
 
   vcl::TPageControl* pgcPrincipal;
   vcl::TTabSheet* tbsExpedicao;
@@ -53,6 +56,50 @@ class TF_Faturamento : public TF_Single_Form {
   vcl::TTabSheet* tbsFaturamento;
   vcl::TTabSheet* tbsMDFe;
   vcl::TTabSheet* tbsConsulta;
+
+  // ---- MDF-e tab: loads of a period with their MDF-e, its generation and the manager
+  vcl::TComboBox* comboPeriodoMDfe;
+  vcl::TPanel* pnDataMDFe;
+  vcl::TcxDateEdit* DataIniMDFe;
+  vcl::TcxDateEdit* DataFimMDFe;
+  vcl::TCheckBox* cbSemMDFe;
+  vcl::TCheckBox* cbMDFeAbertos;
+  vcl::TCheckBox* cbMDFeEmitidos;
+  vcl::TCheckBox* cbMDFeDenegados;
+  vcl::TCheckBox* cbMDFeCancelados;
+  vcl::TCheckBox* cbMDFeEncerrados;
+  vcl::TButton* btnGerarMDFe;
+  vcl::TButton* b_eDocMDFe;
+  vcl::TcxGrid* grdMDFe;
+  vcl::TcxGridDBTableView* grdMDFeDBTableView1;
+  data::TQuery* Q_MDFe;
+  data::TDataSource* DS_MDFe;
+  void comboPeriodoMDfeCloseUp();
+  void AtualizaMDFe();
+  std::vector<std::int64_t> RomaneiosMarcadosMDFe();
+  void btnGerarMDFeClick(vcl::TObject* Sender);
+  void b_eDocMDFeClick(vcl::TObject* Sender);
+
+  // ---- consultation tab: issued NF-e of a period by situation, XML export
+  vcl::TcxDateEdit* dtInicialConsulta;
+  vcl::TcxDateEdit* dtFinalConsulta;
+  vcl::TCheckBox* cbAutorizadasConsulta;
+  vcl::TCheckBox* cbCanceladasConsulta;
+  vcl::TCheckBox* cbDenegadasConsulta;
+  vcl::TSpeedButton* btnSelecionarTodosConsulta;
+  vcl::TSpeedButton* btnDesmarcarTodosConsulta;
+  vcl::TSpeedButton* btnInverterSelecaoConsulta;
+  vcl::TButton* btnXMLConsulta;
+  vcl::TButton* cxButton7;  // DANFE
+  vcl::TcxGrid* gridConsulta;
+  vcl::TcxGridDBTableView* gridConsultaDBTableView1;
+  data::TQuery* Q_ConsultaNFe;
+  data::TDataSource* DS_ConsultaNFe;
+  // The consultation tab's refresh; the list timer's keeps the list as it is.
+  void AtualizaConsulta(bool peloTimer);
+  void SelecaoConsulta(int modo);  // 0 all, 1 none, 2 invert
+  std::vector<std::int64_t> NotasMarcadasConsulta();
+  void btnXMLConsultaClick(vcl::TObject* Sender);
 
   // ---- billing tab
   vcl::TComboBox* ComboPeriodo;
@@ -168,6 +215,8 @@ class TF_Faturamento : public TF_Single_Form {
   data::TQuery* Q_ContaTipoParametroCR;
   data::TQuery* Q_ValidaRomaneio;
   data::TQuery* Q_Log_Zelta;
+  data::TQuery* Q_Notas;                   // the slip step's invoices
+  data::TQuery* Q_Documentos_Financeiros;  // and their companies and kinds
   data::TDataSource* DS_Empresa;
   data::TDataSource* DS_Romaneio;
   data::TDataSource* DS_ObservacaoFaturamento;
@@ -239,6 +288,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_faturarClick(vcl::TObject* Sender);
   // The ticked loads, checked alike, grouped in TF_Faturamento_Agrupar_Romaneios.
   void b_AgruparClick();
+  // The ticked billed loads and their transshipment children in the e-document manager.
+  void b_eDocClick(vcl::TObject* Sender);
   // The orders of the ticked load (TF_Faturamento_Detalhe).
   void b_PedidosClick();
   // The run proper on the current row of Q_Romaneio.
@@ -253,6 +304,9 @@ class TF_Faturamento : public TF_Single_Form {
   void GeraArquivosFaturamento(double romaneio);
   void LimpaEnvioArquivoFaturamento(double romaneio);
   bool GeraMDFeAutomatico(double codigoEmpresa);
+  // The slips and typeable lines of the load's invoices (keys 7 and 9 only while it runs).
+  void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
+  bool BoletosHomologadosRomaneio();
   void NotificaWebhookFaturamento(const std::string& romaneio, const std::string& operacao);
   bool PossuiReclassificacao(double romaneio);
   // The billing date: of the billing-day control when it is on.
@@ -299,6 +353,8 @@ class TF_Faturamento : public TF_Single_Form {
   void MontaRomaneio();
   void MontaPaginasRomaneio();
   void ArrumaBotoesFuncoes();
+  void MontaConsulta();
+  void MontaMDFe();
   void MarcaIndisponivel(vcl::TControl* botao, vcl::TMenuItem* item = nullptr);
   // Company of the chooser, or the current company for "<Todas>".
   void DerivaEmpresa();
@@ -334,6 +390,7 @@ class TF_Faturamento : public TF_Single_Form {
                          const char* chave, int modo);
 
   int FexibindoNotasPaineis = 0;
+  std::vector<std::pair<vcl::TLabel*, std::string>> contagensPainel_;  // count text, its column
   int selecaoAntesEdicao_ = 0;
   bool fechandoCarregamento_ = false;
   std::string sequencial_romaneio;

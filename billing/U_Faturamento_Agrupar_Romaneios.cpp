@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/C_Global_Form.h"
+#include "billing/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -10,13 +11,7 @@ using namespace vcl;
 
 namespace {
 
-struct Coluna {
-  const char* campo;
-  const char* titulo;
-  int largura;
-};
-
-constexpr Coluna kColunas[] = {
+constexpr TColunaGrade kColunas[] = {
     {"SEQUENCIAL_ROMANEIO", "Romaneio", 80},
     {"DATA_ROMANEIO", "Data", 140},
     {"PEDIDOS", "Pedidos", 70},
@@ -105,23 +100,12 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* A
   DS_AgruparRomaneios = Own<data::TDataSource>(this, "DS_AgruparRomaneios", "TDataSource");
   DS_AgruparRomaneios->SetDataSet(Q_AgruparRomaneios);
 
-  grdRomaneioDBTableView1 = new TcxGridDBTableView(this);
-  grdRomaneioDBTableView1->SetName("grdRomaneioDBTableView1");
-  grdRomaneioDBTableView1->SetDataSource(DS_AgruparRomaneios);
-  grdRomaneioDBTableView1->Editing = false;
-  for (const Coluna& c : kColunas) {
-    TcxGridDBColumn* col = grdRomaneioDBTableView1->CreateColumn();
-    col->FieldName = c.campo;
-    col->Caption = c.titulo;
-    col->Width = c.largura;
-  }
+  TGradeConsulta g = MontaGradeConsulta(this, DS_AgruparRomaneios, "grdRomaneio",
+                                        "grdRomaneioDBTableView1", kColunas);
+  grdRomaneio = g.grade;
+  grdRomaneioDBTableView1 = g.visao;
   grdRomaneioDBTableView1->AddFooterSummary(grdRomaneioDBTableView1->Columns(2), skSum, "00");
   grdRomaneioDBTableView1->AddFooterSummary(grdRomaneioDBTableView1->Columns(3), skSum, "00");
-  grdRomaneio = new TcxGrid(this);
-  grdRomaneio->SetName("grdRomaneio");
-  grdRomaneio->SetParent(this);
-  grdRomaneio->SetAlign(alClient);
-  grdRomaneio->SetActiveView(grdRomaneioDBTableView1);
 }
 
 void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TObject*) {

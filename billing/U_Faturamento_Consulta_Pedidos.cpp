@@ -1,19 +1,14 @@
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 
 #include "billing/U_Faturamento.h"
+#include "billing/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
 
 using namespace vcl;
 
 namespace {
 
-struct Coluna {
-  const char* campo;
-  const char* titulo;
-  int largura;
-};
-
-constexpr Coluna kColunas[] = {
+constexpr TColunaGrade kColunas[] = {
     {"SEQUENCIAL_PEDIDO", "Pedidos", 80}, {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 80},
     {"CODIGO_CLIENTE", "Cliente", 70},    {"RAZAO_SOCIAL", "Razão Social", 260},
     {"DATA_EMISSAO", "Emissão", 100},     {"AGENTE", "Agente", 200},
@@ -52,21 +47,10 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* AOw
   DS_Pedidos = Own<data::TDataSource>(this, "DS_Pedidos", "TDataSource");
   DS_Pedidos->SetDataSet(Q_Pedidos);
 
-  cxGrid1DBTableView1 = new TcxGridDBTableView(this);
-  cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
-  cxGrid1DBTableView1->SetDataSource(DS_Pedidos);
-  cxGrid1DBTableView1->Editing = false;
-  for (const Coluna& c : kColunas) {
-    TcxGridDBColumn* col = cxGrid1DBTableView1->CreateColumn();
-    col->FieldName = c.campo;
-    col->Caption = c.titulo;
-    col->Width = c.largura;
-  }
-  cxGrid1 = new TcxGrid(this);
-  cxGrid1->SetName("cxGrid1");
-  cxGrid1->SetParent(this);
-  cxGrid1->SetAlign(alClient);
-  cxGrid1->SetActiveView(cxGrid1DBTableView1);
+  TGradeConsulta g =
+      MontaGradeConsulta(this, DS_Pedidos, "cxGrid1", "cxGrid1DBTableView1", kColunas);
+  cxGrid1 = g.grade;
+  cxGrid1DBTableView1 = g.visao;
 }
 
 void TF_Faturamento_Consulta_Pedidos::B_FaturarClick(TObject*) {

@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Detalhe.h"
 
+#include "billing/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
@@ -23,13 +24,7 @@ const char* const kSqlPedidosRomaneio =
 
 namespace {
 
-struct Coluna {
-  const char* campo;
-  const char* titulo;
-  int largura;
-};
-
-constexpr Coluna kColunas[] = {
+constexpr TColunaGrade kColunas[] = {
     {"SEQUENCIAL_ROMANEIO", "Romaneio", 75},
     {"NUMERO_PEDIDO", "Número Pedido", 115},
     {"ORDEM_CARREGAMENTO", "Sequência", 80},
@@ -63,21 +58,10 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* AOwner) : TF_Single_F
   DS_Pedido = Own<data::TDataSource>(this, "DS_Pedido", "TDataSource");
   DS_Pedido->SetDataSet(Q_Pedido);
 
-  cxGrid1DBTableView1 = new TcxGridDBTableView(this);
-  cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
-  cxGrid1DBTableView1->SetDataSource(DS_Pedido);
-  cxGrid1DBTableView1->Editing = false;
-  for (const Coluna& c : kColunas) {
-    TcxGridDBColumn* col = cxGrid1DBTableView1->CreateColumn();
-    col->FieldName = c.campo;
-    col->Caption = c.titulo;
-    col->Width = c.largura;
-  }
-  cxGrid1 = new TcxGrid(this);
-  cxGrid1->SetName("cxGrid1");
-  cxGrid1->SetParent(this);
-  cxGrid1->SetAlign(alClient);
-  cxGrid1->SetActiveView(cxGrid1DBTableView1);
+  TGradeConsulta g =
+      MontaGradeConsulta(this, DS_Pedido, "cxGrid1", "cxGrid1DBTableView1", kColunas);
+  cxGrid1 = g.grade;
+  cxGrid1DBTableView1 = g.visao;
 }
 
 void TF_Faturamento_Detalhe::FormShow(TObject* Sender) {

@@ -49,9 +49,10 @@ void validaException(const std::string& resposta, const std::string& delimitador
   throw EManagerEdoc(classe + " " + mensagem);
 }
 
-TFormaEmissao FormaEmissaoNFe(int indice, const std::string& texto) {
+TFormaEmissao FormaEmissaoNFe(int, const std::string& texto) {
   TFormaEmissao f;
-  if (indice == mnFSDA) {
+  // By the entry's text: the in-process list has no FS-DA and holds SVC at index 1.
+  if (texto.rfind("FS-DA", 0) == 0) {
     f.codigo = 5;
     f.descricao = "FS-DA";
   } else if (texto == "SVC-AN") {

@@ -33,8 +33,9 @@ struct TFormaEmissao {
 // Entries of the NF-e mode box, in order.
 enum TModoNFe { mnNormal = 0, mnFSDA = 1, mnSVC = 2, mnEPEC = 3 };
 
-// The NF-e emission form of the box's entry: the second entry is FS-DA whatever its text says
-// (it may carry " (Desabilitado)"); then "SVC-AN", "SVC-RS" and "EPEC" by text; else normal.
+// The NF-e emission form of the box's entry, read by its text: "FS-DA" (also when it carries
+// " (Desabilitado)"), "SVC-AN", "SVC-RS" and "EPEC"; else normal. The in-process list has no
+// FS-DA entry, so the entry's position tells nothing.
 TFormaEmissao FormaEmissaoNFe(int indice, const std::string& texto);
 // The mode's name as the server takes it: "FS-DA" -> "FSDA", "SVC-AN" -> "SVCAN",
 // "SVC-RS" -> "SVCRS"; others unchanged.

@@ -1,7 +1,13 @@
 #include "edoc/U_ControleTipoDocumento.h"
 
+#include <filesystem>
+
+#include "edoc/DanfeNFe.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "frame/U_DataModule_Library.h"
 #include "frame/DataModuleLibrary.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 namespace {
@@ -63,10 +69,102 @@ void RetornaGerenciadorEdoc(int /*tipoDocumento*/, IImplementsEdoc*& gerenciador
     gerenciador = vcl::Create<TF_eDoc>(vcl::Application);
     return;
   }
-  vcl::MessageDlg(
-      "Atenção! Esta empresa não está configurada para enviar os documentos eletrônicos pelo "
-      "Manager eDoc, e o envio pelo componente interno ainda não está disponível.\r"
-      "Informe o Mensageiro \"M\" nos parâmetros da NF-e da empresa.",
-      vcl::mtWarning, {vcl::mbOK});
-  rtl::Abort();
+  // The server window's instance variable keeps naming the server window.
+  TF_eDoc* servidor = F_eDoc;
+  auto* janela = new TF_eDoc_Nativo(vcl::Application);
+  F_eDoc = servidor;
+  try {
+    janela->AfterConstruction();
+  } catch (...) {
+    // A window whose creation failed (its configuration file) is not handed out nor kept.
+    janela->Free();
+    throw;
+  }
+  ConfiguraComponenteNFe(*janela->spdNFe);
+  ConfiguraComponenteCTe(*janela->spdCTe);
+  ConfiguraComponenteMDFe(*janela->spdMDFe);
+  F_eDoc_Nativo = janela;
+  gerenciador = janela;
+}
+
+namespace {
+
+std::string& PastaKit() {
+  static std::string pasta;
+  return pasta;
+}
+
+// Steps 1 to 5 of every configuration; false when the file does not exist.
+bool ConfiguraComum(edockit::TspdComponente& c, const char* arquivo) {
+  const std::string caminho = PastaConfiguracaoKit() + arquivo;
+  if (!std::filesystem::exists(caminho)) return false;
+  c.AtualizarArquivoServidores = false;
+  c.LoadConfig(caminho);
+  const TParametrosEdoc& p = ParametrosEdoc();
+  c.CNPJ = p.CNPJ;
+  c.UF = p.UF;
+  c.CaminhoCertificado = p.CaminhoCertificado;
+  c.SenhaCertificado = p.SenhaCertificado;
+  return true;
+}
+
+}  // namespace
+
+std::string PastaConfiguracaoKit() {
+  return PastaKit().empty() ? PastaPrograma() : PastaKit();
+}
+
+std::string SetPastaConfiguracaoKit(const std::string& pasta) {
+  std::string antiga = PastaKit();
+  PastaKit() = pasta.empty() || pasta.back() == '/' ? pasta : pasta + "/";
+  return antiga;
+}
+
+void ConfiguraComponenteNFe(edockit::TspdNFe& componente) {
+  componente.GeradorDanfe = ExportaDanfe;
+  componente.ImpressorDanfe = ImprimeDanfe;
+  if (!ConfiguraComum(componente, "nfeConfig.ini")) return;
+  if (!ParametrosEdoc().ArquivoLogo.empty())
+    componente.DanfeSettings.LogotipoEmitente = ParametrosEdoc().ArquivoLogo;
+}
+
+void ConfiguraComponenteCTe(edockit::TspdCTe& componente) {
+  if (!ConfiguraComum(componente, "cteConfig.ini")) return;
+  if (!ParametrosEdoc().ArquivoLogo.empty())
+    componente.DacteSettings.LogotipoEmitente = ParametrosEdoc().ArquivoLogo;
+}
+
+void ConfiguraComponenteMDFe(edockit::TspdMDFe& componente) {
+  if (!ConfiguraComum(componente, "mdfeConfig.ini")) return;
+  if (!ParametrosEdoc().ArquivoLogo.empty())
+    componente.DAMDFESettings->LogotipoEmitente = ParametrosEdoc().ArquivoLogo;
+}
+
+std::unique_ptr<edockit::TspdNFe> CriaComponenteNFe(int codigoEmpresa) {
+  auto c = std::make_unique<edockit::TspdNFe>();
+  CarregaParametrosEdoc(codigoEmpresa);
+  ConfiguraComponenteNFe(*c);
+  return c;
+}
+
+std::unique_ptr<edockit::TspdCTe> CriaComponenteCTe(int codigoEmpresa) {
+  auto c = std::make_unique<edockit::TspdCTe>();
+  CarregaParametrosEdoc(codigoEmpresa);
+  ConfiguraComponenteCTe(*c);
+  return c;
+}
+
+std::string RetornaFusoHorario(const std::string& uf) {
+  data::TQuery q(&Database1());
+  q.SetSQLText("SELECT FUSO_HORARIO FROM ZELTA_MAT.ESTADO WHERE UF = :pUF");
+  q.ParamByName("pUF")->SetAsString(uf);
+  q.Open();
+  return q.IsEmpty() ? std::string() : Texto(q, "FUSO_HORARIO");
+}
+
+void FormataDataHoraUTC(const std::string& fusoHorario, std::string& dataHora,
+                        rtl::TDateTime valor) {
+  dataHora =
+      rtl::FormatDateTime("yyyy-mm-dd", valor) + "T" + rtl::FormatDateTime("hh:nn:ss", valor);
+  if (!fusoHorario.empty()) dataHora += fusoHorario;
 }

@@ -765,6 +765,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       setarParametrosEDoc();
       Pnl_Impressao->SetVisible(false);
       SetHeight(531);
+      prepararNotaEntrada();
     }
     ShowModal();
   } else if (temNota) {
@@ -777,7 +778,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
       if (ordem != 0)
         V_ExistGuiaRecolhimento = verificaGuiaRecolhimento(ordem, empresaDocumentos());
     }
-    carregarModosNFe();
+    prepararModosNFe();
     ShowModal();
   } else {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
@@ -821,7 +822,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
   carregarMotivosContingencia(Texto(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
   V_ValidaSigSifApuracaoFechamentoAbate = verificarApuracaoSigSifFechada(id_ordem_compra);
   V_ExistGuiaRecolhimento = verificaGuiaRecolhimento(id_ordem_compra, empresaDocumentos());
-  carregarModosNFe();
+  prepararModosNFe();
   ShowModal();
   carregarModosNFe();
 }
@@ -835,7 +836,7 @@ void TF_eDoc::gerenciarRomaneio() {
       } catch (const rtl::Exception& e) {
         RegistraFalha(std::string("Chave 14 dos romaneios não foi limpa: ") + e.what());
       }
-      FechaQueries(f);
+      if (f->fechaConsultasAposRomaneio()) FechaQueries(f);
     }
   } limpa{this};
   for (int i = 0; i < PageControl1->PageCount(); ++i)
@@ -852,7 +853,7 @@ void TF_eDoc::gerenciarRomaneio() {
   }
   AbreParametrosEmpresa(empresaDocumentos());
   PreparaPainelNFe(600);
-  carregarModosNFe();
+  prepararModosNFe();
   ShowModal();
   carregarModosNFe();
 }
@@ -938,7 +939,9 @@ void TF_eDoc::FormShow(TObject* Sender) {
     TrataIndicadoresContingencia(formaEmissaoSelecionada());
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaDocumentos());
     comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
-    if (!vPermiteContigenciaFSDA) desabilitarItemModo(comboModo, mnFSDA, true);
+    // By its text: the in-process list has no FS-DA entry.
+    const int fsda = comboModo->Items()->IndexOf("FS-DA");
+    if (!vPermiteContigenciaFSDA && fsda >= 0) desabilitarItemModo(comboModo, fsda, true);
   }
 }
 
@@ -1318,7 +1321,7 @@ void TF_eDoc::comboModoChange(TObject*) {
 }
 
 void TF_eDoc::comboModoCloseUp(TObject*) {
-  if (!vPermiteContigenciaFSDA && comboModo->ItemIndex() == mnFSDA) {
+  if (!vPermiteContigenciaFSDA && comboModo->Text().rfind("FS-DA", 0) == 0) {
     comboModo->SetItemIndex(mnNormal);
     MessageDlg("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.", mtWarning, {mbOK});
     rtl::Abort();
@@ -1569,27 +1572,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
       lblInfoCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
       return;
     }
-    lblInfoDataCertificado->SetCaption(resposta);
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "select (trunc (to_date (:data,'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate)) Dias "
-        "from dual");
-    q.ParamByName("data")->SetAsString(resposta);
-    q.Open();
-    const std::int64_t dias = q.IsEmpty() ? 0 : q.FieldByName("Dias")->AsInteger();
-    const std::int64_t prazo = Q_Parametros->FieldByName("QTD_DIAS_NOTIFICACAO")->AsInteger();
-    std::string aviso;
-    if (dias > 0 && dias < prazo)
-      aviso = "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
-    else if (dias == 0)
-      aviso = "O Certificado Digital Vence Hoje!";
-    else if (dias < 0)
-      aviso = "O Certificado Digital expirou!";
-    if (!aviso.empty()) {
-      lblInfoCertificado->SetCaption(aviso);
-      fonteData.Color = clRed;
-      lblInfoDataCertificado->SetFont(fonteData);
-    }
+    mostrarVencimentoCertificado(resposta, resposta);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -1597,6 +1580,32 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
                            "cadastro no Manager eDoc!\n") +
                    e.what(),
                mtError, {mbOK});
+  }
+}
+
+void TF_eDoc::mostrarVencimentoCertificado(const std::string& textoData,
+                                           const std::string& dataHora) {
+  TFont fonteData = lblInfoDataCertificado->Font();
+  lblInfoDataCertificado->SetCaption(textoData);
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "select (trunc (to_date (:data,'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate)) Dias "
+      "from dual");
+  q.ParamByName("data")->SetAsString(dataHora);
+  q.Open();
+  const std::int64_t dias = q.IsEmpty() ? 0 : q.FieldByName("Dias")->AsInteger();
+  const std::int64_t prazo = Q_Parametros->FieldByName("QTD_DIAS_NOTIFICACAO")->AsInteger();
+  std::string aviso;
+  if (dias > 0 && dias < prazo)
+    aviso = "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
+  else if (dias == 0)
+    aviso = "O Certificado Digital Vence Hoje!";
+  else if (dias < 0)
+    aviso = "O Certificado Digital expirou!";
+  if (!aviso.empty()) {
+    lblInfoCertificado->SetCaption(aviso);
+    fonteData.Color = clRed;
+    lblInfoDataCertificado->SetFont(fonteData);
   }
 }
 

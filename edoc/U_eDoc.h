@@ -181,7 +181,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void FormShow(vcl::TObject* Sender) override;
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
   void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
-  void PageControl1Change(vcl::TObject* Sender);
+  virtual void PageControl1Change(vcl::TObject* Sender);
   // Appends one line to the progress log (bold unless black).
   void exibirLog(const std::string& texto, vcl::TColor cor);
   // Enables or disables the operation buttons together; keepExtras enables the observation,
@@ -245,6 +245,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
 
   // --- certificate and communication panel
   virtual void VerificaVencimentoCertificado(const std::string& tipo);
+  // The expiry date in the date label and the notice of the days left (the database counts
+  // them); dataHora is "dd/mm/yyyy hh:mm:ss".
+  void mostrarVencimentoCertificado(const std::string& textoData, const std::string& dataHora);
   void exibeMensagemComunicacao(bool exibe, const std::string& texto);
   bool verificarCertificadoVencido(const std::string& resposta);
 
@@ -340,6 +343,13 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   double CodigoPaisEmpresa() const;
   void MarcaGrade(int marca);  // 1 all, 0 none, -1 invert
   void MostraDadosNFe();
+  // The mode list (and, in process, the kit's status) just before an NF-e entry point shows
+  // the window.
+  virtual void prepararModosNFe() { carregarModosNFe(); }
+  // Whether the loads' management closes the window's queries when it ends.
+  virtual bool fechaConsultasAposRomaneio() const { return true; }
+  // An imported addressed document of a company that uses NF-e, before it is shown.
+  virtual void prepararNotaEntrada() {}
 
  private:
   std::unique_ptr<TGeradorTX2NFe> geradorTX2_;  // its queries kept prepared across a lot

@@ -24,6 +24,7 @@ targets=(
   "fuzz_rtl 50000"
   "fuzz_manager 50000"
   "fuzz_pesagem 50000"
+  "fuzz_sefaz 30000"
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

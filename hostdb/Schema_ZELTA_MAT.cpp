@@ -193,6 +193,15 @@ constexpr SchemaObject kObjects[] = {
     // The order an invoice issued beforehand was finally billed for (advance billing).
     {"ZELTA_MAT.NOTA_SAIDA.SEQUENCIAL_PEDIDO_FATURADO",
      "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD SEQUENCIAL_PEDIDO_FATURADO NUMBER(10)"},
+    // The invoice's own collection kind, for invoices without an order.
+    // Invoices held back by a divergence found before they were sent.
+    {"ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA",
+     "CREATE TABLE ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA (\n"
+     "  ID_NOTA_SAIDA_DIVERGENCIA NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,\n"
+     "  DESCRICAO VARCHAR2(400))"},
+    {"ZELTA_MAT.NOTA_SAIDA.ID_ESPECIE_COBRANCA",
+     "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD ID_ESPECIE_COBRANCA NUMBER(10)"},
 };
 
 }  // namespace

@@ -266,6 +266,8 @@ constexpr SchemaObject kObjects[] = {
      "  ATUALIZA_ESTOQUE_ENTRADA VARCHAR2(1) DEFAULT 'S',\n"
      "  TIPO_MOVIMENTACAO_CANCELAMENTO VARCHAR2(10))"},
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA", "NUMBER(10)"),
+    // The state's offset from UTC ("-03:00") for the events sent through the document kit.
+    COLUNA("ZELTA_MAT.ESTADO", "FUSO_HORARIO", "VARCHAR2(6)"),
 };
 
 #undef COLUNA

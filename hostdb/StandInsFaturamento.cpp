@@ -29,12 +29,22 @@
 //                                             quantity to bill, and one receivable title of the
 //                                             invoice's total due 30 days later, numbered
 //                                             "<order number>-1" until the run renumbers it and
-//                                             tied to the order and invoice; the orders become
+//                                             tied to the order and invoice, at the account
+//                                             the company collects the order's kind through
+//                                             (ESPECIE_COBRANCA_EMPRESA); the orders become
 //                                             billed ('F') and the load keeps the billing date
+//   ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
+//                                             the typeable lines of the titles of the load's
+//                                             invoices of the company, one
+//                                             "Linha Digitável: <line>" each, appended to the
+//                                             NF-e's INFORMACOES_COMPLEMENTARES; no commit
 //   ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(romaneio, origem)
-//                                             the load's MDF-e in typing ('D', model 58) when
+//                                             the load's MDF-e in typing ('D', model 58,
+//                                             the company's next number, series 1, the
+//                                             invoices' value and gross weight) when
 //                                             the load has invoices and no MDF-e yet
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostdb/Sql.h"
@@ -221,10 +231,18 @@ void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Va
     Exec(db,
          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
          " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO,"
-         " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE, VALOR_ICMSST_ANTECIPADO)"
+         " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE, VALOR_ICMSST_ANTECIPADO,"
+         " SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO)"
          " SELECT :T, P.CODIGO_EMPRESA, TO_CHAR(P.NUMERO_PEDIDO) || '-1', P.ID_ESPECIE_COBRANCA,"
-         "        :V, :D, :VENC, :VENC, P.CODIGO_CLIENTE, 0"
-         "   FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P",
+         "        :V, :D, :VENC, :VENC, P.CODIGO_CLIENTE, 0, CC.SEQUENCIAL_CONTA_CORRENTE,"
+         "        CC.CODIGO_BANCO"
+         "   FROM ZELTA_VEN.PEDIDO P"
+         "   LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA EE"
+         "     ON EE.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
+         "    AND EE.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+         "   LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CC"
+         "     ON CC.SEQUENCIAL_CONTA_CORRENTE = EE.SEQUENCIAL_CONTA_CORRENTE"
+         "  WHERE P.SEQUENCIAL_PEDIDO = :P",
          {{"T", titulo}, {"V", total}, {"D", data}, {"VENC", data + 30}, {"P", pedido}});
     Exec(db,
          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
@@ -282,8 +300,15 @@ void MdfeRomaneio(data::StoredCall& c) {
   std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_MDFE");
   Exec(db,
        "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
-       " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO)"
-       " SELECT :ID, R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, 'D', '58', SYSDATE"
+       " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO,"
+       " TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA)"
+       " SELECT :ID, R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, 'D', '58', SYSDATE,"
+       "        (SELECT NVL(MAX(M.NUMERO_MDFE), 0) + 1 FROM ZELTA_FIS.MDFE M"
+       "          WHERE M.CODIGO_EMPRESA = R.CODIGO_EMPRESA), '1', 1,"
+       "        (SELECT SUM(N.VALOR_TOTAL) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO),"
+       "        (SELECT SUM(N.PESO_BRUTO) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
        "   FROM ZELTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :R",
        {{"ID", id}, {"R", romaneio}});
   Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET ID_MDFE = :ID WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -344,6 +369,34 @@ void RegisterBillingStandIns(data::TDatabase& db) {
   });
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO", [](data::StoredCall& c) {
     FaturaRomaneio(c);
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT N.ID_NOTA_FISCAL, T.LINHA_DIGITAVEL_BOLETO"
+        "  FROM ZELTA_MAT.NOTA_SAIDA N"
+        "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+        "    ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+        "  JOIN ZELTA_FIN.TITULO_RECEBER T"
+        "    ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"
+        " WHERE N.SEQUENCIAL_ROMANEIO = :R AND N.CODIGO_EMPRESA = :E"
+        "   AND N.ID_NOTA_FISCAL IS NOT NULL AND T.LINHA_DIGITAVEL_BOLETO IS NOT NULL"
+        " ORDER BY N.SEQUENCIAL_NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER");
+    q.ParamByName("R")->SetValue(c.Arg(0));
+    q.ParamByName("E")->SetValue(c.Arg(1));
+    q.Open();
+    std::vector<std::pair<rtl::Variant, std::string>> linhas;
+    for (; !q.Eof(); q.Next())
+      linhas.emplace_back(q.Fields()[0]->Value(), q.Fields()[1]->AsString());
+    q.Close();
+    for (const auto& [nfe, linha] : linhas)
+      Exec(db,
+           "UPDATE ZELTA_NFE.NOTA_FISCAL SET INFORMACOES_COMPLEMENTARES ="
+           " CASE WHEN INFORMACOES_COMPLEMENTARES IS NULL THEN :L"
+           " ELSE INFORMACOES_COMPLEMENTARES || ' ' || :L END WHERE ID_NOTA_FISCAL = :N",
+           {{"L", "Linha Digitável: " + linha}, {"N", nfe}});
     return rtl::Variant();
   });
   reg.Register("ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO", [](data::StoredCall& c) {

@@ -79,6 +79,13 @@ THttpResponse Execute(const THttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, request.VerifyTls ? 1L : 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, request.VerifyTls ? 2L : 0L);
   if (!request.CaFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.CaFile.c_str());
+  if (!request.ClientCertP12.empty()) {
+    curl_blob certificado{const_cast<char*>(request.ClientCertP12.data()),
+                          request.ClientCertP12.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &certificado);
+    curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "P12");
+    curl_easy_setopt(curl, CURLOPT_KEYPASSWD, request.ClientCertPassword.c_str());
+  }
   if (!request.VerifyTls && request.Url.rfind("https", 0) == 0)
     Log(TLogLevel::Warning, "certificate verification is off for " + HostOf(request.Url));
 

@@ -56,6 +56,9 @@ struct THttpRequest {
   // Certificate checks stay on unless an API's setting turns them off (logged as a warning).
   bool VerifyTls = true;
   std::string CaFile;  // extra trusted certificates (PEM), e.g. a private authority
+  // A client certificate as PKCS#12 bytes and its password (memory only, never logged).
+  std::string ClientCertP12;
+  std::string ClientCertPassword;
 
   std::string UserAgent = "zelta";
 };

@@ -337,9 +337,14 @@ double TextWidthMm(const std::string& text, const TReportFont& font) {
   return PointMetrics(font).horizontalAdvance(QString::fromStdString(text)) / kPtPerMm;
 }
 
+double BarElementWidthMm(char element, double narrow, double ratio) {
+  if (element >= 'a' && element <= 'd') return narrow * (element - 'a' + 1);
+  return element == '1' ? narrow * ratio : narrow;
+}
+
 double BarsWidthMm(const std::string& elements, double narrow, double ratio) {
   double width = 0;
-  for (char e : elements) width += e == '1' ? narrow * ratio : narrow;
+  for (char e : elements) width += BarElementWidthMm(e, narrow, ratio);
   return width;
 }
 

@@ -53,7 +53,8 @@ class TReport;
 
 struct TReportElement {
   // Frame: the outline of the box (a box without width or height draws a line).
-  // Bars: a bar symbol from Text, one character per element, "0" narrow and "1" wide,
+  // Bars: a bar symbol from Text, one character per element, "0" narrow and "1" wide (or
+  // "a" to "d": one to four narrow modules, for symbols of four widths such as Code 128),
   // bars and spaces by turns starting with a bar; as wide as its elements need.
   enum class TKind { Label, DBText, Memo, Image, SysVar, Line, SubReport, Frame, Bars };
   TKind Kind = TKind::Label;
@@ -163,7 +164,8 @@ class TReport {
 double TextHeightMm(const std::string& text, const TReportFont& font, double widthMm);
 // Width of a text on one line, in mm.
 double TextWidthMm(const std::string& text, const TReportFont& font);
-// Width of a bar symbol's elements ("0" narrow, "1" wide), in mm.
+// Width of a bar symbol's elements ("0" narrow, "1" wide, "a".."d" modules), in mm.
 double BarsWidthMm(const std::string& elements, double narrow, double ratio);
+double BarElementWidthMm(char element, double narrow, double ratio);
 
 }  // namespace print

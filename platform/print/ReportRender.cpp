@@ -188,7 +188,7 @@ void RenderPage(const TReportPage& page, QPainter& painter, int deviceDpi) {
         // Filled rectangles, so the bars keep their exact widths in a PDF.
         double x = item.X;
         for (size_t i = 0; i < item.Text.size(); ++i) {
-          const double w = item.Text[i] == '1' ? item.BarNarrow * item.BarRatio : item.BarNarrow;
+          const double w = BarElementWidthMm(item.Text[i], item.BarNarrow, item.BarRatio);
           if (i % 2 == 0)
             painter.fillRect(
                 QRectF(x * kPtPerMm, item.Y * kPtPerMm, w * kPtPerMm, item.H * kPtPerMm),

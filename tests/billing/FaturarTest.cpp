@@ -6,7 +6,10 @@
 
 #include <functional>
 
+#include "billing/BoletosRomaneio.h"
 #include "billing/VerificaPeso.h"
+#include "edoc/U_eDoc.h"
+#include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/FakeHttpServer.h"
@@ -57,6 +60,44 @@ class Faturar : public FaturamentoTest {
     s +=
         Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
     return s;
+  }
+  // The hub's reclassification resource configured at `url`, and load 14's item drawn from the
+  // stock account of product 1001 (material with an EFD item type) in a weighed batch: the hub
+  // must hear of its billing.
+  void ReclassificacaoNoHub(const std::string& url) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
+        " VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
+        {{"U", url}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+        " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', "
+        "'api/v1/reclassificacao')");
+    // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
+    // item type, and was shipped in a weighed batch: the hub must hear of the billing.
+    Exec(
+        "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+        " VALUES (1, '04', 'Produto Acabado')");
+    Exec(
+        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+        " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
+        "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
+        "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
+    Exec(
+        "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+        " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+        " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
+        "  WHERE CODIGO_PRODUTO = '1001'");
+    Exec(
+        "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 900 WHERE SEQUENCIAL_PEDIDO"
+        " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, PESO, CODIGO_ALMOXARIFADO)"
+        " SELECT 1, I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, 30, 4"
+        "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
   }
   TMostraMensagem mensagens_;
   std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
@@ -394,14 +435,6 @@ INSTANTIATE_TEST_SUITE_P(
                kLiberado,
                "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
                "necessário que haja pelo menos um pedido Aprovado."},
-        Recusa{"BoletosNoFaturamento",
-               [](Faturar& t) {
-                 Parametro(t, "INCLUIR_LINHA_DIGITAVEL_DANFE = 1");
-                 t.Exec(
-                     "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
-                     " WHERE SEQUENCIAL_ROMANEIO = 14");
-               },
-               kLiberado, "geração de boletos e linhas digitáveis no faturamento"},
         Recusa{"NaoConfirmado", nullptr, kLiberado, kConfirma, vcl::mtInformation, vcl::mrNo}),
     [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.nome); });
 
@@ -602,39 +635,7 @@ TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
 
 TEST_F(Faturar, AHubThatRefusesTheNoticeUndoesTheRunAndOneThatAcceptsItLetsItCommit) {
   testsupport::FakeHttpServer hub;
-  Exec(
-      "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
-      " VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
-      {{"U", hub.BaseUrl() + "/"}});
-  Exec(
-      "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-      " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao', "
-      "'api/v1/reclassificacao')");
-  // Load 14's item is drawn from the stock account of product 1001, whose material has an EFD
-  // item type, and was shipped in a weighed batch: the hub must hear of the billing.
-  Exec(
-      "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
-      " VALUES (1, '04', 'Produto Acabado')");
-  Exec(
-      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
-      " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
-      "  WHERE P.CODIGO_PRODUTO = '1001' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
-      "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)");
-  Exec(
-      "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
-      " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001')");
-  Exec(
-      "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
-      " SEQUENCIAL_PRODUTO) SELECT 900, 1, MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO"
-      "  WHERE CODIGO_PRODUTO = '1001'");
-  Exec(
-      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQ_CONTA_CORRENTE_ENTRADA = 900 WHERE SEQUENCIAL_PEDIDO"
-      " IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
-  Exec(
-      "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-      " SEQUENCIAL_PRODUTO, PESO, CODIGO_ALMOXARIFADO)"
-      " SELECT 1, I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, 30, 4"
-      "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
+  ReclassificacaoNoHub(hub.BaseUrl() + "/");
   AbreNoDia();
   EXPECT_TRUE(janela->PossuiReclassificacao(kLiberado));
   std::string antes = Escrito();
@@ -681,6 +682,183 @@ TEST_F(Faturar, OrdersWhoseSlipsGoThroughTheSlipServiceAreBilledWithoutSlipsFrom
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
   EXPECT_EQ(janela->LblMensagem->Caption(), kConcluido);
   EXPECT_FALSE(janela->LblMensagem->Visible());
+}
+
+// Load 14 billed with typeable lines: its order's kind 1 ('CO') is collected at account 71, an
+// ordinary account; `homologada` says whether its slips are homologated. The slip window's
+// generation is replaced by one that records what the run gave it and draws one typeable line
+// per title of the invoices under key 9.
+class BoletosFaturamento : public Faturar {
+ protected:
+  struct Chamada {
+    std::vector<long long> chave7, chave9;
+    int faturamento = 0;
+    double empresa = 0;
+    bool edocAberto = false;
+    bool somenteLinhaDigitavel = false;
+  };
+  void Prepara(bool homologada) {
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1"
+        " WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = 14");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
+        " NUMERO_CONTA, DIGITO, TIPO_REMESSA) VALUES (71, 1, '54321', '0', 'CR')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
+        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 71)");
+    if (homologada)
+      Exec(
+          "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
+          " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 71)");
+    DefineGeraBoletosRomaneio([this](TF_eDocImpressaoBoleto& j, bool somenteLinha) {
+      Chamada c;
+      c.chave7 = Chave(7);
+      c.chave9 = Chave(9);
+      c.faturamento = j.Faturamento;
+      c.empresa = j.Empresa;
+      c.edocAberto = F_eDoc != nullptr;
+      c.somenteLinhaDigitavel = somenteLinha;
+      chamadas.push_back(c);
+      if (falha) throw rtl::Exception("Falha na geração do boleto");
+      Exec(
+          "UPDATE ZELTA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO ="
+          " '00190.00009 0' || TO_CHAR(SEQUENCIAL_TITULO_RECEBER)"
+          " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT RT.SEQUENCIAL_TITULO_RECEBER"
+          " FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE RT.SEQUENCIAL_NOTA_SAIDA IN"
+          " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 9))");
+      return true;
+    });
+  }
+  ~BoletosFaturamento() override { DefineGeraBoletosRomaneio({}); }
+  std::vector<long long> Chave(int chave) {
+    std::vector<long long> r;
+    data::TQuery q(&db());
+    q.SetSQLText("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :C ORDER BY NUMERO");
+    q.ParamByName("C")->SetAsInteger(chave);
+    q.Open();
+    for (; !q.Eof(); q.Next()) r.push_back(q.Fields()[0]->AsInteger());
+    return r;
+  }
+  std::vector<Chamada> chamadas;
+  bool falha = false;
+};
+
+TEST_F(BoletosFaturamento, TheRunHandsTheLoadsInvoicesToTheSlipWindowAndStoresTheirTypeableLines) {
+  Prepara(true);
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(chamadas.size(), 1u);
+  const Chamada& c = chamadas.front();
+  const long long nota =
+      Scalar(
+          "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 14")
+          .AsInteger();
+  const long long nfe =
+      Scalar("SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+             {{"N", nota}})
+          .AsInteger();
+  EXPECT_EQ(c.chave9, std::vector<long long>{nota});
+  EXPECT_EQ(c.chave7, std::vector<long long>{nfe});
+  EXPECT_EQ(c.faturamento, 1);
+  EXPECT_EQ(c.empresa, 1);
+  EXPECT_TRUE(c.edocAberto);
+  EXPECT_TRUE(c.somenteLinhaDigitavel);
+  // The title sits at the kind's account and got its line; the invoice's NF-e carries it.
+  const std::string titulo = Texto(
+      "SELECT T.SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.TITULO_RECEBER T,"
+      " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE RT.SEQUENCIAL_TITULO_RECEBER ="
+      " T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :N AND"
+      " T.SEQUENCIAL_CONTA_CORRENTE = 71 AND T.CODIGO_BANCO = 1",
+      {{"N", nota}});
+  ASSERT_NE(titulo, "<null>");
+  EXPECT_EQ(Texto("SELECT INFORMACOES_COMPLEMENTARES FROM ZELTA_NFE.NOTA_FISCAL"
+                  " WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nfe}}),
+            "Linha Digitável: 00190.00009 0" + titulo);
+  EXPECT_TRUE(Chave(7).empty());
+  EXPECT_TRUE(Chave(9).empty());
+  EXPECT_EQ(F_eDoc, nullptr);
+  EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
+}
+
+TEST_F(BoletosFaturamento, AnAccountWithoutHomologationWarnsAndTheLoadIsBilledWithoutSlips) {
+  Prepara(false);
+  AbreNoDia();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                  "ATENÇÃO: Não está homologada a impressão de boleto para a conta 54321-0, "
+                  "espécie de cobrança 00001");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_TRUE(chamadas.empty());
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_TRUE(Chave(7).empty());
+  EXPECT_TRUE(Chave(9).empty());
+}
+
+TEST_F(BoletosFaturamento, WithoutAReceivableTitleNoSlipIsAsked) {
+  Prepara(true);
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_PEDIDO IN"
+      " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14)");
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,"
+                  " ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA ="
+                  " RT.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 14"),
+            "0");
+  EXPECT_TRUE(chamadas.empty());
+}
+
+TEST_F(BoletosFaturamento, AFailingSlipGenerationUndoesTheRunAndEmptiesTheKeys) {
+  Prepara(true);
+  falha = true;
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front(), "Falha na geração do boleto");
+  EXPECT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_TRUE(Chave(7).empty());
+  EXPECT_TRUE(Chave(9).empty());
+  EXPECT_EQ(F_eDoc, nullptr);
+  EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+// The typeable lines no longer commit by themselves: a hub that refuses the notice leaves
+// nothing of the load's billing, slips and typeable lines included.
+TEST_F(BoletosFaturamento, ARefusedNoticeAfterTheSlipsUndoesTheWholeBilling) {
+  testsupport::FakeHttpServer hub;
+  ReclassificacaoNoHub(hub.BaseUrl() + "/");
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{
+        500, {{"Content-Type", "application/json"}}, "{\"status\":\"ERRO\"}"};
+  });
+  Prepara(true);
+  AbreNoDia();
+  std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  Fatura(kLiberado);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front().rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros.front();
+  EXPECT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"
+                  " WHERE LINHA_DIGITAVEL_BOLETO IS NOT NULL"),
+            "0");
+  EXPECT_TRUE(Chave(7).empty());
+  EXPECT_TRUE(Chave(9).empty());
 }
 
 }  // namespace

@@ -463,14 +463,13 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_eDoc, janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
-           janela->b_distribuir, janela->b_ordem_entrega, janela->btnEditarPedido}) {
+           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento, janela->b_distribuir,
+           janela->b_ordem_entrega, janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
   }
-  for (vcl::TMenuItem* m : {janela->eDoc1, janela->Fechamento1})
-    EXPECT_FALSE(m->Enabled()) << m->Name();
+  for (vcl::TMenuItem* m : {janela->Fechamento1}) EXPECT_FALSE(m->Enabled()) << m->Name();
   // Ctrl+E reaches the menu item, which does nothing while the load closing is not there.
   vcl::UserKey(janela, 'E', vcl::ssCtrl);
   EXPECT_TRUE(dialogos.Shown().empty());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Nativo.h"
 #include "hostdb/DemoNotas.h"
 #include "tests/edoc/EdocFixture.h"
 
@@ -254,18 +255,24 @@ TEST_F(JanelaEdocTest, TheChooserGivesTheServerWindowOnlyForM) {
   EXPECT_EQ(janela->Owner(), Application);
   EXPECT_EQ(F_eDoc, janela);
   janelas.push_back(janela);
+  // Any other selector, or none, gives the in-process window; the server window's instance
+  // variable keeps naming the server window.
   for (const char* mensageiro : {"m", " M", ""}) {
     Exec("UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 1",
          {{"M", *mensageiro ? rtl::Variant(mensageiro) : rtl::Variant()}});
     IImplementsEdoc* outro = nullptr;
-    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Manager eDoc");
-    EXPECT_THROW(RetornaGerenciadorEdoc(0, outro, 1), rtl::EAbort) << mensageiro;
-    EXPECT_EQ(outro, nullptr);
+    RetornaGerenciadorEdoc(0, outro, 1);
+    auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(outro);
+    ASSERT_NE(nativo, nullptr) << mensageiro;
+    janelas.push_back(nativo);
+    EXPECT_EQ(F_eDoc, janela);
   }
   IImplementsEdoc* semLinha = nullptr;
-  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Manager eDoc");
-  EXPECT_THROW(RetornaGerenciadorEdoc(0, semLinha, 5), rtl::EAbort);  // company 5 has no row
+  RetornaGerenciadorEdoc(0, semLinha, 5);  // company 5 has no row
+  ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(semLinha), nullptr);
+  janelas.push_back(dynamic_cast<TF_eDoc*>(semLinha));
   EXPECT_EQ(RetornaMensageiro(5), "");
+  F_eDoc_Nativo = nullptr;
 }
 
 TEST_F(JanelaEdocTest, AnImportedAddressedDocumentShowsOnlyItsPrintAndXml) {

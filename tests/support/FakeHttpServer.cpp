@@ -1,5 +1,7 @@
 #include "tests/support/FakeHttpServer.h"
 
+#include <openssl/ssl.h>
+
 #include "platform/net/Http.h"
 #include "tests/support/FakeServerSocket.h"
 
@@ -78,6 +80,12 @@ bool ReadUntil(TServerConnection& conn, std::string& buffer, const std::string& 
 
 std::string TRecordedRequest::Header(const std::string& name) const {
   return net::FindHeader(Headers, name);
+}
+
+void FakeHttpServer::RequireClientCertificate(const std::string& caFile) {
+  if (!tls_) return;
+  SSL_CTX_load_verify_locations(tls_->Context(), caFile.c_str(), nullptr);
+  SSL_CTX_set_verify(tls_->Context(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
 }
 
 FakeHttpServer::FakeHttpServer(TMode mode, int port) : mode_(mode), port_(port) {

@@ -57,6 +57,10 @@ class FakeHttpServer {
 
   std::vector<TRecordedRequest> Requests() const;
 
+  // HTTPS only: from now on a client must present a certificate issued by the authority of
+  // caFile (PEM), or the handshake fails.
+  void RequireClientCertificate(const std::string& caFile);
+
  private:
   void AcceptLoop();
   void Serve(int fd);

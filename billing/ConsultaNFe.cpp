@@ -1,0 +1,126 @@
+#include "billing/ConsultaNFe.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Arquivos.h"
+#include "platform/rtl/Exceptions.h"
+
+void PreparaPainelNotas(data::TQuery& q) {
+  auto conta = [](const char* condicao, const char* dia, const char* coluna) {
+    return std::string("       SUM(CASE WHEN ") + condicao + " AND " + dia +
+           " THEN 1 ELSE 0 END) " + coluna;
+  };
+  const char* hoje = "TRUNC(N.DATA_SAIDA) = :DATA_FATURAMENTO";
+  q.SetSQLText(
+      "SELECT USER USUARIO_CONECTADO,\n" +
+      conta("P.SITUACAO = 'F' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_FATURADA") + ",\n" +
+      conta("NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_AUTORIZADA") + ",\n" +
+      conta("NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_DIGITACAO") + ",\n" +
+      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_PROCESSAMENTO") + ",\n" +
+      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)", hoje, "QTD_CONTINGENCIA") +
+      ",\n" +
+      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)",
+            "TRUNC(N.DATA_SAIDA) < :DATA_FATURAMENTO", "QTD_ANTERIORES") +
+      ",\n" + conta("NF.SITUACAO = 'G' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_DENEGADA") + ",\n" +
+      conta("NF.SITUACAO = 'C'", hoje, "QTD_CANCELADA") +
+      "\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.ORIGEM = 'A'");
+}
+
+void PreparaConsultaNFe(data::TQuery& q) {
+  q.SetSQLText(
+      "SELECT 0 SELECAO_EDOC, X.*\n"
+      "  FROM (SELECT CASE WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
+      "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
+      "               NVL(N.SITUACAO, CASE WHEN EXISTS (SELECT 1\n"
+      "                                         FROM ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA D\n"
+      "                                        WHERE D.SEQUENCIAL_NOTA_SAIDA =\n"
+      "                                              N.SEQUENCIAL_NOTA_SAIDA)\n"
+      "                                   THEN 'D' ELSE 'P' END) SITUACAO_NOTA,\n"
+      "               ZELTA_NFE.DESCRICAO_SITUACAO(NVL(NF.SITUACAO, N.SITUACAO)) DESC_SITUACAO,\n"
+      "               CASE WHEN NF.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END\n"
+      "                 DESC_FORMA_EMISSAO,\n"
+      "               CP.DESCRICAO CATEGORIA, N.CODIGO_CLIENTE, C.RAZAO_SOCIAL,\n"
+      "               N.DATA_EMISSAO, N.VALOR_TOTAL, NF.CHAVE_ACESSO,\n"
+      "               NF.ID_NOTA_FISCAL ID_NOTA_FISCAL_CONSULTA,\n"
+      "               N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA_SAIDA_CONSULTA\n"
+      "          FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "          JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      "          LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "         WHERE N.CODIGO_EMPRESA = :EMPRESA\n"
+      "           AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+      "           AND NF.CHAVE_ACESSO IS NOT NULL\n"
+      "           AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO DV\n"
+      "                            WHERE DV.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)) X\n"
+      " WHERE X.SITUACAO_NOTA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      " ORDER BY X.DATA_EMISSAO DESC, X.NOTA_SAIDA DESC");
+  q.SetCachedUpdates(true);  // ticks only; never applied
+}
+
+void RecriaFiltroSituacaoConsulta(bool autorizadas, bool canceladas, bool denegadas) {
+  LimpaClausulaIn(0);
+  if (autorizadas) InsereClausulaIn(0, rtl::Variant(std::string("I")));
+  if (canceladas) InsereClausulaIn(0, rtl::Variant(std::string("C")));
+  if (denegadas) InsereClausulaIn(0, rtl::Variant(std::string("R")));
+}
+
+void AbreConsultaNFe(data::TQuery& q, rtl::TDateTime inicio, rtl::TDateTime fim,
+                     std::int64_t empresa) {
+  q.Close();
+  q.ParamByName("DATA_INICIAL")->SetAsDateTime(rtl::DateOf(inicio));
+  // The whole last day.
+  q.ParamByName("DATA_FINAL")->SetAsDateTime(rtl::DateOf(fim) + (86399.0 / 86400.0));
+  q.ParamByName("EMPRESA")->SetAsInteger(empresa);
+  q.Open();
+}
+
+std::string XmlParaArquivo(const std::string& xml) {
+  std::string texto = xml;
+  if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
+  std::string r;
+  r.reserve(texto.size() + texto.size() / 40 + 2);
+  for (size_t i = 0; i < texto.size(); ++i) {
+    char c = texto[i];
+    if (c == '\r') {
+      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+      r += "\r\n";
+    } else if (c == '\n') {
+      r += "\r\n";
+    } else {
+      r += c;
+    }
+  }
+  if (r.size() < 2 || r.compare(r.size() - 2, 2, "\r\n") != 0) r += "\r\n";
+  return r;
+}
+
+int ExportaXmlNotas(const std::string& pasta) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT ARQUIVO_NFE, CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL\n"
+      " WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22)\n"
+      " ORDER BY ID_NOTA_FISCAL");
+  q.Open();
+  int gravados = 0;
+  for (; !q.Eof(); q.Next()) {
+    data::TField* chave = q.FieldByName("CHAVE_ACESSO");
+    data::TField* xml = q.FieldByName("ARQUIVO_NFE");
+    const std::string nome = NomeArquivoValido(chave->IsNull() ? "" : chave->AsString());
+    const std::filesystem::path arquivo = std::filesystem::path(pasta) / (nome + ".xml");
+    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+    const std::string conteudo = XmlParaArquivo(xml->IsNull() ? "" : xml->AsString());
+    f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+    f.close();
+    if (!f) throw rtl::Exception("Não foi possível gravar o arquivo " + arquivo.string() + ".");
+    ++gravados;
+  }
+  return gravados;
+}

@@ -1,0 +1,80 @@
+#include "billing/ListaMDFe.h"
+
+#include "billing/Consulta.h"
+
+void PreparaListaMDFe(data::TQuery& q) {
+  q.SetSQLText(
+      "SELECT 0 SELECAO, ROM.SEQUENCIAL_ROMANEIO, ROM.DATA DATA_ROMANEIO,\n"
+      "       ROM.OBSERVACOES OBS_ROMANEIO, ROM.PLACA_VEICULO,\n"
+      "       T.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA,\n"
+      "       T.RAZAO_SOCIAL NOME_TRANSPORTADORA,\n"
+      "       NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) GERAR_CONHECIMENTO_TRANSPORTE,\n"
+      "       MDFE.ID_MDFE, MDFE.SITUACAO_MDFE,\n"
+      "       CASE WHEN MDFE.ID_MDFE IS NULL THEN NULL\n"
+      "            WHEN MDFE.SITUACAO_MDFE = 'A' THEN 'Emitido'\n"
+      "            WHEN MDFE.SITUACAO_MDFE = 'G' THEN 'Denegado'\n"
+      "            WHEN MDFE.SITUACAO_MDFE = 'C' THEN 'Cancelado'\n"
+      "            WHEN MDFE.SITUACAO_MDFE = 'E' THEN 'Encerrado'\n"
+      "            ELSE 'Aberto' END SITUACAO_DESCRICAO,\n"
+      "       MDFE.MODELO_CODIGO_DOCUMENTO,\n"
+      "       CASE WHEN MDFE.ID_MDFE IS NULL THEN NULL ELSE 'MDF' END ESPECIE,\n"
+      "       MDFE.NUMERO_MDFE, MDFE.SERIE,\n"
+      "       CASE WHEN MDFE.ID_MDFE IS NULL THEN NULL\n"
+      "            WHEN MDFE.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END\n"
+      "         DESC_FORMA_EMISSAO,\n"
+      "       MDFE.DATA_EMISSAO, MDFE.EMITENTE_RAZAO_SOCIAL,\n"
+      "       MDFE.TOTAL_VALOR_MERCADORIA_TRANSP, MDFE.TOTAL_PESO_BRUTO_CARGA\n"
+      "  FROM ZELTA_VEN.ROMANEIO ROM\n"
+      "  JOIN ZELTA_VEN.TRANSPORTADORA T\n"
+      "    ON T.SEQUENCIAL_TRANSPORTADORA = ROM.SEQUENCIAL_TRANSPORTADORA\n"
+      "  LEFT JOIN ZELTA_FIS.V_MDFE MDFE ON MDFE.ID_MDFE = ROM.ID_MDFE\n"
+      " WHERE ROM.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+      // Every load of the chosen company, or of any company for "<Todas>", whether it has an
+      // MDF-e or not.
+      "   AND (:CODIGO_EMPRESA = 0 OR ROM.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+      // Loads with something billed whose invoices are all issued.
+      "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ROMANEIO R\n"
+      "                WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "                  AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) =\n"
+      "                      ROM.SEQUENCIAL_ROMANEIO\n"
+      "                  AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "                               WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+      "                                 AND I.QUANTIDADE_FATURAR > 0))\n"
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.ROMANEIO R\n"
+      "                    WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "                      AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) =\n"
+      "                          ROM.SEQUENCIAL_ROMANEIO\n"
+      "                      AND NVL(N.SITUACAO, 'G') NOT IN ('C', 'R', 'I'))\n"
+      "   AND ((:ABERTO = 1 AND NVL(MDFE.SITUACAO_MDFE, 'D') IN ('D', 'P')\n"
+      "         AND MDFE.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:EMITIDO = 1 AND MDFE.SITUACAO_MDFE = 'A' AND MDFE.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:DENEGADO = 1 AND MDFE.SITUACAO_MDFE = 'G' AND MDFE.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:CANCELADO = 1 AND MDFE.SITUACAO_MDFE = 'C' AND MDFE.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:ENCERRADO = 1 AND MDFE.SITUACAO_MDFE = 'E' AND MDFE.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:SEM_MDFE = 1 AND MDFE.NUMERO_MDFE IS NULL))\n"
+      " ORDER BY ROM.SEQUENCIAL_ROMANEIO");
+  q.SetCachedUpdates(true);  // ticks only; never applied
+}
+
+void AbreListaMDFe(data::TQuery& q, const TFiltroMDFe& f) {
+  q.Close();
+  q.ParamByName("DATA_INICIAL")->SetAsDateTime(rtl::DateOf(f.Inicio));
+  q.ParamByName("DATA_FINAL")->SetAsDateTime(rtl::DateOf(f.Fim) + (86399.0 / 86400.0));
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(f.Empresa);
+  auto flag = [&q](const char* nome, bool v) { q.ParamByName(nome)->SetAsInteger(v ? 1 : 0); };
+  flag("SEM_MDFE", f.SemMDFe);
+  flag("ABERTO", f.Abertos);
+  flag("EMITIDO", f.Emitidos);
+  flag("DENEGADO", f.Denegados);
+  flag("CANCELADO", f.Cancelados);
+  flag("ENCERRADO", f.Encerrados);
+  q.Open();
+}
+
+bool ExisteTransportadoraDaEmpresa(std::int64_t empresa) {
+  rtl::Variant v = ValorConsulta(
+      "SELECT COUNT(*) FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_FIS.EMPRESA E\n"
+      " WHERE T.CGC = E.CNPJ AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+      {{"CODIGO_EMPRESA", rtl::Variant(static_cast<long long>(empresa))}});
+  return !v.IsNull() && v.AsInteger() > 0;
+}

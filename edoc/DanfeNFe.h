@@ -1,0 +1,20 @@
+#pragma once
+// The DANFE of an authorised NF-e: the nfeProc read with the layout 4.00 binding and laid out
+// on the report engine (emitter, access key with its Code 128 bars and protocol, recipient,
+// taxes, carrier, instalments, items and additional information), with the kit's phrases for
+// homologation and contingency. The kit's NF-e component prints and exports through it.
+#include <string>
+
+#include "platform/edockit/SpdComponente.h"
+#include "platform/print/Report.h"
+
+// Raises rtl::Exception when the text is no authorised NF-e of layout 4.00.
+print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
+                                  const edockit::TImpressaoSettings& settings);
+void ExportaDanfe(const std::string& xmlAutorizado, const std::string& arquivoPdf,
+                  const edockit::TImpressaoSettings& settings);
+// On the printer (the default one when empty), in the settings' number of copies.
+void ImprimeDanfe(const std::string& xmlAutorizado, const edockit::TImpressaoSettings& settings,
+                  const std::string& impressora);
+// The key in groups of four digits, as the DANFE shows it.
+std::string ChaveFormatada(const std::string& chave);

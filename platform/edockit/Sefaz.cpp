@@ -1,0 +1,65 @@
+#include "platform/edockit/Sefaz.h"
+
+#include "platform/edockit/Certificado.h"
+#include "platform/net/Soap.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/XmlDom.h"
+
+namespace edockit {
+
+namespace {
+
+constexpr const char* kWsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
+
+}  // namespace
+
+int CodigoUF(const std::string& uf) {
+  static const std::pair<const char*, int> kCodigos[] = {
+      {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17},
+      {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27},
+      {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32}, {"RJ", 33}, {"SP", 35}, {"PR", 41},
+      {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
+  const std::string u = rtl::UpperCase(rtl::Trim(uf));
+  for (const auto& [sigla, codigo] : kCodigos)
+    if (u == sigla) return codigo;
+  return 0;
+}
+
+std::string ChamaServico(const TspdComponente& componente, const std::string& url,
+                         const std::string& servicoWsdl, const std::string& operacao,
+                         const std::string& mensagem) {
+  const TCertificado cert =
+      AbreCertificado(componente.CaminhoCertificado, componente.SenhaCertificado);
+  const std::string ns = kWsdl + servicoWsdl;
+  const std::string corpo = "<nfeDadosMsg xmlns=\"" + ns + "\">" + mensagem + "</nfeDadosMsg>";
+  net::THttpRequest pedido;
+  pedido.Url = url;
+  pedido.CaFile = componente.CaFile;
+  pedido.ClientCertP12 = cert.Pkcs12;
+  pedido.ClientCertPassword = componente.SenhaCertificado;
+  pedido.TimeoutMs = componente.TimeoutMs;
+  pedido.FollowRedirects = false;
+  const net::TSoapReply r = net::SoapCall(pedido, net::TSoapVersion::Soap12, ns + "/" + operacao,
+                                          net::BuildSoapEnvelope(net::TSoapVersion::Soap12, corpo));
+  if (r.IsFault) throw net::ESoapFault(r.Fault);
+  if (r.StatusCode < 200 || r.StatusCode > 299)
+    throw rtl::Exception("O serviço " + servicoWsdl + " respondeu HTTP " +
+                         std::to_string(r.StatusCode) + ".");
+  xml::Document corpoResposta;
+  corpoResposta.LoadFromString("<r>" + net::SoapBodyXml(r.Envelope) + "</r>");
+  for (xml::Node n = corpoResposta.DocumentElement().FirstChild(); n; n = n.NextSibling()) {
+    if (!n.IsElement() || n.LocalName() != "nfeResultMsg") continue;
+    for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
+      if (c.IsElement()) {
+        // The answer keeps its namespace when it was declared on an outer element.
+        std::string uri = c.NamespaceURI();
+        if (!uri.empty() && !c.DeclaresNamespace() && c.Prefix().empty())
+          c.SetAttribute("xmlns", uri);
+        return c.Xml();
+      }
+  }
+  throw rtl::Exception("Resposta do serviço " + servicoWsdl + " sem nfeResultMsg.");
+}
+
+}  // namespace edockit

@@ -1,0 +1,172 @@
+// The billing window's MDF-e tab: a billed load whose invoices are all issued, listed while it
+// has no MDF-e ("Sem MDFe" ticked at start), its MDF-e generated from the tab, the refusals of
+// the generation, and the ticked MDF-e handed to a recording e-document manager.
+#include <gtest/gtest.h>
+
+#include "billing/GerenciadorEdocFaturamento.h"
+#include "edoc/U_ControleTipoDocumento.h"
+#include "frame/Mensagens.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+class GerenciadorMDFe : public IImplementsEdoc {
+ public:
+  void parametroControleDataFaturamento(int, const std::string&, int) override {}
+  void gerenciarRomaneio() override {}
+  void gerenciarCTe() override {}
+  void gerenciarMDFe() override {
+    if (aoGerenciar) aoGerenciar();
+  }
+  void gerenciarViagem() override {}
+  void gerenciarNFSe(int) override {}
+  void gerenciarOrdemCompra(int) override {}
+  TNFe gerenciarNFe(int) override { return {}; }
+  void fncSetIdentificador(const std::string&) override {}
+  void fncSetEmitenteCTe(double) override {}
+  data::TQuery* selecionarNFe() override { return nullptr; }
+  data::TQuery* selecionarCTe() override { return nullptr; }
+  std::function<void()> aoGerenciar;
+};
+
+class MDFe : public FaturamentoTest {
+ protected:
+  MDFe() : mensagens_(MostraMensagensEmDialogos()) {
+    DefineGerenciadorEdoc([this](int tipo, double empresa) -> IImplementsEdoc* {
+      pedidos.push_back(std::to_string(tipo) + "/" + std::to_string(static_cast<int>(empresa)));
+      return &gerenciador;
+    });
+    gerenciador.aoGerenciar = [this] {
+      chave16 = Texto(
+          "SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO)"
+          " FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 16");
+    };
+    // A load of carrier 1, billed and issued; carrier 1 issues the MDF-e itself.
+    romaneio = Romaneio({.dias = 0});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 1 WHERE SEQUENCIAL_ROMANEIO = "
+        ":R",
+        {{"R", romaneio}});
+    Exec(
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+    std::int64_t nota = Nota(Pedido(romaneio, "F"), "I");
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :R WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+        {{"R", romaneio}, {"N", nota}});
+  }
+  ~MDFe() override {
+    DefineGerenciadorEdoc({});
+    SetMostraMensagem(mensagens_);
+  }
+  void AbreAba() {
+    Abre();
+    janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
+    janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
+    janela->DataIniMDFe->UserSetDateTime(hoje);
+    janela->DataFimMDFe->UserSetDateTime(hoje);
+    vcl::UserClick(janela->B_Localiza);
+  }
+  std::vector<std::int64_t> Listados() {
+    std::vector<std::int64_t> r;
+    data::TQuery& q = *janela->Q_MDFe;
+    if (!q.Active()) return r;
+    for (int i : janela->grdMDFeDBTableView1->VisibleRecords()) {
+      data::TRowPeek peek(q, i);
+      r.push_back(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+    }
+    return r;
+  }
+  bool Listado() {
+    auto l = Listados();
+    return std::find(l.begin(), l.end(), romaneio) != l.end();
+  }
+  void MarcaLoad() {
+    vcl::TcxGridDBTableView* v = janela->grdMDFeDBTableView1;
+    for (int r = 0; r < v->ViewRowCount(); ++r) {
+      bool achou = false;
+      {
+        data::TRowPeek peek(*janela->Q_MDFe, v->RecordIndex(r));
+        achou = janela->Q_MDFe->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio;
+      }
+      if (achou) {
+        v->UserToggleCheck(r, 0);
+        return;
+      }
+    }
+    ADD_FAILURE() << "load not listed";
+  }
+
+  TMostraMensagem mensagens_;
+  GerenciadorMDFe gerenciador;
+  std::vector<std::string> pedidos;
+  std::string chave16;
+  std::int64_t romaneio = 0;
+};
+
+TEST_F(MDFe, TheLoadWithoutMdfeGetsItsMdfeAndTheManagerGetsIt) {
+  AbreAba();
+  EXPECT_TRUE(janela->cbSemMDFe->Checked());
+  EXPECT_FALSE(janela->cbMDFeAbertos->Checked());
+  ASSERT_TRUE(Listado());
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Não foi selecionado um Romaneio para gerar o MDFe.");
+  vcl::UserClick(janela->btnGerarMDFe);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Selecione um romaneio para continuar!");
+  vcl::UserClick(janela->b_eDocMDFe);
+  // Without MDF-e the manager is refused.
+  MarcaLoad();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "diferente de \"Sem MDFe\"");
+  vcl::UserClick(janela->b_eDocMDFe);
+  EXPECT_TRUE(pedidos.empty());
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Operação concluída.");
+  vcl::UserClick(janela->btnGerarMDFe);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::string id = Texto(
+      "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", romaneio}});
+  ASSERT_NE(id, "<null>");
+  EXPECT_FALSE(Listado()) << "only loads without MDF-e are ticked to show";
+  vcl::UserClick(janela->cbMDFeAbertos);
+  ASSERT_TRUE(Listado());
+  janela->Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio)));
+  EXPECT_EQ(janela->Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
+  EXPECT_EQ(janela->Q_MDFe->FieldByName("ESPECIE")->AsString(), "MDF");
+  testsupport::Screenshot(*janela, "Faturamento_MDFe_Aberto");
+  // A second generation is refused; the manager gets the MDF-e under key 16.
+  MarcaLoad();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  vcl::UserClick(janela->btnGerarMDFe);
+  janela->SetexibindoNotasPaineis(1);
+  vcl::UserClick(janela->b_eDocMDFe);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(pedidos, std::vector<std::string>{"2/1"});
+  EXPECT_EQ(chave16, id);
+  EXPECT_EQ(janela->exibindoNotasPaineis(), 0);
+}
+
+TEST_F(MDFe, ACarrierIssuingInTheCompanysNameNeedsTheCompanysOwnCarrier) {
+  Exec(
+      "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0"
+      " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.TRANSPORTADORA SET CGC = NULL WHERE CGC IN"
+      " (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
+  const std::string nome = Texto(
+      "SELECT RAZAO_SOCIAL FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+  AbreAba();
+  MarcaLoad();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Não é possível gerar o MDFe porque a transportadora \"1 - " + nome +
+                      "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e "
+                      "não foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
+  vcl::UserClick(janela->btnGerarMDFe);
+  EXPECT_EQ(Texto("SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "<null>");
+}
+
+}  // namespace
