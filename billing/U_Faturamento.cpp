@@ -20,6 +20,7 @@
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
+#include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/ClienteInadimplente.h"
@@ -1285,6 +1286,8 @@ void TF_Faturamento::FormCreate(TObject* Sender) {
   Q_Empresa->Open();
   PedidosExpedidosSQL = SqlPedidosExpedidos();
   FexibindoNotasPaineis = 0;
+  // The billed-invoice list lives as long as this window and always shows its current load.
+  if (!F_Nota_Faturada) Create<TF_Nota_Faturada_Lista>(Application);
   SetLeft((Screen->Width() - Width()) / 2);
   SetTop((Screen->Height() - Height()) / 2);
 }
@@ -1292,6 +1295,7 @@ void TF_Faturamento::FormCreate(TObject* Sender) {
 void TF_Faturamento::FormDestroy(TObject* Sender) {
   TF_Single_Form::FormDestroy(Sender);
   Timer1->SetEnabled(false);
+  if (F_Nota_Faturada) F_Nota_Faturada->Free();
   if (F_Faturamento == this) F_Faturamento = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
@@ -345,6 +346,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);
     CriaFretesDemo(db);
+    CriaNotasFaturadasDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

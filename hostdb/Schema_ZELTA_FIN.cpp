@@ -65,6 +65,13 @@ constexpr SchemaObject kObjects[] = {
      "  DATA_VENCIMENTO_ORIGINAL DATE,\n"
      "  TITULO_ADIANTAMENTO NUMBER(1) DEFAULT 0)"},
     {"ZELTA_FIN.SQ_TITULO_RECEBER", "CREATE SEQUENCE ZELTA_FIN.SQ_TITULO_RECEBER"},
+    // A client's blocks and releases; the latest row decides.
+    {"ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE",
+     "CREATE TABLE ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (\n"
+     "  ID_HISTORICO_BLOQUEIO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_CLIENTE NUMBER(10),\n"
+     "  DATA DATE,\n"
+     "  TIPO VARCHAR2(1))"},
     // Ties a receivable title to its order and outbound invoice.
     {"ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER",
      "CREATE TABLE ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (\n"

@@ -79,6 +79,11 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO",
      "CREATE SEQUENCE ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO"},
     // Orders of freight documents a carrier issues against a balance.
+    // A CT-e's general observations (the e-document managers' observation editor).
+    {"ZELTA_FIS.CTE",
+     "CREATE TABLE ZELTA_FIS.CTE (\n"
+     "  ID_CTE NUMBER(10) PRIMARY KEY,\n"
+     "  OBSERVACOES_GERAIS VARCHAR2(4000))"},
     {"ZELTA_FIS.CTE_PEDIDO",
      "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
      "  ID_CTE_PEDIDO NUMBER(10) PRIMARY KEY,\n"

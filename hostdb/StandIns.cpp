@@ -189,6 +189,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
   RegisterSlipStandIns(db);
+  RegisterBilledInvoiceStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -40,6 +40,8 @@ void RegisterEdocStandIns(data::TDatabase& db);
 void RegisterLoadDetailStandIns(data::TDatabase& db);
 // The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
 void RegisterSlipStandIns(data::TDatabase& db);
+// The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
+void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.

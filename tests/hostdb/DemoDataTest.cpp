@@ -53,11 +53,12 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   "  WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
             0);
   // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
-  // and authorised), without a seal, modality 9 with the seal alone, released by closing without
-  // plate or seal, waiting for a truck, and a cancelled one.
+  // and authorised, and the invoice list's billed and distributed ones), without a seal,
+  // modality 9 with the seal alone, released by closing without plate or seal, waiting for a
+  // truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
-            4);
+            6);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NULL"),
             1);

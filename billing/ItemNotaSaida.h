@@ -1,0 +1,24 @@
+#pragma once
+// Rules of an outbound invoice item and its weighings that need no window: the line value
+// shown while typing, the check of the weighings against the item's quantity and the invoice's
+// net weight as weighings are posted and removed.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/data/DBTables.h"
+
+// base × unit price × (1 − discount/100), to the cent with halves to even. The base is the
+// weight for a "FRIG" item sold by weight, the quantity otherwise.
+double ValorTotalItem(bool frig, bool porPeso, double quantidade, double peso, double unitario,
+                      double desconto);
+
+// The item's weighings against its quantity: by unit their count, by weight their summed
+// weight to the third decimal. The error message when they differ; nothing when they agree or
+// the item has no weighing.
+std::optional<std::string> VerificaPesagens(data::TDatabase& db, std::int64_t idItem,
+                                            bool porUnidade, double quantidade);
+
+// The invoice's net weight after a weighing row changes from `anterior` to `novo` (a new row
+// has no previous weight, a removed one no new weight): it follows the rows.
+double PesoLiquidoAposPesagem(double pesoLiquido, double anterior, double novo);

@@ -1,0 +1,62 @@
+#include "hostdb/DemoNotaFaturada.h"
+
+#include <string>
+
+#include "hostdb/DemoNotas.h"
+#include "hostdb/Sql.h"
+#include "platform/data/DBTables.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr int kEmpresaOutr = 12;
+
+std::int64_t Carga(data::TDatabase& db, const char* distribuir, const char* lacre) {
+  std::int64_t r = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+       " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, LOCAL_EXPEDICAO,"
+       " DISTRIBUIR, DATA_FATURAMENTO)"
+       " VALUES (:R, 1, TRUNC(SYSDATE) - 2 + 0.4, 'A', 'IXR3C77', 'RS', :L, 0, 'L', :D,"
+       " TRUNC(SYSDATE) - 1)",
+       {{"R", r}, {"L", std::string(lacre)}, {"D", distribuir ? rtl::Variant(distribuir) : rtl::Variant()}});
+  return r;
+}
+
+// An order of the load billed ('F') with one invoice in the given situation.
+void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situacao,
+                    std::int64_t numero, double valor) {
+  std::int64_t p = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+  const rtl::Variant cliente = Scalar(db, "SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+       " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+       " ID_ESPECIE_COBRANCA, EXPEDIDO, CODIGO_MODALIDADE_FRETE)"
+       " VALUES (:P, 1, :P, TRUNC(SYSDATE) - 3, :C, :S, :R, 2, 1, 1, 0)",
+       {{"P", p}, {"C", cliente}, {"S", std::string(*situacao == 'C' ? "C" : "F")}, {"R", romaneio}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+       " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"
+       " SEQUENCIAL_CATEGORIA_PEDIDO, SERIE, ESPECIE, TOTAL_PRODUTOS, VALOR_TOTAL, DATA_EMISSAO,"
+       " DATA_SAIDA, TIPO_FRETE, FRETE, ORIGEM, ESPECIE_VOLUMES, QUANTIDADE_VOLUMES)"
+       " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, :S, :P, :R, :C, 2, '1', 'NF', :V, :V,"
+       " TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 'C', 0, 'A', 'CARNE BOVINA', 12)",
+       {{"N", numero}, {"S", std::string(situacao)}, {"P", p}, {"R", romaneio}, {"C", cliente},
+        {"V", valor}});
+}
+
+}  // namespace
+
+void CriaNotasFaturadasDemo(data::TDatabase& db) {
+  std::int64_t faturado = Carga(db, nullptr, "LC-NF-1");
+  PedidoFaturado(db, faturado, "G", 90001, 18450.30);
+  PedidoFaturado(db, faturado, "I", 90002, 22310.00);
+  PedidoFaturado(db, faturado, "C", 90003, 9120.75);
+  PedidoFaturado(db, faturado, "R", 90004, 4870.10);
+  std::int64_t distribuido = Carga(db, "C", "LC-NF-2");
+  PedidoFaturado(db, distribuido, "G", 90011, 15200.00);
+  CriaEmpresaDemo(db, kEmpresaOutr, "Comercial Taquari de Insumos Ltda", "OUTR", 100);
+}
+
+}  // namespace hostdb
