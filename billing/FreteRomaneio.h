@@ -47,3 +47,28 @@ class TPedidoFrete {
   // retention columns are written first on `db`.
   double CalcularManualRetencaoICMSFrete(bool pGravar, data::TDatabase* db = nullptr) const;
 };
+
+namespace data {
+class TQuery;
+class TUpdateSQL;
+class TDataSet;
+}  // namespace data
+
+// The freight queries of the load billing detail (parameter SEQUENCIAL_ROMANEIO unless said).
+// Orders of the load for the automatic grid; its update writes the client freight and the
+// apportionment flag.
+void PreparaFretePedidoAutomatico(data::TQuery& q, data::TUpdateSQL& upd);
+// Orders of the load for the manual grid with each order's freight share FRETE_PEDIDO; its
+// update also writes the extra expense and the retention columns.
+void PreparaPedidoFrete(data::TQuery& q, data::TUpdateSQL& upd);
+// The carrier's freight set-up for the load (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA,
+// ID_SETOR_ENTREGA, CODIGO_VEICULO, QUANTIDADE_PEDIDO, PAGAR_ENTREGA).
+void PreparaValoresTelaAutomatico(data::TQuery& q);
+void PreparaTipoTabelaFrete(data::TQuery& q);
+void PreparaDistanciaKm(data::TQuery& q);
+void PreparaTabelaPreco(data::TQuery& q);
+void PreparaValorFrete(data::TQuery& q);
+void PreparaVerificaTipoTabelaFrete(data::TQuery& q);
+// The largest freight typed on the containers of the load's orders and how many there are.
+void PreparaFreteContainer(data::TQuery& q);
+void FormataFretePedidos(data::TDataSet& ds);

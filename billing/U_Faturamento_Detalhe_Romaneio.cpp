@@ -1,19 +1,30 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <thread>
 
 #include "billing/ArquivoPesagem.h"
+#include "billing/Consulta.h"
+#include "billing/RemessaArmazenagem.h"
+#include "billing/PagamentoFrete.h"
+#include "billing/RemessaFormacaoLote.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "billing/EdicaoRomaneio.h"
 #include "billing/FreteRomaneio.h"
 #include "billing/ItensRomaneio.h"
 #include "billing/TransporteRomaneio.h"
 #include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
@@ -29,8 +40,15 @@ constexpr std::intptr_t kTagEncerrado = 99;
 constexpr const char* kFechar = "&Fechar Romaneio";
 constexpr const char* kReabrir = "&Reabrir Romaneio";
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
-constexpr const char* kFreteIndisponivel =
-    "Frete do romaneio: função ainda não disponível nesta versão.";
+
+// Runs `fim` when the scope ends, also after an error.
+template <class F>
+struct AoSair {
+  F fim;
+  ~AoSair() { fim(); }
+};
+template <class F>
+AoSair(F) -> AoSair<F>;
 
 const std::set<std::string> kEstados = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO",
                                         "MA", "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI",
@@ -158,7 +176,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "       NVL(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE,\n"
       "       P.LAYOUT_INTEGRACAO, NVL(P.UTILIZA_LIMITE_CREDITO_RPL, 0) "
       "UTILIZA_LIMITE_CREDITO_RPL,\n"
-      "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO, 0) VALIDAR_FRETE_PREV_REALIZADO\n"
+      "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO, 0) VALIDAR_FRETE_PREV_REALIZADO,\n"
+      "       NVL(P.RETENCAO_ICMS_FRETE, 0) RETENCAO_ICMS_FRETE,\n"
+      "       P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP\n"
       "  FROM ZELTA_FIS.EMPRESA E\n"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -273,6 +293,84 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   DS_ModalidadePadrao = fonte("DS_ModalidadePadrao", Q_ModalidadePadrao);
   DS_TipoOperacao = fonte("DS_TipoOperacao", Q_TIpoOperacaoTransportadora);
 
+  Q_FretePedidoAutomatico = query("Q_FretePedidoAutomatico");
+  UPD_FretePedidoAutomatico =
+      Own<data::TUpdateSQL>(this, "UPD_FretePedidoAutomatico", "TUpdateSQL");
+  PreparaFretePedidoAutomatico(*Q_FretePedidoAutomatico, *UPD_FretePedidoAutomatico);
+  Q_FretePedidoAutomatico->AfterOpen = [this](data::TDataSet& ds) {
+    TotalFreteDosPedidos(ds, "VALOR_FRETE_PAGAR_TOTAL");
+  };
+  // Each post is written at once.
+  Q_FretePedidoAutomatico->AfterPost = [this](data::TDataSet&) {
+    Q_FretePedidoAutomatico->ApplyUpdates();
+    Q_FretePedidoAutomatico->CommitUpdates();
+  };
+  Q_FretePedidoAutomatico->AfterScroll = [this](data::TDataSet&) { CelulasFreteAutomatico(); };
+  Q_FretePedidoAutomatico->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
+  Q_PedidoFrete = query("Q_PedidoFrete");
+  Upd_PedidoFrete = Own<data::TUpdateSQL>(this, "Upd_PedidoFrete", "TUpdateSQL");
+  PreparaPedidoFrete(*Q_PedidoFrete, *Upd_PedidoFrete);
+  Q_PedidoFrete->AfterOpen = [this](data::TDataSet& ds) {
+    TotalFreteDosPedidos(ds, "TOTAL_FRETE_PAGAR");
+  };
+  Q_PedidoFrete->BeforePost = [this](data::TDataSet& ds) {
+    oldRateioFreteManual = ds.FieldByName("RATEIO_FRETE")->OldValue();
+  };
+  Q_PedidoFrete->AfterPost = [this](data::TDataSet& ds) { Q_PedidoFreteAfterPost(ds); };
+  Q_PedidoFrete->AfterScroll = [this](data::TDataSet& ds) {
+    colFreteCliente->Editing = Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+  };
+  Q_PedidoFrete->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
+  Q_ValoresTelaAutomatico = query("Q_ValoresTelaAutomatico");
+  PreparaValoresTelaAutomatico(*Q_ValoresTelaAutomatico);
+  Qr_TipoTabelaFrete = query("Qr_TipoTabelaFrete");
+  PreparaTipoTabelaFrete(*Qr_TipoTabelaFrete);
+  Q_Distancia_km = query("Q_Distancia_km");
+  PreparaDistanciaKm(*Q_Distancia_km);
+  Q_TabelaPreco = query("Q_TabelaPreco");
+  PreparaTabelaPreco(*Q_TabelaPreco);
+  Q_ValorFrete = query("Q_ValorFrete");
+  PreparaValorFrete(*Q_ValorFrete);
+  Q_VerificaTipoTabelaFrete = query("Q_VerificaTipoTabelaFrete");
+  PreparaVerificaTipoTabelaFrete(*Q_VerificaTipoTabelaFrete);
+  DS_FretePedidoAutomatico = fonte("DS_FretePedidoAutomatico", Q_FretePedidoAutomatico);
+  DS_PedidoFrete = fonte("DS_PedidoFrete", Q_PedidoFrete);
+  Q_PagamentoFrete = query("Q_PagamentoFrete");
+  UPD_PagamentoFrete = Own<data::TUpdateSQL>(this, "UPD_PagamentoFrete", "TUpdateSQL");
+  PreparaPagamentoFrete(*Q_PagamentoFrete, *UPD_PagamentoFrete);
+  Q_PagamentoFrete->AfterOpen = [](data::TDataSet& ds) {
+    for (const char* c : {"VALOR_TOTAL_FRETE", "VALOR_CONTRATO", "VALOR_ADIANTAMENTO"})
+      ds.FieldByName(c)->SetDisplayFormat(",0.00");
+  };
+  Q_PagamentoFrete->OnNewRecord = [this](data::TDataSet& ds) {
+    ds.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")
+        ->SetAsInteger(ProximoSequencial("ZELTA_FIS.SQ_ROMANEIO_PAGAMENTO_FRETE"));
+    ds.FieldByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+    for (const char* c : {"VALOR_CONTRATO", "VALOR_ADIANTAMENTO", "TRANSPORTE_ALTO_DESEMPENHO",
+                          "PERMITE_ANTECIPAR_ADIANTAMENTO"})
+      ds.FieldByName(c)->SetAsInteger(0);
+    ds.FieldByName("ANTECIPACAO_PARCELA")->SetAsString("0");
+  };
+  Q_PagamentoFrete->BeforePost = [this](data::TDataSet& ds) {
+    if (std::optional<std::string> recusa = ConferePagamentoFrete(ds))
+      Para({tmErro, "", *recusa});
+  };
+  DS_PagamentoFrete = fonte("DS_PagamentoFrete", Q_PagamentoFrete);
+  Q_ItemPedidoExportacao = query("Q_ItemPedidoExportacao");
+  UPD_ItemPedidoExportacao = Own<data::TUpdateSQL>(this, "UPD_ItemPedidoExportacao", "TUpdateSQL");
+  PreparaItemPedidoExportacao(*Q_ItemPedidoExportacao, *UPD_ItemPedidoExportacao);
+  Q_ItemPedidoExportacao->AfterOpen = [](data::TDataSet& ds) {
+    for (const char* c : {"QUANTIDADE_ENVIADA", "QUANTIDADE_EXPORTADA"})
+      ds.FieldByName(c)->SetDisplayFormat(",0.000");
+  };
+  DS_ItemPedidoExportacao = fonte("DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
+  Q_Inconsistencias = query("Q_Inconsistencias");
+  Q_Inconsistencias->SetSQLText(
+      "SELECT DISTINCT D.ID_ROMANEIO_DIVERGENCIA, D.TIPO, D.DESCRICAO\n"
+      "  FROM ZELTA_VEN.ROMANEIO_DIVERGENCIA D\n"
+      " WHERE D.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY D.ID_ROMANEIO_DIVERGENCIA");
+  DS_Inconsistencias = fonte("DS_Inconsistencias", Q_Inconsistencias);
   Q_Funcionario = query("Q_Funcionario");
   Q_Funcionario->SetSQLText(
       "SELECT NVL(PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA\n"
@@ -288,7 +386,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   b_ImportaPesos->SetEnabled(false);
   b_ImportaPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
   b_CalcularFrete =
-      NovoBotaoFerramenta(this, ToolBar1, "b_CalcularFrete", "Calcular Frete", kFreteIndisponivel);
+      NovoBotaoFerramenta(this, ToolBar1, "b_CalcularFrete", "Calcular Frete",
+                          "Calcular o frete dos pedidos pela tabela da transportadora");
+  b_CalcularFrete->OnClick = [this](TObject* s) { b_CalcularFreteClick(s); };
   b_FecharFrete = NovoBotaoFerramenta(this, ToolBar1, "b_FecharFrete", "Fechar Frete",
                                       "Fechar / Reabrir o cálculo do frete");
   b_FecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
@@ -305,6 +405,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
 
   pgc_dados_gerais = Cria<TPageControl>(this, this, "pgc_dados_gerais");
   pgc_dados_gerais->SetAlign(alClient);
+  pgc_dados_gerais->OnChange = [this](TObject* s) { pgc_dados_geraisChange(s); };
   TBS_dados_gerais = Cria<TTabSheet>(this, pgc_dados_gerais, "TBS_dados_gerais");
   TBS_dados_gerais->SetPageControl(pgc_dados_gerais);
   TBS_dados_gerais->SetCaption("Dados Gerais");
@@ -510,8 +611,13 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   TabPedidoSemLeitorLurvane = aba("TabPedidoSemLeitorLurvane", "Pedido Sem Leitor");
   TabSheet3 = aba("TabSheet3", "Certificado Sanitário Nacional");
   tbsTransporte = aba("tbsTransporte", "Transporte");
-  for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte})
+  TabExpedicaoArmazem = aba("TabExpedicaoArmazem", "Expedição Armazém");
+  tbsRemessaFormacaoLote = aba("tbsRemessaFormacaoLote", "Remessa Formação Lote");
+  for (TTabSheet* t : {TabPedidoSemLeitorLurvane, TabSheet3, tbsTransporte, TabExpedicaoArmazem,
+                       tbsRemessaFormacaoLote})
     t->SetTabVisible(false);
+  MontaExpedicaoArmazem();
+  MontaRemessaFormacaoLote();
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() != tbsTransporte) return;
     pgcTransporte->SetActivePageIndex(0);
@@ -654,6 +760,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   MASK_CNPJ =
       LeConfiguracao("MASCARA_CNPJ").IsNull() ? "" : LeConfiguracao("MASCARA_CNPJ").AsString();
   ReabreValePedagio();
+  ReabrePagamentoFrete();
   ExibeTipoOperacaoTransportadora();
   if (!Campo("SQ_PRODUTO_PREDOMINANTE")->IsNull()) {
     rtl::Variant codigo = BuscaValor("ZELTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO",
@@ -691,8 +798,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     Q_Funcionario->Close();
     Q_Funcionario->ParamByName("USUARIO")->SetAsString(UsuarioAtual());
     Q_Funcionario->Open();
-    b_FecharFrete->SetVisible(Parametro("VALIDAR_FRETE_PREV_REALIZADO") != "1");
-    HabilitaBotoesFrete();
+    AbreModoFrete();
   } else {
     if (Parametro("IMPORTA_PESOS_PEDIDO") == "1") {
       data::TQuery q(&Database1());
@@ -798,11 +904,16 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   TabPedidoSemLeitorLurvane->SetTabVisible(semLeitor && vRamoAtividade == "OUTR");
   if (TabPedidoSemLeitorLurvane->TabVisible()) ReabreItensSemLeitorLurvane();
   if (semLeitor) GroupBox4->SetVisible(!fat.frete);
+  const std::string local = TextoDe(Campo("LOCAL_EXPEDICAO"));
+  TabExpedicaoArmazem->SetTabVisible(local == "A" || local == "M");
+  if (TabExpedicaoArmazem->TabVisible()) MostraSituacaoArmazem();
+  ExibeRemessaFormacaoLote();
   DBEdit2Exit(nullptr);
   if (TabPedidoSemLeitorLurvane->TabVisible())
     PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
   else if (PageControl1->Visible())
     PageControl1->SetActivePageIndex(0);
+  if (tbsRemessaFormacaoLote->TabVisible()) PageControl1->SetActivePage(tbsRemessaFormacaoLote);
 
   // Header colours by invoicing.
   for (TPanel* painel : {Panel1, Panel2, PanelNumeroRomaneio})
@@ -1210,7 +1321,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaTransporte() {
   tbsProdutoPredominante = pagina("tbsProdutoPredominante", "Produto Predominante");
   tbsValePedagio = pagina("tbsValePedagio", "Vale Pedágio");
   tbsPagamentoFrete = pagina("tbsPagamentoFrete", "Pagamento Frete");
-  tbsPagamentoFrete->SetTabVisible(false);
+  MontaPagamentoFrete();
 
   TTabSheet* p = tbsProdutoPredominante;
   Rotulo(this, p, "lblTipoCarga", "Tipo da Carga", 8, 8);
@@ -1517,7 +1628,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       t && TransportadoraGeraMDFe(Numero(Campo("CODIGO_EMPRESA")), codigo->AsFloat()));
   PageControl1->SetVisible(TabPedidoSemLeitor->TabVisible() ||
                            TabPedidoSemLeitorLurvane->TabVisible() || TabSheet3->TabVisible() ||
-                           tbsTransporte->TabVisible());
+                           tbsTransporte->TabVisible() || TabExpedicaoArmazem->TabVisible() ||
+                           tbsRemessaFormacaoLote->TabVisible());
   if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
   if (tbsTransporte->TabVisible()) PadroesTransporte();
   AtualizaValoresTela();
@@ -1575,6 +1687,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*) {
     Campo("VEICULO_DESCRICAO")->SetAsString(veiculo->Descricao);
     Campo("CAPACIDADE_CARGA")->SetValue(veiculo->Capacidade);
     AtualizaValoresTela();
+    if (Faturamento().frete) edtValorFreteExit(nullptr);
     if (DBEdit8->CanFocus()) DBEdit8->SetFocus();
   }
   if (Campo("CODIGO_MOTORISTA")->IsNull() && Campo("CODIGO_ENTREGADOR")->IsNull()) {
@@ -1832,6 +1945,8 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioLinha() {
     const std::string n = std::to_string(binds.size());
     set += (set.empty() ? "" : ", ") + nome + " = :V" + n;
     binds.emplace_back("V" + n, f->Value());
+    // The load's freight total is also written by the freight packages the window runs.
+    if (nome == "VALOR_FRETE") continue;
     if (f->OldValue().IsNull()) {
       where += " AND " + nome + " IS NULL";
     } else {
@@ -1995,36 +2110,140 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre() {
 
 void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
   data::TDataSource* ds = F_Faturamento->DS_Romaneio;
-  auto* valores = Cria<TGroupBox>(this, TBS_frete, "gbValoresFrete");
+  auto* esquerda = Cria<TPanel>(this, TBS_frete, "pnlValoresFrete");
+  esquerda->SetAlign(alLeft);
+  esquerda->SetWidth(356);
+  esquerda->SetCaption("");
+  gbTabelaFrete = Cria<TGroupBox>(this, esquerda, "gbTabelaFrete");
+  gbTabelaFrete->SetCaption("Tabela Frete");
+  gbTabelaFrete->SetBounds(8, 8, 340, 150);
+  lblTabela = Rotulo(this, gbTabelaFrete, "lblTabela", "", 12, 22, 316);
+  lblTipoFrota = Rotulo(this, gbTabelaFrete, "lblTipoFrota", "", 12, 46, 316);
+  lblTipoValor = Rotulo(this, gbTabelaFrete, "lblTipoValor", "", 12, 70, 316);
+  lblValorTabela = Rotulo(this, gbTabelaFrete, "lblValorTabela", "", 12, 94, 316);
+  lblCapacidadeTabela = Rotulo(this, gbTabelaFrete, "lblCapacidadeTabela", "", 12, 118, 316);
+
+  auto* valores = Cria<TGroupBox>(this, esquerda, "gbValoresFrete");
   valores->SetCaption("Fretes");
-  valores->SetBounds(8, 8, 300, 320);
-  struct Linha {
-    const char* nome;
-    const char* rotulo;
-    const char* campo;
-  };
-  const Linha linhas[] = {{"edtCapacidade", "Capacidade Veículo", "CAPACIDADE_CARGA"},
-                          {"edtValorFrete", "Valor Frete", "VALOR_FRETE_TABELA"},
-                          {"edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA"},
-                          {"edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO"},
-                          {"edtValorSeguro", "Valor Seguro", "VALOR_SEGURO"},
-                          {"edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE"},
-                          {"edtTotalFrete", "Total Frete", "VALOR_FRETE"}};
+  valores->SetBounds(8, 166, 340, 470);
   int y = 24;
-  for (const Linha& l : linhas) {
-    const std::string nome = l.nome;
-    TLabel* r = Rotulo(this, valores, "Lb" + nome.substr(3), l.rotulo, 12, y + 4);
-    auto* e = CampoDB<TDBEdit>(this, valores, l.nome, ds, l.campo, 150, y, 130);
-    if (nome == "edtValorFrete") {
-      LbValorFrete = r;
-      edtValorFrete = e;
-    } else {
-      // Filled by the carrier's set-up, the closing and the freight packages.
-      e->SetReadOnly(true);
-      e->SetColor(clBtnFace);
-    }
-    y += 40;
-  }
+  auto texto = [&](const char* nome, const char* rotulo) {
+    Rotulo(this, valores, std::string("Lb") + nome, rotulo, 12, y + 4, 150);
+    TLabel* l = Rotulo(this, valores, nome, "", 170, y + 4, 150);
+    l->SetAlignment(taRightJustify);
+    y += 32;
+    return l;
+  };
+  lblDistanciaKm = texto("lblDistanciaKm", "Distância Km");
+  lblPesoLiquido = texto("lblPesoLiquido", "Peso Liquido Romaneio");
+  lblPesoBruto = texto("lblPesoBruto", "Peso Bruto Romaneio");
+  lblPesoBalancao = texto("lblPesoBalancao", "Peso Balanção");
+  Rotulo(this, valores, "LbCapacidade", "Capacidade Veículo", 12, y + 4, 150);
+  edtCapacidade = Cria<TEdit>(this, valores, "edtCapacidade");
+  edtCapacidade->SetBounds(170, y, 150, 24);
+  edtCapacidade->SetReadOnly(true);
+  edtCapacidade->SetColor(clBtnFace);
+  y += 32;
+  auto edit = [&](const char* nome, const char* rotulo, const char* campo) {
+    TLabel* r = Rotulo(this, valores, std::string("Lb") + (nome + 3), rotulo, 12, y + 4, 150);
+    auto* e = CampoDB<TDBEdit>(this, valores, nome, ds, campo, 170, y, 150);
+    y += 32;
+    return std::make_pair(r, e);
+  };
+  std::tie(LbValorFrete, edtValorFrete) = edit("edtValorFrete", "Valor Frete", "VALOR_FRETE_TABELA");
+  edtValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
+  cbPagarEntrega = CampoDB<TDBCheckBox>(this, valores, "cbPagarEntrega", ds, "PAGAR_ENTREGA", 12,
+                                        y, 200);
+  cbPagarEntrega->SetCaption("Pagar Taxa No. Entregas");
+  cbPagarEntrega->ValueChecked = "1";
+  cbPagarEntrega->ValueUnchecked = "0";
+  lblValorEntrega = Rotulo(this, valores, "lblValorEntrega", "", 220, y + 4, 100);
+  lblValorEntrega->SetAlignment(taRightJustify);
+  y += 32;
+  edtValorDescarga = edit("edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA").second;
+  edtValorPedagio = edit("edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO").second;
+  edtValorSeguro = edit("edtValorSeguro", "Valor Seguro", "VALOR_SEGURO").second;
+  TDBEdit* despesa =
+      edit("edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE").second;
+  despesa->SetReadOnly(true);
+  despesa->SetColor(clBtnFace);
+  lblTotalFrete = texto("lblTotalFrete", "Total Frete");
+  btnAlterarFrete = Cria<TButton>(this, valores, "btnAlterarFrete");
+  btnAlterarFrete->SetCaption("&Alterar");
+  btnAlterarFrete->SetBounds(170, y + 8, 150, 28);
+  btnAlterarFrete->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
+  MontaFretePedidos();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
+  pgcFretePedidos = Cria<TPageControl>(this, TBS_frete, "pgcFretePedidos");
+  pgcFretePedidos->SetAlign(alClient);
+  auto pagina = [this](const char* nome) {
+    auto* t = Cria<TTabSheet>(this, pgcFretePedidos, nome);
+    t->SetPageControl(pgcFretePedidos);
+    t->SetCaption("Fretes por Pedido");
+    return t;
+  };
+  tbsFreteAutomatico = pagina("tbsFreteAutomatico");
+  tbsFreteManual = pagina("tbsFreteManual");
+  auto grade = [this](TTabSheet* pagina, const char* nome, data::TDataSource* fonte,
+                      TcxGridDBTableView*& view) {
+    auto* g = Cria<TcxGrid>(this, pagina, nome);
+    g->SetAlign(alClient);
+    view = new TcxGridDBTableView(this);
+    view->SetName(std::string(nome) + "View");
+    g->SetActiveView(view);
+    view->SetDataSource(fonte);
+    return g;
+  };
+  auto coluna = [](TcxGridDBTableView* v, const std::string& prefixo, const char* campo,
+                   const char* titulo, int largura, bool edita = false) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(prefixo + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = edita;
+    return c;
+  };
+  grdFretePedidoAutomatico = grade(tbsFreteAutomatico, "grdFretePedidoAutomatico",
+                                   DS_FretePedidoAutomatico, grdFretePedidoAutomaticoView);
+  TcxGridDBTableView* a = grdFretePedidoAutomaticoView;
+  coluna(a, "colAuto", "NUMERO_PEDIDO", "Pedido", 70);
+  coluna(a, "colAuto", "NOME_CLIENTE", "Cliente", 220);
+  coluna(a, "colAuto", "CIDADE", "Cidade", 120);
+  coluna(a, "colAuto", "UF", "UF", 30);
+  coluna(a, "colAuto", "PESO_BRUTO", "Peso Bruto", 90)->Alignment = taRightJustify;
+  colAutoFreteCliente = coluna(a, "colAuto", "VALOR_FRETE", "Frete à Receber Cliente", 140, true);
+  colAutoFretePagar = coluna(a, "colAuto", "VALOR_FRETE_PAGAR", "Frete à Pagar Transp.", 140);
+  colAutoRateio = coluna(a, "colAuto", "RATEIO_FRETE", "Rateio Frete", 80, true);
+  colAutoRateio->CheckBox = true;
+  for (TcxGridDBColumn* c : {colAutoFreteCliente, colAutoFretePagar})
+    c->Alignment = taRightJustify;
+  a->AddFooterSummary(colAutoFretePagar, skSum, ",0.00");
+
+  grdPedidoFrete = grade(tbsFreteManual, "grdPedidoFrete", DS_PedidoFrete, grdPedidoFreteView);
+  TcxGridDBTableView* m = grdPedidoFreteView;
+  coluna(m, "col", "NUMERO_PEDIDO", "Pedido", 70);
+  coluna(m, "col", "NOME_CLIENTE", "Cliente", 200);
+  coluna(m, "col", "UF", "UF", 30);
+  coluna(m, "col", "PESO_BRUTO", "Peso Bruto", 90)->Alignment = taRightJustify;
+  colFreteCliente = coluna(m, "col", "VALOR_FRETE", "Frete à Receber Cliente", 140, true);
+  colFretePagar = coluna(m, "col", "VALOR_FRETE_PAGAR", "Frete à Pagar Transp.", 140);
+  colRateio = coluna(m, "col", "RATEIO_FRETE", "Rateio Frete", 80, true);
+  colRateio->CheckBox = true;
+  coluna(m, "col", "DESPESA_ADICIONAL", "Despesa Adicional", 110, true)->Alignment =
+      taRightJustify;
+  coluna(m, "col", "FRETE_PEDIDO", "Frete Pedido", 100)->Alignment = taRightJustify;
+  colBaseRetencao = coluna(m, "col", "FRETE_BASE_ICMS_RETENCAO", "Base Retenção ICMS", 120, true);
+  colAliquotaRetencao =
+      coluna(m, "col", "FRETE_ALIQUOTA_ICMS_RETENCAO", "Alíquota Retenção", 110, true);
+  colValorRetencao = coluna(m, "col", "FRETE_VALOR_ICMS_RETENCAO", "Valor ICMS Retido", 110);
+  colCfopRetencao = coluna(m, "col", "FRETE_CFOP_RETENCAO", "Nat. Operação", 90, true);
+  for (TcxGridDBColumn* c :
+       {colFreteCliente, colFretePagar, colBaseRetencao, colAliquotaRetencao, colValorRetencao})
+    c->Alignment = taRightJustify;
+  m->AddFooterSummary(colFretePagar, skSum, "#,###,###,##0.00");
 }
 
 bool TF_Faturamento_Detalhe_Romaneio::DireitoFrete() const {
@@ -2037,16 +2256,42 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
   const int calcula = modo == "1" ? 1 : modo == "0" ? 0 : -1;
   data::TField* modalidade = Campo("CODIGO_MODALIDADE_FRETE");
   const bool modalidadeZero = !modalidade->IsNull() && Numero(modalidade) == 0;
-  const TEstadoFrete e = EstadoBotoesFrete(calcula, modalidadeZero, DireitoFrete(),
-                                           Campo("DATA_FECHAMENTO_FRETE")->IsNull());
+  const bool aberto = FreteAberto();
+  const TEstadoFrete e = EstadoBotoesFrete(calcula, modalidadeZero, DireitoFrete(), aberto);
+  if (e.Calcular) b_CalcularFrete->SetEnabled(*e.Calcular);
   if (e.Fechar) {
     b_FecharFrete->SetEnabled(*e.Fechar);
     if (*e.Fechar && Parametro("VALIDAR_FRETE_PREV_REALIZADO") == "0")
       b_FecharFrete->SetVisible(true);
   }
   if (e.LegendaFechar) b_FecharFrete->SetCaption(*e.LegendaFechar);
-  if (e.Alterar) TBS_frete->SetEnabled(*e.Alterar);
+  if (e.Alterar) {
+    TBS_frete->SetEnabled(*e.Alterar);
+    btnAlterarFrete->SetEnabled(*e.Alterar);
+  }
   if (e.PainelTransporte) Panel1->SetEnabled(*e.PainelTransporte);
+  if (!Faturamento().frete || calcula != 1) return;
+  // Writable clears a lock, editable leaves it: a column locked by a closed freight stays
+  // locked after reopening.
+  if (e.Celulas == TCelulasFrete::Gravaveis) celulasSomenteLeitura_ = false;
+  if (e.Celulas == TCelulasFrete::SomenteLeitura) celulasSomenteLeitura_ = true;
+  if (modalidadeZero && DireitoFrete() && aberto) {
+    for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco}) ReabreFrete(q);
+    MostraTabelaPreco();
+  }
+  const int codigo = static_cast<int>(Numero(modalidade));
+  rateioGravavel_ = !modalidade->IsNull() && (codigo == 0 || codigo == 3) &&
+                    Q_FretePedidoAutomatico->Active() &&
+                    Q_FretePedidoAutomatico->RecordCount() == 1;
+  CelulasFreteAutomatico();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::CelulasFreteAutomatico() {
+  data::TQuery& q = *Q_FretePedidoAutomatico;
+  const bool habilita = q.Active() && !q.IsEmpty() &&
+                        Numero(q.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+  colAutoFreteCliente->Editing = habilita && FreteAberto() && !celulasSomenteLeitura_;
+  colAutoRateio->Editing = rateioGravavel_ || !celulasSomenteLeitura_;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
@@ -2072,12 +2317,706 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
   HabilitaBotoesFrete();
 }
 
-void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
-  // The freight panel's figures come with the freight mode.
+bool TF_Faturamento_Detalhe_Romaneio::FreteAberto() const {
+  return Campo("DATA_FECHAMENTO_FRETE")->IsNull();
 }
 
-bool TF_Faturamento_Detalhe_Romaneio::validarFreteContainer() {
-  return true;
+void TF_Faturamento_Detalhe_Romaneio::ReabreFrete(data::TQuery* q) {
+  q->Close();
+  q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+  q->Open();
+}
+
+namespace {
+
+std::string TextoExibido(data::TQuery* q, const char* campo) {
+  if (!q->Active() || q->IsEmpty()) return "";
+  return q->FieldByName(campo)->DisplayText();
+}
+
+}  // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::MostraTabelaPreco() {
+  data::TQuery* t = Q_TabelaPreco;
+  const bool tem = t->Active() && !t->IsEmpty();
+  lblTabela->SetCaption(tem ? TextoDe(t->FieldByName("TABELA")) : "Sem tabela de frete");
+  lblTipoFrota->SetCaption(tem ? "Tipo Frota: " + TextoDe(t->FieldByName("TIPO_FROTA")) : "");
+  lblTipoValor->SetCaption(tem ? "Tipo: " + TextoDe(t->FieldByName("DESCRICAO_TIPO_VALOR")) : "");
+  // A km-band table has no single value.
+  const bool porKm = tem && TextoDe(t->FieldByName("TIPO_VALOR")) == "M";
+  lblValorTabela->SetVisible(!porKm);
+  lblValorTabela->SetCaption(tem ? "Valor: " + TextoExibido(t, "VALOR") : "");
+  lblCapacidadeTabela->SetCaption(tem ? "Capacidade: " + TextoExibido(t, "CAPACIDADE") : "");
+}
+
+double TF_Faturamento_Detalhe_Romaneio::PesoBrutoRomaneio() const {
+  data::TQuery* q = Q_PedidoFrete;
+  return q->Active() && !q->IsEmpty() ? Numero(q->FieldByName("PESO_BRUTO_TOTAL")) : 0;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraValoresFrete() {
+  lblDistanciaKm->SetCaption(TextoExibido(Q_Distancia_km, "DISTANCIA_KM"));
+  lblPesoBruto->SetCaption(rtl::FormatFloat(",0.00", PesoBrutoRomaneio()));
+  const rtl::Variant liquido = ValorConsulta(
+      "SELECT SUM(NVL(I.QUANTIDADE_PESO, 0)) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  lblPesoLiquido->SetCaption(rtl::FormatFloat(",0.00", liquido.IsNull() ? 0 : liquido.AsFloat()));
+  const rtl::Variant balancao =
+      Campo("ID_PESAGEM")->IsNull()
+          ? rtl::Variant()
+          : ValorConsulta("SELECT PESO_LIQUIDO FROM ZELTA_PEC.PESAGEM WHERE ID_PESAGEM = :P",
+                          {{"P", Campo("ID_PESAGEM")->Value()}});
+  lblPesoBalancao->SetCaption(
+      rtl::FormatFloat(",0.00", balancao.IsNull() ? 0 : balancao.AsFloat()));
+  edtCapacidade->SetText(rtl::FormatFloat(",0.000", Numero(Campo("CAPACIDADE_CARGA"))));
+  lblTotalFrete->SetCaption(TextoExibido(Q_ValorFrete, "VALOR_FRETE"));
+  data::TQuery* v = Q_ValoresTelaAutomatico;
+  lblValorEntrega->SetCaption(v->Active() && !v->IsEmpty()
+                                  ? rtl::FormatFloat(",0.00", Numero(v->FieldByName("VALOR_ENTREGA")))
+                                  : "");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtribuiRomaneio(const char* campo, const rtl::Variant& v) {
+  data::TField* f = Campo(campo);
+  if (f->Value() == v) return;
+  // An empty amount and zero mean the same: a load only looked at is left unchanged.
+  if ((f->IsNull() || f->AsFloat() == 0) && (v.IsNull() || v.AsFloat() == 0)) return;
+  EditaRomaneio();
+  f->SetValue(v);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::TotalFreteDosPedidos(data::TDataSet& ds, const char* total) {
+  FormataFretePedidos(ds);
+  if (!MainTable || !FreteAberto() || ds.IsEmpty()) return;
+  AtribuiRomaneio("VALOR_FRETE", rtl::Variant(Numero(ds.FieldByName(total))));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreModoFrete() {
+  ReabreFrete(Q_PedidoFrete);
+  TBS_frete->SetTabVisible(true);
+  for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco, Q_ValorFrete})
+    ReabreFrete(q);
+  const bool automatico = AutomaticoFrete();
+  for (TDBEdit* e : {edtValorFrete, edtValorDescarga, edtValorPedagio, edtValorSeguro}) {
+    e->SetReadOnly(automatico);
+    e->SetColor(automatico ? clBtnFace : clWindow);
+  }
+  btnAlterarFrete->SetVisible(automatico);
+  tbsFreteAutomatico->SetTabVisible(automatico);
+  tbsFreteManual->SetTabVisible(!automatico);
+  b_CalcularFrete->SetVisible(automatico);
+  b_FecharFrete->SetVisible(Parametro("VALIDAR_FRETE_PREV_REALIZADO") != "1");
+  pgcFretePedidos->SetActivePage(automatico ? tbsFreteAutomatico : tbsFreteManual);
+  vReterICMSFrete = false;
+  if (automatico) {
+    ReabreFrete(Q_FretePedidoAutomatico);
+    AtualizaValoresTela();
+    HabilitaBotoesFrete();
+    AtualizaFretePedidos();
+  } else {
+    if (Parametro("CALCULA_FRETE_AUTOMATICO") == "0" && !Q_PedidoFrete->IsEmpty())
+      vReterICMSFrete = Numero(Q_PedidoFrete->FieldByName("POSSUI_PEDIDO_INTERESTADUAL")) >= 1 &&
+                        Parametro("RETENCAO_ICMS_FRETE") == "1" &&
+                        TextoDe(Q_PedidoFrete->FieldByName("FRETE")) == "E";
+    for (TcxGridDBColumn* c :
+         {colBaseRetencao, colAliquotaRetencao, colValorRetencao, colCfopRetencao})
+      c->SetVisible(vReterICMSFrete);
+    AtualizaFretePedidos();
+    HabilitaBotoesFrete();
+    // Only modalities 0 and 3 let the clerk type the freight value.
+    const std::string modalidade = TextoDe(Campo("CODIGO_MODALIDADE_FRETE"));
+    const char primeiro = modalidade.empty() ? ' ' : modalidade[0];
+    if (std::string("1249").find(primeiro) != std::string::npos) {
+      edtValorFrete->SetEnabled(false);
+      edtValorFrete->SetColor(clMenu);
+    } else if (primeiro == '0' || primeiro == '3') {
+      edtValorFrete->SetEnabled(true);
+      edtValorFrete->SetColor(clWindow);
+    }
+  }
+  MostraTabelaPreco();
+  MostraValoresFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
+  vPermiteAlterarPedagio = vPermiteAlterarSeguro = false;
+  vPermiteAlterarDescarga = vPermiteAlterarDespAdic = false;
+  // This window puts the load row in edit when it writes, so the proposal runs whenever the
+  // automatic grid is open.
+  if (!Q_Parametros->Active() || !MainTable || !Q_FretePedidoAutomatico->Active() ||
+      Parametro("CALCULA_FRETE_AUTOMATICO") != "1")
+    return;
+  data::TQuery& v = *Q_ValoresTelaAutomatico;
+  auto chave = [this](const char* campo) {
+    return Campo(campo)->IsNull() ? -1.0 : Numero(Campo(campo));
+  };
+  v.Close();
+  v.ParamByName("CODIGO_EMPRESA")->SetAsFloat(chave("CODIGO_EMPRESA"));
+  v.ParamByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(chave("SEQUENCIAL_TRANSPORTADORA"));
+  v.ParamByName("ID_SETOR_ENTREGA")->SetAsFloat(chave("ID_SETOR_ENTREGA"));
+  v.ParamByName("CODIGO_VEICULO")->SetAsFloat(chave("CODIGO_VEICULO"));
+  v.ParamByName("PAGAR_ENTREGA")->SetAsInteger(TextoDe(Campo("PAGAR_ENTREGA")) == "1" ? 1 : 0);
+  data::TQuery& a = *Q_FretePedidoAutomatico;
+  v.ParamByName("QUANTIDADE_PEDIDO")
+      ->SetAsInteger(a.IsEmpty() ? 0 : static_cast<int>(Numero(a.FieldByName("QUANTIDADE_PEDIDO"))));
+  v.Open();
+  ReabreFrete(Qr_TipoTabelaFrete);
+  MostraValoresFrete();
+  if (v.IsEmpty()) return;
+  auto um = [&v](const char* campo) { return Numero(v.FieldByName(campo)) == 1; };
+  vPermiteAlterarPedagio = um("UTILIZA_DESPESAS_PEDAGIO") && um("PERMITE_ALTERAR_PEDAGIO");
+  vPermiteAlterarSeguro = um("UTILIZA_DESPESAS_SEGURO") && um("PERMITE_ALTERAR_SEGURO");
+  vPermiteAlterarDescarga = um("UTILIZA_DESPESAS_DESCARGA") && um("PERMITE_ALTERAR_DESCARGA");
+  vPermiteAlterarDespAdic =
+      um("UTILIZA_DESPESAS_ADICIONAIS") && um("PERMITE_ALTERAR_DESP_ADICIO");
+  LbValorFrete->SetCaption(TextoDe(v.FieldByName("LABEL_FRETE")));
+  // A closed freight or values set by hand under a justification are not proposed again.
+  if (!FreteAberto() || !TextoDe(Campo("JUSTIFICATIVA_ALTERACAO_FRETE")).empty()) return;
+  const bool porKm = Qr_TipoTabelaFrete->Active() && !Qr_TipoTabelaFrete->IsEmpty() &&
+                     Numero(Qr_TipoTabelaFrete->FieldByName("TIPO_CALCULO_TABELA_FRETE")) == 1;
+  AtribuiRomaneio("VALOR_FRETE_TABELA",
+                  porKm ? Qr_TipoTabelaFrete->FieldByName("VALOR_FRETE_ROMANEIO_FAIXA_KM")->Value()
+                        : v.FieldByName("VALOR_FRETE")->Value());
+  AtribuiRomaneio("VALOR_PEDAGIO", v.FieldByName("VALOR_PEDAGIO")->Value());
+  AtribuiRomaneio("VALOR_SEGURO", v.FieldByName("VALOR_SEGURO")->Value());
+  AtribuiRomaneio("DESPESA_ADICIONAL_FRETE", v.FieldByName("VALOR_DESPESAS_ADICIONAIS")->Value());
+  AtribuiRomaneio("VALOR_DESCARGA",
+                  rtl::Variant(ValorDescargaFrete(Numero(v.FieldByName("VALOR_DESCARGA_TONELADA")),
+                                                  Numero(Campo("CAPACIDADE_CARGA")),
+                                                  PesoBrutoRomaneio(),
+                                                  um("DESCONSIDERAR_CAPACIDADE"))));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
+  if (!Q_Parametros->Active()) return;
+  data::TField* modalidade = Campo("CODIGO_MODALIDADE_FRETE");
+  const bool modalidadeZero = !modalidade->IsNull() && Numero(modalidade) == 0;
+  if (Parametro("CALCULA_FRETE_AUTOMATICO") != "0") {
+    ReabreFrete(Q_FretePedidoAutomatico);
+    data::TQuery& a = *Q_FretePedidoAutomatico;
+    colAutoFretePagar->SetVisible(modalidadeZero);
+    colAutoRateio->SetVisible(modalidadeZero);
+    colAutoFreteCliente->SetVisible(!a.IsEmpty() && Numero(a.FieldByName("COBRAR_FRETE_VENDA")) > 0);
+    CelulasFreteAutomatico();
+    return;
+  }
+  ReabreFrete(Qr_TipoTabelaFrete);
+  data::TField* tabela = Campo("VALOR_FRETE_TABELA");
+  const bool porKm = !Qr_TipoTabelaFrete->IsEmpty() &&
+                     Numero(Qr_TipoTabelaFrete->FieldByName("TIPO_CALCULO_TABELA_FRETE")) == 1;
+  if (tabela->IsNull()) {
+    if (!porKm) {
+      AtribuiRomaneio("VALOR_FRETE", rtl::Variant(0.0));
+    } else if (Editando(Romaneio())) {
+      tabela->SetValue(Qr_TipoTabelaFrete->FieldByName("VALOR_FRETE_ROMANEIO_FAIXA_KM")->Value());
+      Grava();
+      EditaRomaneio();
+    }
+  } else if (Numero(tabela) <= 0 || Numero(Campo("CODIGO_VEICULO")) == 0) {
+    AtribuiRomaneio("VALOR_FRETE", rtl::Variant(0.0));
+    ReabreFrete(Q_PedidoFrete);
+  } else {
+    if (Editando(Romaneio())) {
+      Grava();
+      EditaRomaneio();
+    }
+    if (Editando(*Q_PedidoFrete)) Q_PedidoFrete->Post();
+    try {
+      ExecutaComando("BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;",
+                     {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+    } catch (...) {
+      ReabreFrete(Q_PedidoFrete);
+      throw;
+    }
+    ReabreFrete(Q_PedidoFrete);
+  }
+  data::TQuery& m = *Q_PedidoFrete;
+  colFretePagar->SetVisible(modalidadeZero);
+  colRateio->SetVisible(modalidadeZero);
+  colFreteCliente->SetVisible(m.Active() && !m.IsEmpty() &&
+                              Numero(m.FieldByName("COBRAR_FRETE_VENDA")) > 0);
+  ReabreFrete(Q_ValorFrete);
+  MostraValoresFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal) {
+  data::TQuery q(&Database1());
+  PreparaFreteContainer(q);
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+  q.Open();
+  if (Numero(q.FieldByName("QUANTIDADE")) == 0) return;
+  const double container = Numero(q.FieldByName("VALOR_FRETE"));
+  data::TField* frete = Campo("VALOR_FRETE");
+  const double carga = Numero(frete);
+  if (carga == container) return;
+  const std::string formato =
+      frete->DisplayFormat().empty() ? "##,##0.0000" : frete->DisplayFormat();
+  const std::string pergunta =
+      "O Valor do Frete informado no Container(" + rtl::FormatFloat(formato, container) +
+      ") está diferente do valor informado no Fechamento dessa tela(" +
+      rtl::FormatFloat(formato, carga) + ").\rDeseja usar o valor informado no Container?";
+  if (Application->MessageBox(pergunta, ".:: Atenção ::.", MB_YESNO | MB_ICONWARNING) != IDYES)
+    return;
+  EditaRomaneio();
+  frete->SetAsFloat(container);
+  if (recalcularTotal) AtualizaFretePedidos();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
+  if (!Confirma("Deseja calcular o frete ?")) return;
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  ReabreFrete(Q_VerificaTipoTabelaFrete);
+  if (!Q_VerificaTipoTabelaFrete->IsEmpty() &&
+      TextoDe(Q_VerificaTipoTabelaFrete->FieldByName("TIPO_VALOR")) == "K")
+    Para({tmErro, "",
+          "ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser "
+          "calculado somente no programa de Fechamento Frete Venda."});
+  if (!FreteAberto())
+    Para({tmErro, "",
+          "ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar "
+          "esta operação deverá ser desfeito o fechamento do mesmo !"});
+  if (Numero(Campo("VALOR_FRETE_TABELA")) == 0)
+    Para({tmErro, "",
+          "ATENÇÃO: Para calcular o frete é necessário informar o " + LbValorFrete->Caption() +
+              ", existente no quadro \"Fretes\" !"});
+  validarFreteContainer(false);
+  if (Editando(*Q_FretePedidoAutomatico)) Q_FretePedidoAutomatico->Post();
+  ExecutaComando("BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;",
+                 {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  for (data::TQuery* q : {Q_FretePedidoAutomatico, Qr_TipoTabelaFrete, Q_Distancia_km, Q_ValorFrete})
+    ReabreFrete(q);
+  MostraValoresFrete();
+  MostraMensagemEmDialogo({tmInformacao, "", "Frete Calculado !"});
+  ReabreFrete(Q_TabelaPreco);
+  MostraTabelaPreco();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
+  TF_Faturamento& fat = Faturamento();
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  Application->CreateForm(F_Login_Confirmacao);
+  TF_Login_Confirmacao* login = F_Login_Confirmacao;
+  AoSair libera{[login] {
+    if (F_Login_Confirmacao == login) F_Login_Confirmacao = nullptr;
+    login->Free();
+  }};
+  login->ShowModal();
+  if (!login->conectou) return;
+  const rtl::Variant permite = ValorConsulta(
+      "SELECT PERMITE_FECHAMENTO_FRETE_VENDA FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO",
+      {{"USUARIO", rtl::Variant(login->current_user)}});
+  if (permite.IsNull() || permite.AsFloat() == 0)
+    Para({tmErro, "", "Usuário sem permissão para alterar o frete !"});
+  fat.GravandoFreteRomaneio = true;
+  auto* dialogo =
+      Create<TF_Faturamento_Detalhe_Romaneio_Frete>(this, F_Faturamento->DS_Romaneio);
+  AoSair fim{[&] {
+    fat.GravandoFreteRomaneio = false;
+    dialogo->Free();
+    EditaRomaneio();
+  }};
+  data::TQuery* v = Q_ValoresTelaAutomatico;
+  if (v->Active() && !v->IsEmpty())
+    dialogo->LbValorFrete->SetCaption(TextoDe(v->FieldByName("LABEL_FRETE")));
+  dialogo->Permite(vPermiteAlterarDescarga, vPermiteAlterarPedagio, vPermiteAlterarSeguro,
+                   vPermiteAlterarDespAdic);
+  dialogo->GravaRomaneio = [this] { Grava(); };
+  dialogo->SaidaValorFrete = [this] { validarFreteContainer(false); };
+  dialogo->AlteraRegistro(Romaneio());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
+  TF_Faturamento& fat = Faturamento();
+  fat.grava_romaneio = false;
+  if (!fat.frete) return;
+  if (Parametro("CALCULA_FRETE_AUTOMATICO") == "0") {
+    if (Numero(Campo("CODIGO_VEICULO")) == 0)
+      Para({tmAviso, "", "ATENÇÃO! É necessário informar o veículo."});
+    validarFreteContainer(false);
+    AtualizaFretePedidos();
+    if (vReterICMSFrete) RecalculaRetencaoICMSFrete();
+  }
+  ReabreFrete(Q_ValorFrete);
+  MostraValoresFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::RecalculaRetencaoICMSFrete() {
+  data::TQuery& q = *Q_PedidoFrete;
+  const double aliquotaPadrao = rtl::StrToFloatDef(Parametro("RETENCAO_ICMS_FRETE_ALIQUOTA"), 0);
+  const double cfopPadrao = rtl::StrToFloatDef(Parametro("RETENCAO_ICMS_FRETE_CFOP"), 0);
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (Numero(q.FieldByName("PEDIDO_INTERESTADUAL")) != 1) continue;
+    cPedidoFrete.FSeqPedido = Numero(q.FieldByName("SEQUENCIAL_PEDIDO"));
+    cPedidoFrete.FBase = Numero(q.FieldByName("FRETE_PEDIDO"));
+    const double aliquota = Numero(q.FieldByName("FRETE_ALIQUOTA_ICMS_RETENCAO"));
+    cPedidoFrete.FAliquota = aliquota > 0 ? aliquota : aliquotaPadrao;
+    const double cfop = Numero(q.FieldByName("FRETE_CFOP_RETENCAO"));
+    cPedidoFrete.FCFOP = cfop > 0 ? cfop : cfopPadrao;
+    cPedidoFrete.CalcularManualRetencaoICMSFrete(true, &Database1());
+  }
+  ReabreFrete(Q_PedidoFrete);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds) {
+  Q_PedidoFrete->ApplyUpdates();
+  Q_PedidoFrete->CommitUpdates();
+  const rtl::Variant rateio = ds.FieldByName("RATEIO_FRETE")->Value();
+  const double despesaTotal = Numero(ds.FieldByName("DESPESA_ADICIONAL_TOTAL"));
+  ReabreFrete(Q_PedidoFrete);
+  // This window edits the load row on demand: the totals follow whatever its state.
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  const double novoTotal = Q_PedidoFrete->IsEmpty()
+                               ? despesaTotal
+                               : Numero(Q_PedidoFrete->FieldByName("DESPESA_ADICIONAL_TOTAL"));
+  if (novoTotal != Numero(Campo("DESPESA_ADICIONAL_PEDIDO"))) {
+    AtribuiRomaneio("DESPESA_ADICIONAL_PEDIDO", rtl::Variant(novoTotal));
+    AtribuiRomaneio("DESPESA_ADICIONAL_FRETE", rtl::Variant(novoTotal));
+    AtualizaFretePedidos();
+  } else if (rateio != oldRateioFreteManual) {
+    AtualizaFretePedidos();
+  }
+  ReabreFrete(Q_PedidoFrete);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
+  if (!TBS_frete->TabVisible() || !Faturamento().frete) return;
+  // Written through the window's save, so that the row's values read back are the stored ones.
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  AtualizaValoresTela();
+  HabilitaBotoesFrete();
+  for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco}) ReabreFrete(q);
+  MostraTabelaPreco();
+  MostraValoresFrete();
+}
+
+// ------------------------------------------------------------------ freight payment
+
+void TF_Faturamento_Detalhe_Romaneio::MontaPagamentoFrete() {
+  auto* botoes = Cria<TPanel>(this, tbsPagamentoFrete, "pnlPagamentoFrete");
+  botoes->SetBevelOuter(bvNone);
+  botoes->SetAlign(alRight);
+  botoes->SetWidth(104);
+  auto botao = [&](const char* nome, const char* texto, int y) {
+    auto* b = Cria<TButton>(this, botoes, nome);
+    b->SetCaption(texto);
+    b->SetBounds(6, y, 92, 28);
+    return b;
+  };
+  B_AddPagFrete = botao("B_AddPagFrete", "Incluir", 8);
+  B_ModPagFrete = botao("B_ModPagFrete", "Alterar", 42);
+  B_ExcluiPagFrete = botao("B_ExcluiPagFrete", "Excluir", 76);
+  B_AddPagFrete->OnClick = [this](TObject* s) { B_AddPagFreteClick(s); };
+  B_ModPagFrete->OnClick = [this](TObject* s) { B_ModPagFreteClick(s); };
+  B_ExcluiPagFrete->OnClick = [this](TObject* s) { B_ExcluiPagFreteClick(s); };
+  grdPagamentoFrete = Cria<TcxGrid>(this, tbsPagamentoFrete, "grdPagamentoFrete");
+  grdPagamentoFrete->SetAlign(alClient);
+  grdPagamentoFreteView = new TcxGridDBTableView(this);
+  grdPagamentoFreteView->SetName("grdPagamentoFreteView");
+  grdPagamentoFrete->SetActiveView(grdPagamentoFreteView);
+  TcxGridDBTableView* v = grdPagamentoFreteView;
+  v->SetDataSource(DS_PagamentoFrete);
+  v->Editing = false;
+  auto coluna = [v](const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colPagamento") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  coluna("FANTASIA", "Responsável Pagamento", 260);
+  coluna("DESC_PAGAMENTO", "Tipo Pagamento", 180);
+  coluna("VALOR_TOTAL_FRETE", "Valor Frete", 130)->Alignment = taRightJustify;
+  v->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) { B_ModPagFreteClick(nullptr); };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabrePagamentoFrete() {
+  ReabreFrete(Q_PagamentoFrete);
+  const bool tem = !Q_PagamentoFrete->IsEmpty();
+  B_ModPagFrete->SetEnabled(tem);
+  B_ExcluiPagFrete->SetEnabled(tem);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::EditaPagamentoFrete(int acao) {
+  auto* dialogo =
+      Create<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this, DS_PagamentoFrete);
+  AoSair fim{[this, dialogo] {
+    dialogo->Free();
+    ReabrePagamentoFrete();
+  }};
+  if (acao == 0) {
+    dialogo->NovoRegistro(*Q_PagamentoFrete);
+  } else if (acao == 1) {
+    dialogo->AlteraRegistro(*Q_PagamentoFrete);
+  } else {
+    // The payment's components and instalments go in the same transaction as the payment.
+    const rtl::Variant id = Q_PagamentoFrete->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->Value();
+    dialogo->OnCommit = [id](bool excluindo) {
+      if (!excluindo) return;
+      for (const char* tabela :
+           {"ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE", "ZELTA_FIS.ROMANEIO_PAGAMENTO_PRAZO"})
+        ExecutaComando(std::string("DELETE FROM ") + tabela +
+                           " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :P",
+                       {{"P", id}});
+    };
+    dialogo->ExcluiRegistro(*Q_PagamentoFrete);
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_AddPagFreteClick(TObject*) {
+  if (!B_AddPagFrete->Enabled()) return;
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  EditaPagamentoFrete(0);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ModPagFreteClick(TObject*) {
+  if (!B_ModPagFrete->Enabled() || Q_PagamentoFrete->IsEmpty()) return;
+  EditaPagamentoFrete(1);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ExcluiPagFreteClick(TObject*) {
+  if (!B_ExcluiPagFrete->Enabled() || Q_PagamentoFrete->IsEmpty()) return;
+  EditaPagamentoFrete(2);
+}
+
+// ------------------------------------------------------------------ batch-formation remittance
+
+void TF_Faturamento_Detalhe_Romaneio::MontaRemessaFormacaoLote() {
+  auto* botoes = Cria<TPanel>(this, tbsRemessaFormacaoLote, "pnlRemessaFormacaoLote");
+  botoes->SetAlign(alTop);
+  botoes->SetHeight(40);
+  botoes->SetCaption("");
+  btnInserirRemessaFormacaoLote = Cria<TButton>(this, botoes, "btnInserirRemessaFormacaoLote");
+  btnInserirRemessaFormacaoLote->SetCaption("Incluir");
+  btnInserirRemessaFormacaoLote->SetHint("Inclui Remessa Formação Lote");
+  btnInserirRemessaFormacaoLote->SetBounds(8, 6, 100, 28);
+  btnInserirRemessaFormacaoLote->OnClick = [this](TObject* s) {
+    btnInserirRemessaFormacaoLoteClick(s);
+  };
+  btnExcluirRemessaFormacaoLote = Cria<TButton>(this, botoes, "btnExcluirRemessaFormacaoLote");
+  btnExcluirRemessaFormacaoLote->SetCaption("Excluir");
+  btnExcluirRemessaFormacaoLote->SetHint("Exclui Remessa Formação Lote");
+  btnExcluirRemessaFormacaoLote->SetBounds(116, 6, 100, 28);
+  btnExcluirRemessaFormacaoLote->OnClick = [this](TObject* s) {
+    btnExcluirRemessaFormacaoLoteClick(s);
+  };
+  for (TButton* b : {btnInserirRemessaFormacaoLote, btnExcluirRemessaFormacaoLote})
+    b->SetShowHint(true);
+  grdRemessaFormacaoLote = Cria<TcxGrid>(this, tbsRemessaFormacaoLote, "grdRemessaFormacaoLote");
+  grdRemessaFormacaoLote->SetAlign(alClient);
+  grdRemessaFormacaoLoteView = new TcxGridDBTableView(this);
+  grdRemessaFormacaoLoteView->SetName("grdRemessaFormacaoLoteView");
+  grdRemessaFormacaoLote->SetActiveView(grdRemessaFormacaoLoteView);
+  TcxGridDBTableView* v = grdRemessaFormacaoLoteView;
+  v->SetDataSource(DS_ItemPedidoExportacao);
+  v->Editing = false;
+  auto coluna = [v](const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colRemessa") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  TcxGridDBColumn* pedido = coluna("QUEBRA_1_PEDIDO", "Pedido", 200);
+  TcxGridDBColumn* nota = coluna("GRUPO_2_NOTA", "NFe", 300);
+  coluna("CODIGO_PRODUTO", "Produto", 80);
+  coluna("DESCRICAO", "Descrição", 280);
+  coluna("QUANTIDADE_ENVIADA", "Qtde Lote", 110)->Alignment = taRightJustify;
+  coluna("QUANTIDADE_EXPORTADA", "Quantidade Exportado", 150)->Alignment = taRightJustify;
+  coluna("NUMERO_RE", "Número RE", 160);
+  pedido->SetGroupIndex(0);
+  nota->SetGroupIndex(1);
+  pedido->SetVisible(false);
+  nota->SetVisible(false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreRemessaFormacaoLote() {
+  ReabreFrete(Q_ItemPedidoExportacao);
+  grdRemessaFormacaoLoteView->FullExpand();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeRemessaFormacaoLote() {
+  const rtl::Variant lote = ValorConsulta(
+      "SELECT MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0)) FROM ZELTA_VEN.PEDIDO P\n"
+      "  JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  const bool exibe = !lote.IsNull() && lote.AsFloat() == 1;
+  tbsRemessaFormacaoLote->SetTabVisible(exibe);
+  if (!exibe) return;
+  ReabreRemessaFormacaoLote();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnInserirRemessaFormacaoLoteClick(TObject*) {
+  auto* dialogo = Create<TF_FaturamentoRemessaFormacaoLote>(this);
+  AoSair fim{[this, dialogo] {
+    dialogo->Free();
+    ReabreRemessaFormacaoLote();
+  }};
+  dialogo->FSequencialRomaneio = static_cast<double>(Romaneio_());
+  dialogo->ShowModal();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject*) {
+  data::TQuery& q = *Q_ItemPedidoExportacao;
+  if (!q.Active() || q.IsEmpty()) return;
+  if (!Confirma("Deseja excluir o registro?")) return;
+  q.Delete();
+  q.ApplyUpdates();
+  q.CommitUpdates();
+  ReabreRemessaFormacaoLote();
+}
+
+// ------------------------------------------------------------------ warehouse return file
+
+void TF_Faturamento_Detalhe_Romaneio::MontaExpedicaoArmazem() {
+  auto* topo = Cria<TPanel>(this, TabExpedicaoArmazem, "pnlArmazem");
+  topo->SetAlign(alTop);
+  topo->SetHeight(44);
+  topo->SetCaption("");
+  Rotulo(this, topo, "lblNotaRetorno", "Nota Retorno", 8, 13, 100);
+  edtNotaRetorno = CampoDB<TDBEdit>(this, topo, "edtNotaRetorno", F_Faturamento->DS_Romaneio,
+                                    "SEQUENCIAL_NOTA_ENTRADA", 110, 9, 120);
+  btnImportar = Cria<TButton>(this, topo, "btnImportar");
+  btnImportar->SetCaption("&Importar");
+  btnImportar->SetBounds(250, 7, 150, 28);
+  btnImportar->OnClick = [this](TObject* s) { btnImportarClick(s); };
+  B_Detalhes = Cria<TButton>(this, topo, "B_Detalhes");
+  B_Detalhes->SetCaption("&Detalhes");
+  B_Detalhes->SetBounds(410, 7, 110, 28);
+  B_Detalhes->SetEnabled(false);
+  B_Detalhes->OnClick = [this](TObject* s) { B_DetalhesClick(s); };
+  pgcArmazem = Cria<TPageControl>(this, TabExpedicaoArmazem, "pgcArmazem");
+  pgcArmazem->SetAlign(alClient);
+  auto pagina = [this](const char* nome, const char* texto) {
+    auto* t = Cria<TTabSheet>(this, pgcArmazem, nome);
+    t->SetPageControl(pgcArmazem);
+    t->SetCaption(texto);
+    return t;
+  };
+  tbsPedidosArmazem = pagina("tbsPedidosArmazem", "Pedidos");
+  tbsInconsistencias = pagina("tbsInconsistencias", "Inconsistências");
+  tbsInconsistencias->SetTabVisible(false);
+  auto grade = [this](TTabSheet* t, const char* nome, data::TDataSource* fonte) {
+    auto* g = Cria<TcxGrid>(this, t, nome);
+    g->SetAlign(alClient);
+    auto* v = new TcxGridDBTableView(this);
+    v->SetName(std::string(nome) + "View");
+    g->SetActiveView(v);
+    v->SetDataSource(fonte);
+    v->Editing = false;
+    return std::make_pair(g, v);
+  };
+  auto coluna = [](TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
+    TcxGridDBColumn* c = v->CreateColumn();
+    c->SetName(std::string("colArmazem") + campo);
+    c->FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    c->Editing = false;
+    return c;
+  };
+  TcxGridDBTableView* itens = grade(tbsPedidosArmazem, "grdItensArmazem", DS_Item_Pedido).second;
+  coluna(itens, "NUMERO_PEDIDO", "Pedido", 80);
+  coluna(itens, "CODIGO_PRODUTO", "Produto", 80);
+  coluna(itens, "DESCRICAO", "Descrição", 280);
+  coluna(itens, "QUANTIDADE_EXPEDIDO", "Qtde Expedida", 110)->Alignment = taRightJustify;
+  coluna(itens, "QUANTIDADE_PESO", "Peso", 110)->Alignment = taRightJustify;
+  auto [g, inconsistencias] = grade(tbsInconsistencias, "grdInconsistencias", DS_Inconsistencias);
+  grdInconsistencias = g;
+  coluna(inconsistencias, "TIPO", "Tipo", 60);
+  coluna(inconsistencias, "DESCRICAO", "Descrição", 640);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraSituacaoArmazem() {
+  const TSituacaoRemessa s = SituacaoRemessa(Database1(), Romaneio_());
+  Q_Inconsistencias->Close();
+  if (s.Importado) ReabreFrete(Q_Inconsistencias);
+  btnImportar->SetCaption(s.Importado ? "Desfazer &Importar" : "&Importar");
+  tbsInconsistencias->SetTabVisible(s.Importado && s.Inconsistencias > 0);
+  B_Detalhes->SetEnabled(s.Importado && s.Inconsistencias == 0);
+  edtNotaRetorno->SetEnabled(!s.Importado);
+  edtNotaRetorno->SetColor(s.Importado ? clMenu : clWindow);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnImportarClick(TObject*) {
+  if (Editando(Romaneio())) {
+    Grava();
+    EditaRomaneio();
+  }
+  if (Campo("SEQUENCIAL_NOTA_ENTRADA")->IsNull())
+    Para({tmErro, "", "É necessário informar a Nota de Retorno! "});
+  data::TDatabase& db = Database1();
+  if (btnImportar->Caption() == "&Importar") {
+    const std::vector<TCampoLayout> layout =
+        LayoutRetornoArmazenagem(db, Campo("ID_ARMAZEM_EXPORTACAO")->Value());
+    if (layout.empty())
+      Para({tmErro, "",
+            "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do "
+            "Armazém ! "});
+    auto* abrir = Create<TOpenDialog>(this);
+    const bool escolhido = abrir->Execute();
+    const std::string nome = abrir->FileName;
+    abrir->Free();
+    // Nothing is started before the clerk chose a file.
+    if (!escolhido || nome.empty()) return;
+    std::ifstream f(nome, std::ios::binary);
+    if (!f) Para({tmErro, "", "Não foi possível abrir o arquivo " + nome + "."});
+    const rtl::Bytes arquivo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    TSituacaoRemessa s;
+    try {
+      s = ImportaRemessaArmazenagem(db, Romaneio_(), layout, arquivo);
+    } catch (...) {
+      // What the database really holds after the rollback.
+      MostraSituacaoArmazem();
+      EditaRomaneio();
+      ReabreItens();
+      throw;
+    }
+    MostraSituacaoArmazem();
+    if (s.Importado && s.Obrigatorias > 0)
+      MostraMensagemEmDialogo(
+          {tmInformacao, "", "O Arquivo possui inconsistências. Por favor, verifique! "});
+    else if (s.Importado)
+      MostraMensagemEmDialogo({tmInformacao, "", "Arquivo Importado com Sucesso! "});
+  } else {
+    try {
+      DesfazImportacaoRemessa(db, Romaneio_());
+    } catch (...) {
+      MostraSituacaoArmazem();
+      throw;
+    }
+    MostraSituacaoArmazem();
+  }
+  ReabreItens();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TObject*) {
+  if (!B_Detalhes->Enabled()) return;
+  auto* dialogo = Create<TF_Faturamento_Detalhe_Romaneio_Remessa>(this, Romaneio_());
+  AoSair libera{[dialogo] { dialogo->Free(); }};
+  dialogo->ShowModal();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::prc_atualizaQtde(TObject*, int qtde) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "billing/DetalheRomaneio.h"
+#include "billing/FreteRomaneio.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/Mensagens.h"
 
@@ -196,6 +197,99 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   data::TQuery* Q_Funcionario;  // the session user's right to close freight
   vcl::TLabel* LbValorFrete = nullptr;
   vcl::TDBEdit* edtValorFrete = nullptr;
+  vcl::TDBEdit* edtValorDescarga = nullptr;
+  vcl::TDBEdit* edtValorPedagio = nullptr;
+  vcl::TDBEdit* edtValorSeguro = nullptr;
+  vcl::TEdit* edtCapacidade = nullptr;
+  vcl::TDBCheckBox* cbPagarEntrega = nullptr;  // "Pagar Taxa No. Entregas"
+  vcl::TLabel* lblValorEntrega = nullptr;
+  vcl::TLabel* lblDistanciaKm = nullptr;
+  vcl::TLabel* lblPesoLiquido = nullptr;
+  vcl::TLabel* lblPesoBruto = nullptr;
+  vcl::TLabel* lblPesoBalancao = nullptr;  // net weight of the truck weighing
+  vcl::TLabel* lblTotalFrete = nullptr;
+  vcl::TButton* btnAlterarFrete = nullptr;  // "&Alterar"
+  // The freight-table panel.
+  vcl::TGroupBox* gbTabelaFrete = nullptr;
+  vcl::TLabel* lblTabela = nullptr;
+  vcl::TLabel* lblTipoFrota = nullptr;
+  vcl::TLabel* lblTipoValor = nullptr;
+  vcl::TLabel* lblValorTabela = nullptr;
+  vcl::TLabel* lblCapacidadeTabela = nullptr;
+  // "Fretes por Pedido": automatic and manual grids.
+  vcl::TPageControl* pgcFretePedidos = nullptr;
+  vcl::TTabSheet* tbsFreteAutomatico = nullptr;
+  vcl::TTabSheet* tbsFreteManual = nullptr;
+  vcl::TcxGrid* grdFretePedidoAutomatico = nullptr;
+  vcl::TcxGridDBTableView* grdFretePedidoAutomaticoView = nullptr;
+  vcl::TcxGridDBColumn* colAutoFreteCliente = nullptr;
+  vcl::TcxGridDBColumn* colAutoFretePagar = nullptr;
+  vcl::TcxGridDBColumn* colAutoRateio = nullptr;
+  vcl::TcxGrid* grdPedidoFrete = nullptr;
+  vcl::TcxGridDBTableView* grdPedidoFreteView = nullptr;
+  vcl::TcxGridDBColumn* colFreteCliente = nullptr;
+  vcl::TcxGridDBColumn* colFretePagar = nullptr;
+  vcl::TcxGridDBColumn* colRateio = nullptr;
+  vcl::TcxGridDBColumn* colBaseRetencao = nullptr;
+  vcl::TcxGridDBColumn* colAliquotaRetencao = nullptr;
+  vcl::TcxGridDBColumn* colValorRetencao = nullptr;
+  vcl::TcxGridDBColumn* colCfopRetencao = nullptr;
+  data::TQuery* Q_FretePedidoAutomatico = nullptr;
+  data::TUpdateSQL* UPD_FretePedidoAutomatico = nullptr;
+  data::TQuery* Q_PedidoFrete = nullptr;
+  data::TUpdateSQL* Upd_PedidoFrete = nullptr;
+  data::TQuery* Q_ValoresTelaAutomatico = nullptr;
+  data::TQuery* Qr_TipoTabelaFrete = nullptr;
+  data::TQuery* Q_Distancia_km = nullptr;
+  data::TQuery* Q_TabelaPreco = nullptr;
+  data::TQuery* Q_ValorFrete = nullptr;
+  data::TQuery* Q_VerificaTipoTabelaFrete = nullptr;
+  data::TDataSource* DS_FretePedidoAutomatico = nullptr;
+  data::TDataSource* DS_PedidoFrete = nullptr;
+  bool vPermiteAlterarPedagio = false;
+  bool vPermiteAlterarSeguro = false;
+  bool vPermiteAlterarDescarga = false;
+  bool vPermiteAlterarDespAdic = false;
+  rtl::Variant oldRateioFreteManual;
+  bool vReterICMSFrete = false;
+  TPedidoFrete cPedidoFrete;
+  // ---- tab "Expedição Armazém": the warehouse's return file
+  vcl::TTabSheet* TabExpedicaoArmazem = nullptr;
+  vcl::TDBEdit* edtNotaRetorno = nullptr;
+  vcl::TButton* btnImportar = nullptr;  // "&Importar" / "Desfazer &Importar"
+  vcl::TButton* B_Detalhes = nullptr;
+  vcl::TPageControl* pgcArmazem = nullptr;
+  vcl::TTabSheet* tbsPedidosArmazem = nullptr;
+  vcl::TTabSheet* tbsInconsistencias = nullptr;
+  vcl::TcxGrid* grdInconsistencias = nullptr;
+  data::TQuery* Q_Inconsistencias = nullptr;
+  data::TDataSource* DS_Inconsistencias = nullptr;
+  void btnImportarClick(vcl::TObject* Sender);
+  void B_DetalhesClick(vcl::TObject* Sender);
+  // ---- tab "Pagamento Frete" of "Transporte": the freight payments the manifest carries
+  vcl::TcxGrid* grdPagamentoFrete = nullptr;
+  vcl::TcxGridDBTableView* grdPagamentoFreteView = nullptr;
+  vcl::TButton* B_AddPagFrete = nullptr;
+  vcl::TButton* B_ModPagFrete = nullptr;
+  vcl::TButton* B_ExcluiPagFrete = nullptr;
+  data::TQuery* Q_PagamentoFrete = nullptr;
+  data::TUpdateSQL* UPD_PagamentoFrete = nullptr;
+  data::TDataSource* DS_PagamentoFrete = nullptr;
+  void B_AddPagFreteClick(vcl::TObject* Sender);
+  void B_ModPagFreteClick(vcl::TObject* Sender);
+  void B_ExcluiPagFreteClick(vcl::TObject* Sender);
+  // ---- tab "Remessa Formação Lote": export items linked to their remittance NF-e
+  vcl::TTabSheet* tbsRemessaFormacaoLote = nullptr;
+  vcl::TcxGrid* grdRemessaFormacaoLote = nullptr;
+  vcl::TcxGridDBTableView* grdRemessaFormacaoLoteView = nullptr;
+  vcl::TButton* btnInserirRemessaFormacaoLote = nullptr;
+  vcl::TButton* btnExcluirRemessaFormacaoLote = nullptr;
+  data::TQuery* Q_ItemPedidoExportacao = nullptr;
+  data::TUpdateSQL* UPD_ItemPedidoExportacao = nullptr;
+  data::TDataSource* DS_ItemPedidoExportacao = nullptr;
+  void ExibeRemessaFormacaoLote();
+  void btnInserirRemessaFormacaoLoteClick(vcl::TObject* Sender);
+  void btnExcluirRemessaFormacaoLoteClick(vcl::TObject* Sender);
   // Pause between two attempts of the credit-history procedure: one second (tests shorten it).
   static std::function<void()> EsperaHistoricoCredito;
 
@@ -242,8 +336,18 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   // reopening the load's freight.
   void HabilitaBotoesFrete();
   void b_FecharFreteClick(vcl::TObject* Sender);
+  void b_CalcularFreteClick(vcl::TObject* Sender);
+  void b_AlterarFreteClick(vcl::TObject* Sender);
+  void edtValorFreteExit(vcl::TObject* Sender);
+  void pgc_dados_geraisChange(vcl::TObject* Sender);
+  // Automatic mode: the set-up's proposal of the load's freight values.
   void AtualizaValoresTela();
-  bool validarFreteContainer();
+  // Automatic mode: the orders re-read; manual mode: the typed freight spread over them.
+  void AtualizaFretePedidos();
+  // Offers the freight typed on the load's containers when it differs from the load's.
+  void validarFreteContainer(bool recalcularTotal);
+  // ICMS withheld on every interstate order's freight share.
+  void RecalculaRetencaoICMSFrete();
 
   // The plate mask of a plate state.
   static std::string MascaraPlaca(const std::string& uf);
@@ -264,6 +368,27 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void EditaRomaneio();
   void MontaCabecalho();
   void MontaFrete();
+  void MontaFretePedidos();
+  void MontaExpedicaoArmazem();
+  void MontaRemessaFormacaoLote();
+  void MontaPagamentoFrete();
+  void ReabrePagamentoFrete();
+  // add, modify or delete a payment in its dialog
+  void EditaPagamentoFrete(int acao);
+  void ReabreRemessaFormacaoLote();
+  void MostraSituacaoArmazem();
+  void AbreModoFrete();
+  void ReabreFrete(data::TQuery* q);
+  void MostraTabelaPreco();
+  void MostraValoresFrete();
+  void TotalFreteDosPedidos(data::TDataSet& ds, const char* total);
+  void CelulasFreteAutomatico();
+  void Q_PedidoFreteAfterPost(data::TDataSet& ds);
+  bool AutomaticoFrete() const { return Parametro("CALCULA_FRETE_AUTOMATICO") == "1"; }
+  bool FreteAberto() const;
+  double PesoBrutoRomaneio() const;
+  // Sets a column of the load row, putting it in edit only when the value changes.
+  void AtribuiRomaneio(const char* campo, const rtl::Variant& valor);
   bool DireitoFrete() const;
   void MontaItens();
   void MontaCredito();
@@ -302,6 +427,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   [[noreturn]] void Para(const TMensagem& m);
 
   bool encerrando_ = false;
+  bool celulasSomenteLeitura_ = false;  // the automatic grid's cells locked by a closed freight
+  bool rateioGravavel_ = false;
   bool atualizandoLurvane_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "host/NotaServico.h"
 #include "host/Options.h"
 #include "host/Terminal.h"
+#include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoData.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Schema.h"
@@ -132,7 +133,13 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
     hostdb::LoadDemoData(db, demoPassword);
+    // The demo company's e-document certificate lives beside a file database (for a server
+    // one, in the working folder); its password stays in the company's parameters only.
+    const std::string certificado = hostdb::CriaCertificadoDemo(
+        db, server ? fs::current_path().string() : fs::absolute(o.database).parent_path().string());
     std::cerr << "zelta_host: banco de demonstração criado em " << shown << "\n";
+    std::cerr << "zelta_host: certificado digital de demonstração criado em " << certificado
+              << "\n";
     if (generated)
       std::cerr << "zelta_host: senha dos usuários de demonstração (anote; não será mostrada "
                    "de novo): "

@@ -7,6 +7,7 @@
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
+#include "hostdb/DemoFreteRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandInsNFe.h"
@@ -342,6 +343,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaFaturamentoDemo(db);
     CriaRomaneiosDemo(db);
     CriaDetalheRomaneioDemo(db);
+    CriaFreteRomaneioDemo(db);
     CriaBoletosDemo(db);
     CriaRegistrosNFeDemo(db);
     CriaNFeDemo(db);

@@ -221,18 +221,6 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
              {{"ID", criada.Pedido * 10 + c},
               {"P", criada.Pedido},
               {"RE", *registros[c] ? rtl::Variant(std::string(registros[c])) : rtl::Variant()}});
-      const rtl::Variant produto = Scalar(
-          db, "SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :N",
-          {{"N", nota}});
-      Exec(db, "DELETE FROM ZELTA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL WHERE SEQUENCIAL_PRODUTO = :P",
-           {{"P", produto}});
-      for (const auto& [uf, percentual] : {std::pair{"RS", 60.0}, std::pair{"SC", 40.0}})
-        Exec(db,
-             "INSERT INTO ZELTA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL (ID_PRODUTO_ORIGEM_COMBUSTIVEL,"
-             " SEQUENCIAL_PRODUTO, INDICADOR_EXPORTACAO, UF_ORIGEM, PERCENTUAL_ORIGEM_UF)"
-             " VALUES ((SELECT NVL(MAX(ID_PRODUTO_ORIGEM_COMBUSTIVEL), 0) + 1"
-             "            FROM ZELTA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL), :P, NULL, :U, :PC)",
-             {{"P", produto}, {"U", std::string(uf)}, {"PC", percentual}});
       break;
     }
     case TTipoNFeDemo::CartaoIntermed:

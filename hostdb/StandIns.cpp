@@ -188,6 +188,8 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterEdocStandIns(db);
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
+  RegisterLoadFreightStandIns(db);
+  RegisterWarehouseReturnStandIns(db);
   RegisterSlipStandIns(db);
   RegisterBilledInvoiceStandIns(db);
 

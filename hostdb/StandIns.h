@@ -38,6 +38,10 @@ void RegisterManifestStandIns(data::TDatabase& db);
 void RegisterEdocStandIns(data::TDatabase& db);
 // The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
 void RegisterLoadDetailStandIns(data::TDatabase& db);
+// The freight packages of the load billing detail (StandInsFrete.cpp).
+void RegisterLoadFreightStandIns(data::TDatabase& db);
+// The warehouse return-file routines (StandInsRemessa.cpp).
+void RegisterWarehouseReturnStandIns(data::TDatabase& db);
 // The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
 void RegisterSlipStandIns(data::TDatabase& db);
 // The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.

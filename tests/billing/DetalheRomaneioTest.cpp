@@ -3,12 +3,20 @@
 // and reopening.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "billing/TransporteRomaneio.h"
 #include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "billing/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "frame/C_Senha.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -1396,6 +1404,796 @@ TEST_F(FreteCarga, TheFreightCommandsFollowTheClerksRightAndTheClosing) {
       EXPECT_EQ(d.Panel1->Enabled(), c.painel);
     });
   }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A freight-mode load priced by the carrier's set-up: sector 901 at 350 km, a vehicle of
+// fleet type 901 with 20000 kg capacity, one order of 18000 kg gross, the carrier's
+// calculation 901 (unloading 15 per tonne, toll 40, insurance 12.50) and the sector's price
+// item by weight at 0.085 per kg for that fleet type.
+class FreteTabela : public FreteCarga {
+ protected:
+  void SetUp() override {
+    FreteCarga::SetUp();
+    Exec(
+        "INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO,"
+        " DISTANCIA_KM) VALUES (901, '901', 'Serra Gaúcha', 350)");
+    Exec(
+        "INSERT INTO ZELTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, CAPACIDADE_KG)"
+        " VALUES (901, 'Truck refrigerado', 14000)");
+    Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ID_TIPO_FROTA = 901, CAPACIDADE_CARGA = 20000"
+         " WHERE CODIGO_EQUIPAMENTO = " +
+         std::string(kVeiculoAtivo));
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_SETOR_ENTREGA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    PesoBruto(pedido, 18000);
+    Exec(
+        "INSERT INTO ZELTA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO,"
+        " UTILIZA_DESPESAS_DESCARGA, UTILIZA_DESPESAS_PEDAGIO, UTILIZA_DESPESAS_SEGURO,"
+        " PERMITE_ALTERAR_PEDAGIO, VALOR_PEDAGIO, VALOR_SEGURO, VALOR_DESPESAS_ADICIONAIS,"
+        " VALOR_DESCARGA_TONELADA, DESCONSIDERAR_CAPACIDADE)"
+        " VALUES (901, 'Carga fechada', 1, 1, 1, 1, 40, 12.5, 0, 15, 0)");
+    Exec(
+        "DELETE FROM ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 1 AND CODIGO_EMPRESA = 1");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+        " CODIGO_EMPRESA, ID_CALCULO_FRETE) VALUES (1, 1, 901)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO (ID_PRECO_FRETE_DESTINO, DESCRICAO,"
+        " TIPO_CALCULO_FRETE) VALUES (901, 'Tabela Serra', 0)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM,"
+        " ID_PRECO_FRETE_DESTINO, ID_CALCULO_FRETE, ID_SETOR_ENTREGA, TIPO_VALOR)"
+        " VALUES (901, 901, 901, 901, 'P')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM,"
+        " ID_TIPO_FROTA, VALOR) VALUES (901, 901, 0.085)");
+  }
+  void PesoBruto(std::int64_t p, double peso) {
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = :B WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"B", peso}, {"P", p}});
+  }
+  double Numero(const std::string& sql, std::int64_t chave) {
+    rtl::Variant v = Scalar(sql, {{"K", chave}});
+    return v.IsNull() ? 0 : v.AsFloat();
+  }
+  static double Valor(Janela& d, const char* campo) {
+    data::TField* f = d.Romaneio_Campo(campo);
+    return f->IsNull() ? 0 : f->AsFloat();
+  }
+};
+
+TEST_F(FreteTabela, TheCarriersSetUpProposesTheLoadsFreightValues) {
+  struct Caso {
+    double pesoBruto;
+    int desconsiderar;
+    double descarga;
+  } casos[] = {{18000, 0, 300}, {18000, 1, 270}, {22000, 0, 330}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.pesoBruto << " " << c.desconsiderar);
+    PesoBruto(pedido, c.pesoBruto);
+    Exec("UPDATE ZELTA_VEN.CALCULO_FRETE SET DESCONSIDERAR_CAPACIDADE = :D"
+         " WHERE ID_CALCULO_FRETE = 901",
+         {{"D", c.desconsiderar}});
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_EQ(d.LbValorFrete->Caption(), "Valor Frete (Kg)");
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE_TABELA"), 0.085);
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_DESCARGA"), c.descarga);
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_PEDAGIO"), 40);
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_SEGURO"), 12.5);
+      EXPECT_TRUE(d.vPermiteAlterarPedagio);
+      EXPECT_FALSE(d.vPermiteAlterarSeguro);
+      EXPECT_EQ(d.edtCapacidade->Text(), "20.000,000");
+      EXPECT_EQ(d.lblDistanciaKm->Caption(), "350,00");
+      EXPECT_EQ(d.lblTabela->Caption(), "901 - Tabela Serra");
+      EXPECT_TRUE(d.b_CalcularFrete->Enabled());
+      EXPECT_TRUE(d.btnAlterarFrete->Visible());
+      EXPECT_FALSE(d.tbsFreteManual->TabVisible());
+    });
+  }
+  // A justification saved with the values keeps them from being proposed again.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET JUSTIFICATIVA_ALTERACAO_FRETE = 'Negociado com a "
+       "transportadora', VALOR_DESCARGA = 99 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_DOUBLE_EQ(Valor(d, "VALOR_DESCARGA"), 99); });
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteTabela, TheClerkCalculatesTheFreightOfTheOrders) {
+  const std::int64_t segundo = Pedido(romaneio);
+  PesoBruto(segundo, 2000);
+  PesoBruto(pedido, 16000);
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    ASSERT_EQ(d.Q_FretePedidoAutomatico->RecordCount(), 2);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja calcular o frete ?");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Frete Calculado !");
+    vcl::UserClick(d.b_CalcularFrete);
+    testsupport::Screenshot(d, "DetalheRomaneio_FreteCalculado");
+  });
+  // 0.085 x 18000 kg + 300 unloading + 40 toll + 12.50 insurance, shared by gross weight.
+  const char* pagar = "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
+  EXPECT_DOUBLE_EQ(Numero(pagar, pedido), 1673.33);
+  EXPECT_DOUBLE_EQ(Numero(pagar, segundo), 209.17);
+  EXPECT_DOUBLE_EQ(
+      Numero("SELECT VALOR_FRETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K", romaneio),
+      1882.5);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteTabela, CalculatingIsRefusedByTableKindClosingAndAMissingValue) {
+  struct Caso {
+    const char* tipo;
+    double preco;
+    bool fechado;
+    const char* recusa;
+  } casos[] = {
+      {"K", 0.085, false,
+       "ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado "
+       "somente no programa de Fechamento Frete Venda."},
+      {"P", 0.085, true,
+       "ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
+       "operação deverá ser desfeito o fechamento do mesmo !"},
+      {"M", 0, false,
+       "ATENÇÃO: Para calcular o frete é necessário informar o Valor Frete (Km), existente no "
+       "quadro \"Fretes\" !"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM SET TIPO_VALOR = :T", {{"T", c.tipo}});
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA SET VALOR = :V", {{"V", c.preco}});
+    Exec(std::string("UPDATE ZELTA_VEN.ROMANEIO SET DATA_FECHAMENTO_FRETE = ") +
+             (c.fechado ? "SYSDATE" : "NULL") + " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    Detalhe(romaneio, [&](Janela& d) {
+      // A closed freight disables the command; the check stands behind it all the same.
+      EXPECT_EQ(d.b_CalcularFrete->Enabled(), !c.fechado);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja calcular o frete ?");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.recusa);
+      vcl::Application->Dispatch(&d, [&d] { d.b_CalcularFreteClick(nullptr); });
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :K"
+                     " AND VALOR_FRETE_PAGAR IS NOT NULL",
+                     romaneio),
+              0);
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// "&Alterar": another employee confirms with user name and password; the values are saved
+// only with a justification of at least 15 characters.
+TEST_F(FreteTabela, TheFreightValueIsChangedUnderAnotherEmployeesAuthority) {
+  auto confirma = [&](const char* usuario) {
+    dialogos.Modal("F_Login_Confirmacao", [usuario](vcl::TForm& f) {
+      auto& l = dynamic_cast<TDialogoSenha&>(f);
+      l.Usuario->SetText("");
+      vcl::UserTypeChars(l.Usuario, usuario);
+      vcl::UserTypeChars(l.Senha, testsupport::kDemoPassword);
+      vcl::UserClick(l.B_OK);
+    });
+  };
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 0"
+       " WHERE USERNAME = 'RSOUZA'");
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    confirma("RSOUZA");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Usuário sem permissão para alterar o frete !");
+    vcl::UserClick(d.btnAlterarFrete);
+  });
+  EXPECT_EQ(Banco("NVL(JUSTIFICATIVA_ALTERACAO_FRETE, '-')", romaneio), "-");
+
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 1"
+       " WHERE USERNAME = 'RSOUZA'");
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    confirma("RSOUZA");
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio_Frete", [&](vcl::TForm& f) {
+      auto& v = dynamic_cast<TF_Faturamento_Detalhe_Romaneio_Frete&>(f);
+      EXPECT_EQ(v.LbValorFrete->Caption(), "Valor Frete (Kg)");
+      EXPECT_FALSE(v.edtValorPedagio->ReadOnly());  // the set-up lets the toll change
+      EXPECT_TRUE(v.edtValorSeguro->ReadOnly());
+      v.edtValorFrete->SetFocus();
+      v.edtValorFrete->SetText("");
+      vcl::UserTypeChars(v.edtValorFrete, "0,09");
+      v.DBMemo1->SetFocus();
+      vcl::UserTypeChars(v.DBMemo1, "Frete acordado");  // 14 characters
+      testsupport::Screenshot(v, "DetalheRomaneio_ValorFrete");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "É Necessário informar uma Justificativa maior que 15 caracteres");
+      vcl::UserClick(v.B_Grava);
+      EXPECT_EQ(f.ModalResult(), vcl::mrNone);
+      vcl::UserTypeChars(v.DBMemo1, "!");  // 15
+      vcl::UserClick(v.B_Grava);
+    });
+    vcl::UserClick(d.btnAlterarFrete);
+    EXPECT_FALSE(F_Faturamento->GravandoFreteRomaneio);
+  });
+  EXPECT_EQ(Banco("JUSTIFICATIVA_ALTERACAO_FRETE", romaneio), "Frete acordado!");
+  EXPECT_DOUBLE_EQ(
+      Numero("SELECT VALOR_FRETE_TABELA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K",
+             romaneio),
+      0.09);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(FreteTabela, TheContainersFreightIsOfferedWhenItDiffers) {
+  Exec("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
+       " VALOR_FRETE) VALUES (901, :P, 'MSKU1234565', 0.12)",
+       {{"P", pedido}});
+  // The load's freight follows its orders' payable freight while it is open.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 0.10 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  for (vcl::TModalResult resposta : {vcl::mrNo, vcl::mrYes}) {
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE"), 0.10);
+      dialogos.Expect(DialogKind::MessageBox, resposta,
+                      "O Valor do Frete informado no Container(0,1200) está diferente do valor "
+                      "informado no Fechamento dessa tela(0,1000).\rDeseja usar o valor "
+                      "informado no Container?");
+      vcl::Application->Dispatch(&d, [&d] { d.validarFreteContainer(false); });
+      EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE"), resposta == vcl::mrYes ? 0.12 : 0.10);
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The same load with freight kept by hand: the clerk types the freight per kg and the
+// database spreads it over the orders.
+class FreteManual : public FreteTabela {
+ protected:
+  void SetUp() override {
+    FreteTabela::SetUp();
+    Parametros(0, 0);
+  }
+  // A further order of the load for the client `ordem` (0 the first), with its gross weight.
+  std::int64_t PedidoDe(int ordem, double peso) {
+    const std::int64_t p = ordem == 0 ? pedido : Pedido(romaneio);
+    const rtl::Variant cliente = Scalar(
+        "SELECT CODIGO_CLIENTE FROM (SELECT CODIGO_CLIENTE, ROW_NUMBER() OVER (ORDER BY "
+        "CODIGO_CLIENTE) N FROM ZELTA_FIN.CLIENTE) X WHERE N = :N",
+        {{"N", ordem + 1}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE = :C WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"C", cliente}, {"P", p}});
+    PesoBruto(p, peso);
+    return p;
+  }
+  void UfCliente(std::int64_t p, const std::string& uf) {
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = :U WHERE CODIGO_CLIENTE ="
+         " (SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)",
+         {{"U", uf}, {"P", p}});
+  }
+  std::string UfEmpresa() { return Texto("SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"); }
+};
+
+// Each order's share: the capacity's freight by gross weight plus the order's extra expense;
+// above capacity, the order's own weight at its freight per kg.
+TEST_F(FreteManual, EachOrdersShareOfTheLoadsFreight) {
+  struct Caso {
+    double capacidade, peso1, peso2, despesa1;
+    double share1, share2;
+  } casos[] = {
+      {20000, 6000, 12000, 25, 691.67, 1333.33},
+      {15000, 6000, 12000, 25, 625, 1200},
+      {20000, 0, 12000, 25, 0, 2000},
+  };
+  const std::int64_t p1 = PedidoDe(0, 0), p2 = PedidoDe(1, 0);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.capacidade << " " << c.peso1);
+    Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = :C WHERE ID_TIPO_FROTA = 901",
+         {{"C", c.capacidade}});
+    PesoBruto(p1, c.peso1);
+    PesoBruto(p2, c.peso2);
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_FRETE = 0.10, DESPESA_ADICIONAL = :D"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"D", c.despesa1}, {"P", p1}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_FRETE = 0.10 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", p2}});
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_TRUE(d.tbsFreteManual->TabVisible());
+      EXPECT_FALSE(d.tbsFreteAutomatico->TabVisible());
+      EXPECT_FALSE(d.b_CalcularFrete->Visible());
+      data::TQuery& q = *d.Q_PedidoFrete;
+      ASSERT_EQ(q.RecordCount(), 2);
+      q.First();
+      EXPECT_DOUBLE_EQ(q.FieldByName("FRETE_PEDIDO")->AsFloat(), c.share1);
+      q.Next();
+      EXPECT_DOUBLE_EQ(q.FieldByName("FRETE_PEDIDO")->AsFloat(), c.share2);
+    });
+  }
+  // The freight queries round halves away from zero, as the host database does.
+  EXPECT_DOUBLE_EQ(Scalar("SELECT ROUND(2.675, 2) FROM DUAL").AsFloat(), 2.68);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Typing the load's freight spreads it and, for a load whose freight the company pays ("E"),
+// withholds ICMS on each interstate order's share at its own rate or the company's default.
+TEST_F(FreteManual, TypingTheFreightSpreadsItAndWithholdsIcmsOnInterstateOrders) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET RETENCAO_ICMS_FRETE = 1,"
+       " RETENCAO_ICMS_FRETE_ALIQUOTA = 12, RETENCAO_ICMS_FRETE_CFOP = 6352"
+       " WHERE CODIGO_EMPRESA = 1");
+  const std::int64_t a = PedidoDe(0, 6000), b = PedidoDe(1, 6000), c = PedidoDe(2, 6000);
+  UfCliente(a, UfEmpresa() == "SC" ? "PR" : "SC");
+  UfCliente(b, UfEmpresa() == "MG" ? "SP" : "MG");
+  UfCliente(c, UfEmpresa());
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET FRETE_ALIQUOTA_ICMS_RETENCAO = 7 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", b}});
+  for (const char* frete : {"C", "E"}) {
+    SCOPED_TRACE(frete);
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET FRETE = :F, VALOR_FRETE_TABELA = NULL"
+         " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"F", std::string(frete)}, {"R", romaneio}});
+    const bool retem = std::string(frete) == "E";
+    Detalhe(romaneio, [&](Janela& d) {
+      EXPECT_EQ(d.vReterICMSFrete, retem);
+      EXPECT_EQ(d.colValorRetencao->Visible(), retem);
+      d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+      d.edtValorFrete->SetFocus();
+      d.edtValorFrete->SetText("");
+      vcl::UserTypeChars(d.edtValorFrete, "0,10");
+      d.edtValorDescarga->SetFocus();
+      if (retem) testsupport::Screenshot(d, "DetalheRomaneio_FreteManual");
+    });
+    const char* pagar =
+        "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
+    for (std::int64_t p : {a, b, c}) EXPECT_DOUBLE_EQ(Numero(pagar, p), 666.67);
+    const char* retido =
+        "SELECT NVL(FRETE_VALOR_ICMS_RETENCAO, -1) FROM ZELTA_VEN.PEDIDO WHERE "
+        "SEQUENCIAL_PEDIDO = :K";
+    EXPECT_DOUBLE_EQ(Numero(retido, a), retem ? 80.0 : -1);
+    EXPECT_DOUBLE_EQ(Numero(retido, b), retem ? 46.67 : -1);
+    EXPECT_DOUBLE_EQ(Numero(retido, c), -1);
+  }
+  struct Gravado {
+    std::int64_t pedido;
+    double aliquota;
+  } gravados[] = {{a, 12}, {b, 7}};
+  for (const Gravado& g : gravados) {
+    auto coluna = [&](const std::string& nome) {
+      return Numero("SELECT " + nome + " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K",
+                    g.pedido);
+    };
+    EXPECT_DOUBLE_EQ(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO"), g.aliquota);
+    EXPECT_DOUBLE_EQ(coluna("FRETE_CFOP_RETENCAO"), 6352);
+    EXPECT_DOUBLE_EQ(coluna("FRETE_BASE_ICMS_RETENCAO"), 666.67);
+    EXPECT_DOUBLE_EQ(coluna("FRETE_VALOR_SERVICO_RETENCAO"), 666.67);
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A load shipped from warehouse 901, whose return layout reads order (6), product (6) and
+// weight (8); the return note already chosen.
+class ExpedicaoArmazem : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    // The return note is the warehouse administrator's.
+    Exec("INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME, ID_ENTIDADE,"
+         " ID_LAYOUT_INTEGRACAO_RET_FAT) VALUES (901, 'Armazém Frio Porto', 901, 77)");
+    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+         " CODIGO_FORNECEDOR) VALUES (901, 1, 901)");
+    Exec("INSERT INTO ZELTA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP)"
+         " VALUES (701, 77)");
+    const struct {
+      const char* nome;
+      int posicao, tamanho;
+    } campos[] = {{"SEQUENCIAL_PEDIDO", 1, 6}, {"CODIGO_PRODUTO", 7, 6}, {"PESO", 13, 8}};
+    int id = 1;
+    for (const auto& c : campos)
+      Exec("INSERT INTO ZELTA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO,"
+           " NOME, POSICAO_INICIAL, TAMANHO) VALUES (:I, 701, :N, :P, :T)",
+           {{"I", id++}, {"N", std::string(c.nome)}, {"P", c.posicao}, {"T", c.tamanho}});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_ARMAZEM_EXPORTACAO = 901, LOCAL_EXPEDICAO = 'A',"
+         " SEQUENCIAL_NOTA_ENTRADA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    produto = Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P",
+                    {{"P", Produto()}});
+    caminho = ::testing::TempDir() + "retorno_armazem.txt";
+  }
+  void Arquivo(std::int64_t pedidoArquivo, int caixas) {
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    char linha[64];
+    for (int i = 0; i < caixas; ++i) {
+      std::snprintf(linha, sizeof linha, "%06lld%6s%8s\r\n", static_cast<long long>(pedidoArquivo),
+                    produto.c_str(), "10.125");
+      f << linha;
+    }
+  }
+  std::string produto, caminho;
+};
+
+TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
+  Detalhe(romaneio, [&](Janela& d) {
+    ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
+    d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
+    EXPECT_EQ(d.btnImportar->Caption(), "&Importar");
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    // Cancelling the file dialog starts nothing.
+    dialogos.Expect(DialogKind::OpenFile, vcl::mrCancel);
+    vcl::UserClick(d.btnImportar);
+    EXPECT_FALSE(db().InTransaction());
+
+    // An order not of this load is an obligatory inconsistency: nothing is applied.
+    Arquivo(999998, 2);
+    dialogos.AnswerText(caminho);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "O Arquivo possui inconsistências. Por favor, verifique! ");
+    vcl::UserClick(d.btnImportar);
+    EXPECT_EQ(d.btnImportar->Caption(), "Desfazer &Importar");
+    EXPECT_TRUE(d.tbsInconsistencias->TabVisible());
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    EXPECT_FALSE(d.edtNotaRetorno->Enabled());
+    d.pgcArmazem->SetActivePage(d.tbsInconsistencias);
+    testsupport::Screenshot(d, "DetalheRomaneio_InconsistenciasArmazem");
+
+    vcl::UserClick(d.btnImportar);  // undo
+    EXPECT_EQ(d.btnImportar->Caption(), "&Importar");
+    EXPECT_FALSE(d.tbsInconsistencias->TabVisible());
+    EXPECT_TRUE(d.edtNotaRetorno->Enabled());
+
+    Arquivo(pedido, 10);
+    dialogos.AnswerText(caminho);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Arquivo Importado com Sucesso! ");
+    vcl::UserClick(d.btnImportar);
+    EXPECT_EQ(d.btnImportar->Caption(), "Desfazer &Importar");
+    ASSERT_TRUE(d.B_Detalhes->Enabled());
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio_Remessa", [&](vcl::TForm& f) {
+      auto& r = dynamic_cast<TF_Faturamento_Detalhe_Romaneio_Remessa&>(f);
+      EXPECT_EQ(r.Q_Remessa->RecordCount(), 10);
+      EXPECT_DOUBLE_EQ(r.Q_Remessa->FieldByName("PESO_TOTAL")->AsFloat(), 101.25);
+      testsupport::Screenshot(r, "DetalheRomaneio_RemessaArmazem");
+      vcl::UserClick(r.B_Sair);
+    });
+    vcl::UserClick(d.B_Detalhes);
+  });
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), "101,25");
+  EXPECT_EQ(Banco("CASE WHEN ARQUIVO_IMPORTADO IS NULL THEN 'N' ELSE 'S' END", romaneio), "S");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(ExpedicaoArmazem, WithoutReturnNoteOrLayoutNothingIsAsked) {
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar a Nota de Retorno! ");
+    vcl::UserClick(d.btnImportar);
+  });
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec("DELETE FROM ZELTA_VEN.LAYOUT_IMP_CAMPO");
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro "
+                    "do Armazém ! ");
+    vcl::UserClick(d.btnImportar);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// An export order of batch formation: its two items (materials 7001 and 7002) left the
+// exporter's warehouse under the authorised remittance NF-e 4455 (25 and 30 units); another
+// load's order already exported 5 of material 7001 under it.
+class RemessaFormacao : public CargaPropria {
+ protected:
+  void SetUp() override {
+    CargaPropria::SetUp();
+    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_LOTE = 1"
+         " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+    const std::int64_t produto2 =
+        Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO > :P",
+               {{"P", Produto()}})
+            .AsInteger();
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 7001 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", Produto()}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 7002 WHERE SEQUENCIAL_PRODUTO = :P",
+         {{"P", produto2}});
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, MODO_EMBARQUE)"
+         " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 12, 12, 'B')",
+         {{"P", pedido}, {"PROD", produto2}});
+    item2 = Scalar("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+                   "SEQUENCIAL_PEDIDO = :P",
+                   {{"P", pedido}})
+                .AsInteger();
+    Exec("INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+         " DESCRICAO, REMESSA_FORMACAO_LOTE) VALUES (6905, 'S', 'Remessa formação de lote', 1)");
+    Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
+         " ESPECIE, NOME_DEST, DATA_EMISSAO) VALUES (9001, 'A', 4455, '1', 'NFE',"
+         " 'Trading Exportadora Sul Ltda', SYSDATE - 3)");
+    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+         " SITUACAO, ID_NOTA_FISCAL) VALUES (9001, 1, 4455, 'I', 9001)");
+    int n = 1;
+    for (auto [material, quantidade] : {std::pair{7001, 25}, std::pair{7002, 30}})
+      Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL,"
+           " QUANTIDADE, CFOP, UNIDADE_MEDIDA) VALUES (:I, 9001, :M, :Q, 6905, 'KG')",
+           {{"I", 90000 + n++}, {"M", material}, {"Q", quantidade}});
+    NovoRomaneio outro;
+    const std::int64_t outroPedido = Pedido(Romaneio(outro));
+    Vinculo(Scalar("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE "
+                   "SEQUENCIAL_PEDIDO = :P",
+                   {{"P", outroPedido}})
+                .AsInteger(),
+            7001, 5);
+  }
+  void Vinculo(std::int64_t itemPedido, int material, double quantidade) {
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+         " SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE,"
+         " SEQUENCIAL_NOTA_SAIDA) VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO_EXPEDIR.NEXTVAL, :I, :M, :Q,"
+         " 'RE-ANTIGO', 9001)",
+         {{"I", itemPedido}, {"M", material}, {"Q", quantidade}});
+  }
+  // Types into the item grid's cell of `linha` and posts the row as the grid does.
+  void Celula(TF_FaturamentoRemessaFormacaoLote& f, int linha, const char* coluna,
+              const std::string& valor) {
+    vcl::TcxGridDBTableView* v = f.grdItensView;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != coluna) ++c;
+    EXPECT_TRUE(v->UserEditCell(linha, c, valor)) << v->ErrorText();
+    vcl::Application->Dispatch(&f, [&f] {
+      if (f.Q_Itens->State() != data::dsBrowse) f.Q_Itens->Post();
+    });
+  }
+  std::string Links(std::int64_t itemPedido) {
+    return Texto("SELECT COUNT(*) || '/' || MAX(QUANTIDADE_EXPORTADA) || '/' || MAX(NUMERO_RE)"
+                 " FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+                 {{"I", itemPedido}});
+  }
+  std::int64_t item2 = 0;
+};
+
+TEST_F(RemessaFormacao, TheClerkLinksTheExportItemsToTheRemittanceInvoice) {
+  auto inclui = [&](Janela& d, const std::function<void(TF_FaturamentoRemessaFormacaoLote&)>& p) {
+    dialogos.Modal("F_FaturamentoRemessaFormacaoLote", [&](vcl::TForm& f) {
+      p(dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(f));
+    });
+    vcl::UserClick(d.btnInserirRemessaFormacaoLote);
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    ASSERT_TRUE(d.tbsRemessaFormacaoLote->TabVisible());
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.tbsRemessaFormacaoLote);
+    inclui(d, [&](TF_FaturamentoRemessaFormacaoLote& f) {
+      // The load's only export order is there at once.
+      EXPECT_EQ(f.edtPedido->Text(), std::to_string(pedido));
+      EXPECT_FALSE(f.lblCliente->Caption().empty());
+      EXPECT_FALSE(f.edtNumeroRE->Enabled());
+      f.edtNFeLote->SetFocus();
+      f.edtNFeLote->SetText("");
+      vcl::UserTypeChars(f.edtNFeLote, "4455");
+      f.B_Confirmar->SetFocus();
+      f.edtNumeroRE->SetFocus();
+      ASSERT_EQ(f.Q_Itens->RecordCount(), 2);
+      EXPECT_EQ(f.edtNFeLote->Text(), "4455");  // the number, not the key
+      EXPECT_EQ(f.lblDestinatario->Caption(), "Trading Exportadora Sul Ltda");
+      // 25 sent, 5 exported by the other load: 20 left.
+      EXPECT_DOUBLE_EQ(f.Q_Itens->FieldByName("SALDO_REMESSA")->AsFloat(), 20);
+      Celula(f, 1, "NUMERO_RE", "RE-PROPRIO");
+      vcl::UserTypeChars(f.edtNumeroRE, "2612345678");
+      f.B_Confirmar->SetFocus();
+      f.Q_Itens->First();
+      EXPECT_EQ(rtl::Trim(f.Q_Itens->FieldByName("NUMERO_RE")->AsString()), "2612345678");
+      f.Q_Itens->Next();
+      EXPECT_EQ(rtl::Trim(f.Q_Itens->FieldByName("NUMERO_RE")->AsString()), "RE-PROPRIO");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor "
+                      "verifique! ");
+      Celula(f, 0, "QTDE_EXPORTADA", "21");
+      Celula(f, 0, "QTDE_EXPORTADA", "20");
+      testsupport::Screenshot(f, "RemessaFormacaoLote");
+      vcl::UserClick(f.B_Confirmar);
+    });
+    EXPECT_EQ(d.Q_ItemPedidoExportacao->RecordCount(), 2);
+    testsupport::Screenshot(d, "DetalheRomaneio_RemessaFormacaoLote");
+    // Confirmed again: the links are replaced, not added.
+    inclui(d, [&](TF_FaturamentoRemessaFormacaoLote& f) {
+      f.edtNFeLote->SetFocus();
+      f.edtNFeLote->SetText("");
+      vcl::UserTypeChars(f.edtNFeLote, "4455");
+      f.B_Confirmar->SetFocus();
+      f.edtNumeroRE->SetFocus();
+      vcl::UserTypeChars(f.edtNumeroRE, "2699999999");
+      f.B_Confirmar->SetFocus();
+      Celula(f, 0, "QTDE_EXPORTADA", "15");
+      vcl::UserClick(f.B_Confirmar);
+    });
+  });
+  EXPECT_EQ(Links(item), "1/15/2699999999");
+  EXPECT_EQ(Links(item2), "1/12/2699999999");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE NUMERO_RE = "
+                  "'RE-ANTIGO'"),
+            "1");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(RemessaFormacao, AFailedConfirmationKeepsTheLinksThereWere) {
+  Vinculo(item, 7001, 3);
+  // The key the second new link would take is taken already.
+  const std::int64_t proximo = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_PEDIDO_EXPEDIR");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+       " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) VALUES (:ID, 0, 0)",
+       {{"ID", proximo + 2}});
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Modal("F_FaturamentoRemessaFormacaoLote", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(form);
+      f.edtNFeLote->SetFocus();
+      f.edtNFeLote->SetText("");
+      vcl::UserTypeChars(f.edtNFeLote, "4455");
+      f.B_Confirmar->SetFocus();
+      f.edtNumeroRE->SetFocus();
+      vcl::UserTypeChars(f.edtNumeroRE, "2612345678");
+      f.B_Confirmar->SetFocus();
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Falha ao inserir a Remessa Formação Lote. Erro: ");
+      vcl::UserClick(f.B_Confirmar);
+      EXPECT_EQ(form.ModalResult(), vcl::mrNone);
+      vcl::UserClick(f.B_Cancelar);
+    });
+    vcl::UserClick(d.btnInserirRemessaFormacaoLote);
+  });
+  EXPECT_EQ(Links(item), "1/3/RE-ANTIGO");
+  EXPECT_EQ(Links(item2), "0//");
+  EXPECT_FALSE(db().InTransaction());
+}
+
+}  // namespace
+
+namespace {
+
+// The freight payment of a manifest-issuing carrier's load: every check of the payment, a free
+// component without its description, the dialog kept open until the components add up to the
+// contract, and the payment deleted with its components.
+TEST_F(Transporte, TheFreightPaymentIsCheckedAndClosesWhenItsComponentsAddUp) {
+  TransportadoraPropriaEmiteMDFe();
+  const std::string entidade = Texto("SELECT MIN(ID_ENTIDADE) FROM ZELTA_VEN.ENTIDADE");
+  auto digita = [](vcl::TDBEdit* e, const std::string& t) {
+    e->SetFocus();
+    e->SetText("");
+    vcl::UserTypeChars(e, t);
+  };
+  Detalhe(romaneio, [&](Janela& d) {
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsPagamentoFrete);
+    EXPECT_FALSE(d.B_ModPagFrete->Enabled());
+    dialogos.Modal("F_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_Faturamento_Detalhe_RomaneioPagamentoFrete&>(form);
+      auto grava = [&](const char* recusa) {
+        if (recusa) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+        vcl::UserClick(p.B_Grava);
+      };
+      grava("É necessário informar o Responsável Pagamento. Por favor, verifique!");
+      digita(p.DBEResponsavel, entidade);
+      p.MainTable->FieldByName("TIPO_PAGAMENTO")->SetAsInteger(0);
+      digita(p.DBEValorTotal, "1000");
+      grava("É necessário informar o CNPJ da IPEF. Por favor, verifique!");
+      digita(p.DBECNPJ, "11444777000162");
+      grava("Atenção! Quando o campo \"CNPJ da IPEF\" for informado é necessário informar o "
+            "campo \"Chave PIX\".");
+      digita(p.DBEChavePix, "financeiro@transportadora.com.br");
+      grava("CNPJ Inválido. Por favor, verifique!");
+      digita(p.DBECNPJ, "11444777000161");
+      EXPECT_FALSE(p.DBEBanco->Enabled());
+      grava("É necessário que o Valor Contrato seja Maior que Zero. Por favor, verifique!");
+      digita(p.DBEValorContrato, "1000");
+      testsupport::Screenshot(p, "PagamentoFrete");
+      // Saved, but not closed while the components do not make up the contract.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por "
+                      "favor, verifique!");
+      vcl::UserClick(p.B_Grava);
+      EXPECT_FALSE(form.CloseModal());
+      EXPECT_EQ(form.ModalResult(), vcl::mrNone);
+      auto componente = [&](const char* tipo, const char* valor, const char* recusa) {
+        dialogos.Modal("F_Faturamento_Detalhe_RomaneioCompPagFrete", [&](vcl::TForm& f) {
+          auto& c = dynamic_cast<TF_Faturamento_Detalhe_RomaneioCompPagFrete&>(f);
+          c.MainTable->FieldByName("TIPO_COMPONENTE")->SetAsString(tipo);
+          c.TipoEscolhido();
+          digita(c.DBEValor, valor);
+          if (recusa) {
+            dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+            vcl::UserClick(c.B_Grava);
+            EXPECT_FALSE(c.DBEDescricao->ReadOnly());
+            digita(c.DBEDescricao, "Estadia do motorista");
+          }
+          vcl::UserClick(c.B_Grava);
+        });
+        vcl::UserClick(p.B_AddCompPag);
+      };
+      componente("99", "600", "É necessário informar a Descrição. Por favor, verifique!");
+      componente("04", "399,995", nullptr);
+      EXPECT_EQ(p.Q_ComponentesPagFrete->RecordCount(), 2);
+      vcl::UserClick(p.B_Sair);
+    });
+    vcl::UserClick(d.B_AddPagFrete);
+    ASSERT_EQ(d.Q_PagamentoFrete->RecordCount(), 1);
+    EXPECT_TRUE(d.B_ExcluiPagFrete->Enabled());
+  });
+  const std::string componentes =
+      "SELECT COUNT(*) FROM ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE C"
+      "  JOIN ZELTA_FIS.ROMANEIO_PAGAMENTO_FRETE P"
+      "    ON P.ID_ROMANEIO_PAGAMENTO_FRETE = C.ID_ROMANEIO_PAGAMENTO_FRETE"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :R";
+  EXPECT_EQ(Texto(componentes, {{"R", romaneio}}), "2");
+  EXPECT_EQ(Texto("SELECT CNPJ_EPEF || '/' || VALOR_CONTRATO FROM ZELTA_FIS.ROMANEIO_PAGAMENTO_FRETE"
+                  " WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "11444777000161/1000");
+  // Deleting the payment takes its components along.
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes);
+    vcl::UserClick(d.B_ExcluiPagFrete);
+    EXPECT_EQ(d.Q_PagamentoFrete->RecordCount(), 0);
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE"), "0");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// Changing pages saves the load with the proposal and reads the panel again; going back and
+// forth writes nothing twice.
+TEST_F(FreteTabela, ChangingPagesSavesTheProposedValues) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.pgc_dados_gerais->UserSelectTab(d.TBS_frete));
+    EXPECT_TRUE(d.pgc_dados_gerais->UserSelectTab(d.TBS_dados_gerais));
+    EXPECT_TRUE(d.pgc_dados_gerais->UserSelectTab(d.TBS_frete));
+    EXPECT_EQ(d.lblDistanciaKm->Caption(), "350,00");
+  });
+  const char* coluna = "SELECT %s FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K";
+  auto gravado = [&](const char* nome) {
+    char sql[160];
+    std::snprintf(sql, sizeof sql, coluna, nome);
+    return Numero(sql, romaneio);
+  };
+  EXPECT_DOUBLE_EQ(gravado("VALOR_DESCARGA"), 300);
+  EXPECT_DOUBLE_EQ(gravado("VALOR_PEDAGIO"), 40);
+  EXPECT_DOUBLE_EQ(gravado("VALOR_FRETE_TABELA"), 0.085);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// An extra expense typed on an order is written at once, becomes the load's extra expense and
+// goes into that order's payable share.
+TEST_F(FreteManual, AnOrdersExtraExpenseIsSpreadAgain) {
+  const std::int64_t a = PedidoDe(0, 6000), b = PedidoDe(1, 12000);
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET VALOR_FRETE_TABELA = 0.10 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    vcl::TcxGridDBTableView* v = d.grdPedidoFreteView;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != "DESPESA_ADICIONAL") ++c;
+    EXPECT_TRUE(v->UserEditCell(0, c, "25")) << v->ErrorText();
+    vcl::Application->Dispatch(&d, [&d] { d.Q_PedidoFrete->Post(); });
+    testsupport::Screenshot(d, "DetalheRomaneio_FreteManualGrade");
+  });
+  const char* pagar = "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
+  // 0.10 x 20000 kg of capacity by gross weight, plus the expense of the first order.
+  EXPECT_DOUBLE_EQ(Numero(pagar, a), 691.67);
+  EXPECT_DOUBLE_EQ(Numero(pagar, b), 1333.33);
+  EXPECT_DOUBLE_EQ(Numero("SELECT DESPESA_ADICIONAL_FRETE FROM ZELTA_VEN.ROMANEIO WHERE "
+                          "SEQUENCIAL_ROMANEIO = :K",
+                          romaneio),
+                   25);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FreteRomaneio.h"
+#include "billing/PagamentoFrete.h"
 
 namespace {
 
@@ -61,6 +62,66 @@ TEST(FreteRomaneio, WithheldIcmsGoesToTheEvenCent) {
     EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(false), c.valor)
         << c.aliquota << " " << c.base;
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(PagamentoFrete, ThePaymentClosesOnlyWhenItsPartsAddUpToTheContract) {
+  struct Caso {
+    const char* nome;
+    TTotaisPagamento t;
+    const char* recusa;  // start of the refusal, nullptr when it closes
+  } casos[] = {
+      {"componentes meio centavo abaixo", {1000, 600 + 399.995, 0, 0, 0, 0}, nullptr},
+      {"componentes dois centavos abaixo", {1000, 600 + 399.98, 0, 0, 0, 0}, "O Valor Total dos"},
+      {"a prazo sem parcela", {1000, 1000, 1, 0, 0, 200}, "Quando o Tipo Pagamento for a Prazo é "
+                                                          "Necessário ter Pelo"},
+      {"parcelas e adiantamento fecham", {1000, 1000, 1, 2, 500 + 300, 200}, nullptr},
+      {"parcelas um real abaixo", {1000, 1000, 1, 2, 500 + 299, 200}, "Quando o Tipo Pagamento "
+                                                                      "for a Prazo é Necessário "
+                                                                      "que a Somatória"},
+      {"a vista ignora parcelas", {1000, 1000, 0, 0, 0, 0}, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::optional<std::string> r = ConfereFechamentoPagamento(c.t);
+    if (!c.recusa) {
+      EXPECT_FALSE(r) << *r;
+    } else {
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->rfind(c.recusa, 0), 0u) << *r;
+    }
+  }
+}
+
+TEST(PagamentoFrete, ComponentsAndInstalmentsAreChecked) {
+  const rtl::Variant nada;
+  EXPECT_EQ(*ConfereComponentePagamento(nada, rtl::Variant(10.0), nada),
+            "É necessário informar o Tipo do Componente. Por favor, verifique!");
+  EXPECT_EQ(*ConfereComponentePagamento(rtl::Variant("01"), nada, nada),
+            "É necessário informar o Valor do Componente. Por favor, verifique!");
+  // The free component of the manifest's layout needs its description.
+  EXPECT_EQ(*ConfereComponentePagamento(rtl::Variant("99"), rtl::Variant(10.0), nada),
+            "É necessário informar a Descrição. Por favor, verifique!");
+  EXPECT_FALSE(ConfereComponentePagamento(rtl::Variant("99"), rtl::Variant(10.0),
+                                          rtl::Variant("Estadia")));
+  EXPECT_FALSE(ConfereComponentePagamento(rtl::Variant("01"), rtl::Variant(10.0), nada));
+
+  const rtl::Variant dia(rtl::EncodeDate(2026, 12, 20));
+  EXPECT_EQ(*ConfereParcelaPagamento(nada, rtl::Variant(10.0), true, false),
+            "É necessário informar a Data de Vencimento. Por favor, verifique!");
+  EXPECT_EQ(*ConfereParcelaPagamento(dia, nada, true, false),
+            "É necessário informar o Valor Parcela. Por favor, verifique!");
+  EXPECT_EQ(*ConfereParcelaPagamento(dia, rtl::Variant(0.0), true, false),
+            "O Valor Parcela deve ser maior que Zero. Por favor, verifique!");
+  EXPECT_EQ(*ConfereParcelaPagamento(dia, rtl::Variant(10.0), true, true),
+            "A Data de Vencimento da Parcela precisa ser Maior que o Vencimento Anterior. Por "
+            "favor, verifique!");
+  // An unchanged date is not checked against the later instalments.
+  EXPECT_FALSE(ConfereParcelaPagamento(dia, rtl::Variant(10.0), false, true));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "hostdb/DemoCertificado.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
@@ -354,6 +355,25 @@ TEST_F(EdocNativoTest, ACertificateAboutToExpireIsAnnounced) {
     Fecha(f);
   });
   j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
+}
+
+// The demo database makes its company's own certificate: the in-process component opens it with
+// the password kept in the company's parameters and reads its expiry; only the owner may read it.
+TEST_F(EdocNativoTest, TheDemoCompanysOwnCertificateGivesTheKitItsExpiry) {
+  const std::string arquivo = hostdb::CriaCertificadoDemo(db(), pasta);
+  EXPECT_EQ(fs::status(arquivo).permissions() & (fs::perms::group_all | fs::perms::others_all),
+            fs::perms::none);
+  const std::string senha =
+      Scalar("SELECT SENHA_CERTIFICADO FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+          .AsString();
+  EXPECT_GE(senha.size(), 16u);
+  EXPECT_NE(senha, certificado.Senha());
+
+  std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(1);
+  EXPECT_EQ(nfe->CaminhoCertificado, arquivo);
+  const double dias = nfe->VencimentoCertificado() - rtl::Now();
+  EXPECT_GT(dias, 363);
+  EXPECT_LT(dias, 366);
 }
 
 TEST_F(EdocNativoTest, TheModeBoxIsReadByTheTextOfItsEntries) {

@@ -232,14 +232,12 @@ TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {
 
 TEST_F(KitNFeTest, EveryGoldenInvoiceConvertsAndSignsWithinTheSchema) {
   if (PastaEsquemas().empty()) GTEST_SKIP() << "NF-e schema package not on this machine";
-  // The export and card invoices carry fuel-origin rows of a product without the fuel group:
-  // the schema refuses them before anything is sent.
   const std::pair<const char*, const char*> casos[] = {
       {"nfe_simples.tx2", ""},
       {"nfe_parcelada.tx2", ""},
       {"nfe_importacao.tx2", ""},
-      {"nfe_exportacao.tx2", "origComb"},
-      {"nfe_cartao_intermediador.tx2", "origComb"},
+      {"nfe_exportacao.tx2", ""},
+      {"nfe_cartao_intermediador.tx2", ""},
   };
   for (const auto& [nome, erro] : casos) {
     const std::string tx2 = Golden(nome);

@@ -203,7 +203,27 @@ TEST_F(TX2NFe, ContainersShareTheQuantityTheFirstTakingTheRemainder) {
   EXPECT_NE(b, std::string::npos);
   EXPECT_NE(c, std::string::npos);
   EXPECT_TRUE(Tem(texto, "nDraw_I51=20230012345"));
-  EXPECT_TRUE(Tem(texto, "INCLUIRPARTE=LA18"));
+  // A meat product has no fuel group, so no fuel origin either.
+  EXPECT_FALSE(Tem(texto, "INCLUIRPARTE=LA18"));
+}
+
+TEST_F(TX2NFe, AProductWithFuelOriginsGetsOneGroupPerState) {
+  const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+  const rtl::Variant produto = hostdb::Scalar(
+      db(), "SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  int id = 0;
+  for (const auto& [uf, percentual] : {std::pair{"RS", 60.0}, std::pair{"SC", 40.0}})
+    hostdb::Exec(db(),
+                 "INSERT INTO ZELTA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL (ID_PRODUTO_ORIGEM_COMBUSTIVEL,"
+                 " SEQUENCIAL_PRODUTO, INDICADOR_EXPORTACAO, UF_ORIGEM, PERCENTUAL_ORIGEM_UF)"
+                 " VALUES (:ID, :P, 0, :U, :PC)",
+                 {{"ID", ++id}, {"P", produto}, {"U", std::string(uf)}, {"PC", percentual}});
+  const std::string texto = Gera(nota);
+  EXPECT_TRUE(Tem(texto, "INCLUIRPARTE=LA18\nindImport_LA19=0\ncUFOrig_LA20=43\n"
+                         "pOrig_LA21=60.0000\nSALVARPARTE=LA18\nINCLUIRPARTE=LA18\n"
+                         "indImport_LA19=0\ncUFOrig_LA20=42\npOrig_LA21=40.0000\nSALVARPARTE=LA18"))
+      << texto;
 }
 
 TEST_F(TX2NFe, CardBrandsAreCodedByTheTableAmericanExpressBothSpellings) {
