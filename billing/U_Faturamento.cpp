@@ -17,6 +17,12 @@
 #include "edoc/U_ControleTipoDocumento.h"
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_DistribuicaoZavarudi.h"
+#include "billing/U_DistribuicaoZavarudiPeso.h"
+#include "billing/OrdemEntrega.h"
+#include "billing/U_Faturamento_Impressao_Parametros.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "frame/U_Preview.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
@@ -266,7 +272,6 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
     ReabreParametros(Q_Empresa->Active() && !Q_Empresa->IsEmpty()
                          ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()
                          : 0);
-    b_ordem_entrega->SetEnabled(false);  // the delivery-order printout is not available yet
     if (!ds.IsEmpty() && ds.FieldByName("NOTAS_FISCAIS")->AsInteger() == 0)
       empresa = ds.FieldByName("CODIGO_EMPRESA")->AsFloat();
   };
@@ -887,10 +892,12 @@ void TF_Faturamento::MontaFaturamento() {
   b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
   MarcaIndisponivel(b_Monitoramento);
   MarcaIndisponivel(b_MultiCTe);
+  b_Monitoramento->OnClick = [this](TObject*) { b_MonitoramentoClick(); };
+  b_MultiCTe->OnClick = [this](TObject*) { b_MultiCTeClick(); };
   b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_frete, Frete1);
-  MarcaIndisponivel(b_distribuir);
-  MarcaIndisponivel(b_ordem_entrega);
+  b_distribuir->OnClick = [this](TObject*) { b_distribuirClick(); };
+  b_ordem_entrega->OnClick = [this](TObject*) { b_ordem_entregaClick(); };
   if (!DetalheRomaneioDisponivel()) MarcaIndisponivel(b_fechamento, Fechamento1);
   pnlBotoesFuncoes->OnResize = [this](TObject*) { ArrumaBotoesFuncoes(); };
 
@@ -1863,12 +1870,6 @@ constexpr const char* kSemVerificaPeso =
     "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
     "faturado.";
-constexpr const char* kSemDistribuicaoAutomatica =
-    "A distribuição automática dos pedidos entre clientes ainda não está disponível nesta "
-    "versão. O romaneio não foi faturado.";
-constexpr const char* kSemDistribuicao =
-    "A geração das notas da distribuição entre clientes ainda não está disponível nesta versão. "
-    "O faturamento do romaneio foi desfeito; fature-o novamente sem distribuir.";
 
 bool FrigorificoOuSaboaria(const std::string& ramo) {
   std::string r = rtl::UpperCase(ramo);
@@ -2063,6 +2064,128 @@ void TF_Faturamento::b_AgruparClick() {
   AtualizaListaRomaneios(atual);
 }
 
+void TF_Faturamento::b_distribuirClick() {
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  std::int64_t romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  if (Parametro("DISTRIBUICAO_ZAVARUDI") == "A") {
+    F_DistribuicaoZavarudi = Create<TF_DistribuicaoZavarudi>(Application);
+    struct Libera {
+      ~Libera() {
+        F_DistribuicaoZavarudi->Free();
+        F_DistribuicaoZavarudi = nullptr;
+      }
+    } libera;
+    F_DistribuicaoZavarudi->Romaneio = romaneio;
+    F_DistribuicaoZavarudi->ShowModal();
+    return;
+  }
+  if (Parametro("DISTRIBUICAO_ZAVARUDI") == "M") {
+    F_DistribuicaoZavarudiPeso = Create<TF_DistribuicaoZavarudiPeso>(Application);
+    struct Libera {
+      ~Libera() {
+        F_DistribuicaoZavarudiPeso->Free();
+        F_DistribuicaoZavarudiPeso = nullptr;
+      }
+    } libera;
+    F_DistribuicaoZavarudiPeso->Romaneio = romaneio;
+    F_DistribuicaoZavarudiPeso->ShowModal();
+    return;
+  }
+  Timer1->SetEnabled(false);
+  F_Gera_Nota_Saida = Create<TF_Gera_Nota_Saida>(this);
+  {
+    struct Libera {
+      ~Libera() {
+        F_Gera_Nota_Saida->Free();
+        F_Gera_Nota_Saida = nullptr;
+      }
+    } libera;
+    F_Gera_Nota_Saida->Carga = CargaNota();
+    F_Gera_Nota_Saida->ShowModal();
+  }
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+}
+
+TCargaNota TF_Faturamento::CargaNota() {
+  TCargaNota c;
+  c.Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  c.Empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsInteger();
+  data::TField* t = Q_Romaneio->FindField("SEQUENCIAL_TRANSPORTADORA");
+  c.Transportadora = t && !t->IsNull() ? t->AsInteger() : 0;
+  c.Distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString();
+  c.DataFaturamento = DataFaturamento();
+  return c;
+}
+
+std::vector<std::pair<std::int64_t, std::string>> TF_Faturamento::RomaneiosMarcados() {
+  std::vector<std::pair<std::int64_t, std::string>> marcados;
+  if (!Q_Romaneio->Active()) return marcados;
+  for (int r : cxGrid1DBTableView1->VisibleRecords()) {
+    data::TRowPeek peek(*Q_Romaneio, r);
+    if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() != 1) continue;
+    marcados.emplace_back(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(),
+                          Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString());
+  }
+  return marcados;
+}
+
+namespace {
+constexpr const char* kSoAutorizados =
+    "Para continuar todas as NFes devem estar na situação \"Autorizado\".";
+}  // namespace
+
+std::int64_t TF_Faturamento::b_MultiCTeClick() {
+  auto marcados = RomaneiosMarcados();
+  if (marcados.empty())
+    Para({tmAviso, "", "Não foi selecionado um romaneio para realizar a integração Multi CTe."});
+  if (marcados.size() > 1)
+    Para({tmAviso, "",
+          "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."});
+  if (marcados.front().second != kRomaneioAutorizado) Para({tmAviso, "", kSoAutorizados});
+  // The multi CT-e platform is not in this version: the button stays disabled.
+  return marcados.front().first;
+}
+
+std::int64_t TF_Faturamento::b_MonitoramentoClick() {
+  auto marcados = RomaneiosMarcados();
+  if (marcados.empty())
+    Para({tmAviso, "", "Não foi selecionado um romaneio para realizar o monitoramento."});
+  for (auto& [romaneio, situacao] : marcados)
+    if (situacao != kRomaneioAutorizado) Para({tmAviso, "", kSoAutorizados});
+  // Trip monitoring is not reachable from here in this version: the button stays disabled.
+  return marcados.back().first;
+}
+
+void TF_Faturamento::b_ordem_entregaClick() {
+  Timer1->SetEnabled(false);
+  auto* parametros = Create<TF_Faturamento_Impressao_Parametros>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{parametros};
+  for (TControl* c : std::initializer_list<TControl*>{
+           parametros->Label3, parametros->Label4, parametros->Label5, parametros->Label6,
+           parametros->boleto_1, parametros->boleto_2, parametros->b_banco,
+           parametros->CurrencyEdit1, parametros->rgTipoImpressao})
+    c->SetVisible(false);
+  if (parametros->ShowModal() != mrOk) {
+    if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+    return;
+  }
+  data::TDatabase& db = Database1();
+  if (MarcaNotasOrdemEntrega(db,
+                             static_cast<std::int64_t>(parametros->Romaneio_Inicial->Value()),
+                             static_cast<std::int64_t>(parametros->Romaneio_Final->Value())) ==
+      0) {
+    MessageDlg("Não há ordens de entrega a serem impressas !", mtInformation, {mbOK});
+    return;
+  }
+  print::TMemoryPipeline linhas = LinhasOrdemEntrega(db);
+  print::TReport relatorio = RelatorioOrdemEntrega(linhas);
+  VisualizaRelatorio(relatorio);
+  if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1") Timer1->SetEnabled(true);
+}
+
 void TF_Faturamento::b_PedidosClick() {
   int marcados = QtdeRomaneiosSelecionados();
   if (marcados == 0) Para({tmAviso, "", "Não foi selecionado um romaneio para exibir os pedidos."});
@@ -2216,8 +2339,6 @@ bool TF_Faturamento::faturar() {
     Q_ValidaRomaneio->Open();
     return zavarudi || distribuir || Q_ValidaRomaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
   };
-  if (distribuicaoAutomatica && distribuiRomaneio())
-    Para({tmAviso, "", kSemDistribuicaoAutomatica});
 
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo) != mrYes)
     return false;
@@ -2250,12 +2371,37 @@ bool TF_Faturamento::faturar() {
       AtualizaLinhaDigitavel(romaneio, empresa);
     }
     AtualizaNumeroTitulos(romaneio);
-    if (distribuiRomaneio()) {
+    if (distribuiRomaneio() && distribuicaoAutomatica) {
+      // One invoice per distribution of the load's orders, made by the database.
+      distribuido = true;
+      data::TQuery zavarudi(&db);
+      zavarudi.SetSQLText(
+          "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZAVARUDI(:sequencial_romaneio, :data); END;");
+      zavarudi.ParamByName("sequencial_romaneio")->SetAsInteger(romaneio);
+      zavarudi.ParamByName("data")->SetAsDateTime(data);
+      zavarudi.ExecSQL();
+    } else if (distribuiRomaneio()) {
       if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo) == mrYes) {
         distribuido = true;
-        throw rtl::Exception(kSemDistribuicao);
+        // The invoices built by hand belong to this run: its commit keeps them, its rollback
+        // removes them.
+        db.HoldTransaction(true);
+        struct Solta {
+          data::TDatabase& db;
+          ~Solta() { db.HoldTransaction(false); }
+        } solta{db};
+        F_Gera_Nota_Saida = Create<TF_Gera_Nota_Saida>(this);
+        struct Libera {
+          ~Libera() {
+            F_Gera_Nota_Saida->Free();
+            F_Gera_Nota_Saida = nullptr;
+          }
+        } libera;
+        F_Gera_Nota_Saida->Carga = CargaNota();
+        F_Gera_Nota_Saida->ShowModal();
+      } else {
+        distribuido = false;
       }
-      distribuido = false;
     }
     if (GeraMDFeAutomatico(static_cast<double>(empresa)))
       for (std::int64_t r : romaneios) GeraMDFeRomaneio(r);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/U_Gera_Nota_Saida.h"
 #include "billing/ValidacaoRomaneio.h"
 #include "frame/C_Form.h"
 #include "platform/data/DBTables.h"
@@ -292,6 +293,18 @@ class TF_Faturamento : public TF_Single_Form {
   void b_eDocClick(vcl::TObject* Sender);
   // The orders of the ticked load (TF_Faturamento_Detalhe).
   void b_PedidosClick();
+  // Opens the distribution window the company's DISTRIBUICAO_ZAVARUDI names.
+  void b_distribuirClick();
+  // Delivery orders of a load range, previewed.
+  void b_ordem_entregaClick();
+  // The selection checks of the multi CT-e and trip-monitoring commands; the load they would
+  // send (their windows are not in this version).
+  std::int64_t b_MultiCTeClick();
+  std::int64_t b_MonitoramentoClick();
+  // The ticked loads in grid order, with their situation.
+  std::vector<std::pair<std::int64_t, std::string>> RomaneiosMarcados();
+  // The current load as the invoice builder works on it.
+  TCargaNota CargaNota();
   // The run proper on the current row of Q_Romaneio.
   // False when the run stopped without billing (a refusal raises instead).
   bool faturar();

@@ -1,6 +1,7 @@
 #include "frame/C_DetailGrid2.h"
 
 #include "frame/U_ZELTA_Controles.h"
+#include "platform/data/Session.h"
 
 using namespace vcl;
 
@@ -148,9 +149,41 @@ void TDetailGridComum::Cancela() {
   MainTable->CancelUpdates();
 }
 
+namespace {
+
+// A step of a unit of work that holds the transaction: kept by its commit, undone alone here.
+template <class F>
+void PassoAninhado(data::TDatabase& db, F f) {
+  data::Session& s = db.GetSession();
+  s.Savepoint("ZELTA_REGISTRO");
+  try {
+    f();
+  } catch (...) {
+    s.RollbackToSavepoint("ZELTA_REGISTRO");
+    throw;
+  }
+  s.ReleaseSavepoint("ZELTA_REGISTRO");
+}
+
+}  // namespace
+
 void TDetailGridComum::Grava() {
   if (geracao_ == TGeracao::G2) ExecutaOnExit();
   data::TDatabase* db = MainTable->Database();
+  if (db->TransactionHeld()) {
+    try {
+      PassoAninhado(*db, [&] {
+        if (Editando(MainTable)) MainTable->Post();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(false);
+      });
+    } catch (...) {
+      Altera();
+      throw;
+    }
+    MainTable->CommitUpdates();
+    return;
+  }
   if (!db->InTransaction()) db->StartTransaction();
   try {
     if (Editando(MainTable)) MainTable->Post();
@@ -169,6 +202,20 @@ void TDetailGridComum::Grava() {
 void TDetailGridComum::ExcluiSemPerguntar(data::TQuery& MTable) {
   MainTable = &MTable;
   data::TDatabase* db = MainTable->Database();
+  if (db->TransactionHeld()) {
+    try {
+      PassoAninhado(*db, [&] {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(true);
+      });
+    } catch (...) {
+      MainTable->CancelUpdates();
+      throw;
+    }
+    MainTable->CommitUpdates();
+    return;
+  }
   if (!db->InTransaction()) db->StartTransaction();
   try {
     MainTable->Delete();

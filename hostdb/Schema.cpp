@@ -147,7 +147,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
   for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
                     SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
                     SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(),
-                    SchemaDetalheRomaneio(), SchemaZELTA_NFE_Registros(), SchemaBoletos()})
+                    SchemaDetalheRomaneio(), SchemaZELTA_NFE_Registros(), SchemaBoletos(),
+                    SchemaDistribuicao()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

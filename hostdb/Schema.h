@@ -33,6 +33,7 @@ std::span<const SchemaObject> SchemaZELTA_FRO();
 std::span<const SchemaObject> SchemaZELTA_PDV();
 // The load billing detail's objects, after every schema's own.
 std::span<const SchemaObject> SchemaDetalheRomaneio();
+std::span<const SchemaObject> SchemaDistribuicao();
 // The NF-e records of the invoice generation (Schema_ZELTA_NFE_Registros.cpp).
 std::span<const SchemaObject> SchemaZELTA_NFE_Registros();
 // The slip service's objects across schemas (Schema_Boletos.cpp), created after all others.

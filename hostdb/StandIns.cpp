@@ -191,6 +191,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterLoadFreightStandIns(db);
   RegisterWarehouseReturnStandIns(db);
   RegisterSlipStandIns(db);
+  RegisterDistributionStandIns(db);
   RegisterBilledInvoiceStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -44,6 +44,8 @@ void RegisterLoadFreightStandIns(data::TDatabase& db);
 void RegisterWarehouseReturnStandIns(data::TDatabase& db);
 // The slip service's routines (StandInsBoleto.cpp); part of RegisterStandIns.
 void RegisterSlipStandIns(data::TDatabase& db);
+// The hand-built invoices' routines (StandInsDistribuicao.cpp); part of RegisterStandIns.
+void RegisterDistributionStandIns(data::TDatabase& db);
 // The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
 void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 

@@ -89,6 +89,12 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
        " (SELECT T.SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER T"
        "   WHERE T.SEQUENCIAL_NOTA_SAIDA IN (" + notas + "))",
        {{"R", romaneio}, {"P", pedido}});
+  // The weighed batches the removed items held are free again.
+  Exec(db,
+       "UPDATE ZELTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL"
+       " WHERE ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM"
+       " ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA IN (" + notas + "))",
+       {{"R", romaneio}, {"P", pedido}});
   for (const char* tabela :
        {"ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA_VEN.ITEM_SAIDA_PRODUTO"})
     Exec(db,
@@ -96,6 +102,15 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
          {{"R", romaneio}, {"P", pedido}});
   Exec(db, "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (" + notas + ")",
        {{"R", romaneio}, {"P", pedido}});
+  // The whole load undone: its billed orders left without any invoice are open again (the
+  // invoices built by hand may all have been removed before).
+  if (pedido.AsFloat() == 0)
+    Exec(db,
+         "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R"
+         " AND SITUACAO = 'F' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N"
+         " WHERE N.SEQUENCIAL_PEDIDO = ZELTA_VEN.PEDIDO.SEQUENCIAL_PEDIDO"
+         " AND NVL(N.SITUACAO, 'G') <> 'C')",
+         {{"R", romaneio}});
   return rtl::Variant();
 }
 

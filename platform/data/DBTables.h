@@ -64,6 +64,11 @@ class TDatabase {
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // While a unit of work holds the open transaction (a billing run and the windows it opens),
+  // the record editors save as nested steps: a save point released instead of a commit, and a
+  // refusal undoes only its own step. The holder's commit or rollback decides for all.
+  void HoldTransaction(bool hold) { held_ += hold ? 1 : -1; }
+  bool TransactionHeld() const { return held_ > 0 && InTransaction(); }
 
   // The session as an opaque pointer (reference-counted). Another TDatabase
   // (another copy of this library too, across dlopen) takes it over with
@@ -110,6 +115,7 @@ class TDatabase {
   Session* session_ = nullptr;
   std::vector<TQuery*> queries_;
   std::function<long long()> uid_;
+  int held_ = 0;
 };
 
 // Insert/modify/delete statements applied for each cached change. ":FIELD"

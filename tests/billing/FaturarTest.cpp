@@ -11,6 +11,9 @@
 #include "edoc/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "hostdb/StandIns.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/Screenshot.h"
@@ -392,20 +395,6 @@ INSTANTIATE_TEST_SUITE_P(
                  Romaneio14(t, "DISTRIBUIR = 'C'");
                },
                kLiberado, "É necessário fazer a distribuição! ", vcl::mtCustom},
-        Recusa{"DistribuicaoAutomatica",
-               [](Faturar& t) {
-                 Parametro(t, "DISTRIBUICAO_ZAVARUDI = 'A'");
-                 Romaneio14(t, "DISTRIBUIR = 'C'");
-                 t.Exec(
-                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
-                     " SEQUENCIAL_PEDIDO) SELECT 1, SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
-                     " WHERE SEQUENCIAL_ROMANEIO = 14");
-                 t.Exec(
-                     "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM"
-                     " (ID_DISTRIBUICAO_ZAVARUDI_ITEM, ID_DISTRIBUICAO_ZAVARUDI, QUANTIDADE)"
-                     " VALUES (1, 1, 10)");
-               },
-               kLiberado, "distribuição automática dos pedidos entre clientes"},
         Recusa{"PesagemObrigatoria",
                [](Faturar& t) {
                  t.Exec(
@@ -593,24 +582,112 @@ TEST_F(Faturar, OrderFilesThatDoNotBindAreReportedAndUnsentFileRowsAreCleared) {
             "1");
 }
 
-TEST_F(Faturar, ALoadToDistributeIsAskedAndOnlyNoBillsItWhileDistributionIsMissing) {
+// Answering Yes to "Deseja distribuir?" opens the invoice builder inside the run: the lines the
+// clerk saves there are the run's, kept by its commit and removed by its rollback.
+TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  // Five boxes more were shipped than the database bills: what is left to invoice by hand.
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = NVL(QUANTIDADE_FATURAR, 0) + 5"
+       " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+       " WHERE SEQUENCIAL_ROMANEIO = 14)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+      " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
+      " WHERE CODIGO_EMPRESA = 1");
+  // The load's products have an ICMS group for the order's category and client's region.
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 78");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS'");
+  Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'");
+  Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('RS', 'RS', 1)");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+       " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
+       " CODIGO_NATUREZA_OPERACAO) SELECT 7800 + SEQUENCIAL_CATEGORIA_PEDIDO, 78,"
+       " SEQUENCIAL_CATEGORIA_PEDIDO, 1, '000', 5101 FROM ZELTA_VEN.CATEGORIA_PEDIDO");
+  std::string produto = Texto(
+      "SELECT MIN(PR.CODIGO_PRODUTO) FROM ZELTA_VEN.ITEM_PEDIDO I JOIN ZELTA_VEN.PEDIDO P"
+      " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO JOIN ZELTA_VEN.PRODUTO PR"
+      " ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO WHERE P.SEQUENCIAL_ROMANEIO = 14");
+  auto itensDaJanela = [this] {
+    return Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO S JOIN ZELTA_MAT.NOTA_SAIDA N"
+                 " ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"
+                 " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND S.CODIGO_NATUREZA_OPERACAO = 5101");
+  };
+  // The clerk generates one invoice with one line and leaves.
+  auto distribui = [&] {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
+    dialogos.Modal("F_Gera_Nota_Saida", [](vcl::TForm& f) {
+      auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+      vcl::UserClick(g.b_executa);
+      vcl::UserClick(g.B_Sair);
+    });
+    // The run's own invoice went to the same client today.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Já existe Nota para o cliente nesta data! Deseja continuar?");
+    dialogos.Modal("F_Gera_Nota_Saida_Produto", [produto](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
+      d.DBEdit1->SetFocus();
+      d.DBEdit1->UserType(produto);
+      d.DBEdit2->SetFocus();
+      d.DBEdit2->UserType("1");
+      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.B_Grava);
+    });
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+  };
   AbreNoDia();
   std::string antes = Escrito();
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
-  Fatura(kLiberado);
+  // A failure after the window (the MDF-e) leaves nothing of the run or of the window.
+  db().StoredCode().Register("ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO",
+                             [](data::StoredCall&) -> rtl::Variant {
+                               data::RaiseApplicationError(20001, "MDF-e recusado.");
+                             });
+  distribui();
+  Marca(kLiberado);
+  vcl::UserClick(janela->b_faturar);
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros.front().find("O faturamento do romaneio foi desfeito"), std::string::npos);
+  EXPECT_NE(erros.front().find("MDF-e recusado."), std::string::npos);
+  EXPECT_TRUE(janela->distribuido);
   EXPECT_EQ(Escrito(), antes);
+  EXPECT_EQ(itensDaJanela(), "0");
+  EXPECT_FALSE(Database1().InTransaction());
   erros.clear();
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+  // Without the failure the run's invoice and the one built by hand are both there.
+  hostdb::RegisterStandIns(db());
+  distribui();
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kConcluido);
   vcl::UserClick(janela->b_faturar);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  EXPECT_FALSE(janela->distribuido);
-  EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
+  EXPECT_EQ(NotasDoRomaneio(kLiberado), 2);
+  EXPECT_EQ(itensDaJanela(), "1");
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+// A company that distributes by quantity: the database makes one invoice per distribution of
+// the load's orders, to its client with its lines, within the run.
+TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
+  std::int64_t produto = Produto(), cliente = Cliente();
+  for (auto [id, quantidade] : {std::pair{1, 4.0}, {2, 6.0}}) {
+    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+         " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) SELECT :ID, MIN(SEQUENCIAL_PEDIDO), :C"
+         " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14",
+         {{"ID", id}, {"C", cliente}});
+    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+         " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+         " VALUES (:ID, :ID, :P, :Q, 2.5)",
+         {{"ID", id}, {"P", produto}, {"Q", quantidade}});
+  }
+  AbreNoDia();
+  Confirma();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_TRUE(janela->distribuido);
+  EXPECT_EQ(Texto("SELECT LISTAGG(N.VALOR_TOTAL, ' ') WITHIN GROUP (ORDER BY"
+                  " N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                  " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.ORIGEM = 'Z'"),
+            "10 15");
 }
 
 TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {

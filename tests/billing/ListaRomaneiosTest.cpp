@@ -38,13 +38,28 @@ TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
-// Each load of the table is made ten days back; the list shows it in the situation given, or
-// leaves it out ("").
+// Each load of the table is made ten days back with its orders and invoices; the list shows it
+// in the situation given, or leaves it out ("").
+using R = FaturamentoTest::NovoRomaneio;
+using TPedidos = std::function<void(FaturamentoTest&, std::int64_t romaneio)>;
+
+// What most loads carry: one open order.
+void UmPedidoAberto(FaturamentoTest& t, std::int64_t r) {
+  t.Pedido(r);
+}
+
 struct CasoSituacao {
   const char* nome;
-  std::function<std::int64_t(FaturamentoTest&)> cria;
+  R carga;
+  TPedidos pedidos;
   const char* esperada;
 };
+
+std::int64_t Cria(FaturamentoTest& t, const CasoSituacao& c) {
+  std::int64_t r = t.Romaneio(c.carga);
+  c.pedidos(t, r);
+  return r;
+}
 
 class SituacaoDoRomaneio : public FaturamentoTest {
  protected:
@@ -55,205 +70,89 @@ class SituacaoDoRomaneio : public FaturamentoTest {
   }
 };
 
-using R = FaturamentoTest::NovoRomaneio;
-
 const std::vector<CasoSituacao>& Casos() {
+  // Orders and invoices that recur: one billed order with one invoice in a situation.
+  auto faturadoCom = [](const char* situacao) {
+    return [situacao](FaturamentoTest& t, std::int64_t r) { t.Nota(t.Pedido(r, "F"), situacao); };
+  };
   static const std::vector<CasoSituacao> casos = {
-      {"placa_uf_e_lacre",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
-         t.Pedido(r);
-         return r;
-       },
-       "A"},
-      {"sem_placa",
-       [](FaturamentoTest& t) {
-         R d;
-         d.placa = nullptr;
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       "P"},
-      {"sem_uf_da_placa",
-       [](FaturamentoTest& t) {
-         R d;
-         d.uf = nullptr;
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       "P"},
-      {"sem_lacre",
-       [](FaturamentoTest& t) {
-         R d;
-         d.lacre = nullptr;
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       "P"},
-      {"modalidade_9_so_com_lacre",
-       [](FaturamentoTest& t) {
-         R d;
-         d.placa = d.uf = nullptr;
-         d.modalidade = 9;
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       "A"},
-      {"modalidade_9_sem_lacre",
-       [](FaturamentoTest& t) {
-         R d;
-         d.lacre = nullptr;
-         d.modalidade = 9;
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       "P"},
+      {"placa_uf_e_lacre", R{}, UmPedidoAberto, "A"},
+      {"sem_placa", R{.placa = nullptr}, UmPedidoAberto, "P"},
+      {"sem_uf_da_placa", R{.uf = nullptr}, UmPedidoAberto, "P"},
+      {"sem_lacre", R{.lacre = nullptr}, UmPedidoAberto, "P"},
+      {"modalidade_9_so_com_lacre", R{.placa = nullptr, .uf = nullptr, .modalidade = 9},
+       UmPedidoAberto, "A"},
+      {"modalidade_9_sem_lacre", R{.lacre = nullptr, .modalidade = 9}, UmPedidoAberto, "P"},
       {"liberado_no_fechamento_sem_nota",
-       [](FaturamentoTest& t) {
-         R d;
-         d.placa = d.uf = d.lacre = nullptr;
-         d.liberado = "MSILVA";
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
+       R{.placa = nullptr, .uf = nullptr, .lacre = nullptr, .liberado = "MSILVA"}, UmPedidoAberto,
        "A"},
       {"liberado_no_fechamento_com_nota",
-       [](FaturamentoTest& t) {
-         R d;
-         d.placa = d.uf = d.lacre = nullptr;
-         d.liberado = "MSILVA";
-         auto r = t.Romaneio(d);
+       R{.placa = nullptr, .uf = nullptr, .lacre = nullptr, .liberado = "MSILVA"},
+       [](FaturamentoTest& t, std::int64_t r) {
          t.Pedido(r);
          t.Nota(t.Pedido(r, "F"), "G");
-         return r;
        },
        "P"},
-      {"todos_faturados_nunca_apto",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
-         t.Nota(t.Pedido(r, "F"), "G");
-         return r;
-       },
-       "F"},
-      {"todas_as_notas_impressas",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
+      {"todos_faturados_nunca_apto", R{}, faturadoCom("G"), "F"},
+      {"todas_as_notas_impressas", R{},
+       [](FaturamentoTest& t, std::int64_t r) {
          t.Nota(t.Pedido(r, "F"), "I");
          t.Nota(t.Pedido(r, "F"), "C");
-         return r;
        },
        "I"},
-      {"uma_nota_por_imprimir",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
+      {"uma_nota_por_imprimir", R{},
+       [](FaturamentoTest& t, std::int64_t r) {
          auto p = t.Pedido(r, "F");
          t.Nota(p, "I");
          t.Nota(p, "G");
-         return r;
        },
        "F"},
-      {"faturado_sem_notas",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
-         t.Pedido(r, "F");
-         return r;
-       },
+      {"faturado_sem_notas", R{}, [](FaturamentoTest& t, std::int64_t r) { t.Pedido(r, "F"); },
        "F"},
-      {"gerada_sem_validade_fiscal_conta_como_impressa",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
-         t.Nota(t.Pedido(r, "F", 10, 1, 3), "G");
-         return r;
-       },
-       "I"},
-      {"pedido_cancelado_nao_conta",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
+      {"gerada_sem_validade_fiscal_conta_como_impressa", R{},
+       [](FaturamentoTest& t, std::int64_t r) { t.Nota(t.Pedido(r, "F", 10, 1, 3), "G"); }, "I"},
+      {"pedido_cancelado_nao_conta", R{},
+       [](FaturamentoTest& t, std::int64_t r) {
          t.Nota(t.Pedido(r, "F"), "I");
          t.Pedido(r, "C");
-         return r;
        },
        "I"},
-      {"nota_por_conta_e_ordem",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
+      {"nota_por_conta_e_ordem", R{},
+       [](FaturamentoTest& t, std::int64_t r) {
          auto p = t.Pedido(r, "F");
          // The invoice goes out on a remittance order of no load, on behalf of p.
          t.Nota(t.Pedido(0, "F"), "I", p);
-         return r;
        },
        "I"},
-      {"filho_de_transbordo_conta_no_mestre",
-       [](FaturamentoTest& t) {
-         auto mestre = t.Romaneio(R{});
+      {"filho_de_transbordo_conta_no_mestre", R{},
+       [](FaturamentoTest& t, std::int64_t mestre) {
          t.Nota(t.Pedido(mestre, "F"), "I");
-         R f;
-         f.mestre = mestre;
-         f.transbordo = 1;
-         t.Pedido(t.Romaneio(f), "A");
-         return mestre;
+         t.Pedido(t.Romaneio(R{.mestre = mestre, .transbordo = 1}), "A");
        },
        "A"},
-      {"nota_devolvida",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
+      {"nota_devolvida", R{},
+       [](FaturamentoTest& t, std::int64_t r) {
          t.Pedido(r);
          auto n = t.Nota(t.Pedido(r, "F"), "I");
          t.Exec(
              "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
              " SEQUENCIAL_NOTA_SAIDA) VALUES (:N, :N)",
              {{"N", n}});
-         return r;
        },
        ""},
-      {"nada_a_faturar",
-       [](FaturamentoTest& t) {
-         auto r = t.Romaneio(R{});
-         t.Pedido(r, "A", 0);
-         return r;
-       },
-       ""},
-      {"sem_pedidos", [](FaturamentoTest& t) { return t.Romaneio(R{}); }, ""},
-      {"romaneio_cancelado",
-       [](FaturamentoTest& t) {
-         R d;
-         d.situacao = "C";
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       ""},
-      {"de_outro_periodo",
-       [](FaturamentoTest& t) {
-         R d;
-         d.dias = 11;
-         auto r = t.Romaneio(d);
-         t.Pedido(r);
-         return r;
-       },
-       ""},
-      {"de_outra_empresa",
-       [](FaturamentoTest& t) {
-         R d;
-         d.empresa = 4;
-         auto r = t.Romaneio(d);
-         t.Pedido(r, "A", 10, 4);
-         return r;
-       },
-       ""},
+      {"nada_a_faturar", R{}, [](FaturamentoTest& t, std::int64_t r) { t.Pedido(r, "A", 0); }, ""},
+      {"sem_pedidos", R{}, [](FaturamentoTest&, std::int64_t) {}, ""},
+      {"romaneio_cancelado", R{.situacao = "C"}, UmPedidoAberto, ""},
+      {"de_outro_periodo", R{.dias = 11}, UmPedidoAberto, ""},
+      {"de_outra_empresa", R{.empresa = 4},
+       [](FaturamentoTest& t, std::int64_t r) { t.Pedido(r, "A", 10, 4); }, ""},
   };
   return casos;
 }
 
 TEST_F(SituacaoDoRomaneio, FollowsTheDecisionTable) {
   std::vector<std::int64_t> romaneios;
-  for (const CasoSituacao& c : Casos()) romaneios.push_back(c.cria(*this));
+  for (const CasoSituacao& c : Casos()) romaneios.push_back(Cria(*this, c));
   Abre();
   PeriodoDoDia(10);
   auto situacoes = Situacoes();
@@ -274,7 +173,7 @@ TEST_F(SituacaoDoRomaneio, FollowsTheDecisionTable) {
 
 TEST_F(SituacaoDoRomaneio, TheSituationFiltersKeepOnlyWhatIsTicked) {
   std::vector<std::int64_t> romaneios;
-  for (const CasoSituacao& c : Casos()) romaneios.push_back(c.cria(*this));
+  for (const CasoSituacao& c : Casos()) romaneios.push_back(Cria(*this, c));
   Abre();
   PeriodoDoDia(10);
   size_t todos = Lista().size();
@@ -463,8 +362,8 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento, janela->b_distribuir,
-           janela->b_ordem_entrega, janela->btnEditarPedido}) {
+           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
+           janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);

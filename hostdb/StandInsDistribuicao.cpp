@@ -1,0 +1,97 @@
+// The routines the hand-built invoices of a distributed load call: the next NF-e number, the
+// tax calculation, the counts of a load's invoices and orders, the invoices of quantity
+// distributions and the boxes of an item (undoing a load's billing is the billed-invoice list's).
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/StoredCode.h"
+
+namespace hostdb {
+
+void RegisterDistributionStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  // The company's greatest NF-e number (species of its parameters, "NFE" when none) plus one.
+  reg.Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
+    rtl::Variant maior = Scalar(c.Database(),
+                                "SELECT MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                                " WHERE N.CODIGO_EMPRESA = :E AND N.ESPECIE = NVL((SELECT"
+                                " P.ESPECIE FROM ZELTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA"
+                                " = :E), 'NFE')",
+                                {{"E", c.Arg(0)}});
+    return rtl::Variant((maior.IsNull() ? 0 : maior.AsInteger()) + 1);
+  });
+  // Taxes are the database's business: the invoice's items carry their situation already.
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO",
+               [](data::StoredCall&) { return rtl::Variant(); });
+  reg.Register("ZELTA_VEN.QUANTIDADE_NOTAS_ROMANEIO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"
+                  " AND NVL(SITUACAO, 'G') NOT IN ('C', 'R')",
+                  {{"R", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"
+                  " AND NVL(SITUACAO, 'A') <> 'C'",
+                  {{"R", c.Arg(0)}});
+  });
+  // One invoice per distribution (with lines) of the load's orders: to its client, with its
+  // lines' products, quantities and prices, on the billing date.
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZAVARUDI", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    rtl::Variant romaneio = c.Arg(0), dia = c.Arg(1);
+    data::TQuery d(&db);
+    d.SetSQLText(
+        "SELECT D.ID_DISTRIBUICAO_ZAVARUDI, D.CODIGO_CLIENTE, P.SEQUENCIAL_PEDIDO,"
+        " P.CODIGO_EMPRESA, P.SEQUENCIAL_CATEGORIA_PEDIDO"
+        "  FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI D"
+        "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO"
+        " WHERE P.SEQUENCIAL_ROMANEIO = :R AND EXISTS (SELECT 1 FROM"
+        " ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM I WHERE I.ID_DISTRIBUICAO_ZAVARUDI ="
+        " D.ID_DISTRIBUICAO_ZAVARUDI) ORDER BY D.ID_DISTRIBUICAO_ZAVARUDI");
+    d.ParamByName("R")->SetValue(romaneio);
+    d.Open();
+    for (; !d.Eof(); d.Next()) {
+      std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
+      Exec(db,
+           "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+           " SITUACAO, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+           " SEQUENCIAL_CATEGORIA_PEDIDO, ESPECIE, DATA_EMISSAO, DATA_SAIDA, ORIGEM)"
+           " VALUES (:N, :E, ZELTA_MAT.GERAR_NUMERO_NFE(:E, 'NS'), 'G', :P, :C, :R, :CAT,"
+           " 'NFE', :D, :D, 'Z')",
+           {{"N", nota},
+            {"E", d.FieldByName("CODIGO_EMPRESA")->Value()},
+            {"P", d.FieldByName("SEQUENCIAL_PEDIDO")->Value()},
+            {"C", d.FieldByName("CODIGO_CLIENTE")->Value()},
+            {"R", romaneio},
+            {"CAT", d.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
+            {"D", dia}});
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO,"
+           " SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+           " SELECT ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, I.SEQUENCIAL_PRODUTO,"
+           " I.QUANTIDADE, I.VALOR_UNITARIO FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM I"
+           " WHERE I.ID_DISTRIBUICAO_ZAVARUDI = :D",
+           {{"N", nota}, {"D", d.FieldByName("ID_DISTRIBUICAO_ZAVARUDI")->Value()}});
+      Exec(db,
+           "UPDATE ZELTA_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = (SELECT NVL(SUM(ROUND(QUANTIDADE *"
+           " VALOR_UNITARIO, 2)), 0) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE"
+           " SEQUENCIAL_NOTA_SAIDA = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+           {{"N", nota}});
+      Exec(db,
+           "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = TOTAL_PRODUTOS"
+           " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+           {{"N", nota}});
+    }
+    return rtl::Variant();
+  });
+  // The boxes an invoice item carries, as printed on delivery orders ("3 CX").
+  reg.Register("ZELTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES", [](data::StoredCall& c) {
+    rtl::Variant n = Scalar(c.Database(),
+                            "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE"
+                            " WHERE ID_ITEM_SAIDA_PRODUTO = :I",
+                            {{"I", c.Arg(0)}});
+    return rtl::Variant(std::to_string(n.IsNull() ? 0 : n.AsInteger()) + " CX");
+  });
+}
+
+}  // namespace hostdb
