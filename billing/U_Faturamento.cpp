@@ -29,6 +29,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
 #include "frame/ChamadaExportacao.h"
+#include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -2941,42 +2942,12 @@ void TF_Faturamento::btnCancelaRomaneioClick(TObject*) {
 bool TF_Faturamento::LiberaClienteInadimplente(const rtl::Variant& cliente,
                                                const rtl::Variant& empresaPedido,
                                                std::string& usuario, rtl::TDateTime& data) {
-  std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigo(cliente, empresaPedido);
-  if (!vencimento) {
-    usuario = UsuarioAtual();
-    data = DataServidor();
-    return true;
-  }
-  std::string pergunta = "O cliente " + cliente.AsString() + " - \"" + NomeCliente(cliente) +
-                         "\" possui título vencido desde " + rtl::DateToStr(*vencimento) +
-                         ". Confirma a inclusão deste pedido no Romaneio?";
-  if (Application->MessageBox(pergunta, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return false;
-  Application->CreateForm(F_Login_Confirmacao);
-  TF_Login_Confirmacao* login = F_Login_Confirmacao;
-  auto libera = [login] {
-    if (F_Login_Confirmacao == login) F_Login_Confirmacao = nullptr;
-    login->Free();
-  };
-  bool liberado = false;
-  try {
-    login->ShowModal();
-    if (login->conectou && login->permiteClienteDevRomaneio()) {
-      usuario = login->current_user;
-      data = DataServidor();
-      liberado = true;
-    } else if (login->conectou) {
-      Application->MessageBox(
-          "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
-          "Montagem de Romaneio!",
-          ".:Aviso:.", MB_OK | MB_ICONERROR);
-    }
-  } catch (...) {
-    libera();
-    throw;
-  }
-  libera();
-  return liberado;
+  std::optional<std::string> pergunta;
+  if (std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigo(cliente, empresaPedido))
+    pergunta = "O cliente " + cliente.AsString() + " - \"" + NomeCliente(cliente) +
+               "\" possui título vencido desde " + rtl::DateToStr(*vencimento) +
+               ". Confirma a inclusão deste pedido no Romaneio?";
+  return ::LiberaClienteInadimplente(pergunta, usuario, data);
 }
 
 void TF_Faturamento::btnGravaRomaneioClick(TObject*) {

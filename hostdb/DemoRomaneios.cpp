@@ -309,6 +309,52 @@ void Fatura(data::TDatabase& db, long long pedido, long long romaneio, int numer
        {{"N", numero}, {"R", romaneio}, {"D", quando}, {"P", pedido}});
 }
 
+// What the order picker shows besides: the clients' cities in their delivery sectors, holidays
+// there (one two days ahead), five delivery days, and a billed order back for redelivery.
+void Montagem(data::TDatabase& db, rtl::TDateTime hoje, long long faturado, int& numero) {
+  struct Cidade {
+    long long id;
+    const char* nome;
+    const char* setor;
+    int ordem;
+  };
+  for (Cidade c : {Cidade{4311403, "Lajeado", "01", 1}, Cidade{4321451, "Teutônia", "01", 2},
+                   Cidade{4305108, "Caxias do Sul", "02", 1}, Cidade{4304606, "Canoas", "03", 1}}) {
+    if (Chave(db, "SELECT COUNT(*) FROM ZELTA_FIN.CIDADE WHERE ID_CIDADE = :I", {{"I", c.id}}) == 0)
+      Exec(db,
+           "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
+           " VALUES (:I, :I, :N, 'RS')",
+           {{"I", c.id}, {"N", c.nome}});
+    Exec(db, "UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = :I WHERE CIDADE = :N",
+         {{"I", c.id}, {"N", c.nome}});
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
+         " SELECT S.ID_SETOR_ENTREGA, :I, :O FROM ZELTA_VEN.SETOR_ENTREGA S"
+         " WHERE S.CODIGO_SETOR_ENTREGA = :S",
+         {{"I", c.id}, {"O", c.ordem}, {"S", c.setor}});
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+         " VALUES (ZELTA_VEN.SQ_FERIADO_CIDADE.NEXTVAL, :I, :D, 'Natal')",
+         {{"I", c.id}, {"D", rtl::EncodeDate(2000, 12, 25)}});
+  }
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+       " VALUES (ZELTA_VEN.SQ_FERIADO_CIDADE.NEXTVAL, 4311403, :D, 'Aniversário de Lajeado')",
+       {{"D", hoje + 2}});
+  Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 5"
+           " WHERE DIAS_MAXIMO_ENTREGA IS NULL");
+  long long volta =
+      CriaPedido(db, {"Boa Vista", 1, nullptr, {{"1001", "P", 25, 71.5}}}, hoje, numero);
+  NoRomaneio(db, volta, faturado, 3, hoje + 7.5 / 24);
+  Fatura(db, volta, faturado, 4103, hoje + 7.5 / 24);
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA,"
+       " SEQUENCIAL_PEDIDO, OPERACAO, DATA)"
+       " SELECT ZELTA_VEN.SQ_BOLETIM_OCORRENCIA_DEV.NEXTVAL, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO,"
+       " 'R', :D FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P",
+       {{"D", hoje + 0.5}, {"P", volta}});
+}
+
 }  // namespace
 
 void CriaRomaneiosDemo(data::TDatabase& db) {
@@ -380,6 +426,7 @@ void CriaRomaneiosDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.SAFETRACE (ID_SAFETRACE, SEQUENCIAL_ROMANEIO, SITUACAO)"
        " VALUES (1, :R, 'E')",
        {{"R", faturado}});
+  Montagem(db, hoje, faturado, numero);
   long long cancelado =
       CriaRomaneio(db, {"Carga do Litoral desmarcada", "04", 0, 0, nullptr, "C"}, manha);
   Exec(db,

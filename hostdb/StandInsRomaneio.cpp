@@ -29,6 +29,22 @@
 //                                             on another), last in its loading order
 //   ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO(pedido)
 //                                             the order is off its manifest, without position
+//   ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_REENTREGA(pedido, romaneio, boletim, usuario, data)
+//                                             the billed order leaves its manifest (kept as
+//                                             the previous one) for this one, last in its
+//                                             loading order, marked as a redelivery with who
+//                                             and when; a pending delivery control ties the
+//                                             bulletin, the order and both manifests
+//   ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_SETOR(empresa, setor, cidade, romaneio)
+//                                             the company's orders without manifest, open or
+//                                             billed, due for billing by today, of clients of
+//                                             that delivery sector (0: none) and city are on
+//                                             the manifest, one after the other at its end,
+//                                             not yet stamped with who added them
+//   ZELTA_VEN.VALOR_PEDIDO_FATURAR(pedido)    what is left to bill of the order's items that are
+//                                             not cancelled: the quantity to bill at the unit
+//                                             price less the item's discount, each rounded to
+//                                             cents
 //   ZELTA_VEN.VALOR_PEDIDO(pedido)            the value of the order's items that are not
 //                                             cancelled, each rounded to cents: units of a
 //                                             product weighed in kilos at its gross weight,
@@ -150,9 +166,65 @@ void DesfazRomaneioReentrega(data::StoredCall& c) {
        " WHERE ID_CONTROLE_PEDIDO_ENTREGAS = :C",
        {{"C", controle}});
   Exec(db,
-       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ANTERIOR, ORDEM_CARREGAMENTO = 0"
+       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ANTERIOR, ORDEM_CARREGAMENTO = 0,"
+       "       REENTREGA = 0, SEQUENCIAL_ROMANEIO_ANTERIOR = NULL"
        " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_ROMANEIO = :R",
        {{"ANTERIOR", anterior}, {"P", c.Arg(0)}, {"R", c.Arg(1)}});
+}
+
+void AtribuiRomaneioReentrega(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  rtl::Variant anterior = Scalar(
+      db, "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", c.Arg(0)}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTERIOR = SEQUENCIAL_ROMANEIO,"
+       "       SEQUENCIAL_ROMANEIO = :R, REENTREGA = 1,"
+       "       USUARIO_INCLUSAO_ROMANEIO = :U, DATA_INCLUSAO_ROMANEIO = :D,"
+       "       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(O.ORDEM_CARREGAMENTO), 0) + 1"
+       "                               FROM ZELTA_VEN.PEDIDO O WHERE O.SEQUENCIAL_ROMANEIO = :R"
+       "                                AND O.SEQUENCIAL_PEDIDO <> :P)"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", c.Arg(0)}, {"R", c.Arg(1)}, {"U", c.Arg(3)}, {"D", c.Arg(4)}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS,"
+       " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_REENTREGA,"
+       " ID_BOLETIM_OCORRENCIA_DEV, SITUACAO, DATA)"
+       " VALUES (ZELTA_VEN.SQ_CONTROLE_PEDIDO_ENTREGAS.NEXTVAL, :P, :A, :R, :B, 'P', :D)",
+       {{"P", c.Arg(0)}, {"A", anterior}, {"R", c.Arg(1)}, {"B", c.Arg(2)}, {"D", c.Arg(4)}});
+}
+
+void AtribuiRomaneioSetor(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT P.SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C"
+      " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.CODIGO_EMPRESA = :E"
+      "   AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.SITUACAO IN ('A', 'F')"
+      "   AND (P.PREFERENCIA_FATURAMENTO IS NULL OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) + 1)"
+      "   AND NVL(P.PEDIDO_PLATAFORMA, 0) = 0"
+      "   AND (EXISTS (SELECT 1 FROM ZELTA_VEN.PARAMETROS PA WHERE PA.CODIGO_EMPRESA ="
+      "                P.CODIGO_EMPRESA AND PA.PEDIDO_TROCA_ROMANEIO = 1)"
+      "        OR NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CATEGORIA_PEDIDO CP"
+      "                        WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+      "                          AND CP.OPERACAO = 'T'))"
+      "   AND NVL(C.ID_SETOR_ENTREGA, 0) = NVL(:S, 0) AND C.CODIGO_CIDADE = :CI"
+      " ORDER BY P.NUMERO_PEDIDO");
+  q.ParamByName("E")->SetValue(c.Arg(0));
+  for (const char* n : {"S", "CI"}) q.ParamByName(n)->SetDataType(data::ftInteger);
+  q.ParamByName("S")->SetValue(c.Arg(1));
+  q.ParamByName("CI")->SetValue(c.Arg(2));
+  q.Open();
+  std::vector<rtl::Variant> pedidos;
+  for (q.First(); !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->Value());
+  for (const rtl::Variant& p : pedidos)
+    Exec(db,
+         "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :R,"
+         "       USUARIO_INCLUSAO_ROMANEIO = NULL, DATA_INCLUSAO_ROMANEIO = NULL,"
+         "       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(O.ORDEM_CARREGAMENTO), 0) + 1"
+         "                               FROM ZELTA_VEN.PEDIDO O WHERE O.SEQUENCIAL_ROMANEIO = :R)"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", p}, {"R", c.Arg(3)}});
 }
 
 }  // namespace
@@ -206,6 +278,15 @@ void RegisterManifestStandIns(data::TDatabase& db) {
     DesfazRomaneioReentrega(c);
     return rtl::Variant();
   });
+  reg.Register("ZELTA_VEN.VALOR_PEDIDO_FATURAR", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(c.Database(),
+                  "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
+                  "                 * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
+                  "  FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
+                  "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
+                  {{"PEDIDO", c.Arg(0)}});
+  });
   reg.Register("ZELTA_VEN.VALOR_PEDIDO", [](data::StoredCall& c) {
     if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
     return Scalar(
@@ -230,6 +311,14 @@ void RegisterManifestStandIns(data::TDatabase& db) {
          "                                AND O.SEQUENCIAL_PEDIDO <> :P)"
          " WHERE SEQUENCIAL_PEDIDO = :P",
          {{"P", c.Arg(0)}, {"R", c.Arg(1)}});
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_REENTREGA", [](data::StoredCall& c) {
+    AtribuiRomaneioReentrega(c);
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_SETOR", [](data::StoredCall& c) {
+    AtribuiRomaneioSetor(c);
     return rtl::Variant();
   });
   reg.Register("ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO", [](data::StoredCall& c) {

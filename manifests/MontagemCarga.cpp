@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Login_Confirmacao.h"
+#include "frame/ClienteInadimplente.h"
 #include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
@@ -64,7 +64,7 @@ const char* const kColunasPedido =
     "            ELSE LE.CIDADE END CIDADE,\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END "
     "BAIRRO,\n"
-    "       P.OBSERVACAO_NOTA, P.SITUACAO, P.SEQUENCIAL_ROMANEIO ROMANEIO, P.ORDEM_CARREGAMENTO,\n"
+    "       P.OBSERVACAO_NOTA, P.OBSERVACAO, P.SITUACAO, P.SEQUENCIAL_ROMANEIO ROMANEIO, P.ORDEM_CARREGAMENTO,\n"
     "       NVL(P.REENTREGA, 0) REENTREGA,\n"
     "       CASE WHEN NVL(P.REENTREGA, 0) = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_REENTREGA,\n"
     "       CASE WHEN P.SEQUENCIAL_ROMANEIO_ANTECIPADO IS NULL THEN 0 ELSE 1 END"
@@ -75,22 +75,7 @@ const char* const kColunasPedido =
     "           AND M.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA) PEDIDO_MINIMO,\n"
     "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_ITENS,\n"
-    // Value: what was expedited (weighed kilos, expedited units) or else what was ordered.
-    "       NVL((SELECT SUM(NVL(CASE\n"
-    "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"
-    "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-    "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"
-    "                   ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END * I.VALOR_UNITARIO\n"
-    "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"
-    "         THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN I.QUANTIDADE_EXPEDIDO\n"
-    "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"
-    "         WHEN I.EXPEDIDO = 1\n"
-    "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"
-    "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"
-    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"
-    "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-    "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"
-    "         ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 0))\n"
+    "       NVL((SELECT SUM(" VALOR_ITEM_MONTAGEM ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
@@ -144,8 +129,37 @@ const char* const kTemItens =
 const char* const kMetodoD =
     "EXISTS (SELECT 1 FROM ZELTA.CONFIG_ZELTA Z WHERE Z.CALCULO_FATURAMENTO = 'METODO_D')";
 
-std::string Monta(const std::string& onde) {
-  return std::string(kColunasPedido) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
+// A holiday recurs on its day and month: it counts when that day, in the departure's year or
+// the next (a late-December departure reaches into January), falls between the departure
+// (:DATA_SAIDA) and the company's last delivery day.
+std::string FeriadoNaJanela(const std::string& data, const std::string& dias) {
+  const std::string inicio = "TO_CHAR(:DATA_SAIDA, 'YYYYMMDD')";
+  const std::string fim = "TO_CHAR(:DATA_SAIDA + NVL(" + dias + ", 0), 'YYYYMMDD')";
+  const std::string dia = "TO_CHAR(" + data + ", 'MMDD')";
+  return "(TO_CHAR(:DATA_SAIDA, 'YYYY') || " + dia + " BETWEEN " + inicio + " AND " + fim +
+         "\n         OR TO_CHAR(ADD_MONTHS(:DATA_SAIDA, 12), 'YYYY') || " + dia + " BETWEEN " +
+         inicio + " AND " + fim + ")";
+}
+
+const char* const kCidadeEntrega =
+    "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.CODIGO ELSE LE.CODIGO_CIDADE END";
+
+// The order columns, with `extra` columns and `juncao` joins of a list of its own.
+std::string Colunas(const std::string& extra = "", const std::string& juncao = "") {
+  const std::string base = kColunasPedido;
+  const std::size_t de = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
+  return base.substr(0, de) +
+         ",\n       (SELECT COUNT(*) FROM ZELTA_VEN.FERIADO_CIDADE F, ZELTA_VEN.PARAMETROS PF\n"
+         "         WHERE PF.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+         "           AND F.CODIGO_CIDADE = " +
+         kCidadeEntrega + "\n           AND " +
+         FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") + ") FERIADO_CIDADE" + extra + "\n" +
+         base.substr(de) + juncao;
+}
+
+std::string Monta(const std::string& onde, const std::string& extra = "",
+                  const std::string& juncao = "") {
+  return Colunas(extra, juncao) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
          kRegrasCategoriaPlataforma;
 }
 
@@ -173,22 +187,135 @@ const std::string kMontado = SemPendentes(Monta(
     "                    WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n"));
 
-const std::string kCarga = std::string(kColunasPedido) +
-                           " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                           "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
-                           kMetodoD + " AND NOT " + kTemItens + "))\n";
+// The pending delivery control that brought a billed order to this manifest again.
+const char* const kControleReentrega =
+    "  FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE, ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+    "         WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CE.SITUACAO = 'P'\n"
+    "           AND CE.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTERIOR\n"
+    "           AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = P.SEQUENCIAL_ROMANEIO\n"
+    "           AND B.ID_BOLETIM_OCORRENCIA_DEV = CE.ID_BOLETIM_OCORRENCIA_DEV\n"
+    "           AND B.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "           AND B.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND B.OPERACAO = 'R'";
+
+const std::string kCarga =
+    Colunas(std::string(",\n       CASE WHEN P.SITUACAO = 'F' THEN (SELECT "
+                        "MAX(CE.ID_BOLETIM_OCORRENCIA_DEV)\n") +
+            kControleReentrega +
+            ") END ID_BOLETIM_OCORRENCIA_DEV,\n"
+            "       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0)\n"
+            "         * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100 - NVL(P.DESCONTO_CONCEDIDO, 0) /"
+            " 100\n"
+            "            - NVL(P.DESCONTO_ESPECIAL, 0) / 100) VALOR_TOTAL_FATURAR") +
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
+    kMetodoD + " AND NOT " + kTemItens +
+    ")\n"
+    "        OR (P.SITUACAO = 'F' AND EXISTS (SELECT 1\n" +
+    kControleReentrega + ")))\n";
+
+// Billed orders that came back with a redelivery bulletin not yet planned: one row per order
+// and bulletin.
+const std::string kReentregas = SemPendentes(Monta(
+    std::string("   AND P.SITUACAO = 'F' AND P.SEQUENCIAL_ROMANEIO IS NOT NULL\n"
+                "   AND NVL(P.SEQUENCIAL_ROMANEIO_ANTERIOR, P.SEQUENCIAL_ROMANEIO) <>"
+                " :SEQUENCIAL_ROMANEIO\n"
+                "   AND ") +
+        kTemItens +
+        "\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+        "                    WHERE CE.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "                      AND CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n",
+    ",\n       B.ID_BOLETIM_OCORRENCIA_DEV",
+    "  JOIN ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "        AND B.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND B.OPERACAO = 'R'\n"));
+
+// Per delivery sector and client city, the orders without manifest due for billing by today.
+// A boxed product weighs what its unit product weighs per unit of the box.
+const std::string kPedidoSetor =
+    std::string(
+        "SELECT NVL(X.ID_SETOR_ENTREGA, 0) || '' || X.ID_CIDADE CHAVE, MAX(X.NOME_SETOR)"
+        " NOME_SETOR,\n"
+        "       MIN(X.ORDEM) ORDEM, X.ID_SETOR_ENTREGA, X.ID_CIDADE, MAX(X.CODIGO_CIDADE)"
+        " CODIGO_CIDADE,\n"
+        "       MAX(X.NOME_CIDADE) NOME_CIDADE, COUNT(DISTINCT X.SEQUENCIAL_PEDIDO) QUANTIDADE,\n"
+        "       COUNT(DISTINCT X.CODIGO_CLIENTE) TOTAL_ENTREGAS, SUM(X.VALOR) VALOR_TOTAL,"
+        " SUM(X.PESO) PESO\n"
+        "  FROM (\n"
+        "SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, C.ID_SETOR_ENTREGA, SE.DESCRICAO"
+        " NOME_SETOR,\n"
+        "       C.CODIGO_CIDADE ID_CIDADE, CI.CODIGO CODIGO_CIDADE,\n"
+        "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.DESCRICAO ELSE LE.CIDADE END"
+        " NOME_CIDADE,\n"
+        "       (SELECT MIN(SC.ORDEM) FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC\n"
+        "         WHERE SC.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA AND SC.ID_CIDADE = "
+        "C.CODIGO_CIDADE) ORDEM,\n"
+        "       NVL((SELECT SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) /"
+        " 100)\n"
+        "                             * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100)\n"
+        "                             * (1 - NVL(P.DESCONTO_CONCEDIDO, 0) / 100)\n"
+        "                             * (1 - NVL(P.DESCONTO_ESPECIAL, 0) / 100), 2))\n"
+        "              FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO ="
+        " P.SEQUENCIAL_PEDIDO), 0) VALOR,\n"
+        "       NVL((SELECT SUM(CASE WHEN NVL(PR.QUANTIDADE_CAIXA, 1) = 1\n"
+        "                            THEN I.QUANTIDADE * NVL(PR.PESO_BRUTO, 0)\n"
+        "                            ELSE I.QUANTIDADE * NVL((SELECT MIN(U.PESO_BRUTO)\n"
+        "                                   FROM ZELTA_VEN.PRODUTO U\n"
+        "                                  WHERE U.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+        "                                    AND U.QUANTIDADE_CAIXA = 1), 0) /"
+        " PR.QUANTIDADE_CAIXA END)\n"
+        "              FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
+        "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "               AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 0),"
+        " 0) PESO\n"
+        "  FROM ZELTA_VEN.PEDIDO P\n"
+        "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+        "  JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"
+        "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA ="
+        " P.SEQUENCIAL_LOCAL_ENTREGA\n"
+        "        AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+        "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+        "   AND P.SITUACAO IN ('A', 'F')\n"
+        "   AND (P.PREFERENCIA_FATURAMENTO IS NULL OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) +"
+        " 1)\n") +
+    kRegrasCategoriaPlataforma +
+    ") X\n"
+    " GROUP BY X.ID_SETOR_ENTREGA, X.ID_CIDADE\n"
+    " ORDER BY NVL(MAX(X.NOME_SETOR), ' '), NVL(MIN(X.ORDEM), 0), MAX(X.NOME_CIDADE)";
 
 }  // namespace
 
 const char* const kSqlPedidoDisponivel = kDisponivel.c_str();
 const char* const kSqlPedidoMontado = kMontado.c_str();
 const char* const kSqlCarga = kCarga.c_str();
+const char* const kSqlReentregas = kReentregas.c_str();
+const char* const kSqlPedidoSetor = kPedidoSetor.c_str();
 const char* const kOrdemPedidoDisponivel = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
 const char* const kOrdemPedidoMontado = "ROMANEIO, NUMERO_PEDIDO, DATA_CHEGADA DESC";
+const char* const kOrdemReentregas = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
 
 std::string OrdemCarga(double ordemCarregamentoRomaneio) {
   return ordemCarregamentoRomaneio == 0 ? "ORDEM_CARREGAMENTO, NUMERO_PEDIDO"
                                         : "ORDEM_CARREGAMENTO DESC, NUMERO_PEDIDO";
+}
+
+std::string SqlFeriados(const std::string& lista) {
+  const std::string dia = "TO_CHAR(F.DATA, 'MMDD')";
+  const std::string noAno = "TO_CHAR(:DATA_SAIDA, 'YYYY') || " + dia +
+                            " BETWEEN TO_CHAR(:DATA_SAIDA, 'YYYYMMDD')"
+                            " AND TO_CHAR(:DATA_SAIDA + NVL(PF.DIAS_MAXIMO_ENTREGA, 0), 'YYYYMMDD')";
+  const std::string ano =
+      "CASE WHEN " + noAno +
+      " THEN TO_CHAR(:DATA_SAIDA, 'YYYY') ELSE TO_CHAR(ADD_MONTHS(:DATA_SAIDA, 12), 'YYYY') END";
+  return "SELECT DISTINCT TO_CHAR(F.DATA, 'DD/MM/') || " + ano + " DATA, CI.DESCRICAO CIDADE,\n"
+         "       F.DESCRICAO FERIADO, " + ano + " || " + dia + " DIA\n"
+         "  FROM ZELTA_VEN.FERIADO_CIDADE F\n"
+         "  JOIN ZELTA_FIN.CIDADE CI ON CI.CODIGO = F.CODIGO_CIDADE\n"
+         "  JOIN ZELTA_VEN.PARAMETROS PF ON PF.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+         " WHERE F.CODIGO_CIDADE IN (SELECT L.CODIGO_CIDADE FROM (\n" + lista +
+         "\n) L WHERE L.FERIADO_CIDADE > 0)\n"
+         "   AND " + FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") +
+         "\n ORDER BY DIA, CIDADE, FERIADO";
 }
 
 // ------------------------------------------------------------------ criteria
@@ -482,40 +609,18 @@ std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateT
 
 bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::Variant& cliente,
                                        std::string& usuario, rtl::TDateTime& data) {
-  std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresa, cliente);
-  if (!vencimento) {
-    usuario = UsuarioAtual();
-    data = DataServidor();
-    return true;
-  }
-  if (Application->MessageBox(PerguntaClienteInadimplente(cliente, *vencimento), ".:Aviso:.",
-                              vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
-    return false;
-  Application->CreateForm(F_Login_Confirmacao);
-  TF_Login_Confirmacao* login = F_Login_Confirmacao;
-  auto libera = [login] {
-    if (F_Login_Confirmacao == login) F_Login_Confirmacao = nullptr;
-    login->Free();
-  };
-  bool liberado = false;
+  std::optional<std::string> pergunta;
+  if (std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresa, cliente))
+    pergunta = PerguntaClienteInadimplente(cliente, *vencimento);
+  if (!pergunta) return LiberaClienteInadimplente(pergunta, usuario, data);
+  // An error inside the login ends the whole add silently.
   try {
-    login->ShowModal();
-    if (login->conectou && login->permiteClienteDevRomaneio()) {
-      usuario = login->current_user;
-      data = DataServidor();
-      liberado = true;
-    } else if (login->conectou) {
-      Application->MessageBox(
-          "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
-          "Montagem de Romaneio!",
-          ".:Aviso:.", vcl::MB_OK | vcl::MB_ICONERROR);
-    }
+    return LiberaClienteInadimplente(pergunta, usuario, data);
+  } catch (const rtl::EAbort&) {
+    throw;
   } catch (...) {
-    libera();
     throw rtl::EAbort();
   }
-  libera();
-  return liberado;
 }
 
 // ------------------------------------------------------------------ attach and detach
@@ -531,6 +636,82 @@ void AtribuiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, const std
       "  COMMIT;\n"
       "END;",
       {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
+       {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+       {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(usuario)},
+       {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(data)}});
+}
+
+void AtribuiReentregaPedido(std::int64_t pedido, std::int64_t romaneio,
+                            const rtl::Variant& boletim, const std::string& usuario,
+                            rtl::TDateTime data) {
+  Executa(
+      "BEGIN\n"
+      "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
+      " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV, :P_USUARIO, :P_DATA);\n"
+      "  COMMIT;\n"
+      "END;",
+      {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
+       {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+       {"P_ID_BOLETIM_OCORRENCIA_DEV", boletim},
+       {"P_USUARIO", rtl::Variant(usuario)},
+       {"P_DATA", rtl::Variant(data)}});
+}
+
+std::vector<rtl::Variant> ClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
+                                        const rtl::Variant& cidade) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string(
+                   "SELECT DISTINCT P.CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C\n"
+                   " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.CODIGO_EMPRESA ="
+                   " :CODIGO_EMPRESA\n"
+                   "   AND NVL(C.ID_SETOR_ENTREGA, 0) = :SETOR AND C.CODIGO_CIDADE = :CIDADE\n"
+                   "   AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.SITUACAO IN ('A', 'F')\n"
+                   "   AND (P.PREFERENCIA_FATURAMENTO IS NULL\n"
+                   "        OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) + 1)\n") +
+               kRegrasCategoriaPlataforma + " ORDER BY P.CODIGO_CLIENTE");
+  Liga(q, {{"CODIGO_EMPRESA", empresa},
+           {"SETOR", setor.IsNull() ? rtl::Variant(0LL) : setor},
+           {"CIDADE", cidade.IsNull() ? rtl::Variant(0LL) : cidade}});
+  q.Open();
+  std::vector<rtl::Variant> clientes;
+  for (q.First(); !q.Eof(); q.Next()) clientes.push_back(q.Fields()[0]->Value());
+  return clientes;
+}
+
+bool ValidaClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
+                         const rtl::Variant& cidade, std::string& usuario,
+                         rtl::TDateTime& data) {
+  usuario = UsuarioAtual();
+  data = DataServidor();
+  for (const rtl::Variant& cliente : ClientesSetor(empresa, setor, cidade)) {
+    std::string quem;
+    rtl::TDateTime quando;
+    if (!ValidaClienteInadimplenteRomaneio(empresa, cliente, quem, quando)) return false;
+    // Whoever released a defaulting client answers for the sector's orders.
+    if (quem != UsuarioAtual()) {
+      usuario = quem;
+      data = quando;
+    }
+  }
+  return true;
+}
+
+void AtribuiSetorRomaneio(const rtl::Variant& empresa, const rtl::Variant& setor,
+                          const rtl::Variant& cidade, std::int64_t romaneio,
+                          const std::string& usuario, rtl::TDateTime data) {
+  // Only the orders just attached are stamped; those added earlier keep who added them.
+  Executa(
+      "BEGIN\n"
+      "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_SETOR(:CODIGO_EMPRESA, :ID_SETOR_ENTREGA,"
+      " :ID_CIDADE, :SEQUENCIAL_ROMANEIO);\n"
+      "  UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+      "         DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO\n"
+      "   WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND USUARIO_INCLUSAO_ROMANEIO IS NULL;\n"
+      "  COMMIT;\n"
+      "END;",
+      {{"CODIGO_EMPRESA", empresa},
+       {"ID_SETOR_ENTREGA", setor.IsNull() ? rtl::Variant(0LL) : setor},
+       {"ID_CIDADE", cidade.IsNull() ? rtl::Variant(0LL) : cidade},
        {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
        {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(usuario)},
        {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(data)}});

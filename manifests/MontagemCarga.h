@@ -14,6 +14,25 @@
 
 // ------------------------------------------------------------------ lists
 
+// What an item is worth, over I (ZELTA_VEN.ITEM_PEDIDO) and PR (its ZELTA_VEN.PRODUTO): what was
+// expedited (weighed kilos, expedited units) or else what was ordered; a null term counts 0.
+#define VALOR_ITEM_MONTAGEM                                                              \
+  "NVL(CASE\n"                                                                          \
+  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                      \
+  "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"    \
+  "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"     \
+  "                   ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END * I.VALOR_UNITARIO\n"     \
+  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                      \
+  "         THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN I.QUANTIDADE_EXPEDIDO\n" \
+  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                       \
+  "         WHEN I.EXPEDIDO = 1\n"                                                      \
+  "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"     \
+  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                       \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"                                         \
+  "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"    \
+  "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"                   \
+  "         ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 0)"
+
 // Orders that may go on a manifest (standard text): the company's open orders with items,
 // without manifest or on their own advance-billing manifest; and, when billing runs by method
 // D, open orders without manifest and without items. Parameter CODIGO_EMPRESA.
@@ -21,13 +40,28 @@ extern const char* const kSqlPedidoDisponivel;
 // Open orders on other manifests of the company, none of whose items is expedited, not
 // pending. Parameters CODIGO_EMPRESA and SEQUENCIAL_ROMANEIO.
 extern const char* const kSqlPedidoMontado;
-// The manifest's orders. Parameter SEQUENCIAL_ROMANEIO.
+// The manifest's orders, redeliveries included (with their ID_BOLETIM_OCORRENCIA_DEV).
+// Parameter SEQUENCIAL_ROMANEIO.
 extern const char* const kSqlCarga;
+// Billed orders with a redelivery bulletin not yet planned, one row per order and bulletin.
+// Parameters CODIGO_EMPRESA and SEQUENCIAL_ROMANEIO.
+extern const char* const kSqlReentregas;
+// The orders without manifest due for billing by today, per delivery sector and city.
+// Parameter CODIGO_EMPRESA; ordered by sector, its order of cities and city name.
+extern const char* const kSqlPedidoSetor;
+// Every order list also takes DATA_SAIDA, the manifest's departure: FERIADO_CIDADE counts the
+// holidays at the delivery city from then to the company's last delivery day.
 // Ordering of each list, applied outside the criteria.
 extern const char* const kOrdemPedidoDisponivel;
 extern const char* const kOrdemPedidoMontado;
+extern const char* const kOrdemReentregas;
 // The manifest list: ascending loading order unless the setting asks for the highest first.
 std::string OrdemCarga(double ordemCarregamentoRomaneio);
+
+// The holidays (DATA as day/month/year, CIDADE, FERIADO) at the delivery cities of the rows of
+// `lista` (a list's text, its own parameters kept) that have one in the delivery window.
+// Parameters DATA_SAIDA and CODIGO_EMPRESA besides the list's.
+std::string SqlFeriados(const std::string& lista);
 
 // ------------------------------------------------------------------ criteria
 
@@ -105,6 +139,22 @@ bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::V
 void AtribuiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, const std::string& usuario,
                            rtl::TDateTime data);
 void DesfazAtribuicaoPedido(std::int64_t pedido);
+// A billed order back on a manifest as the redelivery of its bulletin.
+void AtribuiReentregaPedido(std::int64_t pedido, std::int64_t romaneio,
+                            const rtl::Variant& boletim, const std::string& usuario,
+                            rtl::TDateTime data);
+// A row of the sector list (sector, city; empty as 0): its available orders go on the
+// manifest, stamped with `usuario` and `data`.
+void AtribuiSetorRomaneio(const rtl::Variant& empresa, const rtl::Variant& setor,
+                          const rtl::Variant& cidade, std::int64_t romaneio,
+                          const std::string& usuario, rtl::TDateTime data);
+// The distinct clients of the available orders of a sector row.
+std::vector<rtl::Variant> ClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
+                                        const rtl::Variant& cidade);
+// The defaulting-client check for every client of a sector row, each asked once; false as soon
+// as one is refused. On true: who answers for the row (the releasing login, if any) and when.
+bool ValidaClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
+                         const rtl::Variant& cidade, std::string& usuario, rtl::TDateTime& data);
 void DesfazReentregaPedido(std::int64_t pedido, std::int64_t romaneio, const rtl::Variant& boletim);
 
 // Orders (not redeliveries) among these that have item batches: their numbers.

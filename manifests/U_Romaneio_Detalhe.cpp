@@ -13,12 +13,20 @@
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_Romaneio.h"
+#include "manifests/ControlesJanela.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
+#include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using controles::Botao;
+using controles::Coluna;
+using controles::Ligado;
+using controles::Lido;
+using controles::Pesquisa;
+using controles::Rotulo;
 
 TF_Romaneio_Detalhe* F_Romaneio_Detalhe = nullptr;
 
@@ -27,64 +35,6 @@ namespace {
 const char* const kDepois =
     "Disponível quando a montagem de carga estiver nesta versão.";
 const char* const kCancelado = "Não é possível fazer alterações de carga em Romaneios cancelados!";
-
-TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y,
-               int largura = 0) {
-  auto* l = new TLabel(dono);
-  l->SetParent(pai);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura ? largura : static_cast<int>(texto.size()) * 7 + 4, 16);
-  return l;
-}
-
-template <class T>
-T* Ligado(TForm* dono, TWinControl* pai, const std::string& nome, data::TDataSource* ds,
-          const std::string& campo, int x, int y, int largura, int altura = 22) {
-  auto* c = new T(dono);
-  c->SetName(nome);
-  c->SetParent(pai);
-  c->SetBounds(x, y, largura, altura);
-  c->SetDataSource(ds);
-  c->SetDataField(campo);
-  return c;
-}
-
-TSpeedButton* Pesquisa(TForm* dono, TWinControl* pai, const std::string& nome, int x, int y) {
-  auto* b = new TSpeedButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetBounds(x, y - 1, 24, 24);
-  b->SetGlyph(TStockGlyph::Find);
-  b->SetHint("Pesquisa (F3)");
-  b->SetShowHint(true);
-  return b;
-}
-
-TButton* Botao(TForm* dono, TWinControl* pai, const std::string& nome, const std::string& texto,
-               int x, int y, int largura) {
-  auto* b = new TButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetCaption(texto);
-  b->SetBounds(x, y, largura, 26);
-  return b;
-}
-
-TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const std::string& campo, const std::string& titulo,
-                        int largura = 0) {
-  TcxGridDBColumn* c = v->CreateColumn();
-  c->FieldName = campo;
-  c->Caption = titulo;
-  c->Width = largura;
-  c->Editing = false;
-  return c;
-}
-
-// BuscaValores hands every value back as text, empty for null.
-rtl::Variant Lido(data::TParams* valores, const std::string& nome) {
-  rtl::Variant v = valores->ParamByName(nome)->Value();
-  return v.IsNull() || v.AsString().empty() ? rtl::Variant() : v;
-}
 
 std::string Formata(double v, const char* formato = "###,##0.00") {
   return rtl::FormatFloat(formato, v);
@@ -596,12 +546,10 @@ void TF_Romaneio_Detalhe::MontaTransbordo() {
       Botao(this, tsTransbordo, "b_excluitransbordo", "Exclui Romaneio Transbordo", 796, 40, 190);
   b_alteratransbordo =
       Botao(this, tsTransbordo, "b_alteratransbordo", "Altera Romaneio Transbordo", 796, 72, 190);
-  // Creating and editing a transshipment manifest comes with the load assembly.
-  for (TButton* b : {b_incluitransbordo, b_alteratransbordo}) {
-    b->SetHint(kDepois);
-    b->SetShowHint(true);
-  }
   b_excluitransbordo->OnClick = [this](TObject* s) { b_excluitransbordoClick(s); };
+  b_incluitransbordo->OnClick = [this](TObject* s) { b_incluitransbordoClick(s); };
+  b_alteratransbordo->OnClick = [this](TObject* s) { b_alteratransbordoClick(s); };
+  F_Romaneio_Detalhe_Transbordo = vcl::Create<TF_Romaneio_Detalhe_Transbordo>(this);
 }
 
 void TF_Romaneio_Detalhe::MontaCarga() {
@@ -1140,13 +1088,7 @@ void TF_Romaneio_Detalhe::AtualizaTipoOperacaoTransportadora() {
 }
 
 rtl::Variant TF_Romaneio_Detalhe::PesquisaPalavra(const std::string& sql, int resultado) {
-  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SetDatabase(&Database1());
-  F_PesquisaGlobal->Query->SetSQLText(sql);
-  F_PesquisaGlobal->ResultField = resultado;
-  F_PesquisaGlobal->WordSearch = true;
-  return F_PesquisaGlobal->Open();
+  return controles::PesquisaPorPalavra(sql, resultado);
 }
 
 void TF_Romaneio_Detalhe::Escolhe(const char* campo, const rtl::Variant& valor,
@@ -1252,18 +1194,7 @@ void TF_Romaneio_Detalhe::DBEdit4Exit(TObject*) {
 
 void TF_Romaneio_Detalhe::ExitFuncionario(const char* campoCodigo, const char* campoNome,
                                           const char* mensagem) {
-  rtl::Variant codigo = Campo(campoCodigo);
-  auto f = codigo.IsNull() ? nullptr
-                           : BuscaValores("ZELTA_RH.FUNCIONARIO", "NOME, ID_ENTIDADE",
-                                          "CODIGO_FUNCIONARIO", codigo);
-  Estado(campoNome, f ? Lido(f.get(), "NOME") : rtl::Variant());
-  if (f && !Lido(f.get(), "NOME").IsNull()) {
-    rtl::Variant entidade = Lido(f.get(), "ID_ENTIDADE");
-    if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) == 0) {
-      MessageDlg(mensagem, mtError, {mbOK});
-      rtl::Abort();
-    }
-  }
+  controles::SaidaFuncionario(*MainTable, campoCodigo, campoNome, mensagem);
 }
 
 void TF_Romaneio_Detalhe::DBEdit5Exit(TObject*) {
@@ -1519,9 +1450,15 @@ void TF_Romaneio_Detalhe::B_MontagemCargaClick(TObject*) {
   f.CodigoEmpresa = Campo("CODIGO_EMPRESA");
   rtl::Variant data = Campo("DATA");
   f.DataRomaneio = data.IsNull() ? DataServidor() : data.AsDateTime();
+  rtl::Variant saida = Campo("DATA_SAIDA");
+  f.DataSaida = saida.IsNull() ? f.DataRomaneio : saida.AsDateTime();
   rtl::Variant nota = Campo("SEQUENCIAL_NOTA_SAIDA");
   f.permitiAdicionarPedido = nota.IsNull() || nota.AsInteger() == 0;
   f.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  f.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
+  f.Veiculo = Campo("CODIGO_VEICULO");
+  f.Transportadora = Campo("SEQUENCIAL_TRANSPORTADORA");
+  f.TipoTransporte = CampoTexto("TIPO_TRANSPORTE");
   f.ShowModal();
   RecarregaPedidos();
   AbrePeso();
@@ -1657,6 +1594,40 @@ void TF_Romaneio_Detalhe::AbreTransbordo() {
   Q_RomaneioTransbordo->Open();
 }
 
+void TF_Romaneio_Detalhe::b_incluitransbordoClick(TObject*) {
+  GravaEContinua();
+  TF_Romaneio_Detalhe_Transbordo& t = *F_Romaneio_Detalhe_Transbordo;
+  t.RomaneioMestre = Campo("SEQUENCIAL_ROMANEIO").AsInteger();
+  t.EmpresaMestre = Campo("CODIGO_EMPRESA");
+  rtl::Variant saida = Campo("DATA_SAIDA");
+  t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
+  rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
+  t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  t.NovoRegistro(*Q_RomaneioTransbordo);
+  GravaChaveRomaneio(t.RomaneioMestre);
+  RecarregaPedidos();
+  AbrePeso();
+}
+
+void TF_Romaneio_Detalhe::b_alteratransbordoClick(TObject*) {
+  if (!Q_RomaneioTransbordo->Active() || Q_RomaneioTransbordo->IsEmpty()) return;
+  TF_Romaneio_Detalhe_Transbordo& t = *F_Romaneio_Detalhe_Transbordo;
+  t.RomaneioMestre = Campo("SEQUENCIAL_ROMANEIO").AsInteger();
+  t.EmpresaMestre = Campo("CODIGO_EMPRESA");
+  rtl::Variant saida = Campo("DATA_SAIDA");
+  t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
+  rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
+  t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  // A billed manifest whose invoices may not move shows its transshipment read-only.
+  if (CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1" && t.AlteraTransbordo == 0)
+    t.ConsultaRegistro(*Q_RomaneioTransbordo);
+  else
+    t.AlteraRegistro(*Q_RomaneioTransbordo);
+  GravaChaveRomaneio(t.RomaneioMestre);
+  RecarregaPedidos();
+  AbrePeso();
+}
+
 void TF_Romaneio_Detalhe::EstadoTransbordo() {
   tsTransbordo->SetTabVisible(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "0" &&
                               !CampoTexto("POSSUI_ROMANEIO_TRANSBORDO").empty());
@@ -1668,9 +1639,7 @@ void TF_Romaneio_Detalhe::EstadoTransbordo() {
   } else {
     chk_Transbordo->SetEnabled(true);
   }
-  // Creating and editing transshipment manifests come with the load assembly.
-  b_alteratransbordo->SetEnabled(false);
-  b_incluitransbordo->SetEnabled(false);
+  b_alteratransbordo->SetEnabled(tem);
   DBEdit8->SetEnabled(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "1");
 }
 

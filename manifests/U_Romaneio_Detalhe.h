@@ -15,6 +15,7 @@
 
 class TF_Romaneio;
 class TF_Romaneio_Detalhe_Pedido_Romaneio;
+class TF_Romaneio_Detalhe_Transbordo;
 
 class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   VCL_CLASS(TF_Romaneio_Detalhe, TF_DetailGrid2)
@@ -259,6 +260,7 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void B_MontagemCargaClick(vcl::TObject* Sender);
   // The order picker, created once and freed with this window.
   TF_Romaneio_Detalhe_Pedido_Romaneio* F_Romaneio_Detalhe_Pedido_Romaneio = nullptr;
+  TF_Romaneio_Detalhe_Transbordo* F_Romaneio_Detalhe_Transbordo = nullptr;
   void B_AdiantarOrdemCarregamentoClick(vcl::TObject* Sender);
   void B_RetardarOrdemCarregamentoClick(vcl::TObject* Sender);
   // One place earlier (adianta) or later in the loading order, through the database.
@@ -271,6 +273,8 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   void AbreTransbordo();
   void EstadoTransbordo();
   void b_excluitransbordoClick(vcl::TObject* Sender);
+  void b_incluitransbordoClick(vcl::TObject* Sender);
+  void b_alteratransbordoClick(vcl::TObject* Sender);
   // The rows of the transshipment query, as the transshipment detail window adds them.
   void Q_RomaneioTransbordoAfterInsert(data::TDataSet& DataSet);
   void Q_RomaneioTransbordoBeforePost(data::TDataSet& DataSet);

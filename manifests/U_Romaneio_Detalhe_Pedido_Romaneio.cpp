@@ -3,10 +3,17 @@
 #include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/ControlesJanela.h"
+#include "manifests/RomaneioDetalhe.h"
+#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
+#include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using controles::Botao;
+using controles::Coluna;
 
 namespace {
 
@@ -15,25 +22,6 @@ const char* const kSelecioneMais =
     "pedidos desejados.";
 const TColor kCorHabilitado = RGB(238, 243, 253);
 const TColor kCorDesabilitado = RGB(216, 216, 216);
-
-TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
-  TcxGridDBColumn* c = v->CreateColumn();
-  c->FieldName = campo;
-  c->Caption = titulo;
-  c->Width = largura;
-  c->Editing = false;
-  return c;
-}
-
-TButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* texto, int x, int y,
-               int largura) {
-  auto* b = new TButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetCaption(texto);
-  b->SetBounds(x, y, largura, 26);
-  return b;
-}
 
 // Selected white on navy; red for a holiday at the delivery place, green for a billing
 // preference still to come, blue (order lists) for advance billing.
@@ -46,9 +34,12 @@ void Cores(TcxGridDBTableView* v, bool antecipado) {
       return;
     }
     data::TDataSet* ds = v->DataSet();
+    data::TField* feriado = ds->FindField("FERIADO_CIDADE");
     data::TField* pref = ds->FindField("PREFERENCIA_FATURAMENTO");
     data::TField* ant = ds->FindField("FATURAMENTO_ANTECIPADO");
-    if (pref && !pref->IsNull() && pref->AsDateTime() > DataServidor())
+    if (feriado && !feriado->IsNull() && feriado->AsInteger() > 0)
+      st.FontColor = clRed;
+    else if (pref && !pref->IsNull() && pref->AsDateTime() > DataServidor())
       st.FontColor = clGreen;
     else if (antecipado && ant && !ant->IsNull() && ant->AsInteger() == 1)
       st.FontColor = clBlue;
@@ -59,14 +50,88 @@ void Cores(TcxGridDBTableView* v, bool antecipado) {
 
 // Kilos and money with two decimals, volumes with three.
 void Formatos(data::TDataSet& ds) {
-  for (const char* campo : {"PESO_BRUTO", "VALOR_TOTAL"})
+  for (const char* campo : {"PESO_BRUTO", "VALOR_TOTAL", "PESO"})
     if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat(",0.00");
   if (data::TField* f = ds.FindField("TOTAL_VOLUME")) f->SetDisplayFormat(",0.000");
+  for (const char* campo : {"TOTAL_ENTREGAS", "QUANTIDADE"})
+    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat("###,###,###");
   // A computed date may come back as a day number: shown as a date all the same.
   if (data::TField* f = ds.FindField("PREFERENCIA_FATURAMENTO"))
     f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
       texto = campo.IsNull() ? std::string() : rtl::DateToStr(campo.AsDateTime());
     };
+}
+
+TcxGridDBTableView* Vista(TForm* dono, const char* nome, data::TDataSource* ds, bool multi) {
+  auto* v = new TcxGridDBTableView(dono);
+  v->SetName(nome);
+  v->SetDataSource(ds);
+  v->Editing = false;
+  v->MultiSelect = multi;
+  return v;
+}
+
+TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableView* v, int x,
+               int y, int w, int h) {
+  auto* g = new TcxGrid(dono);
+  g->SetName(nome);
+  g->SetParent(pai);
+  g->SetBounds(x, y, w, h);
+  g->SetActiveView(v);
+  return g;
+}
+
+// The columns of the available, assembled and redelivery lists.
+void ColunasPedido(TcxGridDBTableView* v, bool montados) {
+  if (montados) Coluna(v, "ROMANEIO", "Romaneio", 70);
+  Coluna(v, "NUMERO_PEDIDO", "Pedido", 70);
+  if (montados) Coluna(v, "DESCRICAO_REENTREGA", "Reentrega", 70);
+  Coluna(v, "DESCRICAO_SETOR_ENTREGA", "Setor Entrega", 110);
+  Coluna(v, "DATA_CHEGADA", "Chegada", 80);
+  Coluna(v, "PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80);
+  Coluna(v, "CIDADE", "Cidade", 110);
+  Coluna(v, "NOME_FANTAZIA", "Fantasia", 120);
+  Coluna(v, "RAZAO_SOCIAL", "Cliente", 180);
+  Coluna(v, "VALOR_TOTAL", "Total", 80);
+  Coluna(v, "TOTAL_VOLUME", "Total Volumes", 90);
+  Coluna(v, "CODIGO_REPRESENTANTE", "Agente", 60);
+  Coluna(v, "PESO_BRUTO", "P. Bruto", 80);
+  Coluna(v, "CGC", "CNPJ", 110);
+  Coluna(v, "CODIGO_CLIENTE", "Cod. Cliente", 80);
+  if (!montados) Coluna(v, "BAIRRO", "Bairro", 100);
+  Coluna(v, "ENDERECO", "Endereço", 160);
+  Coluna(v, "CODIGO_SETOR_ENTREGA", "Cód. Setor", 70);
+  Coluna(v, "ORDEM", "Cód. Ordem", 70);
+  Coluna(v, "SETOR_VENDA", "Setor Venda", 100);
+  Coluna(v, "REPRESENTANTE", "Gerente/Supervisor", 140);
+  Coluna(v, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
+}
+
+TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y, int w,
+               TColor cor = clWindowText) {
+  auto* l = new TLabel(dono);
+  l->SetParent(pai);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, w, 16);
+  if (cor != clWindowText) {
+    TFont f = l->Font();
+    f.Color = cor;
+    l->SetFont(f);
+  }
+  return l;
+}
+
+void Liga(data::TQuery& q, const char* nome, const rtl::Variant& v) {
+  if (data::TParam* p = q.Params().FindParam(nome)) p->SetValue(v);
+}
+
+// The selected rows of a list, each visited in turn.
+void ParaCadaSelecionada(TcxGridDBTableView* v, data::TDataSet& ds,
+                         const std::function<void()>& f) {
+  for (int i = 0; i < v->SelectedRecordCount(); ++i) {
+    ds.GotoBookmark(v->SelectedRecord(i));
+    f();
+  }
 }
 
 }  // namespace
@@ -76,21 +141,22 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   SetName("F_Romaneio_Detalhe_Pedido_Romaneio");
   SetCaption("Pedidos");
   SetClientWidth(1000);
-  SetClientHeight(640);
+  SetClientHeight(700);
   B_Itens = NovoBotaoFerramenta(this, ToolBar1, "B_Itens", "&Itens Pedido", "");
   b_ordem = NovoBotaoFerramenta(this, ToolBar1, "b_ordem", "&Ordem Carregamento", "");
-  for (TSpeedButton* b : {B_Itens, b_ordem}) {
-    b->SetEnabled(false);
-    b->SetHint("Função ainda não disponível nesta versão.");
-    b->SetShowHint(true);
-  }
+  B_Itens->SetEnabled(false);
+  B_Itens->OnClick = [this](TObject* s) { B_ItensClick(s); };
+  b_ordem->OnClick = [this](TObject* s) { b_ordemClick(s); };
 
   PageControl1 = new TPageControl(this);
   PageControl1->SetParent(this);
-  PageControl1->SetBounds(0, 40, 1000, 330);
+  PageControl1->SetBounds(0, 40, 1000, 400);
   tsAvulso = new TTabSheet(this);
   tsAvulso->SetPageControl(PageControl1);
   tsAvulso->SetCaption("Avulso");
+  tsSetor = new TTabSheet(this);
+  tsSetor->SetPageControl(PageControl1);
+  tsSetor->SetCaption("Setor Entrega");
 
   CheckBox1 = new TCheckBox(this);
   CheckBox1->SetName("CheckBox1");
@@ -126,73 +192,100 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
 
   PageControl2 = new TPageControl(this);
   PageControl2->SetParent(tsAvulso);
-  PageControl2->SetBounds(4, 60, 984, 236);
+  PageControl2->SetBounds(4, 60, 984, 230);
   tsDisponiveis = new TTabSheet(this);
   tsDisponiveis->SetPageControl(PageControl2);
   tsDisponiveis->SetCaption("Pedidos Disponíveis");
+  tsReentregas = new TTabSheet(this);
+  tsReentregas->SetPageControl(PageControl2);
+  tsReentregas->SetCaption("Reentregas");
   tsMontados = new TTabSheet(this);
   tsMontados->SetPageControl(PageControl2);
   tsMontados->SetCaption("Pedidos Montados");
-  PageControl2->OnChange = [this](TObject*) {
-    grdPedido->SetParent(PageControl2->ActivePage());
-    b_executaClick(nullptr);
-  };
 
   Q_Pedido_Disponivel = Own<data::TQuery>(this, "Q_Pedido_Disponivel", "TQuery", &Database1());
   DS_Pedido_Disponivel = Own<data::TDataSource>(this, "DS_Pedido_Disponivel", "TDataSource");
   DS_Pedido_Disponivel->SetDataSet(Q_Pedido_Disponivel);
-  tvPedido = new TcxGridDBTableView(this);
-  tvPedido->SetName("tvPedido");
-  tvPedido->SetDataSource(DS_Pedido_Disponivel);
-  tvPedido->Editing = false;
-  tvPedido->MultiSelect = true;
-  Coluna(tvPedido, "ROMANEIO", "Romaneio", 70);
-  Coluna(tvPedido, "NUMERO_PEDIDO", "Pedido", 70);
-  Coluna(tvPedido, "DESCRICAO_SETOR_ENTREGA", "Setor Entrega", 110);
-  Coluna(tvPedido, "DATA_CHEGADA", "Chegada", 80);
-  Coluna(tvPedido, "PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80);
-  Coluna(tvPedido, "CIDADE", "Cidade", 110);
-  Coluna(tvPedido, "NOME_FANTAZIA", "Fantasia", 120);
-  Coluna(tvPedido, "RAZAO_SOCIAL", "Cliente", 180);
-  Coluna(tvPedido, "VALOR_TOTAL", "Total", 80);
-  Coluna(tvPedido, "TOTAL_VOLUME", "Total Volumes", 90);
-  Coluna(tvPedido, "CODIGO_REPRESENTANTE", "Agente", 60);
-  Coluna(tvPedido, "PESO_BRUTO", "P. Bruto", 80);
-  Coluna(tvPedido, "CGC", "CNPJ", 110);
-  Coluna(tvPedido, "CODIGO_CLIENTE", "Cod. Cliente", 80);
-  Coluna(tvPedido, "ENDERECO", "Endereço", 160);
-  Coluna(tvPedido, "SETOR_VENDA", "Setor Venda", 100);
-  Coluna(tvPedido, "REPRESENTANTE", "Gerente/Supervisor", 140);
-  Coluna(tvPedido, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
+  tvPedido = Vista(this, "tvPedido", DS_Pedido_Disponivel, true);
+  ColunasPedido(tvPedido, true);
   Cores(tvPedido, true);
-  grdPedido = new TcxGrid(this);
-  grdPedido->SetName("grdPedido");
-  grdPedido->SetParent(tsDisponiveis);
-  grdPedido->SetBounds(2, 2, 976, 204);
-  grdPedido->SetActiveView(tvPedido);
+  grdPedido = Grade(this, tsDisponiveis, "grdPedido", tvPedido, 2, 2, 976, 198);
 
-  b_adiciona = Botao(this, this, "b_adiciona", "&Adiciona", 8, 374, 110);
-  b_remove = Botao(this, this, "b_remove", "&Remove", 124, 374, 110);
+  Q_Reentregas = Own<data::TQuery>(this, "Q_Reentregas", "TQuery", &Database1());
+  DS_Reentregas = Own<data::TDataSource>(this, "DS_Reentregas", "TDataSource");
+  DS_Reentregas->SetDataSet(Q_Reentregas);
+  tvReentrega = Vista(this, "tvReentrega", DS_Reentregas, false);
+  ColunasPedido(tvReentrega, false);
+  Cores(tvReentrega, true);
+  grdReentrega = Grade(this, tsReentregas, "grdReentrega", tvReentrega, 2, 2, 976, 198);
+
+  Rotulo(this, tsAvulso, "Observação Expedição", 6, 294, 300);
+  Rotulo(this, tsAvulso, "Observação Faturamento", 498, 294, 300);
+  auto memo = [&](TDBMemo*& m, const char* nome, const char* campo, int x) {
+    m = new TDBMemo(this);
+    m->SetName(nome);
+    m->SetParent(tsAvulso);
+    m->SetBounds(x, 312, 486, 54);
+    m->SetDataField(campo);
+    m->SetReadOnly(true);
+  };
+  memo(memoObservacaoNota, "memoObservacaoNota", "OBSERVACAO_NOTA", 4);
+  memo(memoObservacao, "memoObservacao", "OBSERVACAO", 498);
+  MostraObservacoes(DS_Pedido_Disponivel);
+
+  PageControl2->OnChange = [this](TObject*) {
+    if (PageControl2->ActivePage() == tsReentregas) {
+      MostraObservacoes(DS_Reentregas);
+      RecarregaReentregas();
+      return;
+    }
+    grdPedido->SetParent(PageControl2->ActivePage());
+    MostraObservacoes(DS_Pedido_Disponivel);
+    b_executaClick(nullptr);
+  };
+
+  Q_Pedido_Setor = Own<data::TQuery>(this, "Q_Pedido_Setor", "TQuery", &Database1());
+  Q_Pedido_Setor->SetSQLText(kSqlPedidoSetor);
+  DS_Pedido_Setor = Own<data::TDataSource>(this, "DS_Pedido_Setor", "TDataSource");
+  DS_Pedido_Setor->SetDataSet(Q_Pedido_Setor);
+  tvSetor = Vista(this, "tvSetor", DS_Pedido_Setor, true);
+  Coluna(tvSetor, "NOME_SETOR", "Setor Entrega", 200);
+  Coluna(tvSetor, "ORDEM", "Ordem", 60);
+  Coluna(tvSetor, "CODIGO_CIDADE", "Cidade", 80);
+  Coluna(tvSetor, "NOME_CIDADE", "Nome", 220);
+  Coluna(tvSetor, "TOTAL_ENTREGAS", "Entregas", 80);
+  Coluna(tvSetor, "QUANTIDADE", "Quantidade", 80);
+  Coluna(tvSetor, "VALOR_TOTAL", "Valor Total", 110);
+  Coluna(tvSetor, "PESO", "Peso (Kg)", 110);
+  grdSetor = Grade(this, tsSetor, "grdSetor", tvSetor, 4, 4, 984, 362);
+  PageControl1->OnChange = [this](TObject*) {
+    if (PageControl1->ActivePage() == tsSetor)
+      RecarregaSetor();
+    else
+      PageControl2->OnChange(nullptr);
+  };
+
+  b_adiciona = Botao(this, this, "b_adiciona", "&Adiciona", 8, 446, 110);
+  b_remove = Botao(this, this, "b_remove", "&Remove", 124, 446, 110);
   b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
   b_remove->OnClick = [this](TObject* s) { b_removeClick(s); };
-  Label_Legenda = new TLabel(this);
-  Label_Legenda->SetParent(this);
-  Label_Legenda->SetCaption(
-      "Legenda: verde: Pref. Fat. maior que data atual; azul: Faturamento Antecipado");
-  Label_Legenda->SetBounds(250, 380, 600, 16);
+  Rotulo(this, this, "Legenda:", 252, 451, 60);
+  Rotulo(this, this, "■ Feriado no local de entrega", 312, 451, 190, clRed);
+  b_Feriados = Botao(this, this, "b_Feriados", "Feriados", 504, 446, 70);
+  b_Feriados->SetHint("Exibir Feriados");
+  b_Feriados->SetShowHint(true);
+  b_Feriados->OnClick = [this](TObject* s) { b_FeriadosClick(s); };
+  Rotulo(this, this, "■ Pref. Fat. maior que data atual", 590, 451, 210, clGreen);
+  Rotulo(this, this, "■ Faturamento Antecipado", 806, 451, 180, clBlue);
 
   gbCarga = new TGroupBox(this);
   gbCarga->SetParent(this);
   gbCarga->SetCaption("Carga");
-  gbCarga->SetBounds(0, 404, 1000, 206);
+  gbCarga->SetBounds(0, 476, 1000, 198);
   Q_Carga = Own<data::TQuery>(this, "Q_Carga", "TQuery", &Database1());
   DS_Carga = Own<data::TDataSource>(this, "DS_Carga", "TDataSource");
   DS_Carga->SetDataSet(Q_Carga);
-  tvCarga = new TcxGridDBTableView(this);
-  tvCarga->SetName("tvCarga");
-  tvCarga->SetDataSource(DS_Carga);
-  tvCarga->Editing = false;
-  tvCarga->MultiSelect = true;
+  tvCarga = Vista(this, "tvCarga", DS_Carga, true);
   Coluna(tvCarga, "ORDEM_CARREGAMENTO", "Ordem Embarque", 100);
   Coluna(tvCarga, "NUMERO_PEDIDO", "Pedido", 70);
   Coluna(tvCarga, "DESCRICAO_REENTREGA", "Reentrega", 70);
@@ -202,19 +295,69 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvCarga, "NOME_FANTAZIA", "Fantasia", 120);
   Coluna(tvCarga, "RAZAO_SOCIAL", "Cliente", 180);
   Coluna(tvCarga, "VALOR_TOTAL", "Total", 80);
+  Coluna(tvCarga, "VALOR_TOTAL_FATURAR", "Faturado", 80);
   Coluna(tvCarga, "CODIGO_REPRESENTANTE", "Agente", 60);
   Coluna(tvCarga, "PESO_BRUTO", "P. Bruto", 80);
+  Coluna(tvCarga, "CODIGO_SETOR_ENTREGA", "Cód. Setor", 70);
+  Coluna(tvCarga, "ORDEM", "Cód. Ordem", 70);
   Coluna(tvCarga, "CIDADE", "Cidade", 110);
   Coluna(tvCarga, "BAIRRO", "Bairro", 100);
+  Coluna(tvCarga, "SETOR_VENDA", "Setor Venda", 100);
+  Coluna(tvCarga, "REPRESENTANTE", "Gerente/Supervisor", 140);
+  Coluna(tvCarga, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
   Cores(tvCarga, false);
-  grdCarga = new TcxGrid(this);
-  grdCarga->SetName("grdCarga");
-  grdCarga->SetParent(gbCarga);
-  grdCarga->SetBounds(6, 18, 988, 182);
-  grdCarga->SetActiveView(tvCarga);
-  Label_Totais = new TLabel(this);
-  Label_Totais->SetParent(this);
-  Label_Totais->SetBounds(8, 616, 900, 16);
+  grdCarga = Grade(this, gbCarga, "grdCarga", tvCarga, 6, 18, 988, 174);
+  gbCarga->SetBounds(0, 476, 1000, 180);
+  grdCarga->SetBounds(6, 18, 988, 156);
+  Label_Totais = Rotulo(this, this, "", 8, 660, 980);
+  Label_TotaisM3 = Rotulo(this, this, "", 8, 680, 980);
+
+  // Pop-up menus of the lists.
+  PopupPedido = new TPopupMenu(this);
+  PopupPedido->SetName("PopupPedido");
+  miAdicionaPedido = NewItem(this, PopupPedido->Items(), "miAdicionaPedido", "&Adiciona",
+                             ShortCut(VK_INSERT, 0), [this](TObject* s) { b_adicionaClick(s); });
+  miSelecionaPedido =
+      NewItem(this, PopupPedido->Items(), "miSelecionaPedido", "Seleciona Todos",
+              ShortCut('T', ssCtrl), [this](TObject*) { SelecionaTodosPedidos(); });
+  grdPedido->SetPopupMenu(PopupPedido);
+  grdReentrega->SetPopupMenu(PopupPedido);
+  PopupCarga = new TPopupMenu(this);
+  PopupCarga->SetName("PopupCarga");
+  miRemove = NewItem(this, PopupCarga->Items(), "miRemove", "&Remove", ShortCut(VK_DELETE, ssCtrl),
+                     [this](TObject* s) { b_removeClick(s); });
+  miSelecionaCarga = NewItem(this, PopupCarga->Items(), "miSelecionaCarga", "Seleciona Todos",
+                             ShortCut('T', ssCtrl), [this](TObject*) { tvCarga->SelectAll(); });
+  grdCarga->SetPopupMenu(PopupCarga);
+  PopupSetor = new TPopupMenu(this);
+  PopupSetor->SetName("PopupSetor");
+  miAdicionaSetor = NewItem(this, PopupSetor->Items(), "miAdicionaSetor", "&Adiciona",
+                            ShortCut(VK_INSERT, 0), [this](TObject* s) { b_adicionaClick(s); });
+  miSelecionaSetor = NewItem(this, PopupSetor->Items(), "miSelecionaSetor", "Seleciona Todos",
+                             ShortCut('T', ssCtrl), [this](TObject*) { tvSetor->SelectAll(); });
+  grdSetor->SetPopupMenu(PopupSetor);
+
+  // Items of the order double-clicked, while "Itens Pedido" may be used.
+  tvPedido->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    if (B_Itens->Enabled() && PageControl2->ActivePage() != tsMontados)
+      MostraItens(*Q_Pedido_Disponivel);
+  };
+  tvReentrega->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    if (B_Itens->Enabled()) MostraItens(*Q_Reentregas);
+  };
+  tvCarga->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    if (B_Itens->Enabled()) MostraItens(*Q_Carga);
+  };
+
+  Q_Feriado = Own<data::TQuery>(this, "Q_Feriado", "TQuery", &Database1());
+  Q_Feriado_Carga = Own<data::TQuery>(this, "Q_Feriado_Carga", "TQuery", &Database1());
+  F_Feriado = vcl::Create<TF_Romaneio_Detalhe_Pedido_Romaneio_Feriado>(this);
+  F_Feriado->Liga(Q_Feriado, Q_Feriado_Carga);
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::MostraObservacoes(data::TDataSource* ds) {
+  memoObservacaoNota->SetDataSource(ds);
+  memoObservacao->SetDataSource(ds);
 }
 
 TCriterioPedido TF_Romaneio_Detalhe_Pedido_Romaneio::Escolhido(TComboBox* c) const {
@@ -269,6 +412,11 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::CheckBox1Click(TObject*) {
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
+  // Criteria do not apply to redeliveries.
+  if (PageControl2->ActivePage() == tsReentregas) {
+    RecarregaReentregas();
+    return;
+  }
   const bool montados = PageControl2->ActivePage() == tsMontados;
   TConsultaPedidos c = MontaConsultaPedidos(
       montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
@@ -279,13 +427,42 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
   for (const auto& [nome, valor] : c.parametros)
     Q_Pedido_Disponivel->ParamByName(nome)->SetValue(valor);
   Q_Pedido_Disponivel->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
+  Liga(*Q_Pedido_Disponivel, "DATA_SAIDA", rtl::Variant(DataSaida));
   if (montados)
     Q_Pedido_Disponivel->ParamByName("SEQUENCIAL_ROMANEIO")
         ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Q_Pedido_Disponivel->Open();
   Formatos(*Q_Pedido_Disponivel);
-  tvPedido->GetColumnByFieldName("ROMANEIO")->SetVisible(montados);
+  // The assembled orders are grouped by the manifest they are on.
+  TcxGridDBColumn* romaneio = tvPedido->GetColumnByFieldName("ROMANEIO");
+  romaneio->SetGroupIndex(montados ? 0 : -1);
+  romaneio->SetVisible(false);
+  if (montados) tvPedido->FullExpand();
+  tvPedido->GetColumnByFieldName("DESCRICAO_REENTREGA")->SetVisible(montados);
   tvPedido->ClearSelection();
+  habilitaBotoes();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaReentregas() {
+  Q_Reentregas->Close();
+  Q_Reentregas->SetSQLText(std::string("SELECT V.* FROM (\n") + kSqlReentregas +
+                           ") V\n ORDER BY " + kOrdemReentregas);
+  Q_Reentregas->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
+  Q_Reentregas->ParamByName("SEQUENCIAL_ROMANEIO")
+      ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
+  Liga(*Q_Reentregas, "DATA_SAIDA", rtl::Variant(DataSaida));
+  Q_Reentregas->Open();
+  Formatos(*Q_Reentregas);
+  tvReentrega->ClearSelection();
+  habilitaBotoes();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaSetor() {
+  Q_Pedido_Setor->Close();
+  Q_Pedido_Setor->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
+  Q_Pedido_Setor->Open();
+  Formatos(*Q_Pedido_Setor);
+  tvSetor->ClearSelection();
   habilitaBotoes();
 }
 
@@ -295,19 +472,24 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaCarga() {
                       OrdemCarga(v_ordem_carregamento_romaneio));
   Q_Carga->ParamByName("SEQUENCIAL_ROMANEIO")
       ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
+  Liga(*Q_Carga, "DATA_SAIDA", rtl::Variant(DataSaida));
   Q_Carga->Open();
   Formatos(*Q_Carga);
+  if (data::TField* f = Q_Carga->FindField("VALOR_TOTAL_FATURAR")) f->SetDisplayFormat(",0.00");
   tvCarga->ClearSelection();
-  double peso = 0, valor = 0;
-  for (int i = 0; i < Q_Carga->RecordCount(); ++i) {
-    Q_Carga->PeekRow(i);
-    peso += Q_Carga->FieldByName("PESO_BRUTO")->AsFloat();
-    valor += Q_Carga->FieldByName("VALOR_TOTAL")->AsFloat();
-    Q_Carga->EndPeek();
-  }
-  Label_Totais->SetCaption("Bruto: " + rtl::FormatFloat(",0.00", peso) +
-                           " kg    Valor Total: " + rtl::FormatFloat(",0.00", valor) +
-                           "    Entregas: " + std::to_string(Q_Carga->RecordCount()));
+  // The detail's weight panel: the manifest's orders (and its transshipments) against the
+  // vehicle's capacity.
+  GravaChaveRomaneio(SequencialRomaneio);
+  TResumoPeso r = ResumoPeso(Veiculo, TipoTransporte, Transportadora);
+  auto kg = [](double v) { return rtl::FormatFloat(",0.00", v); };
+  Label_Totais->SetCaption("Bruto: " + kg(r.PesoBruto) + " kg    Capacidade: " +
+                           kg(r.Capacidade) + " kg    Disponível: " +
+                           kg(r.CapacidadeDisponivel) + " kg    Valor Total: " +
+                           kg(r.ValorTotal) + "    Entregas: " +
+                           std::to_string(r.QuantidadeTotal));
+  Label_TotaisM3->SetCaption("Volume: " + kg(r.Volume) + " m³    Capacidade: " +
+                             kg(r.CapacidadeM3) + " m³    Disponível: " +
+                             kg(r.CapacidadeDisponivelM3) + " m³");
   habilitaBotoes();
 }
 
@@ -326,9 +508,17 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::validaAlteracaoCarga() {
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::habilitaBotoes() {
   bool pode = permiteAlterarCarga();
-  b_adiciona->SetEnabled(pode && permitiAdicionarPedido && Q_Pedido_Disponivel->Active() &&
-                         !Q_Pedido_Disponivel->IsEmpty());
-  b_remove->SetEnabled(pode && Q_Carga->Active() && !Q_Carga->IsEmpty());
+  data::TDataSet* lista = PageControl1->ActivePage() == tsSetor         ? Q_Pedido_Setor
+                          : PageControl2->ActivePage() == tsReentregas ? Q_Reentregas
+                                                                        : Q_Pedido_Disponivel;
+  bool adiciona = pode && permitiAdicionarPedido && lista->Active() && !lista->IsEmpty();
+  bool carga = pode && Q_Carga->Active() && !Q_Carga->IsEmpty();
+  b_adiciona->SetEnabled(adiciona);
+  miAdicionaPedido->SetEnabled(adiciona);
+  miAdicionaSetor->SetEnabled(adiciona);
+  b_remove->SetEnabled(carga);
+  miRemove->SetEnabled(carga);
+  B_Itens->SetEnabled(carga);
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::FormShow(TObject* Sender) {
@@ -336,20 +526,51 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(tsAvulso);
   PageControl2->SetActivePage(tsDisponiveis);
   grdPedido->SetParent(tsDisponiveis);
+  MostraObservacoes(DS_Pedido_Disponivel);
   rtl::Variant modo = BuscaValor("ZELTA_VEN.PARAMETROS", "FILTRO_DIGITACAO_PEDIDO",
                                  "CODIGO_EMPRESA", CodigoEmpresa);
   filtroDigitacao = modo.IsNull() ? std::string() : modo.AsString();
   CheckBox1->SetChecked(true);
   CheckBox1Click(CheckBox1);
+  rtl::Variant pref = LeConfiguracao("filtro_preferencia_fat_carga");
+  preferencia = !pref.IsNull() && pref.AsInteger() == 1 ? TPreferenciaFaturamento::Vencidas
+                                                        : TPreferenciaFaturamento::Nenhuma;
   b_executaClick(nullptr);
   RecarregaCarga();
-  tvCarga->GetColumnByFieldName("ORDEM_CARREGAMENTO")->Caption =
-      v_ordem_carregamento_romaneio == 1 ? "Ordem Carregamento" : "Ordem Embarque";
+  TcxGridDBColumn* ordem = tvCarga->GetColumnByFieldName("ORDEM_CARREGAMENTO");
+  ordem->Caption = v_ordem_carregamento_romaneio == 1 ? "Ordem Carregamento" : "Ordem Embarque";
+  ordem->Width = 110;  // both titles fit whole
+  // The receiving time beside the delivery sector when the company requires it, else after
+  // the manager.
+  for (TcxGridDBTableView* v : {tvPedido, tvReentrega, tvCarga}) {
+    TcxGridDBColumn* horario = v->GetColumnByFieldName("HORARIO_RECEBIMENTO");
+    TcxGridDBColumn* apos = v_obriga_inf_horario_recebimento == 1
+                                ? v->GetColumnByFieldName(v == tvCarga ? "SETOR_ENTREGA"
+                                                                       : "DESCRICAO_SETOR_ENTREGA")
+                                : v->GetColumnByFieldName("REPRESENTANTE");
+    if (horario && apos && horario != apos)
+      horario->SetIndex(apos->Index() + (horario->Index() < apos->Index() ? 0 : 1));
+    v->ColumnChanged();
+  }
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::SelecionaTodosPedidos() {
+  if (PageControl2->ActivePage() == tsReentregas) return;
+  tvPedido->SelectAll();
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_adicionaClick(TObject*) {
   validaAlteracaoCarga();
   LimpaClausulaIn(99);
+  if (PageControl1->ActivePage() == tsSetor)
+    AdicionaSetores();
+  else if (PageControl2->ActivePage() == tsReentregas)
+    AdicionaReentregas();
+  else
+    AdicionaPedidos();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaPedidos() {
   if (tvPedido->SelectedRecordCount() == 0) {
     std::string qual = PageControl2->ActivePage() == tsMontados ? "Montado" : "Disponível";
     Application->MessageBox(
@@ -363,11 +584,10 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_adicionaClick(TObject*) {
     rtl::Variant cliente;
   };
   std::vector<Linha> linhas;
-  for (int i = 0; i < tvPedido->SelectedRecordCount(); ++i) {
-    Q_Pedido_Disponivel->GotoBookmark(tvPedido->SelectedRecord(i));
+  ParaCadaSelecionada(tvPedido, *Q_Pedido_Disponivel, [&] {
     linhas.push_back({Q_Pedido_Disponivel->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
                       Q_Pedido_Disponivel->FieldByName("CODIGO_CLIENTE")->Value()});
-  }
+  });
   for (const Linha& l : linhas) {
     std::string usuario;
     rtl::TDateTime data;
@@ -375,6 +595,57 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_adicionaClick(TObject*) {
       AtribuiPedidoRomaneio(l.pedido, SequencialRomaneio, usuario, data);
   }
   b_executaClick(nullptr);
+  RecarregaCarga();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaReentregas() {
+  // The redelivery list selects one row: the focused one.
+  if (!Q_Reentregas->Active() || Q_Reentregas->IsEmpty() || tvReentrega->FocusedRow() < 0) {
+    Application->MessageBox(
+        std::string("Selecione pelo menos 1 Pedido Montado para ser adicionado a carga!") +
+            kSelecioneMais,
+        ".:: ATENÇÃO ::.", MB_ICONWARNING | MB_OK);
+    grdReentrega->SetFocus();
+    rtl::Abort();
+  }
+  struct Linha {
+    std::int64_t pedido;
+    rtl::Variant cliente, boletim;
+  };
+  std::vector<Linha> linhas{{Q_Reentregas->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                             Q_Reentregas->FieldByName("CODIGO_CLIENTE")->Value(),
+                             Q_Reentregas->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}};
+  for (const Linha& l : linhas) {
+    std::string usuario;
+    rtl::TDateTime data;
+    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, l.cliente, usuario, data))
+      AtribuiReentregaPedido(l.pedido, SequencialRomaneio, l.boletim, usuario, data);
+  }
+  RecarregaReentregas();
+  RecarregaCarga();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaSetores() {
+  if (tvSetor->SelectedRecordCount() == 0) {
+    Application->MessageBox(
+        std::string("Selecione pelo menos 1 Pedido Disponível!") + kSelecioneMais,
+        ".:: ATENÇÃO ::.", MB_ICONWARNING | MB_OK);
+    PageControl1->SetActivePage(tsSetor);
+    grdSetor->SetFocus();
+    rtl::Abort();
+  }
+  std::vector<std::pair<rtl::Variant, rtl::Variant>> linhas;
+  ParaCadaSelecionada(tvSetor, *Q_Pedido_Setor, [&] {
+    linhas.emplace_back(Q_Pedido_Setor->FieldByName("ID_SETOR_ENTREGA")->Value(),
+                        Q_Pedido_Setor->FieldByName("ID_CIDADE")->Value());
+  });
+  for (const auto& [setor, cidade] : linhas) {
+    std::string usuario;
+    rtl::TDateTime data;
+    if (ValidaClientesSetor(CodigoEmpresa, setor, cidade, usuario, data))
+      AtribuiSetorRomaneio(CodigoEmpresa, setor, cidade, SequencialRomaneio, usuario, data);
+  }
+  RecarregaSetor();
   RecarregaCarga();
 }
 
@@ -387,22 +658,97 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_removeClick(TObject*) {
         ".:: Advertência ::.", MB_ICONWARNING | MB_OK);
     rtl::Abort();
   }
+  struct Linha {
+    std::int64_t pedido;
+    bool reentrega;
+    rtl::Variant boletim;
+  };
+  std::vector<Linha> linhas;
   std::vector<std::int64_t> pedidos;
-  for (int i = 0; i < tvCarga->SelectedRecordCount(); ++i) {
-    Q_Carga->GotoBookmark(tvCarga->SelectedRecord(i));
-    pedidos.push_back(Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+  ParaCadaSelecionada(tvCarga, *Q_Carga, [&] {
+    linhas.push_back({Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                      Q_Carga->FieldByName("DESCRICAO_REENTREGA")->AsString() != "Não",
+                      Q_Carga->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()});
+    pedidos.push_back(linhas.back().pedido);
     data::TField* ordem = Q_Carga->FieldByName("ORDEM_CARREGAMENTO");
     InsereClausulaIn(
         99, rtl::Variant(static_cast<long long>(ordem->IsNull() ? 0 : ordem->AsInteger())));
-  }
+  });
   std::vector<std::string> expedidos = PedidosExpedidos(pedidos);
   if (!expedidos.empty() &&
       Application->MessageBox(PerguntaPedidosExpedidos(expedidos), ".:: Advertência ::.",
                               MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
-  const bool todos = static_cast<int>(pedidos.size()) >= Q_Carga->RecordCount();
-  for (std::int64_t p : pedidos) DesfazAtribuicaoPedido(p);
+  const bool todos = static_cast<int>(linhas.size()) >= Q_Carga->RecordCount();
+  for (const Linha& l : linhas) {
+    if (l.reentrega)
+      DesfazReentregaPedido(l.pedido, SequencialRomaneio, l.boletim);
+    else
+      DesfazAtribuicaoPedido(l.pedido);
+  }
   if (!todos) RenumeraOrdemCarregamento(SequencialRomaneio);
   b_executaClick(nullptr);
+  if (Q_Pedido_Setor->Active()) RecarregaSetor();
+  if (PageControl2->ActivePage() == tsReentregas) RecarregaReentregas();
+  RecarregaCarga();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::MostraItens(data::TDataSet& lista) {
+  if (!lista.Active() || lista.IsEmpty()) return;
+  auto* itens = vcl::Create<TF_Romaneio_Detalhe_Itens_Pedido>(this);
+  try {
+    itens->Q_Itens_Pedido->Close();
+    itens->Q_Itens_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
+        ->SetValue(lista.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    itens->Q_Itens_Pedido->Open();
+    itens->ShowModal();
+  } catch (...) {
+    itens->Free();
+    throw;
+  }
+  itens->Free();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::B_ItensClick(TObject*) {
+  if (B_Itens->Enabled()) MostraItens(*Q_Carga);
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {
+  // Each holiday list reads the rows of its list as they stand, parameters included.
+  auto prepara = [this](data::TQuery& feriados, data::TQuery& lista) {
+    feriados.Close();
+    if (!lista.Active()) return;
+    feriados.SetSQLText(SqlFeriados(lista.SQL().Text()));
+    for (int i = 0; i < lista.Params().Count(); ++i) {
+      data::TParam* p = lista.Params().Items(i);
+      if (data::TParam* d = feriados.Params().FindParam(p->Name())) {
+        d->SetDataType(p->DataType());
+        d->SetValue(p->Value());
+      }
+    }
+    Liga(feriados, "DATA_SAIDA", rtl::Variant(DataSaida));
+    Liga(feriados, "CODIGO_EMPRESA", CodigoEmpresa);
+    feriados.Open();
+  };
+  prepara(*Q_Feriado, PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas
+                                                                 : *Q_Pedido_Disponivel);
+  prepara(*Q_Feriado_Carga, *Q_Carga);
+  F_Feriado->SetClientWidth(484);
+  F_Feriado->SetClientHeight(401);
+  F_Feriado->ShowModal();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Romaneio::b_ordemClick(TObject*) {
+  auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(this);
+  ordem->numero_romaneio = SequencialRomaneio;
+  ordem->v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  ordem->CodigoEmpresa = CodigoEmpresa;
+  try {
+    ordem->ShowModal();
+  } catch (...) {
+    ordem->Free();
+    throw;
+  }
+  ordem->Free();
   RecarregaCarga();
 }

@@ -6,6 +6,7 @@
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -50,8 +51,9 @@ void TF_Romaneio::B_AlteraClick(TObject*) {
                                   std::stoll(texto("ALTERA_TRANSBORDO")) > 0;
     carga(aberto);
     const bool resto = aberto || alteraTransbordo;
-    for (TControl* c : std::initializer_list<TControl*>{d->b_excluitransbordo, d->Panel1,
-                                                        d->TabSheet1, d->chk_Transbordo})
+    for (TControl* c : std::initializer_list<TControl*>{
+             d->b_excluitransbordo, d->b_incluitransbordo, d->Panel1, d->TabSheet1,
+             d->chk_Transbordo, d->F_Romaneio_Detalhe_Transbordo->B_Montagem})
       c->SetEnabled(resto);
   }
   if (texto("SITUACAO") == "C") carga(false);

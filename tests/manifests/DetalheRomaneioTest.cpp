@@ -1069,7 +1069,7 @@ TEST_F(DetalheRomaneioTest, ATransshipmentInheritsFromItsManifestAndIsCheckedBef
     UserClick(d.b_excluitransbordo);
     EXPECT_EQ(dialogos.Shown().back().caption, ".:: Advertência ::.");
     EXPECT_TRUE(d.chk_Transbordo->Enabled());
-    EXPECT_FALSE(d.b_incluitransbordo->Enabled());  // created through the load assembly
+    EXPECT_TRUE(d.b_incluitransbordo->Enabled());
     d.MainTable->Cancel();
   });
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO"), "1");

@@ -5,7 +5,11 @@
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "frame/U_Preview.h"
+#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
+#include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
 
@@ -124,6 +128,204 @@ TEST_F(MontagemCargaJanelaTest, RoutedManifestRefusesChangesNamingTheRouter) {
     EXPECT_THROW(f.b_removeClick(nullptr), rtl::EAbort);
   });
   EXPECT_EQ(Ordens(), "1:1,2:2,3:3");
+}
+
+// A billed order back with a redelivery bulletin: planned from "Reentregas", given back from
+// the load list through its own procedure.
+TEST_F(MontagemCargaJanelaTest, ClerkPlansARedeliveryAndGivesItBack) {
+  Romaneio({.chave = 20, .dia = -2});
+  Pedido({.chave = 7, .cliente = 2, .romaneio = 20, .situacao = "F"});
+  Item(7, {.quantidade = 30, .preco = 12});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CHEGADA = DATA_ENTREGA, OBSERVACAO_NOTA = 'Entregar"
+       " pela doca 2', OBSERVACAO = 'Cliente devolveu por falta de recebedor'"
+       " WHERE SEQUENCIAL_PEDIDO = 7");
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA,"
+      " SEQUENCIAL_PEDIDO, OPERACAO) VALUES (70, 1, 7, 'R')");
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    ASSERT_TRUE(f.PageControl2->UserSelectTab(f.tsReentregas));
+    EXPECT_EQ(Coluna(*f.Q_Reentregas, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(f.memoObservacaoNota->Text(), "Entregar pela doca 2");
+    EXPECT_EQ(f.memoObservacao->Text(), "Cliente devolveu por falta de recebedor");
+    // "Seleciona Todos" selects nothing on redeliveries.
+    UserChoose(f.miSelecionaPedido);
+    EXPECT_EQ(f.tvReentrega->SelectedRecordCount(), 0);
+    f.tvReentrega->UserClickCell(0, 1);
+    UserChoose(f.miAdicionaPedido);
+    EXPECT_TRUE(f.Q_Reentregas->IsEmpty());
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2", "3", "7"}));
+    EXPECT_EQ(Coluna(*f.Q_Carga, "DESCRICAO_REENTREGA"),
+              (std::vector<std::string>{"Não", "Não", "Não", "Sim"}));
+    Fotografa(f, "montagem_carga_reentregas");
+    f.tvCarga->UserClickCell(3, 1);
+    UserChoose(f.miRemove);
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"1", "2", "3"}));
+  });
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7"),
+            "20");
+  EXPECT_EQ(Ordens(), "1:1,2:2,3:3");
+}
+
+// A whole delivery sector added at once; the holiday at its city drawn red and listed; the
+// items of an order with a cut.
+TEST_F(MontagemCargaJanelaTest, ClerkAddsASectorSeesItsHolidayAndAnOrdersItems) {
+  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO)"
+       " VALUES (3, 'S3', 'SETOR NORTE')");
+  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
+       " VALUES (3, 1, 1)");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_SETOR_ENTREGA = 3 WHERE CODIGO_CLIENTE IN (1, 2)");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 5");
+  Exec(
+      "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+      " VALUES (1, 4311, :D, 'Aniversário de Lajeado')",
+      {{"D", rtl::EncodeDate(1950, 3, 18)}});
+  // Order 4: a second item was cut, 50 ordered and 40 to bill.
+  Produto(2);
+  Item(4, {.produto = 2, .quantidade = 50, .preco = 8, .quantidadeFaturar = 40.0});
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    // Every order of Lajeado has the holiday: red.
+    EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "FERIADO_CIDADE"),
+              (std::vector<std::string>{"1", "1", "1"}));
+    EXPECT_EQ(f.tvPedido->CellStyle(1, 1).FontColor, clRed);
+    dialogos.Modal("F_Romaneio_Detalhe_Pedido_Romaneio_Feriado", [&](TForm& j) {
+      auto& h = dynamic_cast<TF_Romaneio_Detalhe_Pedido_Romaneio_Feriado&>(j);
+      EXPECT_EQ(h.tvFeriado->CellText(0, 0), "18/03/2026");
+      EXPECT_EQ(h.tvFeriado->CellText(0, 1), "Lajeado");
+      EXPECT_EQ(h.tvFeriado->CellText(0, 2), "Aniversário de Lajeado");
+      EXPECT_EQ(h.tvFeriadoCarga->ViewRowCount(), 1);
+      Fotografa(h, "montagem_carga_feriados");
+      j.SetModalResult(mrOk);
+    });
+    UserClick(f.b_Feriados);
+
+    ASSERT_TRUE(f.PageControl1->UserSelectTab(f.tsSetor));
+    ASSERT_EQ(f.Q_Pedido_Setor->RecordCount(), 2);
+    EXPECT_EQ(Coluna(*f.Q_Pedido_Setor, "NOME_SETOR"),
+              (std::vector<std::string>{"", "SETOR NORTE"}));
+    EXPECT_EQ(Coluna(*f.Q_Pedido_Setor, "QUANTIDADE"), (std::vector<std::string>{"1", "2"}));
+    UserChoose(f.miSelecionaSetor);
+    EXPECT_EQ(f.tvSetor->SelectedRecordCount(), 2);
+    Fotografa(f, "montagem_carga_setor");
+    UserClick(f.b_adiciona);
+    EXPECT_TRUE(f.Q_Pedido_Setor->IsEmpty());
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2", "3", "6", "4", "5"}));
+
+    dialogos.Modal("F_Romaneio_Detalhe_Itens_Pedido", [&](TForm& j) {
+      auto& itens = dynamic_cast<TF_Romaneio_Detalhe_Itens_Pedido&>(j);
+      ASSERT_EQ(itens.Q_Itens_Pedido->RecordCount(), 2);
+      EXPECT_EQ(itens.DBGrid1->CellText(1, 5), "10,000");  // "Qtde. Corte"
+      EXPECT_EQ(itens.DBGrid1->CellStyle(1, 1).FontColor, clRed);
+      EXPECT_EQ(itens.DBGrid1->CellText(0, 5), "0,000");
+      Fotografa(itens, "montagem_carga_itens");
+      j.SetModalResult(mrOk);
+    });
+    f.tvCarga->UserDblClickCell(4, 1);
+  });
+  // Row by row: the sector without name first.
+  EXPECT_EQ(Ordens(), "1:1,2:2,3:3,4:5,5:6,6:4");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (4, 5, 6)"
+                  " AND USUARIO_INCLUSAO_ROMANEIO = :U",
+                  {{"U", UsuarioAtual()}}),
+            "3");
+}
+
+// The loading order typed in its window: a taken position renumbers the orders after it; a
+// frigorific company cannot leave with two orders at one position; the listing follows it.
+TEST_F(MontagemCargaJanelaTest, ClerkRenumbersTheLoadingOrderAndListsIt) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10 WHERE SEQUENCIAL_PEDIDO = 4");
+  for (auto [pedido, ordem] : {std::pair{1, 1}, {2, 3}, {3, 7}, {4, 9}})
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :O WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"O", ordem}, {"P", pedido}});
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm& j) {
+      auto& o = dynamic_cast<TF_Romaneio_Detalhe_Ordem_Carregamento&>(j);
+      EXPECT_EQ(Coluna(*o.Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO"),
+                (std::vector<std::string>{"1", "3", "7", "9"}));
+      // Order 1 to position 3, taken by order 2: renumbered from there.
+      dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                      "Existe outro pedido com esta mesma ordem (Pedido: 1002), deseja "
+                      "reorganizar o mesmo e o(s) demais subsequente(s) ?");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Pedidos reorganizados !");
+      o.cxgOrdemCarregamento->UserEditCell(0, 0, "3");
+      o.Q_Pedido_Romaneio->Post();
+      EXPECT_EQ(Ordens(), "1:3,2:4,3:5,4:6");
+      // Order 2 to position 3 as well, answering No: both stay at 3 and the window stays open.
+      dialogos.Expect(DialogKind::MessageDlg, mrNo, "Existe outro pedido com esta mesma ordem");
+      o.cxgOrdemCarregamento->UserEditCell(1, 0, "3");
+      o.Q_Pedido_Romaneio->Post();
+      dialogos.Expect(DialogKind::MessageBox, mrOk,
+                      "Existem várias Ordens de Carregamento na Posição \"3\" !\r\rCorrija as "
+                      "ordens antes de Confirmar ou sair da Tela.");
+      bool pode = true;
+      o.FormCloseQuery(nullptr, pode);
+      EXPECT_FALSE(pode);
+      o.cxgOrdemCarregamento->UserEditCell(1, 0, "4");
+      o.Q_Pedido_Romaneio->Post();
+      pode = true;
+      o.FormCloseQuery(nullptr, pode);
+      EXPECT_TRUE(pode);
+      Fotografa(o, "ordem_carregamento");
+      // The listing in loading order.
+      dialogos.Modal("F_Preview", [&](TForm& p) {
+        auto& pre = dynamic_cast<TF_Preview&>(p);
+        ASSERT_GE(pre.ppViewer1->PageCount(), 1);
+        const std::string texto = pre.ppViewer1->Document().Pages[0].AllText();
+        EXPECT_NE(texto.find("Listagem Detalhes Ordem Carregamento"), std::string::npos);
+        EXPECT_NE(texto.find("Romaneio: 10"), std::string::npos);
+        EXPECT_LT(texto.find("1001"), texto.find("1002"));
+        EXPECT_LT(texto.find("1002"), texto.find("1003"));
+        EXPECT_LT(texto.find("1003"), texto.find("1004"));
+        EXPECT_NE(texto.find("TOTAL"), std::string::npos);
+        Fotografa(p, "ordem_carregamento_relatorio");
+        p.SetModalResult(mrOk);
+      });
+      UserClick(o.B_Visualiza);
+      EXPECT_TRUE(o.UltimoRelatorio.Pages.size() == 1);
+      j.SetModalResult(mrOk);
+    });
+    UserClick(f.b_ordem);
+  });
+  EXPECT_EQ(Ordens(), "1:3,2:4,3:5,4:6");
+}
+
+// Without positions the listing follows the column the clerk clicked.
+TEST_F(MontagemCargaJanelaTest, WithoutPositionsTheListingFollowsTheClickedColumn) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Zeta Carnes Ltda' WHERE CODIGO_CLIENTE = 1");
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm& j) {
+      auto& o = dynamic_cast<TF_Romaneio_Detalhe_Ordem_Carregamento&>(j);
+      o.cxgOrdemCarregamento->UserClickTitle(4);  // "Razão Social"
+      dialogos.Modal("F_Preview", [&](TForm& p) { p.SetModalResult(mrOk); });
+      UserClick(o.B_Visualiza);
+      const std::string texto = o.UltimoRelatorio.Pages.at(0).AllText();
+      EXPECT_LT(texto.find("1002"), texto.find("1003"));
+      EXPECT_LT(texto.find("1003"), texto.find("1001"));
+      j.SetModalResult(mrOk);
+    });
+    UserClick(f.b_ordem);
+  });
+}
+
+// "Pedidos Montados": the orders of other manifests, grouped by manifest; one moves over.
+TEST_F(MontagemCargaJanelaTest, ClerkMovesAnOrderFromAnotherManifest) {
+  Romaneio({.chave = 20});
+  Pedido({.chave = 7, .cliente = 2, .romaneio = 20, .ordem = 1});
+  Item(7, {.quantidade = 30, .preco = 12});
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    ASSERT_TRUE(f.PageControl2->UserSelectTab(f.tsMontados));
+    EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7"}));
+    ASSERT_EQ(f.tvPedido->ViewRowCount(), 2);
+    EXPECT_TRUE(f.tvPedido->IsGroupRow(0));
+    EXPECT_NE(f.tvPedido->GroupRowText(0).find("20"), std::string::npos);
+    Fotografa(f, "montagem_carga_montados");
+    f.tvPedido->UserClickCell(1, 1);
+    UserClick(f.b_adiciona);
+    EXPECT_TRUE(f.Q_Pedido_Disponivel->IsEmpty());
+  });
+  EXPECT_EQ(Ordens(), "1:1,2:2,3:3,7:4");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/U_ZELTA.h"
 #include "hostdb/Users.h"
 #include "manifests/MontagemCarga.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
 
@@ -55,6 +56,7 @@ class MontagemCargaTest : public RomaneioTest {
     q.SetSQLText(c.sql);
     for (const auto& [nome, valor] : c.parametros) q.ParamByName(nome)->SetValue(valor);
     if (data::TParam* p = q.Params().FindParam("CODIGO_EMPRESA")) p->SetValue(rtl::Variant(1));
+    if (data::TParam* p = q.Params().FindParam("DATA_SAIDA")) p->SetValue(rtl::Variant(kHoje));
     if (data::TParam* p = q.Params().FindParam("SEQUENCIAL_ROMANEIO"))
       p->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
     q.Open();
@@ -119,6 +121,7 @@ TEST_F(MontagemCargaTest, RowRulesComputeValueWeightAndVolumes) {
   data::TQuery q(&Database1());
   q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel + ") X");
   q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
   q.Open();
   ASSERT_EQ(q.RecordCount(), 1);
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 8 * 3 + 5 * 2);
@@ -362,6 +365,182 @@ TEST_F(MontagemCargaTest, CriteriaOfferTheValuesOfCandidateOrders) {
     q.Open();
     EXPECT_EQ(q.RecordCount(), 1) << DescricaoCriterio(c);
   }
+}
+
+// Holidays recur on their day and month; with 5 delivery days a late-December departure
+// reaches into January.
+TEST_F(MontagemCargaTest, HolidaysCountInTheDeliveryWindowAcrossTheYearEnd) {
+  ClienteEm(1, 1);
+  PedidoCom({.chave = 1, .cliente = 1});
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 5 WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+      " VALUES (1, 4311, :D, 'Natal')",
+      {{"D", rtl::EncodeDate(2000, 12, 25)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+      " VALUES (2, 4311, :D, 'Aniversário da Cidade')",
+      {{"D", rtl::EncodeDate(2001, 1, 2)}});
+  // A holiday of another city never counts.
+  Exec(
+      "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+      " VALUES (3, 4322, :D, 'Padroeira')",
+      {{"D", rtl::EncodeDate(2001, 12, 22)}});
+  struct Caso {
+    int dia, mes;
+    int feriados;
+    const char* lista;
+  } casos[] = {
+      {20, 12, 1, "25/12/2026 Natal"},
+      {25, 12, 1, "25/12/2026 Natal"},
+      {26, 12, 0, ""},
+      {27, 12, 0, ""},
+      {28, 12, 1, "02/01/2027 Aniversário da Cidade"},
+      {30, 12, 1, "02/01/2027 Aniversário da Cidade"},
+      {2, 1, 1, "02/01/2026 Aniversário da Cidade"},
+      {21, 12, 1, "25/12/2026 Natal"},
+  };
+  for (const Caso& c : casos) {
+    rtl::TDateTime saida = rtl::EncodeDate(2026, c.mes, c.dia);
+    data::TQuery q(&Database1());
+    q.SetSQLText(std::string("SELECT FERIADO_CIDADE FROM (") + kSqlPedidoDisponivel + ") X");
+    q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+    q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(saida));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Fields()[0]->AsInteger(), c.feriados) << c.dia << "/" << c.mes;
+    data::TQuery f(&Database1());
+    f.SetSQLText(SqlFeriados(kSqlPedidoDisponivel));
+    f.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+    f.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(saida));
+    f.Open();
+    std::string lista;
+    for (f.First(); !f.Eof(); f.Next())
+      lista += f.FieldByName("DATA")->AsString() + " " + f.FieldByName("FERIADO")->AsString();
+    EXPECT_EQ(lista, c.lista) << c.dia << "/" << c.mes;
+  }
+}
+
+// A billed order that came back with a redelivery bulletin is offered once, goes on the
+// manifest as a redelivery and is given back to the manifest it left.
+TEST_F(MontagemCargaTest, RedeliveryIsOfferedPlannedAndGivenBack) {
+  for (int c : {1, 2}) ClienteEm(c, 1);
+  PedidoCom({.chave = 5, .cliente = 1, .romaneio = 20, .situacao = "F"});
+  PedidoCom({.chave = 6, .cliente = 2, .romaneio = 20, .situacao = "F"});
+  PedidoCom({.chave = 7, .cliente = 2, .romaneio = 20, .situacao = "F", .plataforma = 1});
+  PedidoCom({.chave = 8, .cliente = 2, .romaneio = 10});
+  auto boletim = [&](int id, int pedido, const char* operacao) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA,"
+        " SEQUENCIAL_PEDIDO, OPERACAO) VALUES (:I, 1, :P, :O)",
+        {{"I", id}, {"P", pedido}, {"O", operacao}});
+  };
+  boletim(70, 5, "R");
+  boletim(71, 6, "D");  // not a redelivery
+  boletim(72, 7, "R");  // a platform order is never offered
+  EXPECT_EQ(Lista(kSqlReentregas, 10), (V{"5"}));
+  EXPECT_EQ(Lista(kSqlReentregas, 20), (V{}));  // not back to the manifest it is on
+
+  AtribuiReentregaPedido(5, 10, rtl::Variant(70), "JFERRAZ", kHoje);
+  EXPECT_EQ(Lista(kSqlReentregas, 10), (V{}));
+  EXPECT_EQ(Lista(kSqlCarga, 10), (V{"5", "8"}));
+  EXPECT_EQ(Texto("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || DESCRICAO_REENTREGA || ':'"
+                  " || NVL(ID_BOLETIM_OCORRENCIA_DEV, 0), ',') WITHIN GROUP (ORDER BY"
+                  " SEQUENCIAL_PEDIDO) FROM (" +
+                      std::string(kSqlCarga) + ") X",
+                  {{"SEQUENCIAL_ROMANEIO", 10}, {"DATA_SAIDA", kHoje}}),
+            "5:Sim:70,8:Não:0");
+  EXPECT_EQ(Texto("SELECT USUARIO_INCLUSAO_ROMANEIO || '/' || ORDEM_CARREGAMENTO FROM"
+                  " ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5"),
+            "JFERRAZ/1");
+
+  DesfazReentregaPedido(5, 10, rtl::Variant(70));
+  EXPECT_EQ(Lista(kSqlCarga, 10), (V{"8"}));
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO || '/' || REENTREGA FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO = 5"),
+            "20/0");
+}
+
+// One row per delivery sector and client city; adding a row attaches its orders and stamps
+// only them.
+TEST_F(MontagemCargaTest, SectorRowsTotalTheirOrdersAndAddOnlyThose) {
+  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
+       " VALUES (3, 1, 4)");
+  ClienteEm(1, 1, 3);
+  ClienteEm(2, 1, 3);
+  ClienteEm(3, 2);
+  // A box of 4 weighs what 4 of its unit product weigh.
+  Produto(2, "KG", 1, 1, 4, 1);
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_BRUTO = 2.5 WHERE SEQUENCIAL_PRODUTO = 1");
+  PedidoCom({.chave = 1, .cliente = 1}, 2);
+  Item(1, {.produto = 2, .quantidade = 6, .preco = 5});
+  PedidoCom({.chave = 2, .cliente = 1});
+  PedidoCom({.chave = 3, .cliente = 2});
+  PedidoCom({.chave = 4, .cliente = 3});
+  PedidoCom({.chave = 5, .cliente = 2});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET PREFERENCIA_FATURAMENTO = :D WHERE SEQUENCIAL_PEDIDO = 5",
+       {{"D", kHoje + 3}});  // not due yet
+  PedidoCom({.chave = 6, .cliente = 2, .romaneio = 20});
+  PedidoCom({.chave = 7, .cliente = 2, .romaneio = 10});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = 'OUTRO' WHERE"
+       " SEQUENCIAL_PEDIDO = 7");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 10 WHERE SEQUENCIAL_PEDIDO = 3");
+
+  data::TQuery q(&Database1());
+  q.SetSQLText(kSqlPedidoSetor);
+  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+  q.Open();
+  V linhas;
+  for (q.First(); !q.Eof(); q.Next()) {
+    std::string l;
+    for (const char* c : {"NOME_SETOR", "ORDEM", "CODIGO_CIDADE", "NOME_CIDADE", "QUANTIDADE",
+                          "TOTAL_ENTREGAS", "VALOR_TOTAL", "PESO"})
+    {
+      data::TField* f = q.FieldByName(c);
+      bool numero = std::string(c) == "VALOR_TOTAL" || std::string(c) == "PESO";
+      l += (std::string(c) == "NOME_SETOR" ? "" : "|") + (f->IsNull()  ? std::string()
+                                     : numero     ? rtl::FormatFloat("0.##", f->AsFloat())
+                                                  : f->AsString());
+    }
+    linhas.push_back(l);
+  }
+  EXPECT_EQ(linhas, (V{"||4322|Estrela|1|1|10|2,5", "SETOR NORTE|4|4311|Lajeado|3|2|69|13,75"}));
+
+  AtribuiSetorRomaneio(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), 10, "JFERRAZ", kHoje);
+  EXPECT_EQ(Texto("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || USUARIO_INCLUSAO_ROMANEIO, ',')"
+                  " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_ROMANEIO = 10"),
+            "1:JFERRAZ,2:JFERRAZ,3:JFERRAZ,7:OUTRO");
+  // A client without sector: its row is sector 0.
+  AtribuiSetorRomaneio(rtl::Variant(1), rtl::Variant(), rtl::Variant(2), 10, "MSILVA", kHoje);
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 4"),
+            "10");
+}
+
+// A sector row stands for many clients: each defaulting one is asked about once, and a No
+// keeps the whole row off the manifest.
+TEST_F(MontagemCargaTest, SectorRowAsksOncePerDefaultingClient) {
+  ClienteEm(1, 1, 3);
+  ClienteEm(2, 1, 3);
+  for (int p : {1, 2, 3}) PedidoCom({.chave = p, .cliente = p == 1 ? 1 : 2});
+  EXPECT_EQ(ClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1)).size(), 2u);
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CO' WHERE ID_ESPECIE_COBRANCA = 1");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA_LOCAL,"
+      " CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, DATA_VENCIMENTO) VALUES (1, 1, 2, 1, :D)",
+      {{"D", kHoje - 10}});
+  std::string usuario;
+  rtl::TDateTime data;
+  dialogos.Expect(DialogKind::MessageBox, mrNo, "O cliente \"2 - Cliente 2 Ltda\"");
+  EXPECT_FALSE(ValidaClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), usuario,
+                                   data));
+  EXPECT_EQ(dialogos.Shown().size(), 1u);
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0 WHERE CODIGO_EMPRESA = 1");
+  EXPECT_TRUE(ValidaClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), usuario,
+                                  data));
+  EXPECT_EQ(usuario, UsuarioAtual());
+  EXPECT_EQ(dialogos.Shown().size(), 1u);
 }
 
 }  // namespace

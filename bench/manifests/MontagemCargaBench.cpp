@@ -1,0 +1,172 @@
+// The order picker's lists over a busy company: 20,000 candidate orders of 10 items each
+// (three quarters without manifest, the rest spread over 500 other manifests), 2,000 clients in
+// 50 cities and 10 delivery sectors, a holiday in every fifth city.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
+#include "manifests/MontagemCarga.h"
+#include "platform/data/DBTables.h"
+
+namespace {
+
+constexpr int kPedidos = 20000;
+constexpr int kItensPorPedido = 10;
+constexpr int kClientes = 2000;
+constexpr int kCidades = 50;
+constexpr int kSetores = 10;
+constexpr int kRomaneios = 500;
+constexpr int kRomaneio = kRomaneios + 1;  // the manifest being assembled
+const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 20);
+
+class Base {
+ public:
+  Base() {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Params().SetValue("USER NAME", "MSILVA");
+    db.Open();
+    db.SetClock([] { return kHoje + 0.4; });
+    hostdb::CreateSchema(db);
+    hostdb::RegisterStandIns(db);
+    db.StartTransaction();
+    Cadastros();
+    Pedidos();
+    db.Commit();
+  }
+
+  data::TDatabase db;
+
+ private:
+  void Sql(const char* sql) { db.Execute(sql); }
+  void Repete(const char* sql, int n, const char* parametro = "I") {
+    data::TQuery q(&db);
+    q.SetSQLText(sql);
+    for (int i = 1; i <= n; ++i) {
+      q.ParamByName(parametro)->SetAsInteger(i);
+      q.ExecSQL();
+    }
+  }
+
+  void Cadastros() {
+    Sql("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO')");
+    Sql("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, DIAS_MAXIMO_ENTREGA) VALUES (1, 5)");
+    Sql("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, OPERACAO) VALUES (1, "
+        "'V')");
+    Sql("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME) VALUES (1, 'REP')");
+    Sql("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (1, "
+        "'BOLETO')");
+    Repete("INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO)"
+           " VALUES (:I, :I, 'SETOR ' || :I)",
+           kSetores);
+    Repete("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
+           " VALUES (:I, 4300 + :I, 'CIDADE ' || :I, 'RS')",
+           kCidades);
+    Repete("INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
+           " VALUES (MOD(:I, 10) + 1, :I, :I)",
+           kCidades);
+    Repete("INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+           " VALUES (:I, 4300 + :I * 5, TO_DATE('25/12/2000', 'DD/MM/YYYY'), 'NATAL')",
+           kCidades / 5);
+    Repete("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+           " CODIGO_UNIDADE_MEDIDA, PESO_LIQUIDO, PESO_BRUTO, QUANTIDADE_CAIXA, CODIGO_MATERIAL,"
+           " QUANTIDADE_EMBALAGEM) VALUES (:I, :I, 'PRODUTO ' || :I, 'KG', 1, 1.05, 1, :I, 1)",
+           40);
+    Repete("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL,"
+           " NOME_FANTAZIA, ENDERECO, NUMERO, CIDADE, CODIGO_CIDADE, ID_SETOR_ENTREGA)"
+           " VALUES (:I, :I, 'CLIENTE ' || :I, 'FANTASIA ' || :I, 'RUA ' || :I, '1', 'CIDADE',"
+           " MOD(:I, 50) + 1, MOD(:I, 10) + 1)",
+           kClientes);
+    Repete("INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO)"
+           " VALUES (:I, 1, SYSDATE, 'A')",
+           kRomaneio);
+  }
+
+  void Pedidos() {
+    data::TQuery p(&db);
+    p.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, DATA_ENTREGA, DATA_CHEGADA,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
+        " VALUES (:P, 1, :P, :D, :C, 'A', :R, :D, :D, 1, 1, 1)");
+    data::TQuery i(&db);
+    i.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO)"
+        " VALUES (:I, :P, :PR, 'P', :Q, :Q, 21.9)");
+    int item = 0;
+    for (int n = 1; n <= kPedidos; ++n) {
+      p.ParamByName("P")->SetAsInteger(n);
+      p.ParamByName("C")->SetAsInteger(n % kClientes + 1);
+      data::TParam* r = p.ParamByName("R");
+      r->SetDataType(data::ftInteger);
+      if (n % 4 == 0)
+        r->SetAsInteger(n / 4 % kRomaneios + 1);
+      else
+        r->SetValue(rtl::Variant());
+      p.ParamByName("D")->SetAsDate(kHoje - n % 7);
+      p.ExecSQL();
+      for (int k = 0; k < kItensPorPedido; ++k) {
+        i.ParamByName("I")->SetAsInteger(++item);
+        i.ParamByName("P")->SetAsInteger(n);
+        i.ParamByName("PR")->SetAsInteger((n + k) % 40 + 1);
+        i.ParamByName("Q")->SetAsFloat(10 + k);
+        i.ExecSQL();
+      }
+    }
+  }
+};
+
+Base& Dados() {
+  static Base base;
+  return base;
+}
+
+void Abre(benchmark::State& state, data::TQuery& q) {
+  int linhas = 0;
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+    linhas = q.RecordCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["linhas"] = linhas;
+}
+
+void Lista(benchmark::State& state, const char* base, const char* ordem) {
+  Base& b = Dados();
+  TConsultaPedidos c = MontaConsultaPedidos(base, ordem, "E", {}, {},
+                                            TPreferenciaFaturamento::Vencidas, kHoje);
+  data::TQuery q(&b.db);
+  q.SetSQLText(c.sql);
+  for (const auto& [nome, valor] : c.parametros) q.ParamByName(nome)->SetValue(valor);
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+  if (data::TParam* s = q.Params().FindParam("DATA_SAIDA")) s->SetAsDate(kHoje);
+  if (data::TParam* r = q.Params().FindParam("SEQUENCIAL_ROMANEIO")) r->SetAsInteger(kRomaneio);
+  Abre(state, q);
+}
+
+// "Pedidos Disponíveis": the 15,000 orders without manifest.
+void BM_PedidosDisponiveis(benchmark::State& state) {
+  Lista(state, kSqlPedidoDisponivel, kOrdemPedidoDisponivel);
+}
+BENCHMARK(BM_PedidosDisponiveis)->Unit(benchmark::kMillisecond);
+
+// "Pedidos Montados": the 5,000 orders on other manifests.
+void BM_PedidosMontados(benchmark::State& state) {
+  Lista(state, kSqlPedidoMontado, kOrdemPedidoMontado);
+}
+BENCHMARK(BM_PedidosMontados)->Unit(benchmark::kMillisecond);
+
+// "Setor Entrega": the orders without manifest per sector and city.
+void BM_PedidosSetor(benchmark::State& state) {
+  Base& b = Dados();
+  data::TQuery q(&b.db);
+  q.SetSQLText(kSqlPedidoSetor);
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+  Abre(state, q);
+}
+BENCHMARK(BM_PedidosSetor)->Unit(benchmark::kMillisecond);
+
+}  // namespace

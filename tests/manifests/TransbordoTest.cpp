@@ -1,0 +1,229 @@
+// A transshipment manifest: its detail opened from the manifest detail (carrier, vehicle and
+// crew defaults), and its order picker moving invoiced orders with their invoices, or adding and
+// removing orders.
+#include <functional>
+
+#include "manifests/Transbordo.h"
+#include "manifests/U_Romaneio_Detalhe.h"
+#include "manifests/U_Romaneio_Detalhe_Pedido_Transbordo.h"
+#include "manifests/U_Romaneio_Detalhe_Transbordo.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/manifests/Cenario.h"
+
+using namespace vcl;
+using cenario::kHoje;
+
+namespace {
+
+class TransbordoTest : public RomaneioTest {
+ protected:
+  TransbordoTest() {
+    Produto(1);
+    for (int c : {1, 2, 3}) Cliente(c, "Mercado " + std::to_string(c));
+    Exec("INSERT INTO ZELTA.CONFIG_ZELTA (ORDEM_CARREGAMENTO_ROMANEIO) VALUES (0)");
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
+         " 'Transportes Serra Ltda', 1)");
+    Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+         " ID_ENTIDADE, PLACA_VEICULO, UF_PLACA, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+         " VALUES (5, 'Transportes Serra Ltda', '99888777000166', 500, 'IAB1C23', 'RS', 9000, 40)");
+    Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA,"
+         " UF_PLACA, ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+         " VALUES (7, 'CAMINHAO BAU', 'IXT-4B21', 'RS', 'A', 12000, 45)");
+    Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES ('RS', 'Rio Grande do Sul')");
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (601, 'Equipe', 1)");
+    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+         " VALUES (61, 'Ivo Sartori', 601)");
+    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+         " VALUES (62, 'Rui Dalpian', 601)");
+    Romaneio({.chave = 10, .veiculo = 7, .transportadora = 5, .tipoTransporte = "TE"});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS', FRETE = 'D',"
+         " POSSUI_ROMANEIO_TRANSBORDO = 1, ID_SETOR_ENTREGA = 1");
+    Setor(1, "01", "Vale do Taquari");
+  }
+  // The picker on its own, as the transshipment detail shows it.
+  void Picker(int alteraTransbordo,
+              const std::function<void(TF_Romaneio_Detalhe_Pedido_Transbordo&)>& passo) {
+    auto* f = vcl::Create<TF_Romaneio_Detalhe_Pedido_Transbordo>(nullptr);
+    f->RomaneioMestre = 10;
+    f->RomaneioTransbordo = 30;
+    f->CodigoEmpresa = rtl::Variant(1);
+    f->DataSaida = kHoje;
+    f->AlteraTransbordo = alteraTransbordo;
+    dialogos.Modal("F_Romaneio_Detalhe_Pedido_Transbordo", [&](TForm& j) {
+      passo(dynamic_cast<TF_Romaneio_Detalhe_Pedido_Transbordo&>(j));
+      j.SetModalResult(mrOk);
+    });
+    f->ShowModal();
+    f->Free();
+  }
+  std::string Onde(int pedido) {
+    return Texto(
+        "SELECT P.SEQUENCIAL_ROMANEIO || '/' || NVL(N.SEQUENCIAL_ROMANEIO, 0) FROM"
+        " ZELTA_VEN.PEDIDO P LEFT JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO ="
+        " P.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
+  }
+  static void Digita(TDBEdit* e, const std::string& texto) {
+    e->SetFocus();
+    e->UserType(texto);
+    e->DoExit();
+  }
+};
+
+// A new transshipment from the manifest detail: the carrier without a transshipment freight
+// method is told so and leaves the plate alone; the vehicle's default crew fills driver,
+// deliverer and the empty plate; the row is saved.
+TEST_F(TransbordoTest, ClerkCreatesATransshipmentWithTheVehiclesCrew) {
+  Exec("INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
+       " CODIGO_ENTREGADOR) VALUES (7, 61, 62)");
+  TF_Romaneio* lista = AbreLista();
+  ASSERT_TRUE(lista->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 10));
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& detalhe = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    ASSERT_TRUE(detalhe.b_incluitransbordo->Enabled());
+    dialogos.Modal("F_Romaneio_Detalhe_Transbordo", [&](TForm& j) {
+      auto& t = dynamic_cast<TF_Romaneio_Detalhe_Transbordo&>(j);
+      EXPECT_EQ(t.Caption(), "Detalhes Romaneio Transbordo");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                      "Atenção! É necessário configurar o Método de Cálculo Frete Transbordo");
+      Digita(t.DBE_Transportadora, "5");
+      EXPECT_TRUE(t.MainTable->FieldByName("PLACA_VEICULO")->IsNull());
+      EXPECT_EQ(t.MainTable->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
+                "Transportes Serra Ltda");
+      Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+           " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
+      Digita(t.DBE_Transportadora, "5");
+      EXPECT_EQ(t.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IAB1C23");
+      t.DBE_Veiculo->SetFocus();
+      t.MainTable->FieldByName("PLACA_VEICULO")->Clear();
+      t.DBE_Veiculo->UserType("7");
+      t.DBE_Veiculo->DoExit();
+      auto v = [&](const char* c) { return t.MainTable->FieldByName(c)->AsString(); };
+      EXPECT_EQ(v("CODIGO_MOTORISTA") + "/" + v("MOTORISTA_NOME"), "61/Ivo Sartori");
+      EXPECT_EQ(v("CODIGO_ENTREGADOR") + "/" + v("ENTREGADOR_NOME"), "62/Rui Dalpian");
+      EXPECT_EQ(v("PLACA_VEICULO") + "/" + v("UF_PLACA"), "IXT 4B21/RS");
+      EXPECT_EQ(v("VEICULO_DESCRICAO"), "CAMINHAO BAU - IXT-4B21");
+      Fotografa(t, "transbordo_detalhe");
+      UserClick(t.B_Grava);
+      j.SetModalResult(mrOk);
+    });
+    UserClick(detalhe.b_incluitransbordo);
+    detalhe.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO_MESTRE || '|' || TRANSBORDO_CARGA || '|' ||"
+                  " SEQUENCIAL_TRANSPORTADORA || '|' || CODIGO_MOTORISTA || '|' ||"
+                  " CODIGO_ENTREGADOR || '|' || PLACA_VEICULO FROM ZELTA_VEN.ROMANEIO"
+                  " WHERE SEQUENCIAL_ROMANEIO <> 10"),
+            "10|1|5|61|62|IXT 4B21");
+}
+
+// Invoice mode: ticked invoices move with their orders to the transshipment manifest and back;
+// a redelivery planned on the parent is not offered.
+TEST_F(TransbordoTest, InvoicesMoveWithTheirOrdersAndBack) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  for (int p = 1; p <= 5; ++p) {
+    Pedido({.chave = p, .cliente = p % 3 + 1, .romaneio = 10, .situacao = "F"});
+    Item(p, {.quantidade = 10, .preco = 10});
+    Nota(10, p, "I");
+  }
+  Pedido({.chave = 6, .cliente = 1, .romaneio = 10, .situacao = "F", .reentrega = 1});
+  Nota(9, 6, "I");
+  Controle(6, 9, 10, "P");
+  Picker(1, [&](TF_Romaneio_Detalhe_Pedido_Transbordo& f) {
+    EXPECT_EQ(f.Caption(), "Transbordo de Notas Autorizadas");
+    EXPECT_FALSE(f.tsAvulso->TabVisible());
+    EXPECT_EQ(f.gbDisponiveis->Caption(), " Romaneio 10 - Notas Fiscais Disponíveis ");
+    EXPECT_EQ(f.gbTransferidas->Caption(), " Romaneio 30 (Novo Romaneio) - Notas Transferidas ");
+    ASSERT_EQ(Coluna(*f.Q_NotasDisponiveis, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! É ncessário selecionar ao menos um pedido para realizar o "
+                    "Transbordo.");
+    EXPECT_THROW(f.B_AdicionaNovoRomaneioClick(nullptr), rtl::EAbort);
+    f.tvDisponiveis->UserToggleCheck(0, 0);
+    f.tvDisponiveis->UserToggleCheck(1, 0);
+    EXPECT_EQ(f.contaNotasDisponiveis(), 2);
+    UserClick(f.B_InverteDisponiveis);
+    EXPECT_EQ(f.contaNotasDisponiveis(), 3);
+    UserClick(f.B_AdicionaNovoRomaneio);
+    EXPECT_EQ(Coluna(*f.Q_NotasDisponiveis, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Coluna(*f.Q_NotasTransferidas, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"3", "4", "5"}));
+    Fotografa(f, "transbordo_notas");
+    f.tvTransferidas->UserToggleCheck(1, 0);
+    UserClick(f.B_RemoveNovoRomaneio);
+    EXPECT_EQ(Coluna(*f.Q_NotasTransferidas, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"3", "5"}));
+  });
+  EXPECT_EQ(Onde(3), "30/30");
+  EXPECT_EQ(Onde(4), "10/10");
+  EXPECT_EQ(Onde(1), "10/10");
+}
+
+// Orders mode: without a selection the add takes the focused order; a remove needs one; a
+// delivery sector goes on whole.
+TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
+       " 'Lajeado', 'RS')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = 1");
+  for (int p = 7; p <= 8; ++p) {
+    Pedido({.chave = p, .cliente = p - 6, .entrega = p - 9.0});
+    Item(p, {.quantidade = 10, .preco = 10});
+  }
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CHEGADA = DATA_ENTREGA");
+  Picker(0, [&](TF_Romaneio_Detalhe_Pedido_Transbordo& f) {
+    EXPECT_EQ(f.Caption(), "Pedidos");
+    EXPECT_FALSE(f.tsNotas->TabVisible());
+    EXPECT_EQ(f.pnlRomaneio->Caption(), "Romaneio 30");
+    ASSERT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"8", "7"}));
+    f.tvPedido->SetFocusedRow(1);
+    UserClick(f.b_adiciona);
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7"}));
+    Fotografa(f, "transbordo_pedidos");
+    dialogos.Expect(DialogKind::MessageBox, mrOk,
+                    "Selecione pelo menos 1 pedido para ser removido da carga!");
+    EXPECT_THROW(f.b_removeClick(nullptr), rtl::EAbort);
+    f.tvCarga->UserClickCell(0, 0);
+    UserClick(f.b_remove);
+    EXPECT_TRUE(f.Q_Carga->IsEmpty());
+    // A whole sector: both orders of the city go on the transshipment manifest.
+    ASSERT_TRUE(f.PageControl1->UserSelectTab(f.tsSetor));
+    ASSERT_EQ(f.Q_Pedido_Setor->RecordCount(), 1);
+    f.tvSetor->UserClickCell(0, 0);
+    Fotografa(f, "transbordo_setor");
+    UserClick(f.b_adiciona);
+    EXPECT_TRUE(f.Q_Pedido_Setor->IsEmpty());
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7", "8"}));
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 30"), "2");
+}
+
+// A failure while the invoice moves leaves its order where it was, and the rows before it moved.
+TEST_F(TransbordoTest, AFailedInvoiceUpdateLeavesItsOrderWhereItWas) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  for (int p = 1; p <= 2; ++p) {
+    Pedido({.chave = p, .cliente = p, .romaneio = 10, .situacao = "F"});
+    Nota(10, p, "I");
+  }
+  auto nota = [&](int pedido) {
+    return Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO"
+                  " = :P",
+                  {{"P", pedido}})
+        .AsInteger();
+  };
+  TransfereNotas({{1, nota(1)}}, 30);
+  // The invoice table cannot take the manifest any more: the next row fails half-way.
+  Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN SEQUENCIAL_ROMANEIO TO ROMANEIO_FORA");
+  EXPECT_ANY_THROW(TransfereNotas({{2, nota(2)}}, 30));
+  Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN ROMANEIO_FORA TO SEQUENCIAL_ROMANEIO");
+  EXPECT_EQ(Onde(1), "30/30");
+  EXPECT_EQ(Onde(2), "10/10");
+}
+
+}  // namespace
