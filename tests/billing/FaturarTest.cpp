@@ -719,7 +719,7 @@ TEST_F(Faturar, ADeleteRefusedInTheListWithinTheRunLeavesTheRunsWork) {
   Marca(kLiberado);
   vcl::UserClick(janela->b_faturar);
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros.front().find("TABELA_QUE_NAO_EXISTE"), std::string::npos) << erros.front();
+  EXPECT_NE(erros.front().find("ORA-00942"), std::string::npos) << erros.front();
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
