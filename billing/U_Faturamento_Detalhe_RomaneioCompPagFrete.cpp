@@ -1,34 +1,13 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 
 #include "frame/DataModuleLibrary.h"
+#include "billing/LinhasPagamentoFrete.h"
 #include "platform/vcl/Vcl.h"
 
 using namespace vcl;
 
-namespace {
-
-TLabel* Rotulo(TWinControl* p, const char* nome, const char* texto, int y) {
-  auto* l = new TLabel(p);
-  l->SetName(nome);
-  l->SetParent(p);
-  l->SetCaption(texto);
-  l->SetBounds(16, y + 4, 130, 18);
-  return l;
-}
-
-template <class T>
-T* Campo(TWinControl* p, const char* nome, data::TDataSource* fonte, const char* campo, int y,
-         int largura) {
-  auto* e = new T(p);
-  e->SetName(nome);
-  e->SetParent(p);
-  e->SetDataSource(fonte);
-  e->SetDataField(campo);
-  e->SetBounds(150, y, largura, 24);
-  return e;
-}
-
-}  // namespace
+using pagamento_frete::Campo;
+using pagamento_frete::Rotulo;
 
 TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioCompPagFrete(
     TComponent* AOwner, data::TDataSource* fonte)

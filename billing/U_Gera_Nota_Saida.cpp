@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida_Produto.h"
 #include "billing/U_Nota_Faturada.h"
+#include "frame/ControlesJanela.h"
 #include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal2.h"
@@ -19,42 +20,13 @@ namespace {
 
 constexpr const char* kParametros = "É necessário digitar os parâmetros corretamente! ";
 
-TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y,
-               int largura = 0) {
-  auto* l = new TLabel(dono);
-  l->SetParent(pai);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura ? largura : static_cast<int>(texto.size()) * 7 + 4, 16);
-  return l;
-}
-
-TEdit* Campo(TForm* dono, TWinControl* pai, const std::string& nome, int x, int y, int largura) {
-  auto* e = new TEdit(dono);
-  e->SetName(nome);
-  e->SetParent(pai);
-  e->SetBounds(x, y, largura, 22);
-  return e;
-}
-
-TSpeedButton* Pesquisa(TForm* dono, TWinControl* pai, const std::string& nome, int x, int y) {
-  auto* b = new TSpeedButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetBounds(x, y - 1, 24, 24);
-  b->SetGlyph(TStockGlyph::Find);
-  b->SetHint("Pesquisa (F3)");
-  b->SetShowHint(true);
-  return b;
-}
+using controles::Campo;
+using controles::Pesquisa;
+using controles::Rotulo;
 
 TButton* Botao(TForm* dono, TWinControl* pai, const std::string& nome, const std::string& texto,
                int x, int y, int largura = 100) {
-  auto* b = new TButton(dono);
-  b->SetName(nome);
-  b->SetParent(pai);
-  b->SetCaption(texto);
-  b->SetBounds(x, y, largura, 26);
-  return b;
+  return controles::Botao(dono, pai, nome, texto, x, y, largura);
 }
 
 TDateTimePicker* Data(TForm* dono, TWinControl* pai, const std::string& nome, int x, int y) {

@@ -1,0 +1,77 @@
+#pragma once
+// Small builders of window controls, placed by hand as the forms place them.
+#include <string>
+
+#include "platform/data/DBTables.h"
+#include "platform/vcl/Vcl.h"
+
+namespace controles {
+
+// A caption; without a width, as wide as its text.
+inline vcl::TLabel* Rotulo(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& texto, int x,
+                           int y, int largura = 0) {
+  auto* l = new vcl::TLabel(dono);
+  l->SetParent(pai);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, largura ? largura : static_cast<int>(texto.size()) * 7 + 4, 16);
+  return l;
+}
+
+// A plain text field.
+inline vcl::TEdit* Campo(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome, int x,
+                         int y, int largura) {
+  auto* e = new vcl::TEdit(dono);
+  e->SetName(nome);
+  e->SetParent(pai);
+  e->SetBounds(x, y, largura, 22);
+  return e;
+}
+
+// A data-aware control on a field of the data source.
+template <class T>
+T* Ligado(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome, data::TDataSource* ds,
+          const std::string& campo, int x, int y, int largura, int altura = 22) {
+  auto* c = new T(dono);
+  c->SetName(nome);
+  c->SetParent(pai);
+  c->SetBounds(x, y, largura, altura);
+  c->SetDataSource(ds);
+  c->SetDataField(campo);
+  return c;
+}
+
+// The search button beside a code field (F3 in the field clicks it).
+inline vcl::TSpeedButton* Pesquisa(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                                   int x, int y) {
+  auto* b = new vcl::TSpeedButton(dono);
+  b->SetName(nome);
+  b->SetParent(pai);
+  b->SetBounds(x, y - 1, 24, 24);
+  b->SetGlyph(vcl::TStockGlyph::Find);
+  b->SetHint("Pesquisa (F3)");
+  b->SetShowHint(true);
+  return b;
+}
+
+inline vcl::TButton* Botao(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                           const std::string& texto, int x, int y, int largura) {
+  auto* b = new vcl::TButton(dono);
+  b->SetName(nome);
+  b->SetParent(pai);
+  b->SetCaption(texto);
+  b->SetBounds(x, y, largura, 26);
+  return b;
+}
+
+// A read-only column of a grid view.
+inline vcl::TcxGridDBColumn* Coluna(vcl::TcxGridDBTableView* v, const std::string& campo,
+                                    const std::string& titulo, int largura = 0) {
+  vcl::TcxGridDBColumn* c = v->CreateColumn();
+  c->FieldName = campo;
+  c->Caption = titulo;
+  c->Width = largura;
+  c->Editing = false;
+  return c;
+}
+
+}  // namespace controles
