@@ -485,25 +485,8 @@ void TF_Faturamento::comboPeriodoMDfeCloseUp() {
 void TF_Faturamento::AtualizaMDFe() {
   DefocusControl();
   if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
-  auto para = [this](const char* texto) {
-    MessageDlg(texto, mtWarning, {mbOK});
-    if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
-    Q_MDFe->Close();
-    rtl::Abort();
-  };
-  TPeriodo periodo = static_cast<TPeriodo>(std::max(0, comboPeriodoMDfe->ItemIndex()));
-  if (periodo == pPersonalizado) {
-    if (DataIniMDFe->Date().Value < 1 || DataFimMDFe->Date().Value < 1)
-      para("Data Inicial e Data Final não podem ser nulas !");
-    if (DataFimMDFe->Date() < DataIniMDFe->Date())
-      para("Data inicial não pode ser maior que a final !");
-  }
+  AplicaPeriodo(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe, Q_MDFe);
   DerivaEmpresa();
-  if (periodo != pPersonalizado) {
-    TIntervalo dias = IntervaloPeriodo(periodo, DataServidor());
-    DataIniMDFe->SetDate(dias.Inicio);
-    DataFimMDFe->SetDate(dias.Fim);
-  }
   TFiltroMDFe f;
   f.Inicio = DataIniMDFe->Date();
   f.Fim = DataFimMDFe->Date();
@@ -1375,6 +1358,26 @@ std::int64_t TF_Faturamento::EmpresaEscolhida() const {
   return v.IsNull() ? 0 : v.AsInteger();
 }
 
+void TF_Faturamento::AplicaPeriodo(TComboBox* combo, TcxDateEdit* inicio, TcxDateEdit* fim,
+                                   data::TQuery* lista) {
+  auto para = [&](const char* texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (inicio->CanFocus()) inicio->SetFocus();
+    lista->Close();
+    rtl::Abort();
+  };
+  TPeriodo periodo = static_cast<TPeriodo>(std::max(0, combo->ItemIndex()));
+  if (periodo == pPersonalizado) {
+    if (inicio->Date().Value < 1 || fim->Date().Value < 1)
+      para("Data Inicial e Data Final não podem ser nulas !");
+    if (fim->Date() < inicio->Date()) para("Data inicial não pode ser maior que a final !");
+    return;
+  }
+  TIntervalo dias = IntervaloPeriodo(periodo, DataServidor());
+  inicio->SetDate(dias.Inicio);
+  fim->SetDate(dias.Fim);
+}
+
 void TF_Faturamento::DerivaEmpresa() {
   std::int64_t codigo = EmpresaEscolhida();
   if (codigo != 0) {
@@ -1490,26 +1493,9 @@ void TF_Faturamento::AtualizaFaturamento() {
   if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
     anterior = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
   if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-  auto paraPeriodo = [this](const char* texto) {
-    MessageDlg(texto, mtWarning, {mbOK});
-    if (DataInicial->CanFocus()) DataInicial->SetFocus();
-    Q_Romaneio->Close();
-    rtl::Abort();
-  };
-  TPeriodo periodo = static_cast<TPeriodo>(std::max(0, ComboPeriodo->ItemIndex()));
-  if (periodo == pPersonalizado) {
-    if (DataInicial->Date().Value < 1 || DataFinal->Date().Value < 1)
-      paraPeriodo("Data Inicial e Data Final não podem ser nulas !");
-    if (DataFinal->Date() < DataInicial->Date())
-      paraPeriodo("Data inicial não pode ser maior que a final !");
-  }
+  AplicaPeriodo(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
   DerivaEmpresa();
   Q_Romaneio->Close();
-  if (periodo != pPersonalizado) {
-    TIntervalo dias = IntervaloPeriodo(periodo, DataServidor());
-    DataInicial->SetDate(dias.Inicio);
-    DataFinal->SetDate(dias.Fim);
-  }
   TFiltroRomaneios filtro;
   filtro.Inicio = DataInicial->Date();
   filtro.Fim = DataFinal->Date();

@@ -371,6 +371,11 @@ class TF_Faturamento : public TF_Single_Form {
   void MarcaIndisponivel(vcl::TControl* botao, vcl::TMenuItem* item = nullptr);
   // Company of the chooser, or the current company for "<Todas>".
   void DerivaEmpresa();
+  // The period of a list: a custom one must have both dates in order (otherwise the clerk is
+  // told, sent back to the first date, the list closed and the action stopped); any other is
+  // written into the two dates.
+  void AplicaPeriodo(vcl::TComboBox* combo, vcl::TcxDateEdit* inicio, vcl::TcxDateEdit* fim,
+                     data::TQuery* lista);
   std::int64_t EmpresaEscolhida() const;
   void ReabreParametros(std::int64_t codigo);
   std::string Parametro(const char* campo) const;
