@@ -45,6 +45,24 @@ std::string ProtNFe(const std::string& chave, const std::string& cStat, const st
 
 TEST(RetornosSefazTest, AnswersOfTheAuthorityFillTheirFields) {
   const std::string k1 = "43240587412356000110550010000000011000000011";
+  // The published answer to a cancellation, alone and as the kit wraps it.
+  const std::string cancelamento =
+      std::string("<retEnvEvento versao=\"1.00\"") + kNs +
+      "><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><cOrgao>43</cOrgao>"
+      "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
+      "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SVRS</verAplic>"
+      "<cOrgao>43</cOrgao><cStat>135</cStat>"
+      "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>" +
+      k1 +
+      "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
+      "<nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-13T11:12:13-03:00</dhRegEvento>"
+      "<nProt>143240000000099</nProt></infEvento></retEvento></retEnvEvento>";
+  const Campos cancelada = {
+      {"chaveAcesso", k1},
+      {"codigoRetorno", "135"},
+      {"descricaoRetorno", "Evento registrado e vinculado a NF-e. Cancelamento registrado"},
+      {"protocoloCancelamento", "143240000000099"},
+      {"dataCancelamento", "13/05/2024 11:12:13"}};
   struct Caso {
     const char* nome;
     std::function<void(const std::string&, TRetornoManager&)> parser;
@@ -124,40 +142,9 @@ TEST(RetornosSefazTest, AnswersOfTheAuthorityFillTheirFields) {
         {"chaveAcesso", "M9"},
         {"protocoloEncerramento", "999"},
         {"dataEncerramento", "12/05/2024 10:00:00"}}},
-      {"cancelamento de NF-e",
-       LerRetornoEvento,
-       std::string("<retEnvEvento versao=\"1.00\"") + kNs +
-           "><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><cOrgao>43</cOrgao>"
-           "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
-           "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SVRS</verAplic>"
-           "<cOrgao>43</cOrgao><cStat>135</cStat>"
-           "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>" +
-           k1 +
-           "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
-           "<nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-13T11:12:13-03:00</dhRegEvento>"
-           "<nProt>143240000000099</nProt></infEvento></retEvento></retEnvEvento>",
-       {{"chaveAcesso", k1},
-        {"codigoRetorno", "135"},
-        {"descricaoRetorno", "Evento registrado e vinculado a NF-e. Cancelamento registrado"},
-        {"protocoloCancelamento", "143240000000099"},
-        {"dataCancelamento", "13/05/2024 11:12:13"}}},
-      {"cancelamento de NF-e no resultado do kit",
-       LerRetornoEvento,
-       std::string("<nfeResultMsg><retEnvEvento versao=\"1.00\"") + kNs +
-           "><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><cOrgao>43</cOrgao>"
-           "<cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
-           "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SVRS</verAplic>"
-           "<cOrgao>43</cOrgao><cStat>135</cStat>"
-           "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>" +
-           k1 +
-           "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
-           "<nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-13T11:12:13-03:00</dhRegEvento>"
-           "<nProt>143240000000099</nProt></infEvento></retEvento></retEnvEvento></nfeResultMsg>",
-       {{"chaveAcesso", k1},
-        {"codigoRetorno", "135"},
-        {"descricaoRetorno", "Evento registrado e vinculado a NF-e. Cancelamento registrado"},
-        {"protocoloCancelamento", "143240000000099"},
-        {"dataCancelamento", "13/05/2024 11:12:13"}}},
+      {"cancelamento de NF-e", LerRetornoEvento, cancelamento, cancelada},
+      {"cancelamento de NF-e no resultado do kit", LerRetornoEvento,
+       "<nfeResultMsg>" + cancelamento + "</nfeResultMsg>", cancelada},
       {"evento de CT-e pelo retEvento",
        LerRetornoEventoCTe,
        "<retEventoCTe versao=\"3.00\"><infEvento><cStat>135</cStat><xMotivo>Registrado"
