@@ -2103,6 +2103,7 @@ TEST_F(Transporte, TheFreightPaymentIsCheckedAndClosesWhenItsComponentsAddUp) {
           c.MainTable->FieldByName("TIPO_COMPONENTE")->SetAsString(tipo);
           c.TipoEscolhido();
           digita(c.DBEValor, valor);
+          testsupport::Screenshot(c, "F_Faturamento_Detalhe_RomaneioCompPagFrete");
           if (recusa) {
             dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
             vcl::UserClick(c.B_Grava);
