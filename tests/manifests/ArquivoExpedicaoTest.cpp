@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "manifests/U_RomaneioArquivoExpedicao.h"
@@ -114,7 +115,12 @@ class ArquivoExpedicaoTest : public RomaneioTest {
              ("zelta_expedicao_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
-    fs::create_directories(pasta_);
+    fs::create_directories(pasta_ / "tmp");
+    // The window's temporary files go to a folder of this test alone: tests running side by
+    // side write files of the same names.
+    const char* antes = std::getenv("TMPDIR");
+    tmpdirAnterior_ = antes ? std::optional<std::string>(antes) : std::nullopt;
+    ::setenv("TMPDIR", (pasta_ / "tmp").c_str(), 1);
     Romaneio({.chave = 20});
     Cliente(100, "Mercado Central");
     Cliente(101, "Açougue Bom Corte");
@@ -170,7 +176,13 @@ class ArquivoExpedicaoTest : public RomaneioTest {
                           " SEQUENCIAL_ROMANEIO = 20");
     romaneio_->Open();
   }
-  ~ArquivoExpedicaoTest() override { fs::remove_all(pasta_); }
+  ~ArquivoExpedicaoTest() override {
+    if (tmpdirAnterior_)
+      ::setenv("TMPDIR", tmpdirAnterior_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+    fs::remove_all(pasta_);
+  }
 
   TF_RomaneioArquivoExpedicao* Abre() {
     auto* f = Create<TF_RomaneioArquivoExpedicao>(Application);
@@ -196,6 +208,7 @@ class ArquivoExpedicaoTest : public RomaneioTest {
   }
 
   fs::path pasta_;
+  std::optional<std::string> tmpdirAnterior_;
   std::unique_ptr<data::TQuery> romaneio_;
 };
 
