@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "billing/ItemNotaSaida.h"
@@ -65,7 +66,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   SetCaption("Detalhes Nota Fiscal");
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
-  SetClientWidth(640);
+  SetClientWidth(760);
   SetClientHeight(566);
   DS_Nota = Own<data::TDataSource>(this, "DS_Nota", "TDataSource");
   DS_Nota->SetDataSet(&nota);
@@ -73,11 +74,11 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   Panel_Cabecalho->SetName("Panel_Cabecalho");
   Panel_Cabecalho->SetParent(this);
   Panel_Cabecalho->SetCaption("");
-  Panel_Cabecalho->SetBounds(0, 40, 640, 160);
+  Panel_Cabecalho->SetBounds(0, 40, 760, 160);
   PageControl1 = new TPageControl(this);
   PageControl1->SetName("PageControl1");
   PageControl1->SetParent(this);
-  PageControl1->SetBounds(8, 204, 624, 354);
+  PageControl1->SetBounds(8, 204, 744, 354);
   auto pagina = [this](const char* nome, const char* legenda) {
     auto* t = new TTabSheet(this);
     t->SetName(nome);
@@ -104,7 +105,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   // A labelled data edit: the label above it.
   auto campo = [&](TWinControl* pai, const char* nome, const char* coluna, const char* texto, int x,
                    int y, int largura, data::TDataSource* ds) {
-    if (*texto) rotulo(pai, std::string("L") + nome, texto, x, y - 17, largura + 30);
+    if (*texto)
+      rotulo(pai, std::string("L") + nome, texto, x, y - 17,
+             std::max(largura + 30, static_cast<int>(std::string(texto).size()) * 8));
     auto* e = new TDBEdit(this);
     e->SetName(nome);
     e->SetParent(pai);
@@ -152,7 +155,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   b_pedido = pesquisa(cab, "b_pedido", 104, 70);
   E_Cliente = campo(cab, "E_Cliente", "CODIGO_CLIENTE", "Cliente", 140, 70, 90, DS_Nota);
   b_cliente = pesquisa(cab, "b_cliente", 232, 70);
-  DBText_Cliente = texto(cab, "DBText_Cliente", "RAZAO_SOCIAL", 262, 70, 366, DS_Nota);
+  DBText_Cliente = texto(cab, "DBText_Cliente", "RAZAO_SOCIAL", 262, 70, 486, DS_Nota);
   DBEdit11 = campo(cab, "DBEdit11", "SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Nota", 12, 116, 90,
                    DS_Nota);
   b_categoria = pesquisa(cab, "b_categoria", 104, 116);
@@ -215,24 +218,24 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   DBGrid1 = new TDBGrid(this);
   DBGrid1->SetName("DBGrid1");
   DBGrid1->SetParent(TS_Itens);
-  DBGrid1->SetBounds(6, 6, 508, 150);
+  DBGrid1->SetBounds(6, 6, 628, 150);
   DBGrid1->SetReadOnly(true);
   DBGrid1->SetDataSource(DS_Item_Saida);
-  DBGrid1->AddColumn("CODIGO_PRODUTO", "Produto", 60);
-  DBGrid1->AddColumn("DESCRICAO_PRODUTO", "Descrição", 150);
-  DBGrid1->AddColumn("QUANTIDADE", "Qtde", 60);
-  DBGrid1->AddColumn("PESO", "Peso", 60);
-  DBGrid1->AddColumn("DESCRICAO_TIPO_UNIDADE", "Unidade", 60);
-  DBGrid1->AddColumn("VALOR_UNITARIO", "Valor Unitário", 80);
-  DBGrid1->AddColumn("VALOR_UNITARIO_PAUTA", "Valor Unit. Pauta", 80);
-  DBGrid1->AddColumn("DESCONTO", "Desc. (%)", 60);
-  DBGrid1->AddColumn("VALOR_TOTAL", "Valor Total", 80);
+  DBGrid1->AddColumn("CODIGO_PRODUTO", "Produto", 64);
+  DBGrid1->AddColumn("DESCRICAO_PRODUTO", "Descrição", 170);
+  DBGrid1->AddColumn("QUANTIDADE", "Qtde", 70);
+  DBGrid1->AddColumn("PESO", "Peso", 70);
+  DBGrid1->AddColumn("DESCRICAO_TIPO_UNIDADE", "Unidade", 66);
+  DBGrid1->AddColumn("VALOR_UNITARIO", "Valor Unitário", 100);
+  DBGrid1->AddColumn("VALOR_UNITARIO_PAUTA", "Valor Unit. Pauta", 120);
+  DBGrid1->AddColumn("DESCONTO", "Desc. (%)", 76);
+  DBGrid1->AddColumn("VALOR_TOTAL", "Valor Total", 90);
   DBGrid1->OnTitleClick = [this](TColumn* c) { OrdenaGridColuna(DBGrid1, c); };
   Panel_Itens = new TPanel(this);
   Panel_Itens->SetName("Panel_Itens");
   Panel_Itens->SetParent(TS_Itens);
   Panel_Itens->SetCaption("");
-  Panel_Itens->SetBounds(520, 6, 92, 92);
+  Panel_Itens->SetBounds(640, 6, 92, 92);
   auto botao = [this](TWinControl* pai, const char* nome, const char* legenda, int x, int y,
                       int largura) {
     auto* b = new TSpeedButton(this);
@@ -252,24 +255,24 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   GroupBox_Volumes->SetName("GroupBox_Volumes");
   GroupBox_Volumes->SetParent(TS_Itens);
   GroupBox_Volumes->SetCaption("&Características dos Volumes");
-  GroupBox_Volumes->SetBounds(6, 162, 606, 70);
+  GroupBox_Volumes->SetBounds(6, 162, 726, 70);
   TWinControl* vol = GroupBox_Volumes;
-  E_EspecieVolumes = campo(vol, "E_EspecieVolumes", "ESPECIE_VOLUMES", "Espécie", 10, 38, 150, DS_Nota);
-  E_Volumes = campo(vol, "E_Volumes", "QUANTIDADE_VOLUMES", "Quantidade", 170, 38, 90, DS_Nota);
-  E_Marca = campo(vol, "E_Marca", "MARCA", "Marca", 270, 38, 110, DS_Nota);
-  E_PesoLiquido = campo(vol, "E_PesoLiquido", "PESO_LIQUIDO", "Peso Líquido", 390, 38, 100, DS_Nota);
-  E_PesoBruto = campo(vol, "E_PesoBruto", "PESO_BRUTO", "Peso Bruto", 500, 38, 96, DS_Nota);
+  E_EspecieVolumes = campo(vol, "E_EspecieVolumes", "ESPECIE_VOLUMES", "Espécie", 10, 38, 180, DS_Nota);
+  E_Volumes = campo(vol, "E_Volumes", "QUANTIDADE_VOLUMES", "Quantidade", 200, 38, 110, DS_Nota);
+  E_Marca = campo(vol, "E_Marca", "MARCA", "Marca", 320, 38, 150, DS_Nota);
+  E_PesoLiquido = campo(vol, "E_PesoLiquido", "PESO_LIQUIDO", "Peso Líquido", 480, 38, 115, DS_Nota);
+  E_PesoBruto = campo(vol, "E_PesoBruto", "PESO_BRUTO", "Peso Bruto", 605, 38, 112, DS_Nota);
   E_TotalProdutos =
       campo(TS_Itens, "E_TotalProdutos", "TOTAL_PRODUTOS", "Total Produtos", 6, 260, 110, DS_Nota);
   E_Observacoes = campo(TS_Itens, "E_Observacoes", "OBSERVACOES_CORPO", "&Observação Corpo", 128,
-                        260, 484, DS_Nota);
+                        260, 604, DS_Nota);
 
   // ---- transport
   DBEdit12 = campo(TS_Transporte, "DBEdit12", "SEQUENCIAL_TRANSPORTADORA", "Transportadora", 12, 30,
                    90, DS_Nota);
   b_transportadora = pesquisa(TS_Transporte, "b_transportadora", 104, 30);
   DBText_Transportadora = texto(TS_Transporte, "DBText_Transportadora",
-                                "RAZAO_SOCIAL_TRANSPORTADORA", 134, 30, 470, DS_Nota);
+                                "RAZAO_SOCIAL_TRANSPORTADORA", 134, 30, 590, DS_Nota);
   DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
   b_transportadora->OnClick = [this](TObject* s) { b_transportadoraClick(s); };
   f3(DBEdit12, b_transportadora);
@@ -298,17 +301,17 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   E_ValorTotal = campo(TS_Valores, "E_ValorTotal", "VALOR_TOTAL", "Valor Total", 124, 28, 100, DS_Nota);
   E_ValorTotal->SetReadOnly(true);
   E_Natureza = campo(TS_Valores, "E_Natureza", "CODIGO_NATUREZA_OPERACAO", "Natureza Operação", 236,
-                     28, 70, DS_Nota);
+                     28, 90, DS_Nota);
   E_Natureza->SetReadOnly(true);
   DBText_Natureza =
-      texto(TS_Valores, "DBText_Natureza", "DESCRICAO_NATUREZA_OPERACAO", 312, 28, 300, DS_Nota);
+      texto(TS_Valores, "DBText_Natureza", "DESCRICAO_NATUREZA_OPERACAO", 376, 28, 356, DS_Nota);
   E_ObservacoesNota =
-      campo(TS_Valores, "E_ObservacoesNota", "OBSERVACOES", "&Observações", 12, 74, 600, DS_Nota);
+      campo(TS_Valores, "E_ObservacoesNota", "OBSERVACOES", "&Observações", 12, 74, 720, DS_Nota);
   GroupBox_Descontos = new TGroupBox(this);
   GroupBox_Descontos->SetName("GroupBox_Descontos");
   GroupBox_Descontos->SetParent(TS_Valores);
   GroupBox_Descontos->SetCaption("Descontos");
-  GroupBox_Descontos->SetBounds(6, 104, 250, 216);
+  GroupBox_Descontos->SetBounds(6, 104, 236, 216);
   Q_Desconto_Nota = Own<data::TQuery>(this, "Q_Desconto_Nota", "TQuery", &Database1());
   Q_Desconto_Nota->SetSQLText(
       "SELECT ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR,\n"
@@ -349,28 +352,28 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   DBGrid_Desconto = new TDBGrid(this);
   DBGrid_Desconto->SetName("DBGrid_Desconto");
   DBGrid_Desconto->SetParent(GroupBox_Descontos);
-  DBGrid_Desconto->SetBounds(8, 22, 234, 128);
+  DBGrid_Desconto->SetBounds(8, 22, 220, 128);
   DBGrid_Desconto->SetDataSource(DS_Desconto_Nota);
-  DBGrid_Desconto->AddColumn("DESCRICAO_TIPO", "Tipo", 120);
-  DBGrid_Desconto->AddColumn("VALOR", "Valor", 80);
+  DBGrid_Desconto->AddColumn("DESCRICAO_TIPO", "Tipo", 110);
+  DBGrid_Desconto->AddColumn("VALOR", "Valor", 76);
   DBGrid_Desconto->SetEnabled(false);
   Panel_Descontos = new TPanel(this);
   Panel_Descontos->SetName("Panel_Descontos");
   Panel_Descontos->SetParent(GroupBox_Descontos);
   Panel_Descontos->SetCaption("");
-  Panel_Descontos->SetBounds(8, 154, 234, 30);
-  b_adiciona_desconto = botao(Panel_Descontos, "b_adiciona_desconto", "A&diciona", 3, 3, 74);
-  b_modifica_desconto = botao(Panel_Descontos, "b_modifica_desconto", "Modi&fica", 80, 3, 74);
-  b_exclui_desconto = botao(Panel_Descontos, "b_exclui_desconto", "E&xclui", 157, 3, 74);
+  Panel_Descontos->SetBounds(8, 154, 220, 30);
+  b_adiciona_desconto = botao(Panel_Descontos, "b_adiciona_desconto", "A&diciona", 3, 3, 70);
+  b_modifica_desconto = botao(Panel_Descontos, "b_modifica_desconto", "Modi&fica", 75, 3, 70);
+  b_exclui_desconto = botao(Panel_Descontos, "b_exclui_desconto", "E&xclui", 147, 3, 70);
   b_adiciona_desconto->OnClick = [this](TObject* s) { b_adiciona_descontoClick(s); };
   b_modifica_desconto->OnClick = [this](TObject* s) { b_modifica_descontoClick(s); };
   b_exclui_desconto->OnClick = [this](TObject* s) { b_exclui_descontoClick(s); };
-  Label_TotalDesconto = rotulo(GroupBox_Descontos, "Label_TotalDesconto", "Descontos: 0,00", 8, 192, 230);
+  Label_TotalDesconto = rotulo(GroupBox_Descontos, "Label_TotalDesconto", "Descontos: 0,00", 8, 192, 220);
   GroupBox_Tributacao = new TGroupBox(this);
   GroupBox_Tributacao->SetName("GroupBox_Tributacao");
   GroupBox_Tributacao->SetParent(TS_Valores);
   GroupBox_Tributacao->SetCaption("&Tributação de Impostos");
-  GroupBox_Tributacao->SetBounds(262, 104, 350, 216);
+  GroupBox_Tributacao->SetBounds(248, 104, 484, 216);
   Q_Tributacao_Saida = Own<data::TQuery>(this, "Q_Tributacao_Saida", "TQuery", &Database1());
   Q_Tributacao_Saida->SetSQLText(
       "SELECT T.CODIGO_TIPO_IMPOSTO, T.CODIGO_TIPO_TRIBUTACAO,\n"
@@ -394,16 +397,16 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   DBGrid_Tributacao = new TDBGrid(this);
   DBGrid_Tributacao->SetName("DBGrid_Tributacao");
   DBGrid_Tributacao->SetParent(GroupBox_Tributacao);
-  DBGrid_Tributacao->SetBounds(8, 22, 334, 156);
+  DBGrid_Tributacao->SetBounds(8, 22, 468, 156);
   DBGrid_Tributacao->SetReadOnly(true);
   DBGrid_Tributacao->SetDataSource(DS_Tributacao_Saida);
-  DBGrid_Tributacao->AddColumn("DESCRICAO_IMPOSTO", "Imposto", 50);
+  DBGrid_Tributacao->AddColumn("DESCRICAO_IMPOSTO", "Imposto", 54);
   DBGrid_Tributacao->AddColumn("DESCRICAO_TRIBUTACAO", "Tributação", 80);
-  DBGrid_Tributacao->AddColumn("CODIGO_NATUREZA_OPERACAO", "Natureza Operação", 70);
-  DBGrid_Tributacao->AddColumn("BASE_CALCULO", "Base Cálculo", 70);
-  DBGrid_Tributacao->AddColumn("ALIQUOTA", "Alíquota", 60);
-  DBGrid_Tributacao->AddColumn("IMPOSTO_DEBITADO", "Valor", 60);
-  b_gerar = botao(GroupBox_Tributacao, "b_gerar", "Gerar", 262, 184, 80);
+  DBGrid_Tributacao->AddColumn("CODIGO_NATUREZA_OPERACAO", "Natureza Operação", 130);
+  DBGrid_Tributacao->AddColumn("BASE_CALCULO", "Base Cálculo", 82);
+  DBGrid_Tributacao->AddColumn("ALIQUOTA", "Alíquota", 62);
+  DBGrid_Tributacao->AddColumn("IMPOSTO_DEBITADO", "Valor", 48);
+  b_gerar = botao(GroupBox_Tributacao, "b_gerar", "Gerar", 396, 184, 80);
   b_gerar->OnClick = [this](TObject* s) { b_gerarClick(s); };
 
   // ---- the invoice's receivable titles
@@ -411,7 +414,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   GroupBox_Titulos->SetName("GroupBox_Titulos");
   GroupBox_Titulos->SetParent(TS_Titulos);
   GroupBox_Titulos->SetCaption("Títulos");
-  GroupBox_Titulos->SetBounds(6, 6, 606, 314);
+  GroupBox_Titulos->SetBounds(6, 6, 726, 314);
   auto rotuloT = [this](const char* nome, const std::string& texto, int x, int y, int largura) {
     auto* l = new TLabel(this);
     l->SetName(nome);
@@ -442,7 +445,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
     b->SetName(nome);
     b->SetParent(GroupBox_Titulos);
     b->SetCaption(legenda);
-    b->SetBounds(454, y, 142, 24);
+    b->SetBounds(574, y, 142, 24);
     if (*dica) {
       b->SetHint(dica);
       b->SetShowHint(true);
@@ -481,7 +484,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   DBGrid_Titulos = new TDBGrid(this);
   DBGrid_Titulos->SetName("DBGrid_Titulos");
   DBGrid_Titulos->SetParent(GroupBox_Titulos);
-  DBGrid_Titulos->SetBounds(10, 106, 586, 198);
+  DBGrid_Titulos->SetBounds(10, 106, 706, 198);
   DBGrid_Titulos->SetReadOnly(true);
   DBGrid_Titulos->SetDataSource(DS_Titulos);
   DBGrid_Titulos->AddColumn("DATA_EMISSAO", "Data Emissão", 96);
@@ -574,9 +577,13 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
                       static_cast<TControl*>(E_SeloNumero), static_cast<TControl*>(E_SeloDigito),
                       static_cast<TControl*>(E_SeloSerie)})
     c->SetVisible(selo);
-  Panel_Cabecalho->SetHeight(selo ? 160 : 138);
-  PageControl1->SetTop(selo ? 204 : 182);
-  SetClientHeight(selo ? 566 : 544);
+  if (selo != seloVisivel_) {
+    const int d = selo ? 22 : -22;
+    Panel_Cabecalho->SetHeight(Panel_Cabecalho->Height() + d);
+    PageControl1->SetTop(PageControl1->Top() + d);
+    SetHeight(Height() + d);
+    seloVisivel_ = selo;
+  }
 }
 
 void TF_Faturamento_Nota_Saida::AbreItens() {

@@ -168,6 +168,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
                         bool cargaDistribuida = false);
 
  private:
+  bool seloVisivel_ = true;
   void Audita(const std::string& texto, const std::string& acao);
   void SalvaAntes();  // the record written first and put back into editing
   void AbreDescontos();

@@ -29,7 +29,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   SetCaption("Detalhes Item");
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
-  SetClientWidth(470);
+  SetClientWidth(500);
   SetClientHeight(400);
   data::TDataSource* ds = nota->DS_Item_Saida;
   auto rotulo = [this](const char* nome, const char* texto, int x, int y, int largura) {
@@ -67,14 +67,14 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   b_produto->SetGlyph(TStockGlyph::Find);
   b_produto->SetHint("Pesquisa (F3)");
   b_produto->SetShowHint(true);
-  DBText_Descricao = texto("DBText_Descricao", "DESCRICAO_PRODUTO", 138, 71, 320);
+  DBText_Descricao = texto("DBText_Descricao", "DESCRICAO_PRODUTO", 138, 71, 350);
   Label3 = rotulo("Label3", "Quantidade", 12, 98, 100);
   DBEdit3 = edit("DBEdit3", "QUANTIDADE", 12, 114, 90);
   AdrockDBRadioGroup1 = new TDBRadioGroup(this);
   AdrockDBRadioGroup1->SetName("AdrockDBRadioGroup1");
   AdrockDBRadioGroup1->SetParent(this);
   AdrockDBRadioGroup1->SetCaption("Tipo");
-  AdrockDBRadioGroup1->SetBounds(112, 96, 160, 42);
+  AdrockDBRadioGroup1->SetBounds(112, 90, 170, 50);
   AdrockDBRadioGroup1->SetColumns(2);
   AdrockDBRadioGroup1->Items()->Add("Peso");
   AdrockDBRadioGroup1->Items()->Add("Unidade");
@@ -82,8 +82,8 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   AdrockDBRadioGroup1->Values.Add("U");
   AdrockDBRadioGroup1->SetDataSource(ds);
   AdrockDBRadioGroup1->SetDataField("TIPO_UNIDADE_MEDIDA");
-  Label2 = rotulo("Label2", "Peso", 284, 98, 90);
-  DBEdit2 = edit("DBEdit2", "PESO", 284, 114, 90);
+  Label2 = rotulo("Label2", "Peso", 294, 98, 90);
+  DBEdit2 = edit("DBEdit2", "PESO", 294, 114, 90);
   DBEdit2->SetColor(clBtnFace);
   DBEdit2->SetEnabled(false);
   Label4 = rotulo("Label4", "Valor Unitário", 12, 144, 100);
@@ -91,16 +91,16 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   Label5 = rotulo("Label5", "Desconto", 112, 144, 70);
   DBEdit5 = edit("DBEdit5", "DESCONTO", 112, 160, 60);
   Label6 = rotulo("Label6", "%", 176, 163, 14);
-  Label7 = rotulo("Label7", "Valor Total", 284, 144, 90);
-  DBText_ValorTotal = texto("DBText_ValorTotal", "VALOR_TOTAL", 284, 163, 90);
-  Label8 = rotulo("Label8", "Valor Unit. Pauta", 378, 144, 90);
-  DBText_Pauta = texto("DBText_Pauta", "VALOR_UNITARIO_PAUTA", 378, 163, 80);
+  Label7 = rotulo("Label7", "Valor Total", 294, 144, 90);
+  DBText_ValorTotal = texto("DBText_ValorTotal", "VALOR_TOTAL", 294, 163, 90);
+  Label8 = rotulo("Label8", "Valor Unit. Pauta", 388, 144, 104);
+  DBText_Pauta = texto("DBText_Pauta", "VALOR_UNITARIO_PAUTA", 388, 163, 100);
 
   GroupBox1 = new TGroupBox(this);
   GroupBox1->SetName("GroupBox1");
   GroupBox1->SetParent(this);
   GroupBox1->SetCaption("Pesagens");
-  GroupBox1->SetBounds(12, 196, 446, 194);
+  GroupBox1->SetBounds(12, 196, 476, 194);
   Q_Item_Lote = Own<data::TQuery>(this, "Q_Item_Lote", "TQuery", &Database1());
   Q_Item_Lote->SetSQLText(
       "SELECT ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO, NUMERO_CAIXA,\n"
@@ -148,7 +148,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   DBGrid1 = new TDBGrid(this);
   DBGrid1->SetName("DBGrid1");
   DBGrid1->SetParent(GroupBox1);
-  DBGrid1->SetBounds(10, 22, 330, 162);
+  DBGrid1->SetBounds(10, 22, 360, 162);
   DBGrid1->SetDataSource(DS_Item_Lote);
   DBGrid1->AddColumn("ID_LOTE", "Lote", 120);
   DBGrid1->AddColumn("PESO", "Peso", 120);
@@ -158,7 +158,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
     b->SetName(nome);
     b->SetParent(GroupBox1);
     b->SetCaption(legenda);
-    b->SetBounds(350, y, 86, 24);
+    b->SetBounds(380, y, 86, 24);
     return b;
   };
   B_Adiciona = botao("B_Adiciona", "Adiciona", 22);
@@ -205,7 +205,7 @@ bool TF_Faturamento_Nota_Saida_Item::Frig() const {
 void TF_Faturamento_Nota_Saida_Item::FormShow(TObject* Sender) {
   if (Frig()) {
     // The weighings are out of view; the weight is typed.
-    SetClientHeight(190);
+    SetHeight(218);
     DBEdit2->SetEnabled(true);
     DBEdit2->SetColor(clWindow);
   }
