@@ -1,6 +1,7 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 #include "billing/ItemNotaSaida.h"
@@ -460,6 +461,24 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   b_adicionartitulo->SetEnabled(false);
   b_modificartitulo->SetEnabled(false);
   b_GerarTitulo->OnClick = [this](TObject* s) { b_GerarTituloClick(s); };
+  auto buscaTitulo = [this](const char* nome, int y, TEdit* e, std::function<void()> acao) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nome);
+    b->SetParent(GroupBox_Titulos);
+    b->SetBounds(214, y - 1, 24, 24);
+    b->SetGlyph(TStockGlyph::Find);
+    b->SetHint("Pesquisa (F3)");
+    b->SetShowHint(true);
+    b->OnClick = [acao](TObject*) { acao(); };
+    e->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
+      if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+    return b;
+  };
+  b_especie_cobranca = buscaTitulo("b_especie_cobranca", 19, Edit1, [this] { b_especie_cobrancaClick(this); });
+  b_agente = buscaTitulo("b_agente", 47, Edit2, [this] { b_agenteClick(this); });
+  b_condicao = buscaTitulo("b_condicao", 75, Edit3, [this] { b_condicaoClick(this); });
+  for (TLabel* l : {Label24, Label25, Label27}) l->SetLeft(244);
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
   Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
   Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
@@ -904,6 +923,43 @@ void TF_Faturamento_Nota_Saida::DBEdit12Exit(TObject*) {
                        nota.FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()));
 }
 
+void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(TObject*) {
+  rtl::Variant v = Pesquisa(this,
+                            "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\"\n"
+                            "  FROM ZELTA_FIN.ESPECIE_COBRANCA ORDER BY DESCRICAO",
+                            2);
+  if (v.IsNull()) return;
+  Edit1->SetText(Chave(v));
+  Edit1Exit(Edit1);
+}
+
+void TF_Faturamento_Nota_Saida::b_agenteClick(TObject*) {
+  rtl::Variant v = Pesquisa(this,
+                            "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\"\n"
+                            "  FROM ZELTA_FIN.REPRESENTANTE ORDER BY RAZAO_SOCIAL",
+                            2);
+  if (v.IsNull()) return;
+  Edit2->SetText(Chave(v));
+  Edit2Exit(Edit2);
+}
+
+void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*) {
+  // The conditions the client's situation allows.
+  rtl::Variant v = Pesquisa(
+      this,
+      "SELECT CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
+      "  FROM ZELTA_VEN.CONDICAO_PAGAMENTO CP, ZELTA_FIN.CONDICAO_SITUACAO CS, ZELTA_FIN.CLIENTE C\n"
+      " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+      "   AND C.CODIGO_CLIENTE = " +
+          Chave(DS_Nota->DataSet()->FieldByName("CODIGO_CLIENTE")->Value()) +
+          "\n ORDER BY CP.DESCRICAO",
+      2);
+  if (v.IsNull()) return;
+  Edit3->SetText(TextoDe(v));
+  Edit3Exit(Edit3);
+}
+
 void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
@@ -920,8 +976,8 @@ void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(data::TDataSet& d) {
     Label25->SetCaption(TextoDe(d.FieldByName("RAZAO_SOCIAL_REPRESENTANTE")->Value()));
   }
   // An invoice with titles gets no second set.
-  for (TControl* c : {static_cast<TControl*>(b_GerarTitulo), static_cast<TControl*>(Edit1),
-                      static_cast<TControl*>(Edit2), static_cast<TControl*>(Edit3)})
+  for (TControl* c : std::initializer_list<TControl*>{b_GerarTitulo, Edit1, Edit2, Edit3,
+                                                      b_especie_cobranca, b_agente, b_condicao})
     c->SetEnabled(!tem);
 }
 

@@ -101,6 +101,9 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   vcl::TLabel* Label_Condicao;
   vcl::TEdit* Edit3;  // payment condition code
   vcl::TLabel* Label27;
+  vcl::TSpeedButton* b_especie_cobranca;
+  vcl::TSpeedButton* b_agente;
+  vcl::TSpeedButton* b_condicao;
   vcl::TSpeedButton* b_GerarTitulo;
   vcl::TSpeedButton* b_adicionartitulo;
   vcl::TSpeedButton* b_modificartitulo;
@@ -149,6 +152,9 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   void b_GerarTituloClick(vcl::TObject* Sender);
   void DBEdit4Exit(vcl::TObject* Sender);  // the order, by its number
   void DBEdit5Exit(vcl::TObject* Sender);  // the client
+  void b_especie_cobrancaClick(vcl::TObject* Sender);
+  void b_agenteClick(vcl::TObject* Sender);
+  void b_condicaoClick(vcl::TObject* Sender);
   void Edit1Exit(vcl::TObject* Sender);
   void Edit2Exit(vcl::TObject* Sender);
   void Edit3Exit(vcl::TObject* Sender);

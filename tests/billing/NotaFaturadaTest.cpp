@@ -12,6 +12,7 @@
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "frame/U_PesquisaGlobal2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Numero_Nota.h"
 #include "billing/U_Nota_Faturada.h"
@@ -1199,6 +1200,41 @@ TEST_F(NotaSaidaItens, TaxesDiscountsAndTheWeightMethodWriteAsTheClerkActs) {
   EXPECT_DOUBLE_EQ(Campo("SELECT PESO_BRUTO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), 10);
   EXPECT_DOUBLE_EQ(Campo("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
                    17.5);
+}
+
+// The searches write their choice into the record or the title fields; a category chosen in its
+// search opens a new item at once.
+TEST_F(NotaSaidaItens, SearchesFillTheirFieldsAndACategoryStartsAnItem) {
+  const std::string agente =
+      Scalar("SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.REPRESENTANTE").AsString();
+  const std::string nomeAgente = "Carlos Representações";
+  Exec("UPDATE ZELTA_FIN.REPRESENTANTE SET RAZAO_SOCIAL = :N WHERE CODIGO_REPRESENTANTE = :A",
+       {{"N", nomeAgente}, {"A", agente}});
+  auto escolhe = [&](const char* coluna, const std::string& valor) {
+    dialogos.Modal("F_PesquisaGlobal2", [coluna, valor](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+      ASSERT_TRUE(p.Query->Locate(coluna, rtl::Variant(valor)));
+      vcl::UserClick(p.B_OK);
+    });
+  };
+  Edita([&](TF_Faturamento_Nota_Saida& j) {
+    j.PageControl1->UserSelectTab(j.TS_Titulos);
+    escolhe("Código", agente);
+    vcl::UserClick(j.b_agente);
+    EXPECT_EQ(j.Edit2->Text(), agente);
+    EXPECT_EQ(j.Label25->Caption(), nomeAgente);
+    // The category search, then the item dialog for a new item.
+    escolhe("Código", "2");
+    dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+      EXPECT_EQ(j.Q_Item_Saida->State(), data::dsInsert);
+      f.SetModalResult(vcl::mrCancel);
+    });
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+    vcl::UserClick(j.b_categoria);
+    EXPECT_EQ(j.DBText_Categoria->Caption(),
+              Texto("SELECT DESCRICAO FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
 }
 
 // Opened from the billing run (which holds its transaction), the item save, the weighing, the
