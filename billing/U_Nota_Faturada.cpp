@@ -564,8 +564,15 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterDelete(data::TDataSet&) {
 void TF_Nota_Faturada_Lista::b_AdicionaClick(TObject*) {
   Audita("(Inclusão)", "insert");
   novo_registro = 1;
-  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, true, true,
-                                       Carga.zavarudi > 0 || Carga.distribuir == "C");
+  {
+    // However the window ends, later rows come only through "Adiciona" again.
+    struct Fim {
+      int& flag;
+      ~Fim() { flag = 0; }
+    } fim{novo_registro};
+    TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, true, true,
+                                         Carga.zavarudi > 0 || Carga.distribuir == "C");
+  }
   Ativa_Query(Carga.sequencial_romaneio);
   CalculaPeso();
 }

@@ -249,6 +249,7 @@ TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
                   {{"NUM", proxima}, {"P", p}}),
             "CARNE BOVINA");
   EXPECT_EQ(lista->DBGrid1->RowCount(), 2);
+  EXPECT_EQ(lista->novo_registro, 0);  // the next row again only through "Adiciona"
 }
 
 TEST_F(NotaFaturada, RowSavedWithoutNumberDisappears) {
