@@ -30,7 +30,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientWidth(500);
-  SetClientHeight(400);
+  SetClientHeight(428);
   data::TDataSource* ds = nota->DS_Item_Saida;
   auto rotulo = [this](const char* nome, const char* texto, int x, int y, int largura) {
     auto* l = new TLabel(this);
@@ -100,7 +100,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
   GroupBox1->SetName("GroupBox1");
   GroupBox1->SetParent(this);
   GroupBox1->SetCaption("Pesagens");
-  GroupBox1->SetBounds(12, 196, 476, 194);
+  GroupBox1->SetBounds(12, 224, 476, 194);
   Q_Item_Lote = Own<data::TQuery>(this, "Q_Item_Lote", "TQuery", &Database1());
   Q_Item_Lote->SetSQLText(
       "SELECT ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO, NUMERO_CAIXA,\n"

@@ -1203,6 +1203,46 @@ TEST_F(NotaSaidaItens, TaxesDiscountsAndTheWeightMethodWriteAsTheClerkActs) {
                    17.5);
 }
 
+// The line value shown while typing: a "FRIG" item sold by weight prices its weight (typed in
+// the dialog, whose weighings are out of view), any other item its quantity.
+TEST_F(NotaSaidaItens, LineValueByActivityAndUnitType) {
+  struct Caso {
+    const char* ramo;
+    int tipo;  // radio index: 0 weight, 1 unit
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"FRIG", 0, "25,00"}, {"FRIG", 1, "8,00"}, {"SOAP", 0, "8,00"}, {"SOAP", 1, "8,00"}};
+  Item(4, "U");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ramo) + " " + std::to_string(c.tipo));
+    Ramo(c.ramo);
+    if (lista) lista->Free();
+    lista = nullptr;
+    Edita([&](TF_Faturamento_Nota_Saida& j) {
+      dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+        auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+        const bool frig = std::string(c.ramo) == "FRIG";
+        EXPECT_EQ(d.DBEdit2->Enabled(), frig);
+        EXPECT_EQ(d.GroupBox1->Top() < d.Height(), !frig);  // weighings in view
+        if (frig) {
+          d.DBEdit2->SetFocus();
+          d.DBEdit2->UserType("12,5");
+        }
+        d.AdrockDBRadioGroup1->UserSelect(c.tipo);
+        d.DBEdit3->SetFocus();
+        d.DBEdit4->SetFocus();
+        EXPECT_EQ(d.DBText_ValorTotal->Caption(), c.valor);
+        if (frig && c.tipo == 0) testsupport::Screenshot(d, "F_Faturamento_Nota_Saida_Item_FRIG");
+        j.Q_Item_Saida->Cancel();
+        d.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(j.B_Modifica);
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
 // The searches write their choice into the record or the title fields; a category chosen in its
 // search opens a new item at once.
 TEST_F(NotaSaidaItens, SearchesFillTheirFieldsAndACategoryStartsAnItem) {
