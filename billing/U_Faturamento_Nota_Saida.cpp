@@ -485,13 +485,15 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   Q_Titulos = Own<data::TQuery>(this, "Q_Titulos", "TQuery", &Database1());
   Q_Titulos->SetSQLText(
       "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO,\n"
-      "       T.VALOR, T.ID_ESPECIE_COBRANCA, T.CODIGO_REPRESENTANTE,\n"
+      "       T.VALOR, T.ID_ESPECIE_COBRANCA, T.CODIGO_REPRESENTANTE, T.CODIGO_BANCO,\n"
+      "       T.DATA_BAIXA, T.VALOR_RECEBIDO, EM.DESCRICAO DESCRICAO_EMPENHO,\n"
       "       E.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE\n"
       "  FROM ZELTA_FIN.TITULO_RECEBER T\n"
       "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
       "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
       "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
       "  LEFT JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE\n"
+      "  LEFT JOIN ZELTA_FIN.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO\n"
       " WHERE (RT.SEQUENCIAL_NOTA_SAIDA = :NOTA OR RT.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
       "   AND NVL(RT.SEQUENCIAL_PEDIDO, 0) = NVL(:PEDIDO, 0)\n"
       " ORDER BY T.NUMERO_TITULO");
@@ -506,10 +508,14 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   DBGrid_Titulos->SetBounds(10, 106, 706, 198);
   DBGrid_Titulos->SetReadOnly(true);
   DBGrid_Titulos->SetDataSource(DS_Titulos);
-  DBGrid_Titulos->AddColumn("DATA_EMISSAO", "Data Emissão", 96);
-  DBGrid_Titulos->AddColumn("DATA_VENCIMENTO", "Vencimento", 96);
-  DBGrid_Titulos->AddColumn("NUMERO_TITULO", "Número Título", 150);
-  DBGrid_Titulos->AddColumn("VALOR", "Valor", 100);
+  DBGrid_Titulos->AddColumn("CODIGO_BANCO", "Banco", 56);
+  DBGrid_Titulos->AddColumn("DATA_EMISSAO", "Data Emissão", 92);
+  DBGrid_Titulos->AddColumn("DATA_VENCIMENTO", "Vencimento", 84);
+  DBGrid_Titulos->AddColumn("NUMERO_TITULO", "Número Título", 104);
+  DBGrid_Titulos->AddColumn("VALOR", "Valor", 80);
+  DBGrid_Titulos->AddColumn("DESCRICAO_EMPENHO", "Empenho", 106);
+  DBGrid_Titulos->AddColumn("DATA_BAIXA", "Data Baixa", 80);
+  DBGrid_Titulos->AddColumn("VALOR_RECEBIDO", "Valor Recebido", 100);
 
   // A new invoice's number is typed; an existing one's stays (the write-back never changes it).
   B_Novo->SetVisible(false);
@@ -566,8 +572,7 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
   calculo_faturamento = TextoDe(LeConfiguracao("calculo_faturamento"));
   TF_DetailGrid2::FormShow(Sender);
   const rtl::Variant plano = LeConfiguracao("plano_contas_unificado");
-  if (DBGrid_Titulos->ColumnCount() > 4)
-    DBGrid_Titulos->Columns(4)->SetTitleCaption(
+  DBGrid_Titulos->Columns(5)->SetTitleCaption(
         !plano.IsNull() && plano.AsInteger() == 1 ? "Conta Contábil" : "Empenho");
   AbreItens();
   AbreTributacao();
@@ -969,6 +974,7 @@ void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action)
 void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(data::TDataSet& d) {
   const bool tem = !d.IsEmpty();
   d.FieldByName("VALOR")->SetDisplayFormat(",0.00");
+  d.FieldByName("VALOR_RECEBIDO")->SetDisplayFormat("0.00");
   if (tem) {
     Edit1->SetText(TextoDe(d.FieldByName("ID_ESPECIE_COBRANCA")->Value()));
     Edit2->SetText(TextoDe(d.FieldByName("CODIGO_REPRESENTANTE")->Value()));

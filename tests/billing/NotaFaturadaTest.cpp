@@ -630,6 +630,7 @@ TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
     j.PageControl1->UserSelectTab(j.TS_Titulos);
+    EXPECT_EQ(j.DBGrid_Titulos->Columns(5)->TitleCaption(), "Empenho");  // no unified chart
     EXPECT_EQ(j.Edit3->Text(), "0");
     EXPECT_TRUE(j.b_GerarTitulo->Enabled());
     EXPECT_FALSE(j.b_adicionartitulo->Enabled());
