@@ -281,7 +281,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   RG_TipoFrete->SetName("RG_TipoFrete");
   RG_TipoFrete->SetParent(TS_Transporte);
   RG_TipoFrete->SetCaption("Frete");
-  RG_TipoFrete->SetBounds(12, 66, 160, 44);
+  RG_TipoFrete->SetBounds(12, 60, 170, 52);
   RG_TipoFrete->SetColumns(2);
   RG_TipoFrete->Items()->Add("CIF");
   RG_TipoFrete->Items()->Add("FOB");

@@ -770,6 +770,7 @@ TEST_F(NotaFaturada, TypedFreightRecomputesTheTotalSavedWithTheInvoice) {
     j.E_Frete->SetFocus();
     j.E_Frete->UserType("7,5");
     j.E_AliquotaFrete->SetFocus();
+    testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Transporte");
     EXPECT_EQ(j.E_ValorTotal->Text(), "17,50");
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
@@ -1187,6 +1188,15 @@ TEST_F(NotaSaidaItens, TaxesDiscountsAndTheWeightMethodWriteAsTheClerkActs) {
                   1);
         EXPECT_EQ(j.Label_TotalDesconto->Caption(), "Descontos: 1,50");
         testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Valores");
+        // A second one removed again: written at once, the totals follow.
+        vcl::UserClick(j.b_adiciona_desconto);
+        j.Q_Desconto_Nota->FieldByName("VALOR")->SetAsFloat(4);
+        j.Q_Desconto_Nota->Post();
+        EXPECT_EQ(j.Label_TotalDesconto->Caption(), "Descontos: 5,50");
+        j.DBGrid_Desconto->UserClickCell(1, 0);
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+        vcl::UserClick(j.b_exclui_desconto);
+        EXPECT_EQ(j.Label_TotalDesconto->Caption(), "Descontos: 1,50");
         // Removing an item: the weight method recomputes the weights into the record.
         j.PageControl1->UserSelectTab(j.TS_Itens);
         j.DBGrid1->UserClickCell(1, 0);
