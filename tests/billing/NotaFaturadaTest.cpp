@@ -1103,6 +1103,15 @@ TEST_F(NotaSaidaItens, NewItemTakesItsIcmsGroupOrIsRefused) {
   };
   EXPECT_TRUE(impostos(completo, 5102, 12, 0));
   EXPECT_TRUE(impostos(incompleto, 5101, 17, 10));
+  // Each item action leaves its audit line under the invoice window's name.
+  for (const char* acao : {"(Inclusão - Itens NF) - Nota Saída: 170", "(Alteração - Itens NF) - ID",
+                           "(Alteração - Itens NF [Gravação]) - ID"})
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA WHERE FORM = 'F_Faturamento_Nota_Saida'"
+                     " AND OBSERVACAO LIKE :A",
+                     {{"A", std::string(acao) + "%"}})
+                  .AsInteger(),
+              0)
+        << acao;
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
 }
 
