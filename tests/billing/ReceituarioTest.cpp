@@ -321,6 +321,21 @@ TEST_F(Receituario, AFailingEmissionKeepsTheEarlierInvoicesAndLeavesNothingOfIts
   EXPECT_EQ(lista->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), Nota(502));
 }
 
+// Opened from the billing run, the list works inside the run's transaction: the emission
+// commits nothing, the run's rollback takes it back.
+TEST_F(Receituario, InsideTheBillingRunsTransactionTheEmissionCommitsNothing) {
+  AbreLista();
+  Marca(Nota(502));
+  Agronomo(1);
+  Receituarios(nullptr);
+  db().StartTransaction();
+  vcl::UserClick(lista->b_receituario);
+  EXPECT_TRUE(db().InTransaction());
+  EXPECT_EQ(Emitidas(Nota(502)).size(), 2u);
+  db().Rollback();
+  EXPECT_TRUE(Emitidas(Nota(502)).empty());
+}
+
 // ---------------------------------------------------------------- printing
 
 TEST_F(Receituario, PrintingTakesTheSelectedPrescriptionsOnePageEach) {
