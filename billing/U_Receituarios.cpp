@@ -22,9 +22,9 @@ struct Coluna {
 constexpr Coluna kColunas[] = {
     {"NUMERO_RECEITA", "Receita", 53},
     {"NOTA_SAIDA", "Nota", 120},
-    {"PRODUTO", "Produto", 250},
+    {"PRODUTO", "Produto", 225},
     {"RAZAO_SOCIAL_CLIENTE", "Cliente", 220},
-    {"NOME_PROPRIEDADE", "Propriedade", 290},
+    {"NOME_PROPRIEDADE", "Propriedade", 340},
     {"DESCRICAO_CULTURA", "Cultura", 90},
     {"DIAGNOSTICO", "Diagnóstico", 130},
 };
