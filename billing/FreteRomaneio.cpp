@@ -273,8 +273,27 @@ void PreparaTabelaPreco(data::TQuery& q) {
       "              JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
       "              JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
       "              LEFT JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
-      "             WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO), 0) PESO_BRUTO\n" +
-      kItemPrecoCarga +
+      "             WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO), 0) PESO_BRUTO,\n"
+      "       PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
+      // A transshipment (or a load with transshipment children) is priced by the carrier's
+      // transshipment calculation and its own sector; another load without a sector by the
+      // sectors of its clients and of its children's clients.
+      "  FROM ZELTA_VEN.ROMANEIO R\n"
+      "  JOIN ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA TF\n"
+      "    ON TF.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND TF.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+      "  JOIN ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM PI\n"
+      "    ON PI.ID_CALCULO_FRETE =\n"
+      "       CASE WHEN NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 1 OR NVL(R.TRANSBORDO_CARGA, 0) = 1\n"
+      "            THEN TF.ID_CALCULO_TRANSBORDO ELSE TF.ID_CALCULO_FRETE END\n"
+      "   AND (PI.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
+      "        OR (R.ID_SETOR_ENTREGA IS NULL AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0\n"
+      "            AND PI.ID_SETOR_ENTREGA IN\n"
+      "                (SELECT C.ID_SETOR_ENTREGA FROM ZELTA_VEN.PEDIDO P\n"
+      "                   JOIN ZELTA_VEN.ROMANEIO RP ON RP.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+      "                   JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+      "                  WHERE RP.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "                     OR RP.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO)))\n"
       "  JOIN ZELTA_VEN.PRECO_FRETE_DESTINO T\n"
       "    ON T.ID_PRECO_FRETE_DESTINO = PI.ID_PRECO_FRETE_DESTINO\n"
       "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
@@ -296,7 +315,8 @@ void PreparaTabelaPreco(data::TQuery& q) {
       kDistanciaKm +
       ", 0)\n"
       "       BETWEEN V.DISTANCIA_INICIAL AND V.DISTANCIA_KM_VIAGEM\n"
-      " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) X) Y");
+      " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) X) Y\n"
+      " ORDER BY Y.ID_PRECO_FRETE_DESTINO_ITEM");
   q.AfterOpen = [](data::TDataSet& ds) {
     for (const char* c : {"VALOR", "BONUS_KM", "BONUS_PESO", "VALOR_TOTAL_FRETE", "VALOR_KM"})
       ds.FieldByName(c)->SetDisplayFormat("##,###,##0.00");

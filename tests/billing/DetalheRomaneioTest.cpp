@@ -2302,6 +2302,43 @@ TEST_F(FreteTabela, TheFreightTablePanelShowsWhatTheTablesKindNeeds) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The table a load is priced by: without a sector of its own, its clients' sectors; with
+// transshipment children, its own sector in the carrier's transshipment calculation.
+TEST_F(FreteTabela, TheTableComesFromTheClientsSectorOrTheTransshipmentCalculation) {
+  Exec("UPDATE ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA SET ID_CALCULO_TRANSBORDO = 902"
+       " WHERE SEQUENCIAL_TRANSPORTADORA = 1 AND CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO) VALUES (902, 'Transbordo')");
+  Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO (ID_PRECO_FRETE_DESTINO, DESCRICAO,"
+       " TIPO_CALCULO_FRETE) VALUES (902, 'Tabela Transbordo', 0)");
+  Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM,"
+       " ID_PRECO_FRETE_DESTINO, ID_CALCULO_FRETE, ID_SETOR_ENTREGA, TIPO_VALOR)"
+       " VALUES (903, 902, 902, 901, 'F')");
+  const std::string cliente =
+      "(SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)";
+  struct Caso {
+    const char* nome;
+    const char* setorCarga;    // the load's sector
+    const char* setorCliente;  // its client's
+    int transbordo;
+    const char* tabela;
+  } casos[] = {
+      {"setor do cliente", "NULL", "901", 0, "901 - Tabela Serra"},
+      {"sem setor algum", "NULL", "NULL", 0, "Sem tabela de frete"},
+      {"com transbordo", "901", "NULL", 1, "902 - Tabela Transbordo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(std::string("UPDATE ZELTA_VEN.ROMANEIO SET ID_SETOR_ENTREGA = ") + c.setorCarga +
+             ", POSSUI_ROMANEIO_TRANSBORDO = :T WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"T", c.transbordo}, {"R", romaneio}});
+    Exec(std::string("UPDATE ZELTA_FIN.CLIENTE SET ID_SETOR_ENTREGA = ") + c.setorCliente +
+             " WHERE CODIGO_CLIENTE = " + cliente,
+         {{"P", pedido}});
+    Detalhe(romaneio, [&](Janela& d) { EXPECT_EQ(d.lblTabela->Caption(), c.tabela); });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // The delivery sector prices the load: it is chosen by its search (F3), its exit fills the id
 // and name and proposes the new sector's freight; an unknown code leaves both empty. Only the
 // calculation from the carrier's set-up shows it.
