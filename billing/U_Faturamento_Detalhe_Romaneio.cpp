@@ -467,8 +467,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   PanelSetorEntrega->SetCaption("");
   PanelSetorEntrega->SetVisible(false);
   Rotulo(this, PanelSetorEntrega, "lblSetorEntrega", "Setor Entrega", 8, 10, 100);
-  DBEdit15 = CampoDB<TDBEdit>(this, PanelSetorEntrega, "DBEdit15", ds, "CODIGO_SETOR_ENTREGA",
-                              110, 6, 70);
+  DBEdit15 =
+      CampoDB<TDBEdit>(this, PanelSetorEntrega, "DBEdit15", ds, "CODIGO_SETOR_ENTREGA", 110, 6, 70);
   b_setor_entrega = BotaoBusca(this, PanelSetorEntrega, "b_setor_entrega", 182, 6);
   DBText16 = CampoDB<TDBText>(this, PanelSetorEntrega, "DBText16", ds, "DESCRICAO_SETOR_ENTREGA",
                               214, 10, 540);
@@ -2458,9 +2458,9 @@ void TF_Faturamento_Detalhe_Romaneio::MostraTabelaPreco() {
   lblPesoAcima->SetCaption(comBonus ? RotuloPesoAcima(Numero(t->FieldByName("PESO_MAXIMO"))) : "");
   // The shown lines one under the other; the values below the table follow its height.
   int y = 22;
-  for (TControl* c : std::initializer_list<TControl*>{lblTabela, lblTipoFrota, lblTipoValor,
-                                                       lblValorTabela, lblFatorKm, pnlFaixaKm,
-                                                       lblCapacidadeTabela, pnlBonus}) {
+  for (TControl* c :
+       std::initializer_list<TControl*>{lblTabela, lblTipoFrota, lblTipoValor, lblValorTabela,
+                                        lblFatorKm, pnlFaixaKm, lblCapacidadeTabela, pnlBonus}) {
     if (!c->Visible()) continue;
     c->SetTop(y);
     y += c == pnlBonus ? pnlBonus->Height() : c == lblFatorKm ? 40 : 24;
@@ -3027,8 +3027,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaExpedicaoArmazem() {
   Rotulo(this, topo, "lblNumeroNota", "Número", 260, 42, 60);
   DBTNumeroNota = CampoDB<TDBText>(this, topo, "DBTNumeroNota", ds, "NOTA_ENTRADA", 322, 42, 90);
   Rotulo(this, topo, "lblDataEmissao", "Data Emissão", 420, 42, 100);
-  DBTDataEmissao =
-      CampoDB<TDBText>(this, topo, "DBTDataEmissao", ds, "DATA_EMISSAO", 522, 42, 90);
+  DBTDataEmissao = CampoDB<TDBText>(this, topo, "DBTDataEmissao", ds, "DATA_EMISSAO", 522, 42, 90);
   edtNotaRetorno->OnExit = [this](TObject* s) { edtNotaRetornoExit(s); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   btnImportar = Cria<TButton>(this, topo, "btnImportar");
@@ -3132,7 +3131,8 @@ void TF_Faturamento_Detalhe_Romaneio::edtNotaRetornoExit(TObject*) {
       emissao = q.FieldByName("DATA_EMISSAO")->Value();
     }
   }
-  for (auto [campo, valor] : {std::pair{"NOTA_ENTRADA", numero}, std::pair{"DATA_EMISSAO", emissao}}) {
+  for (auto [campo, valor] :
+       {std::pair{"NOTA_ENTRADA", numero}, std::pair{"DATA_EMISSAO", emissao}}) {
     data::TField* f = Campo(campo);
     if (f->Value() == valor) continue;
     EditaRomaneio();

@@ -332,8 +332,8 @@ safetrace::romaneio MontaRomaneioSafeTrace(double pedido, double romaneio) {
 }
 
 // Upsert of a stored message: the manifest's row or the order's.
-void GravaLinha(const char* tabela, const char* chave, const char* sequencia,
-                const char* id, const std::string& valorChave, const std::string& xml,
+void GravaLinha(const char* tabela, const char* chave, const char* sequencia, const char* id,
+                const std::string& valorChave, const std::string& xml,
                 const char* situacaoInicial) {
   data::TQuery q(&Database1());
   q.SetSQLText(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + chave + " = :CHAVE");
@@ -348,7 +348,8 @@ void GravaLinha(const char* tabela, const char* chave, const char* sequencia,
   } else {
     q.SetSQLText(std::string("INSERT INTO ") + tabela + " (" + id + ", " + chave +
                  ", XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)"
-                 " VALUES (" + sequencia + ".NEXTVAL, :CHAVE, :XML, SYSDATE, USER, :SITUACAO, 0)");
+                 " VALUES (" +
+                 sequencia + ".NEXTVAL, :CHAVE, :XML, SYSDATE, USER, :SITUACAO, 0)");
     q.ParamByName("SITUACAO")->SetAsString(situacaoInicial);
   }
   q.ParamByName("XML")->SetAsMemo(xml);
@@ -507,8 +508,8 @@ void GravaXMLSafeTrace(const safetrace::romaneio& dados, double romaneio) {
     GravaLinha("ZELTA_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ZELTA_VEN.SQ_SAFETRACE",
                "ID_SAFETRACE", std::to_string(static_cast<long long>(romaneio)), lista, "P");
     for (const auto& [pedido, xml] : pedidos)
-      GravaLinha("ZELTA_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO",
-                 "ZELTA_VEN.SQ_SAFETRACE_PEDIDO", "ID_SAFETRACE_PEDIDO", pedido, xml, "E");
+      GravaLinha("ZELTA_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ZELTA_VEN.SQ_SAFETRACE_PEDIDO",
+                 "ID_SAFETRACE_PEDIDO", pedido, xml, "E");
   } catch (const std::exception& e) {
     throw rtl::Exception(std::string("Erro na gravação do XML de Integração Safe Trace ") +
                          e.what());

@@ -370,8 +370,7 @@ void TF_Romaneio_Detalhe::btnMarcarEnviadoSafeTraceClick(TObject*) {
   std::string xml;
   LeXMLSafeTrace(xml, static_cast<double>(Campo("SEQUENCIAL_ROMANEIO").AsInteger()));
   if (xml.empty()) {
-    MessageDlg("Atenção! O XML de Integração Safe Trace ainda não foi gerado! ", mtWarning,
-               {mbOK});
+    MessageDlg("Atenção! O XML de Integração Safe Trace ainda não foi gerado! ", mtWarning, {mbOK});
     return;
   }
   if (!Confirma("Atenção! Com esta operação a situação da integração será alterada para Enviado. "

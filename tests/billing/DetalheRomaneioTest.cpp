@@ -2307,7 +2307,8 @@ TEST_F(FreteTabela, TheFreightTablePanelShowsWhatTheTablesKindNeeds) {
 TEST_F(FreteTabela, TheTableComesFromTheClientsSectorOrTheTransshipmentCalculation) {
   Exec("UPDATE ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA SET ID_CALCULO_TRANSBORDO = 902"
        " WHERE SEQUENCIAL_TRANSPORTADORA = 1 AND CODIGO_EMPRESA = 1");
-  Exec("INSERT INTO ZELTA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO) VALUES (902, 'Transbordo')");
+  Exec("INSERT INTO ZELTA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO)"
+       " VALUES (902, 'Transbordo')");
   Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO (ID_PRECO_FRETE_DESTINO, DESCRICAO,"
        " TIPO_CALCULO_FRETE) VALUES (902, 'Tabela Transbordo', 0)");
   Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM,"
@@ -2413,7 +2414,10 @@ TEST_F(ExpedicaoArmazem, TheReturnNoteIsChosenAmongTheWarehousesFreeInvoices) {
   for (const auto& n : notas)
     Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
          " CODIGO_FORNECEDOR, NOTA_ENTRADA, DATA_EMISSAO) VALUES (:C, 1, :F, :N, :D)",
-         {{"C", n.chave}, {"F", n.fornecedor}, {"N", n.numero}, {"D", rtl::EncodeDate(2026, 12, 2)}});
+         {{"C", n.chave},
+          {"F", n.fornecedor},
+          {"N", n.numero},
+          {"D", rtl::EncodeDate(2026, 12, 2)}});
   // 904 is another load's already.
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = 904 WHERE SEQUENCIAL_ROMANEIO ="
        " (SELECT MIN(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> :R)",
