@@ -567,6 +567,9 @@ void TF_Faturamento::MontaConsulta() {
   Rotulo(this, filtros, "lblDataFinalConsulta", "até", 214, 13, 28);
   dtFinalConsulta = Novo<TcxDateEdit>(this, filtros, "dtFinalConsulta");
   dtFinalConsulta->SetBounds(244, 9, 120, 26);
+  // Empty until the first refresh gives them the database's day.
+  dtInicialConsulta->Clear();
+  dtFinalConsulta->Clear();
   auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
     TCheckBox* c = CaixaSituacao(this, filtros, nome, caption, cor, x, 110);
     c->OnClick = [this](TObject*) {

@@ -173,6 +173,17 @@ TEST_F(ConsultaNFe, TheSituationBoxesRebuildKeyZeroAndOnlyInvoicesWithAKeyAreLis
   EXPECT_NE(std::find(Listadas().begin(), Listadas().end(), nova), Listadas().end());
 }
 
+TEST_F(ConsultaNFe, ThePeriodLeftEmptyIsTheDatabasesDayNotTheMachines) {
+  // The test database's day is fixed, far from the machine's.
+  Abre();
+  janela->pgcPrincipal->UserSelectTab(janela->tbsConsulta);
+  vcl::UserClick(janela->cbAutorizadasConsulta);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  for (vcl::TcxDateEdit* d : {janela->dtInicialConsulta, janela->dtFinalConsulta})
+    EXPECT_EQ(rtl::DateToStr(d->Date()), rtl::DateToStr(hoje)) << d->Name();
+  EXPECT_EQ(Listadas(), (std::vector<std::int64_t>{autorizada, devolvida}));
+}
+
 TEST_F(ConsultaNFe, TheTickedInvoicesXmlIsWrittenByteForByteUnderItsAccessKey) {
   AbreConsulta();
   vcl::UserClick(janela->cbAutorizadasConsulta);
