@@ -35,65 +35,41 @@ void PreparaPainelNotas(data::TQuery& q) {
       " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.ORIGEM = 'A'");
 }
 
-namespace {
-
-// One branch of the consultation: the company's invoices of the period with an access key,
-// with what tells the branch apart (origin, recipient, the return link).
-std::string RamoConsultaNFe(const char* origem, const char* destinatario, const char* razao,
-                            const char* juncao, const char* condicao) {
-  return std::string("        SELECT ") + origem +
-         " ORIGEM_DOC,\n"
-         "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
-         "               NVL(N.SITUACAO, CASE WHEN EXISTS (SELECT 1\n"
-         "                                         FROM ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA D\n"
-         "                                        WHERE D.SEQUENCIAL_NOTA_SAIDA =\n"
-         "                                              N.SEQUENCIAL_NOTA_SAIDA)\n"
-         "                                   THEN 'D' ELSE 'P' END) SITUACAO_NOTA,\n"
-         "               ZELTA_NFE.DESCRICAO_SITUACAO(NVL(NF.SITUACAO, N.SITUACAO)) "
-         "DESC_SITUACAO,\n"
-         "               CASE WHEN NF.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END\n"
-         "                 DESC_FORMA_EMISSAO,\n"
-         "               CP.DESCRICAO CATEGORIA, " +
-         destinatario + " CODIGO_CLIENTE, " + razao +
-         " RAZAO_SOCIAL,\n"
-         "               N.DATA_EMISSAO, N.VALOR_TOTAL, NF.CHAVE_ACESSO,\n"
-         "               NF.ID_NOTA_FISCAL ID_NOTA_FISCAL_CONSULTA,\n"
-         "               N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA_SAIDA_CONSULTA\n"
-         "          FROM ZELTA_MAT.NOTA_SAIDA N\n"
-         "          JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n" +
-         juncao +
-         "          LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-         "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-         "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-         "         WHERE N.CODIGO_EMPRESA = :EMPRESA\n"
-         "           AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-         "           AND NF.CHAVE_ACESSO IS NOT NULL\n" +
-         condicao;
-}
-
-}  // namespace
-
 void PreparaConsultaNFe(data::TQuery& q) {
-  // The invoices without a return record, then the returns: the supplier they go back to, or
-  // the client.
+  // The invoices and the returns in one pass: a return (an invoice with a return record) goes
+  // back to its supplier, or to the client when it names none.
   q.SetSQLText(
       "SELECT 0 SELECAO_EDOC, X.*\n"
-      "  FROM (\n" +
-      RamoConsultaNFe("CASE WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END",
-                      "N.CODIGO_CLIENTE", "C.RAZAO_SOCIAL", "",
-                      "           AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO DV\n"
-                      "                            WHERE DV.SEQUENCIAL_NOTA_SAIDA =\n"
-                      "                                  N.SEQUENCIAL_NOTA_SAIDA)\n") +
-      "        UNION ALL\n" +
-      RamoConsultaNFe("'Devolução'", "NVL(DV.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE)",
-                      "CASE WHEN DV.CODIGO_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL\n"
-                      "                    ELSE F.RAZAO_SOCIAL END",
-                      "          JOIN ZELTA_MAT.NOTA_DEVOLUCAO DV\n"
-                      "            ON DV.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-                      "          LEFT JOIN ZELTA_MAT.FORNECEDOR F\n"
-                      "            ON F.CODIGO_FORNECEDOR = DV.CODIGO_FORNECEDOR\n",
-                      "") +
-      "       ) X\n"
+      "  FROM (SELECT CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN 'Devolução'\n"
+      "                    WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
+      "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
+      "               NVL(N.SITUACAO, CASE WHEN EXISTS (SELECT 1\n"
+      "                                         FROM ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA D\n"
+      "                                        WHERE D.SEQUENCIAL_NOTA_SAIDA =\n"
+      "                                              N.SEQUENCIAL_NOTA_SAIDA)\n"
+      "                                   THEN 'D' ELSE 'P' END) SITUACAO_NOTA,\n"
+      "               ZELTA_NFE.DESCRICAO_SITUACAO(NVL(NF.SITUACAO, N.SITUACAO)) DESC_SITUACAO,\n"
+      "               CASE WHEN NF.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END\n"
+      "                 DESC_FORMA_EMISSAO,\n"
+      "               CP.DESCRICAO CATEGORIA,\n"
+      "               CASE WHEN DV.CODIGO_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE\n"
+      "                    ELSE DV.CODIGO_FORNECEDOR END CODIGO_CLIENTE,\n"
+      "               CASE WHEN DV.CODIGO_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL\n"
+      "                    ELSE F.RAZAO_SOCIAL END RAZAO_SOCIAL,\n"
+      "               N.DATA_EMISSAO, N.VALOR_TOTAL, NF.CHAVE_ACESSO,\n"
+      "               NF.ID_NOTA_FISCAL ID_NOTA_FISCAL_CONSULTA,\n"
+      "               N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA_SAIDA_CONSULTA\n"
+      "          FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "          JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      "          LEFT JOIN ZELTA_MAT.NOTA_DEVOLUCAO DV\n"
+      "            ON DV.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+      "          LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = DV.CODIGO_FORNECEDOR\n"
+      "          LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "         WHERE N.CODIGO_EMPRESA = :EMPRESA\n"
+      "           AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+      "           AND NF.CHAVE_ACESSO IS NOT NULL) X\n"
       " WHERE X.SITUACAO_NOTA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
       " ORDER BY X.DATA_EMISSAO DESC, X.NOTA_SAIDA DESC");
   q.SetCachedUpdates(true);  // ticks only; never applied
