@@ -616,7 +616,7 @@ void TF_Faturamento::MontaConsulta() {
   Coluna(v, "CATEGORIA", "Categoria", 160);
   Coluna(v, "CODIGO_CLIENTE", "Destinatário", 84, taRightJustify);
   Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);
-  Coluna(v, "DATA_EMISSAO", "Emissão", 90, taCenter);
+  Coluna(v, "DATA_EMISSAO", "Emissão", 130, taCenter);
   Coluna(v, "VALOR_TOTAL", "Valor Total", 96, taRightJustify);
   Coluna(v, "CHAVE_ACESSO", "Chave de Acesso", 330);
   Coluna(v, "ID_NOTA_FISCAL_CONSULTA", "idNotaFiscalConsulta", 10, taLeftJustify, false);
