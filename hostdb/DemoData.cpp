@@ -4,6 +4,7 @@
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoDocumentosFaturamento.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoDetalheRomaneio.h"
@@ -349,6 +350,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNFeDemo(db);
     CriaFretesDemo(db);
     CriaNotasFaturadasDemo(db);
+    CriaDocumentosFaturamentoDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();
