@@ -40,20 +40,34 @@ std::string Xml(const std::string& chave, int numero, const std::string& cliente
          "<NFe><infNFe Id=\"NFe" +
          chave +
          "\" versao=\"4.00\">\n"
-         "<ide><cUF>43</cUF><mod>55</mod><serie>1</serie><nNF>" +
+         "<ide><cUF>43</cUF><natOp>VENDA DE PRODUCAO DO ESTABELECIMENTO</natOp><mod>55</mod>"
+         "<serie>1</serie><nNF>" +
          std::to_string(numero) + "</nNF><dhEmi>" + emissao +
-         "</dhEmi></ide>\n"
+         "</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><tpAmb>2</tpAmb></ide>\n"
          "<emit><CNPJ>" +
          kCnpj +
-         "</CNPJ><xNome>Frigorífico Vale do Taquari Ltda - Filial "
-         "Estrela</xNome></emit>\n"
-         "<dest><xNome>" +
+         "</CNPJ><xNome>Frigorífico Vale do Taquari Ltda - Filial Estrela</xNome>"
+         "<enderEmit><xLgr>Rua Júlio de Castilhos</xLgr><nro>100</nro><xBairro>Centro</xBairro>"
+         "<xMun>Estrela</xMun><UF>RS</UF><CEP>95880000</CEP></enderEmit><IE>0960011122</IE>"
+         "</emit>\n"
+         "<dest><CNPJ>12345678000195</CNPJ><xNome>" +
          cliente +
-         "</xNome></dest>\n"
+         "</xNome><enderDest><xLgr>Rua das Flores</xLgr><nro>45</nro><xBairro>Centro"
+         "</xBairro><xMun>Estrela</xMun><UF>RS</UF><CEP>95880000</CEP></enderDest></dest>\n"
+         "<det nItem=\"1\"><prod><cProd>01</cProd><xProd>PRODUTO 01</xProd><NCM>02013000"
+         "</NCM><CFOP>5101</CFOP><uCom>KG</uCom><qCom>10.0000</qCom><vUnCom>20.00</vUnCom>"
+         "<vProd>200.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST>"
+         "<vBC>200.00</vBC><pICMS>12.00</pICMS><vICMS>24.00</vICMS></ICMS00></ICMS></imposto>"
+         "</det>\n"
+         "<total><ICMSTot><vBC>200.00</vBC><vICMS>24.00</vICMS><vProd>200.00</vProd>"
+         "<vNF>200.00</vNF></ICMSTot></total>\n"
+         "<transp><modFrete>0</modFrete></transp>\n"
          "</infNFe></NFe>\n"
-         "<protNFe versao=\"4.00\"><infProt><chNFe>" +
-         chave +
-         "</chNFe><cStat>100</cStat></infProt></protNFe>\n"
+         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>" +
+         chave + "</chNFe><dhRecbto>" + emissao + "</dhRecbto><nProt>1432600000" +
+         std::to_string(numero) +
+         "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
+         "</protNFe>\n"
          "</nfeProc>\n";
 }
 

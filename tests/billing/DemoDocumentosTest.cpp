@@ -3,12 +3,17 @@
 // keys (the return among them), and the MDF-e tab lists the day's two loads, one with its MDF-e.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "edoc/DanfeNFe.h"
 #include "frame/Mensagens.h"
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/platform/print/CommandOutput.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -56,6 +61,23 @@ TEST_F(DemoDocumentos, TheBillingDayShowsEveryCountItsInvoicesAndItsLoads) {
   EXPECT_EQ(Coluna(*janela->Q_ConsultaNFe, janela->gridConsultaDBTableView1, "DESC_SITUACAO"),
             "Autorizada Denegada Cancelada Autorizada");
   testsupport::Screenshot(*janela, "Faturamento_Consulta_Demo");
+  // The authorised invoice's DANFE (the last row) from its stored XML.
+  janela->gridConsultaDBTableView1->UserToggleCheck(3, 0);
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("zelta-demo-danfe-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  dialogos.AnswerText(pasta.string());
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Danfe(s) exportado(s) com sucesso!");
+  vcl::UserClick(janela->cxButton7);
+  const std::string chave = Texto(
+      "SELECT NF.CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL NF, ZELTA_MAT.NOTA_SAIDA N"
+      " WHERE NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.CODIGO_EMPRESA = :E"
+      " AND N.NOTA_SAIDA = 3001",
+      {{"E", hostdb::kEmpresaDocumentos}});
+  const std::string texto =
+      CommandOutput("pdftotext -layout '" + (pasta / (chave + ".pdf")).string() + "' -");
+  EXPECT_NE(texto.find(ChaveFormatada(chave)), std::string::npos) << texto;
+  std::filesystem::remove_all(pasta);
 
   janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
   janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
