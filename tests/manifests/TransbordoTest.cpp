@@ -226,4 +226,44 @@ TEST_F(TransbordoTest, AFailedInvoiceUpdateLeavesItsOrderWhereItWas) {
   EXPECT_EQ(Onde(2), "10/10");
 }
 
+// A billed manifest whose invoices may not move opens its transshipment with every edit
+// read-only and every button off but "Sair"; the next opening, once the manifest allows the
+// move, is editable again.
+TEST_F(TransbordoTest, ABilledManifestShowsItsTransshipmentReadOnly) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  // Billed (an invoice on the manifest) and none printed: the invoices may not move.
+  Pedido({.chave = 1, .cliente = 1, .romaneio = 10, .situacao = "F"});
+  Nota(10, 1, "F");
+  TF_Romaneio* lista = AbreLista();
+  ASSERT_TRUE(lista->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 10));
+  struct Caso {
+    int alteraTransbordo;
+    bool editavel;
+  };
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& detalhe = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    ASSERT_TRUE(detalhe.b_alteratransbordo->Enabled());
+    for (Caso c : {Caso{0, false}, Caso{1, true}}) {
+      SCOPED_TRACE(c.alteraTransbordo);
+      detalhe.MainTable->FieldByName("ALTERA_TRANSBORDO")->SetAsInteger(c.alteraTransbordo);
+      dialogos.Modal("F_Romaneio_Detalhe_Transbordo", [&](TForm& j) {
+        auto& t = dynamic_cast<TF_Romaneio_Detalhe_Transbordo&>(j);
+        for (TDBEdit* e : {t.DBE_Transportadora, t.DBE_Veiculo, t.DBE_Placa, t.DBE_Motorista,
+                           t.DBE_Entregador, t.DBE_Entregador2})
+          EXPECT_EQ(e->ReadOnly(), !c.editavel) << e->Name();
+        for (TControl* b : std::initializer_list<TControl*>{
+                 t.B_Grava, t.B_Transportadora, t.B_Veiculo, t.B_Motorista, t.B_Montagem})
+          EXPECT_EQ(b->Enabled(), c.editavel) << b->Name();
+        EXPECT_TRUE(t.B_Sair->Enabled());
+        if (!c.editavel) Fotografa(t, "transbordo_somente_leitura");
+        j.SetModalResult(mrCancel);
+      });
+      UserClick(detalhe.b_alteratransbordo);
+    }
+    detalhe.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(lista->B_Altera);
+}
+
 }  // namespace
