@@ -20,8 +20,6 @@ namespace {
 const char* const kSelecioneMais =
     "\rCaso deseje selecionar vários pedidos, mantenha a tecla \"Ctrl\" pressionada e clique nos "
     "pedidos desejados.";
-const TColor kCorHabilitado = RGB(238, 243, 253);
-const TColor kCorDesabilitado = RGB(216, 216, 216);
 
 // Selected white on navy; red for a holiday at the delivery place, green for a billing
 // preference still to come, blue (order lists) for advance billing.
@@ -158,37 +156,17 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   tsSetor->SetPageControl(PageControl1);
   tsSetor->SetCaption("Setor Entrega");
 
-  CheckBox1 = new TCheckBox(this);
-  CheckBox1->SetName("CheckBox1");
-  CheckBox1->SetParent(tsAvulso);
-  CheckBox1->SetCaption("F&iltro");
-  CheckBox1->SetBounds(8, 8, 60, 20);
-  auto combo = [&](TComboBox*& c, TDBLookupComboBox*& l, data::TQuery*& q, data::TDataSource*& ds,
-                   int n, int y) {
-    c = new TComboBox(this);
-    c->SetName("Criterio" + std::to_string(n));
-    c->SetParent(tsAvulso);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(76, y, 200, 22);
-    q = Own<data::TQuery>(this, "Q_Valor" + std::to_string(n), "TQuery", &Database1());
-    ds = Own<data::TDataSource>(this, "DS_Valor" + std::to_string(n), "TDataSource");
-    ds->SetDataSet(q);
-    l = new TDBLookupComboBox(this);
-    l->SetName("LookupValor" + std::to_string(n));
-    l->SetParent(tsAvulso);
-    l->SetBounds(284, y, 360, 22);
-    l->KeyField = "CHAVE";
-    l->ListField = "DESCRICAO";
-    l->SetListSource(ds);
-    c->OnChange = [this, n](TObject*) { CriterioChange(n); };
-  };
-  combo(Criterio1, LookupValor1, Q_Valor1, DS_Valor1, 1, 6);
-  combo(Criterio2, LookupValor2, Q_Valor2, DS_Valor2, 2, 32);
-  b_executa = Botao(this, tsAvulso, "b_executa", "&Filtrar", 652, 18, 90);
-  b_executa->SetHint("Executa o filtro");
-  b_executa->SetShowHint(true);
-  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  b_executa->OnClick = [this](TObject* s) { b_executaClick(s); };
+  Criterios.Monta(this, tsAvulso);
+  CheckBox1 = Criterios.CheckBox1;
+  Criterio1 = Criterios.Criterio1;
+  Criterio2 = Criterios.Criterio2;
+  LookupValor1 = Criterios.LookupValor1;
+  LookupValor2 = Criterios.LookupValor2;
+  b_executa = Criterios.b_executa;
+  CheckBox2 = Criterios.CheckBox2;
+  RadioButton1 = Criterios.RadioButton1;
+  RadioButton2 = Criterios.RadioButton2;
+  Criterios.Filtra = [this] { b_executaClick(nullptr); };
 
   PageControl2 = new TPageControl(this);
   PageControl2->SetParent(tsAvulso);
@@ -360,57 +338,6 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::MostraObservacoes(data::TDataSource* d
   memoObservacao->SetDataSource(ds);
 }
 
-TCriterioPedido TF_Romaneio_Detalhe_Pedido_Romaneio::Escolhido(TComboBox* c) const {
-  std::vector<TCriterioPedido> e = EntradasCriterio(filtroDigitacao);
-  int i = c->ItemIndex();
-  return i >= 0 && i < static_cast<int>(e.size()) ? e[static_cast<size_t>(i)]
-                                                  : TCriterioPedido::Nenhum;
-}
-
-TFiltroCriterio TF_Romaneio_Detalhe_Pedido_Romaneio::Filtro(TComboBox* c,
-                                                            TDBLookupComboBox* l) const {
-  TFiltroCriterio f;
-  f.criterio = Escolhido(c);
-  if (f.criterio != TCriterioPedido::Nenhum) f.chave = l->KeyValue();
-  return f;
-}
-
-void TF_Romaneio_Detalhe_Pedido_Romaneio::CriterioChange(int n) {
-  TComboBox* c = n == 1 ? Criterio1 : Criterio2;
-  TDBLookupComboBox* l = n == 1 ? LookupValor1 : LookupValor2;
-  data::TQuery* q = n == 1 ? Q_Valor1 : Q_Valor2;
-  q->Close();
-  l->SetKeyValue(rtl::Variant());
-  TCriterioPedido e = Escolhido(c);
-  bool ativo = e != TCriterioPedido::Nenhum && CheckBox1->Checked();
-  l->SetEnabled(ativo);
-  l->SetColor(ativo ? kCorHabilitado : kCorDesabilitado);
-  if (e == TCriterioPedido::Nenhum) {
-    l->RefreshList();
-    return;
-  }
-  q->SetSQLText(SqlValoresCriterio(e));
-  q->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
-  q->Open();
-  l->RefreshList();
-}
-
-void TF_Romaneio_Detalhe_Pedido_Romaneio::CheckBox1Click(TObject*) {
-  bool ligado = CheckBox1->Checked();
-  for (TComboBox* c : {Criterio1, Criterio2}) {
-    c->Items()->Clear();
-    for (TCriterioPedido e : EntradasCriterio(filtroDigitacao))
-      c->Items()->Add(DescricaoCriterio(e));
-    c->SetItemIndex(c->Items()->Count() - 1);
-    c->SetEnabled(ligado);
-    c->SetColor(ligado ? kCorHabilitado : kCorDesabilitado);
-  }
-  CriterioChange(1);
-  CriterioChange(2);
-  b_executa->SetEnabled(ligado);
-  if (!ligado) b_executaClick(nullptr);
-}
-
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
   // Criteria do not apply to redeliveries.
   if (PageControl2->ActivePage() == tsReentregas) {
@@ -418,10 +345,9 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
     return;
   }
   const bool montados = PageControl2->ActivePage() == tsMontados;
-  TConsultaPedidos c = MontaConsultaPedidos(
-      montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
-      montados ? kOrdemPedidoMontado : kOrdemPedidoDisponivel, filtroDigitacao,
-      Filtro(Criterio1, LookupValor1), Filtro(Criterio2, LookupValor2), preferencia, DataRomaneio);
+  TConsultaPedidos c =
+      Criterios.Consulta(montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
+                         montados ? kOrdemPedidoMontado : kOrdemPedidoDisponivel, DataRomaneio);
   Q_Pedido_Disponivel->Close();
   Q_Pedido_Disponivel->SetSQLText(c.sql);
   for (const auto& [nome, valor] : c.parametros)
@@ -527,14 +453,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::FormShow(TObject* Sender) {
   PageControl2->SetActivePage(tsDisponiveis);
   grdPedido->SetParent(tsDisponiveis);
   MostraObservacoes(DS_Pedido_Disponivel);
-  rtl::Variant modo = BuscaValor("ZELTA_VEN.PARAMETROS", "FILTRO_DIGITACAO_PEDIDO",
-                                 "CODIGO_EMPRESA", CodigoEmpresa);
-  filtroDigitacao = modo.IsNull() ? std::string() : modo.AsString();
-  CheckBox1->SetChecked(true);
-  CheckBox1Click(CheckBox1);
-  rtl::Variant pref = LeConfiguracao("filtro_preferencia_fat_carga");
-  preferencia = !pref.IsNull() && pref.AsInteger() == 1 ? TPreferenciaFaturamento::Vencidas
-                                                        : TPreferenciaFaturamento::Nenhuma;
+  Criterios.Prepara(CodigoEmpresa);
   b_executaClick(nullptr);
   RecarregaCarga();
   TcxGridDBColumn* ordem = tvCarga->GetColumnByFieldName("ORDEM_CARREGAMENTO");

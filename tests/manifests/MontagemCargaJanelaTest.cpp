@@ -112,6 +112,34 @@ TEST_F(MontagemCargaJanelaTest, ClerkFiltersAddsAndRemovesOrders) {
       UsuarioAtual());
 }
 
+// The billing-preference controls stay hidden; the configuration sets them at each showing
+// and the available list follows them: with 1 only orders due by the manifest's date.
+TEST_F(MontagemCargaJanelaTest, TheConfigurationSetsTheBillingPreferenceFilter) {
+  struct Caso {
+    rtl::Variant configuracao;
+    bool vencidas;
+    std::vector<std::string> pedidos;
+  };
+  for (const Caso& c : {Caso{rtl::Variant(), false, {"6", "5", "4"}},
+                        Caso{rtl::Variant(0), false, {"6", "5", "4"}},
+                        Caso{rtl::Variant(1), true, {"5", "4"}}}) {
+    SCOPED_TRACE(c.configuracao.IsNull() ? "null" : c.configuracao.AsString());
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET FILTRO_PREFERENCIA_FAT_CARGA = :V",
+         {{"V", c.configuracao}});
+    Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+      for (TControl* x : std::initializer_list<TControl*>{f.CheckBox2, f.RadioButton1,
+                                                          f.RadioButton2}) {
+        EXPECT_FALSE(x->Visible());
+        EXPECT_FALSE(x->Enabled());
+      }
+      EXPECT_EQ(f.CheckBox2->Checked(), c.vencidas);
+      EXPECT_EQ(f.RadioButton1->Checked(), c.vencidas);
+      EXPECT_FALSE(f.RadioButton2->Checked());
+      EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"), c.pedidos);
+    });
+  }
+}
+
 TEST_F(MontagemCargaJanelaTest, RoutedManifestRefusesChangesNamingTheRouter) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3");
   Exec(
