@@ -213,6 +213,16 @@ const std::string kCarga =
     "        OR (P.SITUACAO = 'F' AND EXISTS (SELECT 1\n" +
     kControleReentrega + ")))\n";
 
+// A transshipment manifest takes no redeliveries.
+const std::string kCargaTransbordo =
+    Colunas(",\n       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0)\n"
+            "         * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100 - NVL(P.DESCONTO_CONCEDIDO, 0) /"
+            " 100\n"
+            "            - NVL(P.DESCONTO_ESPECIAL, 0) / 100) VALOR_TOTAL_FATURAR") +
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
+    kMetodoD + " AND NOT " + kTemItens + "))\n";
+
 // Billed orders that came back with a redelivery bulletin not yet planned: one row per order
 // and bulletin.
 const std::string kReentregas = SemPendentes(Monta(
@@ -289,10 +299,13 @@ const char* const kSqlPedidoDisponivel = kDisponivel.c_str();
 const char* const kSqlPedidoMontado = kMontado.c_str();
 const char* const kSqlCarga = kCarga.c_str();
 const char* const kSqlReentregas = kReentregas.c_str();
+const char* const kSqlCargaTransbordo = kCargaTransbordo.c_str();
 const char* const kSqlPedidoSetor = kPedidoSetor.c_str();
 const char* const kOrdemPedidoDisponivel = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
 const char* const kOrdemPedidoMontado = "ROMANEIO, NUMERO_PEDIDO, DATA_CHEGADA DESC";
 const char* const kOrdemReentregas = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
+const char* const kOrdemPedidoMontadoTransbordo = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
+const char* const kOrdemCargaTransbordo = "NUMERO_PEDIDO";
 
 std::string OrdemCarga(double ordemCarregamentoRomaneio) {
   return ordemCarregamentoRomaneio == 0 ? "ORDEM_CARREGAMENTO, NUMERO_PEDIDO"

@@ -43,6 +43,9 @@ extern const char* const kSqlPedidoMontado;
 // The manifest's orders, redeliveries included (with their ID_BOLETIM_OCORRENCIA_DEV).
 // Parameter SEQUENCIAL_ROMANEIO.
 extern const char* const kSqlCarga;
+// A transshipment manifest's orders, as the manifest list but without redeliveries.
+// Parameter SEQUENCIAL_ROMANEIO.
+extern const char* const kSqlCargaTransbordo;
 // Billed orders with a redelivery bulletin not yet planned, one row per order and bulletin.
 // Parameters CODIGO_EMPRESA and SEQUENCIAL_ROMANEIO.
 extern const char* const kSqlReentregas;
@@ -55,6 +58,9 @@ extern const char* const kSqlPedidoSetor;
 extern const char* const kOrdemPedidoDisponivel;
 extern const char* const kOrdemPedidoMontado;
 extern const char* const kOrdemReentregas;
+// The transshipment picker: assembled orders by arrival, its manifest by order number.
+extern const char* const kOrdemPedidoMontadoTransbordo;
+extern const char* const kOrdemCargaTransbordo;
 // The manifest list: ascending loading order unless the setting asks for the highest first.
 std::string OrdemCarga(double ordemCarregamentoRomaneio);
 

@@ -1607,6 +1607,10 @@ void TF_Romaneio_Detalhe::b_incluitransbordoClick(TObject*) {
   t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
   rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
   t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  rtl::Variant dataMestre = Campo("DATA");
+  t.DataMestre = dataMestre.IsNull() ? t.DataSaidaMestre : dataMestre.AsDateTime();
+  t.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  t.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
   t.NovoRegistro(*Q_RomaneioTransbordo);
   GravaChaveRomaneio(t.RomaneioMestre);
   RecarregaPedidos();
@@ -1622,6 +1626,10 @@ void TF_Romaneio_Detalhe::b_alteratransbordoClick(TObject*) {
   t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
   rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
   t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  rtl::Variant dataMestre = Campo("DATA");
+  t.DataMestre = dataMestre.IsNull() ? t.DataSaidaMestre : dataMestre.AsDateTime();
+  t.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  t.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
   // A billed manifest whose invoices may not move shows its transshipment read-only: every
   // edit and button off but "Sair". The window serves every opening, so what was switched off
   // comes back afterwards.

@@ -4,6 +4,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
+#include "manifests/ListasMontagem.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
@@ -20,45 +21,6 @@ namespace {
 const char* const kSelecioneMais =
     "\rCaso deseje selecionar vários pedidos, mantenha a tecla \"Ctrl\" pressionada e clique nos "
     "pedidos desejados.";
-
-// Selected white on navy; red for a holiday at the delivery place, green for a billing
-// preference still to come, blue (order lists) for advance billing.
-void Cores(TcxGridDBTableView* v, bool antecipado) {
-  v->OnCustomDrawCell = [v, antecipado](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
-                                        TCellStyle& st) {
-    if (selecionada) {
-      st.FontColor = clWhite;
-      st.Color = RGB(10, 36, 106);
-      return;
-    }
-    data::TDataSet* ds = v->DataSet();
-    data::TField* feriado = ds->FindField("FERIADO_CIDADE");
-    data::TField* pref = ds->FindField("PREFERENCIA_FATURAMENTO");
-    data::TField* ant = ds->FindField("FATURAMENTO_ANTECIPADO");
-    if (feriado && !feriado->IsNull() && feriado->AsInteger() > 0)
-      st.FontColor = clRed;
-    else if (pref && !pref->IsNull() && pref->AsDateTime() > DataServidor())
-      st.FontColor = clGreen;
-    else if (antecipado && ant && !ant->IsNull() && ant->AsInteger() == 1)
-      st.FontColor = clBlue;
-    else
-      st.FontColor = clBlack;
-  };
-}
-
-// Kilos and money with two decimals, volumes with three.
-void Formatos(data::TDataSet& ds) {
-  for (const char* campo : {"PESO_BRUTO", "VALOR_TOTAL", "PESO"})
-    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat(",0.00");
-  if (data::TField* f = ds.FindField("TOTAL_VOLUME")) f->SetDisplayFormat(",0.000");
-  for (const char* campo : {"TOTAL_ENTREGAS", "QUANTIDADE"})
-    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat("###,###,###");
-  // A computed date may come back as a day number: shown as a date all the same.
-  if (data::TField* f = ds.FindField("PREFERENCIA_FATURAMENTO"))
-    f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
-      texto = campo.IsNull() ? std::string() : rtl::DateToStr(campo.AsDateTime());
-    };
-}
 
 TcxGridDBTableView* Vista(TForm* dono, const char* nome, data::TDataSource* ds, bool multi) {
   auto* v = new TcxGridDBTableView(dono);
@@ -186,7 +148,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   DS_Pedido_Disponivel->SetDataSet(Q_Pedido_Disponivel);
   tvPedido = Vista(this, "tvPedido", DS_Pedido_Disponivel, true);
   ColunasPedido(tvPedido, true);
-  Cores(tvPedido, true);
+  CoresListaMontagem(tvPedido, true);
   grdPedido = Grade(this, tsDisponiveis, "grdPedido", tvPedido, 2, 2, 976, 198);
 
   Q_Reentregas = Own<data::TQuery>(this, "Q_Reentregas", "TQuery", &Database1());
@@ -194,7 +156,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   DS_Reentregas->SetDataSet(Q_Reentregas);
   tvReentrega = Vista(this, "tvReentrega", DS_Reentregas, false);
   ColunasPedido(tvReentrega, false);
-  Cores(tvReentrega, true);
+  CoresListaMontagem(tvReentrega, true);
   grdReentrega = Grade(this, tsReentregas, "grdReentrega", tvReentrega, 2, 2, 976, 198);
 
   Rotulo(this, tsAvulso, "Observação Expedição", 6, 294, 300);
@@ -247,14 +209,8 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   b_remove = Botao(this, this, "b_remove", "&Remove", 124, 446, 110);
   b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
   b_remove->OnClick = [this](TObject* s) { b_removeClick(s); };
-  Rotulo(this, this, "Legenda:", 252, 451, 60);
-  Rotulo(this, this, "■ Feriado no local de entrega", 312, 451, 190, clRed);
-  b_Feriados = Botao(this, this, "b_Feriados", "Feriados", 504, 446, 70);
-  b_Feriados->SetHint("Exibir Feriados");
-  b_Feriados->SetShowHint(true);
+  b_Feriados = MontaLegenda(this, this, 446);
   b_Feriados->OnClick = [this](TObject* s) { b_FeriadosClick(s); };
-  Rotulo(this, this, "■ Pref. Fat. maior que data atual", 590, 451, 210, clGreen);
-  Rotulo(this, this, "■ Faturamento Antecipado", 806, 451, 180, clBlue);
 
   gbCarga = new TGroupBox(this);
   gbCarga->SetParent(this);
@@ -283,7 +239,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvCarga, "SETOR_VENDA", "Setor Venda", 100);
   Coluna(tvCarga, "REPRESENTANTE", "Gerente/Supervisor", 140);
   Coluna(tvCarga, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
-  Cores(tvCarga, false);
+  CoresListaMontagem(tvCarga, false);
   grdCarga = Grade(this, gbCarga, "grdCarga", tvCarga, 6, 18, 988, 174);
   gbCarga->SetBounds(0, 476, 1000, 180);
   grdCarga->SetBounds(6, 18, 988, 156);
@@ -358,7 +314,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
     Q_Pedido_Disponivel->ParamByName("SEQUENCIAL_ROMANEIO")
         ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Q_Pedido_Disponivel->Open();
-  Formatos(*Q_Pedido_Disponivel);
+  FormatosListaMontagem(*Q_Pedido_Disponivel);
   // The assembled orders are grouped by the manifest they are on.
   TcxGridDBColumn* romaneio = tvPedido->GetColumnByFieldName("ROMANEIO");
   romaneio->SetGroupIndex(montados ? 0 : -1);
@@ -378,7 +334,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaReentregas() {
       ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Liga(*Q_Reentregas, "DATA_SAIDA", rtl::Variant(DataSaida));
   Q_Reentregas->Open();
-  Formatos(*Q_Reentregas);
+  FormatosListaMontagem(*Q_Reentregas);
   tvReentrega->ClearSelection();
   habilitaBotoes();
 }
@@ -387,7 +343,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaSetor() {
   Q_Pedido_Setor->Close();
   Q_Pedido_Setor->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
   Q_Pedido_Setor->Open();
-  Formatos(*Q_Pedido_Setor);
+  FormatosListaMontagem(*Q_Pedido_Setor);
   tvSetor->ClearSelection();
   habilitaBotoes();
 }
@@ -400,7 +356,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaCarga() {
       ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Liga(*Q_Carga, "DATA_SAIDA", rtl::Variant(DataSaida));
   Q_Carga->Open();
-  Formatos(*Q_Carga);
+  FormatosListaMontagem(*Q_Carga);
   if (data::TField* f = Q_Carga->FindField("VALOR_TOTAL_FATURAR")) f->SetDisplayFormat(",0.00");
   tvCarga->ClearSelection();
   // The detail's weight panel: the manifest's orders (and its transshipments) against the
@@ -634,24 +590,11 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::B_ItensClick(TObject*) {
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {
   // Each holiday list reads the rows of its list as they stand, parameters included.
-  auto prepara = [this](data::TQuery& feriados, data::TQuery& lista) {
-    feriados.Close();
-    if (!lista.Active()) return;
-    feriados.SetSQLText(SqlFeriados(lista.SQL().Text()));
-    for (int i = 0; i < lista.Params().Count(); ++i) {
-      data::TParam* p = lista.Params().Items(i);
-      if (data::TParam* d = feriados.Params().FindParam(p->Name())) {
-        d->SetDataType(p->DataType());
-        d->SetValue(p->Value());
-      }
-    }
-    Liga(feriados, "DATA_SAIDA", rtl::Variant(DataSaida));
-    Liga(feriados, "CODIGO_EMPRESA", CodigoEmpresa);
-    feriados.Open();
-  };
-  prepara(*Q_Feriado, PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas
-                                                                 : *Q_Pedido_Disponivel);
-  prepara(*Q_Feriado_Carga, *Q_Carga);
+  AbreFeriadosLista(*Q_Feriado,
+                    PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas
+                                                               : *Q_Pedido_Disponivel,
+                    DataSaida, CodigoEmpresa);
+  AbreFeriadosLista(*Q_Feriado_Carga, *Q_Carga, DataSaida, CodigoEmpresa);
   F_Feriado->SetClientWidth(484);
   F_Feriado->SetClientHeight(401);
   F_Feriado->ShowModal();
