@@ -579,39 +579,6 @@ std::string MensagemCargaIntegrada(const TRoteirizacao& r) {
 
 // ------------------------------------------------------------------ defaulting clients
 
-std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
-                                                          const rtl::Variant& cliente) {
-  rtl::Variant valida = Valor(
-      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) FROM ZELTA_VEN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :EMPRESA",
-      {{"EMPRESA", empresa}});
-  if (valida.IsNull() || valida.AsInteger() != 1) return std::nullopt;
-  rtl::Variant v = Valor(
-      "SELECT MIN(D.VENCIMENTO) FROM (\n"
-      "SELECT T.DATA_VENCIMENTO VENCIMENTO\n"
-      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA EC\n"
-      " WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-      "   AND EC.TIPO IN ('CO', 'CA')\n"
-      "   AND T.DATA_BAIXA IS NULL\n"
-      "   AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
-      "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
-      "   AND T.CODIGO_CLIENTE = :CLIENTE\n"
-      "UNION ALL\n"
-      "SELECT C.DATA_VENCIMENTO\n"
-      "  FROM ZELTA_FIN.CHEQUE_PRE C\n"
-      " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
-      "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND C.DATA_BAIXA IS NULL\n"
-      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.MOVIMENTO_CHEQUE_PRE M, ZELTA_FIN.MOTIVO_DEVOLUCAO "
-      "MD\n"
-      "                WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE\n"
-      "                  AND M.TIPO_MOVIMENTO = 2\n"
-      "                  AND MD.ID_MOTIVO_DEVOLUCAO = M.ID_MOTIVO_DEVOLUCAO)) D",
-      {{"EMPRESA", empresa}, {"CLIENTE", cliente}});
-  if (v.IsNull()) return std::nullopt;
-  return v.AsDateTime();
-}
-
 std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateTime vencimento) {
   rtl::Variant nome = Valor("SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
                             {{"C", cliente}});

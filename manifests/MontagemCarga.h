@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/ClienteInadimplente.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
@@ -129,10 +130,6 @@ std::string MensagemCargaIntegrada(const TRoteirizacao& r);
 
 // ------------------------------------------------------------------ defaulting clients
 
-// The oldest due date among the client's overdue receivable titles (kinds CO and CA) at the
-// company and its returned post-dated cheques; nothing when the company does not check.
-std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
-                                                          const rtl::Variant& cliente);
 std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateTime vencimento);
 // Asks about a defaulting client and, on Yes, a login of someone allowed to release it. On
 // true, `usuario` and `data` are who added the order and when.
