@@ -144,17 +144,20 @@ std::string FeriadoNaJanela(const std::string& data, const std::string& dias) {
 const char* const kCidadeEntrega =
     "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.CODIGO ELSE LE.CODIGO_CIDADE END";
 
-// The order columns, with `extra` columns and `juncao` joins of a list of its own.
+// The order columns, with `extra` columns and `juncao` joins of a list of its own. The holidays
+// are counted once per company and city, not once per order.
 std::string Colunas(const std::string& extra = "", const std::string& juncao = "") {
   const std::string base = kColunasPedido;
   const std::size_t de = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
-  return base.substr(0, de) +
-         ",\n       (SELECT COUNT(*) FROM ZELTA_VEN.FERIADO_CIDADE F, ZELTA_VEN.PARAMETROS PF\n"
-         "         WHERE PF.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-         "           AND F.CODIGO_CIDADE = " +
-         kCidadeEntrega + "\n           AND " +
-         FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") + ") FERIADO_CIDADE" + extra + "\n" +
-         base.substr(de) + juncao;
+  return base.substr(0, de) + ",\n       NVL(FC.QUANTIDADE_FERIADOS, 0) FERIADO_CIDADE" + extra +
+         "\n" + base.substr(de) +
+         "  LEFT JOIN (SELECT PF.CODIGO_EMPRESA, F.CODIGO_CIDADE, COUNT(*) QUANTIDADE_FERIADOS\n"
+         "               FROM ZELTA_VEN.FERIADO_CIDADE F, ZELTA_VEN.PARAMETROS PF\n"
+         "              WHERE " +
+         FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") +
+         "\n              GROUP BY PF.CODIGO_EMPRESA, F.CODIGO_CIDADE) FC\n"
+         "         ON FC.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND FC.CODIGO_CIDADE = " +
+         kCidadeEntrega + "\n" + juncao;
 }
 
 std::string Monta(const std::string& onde, const std::string& extra = "",
