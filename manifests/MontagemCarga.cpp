@@ -40,6 +40,24 @@ void Executa(const std::string& sql, const Binds& binds) {
   q.ExecSQL();
 }
 
+// Gross weight and volumes of an item, over I and PR as above. An item sold by weight whose
+// product has no gross weight counts no volumes.
+#define PESO_ITEM_MONTAGEM                                                      \
+  "CASE\n"                                                                      \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n" \
+  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"  \
+  "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"        \
+  "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n" \
+  "              * NVL(I.QUANTIDADE_FATURAR, 0) END"
+#define VOLUME_ITEM_MONTAGEM                                                    \
+  "CASE\n"                                                                      \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"                                  \
+  "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"                   \
+  "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n" \
+  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"  \
+  "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"                                 \
+  "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END"
+
 // The columns every order list shows, over P (order), C (client), CI (client city), LE
 // (delivery place), SE (delivery sector), RV/SV (sales region and sector), RP (agent).
 const char* const kColunasPedido =
@@ -79,23 +97,11 @@ const char* const kColunasPedido =
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
-    "       NVL((SELECT SUM(CASE\n"
-    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"
-    "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-    "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"
-    "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n"
-    "              * NVL(I.QUANTIDADE_FATURAR, 0) END)\n"
+    "       NVL((SELECT SUM(" PESO_ITEM_MONTAGEM ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO_BRUTO,\n"
-    // An item sold by weight whose product has no gross weight counts no volumes.
-    "       NVL((SELECT SUM(CASE\n"
-    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"
-    "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"
-    "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n"
-    "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-    "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"
-    "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END)\n"
+    "       NVL((SELECT SUM(" VOLUME_ITEM_MONTAGEM ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) TOTAL_VOLUME\n"
@@ -145,9 +151,40 @@ const char* const kCidadeEntrega =
     "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.CODIGO ELSE LE.CODIGO_CIDADE END";
 
 // The order columns, with `extra` columns and `juncao` joins of a list of its own. The holidays
-// are counted once per company and city, not once per order.
-std::string Colunas(const std::string& extra = "", const std::string& juncao = "") {
-  const std::string base = kColunasPedido;
+// are counted once per company and city, not once per order. With `itensDe` (a condition over
+// P2, a ZELTA_VEN.PEDIDO row), the items of those orders are summed in one pass instead of one
+// reading per total and order.
+std::string Colunas(const std::string& extra = "", const std::string& juncao = "",
+                    const std::string& itensDe = "") {
+  std::string base = kColunasPedido;
+  std::string itens;
+  if (!itensDe.empty()) {
+    const std::size_t ini = base.find("       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n");
+    const std::size_t fim = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
+    base.replace(ini, fim - ini,
+                 "       NVL(IT.QUANTIDADE_ITENS, 0) QUANTIDADE_ITENS, NVL(IT.VALOR_TOTAL, 0)"
+                 " VALOR_TOTAL,\n"
+                 "       NVL(IT.PESO_BRUTO, 0) PESO_BRUTO, NVL(IT.TOTAL_VOLUME, 0) TOTAL_VOLUME\n");
+    // An item whose product is missing counts as an item but adds to no total.
+    itens = std::string(
+                "  LEFT JOIN (SELECT I.SEQUENCIAL_PEDIDO, COUNT(*) QUANTIDADE_ITENS,\n"
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " VALOR_ITEM_MONTAGEM
+                " END) VALOR_TOTAL,\n"
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " PESO_ITEM_MONTAGEM
+                " END) PESO_BRUTO,\n"
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " VOLUME_ITEM_MONTAGEM
+                " END) TOTAL_VOLUME\n"
+                "               FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+                "               LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO ="
+                " I.SEQUENCIAL_PRODUTO\n"
+                "              WHERE I.SEQUENCIAL_PEDIDO IN (SELECT P2.SEQUENCIAL_PEDIDO"
+                " FROM ZELTA_VEN.PEDIDO P2\n"
+                "                                             WHERE ") +
+            itensDe +
+            ")\n"
+            "              GROUP BY I.SEQUENCIAL_PEDIDO) IT ON IT.SEQUENCIAL_PEDIDO ="
+            " P.SEQUENCIAL_PEDIDO\n";
+  }
   const std::size_t de = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
   return base.substr(0, de) + ",\n       NVL(FC.QUANTIDADE_FERIADOS, 0) FERIADO_CIDADE" + extra +
          "\n" + base.substr(de) +
@@ -157,12 +194,12 @@ std::string Colunas(const std::string& extra = "", const std::string& juncao = "
          FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") +
          "\n              GROUP BY PF.CODIGO_EMPRESA, F.CODIGO_CIDADE) FC\n"
          "         ON FC.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND FC.CODIGO_CIDADE = " +
-         kCidadeEntrega + "\n" + juncao;
+         kCidadeEntrega + "\n" + itens + juncao;
 }
 
 std::string Monta(const std::string& onde, const std::string& extra = "",
-                  const std::string& juncao = "") {
-  return Colunas(extra, juncao) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
+                  const std::string& juncao = "", const std::string& itensDe = "") {
+  return Colunas(extra, juncao, itensDe) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
          kRegrasCategoriaPlataforma;
 }
 
@@ -181,14 +218,21 @@ const std::string kDisponivel =
           kTemItens +
           ")\n"
           "        OR (P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO AND " +
-          kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n");
+          kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n",
+          "", "",
+          "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
+          "   AND (P2.SEQUENCIAL_ROMANEIO IS NULL"
+          " OR P2.SEQUENCIAL_ROMANEIO = P2.SEQUENCIAL_ROMANEIO_ANTECIPADO)");
 
 const std::string kMontado = SemPendentes(Monta(
     "   AND P.SITUACAO = 'A'\n"
     "   AND P.SEQUENCIAL_ROMANEIO IS NOT NULL AND P.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO\n"
     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "                    WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n"));
+    "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n",
+    "", "",
+    "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
+    "   AND P2.SEQUENCIAL_ROMANEIO IS NOT NULL AND P2.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO"));
 
 // The pending delivery control that brought a billed order to this manifest again.
 const char* const kControleReentrega =
