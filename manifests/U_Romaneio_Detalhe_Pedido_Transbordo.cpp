@@ -335,7 +335,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::FormShow(TObject* Sender) {
   b_ordem->SetVisible(!notas);
   if (notas) {
     SetCaption("Transbordo de Notas Autorizadas");
-    PageControl1->SetBounds(0, 40, ClientWidth(), ClientHeight() - 40);
+    PageControl1->SetBounds(0, 40, 1000, 660);
     PageControl1->SetActivePage(tsNotas);
     gbDisponiveis->SetCaption(" Romaneio " + std::to_string(RomaneioMestre) +
                               " - Notas Fiscais Disponíveis ");

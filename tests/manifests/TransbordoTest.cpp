@@ -138,6 +138,10 @@ TEST_F(TransbordoTest, InvoicesMoveWithTheirOrdersAndBack) {
   Picker(1, [&](TF_Romaneio_Detalhe_Pedido_Transbordo& f) {
     EXPECT_EQ(f.Caption(), "Transbordo de Notas Autorizadas");
     EXPECT_FALSE(f.tsAvulso->TabVisible());
+    // The invoice tab alone fills the window: no bar, legend, load list or totals.
+    EXPECT_FALSE(f.pnlBarra->Visible());
+    EXPECT_FALSE(f.gbCarga->Visible());
+    EXPECT_EQ(f.PageControl1->Height(), 660);
     EXPECT_EQ(f.gbDisponiveis->Caption(), " Romaneio 10 - Notas Fiscais Disponíveis ");
     EXPECT_EQ(f.gbTransferidas->Caption(), " Romaneio 30 (Novo Romaneio) - Notas Transferidas ");
     ASSERT_EQ(Coluna(*f.Q_NotasDisponiveis, "SEQUENCIAL_PEDIDO"),
