@@ -683,7 +683,15 @@ void TF_Faturamento_Nota_Saida::B_ExcluiClick(TObject*) {
   Audita("(Exclusão - Itens NF [Antes]) - ID Item Saida Produto: " + ValoresItem(*Q_Item_Saida),
          "delete");
   item_saida = Num(Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO"));
+  pesagens_excluidas = 0;
   F_Faturamento_Nota_Saida_Item->ExcluiRegistro(*Q_Item_Saida);
+  if (pesagens_excluidas != 0) {
+    data::TDataSet& nota = *DS_Nota->DataSet();
+    if (!Editando(nota)) nota.Edit();
+    data::TField* peso = nota.FieldByName("PESO_LIQUIDO");
+    peso->SetAsFloat(PesoLiquidoAposPesagem(Num(peso), pesagens_excluidas, 0));
+    pesagens_excluidas = 0;
+  }
   Atualiza_Totais();
   CalculaPesoB();
 }
@@ -733,8 +741,22 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterPost(data::TDataSet& d) {
 
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(data::TDataSet&) {
   // Runs inside the removal's transaction: the batches go free with the item.
-  if (FrigOuSoap(ramo) && carga_distribuida)
-    LiberaLotesItem(Database1(), static_cast<std::int64_t>(item_saida));
+  const auto item = static_cast<std::int64_t>(item_saida);
+  if (FrigOuSoap(ramo) && carga_distribuida) LiberaLotesItem(Database1(), item);
+  // Its weighings go with it (left behind they would point at nothing), and their weight
+  // leaves the invoice's net weight once the removal is through.
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(SUM(PESO), 0) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE\n"
+      " WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM");
+  q.ParamByName("ITEM")->SetValue(rtl::Variant(item));
+  q.Open();
+  const double soma = q.Fields()[0]->AsFloat();
+  q.Close();
+  q.SetSQLText("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM");
+  q.ParamByName("ITEM")->SetValue(rtl::Variant(item));
+  q.ExecSQL();
+  pesagens_excluidas = soma;
 }
 
 void TF_Faturamento_Nota_Saida::CalculaPesoB() {

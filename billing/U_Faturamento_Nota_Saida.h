@@ -117,6 +117,8 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   std::string calculo_faturamento;
   bool carga_distribuida = false;
   double item_saida = 0;
+  // Weight of the weighings removed with the item being deleted.
+  double pesagens_excluidas = 0;
   TF_Faturamento_Nota_Saida_Item* F_Faturamento_Nota_Saida_Item = nullptr;
 
   void FormCreate(vcl::TObject* Sender) override;

@@ -1168,6 +1168,35 @@ TEST_F(NotaSaidaItens, NetWeightFollowsTheWeighingRows) {
                    113);
 }
 
+// A removed item takes its weighings with it, and their weight leaves the invoice's net weight.
+TEST_F(NotaSaidaItens, RemovingAnItemRemovesItsWeighingsAndTheirWeight) {
+  std::int64_t fica = Item(1, "U");
+  std::int64_t sai = Item(2, "U");
+  Pesagens(fica, {20});
+  Pesagens(sai, {4, 6});
+  Edita(
+      [&](TF_Faturamento_Nota_Saida& j) {
+        ASSERT_EQ(j.DBGrid1->RowCount(), 2);
+        j.DBGrid1->UserClickCell(1, 0);
+        ASSERT_EQ(j.Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsInteger(), sai);
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+        vcl::UserClick(j.B_Exclui);
+        EXPECT_EQ(j.DBGrid1->RowCount(), 1);
+        EXPECT_EQ(j.E_PesoLiquido->Text(), "90,00");
+      });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :I",
+                   {{"I", sai}})
+                .AsInteger(),
+            0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :I",
+                   {{"I", fica}})
+                .AsInteger(),
+            1);
+  EXPECT_DOUBLE_EQ(Campo("SELECT PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                   90);
+}
+
 TEST_F(NotaSaidaItens, TaxesDiscountsAndTheWeightMethodWriteAsTheClerkActs) {
   Metodo("METODO_B");
   Item(10, "U");
