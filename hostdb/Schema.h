@@ -39,6 +39,9 @@ std::span<const SchemaObject> SchemaZELTA_NFE_Registros();
 // The slip service's objects across schemas (Schema_Boletos.cpp), created after all others.
 std::span<const SchemaObject> SchemaBoletos();
 
+// Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
+std::span<const SchemaObject> SchemaTransferenciaCaixas();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 
