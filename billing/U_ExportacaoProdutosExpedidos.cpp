@@ -61,6 +61,7 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
     (*q)->SetDatabase(&Database1());
     (*q)->AfterOpen = [this](data::TDataSet& d) {
       if (data::TField* f = d.FindField("PESO")) f->SetDisplayFormat("##,###,##0.0");
+      if (data::TField* f = d.FindField("DATA_PRODUCAO")) f->SetDisplayFormat("dd/mm/yyyy");
       HabilitaBotoes();
     };
     (*q)->AfterScroll = [this](data::TDataSet&) { HabilitaBotoes(); };
@@ -69,17 +70,37 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
     (*ds)->SetDataSet(*q);
   }
 
-  auto lado = [this](const char* nome, int x, const char* titulo) {
-    auto* p = Cria<TPanel>(this, this, nome);
-    p->SetBounds(x, 44, 560, 110);
+  // Two halves around the move buttons: each an order panel over its grid of boxes.
+  auto* esquerda = Cria<TPanel>(this, this, "pnlEsquerda");
+  esquerda->SetAlign(alLeft);
+  esquerda->SetCaption("");
+  esquerda->SetBevelOuter(bvNone);
+  pnlBotoes = Cria<TPanel>(this, this, "pnlBotoes");
+  pnlBotoes->SetAlign(alLeft);
+  pnlBotoes->SetWidth(44);
+  pnlBotoes->SetCaption("");
+  pnlBotoes->SetBevelOuter(bvNone);
+  auto* direita = Cria<TPanel>(this, this, "pnlDireita");
+  direita->SetAlign(alClient);
+  direita->SetCaption("");
+  direita->SetBevelOuter(bvNone);
+  auto metade = [this, esquerda] {
+    esquerda->SetWidth((ClientWidth() - pnlBotoes->Width()) / 2);
+  };
+  OnResize = [metade](TObject*) { metade(); };
+  metade();
+  auto lado = [this](TPanel* parte, const char* nome, const char* titulo) {
+    auto* p = Cria<TPanel>(this, parte, nome);
+    p->SetAlign(alTop);
+    p->SetHeight(104);
     p->SetCaption("");
     Rotulo(this, p, std::string(nome) + "Titulo", titulo, 10, 8, 200);
-    Rotulo(this, p, std::string(nome) + "RotPedido", "Pedido", 10, 38, 60);
-    Rotulo(this, p, std::string(nome) + "RotItem", "Produto", 10, 72, 60);
+    Rotulo(this, p, std::string(nome) + "RotPedido", "Pedido", 10, 40, 60);
+    Rotulo(this, p, std::string(nome) + "RotItem", "Produto", 10, 74, 60);
     return p;
   };
-  pnlOrigem = lado("pnlOrigem", 8, "Pedido de Origem");
-  pnlDestino = lado("pnlDestino", 612, "Pedido de Destino");
+  pnlOrigem = lado(esquerda, "pnlOrigem", "Pedido de Origem");
+  pnlDestino = lado(direita, "pnlDestino", "Pedido de Destino");
   auto campos = [this](TPanel* p, TNumEdit*& pedido, TSpeedButton*& psqPedido, TLabel*& rotPedido,
                        TNumEdit*& item, TSpeedButton*& psqItem, TLabel*& rotItem,
                        const std::string& sufixo) {
@@ -89,22 +110,22 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
                                    sufixo == "Origem" ? "btnPsqPedOrigem" : "btnPsqPedDestino");
     psqItem = Cria<TSpeedButton>(this, p, sufixo == "Origem" ? "b_item_origem" : "b_item_destino");
     rotPedido = Rotulo(this, p, sufixo == "Origem" ? "lblPedidoOrigem" : "lblPedidoDestino", "-",
-                       230, 38, 320);
+                       230, 40, 320);
     rotItem = Rotulo(this, p, sufixo == "Origem" ? "lb_ItemOrigem" : "Lb_ItemDestino", "", 230,
-                     72, 320);
+                     74, 320);
     for (TNumEdit* e : {pedido, item}) {
       e->SetDecimals(0);
       e->SetShowSeparator(false);
     }
-    pedido->SetBounds(80, 34, 110, 24);
-    item->SetBounds(80, 68, 110, 24);
+    pedido->SetBounds(80, 36, 110, 24);
+    item->SetBounds(80, 70, 110, 24);
     for (TSpeedButton* b : {psqPedido, psqItem}) {
       b->SetCaption("...");
       b->SetHint("Pesquisar (F3)");
       b->SetShowHint(true);
     }
-    psqPedido->SetBounds(192, 34, 26, 24);
-    psqItem->SetBounds(192, 68, 26, 24);
+    psqPedido->SetBounds(192, 36, 26, 24);
+    psqItem->SetBounds(192, 70, 26, 24);
     auto f3 = [](TSpeedButton* b) {
       return [b](TObject*, std::uint16_t& Key, TShiftState) {
         if (Key == VK_F3) b->Click();
@@ -126,44 +147,41 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
   b_item_origem->OnClick = [this](TObject* s) { b_item_origemClick(s); };
   b_item_destino->OnClick = [this](TObject* s) { b_item_destinoClick(s); };
 
-  pnlBotoes = Cria<TPanel>(this, this, "pnlBotoes");
-  pnlBotoes->SetBounds(572, 170, 36, 200);
-  pnlBotoes->SetCaption("");
   auto botao = [this](const char* nome, const char* texto, int y, const char* dica) {
     auto* b = Cria<TButton>(this, pnlBotoes, nome);
     b->SetCaption(texto);
-    b->SetBounds(3, y, 30, 30);
+    b->SetBounds(6, y, 32, 30);
     b->SetHint(dica);
     b->SetShowHint(true);
     return b;
   };
-  btnOrigemDestino = botao("btnOrigemDestino", ">", 10, "Transferir as caixas selecionadas");
-  btnOrigemDestinoTodos = botao("btnOrigemDestinoTodos", ">>", 50, "Transferir todas as caixas");
-  btnDestinoOrigem = botao("btnDestinoOrigem", "<", 110, "Devolver as caixas selecionadas");
-  btnDestinoOrigemTodos = botao("btnDestinoOrigemTodos", "<<", 150, "Devolver todas as caixas");
+  btnOrigemDestino = botao("btnOrigemDestino", ">", 150, "Transferir as caixas selecionadas");
+  btnOrigemDestinoTodos = botao("btnOrigemDestinoTodos", ">>", 190, "Transferir todas as caixas");
+  btnDestinoOrigem = botao("btnDestinoOrigem", "<", 250, "Devolver as caixas selecionadas");
+  btnDestinoOrigemTodos = botao("btnDestinoOrigemTodos", "<<", 290, "Devolver todas as caixas");
   btnOrigemDestino->OnClick = [this](TObject* s) { btnOrigemDestinoClick(s); };
   btnOrigemDestinoTodos->OnClick = [this](TObject* s) { btnOrigemDestinoTodosClick(s); };
   btnDestinoOrigem->OnClick = [this](TObject* s) { btnDestinoOrigemClick(s); };
   btnDestinoOrigemTodos->OnClick = [this](TObject* s) { btnDestinoOrigemTodosClick(s); };
 
-  auto grade = [this](const char* nome, data::TDataSource* ds, int x) {
-    auto* g = Cria<TDBGrid>(this, this, nome);
-    g->SetBounds(x, 162, 560, 450);
+  auto grade = [this](TPanel* parte, const char* nome, data::TDataSource* ds) {
+    auto* g = Cria<TDBGrid>(this, parte, nome);
+    g->SetAlign(alClient);
     g->SetDataSource(ds);
     g->SetReadOnly(true);
     g->SetOptions(dgTitles | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection |
                   dgMultiSelect);
-    g->AddColumn("NUMERO_CAIXA", "Número Caixa", 95);
-    g->AddColumn("PRODUTO", "Produto", 170);
-    g->AddColumn("DATA_PRODUCAO", "Data Produção", 90);
-    g->AddColumn("PESO", "Peso", 60);
-    g->AddColumn("QUANTIDADE", "Qtde", 40);
-    g->AddColumn("CODIGO_SIF", "SIF", 40);
-    g->AddColumn("ID_ITEM_PEDIDO_LOTE", "Seq Item Lote", 85);
+    g->AddColumn("NUMERO_CAIXA", "Número Caixa", 100);
+    g->AddColumn("PRODUTO", "Produto", 180);
+    g->AddColumn("DATA_PRODUCAO", "Data Produção", 105);
+    g->AddColumn("PESO", "Peso", 70);
+    g->AddColumn("QUANTIDADE", "Qtde", 50);
+    g->AddColumn("CODIGO_SIF", "SIF", 50);
+    g->AddColumn("ID_ITEM_PEDIDO_LOTE", "Seq Item Lote", 105);
     return g;
   };
-  grdOrigem = grade("grdOrigem", DS_Origem, 8);
-  grdDestino = grade("grdDestino", DS_Destino, 612);
+  grdOrigem = grade(esquerda, "grdOrigem", DS_Origem);
+  grdDestino = grade(direita, "grdDestino", DS_Destino);
   HabilitaBotoes();
 }
 
