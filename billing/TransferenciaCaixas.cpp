@@ -78,7 +78,8 @@ std::string SqlMove(const std::string& sai, const std::string& recebe) {
            " EXCEPTION WHEN OTHERS THEN ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER; RAISE;"
            " END;";
   const std::string de = Em(sai), para = Em(recebe);
-  return "BEGIN ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE; ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;"
+  return "BEGIN ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE; "
+         "ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;"
          " INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE" +
          para +
          " (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO, NUMERO_CAIXA,"
@@ -129,11 +130,12 @@ Item LocalizaItem(data::TDatabase& db, double pedido, double codigoProduto, bool
     std::string em = Em(link);
     std::string sql;
     if (destino && link == kLocal)
-      sql = "SELECT PR.DESCRICAO, I.SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.PEDIDO P"
-            " LEFT JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-            " LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-            " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"
-            " AND (:CODIGO = 0 OR TO_NUMBER(PR.CODIGO_PRODUTO) = :CODIGO)";
+      sql =
+          "SELECT PR.DESCRICAO, I.SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.PEDIDO P"
+          " LEFT JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+          " LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+          " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"
+          " AND (:CODIGO = 0 OR TO_NUMBER(PR.CODIGO_PRODUTO) = :CODIGO)";
     else
       sql = "SELECT PR.DESCRICAO, I.SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO" + em +
             " I, ZELTA_VEN.PRODUTO" + em +
@@ -222,13 +224,13 @@ Resultado TransferirCaixas(data::TDatabase& db, const Movimento& m) {
                          Em(m.linkSai) + " WHERE ID_ITEM_PEDIDO_LOTE = :ID");
     data::TQuery chave(&db);
     chave.SetSQLText("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)");
-    const bool consistencia = Existe(
-        db,
-        "SELECT 1 FROM ZELTA_VEN.PEDIDO" + Em(m.linkSai) + " P, ZELTA_VEN.CATEGORIA_PEDIDO" +
-            Em(m.linkSai) +
-            " C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
-            " AND P.SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) = 1",
-        m.pedidoSai);
+    const bool consistencia =
+        Existe(db,
+               "SELECT 1 FROM ZELTA_VEN.PEDIDO" + Em(m.linkSai) + " P, ZELTA_VEN.CATEGORIA_PEDIDO" +
+                   Em(m.linkSai) +
+                   " C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+                   " AND P.SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) = 1",
+               m.pedidoSai);
     data::TQuery apagaConsistencia(&db);
     apagaConsistencia.SetSQLText("DELETE FROM ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO" +
                                  Em(m.linkSai) +
@@ -241,14 +243,16 @@ Resultado TransferirCaixas(data::TDatabase& db, const Movimento& m) {
       item.ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetAsFloat(m.itemRecebe);
       item.Open();
       if (item.IsEmpty()) {
-        if (r.recusados.empty() || r.recusados.back() != c.produto) r.recusados.push_back(c.produto);
+        if (r.recusados.empty() || r.recusados.back() != c.produto)
+          r.recusados.push_back(c.produto);
         continue;
       }
       double recebe = item.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat();
       itemAtual.Close();
       itemAtual.ParamByName("ID")->SetAsFloat(c.id);
       itemAtual.Open();
-      double saiu = itemAtual.IsEmpty() ? 0 : itemAtual.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat();
+      double saiu =
+          itemAtual.IsEmpty() ? 0 : itemAtual.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat();
       move.ParamByName("ID_ITEM_PEDIDO_LOTE")->SetAsFloat(c.id);
       move.ParamByName("SEQ_ITEM_PEDIDO_DESTINO")->SetAsFloat(recebe);
       move.ExecSQL();
@@ -293,7 +297,8 @@ Resultado TransferirCaixas(data::TDatabase& db, const Movimento& m) {
         " FROM ZELTA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :CAIXA"
         " ORDER BY ID_CONTROLE_ETIQUETA DESC");
     data::TQuery apagaControle(&db);
-    apagaControle.SetSQLText("DELETE FROM ZELTA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :ID");
+    apagaControle.SetSQLText(
+        "DELETE FROM ZELTA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :ID");
     data::TQuery insereControle(&db);
     insereControle.SetSQLText(
         "INSERT INTO ZELTA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,"
@@ -307,12 +312,14 @@ Resultado TransferirCaixas(data::TDatabase& db, const Movimento& m) {
       controle.Open();
       bool volta = false;
       if (!controle.IsEmpty()) {
-        double o = controle.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->AsFloat(), d = controle.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsFloat();
-        volta = (o == m.pedidoSai && d == m.pedidoRecebe) ||
-                (o == m.pedidoRecebe && d == m.pedidoSai);
+        double o = controle.FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->AsFloat(),
+               d = controle.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsFloat();
+        volta =
+            (o == m.pedidoSai && d == m.pedidoRecebe) || (o == m.pedidoRecebe && d == m.pedidoSai);
       }
       if (volta) {
-        apagaControle.ParamByName("ID")->SetAsFloat(controle.FieldByName("ID_CONTROLE_ETIQUETA")->AsFloat());
+        apagaControle.ParamByName("ID")->SetAsFloat(
+            controle.FieldByName("ID_CONTROLE_ETIQUETA")->AsFloat());
         apagaControle.ExecSQL();
       } else {
         insereControle.ParamByName("CAIXA")->SetAsFloat(c->numeroCaixa);

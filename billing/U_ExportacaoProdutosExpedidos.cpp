@@ -84,9 +84,7 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
   direita->SetAlign(alClient);
   direita->SetCaption("");
   direita->SetBevelOuter(bvNone);
-  auto metade = [this, esquerda] {
-    esquerda->SetWidth((ClientWidth() - pnlBotoes->Width()) / 2);
-  };
+  auto metade = [this, esquerda] { esquerda->SetWidth((ClientWidth() - pnlBotoes->Width()) / 2); };
   OnResize = [metade](TObject*) { metade(); };
   metade();
   auto lado = [this](TPanel* parte, const char* nome, const char* titulo) {
@@ -106,13 +104,13 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
                        const std::string& sufixo) {
     pedido = Cria<TNumEdit>(this, p, sufixo == "Origem" ? "nedtPedOrigem" : "nedtPedDestino");
     item = Cria<TNumEdit>(this, p, sufixo == "Origem" ? "Edt_ItemOrigem" : "Edt_ItemDestino");
-    psqPedido = Cria<TSpeedButton>(this, p,
-                                   sufixo == "Origem" ? "btnPsqPedOrigem" : "btnPsqPedDestino");
+    psqPedido =
+        Cria<TSpeedButton>(this, p, sufixo == "Origem" ? "btnPsqPedOrigem" : "btnPsqPedDestino");
     psqItem = Cria<TSpeedButton>(this, p, sufixo == "Origem" ? "b_item_origem" : "b_item_destino");
     rotPedido = Rotulo(this, p, sufixo == "Origem" ? "lblPedidoOrigem" : "lblPedidoDestino", "-",
                        230, 40, 320);
-    rotItem = Rotulo(this, p, sufixo == "Origem" ? "lb_ItemOrigem" : "Lb_ItemDestino", "", 230,
-                     74, 320);
+    rotItem =
+        Rotulo(this, p, sufixo == "Origem" ? "lb_ItemOrigem" : "Lb_ItemDestino", "", 230, 74, 320);
     for (TNumEdit* e : {pedido, item}) {
       e->SetDecimals(0);
       e->SetShowSeparator(false);
@@ -134,8 +132,8 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* AOwne
     pedido->OnKeyDown = f3(psqPedido);
     item->OnKeyDown = f3(psqItem);
   };
-  campos(pnlOrigem, nedtPedOrigem, btnPsqPedOrigem, lblPedidoOrigem, Edt_ItemOrigem,
-         b_item_origem, lb_ItemOrigem, "Origem");
+  campos(pnlOrigem, nedtPedOrigem, btnPsqPedOrigem, lblPedidoOrigem, Edt_ItemOrigem, b_item_origem,
+         lb_ItemOrigem, "Origem");
   campos(pnlDestino, nedtPedDestino, btnPsqPedDestino, lblPedidoDestino, Edt_ItemDestino,
          b_item_destino, Lb_ItemDestino, "Destino");
   nedtPedOrigem->OnExit = [this](TObject* s) { nedtPedOrigemExit(s); };
@@ -190,8 +188,7 @@ bool TF_ExportacaoProdutosExpedidos::Mostrando() const {
 }
 
 bool TF_ExportacaoProdutosExpedidos::Pergunta(const std::string& texto) {
-  return Application->MessageBox(texto, ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) ==
-         IDYES;
+  return Application->MessageBox(texto, ".:: Confirmação ::.", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void TF_ExportacaoProdutosExpedidos::HabilitaBotoes() {
@@ -213,14 +210,13 @@ void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, do
   Edt_ItemDestino->SetValue(0);
   // Connected database only, as the cancellation's orders are.
   data::TDatabase& db = Database1();
-  vSimilarComposicao =
-      transferencia::PossuiProdutoComposto(db, AOrigem, transferencia::kLocal) ||
-      transferencia::PossuiProdutoSimilar(db, AOrigem, transferencia::kLocal);
+  vSimilarComposicao = transferencia::PossuiProdutoComposto(db, AOrigem, transferencia::kLocal) ||
+                       transferencia::PossuiProdutoSimilar(db, AOrigem, transferencia::kLocal);
   if (!vDesfazerTransferenciaPedido) ShowModal();
 }
 
 bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(double AOrigem,
-                                                                             double ADestino) {
+                                                                              double ADestino) {
   if (AOrigem == 0 || ADestino == 0) return true;
   vDesfazerTransferenciaPedido = true;
   executandoCancelamentoNFe = true;
@@ -260,8 +256,8 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
 
 void TF_ExportacaoProdutosExpedidos::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
-  for (TButton* b : {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem,
-                     btnDestinoOrigemTodos})
+  for (TButton* b :
+       {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem, btnDestinoOrigemTodos})
     b->SetEnabled(false);
   if (nedtPedOrigem->Value() != 0) {
     LocalizaPedido(true);
@@ -282,9 +278,8 @@ void TF_ExportacaoProdutosExpedidos::FormShow(TObject* Sender) {
   }
   // Item by item the user moves the boxes; otherwise the window only shows the result.
   for (TWinControl* c : std::initializer_list<TWinControl*>{
-           nedtPedOrigem, nedtPedDestino, Edt_ItemOrigem, Edt_ItemDestino, pnlOrigem,
-           pnlDestino, pnlBotoes, btnDestinoOrigemTodos, btnDestinoOrigem,
-           btnOrigemDestinoTodos})
+           nedtPedOrigem, nedtPedDestino, Edt_ItemOrigem, Edt_ItemDestino, pnlOrigem, pnlDestino,
+           pnlBotoes, btnDestinoOrigemTodos, btnDestinoOrigem, btnOrigemDestinoTodos})
     c->SetEnabled(vSimilarComposicao);
   for (TSpeedButton* b : {b_item_origem, b_item_destino}) b->SetEnabled(vSimilarComposicao);
   btnPsqPedOrigem->SetEnabled(false);
@@ -304,7 +299,8 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TObject*, TCloseAction&) {
     itens.Open();
     bool sobrou = false;
     for (; !itens.Eof(); itens.Next()) {
-      Edt_ItemOrigem->SetValue(rtl::StrToFloatDef(itens.FieldByName("CODIGO_PRODUTO")->AsString(), 0));
+      Edt_ItemOrigem->SetValue(
+          rtl::StrToFloatDef(itens.FieldByName("CODIGO_PRODUTO")->AsString(), 0));
       LocalizaItem(true);
       if (Q_Origem->Active() && !Q_Origem->IsEmpty()) sobrou = true;
     }
@@ -372,9 +368,9 @@ void TF_ExportacaoProdutosExpedidos::LocalizaItem(bool origem) {
     escolhido = item.sequencialItemPedido;
   } else {
     if (origem) {
-      const char* tipo = transferencia::PossuiProdutoComposto(db, pedido, item.link) ? "composto"
+      const char* tipo = transferencia::PossuiProdutoComposto(db, pedido, item.link)  ? "composto"
                          : transferencia::PossuiProdutoSimilar(db, pedido, item.link) ? "similar"
-                                                                                       : nullptr;
+                                                                                      : nullptr;
       if (tipo) {
         rotulo->SetCaption("");
         MostraMensagemEmDialogo({tmErro, "",
@@ -483,42 +479,36 @@ const char* const kPerguntaTodas =
 void TF_ExportacaoProdutosExpedidos::btnOrigemDestinoClick(TObject*) {
   nTodos = 0;
   if (!Pergunta(kPerguntaSelecionadas)) return;
-  TransferirCaixas(grdOrigem, Q_Origem, Q_Destino, nedtPedOrigem->Value(),
-                   nedtPedDestino->Value(), nSeqItemPedidoDestino, link_PedidoOrigem,
-                   link_PedidoDestino, false);
+  TransferirCaixas(grdOrigem, Q_Origem, Q_Destino, nedtPedOrigem->Value(), nedtPedDestino->Value(),
+                   nSeqItemPedidoDestino, link_PedidoOrigem, link_PedidoDestino, false);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnOrigemDestinoTodosClick(TObject*) {
   nTodos = 1;
   if (!executandoCancelamentoNFe && !Pergunta(kPerguntaTodas)) return;
-  TransferirCaixas(grdOrigem, Q_Origem, Q_Destino, nedtPedOrigem->Value(),
-                   nedtPedDestino->Value(), nSeqItemPedidoDestino, link_PedidoOrigem,
-                   link_PedidoDestino, true);
+  TransferirCaixas(grdOrigem, Q_Origem, Q_Destino, nedtPedOrigem->Value(), nedtPedDestino->Value(),
+                   nSeqItemPedidoDestino, link_PedidoOrigem, link_PedidoDestino, true);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnDestinoOrigemClick(TObject*) {
   nTodos = 0;
   if (!Pergunta(kPerguntaSelecionadas)) return;
-  TransferirCaixas(grdDestino, Q_Destino, Q_Origem, nedtPedDestino->Value(),
-                   nedtPedOrigem->Value(), nSeqItemPedidoOrigem, link_PedidoDestino,
-                   link_PedidoOrigem, false);
+  TransferirCaixas(grdDestino, Q_Destino, Q_Origem, nedtPedDestino->Value(), nedtPedOrigem->Value(),
+                   nSeqItemPedidoOrigem, link_PedidoDestino, link_PedidoOrigem, false);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnDestinoOrigemTodosClick(TObject*) {
   nTodos = 2;
   if (!executandoCancelamentoNFe && !Pergunta(kPerguntaTodas)) return;
-  TransferirCaixas(grdDestino, Q_Destino, Q_Origem, nedtPedDestino->Value(),
-                   nedtPedOrigem->Value(), nSeqItemPedidoOrigem, link_PedidoDestino,
-                   link_PedidoOrigem, true);
+  TransferirCaixas(grdDestino, Q_Destino, Q_Origem, nedtPedDestino->Value(), nedtPedOrigem->Value(),
+                   nSeqItemPedidoOrigem, link_PedidoDestino, link_PedidoOrigem, true);
 }
 
 void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* sai, data::TQuery* qSai,
-                                                      data::TQuery* /*qRecebe*/,
-                                                      double pedidoSai, double pedidoRecebe,
-                                                      double itemRecebe,
+                                                      data::TQuery* /*qRecebe*/, double pedidoSai,
+                                                      double pedidoRecebe, double itemRecebe,
                                                       const std::string& linkSai,
-                                                      const std::string& linkRecebe,
-                                                      bool todos) {
+                                                      const std::string& linkRecebe, bool todos) {
   if (!qSai->Active() || qSai->IsEmpty()) {
     if (vDesfazerTransferenciaPedido) return;
     Erro("Nenhum Registro encontrado para transferir !");
@@ -531,8 +521,9 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* sai, data::TQuery
       sai->SelectedRows().Toggle(qSai->GetBookmark(), true);
   }
   if (sai->SelectedRows().Count() == 0)
-    Erro("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha "
-         "desejada !");
+    Erro(
+        "Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha "
+        "desejada !");
   if (pedidoSai == 0) Erro("É necessário selecionar o pedido onde se encontram as etiquetas !");
   if (pedidoRecebe == 0)
     Erro("É necessário selecionar o pedido para onde serão movidas as etiquetas !");

@@ -39,10 +39,12 @@ struct Cenario {
                  "INSERT INTO ZELTA_VEN.PEDIDO@MASTER (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
                  " NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO)"
                  " VALUES (2, 1, 2, SYSDATE, 1, 1)");
-    hostdb::Exec(db, "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO,"
-                     " SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (1, 1, 1)");
-    hostdb::Exec(db, "INSERT INTO ZELTA_VEN.ITEM_PEDIDO@MASTER (SEQUENCIAL_ITEM_PEDIDO,"
-                     " SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (2, 2, 1)");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO,"
+                 " SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (1, 1, 1)");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.ITEM_PEDIDO@MASTER (SEQUENCIAL_ITEM_PEDIDO,"
+                 " SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (2, 2, 1)");
     for (int i = 1; i <= kCaixas; ++i) {
       hostdb::Exec(db,
                    "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE,"
@@ -80,6 +82,51 @@ void BM_TransferirCaixasLocalParaRemoto(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TransferirCaixasLocalParaRemoto)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same move in a transaction of its own, committed over both files; the boxes are moved
+// back (untimed) after each run.
+void BM_TransferirCaixasLocalParaRemotoComCommit(benchmark::State& state) {
+  static Cenario c;
+  transferencia::Movimento ida;
+  ida.pedidoSai = 1;
+  ida.pedidoRecebe = 2;
+  ida.linkSai = transferencia::kLocal;
+  ida.linkRecebe = transferencia::kRemoto;
+  ida.caixas = c.caixas;
+  for (auto _ : state) {
+    transferencia::Resultado r = transferencia::TransferirCaixas(c.db, ida);
+    state.PauseTiming();
+    if (r.movidas != kCaixas) state.SkipWithError("not every box moved");
+    transferencia::Movimento volta;
+    volta.pedidoSai = 2;
+    volta.pedidoRecebe = 1;
+    volta.linkSai = transferencia::kRemoto;
+    volta.linkRecebe = transferencia::kLocal;
+    data::TQuery q(&c.db);
+    q.SetSQLText(transferencia::SqlCaixas(transferencia::kRemoto));
+    q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(2);
+    q.ParamByName("CODIGO_PRODUTO")->SetAsFloat(0);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      volta.caixas.push_back({q.FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat(),
+                              q.FieldByName("NUMERO_CAIXA")->AsFloat(), 1, ""});
+    q.Close();
+    transferencia::TransferirCaixas(c.db, volta);
+    ida.caixas = volta.caixas;
+    q.SetSQLText(transferencia::SqlCaixas(transferencia::kLocal));
+    q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(1);
+    q.ParamByName("CODIGO_PRODUTO")->SetAsFloat(0);
+    q.Open();
+    ida.caixas.clear();
+    for (; !q.Eof(); q.Next())
+      ida.caixas.push_back({q.FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat(),
+                            q.FieldByName("NUMERO_CAIXA")->AsFloat(), 1, ""});
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TransferirCaixasLocalParaRemotoComCommit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

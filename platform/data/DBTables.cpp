@@ -328,7 +328,8 @@ bool TDatabase::HasMasterLink() const {
 
 void TDatabase::PrepareMasterDatabase(const std::function<void(TDatabase&)>& prepare) {
   Session& s = GetSession();
-  if (!s.HasMasterLink()) throw EDatabaseError("ORA-02019: connection description for remote database not found");
+  if (!s.HasMasterLink())
+    throw EDatabaseError("ORA-02019: connection description for remote database not found");
   if (InTransaction()) throw EDatabaseError("The master database is prepared outside transactions");
   if (!s.Embedded()) {
     std::string script;

@@ -27,7 +27,8 @@ constexpr double kA = 10, kB = 20, kC = 30, kD = 40;
 
 class TransferenciaCaixas : public LibraryTest {
  protected:
-  TransferenciaCaixas() : LibraryTest(testsupport::HostDatabase::Options{false, "MSILVA", 1, true}) {
+  TransferenciaCaixas()
+      : LibraryTest(testsupport::HostDatabase::Options{false, "MSILVA", 1, true}) {
     for (const std::string em : {"", "@MASTER"}) {
       Exec("INSERT INTO ZELTA_FIN.CLIENTE" + em +
            " (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (1, 'MERCADO BOA VISTA')");
@@ -86,12 +87,13 @@ class TransferenciaCaixas : public LibraryTest {
 
   // The box numbers of an order, in order: "1001,1002".
   std::string Caixas(double pedido, const std::string& link) {
-    rtl::Variant v = Scalar("SELECT LISTAGG(L.NUMERO_CAIXA, ',') WITHIN GROUP"
-                            " (ORDER BY L.NUMERO_CAIXA) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE" +
-                                Em(link) + " L, ZELTA_VEN.ITEM_PEDIDO" + Em(link) +
-                                " I WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
-                                " AND I.SEQUENCIAL_PEDIDO = :P",
-                            {{"P", pedido}});
+    rtl::Variant v = Scalar(
+        "SELECT LISTAGG(L.NUMERO_CAIXA, ',') WITHIN GROUP"
+        " (ORDER BY L.NUMERO_CAIXA) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE" +
+            Em(link) + " L, ZELTA_VEN.ITEM_PEDIDO" + Em(link) +
+            " I WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+            " AND I.SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
     return v.IsNull() ? "" : v.AsString();
   }
 
@@ -105,10 +107,11 @@ class TransferenciaCaixas : public LibraryTest {
   }
 
   std::string Consistencias(double pedido, const std::string& link) {
-    rtl::Variant v = Scalar("SELECT LISTAGG(NUMERO_CAIXA, ',') WITHIN GROUP (ORDER BY NUMERO_CAIXA)"
-                            " FROM ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO" +
-                                Em(link) + " WHERE SEQUENCIAL_PEDIDO = :P",
-                            {{"P", pedido}});
+    rtl::Variant v = Scalar(
+        "SELECT LISTAGG(NUMERO_CAIXA, ',') WITHIN GROUP (ORDER BY NUMERO_CAIXA)"
+        " FROM ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO" +
+            Em(link) + " WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
     return v.IsNull() ? "" : v.AsString();
   }
 
@@ -147,8 +150,8 @@ TEST_F(TransferenciaCaixas, BoxesMoveBetweenEveryPairOfDatabases) {
     const char* linkDe;
     double para;
     const char* linkPara;
-    const char* ficam;    // boxes left in the leaving order
-    const char* chegam;   // boxes of the receiving order afterwards
+    const char* ficam;   // boxes left in the leaving order
+    const char* chegam;  // boxes of the receiving order afterwards
     const char* controle;
   };
   const Caso casos[] = {
@@ -181,7 +184,7 @@ TEST_F(TransferenciaCaixas, BoxesMoveBetweenEveryPairOfDatabases) {
     if (std::string(c.linkDe) != c.linkPara) {
       EXPECT_EQ(Scalar("SELECT PESO * 10 || '/' || ID_LOTE_VALIDADE || '/' || LIBERADO || '/' ||"
                        " USUARIO_CRIACAO FROM ZELTA_VEN.ITEM_PEDIDO_LOTE" +
-                       Em(c.linkPara) + " WHERE NUMERO_CAIXA = :N",
+                           Em(c.linkPara) + " WHERE NUMERO_CAIXA = :N",
                        {{"N", c.de == kA ? 1001 : 3001}})
                     .AsString(),
                 "205/77/1/MSILVA");
@@ -235,9 +238,10 @@ TEST_F(TransferenciaCaixas, AFailureInTheMasterMidMoveLeavesBothDatabasesAsTheyW
   auto ocupaChave = [&] {
     double proxima =
         Scalar("SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL@MASTER FROM DUAL").AsFloat();
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE@MASTER (ID_ITEM_PEDIDO_LOTE,"
-         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA) VALUES (:ID, 999, 1, 9999)",
-         {{"ID", proxima + 2}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE@MASTER (ID_ITEM_PEDIDO_LOTE,"
+        " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA) VALUES (:ID, 999, 1, 9999)",
+        {{"ID", proxima + 2}});
   };
   ocupaChave();
   // The caller's own work in its open transaction survives the failed move.
@@ -273,9 +277,9 @@ TEST_F(TransferenciaCaixas, OrdersAreLookedUpLocallyFirstThenThroughTheLink) {
     const char* link;
   };
   const Caso casos[] = {
-      {kB, true, false, kLocal},   {kC, true, false, kRemoto}, {kA, true, false, ""},
-      {kA, true, true, kLocal},    {kA, false, true, ""},      {kD, true, false, kRemoto},
-      {kD, false, false, ""},      {99, true, true, ""},
+      {kB, true, false, kLocal}, {kC, true, false, kRemoto}, {kA, true, false, ""},
+      {kA, true, true, kLocal},  {kA, false, true, ""},      {kD, true, false, kRemoto},
+      {kD, false, false, ""},    {99, true, true, ""},
   };
   for (const Caso& c : casos) {
     transferencia::Pedido p =

@@ -11,13 +11,15 @@
 namespace {
 
 void Cria(data::TDatabase& db, int primeiro) {
-  db.Execute("CREATE TABLE ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO NUMBER(10) PRIMARY KEY,"
-             " CLIENTE VARCHAR2(40), VALOR NUMBER(15,2))");
+  db.Execute(
+      "CREATE TABLE ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO NUMBER(10) PRIMARY KEY,"
+      " CLIENTE VARCHAR2(40), VALOR NUMBER(15,2))");
   db.Execute("CREATE SEQUENCE ZELTA_VEN.SQ_PEDIDO START WITH " + std::to_string(primeiro));
   for (int i = 0; i < 2; ++i)
-    db.Execute("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CLIENTE, VALOR) VALUES"
-               " (ZELTA_VEN.SQ_PEDIDO.NEXTVAL, '" +
-               std::string(primeiro < 100 ? "local" : "matriz") + "', 10.5)");
+    db.Execute(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CLIENTE, VALOR) VALUES"
+        " (ZELTA_VEN.SQ_PEDIDO.NEXTVAL, '" +
+        std::string(primeiro < 100 ? "local" : "matriz") + "', 10.5)");
 }
 
 class MasterLinkTest : public ::testing::Test {
@@ -71,9 +73,10 @@ TEST_F(MasterLinkTest, NamesWithTheLinkReachTheMasterAndTheOthersStayLocal) {
 
 TEST_F(MasterLinkTest, OneTransactionCommitsOrUndoesBothDatabases) {
   auto move = [&] {
-    db.Execute("INSERT INTO ZELTA_VEN.PEDIDO@MASTER (SEQUENCIAL_PEDIDO, CLIENTE, VALOR)"
-               " SELECT ZELTA_VEN.SQ_PEDIDO.NEXTVAL@MASTER, CLIENTE, VALOR FROM ZELTA_VEN.PEDIDO"
-               " WHERE SEQUENCIAL_PEDIDO = 1");
+    db.Execute(
+        "INSERT INTO ZELTA_VEN.PEDIDO@MASTER (SEQUENCIAL_PEDIDO, CLIENTE, VALOR)"
+        " SELECT ZELTA_VEN.SQ_PEDIDO.NEXTVAL@MASTER, CLIENTE, VALOR FROM ZELTA_VEN.PEDIDO"
+        " WHERE SEQUENCIAL_PEDIDO = 1");
     db.Execute("DELETE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
   };
   const std::string contagem =
@@ -110,10 +113,11 @@ TEST_F(MasterLinkTest, ARoutineCalledThroughTheLinkRunsInTheMaster) {
     q.Open();
     return rtl::Variant(q.FieldByName("M")->AsFloat());
   });
-  db.Execute("BEGIN ZELTA_VEN.PKG_TESTE.GRAVA@MASTER('remoto');"
-             " INSERT INTO ZELTA_VEN.PEDIDO@MASTER (SEQUENCIAL_PEDIDO, CLIENTE)"
-             " SELECT ZELTA_VEN.SQ_PEDIDO.NEXTVAL@MASTER, 'bloco' FROM ZELTA_VEN.PEDIDO"
-             " WHERE SEQUENCIAL_PEDIDO = 1; END;");
+  db.Execute(
+      "BEGIN ZELTA_VEN.PKG_TESTE.GRAVA@MASTER('remoto');"
+      " INSERT INTO ZELTA_VEN.PEDIDO@MASTER (SEQUENCIAL_PEDIDO, CLIENTE)"
+      " SELECT ZELTA_VEN.SQ_PEDIDO.NEXTVAL@MASTER, 'bloco' FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_PEDIDO = 1; END;");
   EXPECT_EQ(Valor("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO@MASTER WHERE CLIENTE = 'bloco'"),
             "502");
   db.Execute("DELETE FROM ZELTA_VEN.PEDIDO@MASTER WHERE CLIENTE = 'bloco'");
@@ -133,7 +137,8 @@ TEST(MasterLinkAbsentTest, LinkedNamesFailInsteadOfReadingTheConnectedDatabase) 
   data::TQuery q(&db);
   q.SetSQLText("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER");
   EXPECT_THROW(q.Open(), data::EDatabaseError);
-  db.StoredCode().Register("ZELTA_VEN.PKG_TESTE.NADA", [](data::StoredCall&) { return rtl::Variant(); });
+  db.StoredCode().Register("ZELTA_VEN.PKG_TESTE.NADA",
+                           [](data::StoredCall&) { return rtl::Variant(); });
   try {
     db.Execute("BEGIN ZELTA_VEN.PKG_TESTE.NADA@MASTER; END;");
     FAIL() << "called without the link";
