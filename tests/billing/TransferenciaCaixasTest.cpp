@@ -8,6 +8,7 @@
 
 #include "billing/TransferenciaCaixas.h"
 #include "billing/U_ExportacaoProdutosExpedidos.h"
+#include "frame/U_PesquisaGlobal2.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"
@@ -351,6 +352,36 @@ TEST_F(JanelaTransferencia, TheReturnsWizardMovesSelectedBoxesByHandAcrossTheLin
   EXPECT_EQ(Caixas(kA, kLocal), "1002,1004,1005");
   EXPECT_EQ(Caixas(kC, kRemoto), "1001,1003,3001,3002");
   EXPECT_EQ(Controles(), "1001:10>30,1003:10>30");
+}
+
+TEST_F(JanelaTransferencia, TheSearchesOfferUnbilledOrdersAndTheOrdersItems) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P", {{"P", kB}});
+  auto escolhe = [&](int linhas, int linha) {
+    dialogos.Modal("F_PesquisaGlobal2", [linhas, linha](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      EXPECT_EQ(p.Query->RecordCount(), linhas);
+      p.Query->First();
+      for (int i = 0; i < linha; ++i) p.Query->Next();
+      vcl::UserClick(p.B_OK);
+    });
+  };
+  escolhe(1, 0);  // order 10 only: 20 is billed
+  vcl::UserKey(janela->nedtPedOrigem, vcl::VK_F3);
+  EXPECT_EQ(janela->nedtPedOrigem->Value(), kA);
+  EXPECT_EQ(janela->lblPedidoOrigem->Caption(), "MERCADO BOA VISTA");
+  escolhe(2, 1);  // both products of order 10
+  vcl::UserClick(janela->b_item_origem);
+  EXPECT_EQ(janela->lb_ItemOrigem->Caption(), "COSTELA");
+  EXPECT_EQ(janela->Q_Origem->RecordCount(), 2);
+  // While cancelling an invoice the billed order is offered too.
+  janela->executandoCancelamentoNFe = true;
+  escolhe(2, 1);
+  vcl::UserClick(janela->btnPsqPedOrigem);
+  EXPECT_EQ(janela->nedtPedOrigem->Value(), kB);
+  // The destination never offers a billed order.
+  escolhe(1, 0);
+  vcl::UserClick(janela->btnPsqPedDestino);
+  EXPECT_EQ(janela->nedtPedDestino->Value(), kA);
 }
 
 TEST_F(JanelaTransferencia, ABilledOriginIsRefusedOutsideACancellation) {
