@@ -6,6 +6,7 @@
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoReceituario.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoFreteRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
@@ -349,6 +350,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNFeDemo(db);
     CriaFretesDemo(db);
     CriaNotasFaturadasDemo(db);
+    CriaReceituariosDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -38,6 +38,8 @@ std::span<const SchemaObject> SchemaDistribuicao();
 std::span<const SchemaObject> SchemaZELTA_NFE_Registros();
 // The slip service's objects across schemas (Schema_Boletos.cpp), created after all others.
 std::span<const SchemaObject> SchemaBoletos();
+// The agronomic prescriptions' objects (Schema_Receituario.cpp).
+std::span<const SchemaObject> SchemaReceituario();
 
 // Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
 std::span<const SchemaObject> SchemaTransferenciaCaixas();

@@ -194,6 +194,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterDistributionStandIns(db);
   RegisterBilledInvoiceStandIns(db);
   RegisterBoxTransferStandIns(db);
+  RegisterPrescriptionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -48,6 +48,8 @@ void RegisterSlipStandIns(data::TDatabase& db);
 void RegisterDistributionStandIns(data::TDatabase& db);
 // The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
 void RegisterBilledInvoiceStandIns(data::TDatabase& db);
+// The emission of agronomic prescriptions (StandInsReceituario.cpp); part of RegisterStandIns.
+void RegisterPrescriptionStandIns(data::TDatabase& db);
 
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.
