@@ -43,7 +43,7 @@ constexpr const char* kSqlParametros =
 // something to bill in the period and none of their invoices was returned. The grid shows the
 // rows by load date and then load number from the last: sorting the wide rows here would cost
 // more than the whole list.
-constexpr const char* kSqlRomaneios =
+constexpr const char* kSqlRomaneiosInicio =
     "SELECT X.*, CASE X.MULTI_CTE WHEN 'I' THEN 'Integrado' ELSE 'Pendente' END\n"
     "         SITUACAO_MULTI_CTE\n"
     "  FROM (\n"
@@ -157,75 +157,93 @@ constexpr const char* kSqlRomaneios =
     "         WHEN RES.PEDIDOS_FATURADOS >= RES.PEDIDOS THEN 'F'\n"
     "         ELSE 'P' END TIPO_ROMANEIO\n"
     "  FROM ZELTA_VEN.ROMANEIO R\n"
-    "  JOIN (SELECT M.SEQUENCIAL_RESUMO, SUM(M.PEDIDO) PEDIDOS, SUM(M.FATURADO) "
-    "PEDIDOS_FATURADOS,\n"
-    "               SUM(M.NOTA) NOTAS_FISCAIS, SUM(M.IMPRESSA) NOTAS_IMPRESSAS,\n"
-    "               SUM(M.DUPLICATA) QUANTIDADE_DUPLICATAS, SUM(M.BOLETO) QUANTIDADE_BOLETOS,\n"
-    "               SUM(M.DESPESA) DESPESA_ADICIONAL_PEDIDO,\n"
-    "               MAX(M.OBRIGA) OBRIGA_CONFERENCIA_PESAGEM, SUM(M.ZAVARUDI) ZAVARUDI,\n"
-    "               MAX(M.SAIDA) DATA_FATURAMENTO, SUM(M.DEVOLVIDA) NOTAS_DEVOLVIDAS,\n"
-    "               MAX(M.FILHO) RM, MAX(M.TRANSBORDO) POSSUI_TRANSBORDO\n"
-    "          FROM (\n"
-    // One row per order of the period with something to bill...
-    "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
-    "                 SEQUENCIAL_RESUMO,\n"
-    "               CASE WHEN P.SITUACAO = 'C' THEN 0 ELSE 1 END PEDIDO,\n"
-    "               CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END FATURADO,\n"
-    "               0 NOTA, 0 IMPRESSA,\n"
-    "               CASE WHEN EC.TIPO = 'CA' THEN 1 ELSE 0 END DUPLICATA,\n"
-    "               CASE WHEN EC.TIPO = 'CO' THEN 1 ELSE 0 END BOLETO,\n"
-    "               COALESCE(P.DESPESA_ADICIONAL, 0) DESPESA,\n"
-    "               COALESCE(CP.OBRIGA_CONFERENCIA_PESAGEM, 0) OBRIGA,\n"
-    "               CASE WHEN TC.COMPOSICAO = 'R'\n"
-    "                     AND REP.ID_ENTIDADE = (SELECT CL.ID_ENTIDADE FROM ZELTA_FIN.CLIENTE CL\n"
-    "                                             WHERE CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE)\n"
-    "                    THEN 1 ELSE 0 END ZAVARUDI,\n"
-    "               NULL SAIDA, 0 DEVOLVIDA,\n"
-    "               CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END FILHO,\n"
-    "               CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
-    "                     AND RO.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END TRANSBORDO\n"
-    "          FROM ZELTA_VEN.ROMANEIO RO\n"
-    "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-    "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-    "          LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC\n"
-    "            ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
-    "          LEFT JOIN ZELTA_FIN.REPRESENTANTE REP\n"
-    "            ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
-    "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n"
-    "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-    "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-    "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                          AND I.QUANTIDADE_FATURAR > 0)\n"
-    "        UNION ALL\n"
-    // ...and one per invoice of such an order: its own invoices, and those issued on its behalf
-    // by a remittance order.
-    "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO), 0, 0, 1,\n"
-    "               CASE WHEN N.SITUACAO IN ('C', 'R', 'I') THEN 1\n"
-    "                    WHEN N.SITUACAO = 'G'\n"
-    "                     AND (SELECT CP.GERA_DOC_SEM_VALIDADE_FISCAL\n"
-    "                            FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-    "                           WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO =\n"
-    "                                 P.SEQUENCIAL_CATEGORIA_PEDIDO) <> 0 THEN 1\n"
-    "                    ELSE 0 END,\n"
-    "               0, 0, 0, 0, 0, N.DATA_SAIDA,\n"
-    "               CASE WHEN EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
-    "                                  WHERE ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
-    "                    THEN 1 ELSE 0 END,\n"
-    "               0, 0\n"
-    "          FROM ZELTA_VEN.ROMANEIO RO\n"
-    "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "          JOIN ZELTA_MAT.NOTA_SAIDA N\n"
-    "            ON (N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                AND N.SQ_PEDIDO_REMESSA_CONTA_ORDEM IS NULL)\n"
-    "            OR N.SQ_PEDIDO_REMESSA_CONTA_ORDEM = P.SEQUENCIAL_PEDIDO\n"
-    "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-    "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n"
-    "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-    "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                          AND I.QUANTIDADE_FATURAR > 0)\n"
-    "               ) M\n"
-    "         GROUP BY M.SEQUENCIAL_RESUMO) RES\n"
+    "  JOIN ";
+}  // namespace
+
+std::string SqlResumoRomaneios(const std::string& condicao) {
+  return "(SELECT M.SEQUENCIAL_RESUMO, SUM(M.PEDIDO) PEDIDOS, SUM(M.FATURADO) "
+         "PEDIDOS_FATURADOS,\n"
+         "               SUM(M.NOTA) NOTAS_FISCAIS, SUM(M.IMPRESSA) NOTAS_IMPRESSAS,\n"
+         "               SUM(M.DUPLICATA) QUANTIDADE_DUPLICATAS, SUM(M.BOLETO) "
+         "QUANTIDADE_BOLETOS,\n"
+         "               SUM(M.DESPESA) DESPESA_ADICIONAL_PEDIDO,\n"
+         "               MAX(M.OBRIGA) OBRIGA_CONFERENCIA_PESAGEM, SUM(M.ZAVARUDI) ZAVARUDI,\n"
+         "               MAX(M.SAIDA) DATA_FATURAMENTO, SUM(M.DEVOLVIDA) NOTAS_DEVOLVIDAS,\n"
+         "               MAX(M.FILHO) RM, MAX(M.TRANSBORDO) POSSUI_TRANSBORDO\n"
+         "          FROM (\n"
+         // One row per order of the period with something to bill...
+         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
+         "                 SEQUENCIAL_RESUMO,\n"
+         "               CASE WHEN P.SITUACAO = 'C' THEN 0 ELSE 1 END PEDIDO,\n"
+         "               CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END FATURADO,\n"
+         "               0 NOTA, 0 IMPRESSA,\n"
+         "               CASE WHEN EC.TIPO = 'CA' THEN 1 ELSE 0 END DUPLICATA,\n"
+         "               CASE WHEN EC.TIPO = 'CO' THEN 1 ELSE 0 END BOLETO,\n"
+         "               COALESCE(P.DESPESA_ADICIONAL, 0) DESPESA,\n"
+         "               COALESCE(CP.OBRIGA_CONFERENCIA_PESAGEM, 0) OBRIGA,\n"
+         "               CASE WHEN TC.COMPOSICAO = 'R'\n"
+         "                     AND REP.ID_ENTIDADE = (SELECT CL.ID_ENTIDADE FROM ZELTA_FIN.CLIENTE "
+         "CL\n"
+         "                                             WHERE CL.CODIGO_CLIENTE = "
+         "P.CODIGO_CLIENTE)\n"
+         "                    THEN 1 ELSE 0 END ZAVARUDI,\n"
+         "               NULL SAIDA, 0 DEVOLVIDA,\n"
+         "               CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END FILHO,\n"
+         "               CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
+         "                     AND RO.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END TRANSBORDO\n"
+         "          FROM ZELTA_VEN.ROMANEIO RO\n"
+         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+         "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "          LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC\n"
+         "            ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+         "          LEFT JOIN ZELTA_FIN.REPRESENTANTE REP\n"
+         "            ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+         "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = "
+         "REP.ID_TIPO_COMISSAO\n"
+         "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
+         condicao +
+         "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+         "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "                          AND I.QUANTIDADE_FATURAR > 0)\n"
+         "        UNION ALL\n"
+         // ...and one per invoice of such an order: its own invoices, and those issued on its
+         // behalf by a remittance order.
+         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO), 0, 0, "
+         "1,\n"
+         "               CASE WHEN N.SITUACAO IN ('C', 'R', 'I') THEN 1\n"
+         "                    WHEN N.SITUACAO = 'G'\n"
+         "                     AND (SELECT CP.GERA_DOC_SEM_VALIDADE_FISCAL\n"
+         "                            FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+         "                           WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO =\n"
+         "                                 P.SEQUENCIAL_CATEGORIA_PEDIDO) <> 0 THEN 1\n"
+         "                    ELSE 0 END,\n"
+         "               0, 0, 0, 0, 0, N.DATA_SAIDA,\n"
+         "               CASE WHEN EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
+         "                                  WHERE ND.SEQUENCIAL_NOTA_SAIDA = "
+         "N.SEQUENCIAL_NOTA_SAIDA)\n"
+         "                    THEN 1 ELSE 0 END,\n"
+         "               0, 0\n"
+         "          FROM ZELTA_VEN.ROMANEIO RO\n"
+         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "          JOIN ZELTA_MAT.NOTA_SAIDA N\n"
+         "            ON (N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "                AND N.SQ_PEDIDO_REMESSA_CONTA_ORDEM IS NULL)\n"
+         "            OR N.SQ_PEDIDO_REMESSA_CONTA_ORDEM = P.SEQUENCIAL_PEDIDO\n"
+         "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
+         condicao +
+         "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n"
+         "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+         "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "                          AND I.QUANTIDADE_FATURAR > 0)\n"
+         "               ) M\n"
+         "         GROUP BY M.SEQUENCIAL_RESUMO)";
+}
+
+namespace {
+
+constexpr const char* kSqlRomaneiosFim =
+    " RES\n"
     "    ON RES.SEQUENCIAL_RESUMO = R.SEQUENCIAL_ROMANEIO\n"
     "  JOIN ZELTA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
     "  LEFT JOIN ZELTA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
@@ -347,7 +365,7 @@ void PreparaParametros(data::TQuery& q) {
 }
 
 void PreparaListaRomaneios(data::TQuery& q, data::TUpdateSQL& upd) {
-  q.SetSQLText(kSqlRomaneios);
+  q.SetSQLText(kSqlRomaneiosInicio + SqlResumoRomaneios("") + kSqlRomaneiosFim);
   // Computed dates come back as numbers from some engines: typed here once.
   if (!q.FindField("DATA_FATURAMENTO")) q.AddField("DATA_FATURAMENTO", data::ftDateTime);
   q.SetCachedUpdates(true);
