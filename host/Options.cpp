@@ -9,7 +9,7 @@ namespace host {
 const char* const kUsage =
     "uso: zelta_host --database BANCO [--create-demo] --module BIBLIOTECA\n"
     "                [--call EXPORT]... [--no-modal] [--user USUARIO]\n"
-    "                [--language 1|2|3] [--company CODIGO]\n"
+    "                [--language 1|2|3] [--company CODIGO] [--master BANCO_MESTRE]\n"
     "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
     "                [--fretes-ctrc CONHECIMENTO,CONHECIMENTO... [--porta PORTA]]\n"
     "  BANCO é um arquivo (banco embutido) ou um servidor PostgreSQL:\n"
@@ -17,6 +17,9 @@ const char* const kUsage =
     "  vale ZELTA_DATABASE). A senha do servidor vem de PGPASSWORD ou de um\n"
     "  arquivo de senhas (PGPASSFILE, ~/.pgpass).\n"
     "  A senha do usuário vem de ZELTA_PASSWORD ou é pedida no terminal.\n"
+    "  Com --master (ou ZELTA_MASTER_DATABASE), os nomes seguidos de @MASTER\n"
+    "  alcançam o banco mestre: um arquivo ao lado do banco embutido; num\n"
+    "  servidor, qualquer valor (os esquemas MASTER_ do mesmo banco).\n"
     "  Sem --call, chama a exportação principal (executa_faturamento ou\n"
     "  executa_romaneio); com --call, chama as exportações nomeadas.\n"
     "  Com --notas-servico, as exportações recebem a janela de notas de serviço\n"
@@ -56,6 +59,7 @@ bool ToKeys(const std::string& text, const std::string& invalida, std::string_vi
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
   if (const char* setting = std::getenv("ZELTA_DATABASE")) o.database = setting;
+  if (const char* setting = std::getenv("ZELTA_MASTER_DATABASE")) o.master = setting;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string& out) {
@@ -69,6 +73,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     std::string v;
     if (a == "--database") {
       if (!value(o.database)) return std::nullopt;
+    } else if (a == "--master") {
+      if (!value(o.master)) return std::nullopt;
     } else if (a == "--module") {
       if (!value(o.module)) return std::nullopt;
     } else if (a == "--call") {

@@ -18,6 +18,9 @@ struct Options {
   std::vector<long long> notasServico;  // service invoices handed to the called exports
   std::vector<long long> fretesCTRC;    // freight bills selected in the window handed over
   std::string porta = "LPT1";           // port of the handed-over window's text printer
+  // The master database behind the MASTER link: a file beside an embedded database; on a
+  // server, any value (its MASTER_ schemas in the same database).
+  std::string master;
 };
 
 // Parses argv; on a usage error returns nothing and sets error.

@@ -114,8 +114,32 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
   // The session's PASSWORD parameter is a random stand-in valid in this
   // process only; the modules pass it on when they open second connections.
   db.Params().SetValue("PASSWORD", hostdb::RandomPassword(24));
+  bool masterNovo = false;
+  if (!o.master.empty()) {
+    masterNovo = !server && !fs::exists(o.master, ec);
+    if (masterNovo && !o.createDemo)
+      return Fail("banco mestre não encontrado: " + o.master +
+                  " (use --create-demo para criar o banco mestre de demonstração)");
+    db.Params().SetValue("MASTER DATABASE", o.master);
+  }
   try {
     db.Open();
+    if (server && !o.master.empty()) {
+      try {
+        hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.HOSTDB_OBJETO@MASTER");
+      } catch (const data::EDatabaseError&) {
+        masterNovo = true;
+      }
+    }
+    // The master's objects (and, when new, its demo order), once the connected database has
+    // all of its own: the embedded engine reads a name missing there from the attached file.
+    auto preparaMestre = [&] {
+      if (o.createDemo && !o.master.empty())
+        db.PrepareMasterDatabase([masterNovo](data::TDatabase& m) {
+          hostdb::CreateSchema(m);
+          if (masterNovo) hostdb::LoadMasterDemoData(m);
+        });
+    };
     if (server && !HasSchema(db)) {
       if (!o.createDemo)
         return Fail("banco de dados não encontrado em " + shown +
@@ -126,6 +150,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     if (exists) {
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
       if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made
+      preparaMestre();
       return 0;
     }
     hostdb::CreateSchema(db);
@@ -133,6 +158,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
     hostdb::LoadDemoData(db, demoPassword);
+    preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.
     const std::string certificado = hostdb::CriaCertificadoDemo(

@@ -22,4 +22,8 @@ inline constexpr int kPortaManagerDemo = 18090;
 // gets the given password. Runs in one transaction.
 void LoadDemoData(data::TDatabase& db, const std::string& password);
 
+// The master database's rows (run on it through TDatabase::PrepareMasterDatabase): the head
+// office's order 900001 with two shipped boxes.
+void LoadMasterDemoData(data::TDatabase& db);
+
 }  // namespace hostdb

@@ -41,6 +41,9 @@ std::span<const SchemaObject> SchemaBoletos();
 // The agronomic prescriptions' objects (Schema_Receituario.cpp).
 std::span<const SchemaObject> SchemaReceituario();
 
+// Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
+std::span<const SchemaObject> SchemaTransferenciaCaixas();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 

@@ -51,6 +51,12 @@ void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 // The emission of agronomic prescriptions (StandInsReceituario.cpp); part of RegisterStandIns.
 void RegisterPrescriptionStandIns(data::TDatabase& db);
 
+// The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
+// part of RegisterStandIns.
+void RegisterBoxTransferStandIns(data::TDatabase& db);
+// Whether the session's replication mode is on in the connected database or in the master.
+bool ReplicationModeOn(data::TDatabase& db, bool master);
+
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.
 void SetCurrentProgram(data::TDatabase& db, const std::string& program);

@@ -322,6 +322,45 @@ void TDatabase::Close() {
   session_ = nullptr;
 }
 
+bool TDatabase::HasMasterLink() const {
+  return session_ && session_->HasMasterLink();
+}
+
+void TDatabase::PrepareMasterDatabase(const std::function<void(TDatabase&)>& prepare) {
+  Session& s = GetSession();
+  if (!s.HasMasterLink())
+    throw EDatabaseError("ORA-02019: connection description for remote database not found");
+  if (InTransaction()) throw EDatabaseError("The master database is prepared outside transactions");
+  if (!s.Embedded()) {
+    std::string script;
+    for (const std::string& schema : HostSchemas())
+      script += "CREATE SCHEMA IF NOT EXISTS MASTER_" + schema + ";";
+    s.Connection().ExecScript(script);
+    TMasterScope scope(*this);
+    prepare(*this);
+    return;
+  }
+  TDatabase master;
+  master.Params() = params_;
+  master.Params().SetValue("DATABASE NAME", s.MasterLocation());
+  master.Params().SetValue("MASTER DATABASE", "");
+  master.Params().SetValue("SCRATCH", "");
+  // It stays in rollback-journal mode, as the attached file must be.
+  master.Params().SetValue("JOURNAL MODE", "DELETE");
+  master.Open();
+  master.SetClock(s.Clock);
+  prepare(master);
+  master.Close();
+}
+
+TMasterScope::TMasterScope(TDatabase& db) : db_(db) {
+  db_.GetSession().EnterMaster();
+}
+
+TMasterScope::~TMasterScope() {
+  db_.GetSession().LeaveMaster();
+}
+
 Session& TDatabase::GetSession() const {
   if (!session_) throw EDatabaseError("Database is not connected");
   return *session_;

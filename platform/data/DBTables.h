@@ -104,6 +104,15 @@ class TDatabase {
   // Checks a user and password for OpenSecondConnection; raise to refuse.
   void SetAuthenticator(std::function<void(const std::string& user, const std::string& password)>);
 
+  // The MASTER database link (names followed by @MASTER), set by the param
+  // MASTER DATABASE before Open (see Session::HasMasterLink).
+  bool HasMasterLink() const;
+  // Runs prepare on the master database, outside any transaction: with a
+  // connection of its own to the master's file on the embedded engine, on
+  // the server with this connection reading every name through the link
+  // (its schemas are created first). For creating its objects and rows.
+  void PrepareMasterDatabase(const std::function<void(TDatabase& master)>& prepare);
+
   Session& GetSession() const;  // throws when not connected
   IConnection& Connection() const;
 
@@ -227,6 +236,19 @@ class TQuery : public TDataSet {
   TUpdateSQL* updateObject_ = nullptr;
   TDataSource* masterSource_ = nullptr;
   std::unique_ptr<MasterLink> masterLink_;
+};
+
+// While it lives, statements of the database read every schema-qualified
+// name through the MASTER link, as a routine running in the master does.
+class TMasterScope {
+ public:
+  explicit TMasterScope(TDatabase& db);
+  ~TMasterScope();
+  TMasterScope(const TMasterScope&) = delete;
+  TMasterScope& operator=(const TMasterScope&) = delete;
+
+ private:
+  TDatabase& db_;
 };
 
 // A stored procedure or function of the host, run through the session's

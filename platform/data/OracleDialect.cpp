@@ -34,8 +34,23 @@ const std::set<std::string>& Schemas() {
                                           "ZELTA_COOP", "ZELTA_AGR", "ZELTA_ACAD", "ZELTA_MAN"};
   return s;
 }
+// The master database's schemas are the local names behind "MASTER_" (names
+// read through the MASTER link are rewritten so before anything else).
+constexpr const char* kMasterPrefix = "MASTER_";
+
+bool IsMasterSchema(const std::string& upper) {
+  return upper.rfind(kMasterPrefix, 0) == 0 && Schemas().count(upper.substr(7)) > 0;
+}
+
 bool IsSchema(const std::string& upper) {
-  return Schemas().count(upper) > 0;
+  return Schemas().count(upper) > 0 || IsMasterSchema(upper);
+}
+
+// SQLite name of SCHEMA.OBJECT: the master's objects live in the attached
+// database MASTER under the same names.
+std::string SqliteName(const std::string& schema, const std::string& object) {
+  if (IsMasterSchema(schema)) return "MASTER." + schema.substr(7) + "__" + object;
+  return schema + "__" + object;
 }
 
 // Words that are never a function name nor a value.
@@ -372,7 +387,7 @@ void Names(Level& lv, Context& cx) {
     if (parts.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL")) {
       std::string seq;
       if (parts.size() == 3 && IsSchema(parts[0]))
-        seq = parts[0] + (cx.server() ? "." : "__") + parts[1];
+        seq = cx.server() ? parts[0] + "." + parts[1] : SqliteName(parts[0], parts[1]);
       else if (parts.size() == 2)
         seq = parts[0];
       else
@@ -402,7 +417,7 @@ void Names(Level& lv, Context& cx) {
         if (parts.size() == 2) {
           // The table keeps its bare name as alias, so that TABLE.COLUMN and
           // SCHEMA.TABLE.COLUMN still reach it, as on Oracle.
-          out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
+          out.push_back(MakeIdent(SqliteName(parts[0], parts[1])));
           if (tablePosition && (aliasNeedsAs || !aliasFollows)) {
             if (aliasNeedsAs) out.push_back(MakeIdent("AS"));
             if (!aliasFollows) out.push_back(MakeIdent(parts[1]));
@@ -1199,19 +1214,72 @@ bool IsValidIdentifier(const std::string& name) {
   return !start;
 }
 
+std::vector<std::string> HostSchemas() {
+  return {Schemas().begin(), Schemas().end()};
+}
+
 std::string SqliteObjectName(const std::string& oracleName) {
   std::string u = Upper(oracleName);
   size_t dot = u.find('.');
   if (dot != std::string::npos && IsSchema(u.substr(0, dot)))
-    return u.substr(0, dot) + "__" + u.substr(dot + 1);
+    return SqliteName(u.substr(0, dot), u.substr(dot + 1));
   return u;
 }
 
-Translation TranslateStatement(const std::string& oracleSql, DialectTarget target) {
+namespace {
+
+// "SCHEMA.OBJECT@MASTER" names the master database's object; throughMaster
+// (a routine called through the link runs there) reads every schema-qualified
+// name so. The master's schemas are MASTER_<schema>; the link is dropped.
+void ReadThroughMasterLink(std::vector<SqlToken>& toks, bool throughMaster) {
+  auto skip = [&](size_t k) {
+    while (k < toks.size() &&
+           (toks[k].kind == TokenKind::Space || toks[k].kind == TokenKind::Comment))
+      ++k;
+    return k;
+  };
+  auto isDot = [&](size_t k) {
+    return k < toks.size() && toks[k].kind == TokenKind::Op && toks[k].text == ".";
+  };
+  int prevSignificant = -1;
+  for (size_t i = 0; i < toks.size(); ++i) {
+    if (toks[i].kind == TokenKind::Space || toks[i].kind == TokenKind::Comment) continue;
+    bool chainStart = toks[i].kind == TokenKind::Ident &&
+                      !(prevSignificant >= 0 && isDot(static_cast<size_t>(prevSignificant)));
+    prevSignificant = static_cast<int>(i);
+    if (!chainStart) continue;
+    size_t end = i + 1, parts = 1;
+    while (isDot(end) && end + 1 < toks.size() && toks[end + 1].kind == TokenKind::Ident) {
+      end += 2;
+      ++parts;
+    }
+    size_t at = skip(end);
+    bool link = at + 1 < toks.size() && toks[at].kind == TokenKind::Op && toks[at].text == "@" &&
+                toks[at + 1].kind == TokenKind::Ident && toks[at + 1].upper == "MASTER";
+    if (link) {
+      if (parts < 2 || !Schemas().count(toks[i].upper))
+        throw Exception("A name read through the MASTER link needs its schema: " + toks[i].text);
+      toks[at] = SqlToken{TokenKind::Space, " ", " "};
+      toks[at + 1] = SqlToken{TokenKind::Space, " ", " "};
+    }
+    if ((link || throughMaster) && parts >= 2 && Schemas().count(toks[i].upper)) {
+      toks[i].upper = kMasterPrefix + toks[i].upper;
+      toks[i].text = toks[i].upper;
+    }
+    prevSignificant = static_cast<int>(end - 1);
+    i = end - 1;
+  }
+}
+
+}  // namespace
+
+Translation TranslateStatement(const std::string& oracleSql, DialectTarget target,
+                               bool throughMaster) {
   bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
+  ReadThroughMasterLink(toks, throughMaster);
   size_t pos = 0;
   Level lv = BuildTree(toks, pos, 0);
   while (!lv.empty() && (IsOp(lv.back(), ";") || IsOp(lv.back(), "/"))) lv.pop_back();
@@ -1280,12 +1348,14 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
 
 OracleDialect::OracleDialect(DialectTarget target) : target_(target) {}
 
-Translation OracleDialect::Translate(const std::string& oracleSql) {
-  auto it = cache_.find(oracleSql);
+Translation OracleDialect::Translate(const std::string& oracleSql, bool throughMaster) {
+  // The two readings of one text are kept apart by a mark no SQL text holds.
+  std::string key = throughMaster ? std::string(1, '\0') + oracleSql : oracleSql;
+  auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-  Translation t = TranslateStatement(oracleSql, target_);
+  Translation t = TranslateStatement(oracleSql, target_, throughMaster);
   if (cache_.size() >= kMaxCached) cache_.clear();
-  cache_.emplace(oracleSql, t);
+  cache_.emplace(std::move(key), t);
   return t;
 }
 

@@ -17,6 +17,10 @@
 //   - '' is NULL; a 'DD/MM/YYYY[ HH24:MI[:SS]]' literal beside a comparison is
 //     read as a date, as the session's date format does on Oracle.
 //   - Comments (hints, program tags) are dropped; FOR UPDATE is dropped.
+//   - SCHEMA.OBJECT@MASTER is the master database's object: in SQLite the
+//     attached database MASTER (MASTER.SCHEMA__OBJECT), on the server the
+//     schema MASTER_SCHEMA of the same database; other links are dropped.
+//     A routine called through the link is ORA_CALL('MASTER_SCHEMA.PKG.FN').
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -74,7 +78,10 @@ class OracleDialect {
   // session is shared with modules that may be unloaded before it, so nothing
   // of theirs may stay behind in it.
   // Throws rtl::Exception on a construct that cannot be translated.
-  Translation Translate(const std::string& oracleSql);
+  // throughMaster: the statement runs in the master database (a routine
+  // called through the MASTER link), so every schema-qualified name is the
+  // master's.
+  Translation Translate(const std::string& oracleSql, bool throughMaster = false);
   size_t CachedCount() const { return cache_.size(); }
   static constexpr size_t kMaxCached = 400;
 
@@ -89,7 +96,8 @@ constexpr int kMaxNesting = 200;
 
 // Uncached translation.
 Translation TranslateStatement(const std::string& oracleSql,
-                               DialectTarget target = DialectTarget::Sqlite);
+                               DialectTarget target = DialectTarget::Sqlite,
+                               bool throughMaster = false);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.
@@ -98,6 +106,9 @@ std::vector<std::string> ScanParams(const std::string& sql);
 // A plain Oracle identifier, optionally schema-dotted (ZELTA.SQ_PEDIDO). Names
 // read from tables must pass this before they are written into SQL text.
 bool IsValidIdentifier(const std::string& name);
+
+// The host's schemas (upper-case), those a name may be qualified with.
+std::vector<std::string> HostSchemas();
 
 // SQLite table name of an Oracle object name: "zelta_ven.pedido" ->
 // "ZELTA_VEN__PEDIDO"; names outside the known schemas come back upper-cased.

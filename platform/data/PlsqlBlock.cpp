@@ -49,6 +49,12 @@ std::string RoutineName(const Cursor& c, size_t& k, size_t end) {
       ++k;
       continue;
     }
+    // A routine of the master database: its schema read through the link.
+    if (k + 1 < end && c.isOp(k, "@") && c.at(k + 1).kind == TokenKind::Ident &&
+        c.at(k + 1).upper == "MASTER") {
+      k += 2;
+      return "MASTER_" + name;
+    }
     return name;
   }
 }

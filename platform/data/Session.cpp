@@ -32,7 +32,20 @@ struct SessionFamily {
   std::uint64_t lastSerial = 0;
 };
 
-namespace {}  // namespace
+namespace {
+
+std::string ScratchPath(const void* owner, const char* kind) {
+  std::error_code ec;
+  std::filesystem::path dir = "/dev/shm";
+  if (!std::filesystem::is_directory(dir, ec)) dir = std::filesystem::temp_directory_path();
+  char buf[112];
+  auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::snprintf(buf, sizeof buf, "zelta-%s-%d-%p-%lld.db", kind, static_cast<int>(::getpid()),
+                owner, static_cast<long long>(ticks));
+  return (dir / buf).string();
+}
+
+}  // namespace
 
 Session* Session::Create(const rtl::TStringList& params, std::function<long long()> uid) {
   auto* s = new Session();
@@ -59,17 +72,21 @@ Session* Session::Create(const rtl::TStringList& params, std::function<long long
   } else if (name.empty() || name == ":memory:") {
     // A private scratch file on RAM-backed storage: second connections of this
     // session reach it, and readers see committed rows only (WAL), as on the server.
-    std::error_code ec;
-    std::filesystem::path dir = "/dev/shm";
-    if (!std::filesystem::is_directory(dir, ec)) dir = std::filesystem::temp_directory_path();
-    char buf[96];
-    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::snprintf(buf, sizeof buf, "zelta-mem-%d-%p-%lld.db", static_cast<int>(::getpid()),
-                  static_cast<void*>(s), static_cast<long long>(ticks));
-    s->location_ = (dir / buf).string();
+    s->location_ = ScratchPath(s, "mem");
     s->scratch_ = true;
   } else {
     s->location_ = name;
+  }
+  std::string master = params.Values("MASTER DATABASE");
+  if (!master.empty()) {
+    if (IsServerUri(s->location_)) {
+      s->masterLocation_ = s->location_;
+    } else if (master == ":memory:") {
+      s->masterLocation_ = ScratchPath(s, "master");
+      s->masterScratch_ = true;
+    } else {
+      s->masterLocation_ = master;
+    }
   }
   try {
     s->Connect();
@@ -91,6 +108,8 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
   s->family_ = family_;
   s->serial_ = ++family_->lastSerial;
   s->uid_ = uid_;
+  // The same link, so that no connection of the family turns a file back to WAL.
+  s->masterLocation_ = masterLocation_;
   try {
     s->Connect();
   } catch (...) {
@@ -129,6 +148,8 @@ void Session::Connect() {
   hooks.user = [this] { return UserName(); };
   hooks.now = [this] { return Clock ? Clock() : rtl::Now(); };
   hooks.uid = uid_;
+  hooks.master = masterLocation_;
+  hooks.rollbackJournal = UpperName(params_.Values("JOURNAL MODE")) == "DELETE";
   std::string name = params_.Values("DATABASE NAME");
   conn_ = OpenSqliteConnection(location_, std::move(hooks),
                                scratch_ || name.empty() || name == ":memory:");
@@ -157,6 +178,11 @@ Session::~Session() {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
       std::filesystem::remove(location_ + suffix, ec);
+  }
+  if (masterScratch_) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      std::filesystem::remove(masterLocation_ + suffix, ec);
   }
 }
 
@@ -315,9 +341,13 @@ void Session::ReplayBorrowed(bool all, size_t fromDepth) {
   }
 }
 
+bool Session::Embedded() const {
+  return !IsServerUri(location_);
+}
+
 Translation Session::Translate(const std::string& oracleSql) {
   try {
-    return dialect_->dialect.Translate(oracleSql);
+    return dialect_->dialect.Translate(oracleSql, masterDepth_ > 0);
   } catch (const EDatabaseError&) {
     throw;
   } catch (const rtl::Exception& e) {

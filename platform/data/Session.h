@@ -71,8 +71,24 @@ class Session {
   void ReleaseSavepoint(const std::string& name);
   void RollbackToSavepoint(const std::string& name);
 
-  // Oracle text to engine text, cached by exact text.
+  // Oracle text to engine text, cached by exact text. Inside a master scope
+  // every schema-qualified name is read through the MASTER link.
   Translation Translate(const std::string& oracleSql);
+
+  // The MASTER database link: set by the param MASTER DATABASE. On the
+  // embedded engine it names the master's file (":memory:" a scratch file
+  // that lives as long as this session), attached to the connection as
+  // MASTER with a rollback journal on both files, so that one commit covers
+  // both. On the server the master is the set of schemas MASTER_<schema> of
+  // the same database (one transaction covers both without two-phase commit).
+  bool HasMasterLink() const { return !masterLocation_.empty(); }
+  const std::string& MasterLocation() const { return masterLocation_; }
+  bool Embedded() const;
+  // Statements run between these read their names through the link (a
+  // routine called as SCHEMA.PKG.FN@MASTER runs so). Nested.
+  void EnterMaster() { ++masterDepth_; }
+  void LeaveMaster() { --masterDepth_; }
+  bool InMaster() const { return masterDepth_ > 0; }
   // Bumped each time the connection is replaced; prepared statements
   // from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
@@ -116,6 +132,9 @@ class Session {
   bool inTransaction_ = false;
   std::vector<std::string> savepoints_;
   bool scratch_ = false;  // private scratch database, removed with the session
+  std::string masterLocation_;
+  bool masterScratch_ = false;
+  int masterDepth_ = 0;
   std::string server_;    // the server URI a scratch database was made on
   std::uint64_t generation_ = 0;
   std::uint64_t serial_ = 0;

@@ -396,6 +396,24 @@ int EsperaTrava(void*, int tentativas) {
   return 1;
 }
 
+// Puts one file of the connection in rollback-journal mode; a file another
+// connection holds in WAL mode cannot leave it, and is refused.
+void RequireJournal(sqlite3* db, const char* schema, const std::string& location) {
+  std::string sql = std::string("PRAGMA ") + schema + ".journal_mode=DELETE";
+  sqlite3_stmt* st = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(st, 0);
+    mode = t ? reinterpret_cast<const char*>(t) : "";
+  }
+  sqlite3_finalize(st);
+  if (mode != "delete") {
+    throw EDatabaseError("ORA-12154: could not open database '" + location +
+                         "' with a rollback journal (it is in use in mode " + mode + ")");
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
@@ -418,7 +436,30 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   // Readers see the last committed state while a writer works, as on the server.
-  if (!uri) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  // With the master attached a rollback journal instead: in WAL mode a commit
+  // over two files is atomic in each file but not across them.
+  bool rollbackJournal = hooks.rollbackJournal || !hooks.master.empty();
+  if (!uri) {
+    if (rollbackJournal)
+      RequireJournal(db, "main", location);
+    else
+      sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  }
+  if (!hooks.master.empty()) {
+    sqlite3_stmt* st = nullptr;
+    int arc = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS MASTER", -1, &st, nullptr);
+    if (arc == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, hooks.master.c_str(), -1, SQLITE_TRANSIENT);
+      arc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+    }
+    std::string msg = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (arc != SQLITE_OK) {
+      throw EDatabaseError("ORA-02019: connection description for remote database not found (" +
+                           hooks.master + ": " + msg + ")");
+    }
+    RequireJournal(db, "MASTER", hooks.master);
+  }
   if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
   OracleHooks oh;

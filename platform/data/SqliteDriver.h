@@ -16,6 +16,11 @@ struct SqliteHooks {
   std::function<std::string()> user;
   std::function<rtl::TDateTime()> now;
   std::function<long long()> uid;  // unset: the dialect's own number from USER
+  // The master database's file, attached as MASTER (the MASTER link); empty: none.
+  std::string master;
+  // A rollback journal instead of WAL: a transaction over attached files
+  // commits in all of them or in none only so (always with a master).
+  bool rollbackJournal = false;
 };
 
 // location: a file path or a "file:...?..." URI. A scratch database skips

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
@@ -1178,17 +1179,25 @@ std::string SequenceKey(sqlite3_value* v) {
   return name;
 }
 
+// A sequence of the master database (MASTER.ZELTA_VEN__SQ_X) is kept in the
+// attached file's own table: which table, and the name in it.
+std::pair<std::string, std::string> SequenceRow(const std::string& name) {
+  if (name.rfind("MASTER.", 0) == 0) return {"MASTER.ORA_SEQUENCE", name.substr(7)};
+  return {"ORA_SEQUENCE", name};
+}
+
 void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
   std::string name = SequenceKey(a[0]);
   sqlite3* db = sqlite3_context_db_handle(ctx);
-  const char* sql =
-      "UPDATE ORA_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 "
-      "RETURNING LAST_VALUE";
+  auto [table, key] = SequenceRow(name);
+  std::string sql = "UPDATE " + table +
+                    " SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 "
+                    "RETURNING LAST_VALUE";
   long long v = 0;
-  bool found = StepInt(db, sql, name, v);
+  bool found = StepInt(db, sql.c_str(), key, v);
   if (!found && name.find("__") == std::string::npos) {  // unqualified: the owner's schema
     name = "ZELTA__" + name;
-    found = StepInt(db, sql, name, v);
+    found = StepInt(db, sql.c_str(), name, v);
   }
   if (!found) throw Exception("ORA-02289: sequence does not exist");
   st.currval[name] = v;
@@ -1200,26 +1209,26 @@ void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
 // in the undone work.
 void FnKeepSequences(sqlite3_context* ctx, State& st, int, Args) {
   sqlite3* db = sqlite3_context_db_handle(ctx);
-  sqlite3_stmt* up = nullptr;
-  if (sqlite3_prepare_v2(db,
-                         "UPDATE ORA_SEQUENCE SET LAST_VALUE = ?2 WHERE NAME = ?1 AND "
-                         "((INCREMENT_BY >= 0 AND LAST_VALUE < ?2) OR "
-                         "(INCREMENT_BY < 0 AND LAST_VALUE > ?2))",
-                         -1, &up, nullptr) != SQLITE_OK)
-    throw Exception(sqlite3_errmsg(db));
   std::string err;
   // Each update may commit on its own, and a commit empties the list.
   auto taken = st.taken;
   for (const auto& [name, v] : taken) {
-    sqlite3_bind_text(up, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(up, 2, v);
-    if (sqlite3_step(up) != SQLITE_DONE) {
+    auto [table, key] = SequenceRow(name);
+    std::string sql = "UPDATE " + table +
+                      " SET LAST_VALUE = ?2 WHERE NAME = ?1 AND "
+                      "((INCREMENT_BY >= 0 AND LAST_VALUE < ?2) OR "
+                      "(INCREMENT_BY < 0 AND LAST_VALUE > ?2))";
+    sqlite3_stmt* up = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &up, nullptr) != SQLITE_OK) {
       err = sqlite3_errmsg(db);
       break;
     }
-    sqlite3_reset(up);
+    sqlite3_bind_text(up, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(up, 2, v);
+    if (sqlite3_step(up) != SQLITE_DONE) err = sqlite3_errmsg(db);
+    sqlite3_finalize(up);
+    if (!err.empty()) break;
   }
-  sqlite3_finalize(up);
   if (!err.empty()) throw Exception(err);
   if (sqlite3_get_autocommit(db)) st.taken.clear();
   sqlite3_result_null(ctx);

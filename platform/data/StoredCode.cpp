@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "platform/data/DB.h"
+#include "platform/data/DBTables.h"
 #include "platform/data/Names.h"
+#include "platform/data/Session.h"
 
 namespace data {
 namespace {}  // namespace
@@ -85,6 +87,27 @@ std::vector<std::string> StoredCodeRegistry::Names() const {
 }
 
 rtl::Variant StoredCodeRegistry::Call(StoredCall& call) const {
+  // SCHEMA.PKG.FN@MASTER comes as MASTER_SCHEMA.PKG.FN: the same routine run
+  // in the master database, every name it reads read through the link.
+  const std::string& routine = call.Routine();
+  if (routine.size() > 7 && UpperName(routine.substr(0, 7)) == "MASTER_" &&
+      routine.find('.') != std::string::npos) {
+    Session& session = call.Database().GetSession();
+    if (!session.HasMasterLink())
+      throw EDatabaseError("ORA-02019: connection description for remote database not found");
+    StoredCall inner(call.Database(), routine.substr(7), call.Args());
+    session.EnterMaster();
+    rtl::Variant result;
+    try {
+      result = Call(inner);
+    } catch (...) {
+      session.LeaveMaster();
+      throw;
+    }
+    session.LeaveMaster();
+    call.Args() = inner.Args();
+    return result;
+  }
   if (OnCall) OnCall(call);
   const StoredRoutine* r = Find(call.Routine());
   if (!r)

@@ -161,3 +161,28 @@ TEST(DemoDataLoadTest, DatesFollowTheSessionClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The master database's demo order is reached through the link beside the local demo data.
+TEST(DemoMasterTest, TheMasterHoldsAnOrderWithShippedBoxes) {
+  testsupport::HostDatabase host(testsupport::HostDatabase::Options{true, "MSILVA", 1, true});
+  data::TDatabase& db = host.Db();
+  db.PrepareMasterDatabase([](data::TDatabase& m) { hostdb::LoadMasterDemoData(m); });
+  EXPECT_EQ(hostdb::Scalar(db,
+                           "SELECT C.RAZAO_SOCIAL || '/' || COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER P,"
+                           " ZELTA_FIN.CLIENTE@MASTER C, ZELTA_VEN.ITEM_PEDIDO@MASTER I,"
+                           " ZELTA_VEN.ITEM_PEDIDO_LOTE@MASTER L"
+                           " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                           " AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                           " AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+                           " AND P.SEQUENCIAL_PEDIDO = 900001 GROUP BY C.RAZAO_SOCIAL")
+                .AsString(),
+            "SUPERMERCADO MATRIZ CENTRO LTDA/2");
+  // Not a local order.
+  EXPECT_TRUE(
+      hostdb::Scalar(db, "SELECT 1 FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 900001")
+          .IsNull());
+}
+
+}  // namespace

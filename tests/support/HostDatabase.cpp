@@ -16,10 +16,13 @@ HostDatabase::HostDatabase(const Options& options)
   db_->Params().SetValue("USER NAME", options.user);
   // Lets second connections made with the session's own parameters in.
   db_->Params().SetValue("PASSWORD", hostdb::RandomPassword(24));
+  if (options.master) db_->Params().SetValue("MASTER DATABASE", ":memory:");
   db_->Open();
   // A fixed clock by default keeps dates in tests reproducible.
   db_->SetClock([clock = clock_] { return *clock; });
   hostdb::CreateSchema(*db_);
+  if (options.master)
+    db_->PrepareMasterDatabase([](data::TDatabase& m) { hostdb::CreateSchema(m); });
   hostdb::RegisterStandIns(*db_);
   if (options.demoData) hostdb::LoadDemoData(*db_, kDemoPassword);
   hostdb::Exec(*db_, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;",

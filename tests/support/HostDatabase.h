@@ -20,6 +20,8 @@ class HostDatabase {
     bool demoData = false;
     std::string user = "MSILVA";  // session user (USER in SQL)
     int company = 1;              // current company (PKG_ZELTA.SET_EMPRESA)
+    // A master database behind the MASTER link, with the schema and no rows.
+    bool master = false;
   };
 
   HostDatabase() : HostDatabase(Options{}) {}

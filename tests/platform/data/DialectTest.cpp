@@ -187,7 +187,7 @@ TEST_F(DialectTest, QueriesAsTheModulesWriteThem) {
            "12,11,10"},
           // Rows are numbered as they come, before ORDER BY.
           {"SELECT ROWNUM FROM ZELTA_VEN.CLIENTE ORDER BY NOME DESC", "3;2;1"},
-          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@MASTER GROUP BY "
+          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@ARQUIVO GROUP BY "
            "1 = 1",
            "6|3"},
           {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE EMISSAO >= DATE '2026-12-16' AND SITUACAO "
