@@ -362,7 +362,7 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
+           janela->b_MultiCTe, janela->b_fechamento,
            janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
