@@ -22,6 +22,10 @@ extern const char* const kSqlDistribuido;       // parameter ROMANEIO
 extern const char* const kSqlVerificaZavarudi;
 extern const char* const kSqlVerificaDistribuicao;
 extern const char* const kSqlItemPedidoLote;
+// The load's invoices, neither cancelled nor denied, without a freight bill; parameter ROMANEIO.
+extern const char* const kSqlVerificaFreteCTRC;
+// A row when the load's carrier is a company of the group whose activity is 'TRAN'.
+extern const char* const kSqlRomaneioTransportadora;
 
 // What the row-change rules look at.
 struct TLinhaNota {

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "billing/Receituario.h"
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Receituarios.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -154,6 +157,9 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   Q_VerificaZavarudi = consulta("Q_VerificaZavarudi", kSqlVerificaZavarudi);
   Q_VerificaDistribuicao = consulta("Q_VerificaDistribuicao", kSqlVerificaDistribuicao);
   Q_ItemPedidoLote = consulta("Q_ItemPedidoLote", kSqlItemPedidoLote);
+  Q_Receituario = consulta("Q_Receituario", kSqlReceituarioEmissoes);
+  Q_VerificaFreteCTRC = consulta("Q_VerificaFreteCTRC", kSqlVerificaFreteCTRC);
+  Q_Romaneio = consulta("Q_Romaneio", kSqlRomaneioTransportadora);
   DS_Peso_Romaneio = Own<data::TDataSource>(this, "DS_Peso_Romaneio", "TDataSource");
   DS_Peso_Romaneio->SetDataSet(Q_Peso_Romaneio);
 
@@ -168,7 +174,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   b_excluir = Botao("b_excluir", "&Exclui", 58, "Exclui a nota fiscal");
   b_Cancelar = Botao("b_Cancelar", "&Cancela", 85, "Cancela a nota fiscal");
   b_receituario = Botao("b_receituario", "&Receituário", 120,
-                        "A emissão de receituários ainda não está disponível");
+                        "Emite e imprime os receituários agronômicos das notas selecionadas");
   b_imprime_nota = Botao("b_imprime_nota", "&Nota Fiscal", 150,
                          "A impressão das notas ainda não está disponível");
   b_imprime_boleto = Botao("b_imprime_boleto", "&Boleto", 177,
@@ -196,6 +202,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject*) { MostraAtualizaObservacaoNota(*this); };
   B_Desfazer->OnClick = [this](TObject* s) { B_DesfazerClick(s); };
+  b_receituario->OnClick = [this](TObject* s) { b_receituarioClick(s); };
 
   Panel_Rodape = new TPanel(this);
   Panel_Rodape->SetName("Panel_Rodape");
@@ -280,6 +287,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   DBGrid1->SetPopupMenu(PopupMenu2);
   FonteCarga = CargaDoFaturamento;
   F_Nota_Faturada_Volumes = Create<TF_Nota_Faturada_Volumes>(this, DS_Nota_Fiscal);
+  F_Receituarios = Create<TF_Receituarios>(this, *this);
   b_volumes->OnClick = [this](TObject*) {
     F_Nota_Faturada_Volumes->AlteraRegistro(*Q_Nota_Fiscal);
     Ativa_Query(Carga.sequencial_romaneio);
@@ -345,7 +353,11 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
   b_volumes->SetVisible(ramo == "OUTR");
   b_volumes->SetWidth(ramo == "OUTR" ? 102 : 1);
   // The freight-bill windows are not in this module: the button stays as a disabled hint.
-  b_Exportacao_Frete->SetVisible(Numero(LeConfiguracao("exportacao_frete")) == 1);
+  Reabre(*Q_Romaneio, Carga.sequencial_romaneio);
+  const bool frete = Numero(LeConfiguracao("exportacao_frete")) == 1 || !Q_Romaneio->IsEmpty();
+  b_Exportacao_Frete->SetVisible(frete);
+  b_Exportacao_Frete->SetWidth(frete ? 75 : 1);
+  if (frete) LegendaFreteCTRC();
   Reabre(*Q_VerificaZavarudi, Carga.sequencial_romaneio);
   Reabre(*Q_VerificaDistribuicao, Carga.sequencial_romaneio);
 
@@ -385,6 +397,10 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
     Permite_Cancelar = f.Fields()[0]->AsInteger() == 1;
   }
   b_ordem_entrega->SetVisible(ramo == "AGRI");
+  b_receituario->SetVisible(ramo == "AGRI" && !Q_Nota_Fiscal->IsEmpty() &&
+                            Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value()) == "I" &&
+                            Texto(Q_Nota_Fiscal->FieldByName("OPERACAO_PEDIDO")->Value()) != "R");
+  b_receituario->SetTop(b_Adiciona->Visible() ? 120 : 31);
   if (!Q_Nota_Fiscal->IsEmpty()) Q_Nota_FiscalAfterScroll(*Q_Nota_Fiscal);
 }
 
@@ -405,6 +421,11 @@ void TF_Nota_Faturada_Lista::Ativa_Query(const rtl::Variant& Sequencial_Romaneio
   if (atual.IsNull() || !Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual))
     Q_Nota_Fiscal->First();
   Reabre(*Q_Total, Sequencial_Romaneio);
+}
+
+void TF_Nota_Faturada_Lista::LegendaFreteCTRC() {
+  Reabre(*Q_VerificaFreteCTRC, Carga.sequencial_romaneio);
+  b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->IsEmpty() ? "CTRC" : "Gerar CTRC");
 }
 
 void TF_Nota_Faturada_Lista::CalculaPeso() {
@@ -450,6 +471,7 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterScroll(data::TDataSet& d) {
   antes.duplicata = false;
   TEstadoNota e = RegrasLinhaNota(l, antes);
   SpeedButton2->SetEnabled(e.alterar_obs);
+  if (b_Exportacao_Frete->Visible()) LegendaFreteCTRC();
   DBGrid1->SetReadOnly(e.grid_somente_leitura);
   B_Desfazer->SetEnabled(e.desfazer);
   b_Adiciona->SetEnabled(e.adiciona);
@@ -459,7 +481,6 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterScroll(data::TDataSet& d) {
   b_excluir->SetEnabled(e.exclui);
   NotaFiscal2->SetEnabled(false);  // printing is not in this module yet
   b_receituario->SetVisible(e.receituario_visivel);
-  b_receituario->SetEnabled(false);
   b_receituario->SetTop(b_Adiciona->Visible() ? 120 : 31);
 }
 
@@ -684,4 +705,91 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
   Ativa_Query(Carga.sequencial_romaneio);
   Q_Nota_Fiscal->Last();
   AtualizaRodape();
+}
+
+void TF_Nota_Faturada_Lista::b_receituarioClick(TObject*) {
+  F_Receituarios->Q_ReceituarioB->Close();
+  LimpaClausulaIn(1);
+  TBookmarkList& sel = DBGrid1->SelectedRows();
+  if (Q_Nota_Fiscal->IsEmpty() || sel.Count() == 0 || !sel.CurrentRowSelected()) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtInformation, {mbOK});
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    rtl::Abort();
+  }
+  const std::string semCultura =
+      ProdutosSemCultura(Database1(), Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  if (!semCultura.empty())
+    MessageDlg("As receitas para os produtos " + semCultura +
+                   " não foram geradas porque não possuem culturas no cadastro de pedidos !",
+               mtInformation, {mbOK});
+  rtl::Variant agronomo;  // none chosen yet
+  const data::TBookmark atual = Q_Nota_Fiscal->GetBookmark();
+  const std::vector<data::TBookmark> marcadas = sel.List();
+  {
+    // Back on the clerk's row and redrawing again, also when an emission fails.
+    struct Volta {
+      data::TQuery& q;
+      const data::TBookmark& b;
+      ~Volta() {
+        q.EnableControls();
+        try {
+          q.GotoBookmark(b);
+        } catch (...) {
+        }
+      }
+    } volta{*Q_Nota_Fiscal, atual};
+    Q_Nota_Fiscal->DisableControls();
+    for (const data::TBookmark& b : marcadas) {
+      Q_Nota_Fiscal->GotoBookmark(b);
+      const rtl::Variant nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+      const std::string situacao =
+          Texto(Q_Nota_Fiscal->FieldByName("DESCRICAO_SITUACAO")->Value());
+      const bool valida = situacao != "Cancelada" && situacao != "Denegada";
+      if (ReceitasEmitidas(Database1(), nota) > 0) {
+        if (valida) InsereClausulaIn(1, nota);
+        continue;
+      }
+      if (agronomo.IsNull()) {
+        auto* pesquisa = Create<TF_PesquisaGlobal>(this);
+        struct Libera {
+          TForm* f;
+          ~Libera() { f->Free(); }
+        } libera{pesquisa};
+        pesquisa->Query->SetSQLText(kSqlPesquisaAgronomo);
+        pesquisa->WordSearch = true;
+        pesquisa->ResultField = 2;
+        agronomo = pesquisa->Open();
+      }
+      // A cancelled search leaves this invoice out; the next one asks again.
+      if (agronomo.IsNull() || !valida) continue;
+      InsereClausulaIn(1, nota);
+      EmiteReceitas(Database1(), agronomo, nota);
+    }
+  }
+  F_Receituarios->Q_ReceituarioB->Open();
+  F_Receituarios->DBGrid1->SelectedRows().Clear();
+  F_Receituarios->ShowModal();
+}
+
+void TF_Nota_Faturada_Lista::Imprime_Receituario() {
+  Q_Receituario->Close();
+  Q_Receituario->Open();
+  Q_Receituario->First();
+  RDReceituario.TamanhoQteLinhas = 66;
+  RDReceituario.TamanhoQteColunas = 166;
+  RDReceituario.FonteTamanhoPadrao = print::S12cpp;
+  RDReceituario.TamanhoQteLPP = print::Seis;
+  RDReceituario.Abrir();
+  if (!RDReceituario.Setup()) {
+    Q_Receituario->Close();
+    return;
+  }
+  try {
+    ImprimeReceitas(RDReceituario, *Q_Receituario);
+  } catch (...) {
+    Q_Receituario->Close();
+    throw;
+  }
+  Q_Receituario->Close();
+  RDReceituario.Fechar();
 }

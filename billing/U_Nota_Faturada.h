@@ -12,6 +12,7 @@
 #include "billing/NotaFaturada.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/data/DBTables.h"
+#include "platform/print/RDprint.h"
 #include "platform/vcl/Vcl.h"
 
 // What the list reads of the billing window's current load.
@@ -25,6 +26,7 @@ struct TCargaNotas {
 };
 
 class TF_Nota_Faturada_Volumes;
+class TF_Receituarios;
 
 class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   VCL_CLASS(TF_Nota_Faturada_Lista, TF_EntryGrid2)
@@ -37,6 +39,7 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   TCargaNotas Carga;  // as read at the last show
 
   TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes;  // created with the list
+  TF_Receituarios* F_Receituarios;                    // created with the list
 
   vcl::TPanel* Panel1;  // the side panel of actions
   vcl::TSpeedButton* b_Adiciona;
@@ -91,6 +94,10 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   data::TQuery* Q_VerificaZavarudi;
   data::TQuery* Q_VerificaDistribuicao;
   data::TQuery* Q_ItemPedidoLote;
+  data::TQuery* Q_VerificaFreteCTRC;
+  data::TQuery* Q_Romaneio;  // the load's carrier when it is a carrier of the group
+  data::TQuery* Q_Receituario;  // the prescriptions of key list 0
+  print::TRDprint RDReceituario;
 
   // ---- window fields
   bool Permite_Cancelar = false;
@@ -121,6 +128,9 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   void b_SelecionarClick(vcl::TObject* Sender);
   void SpeedButton1Click(vcl::TObject* Sender);
   void B_DesfazerClick(vcl::TObject* Sender);
+  void b_receituarioClick(vcl::TObject* Sender);
+  // Prints the prescriptions of key list 0, one page each.
+  void Imprime_Receituario();
 
   // The rows the clerk marked, as invoice keys.
   std::vector<std::int64_t> ChavesSelecionadas();
@@ -134,6 +144,8 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   void Audita(const std::string& texto, const std::string& acao);
   void AtualizaRodape();
   bool FrigOuSoap() const { return ramo == "FRIG" || ramo == "SOAP"; }
+  // "Gerar CTRC" while some invoice of the load has no freight bill, else "CTRC".
+  void LegendaFreteCTRC();
 };
 
 extern TF_Nota_Faturada_Lista* F_Nota_Faturada;

@@ -7,6 +7,7 @@
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoReceituario.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoFreteRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
@@ -350,6 +351,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNFeDemo(db);
     CriaFretesDemo(db);
     CriaNotasFaturadasDemo(db);
+    CriaReceituariosDemo(db);
     CriaDistribuicaoDemo(db);
     if (own) db.Commit();
   } catch (...) {

@@ -40,6 +40,8 @@ std::span<const SchemaObject> SchemaMonitoramento();
 std::span<const SchemaObject> SchemaZELTA_NFE_Registros();
 // The slip service's objects across schemas (Schema_Boletos.cpp), created after all others.
 std::span<const SchemaObject> SchemaBoletos();
+// The agronomic prescriptions' objects (Schema_Receituario.cpp).
+std::span<const SchemaObject> SchemaReceituario();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -193,6 +193,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterSlipStandIns(db);
   RegisterDistributionStandIns(db);
   RegisterBilledInvoiceStandIns(db);
+  RegisterPrescriptionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -48,6 +48,8 @@ void RegisterSlipStandIns(data::TDatabase& db);
 void RegisterDistributionStandIns(data::TDatabase& db);
 // The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
 void RegisterBilledInvoiceStandIns(data::TDatabase& db);
+// The emission of agronomic prescriptions (StandInsReceituario.cpp); part of RegisterStandIns.
+void RegisterPrescriptionStandIns(data::TDatabase& db);
 
 // The program (window) whose rights GET_NO_* report for this session; rights
 // rows under program '*' apply when the program has none of its own.
