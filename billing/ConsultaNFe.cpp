@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "edoc/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"
@@ -34,9 +36,12 @@ void PreparaPainelNotas(data::TQuery& q) {
 }
 
 void PreparaConsultaNFe(data::TQuery& q) {
+  // The invoices and the returns in one pass: a return (an invoice with a return record) goes
+  // back to its supplier, or to the client when it names none.
   q.SetSQLText(
       "SELECT 0 SELECAO_EDOC, X.*\n"
-      "  FROM (SELECT CASE WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
+      "  FROM (SELECT CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN 'Devolução'\n"
+      "                    WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
       "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
       "               NVL(N.SITUACAO, CASE WHEN EXISTS (SELECT 1\n"
       "                                         FROM ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA D\n"
@@ -46,20 +51,25 @@ void PreparaConsultaNFe(data::TQuery& q) {
       "               ZELTA_NFE.DESCRICAO_SITUACAO(NVL(NF.SITUACAO, N.SITUACAO)) DESC_SITUACAO,\n"
       "               CASE WHEN NF.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END\n"
       "                 DESC_FORMA_EMISSAO,\n"
-      "               CP.DESCRICAO CATEGORIA, N.CODIGO_CLIENTE, C.RAZAO_SOCIAL,\n"
+      "               CP.DESCRICAO CATEGORIA,\n"
+      "               CASE WHEN DV.CODIGO_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE\n"
+      "                    ELSE DV.CODIGO_FORNECEDOR END CODIGO_CLIENTE,\n"
+      "               CASE WHEN DV.CODIGO_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL\n"
+      "                    ELSE F.RAZAO_SOCIAL END RAZAO_SOCIAL,\n"
       "               N.DATA_EMISSAO, N.VALOR_TOTAL, NF.CHAVE_ACESSO,\n"
       "               NF.ID_NOTA_FISCAL ID_NOTA_FISCAL_CONSULTA,\n"
       "               N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA_SAIDA_CONSULTA\n"
       "          FROM ZELTA_MAT.NOTA_SAIDA N\n"
       "          JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      "          LEFT JOIN ZELTA_MAT.NOTA_DEVOLUCAO DV\n"
+      "            ON DV.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+      "          LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = DV.CODIGO_FORNECEDOR\n"
       "          LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
       "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
       "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
       "         WHERE N.CODIGO_EMPRESA = :EMPRESA\n"
       "           AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-      "           AND NF.CHAVE_ACESSO IS NOT NULL\n"
-      "           AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO DV\n"
-      "                            WHERE DV.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)) X\n"
+      "           AND NF.CHAVE_ACESSO IS NOT NULL) X\n"
       " WHERE X.SITUACAO_NOTA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
       " ORDER BY X.DATA_EMISSAO DESC, X.NOTA_SAIDA DESC");
   q.SetCachedUpdates(true);  // ticks only; never applied
@@ -102,7 +112,12 @@ std::string XmlParaArquivo(const std::string& xml) {
   return r;
 }
 
-int ExportaXmlNotas(const std::string& pasta) {
+namespace {
+
+// The stored XML and the file of each NF-e under key 22, in id order; the file name is the
+// access key through the file-name cleaner, so nothing stored points outside the folder.
+template <typename Grava>
+int PercorreNotasExportar(const std::string& pasta, const char* extensao, Grava grava) {
   data::TQuery q(&Database1());
   q.SetSQLText(
       "SELECT ARQUIVO_NFE, CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL\n"
@@ -114,13 +129,46 @@ int ExportaXmlNotas(const std::string& pasta) {
     data::TField* chave = q.FieldByName("CHAVE_ACESSO");
     data::TField* xml = q.FieldByName("ARQUIVO_NFE");
     const std::string nome = NomeArquivoValido(chave->IsNull() ? "" : chave->AsString());
-    const std::filesystem::path arquivo = std::filesystem::path(pasta) / (nome + ".xml");
-    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-    const std::string conteudo = XmlParaArquivo(xml->IsNull() ? "" : xml->AsString());
-    f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-    f.close();
-    if (!f) throw rtl::Exception("Não foi possível gravar o arquivo " + arquivo.string() + ".");
+    grava(xml->IsNull() ? std::string() : xml->AsString(),
+          std::filesystem::path(pasta) / (nome + extensao));
     ++gravados;
   }
   return gravados;
+}
+
+}  // namespace
+
+int ExportaXmlNotas(const std::string& pasta) {
+  return PercorreNotasExportar(
+      pasta, ".xml", [](const std::string& xml, const std::filesystem::path& arquivo) {
+        std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+        const std::string conteudo = XmlParaArquivo(xml);
+        f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+        f.close();
+        if (!f) throw rtl::Exception("Não foi possível gravar o arquivo " + arquivo.string() + ".");
+      });
+}
+
+std::string ModeloDanfe(std::int64_t empresa, const std::string& pastaModelosKit) {
+  data::TQuery q(&Database1());  // Q_ParametrosNFe
+  q.SetSQLText(
+      "SELECT ARQUIVO_RTM FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(empresa);
+  q.Open();
+  if (!q.IsEmpty() && !q.FieldByName("ARQUIVO_RTM")->IsNull())
+    return q.FieldByName("ARQUIVO_RTM")->AsString();
+  return (std::filesystem::path(pastaModelosKit) / "Danfe" / "retrato.rtm").string();
+}
+
+int ExportaDanfeNotas(const std::string& pasta, std::int64_t empresa) {
+  std::unique_ptr<edockit::TspdNFe> kit = CriaComponenteNFe(static_cast<int>(empresa));
+  const std::string modelo = ModeloDanfe(empresa, kit->DiretorioTemplates);
+  return PercorreNotasExportar(
+      pasta, ".pdf", [&](const std::string& xml, const std::filesystem::path& arquivo) {
+        try {
+          kit->ExportarDanfe("1", xml, arquivo.string(), modelo);
+        } catch (const std::exception& e) {
+          throw rtl::Exception(std::string(" Falha ao obter a DANFE da NFe!\r") + e.what());
+        }
+      });
 }

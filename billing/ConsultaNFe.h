@@ -23,3 +23,10 @@ std::string XmlParaArquivo(const std::string& xml);
 // Writes <folder>/<access key>.xml for each NF-e under key 22 (the key through the file-name
 // cleaner); the number of files written.
 int ExportaXmlNotas(const std::string& pasta);
+// The DANFE template of the company: its NF-e parameter's file, else the kit's portrait layout
+// under its templates folder.
+std::string ModeloDanfe(std::int64_t empresa, const std::string& pastaModelosKit);
+// Writes <folder>/<access key>.pdf with the DANFE of each NF-e under key 22 through the NF-e
+// kit component of the company. The first failure ends the export (the files already written
+// stay) with " Falha ao obter a DANFE da NFe!" and the kit's reason; the number of files written.
+int ExportaDanfeNotas(const std::string& pasta, std::int64_t empresa);

@@ -38,6 +38,13 @@ struct TIntervalo {
 // period has no days of its own and answers today..today.
 TIntervalo IntervaloPeriodo(TPeriodo periodo, rtl::TDateTime hoje);
 
+// The per-master-load summary of the load list, as a derived table keyed by SEQUENCIAL_RESUMO:
+// the orders with something to bill whose load date lies between :DATA_INICIAL and
+// :DATA_FINAL, and their invoices (PEDIDOS, PEDIDOS_FATURADOS, NOTAS_FISCAIS,
+// NOTAS_IMPRESSAS, ...). condicao, when given, is one more "AND ..." line on the loads (RO)
+// and orders (P) summed.
+std::string SqlResumoRomaneios(const std::string& condicao);
+
 // What the load list is opened with.
 struct TFiltroRomaneios {
   rtl::TDateTime Inicio;  // days; the list takes Inicio 00:00:00 .. Fim 23:59:59

@@ -2,6 +2,7 @@
 
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <string>
 
@@ -222,29 +223,121 @@ void PreparaDistanciaKm(data::TQuery& q) {
 }
 
 void PreparaTabelaPreco(data::TQuery& q) {
-  q.SetSQLText(std::string(
-                   "SELECT PI.ID_PRECO_FRETE_DESTINO || ' - ' || T.DESCRICAO TABELA,\n"
-                   "       TFR.DESCRICAO TIPO_FROTA, PI.TIPO_VALOR,\n"
-                   "       CASE PI.TIPO_VALOR WHEN 'F' THEN 'Valor Fechado' WHEN 'P' THEN 'Peso'\n"
-                   "            WHEN 'C' THEN 'Combinado' WHEN 'K' THEN 'Faixa Kg'\n"
-                   "            WHEN 'M' THEN 'Faixa Km' WHEN 'V' THEN 'Tarifa' END\n"
-                   "         DESCRICAO_TIPO_VALOR,\n"
-                   "       NVL(PF.VALOR, 0) VALOR,\n"
-                   "       CASE WHEN NVL(R.CODIGO_VEICULO, 0) <= 0 THEN TFR.CAPACIDADE_KG\n"
-                   "            ELSE EQ.CAPACIDADE_CARGA END CAPACIDADE\n") +
-               kItemPrecoCarga +
-               "  JOIN ZELTA_VEN.PRECO_FRETE_DESTINO T\n"
-               "    ON T.ID_PRECO_FRETE_DESTINO = PI.ID_PRECO_FRETE_DESTINO\n"
-               "  LEFT JOIN ZELTA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-               "  LEFT JOIN ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA PF\n"
-               "    ON PF.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
-               "   AND PF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
-               "  LEFT JOIN ZELTA_FRO.TIPO_FROTA TFR ON TFR.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
-               " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  // A km-band table (TIPO_CALCULO_FRETE 1) is priced by the band holding the trip's km, as a
+  // tariff; the others by their own kind, with their first km band's factor for display.
+  const std::string tipoValor =
+      "CASE WHEN NVL(T.TIPO_CALCULO_FRETE, 0) = 1 THEN 'V' ELSE PI.TIPO_VALOR END";
+  q.SetSQLText(
+      "SELECT Y.*, Y.VALOR + Y.BONUS_KM + Y.BONUS_PESO VALOR_TOTAL_FRETE\n"
+      "  FROM (SELECT X.*,\n"
+      "               CASE WHEN X.FAIXA_KM_INICIAL < X.DISTANCIA_KM\n"
+      "                    THEN NVL(X.VALOR_BONUS_KM, 0) * (X.DISTANCIA_KM - X.FAIXA_KM_INICIAL)\n"
+      "                    ELSE 0 END BONUS_KM,\n"
+      "               CASE WHEN NVL(X.PESO_MAXIMO, 0) > 0 AND X.PESO_MAXIMO < X.PESO_BRUTO\n"
+      "                    THEN NVL(X.VALOR_BONUS_KM_PESO, 0)\n"
+      "                         * (X.DISTANCIA_KM - NVL(X.FAIXA_KM_INICIAL, 0))\n"
+      "                    ELSE 0 END BONUS_PESO\n"
+      "          FROM (\n"
+      "SELECT PI.ID_PRECO_FRETE_DESTINO || ' - ' || T.DESCRICAO TABELA,\n"
+      "       TFR.DESCRICAO TIPO_FROTA, " +
+      tipoValor + " TIPO_VALOR,\n       CASE " + tipoValor +
+      "\n            WHEN 'F' THEN 'Valor Fechado' WHEN 'P' THEN 'Peso'\n"
+      "            WHEN 'C' THEN 'Combinado' WHEN 'K' THEN 'Faixa Kg'\n"
+      "            WHEN 'M' THEN 'Faixa Km' WHEN 'V' THEN 'Tarifa' END DESCRICAO_TIPO_VALOR,\n"
+      "       CASE WHEN NVL(T.TIPO_CALCULO_FRETE, 0) = 1 THEN NVL(V.VALOR_TARIFA, 0)\n"
+      "            WHEN PI.TIPO_VALOR = 'K' THEN\n"
+      "              NVL((SELECT MAX(K.VALOR) FROM ZELTA_VEN.PRECO_FRETE_FAIXA_KG K\n"
+      "                    WHERE K.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
+      "                      AND NVL((SELECT SUM(NVL(I.QUANTIDADE_PESO, 0))\n"
+      "                                 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "                                 JOIN ZELTA_VEN.PEDIDO P\n"
+      "                                   ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+      "                                WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO), 0)\n"
+      "                          BETWEEN K.PESO_INICIAL AND K.PESO_FINAL), 0)\n"
+      "            ELSE NVL(PF.VALOR, 0) END VALOR,\n"
+      "       CASE WHEN NVL(R.CODIGO_VEICULO, 0) <= 0 THEN TFR.CAPACIDADE_KG\n"
+      "            ELSE EQ.CAPACIDADE_CARGA END CAPACIDADE,\n"
+      "       CASE WHEN NVL(T.TIPO_CALCULO_FRETE, 0) = 1 THEN V.FATOR ELSE FK.FATOR END FATOR,\n"
+      "       CASE WHEN NVL(T.TIPO_CALCULO_FRETE, 0) = 1 THEN V.TIPO ELSE FK.TIPO END TIPO,\n"
+      "       V.DISTANCIA_KM_VIAGEM, V.VALOR_KM, PI.FAIXA_KM_INICIAL, PI.VALOR_BONUS_KM,\n"
+      "       PI.VALOR_BONUS_KM_PESO, PI.PESO_MAXIMO,\n"
+      "       NVL(" +
+      kDistanciaKm +
+      ", 0) DISTANCIA_KM,\n"
+      "       NVL((SELECT SUM(COALESCE(I.QUANTIDADE_PESO_BRUTO, NVL(I.QUANTIDADE_FATURAR, 0) +\n"
+      "                 CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"
+      "                      ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0)\n"
+      "                            * NVL(PR.QUANTIDADE_EMBALAGEM, 0)\n"
+      "                            + NVL(E.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0))\n"
+      "                           * NVL(I.QUANTIDADE_FATURAR, 0) END))\n"
+      "              FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "              JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+      "              JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "              LEFT JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+      "             WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO), 0) PESO_BRUTO,\n"
+      "       PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
+      // A transshipment (or a load with transshipment children) is priced by the carrier's
+      // transshipment calculation and its own sector; another load without a sector by the
+      // sectors of its clients and of its children's clients.
+      "  FROM ZELTA_VEN.ROMANEIO R\n"
+      "  JOIN ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA TF\n"
+      "    ON TF.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND TF.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+      "  JOIN ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM PI\n"
+      "    ON PI.ID_CALCULO_FRETE =\n"
+      "       CASE WHEN NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 1\n"
+      "              OR NVL(R.TRANSBORDO_CARGA, 0) = 1\n"
+      "            THEN TF.ID_CALCULO_TRANSBORDO ELSE TF.ID_CALCULO_FRETE END\n"
+      "   AND (PI.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
+      "        OR (R.ID_SETOR_ENTREGA IS NULL AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0\n"
+      "            AND PI.ID_SETOR_ENTREGA IN\n"
+      "                (SELECT C.ID_SETOR_ENTREGA FROM ZELTA_VEN.PEDIDO P\n"
+      "                   JOIN ZELTA_VEN.ROMANEIO RP\n"
+      "                     ON RP.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+      "                   JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+      "                  WHERE RP.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "                     OR RP.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO)))\n"
+      "  JOIN ZELTA_VEN.PRECO_FRETE_DESTINO T\n"
+      "    ON T.ID_PRECO_FRETE_DESTINO = PI.ID_PRECO_FRETE_DESTINO\n"
+      "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
+      "  LEFT JOIN ZELTA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+      "  LEFT JOIN ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA PF\n"
+      "    ON PF.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
+      "   AND PF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
+      "  LEFT JOIN ZELTA_FRO.TIPO_FROTA TFR ON TFR.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
+      "  LEFT JOIN ZELTA_VEN.PRECO_FRETE_FAIXA_KM FK\n"
+      "    ON NVL(T.TIPO_CALCULO_FRETE, 0) = 0\n"
+      "   AND FK.ID_PRECO_FRETE_FAIXA_KM =\n"
+      "       (SELECT MIN(F.ID_PRECO_FRETE_FAIXA_KM) FROM ZELTA_VEN.PRECO_FRETE_FAIXA_KM F\n"
+      "         WHERE F.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM)\n"
+      "  LEFT JOIN ZELTA_VEN.V_FRETE_DESTINO_FAIXA_KM V\n"
+      "    ON NVL(T.TIPO_CALCULO_FRETE, 0) = 1\n"
+      "   AND V.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
+      "   AND (V.ID_TIPO_FROTA IS NULL OR V.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA)\n"
+      "   AND NVL(" +
+      kDistanciaKm +
+      ", 0)\n"
+      "       BETWEEN V.DISTANCIA_INICIAL AND V.DISTANCIA_KM_VIAGEM\n"
+      " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) X) Y\n"
+      " ORDER BY Y.ID_PRECO_FRETE_DESTINO_ITEM");
   q.AfterOpen = [](data::TDataSet& ds) {
-    ds.FieldByName("VALOR")->SetDisplayFormat("##,###,##0.00");
+    for (const char* c : {"VALOR", "BONUS_KM", "BONUS_PESO", "VALOR_TOTAL_FRETE", "VALOR_KM"})
+      ds.FieldByName(c)->SetDisplayFormat("##,###,##0.00");
     ds.FieldByName("CAPACIDADE")->SetDisplayFormat(",0.000");
+    ds.FieldByName("DISTANCIA_KM_VIAGEM")->SetDisplayFormat("#,###,###,##0.00");
   };
+}
+
+// "(Acima Peso Combinado 12.500,000 Kg)": the weight above which the weight bonus counts.
+std::string RotuloPesoAcima(double pesoMaximo) {
+  return "(Acima Peso Combinado " + rtl::FormatFloat("#,##0.000", pesoMaximo) + " Kg)";
+}
+
+// "- Fator: 1,2 Capacidade Frota": how a km band takes the load's weight.
+std::string RotuloFatorKm(const std::string& fator, const std::string& tipo) {
+  if (tipo == "R") return "- Fator:" + fator + " Peso Real(Bruto) qdo acima da capacidade";
+  if (tipo == "C") return "- Fator:" + fator + " Capacidade Frota";
+  return "";
 }
 
 void PreparaValorFrete(data::TQuery& q) {

@@ -66,7 +66,12 @@ void PreparaPedidoFrete(data::TQuery& q, data::TUpdateSQL& upd);
 void PreparaValoresTelaAutomatico(data::TQuery& q);
 void PreparaTipoTabelaFrete(data::TQuery& q);
 void PreparaDistanciaKm(data::TQuery& q);
+// The freight table in force for display: its kind and value, the capacity, the km band's
+// factor, the tariff band for the trip and the bonuses by km and by weight.
 void PreparaTabelaPreco(data::TQuery& q);
+std::string RotuloPesoAcima(double pesoMaximo);
+// Empty unless the band counts the real weight ('R') or the fleet's capacity ('C').
+std::string RotuloFatorKm(const std::string& fator, const std::string& tipo);
 void PreparaValorFrete(data::TQuery& q);
 void PreparaVerificaTipoTabelaFrete(data::TQuery& q);
 // The largest freight typed on the containers of the load's orders and how many there are.

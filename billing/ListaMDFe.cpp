@@ -1,6 +1,7 @@
 #include "billing/ListaMDFe.h"
 
 #include "billing/Consulta.h"
+#include "billing/ConsultasFaturamento.h"
 
 void PreparaListaMDFe(data::TQuery& q) {
   q.SetSQLText(
@@ -27,24 +28,18 @@ void PreparaListaMDFe(data::TQuery& q) {
       "  FROM ZELTA_VEN.ROMANEIO ROM\n"
       "  JOIN ZELTA_VEN.TRANSPORTADORA T\n"
       "    ON T.SEQUENCIAL_TRANSPORTADORA = ROM.SEQUENCIAL_TRANSPORTADORA\n"
+      "  JOIN " +
+      SqlResumoRomaneios(
+          "           AND (:CODIGO_EMPRESA = 0 OR P.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n") +
+      " RES ON RES.SEQUENCIAL_RESUMO = ROM.SEQUENCIAL_ROMANEIO\n"
       "  LEFT JOIN ZELTA_FIS.V_MDFE MDFE ON MDFE.ID_MDFE = ROM.ID_MDFE\n"
       " WHERE ROM.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
       // Every load of the chosen company, or of any company for "<Todas>", whether it has an
       // MDF-e or not.
       "   AND (:CODIGO_EMPRESA = 0 OR ROM.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-      // Loads with something billed whose invoices are all issued.
-      "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ROMANEIO R\n"
-      "                WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
-      "                  AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) =\n"
-      "                      ROM.SEQUENCIAL_ROMANEIO\n"
-      "                  AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-      "                               WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-      "                                 AND I.QUANTIDADE_FATURAR > 0))\n"
-      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.ROMANEIO R\n"
-      "                    WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
-      "                      AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) =\n"
-      "                          ROM.SEQUENCIAL_ROMANEIO\n"
-      "                      AND NVL(N.SITUACAO, 'G') NOT IN ('C', 'R', 'I'))\n"
+      // Loads whose orders' invoices are all issued, summed per master load as the load list
+      // does.
+      "   AND RES.NOTAS_IMPRESSAS >= RES.NOTAS_FISCAIS\n"
       "   AND ((:ABERTO = 1 AND NVL(MDFE.SITUACAO_MDFE, 'D') IN ('D', 'P')\n"
       "         AND MDFE.NUMERO_MDFE IS NOT NULL)\n"
       "     OR (:EMITIDO = 1 AND MDFE.SITUACAO_MDFE = 'A' AND MDFE.NUMERO_MDFE IS NOT NULL)\n"

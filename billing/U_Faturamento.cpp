@@ -568,6 +568,9 @@ void TF_Faturamento::MontaConsulta() {
   Rotulo(this, filtros, "lblDataFinalConsulta", "até", 214, 13, 28);
   dtFinalConsulta = Novo<TcxDateEdit>(this, filtros, "dtFinalConsulta");
   dtFinalConsulta->SetBounds(244, 9, 120, 26);
+  // Empty until the first refresh gives them the database's day.
+  dtInicialConsulta->Clear();
+  dtFinalConsulta->Clear();
   auto caixa = [this, filtros](const char* nome, const char* caption, TColor cor, int x) {
     TCheckBox* c = CaixaSituacao(this, filtros, nome, caption, cor, x, 110);
     c->OnClick = [this](TObject*) {
@@ -582,7 +585,9 @@ void TF_Faturamento::MontaConsulta() {
   btnXMLConsulta = Botao(this, botoes, "btnXMLConsulta", "XML",
                          "Exportar o XML das notas selecionadas", 8, 8, 110);
   btnXMLConsulta->OnClick = [this](TObject* s) { btnXMLConsultaClick(s); };
-  cxButton7 = Botao(this, botoes, "cxButton7", "Danfe", "", 124, 8, 110);
+  cxButton7 = Botao(this, botoes, "cxButton7", "Danfe", "Exportar o DANFE das notas selecionadas",
+                    124, 8, 110);
+  cxButton7->OnClick = [this](TObject* s) { cxButton7Click(s); };
   btnSelecionarTodosConsulta = BotaoPequeno(this, botoes, "btnSelecionarTodosConsulta", "Todos",
                                             "Selecionar Todos", 250, 9, 80);
   btnDesmarcarTodosConsulta = BotaoPequeno(this, botoes, "btnDesmarcarTodosConsulta", "Nenhum",
@@ -592,8 +597,6 @@ void TF_Faturamento::MontaConsulta() {
   btnSelecionarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(0); };
   btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { SelecaoConsulta(1); };
   btnInverterSelecaoConsulta->OnClick = [this](TObject*) { SelecaoConsulta(2); };
-  // The DANFE comes from the document kit, which this build does not have.
-  MarcaIndisponivel(cxButton7);
 
   gridConsulta = Novo<TcxGrid>(this, tbsConsulta, "gridConsulta");
   gridConsulta->SetAlign(alClient);
@@ -614,7 +617,7 @@ void TF_Faturamento::MontaConsulta() {
   Coluna(v, "CATEGORIA", "Categoria", 160);
   Coluna(v, "CODIGO_CLIENTE", "Destinatário", 84, taRightJustify);
   Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);
-  Coluna(v, "DATA_EMISSAO", "Emissão", 90, taCenter);
+  Coluna(v, "DATA_EMISSAO", "Emissão", 130, taCenter);
   Coluna(v, "VALOR_TOTAL", "Valor Total", 96, taRightJustify);
   Coluna(v, "CHAVE_ACESSO", "Chave de Acesso", 330);
   Coluna(v, "ID_NOTA_FISCAL_CONSULTA", "idNotaFiscalConsulta", 10, taLeftJustify, false);
@@ -665,6 +668,14 @@ std::vector<std::int64_t> TF_Faturamento::NotasMarcadasConsulta() {
 }
 
 void TF_Faturamento::btnXMLConsultaClick(TObject*) {
+  ExportaConsulta(false);
+}
+
+void TF_Faturamento::cxButton7Click(TObject*) {
+  ExportaConsulta(true);
+}
+
+void TF_Faturamento::ExportaConsulta(bool danfe) {
   std::vector<std::int64_t> notas = NotasMarcadasConsulta();
   if (notas.empty()) Para({tmAviso, "", "Selecione ao menos uma nota para continuar."});
   LimpaClausulaIn(22);
@@ -672,9 +683,18 @@ void TF_Faturamento::btnXMLConsultaClick(TObject*) {
   std::string pasta;
   if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
   const int registro = Q_ConsultaNFe->RecNo();
-  ExportaXmlNotas(pasta);
+  try {
+    if (danfe)
+      ExportaDanfeNotas(pasta, EmpresaEscolhida());
+    else
+      ExportaXmlNotas(pasta);
+  } catch (...) {
+    if (registro > 0) Q_ConsultaNFe->SetRecNo(registro);
+    throw;
+  }
   if (registro > 0) Q_ConsultaNFe->SetRecNo(registro);
-  MessageDlg("XML(s) exportado(s) com sucesso!", mtInformation, {mbOK});
+  MessageDlg(danfe ? "Danfe(s) exportado(s) com sucesso!" : "XML(s) exportado(s) com sucesso!",
+             mtInformation, {mbOK});
 }
 
 void TF_Faturamento::MarcaIndisponivel(TControl* botao, TMenuItem* item) {
@@ -2187,10 +2207,8 @@ void TF_Faturamento::b_ordem_entregaClick() {
     return;
   }
   data::TDatabase& db = Database1();
-  if (MarcaNotasOrdemEntrega(db,
-                             static_cast<std::int64_t>(parametros->Romaneio_Inicial->Value()),
-                             static_cast<std::int64_t>(parametros->Romaneio_Final->Value())) ==
-      0) {
+  if (MarcaNotasOrdemEntrega(db, static_cast<std::int64_t>(parametros->Romaneio_Inicial->Value()),
+                             static_cast<std::int64_t>(parametros->Romaneio_Final->Value())) == 0) {
     MessageDlg("Não há ordens de entrega a serem impressas !", mtInformation, {mbOK});
     return;
   }

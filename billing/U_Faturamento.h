@@ -101,6 +101,9 @@ class TF_Faturamento : public TF_Single_Form {
   void SelecaoConsulta(int modo);  // 0 all, 1 none, 2 invert
   std::vector<std::int64_t> NotasMarcadasConsulta();
   void btnXMLConsultaClick(vcl::TObject* Sender);
+  void cxButton7Click(vcl::TObject* Sender);
+  // The ticked invoices' XML or DANFE to a folder the clerk chooses.
+  void ExportaConsulta(bool danfe);
 
   // ---- billing tab
   vcl::TComboBox* ComboPeriodo;

@@ -141,6 +141,16 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent*
   coluna("SALDO_REMESSA", "Qtde Lote", 110, false)->Alignment = taRightJustify;
   coluna("QTDE_EXPORTADA", "Qtde Exportada", 120, true)->Alignment = taRightJustify;
   coluna("NUMERO_RE", "Número RE", 200, true);
+
+  // Created last, so it lies over everything while the invoice's items are read.
+  pnlAguarde = Cria<TPanel>(this, this, "pnlAguarde");
+  pnlAguarde->SetCaption("Por favor aguarde... Localizando os dados da NFe Lote Informada");
+  TFont fonte = pnlAguarde->Font();
+  fonte.Size = 12;
+  fonte.Style = fsBold;
+  pnlAguarde->SetFont(fonte);
+  pnlAguarde->SetColor(clBtnFace);
+  pnlAguarde->SetVisible(false);
 }
 
 double TF_FaturamentoRemessaFormacaoLote::Valor(TEdit* e) const {
@@ -232,7 +242,16 @@ void TF_FaturamentoRemessaFormacaoLote::edtNFeLoteExit(TObject*) {
   Q_Itens->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(FIDNotaFiscal);
   Q_Itens->ParamByName("NUMERO_NFE")->SetAsFloat(FNumeroNFe);
   Q_Itens->ParamByName("NUMERO_RE")->SetAsString(rtl::Trim(edtNumeroRE->Text()));
-  Q_Itens->Open();
+  pnlAguarde->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  pnlAguarde->SetVisible(true);
+  Application->ProcessMessages();
+  try {
+    Q_Itens->Open();
+  } catch (...) {
+    pnlAguarde->SetVisible(false);
+    throw;
+  }
+  pnlAguarde->SetVisible(false);
   edtNumeroRE->SetEnabled(!Q_Itens->IsEmpty());
   if (Q_Itens->IsEmpty())
     Erro("Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. Por favor "

@@ -32,6 +32,7 @@ class TF_FaturamentoRemessaFormacaoLote : public TF_Single_Form5 {
   vcl::TcxGridDBTableView* grdItensView;
   vcl::TButton* B_Confirmar;
   vcl::TButton* B_Cancelar;
+  vcl::TPanel* pnlAguarde;  // covers the dialog while the invoice's items are read
   data::TQuery* Q_Itens;
   data::TDataSource* DS_Itens;
 

@@ -425,7 +425,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
     std::pair<TWinControl*, TSpeedButton*> pares[] = {
         {DBEdit2, b_transportadora},      {DBEdit7, b_veiculo},
         {DBEdit8, b_motorista},           {DBEdit9, b_entregador},
-        {DBE_Entregador2, b_entregador2}, {DBEdit13, btn_pesagem}};
+        {DBE_Entregador2, b_entregador2}, {DBEdit13, btn_pesagem},
+        {DBEdit15, b_setor_entrega},      {edtNotaRetorno, SpeedButton1}};
     for (auto [edit, botao] : pares)
       if (a == edit) {
         k = 0;
@@ -458,6 +459,21 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESCRICAO";
+
+  // The delivery sector prices the load's freight: shown only when the freight is calculated
+  // from the carrier's set-up.
+  PanelSetorEntrega = Cria<TPanel>(this, pnlPainelDados, "PanelSetorEntrega");
+  PanelSetorEntrega->SetBounds(4, 66, 760, 36);
+  PanelSetorEntrega->SetCaption("");
+  PanelSetorEntrega->SetVisible(false);
+  Rotulo(this, PanelSetorEntrega, "lblSetorEntrega", "Setor Entrega", 8, 10, 100);
+  DBEdit15 =
+      CampoDB<TDBEdit>(this, PanelSetorEntrega, "DBEdit15", ds, "CODIGO_SETOR_ENTREGA", 110, 6, 70);
+  b_setor_entrega = BotaoBusca(this, PanelSetorEntrega, "b_setor_entrega", 182, 6);
+  DBText16 = CampoDB<TDBText>(this, PanelSetorEntrega, "DBText16", ds, "DESCRICAO_SETOR_ENTREGA",
+                              214, 10, 540);
+  DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
+  b_setor_entrega->OnClick = [this](TObject* s) { b_setor_entregaClick(s); };
 
   Panel1 = Cria<TPanel>(this, pnlPainelDados, "Panel1");
   Panel1->SetBounds(4, 66, 760, 188);
@@ -847,6 +863,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     TBS_frete->SetTabVisible(false);
     b_CalcularFrete->SetVisible(false);
     b_FecharFrete->SetVisible(false);
+    ExibeSetorEntrega(false);
     vRamoAtividade =
         RamoAtividadeEmpresa(static_cast<std::int64_t>(Numero(Campo("CODIGO_EMPRESA"))));
   }
@@ -1768,6 +1785,48 @@ void TF_Faturamento_Detalhe_Romaneio::b_entregador2Click(TObject*) {
                       &TF_Faturamento_Detalhe_Romaneio::DBE_Entregador2Exit);
 }
 
+void TF_Faturamento_Detalhe_Romaneio::ExibeSetorEntrega(bool visivel) {
+  // The sector takes a line of its own above the transport panel.
+  PanelSetorEntrega->SetVisible(visivel);
+  const int desvio = visivel ? PanelSetorEntrega->Height() + 2 : 0;
+  Panel1->SetTop(66 + desvio);
+  pnlPainelDados->SetHeight(256 + desvio);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_setor_entregaClick(TObject*) {
+  if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
+  rtl::Variant v = PesquisaPalavra(
+      "SELECT /*PRG #4407*/ descricao \"Descrição\", codigo_setor_entrega \"Código\"\n"
+      "FROM ZELTA_VEN.setor_entrega\n"
+      "WHERE descricao like :wordsearch");
+  if (v.IsNull()) return;
+  EditaRomaneio();
+  Campo("CODIGO_SETOR_ENTREGA")->SetValue(v);
+  DBEdit15Exit(nullptr);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*) {
+  if (!Editando(Romaneio())) return;
+  data::TField* codigo = Campo("CODIGO_SETOR_ENTREGA");
+  rtl::Variant id, descricao;
+  if (!TextoDe(codigo).empty()) {
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT ID_SETOR_ENTREGA, DESCRICAO FROM ZELTA_VEN.SETOR_ENTREGA\n"
+        " WHERE CODIGO_SETOR_ENTREGA = :CODIGO");
+    q.ParamByName("CODIGO")->SetAsString(TextoDe(codigo));
+    q.Open();
+    if (!q.IsEmpty()) {
+      id = q.FieldByName("ID_SETOR_ENTREGA")->Value();
+      descricao = q.FieldByName("DESCRICAO")->Value();
+    }
+  }
+  Campo("ID_SETOR_ENTREGA")->SetValue(id);
+  Campo("DESCRICAO_SETOR_ENTREGA")->SetValue(descricao);
+  AtualizaValoresTela();
+  if (Faturamento().frete) MostraValoresFrete();
+}
+
 // ------------------------------------------------------------------ weights
 
 void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TObject*) {
@@ -2121,9 +2180,42 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
   lblTipoFrota = Rotulo(this, gbTabelaFrete, "lblTipoFrota", "", 12, 46, 316);
   lblTipoValor = Rotulo(this, gbTabelaFrete, "lblTipoValor", "", 12, 70, 316);
   lblValorTabela = Rotulo(this, gbTabelaFrete, "lblValorTabela", "", 12, 94, 316);
-  lblCapacidadeTabela = Rotulo(this, gbTabelaFrete, "lblCapacidadeTabela", "", 12, 118, 316);
+  lblFatorKm = Rotulo(this, gbTabelaFrete, "lblFatorKm", "", 12, 94, 316);
+  lblFatorKm->SetWordWrap(true);
+  lblFatorKm->SetHeight(38);
+  // The tariff band holding the trip's km: "Faixa: 400,00 Km  R$ 4,50 por Km".
+  pnlFaixaKm = Cria<TPanel>(this, gbTabelaFrete, "pnlFaixaKm");
+  pnlFaixaKm->SetBevelOuter(bvNone);
+  pnlFaixaKm->SetCaption("");
+  pnlFaixaKm->SetBounds(12, 118, 316, 20);
+  Rotulo(this, pnlFaixaKm, "lblFaixa", "Faixa:", 0, 1, 44);
+  lblDistanciaFaixa = Rotulo(this, pnlFaixaKm, "lblDistanciaFaixa", "", 44, 1, 76);
+  lblDistanciaFaixa->SetAlignment(taRightJustify);
+  Rotulo(this, pnlFaixaKm, "lblKm", "Km", 124, 1, 26);
+  Rotulo(this, pnlFaixaKm, "lblRS", "R$", 156, 1, 24);
+  lblValorKm = Rotulo(this, pnlFaixaKm, "lblValorKm", "", 180, 1, 70);
+  lblValorKm->SetAlignment(taRightJustify);
+  Rotulo(this, pnlFaixaKm, "lblPorKm", "por Km", 256, 1, 60);
+  lblCapacidadeTabela = Rotulo(this, gbTabelaFrete, "lblCapacidadeTabela", "", 12, 142, 316);
+  // A closed value with bonus: the value, the bonuses by km and by weight and their total.
+  pnlBonus = Cria<TPanel>(this, gbTabelaFrete, "pnlBonus");
+  pnlBonus->SetBevelOuter(bvNone);
+  pnlBonus->SetCaption("");
+  pnlBonus->SetBounds(12, 166, 316, 118);
+  auto bonus = [this](const char* nome, const char* rotulo, int y) {
+    Rotulo(this, pnlBonus, std::string("Lb") + nome, rotulo, 0, y, 140);
+    TLabel* l = Rotulo(this, pnlBonus, nome, "", 150, y, 160);
+    l->SetAlignment(taRightJustify);
+    return l;
+  };
+  lblValorFechado = bonus("lblValorFechado", "Valor Fechado", 0);
+  lblBonusKm = bonus("lblBonusKm", "Bônus KM", 22);
+  lblBonusPeso = bonus("lblBonusPeso", "Bônus Peso", 44);
+  lblTotalFreteTabela = bonus("lblTotalFreteTabela", "Total Frete", 66);
+  lblPesoAcima = Rotulo(this, pnlBonus, "lblPesoAcima", "", 0, 90, 310);
 
   auto* valores = Cria<TGroupBox>(this, esquerda, "gbValoresFrete");
+  gbValoresFrete = valores;
   valores->SetCaption("Fretes");
   valores->SetBounds(8, 166, 340, 470);
   int y = 24;
@@ -2339,14 +2431,42 @@ std::string TextoExibido(data::TQuery* q, const char* campo) {
 void TF_Faturamento_Detalhe_Romaneio::MostraTabelaPreco() {
   data::TQuery* t = Q_TabelaPreco;
   const bool tem = t->Active() && !t->IsEmpty();
-  lblTabela->SetCaption(tem ? TextoDe(t->FieldByName("TABELA")) : "Sem tabela de frete");
-  lblTipoFrota->SetCaption(tem ? "Tipo Frota: " + TextoDe(t->FieldByName("TIPO_FROTA")) : "");
-  lblTipoValor->SetCaption(tem ? "Tipo: " + TextoDe(t->FieldByName("DESCRICAO_TIPO_VALOR")) : "");
-  // A km-band table has no single value.
-  const bool porKm = tem && TextoDe(t->FieldByName("TIPO_VALOR")) == "M";
-  lblValorTabela->SetVisible(!porKm);
+  auto texto = [t, tem](const char* campo) {
+    return tem ? TextoDe(t->FieldByName(campo)) : std::string();
+  };
+  const std::string tipo = texto("TIPO_VALOR");
+  lblTabela->SetCaption(tem ? texto("TABELA") : "Sem tabela de frete");
+  lblTipoFrota->SetCaption(tem ? "Tipo Frota: " + texto("TIPO_FROTA") : "");
+  lblTipoValor->SetCaption(tem ? "Tipo: " + texto("DESCRICAO_TIPO_VALOR") : "");
   lblValorTabela->SetCaption(tem ? "Valor: " + TextoExibido(t, "VALOR") : "");
   lblCapacidadeTabela->SetCaption(tem ? "Capacidade: " + TextoExibido(t, "CAPACIDADE") : "");
+  // A km-band table has no single value: the band's factor tells how it takes the weight.
+  const bool porKm = tem && tipo == "M";
+  lblFatorKm->SetCaption(porKm ? RotuloFatorKm(TextoExibido(t, "FATOR"), texto("TIPO")) : "");
+  const bool comBonus = tem && tipo == "FB";
+  lblFatorKm->SetVisible(porKm);
+  lblValorTabela->SetVisible(tem && !porKm && !comBonus);
+  lblTipoValor->SetVisible(!comBonus);
+  pnlFaixaKm->SetVisible(tem && tipo == "V");
+  lblDistanciaFaixa->SetCaption(TextoExibido(t, "DISTANCIA_KM_VIAGEM"));
+  lblValorKm->SetCaption(TextoExibido(t, "VALOR_KM"));
+  pnlBonus->SetVisible(comBonus);
+  lblValorFechado->SetCaption(TextoExibido(t, "VALOR"));
+  lblBonusKm->SetCaption(TextoExibido(t, "BONUS_KM"));
+  lblBonusPeso->SetCaption(TextoExibido(t, "BONUS_PESO"));
+  lblTotalFreteTabela->SetCaption(TextoExibido(t, "VALOR_TOTAL_FRETE"));
+  lblPesoAcima->SetCaption(comBonus ? RotuloPesoAcima(Numero(t->FieldByName("PESO_MAXIMO"))) : "");
+  // The shown lines one under the other; the values below the table follow its height.
+  int y = 22;
+  for (TControl* c :
+       std::initializer_list<TControl*>{lblTabela, lblTipoFrota, lblTipoValor, lblValorTabela,
+                                        lblFatorKm, pnlFaixaKm, lblCapacidadeTabela, pnlBonus}) {
+    if (!c->Visible()) continue;
+    c->SetTop(y);
+    y += c == pnlBonus ? pnlBonus->Height() : c == lblFatorKm ? 40 : 24;
+  }
+  gbTabelaFrete->SetHeight(y + 6);
+  gbValoresFrete->SetTop(gbTabelaFrete->Top() + gbTabelaFrete->Height() + 8);
 }
 
 double TF_Faturamento_Detalhe_Romaneio::PesoBrutoRomaneio() const {
@@ -2409,6 +2529,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreModoFrete() {
   b_CalcularFrete->SetVisible(automatico);
   b_FecharFrete->SetVisible(Parametro("VALIDAR_FRETE_PREV_REALIZADO") != "1");
   pgcFretePedidos->SetActivePage(automatico ? tbsFreteAutomatico : tbsFreteManual);
+  ExibeSetorEntrega(automatico);
   vReterICMSFrete = false;
   if (automatico) {
     ReabreFrete(Q_FretePedidoAutomatico);
@@ -2891,20 +3012,31 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject
 // ------------------------------------------------------------------ warehouse return file
 
 void TF_Faturamento_Detalhe_Romaneio::MontaExpedicaoArmazem() {
+  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
   auto* topo = Cria<TPanel>(this, TabExpedicaoArmazem, "pnlArmazem");
   topo->SetAlign(alTop);
-  topo->SetHeight(44);
+  topo->SetHeight(72);
   topo->SetCaption("");
-  Rotulo(this, topo, "lblNotaRetorno", "Nota Retorno", 8, 13, 100);
-  edtNotaRetorno = CampoDB<TDBEdit>(this, topo, "edtNotaRetorno", F_Faturamento->DS_Romaneio,
-                                    "SEQUENCIAL_NOTA_ENTRADA", 110, 9, 120);
+  Rotulo(this, topo, "lblArmazem", "Armazém", 8, 10, 100);
+  DBTLocalExpedicao =
+      CampoDB<TDBText>(this, topo, "DBTLocalExpedicao", ds, "ARMAZEM_EXPORTACAO", 110, 10, 300);
+  Rotulo(this, topo, "lblNotaRetorno", "Nota Retorno", 8, 42, 100);
+  edtNotaRetorno =
+      CampoDB<TDBEdit>(this, topo, "edtNotaRetorno", ds, "SEQUENCIAL_NOTA_ENTRADA", 110, 38, 110);
+  SpeedButton1 = BotaoBusca(this, topo, "SpeedButton1", 222, 38);
+  Rotulo(this, topo, "lblNumeroNota", "Número", 260, 42, 60);
+  DBTNumeroNota = CampoDB<TDBText>(this, topo, "DBTNumeroNota", ds, "NOTA_ENTRADA", 322, 42, 90);
+  Rotulo(this, topo, "lblDataEmissao", "Data Emissão", 420, 42, 100);
+  DBTDataEmissao = CampoDB<TDBText>(this, topo, "DBTDataEmissao", ds, "DATA_EMISSAO", 522, 42, 90);
+  edtNotaRetorno->OnExit = [this](TObject* s) { edtNotaRetornoExit(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   btnImportar = Cria<TButton>(this, topo, "btnImportar");
   btnImportar->SetCaption("&Importar");
-  btnImportar->SetBounds(250, 7, 150, 28);
+  btnImportar->SetBounds(430, 4, 150, 28);
   btnImportar->OnClick = [this](TObject* s) { btnImportarClick(s); };
   B_Detalhes = Cria<TButton>(this, topo, "B_Detalhes");
   B_Detalhes->SetCaption("&Detalhes");
-  B_Detalhes->SetBounds(410, 7, 110, 28);
+  B_Detalhes->SetBounds(590, 4, 110, 28);
   B_Detalhes->SetEnabled(false);
   B_Detalhes->OnClick = [this](TObject* s) { B_DetalhesClick(s); };
   pgcArmazem = Cria<TPageControl>(this, TabExpedicaoArmazem, "pgcArmazem");
@@ -2958,6 +3090,54 @@ void TF_Faturamento_Detalhe_Romaneio::MostraSituacaoArmazem() {
   B_Detalhes->SetEnabled(s.Importado && s.Inconsistencias == 0);
   edtNotaRetorno->SetEnabled(!s.Importado);
   edtNotaRetorno->SetColor(s.Importado ? clMenu : clWindow);
+  SpeedButton1->SetEnabled(!s.Importado);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::SpeedButton1Click(TObject*) {
+  if (!SpeedButton1->Enabled()) return;
+  if (edtNotaRetorno->CanFocus()) edtNotaRetorno->SetFocus();
+  // The warehouse administrator's inbound invoices no load holds yet.
+  data::TParams params;
+  params.CreateParam(data::ftFloat, "SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio_());
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  rtl::Variant v = F_PesquisaGlobal5->Open(
+      "SELECT ne.nota_entrada \"Numero Nota\",\n"
+      "       ne.sequencial_nota_entrada \"Chave         \",\n"
+      "       ne.data_emissao \"Data Emissão\"\n"
+      "  FROM zelta_mat.nota_entrada ne, zelta_ven.armazem_exportacao ae, zelta_ven.romaneio r\n"
+      " WHERE r.sequencial_romaneio = :SEQUENCIAL_ROMANEIO\n"
+      "   AND ae.id_armazem_exportacao = r.id_armazem_exportacao\n"
+      "   AND ne.codigo_fornecedor = ae.id_entidade\n"
+      "   AND NOT EXISTS (SELECT 1 FROM zelta_ven.romaneio o\n"
+      "                    WHERE o.sequencial_nota_entrada = ne.sequencial_nota_entrada)",
+      params, 2, 1, 1, pgWordSearch, "");
+  if (v.IsNull()) return;
+  EditaRomaneio();
+  Campo("SEQUENCIAL_NOTA_ENTRADA")->SetValue(v);
+  edtNotaRetornoExit(nullptr);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::edtNotaRetornoExit(TObject*) {
+  rtl::Variant numero, emissao;
+  if (!Campo("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) {
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT NOTA_ENTRADA, DATA_EMISSAO FROM ZELTA_MAT.NOTA_ENTRADA\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA");
+    q.ParamByName("NOTA")->SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    q.Open();
+    if (!q.IsEmpty()) {
+      numero = q.FieldByName("NOTA_ENTRADA")->Value();
+      emissao = q.FieldByName("DATA_EMISSAO")->Value();
+    }
+  }
+  for (auto [campo, valor] :
+       {std::pair{"NOTA_ENTRADA", numero}, std::pair{"DATA_EMISSAO", emissao}}) {
+    data::TField* f = Campo(campo);
+    if (f->Value() == valor) continue;
+    EditaRomaneio();
+    f->SetValue(valor);
+  }
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnImportarClick(TObject*) {

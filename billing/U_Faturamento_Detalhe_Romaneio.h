@@ -66,6 +66,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TSpeedButton* btnPesquisaPedidoCTe;
   vcl::TLabel* lblTipoOperacao;
   vcl::TDBLookupComboBox* cmbTipoOperacaoTransportadora;
+  vcl::TPanel* PanelSetorEntrega;
+  vcl::TDBEdit* DBEdit15;  // delivery sector
+  vcl::TSpeedButton* b_setor_entrega;
+  vcl::TDBText* DBText16;
   vcl::TDBEdit* DBEdit6;  // seal
   vcl::TDBEdit* DBEdit3;  // certificate number
   vcl::TDBEdit* DBEdit7;  // vehicle
@@ -216,6 +220,17 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TLabel* lblTipoValor = nullptr;
   vcl::TLabel* lblValorTabela = nullptr;
   vcl::TLabel* lblCapacidadeTabela = nullptr;
+  vcl::TLabel* lblFatorKm = nullptr;  // a km band's factor
+  vcl::TPanel* pnlFaixaKm = nullptr;  // the tariff band of the trip
+  vcl::TLabel* lblDistanciaFaixa = nullptr;
+  vcl::TLabel* lblValorKm = nullptr;
+  vcl::TPanel* pnlBonus = nullptr;  // a closed value with bonus
+  vcl::TLabel* lblValorFechado = nullptr;
+  vcl::TLabel* lblBonusKm = nullptr;
+  vcl::TLabel* lblBonusPeso = nullptr;
+  vcl::TLabel* lblTotalFreteTabela = nullptr;
+  vcl::TLabel* lblPesoAcima = nullptr;
+  vcl::TGroupBox* gbValoresFrete = nullptr;
   // "Fretes por Pedido": automatic and manual grids.
   vcl::TPageControl* pgcFretePedidos = nullptr;
   vcl::TTabSheet* tbsFreteAutomatico = nullptr;
@@ -255,7 +270,11 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   TPedidoFrete cPedidoFrete;
   // ---- tab "Expedição Armazém": the warehouse's return file
   vcl::TTabSheet* TabExpedicaoArmazem = nullptr;
-  vcl::TDBEdit* edtNotaRetorno = nullptr;
+  vcl::TDBEdit* edtNotaRetorno = nullptr;  // "Nota Retorno"
+  vcl::TSpeedButton* SpeedButton1 = nullptr;
+  vcl::TDBText* DBTNumeroNota = nullptr;
+  vcl::TDBText* DBTDataEmissao = nullptr;
+  vcl::TDBText* DBTLocalExpedicao = nullptr;
   vcl::TButton* btnImportar = nullptr;  // "&Importar" / "Desfazer &Importar"
   vcl::TButton* B_Detalhes = nullptr;
   vcl::TPageControl* pgcArmazem = nullptr;
@@ -326,6 +345,11 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void b_motoristaClick(vcl::TObject* Sender);
   void b_entregadorClick(vcl::TObject* Sender);
   void b_entregador2Click(vcl::TObject* Sender);
+  void b_setor_entregaClick(vcl::TObject* Sender);
+  void ExibeSetorEntrega(bool visivel);
+  void DBEdit15Exit(vcl::TObject* Sender);
+  void SpeedButton1Click(vcl::TObject* Sender);
+  void edtNotaRetornoExit(vcl::TObject* Sender);
   void btnControlePalletClick(vcl::TObject* Sender);
   // The pallet-control dialog's quantity callback.
   void prc_atualizaQtde(vcl::TObject* Sender, int qtde);

@@ -5,6 +5,7 @@
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoDocumentosFaturamento.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoReceituario.h"
@@ -352,6 +353,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaFretesDemo(db);
     CriaNotasFaturadasDemo(db);
     CriaReceituariosDemo(db);
+    CriaDocumentosFaturamentoDemo(db);
     CriaDistribuicaoDemo(db);
     if (own) db.Commit();
   } catch (...) {

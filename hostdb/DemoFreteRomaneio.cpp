@@ -150,8 +150,8 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
          {{"I", campo++}, {"N", std::string(nome)}, {"P", posicao}, {"T", tamanho}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-       " CODIGO_FORNECEDOR) VALUES (5101, 1, :E)",
-       {{"E", entidade}});
+       " CODIGO_FORNECEDOR, NOTA_ENTRADA, DATA_EMISSAO) VALUES (5101, 1, :E, 38214, :D)",
+       {{"E", entidade}, {"D", rtl::DateOf(dia)}});
   const std::int64_t armazem = Carga(db, dia + 1, 1, "A", "Expedição pelo armazém: importar o retorno.");
   Exec(db,
        "UPDATE ZELTA_VEN.ROMANEIO SET ID_ARMAZEM_EXPORTACAO = 51, SEQUENCIAL_NOTA_ENTRADA = 5101"

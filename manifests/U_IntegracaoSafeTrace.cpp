@@ -332,8 +332,9 @@ safetrace::romaneio MontaRomaneioSafeTrace(double pedido, double romaneio) {
 }
 
 // Upsert of a stored message: the manifest's row or the order's.
-void GravaLinha(const char* tabela, const char* chave, const char* sequencia,
-                const char* id, const std::string& valorChave, const std::string& xml) {
+void GravaLinha(const char* tabela, const char* chave, const char* sequencia, const char* id,
+                const std::string& valorChave, const std::string& xml,
+                const char* situacaoInicial) {
   data::TQuery q(&Database1());
   q.SetSQLText(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + chave + " = :CHAVE");
   q.ParamByName("CHAVE")->SetAsString(valorChave);
@@ -347,7 +348,9 @@ void GravaLinha(const char* tabela, const char* chave, const char* sequencia,
   } else {
     q.SetSQLText(std::string("INSERT INTO ") + tabela + " (" + id + ", " + chave +
                  ", XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)"
-                 " VALUES (" + sequencia + ".NEXTVAL, :CHAVE, :XML, SYSDATE, USER, 'E', 0)");
+                 " VALUES (" +
+                 sequencia + ".NEXTVAL, :CHAVE, :XML, SYSDATE, USER, :SITUACAO, 0)");
+    q.ParamByName("SITUACAO")->SetAsString(situacaoInicial);
   }
   q.ParamByName("XML")->SetAsMemo(xml);
   q.ParamByName("CHAVE")->SetAsString(valorChave);
@@ -499,11 +502,14 @@ void GravaXMLSafeTrace(const safetrace::romaneio& dados, double romaneio) {
         e.what());
   }
   try {
+    // A manifest whose message was only generated is still to be sent: "Enviado" there would
+    // keep the clerk from sending it. The orders' rows are never updated by a sending, so they
+    // keep the state they always had.
     GravaLinha("ZELTA_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ZELTA_VEN.SQ_SAFETRACE",
-               "ID_SAFETRACE", std::to_string(static_cast<long long>(romaneio)), lista);
+               "ID_SAFETRACE", std::to_string(static_cast<long long>(romaneio)), lista, "P");
     for (const auto& [pedido, xml] : pedidos)
-      GravaLinha("ZELTA_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO",
-                 "ZELTA_VEN.SQ_SAFETRACE_PEDIDO", "ID_SAFETRACE_PEDIDO", pedido, xml);
+      GravaLinha("ZELTA_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ZELTA_VEN.SQ_SAFETRACE_PEDIDO",
+                 "ID_SAFETRACE_PEDIDO", pedido, xml, "E");
   } catch (const std::exception& e) {
     throw rtl::Exception(std::string("Erro na gravação do XML de Integração Safe Trace ") +
                          e.what());

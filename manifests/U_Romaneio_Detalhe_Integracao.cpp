@@ -366,6 +366,13 @@ void TF_Romaneio_Detalhe::btnEnviarXMLSafeTraceClick(TObject*) {
 }
 
 void TF_Romaneio_Detalhe::btnMarcarEnviadoSafeTraceClick(TObject*) {
+  // Without a generated message there is no situation to change.
+  std::string xml;
+  LeXMLSafeTrace(xml, static_cast<double>(Campo("SEQUENCIAL_ROMANEIO").AsInteger()));
+  if (xml.empty()) {
+    MessageDlg("Atenção! O XML de Integração Safe Trace ainda não foi gerado! ", mtWarning, {mbOK});
+    return;
+  }
   if (!Confirma("Atenção! Com esta operação a situação da integração será alterada para Enviado. "
                 "Confirma?"))
     return;

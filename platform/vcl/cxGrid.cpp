@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <map>
+#include <functional>
 #include <numeric>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/QtPeer.h"
 #include "platform/vcl/cxLocalizer.h"
 
@@ -466,6 +468,14 @@ rtl::Variant TcxGridDBTableView::FooterSummaryValue(int item) const {
   std::vector<int> all(static_cast<size_t>(ds->RecordCount()));
   std::iota(all.begin(), all.end(), 0);
   return Summarize(footer_.at(static_cast<size_t>(item)), all);
+}
+
+std::string TcxGridDBTableView::FooterSummaryText(int item) const {
+  rtl::Variant v = FooterSummaryValue(item);
+  if (v.IsNull()) return "";
+  const std::string& format = footer_.at(static_cast<size_t>(item)).Format;
+  if (format.empty()) return v.AsString();
+  return rtl::FormatFloat(format, v.AsFloat());
 }
 
 rtl::Variant TcxGridDBTableView::GroupSummaryValue(int viewRow, int item) const {
@@ -928,13 +938,66 @@ class BandedHeader : public QHeaderView {
   }
 };
 
-// The table; an empty view shows the no-data text.
+// The footer strip under the rows: each text under its column, right-aligned.
+class FooterStrip : public QWidget {
+ public:
+  FooterStrip(QWidget* parent, QHeaderView* header) : QWidget(parent), header_(header) {}
+  std::function<std::string(int section)> text;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawLine(0, 0, width(), 0);
+    p.setPen(palette().color(QPalette::ButtonText));
+    for (int s = 0; text && s < header_->count(); ++s) {
+      if (header_->isSectionHidden(s)) continue;
+      const std::string t = text(s);
+      if (t.empty()) continue;
+      QRect r(header_->sectionViewportPosition(s), 1, header_->sectionSize(s), height() - 1);
+      p.drawText(r.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, Q(t));
+    }
+  }
+
+ private:
+  QHeaderView* header_;
+};
+
+// The table; an empty view shows the no-data text; a view with footer summaries gets the
+// footer strip under its rows.
 class GridTable : public QTableView {
  public:
   using QTableView::QTableView;
-  using QTableView::updateGeometries;
+  FooterStrip* footer = nullptr;
+  bool footerShown = false;
+  void updateGeometries() override {
+    if (arranging_) return;
+    arranging_ = true;
+    QTableView::updateGeometries();
+    if (footer) PlaceFooter();
+    arranging_ = false;
+  }
+
+ private:
+  bool arranging_ = false;
+  // Below the rows, above the horizontal scroll bar: the rows' area gives up the room.
+  void PlaceFooter() {
+    const int h = footerShown ? verticalHeader()->defaultSectionSize() + 4 : 0;
+    const QMargins m = viewportMargins();
+    if (m.bottom() != h) setViewportMargins(m.left(), m.top(), m.right(), h);
+    footer->setVisible(footerShown);
+    if (!footerShown) return;
+    const QRect v = viewport()->geometry();
+    footer->setGeometry(v.left(), v.bottom() + 1, v.width(), h);
+    footer->update();
+  }
 
  protected:
+  void scrollContentsBy(int dx, int dy) override {
+    QTableView::scrollContentsBy(dx, dy);
+    if (footer && dx) footer->update();
+  }
   void paintEvent(QPaintEvent* e) override {
     QTableView::paintEvent(e);
     if (!model() || model()->rowCount() > 0) return;
@@ -959,6 +1022,9 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
   impl_->header = new BandedHeader(t);
   impl_->header->bands = [this] { return BandHeaders(); };
   t->setHorizontalHeader(impl_->header);
+  t->footer = new FooterStrip(t, impl_->header);
+  t->footer->text = [this](int section) { return ShownFooter(section); };
+  t->footer->hide();
   t->setModel(&impl_->model);
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->verticalHeader()->setVisible(false);
@@ -1020,6 +1086,7 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
         if (impl_->model.LineAt(r).kind == Line::DetailEmpty &&
             impl_->model.columnCount({}) > off + 1)
           t->setSpan(r, off, 1, impl_->model.columnCount({}) - off);
+    t->footerShown = FooterShown();
     t->updateGeometries();
     impl_->header->viewport()->update();
   };
@@ -1111,6 +1178,20 @@ std::vector<TcxGrid::TBandHeader> TcxGrid::BandHeaders() const {
     out.push_back({b, banded->Bands(b).Caption, left, right - left, height});
   }
   return out;
+}
+
+bool TcxGrid::FooterShown() const {
+  return view_ && !view_->FooterSummaryItems().empty();
+}
+
+std::string TcxGrid::ShownFooter(int column) const {
+  if (!FooterShown()) return "";
+  TcxGridDBColumn* c = view_->VisibleColumns(column - impl_->model.Offset());
+  if (!c) return "";
+  const std::vector<TcxSummaryItem>& itens = view_->FooterSummaryItems();
+  for (size_t i = 0; i < itens.size(); ++i)
+    if (itens[i].Column == c) return view_->FooterSummaryText(static_cast<int>(i));
+  return "";
 }
 
 std::string TcxGrid::NoDataText() const {

@@ -123,6 +123,8 @@ class TcxGridDBTableView : public TComponent {
   int AddGroupSummary(TcxGridDBColumn* column, TcxSummaryKind kind, const std::string& format = "");
   const std::vector<TcxSummaryItem>& FooterSummaryItems() const { return footer_; }
   rtl::Variant FooterSummaryValue(int item) const;
+  // The value as the footer shows it: through the item's format when it has one.
+  std::string FooterSummaryText(int item) const;
   // The summary of a group row (ViewRow index) for a group summary item.
   rtl::Variant GroupSummaryValue(int viewRow, int item) const;
 
@@ -288,6 +290,10 @@ class TcxGrid : public TWinControl {
   std::vector<TBandHeader> BandHeaders() const;
   // Drawn in an empty view.
   std::string NoDataText() const;
+  // The footer line under the rows, drawn when the view has footer summaries: the text under
+  // a shown column (empty where no summary stands).
+  bool FooterShown() const;
+  std::string ShownFooter(int column) const;
 
  protected:
   void Notification(TComponent* component) override;

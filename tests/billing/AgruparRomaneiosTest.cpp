@@ -2,6 +2,9 @@
 // master's in loading order with their previous load kept, invoices moved, all or nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -70,6 +73,12 @@ TEST_F(AgruparRomaneios, TheLowestLoadBecomesTheMasterAndTakesTheOthersOrdersAnd
   f->Q_AgruparRomaneios->Open();
   EXPECT_EQ(f->Q_AgruparRomaneios->RecordCount(), 3);
   dialogos.Modal("F_Faturamento_Agrupar_Romaneios", [f](vcl::TForm&) {
+    // The footer under the grid sums the orders and invoices of the loads listed.
+    ASSERT_TRUE(f->grdRomaneio->FooterShown());
+    std::vector<std::string> rodape;
+    for (int c = 0; c < f->grdRomaneio->ShownColumnCount(); ++c)
+      rodape.push_back(f->grdRomaneio->ShownFooter(c));
+    EXPECT_EQ(rodape, (std::vector<std::string>{"", "", "04", "05", "", "", ""}));
     testsupport::Screenshot(*f, "F_Faturamento_Agrupar_Romaneios");
     vcl::UserClick(f->B_Grava);
   });

@@ -12,8 +12,10 @@
 #include <sstream>
 
 #include "billing/ConsultaNFe.h"
+#include "edoc/DanfeNFe.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/platform/print/CommandOutput.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -33,7 +35,7 @@ class ConsultaNFe : public FaturamentoTest {
  protected:
   ConsultaNFe() : mensagens_(MostraMensagensEmDialogos()) {
     // Invoices of today: authorised (stored XML with LF breaks), cancelled, denied; one
-    // authorised without an access key and one authorised that came back: neither is listed.
+    // authorised without an access key (never listed) and an authorised return to a supplier.
     const std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">\n"
@@ -48,10 +50,13 @@ class ConsultaNFe : public FaturamentoTest {
     cancelada = NotaNFe("C", "43261287412356000110550010000012351000012356", "<a/>");
     denegada = NotaNFe("R", "43261287412356000110550010000012361000012367", "<b/>");
     NotaNFe("I", nullptr, "<c/>");
-    std::int64_t devolvida = NotaNFe("I", "43261287412356000110550010000012371000012378", "<d/>");
+    devolvida = NotaNFe("I", "43261287412356000110550010000012371000012378", "<d/>");
     Exec(
-        "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA)"
-        " VALUES (1, :N)",
+        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL)"
+        " VALUES (77, 'Curtume Vale do Taquari Ltda')");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA,"
+        " CODIGO_FORNECEDOR) VALUES (1, :N, 77)",
         {{"N", devolvida}});
   }
   ~ConsultaNFe() override { SetMostraMensagem(mensagens_); }
@@ -64,11 +69,15 @@ class ConsultaNFe : public FaturamentoTest {
         "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO,"
         " ARQUIVO_NFE) VALUES (:I, :S, 1, :C, :X)",
         {{"I", nfe},
-         {"S", std::string(*situacao == 'I' ? "A" : *situacao == 'R' ? "G" : situacao)},
+         {"S", std::string(*situacao == 'I'   ? "A"
+                           : *situacao == 'R' ? "G"
+                                              : situacao)},
          {"C", chave ? rtl::Variant(chave) : rtl::Variant()},
          {"X", xml}});
     Exec(
-        "UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :I, DATA_EMISSAO = :D"
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :I, DATA_EMISSAO = :D,"
+        " CODIGO_CLIENTE = (SELECT P.CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO P"
+        "                    WHERE P.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO)"
         " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
         {{"I", nfe}, {"D", hoje + 0.4}, {"N", n}});
     return n;
@@ -108,7 +117,7 @@ class ConsultaNFe : public FaturamentoTest {
   }
 
   TMostraMensagem mensagens_;
-  std::int64_t autorizada = 0, cancelada = 0, denegada = 0;
+  std::int64_t autorizada = 0, cancelada = 0, denegada = 0, devolvida = 0;
 };
 
 TEST_F(ConsultaNFe, TheSituationBoxesRebuildKeyZeroAndOnlyInvoicesWithAKeyAreListed) {
@@ -123,9 +132,9 @@ TEST_F(ConsultaNFe, TheSituationBoxesRebuildKeyZeroAndOnlyInvoicesWithAKeyAreLis
     const char* chave;
   };
   const Caso casos[] = {
-      {janela->cbAutorizadasConsulta, {autorizada}, "I"},
-      {janela->cbCanceladasConsulta, {autorizada, cancelada}, "C I"},
-      {janela->cbDenegadasConsulta, {autorizada, cancelada, denegada}, "C I R"},
+      {janela->cbAutorizadasConsulta, {autorizada, devolvida}, "I"},
+      {janela->cbCanceladasConsulta, {autorizada, cancelada, devolvida}, "C I"},
+      {janela->cbDenegadasConsulta, {autorizada, cancelada, denegada, devolvida}, "C I R"},
   };
   for (const Caso& c : casos) {
     vcl::UserClick(c.caixa);
@@ -134,25 +143,52 @@ TEST_F(ConsultaNFe, TheSituationBoxesRebuildKeyZeroAndOnlyInvoicesWithAKeyAreLis
                     " FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0"),
               c.chave);
   }
-  EXPECT_EQ(janela->Q_ConsultaNFe->FieldByName("ORIGEM_DOC")->AsString(), "Faturamento");
+  struct Origem {
+    std::int64_t nota;
+    const char* origem;
+    std::string destinatario;
+  };
+  const Origem origens[] = {
+      {autorizada, "Faturamento",
+       Texto("SELECT C.RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE C, ZELTA_MAT.NOTA_SAIDA N"
+             " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND N.SEQUENCIAL_NOTA_SAIDA = :N",
+             {{"N", autorizada}})},
+      {devolvida, "Devolução", "Curtume Vale do Taquari Ltda"}};
+  for (const Origem& o : origens) {
+    ASSERT_TRUE(janela->Q_ConsultaNFe->Locate("SEQUENCIAL_NOTA_SAIDA_CONSULTA",
+                                              rtl::Variant(static_cast<long long>(o.nota))));
+    EXPECT_EQ(janela->Q_ConsultaNFe->FieldByName("ORIGEM_DOC")->AsString(), o.origem);
+    EXPECT_EQ(janela->Q_ConsultaNFe->FieldByName("RAZAO_SOCIAL")->AsString(), o.destinatario);
+  }
   testsupport::Screenshot(*janela, "Faturamento_Consulta");
   // A new invoice shows at the clerk's refresh even right after a timer tick.
   std::int64_t nova = NotaNFe("I", "43261287412356000110550010000012381000012389", "<e/>");
   janela->vTimerAtivo = 1;
   janela->AtualizaConsulta(true);
-  EXPECT_EQ(Listadas().size(), 3u) << "the timer keeps the list";
+  EXPECT_EQ(Listadas().size(), 4u) << "the timer keeps the list";
   EXPECT_EQ(janela->vTimerAtivo, 0);
   janela->vTimerAtivo = 1;
   vcl::UserClick(janela->B_Localiza);
-  EXPECT_EQ(Listadas().size(), 4u);
+  EXPECT_EQ(Listadas().size(), 5u);
   EXPECT_NE(std::find(Listadas().begin(), Listadas().end(), nova), Listadas().end());
+}
+
+TEST_F(ConsultaNFe, ThePeriodLeftEmptyIsTheDatabasesDayNotTheMachines) {
+  // The test database's day is fixed, far from the machine's.
+  Abre();
+  janela->pgcPrincipal->UserSelectTab(janela->tbsConsulta);
+  vcl::UserClick(janela->cbAutorizadasConsulta);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  for (vcl::TcxDateEdit* d : {janela->dtInicialConsulta, janela->dtFinalConsulta})
+    EXPECT_EQ(rtl::DateToStr(d->Date()), rtl::DateToStr(hoje)) << d->Name();
+  EXPECT_EQ(Listadas(), (std::vector<std::int64_t>{autorizada, devolvida}));
 }
 
 TEST_F(ConsultaNFe, TheTickedInvoicesXmlIsWrittenByteForByteUnderItsAccessKey) {
   AbreConsulta();
   vcl::UserClick(janela->cbAutorizadasConsulta);
   vcl::UserClick(janela->cbCanceladasConsulta);
-  ASSERT_EQ(Listadas().size(), 2u);
+  ASSERT_EQ(Listadas().size(), 3u);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Selecione ao menos uma nota para continuar.");
   vcl::UserClick(janela->btnXMLConsulta);
   MarcaNota(autorizada);
@@ -177,7 +213,67 @@ TEST_F(ConsultaNFe, TheTickedInvoicesXmlIsWrittenByteForByteUnderItsAccessKey) {
   vcl::UserClick(janela->btnXMLConsulta);
   EXPECT_FALSE(std::filesystem::exists(pasta / nome));
   std::filesystem::remove_all(pasta);
-  EXPECT_FALSE(janela->cxButton7->Enabled());
+}
+
+TEST_F(ConsultaNFe, TheTickedInvoicesDanfeIsWrittenUnderItsAccessKeyAndAFailureEndsTheExport) {
+  // An authorised invoice of layout 4.00 with its protocol, and after it one whose stored XML
+  // is no authorised NF-e.
+  const char* fonte = std::getenv("ZELTA_SOURCE_DIR");
+  ASSERT_NE(fonte, nullptr);
+  const std::string chave = "35240111222333000181550010000045211304817268";
+  const std::int64_t boa = NotaNFe(
+      "I", chave.c_str(),
+      LeArquivo(std::filesystem::path(fonte) / "tests/xmlbind/fixtures/nfe400_invoice.xml"));
+  const std::int64_t ruim = NotaNFe("I", "43261287412356000110550010000012391000012390", "<f/>");
+  AbreConsulta();
+  vcl::UserClick(janela->cbAutorizadasConsulta);
+  ASSERT_TRUE(janela->cxButton7->Enabled());
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Selecione ao menos uma nota para continuar.");
+  vcl::UserClick(janela->cxButton7);
+
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("zelta-danfe-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  MarcaNota(boa);
+  dialogos.AnswerText(pasta.string());
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Danfe(s) exportado(s) com sucesso!");
+  vcl::UserClick(janela->cxButton7);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::filesystem::path pdf = pasta / (chave + ".pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string texto = CommandOutput("pdftotext -layout '" + pdf.string() + "' -");
+  EXPECT_NE(texto.find(ChaveFormatada(chave)), std::string::npos) << texto;
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 22"), "1");
+
+  // The good one is written, the bad one ends the export: no success message.
+  std::filesystem::remove(pdf);
+  MarcaNota(ruim);
+  dialogos.AnswerText(pasta.string());
+  vcl::UserClick(janela->cxButton7);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].rfind(" Falha ao obter a DANFE da NFe!\r", 0), 0u) << erros[0];
+  EXPECT_GT(erros[0].size(), std::string(" Falha ao obter a DANFE da NFe!\r").size());
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta),
+                          std::filesystem::directory_iterator{}),
+            1);
+  std::filesystem::remove_all(pasta);
+}
+
+TEST_F(ConsultaNFe, TheDanfeTemplateIsTheCompanysFileOrTheKitsPortraitLayout) {
+  struct Caso {
+    rtl::Variant arquivo;
+    const char* modelo;
+  };
+  const Caso casos[] = {
+      {rtl::Variant("/modelos/danfe-paisagem.rtm"), "/modelos/danfe-paisagem.rtm"},
+      {rtl::Variant(), "/kit/modelos/Danfe/retrato.rtm"}};
+  for (const Caso& c : casos) {
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET ARQUIVO_RTM = :A WHERE CODIGO_EMPRESA = 1",
+         {{"A", c.arquivo}});
+    EXPECT_EQ(ModeloDanfe(1, "/kit/modelos"), c.modelo);
+  }
+  EXPECT_EQ(ModeloDanfe(987, "/kit/modelos"), "/kit/modelos/Danfe/retrato.rtm") << "no row";
 }
 
 TEST(XmlParaArquivo, LineBreaksBecomeCrLfWithOneAtTheEndAndNoByteOrderMark) {

@@ -3,6 +3,7 @@
 // and reopening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -2205,6 +2206,299 @@ TEST_F(FreteManual, AnOrdersExtraExpenseIsSpreadAgain) {
                           "SEQUENCIAL_ROMANEIO = :K",
                           romaneio),
                    25);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The freight-table panel by the table's kind: a km band's factor instead of the value, the
+// tariff band holding the trip's 350 km, a kg band by the load's net weight, and a closed
+// value with its bonuses by km and by weight above the agreed weight (gross 18000 kg).
+TEST_F(FreteTabela, TheFreightTablePanelShowsWhatTheTablesKindNeeds) {
+  struct Caso {
+    const char* nome;
+    const char* tipoValor;
+    int porFaixaKm;  // the table's TIPO_CALCULO_FRETE
+    double valorFrota;
+    std::vector<std::string> faixas;  // the table's bands
+    const char* tipo;                 // the kind's line, empty when hidden
+    const char* valor;                // the value's line, empty when hidden
+    const char* fator;                // the km band's factor, empty when hidden
+    const char* faixa;                // "km / per km" of the tariff band, empty when hidden
+    const char* bonus;                // "value / km / weight / total / weight above"
+  } casos[] = {
+      {"Peso", "P", 0, 0.085, {}, "Tipo: Peso", "Valor: 0,09", "", "", ""},
+      {"FaixaKmReal", "M", 0, 0.085,
+       {"INSERT INTO ZELTA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_FAIXA_KM,"
+        " ID_PRECO_FRETE_DESTINO_ITEM, DISTANCIA_INICIAL, DISTANCIA_KM_VIAGEM, VALOR_TARIFA,"
+        " FATOR, TIPO) VALUES (1, 901, 0, 500, 1200, 1.2, 'R')"},
+       "Tipo: Faixa Km", "", "- Fator:1,2 Peso Real(Bruto) qdo acima da capacidade", "", ""},
+      {"FaixaKmCapacidade", "M", 0, 0.085,
+       {"INSERT INTO ZELTA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_FAIXA_KM,"
+        " ID_PRECO_FRETE_DESTINO_ITEM, DISTANCIA_INICIAL, DISTANCIA_KM_VIAGEM, VALOR_TARIFA,"
+        " FATOR, TIPO) VALUES (1, 901, 0, 500, 1200, 0.8, 'C')"},
+       "Tipo: Faixa Km", "", "- Fator:0,8 Capacidade Frota", "", ""},
+      {"Tarifa", "P", 1, 0.085,
+       {"INSERT INTO ZELTA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_FAIXA_KM,"
+        " ID_PRECO_FRETE_DESTINO_ITEM, ID_TIPO_FROTA, DISTANCIA_INICIAL, DISTANCIA_KM_VIAGEM,"
+        " VALOR_TARIFA, VALOR_KM) VALUES (1, 901, 901, 0, 299.99, 900, 3.9)",
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_FAIXA_KM,"
+        " ID_PRECO_FRETE_DESTINO_ITEM, ID_TIPO_FROTA, DISTANCIA_INICIAL, DISTANCIA_KM_VIAGEM,"
+        " VALOR_TARIFA, VALOR_KM) VALUES (2, 901, 901, 300, 400, 1450, 4.15)"},
+       "Tipo: Tarifa", "Valor: 1.450,00", "", "400,00 / 4,15", ""},
+      {"FaixaKg", "K", 0, 0.085,
+       {"INSERT INTO ZELTA_VEN.PRECO_FRETE_FAIXA_KG (ID_PRECO_FRETE_FAIXA_KG,"
+        " ID_PRECO_FRETE_DESTINO_ITEM, PESO_INICIAL, PESO_FINAL, VALOR)"
+        " VALUES (1, 901, 0, 10000, 1.9)",
+        "INSERT INTO ZELTA_VEN.PRECO_FRETE_FAIXA_KG (ID_PRECO_FRETE_FAIXA_KG,"
+        " ID_PRECO_FRETE_DESTINO_ITEM, PESO_INICIAL, PESO_FINAL, VALOR)"
+        " VALUES (2, 901, 10000.001, 20000, 2.5)"},
+       "Tipo: Faixa Kg", "Valor: 2,50", "", "", ""},
+      {"FechadoComBonus", "FB", 0, 3000,
+       {"UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM SET FAIXA_KM_INICIAL = 300,"
+        " VALOR_BONUS_KM = 2, VALOR_BONUS_KM_PESO = 0.5, PESO_MAXIMO = 12500"},
+       "", "", "", "",
+       "3.000,00 / 100,00 / 25,00 / 3.125,00 / (Acima Peso Combinado 12.500,000 Kg)"},
+      {"BonusAbaixoDoPeso", "FB", 0, 3000,
+       {"UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM SET FAIXA_KM_INICIAL = 300,"
+        " VALOR_BONUS_KM = 2, VALOR_BONUS_KM_PESO = 0.5, PESO_MAXIMO = 20000"},
+       "", "", "", "",
+       "3.000,00 / 100,00 / 0,00 / 3.100,00 / (Acima Peso Combinado 20.000,000 Kg)"},
+  };
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 17500 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  int alturaSimples = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_VEN.PRECO_FRETE_FAIXA_KM");
+    Exec("DELETE FROM ZELTA_VEN.PRECO_FRETE_FAIXA_KG");
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM SET TIPO_VALOR = :T, FAIXA_KM_INICIAL = NULL,"
+         " VALOR_BONUS_KM = NULL, VALOR_BONUS_KM_PESO = NULL, PESO_MAXIMO = NULL",
+         {{"T", std::string(c.tipoValor)}});
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO SET TIPO_CALCULO_FRETE = :C", {{"C", c.porFaixaKm}});
+    Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA SET VALOR = :V", {{"V", c.valorFrota}});
+    for (const std::string& sql : c.faixas) Exec(sql);
+    Detalhe(romaneio, [&](Janela& d) {
+      d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+      EXPECT_EQ(d.lblTabela->Caption(), "901 - Tabela Serra");
+      auto mostrado = [](vcl::TControl* c, const std::string& texto) {
+        return c->Visible() ? texto : std::string();
+      };
+      EXPECT_EQ(mostrado(d.lblTipoValor, d.lblTipoValor->Caption()), c.tipo);
+      EXPECT_EQ(mostrado(d.lblValorTabela, d.lblValorTabela->Caption()), c.valor);
+      EXPECT_EQ(mostrado(d.lblFatorKm, d.lblFatorKm->Caption()), c.fator);
+      EXPECT_EQ(mostrado(d.pnlFaixaKm,
+                         d.lblDistanciaFaixa->Caption() + " / " + d.lblValorKm->Caption()),
+                c.faixa);
+      EXPECT_EQ(mostrado(d.pnlBonus, d.lblValorFechado->Caption() + " / " +
+                                         d.lblBonusKm->Caption() + " / " +
+                                         d.lblBonusPeso->Caption() + " / " +
+                                         d.lblTotalFreteTabela->Caption() + " / " +
+                                         d.lblPesoAcima->Caption()),
+                c.bonus);
+      // The values below the table follow its height; the bonus lines make it taller.
+      EXPECT_EQ(d.gbValoresFrete->Top(), d.gbTabelaFrete->Top() + d.gbTabelaFrete->Height() + 8);
+      if (std::string(c.nome) == "Peso") alturaSimples = d.gbTabelaFrete->Height();
+      if (d.pnlBonus->Visible()) {
+        EXPECT_GT(d.gbTabelaFrete->Height(), alturaSimples);
+        EXPECT_LE(d.pnlBonus->Top() + d.pnlBonus->Height(), d.gbTabelaFrete->Height());
+      }
+      if (std::string(c.nome) != "Peso" && std::string(c.nome) != "BonusAbaixoDoPeso")
+        testsupport::Screenshot(d, std::string("DetalheRomaneio_TabelaFrete_") + c.nome);
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The table a load is priced by: without a sector of its own, its clients' sectors; with
+// transshipment children, its own sector in the carrier's transshipment calculation.
+TEST_F(FreteTabela, TheTableComesFromTheClientsSectorOrTheTransshipmentCalculation) {
+  Exec("UPDATE ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA SET ID_CALCULO_TRANSBORDO = 902"
+       " WHERE SEQUENCIAL_TRANSPORTADORA = 1 AND CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO)"
+       " VALUES (902, 'Transbordo')");
+  Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO (ID_PRECO_FRETE_DESTINO, DESCRICAO,"
+       " TIPO_CALCULO_FRETE) VALUES (902, 'Tabela Transbordo', 0)");
+  Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM,"
+       " ID_PRECO_FRETE_DESTINO, ID_CALCULO_FRETE, ID_SETOR_ENTREGA, TIPO_VALOR)"
+       " VALUES (903, 902, 902, 901, 'F')");
+  const std::string cliente =
+      "(SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)";
+  struct Caso {
+    const char* nome;
+    const char* setorCarga;    // the load's sector
+    const char* setorCliente;  // its client's
+    int transbordo;
+    const char* tabela;
+  } casos[] = {
+      {"setor do cliente", "NULL", "901", 0, "901 - Tabela Serra"},
+      {"sem setor algum", "NULL", "NULL", 0, "Sem tabela de frete"},
+      {"com transbordo", "901", "NULL", 1, "902 - Tabela Transbordo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(std::string("UPDATE ZELTA_VEN.ROMANEIO SET ID_SETOR_ENTREGA = ") + c.setorCarga +
+             ", POSSUI_ROMANEIO_TRANSBORDO = :T WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"T", c.transbordo}, {"R", romaneio}});
+    Exec(std::string("UPDATE ZELTA_FIN.CLIENTE SET ID_SETOR_ENTREGA = ") + c.setorCliente +
+             " WHERE CODIGO_CLIENTE = " + cliente,
+         {{"P", pedido}});
+    Detalhe(romaneio, [&](Janela& d) { EXPECT_EQ(d.lblTabela->Caption(), c.tabela); });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The delivery sector prices the load: it is chosen by its search (F3), its exit fills the id
+// and name and proposes the new sector's freight; an unknown code leaves both empty. Only the
+// calculation from the carrier's set-up shows it.
+TEST_F(FreteTabela, TheDeliverySectorIsChosenAndProposesItsFreight) {
+  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO,"
+       " DISTANCIA_KM) VALUES (902, '902', 'Litoral Norte', 120)");
+  Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM,"
+       " ID_PRECO_FRETE_DESTINO, ID_CALCULO_FRETE, ID_SETOR_ENTREGA, TIPO_VALOR)"
+       " VALUES (902, 901, 901, 902, 'F')");
+  Exec("INSERT INTO ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM,"
+       " ID_TIPO_FROTA, VALOR) VALUES (902, 901, 2200)");
+  Detalhe(romaneio, [&](Janela& d) {
+    ASSERT_TRUE(d.PanelSetorEntrega->Visible());
+    EXPECT_EQ(d.DBEdit15->Text(), "901");
+    EXPECT_EQ(d.DBText16->Caption(), "Serra Gaúcha");
+    testsupport::Screenshot(d, "DetalheRomaneio_SetorEntrega");
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        oferecidos.push_back(f.Query->Fields()[1]->AsString());
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        if (f.Query->Fields()[1]->AsString() == "902") break;
+      vcl::UserClick(f.B_OK);
+    });
+    d.DBEdit15->SetFocus();
+    vcl::UserKey(d.DBEdit15, vcl::VK_F3);
+    EXPECT_NE(std::find(oferecidos.begin(), oferecidos.end(), "901"), oferecidos.end());
+    EXPECT_EQ(d.Romaneio_Campo("ID_SETOR_ENTREGA")->AsInteger(), 902);
+    EXPECT_EQ(d.DBText16->Caption(), "Litoral Norte");
+    EXPECT_EQ(d.LbValorFrete->Caption(), "Valor Frete");
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_FRETE_TABELA"), 2200);
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("ID_SETOR_ENTREGA", romaneio), "902");
+  EXPECT_DOUBLE_EQ(
+      Numero("SELECT VALOR_FRETE_TABELA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :K",
+             romaneio),
+      2200);
+
+  Detalhe(romaneio, [&](Janela& d) {
+    d.DBEdit15->SetFocus();
+    vcl::UserTypeChars(d.DBEdit15, "77");  // no such sector
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit6->SetFocus(); });
+    EXPECT_TRUE(d.Romaneio_Campo("ID_SETOR_ENTREGA")->IsNull());
+    EXPECT_EQ(d.DBText16->Caption(), "");
+  });
+  EXPECT_EQ(Banco("ID_SETOR_ENTREGA", romaneio), "902");  // left without saving
+
+  // The manual calculation and the closing mode do without it.
+  Parametros(0, 0);
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_FALSE(d.PanelSetorEntrega->Visible()); });
+  Parametros(1, 0);
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.TBS_frete->TabVisible());
+    EXPECT_FALSE(d.PanelSetorEntrega->Visible());
+  });
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The return note is chosen among the warehouse administrator's invoices no load holds; its
+// number and issue date are shown beside it, and an imported return file locks the choice.
+TEST_F(ExpedicaoArmazem, TheReturnNoteIsChosenAmongTheWarehousesFreeInvoices) {
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 5521, DATA_EMISSAO = :D"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = 901",
+       {{"D", rtl::EncodeDate(2026, 11, 30)}});
+  const struct {
+    int chave, numero, fornecedor;
+  } notas[] = {{902, 5530, 901}, {903, 7001, 555}, {904, 5540, 901}};
+  for (const auto& n : notas)
+    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+         " CODIGO_FORNECEDOR, NOTA_ENTRADA, DATA_EMISSAO) VALUES (:C, 1, :F, :N, :D)",
+         {{"C", n.chave},
+          {"F", n.fornecedor},
+          {"N", n.numero},
+          {"D", rtl::EncodeDate(2026, 12, 2)}});
+  // 904 is another load's already.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = 904 WHERE SEQUENCIAL_ROMANEIO ="
+       " (SELECT MIN(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> :R)",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
+    EXPECT_EQ(d.DBTLocalExpedicao->Caption(), "Armazém Frio Porto");
+    EXPECT_EQ(d.DBTNumeroNota->Caption(), "5521");
+    EXPECT_EQ(d.DBTDataEmissao->Caption(), "30/11/2026");
+    std::vector<std::int64_t> oferecidas;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(f.Query->Active());
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        oferecidas.push_back(f.Query->Fields()[1]->AsInteger());
+      f.Query->First();
+      vcl::UserClick(f.B_OK);
+    });
+    d.edtNotaRetorno->SetFocus();
+    vcl::UserKey(d.edtNotaRetorno, vcl::VK_F3);
+    EXPECT_EQ(oferecidas, (std::vector<std::int64_t>{902}));
+    EXPECT_EQ(d.Romaneio_Campo("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 902);
+    EXPECT_EQ(d.DBTNumeroNota->Caption(), "5530");
+    EXPECT_EQ(d.DBTDataEmissao->Caption(), "02/12/2026");
+    testsupport::Screenshot(d, "DetalheRomaneio_NotaRetorno");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("SEQUENCIAL_NOTA_ENTRADA", romaneio), "902");
+
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET ARQUIVO_IMPORTADO = :A WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"A", rtl::Variant(rtl::Bytes{'x'})}, {"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.SpeedButton1->Enabled());
+    EXPECT_FALSE(d.edtNotaRetorno->Enabled());
+  });
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// While the remittance invoice's items are read a notice covers the dialog; it goes away once
+// they are there, and also when the invoice is not found.
+TEST_F(RemessaFormacao, APleaseWaitNoticeCoversTheDialogWhileTheInvoiceIsRead) {
+  Detalhe(romaneio, [&](Janela& d) {
+    dialogos.Modal("F_FaturamentoRemessaFormacaoLote", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(form);
+      EXPECT_FALSE(f.pnlAguarde->Visible());
+      std::vector<bool> durante;
+      auto formatos = f.Q_Itens->AfterOpen;
+      f.Q_Itens->AfterOpen = [&](data::TDataSet& ds) {
+        formatos(ds);
+        durante.push_back(f.pnlAguarde->Visible());
+        if (durante.size() == 1) testsupport::Screenshot(f, "RemessaFormacaoLote_Aguarde");
+      };
+      EXPECT_EQ(f.pnlAguarde->Caption(),
+                "Por favor aguarde... Localizando os dados da NFe Lote Informada");
+      auto digita = [&f](const char* numero) {
+        f.edtNFeLote->SetFocus();
+        f.edtNFeLote->SetText("");
+        vcl::UserTypeChars(f.edtNFeLote, numero);
+        f.B_Confirmar->SetFocus();
+      };
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "NFe Lote não localizada");
+      digita("987654");
+      EXPECT_FALSE(f.pnlAguarde->Visible());
+      digita("4455");
+      EXPECT_EQ(f.Q_Itens->RecordCount(), 2);
+      EXPECT_FALSE(f.pnlAguarde->Visible());
+      EXPECT_EQ(durante, (std::vector<bool>{true, true}));
+      vcl::UserClick(f.B_Cancelar);
+    });
+    vcl::UserClick(d.btnInserirRemessaFormacaoLote);
+  });
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

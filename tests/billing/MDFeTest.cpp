@@ -3,6 +3,8 @@
 // the generation, and the ticked MDF-e handed to a recording e-document manager.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "billing/GerenciadorEdocFaturamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/Mensagens.h"
@@ -167,6 +169,103 @@ TEST_F(MDFe, ACarrierIssuingInTheCompanysNameNeedsTheCompanysOwnCarrier) {
   EXPECT_EQ(Texto("SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
                   {{"R", romaneio}}),
             "<null>");
+}
+
+TEST_F(MDFe, AMasterLoadIsListedOnlyWhenEveryInvoiceOfItsOrdersIsIssued) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
+      " GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (3, 'REMESSA SEM VALOR FISCAL', 1)");
+  auto carga = [this](std::int64_t mestre = 0) {
+    std::int64_t r = Romaneio({.dias = 0, .mestre = mestre});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 1"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", r}});
+    return r;
+  };
+  std::int64_t filho = 0;
+  struct Caso {
+    const char* nome;
+    std::function<std::int64_t()> monta;
+    bool listado;
+  };
+  const Caso casos[] = {
+      {"orders billed, no invoice yet",
+       [&] {
+         std::int64_t r = carga();
+         Pedido(r, "F");
+         return r;
+       },
+       true},
+      {"issued, cancelled and denied invoices",
+       [&] {
+         std::int64_t r = carga();
+         std::int64_t p = Pedido(r, "F");
+         for (const char* s : {"I", "C", "R"}) Nota(p, s);
+         return r;
+       },
+       true},
+      {"one invoice still to issue",
+       [&] {
+         std::int64_t r = carga();
+         Nota(Pedido(r, "F"), "I");
+         Nota(Pedido(r, "F"), "G");
+         return r;
+       },
+       false},
+      {"a document without fiscal value needs no issue",
+       [&] {
+         std::int64_t r = carga();
+         Nota(Pedido(r, "F", 10, 1, 3), "G");
+         return r;
+       },
+       true},
+      {"a manual invoice does not count",
+       [&] {
+         std::int64_t r = carga();
+         std::int64_t n = Nota(Pedido(r, "F"), "G");
+         Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ORIGEM = 'M' WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+              {{"N", n}});
+         return r;
+       },
+       true},
+      {"a child load's invoice to issue holds its master",
+       [&] {
+         std::int64_t r = carga();
+         Nota(Pedido(r, "F"), "I");
+         filho = carga(r);
+         Nota(Pedido(filho, "F"), "G");
+         return r;
+       },
+       false},
+      {"an invoice issued for the order by a remittance order",
+       [&] {
+         std::int64_t r = carga();
+         std::int64_t p = Pedido(r, "F");
+         Nota(p, "I");
+         Nota(Pedido(0, "F"), "G", p);
+         return r;
+       },
+       false},
+      {"nothing left to bill",
+       [&] {
+         std::int64_t r = carga();
+         Nota(Pedido(r, "F", 0), "I");
+         return r;
+       },
+       false},
+  };
+  std::vector<std::int64_t> cargas;
+  for (const Caso& c : casos) cargas.push_back(c.monta());
+  AbreAba();
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::vector<std::int64_t> listados = Listados();
+  auto listado = [&](std::int64_t r) {
+    return std::find(listados.begin(), listados.end(), r) != listados.end();
+  };
+  for (size_t i = 0; i < cargas.size(); ++i)
+    EXPECT_EQ(listado(cargas[i]), casos[i].listado) << casos[i].nome;
+  EXPECT_FALSE(listado(filho)) << "a child load is never listed on its own";
 }
 
 }  // namespace

@@ -400,11 +400,15 @@ TEST_F(AbaSafeTraceTest, RegeneratingWritesALinePerOrderAndGoesOnAfterOneFails) 
     EXPECT_NE(Forma(1), "<null>");
     EXPECT_EQ(Forma(2), "<null>");
     EXPECT_NE(Forma(3), "<null>");
-    // The situation is read again: the generation's date and user show.
+    // The situation is read again: the generation's date and user show, and a message only
+    // generated is still to be sent.
     EXPECT_EQ(d.DBT_UsuarioGeracaoSafeTrace->Caption(),
               Texto("SELECT USUARIO_GERACAO FROM ZELTA_VEN.SAFETRACE"));
     EXPECT_NE(d.DBT_DataGeracaoSafeTrace->Caption(), "");
+    EXPECT_EQ(d.DBT_SituacaoSafeTrace->Caption(), "Pendente");
+    EXPECT_EQ(d.DBT_UsuarioEnvioSafeTrace->Caption(), "");
   });
+  EXPECT_EQ(Situacao(), "P");
   EXPECT_TRUE(Chamadas().empty());
 }
 
@@ -464,6 +468,17 @@ TEST_F(AbaSafeTraceTest, AFailedSendingIsARedLineAndTheClerkMayMarkItSentByHand)
   });
   EXPECT_EQ(Situacao(), "E");
   EXPECT_EQ(Chamadas().size(), 1u);
+}
+
+// Nothing generated yet: marking it sent says so and writes nothing.
+TEST_F(AbaSafeTraceTest, MarkingAsSentBeforeAnyGenerationIsRefusedWithAMessage) {
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! O XML de Integração Safe Trace ainda não foi gerado! ");
+    UserClick(d.btnMarcarEnviadoSafeTrace);
+    EXPECT_EQ(d.DBT_SituacaoSafeTrace->Caption(), "Pendente");
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.SAFETRACE").AsInteger(), 0);
 }
 
 TEST_F(AbaSafeTraceTest, ExportingWritesOneFilePerStoredOrderOrWarnsWhenNoneIs) {
