@@ -250,38 +250,6 @@ void CopiaCampos(const data::TDataSet& origem, data::TDataSet& destino) {
     if (const data::TField* o = origem.FindField(f->FieldName())) f->SetValue(o->Value());
 }
 
-std::optional<rtl::TDateTime> VencimentoMaisAntigo(const rtl::Variant& cliente,
-                                                   const rtl::Variant& empresa) {
-  rtl::Variant valida = ValorConsulta(
-      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) FROM ZELTA_VEN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :EMPRESA",
-      {{"EMPRESA", empresa}});
-  if (valida.IsNull() || valida.AsInteger() != 1) return std::nullopt;
-  rtl::Variant vencimento = ValorConsulta(
-      "SELECT MIN(D.VENCIMENTO) FROM (\n"
-      "SELECT T.DATA_VENCIMENTO VENCIMENTO\n"
-      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA EC\n"
-      " WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-      "   AND EC.TIPO IN ('CO', 'CA')\n"
-      "   AND T.DATA_PAGAMENTO IS NULL\n"
-      "   AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
-      "   AND T.CODIGO_EMPRESA = :EMPRESA\n"
-      "   AND T.CODIGO_CLIENTE = :CLIENTE\n"
-      "UNION ALL\n"
-      "SELECT C.DATA_VENCIMENTO\n"
-      "  FROM ZELTA_FIN.CHEQUE_PRE C\n"
-      " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
-      "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND C.DATA_BAIXA IS NULL\n"
-      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.MOVIMENTO_CHEQUE_PRE M\n"
-      "                WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE\n"
-      "                  AND M.TIPO_MOVIMENTO = 2\n"
-      "                  AND M.ID_MOTIVO_DEVOLUCAO IS NOT NULL)) D",
-      {{"EMPRESA", empresa}, {"CLIENTE", cliente}});
-  if (vencimento.IsNull()) return std::nullopt;
-  return vencimento.AsDateTime();
-}
-
 std::string NomeCliente(const rtl::Variant& cliente) {
   return BuscaValor("ZELTA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", cliente).AsString();
 }

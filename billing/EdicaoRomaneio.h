@@ -39,11 +39,6 @@ void DefinePedidosRomaneio(data::TMemoryTable& t);
 // Copies the same-named fields of the current row of `origem` into the current row of `destino`.
 void CopiaCampos(const data::TDataSet& origem, data::TDataSet& destino);
 
-// Overdue debts of a client at a company (receivable titles of kinds CO and CA and returned
-// post-dated cheques, unsettled, due before today) when the company checks them; the oldest
-// due date, or nothing.
-std::optional<rtl::TDateTime> VencimentoMaisAntigo(const rtl::Variant& cliente,
-                                                   const rtl::Variant& empresa);
 std::string NomeCliente(const rtl::Variant& cliente);
 
 // Look-ups of the load editor.

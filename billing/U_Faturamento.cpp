@@ -2975,7 +2975,7 @@ bool TF_Faturamento::LiberaClienteInadimplente(const rtl::Variant& cliente,
                                                const rtl::Variant& empresaPedido,
                                                std::string& usuario, rtl::TDateTime& data) {
   std::optional<std::string> pergunta;
-  if (std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigo(cliente, empresaPedido))
+  if (std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresaPedido, cliente))
     pergunta = "O cliente " + cliente.AsString() + " - \"" + NomeCliente(cliente) +
                "\" possui título vencido desde " + rtl::DateToStr(*vencimento) +
                ". Confirma a inclusão deste pedido no Romaneio?";

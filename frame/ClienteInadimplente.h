@@ -6,6 +6,13 @@
 #include <string>
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+// The oldest due date among the client's overdue receivable titles (kinds CO and CA, not
+// settled, of the company as local company) and its returned post-dated cheques at the company;
+// nothing when the company does not check (VALIDA_CLIENTE_DEV_ROMANEIO other than 1).
+std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
+                                                          const rtl::Variant& cliente);
 
 // Without a question (no debt) the order goes on as the session user's, now. Otherwise asks
 // `pergunta` (Yes/No) and, on Yes, for a login: true with that user and the server's time when

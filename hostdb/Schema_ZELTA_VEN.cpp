@@ -988,6 +988,10 @@ constexpr SchemaObject kObjects[] = {
      "  ID_SETOR_ENTREGA NUMBER(10) NOT NULL,\n"
      "  ID_CIDADE NUMBER(10) NOT NULL,\n"
      "  ORDEM NUMBER(5))"},
+    // Every order list reads a city's place in its delivery sector.
+    {"ZELTA_VEN.IX_SETOR_ENTREGA_CIDADE",
+     "CREATE INDEX ZELTA_VEN.IX_SETOR_ENTREGA_CIDADE ON ZELTA_VEN.SETOR_ENTREGA_CIDADE"
+     " (ID_SETOR_ENTREGA, ID_CIDADE)"},
     // Holidays of a city (its CIDADE.CODIGO): the day and month of DATA recur every year.
     {"ZELTA_VEN.FERIADO_CIDADE",
      "CREATE TABLE ZELTA_VEN.FERIADO_CIDADE (\n"

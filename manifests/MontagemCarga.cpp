@@ -40,6 +40,24 @@ void Executa(const std::string& sql, const Binds& binds) {
   q.ExecSQL();
 }
 
+// Gross weight and volumes of an item, over I and PR as above. An item sold by weight whose
+// product has no gross weight counts no volumes.
+#define PESO_ITEM_MONTAGEM                                                      \
+  "CASE\n"                                                                      \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n" \
+  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"  \
+  "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"        \
+  "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n" \
+  "              * NVL(I.QUANTIDADE_FATURAR, 0) END"
+#define VOLUME_ITEM_MONTAGEM                                                    \
+  "CASE\n"                                                                      \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"                                  \
+  "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"                   \
+  "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n" \
+  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"  \
+  "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"                                 \
+  "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END"
+
 // The columns every order list shows, over P (order), C (client), CI (client city), LE
 // (delivery place), SE (delivery sector), RV/SV (sales region and sector), RP (agent).
 const char* const kColunasPedido =
@@ -79,23 +97,11 @@ const char* const kColunasPedido =
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
-    "       NVL((SELECT SUM(CASE\n"
-    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"
-    "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-    "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"
-    "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n"
-    "              * NVL(I.QUANTIDADE_FATURAR, 0) END)\n"
+    "       NVL((SELECT SUM(" PESO_ITEM_MONTAGEM ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO_BRUTO,\n"
-    // An item sold by weight whose product has no gross weight counts no volumes.
-    "       NVL((SELECT SUM(CASE\n"
-    "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"
-    "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"
-    "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n"
-    "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-    "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"
-    "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END)\n"
+    "       NVL((SELECT SUM(" VOLUME_ITEM_MONTAGEM ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) TOTAL_VOLUME\n"
@@ -144,22 +150,56 @@ std::string FeriadoNaJanela(const std::string& data, const std::string& dias) {
 const char* const kCidadeEntrega =
     "CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.CODIGO ELSE LE.CODIGO_CIDADE END";
 
-// The order columns, with `extra` columns and `juncao` joins of a list of its own.
-std::string Colunas(const std::string& extra = "", const std::string& juncao = "") {
-  const std::string base = kColunasPedido;
+// The order columns, with `extra` columns and `juncao` joins of a list of its own. The holidays
+// are counted once per company and city, not once per order. With `itensDe` (a condition over
+// P2, a ZELTA_VEN.PEDIDO row), the items of those orders are summed in one pass instead of one
+// reading per total and order.
+std::string Colunas(const std::string& extra = "", const std::string& juncao = "",
+                    const std::string& itensDe = "") {
+  std::string base = kColunasPedido;
+  std::string itens;
+  if (!itensDe.empty()) {
+    const std::size_t ini = base.find("       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n");
+    const std::size_t fim = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
+    base.replace(ini, fim - ini,
+                 "       NVL(IT.QUANTIDADE_ITENS, 0) QUANTIDADE_ITENS, NVL(IT.VALOR_TOTAL, 0)"
+                 " VALOR_TOTAL,\n"
+                 "       NVL(IT.PESO_BRUTO, 0) PESO_BRUTO, NVL(IT.TOTAL_VOLUME, 0) TOTAL_VOLUME\n");
+    // An item whose product is missing counts as an item but adds to no total.
+    itens = std::string(
+                "  LEFT JOIN (SELECT I.SEQUENCIAL_PEDIDO, COUNT(*) QUANTIDADE_ITENS,\n"
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " VALOR_ITEM_MONTAGEM
+                " END) VALOR_TOTAL,\n"
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " PESO_ITEM_MONTAGEM
+                " END) PESO_BRUTO,\n"
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " VOLUME_ITEM_MONTAGEM
+                " END) TOTAL_VOLUME\n"
+                "               FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+                "               LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO ="
+                " I.SEQUENCIAL_PRODUTO\n"
+                "              WHERE I.SEQUENCIAL_PEDIDO IN (SELECT P2.SEQUENCIAL_PEDIDO"
+                " FROM ZELTA_VEN.PEDIDO P2\n"
+                "                                             WHERE ") +
+            itensDe +
+            ")\n"
+            "              GROUP BY I.SEQUENCIAL_PEDIDO) IT ON IT.SEQUENCIAL_PEDIDO ="
+            " P.SEQUENCIAL_PEDIDO\n";
+  }
   const std::size_t de = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
-  return base.substr(0, de) +
-         ",\n       (SELECT COUNT(*) FROM ZELTA_VEN.FERIADO_CIDADE F, ZELTA_VEN.PARAMETROS PF\n"
-         "         WHERE PF.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-         "           AND F.CODIGO_CIDADE = " +
-         kCidadeEntrega + "\n           AND " +
-         FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") + ") FERIADO_CIDADE" + extra + "\n" +
-         base.substr(de) + juncao;
+  return base.substr(0, de) + ",\n       NVL(FC.QUANTIDADE_FERIADOS, 0) FERIADO_CIDADE" + extra +
+         "\n" + base.substr(de) +
+         "  LEFT JOIN (SELECT PF.CODIGO_EMPRESA, F.CODIGO_CIDADE, COUNT(*) QUANTIDADE_FERIADOS\n"
+         "               FROM ZELTA_VEN.FERIADO_CIDADE F, ZELTA_VEN.PARAMETROS PF\n"
+         "              WHERE " +
+         FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") +
+         "\n              GROUP BY PF.CODIGO_EMPRESA, F.CODIGO_CIDADE) FC\n"
+         "         ON FC.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND FC.CODIGO_CIDADE = " +
+         kCidadeEntrega + "\n" + itens + juncao;
 }
 
 std::string Monta(const std::string& onde, const std::string& extra = "",
-                  const std::string& juncao = "") {
-  return Colunas(extra, juncao) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
+                  const std::string& juncao = "", const std::string& itensDe = "") {
+  return Colunas(extra, juncao, itensDe) + " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" + onde +
          kRegrasCategoriaPlataforma;
 }
 
@@ -178,14 +218,21 @@ const std::string kDisponivel =
           kTemItens +
           ")\n"
           "        OR (P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO AND " +
-          kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n");
+          kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n",
+          "", "",
+          "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
+          "   AND (P2.SEQUENCIAL_ROMANEIO IS NULL"
+          " OR P2.SEQUENCIAL_ROMANEIO = P2.SEQUENCIAL_ROMANEIO_ANTECIPADO)");
 
 const std::string kMontado = SemPendentes(Monta(
     "   AND P.SITUACAO = 'A'\n"
     "   AND P.SEQUENCIAL_ROMANEIO IS NOT NULL AND P.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO\n"
     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "                    WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n"));
+    "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n",
+    "", "",
+    "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
+    "   AND P2.SEQUENCIAL_ROMANEIO IS NOT NULL AND P2.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO"));
 
 // The pending delivery control that brought a billed order to this manifest again.
 const char* const kControleReentrega =
@@ -212,6 +259,16 @@ const std::string kCarga =
     ")\n"
     "        OR (P.SITUACAO = 'F' AND EXISTS (SELECT 1\n" +
     kControleReentrega + ")))\n";
+
+// A transshipment manifest takes no redeliveries.
+const std::string kCargaTransbordo =
+    Colunas(",\n       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0)\n"
+            "         * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100 - NVL(P.DESCONTO_CONCEDIDO, 0) /"
+            " 100\n"
+            "            - NVL(P.DESCONTO_ESPECIAL, 0) / 100) VALOR_TOTAL_FATURAR") +
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
+    kMetodoD + " AND NOT " + kTemItens + "))\n";
 
 // Billed orders that came back with a redelivery bulletin not yet planned: one row per order
 // and bulletin.
@@ -289,10 +346,13 @@ const char* const kSqlPedidoDisponivel = kDisponivel.c_str();
 const char* const kSqlPedidoMontado = kMontado.c_str();
 const char* const kSqlCarga = kCarga.c_str();
 const char* const kSqlReentregas = kReentregas.c_str();
+const char* const kSqlCargaTransbordo = kCargaTransbordo.c_str();
 const char* const kSqlPedidoSetor = kPedidoSetor.c_str();
 const char* const kOrdemPedidoDisponivel = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
 const char* const kOrdemPedidoMontado = "ROMANEIO, NUMERO_PEDIDO, DATA_CHEGADA DESC";
 const char* const kOrdemReentregas = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
+const char* const kOrdemPedidoMontadoTransbordo = "DATA_CHEGADA DESC, NUMERO_PEDIDO";
+const char* const kOrdemCargaTransbordo = "NUMERO_PEDIDO";
 
 std::string OrdemCarga(double ordemCarregamentoRomaneio) {
   return ordemCarregamentoRomaneio == 0 ? "ORDEM_CARREGAMENTO, NUMERO_PEDIDO"
@@ -565,39 +625,6 @@ std::string MensagemCargaIntegrada(const TRoteirizacao& r) {
 }
 
 // ------------------------------------------------------------------ defaulting clients
-
-std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
-                                                          const rtl::Variant& cliente) {
-  rtl::Variant valida = Valor(
-      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) FROM ZELTA_VEN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :EMPRESA",
-      {{"EMPRESA", empresa}});
-  if (valida.IsNull() || valida.AsInteger() != 1) return std::nullopt;
-  rtl::Variant v = Valor(
-      "SELECT MIN(D.VENCIMENTO) FROM (\n"
-      "SELECT T.DATA_VENCIMENTO VENCIMENTO\n"
-      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA EC\n"
-      " WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-      "   AND EC.TIPO IN ('CO', 'CA')\n"
-      "   AND T.DATA_BAIXA IS NULL\n"
-      "   AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
-      "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
-      "   AND T.CODIGO_CLIENTE = :CLIENTE\n"
-      "UNION ALL\n"
-      "SELECT C.DATA_VENCIMENTO\n"
-      "  FROM ZELTA_FIN.CHEQUE_PRE C\n"
-      " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
-      "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND C.DATA_BAIXA IS NULL\n"
-      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.MOVIMENTO_CHEQUE_PRE M, ZELTA_FIN.MOTIVO_DEVOLUCAO "
-      "MD\n"
-      "                WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE\n"
-      "                  AND M.TIPO_MOVIMENTO = 2\n"
-      "                  AND MD.ID_MOTIVO_DEVOLUCAO = M.ID_MOTIVO_DEVOLUCAO)) D",
-      {{"EMPRESA", empresa}, {"CLIENTE", cliente}});
-  if (v.IsNull()) return std::nullopt;
-  return v.AsDateTime();
-}
 
 std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateTime vencimento) {
   rtl::Variant nome = Valor("SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",

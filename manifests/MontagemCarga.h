@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/ClienteInadimplente.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
@@ -43,6 +44,9 @@ extern const char* const kSqlPedidoMontado;
 // The manifest's orders, redeliveries included (with their ID_BOLETIM_OCORRENCIA_DEV).
 // Parameter SEQUENCIAL_ROMANEIO.
 extern const char* const kSqlCarga;
+// A transshipment manifest's orders, as the manifest list but without redeliveries.
+// Parameter SEQUENCIAL_ROMANEIO.
+extern const char* const kSqlCargaTransbordo;
 // Billed orders with a redelivery bulletin not yet planned, one row per order and bulletin.
 // Parameters CODIGO_EMPRESA and SEQUENCIAL_ROMANEIO.
 extern const char* const kSqlReentregas;
@@ -55,6 +59,9 @@ extern const char* const kSqlPedidoSetor;
 extern const char* const kOrdemPedidoDisponivel;
 extern const char* const kOrdemPedidoMontado;
 extern const char* const kOrdemReentregas;
+// The transshipment picker: assembled orders by arrival, its manifest by order number.
+extern const char* const kOrdemPedidoMontadoTransbordo;
+extern const char* const kOrdemCargaTransbordo;
 // The manifest list: ascending loading order unless the setting asks for the highest first.
 std::string OrdemCarga(double ordemCarregamentoRomaneio);
 
@@ -123,10 +130,6 @@ std::string MensagemCargaIntegrada(const TRoteirizacao& r);
 
 // ------------------------------------------------------------------ defaulting clients
 
-// The oldest due date among the client's overdue receivable titles (kinds CO and CA) at the
-// company and its returned post-dated cheques; nothing when the company does not check.
-std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
-                                                          const rtl::Variant& cliente);
 std::string PerguntaClienteInadimplente(const rtl::Variant& cliente, rtl::TDateTime vencimento);
 // Asks about a defaulting client and, on Yes, a login of someone allowed to release it. On
 // true, `usuario` and `data` are who added the order and when.

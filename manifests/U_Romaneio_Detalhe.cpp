@@ -7,6 +7,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Controles.h"
 #include "manifests/Romaneio.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/RomaneioIntegracao.h"
@@ -31,6 +32,9 @@ using controles::Rotulo;
 TF_Romaneio_Detalhe* F_Romaneio_Detalhe = nullptr;
 
 namespace {
+
+// Marks the transshipment detail's controls switched off for a read-only opening.
+constexpr std::intptr_t kTagTransbordoSomenteLeitura = 77;
 
 const char* const kDepois =
     "Disponível quando a montagem de carga estiver nesta versão.";
@@ -1603,6 +1607,10 @@ void TF_Romaneio_Detalhe::b_incluitransbordoClick(TObject*) {
   t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
   rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
   t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
+  rtl::Variant dataMestre = Campo("DATA");
+  t.DataMestre = dataMestre.IsNull() ? t.DataSaidaMestre : dataMestre.AsDateTime();
+  t.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  t.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
   t.NovoRegistro(*Q_RomaneioTransbordo);
   GravaChaveRomaneio(t.RomaneioMestre);
   RecarregaPedidos();
@@ -1618,11 +1626,26 @@ void TF_Romaneio_Detalhe::b_alteratransbordoClick(TObject*) {
   t.DataSaidaMestre = saida.IsNull() ? DataServidor() : saida.AsDateTime();
   rtl::Variant altera = Campo("ALTERA_TRANSBORDO");
   t.AlteraTransbordo = altera.IsNull() ? 0 : static_cast<int>(altera.AsInteger());
-  // A billed manifest whose invoices may not move shows its transshipment read-only.
-  if (CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1" && t.AlteraTransbordo == 0)
-    t.ConsultaRegistro(*Q_RomaneioTransbordo);
-  else
+  rtl::Variant dataMestre = Campo("DATA");
+  t.DataMestre = dataMestre.IsNull() ? t.DataSaidaMestre : dataMestre.AsDateTime();
+  t.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  t.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
+  // A billed manifest whose invoices may not move shows its transshipment read-only: every
+  // edit and button off but "Sair". The window serves every opening, so what was switched off
+  // comes back afterwards.
+  const bool somenteLeitura =
+      CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1" && t.AlteraTransbordo == 0;
+  if (somenteLeitura) {
+    HabilitaControlesTag(&t, false, kTagTransbordoSomenteLeitura);
+    t.B_Sair->SetEnabled(true);
+  }
+  try {
     t.AlteraRegistro(*Q_RomaneioTransbordo);
+  } catch (...) {
+    if (somenteLeitura) HabilitaControlesTag(&t, true, kTagTransbordoSomenteLeitura);
+    throw;
+  }
+  if (somenteLeitura) HabilitaControlesTag(&t, true, kTagTransbordoSomenteLeitura);
   GravaChaveRomaneio(t.RomaneioMestre);
   RecarregaPedidos();
   AbrePeso();

@@ -63,7 +63,7 @@ TF_Romaneio_Detalhe_Ordem_Carregamento::TF_Romaneio_Detalhe_Ordem_Carregamento(
         std::tuple{"PESO_BRUTO", "Peso Bruto", 80}, std::tuple{"CIDADE", "Cidade", 120},
         std::tuple{"VALOR_TOTAL", "Valor Total", 85},
         std::tuple{"VALOR_TOTAL_FATURAR", "Total a Faturar", 95},
-        std::tuple{"HORARIO_RECEBIMENTO", "Horário Recebimento", 120}})
+        std::tuple{"HORARIO_RECEBIMENTO", "Horário Recebimento", 145}})
     cxgOrdemCarregamento->AddColumn(campo, titulo, largura)->ReadOnly = true;
   cxgOrdemCarregamento->OnTitleClick = [this](TColumn* c) { vNomeCampoOrdenacao = c->FieldName; };
   cxgOrdemCarregamento->OnDrawColumnCell = [this](TDBGrid*, TColumn* c, bool, TCellStyle& st) {
@@ -101,6 +101,17 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::FormShow(TObject* Sender) {
   const bool carregamento = v_ordem_carregamento_romaneio == 1;
   ordem->SetTitleCaption(carregamento ? "Ordem Carregamento" : "Ordem Embarque");
   ordem->Width = 110;  // both titles fit whole
+  // The receiving time beside the delivery sector when the company requires it, else after
+  // the value to bill.
+  auto indice = [this](const char* campo) {
+    for (int i = 0; i < cxgOrdemCarregamento->ColumnCount(); ++i)
+      if (cxgOrdemCarregamento->Columns(i)->FieldName == campo) return i;
+    return -1;
+  };
+  const int horario = indice("HORARIO_RECEBIMENTO");
+  const int apos = indice(v_obriga_inf_horario_recebimento == 1 ? "DESCRICAO_SETOR_ENTREGA"
+                                                                 : "VALOR_TOTAL_FATURAR");
+  cxgOrdemCarregamento->MoveColumn(horario, horario < apos ? apos : apos + 1);
   cxgOrdemCarregamento->ColumnsChanged();
   double peso = 0;
   for (int i = 0; i < Q_Pedido_Romaneio->RecordCount(); ++i) {
@@ -195,9 +206,22 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::B_PrintClick(bool visualiza) {
                       v_ordem_carregamento_romaneio == 1 ? "Ordem Carregamento" : "Ordem Embarque",
                       peso, logotipo);
   UltimoRelatorio = relatorio.Prepare();
-  if (visualiza)
+  struct RemoveLogo {
+    std::string arquivo;
+    ~RemoveLogo() {
+      if (!arquivo.empty()) std::remove(arquivo.c_str());
+    }
+  } removeLogo{logotipo};
+  if (visualiza) {
     VisualizaRelatorio(relatorio);
+    return;
+  }
+  // To the printer, or to a file when the clerk chooses one.
+  TPrintDialog impressao(this);
+  impressao.AllowPrintToFile = true;
+  if (!impressao.Execute()) return;
+  if (impressao.PrintFileName.empty())
+    print::ImprimeRelatorio(UltimoRelatorio, "", impressao.Copies);
   else
-    print::ImprimeRelatorio(UltimoRelatorio);
-  if (!logotipo.empty()) std::remove(logotipo.c_str());
+    print::SalvaPdf(UltimoRelatorio, impressao.PrintFileName);
 }

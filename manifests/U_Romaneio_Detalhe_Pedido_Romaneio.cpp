@@ -4,6 +4,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
+#include "manifests/ListasMontagem.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
@@ -20,47 +21,6 @@ namespace {
 const char* const kSelecioneMais =
     "\rCaso deseje selecionar vários pedidos, mantenha a tecla \"Ctrl\" pressionada e clique nos "
     "pedidos desejados.";
-const TColor kCorHabilitado = RGB(238, 243, 253);
-const TColor kCorDesabilitado = RGB(216, 216, 216);
-
-// Selected white on navy; red for a holiday at the delivery place, green for a billing
-// preference still to come, blue (order lists) for advance billing.
-void Cores(TcxGridDBTableView* v, bool antecipado) {
-  v->OnCustomDrawCell = [v, antecipado](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
-                                        TCellStyle& st) {
-    if (selecionada) {
-      st.FontColor = clWhite;
-      st.Color = RGB(10, 36, 106);
-      return;
-    }
-    data::TDataSet* ds = v->DataSet();
-    data::TField* feriado = ds->FindField("FERIADO_CIDADE");
-    data::TField* pref = ds->FindField("PREFERENCIA_FATURAMENTO");
-    data::TField* ant = ds->FindField("FATURAMENTO_ANTECIPADO");
-    if (feriado && !feriado->IsNull() && feriado->AsInteger() > 0)
-      st.FontColor = clRed;
-    else if (pref && !pref->IsNull() && pref->AsDateTime() > DataServidor())
-      st.FontColor = clGreen;
-    else if (antecipado && ant && !ant->IsNull() && ant->AsInteger() == 1)
-      st.FontColor = clBlue;
-    else
-      st.FontColor = clBlack;
-  };
-}
-
-// Kilos and money with two decimals, volumes with three.
-void Formatos(data::TDataSet& ds) {
-  for (const char* campo : {"PESO_BRUTO", "VALOR_TOTAL", "PESO"})
-    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat(",0.00");
-  if (data::TField* f = ds.FindField("TOTAL_VOLUME")) f->SetDisplayFormat(",0.000");
-  for (const char* campo : {"TOTAL_ENTREGAS", "QUANTIDADE"})
-    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat("###,###,###");
-  // A computed date may come back as a day number: shown as a date all the same.
-  if (data::TField* f = ds.FindField("PREFERENCIA_FATURAMENTO"))
-    f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
-      texto = campo.IsNull() ? std::string() : rtl::DateToStr(campo.AsDateTime());
-    };
-}
 
 TcxGridDBTableView* Vista(TForm* dono, const char* nome, data::TDataSource* ds, bool multi) {
   auto* v = new TcxGridDBTableView(dono);
@@ -158,37 +118,17 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   tsSetor->SetPageControl(PageControl1);
   tsSetor->SetCaption("Setor Entrega");
 
-  CheckBox1 = new TCheckBox(this);
-  CheckBox1->SetName("CheckBox1");
-  CheckBox1->SetParent(tsAvulso);
-  CheckBox1->SetCaption("F&iltro");
-  CheckBox1->SetBounds(8, 8, 60, 20);
-  auto combo = [&](TComboBox*& c, TDBLookupComboBox*& l, data::TQuery*& q, data::TDataSource*& ds,
-                   int n, int y) {
-    c = new TComboBox(this);
-    c->SetName("Criterio" + std::to_string(n));
-    c->SetParent(tsAvulso);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(76, y, 200, 22);
-    q = Own<data::TQuery>(this, "Q_Valor" + std::to_string(n), "TQuery", &Database1());
-    ds = Own<data::TDataSource>(this, "DS_Valor" + std::to_string(n), "TDataSource");
-    ds->SetDataSet(q);
-    l = new TDBLookupComboBox(this);
-    l->SetName("LookupValor" + std::to_string(n));
-    l->SetParent(tsAvulso);
-    l->SetBounds(284, y, 360, 22);
-    l->KeyField = "CHAVE";
-    l->ListField = "DESCRICAO";
-    l->SetListSource(ds);
-    c->OnChange = [this, n](TObject*) { CriterioChange(n); };
-  };
-  combo(Criterio1, LookupValor1, Q_Valor1, DS_Valor1, 1, 6);
-  combo(Criterio2, LookupValor2, Q_Valor2, DS_Valor2, 2, 32);
-  b_executa = Botao(this, tsAvulso, "b_executa", "&Filtrar", 652, 18, 90);
-  b_executa->SetHint("Executa o filtro");
-  b_executa->SetShowHint(true);
-  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  b_executa->OnClick = [this](TObject* s) { b_executaClick(s); };
+  Criterios.Monta(this, tsAvulso);
+  CheckBox1 = Criterios.CheckBox1;
+  Criterio1 = Criterios.Criterio1;
+  Criterio2 = Criterios.Criterio2;
+  LookupValor1 = Criterios.LookupValor1;
+  LookupValor2 = Criterios.LookupValor2;
+  b_executa = Criterios.b_executa;
+  CheckBox2 = Criterios.CheckBox2;
+  RadioButton1 = Criterios.RadioButton1;
+  RadioButton2 = Criterios.RadioButton2;
+  Criterios.Filtra = [this] { b_executaClick(nullptr); };
 
   PageControl2 = new TPageControl(this);
   PageControl2->SetParent(tsAvulso);
@@ -208,7 +148,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   DS_Pedido_Disponivel->SetDataSet(Q_Pedido_Disponivel);
   tvPedido = Vista(this, "tvPedido", DS_Pedido_Disponivel, true);
   ColunasPedido(tvPedido, true);
-  Cores(tvPedido, true);
+  CoresListaMontagem(tvPedido, true);
   grdPedido = Grade(this, tsDisponiveis, "grdPedido", tvPedido, 2, 2, 976, 198);
 
   Q_Reentregas = Own<data::TQuery>(this, "Q_Reentregas", "TQuery", &Database1());
@@ -216,7 +156,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   DS_Reentregas->SetDataSet(Q_Reentregas);
   tvReentrega = Vista(this, "tvReentrega", DS_Reentregas, false);
   ColunasPedido(tvReentrega, false);
-  Cores(tvReentrega, true);
+  CoresListaMontagem(tvReentrega, true);
   grdReentrega = Grade(this, tsReentregas, "grdReentrega", tvReentrega, 2, 2, 976, 198);
 
   Rotulo(this, tsAvulso, "Observação Expedição", 6, 294, 300);
@@ -269,14 +209,8 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   b_remove = Botao(this, this, "b_remove", "&Remove", 124, 446, 110);
   b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
   b_remove->OnClick = [this](TObject* s) { b_removeClick(s); };
-  Rotulo(this, this, "Legenda:", 252, 451, 60);
-  Rotulo(this, this, "■ Feriado no local de entrega", 312, 451, 190, clRed);
-  b_Feriados = Botao(this, this, "b_Feriados", "Feriados", 504, 446, 70);
-  b_Feriados->SetHint("Exibir Feriados");
-  b_Feriados->SetShowHint(true);
+  b_Feriados = MontaLegenda(this, this, 446);
   b_Feriados->OnClick = [this](TObject* s) { b_FeriadosClick(s); };
-  Rotulo(this, this, "■ Pref. Fat. maior que data atual", 590, 451, 210, clGreen);
-  Rotulo(this, this, "■ Faturamento Antecipado", 806, 451, 180, clBlue);
 
   gbCarga = new TGroupBox(this);
   gbCarga->SetParent(this);
@@ -305,7 +239,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvCarga, "SETOR_VENDA", "Setor Venda", 100);
   Coluna(tvCarga, "REPRESENTANTE", "Gerente/Supervisor", 140);
   Coluna(tvCarga, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
-  Cores(tvCarga, false);
+  CoresListaMontagem(tvCarga, false);
   grdCarga = Grade(this, gbCarga, "grdCarga", tvCarga, 6, 18, 988, 174);
   gbCarga->SetBounds(0, 476, 1000, 180);
   grdCarga->SetBounds(6, 18, 988, 156);
@@ -360,57 +294,6 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::MostraObservacoes(data::TDataSource* d
   memoObservacao->SetDataSource(ds);
 }
 
-TCriterioPedido TF_Romaneio_Detalhe_Pedido_Romaneio::Escolhido(TComboBox* c) const {
-  std::vector<TCriterioPedido> e = EntradasCriterio(filtroDigitacao);
-  int i = c->ItemIndex();
-  return i >= 0 && i < static_cast<int>(e.size()) ? e[static_cast<size_t>(i)]
-                                                  : TCriterioPedido::Nenhum;
-}
-
-TFiltroCriterio TF_Romaneio_Detalhe_Pedido_Romaneio::Filtro(TComboBox* c,
-                                                            TDBLookupComboBox* l) const {
-  TFiltroCriterio f;
-  f.criterio = Escolhido(c);
-  if (f.criterio != TCriterioPedido::Nenhum) f.chave = l->KeyValue();
-  return f;
-}
-
-void TF_Romaneio_Detalhe_Pedido_Romaneio::CriterioChange(int n) {
-  TComboBox* c = n == 1 ? Criterio1 : Criterio2;
-  TDBLookupComboBox* l = n == 1 ? LookupValor1 : LookupValor2;
-  data::TQuery* q = n == 1 ? Q_Valor1 : Q_Valor2;
-  q->Close();
-  l->SetKeyValue(rtl::Variant());
-  TCriterioPedido e = Escolhido(c);
-  bool ativo = e != TCriterioPedido::Nenhum && CheckBox1->Checked();
-  l->SetEnabled(ativo);
-  l->SetColor(ativo ? kCorHabilitado : kCorDesabilitado);
-  if (e == TCriterioPedido::Nenhum) {
-    l->RefreshList();
-    return;
-  }
-  q->SetSQLText(SqlValoresCriterio(e));
-  q->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
-  q->Open();
-  l->RefreshList();
-}
-
-void TF_Romaneio_Detalhe_Pedido_Romaneio::CheckBox1Click(TObject*) {
-  bool ligado = CheckBox1->Checked();
-  for (TComboBox* c : {Criterio1, Criterio2}) {
-    c->Items()->Clear();
-    for (TCriterioPedido e : EntradasCriterio(filtroDigitacao))
-      c->Items()->Add(DescricaoCriterio(e));
-    c->SetItemIndex(c->Items()->Count() - 1);
-    c->SetEnabled(ligado);
-    c->SetColor(ligado ? kCorHabilitado : kCorDesabilitado);
-  }
-  CriterioChange(1);
-  CriterioChange(2);
-  b_executa->SetEnabled(ligado);
-  if (!ligado) b_executaClick(nullptr);
-}
-
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
   // Criteria do not apply to redeliveries.
   if (PageControl2->ActivePage() == tsReentregas) {
@@ -418,10 +301,9 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
     return;
   }
   const bool montados = PageControl2->ActivePage() == tsMontados;
-  TConsultaPedidos c = MontaConsultaPedidos(
-      montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
-      montados ? kOrdemPedidoMontado : kOrdemPedidoDisponivel, filtroDigitacao,
-      Filtro(Criterio1, LookupValor1), Filtro(Criterio2, LookupValor2), preferencia, DataRomaneio);
+  TConsultaPedidos c =
+      Criterios.Consulta(montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
+                         montados ? kOrdemPedidoMontado : kOrdemPedidoDisponivel, DataRomaneio);
   Q_Pedido_Disponivel->Close();
   Q_Pedido_Disponivel->SetSQLText(c.sql);
   for (const auto& [nome, valor] : c.parametros)
@@ -432,7 +314,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
     Q_Pedido_Disponivel->ParamByName("SEQUENCIAL_ROMANEIO")
         ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Q_Pedido_Disponivel->Open();
-  Formatos(*Q_Pedido_Disponivel);
+  FormatosListaMontagem(*Q_Pedido_Disponivel);
   // The assembled orders are grouped by the manifest they are on.
   TcxGridDBColumn* romaneio = tvPedido->GetColumnByFieldName("ROMANEIO");
   romaneio->SetGroupIndex(montados ? 0 : -1);
@@ -452,7 +334,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaReentregas() {
       ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Liga(*Q_Reentregas, "DATA_SAIDA", rtl::Variant(DataSaida));
   Q_Reentregas->Open();
-  Formatos(*Q_Reentregas);
+  FormatosListaMontagem(*Q_Reentregas);
   tvReentrega->ClearSelection();
   habilitaBotoes();
 }
@@ -461,7 +343,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaSetor() {
   Q_Pedido_Setor->Close();
   Q_Pedido_Setor->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
   Q_Pedido_Setor->Open();
-  Formatos(*Q_Pedido_Setor);
+  FormatosListaMontagem(*Q_Pedido_Setor);
   tvSetor->ClearSelection();
   habilitaBotoes();
 }
@@ -474,7 +356,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaCarga() {
       ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
   Liga(*Q_Carga, "DATA_SAIDA", rtl::Variant(DataSaida));
   Q_Carga->Open();
-  Formatos(*Q_Carga);
+  FormatosListaMontagem(*Q_Carga);
   if (data::TField* f = Q_Carga->FindField("VALOR_TOTAL_FATURAR")) f->SetDisplayFormat(",0.00");
   tvCarga->ClearSelection();
   // The detail's weight panel: the manifest's orders (and its transshipments) against the
@@ -527,14 +409,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::FormShow(TObject* Sender) {
   PageControl2->SetActivePage(tsDisponiveis);
   grdPedido->SetParent(tsDisponiveis);
   MostraObservacoes(DS_Pedido_Disponivel);
-  rtl::Variant modo = BuscaValor("ZELTA_VEN.PARAMETROS", "FILTRO_DIGITACAO_PEDIDO",
-                                 "CODIGO_EMPRESA", CodigoEmpresa);
-  filtroDigitacao = modo.IsNull() ? std::string() : modo.AsString();
-  CheckBox1->SetChecked(true);
-  CheckBox1Click(CheckBox1);
-  rtl::Variant pref = LeConfiguracao("filtro_preferencia_fat_carga");
-  preferencia = !pref.IsNull() && pref.AsInteger() == 1 ? TPreferenciaFaturamento::Vencidas
-                                                        : TPreferenciaFaturamento::Nenhuma;
+  Criterios.Prepara(CodigoEmpresa);
   b_executaClick(nullptr);
   RecarregaCarga();
   TcxGridDBColumn* ordem = tvCarga->GetColumnByFieldName("ORDEM_CARREGAMENTO");
@@ -715,24 +590,11 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::B_ItensClick(TObject*) {
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {
   // Each holiday list reads the rows of its list as they stand, parameters included.
-  auto prepara = [this](data::TQuery& feriados, data::TQuery& lista) {
-    feriados.Close();
-    if (!lista.Active()) return;
-    feriados.SetSQLText(SqlFeriados(lista.SQL().Text()));
-    for (int i = 0; i < lista.Params().Count(); ++i) {
-      data::TParam* p = lista.Params().Items(i);
-      if (data::TParam* d = feriados.Params().FindParam(p->Name())) {
-        d->SetDataType(p->DataType());
-        d->SetValue(p->Value());
-      }
-    }
-    Liga(feriados, "DATA_SAIDA", rtl::Variant(DataSaida));
-    Liga(feriados, "CODIGO_EMPRESA", CodigoEmpresa);
-    feriados.Open();
-  };
-  prepara(*Q_Feriado, PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas
-                                                                 : *Q_Pedido_Disponivel);
-  prepara(*Q_Feriado_Carga, *Q_Carga);
+  AbreFeriadosLista(*Q_Feriado,
+                    PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas
+                                                               : *Q_Pedido_Disponivel,
+                    DataSaida, CodigoEmpresa);
+  AbreFeriadosLista(*Q_Feriado_Carga, *Q_Carga, DataSaida, CodigoEmpresa);
   F_Feriado->SetClientWidth(484);
   F_Feriado->SetClientHeight(401);
   F_Feriado->ShowModal();
@@ -742,6 +604,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_ordemClick(TObject*) {
   auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(this);
   ordem->numero_romaneio = SequencialRomaneio;
   ordem->v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  ordem->v_obriga_inf_horario_recebimento = static_cast<int>(v_obriga_inf_horario_recebimento);
   ordem->CodigoEmpresa = CodigoEmpresa;
   try {
     ordem->ShowModal();

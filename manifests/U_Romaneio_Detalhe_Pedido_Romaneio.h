@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/C_Form.h"
+#include "manifests/CaixaCriterios.h"
 #include "manifests/MontagemCarga.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
@@ -23,12 +24,17 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   vcl::TPageControl* PageControl1;
   vcl::TTabSheet* tsAvulso;
   vcl::TTabSheet* tsSetor;
+  // The criteria box; its controls also under their own names.
+  TCaixaCriterios Criterios;
   vcl::TCheckBox* CheckBox1;  // "F&iltro"
   vcl::TComboBox* Criterio1;
   vcl::TComboBox* Criterio2;
   vcl::TDBLookupComboBox* LookupValor1;
   vcl::TDBLookupComboBox* LookupValor2;
   vcl::TButton* b_executa;
+  vcl::TCheckBox* CheckBox2;        // "Preferência Faturamento", hidden
+  vcl::TRadioButton* RadioButton1;  // "Vencidas", hidden
+  vcl::TRadioButton* RadioButton2;  // "A Vencer", hidden
   vcl::TPageControl* PageControl2;
   vcl::TTabSheet* tsDisponiveis;
   vcl::TTabSheet* tsReentregas;
@@ -66,10 +72,6 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   data::TDataSource* DS_Pedido_Setor;
   data::TQuery* Q_Carga;
   data::TDataSource* DS_Carga;
-  data::TQuery* Q_Valor1;
-  data::TDataSource* DS_Valor1;
-  data::TQuery* Q_Valor2;
-  data::TDataSource* DS_Valor2;
   // The holidays shown by "Exibir Feriados": of the list on screen and of the manifest.
   data::TQuery* Q_Feriado;
   data::TQuery* Q_Feriado_Carga;
@@ -86,13 +88,8 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   // The detail's vehicle, transport kind and carrier: the capacity of the totals panel.
   rtl::Variant Veiculo, Transportadora;
   std::string TipoTransporte;
-  // The company's order-typing filter mode ("E" and "R" enable the criteria).
-  std::string filtroDigitacao;
-  TPreferenciaFaturamento preferencia = TPreferenciaFaturamento::Nenhuma;
 
   void FormShow(vcl::TObject* Sender) override;
-  void CheckBox1Click(vcl::TObject* Sender);
-  void CriterioChange(int n);
   void b_executaClick(vcl::TObject* Sender);
   void b_adicionaClick(vcl::TObject* Sender);
   void b_removeClick(vcl::TObject* Sender);
@@ -106,8 +103,6 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   void RecarregaSetor();
 
  private:
-  TCriterioPedido Escolhido(vcl::TComboBox* c) const;
-  TFiltroCriterio Filtro(vcl::TComboBox* c, vcl::TDBLookupComboBox* l) const;
   bool permiteAlterarCarga();
   void validaAlteracaoCarga();
   void AdicionaPedidos();

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
+#include "manifests/ListasMontagem.h"
+#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
+#include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "manifests/MontagemCarga.h"
 #include "manifests/Transbordo.h"
 #include "platform/rtl/Exceptions.h"
@@ -116,10 +121,28 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   SetName("F_Romaneio_Detalhe_Pedido_Transbordo");
   SetCaption("Pedidos");
   SetClientWidth(1000);
-  SetClientHeight(640);
+  SetClientHeight(700);
+  B_Itens = NovoBotaoFerramenta(this, ToolBar1, "B_Itens", "&Itens Pedido", "");
+  b_ordem = NovoBotaoFerramenta(this, ToolBar1, "b_ordem", "&Ordem Carregamento", "");
+  B_Itens->SetEnabled(false);
+  B_Itens->OnClick = [this](TObject* s) { B_ItensClick(s); };
+  b_ordem->OnClick = [this](TObject* s) { b_ordemClick(s); };
+
+  // Orders mode: the add/remove bar with the transshipment manifest's number on top.
+  pnlBarra = new TPanel(this);
+  pnlBarra->SetParent(this);
+  pnlBarra->SetBounds(0, 40, 1000, 34);
+  b_adiciona = Botao(this, pnlBarra, "b_adiciona", "&Adiciona", 8, 4, 110);
+  b_remove = Botao(this, pnlBarra, "b_remove", "&Remove", 124, 4, 110);
+  b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
+  b_remove->OnClick = [this](TObject* s) { b_removeClick(s); };
+  pnlRomaneio = new TPanel(this);
+  pnlRomaneio->SetParent(pnlBarra);
+  pnlRomaneio->SetBounds(760, 2, 230, 30);
+
   PageControl1 = new TPageControl(this);
   PageControl1->SetParent(this);
-  PageControl1->SetBounds(0, 40, 1000, 600);
+  PageControl1->SetBounds(0, 74, 1000, 360);
   tsAvulso = new TTabSheet(this);
   tsAvulso->SetPageControl(PageControl1);
   tsAvulso->SetCaption("Avulso");
@@ -130,50 +153,48 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   tsNotas->SetPageControl(PageControl1);
   tsNotas->SetCaption("Notas Fiscais Autorizadas");
 
-  // Orders mode: the add/remove bar and the manifest number on top, the available orders, the
-  // transshipment manifest's orders below.
-  b_adiciona = Botao(this, tsAvulso, "b_adiciona", "&Adiciona", 8, 6, 110);
-  b_remove = Botao(this, tsAvulso, "b_remove", "&Remove", 124, 6, 110);
-  b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
-  b_remove->OnClick = [this](TObject* s) { b_removeClick(s); };
-  pnlRomaneio = new TPanel(this);
-  pnlRomaneio->SetParent(tsAvulso);
-  pnlRomaneio->SetBounds(760, 4, 220, 30);
+  Criterios.Monta(this, tsAvulso);
+  Criterios.Filtra = [this] { b_executaClick(nullptr); };
+  PageControl2 = new TPageControl(this);
+  PageControl2->SetParent(tsAvulso);
+  PageControl2->SetBounds(4, 60, 984, 268);
+  tsDisponiveis = new TTabSheet(this);
+  tsDisponiveis->SetPageControl(PageControl2);
+  tsDisponiveis->SetCaption("Pedidos Disponíveis");
+  tsMontados = new TTabSheet(this);
+  tsMontados->SetPageControl(PageControl2);
+  tsMontados->SetCaption("Pedidos Montados");
   Q_Pedido_Disponivel = Own<data::TQuery>(this, "Q_Pedido_Disponivel", "TQuery", &Database1());
   DS_Pedido_Disponivel = Own<data::TDataSource>(this, "DS_Pedido_Disponivel", "TDataSource");
   DS_Pedido_Disponivel->SetDataSet(Q_Pedido_Disponivel);
-  grdPedido = Grade(this, tsAvulso, "Pedido", tvPedido, DS_Pedido_Disponivel, true, 4, 40, 984,
-                    260);
+  grdPedido = Grade(this, tsDisponiveis, "Pedido", tvPedido, DS_Pedido_Disponivel, true, 2, 2,
+                    976, 236);
+  // The assembled list shows the manifest each order is on first.
   for (auto [campo, titulo, largura] :
-       {std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
+       {std::tuple{"ROMANEIO", "Romaneio", 70}, std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
         std::tuple{"DESCRICAO_SETOR_ENTREGA", "Setor Entrega", 110},
-        std::tuple{"DATA_CHEGADA", "Chegada", 80}, std::tuple{"PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80},
-        std::tuple{"CIDADE", "Cidade", 110}, std::tuple{"NOME_FANTAZIA", "Fantasia", 120},
-        std::tuple{"RAZAO_SOCIAL", "Cliente", 180}, std::tuple{"VALOR_TOTAL", "Total", 80},
-        std::tuple{"TOTAL_VOLUME", "Total Volumes", 90},
-        std::tuple{"CODIGO_REPRESENTANTE", "Agente", 60}, std::tuple{"PESO_BRUTO", "P. Bruto", 80}})
+        std::tuple{"DATA_CHEGADA", "Chegada", 80},
+        std::tuple{"PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80}, std::tuple{"CIDADE", "Cidade", 110},
+        std::tuple{"NOME_FANTAZIA", "Fantasia", 120}, std::tuple{"RAZAO_SOCIAL", "Cliente", 180},
+        std::tuple{"VALOR_TOTAL", "Total", 80}, std::tuple{"TOTAL_VOLUME", "Total Volumes", 90},
+        std::tuple{"CODIGO_REPRESENTANTE", "Agente", 60}, std::tuple{"PESO_BRUTO", "P. Bruto", 80},
+        std::tuple{"CGC", "CNPJ", 110}, std::tuple{"CODIGO_CLIENTE", "Cod. Cliente", 80},
+        std::tuple{"ENDERECO", "Endereço", 160}, std::tuple{"CODIGO_SETOR_ENTREGA", "Cód. Setor", 70},
+        std::tuple{"ORDEM", "Cód. Ordem", 70}, std::tuple{"SETOR_VENDA", "Setor Venda", 100},
+        std::tuple{"REPRESENTANTE", "Gerente/Supervisor", 140}})
     Coluna(tvPedido, campo, titulo, largura);
-  gbCarga = new TGroupBox(this);
-  gbCarga->SetParent(tsAvulso);
-  gbCarga->SetCaption("Carga");
-  gbCarga->SetBounds(4, 306, 984, 260);
-  Q_Carga = Own<data::TQuery>(this, "Q_Carga", "TQuery", &Database1());
-  Q_Carga->SetSQLText(kSqlPedidosTransbordo);
-  DS_Carga = Own<data::TDataSource>(this, "DS_Carga", "TDataSource");
-  DS_Carga->SetDataSet(Q_Carga);
-  grdCarga = Grade(this, gbCarga, "Carga", tvCarga, DS_Carga, true, 6, 18, 972, 234);
-  for (auto [campo, titulo, largura] :
-       {std::tuple{"NUMERO_PEDIDO", "Pedido", 80}, std::tuple{"NOME_FANTAZIA", "Fantasia", 160},
-        std::tuple{"RAZAO_SOCIAL", "Cliente", 220}, std::tuple{"VALOR_PEDIDO", "Total", 100},
-        std::tuple{"CODIGO_REPRESENTANTE", "Agente", 70}})
-    Coluna(tvCarga, campo, titulo, largura);
+  CoresListaMontagem(tvPedido, true);
+  PageControl2->OnChange = [this](TObject*) {
+    grdPedido->SetParent(PageControl2->ActivePage());
+    b_executaClick(nullptr);
+  };
 
   // A whole delivery sector at once.
   Q_Pedido_Setor = Own<data::TQuery>(this, "Q_Pedido_Setor", "TQuery", &Database1());
   Q_Pedido_Setor->SetSQLText(kSqlPedidoSetor);
   DS_Pedido_Setor = Own<data::TDataSource>(this, "DS_Pedido_Setor", "TDataSource");
   DS_Pedido_Setor->SetDataSet(Q_Pedido_Setor);
-  grdSetor = Grade(this, tsSetor, "Setor", tvSetor, DS_Pedido_Setor, true, 4, 40, 984, 260);
+  grdSetor = Grade(this, tsSetor, "Setor", tvSetor, DS_Pedido_Setor, true, 4, 4, 984, 324);
   for (auto [campo, titulo, largura] :
        {std::tuple{"NOME_SETOR", "Setor Entrega", 200}, std::tuple{"ORDEM", "Ordem", 60},
         std::tuple{"CODIGO_CIDADE", "Cidade", 80}, std::tuple{"NOME_CIDADE", "Nome", 220},
@@ -181,35 +202,77 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
         std::tuple{"VALOR_TOTAL", "Valor Total", 110}, std::tuple{"PESO", "Peso (Kg)", 110}})
     Coluna(tvSetor, campo, titulo, largura);
   PageControl1->OnChange = [this](TObject*) {
-    // The add/remove bar and the manifest's orders go with the tab on show.
-    if (PageControl1->ActivePage() == tsSetor) {
-      for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_remove, gbCarga})
-        c->SetParent(tsSetor);
-      Q_Pedido_Setor->Close();
-      Q_Pedido_Setor->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
-      Q_Pedido_Setor->Open();
-      tvSetor->ClearSelection();
-    } else if (PageControl1->ActivePage() == tsAvulso) {
-      for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_remove, gbCarga})
-        c->SetParent(tsAvulso);
-    }
-    habilitaBotoes();
+    if (PageControl1->ActivePage() == tsSetor)
+      RecarregaSetor();
+    else if (PageControl1->ActivePage() == tsAvulso)
+      PageControl2->OnChange(nullptr);
   };
 
-  // Kilos and money with two decimals, volumes with three, counts without.
-  for (data::TQuery* q : {Q_Pedido_Disponivel, Q_Carga, Q_Pedido_Setor})
-    q->AfterOpen = [](data::TDataSet& d) {
-      for (const char* c : {"VALOR_TOTAL", "PESO_BRUTO", "PESO", "VALOR_PEDIDO"})
-        if (data::TField* f = d.FindField(c)) f->SetDisplayFormat(",0.00");
-      if (data::TField* f = d.FindField("TOTAL_VOLUME")) f->SetDisplayFormat(",0.000");
-      for (const char* c : {"TOTAL_ENTREGAS", "QUANTIDADE"})
-        if (data::TField* f = d.FindField(c)) f->SetDisplayFormat("###,###,###");
-      // A computed date may come back as a day number: shown as a date all the same.
-      if (data::TField* f = d.FindField("PREFERENCIA_FATURAMENTO"))
-        f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
-          texto = campo.IsNull() ? std::string() : rtl::DateToStr(campo.AsDateTime());
-        };
-    };
+  // The legend under the lists.
+  pnlLegenda = new TPanel(this);
+  pnlLegenda->SetParent(this);
+  pnlLegenda->SetBounds(0, 436, 1000, 30);
+  b_Feriados = MontaLegenda(this, pnlLegenda, 2);
+  b_Feriados->OnClick = [this](TObject* s) { b_FeriadosClick(s); };
+
+  // The transshipment manifest's orders and the totals of its weight panel.
+  gbCarga = new TGroupBox(this);
+  gbCarga->SetParent(this);
+  gbCarga->SetCaption("Carga");
+  gbCarga->SetBounds(0, 468, 1000, 188);
+  Q_Carga = Own<data::TQuery>(this, "Q_Carga", "TQuery", &Database1());
+  Q_Carga->SetSQLText(std::string("SELECT V.* FROM (\n") + kSqlCargaTransbordo +
+                      ") V\n ORDER BY " + kOrdemCargaTransbordo);
+  Q_Carga->SetCachedUpdates(true);  // removed rows leave the list only
+  DS_Carga = Own<data::TDataSource>(this, "DS_Carga", "TDataSource");
+  DS_Carga->SetDataSet(Q_Carga);
+  grdCarga = Grade(this, gbCarga, "Carga", tvCarga, DS_Carga, true, 6, 18, 988, 162);
+  for (auto [campo, titulo, largura] :
+       {std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
+        std::tuple{"SETOR_ENTREGA", "Setor Entrega", 110}, std::tuple{"DATA_CHEGADA", "Chegada", 80},
+        std::tuple{"PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80},
+        std::tuple{"NOME_FANTAZIA", "Fantasia", 120}, std::tuple{"RAZAO_SOCIAL", "Cliente", 180},
+        std::tuple{"VALOR_TOTAL", "Total", 80}, std::tuple{"VALOR_TOTAL_FATURAR", "Faturado", 80},
+        std::tuple{"CODIGO_REPRESENTANTE", "Agente", 60}, std::tuple{"PESO_BRUTO", "P. Bruto", 80},
+        std::tuple{"CODIGO_SETOR_ENTREGA", "Cód. Setor", 70}, std::tuple{"ORDEM", "Cód. Ordem", 70},
+        std::tuple{"CIDADE", "Cidade", 110}, std::tuple{"SETOR_VENDA", "Setor Venda", 100},
+        std::tuple{"REPRESENTANTE", "Gerente/Supervisor", 140}})
+    Coluna(tvCarga, campo, titulo, largura);
+  CoresListaMontagem(tvCarga, false);
+  Label_Totais = controles::Rotulo(this, this, "", 8, 660, 980);
+  Label_TotaisM3 = controles::Rotulo(this, this, "", 8, 680, 980);
+
+  // Pop-up menus of the lists.
+  PopupPedido = new TPopupMenu(this);
+  PopupPedido->SetName("PopupPedido");
+  miAdicionaPedido = NewItem(this, PopupPedido->Items(), "miAdicionaPedido", "&Adiciona",
+                             ShortCut(VK_INSERT, 0), [this](TObject* s) { b_adicionaClick(s); });
+  NewItem(this, PopupPedido->Items(), "miSelecionaPedido", "Seleciona Todos",
+          ShortCut('T', ssCtrl), [this](TObject*) { tvPedido->SelectAll(); });
+  grdPedido->SetPopupMenu(PopupPedido);
+  PopupCarga = new TPopupMenu(this);
+  PopupCarga->SetName("PopupCarga");
+  miRemove = NewItem(this, PopupCarga->Items(), "miRemove", "&Remove", ShortCut(VK_DELETE, ssCtrl),
+                     [this](TObject* s) { b_removeClick(s); });
+  NewItem(this, PopupCarga->Items(), "miSelecionaCarga", "Seleciona Todos", ShortCut('T', ssCtrl),
+          [this](TObject*) { tvCarga->SelectAll(); });
+  grdCarga->SetPopupMenu(PopupCarga);
+  PopupSetor = new TPopupMenu(this);
+  PopupSetor->SetName("PopupSetor");
+  miAdicionaSetor = NewItem(this, PopupSetor->Items(), "miAdicionaSetor", "&Adiciona",
+                            ShortCut(VK_INSERT, 0), [this](TObject* s) { b_adicionaClick(s); });
+  NewItem(this, PopupSetor->Items(), "miSelecionaSetor", "Seleciona Todos", ShortCut('T', ssCtrl),
+          [this](TObject*) { tvSetor->SelectAll(); });
+  grdSetor->SetPopupMenu(PopupSetor);
+  // Only the manifest list opens an order's items on a double click.
+  tvCarga->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    if (B_Itens->Enabled()) B_ItensClick(nullptr);
+  };
+
+  Q_Feriado = Own<data::TQuery>(this, "Q_Feriado", "TQuery", &Database1());
+  Q_Feriado_Carga = Own<data::TQuery>(this, "Q_Feriado_Carga", "TQuery", &Database1());
+  F_Feriado = vcl::Create<TF_Romaneio_Detalhe_Pedido_Romaneio_Feriado>(this);
+  F_Feriado->Liga(Q_Feriado, Q_Feriado_Carga);
 
   // Invoice mode: the parent's invoices above, the transferred ones below.
   Q_NotasDisponiveis = Own<data::TQuery>(this, "Q_NotasDisponiveis", "TQuery", &Database1());
@@ -265,8 +328,14 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::FormShow(TObject* Sender) {
   tsAvulso->SetTabVisible(!notas);
   tsSetor->SetTabVisible(!notas);
   tsNotas->SetTabVisible(notas);
+  for (TControl* c :
+       std::initializer_list<TControl*>{pnlBarra, pnlLegenda, gbCarga, Label_Totais, Label_TotaisM3})
+    c->SetVisible(!notas);
+  B_Itens->SetVisible(!notas);
+  b_ordem->SetVisible(!notas);
   if (notas) {
     SetCaption("Transbordo de Notas Autorizadas");
+    PageControl1->SetBounds(0, 40, 1000, 660);
     PageControl1->SetActivePage(tsNotas);
     gbDisponiveis->SetCaption(" Romaneio " + std::to_string(RomaneioMestre) +
                               " - Notas Fiscais Disponíveis ");
@@ -276,26 +345,19 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::FormShow(TObject* Sender) {
     return;
   }
   SetCaption("Pedidos");
+  PageControl1->SetBounds(0, 74, 1000, 360);
   PageControl1->SetActivePage(tsAvulso);
+  PageControl2->SetActivePage(tsDisponiveis);
+  grdPedido->SetParent(tsDisponiveis);
   pnlRomaneio->SetCaption("Romaneio " + std::to_string(RomaneioTransbordo));
-  AbrePedidos();
+  Criterios.Prepara(CodigoEmpresa);
+  b_executaClick(nullptr);
+  RecarregaCarga();
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::AbrePedidos() {
-  TConsultaPedidos c = MontaConsultaPedidos(kSqlPedidoDisponivel, kOrdemPedidoDisponivel, "", {},
-                                            {}, TPreferenciaFaturamento::Nenhuma, DataSaida);
-  Q_Pedido_Disponivel->Close();
-  Q_Pedido_Disponivel->SetSQLText(c.sql);
-  Q_Pedido_Disponivel->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
-  Q_Pedido_Disponivel->ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(DataSaida));
-  Q_Pedido_Disponivel->Open();
-  tvPedido->ClearSelection();
-  Q_Carga->Close();
-  Q_Carga->ParamByName("SEQUENCIAL_ROMANEIO")
-      ->SetValue(rtl::Variant(static_cast<long long>(RomaneioTransbordo)));
-  Q_Carga->Open();
-  tvCarga->ClearSelection();
-  habilitaBotoes();
+  b_executaClick(nullptr);
+  RecarregaCarga();
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::AbreNotas() {
@@ -310,11 +372,79 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::AbreNotas() {
   abre(*Q_NotasTransferidas, RomaneioTransbordo);
 }
 
+void TF_Romaneio_Detalhe_Pedido_Transbordo::b_executaClick(TObject*) {
+  // On "Pedidos Montados" the transshipment manifest is "this" manifest: the orders of every
+  // other one, the parent's included, are offered.
+  const bool montados = PageControl2->ActivePage() == tsMontados;
+  TConsultaPedidos c =
+      Criterios.Consulta(montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
+                         montados ? kOrdemPedidoMontadoTransbordo : kOrdemPedidoDisponivel,
+                         DataRomaneio);
+  Q_Pedido_Disponivel->Close();
+  Q_Pedido_Disponivel->SetSQLText(c.sql);
+  for (const auto& [nome, valor] : c.parametros)
+    Q_Pedido_Disponivel->ParamByName(nome)->SetValue(valor);
+  Q_Pedido_Disponivel->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
+  if (data::TParam* p = Q_Pedido_Disponivel->Params().FindParam("DATA_SAIDA"))
+    p->SetValue(rtl::Variant(DataSaida));
+  if (montados)
+    Q_Pedido_Disponivel->ParamByName("SEQUENCIAL_ROMANEIO")
+        ->SetValue(rtl::Variant(static_cast<long long>(RomaneioTransbordo)));
+  Q_Pedido_Disponivel->Open();
+  FormatosListaMontagem(*Q_Pedido_Disponivel);
+  tvPedido->GetColumnByFieldName("ROMANEIO")->SetVisible(montados);
+  tvPedido->ClearSelection();
+  habilitaBotoes();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Transbordo::RecarregaSetor() {
+  Q_Pedido_Setor->Close();
+  Q_Pedido_Setor->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
+  Q_Pedido_Setor->Open();
+  FormatosListaMontagem(*Q_Pedido_Setor);
+  tvSetor->ClearSelection();
+  habilitaBotoes();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Transbordo::RecarregaCarga() {
+  Q_Carga->Close();
+  Q_Carga->ParamByName("SEQUENCIAL_ROMANEIO")
+      ->SetValue(rtl::Variant(static_cast<long long>(RomaneioTransbordo)));
+  if (data::TParam* p = Q_Carga->Params().FindParam("DATA_SAIDA"))
+    p->SetValue(rtl::Variant(DataSaida));
+  Q_Carga->Open();
+  FormatosListaMontagem(*Q_Carga);
+  tvCarga->ClearSelection();
+  MostraTotais();
+  habilitaBotoes();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Transbordo::MostraTotais() {
+  // The transshipment detail's weight panel, reloaded by it.
+  TResumoPeso r = RecarregaPeso ? RecarregaPeso() : TResumoPeso{};
+  auto kg = [](double v) { return rtl::FormatFloat("###,##0.00", v); };
+  auto m3 = [](double v) { return rtl::FormatFloat(",0.00", v); };
+  Label_Totais->SetCaption("Bruto: " + kg(r.PesoBruto) + " kg    Capacidade: " +
+                           kg(r.Capacidade) + " kg    Disponível: " +
+                           kg(r.CapacidadeDisponivel) + " kg    Valor Total: " +
+                           kg(r.ValorTotal) + "    Entregas: " +
+                           std::to_string(r.QuantidadeTotal));
+  Label_TotaisM3->SetCaption("Volume: " + m3(r.Volume) + " m³    Capacidade: " +
+                             m3(r.CapacidadeM3) + " m³    Disponível: " +
+                             m3(r.CapacidadeDisponivelM3) + " m³");
+}
+
 void TF_Romaneio_Detalhe_Pedido_Transbordo::habilitaBotoes() {
   data::TQuery* lista =
       PageControl1->ActivePage() == tsSetor ? Q_Pedido_Setor : Q_Pedido_Disponivel;
-  b_adiciona->SetEnabled(lista->Active() && !lista->IsEmpty());
-  b_remove->SetEnabled(Q_Carga->Active() && !Q_Carga->IsEmpty());
+  const bool adiciona = lista->Active() && !lista->IsEmpty();
+  const bool carga = Q_Carga->Active() && !Q_Carga->IsEmpty();
+  b_adiciona->SetEnabled(adiciona);
+  miAdicionaPedido->SetEnabled(adiciona);
+  miAdicionaSetor->SetEnabled(adiciona);
+  b_remove->SetEnabled(carga);
+  miRemove->SetEnabled(carga);
+  B_Itens->SetEnabled(carga);
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
@@ -337,8 +467,8 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
       if (ValidaClientesSetor(CodigoEmpresa, setor, cidade, usuario, data))
         AtribuiSetorRomaneio(CodigoEmpresa, setor, cidade, RomaneioTransbordo, usuario, data);
     }
-    PageControl1->OnChange(nullptr);
-    AbrePedidos();
+    RecarregaSetor();
+    RecarregaCarga();
     return;
   }
   if (!Q_Pedido_Disponivel->Active() || Q_Pedido_Disponivel->IsEmpty()) return;
@@ -358,13 +488,18 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
     Q_Pedido_Disponivel->GotoBookmark(tvPedido->SelectedRecord(i));
     linha();
   }
+  std::int64_t ultimo = 0;
   for (const Linha& l : linhas) {
     std::string usuario;
     rtl::TDateTime data;
-    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, l.cliente, usuario, data))
+    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, l.cliente, usuario, data)) {
       AtribuiPedidoRomaneio(l.pedido, RomaneioTransbordo, usuario, data);
+      ultimo = l.pedido;
+    }
   }
-  AbrePedidos();
+  b_executaClick(nullptr);
+  RecarregaCarga();
+  if (ultimo) Q_Carga->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(ultimo)));
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_removeClick(TObject*) {
@@ -384,8 +519,59 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_removeClick(TObject*) {
       Application->MessageBox(PerguntaPedidosExpedidos(expedidos), ".:: Advertência ::.",
                               MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
-  for (std::int64_t p : pedidos) DesfazAtribuicaoPedido(p);
-  AbrePedidos();
+  // Each order leaves the manifest, then its row leaves the list (the list is not read again).
+  for (std::int64_t p : pedidos) {
+    DesfazAtribuicaoPedido(p);
+    if (Q_Carga->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(p))))
+      Q_Carga->Delete();
+  }
+  tvCarga->ClearSelection();
+  b_executaClick(nullptr);
+  Q_Pedido_Disponivel->Locate("SEQUENCIAL_PEDIDO",
+                              rtl::Variant(static_cast<long long>(pedidos.back())));
+  if (Q_Pedido_Setor->Active()) RecarregaSetor();
+  MostraTotais();
+  habilitaBotoes();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Transbordo::B_ItensClick(TObject*) {
+  if (!B_Itens->Enabled() || !Q_Carga->Active() || Q_Carga->IsEmpty()) return;
+  auto* itens = vcl::Create<TF_Romaneio_Detalhe_Itens_Pedido>(this);
+  try {
+    itens->Q_Itens_Pedido->Close();
+    itens->Q_Itens_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
+        ->SetValue(Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    itens->Q_Itens_Pedido->Open();
+    itens->ShowModal();
+  } catch (...) {
+    itens->Free();
+    throw;
+  }
+  itens->Free();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Transbordo::b_ordemClick(TObject*) {
+  auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(this);
+  ordem->numero_romaneio = RomaneioTransbordo;
+  ordem->v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  ordem->v_obriga_inf_horario_recebimento = static_cast<int>(v_obriga_inf_horario_recebimento);
+  ordem->CodigoEmpresa = CodigoEmpresa;
+  try {
+    ordem->ShowModal();
+  } catch (...) {
+    ordem->Free();
+    throw;
+  }
+  ordem->Free();
+}
+
+void TF_Romaneio_Detalhe_Pedido_Transbordo::b_FeriadosClick(TObject*) {
+  // The available or assembled list, and the transshipment manifest's.
+  AbreFeriadosLista(*Q_Feriado, *Q_Pedido_Disponivel, DataSaida, CodigoEmpresa);
+  AbreFeriadosLista(*Q_Feriado_Carga, *Q_Carga, DataSaida, CodigoEmpresa);
+  F_Feriado->SetClientWidth(484);
+  F_Feriado->SetClientHeight(401);
+  F_Feriado->ShowModal();
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::B_AdicionaNovoRomaneioClick(TObject*) {

@@ -4,16 +4,23 @@
 // the transshipment manifest ("Transbordo de Notas Autorizadas"); otherwise it assembles the
 // transshipment manifest's orders like the manifest order picker.
 #include <cstdint>
+#include <functional>
 
 #include "frame/C_Form.h"
+#include "manifests/CaixaCriterios.h"
+#include "manifests/RomaneioDetalhe.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
+
+class TF_Romaneio_Detalhe_Pedido_Romaneio_Feriado;
 
 class TF_Romaneio_Detalhe_Pedido_Transbordo : public TF_Single_Form {
   VCL_CLASS(TF_Romaneio_Detalhe_Pedido_Transbordo, TF_Single_Form)
  public:
   explicit TF_Romaneio_Detalhe_Pedido_Transbordo(vcl::TComponent* AOwner);
 
+  vcl::TSpeedButton* B_Itens;  // "&Itens Pedido"
+  vcl::TSpeedButton* b_ordem;  // "&Ordem Carregamento"
   vcl::TPageControl* PageControl1;
   vcl::TTabSheet* tsAvulso;
   vcl::TTabSheet* tsSetor;  // "Setor Entrega"
@@ -23,18 +30,36 @@ class TF_Romaneio_Detalhe_Pedido_Transbordo : public TF_Single_Form {
   data::TQuery* Q_Pedido_Setor;
   data::TDataSource* DS_Pedido_Setor;
   // Orders mode.
+  TCaixaCriterios Criterios;
+  vcl::TPageControl* PageControl2;
+  vcl::TTabSheet* tsDisponiveis;  // "Pedidos Disponíveis"
+  vcl::TTabSheet* tsMontados;     // "Pedidos Montados"
+  vcl::TPanel* pnlBarra;          // the add/remove bar with the manifest number
   vcl::TPanel* pnlRomaneio;
   vcl::TButton* b_adiciona;
   vcl::TButton* b_remove;
+  vcl::TPanel* pnlLegenda;
+  vcl::TButton* b_Feriados;
   vcl::TcxGrid* grdPedido;
   vcl::TcxGridDBTableView* tvPedido;
   vcl::TGroupBox* gbCarga;
   vcl::TcxGrid* grdCarga;
   vcl::TcxGridDBTableView* tvCarga;
+  vcl::TLabel* Label_Totais;
+  vcl::TLabel* Label_TotaisM3;
+  vcl::TPopupMenu* PopupPedido;
+  vcl::TMenuItem* miAdicionaPedido;
+  vcl::TPopupMenu* PopupCarga;
+  vcl::TMenuItem* miRemove;
+  vcl::TPopupMenu* PopupSetor;
+  vcl::TMenuItem* miAdicionaSetor;
   data::TQuery* Q_Pedido_Disponivel;
   data::TDataSource* DS_Pedido_Disponivel;
   data::TQuery* Q_Carga;
   data::TDataSource* DS_Carga;
+  data::TQuery* Q_Feriado;
+  data::TQuery* Q_Feriado_Carga;
+  TF_Romaneio_Detalhe_Pedido_Romaneio_Feriado* F_Feriado = nullptr;
   // Invoice mode.
   vcl::TGroupBox* gbDisponiveis;
   vcl::TGroupBox* gbTransferidas;
@@ -60,7 +85,12 @@ class TF_Romaneio_Detalhe_Pedido_Transbordo : public TF_Single_Form {
   std::int64_t RomaneioTransbordo = 0;
   rtl::Variant CodigoEmpresa;
   rtl::TDateTime DataSaida;
+  rtl::TDateTime DataRomaneio;  // the parent's date: the billing-preference condition's
   int AlteraTransbordo = 0;
+  double v_ordem_carregamento_romaneio = 0;
+  double v_obriga_inf_horario_recebimento = 0;
+  // The transshipment detail's weight panel, reloaded and read back.
+  std::function<TResumoPeso()> RecarregaPeso;
 
   void FormShow(vcl::TObject* Sender) override;
   void b_adicionaClick(vcl::TObject* Sender);
@@ -73,7 +103,14 @@ class TF_Romaneio_Detalhe_Pedido_Transbordo : public TF_Single_Form {
   void inverteNotasTransferidas();
   int contaNotasDisponiveis() const;
   int contaNotasTransferidas() const;
+  void b_executaClick(vcl::TObject* Sender);
+  void b_FeriadosClick(vcl::TObject* Sender);
+  void B_ItensClick(vcl::TObject* Sender);
+  void b_ordemClick(vcl::TObject* Sender);
   void habilitaBotoes();
   void AbrePedidos();
   void AbreNotas();
+  void RecarregaCarga();
+  void RecarregaSetor();
+  void MostraTotais();
 };

@@ -256,8 +256,9 @@ void TF_Romaneio_Detalhe_Transbordo::AbrePeso() {
   LimpaClausulaIn(1);
   rtl::Variant numero = Campo("SEQUENCIAL_ROMANEIO");
   if (!numero.IsNull()) InsereClausulaIn(1, numero);
-  TResumoPeso r = ResumoPeso(Campo("CODIGO_VEICULO"), CampoTexto("TIPO_TRANSPORTE"),
-                             Campo("SEQUENCIAL_TRANSPORTADORA"));
+  Peso = ResumoPeso(Campo("CODIGO_VEICULO"), CampoTexto("TIPO_TRANSPORTE"),
+                    Campo("SEQUENCIAL_TRANSPORTADORA"));
+  const TResumoPeso& r = Peso;
   auto kg = [](double v) { return rtl::FormatFloat("###,##0.00", v); };
   auto m3 = [](double v) { return rtl::FormatFloat(",0.00", v); };
   Label_Bruto->SetCaption("Bruto: " + kg(r.PesoBruto) + " kg");
@@ -276,7 +277,14 @@ void TF_Romaneio_Detalhe_Transbordo::B_MontagemClick(TObject*) {
   f.RomaneioTransbordo = Campo("SEQUENCIAL_ROMANEIO").AsInteger();
   f.CodigoEmpresa = EmpresaMestre;
   f.DataSaida = DataSaidaMestre;
+  f.DataRomaneio = DataMestre;
   f.AlteraTransbordo = AlteraTransbordo;
+  f.v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
+  f.v_obriga_inf_horario_recebimento = v_obriga_inf_horario_recebimento;
+  f.RecarregaPeso = [this] {
+    AbrePeso();
+    return Peso;
+  };
   f.ShowModal();
   AbrePedidos();
   AbrePeso();

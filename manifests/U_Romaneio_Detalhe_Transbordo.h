@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
+#include "manifests/RomaneioDetalhe.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 
@@ -54,7 +55,13 @@ class TF_Romaneio_Detalhe_Transbordo : public TF_DetailGrid2 {
   std::int64_t RomaneioMestre = 0;
   rtl::Variant EmpresaMestre;
   rtl::TDateTime DataSaidaMestre;
+  rtl::TDateTime DataMestre;
   int AlteraTransbordo = 0;
+  // The manifest detail's loading-order setting and receiving-time rule, for the picker.
+  double v_ordem_carregamento_romaneio = 0;
+  double v_obriga_inf_horario_recebimento = 0;
+  // The weight panel as last loaded.
+  TResumoPeso Peso;
   double old_transportadora = 0;
 
   void FormShow(vcl::TObject* Sender) override;

@@ -289,6 +289,17 @@ void TDBGrid::BuildDefaultColumns(bool measure) {
   }
 }
 
+void TDBGrid::MoveColumn(int from, int to) {
+  const int n = ColumnCount();
+  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
+  auto it = columns_.begin();
+  if (from < to)
+    std::rotate(it + from, it + from + 1, it + to + 1);
+  else
+    std::rotate(it + to, it + from, it + from + 1);
+  ColumnsChanged();
+}
+
 void TDBGrid::ColumnsChanged() {
   impl_->model.Reset();
   auto* view = WidgetOf<QTableView>(this);

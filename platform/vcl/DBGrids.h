@@ -99,6 +99,8 @@ class TDBGrid : public TWinControl {
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   TColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)).get(); }
   void ClearColumns();
+  // Moves a column to another place among all columns (the others keep their order).
+  void MoveColumn(int from, int to);
   // Call after changing a column's Visible, Width or title.
   void ColumnsChanged();
 

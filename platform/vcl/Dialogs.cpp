@@ -222,10 +222,12 @@ bool TPrintDialog::Execute() {
   r.kind = DialogKind::Print;
   r.caption = Title;
   r.copies = Copies;
+  r.printToFile = AllowPrintToFile;
   r.buttons = {mbOK, mbCancel};
   DialogReply reply = Responder().Ask(r);
   if (reply.result != mrOk) return false;
   Copies = reply.copies;
+  PrintFileName = AllowPrintToFile ? reply.value : std::string();
   return true;
 }
 

@@ -87,13 +87,14 @@ struct DialogRequest {
   std::string initialDir;  // file and folder dialogs
   bool overwritePrompt = false;
   int copies = 1;         // print dialog
+  bool printToFile = false;  // print dialog: printing to a file is offered
   std::string checkText;  // a message dialog with a check box under the text
   bool checked = false;   // its state when shown
 };
 
 struct DialogReply {
   TModalResult result = mrNone;  // mrOk/mrCancel for input and file dialogs
-  std::string value;             // typed text, chosen file or folder
+  std::string value;             // typed text, chosen file or folder, the print dialog's file
   int copies = 1;                // print dialog
   bool checked = false;          // the check box of a message dialog
 };
@@ -174,6 +175,10 @@ class TPrintDialog : public TCommonDialog {
   using TCommonDialog::TCommonDialog;
   bool Execute() override;
   int Copies = 1;
+  // With AllowPrintToFile the user may choose a file instead of the printer: its name, empty
+  // for the printer.
+  bool AllowPrintToFile = false;
+  std::string PrintFileName;
 };
 
 class TPrinterSetupDialog : public TCommonDialog {

@@ -108,8 +108,10 @@ class QtResponderImpl : public TResponder {
         QPrinter printer;
         printer.setCopyCount(r.copies);
         QPrintDialog dlg(&printer);
+        dlg.setOption(QAbstractPrintDialog::PrintToFile, r.printToFile);
         reply.result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
         reply.copies = printer.copyCount();
+        if (r.printToFile) reply.value = S(printer.outputFileName());
         return reply;
       }
       case DialogKind::PrinterSetup: {

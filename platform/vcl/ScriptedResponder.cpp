@@ -48,12 +48,16 @@ ScriptedResponder& ScriptedResponder::AnswerChecked(TModalResult result, bool ch
   return *this;
 }
 
-ScriptedResponder& ScriptedResponder::AnswerPrint(int copies) {
+ScriptedResponder& ScriptedResponder::AnswerPrint(int copies, const std::string& fileName) {
   Step s;
   s.anyKind = false;
   s.kind = DialogKind::Print;
   s.result = mrOk;
   s.copies = copies;
+  if (!fileName.empty()) {
+    s.hasValue = true;
+    s.value = fileName;
+  }
   script_.push_back(std::move(s));
   return *this;
 }

@@ -48,7 +48,8 @@ class ScriptedResponder : public TResponder {
   // The next dialog is answered with `result`, its check box left as `checked`.
   ScriptedResponder& AnswerChecked(TModalResult result, bool checked);
   // The next print dialog is confirmed with this number of copies.
-  ScriptedResponder& AnswerPrint(int copies);
+  // A print dialog answered with OK: the copies and, when given, the file printed to.
+  ScriptedResponder& AnswerPrint(int copies, const std::string& fileName = "");
   // The next ShowModal (of the form named `formName`, or any form when empty) is handed to
   // `step`, which sets controls and clicks buttons; it must leave a ModalResult.
   ScriptedResponder& Modal(const std::string& formName, ModalStep step);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/EdicaoRomaneio.h"
+#include "frame/ClienteInadimplente.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -157,8 +158,9 @@ TEST_F(EdicaoRomaneio, AClientWithOverdueTitlesIsLeftOutUnlessSomeoneWithTheRigh
                              .AsInteger();
   Exec(
       "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-      " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, CODIGO_CLIENTE)"
-      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER.NEXTVAL, 7, '009911-1', 1, 500, :V, :C)",
+      " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO,"
+      " CODIGO_CLIENTE)"
+      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER.NEXTVAL, 7, 7, '009911-1', 1, 500, :V, :C)",
       {{"V", hoje - 20}, {"C", cliente}});
   AbreRomaneio();
   Adiciona({7004, 7003});
@@ -204,6 +206,43 @@ TEST_F(EdicaoRomaneio, AClientWithOverdueTitlesIsLeftOutUnlessSomeoneWithTheRigh
   Grava();
   EXPECT_EQ(RomaneioDoPedido(7003), std::to_string(numero) + "/2/RSOUZA");
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Which titles make a client overdue for the load: unsettled (no write-off date, whatever the
+// payment date says) and held by the load's company as local company.
+TEST_F(EdicaoRomaneio, OverdueTitlesAreTheUnsettledOnesOfTheLocalCompany) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 7");
+  const rtl::Variant cliente =
+      Scalar("SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 7003");
+  struct Caso {
+    const char* nome;
+    int empresa, local;
+    bool pago, baixado;
+    bool vencido;
+  };
+  for (const Caso& c : {Caso{"aberto, empresa local", 1, 7, false, false, true},
+                        Caso{"pago mas não baixado", 7, 7, true, false, true},
+                        Caso{"baixado sem data de pagamento", 7, 7, false, true, false},
+                        Caso{"de outra empresa local", 7, 1, false, false, false}}) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
+    Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+         " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO,"
+         " CODIGO_CLIENTE, DATA_PAGAMENTO, DATA_BAIXA)"
+         " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER.NEXTVAL, :E, :L, '009912-1', 1, 500, :V, :C,"
+         " :P, :B)",
+         {{"E", c.empresa},
+          {"L", c.local},
+          {"V", hoje - 20},
+          {"C", cliente},
+          {"P", c.pago ? rtl::Variant(hoje - 2) : rtl::Variant()},
+          {"B", c.baixado ? rtl::Variant(hoje - 2) : rtl::Variant()}});
+    std::optional<rtl::TDateTime> v = VencimentoMaisAntigoCliente(rtl::Variant(7), cliente);
+    EXPECT_EQ(v.has_value(), c.vencido);
+    if (v) {
+      EXPECT_EQ(rtl::DateToStr(*v), rtl::DateToStr(hoje - 20));
+    }
+  }
 }
 
 TEST_F(EdicaoRomaneio, OrdersOfDifferentFreightModalitiesAreNotMixedAndNothingIsSaved) {

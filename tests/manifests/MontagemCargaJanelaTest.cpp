@@ -1,5 +1,6 @@
 // The order picker driven from the manifest detail's "Montagem": filtering, adding with the
 // defaulting-client question, removing with renumbering, as the clerk does it.
+#include <filesystem>
 #include <functional>
 
 #include "frame/U_ZELTA.h"
@@ -10,7 +11,9 @@
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
+#include "platform/print/ReportRender.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/platform/print/CommandOutput.h"
 #include "tests/manifests/Cenario.h"
 
 using namespace vcl;
@@ -110,6 +113,34 @@ TEST_F(MontagemCargaJanelaTest, ClerkFiltersAddsAndRemovesOrders) {
   EXPECT_EQ(
       Texto("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5"),
       UsuarioAtual());
+}
+
+// The billing-preference controls stay hidden; the configuration sets them at each showing
+// and the available list follows them: with 1 only orders due by the manifest's date.
+TEST_F(MontagemCargaJanelaTest, TheConfigurationSetsTheBillingPreferenceFilter) {
+  struct Caso {
+    rtl::Variant configuracao;
+    bool vencidas;
+    std::vector<std::string> pedidos;
+  };
+  for (const Caso& c : {Caso{rtl::Variant(), false, {"6", "5", "4"}},
+                        Caso{rtl::Variant(0), false, {"6", "5", "4"}},
+                        Caso{rtl::Variant(1), true, {"5", "4"}}}) {
+    SCOPED_TRACE(c.configuracao.IsNull() ? "null" : c.configuracao.AsString());
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET FILTRO_PREFERENCIA_FAT_CARGA = :V",
+         {{"V", c.configuracao}});
+    Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+      for (TControl* x : std::initializer_list<TControl*>{f.CheckBox2, f.RadioButton1,
+                                                          f.RadioButton2}) {
+        EXPECT_FALSE(x->Visible());
+        EXPECT_FALSE(x->Enabled());
+      }
+      EXPECT_EQ(f.CheckBox2->Checked(), c.vencidas);
+      EXPECT_EQ(f.RadioButton1->Checked(), c.vencidas);
+      EXPECT_FALSE(f.RadioButton2->Checked());
+      EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"), c.pedidos);
+    });
+  }
 }
 
 TEST_F(MontagemCargaJanelaTest, RoutedManifestRefusesChangesNamingTheRouter) {
@@ -307,6 +338,61 @@ TEST_F(MontagemCargaJanelaTest, WithoutPositionsTheListingFollowsTheClickedColum
     });
     UserClick(f.b_ordem);
   });
+}
+
+// The receiving time stands beside the delivery sector when the company requires it, else after
+// the value to bill; "&Imprime" goes to the printer or, when the clerk chooses one, to a file.
+TEST_F(MontagemCargaJanelaTest, TheLoadingOrderPlacesTheReceivingTimeAndPrintsToAFile) {
+  struct Caso {
+    int obriga;
+    const char* antes;  // the column the receiving time follows
+  };
+  for (Caso c : {Caso{0, "VALOR_TOTAL_FATURAR"}, Caso{1, "DESCRICAO_SETOR_ENTREGA"}}) {
+    SCOPED_TRACE(c.obriga);
+    auto* o = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(nullptr);
+    o->numero_romaneio = 10;
+    o->v_obriga_inf_horario_recebimento = c.obriga;
+    o->CodigoEmpresa = rtl::Variant(1);
+    dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm&) {
+      TDBGrid* g = o->cxgOrdemCarregamento;
+      int horario = -1;
+      for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Columns(i)->FieldName == "HORARIO_RECEBIMENTO") horario = i;
+      ASSERT_GT(horario, 0);
+      EXPECT_EQ(g->Columns(horario - 1)->FieldName, c.antes);
+      EXPECT_EQ(g->ColumnCount(), 13);
+      if (c.obriga == 1) Fotografa(*o, "ordem_carregamento_horario");
+      o->SetModalResult(mrOk);
+    });
+    o->ShowModal();
+    o->Free();
+  }
+  const std::string pasta = testing::TempDir() + "ordem_carregamento_" + std::to_string(getpid());
+  std::filesystem::create_directories(pasta);
+  const std::string pdf = pasta + "/ordem.pdf";
+  std::vector<int> impressas;
+  print::TReportPrinter anterior = print::SetReportPrinter(
+      [&](const print::TReportDocument&, const std::string&, int copias) {
+        impressas.push_back(copias);
+      });
+  auto* o = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(nullptr);
+  o->numero_romaneio = 10;
+  o->CodigoEmpresa = rtl::Variant(1);
+  dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm&) {
+    dialogos.AnswerPrint(2);
+    UserClick(o->B_Imprime);
+    dialogos.AnswerPrint(1, pdf);
+    UserClick(o->B_Imprime);
+    o->SetModalResult(mrOk);
+  });
+  o->ShowModal();
+  o->Free();
+  print::SetReportPrinter(anterior);
+  EXPECT_EQ(impressas, (std::vector<int>{2}));
+  const std::string texto = CommandOutput("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(texto.find("Listagem Detalhes Ordem Carregamento"), std::string::npos) << texto;
+  EXPECT_LT(texto.find("1001"), texto.find("1003"));
+  std::filesystem::remove_all(pasta);
 }
 
 // "Pedidos Montados": the orders of other manifests, grouped by manifest; one moves over.

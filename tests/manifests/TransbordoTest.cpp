@@ -5,6 +5,9 @@
 
 #include "manifests/Transbordo.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
+#include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Transbordo.h"
 #include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "platform/rtl/Exceptions.h"
@@ -135,6 +138,10 @@ TEST_F(TransbordoTest, InvoicesMoveWithTheirOrdersAndBack) {
   Picker(1, [&](TF_Romaneio_Detalhe_Pedido_Transbordo& f) {
     EXPECT_EQ(f.Caption(), "Transbordo de Notas Autorizadas");
     EXPECT_FALSE(f.tsAvulso->TabVisible());
+    // The invoice tab alone fills the window: no bar, legend, load list or totals.
+    EXPECT_FALSE(f.pnlBarra->Visible());
+    EXPECT_FALSE(f.gbCarga->Visible());
+    EXPECT_EQ(f.PageControl1->Height(), 660);
     EXPECT_EQ(f.gbDisponiveis->Caption(), " Romaneio 10 - Notas Fiscais Disponíveis ");
     EXPECT_EQ(f.gbTransferidas->Caption(), " Romaneio 30 (Novo Romaneio) - Notas Transferidas ");
     ASSERT_EQ(Coluna(*f.Q_NotasDisponiveis, "SEQUENCIAL_PEDIDO"),
@@ -224,6 +231,152 @@ TEST_F(TransbordoTest, AFailedInvoiceUpdateLeavesItsOrderWhereItWas) {
   Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN ROMANEIO_FORA TO SEQUENCIAL_ROMANEIO");
   EXPECT_EQ(Onde(1), "30/30");
   EXPECT_EQ(Onde(2), "10/10");
+}
+
+// A billed manifest whose invoices may not move opens its transshipment with every edit
+// read-only and every button off but "Sair"; the next opening, once the manifest allows the
+// move, is editable again.
+TEST_F(TransbordoTest, ABilledManifestShowsItsTransshipmentReadOnly) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  // Billed (an invoice on the manifest) and none printed: the invoices may not move.
+  Pedido({.chave = 1, .cliente = 1, .romaneio = 10, .situacao = "F"});
+  Nota(10, 1, "F");
+  TF_Romaneio* lista = AbreLista();
+  ASSERT_TRUE(lista->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 10));
+  struct Caso {
+    int alteraTransbordo;
+    bool editavel;
+  };
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& detalhe = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    ASSERT_TRUE(detalhe.b_alteratransbordo->Enabled());
+    for (Caso c : {Caso{0, false}, Caso{1, true}}) {
+      SCOPED_TRACE(c.alteraTransbordo);
+      detalhe.MainTable->FieldByName("ALTERA_TRANSBORDO")->SetAsInteger(c.alteraTransbordo);
+      dialogos.Modal("F_Romaneio_Detalhe_Transbordo", [&](TForm& j) {
+        auto& t = dynamic_cast<TF_Romaneio_Detalhe_Transbordo&>(j);
+        for (TDBEdit* e : {t.DBE_Transportadora, t.DBE_Veiculo, t.DBE_Placa, t.DBE_Motorista,
+                           t.DBE_Entregador, t.DBE_Entregador2})
+          EXPECT_EQ(e->ReadOnly(), !c.editavel) << e->Name();
+        for (TControl* b : std::initializer_list<TControl*>{
+                 t.B_Grava, t.B_Transportadora, t.B_Veiculo, t.B_Motorista, t.B_Montagem})
+          EXPECT_EQ(b->Enabled(), c.editavel) << b->Name();
+        EXPECT_TRUE(t.B_Sair->Enabled());
+        if (!c.editavel) Fotografa(t, "transbordo_somente_leitura");
+        j.SetModalResult(mrCancel);
+      });
+      UserClick(detalhe.b_alteratransbordo);
+    }
+    detalhe.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(lista->B_Altera);
+}
+
+// Orders mode from the transshipment detail's "&Montagem": the criteria, the holiday colour and
+// list, "Pedidos Montados" offering the parent's orders, items and loading order of the
+// transshipment manifest, and the totals of its own weight panel after each add and remove.
+TEST_F(TransbordoTest, ClerkAssemblesATransshipmentWithCriteriaHolidaysAndTotals) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1, .transportadora = 5,
+            .tipoTransporte = "TE"});
+  Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+       " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
+  Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
+       " 'Lajeado', 'RS')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = 1");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E', DIAS_MAXIMO_ENTREGA = 5");
+  Exec("INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+       " VALUES (1, 4311, :D, 'Aniversário de Lajeado')",
+       {{"D", rtl::EncodeDate(1950, 3, 18)}});
+  // 7 and 8 free, 9 on the parent, 11 already on the transshipment manifest.
+  for (int p = 7; p <= 8; ++p) Pedido({.chave = p, .cliente = p - 6, .entrega = p - 9.0});
+  Pedido({.chave = 9, .cliente = 3, .romaneio = 10});
+  Pedido({.chave = 11, .cliente = 3, .romaneio = 30});
+  for (int p : {7, 8, 9, 11}) Item(p, {.quantidade = 10, .preco = 10});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CHEGADA = DATA_ENTREGA");
+  TF_Romaneio* lista = AbreLista();
+  ASSERT_TRUE(lista->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 10));
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& detalhe = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    dialogos.Modal("F_Romaneio_Detalhe_Transbordo", [&](TForm& j) {
+      auto& t = dynamic_cast<TF_Romaneio_Detalhe_Transbordo&>(j);
+      dialogos.Modal("F_Romaneio_Detalhe_Pedido_Transbordo", [&](TForm& p) {
+        auto& f = dynamic_cast<TF_Romaneio_Detalhe_Pedido_Transbordo&>(p);
+        EXPECT_EQ(f.Caption(), "Pedidos");
+        EXPECT_FALSE(f.tsNotas->TabVisible());
+        EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
+                  (std::vector<std::string>{"8", "7"}));
+        EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"11"}));
+        EXPECT_NE(f.Label_Totais->Caption().find("Capacidade: 9.000,00 kg"), std::string::npos)
+            << f.Label_Totais->Caption();
+        EXPECT_NE(f.Label_Totais->Caption().find("Entregas: 1"), std::string::npos);
+        // Every order of Lajeado has the holiday: red, and listed for both lists.
+        EXPECT_EQ(f.tvPedido->CellStyle(1, 1).FontColor, clRed);
+        dialogos.Modal("F_Romaneio_Detalhe_Pedido_Romaneio_Feriado", [&](TForm& h) {
+          auto& w = dynamic_cast<TF_Romaneio_Detalhe_Pedido_Romaneio_Feriado&>(h);
+          EXPECT_EQ(w.tvFeriado->CellText(0, 0), "18/03/2026");
+          EXPECT_EQ(w.tvFeriadoCarga->ViewRowCount(), 1);
+          h.SetModalResult(mrOk);
+        });
+        UserClick(f.b_Feriados);
+        // Criterion "Cliente", client 2: its order alone; added as the focused row.
+        EXPECT_EQ(f.Criterios.Criterio1->Items()->Count(), 10);
+        f.Criterios.Criterio1->UserSelect(3);
+        ASSERT_EQ(f.Criterios.LookupValor1->ItemCount(), 2);
+        f.Criterios.LookupValor1->UserPick(1);
+        UserClick(f.Criterios.b_executa);
+        ASSERT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
+                  (std::vector<std::string>{"8"}));
+        UserClick(f.b_adiciona);
+        EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"),
+                  (std::vector<std::string>{"8", "11"}));
+        EXPECT_EQ(f.Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), "8");
+        EXPECT_NE(f.Label_Totais->Caption().find("Entregas: 2"), std::string::npos);
+        // Without the filter, "Pedidos Montados" offers the parent's order with its manifest.
+        UserClick(f.Criterios.CheckBox1);
+        ASSERT_TRUE(f.PageControl2->UserSelectTab(f.tsMontados));
+        EXPECT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
+                  (std::vector<std::string>{"9"}));
+        EXPECT_TRUE(f.tvPedido->GetColumnByFieldName("ROMANEIO")->Visible());
+        EXPECT_EQ(f.tvPedido->CellText(0, 0), "10");
+        Fotografa(f, "transbordo_pedidos_montados");
+        // The items and the loading order of the transshipment manifest.
+        dialogos.Modal("F_Romaneio_Detalhe_Itens_Pedido", [&](TForm& i) {
+          auto& itens = dynamic_cast<TF_Romaneio_Detalhe_Itens_Pedido&>(i);
+          EXPECT_EQ(itens.Q_Itens_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->AsString(), "8");
+          EXPECT_EQ(itens.Q_Itens_Pedido->RecordCount(), 1);
+          i.SetModalResult(mrOk);
+        });
+        UserClick(f.B_Itens);
+        dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm& o) {
+          auto& ordem = dynamic_cast<TF_Romaneio_Detalhe_Ordem_Carregamento&>(o);
+          EXPECT_EQ(ordem.numero_romaneio, 30);
+          EXPECT_EQ(Coluna(*ordem.Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO"),
+                    (std::vector<std::string>{"8", "11"}));
+          o.SetModalResult(mrOk);
+        });
+        UserClick(f.b_ordem);
+        // Removing order 11: its row leaves the list, the available list stands on it.
+        ASSERT_TRUE(f.PageControl2->UserSelectTab(f.tsDisponiveis));
+        f.tvCarga->UserClickCell(1, 0);
+        UserClick(f.b_remove);
+        EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"8"}));
+        EXPECT_EQ(f.Q_Pedido_Disponivel->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), "11");
+        EXPECT_NE(f.Label_Totais->Caption().find("Entregas: 1"), std::string::npos);
+        p.SetModalResult(mrOk);
+      });
+      UserClick(t.B_Montagem);
+      EXPECT_EQ(Coluna(*t.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"8"}));
+      j.SetModalResult(mrCancel);
+    });
+    UserClick(detalhe.b_alteratransbordo);
+    detalhe.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT LISTAGG(SEQUENCIAL_PEDIDO, ',') WITHIN GROUP (ORDER BY"
+                  " SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 30"),
+            "8");
 }
 
 }  // namespace

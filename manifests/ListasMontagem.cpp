@@ -1,0 +1,79 @@
+#include "manifests/ListasMontagem.h"
+
+#include "frame/U_ZELTA.h"
+#include "frame/ControlesJanela.h"
+#include "manifests/MontagemCarga.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace vcl;
+
+void CoresListaMontagem(TcxGridDBTableView* v, bool antecipado) {
+  v->OnCustomDrawCell = [v, antecipado](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
+                                        TCellStyle& st) {
+    if (selecionada) {
+      st.FontColor = clWhite;
+      st.Color = RGB(10, 36, 106);
+      return;
+    }
+    data::TDataSet* ds = v->DataSet();
+    data::TField* feriado = ds->FindField("FERIADO_CIDADE");
+    data::TField* pref = ds->FindField("PREFERENCIA_FATURAMENTO");
+    data::TField* ant = ds->FindField("FATURAMENTO_ANTECIPADO");
+    if (feriado && !feriado->IsNull() && feriado->AsInteger() > 0)
+      st.FontColor = clRed;
+    else if (pref && !pref->IsNull() && pref->AsDateTime() > DataServidor())
+      st.FontColor = clGreen;
+    else if (antecipado && ant && !ant->IsNull() && ant->AsInteger() == 1)
+      st.FontColor = clBlue;
+    else
+      st.FontColor = clBlack;
+  };
+}
+
+void FormatosListaMontagem(data::TDataSet& ds) {
+  for (const char* campo : {"PESO_BRUTO", "VALOR_TOTAL", "PESO", "VALOR_TOTAL_FATURAR"})
+    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat(",0.00");
+  if (data::TField* f = ds.FindField("TOTAL_VOLUME")) f->SetDisplayFormat(",0.000");
+  for (const char* campo : {"TOTAL_ENTREGAS", "QUANTIDADE"})
+    if (data::TField* f = ds.FindField(campo)) f->SetDisplayFormat("###,###,###");
+  // A computed date may come back as a day number: shown as a date all the same.
+  if (data::TField* f = ds.FindField("PREFERENCIA_FATURAMENTO"))
+    f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
+      texto = campo.IsNull() ? std::string() : rtl::DateToStr(campo.AsDateTime());
+    };
+}
+
+void AbreFeriadosLista(data::TQuery& feriados, data::TQuery& lista, rtl::TDateTime dataSaida,
+                       const rtl::Variant& empresa) {
+  feriados.Close();
+  if (!lista.Active()) return;
+  feriados.SetSQLText(SqlFeriados(lista.SQL().Text()));
+  for (int i = 0; i < lista.Params().Count(); ++i) {
+    data::TParam* p = lista.Params().Items(i);
+    if (data::TParam* d = feriados.Params().FindParam(p->Name())) {
+      d->SetDataType(p->DataType());
+      d->SetValue(p->Value());
+    }
+  }
+  if (data::TParam* p = feriados.Params().FindParam("DATA_SAIDA"))
+    p->SetValue(rtl::Variant(dataSaida));
+  if (data::TParam* p = feriados.Params().FindParam("CODIGO_EMPRESA")) p->SetValue(empresa);
+  feriados.Open();
+}
+
+vcl::TButton* MontaLegenda(TForm* dono, TWinControl* pai, int y) {
+  auto rotulo = [&](const std::string& texto, int x, int w, TColor cor) {
+    TLabel* l = controles::Rotulo(dono, pai, texto, x, y + 5, w);
+    TFont f = l->Font();
+    f.Color = cor;
+    l->SetFont(f);
+  };
+  rotulo("Legenda:", 252, 60, clWindowText);
+  rotulo("■ Feriado no local de entrega", 312, 190, clRed);
+  TButton* b = controles::Botao(dono, pai, "b_Feriados", "Feriados", 504, y, 70);
+  b->SetHint("Exibir Feriados");
+  b->SetShowHint(true);
+  rotulo("■ Pref. Fat. maior que data atual", 590, 210, clGreen);
+  rotulo("■ Faturamento Antecipado", 806, 180, clBlue);
+  return b;
+}
