@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Variant.h"
 
 // base × unit price × (1 − discount/100), to the cent with halves to even. The base is the
 // weight for a "FRIG" item sold by weight, the quantity otherwise.
@@ -22,3 +23,16 @@ std::optional<std::string> VerificaPesagens(data::TDatabase& db, std::int64_t id
 // The invoice's net weight after a weighing row changes from `anterior` to `novo` (a new row
 // has no previous weight, a removed one no new weight): it follows the rows.
 double PesoLiquidoAposPesagem(double pesoLiquido, double anterior, double novo);
+
+// What an item's save completes: the pauta price when it has none, and the nature of operation,
+// ICMS rate and reduction when any of the three is missing, from the ICMS group of the product
+// for the invoice's category and the region of the client's state.
+struct TItemTributado {
+  rtl::Variant codigo_produto, categoria, cliente;
+  rtl::Variant pauta, natureza, aliquota_icms, aliquota_reducao;
+};
+// False when the item needs the ICMS group and there is none (nothing changed then).
+bool CompletaItemTributado(data::TDatabase& db, TItemTributado& item);
+
+// The weighed batches tied to a removed item are free again.
+void LiberaLotesItem(data::TDatabase& db, std::int64_t idItem);

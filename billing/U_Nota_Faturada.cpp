@@ -585,7 +585,15 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterDelete(data::TDataSet&) {
 void TF_Nota_Faturada_Lista::b_AdicionaClick(TObject*) {
   Audita("(Inclusão)", "insert");
   novo_registro = 1;
-  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, true, true);
+  {
+    // However the window ends, later rows come only through "Adiciona" again.
+    struct Fim {
+      int& flag;
+      ~Fim() { flag = 0; }
+    } fim{novo_registro};
+    TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, true, true,
+                                         Carga.zavarudi > 0 || Carga.distribuir == "C");
+  }
   Ativa_Query(Carga.sequencial_romaneio);
   CalculaPeso();
 }
@@ -601,7 +609,8 @@ void TF_Nota_Faturada_Lista::b_modificaClick(TObject*) {
     Reabre(*Q_Distribuido, Carga.sequencial_romaneio);
     alteravel = Q_Distribuido->FieldByName("QUANTIDADE")->AsInteger() <= 0;
   }
-  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, false, alteravel);
+  TF_Faturamento_Nota_Saida::EditaNota(this, *Q_Nota_Fiscal, false, alteravel,
+                                       Carga.zavarudi > 0 || Carga.distribuir == "C");
   Ativa_Query(Carga.sequencial_romaneio);
   if (FrigOuSoap() && Carga.distribuido) b_Adiciona->SetEnabled(false);
   CalculaPeso();

@@ -1,5 +1,7 @@
 #include "billing/U_eDocObservacao.h"
 
+#include <limits>
+
 #include <memory>
 
 #include "platform/vcl/Dialogs.h"
@@ -35,6 +37,8 @@ void TF_eDocObservacao::prc_set_dsObservacoes(data::TDataSource* p_dataSource) {
 void TF_eDocObservacao::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   DBMemo1->SetReadOnly(_situacao == "C");
+  // The clerk usually adds to the text: the caret waits after its last character.
+  DBMemo1->SetSelStart(std::numeric_limits<int>::max());
 }
 
 void TF_eDocObservacao::B_GravaClick(TObject*) {

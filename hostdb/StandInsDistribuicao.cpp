@@ -1,5 +1,5 @@
 // The routines the hand-built invoices of a distributed load call: the next NF-e number, the
-// tax calculation, the counts of a load's invoices and orders, the invoices of quantity
+// tax calculation, the weights of an invoice, the counts of a load's invoices and orders, the invoices of quantity
 // distributions and the boxes of an item (undoing a load's billing is the billed-invoice list's).
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
@@ -19,9 +19,40 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
                                 {{"E", c.Arg(0)}});
     return rtl::Variant((maior.IsNull() ? 0 : maior.AsInteger()) + 1);
   });
-  // Taxes are the database's business: the invoice's items carry their situation already.
-  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO",
-               [](data::StoredCall&) { return rtl::Variant(); });
+  // The invoice's ICMS rows again from its items: one row per nature of operation and rate,
+  // the base reduced by the item's reduction; "Tributado" with a rate, "Isentas" without.
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    Exec(db, "DELETE FROM ZELTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+         {{"N", c.Arg(0)}});
+    Exec(db,
+         "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+         " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
+         " ALIQUOTA, IMPOSTO_DEBITADO)"
+         " SELECT ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :N, 1, X.TRIBUTACAO, X.NATUREZA, X.BASE,"
+         "        X.ALIQUOTA, ROUND(X.BASE * X.ALIQUOTA / 100, 2)"
+         "   FROM (SELECT CASE WHEN NVL(I.ALIQUOTA_ICMS, 0) > 0 THEN 1 ELSE 2 END TRIBUTACAO,"
+         "                I.CODIGO_NATUREZA_OPERACAO NATUREZA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
+         "                ROUND(SUM(NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0)"
+         "                          * (1 - NVL(I.DESCONTO, 0) / 100)"
+         "                          * (1 - NVL(I.ALIQUOTA_REDUCAO, 0) / 100)), 2) BASE"
+         "           FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N"
+         "          GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ALIQUOTA_ICMS, 0)) X",
+         {{"N", c.Arg(0)}});
+    return rtl::Variant();
+  });
+  // The invoice's weights from its items (the billing method that weighs by item).
+  reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B", [](data::StoredCall& c) {
+    Exec(c.Database(),
+         "UPDATE ZELTA_MAT.NOTA_SAIDA SET"
+         " PESO_LIQUIDO = (SELECT NVL(SUM(NVL(I.PESO, 0)), 0) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+         "                  WHERE I.SEQUENCIAL_NOTA_SAIDA = :N),"
+         " PESO_BRUTO = (SELECT NVL(SUM(NVL(I.PESO, 0) + NVL(I.PESO_EMBALAGEM, 0)), 0)"
+         "                 FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)"
+         " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+         {{"N", c.Arg(0)}});
+    return rtl::Variant();
+  });
   reg.Register("ZELTA_VEN.QUANTIDADE_NOTAS_ROMANEIO", [](data::StoredCall& c) {
     return Scalar(c.Database(),
                   "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"

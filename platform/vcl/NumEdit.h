@@ -32,8 +32,8 @@ class TNumEdit : public TCustomEdit {
   void SetValue(long double v);
 
   // Caret and selection of the edit box (characters).
-  int SelStart() const;
-  void SetSelStart(int pos);
+  int SelStart() const override;
+  void SetSelStart(int pos) override;
   int SelLength() const;
 
   // What the box shows while it does not have the focus.

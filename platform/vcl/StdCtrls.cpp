@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <QStandardItemModel>
 #include <QTextBlock>
+#include <QTextEdit>
 
 #include "platform/vcl/QtPeer.h"
 
@@ -243,6 +244,17 @@ void TCustomEdit::SelectAll() {
   if (auto* le = dynamic_cast<QLineEdit*>(Peer()->widget.data())) le->selectAll();
 }
 
+int TCustomEdit::SelStart() const {
+  auto* le = dynamic_cast<QLineEdit*>(Peer()->widget.data());
+  if (!le) return 0;
+  return le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+}
+
+void TCustomEdit::SetSelStart(int pos) {
+  if (auto* le = dynamic_cast<QLineEdit*>(Peer()->widget.data()))
+    le->setCursorPosition(std::clamp(pos, 0, static_cast<int>(le->text().size())));
+}
+
 // ---- memo
 
 TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner, NoWidget{}) {
@@ -287,6 +299,38 @@ void TCustomMemo::SetReadOnly(bool v) {
 
 void TCustomMemo::SelectAll() {
   WidgetOf<QPlainTextEdit>(this)->selectAll();
+}
+
+namespace {
+
+// The plain memo and the rich edit keep their caret in a text cursor of their own widget.
+template <class F>
+void ComCursor(QWidget* w, F&& f) {
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor c = e->textCursor();
+    if (f(c, e->document())) e->setTextCursor(c);
+  } else if (auto* r = qobject_cast<QTextEdit*>(w)) {
+    QTextCursor c = r->textCursor();
+    if (f(c, r->document())) r->setTextCursor(c);
+  }
+}
+
+}  // namespace
+
+int TCustomMemo::SelStart() const {
+  int pos = 0;
+  ComCursor(Peer()->widget, [&](QTextCursor& c, QTextDocument*) {
+    pos = c.selectionStart();
+    return false;
+  });
+  return pos;
+}
+
+void TCustomMemo::SetSelStart(int pos) {
+  ComCursor(Peer()->widget, [&](QTextCursor& c, QTextDocument* d) {
+    c.setPosition(std::clamp(pos, 0, d->characterCount() - 1));
+    return true;
+  });
 }
 
 // ---- buttons

@@ -43,6 +43,10 @@ class TCustomEdit : public TWinControl {
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);
   virtual void SelectAll();
+  // The caret, in characters from the start of the text (a position past the end puts it
+  // after the last character); moving it clears the selection.
+  virtual int SelStart() const;
+  virtual void SetSelStart(int pos);
   void Clear() { SetText(""); }
   // Simulates typing: replaces the text as the user would, firing OnChange.
   virtual void UserType(const std::string& s);
@@ -80,6 +84,8 @@ class TCustomMemo : public TCustomEdit {
   TStrings* Lines() const;
   void SetReadOnly(bool v) override;
   void SelectAll() override;
+  int SelStart() const override;
+  void SetSelStart(int pos) override;
   void UserType(const std::string& s) override;
   bool WantReturns = true;
   bool WordWrap = true;

@@ -119,6 +119,7 @@ TEST_F(EdocObservacao, WritesTheTextIntoEverySelectedDocumentOfItsKind) {
     Edita(c.tipo, "A", [&](TF_eDocObservacao& d) {
       EXPECT_EQ(d.DBMemo1->Text(), "Primeira");
       EXPECT_FALSE(d.DBMemo1->ReadOnly());
+      EXPECT_EQ(d.DBMemo1->SelStart(), 8);  // after "Primeira", ready to add to it
       testsupport::Screenshot(d, "F_eDocObservacao");
       d.DBMemo1->SetFocus();
       d.DBMemo1->UserType("Entrega pela doca 3");

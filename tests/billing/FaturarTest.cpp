@@ -621,6 +621,11 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
     return Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 14"
                  " AND QUANTIDADE_VOLUMES = 7");
   };
+  auto impostosDaNotaEditada = [this] {
+    return Texto("SELECT COUNT(*) FROM ZELTA_FIS.TRIBUTACAO_SAIDA T JOIN ZELTA_MAT.NOTA_SAIDA N"
+                 " ON N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA"
+                 " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.QUANTIDADE_VOLUMES = 7");
+  };
   // The clerk generates one invoice with one line, alters an invoice of the load in the
   // billed-invoice list and leaves.
   auto distribui = [&] {
@@ -655,6 +660,10 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
       auto& j = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
       j.E_Volumes->SetFocus();
       j.E_Volumes->UserType("7");
+      // The taxes recomputed by the database are a step of the run too.
+      j.PageControl1->UserSelectTab(j.TS_Valores);
+      vcl::UserClick(j.b_gerar);
+      EXPECT_GT(j.DBGrid_Tributacao->RowCount(), 0);
       vcl::UserClick(j.B_Grava);
       j.SetModalResult(vcl::mrOk);
     });
@@ -677,6 +686,10 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   EXPECT_EQ(Escrito(false), antes);
   EXPECT_EQ(itensDaJanela(), "0");
   EXPECT_EQ(volumesEditados(), "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIS.TRIBUTACAO_SAIDA T JOIN ZELTA_MAT.NOTA_SAIDA N"
+                  " ON N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA"
+                  " WHERE N.SEQUENCIAL_ROMANEIO = 14"),
+            "0");
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_FALSE(Database1().InTransaction());
   erros.clear();
@@ -689,6 +702,7 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 2);
   EXPECT_EQ(itensDaJanela(), "1");
   EXPECT_EQ(volumesEditados(), "1");
+  EXPECT_EQ(impostosDaNotaEditada(), "1");
   EXPECT_FALSE(Database1().InTransaction());
 }
 

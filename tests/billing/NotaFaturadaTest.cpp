@@ -11,6 +11,8 @@
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "frame/U_PesquisaGlobal2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Numero_Nota.h"
 #include "billing/U_Nota_Faturada.h"
@@ -247,6 +249,7 @@ TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
                   {{"NUM", proxima}, {"P", p}}),
             "CARNE BOVINA");
   EXPECT_EQ(lista->DBGrid1->RowCount(), 2);
+  EXPECT_EQ(lista->novo_registro, 0);  // the next row again only through "Adiciona"
 }
 
 TEST_F(NotaFaturada, RowSavedWithoutNumberDisappears) {
@@ -626,6 +629,8 @@ TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
   };
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+    j.PageControl1->UserSelectTab(j.TS_Titulos);
+    EXPECT_EQ(j.DBGrid_Titulos->Columns(5)->TitleCaption(), "Empenho");  // no unified chart
     EXPECT_EQ(j.Edit3->Text(), "0");
     EXPECT_TRUE(j.b_GerarTitulo->Enabled());
     EXPECT_FALSE(j.b_adicionartitulo->Enabled());
@@ -761,9 +766,11 @@ TEST_F(NotaFaturada, TypedFreightRecomputesTheTotalSavedWithTheInvoice) {
   VaiPara(nota);
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+    j.PageControl1->UserSelectTab(j.TS_Transporte);
     j.E_Frete->SetFocus();
     j.E_Frete->UserType("7,5");
-    j.E_Observacoes->SetFocus();
+    j.E_AliquotaFrete->SetFocus();
+    testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Transporte");
     EXPECT_EQ(j.E_ValorTotal->Text(), "17,50");
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
@@ -871,6 +878,478 @@ TEST_F(NotaFaturada, VolumesAreWrittenFromTheListRows) {
                    {{"N", nota}})
                 .AsInteger(),
             12);
+}
+
+// ---------------------------------------------------------------- invoice edit: items
+
+// An invoice of a distributed load without distributed batches (items and discounts open) of a
+// "SOAP" company, whose items are listed as stored and whose weighings are in view.
+class NotaSaidaItens : public NotaFaturada {
+ protected:
+  NotaSaidaItens() {
+    Ramo("SOAP");
+    distribuir = "C";
+    Metodo("METODO_A");
+    nota = NotaDoRomaneio(Pedido(romaneio), "G", 170);
+    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = 100, SEQUENCIAL_CATEGORIA_PEDIDO = 2"
+         " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+         {{"N", nota}});
+  }
+  void Metodo(const char* m) {
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = :M", {{"M", std::string(m)}});
+  }
+  // An item of the invoice; the three tax columns filled unless told otherwise.
+  std::int64_t Item(double quantidade, const char* tipo, bool tributado = true) {
+    std::int64_t i = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO");
+    Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO, PESO, TIPO_UNIDADE_MEDIDA,"
+         " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, ALIQUOTA_REDUCAO)"
+         " VALUES (:I, :N, :P, :Q, 2, 0, :Q, :T, :NAT, :AL, :RED)",
+         {{"I", i},
+          {"N", nota},
+          {"P", Produto()},
+          {"Q", quantidade},
+          {"T", std::string(tipo)},
+          {"NAT", tributado ? rtl::Variant(5102) : rtl::Variant()},
+          {"AL", tributado ? rtl::Variant(12) : rtl::Variant()},
+          {"RED", tributado ? rtl::Variant(0) : rtl::Variant()}});
+    return i;
+  }
+  void Pesagens(std::int64_t item, const std::vector<double>& pesos) {
+    for (double p : pesos)
+      Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE,"
+           " ID_ITEM_SAIDA_PRODUTO, PESO) VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO_LOTE.NEXTVAL, :I, :P)",
+           {{"I", item}, {"P", p}});
+  }
+  // Opens the invoice's edit window, runs `passo` on it and leaves it as `saida` says.
+  void Edita(const std::function<void(TF_Faturamento_Nota_Saida&)>& passo) {
+    if (!lista) AbreLista();
+    VaiPara(nota);
+    dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+      auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+      passo(j);
+      // The totals follow every item action: the clerk saves what the window shows.
+      if (j.DS_Nota->DataSet()->State() == data::dsEdit) vcl::UserClick(j.B_Grava);
+      j.SetModalResult(vcl::mrOk);
+    });
+    vcl::UserClick(lista->b_modifica);
+  }
+  double Campo(const char* sql) {
+    return Scalar(sql, {{"N", nota}}).AsFloat();
+  }
+  std::int64_t nota = 0;
+};
+
+TEST_F(NotaSaidaItens, WeighingCheckOnClosingTheItem) {
+  struct Caso {
+    const char* tipo;  // P by weight, U by unit
+    std::vector<double> pesos;
+    const char* quantidade;
+    const char* mensagem;  // nullptr: the item closes
+  };
+  const Caso casos[] = {
+      {"U", {}, "7", nullptr},  // no weighing: no check
+      {"U", {3.5, 3.5, 3.5}, "3", nullptr},
+      {"U", {3.5, 3.5, 3.5}, "4",
+       "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !"},
+      {"P", {4.25, 6.25}, "10,5", nullptr},
+      {"P", {4.25, 6.25}, "10,5004", nullptr},  // beyond the third decimal
+      {"P", {4.25, 6.25}, "10,6",
+       "O total de pesagens ( 10,500 ), não confere com a quantidade do item ( 10,600 ) !"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.quantidade);
+    Exec("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE");
+    Exec("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO");
+    std::int64_t item = Item(1, c.tipo);
+    Pesagens(item, c.pesos);
+    Edita([&](TF_Faturamento_Nota_Saida& j) {
+      ASSERT_TRUE(j.B_Modifica->Enabled());
+      dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+        auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+        EXPECT_FALSE(d.DBEdit1->Enabled());  // an existing item keeps its product
+        EXPECT_EQ(d.DBGrid1->RowCount(), static_cast<int>(c.pesos.size()));
+        d.DBEdit3->SetFocus();
+        d.DBEdit3->UserType(c.quantidade);
+        d.DBEdit4->SetFocus();
+        vcl::UserClick(d.B_Grava);
+        d.SetModalResult(vcl::mrOk);
+      });
+      if (c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      if (c.mensagem)  // refused: the item stays open in editing until it agrees
+        dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+          auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+          EXPECT_EQ(j.Q_Item_Saida->State(), data::dsEdit);
+          d.DBEdit3->SetFocus();
+          d.DBEdit3->UserType(c.pesos.size() == 3 ? "3" : "10,5");
+          d.DBEdit4->SetFocus();
+          vcl::UserClick(d.B_Grava);
+          d.SetModalResult(vcl::mrOk);
+        });
+      vcl::UserClick(j.B_Modifica);
+    });
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+    erros.clear();
+  }
+}
+
+TEST_F(NotaSaidaItens, FreeMethodChecksTheWeighingsOnNewOnly) {
+  Metodo("METODO_C");
+  std::int64_t item = Item(4, "U");
+  Pesagens(item, {3.5, 3.5, 3.5});
+  const char* mensagem = "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !";
+  Edita([&](TF_Faturamento_Nota_Saida& j) {
+    // Closing lets the difference through ...
+    dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+      f.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(j.B_Modifica);
+    // ... "&Novo" does not: the item stays in editing and no new one starts.
+    dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, mensagem);
+      vcl::UserClick(d.B_Novo);
+      EXPECT_EQ(j.Q_Item_Saida->State(), data::dsEdit);
+      EXPECT_EQ(j.Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsInteger(), item);
+      d.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(j.B_Modifica);
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);  // "&Novo" stops silently
+}
+
+TEST_F(NotaSaidaItens, NewItemTakesItsIcmsGroupOrIsRefused) {
+  const std::int64_t cliente = Cliente();
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 78");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS' WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
+  Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'");
+  Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('RS', 'RS', 1)");
+  const std::string codigo = Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P",
+                                   {{"P", Produto()}});
+  auto grupo = [&] {
+    Exec("INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+         " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA, REDUCAO, CODIGO_NATUREZA_OPERACAO)"
+         " VALUES (7802, 78, 2, 1, 17, 10, 5101)");
+  };
+  auto itens = [&] {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}})
+        .AsInteger();
+  };
+  auto novo = [&](TF_Faturamento_Nota_Saida& j, bool recusado) {
+    dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+      EXPECT_TRUE(d.DBEdit1->Enabled());
+      d.DBEdit1->SetFocus();
+      d.DBEdit1->UserType(codigo);
+      d.DBEdit3->SetFocus();
+      d.DBEdit3->UserType("2");
+      d.DBEdit4->SetFocus();
+      d.DBEdit4->UserType("5");
+      d.DBEdit3->SetFocus();
+      EXPECT_EQ(d.DBText_ValorTotal->Caption(), "10,00");
+      if (recusado) {
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Grupo Icms não encontrado para o produto!");
+        vcl::UserClick(d.B_Grava);
+        testsupport::Screenshot(d, "F_Faturamento_Nota_Saida_Item");
+        d.SetModalResult(vcl::mrCancel);
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "");  // leave without saving
+      } else {
+        vcl::UserClick(d.B_Grava);
+        d.SetModalResult(vcl::mrOk);
+      }
+    });
+    vcl::UserClick(j.B_Adiciona);
+  };
+  // No group for the product, category and region: nothing saved.
+  Edita([&](TF_Faturamento_Nota_Saida& j) { novo(j, true); });
+  EXPECT_EQ(itens(), 0);
+  grupo();
+  Edita([&](TF_Faturamento_Nota_Saida& j) {
+    novo(j, false);
+    EXPECT_EQ(j.DBGrid1->RowCount(), 1);
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N"
+                   " AND CODIGO_NATUREZA_OPERACAO = 5101 AND ALIQUOTA_ICMS = 17 AND ALIQUOTA_REDUCAO = 10",
+                   {{"N", nota}})
+                .AsInteger(),
+            1);
+  // An item carrying all three keeps them; one missing any takes all three from the group.
+  Exec("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO");
+  const std::int64_t completo = Item(1, "U");
+  const std::int64_t incompleto = Item(1, "U");
+  Exec("UPDATE ZELTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_REDUCAO = NULL WHERE ID_ITEM_SAIDA_PRODUTO = :I",
+       {{"I", incompleto}});
+  for (std::int64_t i : {completo, incompleto})
+    Edita([&](TF_Faturamento_Nota_Saida& j) {
+      ASSERT_TRUE(j.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", rtl::Variant(i)));
+      dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+        auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+        d.DBEdit3->SetFocus();
+        d.DBEdit3->UserType("3");
+        d.DBEdit4->SetFocus();
+        vcl::UserClick(d.B_Grava);
+        d.SetModalResult(vcl::mrOk);
+      });
+      vcl::UserClick(j.B_Modifica);
+    });
+  auto impostos = [&](std::int64_t i, int natureza, int aliquota, int reducao) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :I"
+                  " AND CODIGO_NATUREZA_OPERACAO = :NAT AND ALIQUOTA_ICMS = :AL"
+                  " AND ALIQUOTA_REDUCAO = :RED",
+                  {{"I", i}, {"NAT", natureza}, {"AL", aliquota}, {"RED", reducao}})
+               .AsInteger() == 1;
+  };
+  EXPECT_TRUE(impostos(completo, 5102, 12, 0));
+  EXPECT_TRUE(impostos(incompleto, 5101, 17, 10));
+  // Each item action leaves its audit line under the invoice window's name.
+  for (const char* acao : {"(Inclusão - Itens NF) - Nota Saída: 170", "(Alteração - Itens NF) - ID",
+                           "(Alteração - Itens NF [Gravação]) - ID"})
+    EXPECT_GT(Scalar("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA WHERE FORM = 'F_Faturamento_Nota_Saida'"
+                     " AND OBSERVACAO LIKE :A",
+                     {{"A", std::string(acao) + "%"}})
+                  .AsInteger(),
+              0)
+        << acao;
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
+TEST_F(NotaSaidaItens, NetWeightFollowsTheWeighingRows) {
+  std::int64_t item = Item(2, "U");
+  Edita(
+      [&](TF_Faturamento_Nota_Saida& j) {
+        dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+          auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+          data::TDataSet& n = *j.DS_Nota->DataSet();
+          auto liquido = [&] { return n.FieldByName("PESO_LIQUIDO")->AsFloat(); };
+          vcl::UserClick(d.B_Adiciona);
+          d.DBGrid1->UserEditCell(0, 1, "12,5");
+          vcl::UserClick(d.B_Adiciona);  // the first row is written, a second one starts
+          d.DBGrid1->UserEditCell(1, 1, "7");
+          vcl::UserClick(d.B_Modifica);  // the second row written; editing it again
+          d.Q_Item_Lote->Cancel();
+          EXPECT_DOUBLE_EQ(liquido(), 119.5);
+          // An edited row adds only its difference.
+          d.DBGrid1->UserClickCell(0, 1);
+          vcl::UserClick(d.B_Modifica);
+          d.DBGrid1->UserEditCell(0, 1, "13");
+          d.Q_Item_Lote->Post();
+          EXPECT_DOUBLE_EQ(liquido(), 120);
+          // A deleted row takes its weight off.
+          d.DBGrid1->UserClickCell(1, 1);
+          vcl::UserClick(d.B_Exclui);
+          EXPECT_DOUBLE_EQ(liquido(), 113);
+          EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE"
+                           " WHERE ID_ITEM_SAIDA_PRODUTO = :I",
+                           {{"I", item}})
+                        .AsInteger(),
+                    1);
+          testsupport::Screenshot(d, "F_Faturamento_Nota_Saida_Item_Pesagens");
+          // One weighing against two units: the item is refused on closing.
+          d.SetModalResult(vcl::mrCancel);
+        });
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                        "O total de pesagens ( 1 ), não confere com a quantidade do item ( 2 ) !");
+        dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+          auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+          d.DBEdit3->SetFocus();
+          d.DBEdit3->UserType("1");
+          d.DBEdit4->SetFocus();
+          vcl::UserClick(d.B_Grava);
+          d.SetModalResult(vcl::mrOk);
+        });
+        vcl::UserClick(j.B_Modifica);
+        EXPECT_EQ(j.E_PesoLiquido->Text(), "113,00");
+      });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_DOUBLE_EQ(Campo("SELECT PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                   113);
+}
+
+TEST_F(NotaSaidaItens, TaxesDiscountsAndTheWeightMethodWriteAsTheClerkActs) {
+  Metodo("METODO_B");
+  Item(10, "U");
+  Item(5, "U");
+  Exec("UPDATE ZELTA_VEN.ITEM_SAIDA_PRODUTO SET PESO = 9.5, PESO_EMBALAGEM = 0.5");
+  Edita(
+      [&](TF_Faturamento_Nota_Saida& j) {
+        EXPECT_EQ(j.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(j.DBGrid1->CellText(0, 8), "19,00");  // its weight: the product is sold by kilo
+        // Taxes: the record is saved, the database recomputes, the grid shows the rows.
+        j.PageControl1->UserSelectTab(j.TS_Valores);
+        vcl::UserClick(j.b_gerar);
+        ASSERT_EQ(j.DBGrid_Tributacao->RowCount(), 1);
+        EXPECT_EQ(j.DBGrid_Tributacao->CellText(0, 0), "ICMS");
+        EXPECT_EQ(j.DBGrid_Tributacao->CellText(0, 1), "Tributado");
+        EXPECT_EQ(j.DBGrid_Tributacao->CellText(0, 3), "30,00");
+        EXPECT_EQ(j.DBGrid_Tributacao->CellText(0, 5), "3,60");
+        // A discount is written as it is posted and the totals follow.
+        vcl::UserClick(j.b_adiciona_desconto);
+        j.Q_Desconto_Nota->FieldByName("DESCRICAO_TIPO")->SetAsString("Concedido");
+        j.Q_Desconto_Nota->FieldByName("VALOR")->SetAsFloat(1.5);
+        j.Q_Desconto_Nota->Post();
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO"
+                         " WHERE SEQUENCIAL_NOTA_SAIDA = :N AND TIPO = 'CO' AND VALOR = 1.5",
+                         {{"N", nota}})
+                      .AsInteger(),
+                  1);
+        EXPECT_EQ(j.Label_TotalDesconto->Caption(), "Descontos: 1,50");
+        testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Valores");
+        // A second one removed again: written at once, the totals follow.
+        vcl::UserClick(j.b_adiciona_desconto);
+        j.Q_Desconto_Nota->FieldByName("VALOR")->SetAsFloat(4);
+        j.Q_Desconto_Nota->Post();
+        EXPECT_EQ(j.Label_TotalDesconto->Caption(), "Descontos: 5,50");
+        j.DBGrid_Desconto->UserClickCell(1, 0);
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+        vcl::UserClick(j.b_exclui_desconto);
+        EXPECT_EQ(j.Label_TotalDesconto->Caption(), "Descontos: 1,50");
+        // Removing an item: the weight method recomputes the weights into the record.
+        j.PageControl1->UserSelectTab(j.TS_Itens);
+        j.DBGrid1->UserClickCell(1, 0);
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+        vcl::UserClick(j.B_Exclui);
+        EXPECT_EQ(j.DBGrid1->RowCount(), 1);
+        EXPECT_EQ(j.E_PesoLiquido->Text(), "9,50");
+        testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Itens");
+      });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_DOUBLE_EQ(Campo("SELECT PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                   9.5);
+  EXPECT_DOUBLE_EQ(Campo("SELECT PESO_BRUTO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), 10);
+  EXPECT_DOUBLE_EQ(Campo("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                   17.5);
+}
+
+// The line value shown while typing: a "FRIG" item sold by weight prices its weight (typed in
+// the dialog, whose weighings are out of view), any other item its quantity.
+TEST_F(NotaSaidaItens, LineValueByActivityAndUnitType) {
+  struct Caso {
+    const char* ramo;
+    int tipo;  // radio index: 0 weight, 1 unit
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"FRIG", 0, "25,00"}, {"FRIG", 1, "8,00"}, {"SOAP", 0, "8,00"}, {"SOAP", 1, "8,00"}};
+  Item(4, "U");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ramo) + " " + std::to_string(c.tipo));
+    Ramo(c.ramo);
+    if (lista) lista->Free();
+    lista = nullptr;
+    Edita([&](TF_Faturamento_Nota_Saida& j) {
+      dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+        auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+        const bool frig = std::string(c.ramo) == "FRIG";
+        EXPECT_EQ(d.DBEdit2->Enabled(), frig);
+        EXPECT_EQ(d.GroupBox1->Top() < d.Height(), !frig);  // weighings in view
+        if (frig) {
+          d.DBEdit2->SetFocus();
+          d.DBEdit2->UserType("12,5");
+        }
+        d.AdrockDBRadioGroup1->UserSelect(c.tipo);
+        d.DBEdit3->SetFocus();
+        d.DBEdit4->SetFocus();
+        EXPECT_EQ(d.DBText_ValorTotal->Caption(), c.valor);
+        if (frig && c.tipo == 0) testsupport::Screenshot(d, "F_Faturamento_Nota_Saida_Item_FRIG");
+        j.Q_Item_Saida->Cancel();
+        d.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(j.B_Modifica);
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
+// The searches write their choice into the record or the title fields; a category chosen in its
+// search opens a new item at once.
+TEST_F(NotaSaidaItens, SearchesFillTheirFieldsAndACategoryStartsAnItem) {
+  const std::string agente =
+      Scalar("SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.REPRESENTANTE").AsString();
+  const std::string nomeAgente = "Carlos Representações";
+  Exec("UPDATE ZELTA_FIN.REPRESENTANTE SET RAZAO_SOCIAL = :N WHERE CODIGO_REPRESENTANTE = :A",
+       {{"N", nomeAgente}, {"A", agente}});
+  auto escolhe = [&](const char* coluna, const std::string& valor) {
+    dialogos.Modal("F_PesquisaGlobal2", [coluna, valor](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+      ASSERT_TRUE(p.Query->Locate(coluna, rtl::Variant(valor)));
+      vcl::UserClick(p.B_OK);
+    });
+  };
+  Edita([&](TF_Faturamento_Nota_Saida& j) {
+    j.PageControl1->UserSelectTab(j.TS_Titulos);
+    escolhe("Código", agente);
+    vcl::UserClick(j.b_agente);
+    EXPECT_EQ(j.Edit2->Text(), agente);
+    EXPECT_EQ(j.Label25->Caption(), nomeAgente);
+    // The category search, then the item dialog for a new item.
+    escolhe("Código", "2");
+    dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+      EXPECT_EQ(j.Q_Item_Saida->State(), data::dsInsert);
+      f.SetModalResult(vcl::mrCancel);
+    });
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+    vcl::UserClick(j.b_categoria);
+    EXPECT_EQ(j.DBText_Categoria->Caption(),
+              Texto("SELECT DESCRICAO FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
+// Opened from the billing run (which holds its transaction), the item save, the weighing, the
+// discount, the taxes, the weight method and the invoice's save are steps of the run: its
+// rollback takes them all back, its commit keeps them.
+TEST_F(NotaSaidaItens, EditsWithinAHeldRunFollowItsEnd) {
+  Metodo("METODO_B");
+  const std::int64_t item = Item(2, "P");
+  auto conta = [&](const std::string& sql) {
+    return sql.find(":I") != std::string::npos ? Scalar(sql, {{"I", item}}).AsInteger()
+                                               : Scalar(sql, {{"N", nota}}).AsInteger();
+  };
+  for (bool sucesso : {false, true}) {
+    SCOPED_TRACE(sucesso ? "commit" : "rollback");
+    data::TDatabase& banco = Database1();
+    banco.StartTransaction();
+    banco.HoldTransaction(true);
+    Edita(
+        [&](TF_Faturamento_Nota_Saida& j) {
+          dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
+            auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+            d.DBEdit3->SetFocus();
+            d.DBEdit3->UserType("3");
+            d.DBEdit4->SetFocus();
+            vcl::UserClick(d.B_Adiciona);  // saves the item, then the weighing
+            d.DBGrid1->UserEditCell(0, 1, "3");
+            vcl::UserClick(d.B_Grava);
+            d.SetModalResult(vcl::mrOk);
+          });
+          vcl::UserClick(j.B_Modifica);
+          vcl::UserClick(j.b_gerar);
+          vcl::UserClick(j.b_adiciona_desconto);
+          j.Q_Desconto_Nota->FieldByName("VALOR")->SetAsFloat(1);
+          j.Q_Desconto_Nota->Post();
+          j.CalculaPesoB();
+          j.E_Volumes->SetFocus();
+          j.E_Volumes->UserType("9");
+        });
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+    ASSERT_TRUE(banco.InTransaction());
+    banco.HoldTransaction(false);
+    sucesso ? banco.Commit() : banco.Rollback();
+    const int n = sucesso ? 1 : 0;
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :I"
+                    " AND QUANTIDADE = 3"),
+              n);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :I"),
+              n);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :N"), n);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZELTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), n);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"
+                    " AND QUANTIDADE_VOLUMES = 9 AND PESO_BRUTO = 2"),
+              n);
+  }
 }
 
 // ---------------------------------------------------------------- rules without the window

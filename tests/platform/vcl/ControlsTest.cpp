@@ -240,6 +240,31 @@ TEST_F(ControlsTest, MemoLines) {
   EXPECT_EQ(m->Lines()->IndexOf("DOIS"), 1);
 }
 
+// The caret of every kind of edit: placed after the last character ("à" counts once), kept
+// inside the text, reported where it stands.
+TEST_F(ControlsTest, CaretOfEditMemoAndRichEdit) {
+  struct Caso {
+    TCustomEdit* e;
+    const char* texto;
+    int fim;
+  };
+  const Caso casos[] = {
+      {Add<TEdit>(), "Entregar à tarde", 16},
+      {Add<TMemo>(), "Pallet\nDoca 3", 13},
+      {Add<TRichEdit>(), "Observação", 10},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.e->ClassName());
+    c.e->SetText(c.texto);
+    c.e->SetSelStart(3);
+    EXPECT_EQ(c.e->SelStart(), 3);
+    c.e->SetSelStart(1000);
+    EXPECT_EQ(c.e->SelStart(), c.fim);
+    c.e->SetSelStart(-2);
+    EXPECT_EQ(c.e->SelStart(), 0);
+  }
+}
+
 TEST_F(ControlsTest, SpinAndProgressAndDatePicker) {
   auto* s = Add<TSpinEdit>();
   s->SetMinValue(1);
