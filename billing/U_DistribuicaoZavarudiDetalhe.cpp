@@ -37,13 +37,12 @@ T* Ligado(TForm* dono, const std::string& nome, data::TDataSource* ds, const std
 }  // namespace
 
 TF_DistribuicaoZavarudiDetalhe::TF_DistribuicaoZavarudiDetalhe(TComponent* AOwner,
-                                                               TF_DistribuicaoZavarudi* janela,
-                                                               int altura)
+                                                               TF_DistribuicaoZavarudi* janela)
     : TF_DetailGrid2(AOwner), janela_(janela) {
   SetName("F_DistribuicaoZavarudiDetalhe");
   SetCaption("Detalhes Distribuição");
   SetClientWidth(560);
-  SetClientHeight(altura);
+  SetClientHeight(170);
   SetPosition(poScreenCenter);
   data::TDataSource* ds = janela->DS_ItemDistribuicao;
   Rotulo(this, this, "Produto", 12, 60);

@@ -12,9 +12,7 @@ class TF_DistribuicaoZavarudi;
 class TF_DistribuicaoZavarudiDetalhe : public TF_DetailGrid2 {
   VCL_CLASS(TF_DistribuicaoZavarudiDetalhe, TF_DetailGrid2)
  public:
-  // altura: the client height (the weight dialog has one more field).
-  TF_DistribuicaoZavarudiDetalhe(vcl::TComponent* AOwner, TF_DistribuicaoZavarudi* janela,
-                                 int altura = 170);
+  TF_DistribuicaoZavarudiDetalhe(vcl::TComponent* AOwner, TF_DistribuicaoZavarudi* janela);
 
   vcl::TDBEdit* DBEdit1;  // product code
   vcl::TSpeedButton* b_produto;

@@ -297,8 +297,9 @@ void TF_DistribuicaoZavarudiPeso::Grava() {
 
 TF_DistribuicaoZavarudiDetalhePeso::TF_DistribuicaoZavarudiDetalhePeso(
     TComponent* AOwner, TF_DistribuicaoZavarudiPeso* janela)
-    : TF_DistribuicaoZavarudiDetalhe(AOwner, janela, 200), peso_(janela) {
+    : TF_DistribuicaoZavarudiDetalhe(AOwner, janela), peso_(janela) {
   SetName("F_DistribuicaoZavarudiDetalhePeso");
+  SetClientHeight(200);  // one more field than the quantity dialog
   kits_ = false;
   DBEdit3->SetReadOnly(false);
   auto* rotulo = new TLabel(this);

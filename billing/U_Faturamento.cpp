@@ -28,6 +28,7 @@
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"
@@ -888,12 +889,11 @@ void TF_Faturamento::MontaFaturamento() {
   b_MultiCTe =
       Botao(this, pnlBotoesFuncoes, "b_MultiCTe", "&Multi CTe", "Integração Multi CTe", 0, 8, 110);
   b_MultiCTe->SetVisible(false);
-  // The windows these open belong to parts of the system not built yet.
   b_Pedidos->OnClick = [this](TObject*) { b_PedidosClick(); };
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
   b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
-  MarcaIndisponivel(b_Monitoramento);
+  // The multi CT-e platform is not in this version.
   MarcaIndisponivel(b_MultiCTe);
   b_Monitoramento->OnClick = [this](TObject*) { b_MonitoramentoClick(); };
   b_MultiCTe->OnClick = [this](TObject*) { b_MultiCTeClick(); };
@@ -2158,8 +2158,36 @@ std::int64_t TF_Faturamento::b_MonitoramentoClick() {
     Para({tmAviso, "", "Não foi selecionado um romaneio para realizar o monitoramento."});
   for (auto& [romaneio, situacao] : marcados)
     if (situacao != kRomaneioAutorizado) Para({tmAviso, "", kSoAutorizados});
-  // Trip monitoring is not reachable from here in this version: the button stays disabled.
-  return marcados.back().first;
+  const std::int64_t romaneio = marcados.back().first;
+  if (!b_Monitoramento->Enabled()) return romaneio;
+  const double atual =
+      Q_Romaneio->IsEmpty() ? 0 : Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  F_IntegracaoMonitoramentoViagens = Create<TF_IntegracaoMonitoramentoViagens>(Application);
+  {
+    struct Libera {
+      ~Libera() {
+        F_IntegracaoMonitoramentoViagens->Free();
+        F_IntegracaoMonitoramentoViagens = nullptr;
+      }
+    } libera;
+    TF_IntegracaoMonitoramentoViagens* m = F_IntegracaoMonitoramentoViagens;
+    m->vCodigoEmpresa = static_cast<int>(EmpresaEscolhida());
+    m->vSequencialRomaneio = static_cast<double>(romaneio);
+    const std::string layout = Parametro("LAYOUT_INTEGRACAO");
+    if (layout == "T")
+      ExecutaComando(
+          "update ZELTA_ven.romaneio set status_monitoramento = 0 where status_monitoramento ="
+          " 'P' and sequencial_romaneio = :sequencial_romaneio",
+          {{"sequencial_romaneio", romaneio}});
+    if (layout == "X") {
+      m->vForm = "Faturamento";
+      m->btnCorrige->SetVisible(false);
+      m->btnCancela->SetLeft(81);
+    }
+    m->ShowModal();
+  }
+  AtualizaListaRomaneios(atual);
+  return romaneio;
 }
 
 void TF_Faturamento::b_ordem_entregaClick() {

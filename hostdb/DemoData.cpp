@@ -1,6 +1,7 @@
 #include "hostdb/DemoData.h"
 
 #include "hostdb/DemoBoletos.h"
+#include "hostdb/DemoDistribuicao.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
 #include "hostdb/DemoNFe.h"
@@ -353,6 +354,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaNotasFaturadasDemo(db);
     CriaReceituariosDemo(db);
     CriaDocumentosFaturamentoDemo(db);
+    CriaDistribuicaoDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -82,6 +82,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TForm::~TForm() {
   *alive_ = false;
+  if (menu_) SetMenu(nullptr);
   if (Peer() && Peer()->widget) static_cast<FormWidget*>(Peer()->widget.data())->Detach();
   if (Screen) Screen->RemoveForm(this);
   if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
@@ -329,9 +330,14 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
-  if (menu_) menu_->RemoveFreeNotification(this);
-  menu_ = menu;
   auto* layout = static_cast<QVBoxLayout*>(Peer()->widget->layout());
+  if (menu_) {
+    menu_->RemoveFreeNotification(this);
+    layout->setMenuBar(nullptr);
+    // The bar belongs to the menu component: the window must not delete it with its widgets.
+    menu_->Impl()->bar->setParent(nullptr);
+  }
+  menu_ = menu;
   if (menu) {
     menu->FreeNotification(this);
     layout->setMenuBar(menu->Impl()->bar);
@@ -346,6 +352,9 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   // a window at 0, 0 shows its title bar at the screen's corner.
   w->resize(std::max(0, width), std::max(0, height));
   w->move(left, top);
+  // A hidden window gets no resize event until it is shown, so its layout would keep the client
+  // area of the last size it saw and the next client size asked for would be measured from it.
+  w->layout()->invalidate();
   w->layout()->activate();
   AlignControls();
 }

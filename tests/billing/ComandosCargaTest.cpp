@@ -1,8 +1,10 @@
 // The billing tab's multi CT-e and trip-monitoring commands check the ticked loads before
-// anything else (their windows are not in this version and stay disabled).
+// anything else (the multi CT-e window is not in this version and stays disabled; the
+// monitoring window opens on the last ticked load).
 #include <gtest/gtest.h>
 
 #include "frame/Mensagens.h"
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 
 namespace {
@@ -59,11 +61,18 @@ TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
     } else {
       // The last ticked load in grid order is the one sent.
       auto marcados = janela->RomaneiosMarcados();
+      double aberto = 0;
+      dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
+        aberto = static_cast<TF_IntegracaoMonitoramentoViagens&>(f).vSequencialRomaneio;
+        f.Close();
+      });
       EXPECT_EQ(janela->b_MonitoramentoClick(), marcados.back().first);
+      EXPECT_EQ(aberto, static_cast<double>(marcados.back().first));
+      EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
     }
   }
   EXPECT_FALSE(janela->b_MultiCTe->Enabled());
-  EXPECT_FALSE(janela->b_Monitoramento->Enabled());
+  EXPECT_TRUE(janela->b_Monitoramento->Enabled());
   SetMostraMensagem(antes);
 }
 

@@ -1235,6 +1235,16 @@ TEST_F(CargaPropria, TheFreightCommandOpensTheDetailInFreightMode) {
   EXPECT_TRUE(freteNaJanela);
   EXPECT_FALSE(janela->frete);
   EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+  EXPECT_TRUE(janela->b_faturar->Enabled());
+  // Nothing weighed, expedited or to bill left on the load: billing is offered no more.
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0,"
+       " QUANTIDADE_FATURAR = 0 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  dialogos.Modal("F_Faturamento_Detalhe_Romaneio",
+                 [](vcl::TForm& f) { vcl::UserClick(static_cast<Janela&>(f).B_Sair); });
+  janela->b_freteClick(nullptr);
+  EXPECT_FALSE(janela->b_faturar->Enabled());
+  EXPECT_FALSE(janela->Faturar1->Enabled());
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The batches of the test's own order (the demo has loads with batches of its own).
+constexpr const char* kDoPedido =
+    "SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
+    " WHERE SEQUENCIAL_PEDIDO = :P)";
+
 class GeraNotaSaida : public FaturamentoTest {
  public:
   GeraNotaSaida() {
@@ -149,7 +154,9 @@ TEST_F(GeraNotaSaida, TiedBatchesAreNeverCountedAgainAndRemovalFreesExactlyThem)
        {{"I", primeira}});
   AtualizaPesosNota(db(), nota);
   EXPECT_EQ(Texto("SELECT LISTAGG(PESO || ':' || NVL(TO_CHAR(ID_ITEM_SAIDA_PRODUTO), '-'), ' ')"
-                  " WITHIN GROUP (ORDER BY ID_ITEM_PEDIDO_LOTE) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE"),
+                  " WITHIN GROUP (ORDER BY ID_ITEM_PEDIDO_LOTE) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE"
+                  " WHERE " + std::string(kDoPedido),
+                  {{"P", pedido}}),
             "10:- 11:- 12:" + std::to_string(segunda) + " 13:" + std::to_string(segunda) + " 14:-");
   EXPECT_EQ(Texto("SELECT PESO_BRUTO || '/' || PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
@@ -320,7 +327,8 @@ class GeraNotaSaidaJanela : public GeraNotaSaida {
   std::string Livres() {
     return Texto(
         "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO IS NULL"
-        " AND NVL(DISTRIBUIDO, 0) = 0");
+        " AND NVL(DISTRIBUIDO, 0) = 0 AND " + std::string(kDoPedido),
+        {{"P", pedido}});
   }
   TF_Gera_Nota_Saida* janelaNota = nullptr;
 };

@@ -210,8 +210,9 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
   EXPECT_EQ(Lista(), (Linhas{{19, "P"}, {18, "A"}}));
   EXPECT_EQ(janela->empresa, 4);
   escolhe("<Todas>");
-  // Every company's loads; the company the actions work for is the session's.
-  EXPECT_EQ(Lista().size(), 14u);
+  // Every company's loads (the distribution demo's three companies add one load each); the
+  // company the actions work for is the session's.
+  EXPECT_EQ(Lista().size(), 17u);
   EXPECT_EQ(janela->empresa, 1);
   escolhe("( 01)");
   EXPECT_EQ(Lista().size(), 11u);
@@ -362,7 +363,7 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_MultiCTe, janela->b_Monitoramento, janela->b_fechamento,
+           janela->b_MultiCTe, janela->b_fechamento,
            janela->btnEditarPedido}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Simulate.h"
@@ -447,5 +448,56 @@ TEST(FormLifecycle, ScreenshotHelperWritesAPng) {
   std::filesystem::remove(path);
   f->Free();
 }
+
+}  // namespace
+
+namespace {
+
+// A window whose client size is set more than once before it is first shown (a derived dialog
+// growing its base's height) must end with the last size asked for, shown or not.
+struct ClientSizeCase {
+  const char* name;
+  bool menu;
+  bool panels;
+};
+
+class ClientSizeSetTwice : public ::testing::TestWithParam<ClientSizeCase> {};
+
+TEST_P(ClientSizeSetTwice, TheLastSizeHolds) {
+  TForm* f = Create<TForm>(nullptr);
+  if (GetParam().menu) {
+    auto* menu = new TMainMenu(f);
+    NewItem(f, menu->Items(), "Arquivo1", "&Arquivo", 0, nullptr);
+    f->SetMenu(menu);
+  }
+  if (GetParam().panels) {
+    auto* topo = new TPanel(f);
+    topo->SetParent(f);
+    topo->SetHeight(40);
+    topo->SetAlign(alTop);
+    auto* meio = new TPanel(f);
+    meio->SetParent(f);
+    meio->SetAlign(alClient);
+  }
+  f->SetClientWidth(560);
+  f->SetClientHeight(170);
+  f->SetClientWidth(480);
+  f->SetClientHeight(200);
+  EXPECT_EQ(f->ClientWidth(), 480);
+  EXPECT_EQ(f->ClientHeight(), 200);
+  f->Show();
+  EXPECT_EQ(f->ClientWidth(), 480);
+  EXPECT_EQ(f->ClientHeight(), 200);
+  f->SetClientHeight(150);
+  EXPECT_EQ(f->ClientHeight(), 150);
+  f->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ClientSizeSetTwice,
+                         ::testing::Values(ClientSizeCase{"Plain", false, false},
+                                           ClientSizeCase{"WithMenu", true, false},
+                                           ClientSizeCase{"WithPanels", false, true},
+                                           ClientSizeCase{"WithBoth", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,468 @@
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
+
+#include "frame/ControlesJanela.h"
+#include "frame/DataModuleLibrary.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace vcl;
+using controles::Rotulo;
+
+TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
+
+namespace {
+
+constexpr const char* kSemApi =
+    "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+    "Parâmetros Comerciais, aba Sistema Monitoramento";
+constexpr const char* kSemPgr =
+    "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
+    "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento";
+
+struct TPlataforma {
+  const char* layout;
+  const char* coluna;  // API id column of the company's parameters
+  const char* nome;
+};
+constexpr TPlataforma kPlataformas[] = {
+    {"P", "ID_API_CARGA_PATHFIND", "PathFind"},
+    {"T", "ID_API_CARGA_TRAFEGUS", "Trafegus"},
+    {"X", "ID_API_RAVEX", "Ravex"},
+    {"A", "ID_API_APISUL", "ApisulLog"},
+};
+
+const TPlataforma* Plataforma(const std::string& layout) {
+  for (const TPlataforma& p : kPlataformas)
+    if (layout == p.layout) return &p;
+  return nullptr;
+}
+
+TDBText* Valor(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,
+               const char* campo, int x, int y, int largura) {
+  auto* t = controles::Ligado<TDBText>(dono, pai, nome, ds, campo, x, y, largura, 16);
+  TFont f = t->Font();
+  f.Style = fsBold;
+  f.Color = clNavy;
+  t->SetFont(f);
+  return t;
+}
+
+TButton* Operacao(TForm* dono, TWinControl* pai, const char* nome, const char* texto, int x,
+                  bool visivel = true) {
+  TButton* b = controles::Botao(dono, pai, nome, texto, x, 8, 75);
+  b->SetVisible(visivel);
+  return b;
+}
+
+}  // namespace
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent* AOwner)
+    : TForm(AOwner) {
+  SetName("F_IntegracaoMonitoramentoViagens");
+  SetCaption("Integração Monioramento de Viagem");
+  SetClientWidth(809);
+  SetClientHeight(468);
+  SetPosition(poScreenCenter);
+  SetColor(clWhite);
+
+  Q_Parametros = Own<data::TQuery>(this, "Q_Parametros", "TQuery", &Database1());
+  Q_Parametros->SetSQLText(
+      "SELECT LAYOUT_INTEGRACAO, ID_API_CARGA_PATHFIND, ID_API_CARGA_TRAFEGUS, CODIGO_PGR_PADRAO,"
+      " ID_API_RAVEX, ID_EMPRESA_RAVEX, ID_API_APISUL FROM ZELTA_VEN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  // One row per order of the load; a load without orders or vehicle has none.
+  Q_Romaneio = Own<data::TQuery>(this, "Q_Romaneio", "TQuery", &Database1());
+  Q_Romaneio->SetSQLText(
+      "SELECT R.SEQUENCIAL_ROMANEIO, LPAD(P.SEQUENCIAL_PEDIDO, 15, '0') SEQUENCIAL_PEDIDO,"
+      " NVL(R.STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO,"
+      " NVL(P.ROTA_MONITORAMENTO_ID, '0') ROTA_MONITORAMENTO_ID,"
+      " DECODE(P.ROTA_MONITORAMENTO_ID, NULL, 1, 0) ROTA_MONITORAMENTO_PENDENTE,"
+      " R.CODIGO_VEICULO, R.CODIGO_MOTORISTA, REPLACE(R.PLACA_VEICULO, ' ', '') PLACA_VEICULO,"
+      " F.NOME, F.ID_ENTIDADE ID_ENTIDADE_MOTORISTA"
+      " FROM ZELTA_VEN.ROMANEIO R"
+      " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+      " JOIN ZELTA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
+      " LEFT JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA"
+      " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+      " ORDER BY P.SEQUENCIAL_PEDIDO");
+  DS_Romaneio = Own<data::TDataSource>(this, "DS_Romaneio", "TDataSource");
+  DS_Romaneio->SetDataSet(Q_Romaneio);
+  Q_ValidaStatusRomaneio = Own<data::TQuery>(this, "Q_ValidaStatusRomaneio", "TQuery", &Database1());
+  Q_ValidaStatusRomaneio->SetSQLText(
+      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO"
+      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  Q_ValidaRotaIdRomaneio = Own<data::TQuery>(this, "Q_ValidaRotaIdRomaneio", "TQuery", &Database1());
+  Q_ValidaRotaIdRomaneio->SetSQLText(
+      "SELECT ROTA_MONITORAMENTO_ID, SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_ID IS NULL"
+      " ORDER BY SEQUENCIAL_PEDIDO");
+  Q_ValidaRotaMonitoramentoPOI =
+      Own<data::TQuery>(this, "Q_ValidaRotaMonitoramentoPOI", "TQuery", &Database1());
+  Q_ValidaRotaMonitoramentoPOI->SetSQLText(
+      "SELECT DISTINCT ROTA_MONITORAMENTO_POI, ROTA_MONITORAMENTO_ID FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_POI IS NOT NULL");
+  Q_ParametrosIntegracao = Own<data::TQuery>(this, "Q_ParametrosIntegracao", "TQuery", &Database1());
+  Q_ParametrosIntegracao->SetSQLText(
+      "SELECT A.ID_INTEGRACAO_API, A.NOME INTEGRACAO, TRIM(A.DOMINIO) OPERADOR,"
+      " TRIM(A.USUARIO) USUARIO, TRIM(A.SENHA) SENHA, TRIM(A.TOKEN) TOKEN,"
+      " UPPER(R.NOME_RECURSO) NOME_RECURSO, A.URL || R.STORED_PROCEDURE RECURSO,"
+      " R.ID_INTEGRACAO_RECURSO"
+      " FROM ZELTA_MAT.INTEGRACAO_RECURSO R"
+      " JOIN ZELTA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
+      " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API"
+      " AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO) ORDER BY R.ID_INTEGRACAO_RECURSO");
+
+  pnlRomaneio = new TPanel(this);
+  pnlRomaneio->SetName("pnlRomaneio");
+  pnlRomaneio->SetParent(this);
+  pnlRomaneio->SetHeight(64);
+  pnlRomaneio->SetAlign(alTop);
+  pnlRomaneio->SetCaption("");
+  Rotulo(this, pnlRomaneio, "Romaneio:", 12, 10, 90);
+  DBText1 = Valor(this, pnlRomaneio, "DBText1", DS_Romaneio, "SEQUENCIAL_ROMANEIO", 108, 10, 120);
+  Rotulo(this, pnlRomaneio, "Placa:", 420, 10, 50);
+  DBText4 = Valor(this, pnlRomaneio, "DBText4", DS_Romaneio, "PLACA_VEICULO", 474, 10, 120);
+  Rotulo(this, pnlRomaneio, "Transportador:", 12, 36, 92);
+  DBText2 = Valor(this, pnlRomaneio, "DBText2", DS_Romaneio, "ID_ENTIDADE_MOTORISTA", 108, 36, 70);
+  DBText3 = Valor(this, pnlRomaneio, "DBText3", DS_Romaneio, "NOME", 184, 36, 600);
+
+  pnlOperacoes = new TPanel(this);
+  pnlOperacoes->SetName("pnlOperacoes");
+  pnlOperacoes->SetParent(this);
+  pnlOperacoes->SetHeight(42);
+  pnlOperacoes->SetAlign(alBottom);
+  pnlOperacoes->SetCaption("");
+  btn_Envia = Operacao(this, pnlOperacoes, "btn_Envia", "Envia", 4);
+  btnCorrige = Operacao(this, pnlOperacoes, "btnCorrige", "Resolve", 81);
+  btnCancela = Operacao(this, pnlOperacoes, "btnCancela", "Cancela", 158);
+  btnEnviaCarga = Operacao(this, pnlOperacoes, "btnEnviaCarga", "Envia Carga", 235, false);
+  btnProcessaRetorno =
+      Operacao(this, pnlOperacoes, "btnProcessaRetorno", "Processa Retorno", 312, false);
+  btnCancelaRota = Operacao(this, pnlOperacoes, "btnCancelaRota", "Cancelar Rotas", 389, false);
+  btnEnviaPedidos = Operacao(this, pnlOperacoes, "btnEnviaPedidos", "Envia Pedidos", 466, false);
+  btnApisulEnvia = Operacao(this, pnlOperacoes, "btnApisulEnvia", "Envia Apisul", 543, false);
+  btnApisulCancela = Operacao(this, pnlOperacoes, "btnApisulCancela", "Cancela Apisul", 620, false);
+  btnApisulBusca = Operacao(this, pnlOperacoes, "btnApisulBusca", "Busca Apisul", 697, false);
+
+  GroupBox1 = new TGroupBox(this);
+  GroupBox1->SetName("GroupBox1");
+  GroupBox1->SetParent(this);
+  GroupBox1->SetCaption(" Progresso ");
+  GroupBox1->SetAlign(alClient);
+  mmRequest = new TMemo(this);
+  mmRequest->SetName("mmRequest");
+  mmRequest->SetParent(GroupBox1);
+  mmRequest->SetHeight(60);
+  mmRequest->SetAlign(alBottom);
+  mmRequest->SetVisible(false);
+  memoRetorno = new TRichEdit(this);
+  memoRetorno->SetName("memoRetorno");
+  memoRetorno->SetParent(GroupBox1);
+  memoRetorno->SetAlign(alClient);
+  memoRetorno->SetReadOnly(true);
+
+  OnShow = [this](TObject* s) { FormShow(s); };
+  btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
+  btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
+  btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::Layout() const {
+  if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return "";
+  return rtl::Trim(Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString());
+}
+
+void TF_IntegracaoMonitoramentoViagens::FormShow(TObject*) {
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(vCodigoEmpresa));
+  Q_Parametros->Open();
+  if (const TPlataforma* p = Plataforma(Layout())) {
+    vIdApi = Q_Parametros->FieldByName(p->coluna)->AsInteger();
+    SetCaption(std::string("Integração Monioramento de Viagem - ") + p->nome);
+  }
+  CarregaDadosRomaneio(vSequencialRomaneio, vCodigoEmpresa);
+}
+
+void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, int empresa) {
+  Q_Romaneio->Close();
+  Q_Romaneio->ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(empresa));
+  Q_Romaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(rtl::Variant(romaneio));
+  Q_Romaneio->Open();
+  // PathFind knows the driver by the employee code.
+  DBText2->SetDataField(Layout() == "P" ? "CODIGO_MOTORISTA" : "ID_ENTIDADE_MOTORISTA");
+}
+
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const std::string& texto, TColor cor) {
+  memoRetorno->AddLine(texto, cor, cor == clBlack ? TFontStyles{0} : TFontStyles{fsBold});
+  Application->ProcessMessages();
+}
+
+void TF_IntegracaoMonitoramentoViagens::Recusa(const std::string& rotulo,
+                                               const std::string& detalhe,
+                                               const std::string& mensagem) {
+  vStatusCode = 999;
+  vRecurso = rotulo;
+  vJsonEnvio.clear();
+  vIdentificador = detalhe;
+  exibirLog(mensagem, clRed);
+  vErro = true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(const std::string& AIntegracao,
+                                                             int AIdAPI) {
+  bool valido = true;
+  auto recusa = [&](const std::string& rotulo, const std::string& detalhe,
+                    const std::string& mensagem) {
+    Recusa(rotulo, detalhe, mensagem);
+    valido = false;
+  };
+  Q_ValidaStatusRomaneio->Close();
+  Q_ValidaStatusRomaneio->ParamByName("SEQUENCIAL_ROMANEIO")
+      ->SetValue(rtl::Variant(vSequencialRomaneio));
+  Q_ValidaStatusRomaneio->Open();
+  const std::string status =
+      Q_ValidaStatusRomaneio->IsEmpty()
+          ? "0"
+          : rtl::Trim(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
+  const std::string romaneio = rtl::FloatToStr(vSequencialRomaneio);
+  const bool P = AIntegracao == "P", T = AIntegracao == "T", X = AIntegracao == "X";
+  const std::string& acao = actionButton;
+  bool semApi = false;
+  if ((P || T || X) && AIdAPI == 0) {
+    semApi = true;
+    recusa("Parametrização", "API não encontrada", kSemApi);
+  }
+  if (P && !semApi && status != "3" && acao == "Cancela")
+    recusa("Validação Romaneio ", "Viagem não liberada", "Atenção viagem não liberada!");
+  if (T && !semApi && rtl::Trim(Q_Parametros->FieldByName("CODIGO_PGR_PADRAO")->AsString()).empty())
+    recusa("Parametrização", "Código PGR Padrão não encontrada", kSemPgr);
+  const char* trafegus = "Validação Romaneio Trafegus";
+  const char* pathfind = "Validação Romaneio Pathfind";
+  if (T && status == "1" && acao == "Envia")
+    recusa(trafegus, romaneio, "Atenção Viagem Agendada, utilize a opção resolve!");
+  if (T && status == "3" && acao == "Cancela") recusa(trafegus, romaneio, "Atenção, Viagem Cancelada");
+  if (!X && status == "0" && acao == "Resolve")
+    recusa(P ? pathfind : T ? trafegus : "", romaneio,
+           "Atenção, viagem não enviada, utilize o botão Envia");
+  if (P && status == "3" && (acao == "Envia" || acao == "Resolve"))
+    recusa(pathfind, romaneio, "Viagem Liberada");
+  if (T && status == "3" && (acao == "Envia" || acao == "Resolve"))
+    recusa(trafegus, romaneio, "Atenção Viagem Cancelada");
+  if (P && status == "2" && acao == "Envia")
+    recusa(pathfind, romaneio, "Viagem em Liberação, utilize a opção Resolve");
+  if (T && status == "2" && acao == "Envia") recusa(trafegus, romaneio, "Atenção Viagem Enviada!");
+  if (P) {
+    Q_ValidaRotaIdRomaneio->Close();
+    Q_ValidaRotaIdRomaneio->ParamByName("SEQUENCIAL_ROMANEIO")
+        ->SetValue(rtl::Variant(vSequencialRomaneio));
+    Q_ValidaRotaIdRomaneio->Open();
+    if (!Q_ValidaRotaIdRomaneio->IsEmpty())
+      recusa("Validação Romaneio", "Pedido sem id de monitoramento",
+             "Atenção, pedido " +
+                 Q_ValidaRotaIdRomaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString() +
+                 " não possui id de monitoramento informado ");
+  }
+  if (P && valido) {
+    Q_ValidaRotaMonitoramentoPOI->Close();
+    Q_ValidaRotaMonitoramentoPOI->ParamByName("SEQUENCIAL_ROMANEIO")
+        ->SetValue(rtl::Variant(vSequencialRomaneio));
+    Q_ValidaRotaMonitoramentoPOI->Open();
+    if (Q_ValidaRotaMonitoramentoPOI->IsEmpty())
+      recusa("Validação Romaneio", "Pedido sem poi de monitoramento",
+             "Atenção, pedido  não possui poi de monitoramento informado ");
+  }
+  return valido;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const std::string& ARecurso, int AIdAPI) {
+  exibirLog("Executando Autenticação", clBlack);
+  Q_ParametrosIntegracao->Close();
+  Q_ParametrosIntegracao->ParamByName("ID_INTEGRACAO_API")->SetValue(rtl::Variant(AIdAPI));
+  Q_ParametrosIntegracao->ParamByName("NOME_RECURSO")->SetValue(rtl::Variant(ARecurso));
+  Q_ParametrosIntegracao->Open();
+  bool ok = true;
+  const bool achou = !Q_ParametrosIntegracao->IsEmpty();
+  if (!achou || Q_ParametrosIntegracao->FieldByName("USUARIO")->AsString().empty() ||
+      Q_ParametrosIntegracao->FieldByName("SENHA")->AsString().empty()) {
+    vStatusCode = 999;
+    vRecurso = "Authenticate";
+    vJsonEnvio.clear();
+    vIdentificador = "Autenticação Pendente";
+    exibirLog("Atenção, recurso login não parametrizado no Console de Integração", clRed);
+    ok = false;
+    vErro = true;
+  }
+  if (!achou) {
+    vStatusCode = 999;
+    vRecurso = "Authenticate";
+    vJsonEnvio.clear();
+    vIdentificador = "Recurso Pendente";
+    exibirLog("Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                  std::to_string(AIdAPI) + ", verifique no console de Integração.",
+              clRed);
+    ok = false;
+    vErro = true;
+  }
+  if (vErro) rtl::Abort();
+  return ok;
+}
+
+void TF_IntegracaoMonitoramentoViagens::LimpaTroca() {
+  vRecurso.clear();
+  vJsonEnvio.clear();
+  vJsonRetorno.clear();
+  vIdentificador.clear();
+}
+
+void TF_IntegracaoMonitoramentoViagens::SemIntegracao() {
+  const TPlataforma* p = Plataforma(Layout());
+  exibirLog(std::string("A comunicação com o sistema de monitoramento ") +
+                (p ? p->nome : "da empresa") +
+                " ainda não está disponível nesta versão. O romaneio não foi enviado.",
+            clRed);
+  vErro = true;
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const std::string& AIntegracao, int AIdAPI) {
+  if (AIntegracao != "A" && !ValidaParametrizacao(AIntegracao, AIdAPI)) return;
+  if (!vErro && !Autenticacao(AIntegracao == "A" ? "SMP" : "Authenticate", AIdAPI)) return;
+  if (vErro) return;
+  SemIntegracao();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const std::string& AIntegracao,
+                                                        int AIdAPI) {
+  if (AIntegracao != "A" && !ValidaParametrizacao(AIntegracao, AIdAPI)) return;
+  if (!Autenticacao(AIntegracao == "A" ? "SMP" : "Authenticate", AIdAPI)) return;
+  // Ravex has nothing to resolve; the others would query or advance the trip.
+  if (AIntegracao == "X") return;
+  if (Plataforma(AIntegracao)) SemIntegracao();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const std::string& AIntegracao,
+                                                        int AIdAPI) {
+  if (AIntegracao != "A" && !ValidaParametrizacao(AIntegracao, AIdAPI)) return;
+  if (!Autenticacao(AIntegracao == "A" ? "SMP" : "Authenticate", AIdAPI)) return;
+  if (Plataforma(AIntegracao)) SemIntegracao();
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::MensagemFalha(const std::string& erro,
+                                                             bool semUrl404) const {
+  if ((semUrl404 && vStatusCode == 404) || vStatusCode == 400)
+    return "Falha de Comunicação, verifique a URL no Cadastro de API";
+  if (vStatusCode == 403) return "Falha de Comunicação, verifique as regras de Acesso a Internet";
+  if (vStatusCode == 401)
+    return "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+  return erro;
+}
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*) {
+  actionButton = "Envia";
+  LimpaTroca();
+  vViagemFaturada = 0;
+  vErro = false;
+  try {
+    OperacaoEnvia(Layout(), vIdApi);
+  } catch (const rtl::EAbort&) {
+    vJsonRetorno = MensagemFalha("", true);
+    exibirLog(vJsonRetorno, clRed);
+    GravarLogIntegracao(vRecurso, kLogInclusao, vIdentificador, vJsonRetorno, vJsonEnvio,
+                        rtl::FloatToStr(vSequencialRomaneio), vStatusCode, vIdApi);
+  } catch (const rtl::Exception& e) {
+    vJsonRetorno = MensagemFalha(e.what(), true);
+    exibirLog(vJsonRetorno, clRed);
+    GravarLogIntegracao(vRecurso, kLogInclusao, vIdentificador, vJsonRetorno, vJsonEnvio,
+                        rtl::FloatToStr(vSequencialRomaneio), vStatusCode, vIdApi);
+  }
+}
+
+namespace {
+
+// Resolve and cancel log the error as it came, in black, under the last resource looked up.
+template <class F>
+void ExecutaAcao(TF_IntegracaoMonitoramentoViagens& w, F&& acao) {
+  auto falha = [&w](const std::string& mensagem) {
+    w.vJsonRetorno = mensagem;
+    w.exibirLog(mensagem, clBlack);
+    std::string recurso;
+    if (w.Q_ParametrosIntegracao->Active() && !w.Q_ParametrosIntegracao->IsEmpty())
+      recurso = w.Q_ParametrosIntegracao->FieldByName("NOME_RECURSO")->AsString();
+    w.GravarLogIntegracao(recurso, kLogInclusao, w.vIdentificador, mensagem, w.vJsonEnvio,
+                          rtl::FloatToStr(w.vSequencialRomaneio), w.vStatusCode, w.vIdApi);
+  };
+  try {
+    acao();
+  } catch (const rtl::EAbort&) {
+    falha("Operation aborted");
+  } catch (const rtl::Exception& e) {
+    falha(e.what());
+  }
+}
+
+}  // namespace
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
+  actionButton = "Resolve";
+  LimpaTroca();
+  vErro = false;
+  ExecutaAcao(*this, [this] { OperacaoResolve(Layout(), vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
+  if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, mbYesNo, 0) != mrYes)
+    return;
+  actionButton = "Cancela";
+  LimpaTroca();
+  vErro = false;
+  ExecutaAcao(*this, [this] { OperacaoCancela(Layout(), vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
+    const std::string& recurso, const std::string& operacao, const std::string& identificador,
+    const std::string& retorno, const std::string& envio, const std::string& chave, int status,
+    int idApi) {
+  const std::string ident = identificador.empty() ? operacao : identificador + " " + operacao;
+  const char* situacao = "ERRO DESCONHECIDO";
+  if (status >= 200 && status <= 299)
+    situacao = "Integração Concluida";
+  else if (status >= 300 && status <= 414)
+    situacao = "Integração Pendente (Cliente)";
+  else if (status >= 500 && status <= 511)
+    situacao = "Integração Pendente (Servidor)";
+  else if (status == 999)
+    situacao = "Integração Pendente (Falha)";
+  const int resolve = status >= 200 && status <= 299 ? 0 : 1;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT R.ID_INTEGRACAO_RECURSO FROM ZELTA_MAT.INTEGRACAO_RECURSO R"
+      " WHERE R.ID_INTEGRACAO_API = :API AND UPPER(R.NOME_RECURSO) = UPPER(:RECURSO)"
+      " ORDER BY R.ID_INTEGRACAO_RECURSO");
+  q.ParamByName("API")->SetValue(rtl::Variant(idApi));
+  q.ParamByName("RECURSO")->SetValue(rtl::Variant(recurso));
+  q.Open();
+  if (q.IsEmpty()) return;
+  const rtl::Variant idRecurso = q.FieldByName("ID_INTEGRACAO_RECURSO")->Value();
+  q.Close();
+  const rtl::TDateTime agora = rtl::Now();
+  const std::string curto = retorno.substr(0, 2000);
+  q.SetSQLText(
+      "INSERT INTO ZELTA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO,"
+      " TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO,"
+      " RESOLVE_INTEGRACAO) VALUES (ZELTA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL, :RECURSO, :AGORA,"
+      " :IDENT, :CHAVE, :SITUACAO, :ENVIO, :RETORNO, :MENSAGEM, :RESOLVE)");
+  q.ParamByName("RECURSO")->SetValue(idRecurso);
+  q.ParamByName("AGORA")->SetValue(rtl::Variant(agora));
+  q.ParamByName("IDENT")->SetValue(rtl::Variant(ident));
+  q.ParamByName("CHAVE")->SetValue(rtl::Variant(chave));
+  q.ParamByName("SITUACAO")->SetValue(rtl::Variant(std::string(situacao)));
+  q.ParamByName("ENVIO")->SetValue(rtl::Variant(envio));
+  q.ParamByName("RETORNO")->SetValue(rtl::Variant(curto));
+  q.ParamByName("MENSAGEM")->SetValue(rtl::Variant(curto));
+  q.ParamByName("RESOLVE")->SetValue(rtl::Variant(resolve));
+  q.ExecSQL();
+  q.SetSQLText(
+      "UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :AGORA"
+      " WHERE ID_INTEGRACAO_RECURSO = :RECURSO");
+  q.ParamByName("AGORA")->SetValue(rtl::Variant(agora));
+  q.ParamByName("RECURSO")->SetValue(idRecurso);
+  q.ExecSQL();
+}

@@ -1,0 +1,235 @@
+// "Monitoramento" of the billing tab opens the trip-monitoring window on the last ticked load;
+// the window checks the load's monitoring state and the integration console before any
+// exchange, and says plainly that the platforms themselves are not reached in this version.
+#include <gtest/gtest.h>
+
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "frame/Mensagens.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+constexpr const char* kSemApi =
+    "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+    "Parâmetros Comerciais, aba Sistema Monitoramento";
+constexpr const char* kSemPgr =
+    "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
+    "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento";
+constexpr const char* kSemLogin =
+    "Atenção, recurso login não parametrizado no Console de Integração";
+
+class Monitoramento : public FaturamentoTest {
+ protected:
+  Monitoramento() {
+    hojeCedo.dias = 0;
+    romaneio = Romaneio(hojeCedo);
+    pedido = Pedido(romaneio, "F");
+    Nota(pedido, "I");
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO ="
+        " (SELECT MIN(CODIGO_EQUIPAMENTO) FROM ZELTA_FRO.EQUIPAMENTO), CODIGO_MOTORISTA ="
+        " (SELECT MIN(CODIGO_FUNCIONARIO) FROM ZELTA_RH.FUNCIONARIO WHERE ID_ENTIDADE IS NOT NULL)"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+  }
+  void Parametros(const char* layout, const rtl::Variant& api, const rtl::Variant& pgr = {}) {
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = :L,"
+        " ID_API_CARGA_PATHFIND = :A, ID_API_CARGA_TRAFEGUS = :A, ID_API_RAVEX = :A,"
+        " ID_API_APISUL = :A, CODIGO_PGR_PADRAO = :PGR WHERE CODIGO_EMPRESA = 1",
+        {{"L", std::string(layout)}, {"A", api}, {"PGR", pgr}});
+  }
+  void Status(const char* s) {
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"S", s ? rtl::Variant(s) : rtl::Variant()}, {"R", romaneio}});
+  }
+  // The login resource of API 7, with or without its password.
+  void Console(const char* senha) {
+    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO");
+    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+        " VALUES (7, 'MONITORAMENTO', 'https://monitoramento.invalid', 'frigorifico', :S)",
+        {{"S", senha ? rtl::Variant(senha) : rtl::Variant()}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+        " NOME_RECURSO, STORED_PROCEDURE) VALUES (70, 7, 'authenticate', '/login')");
+  }
+  // The window on its own, as the billing window leaves it before showing it.
+  TF_IntegracaoMonitoramentoViagens* Janela() {
+    auto* m = vcl::Create<TF_IntegracaoMonitoramentoViagens>(nullptr);
+    m->vCodigoEmpresa = 1;
+    m->vSequencialRomaneio = static_cast<double>(romaneio);
+    m->FormShow(m);
+    return m;
+  }
+  static std::vector<std::string> Log(TF_IntegracaoMonitoramentoViagens& m) {
+    std::vector<std::string> linhas;
+    for (int i = 0; i < m.memoRetorno->Lines()->Count(); ++i)
+      if (!(*m.memoRetorno->Lines())[i].empty()) linhas.push_back((*m.memoRetorno->Lines())[i]);
+    return linhas;
+  }
+
+  NovoRomaneio hojeCedo;
+  std::int64_t romaneio = 0, pedido = 0;
+};
+
+TEST_F(Monitoramento, TheButtonOpensTheWindowOnTheTickedLoadAsTheLayoutAsks) {
+  Abre();
+  PeriodoDoDia(0);
+  struct Caso {
+    const char* layout;
+    const char* titulo;
+    bool resolveVisivel;
+    int esquerdaCancela;
+    const char* formulario;
+    const char* statusDepois;  // the 'P' a Trafegus company turns into 0
+  } casos[] = {
+      {"T", "Integração Monioramento de Viagem - Trafegus", true, 158, "", "0"},
+      {"X", "Integração Monioramento de Viagem - Ravex", false, 81, "Faturamento", "P"},
+      {"P", "Integração Monioramento de Viagem - PathFind", true, 158, "", "P"},
+      {"A", "Integração Monioramento de Viagem - ApisulLog", true, 158, "", "P"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.layout);
+    Parametros(c.layout, 7, "PGR1");
+    Status("P");
+    janela->AtualizaListaRomaneios(static_cast<double>(romaneio));
+    Marca(romaneio);
+    dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
+      auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(f);
+      EXPECT_EQ(m.Caption(), c.titulo);
+      EXPECT_EQ(m.vCodigoEmpresa, 1);
+      EXPECT_EQ(m.vSequencialRomaneio, static_cast<double>(romaneio));
+      EXPECT_EQ(m.vForm, c.formulario);
+      EXPECT_EQ(m.vIdApi, 7);
+      EXPECT_EQ(m.btnCorrige->Visible(), c.resolveVisivel);
+      EXPECT_EQ(m.btnCancela->Left(), c.esquerdaCancela);
+      EXPECT_EQ(m.DBText1->Caption(), std::to_string(romaneio));
+      EXPECT_FALSE(m.DBText3->Caption().empty()) << "the driver's name";
+      if (std::string(c.layout) == "X") testsupport::Screenshot(m, "IntegracaoMonitoramentoViagens");
+      f.Close();
+    });
+    vcl::UserClick(janela->b_Monitoramento);
+    EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
+    EXPECT_EQ(Texto("SELECT STATUS_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO WHERE"
+                    " SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", romaneio}}),
+              c.statusDepois);
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Monitoramento, EachActionIsCheckedAgainstTheLoadsState) {
+  const std::string semRota =
+      "Atenção, pedido " + std::to_string(pedido) + " não possui id de monitoramento informado ";
+  struct Caso {
+    const char* nome;
+    const char* layout;
+    rtl::Variant api;
+    rtl::Variant pgr;
+    const char* status;
+    const char* acao;  // "Envia", "Resolve" or "Cancela"
+    std::vector<std::string> recusas;
+  } casos[] = {
+      {"TrafegusWithoutApi", "T", {}, "PGR1", nullptr, "Envia", {kSemApi}},
+      {"TrafegusWithoutPgr", "T", 7, {}, nullptr, "Envia", {kSemPgr}},
+      {"TrafegusScheduled", "T", 7, "PGR1", "1", "Envia",
+       {"Atenção Viagem Agendada, utilize a opção resolve!"}},
+      {"TrafegusSent", "T", 7, "PGR1", "2", "Envia", {"Atenção Viagem Enviada!"}},
+      {"TrafegusCancelledSend", "T", 7, "PGR1", "3", "Envia", {"Atenção Viagem Cancelada"}},
+      {"TrafegusCancelledCancel", "T", 7, "PGR1", "3", "Cancela", {"Atenção, Viagem Cancelada"}},
+      {"TrafegusNotSentResolve", "T", 7, "PGR1", nullptr, "Resolve",
+       {"Atenção, viagem não enviada, utilize o botão Envia"}},
+      {"TrafegusPendingCancel", "T", 7, "PGR1", "0", "Cancela", {}},
+      {"PathFindReleasedSend", "P", 7, {}, "3", "Envia",
+       {"Viagem Liberada", semRota}},
+      {"PathFindInRelease", "P", 7, {}, "2", "Cancela", {"Atenção viagem não liberada!", semRota}},
+      {"RavexWithoutApi", "X", {}, {}, nullptr, "Resolve", {kSemApi}},
+      {"RavexNotSentResolve", "X", 7, {}, nullptr, "Resolve", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Parametros(c.layout, c.api, c.pgr);
+    Status(c.status);
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = NULL, ROTA_MONITORAMENTO_POI = NULL"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+    TF_IntegracaoMonitoramentoViagens* m = Janela();
+    m->actionButton = c.acao;
+    EXPECT_EQ(m->ValidaParametrizacao(c.layout, m->vIdApi), c.recusas.empty());
+    EXPECT_EQ(Log(*m), c.recusas);
+    if (!c.recusas.empty()) {
+      EXPECT_EQ(m->vStatusCode, 999);
+    }
+    m->Free();
+  }
+}
+
+TEST_F(Monitoramento, PathFindNeedsARouteAndAPointOfInterestOnItsOrders) {
+  Parametros("P", 7);
+  Status("0");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = 'R-1' WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  TF_IntegracaoMonitoramentoViagens* m = Janela();
+  m->actionButton = "Envia";
+  EXPECT_FALSE(m->ValidaParametrizacao("P", 7));
+  EXPECT_EQ(Log(*m), std::vector<std::string>{
+                         "Atenção, pedido  não possui poi de monitoramento informado "});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ROTA_MONITORAMENTO_POI = 'POI-1' WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  m->memoRetorno->Clear();
+  EXPECT_TRUE(m->ValidaParametrizacao("P", 7));
+  EXPECT_TRUE(Log(*m).empty());
+  m->Free();
+}
+
+TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
+  Parametros("T", 7, "PGR1");
+  Status(nullptr);
+  const char* semPlataforma =
+      "A comunicação com o sistema de monitoramento Trafegus ainda não está disponível nesta "
+      "versão. O romaneio não foi enviado.";
+  auto registros = [this] {
+    return Texto("SELECT COUNT(*) FROM ZELTA_MAT.INTEGRACAO_LOG");
+  };
+  // No login resource at all: both console messages, nothing to log against.
+  TF_IntegracaoMonitoramentoViagens* m = Janela();
+  Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_EQ(Log(*m), (std::vector<std::string>{
+                         "Executando Autenticação", kSemLogin,
+                         "Atenção, recurso Authenticate não parametrizado na API 7, verifique no "
+                         "console de Integração."}));
+  EXPECT_EQ(registros(), "0");
+  m->Free();
+  // A login without password: the pending authentication is logged against the resource.
+  Console(nullptr);
+  m = Janela();
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_EQ(Log(*m), (std::vector<std::string>{"Executando Autenticação", kSemLogin}));
+  EXPECT_EQ(Texto("SELECT IDENTIFICADOR || '|' || CHAVE || '|' || SITUACAO || '|' ||"
+                  " RESOLVE_INTEGRACAO FROM ZELTA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 70"),
+            "Autenticação Pendente INCLUSÃO|" + std::to_string(romaneio) +
+                "|Integração Pendente (Falha)|1");
+  m->Free();
+  // Everything in place: the clerk is told the load was not sent.
+  Console("segredo");
+  Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
+  m = Janela();
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_EQ(Log(*m), (std::vector<std::string>{"Executando Autenticação", semPlataforma}));
+  EXPECT_EQ(m->vViagemFaturada, 0);
+  EXPECT_EQ(registros(), "0");
+  testsupport::Screenshot(*m, "IntegracaoMonitoramentoViagens_Envio");
+  // Cancel asks first; No leaves the log as it was.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Atenção! Confirma o cancelamento?!");
+  vcl::UserClick(m->btnCancela);
+  EXPECT_EQ(Log(*m).size(), 2u);
+  m->Free();
+}
+
+}  // namespace
