@@ -148,8 +148,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
                     SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
                     SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(),
                     SchemaDetalheRomaneio(), SchemaZELTA_NFE_Registros(), SchemaBoletos(),
-                     SchemaDistribuicao(), SchemaReceituario(), SchemaTransferenciaCaixas(),
-                     SchemaMonitoramento()})
+                    SchemaDistribuicao(), SchemaReceituario(), SchemaTransferenciaCaixas(),
+                    SchemaMonitoramento()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
