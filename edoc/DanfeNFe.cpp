@@ -116,6 +116,8 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   auto* prot = proc->protNFe()->infProt();
   const std::string chave = prot->chNFe();
   if (chave.size() != 44) throw rtl::Exception("XML sem a chave de acesso autorizada.");
+  // An NF-e always has items: without them the XML is damaged, not a blank document.
+  if (inf->det()->Count() == 0) throw rtl::Exception("XML da NF-e sem itens.");
 
   print::TReport r;
   r.Title = "DANFE " + ide->nNF();

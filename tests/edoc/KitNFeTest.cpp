@@ -201,6 +201,12 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
     fs::copy_file(pasta + "/danfe-1.png", std::string(telas) + "/danfe.png",
                   fs::copy_options::overwrite_existing);
   EXPECT_EQ(rtl::Trim(lido), Chave("01506"));
+  // A stored XML that lost its items gives no DANFE at all.
+  std::string semItens = Le(xmlAutorizado);
+  for (size_t i; (i = semItens.find("<det ")) != std::string::npos;)
+    semItens.erase(i, semItens.find("</det>", i) + 6 - i);
+  EXPECT_THROW(nfe.ExportarDanfe("1", semItens, pasta + "/vazia.pdf", ""), rtl::Exception);
+  EXPECT_FALSE(fs::exists(pasta + "/vazia.pdf"));
 
   testsupport::FakeSmtpServer smtp;
   nfe.EmailSettings.ServidorSmtp = "127.0.0.1";
