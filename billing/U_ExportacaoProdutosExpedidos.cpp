@@ -1,5 +1,6 @@
 #include "billing/U_ExportacaoProdutosExpedidos.h"
 
+#include "billing/ComponentesJanela.h"
 #include "billing/TransferenciaCaixas.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
@@ -13,26 +14,9 @@ TF_ExportacaoProdutosExpedidos* F_ExportacaoProdutosExpedidos = nullptr;
 
 namespace {
 
-template <class T>
-T* Cria(TComponent* owner, TWinControl* parent, const std::string& nome) {
-  auto* c = new T(owner);
-  c->SetName(nome);
-  c->SetParent(parent);
-  return c;
-}
-
-TLabel* Rotulo(TComponent* o, TWinControl* p, const std::string& nome, const std::string& texto,
-               int x, int y, int largura) {
-  auto* l = Cria<TLabel>(o, p, nome);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura, 18);
-  return l;
-}
-
-[[noreturn]] void Erro(const std::string& texto) {
-  MostraMensagemEmDialogo({tmErro, "", texto});
-  rtl::Abort();
-}
+using janela::Cria;
+using janela::Rotulo;
+using janela::Erro;
 
 void Foca(TWinControl* c) {
   if (c->CanFocus()) c->SetFocus();

@@ -1,5 +1,6 @@
 #include "billing/U_FaturamentoRemessaFormacaoLote.h"
 
+#include "billing/ComponentesJanela.h"
 #include "billing/RemessaFormacaoLote.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
@@ -12,26 +13,9 @@ using namespace vcl;
 
 namespace {
 
-template <class T>
-T* Cria(TComponent* owner, TWinControl* parent, const std::string& nome) {
-  auto* c = new T(owner);
-  c->SetName(nome);
-  c->SetParent(parent);
-  return c;
-}
-
-TLabel* Rotulo(TComponent* o, TWinControl* p, const std::string& nome, const std::string& texto,
-               int x, int y, int largura) {
-  auto* l = Cria<TLabel>(o, p, nome);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura, 18);
-  return l;
-}
-
-[[noreturn]] void Erro(const std::string& texto) {
-  MostraMensagemEmDialogo({tmErro, "", texto});
-  rtl::Abort();
-}
+using janela::Cria;
+using janela::Rotulo;
+using janela::Erro;
 
 std::string TextoDe(const data::TField* f) {
   return !f || f->IsNull() ? std::string() : f->AsString();

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "billing/ComponentesJanela.h"
 #include "billing/ArquivoPesagem.h"
 #include "billing/Consulta.h"
 #include "billing/RemessaArmazenagem.h"
@@ -36,6 +37,9 @@ using namespace vcl;
 
 namespace {
 
+using janela::Cria;
+using janela::Rotulo;
+
 constexpr std::intptr_t kTagEncerrado = 99;
 constexpr const char* kFechar = "&Fechar Romaneio";
 constexpr const char* kReabrir = "&Reabrir Romaneio";
@@ -53,22 +57,6 @@ AoSair(F) -> AoSair<F>;
 const std::set<std::string> kEstados = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO",
                                         "MA", "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI",
                                         "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
-
-template <class T>
-T* Cria(TComponent* owner, TWinControl* parent, const std::string& nome) {
-  auto* c = new T(owner);
-  c->SetName(nome);
-  c->SetParent(parent);
-  return c;
-}
-
-TLabel* Rotulo(TComponent* o, TWinControl* p, const std::string& nome, const std::string& texto,
-               int x, int y, int largura = 0) {
-  auto* l = Cria<TLabel>(o, p, nome);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura ? largura : 8 * static_cast<int>(texto.size()) + 8, 18);
-  return l;
-}
 
 template <class T>
 T* CampoDB(TComponent* o, TWinControl* p, const std::string& nome, data::TDataSource* fonte,

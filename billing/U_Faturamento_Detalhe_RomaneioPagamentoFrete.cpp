@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 
+#include "billing/ComponentesJanela.h"
 #include "billing/Consulta.h"
 #include "billing/PagamentoFrete.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
@@ -16,21 +17,11 @@ using namespace vcl;
 
 namespace {
 
-template <class T>
-T* Cria(TComponent* owner, TWinControl* parent, const std::string& nome) {
-  auto* c = new T(owner);
-  c->SetName(nome);
-  c->SetParent(parent);
-  return c;
-}
+using janela::Cria;
+using janela::Erro;
 
 bool Editando(const data::TDataSet* ds) {
   return ds && (ds->State() == data::dsEdit || ds->State() == data::dsInsert);
-}
-
-[[noreturn]] void Erro(const std::string& texto) {
-  MostraMensagemEmDialogo({tmErro, "", texto});
-  rtl::Abort();
 }
 
 double Numero(const data::TField* f) {

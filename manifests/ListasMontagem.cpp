@@ -3,6 +3,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/ControlesJanela.h"
 #include "manifests/MontagemCarga.h"
+#include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -76,4 +77,20 @@ vcl::TButton* MontaLegenda(TForm* dono, TWinControl* pai, int y) {
   rotulo("■ Pref. Fat. maior que data atual", 590, 210, clGreen);
   rotulo("■ Faturamento Antecipado", 806, 180, clBlue);
   return b;
+}
+
+void MostraOrdemCarregamento(vcl::TComponent* dono, std::int64_t romaneio, double ordemCarregamento,
+                             double obrigaHorarioRecebimento, const rtl::Variant& empresa) {
+  auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(dono);
+  ordem->numero_romaneio = romaneio;
+  ordem->v_ordem_carregamento_romaneio = ordemCarregamento;
+  ordem->v_obriga_inf_horario_recebimento = static_cast<int>(obrigaHorarioRecebimento);
+  ordem->CodigoEmpresa = empresa;
+  try {
+    ordem->ShowModal();
+  } catch (...) {
+    ordem->Free();
+    throw;
+  }
+  ordem->Free();
 }

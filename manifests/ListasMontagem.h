@@ -1,6 +1,8 @@
 #pragma once
 // What the two order pickers' lists share: their colours, display formats and the holiday
 // lists read from a list's rows.
+#include <cstdint>
+
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Vcl.h"
@@ -18,3 +20,6 @@ void AbreFeriadosLista(data::TQuery& feriados, data::TQuery& lista, rtl::TDateTi
 // The legend row ("Legenda:" and the three colours) on `pai` at height `y`, with the holiday
 // button `b_Feriados` ("Exibir Feriados"), which it returns.
 vcl::TButton* MontaLegenda(vcl::TForm* dono, vcl::TWinControl* pai, int y);
+// The loading-order window of manifest `romaneio`, modal, freed however it ends.
+void MostraOrdemCarregamento(vcl::TComponent* dono, std::int64_t romaneio, double ordemCarregamento,
+                             double obrigaHorarioRecebimento, const rtl::Variant& empresa);

@@ -601,17 +601,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_ordemClick(TObject*) {
-  auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(this);
-  ordem->numero_romaneio = SequencialRomaneio;
-  ordem->v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
-  ordem->v_obriga_inf_horario_recebimento = static_cast<int>(v_obriga_inf_horario_recebimento);
-  ordem->CodigoEmpresa = CodigoEmpresa;
-  try {
-    ordem->ShowModal();
-  } catch (...) {
-    ordem->Free();
-    throw;
-  }
-  ordem->Free();
+  MostraOrdemCarregamento(this, SequencialRomaneio, v_ordem_carregamento_romaneio,
+                          v_obriga_inf_horario_recebimento, CodigoEmpresa);
   RecarregaCarga();
 }

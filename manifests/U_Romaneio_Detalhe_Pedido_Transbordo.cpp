@@ -551,18 +551,8 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::B_ItensClick(TObject*) {
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_ordemClick(TObject*) {
-  auto* ordem = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(this);
-  ordem->numero_romaneio = RomaneioTransbordo;
-  ordem->v_ordem_carregamento_romaneio = v_ordem_carregamento_romaneio;
-  ordem->v_obriga_inf_horario_recebimento = static_cast<int>(v_obriga_inf_horario_recebimento);
-  ordem->CodigoEmpresa = CodigoEmpresa;
-  try {
-    ordem->ShowModal();
-  } catch (...) {
-    ordem->Free();
-    throw;
-  }
-  ordem->Free();
+  MostraOrdemCarregamento(this, RomaneioTransbordo, v_ordem_carregamento_romaneio,
+                          v_obriga_inf_horario_recebimento, CodigoEmpresa);
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_FeriadosClick(TObject*) {
