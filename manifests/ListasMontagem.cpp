@@ -1,12 +1,31 @@
 #include "manifests/ListasMontagem.h"
 
+#include <utility>
+#include <vector>
+
 #include "frame/U_ZELTA.h"
 #include "frame/ControlesJanela.h"
 #include "manifests/MontagemCarga.h"
+#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+
+TcxGrid* GradeLista(TForm* dono, TWinControl* pai, const std::string& nome, TcxGridDBTableView*& v,
+                    data::TDataSource* ds, bool multi, int x, int y, int w, int h) {
+  v = new TcxGridDBTableView(dono);
+  v->SetName("tv" + nome);
+  v->SetDataSource(ds);
+  v->Editing = false;
+  v->MultiSelect = multi;
+  auto* g = new TcxGrid(dono);
+  g->SetName("grd" + nome);
+  g->SetParent(pai);
+  g->SetBounds(x, y, w, h);
+  g->SetActiveView(v);
+  return g;
+}
 
 void CoresListaMontagem(TcxGridDBTableView* v, bool antecipado) {
   v->OnCustomDrawCell = [v, antecipado](TcxGridDBTableView*, TcxGridDBColumn*, bool selecionada,
@@ -93,4 +112,46 @@ void MostraOrdemCarregamento(vcl::TComponent* dono, std::int64_t romaneio, doubl
     throw;
   }
   ordem->Free();
+}
+
+void MostraItensPedido(vcl::TComponent* dono, data::TDataSet& lista) {
+  if (!lista.Active() || lista.IsEmpty()) return;
+  auto* itens = vcl::Create<TF_Romaneio_Detalhe_Itens_Pedido>(dono);
+  try {
+    itens->Q_Itens_Pedido->Close();
+    itens->Q_Itens_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
+        ->SetValue(lista.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    itens->Q_Itens_Pedido->Open();
+    itens->ShowModal();
+  } catch (...) {
+    itens->Free();
+    throw;
+  }
+  itens->Free();
+}
+
+void MostraTotaisCarga(TLabel* totais, TLabel* totaisM3, const TResumoPeso& r) {
+  auto n = [](double v) { return rtl::FormatFloat(",0.00", v); };
+  totais->SetCaption("Bruto: " + n(r.PesoBruto) + " kg    Capacidade: " + n(r.Capacidade) +
+                     " kg    Disponível: " + n(r.CapacidadeDisponivel) + " kg    Valor Total: " +
+                     n(r.ValorTotal) + "    Entregas: " + std::to_string(r.QuantidadeTotal));
+  totaisM3->SetCaption("Volume: " + n(r.Volume) + " m³    Capacidade: " + n(r.CapacidadeM3) +
+                       " m³    Disponível: " + n(r.CapacidadeDisponivelM3) + " m³");
+}
+
+void AtribuiSetoresSelecionados(TcxGridDBTableView* tv, data::TDataSet& setores,
+                                const rtl::Variant& empresa, std::int64_t romaneio) {
+  // Read first: attaching moves the list.
+  std::vector<std::pair<rtl::Variant, rtl::Variant>> linhas;
+  for (int i = 0; i < tv->SelectedRecordCount(); ++i) {
+    setores.GotoBookmark(tv->SelectedRecord(i));
+    linhas.emplace_back(setores.FieldByName("ID_SETOR_ENTREGA")->Value(),
+                        setores.FieldByName("ID_CIDADE")->Value());
+  }
+  for (const auto& [setor, cidade] : linhas) {
+    std::string usuario;
+    rtl::TDateTime data;
+    if (ValidaClientesSetor(empresa, setor, cidade, usuario, data))
+      AtribuiSetorRomaneio(empresa, setor, cidade, romaneio, usuario, data);
+  }
 }

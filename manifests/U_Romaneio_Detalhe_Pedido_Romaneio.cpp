@@ -6,7 +6,6 @@
 #include "manifests/ControlesJanela.h"
 #include "manifests/ListasMontagem.h"
 #include "manifests/RomaneioDetalhe.h"
-#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "platform/rtl/Exceptions.h"
@@ -15,31 +14,9 @@
 using namespace vcl;
 using controles::Botao;
 using controles::Coluna;
+using controles::Rotulo;
 
 namespace {
-
-const char* const kSelecioneMais =
-    "\rCaso deseje selecionar vários pedidos, mantenha a tecla \"Ctrl\" pressionada e clique nos "
-    "pedidos desejados.";
-
-TcxGridDBTableView* Vista(TForm* dono, const char* nome, data::TDataSource* ds, bool multi) {
-  auto* v = new TcxGridDBTableView(dono);
-  v->SetName(nome);
-  v->SetDataSource(ds);
-  v->Editing = false;
-  v->MultiSelect = multi;
-  return v;
-}
-
-TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableView* v, int x,
-               int y, int w, int h) {
-  auto* g = new TcxGrid(dono);
-  g->SetName(nome);
-  g->SetParent(pai);
-  g->SetBounds(x, y, w, h);
-  g->SetActiveView(v);
-  return g;
-}
 
 // The columns of the available, assembled and redelivery lists.
 void ColunasPedido(TcxGridDBTableView* v, bool montados) {
@@ -65,20 +42,6 @@ void ColunasPedido(TcxGridDBTableView* v, bool montados) {
   Coluna(v, "SETOR_VENDA", "Setor Venda", 100);
   Coluna(v, "REPRESENTANTE", "Gerente/Supervisor", 140);
   Coluna(v, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
-}
-
-TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& texto, int x, int y, int w,
-               TColor cor = clWindowText) {
-  auto* l = new TLabel(dono);
-  l->SetParent(pai);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  if (cor != clWindowText) {
-    TFont f = l->Font();
-    f.Color = cor;
-    l->SetFont(f);
-  }
-  return l;
 }
 
 void Liga(data::TQuery& q, const char* nome, const rtl::Variant& v) {
@@ -146,18 +109,18 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Q_Pedido_Disponivel = Own<data::TQuery>(this, "Q_Pedido_Disponivel", "TQuery", &Database1());
   DS_Pedido_Disponivel = Own<data::TDataSource>(this, "DS_Pedido_Disponivel", "TDataSource");
   DS_Pedido_Disponivel->SetDataSet(Q_Pedido_Disponivel);
-  tvPedido = Vista(this, "tvPedido", DS_Pedido_Disponivel, true);
+  grdPedido = GradeLista(this, tsDisponiveis, "Pedido", tvPedido, DS_Pedido_Disponivel, true, 2, 2,
+                         976, 198);
   ColunasPedido(tvPedido, true);
   CoresListaMontagem(tvPedido, true);
-  grdPedido = Grade(this, tsDisponiveis, "grdPedido", tvPedido, 2, 2, 976, 198);
 
   Q_Reentregas = Own<data::TQuery>(this, "Q_Reentregas", "TQuery", &Database1());
   DS_Reentregas = Own<data::TDataSource>(this, "DS_Reentregas", "TDataSource");
   DS_Reentregas->SetDataSet(Q_Reentregas);
-  tvReentrega = Vista(this, "tvReentrega", DS_Reentregas, false);
+  grdReentrega = GradeLista(this, tsReentregas, "Reentrega", tvReentrega, DS_Reentregas, false, 2,
+                            2, 976, 198);
   ColunasPedido(tvReentrega, false);
   CoresListaMontagem(tvReentrega, true);
-  grdReentrega = Grade(this, tsReentregas, "grdReentrega", tvReentrega, 2, 2, 976, 198);
 
   Rotulo(this, tsAvulso, "Observação Expedição", 6, 294, 300);
   Rotulo(this, tsAvulso, "Observação Faturamento", 498, 294, 300);
@@ -188,7 +151,7 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Q_Pedido_Setor->SetSQLText(kSqlPedidoSetor);
   DS_Pedido_Setor = Own<data::TDataSource>(this, "DS_Pedido_Setor", "TDataSource");
   DS_Pedido_Setor->SetDataSet(Q_Pedido_Setor);
-  tvSetor = Vista(this, "tvSetor", DS_Pedido_Setor, true);
+  grdSetor = GradeLista(this, tsSetor, "Setor", tvSetor, DS_Pedido_Setor, true, 4, 4, 984, 362);
   Coluna(tvSetor, "NOME_SETOR", "Setor Entrega", 200);
   Coluna(tvSetor, "ORDEM", "Ordem", 60);
   Coluna(tvSetor, "CODIGO_CIDADE", "Cidade", 80);
@@ -197,7 +160,6 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvSetor, "QUANTIDADE", "Quantidade", 80);
   Coluna(tvSetor, "VALOR_TOTAL", "Valor Total", 110);
   Coluna(tvSetor, "PESO", "Peso (Kg)", 110);
-  grdSetor = Grade(this, tsSetor, "grdSetor", tvSetor, 4, 4, 984, 362);
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() == tsSetor)
       RecarregaSetor();
@@ -215,11 +177,11 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   gbCarga = new TGroupBox(this);
   gbCarga->SetParent(this);
   gbCarga->SetCaption("Carga");
-  gbCarga->SetBounds(0, 476, 1000, 198);
+  gbCarga->SetBounds(0, 476, 1000, 180);
   Q_Carga = Own<data::TQuery>(this, "Q_Carga", "TQuery", &Database1());
   DS_Carga = Own<data::TDataSource>(this, "DS_Carga", "TDataSource");
   DS_Carga->SetDataSet(Q_Carga);
-  tvCarga = Vista(this, "tvCarga", DS_Carga, true);
+  grdCarga = GradeLista(this, gbCarga, "Carga", tvCarga, DS_Carga, true, 6, 18, 988, 156);
   Coluna(tvCarga, "ORDEM_CARREGAMENTO", "Ordem Embarque", 100);
   Coluna(tvCarga, "NUMERO_PEDIDO", "Pedido", 70);
   Coluna(tvCarga, "DESCRICAO_REENTREGA", "Reentrega", 70);
@@ -240,9 +202,6 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   Coluna(tvCarga, "REPRESENTANTE", "Gerente/Supervisor", 140);
   Coluna(tvCarga, "HORARIO_RECEBIMENTO", "Horário Recebimento", 120);
   CoresListaMontagem(tvCarga, false);
-  grdCarga = Grade(this, gbCarga, "grdCarga", tvCarga, 6, 18, 988, 174);
-  gbCarga->SetBounds(0, 476, 1000, 180);
-  grdCarga->SetBounds(6, 18, 988, 156);
   Label_Totais = Rotulo(this, this, "", 8, 660, 980);
   Label_TotaisM3 = Rotulo(this, this, "", 8, 680, 980);
 
@@ -274,13 +233,13 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   // Items of the order double-clicked, while "Itens Pedido" may be used.
   tvPedido->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
     if (B_Itens->Enabled() && PageControl2->ActivePage() != tsMontados)
-      MostraItens(*Q_Pedido_Disponivel);
+      MostraItensPedido(this, *Q_Pedido_Disponivel);
   };
   tvReentrega->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
-    if (B_Itens->Enabled()) MostraItens(*Q_Reentregas);
+    if (B_Itens->Enabled()) MostraItensPedido(this, *Q_Reentregas);
   };
   tvCarga->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
-    if (B_Itens->Enabled()) MostraItens(*Q_Carga);
+    if (B_Itens->Enabled()) MostraItensPedido(this, *Q_Carga);
   };
 
   Q_Feriado = Own<data::TQuery>(this, "Q_Feriado", "TQuery", &Database1());
@@ -362,16 +321,8 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaCarga() {
   // The detail's weight panel: the manifest's orders (and its transshipments) against the
   // vehicle's capacity.
   GravaChaveRomaneio(SequencialRomaneio);
-  TResumoPeso r = ResumoPeso(Veiculo, TipoTransporte, Transportadora);
-  auto kg = [](double v) { return rtl::FormatFloat(",0.00", v); };
-  Label_Totais->SetCaption("Bruto: " + kg(r.PesoBruto) + " kg    Capacidade: " +
-                           kg(r.Capacidade) + " kg    Disponível: " +
-                           kg(r.CapacidadeDisponivel) + " kg    Valor Total: " +
-                           kg(r.ValorTotal) + "    Entregas: " +
-                           std::to_string(r.QuantidadeTotal));
-  Label_TotaisM3->SetCaption("Volume: " + kg(r.Volume) + " m³    Capacidade: " +
-                             kg(r.CapacidadeM3) + " m³    Disponível: " +
-                             kg(r.CapacidadeDisponivelM3) + " m³");
+  MostraTotaisCarga(Label_Totais, Label_TotaisM3,
+                    ResumoPeso(Veiculo, TipoTransporte, Transportadora));
   habilitaBotoes();
 }
 
@@ -509,17 +460,7 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaSetores() {
     grdSetor->SetFocus();
     rtl::Abort();
   }
-  std::vector<std::pair<rtl::Variant, rtl::Variant>> linhas;
-  ParaCadaSelecionada(tvSetor, *Q_Pedido_Setor, [&] {
-    linhas.emplace_back(Q_Pedido_Setor->FieldByName("ID_SETOR_ENTREGA")->Value(),
-                        Q_Pedido_Setor->FieldByName("ID_CIDADE")->Value());
-  });
-  for (const auto& [setor, cidade] : linhas) {
-    std::string usuario;
-    rtl::TDateTime data;
-    if (ValidaClientesSetor(CodigoEmpresa, setor, cidade, usuario, data))
-      AtribuiSetorRomaneio(CodigoEmpresa, setor, cidade, SequencialRomaneio, usuario, data);
-  }
+  AtribuiSetoresSelecionados(tvSetor, *Q_Pedido_Setor, CodigoEmpresa, SequencialRomaneio);
   RecarregaSetor();
   RecarregaCarga();
 }
@@ -568,24 +509,8 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_removeClick(TObject*) {
   RecarregaCarga();
 }
 
-void TF_Romaneio_Detalhe_Pedido_Romaneio::MostraItens(data::TDataSet& lista) {
-  if (!lista.Active() || lista.IsEmpty()) return;
-  auto* itens = vcl::Create<TF_Romaneio_Detalhe_Itens_Pedido>(this);
-  try {
-    itens->Q_Itens_Pedido->Close();
-    itens->Q_Itens_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
-        ->SetValue(lista.FieldByName("SEQUENCIAL_PEDIDO")->Value());
-    itens->Q_Itens_Pedido->Open();
-    itens->ShowModal();
-  } catch (...) {
-    itens->Free();
-    throw;
-  }
-  itens->Free();
-}
-
 void TF_Romaneio_Detalhe_Pedido_Romaneio::B_ItensClick(TObject*) {
-  if (B_Itens->Enabled()) MostraItens(*Q_Carga);
+  if (B_Itens->Enabled()) MostraItensPedido(this, *Q_Carga);
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {

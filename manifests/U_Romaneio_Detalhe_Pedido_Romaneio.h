@@ -108,6 +108,5 @@ class TF_Romaneio_Detalhe_Pedido_Romaneio : public TF_Single_Form {
   void AdicionaPedidos();
   void AdicionaReentregas();
   void AdicionaSetores();
-  void MostraItens(data::TDataSet& lista);
   void MostraObservacoes(data::TDataSource* ds);
 };

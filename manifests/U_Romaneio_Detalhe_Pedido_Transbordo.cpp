@@ -9,7 +9,6 @@
 #include "frame/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
 #include "manifests/ListasMontagem.h"
-#include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio_Feriado.h"
 #include "manifests/MontagemCarga.h"
@@ -22,10 +21,6 @@ using controles::Coluna;
 
 namespace {
 
-const char* const kSelecioneMais =
-    "\rCaso deseje selecionar vários pedidos, mantenha a tecla \"Ctrl\" pressionada e clique nos "
-    "pedidos desejados.";
-
 TButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* texto, int x, int y,
                int largura, const char* dica = nullptr) {
   TButton* b = controles::Botao(dono, pai, nome, texto, x, y, largura);
@@ -34,21 +29,6 @@ TButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* text
     b->SetShowHint(true);
   }
   return b;
-}
-
-TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableView*& v,
-               data::TDataSource* ds, bool multi, int x, int y, int w, int h) {
-  v = new TcxGridDBTableView(dono);
-  v->SetName(std::string("tv") + nome);
-  v->SetDataSource(ds);
-  v->Editing = false;
-  v->MultiSelect = multi;
-  auto* g = new TcxGrid(dono);
-  g->SetName(std::string("grd") + nome);
-  g->SetParent(pai);
-  g->SetBounds(x, y, w, h);
-  g->SetActiveView(v);
-  return g;
 }
 
 void ColunasNota(TcxGridDBTableView* v) {
@@ -167,8 +147,8 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   Q_Pedido_Disponivel = Own<data::TQuery>(this, "Q_Pedido_Disponivel", "TQuery", &Database1());
   DS_Pedido_Disponivel = Own<data::TDataSource>(this, "DS_Pedido_Disponivel", "TDataSource");
   DS_Pedido_Disponivel->SetDataSet(Q_Pedido_Disponivel);
-  grdPedido = Grade(this, tsDisponiveis, "Pedido", tvPedido, DS_Pedido_Disponivel, true, 2, 2,
-                    976, 236);
+  grdPedido = GradeLista(this, tsDisponiveis, "Pedido", tvPedido, DS_Pedido_Disponivel, true, 2, 2,
+                         976, 236);
   // The assembled list shows the manifest each order is on first.
   for (auto [campo, titulo, largura] :
        {std::tuple{"ROMANEIO", "Romaneio", 70}, std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
@@ -194,7 +174,7 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   Q_Pedido_Setor->SetSQLText(kSqlPedidoSetor);
   DS_Pedido_Setor = Own<data::TDataSource>(this, "DS_Pedido_Setor", "TDataSource");
   DS_Pedido_Setor->SetDataSet(Q_Pedido_Setor);
-  grdSetor = Grade(this, tsSetor, "Setor", tvSetor, DS_Pedido_Setor, true, 4, 4, 984, 324);
+  grdSetor = GradeLista(this, tsSetor, "Setor", tvSetor, DS_Pedido_Setor, true, 4, 4, 984, 324);
   for (auto [campo, titulo, largura] :
        {std::tuple{"NOME_SETOR", "Setor Entrega", 200}, std::tuple{"ORDEM", "Ordem", 60},
         std::tuple{"CODIGO_CIDADE", "Cidade", 80}, std::tuple{"NOME_CIDADE", "Nome", 220},
@@ -226,7 +206,7 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   Q_Carga->SetCachedUpdates(true);  // removed rows leave the list only
   DS_Carga = Own<data::TDataSource>(this, "DS_Carga", "TDataSource");
   DS_Carga->SetDataSet(Q_Carga);
-  grdCarga = Grade(this, gbCarga, "Carga", tvCarga, DS_Carga, true, 6, 18, 988, 162);
+  grdCarga = GradeLista(this, gbCarga, "Carga", tvCarga, DS_Carga, true, 6, 18, 988, 162);
   for (auto [campo, titulo, largura] :
        {std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
         std::tuple{"SETOR_ENTREGA", "Setor Entrega", 110}, std::tuple{"DATA_CHEGADA", "Chegada", 80},
@@ -288,8 +268,8 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   gbDisponiveis = new TGroupBox(this);
   gbDisponiveis->SetParent(tsNotas);
   gbDisponiveis->SetBounds(4, 4, 984, 266);
-  grdDisponiveis = Grade(this, gbDisponiveis, "Disponiveis", tvDisponiveis, DS_NotasDisponiveis,
-                         false, 6, 18, 972, 210);
+  grdDisponiveis = GradeLista(this, gbDisponiveis, "Disponiveis", tvDisponiveis,
+                              DS_NotasDisponiveis, false, 6, 18, 972, 210);
   ColunasNota(tvDisponiveis);
   B_SelecionaDisponiveis = Botao(this, gbDisponiveis, "B_SelecionaDisponiveis",
                                  "Selecionar Todos", 6, 232, 130, "Selecionar Todos");
@@ -303,8 +283,8 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   gbTransferidas = new TGroupBox(this);
   gbTransferidas->SetParent(tsNotas);
   gbTransferidas->SetBounds(4, 304, 984, 262);
-  grdTransferidas = Grade(this, gbTransferidas, "Transferidas", tvTransferidas,
-                          DS_NotasTransferidas, false, 6, 18, 972, 206);
+  grdTransferidas = GradeLista(this, gbTransferidas, "Transferidas", tvTransferidas,
+                               DS_NotasTransferidas, false, 6, 18, 972, 206);
   ColunasNota(tvTransferidas);
   B_SelecionaTransferidas = Botao(this, gbTransferidas, "B_SelecionaTransferidas",
                                   "Selecionar Todos", 6, 228, 130, "Selecionar Todos");
@@ -421,17 +401,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::RecarregaCarga() {
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::MostraTotais() {
   // The transshipment detail's weight panel, reloaded by it.
-  TResumoPeso r = RecarregaPeso ? RecarregaPeso() : TResumoPeso{};
-  auto kg = [](double v) { return rtl::FormatFloat("###,##0.00", v); };
-  auto m3 = [](double v) { return rtl::FormatFloat(",0.00", v); };
-  Label_Totais->SetCaption("Bruto: " + kg(r.PesoBruto) + " kg    Capacidade: " +
-                           kg(r.Capacidade) + " kg    Disponível: " +
-                           kg(r.CapacidadeDisponivel) + " kg    Valor Total: " +
-                           kg(r.ValorTotal) + "    Entregas: " +
-                           std::to_string(r.QuantidadeTotal));
-  Label_TotaisM3->SetCaption("Volume: " + m3(r.Volume) + " m³    Capacidade: " +
-                             m3(r.CapacidadeM3) + " m³    Disponível: " +
-                             m3(r.CapacidadeDisponivelM3) + " m³");
+  MostraTotaisCarga(Label_Totais, Label_TotaisM3, RecarregaPeso ? RecarregaPeso() : TResumoPeso{});
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::habilitaBotoes() {
@@ -455,18 +425,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
                               ".:: ATENÇÃO ::.", MB_ICONWARNING | MB_OK);
       rtl::Abort();
     }
-    std::vector<std::pair<rtl::Variant, rtl::Variant>> linhas;
-    for (int i = 0; i < tvSetor->SelectedRecordCount(); ++i) {
-      Q_Pedido_Setor->GotoBookmark(tvSetor->SelectedRecord(i));
-      linhas.emplace_back(Q_Pedido_Setor->FieldByName("ID_SETOR_ENTREGA")->Value(),
-                          Q_Pedido_Setor->FieldByName("ID_CIDADE")->Value());
-    }
-    for (const auto& [setor, cidade] : linhas) {
-      std::string usuario;
-      rtl::TDateTime data;
-      if (ValidaClientesSetor(CodigoEmpresa, setor, cidade, usuario, data))
-        AtribuiSetorRomaneio(CodigoEmpresa, setor, cidade, RomaneioTransbordo, usuario, data);
-    }
+    AtribuiSetoresSelecionados(tvSetor, *Q_Pedido_Setor, CodigoEmpresa, RomaneioTransbordo);
     RecarregaSetor();
     RecarregaCarga();
     return;
@@ -535,19 +494,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_removeClick(TObject*) {
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::B_ItensClick(TObject*) {
-  if (!B_Itens->Enabled() || !Q_Carga->Active() || Q_Carga->IsEmpty()) return;
-  auto* itens = vcl::Create<TF_Romaneio_Detalhe_Itens_Pedido>(this);
-  try {
-    itens->Q_Itens_Pedido->Close();
-    itens->Q_Itens_Pedido->ParamByName("SEQUENCIAL_PEDIDO")
-        ->SetValue(Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->Value());
-    itens->Q_Itens_Pedido->Open();
-    itens->ShowModal();
-  } catch (...) {
-    itens->Free();
-    throw;
-  }
-  itens->Free();
+  if (B_Itens->Enabled()) MostraItensPedido(this, *Q_Carga);
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_ordemClick(TObject*) {
