@@ -3,6 +3,10 @@
 // consistency rows deleted and a control row each. Rolled back after each run.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "billing/TransferenciaCaixas.h"
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
@@ -64,14 +68,37 @@ struct Cenario {
   std::vector<transferencia::Caixa> caixas;
 };
 
+transferencia::Movimento Move(double sai, double recebe, const std::string& linkSai,
+                              const std::string& linkRecebe,
+                              std::vector<transferencia::Caixa> caixas) {
+  transferencia::Movimento m;
+  m.pedidoSai = sai;
+  m.pedidoRecebe = recebe;
+  m.linkSai = linkSai;
+  m.linkRecebe = linkRecebe;
+  m.caixas = std::move(caixas);
+  return m;
+}
+
+// The boxes an order holds now, as the window lists them.
+std::vector<transferencia::Caixa> CaixasDoPedido(data::TDatabase& db, const std::string& link,
+                                                 double pedido) {
+  data::TQuery q(&db);
+  q.SetSQLText(transferencia::SqlCaixas(link));
+  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
+  q.ParamByName("CODIGO_PRODUTO")->SetAsFloat(0);
+  q.Open();
+  std::vector<transferencia::Caixa> caixas;
+  for (; !q.Eof(); q.Next())
+    caixas.push_back({q.FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat(),
+                      q.FieldByName("NUMERO_CAIXA")->AsFloat(), 1, ""});
+  return caixas;
+}
+
 void BM_TransferirCaixasLocalParaRemoto(benchmark::State& state) {
   static Cenario c;
-  transferencia::Movimento m;
-  m.pedidoSai = 1;
-  m.pedidoRecebe = 2;
-  m.linkSai = transferencia::kLocal;
-  m.linkRecebe = transferencia::kRemoto;
-  m.caixas = c.caixas;
+  const transferencia::Movimento m =
+      Move(1, 2, transferencia::kLocal, transferencia::kRemoto, c.caixas);
   for (auto _ : state) {
     c.db.StartTransaction();
     transferencia::Resultado r = transferencia::TransferirCaixas(c.db, m);
@@ -87,40 +114,15 @@ BENCHMARK(BM_TransferirCaixasLocalParaRemoto)->Unit(benchmark::kMillisecond)->It
 // back (untimed) after each run.
 void BM_TransferirCaixasLocalParaRemotoComCommit(benchmark::State& state) {
   static Cenario c;
-  transferencia::Movimento ida;
-  ida.pedidoSai = 1;
-  ida.pedidoRecebe = 2;
-  ida.linkSai = transferencia::kLocal;
-  ida.linkRecebe = transferencia::kRemoto;
-  ida.caixas = c.caixas;
+  transferencia::Movimento ida =
+      Move(1, 2, transferencia::kLocal, transferencia::kRemoto, c.caixas);
   for (auto _ : state) {
     transferencia::Resultado r = transferencia::TransferirCaixas(c.db, ida);
     state.PauseTiming();
     if (r.movidas != kCaixas) state.SkipWithError("not every box moved");
-    transferencia::Movimento volta;
-    volta.pedidoSai = 2;
-    volta.pedidoRecebe = 1;
-    volta.linkSai = transferencia::kRemoto;
-    volta.linkRecebe = transferencia::kLocal;
-    data::TQuery q(&c.db);
-    q.SetSQLText(transferencia::SqlCaixas(transferencia::kRemoto));
-    q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(2);
-    q.ParamByName("CODIGO_PRODUTO")->SetAsFloat(0);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-      volta.caixas.push_back({q.FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat(),
-                              q.FieldByName("NUMERO_CAIXA")->AsFloat(), 1, ""});
-    q.Close();
-    transferencia::TransferirCaixas(c.db, volta);
-    ida.caixas = volta.caixas;
-    q.SetSQLText(transferencia::SqlCaixas(transferencia::kLocal));
-    q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(1);
-    q.ParamByName("CODIGO_PRODUTO")->SetAsFloat(0);
-    q.Open();
-    ida.caixas.clear();
-    for (; !q.Eof(); q.Next())
-      ida.caixas.push_back({q.FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat(),
-                            q.FieldByName("NUMERO_CAIXA")->AsFloat(), 1, ""});
+    transferencia::TransferirCaixas(c.db, Move(2, 1, transferencia::kRemoto, transferencia::kLocal,
+                                               CaixasDoPedido(c.db, transferencia::kRemoto, 2)));
+    ida.caixas = CaixasDoPedido(c.db, transferencia::kLocal, 1);
     state.ResumeTiming();
   }
 }
