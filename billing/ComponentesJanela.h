@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/Mensagens.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Vcl.h"
 
 namespace janela {
@@ -27,8 +26,7 @@ inline vcl::TLabel* Rotulo(vcl::TComponent* o, vcl::TWinControl* p, const std::s
 
 // The error dialog, then the silent abort of what the clerk asked for.
 [[noreturn]] inline void Erro(const std::string& texto) {
-  MostraMensagemEmDialogo({tmErro, "", texto});
-  rtl::Abort();
+  MostraEPara({tmErro, "", texto});
 }
 
 }  // namespace janela

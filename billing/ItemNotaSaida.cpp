@@ -70,12 +70,3 @@ bool CompletaItemTributado(data::TDatabase& db, TItemTributado& item) {
   item.aliquota_reducao = g.FieldByName("REDUCAO")->Value();
   return true;
 }
-
-void LiberaLotesItem(data::TDatabase& db, std::int64_t idItem) {
-  data::TQuery q(&db);
-  q.SetSQLText(
-      "UPDATE ZELTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
-      " WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM AND DISTRIBUIDO = 1");
-  q.ParamByName("ITEM")->SetValue(rtl::Variant(idItem));
-  q.ExecSQL();
-}

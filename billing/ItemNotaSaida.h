@@ -33,6 +33,3 @@ struct TItemTributado {
 };
 // False when the item needs the ICMS group and there is none (nothing changed then).
 bool CompletaItemTributado(data::TDatabase& db, TItemTributado& item);
-
-// The weighed batches tied to a removed item are free again.
-void LiberaLotesItem(data::TDatabase& db, std::int64_t idItem);

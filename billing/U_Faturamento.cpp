@@ -1765,8 +1765,7 @@ void TF_Faturamento::btn_FecharClick(TObject*) {
 // ------------------------------------------------------------------ load closing
 
 void TF_Faturamento::Para(const TMensagem& mensagem) {
-  MostraMensagemEmDialogo(mensagem);
-  rtl::Abort();
+  MostraEPara(mensagem);
 }
 
 bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double sequencial_romaneio) {

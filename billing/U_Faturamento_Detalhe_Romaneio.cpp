@@ -720,8 +720,7 @@ void TF_Faturamento_Detalhe_Romaneio::EditaRomaneio() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Para(const TMensagem& m) {
-  MostraMensagemEmDialogo(m);
-  rtl::Abort();
+  MostraEPara(m);
 }
 
 std::string TF_Faturamento_Detalhe_Romaneio::MascaraPlaca(const std::string& uf) {

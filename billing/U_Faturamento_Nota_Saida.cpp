@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "billing/GeraNotaSaida.h"
 #include "billing/ItemNotaSaida.h"
 #include "billing/NotaFaturada.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
@@ -742,7 +743,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterPost(data::TDataSet& d) {
 void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(data::TDataSet&) {
   // Runs inside the removal's transaction: the batches go free with the item.
   const auto item = static_cast<std::int64_t>(item_saida);
-  if (FrigOuSoap(ramo) && carga_distribuida) LiberaLotesItem(Database1(), item);
+  if (FrigOuSoap(ramo) && carga_distribuida) LiberaLotes(Database1(), item);
   // Its weighings go with it (left behind they would point at nothing), and their weight
   // leaves the invoice's net weight once the removal is through.
   data::TQuery q(&Database1());

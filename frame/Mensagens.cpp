@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Dialogs.h"
 
 namespace {
@@ -56,6 +57,11 @@ void MostraMensagemEmDialogo(const TMensagem& m) {
                           : m.Tipo == tmAviso ? vcl::mtWarning
                                               : vcl::mtInformation;
   vcl::MessageDlg(m.Texto, tipo, {vcl::mbOK});
+}
+
+void MostraEPara(const TMensagem& m) {
+  MostraMensagemEmDialogo(m);
+  rtl::Abort();
 }
 
 TMostraMensagem MostraMensagensEmDialogos() {

@@ -23,6 +23,8 @@ TMostraMensagem SetMostraMensagem(TMostraMensagem hook);
 // One message as the window layer's message dialog: an OK button; a given title
 // makes it a message box with that caption.
 void MostraMensagemEmDialogo(const TMensagem& mensagem);
+// That dialog, then the silent abort of what the clerk asked for.
+[[noreturn]] void MostraEPara(const TMensagem& mensagem);
 // Shows the library's messages that way. Returns the hook replaced.
 TMostraMensagem MostraMensagensEmDialogos();
 
