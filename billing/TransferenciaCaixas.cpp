@@ -1,7 +1,6 @@
 #include "billing/TransferenciaCaixas.h"
 
 #include "platform/data/DBTables.h"
-#include "platform/data/Session.h"
 #include "platform/rtl/DateTime.h"
 
 namespace transferencia {
@@ -207,13 +206,7 @@ std::string SqlCaixas(const std::string& link) {
 
 Resultado TransferirCaixas(data::TDatabase& db, const Movimento& m) {
   Resultado r;
-  const bool propria = !db.InTransaction();
-  const char* const marca = "ZELTA_TRANSFERENCIA_CAIXAS";
-  if (propria)
-    db.StartTransaction();
-  else
-    db.GetSession().Savepoint(marca);
-  try {
+  data::EmPasso(db, [&] {
     Executa(db, "DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE IN (1, 2)", {});
     data::TQuery item(&db);
     item.SetSQLText(SqlItemRecebe(m.linkRecebe));
@@ -329,18 +322,7 @@ Resultado TransferirCaixas(data::TDatabase& db, const Movimento& m) {
         insereControle.ExecSQL();
       }
     }
-    if (propria)
-      db.Commit();
-    else
-      db.GetSession().ReleaseSavepoint(marca);
-  } catch (...) {
-    if (propria) {
-      if (db.InTransaction()) db.Rollback();
-    } else {
-      db.GetSession().RollbackToSavepoint(marca);
-    }
-    throw;
-  }
+  });
   return r;
 }
 
