@@ -423,32 +423,26 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedDestinoClick(TObject*) {
   nedtPedDestinoExit(nedtPedDestino);
 }
 
-void TF_ExportacaoProdutosExpedidos::b_item_origemClick(TObject*) {
+void TF_ExportacaoProdutosExpedidos::PesquisaItem(double pedido, TNumEdit* item) {
   auto* p = Create<TF_PesquisaGlobal2>(this);
   rtl::Variant v = p->Open(
       "SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\""
       " FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR"
       " WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = " +
-          rtl::FormatFloat("0", nedtPedOrigem->Value()),
+          rtl::FormatFloat("0", pedido),
       1, 2, 1, pgWordSearch);
   p->Free();
   if (v.IsNull()) return;
-  Edt_ItemOrigem->SetValue(rtl::StrToFloatDef(v.AsString(), 0));
-  Edt_ItemOrigemExit(Edt_ItemOrigem);
+  item->SetValue(rtl::StrToFloatDef(v.AsString(), 0));
+  item->OnExit(item);
+}
+
+void TF_ExportacaoProdutosExpedidos::b_item_origemClick(TObject*) {
+  PesquisaItem(nedtPedOrigem->Value(), Edt_ItemOrigem);
 }
 
 void TF_ExportacaoProdutosExpedidos::b_item_destinoClick(TObject*) {
-  auto* p = Create<TF_PesquisaGlobal2>(this);
-  rtl::Variant v = p->Open(
-      "SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\""
-      " FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR"
-      " WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = " +
-          rtl::FormatFloat("0", nedtPedDestino->Value()),
-      1, 2, 1, pgWordSearch);
-  p->Free();
-  if (v.IsNull()) return;
-  Edt_ItemDestino->SetValue(rtl::StrToFloatDef(v.AsString(), 0));
-  Edt_ItemDestinoExit(Edt_ItemDestino);
+  PesquisaItem(nedtPedDestino->Value(), Edt_ItemDestino);
 }
 
 namespace {
@@ -463,35 +457,34 @@ const char* const kPerguntaTodas =
 void TF_ExportacaoProdutosExpedidos::btnOrigemDestinoClick(TObject*) {
   nTodos = 0;
   if (!Pergunta(kPerguntaSelecionadas)) return;
-  TransferirCaixas(grdOrigem, Q_Origem, Q_Destino, nedtPedOrigem->Value(), nedtPedDestino->Value(),
+  TransferirCaixas(grdOrigem, Q_Origem, nedtPedOrigem->Value(), nedtPedDestino->Value(),
                    nSeqItemPedidoDestino, link_PedidoOrigem, link_PedidoDestino, false);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnOrigemDestinoTodosClick(TObject*) {
   nTodos = 1;
   if (!executandoCancelamentoNFe && !Pergunta(kPerguntaTodas)) return;
-  TransferirCaixas(grdOrigem, Q_Origem, Q_Destino, nedtPedOrigem->Value(), nedtPedDestino->Value(),
+  TransferirCaixas(grdOrigem, Q_Origem, nedtPedOrigem->Value(), nedtPedDestino->Value(),
                    nSeqItemPedidoDestino, link_PedidoOrigem, link_PedidoDestino, true);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnDestinoOrigemClick(TObject*) {
   nTodos = 0;
   if (!Pergunta(kPerguntaSelecionadas)) return;
-  TransferirCaixas(grdDestino, Q_Destino, Q_Origem, nedtPedDestino->Value(), nedtPedOrigem->Value(),
+  TransferirCaixas(grdDestino, Q_Destino, nedtPedDestino->Value(), nedtPedOrigem->Value(),
                    nSeqItemPedidoOrigem, link_PedidoDestino, link_PedidoOrigem, false);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnDestinoOrigemTodosClick(TObject*) {
   nTodos = 2;
   if (!executandoCancelamentoNFe && !Pergunta(kPerguntaTodas)) return;
-  TransferirCaixas(grdDestino, Q_Destino, Q_Origem, nedtPedDestino->Value(), nedtPedOrigem->Value(),
+  TransferirCaixas(grdDestino, Q_Destino, nedtPedDestino->Value(), nedtPedOrigem->Value(),
                    nSeqItemPedidoOrigem, link_PedidoDestino, link_PedidoOrigem, true);
 }
 
 void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid* sai, data::TQuery* qSai,
-                                                      data::TQuery* /*qRecebe*/, double pedidoSai,
-                                                      double pedidoRecebe, double itemRecebe,
-                                                      const std::string& linkSai,
+                                                      double pedidoSai, double pedidoRecebe,
+                                                      double itemRecebe, const std::string& linkSai,
                                                       const std::string& linkRecebe, bool todos) {
   if (!qSai->Active() || qSai->IsEmpty()) {
     if (vDesfazerTransferenciaPedido) return;

@@ -77,9 +77,11 @@ class TF_ExportacaoProdutosExpedidos : public TF_Single_Form {
   void LocalizaItem(bool origem);
   void HabilitaBotoes();
   bool Pergunta(const std::string& texto);
-  void TransferirCaixas(vcl::TDBGrid* sai, data::TQuery* qSai, data::TQuery* qRecebe,
-                        double pedidoSai, double pedidoRecebe, double itemRecebe,
-                        const std::string& linkSai, const std::string& linkRecebe, bool todos);
+  void TransferirCaixas(vcl::TDBGrid* sai, data::TQuery* qSai, double pedidoSai,
+                        double pedidoRecebe, double itemRecebe, const std::string& linkSai,
+                        const std::string& linkRecebe, bool todos);
+  // The product search over an order's items; the chosen code goes to `item`.
+  void PesquisaItem(double pedido, vcl::TNumEdit* item);
   void ReabreGrades();
   bool Mostrando() const;
   bool movendoFoco_ = false;
