@@ -53,13 +53,12 @@ namespace {
   "  LEFT JOIN ZELTA_AGR.PROPRIEDADE_RURAL PR\n"                                                   \
   "         ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
 
+// Null reads as empty and as 0.
 std::string Texto(data::TDataSet& q, const char* campo) {
-  data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? std::string() : f->AsString();
+  return q.FieldByName(campo)->AsString();
 }
 double Numero(data::TDataSet& q, const char* campo) {
-  data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? 0.0 : f->AsFloat();
+  return q.FieldByName(campo)->AsFloat();
 }
 
 constexpr int kLarguraLinha = 125;

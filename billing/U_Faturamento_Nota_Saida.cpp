@@ -531,8 +531,6 @@ void TF_Faturamento_Nota_Saida::FormCreate(TObject* Sender) {
 
 namespace {
 
-std::string TextoDe(const rtl::Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
-
 // The first column of a one-row look-up, null when there is none.
 rtl::Variant Busca(const std::string& sql, const rtl::Variant& valor) {
   data::TQuery q(&Database1());
@@ -570,7 +568,7 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
   data::TDataSet& nota = *DS_Nota->DataSet();
   const rtl::Variant empresa = nota.FieldByName("CODIGO_EMPRESA")->Value();
   ramo = empresa.IsNull() ? "" : RamoAtividadeEmpresa(empresa.AsInteger());
-  calculo_faturamento = TextoDe(LeConfiguracao("calculo_faturamento"));
+  calculo_faturamento = LeConfiguracao("calculo_faturamento").AsString();
   TF_DetailGrid2::FormShow(Sender);
   const rtl::Variant plano = LeConfiguracao("plano_contas_unificado");
   DBGrid_Titulos->Columns(5)->SetTitleCaption(
@@ -582,9 +580,10 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
   Label27->SetCaption("");
   Edit3->SetText("0");
   if (!condicao.IsNull() && condicao.AsFloat() != 0) {
-    Edit3->SetText(TextoDe(Busca("SELECT CODIGO_CONDICAO_PAGAMENTO FROM ZELTA_VEN.CONDICAO_PAGAMENTO"
-                                 " WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :VALOR",
-                                 condicao)));
+    Edit3->SetText(Busca("SELECT CODIGO_CONDICAO_PAGAMENTO FROM ZELTA_VEN.CONDICAO_PAGAMENTO"
+                         " WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :VALOR",
+                         condicao)
+                       .AsString());
     Edit3Exit(Edit3);
   }
   Q_Titulos->Close();
@@ -653,18 +652,18 @@ void TF_Faturamento_Nota_Saida::Audita(const std::string& texto, const std::stri
 namespace {
 
 std::string ValoresItem(data::TDataSet& i) {
-  return TextoDe(i.FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value()) + " - Quantidade: " +
-         TextoDe(i.FieldByName("QUANTIDADE")->Value()) + " - Peso: " +
-         TextoDe(i.FieldByName("PESO")->Value()) + " - Total: " +
-         TextoDe(i.FieldByName("VALOR_TOTAL")->Value());
+  return i.FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsString() +
+         " - Quantidade: " + i.FieldByName("QUANTIDADE")->AsString() +
+         " - Peso: " + i.FieldByName("PESO")->AsString() +
+         " - Total: " + i.FieldByName("VALOR_TOTAL")->AsString();
 }
 
 }  // namespace
 
 void TF_Faturamento_Nota_Saida::B_AdicionaClick(TObject*) {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  Audita("(Inclusão - Itens NF) - Nota Saída: " + TextoDe(nota.FieldByName("NOTA_SAIDA")->Value()) +
-             " - Valor Total: " + TextoDe(nota.FieldByName("VALOR_TOTAL")->Value()),
+  Audita("(Inclusão - Itens NF) - Nota Saída: " + nota.FieldByName("NOTA_SAIDA")->AsString() +
+             " - Valor Total: " + nota.FieldByName("VALOR_TOTAL")->AsString(),
          "insert");
   SalvaAntes();
   F_Faturamento_Nota_Saida_Item->NovoRegistro(*Q_Item_Saida);
@@ -725,7 +724,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(data::TDataSet& d) {
       ->SetValue(Busca("SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :VALOR",
                        item.codigo_produto));
   d.FieldByName("DESCRICAO_TIPO_UNIDADE")
-      ->SetAsString(TextoDe(d.FieldByName("TIPO_UNIDADE_MEDIDA")->Value()) == "U" ? "Unidade" : "Peso");
+      ->SetAsString(d.FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "U" ? "Unidade" : "Peso");
   if (!CompletaItemTributado(Database1(), item)) {
     MessageDlg("Grupo Icms não encontrado para o produto!", mtInformation, {mbOK});
     rtl::Abort();
@@ -835,7 +834,7 @@ void TF_Faturamento_Nota_Saida::b_exclui_descontoClick(TObject*) {
 }
 
 void TF_Faturamento_Nota_Saida::Q_Desconto_NotaBeforePost(data::TDataSet& d) {
-  const std::string descricao = TextoDe(d.FieldByName("DESCRICAO_TIPO")->Value());
+  const std::string descricao = d.FieldByName("DESCRICAO_TIPO")->AsString();
   d.FieldByName("TIPO")->SetAsString(descricao == "Promocional" ? "PR"
                                      : descricao == "Especial"  ? "ES"
                                      : descricao == "Concedido" ? "CO"
@@ -984,7 +983,7 @@ void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*) {
           "\n ORDER BY CP.DESCRICAO",
       2);
   if (v.IsNull()) return;
-  Edit3->SetText(TextoDe(v));
+  Edit3->SetText(v.AsString());
   Edit3Exit(Edit3);
 }
 
@@ -999,10 +998,10 @@ void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(data::TDataSet& d) {
   d.FieldByName("VALOR")->SetDisplayFormat(",0.00");
   d.FieldByName("VALOR_RECEBIDO")->SetDisplayFormat("0.00");
   if (tem) {
-    Edit1->SetText(TextoDe(d.FieldByName("ID_ESPECIE_COBRANCA")->Value()));
-    Edit2->SetText(TextoDe(d.FieldByName("CODIGO_REPRESENTANTE")->Value()));
-    Label24->SetCaption(TextoDe(d.FieldByName("DESCRICAO_ESPECIE_COBRANCA")->Value()));
-    Label25->SetCaption(TextoDe(d.FieldByName("RAZAO_SOCIAL_REPRESENTANTE")->Value()));
+    Edit1->SetText(d.FieldByName("ID_ESPECIE_COBRANCA")->AsString());
+    Edit2->SetText(d.FieldByName("CODIGO_REPRESENTANTE")->AsString());
+    Label24->SetCaption(d.FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString());
+    Label25->SetCaption(d.FieldByName("RAZAO_SOCIAL_REPRESENTANTE")->AsString());
   }
   // An invoice with titles gets no second set.
   for (TControl* c : std::initializer_list<TControl*>{b_GerarTitulo, Edit1, Edit2, Edit3,
@@ -1012,23 +1011,27 @@ void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(data::TDataSet& d) {
 
 void TF_Faturamento_Nota_Saida::Edit1Exit(TObject*) {
   if (std::int64_t e = Inteiro(Edit1->Text()))
-    Label24->SetCaption(TextoDe(Busca(
-        "SELECT DESCRICAO FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :VALOR",
-        rtl::Variant(e))));
+    Label24->SetCaption(
+        Busca("SELECT DESCRICAO FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :VALOR",
+              rtl::Variant(e))
+            .AsString());
 }
 
 void TF_Faturamento_Nota_Saida::Edit2Exit(TObject*) {
   if (std::int64_t a = Inteiro(Edit2->Text()))
-    Label25->SetCaption(TextoDe(Busca(
-        "SELECT RAZAO_SOCIAL FROM ZELTA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :VALOR",
-        rtl::Variant(a))));
+    Label25->SetCaption(
+        Busca(
+            "SELECT RAZAO_SOCIAL FROM ZELTA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :VALOR",
+            rtl::Variant(a))
+            .AsString());
 }
 
 void TF_Faturamento_Nota_Saida::Edit3Exit(TObject*) {
   if (Edit3->Text() != "0")
-    Label27->SetCaption(TextoDe(Busca("SELECT DESCRICAO FROM ZELTA_VEN.CONDICAO_PAGAMENTO"
-                                      " WHERE CODIGO_CONDICAO_PAGAMENTO = :VALOR",
-                                      rtl::Variant(Edit3->Text()))));
+    Label27->SetCaption(Busca("SELECT DESCRICAO FROM ZELTA_VEN.CONDICAO_PAGAMENTO"
+                              " WHERE CODIGO_CONDICAO_PAGAMENTO = :VALOR",
+                              rtl::Variant(Edit3->Text()))
+                            .AsString());
 }
 
 void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
@@ -1105,7 +1108,7 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(TObject*) {
   q.Open();
   const rtl::Variant romaneio = nota.FieldByName("SEQUENCIAL_ROMANEIO")->Value();
   if ((ramo == "FRIG" || ramo == "SOAP") &&
-      (q.IsEmpty() || TextoDe(q.FieldByName("SEQUENCIAL_ROMANEIO")->Value()) != TextoDe(romaneio))) {
+      (q.IsEmpty() || q.FieldByName("SEQUENCIAL_ROMANEIO")->AsString() != romaneio.AsString())) {
     ShowMessage("O Pedido digitado não consta no Romaneio a ser Faturado !!!");
     if (E_Pedido->CanFocus()) E_Pedido->SetFocus();
     return;
@@ -1127,7 +1130,7 @@ bool TF_Faturamento_Nota_Saida::ClienteBloqueado() {
       " ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC");
   q.ParamByName("CLIENTE")->SetValue(DS_Nota->DataSet()->FieldByName("CODIGO_CLIENTE")->Value());
   q.Open();
-  return !q.IsEmpty() && TextoDe(q.Fields()[0]->Value()) == "B";
+  return !q.IsEmpty() && q.Fields()[0]->AsString() == "B";
 }
 
 void TF_Faturamento_Nota_Saida::DBEdit5Exit(TObject*) {
