@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "edoc/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"

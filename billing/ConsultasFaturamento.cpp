@@ -1,6 +1,6 @@
 #include "billing/ConsultasFaturamento.h"
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"

@@ -1,6 +1,6 @@
 #include "billing/ExpedicaoPedido.h"
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -1,6 +1,6 @@
 #include "billing/FechamentoRomaneio.h"
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "billing/U_MensagemNossoNumero.h"
 #include "finance/slips/ServicosBoleto.h"
 #include "frame/DataModuleLibrary.h"

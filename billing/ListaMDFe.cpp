@@ -1,6 +1,6 @@
 #include "billing/ListaMDFe.h"
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "billing/ConsultasFaturamento.h"
 
 void PreparaListaMDFe(data::TQuery& q) {

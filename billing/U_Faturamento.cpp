@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "billing/BoletosRomaneio.h"
 #include "billing/ConsultaNFe.h"
 #include "billing/ConsultasFaturamento.h"

@@ -9,7 +9,7 @@
 
 #include "billing/ComponentesJanela.h"
 #include "billing/ArquivoPesagem.h"
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "billing/RemessaArmazenagem.h"
 #include "billing/PagamentoFrete.h"
 #include "billing/RemessaFormacaoLote.h"

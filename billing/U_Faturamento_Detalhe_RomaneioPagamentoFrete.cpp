@@ -1,7 +1,7 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 
 #include "billing/ComponentesJanela.h"
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "billing/PagamentoFrete.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,9 +1,6 @@
 #include "frame/ClienteInadimplente.h"
 
-#include <utility>
-#include <vector>
-
-#include "frame/DataModuleLibrary.h"
+#include "frame/Consulta.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_ZELTA.h"
 #include "platform/vcl/Dialogs.h"
@@ -11,27 +8,14 @@
 
 using vcl::Application;
 
-namespace {
-
-rtl::Variant ValorLido(const std::string& sql,
-                       const std::vector<std::pair<std::string, rtl::Variant>>& binds) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
-  q.Open();
-  return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
-}
-
-}  // namespace
-
 std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& empresa,
                                                           const rtl::Variant& cliente) {
-  rtl::Variant valida = ValorLido(
+  rtl::Variant valida = ValorConsulta(
       "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) FROM ZELTA_VEN.PARAMETROS"
       " WHERE CODIGO_EMPRESA = :EMPRESA",
       {{"EMPRESA", empresa}});
   if (valida.IsNull() || valida.AsInteger() != 1) return std::nullopt;
-  rtl::Variant v = ValorLido(
+  rtl::Variant v = ValorConsulta(
       "SELECT MIN(D.VENCIMENTO) FROM (\n"
       "SELECT T.DATA_VENCIMENTO VENCIMENTO\n"
       "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA EC\n"
@@ -56,7 +40,6 @@ std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& em
   if (v.IsNull()) return std::nullopt;
   return v.AsDateTime();
 }
-
 
 bool LiberaClienteInadimplente(const std::optional<std::string>& pergunta, std::string& usuario,
                                rtl::TDateTime& data) {

@@ -1,6 +1,5 @@
 #pragma once
-// One-statement queries of the billing windows on the shared session, values
-// always bound by name.
+// One-statement queries on the shared session, values always bound by name.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

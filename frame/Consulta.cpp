@@ -1,4 +1,4 @@
-#include "billing/Consulta.h"
+#include "frame/Consulta.h"
 
 #include "frame/DataModuleLibrary.h"
 #include "platform/data/DBTables.h"
