@@ -78,10 +78,6 @@ TSpeedButton* BotaoBusca(TComponent* o, TWinControl* p, const std::string& nome,
   return b;
 }
 
-bool Editando(const data::TDataSet& ds) {
-  return ds.State() == data::dsEdit || ds.State() == data::dsInsert;
-}
-
 double Numero(const data::TField* f) {
   return !f || f->IsNull() ? 0 : f->AsFloat();
 }
@@ -716,7 +712,7 @@ std::string TF_Faturamento_Detalhe_Romaneio::Parametro(const char* coluna) const
 }
 
 void TF_Faturamento_Detalhe_Romaneio::EditaRomaneio() {
-  if (!Editando(Romaneio())) Romaneio().Edit();
+  if (!Romaneio().Editing()) Romaneio().Edit();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Para(const TMensagem& m) {
@@ -933,7 +929,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 }
 
 bool TF_Faturamento_Detalhe_Romaneio::RomaneioAlterado() const {
-  if (!MainTable || !Editando(*MainTable)) return false;
+  if (!MainTable || !MainTable->Editing()) return false;
   for (int i = 0; i < MainTable->FieldCount(); ++i) {
     const data::TField* f = MainTable->Fields()[i];
     if (f->FieldName() != "SELECAO_EDOC" && f->Value() != f->OldValue()) return true;
@@ -944,14 +940,14 @@ bool TF_Faturamento_Detalhe_Romaneio::RomaneioAlterado() const {
 void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action) {
   // Text still in the focused box counts; the billing list's own tick does not, so a load
   // only looked at closes without a question about saving.
-  if (MainTable && Editando(*MainTable)) MainTable->UpdateRecord();
+  if (MainTable && MainTable->Editing()) MainTable->UpdateRecord();
   if (RomaneioAlterado()) {
     TDetailGridComum::FormClose(Sender, Action);
-  } else if (MainTable && Editando(*MainTable)) {
+  } else if (MainTable && MainTable->Editing()) {
     MainTable->Cancel();
   }
   if (Action == caNone) return;
-  if (Q_Item_Pedido->Active() && Editando(*Q_Item_Pedido)) Q_Item_Pedido->Post();
+  if (Q_Item_Pedido->Active() && Q_Item_Pedido->Editing()) Q_Item_Pedido->Post();
   DBEdit1->SetEditMask("");
 }
 
@@ -1013,7 +1009,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterScroll(data::TDataSet& d
 
 void TF_Faturamento_Detalhe_Romaneio::EmFaltaAlterado() {
   data::TQuery& q = *Q_Item_Pedido;
-  if (!Editando(q)) q.Edit();
+  if (!q.Editing()) q.Edit();
   if (Numero(q.FieldByName("CANCELADO")) == 1) {
     for (const char* c :
          {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
@@ -1287,7 +1283,7 @@ void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*) {
 
 void TF_Faturamento_Detalhe_Romaneio::CertificadoSaiColuna() {
   data::TQuery& q = *Q_Certificado;
-  if (Editando(q) && !rtl::Trim(TextoDe(q.FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
+  if (q.Editing() && !rtl::Trim(TextoDe(q.FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
     q.Post();
   if (q.State() != data::dsInsert) q.Append();
   if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
@@ -1578,7 +1574,7 @@ void TF_Faturamento_Detalhe_Romaneio::EditaValePedagio(bool novo) {
 void TF_Faturamento_Detalhe_Romaneio::btnInserirValePedagioClick(TObject*) {
   if (!btnInserirValePedagio->Enabled()) return;
   // The load is saved first, so that the voucher belongs to a load the database has.
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }
@@ -1793,7 +1789,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_setor_entregaClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*) {
-  if (!Editando(Romaneio())) return;
+  if (!Romaneio().Editing()) return;
   data::TField* codigo = Campo("CODIGO_SETOR_ENTREGA");
   rtl::Variant id, descricao;
   if (!TextoDe(codigo).empty()) {
@@ -1906,7 +1902,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick(TObject*) {
     foca();
     return;
   }
-  if (!Editando(*Q_Item_Pedido)) Q_Item_Pedido->Edit();
+  if (!Q_Item_Pedido->Editing()) Q_Item_Pedido->Edit();
   Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->SetValue(peso);
   PesoBrutoItemAtual();
 }
@@ -1939,17 +1935,17 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
               "Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\rNeste caso, "
               "os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!"});
   Faturamento().grava_romaneio = true;
-  if (Q_Certificado->Active() && Editando(*Q_Certificado)) {
+  if (Q_Certificado->Active() && Q_Certificado->Editing()) {
     if (rtl::Trim(TextoDe(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
       Q_Certificado->Cancel();
     else
       Q_Certificado->Post();
   }
   TTabSheet* pagina = PageControl1->ActivePage();
-  if (pagina == TabPedidoSemLeitor && Q_Item_Pedido->Active() && Editando(*Q_Item_Pedido))
+  if (pagina == TabPedidoSemLeitor && Q_Item_Pedido->Active() && Q_Item_Pedido->Editing())
     Q_Item_Pedido->Post();
   if (pagina == TabPedidoSemLeitorLurvane && TabPedidoSemLeitorLurvane->TabVisible()) {
-    if (Editando(*Q_ItensSemLeitorLurvane)) Q_ItensSemLeitorLurvane->Post();
+    if (Q_ItensSemLeitorLurvane->Editing()) Q_ItensSemLeitorLurvane->Post();
     AtualizaItensSemLeitorLurvane();
   }
   TDetailGridComum::B_GravaClick(Sender);
@@ -1966,7 +1962,7 @@ void TF_Faturamento_Detalhe_Romaneio::Grava() {
     if (propria) db.Commit();
   } catch (...) {
     if (propria && db.InTransaction()) db.Rollback();
-    if (!Editando(Romaneio())) Romaneio().Edit();
+    if (!Romaneio().Editing()) Romaneio().Edit();
     throw;
   }
   Romaneio().CommitUpdates();
@@ -1974,7 +1970,7 @@ void TF_Faturamento_Detalhe_Romaneio::Grava() {
 
 void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioLinha() {
   data::TQuery& r = Romaneio();
-  if (Editando(r)) r.Post();
+  if (r.Editing()) r.Post();
   if (!r.UpdatesPending()) return;
   // The columns the list's update object writes; only those this window changed are written,
   // each on condition that it still holds what the window read.
@@ -2042,7 +2038,7 @@ void TF_Faturamento_Detalhe_Romaneio::Encerra() {
     Para({tmAviso, "",
           "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do "
           "lacre!"});
-  if (Editando(*Q_Item_Pedido)) Q_Item_Pedido->Post();
+  if (Q_Item_Pedido->Editing()) Q_Item_Pedido->Post();
 
   // Everything of the close in one transaction: a refusal leaves nothing of it behind.
   data::TDatabase& db = Database1();
@@ -2116,7 +2112,7 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre() {
                                 Campo("NUMERO_LACRE")->Value()};
   const char* campos[] = {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO",
                           "NUMERO_LACRE"};
-  if (Editando(*Q_Item_Pedido)) Q_Item_Pedido->Post();
+  if (Q_Item_Pedido->Editing()) Q_Item_Pedido->Post();
   encerrando_ = true;
   if (propria) db.StartTransaction();
   try {
@@ -2617,7 +2613,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
   if (tabela->IsNull()) {
     if (!porKm) {
       AtribuiRomaneio("VALOR_FRETE", rtl::Variant(0.0));
-    } else if (Editando(Romaneio())) {
+    } else if (Romaneio().Editing()) {
       tabela->SetValue(Qr_TipoTabelaFrete->FieldByName("VALOR_FRETE_ROMANEIO_FAIXA_KM")->Value());
       Grava();
       EditaRomaneio();
@@ -2626,11 +2622,11 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
     AtribuiRomaneio("VALOR_FRETE", rtl::Variant(0.0));
     ReabreFrete(Q_PedidoFrete);
   } else {
-    if (Editando(Romaneio())) {
+    if (Romaneio().Editing()) {
       Grava();
       EditaRomaneio();
     }
-    if (Editando(*Q_PedidoFrete)) Q_PedidoFrete->Post();
+    if (Q_PedidoFrete->Editing()) Q_PedidoFrete->Post();
     try {
       ExecutaComando("BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;",
                      {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
@@ -2674,7 +2670,7 @@ void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal
 
 void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
   if (!Confirma("Deseja calcular o frete ?")) return;
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }
@@ -2693,7 +2689,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
           "ATENÇÃO: Para calcular o frete é necessário informar o " + LbValorFrete->Caption() +
               ", existente no quadro \"Fretes\" !"});
   validarFreteContainer(false);
-  if (Editando(*Q_FretePedidoAutomatico)) Q_FretePedidoAutomatico->Post();
+  if (Q_FretePedidoAutomatico->Editing()) Q_FretePedidoAutomatico->Post();
   ExecutaComando("BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;",
                  {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
   for (data::TQuery* q : {Q_FretePedidoAutomatico, Qr_TipoTabelaFrete, Q_Distancia_km, Q_ValorFrete})
@@ -2706,7 +2702,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
 
 void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
   TF_Faturamento& fat = Faturamento();
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }
@@ -2780,7 +2776,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds)
   const double despesaTotal = Numero(ds.FieldByName("DESPESA_ADICIONAL_TOTAL"));
   ReabreFrete(Q_PedidoFrete);
   // This window edits the load row on demand: the totals follow whatever its state.
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }
@@ -2800,7 +2796,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds)
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
   if (!TBS_frete->TabVisible() || !Faturamento().frete) return;
   // Written through the window's save, so that the row's values read back are the stored ones.
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }
@@ -2888,7 +2884,7 @@ void TF_Faturamento_Detalhe_Romaneio::EditaPagamentoFrete(int acao) {
 
 void TF_Faturamento_Detalhe_Romaneio::B_AddPagFreteClick(TObject*) {
   if (!B_AddPagFrete->Enabled()) return;
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }
@@ -3128,7 +3124,7 @@ void TF_Faturamento_Detalhe_Romaneio::edtNotaRetornoExit(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnImportarClick(TObject*) {
-  if (Editando(Romaneio())) {
+  if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
   }

@@ -21,7 +21,7 @@ using janela::Cria;
 using janela::Erro;
 
 bool Editando(const data::TDataSet* ds) {
-  return ds && (ds->State() == data::dsEdit || ds->State() == data::dsInsert);
+  return ds && ds->Editing();
 }
 
 double Numero(const data::TField* f) {

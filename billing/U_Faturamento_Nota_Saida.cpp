@@ -548,14 +548,6 @@ std::int64_t Inteiro(const std::string& texto) {
   }
 }
 
-bool Editando(data::TDataSet& d) {
-  return d.State() == data::dsEdit || d.State() == data::dsInsert;
-}
-
-double Num(data::TField* f) {
-  return f->IsNull() ? 0.0 : f->AsFloat();
-}
-
 bool FrigOuSoap(const std::string& ramo) {
   return ramo == "FRIG" || ramo == "SOAP";
 }
@@ -626,7 +618,7 @@ void TF_Faturamento_Nota_Saida::AbreTributacao() {
 }
 
 void TF_Faturamento_Nota_Saida::AbreDescontos() {
-  if (Editando(*Q_Desconto_Nota)) return;
+  if (Q_Desconto_Nota->Editing()) return;
   const rtl::Variant chave = DS_Nota->DataSet()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   Q_Desconto_Nota->Close();
   Q_Desconto_Nota->ParamByName("NOTA")->SetValue(chave);
@@ -639,7 +631,7 @@ void TF_Faturamento_Nota_Saida::AbreDescontos() {
 
 void TF_Faturamento_Nota_Saida::SalvaAntes() {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  if (!Editando(nota)) return;
+  if (!nota.Editing()) return;
   Grava();
   Altera();
 }
@@ -682,14 +674,14 @@ void TF_Faturamento_Nota_Saida::B_ExcluiClick(TObject*) {
   if (Q_Item_Saida->IsEmpty()) return;
   Audita("(Exclusão - Itens NF [Antes]) - ID Item Saida Produto: " + ValoresItem(*Q_Item_Saida),
          "delete");
-  item_saida = Num(Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO"));
+  item_saida = Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat();
   pesagens_excluidas = 0;
   F_Faturamento_Nota_Saida_Item->ExcluiRegistro(*Q_Item_Saida);
   if (pesagens_excluidas != 0) {
     data::TDataSet& nota = *DS_Nota->DataSet();
-    if (!Editando(nota)) nota.Edit();
+    if (!nota.Editing()) nota.Edit();
     data::TField* peso = nota.FieldByName("PESO_LIQUIDO");
-    peso->SetAsFloat(PesoLiquidoAposPesagem(Num(peso), pesagens_excluidas, 0));
+    peso->SetAsFloat(PesoLiquidoAposPesagem(peso->AsFloat(), pesagens_excluidas, 0));
     pesagens_excluidas = 0;
   }
   Atualiza_Totais();
@@ -778,7 +770,7 @@ void TF_Faturamento_Nota_Saida::CalculaPesoB() {
   pesos.ParamByName("NOTA")->SetValue(chave);
   pesos.Open();
   if (pesos.IsEmpty()) return;
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   nota.FieldByName("PESO_LIQUIDO")->SetValue(pesos.FieldByName("PESO_LIQUIDO")->Value());
   nota.FieldByName("PESO_BRUTO")->SetValue(pesos.FieldByName("PESO_BRUTO")->Value());
 }
@@ -802,7 +794,7 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
       "  FROM DUAL");
   n.ParamByName("NOTA")->SetValue(chave);
   n.Open();
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   nota.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(n.FieldByName("CODIGO")->Value());
   nota.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetValue(n.FieldByName("DESCRICAO")->Value());
 }
@@ -876,7 +868,7 @@ void TF_Faturamento_Nota_Saida::b_pedidoClick(TObject*) {
           "\n ORDER BY P.NUMERO_PEDIDO",
       1);
   if (v.IsNull()) return;
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   nota.FieldByName("NUMERO_PEDIDO")->SetValue(v);
   DBEdit4Exit(E_Pedido);
 }
@@ -901,7 +893,7 @@ void TF_Faturamento_Nota_Saida::b_clienteClick(TObject*) {
            " AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE)";
   rtl::Variant v = Pesquisa(this, sql + "\n ORDER BY C.NOME_FANTAZIA", 3);
   if (v.IsNull()) return;
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   nota.FieldByName("CODIGO_CLIENTE")->SetValue(v);
   DBEdit5Exit(E_Cliente);
 }
@@ -913,7 +905,7 @@ void TF_Faturamento_Nota_Saida::b_categoriaClick(TObject*) {
                             "  FROM ZELTA_VEN.CATEGORIA_PEDIDO ORDER BY DESCRICAO",
                             2);
   if (v.IsNull()) return;
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   nota.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(v);
   DBEdit11Exit(DBEdit11);
   // The category chosen, the first item follows.
@@ -922,7 +914,7 @@ void TF_Faturamento_Nota_Saida::b_categoriaClick(TObject*) {
 
 void TF_Faturamento_Nota_Saida::DBEdit11Exit(TObject*) {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  if (!Editando(nota)) return;
+  if (!nota.Editing()) return;
   nota.FieldByName("DESCRICAO_CATEGORIA")
       ->SetValue(Busca("SELECT DESCRICAO FROM ZELTA_VEN.CATEGORIA_PEDIDO"
                        " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :VALOR",
@@ -936,14 +928,14 @@ void TF_Faturamento_Nota_Saida::b_transportadoraClick(TObject*) {
                             "  FROM ZELTA_VEN.TRANSPORTADORA ORDER BY RAZAO_SOCIAL",
                             2);
   if (v.IsNull()) return;
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   nota.FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(v);
   DBEdit12Exit(DBEdit12);
 }
 
 void TF_Faturamento_Nota_Saida::DBEdit12Exit(TObject*) {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  if (!Editando(nota)) return;
+  if (!nota.Editing()) return;
   nota.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
       ->SetValue(Busca("SELECT RAZAO_SOCIAL FROM ZELTA_VEN.TRANSPORTADORA"
                        " WHERE SEQUENCIAL_TRANSPORTADORA = :VALOR",
@@ -990,7 +982,7 @@ void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*) {
 void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
-  if (Editando(*Q_Desconto_Nota)) Q_Desconto_Nota->Post();
+  if (Q_Desconto_Nota->Editing()) Q_Desconto_Nota->Post();
 }
 
 void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(data::TDataSet& d) {

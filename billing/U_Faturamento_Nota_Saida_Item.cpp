@@ -12,14 +12,6 @@ using namespace vcl;
 
 namespace {
 
-bool Editando(data::TDataSet& d) {
-  return d.State() == data::dsEdit || d.State() == data::dsInsert;
-}
-
-double Num(data::TField* f) {
-  return f->IsNull() ? 0.0 : f->AsFloat();
-}
-
 }  // namespace
 
 TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwner,
@@ -133,11 +125,13 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* AOwne
     d.FieldByName("ID_ITEM_SAIDA_PRODUTO")
         ->SetValue(nota_->Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
   };
-  Q_Item_Lote->BeforeEdit = [this](data::TDataSet& d) { pesoAntes_ = Num(d.FieldByName("PESO")); };
+  Q_Item_Lote->BeforeEdit = [this](data::TDataSet& d) {
+    pesoAntes_ = d.FieldByName("PESO")->AsFloat();
+  };
   Q_Item_Lote->BeforeInsert = [this](data::TDataSet&) { pesoAntes_ = 0; };
   // Written at once: the weighing check counts the rows in the table.
   Q_Item_Lote->AfterPost = [this](data::TDataSet& d) {
-    const double novo = Num(d.FieldByName("PESO"));
+    const double novo = d.FieldByName("PESO")->AsFloat();
     data::EmPasso(Database1(), [this] { Q_Item_Lote->ApplyUpdates(); });
     Q_Item_Lote->CommitUpdates();
     AjustaPesoLiquido(pesoAntes_, novo);
@@ -245,14 +239,14 @@ void TF_Faturamento_Nota_Saida_Item::b_produtoClick(TObject*) {
   p->Free();
   if (v.IsNull()) return;
   data::TDataSet& item = *nota_->Q_Item_Saida;
-  if (!Editando(item)) item.Edit();
+  if (!item.Editing()) item.Edit();
   item.FieldByName("CODIGO_PRODUTO")->SetAsString(v.AsString());
   DBEdit1Exit(DBEdit1);
 }
 
 void TF_Faturamento_Nota_Saida_Item::DBEdit1Exit(TObject*) {
   data::TDataSet& item = *nota_->Q_Item_Saida;
-  if (!Editando(item)) return;
+  if (!item.Editing()) return;
   data::TQuery q(&Database1());
   q.SetSQLText("SELECT DESCRICAO FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO");
   q.ParamByName("CODIGO")->SetValue(item.FieldByName("CODIGO_PRODUTO")->Value());
@@ -263,37 +257,36 @@ void TF_Faturamento_Nota_Saida_Item::DBEdit1Exit(TObject*) {
 
 void TF_Faturamento_Nota_Saida_Item::Valor_Total() {
   data::TDataSet& item = *nota_->Q_Item_Saida;
-  if (!Editando(item)) return;
+  if (!item.Editing()) return;
   item.FieldByName("VALOR_TOTAL")
-      ->SetAsFloat(ValorTotalItem(Frig(), AdrockDBRadioGroup1->ItemIndex() == 0,
-                                  Num(item.FieldByName("QUANTIDADE")),
-                                  Num(item.FieldByName("PESO")),
-                                  Num(item.FieldByName("VALOR_UNITARIO")),
-                                  Num(item.FieldByName("DESCONTO"))));
+      ->SetAsFloat(ValorTotalItem(
+          Frig(), AdrockDBRadioGroup1->ItemIndex() == 0, item.FieldByName("QUANTIDADE")->AsFloat(),
+          item.FieldByName("PESO")->AsFloat(), item.FieldByName("VALOR_UNITARIO")->AsFloat(),
+          item.FieldByName("DESCONTO")->AsFloat()));
 }
 
 void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens() {
   if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
   data::TDataSet& item = *nota_->Q_Item_Saida;
-  if (item.IsEmpty() && !Editando(item)) return;
-  std::optional<std::string> erro =
-      VerificaPesagens(Database1(), item.FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsInteger(),
-                       AdrockDBRadioGroup1->ItemIndex() == 1, Num(item.FieldByName("QUANTIDADE")));
+  if (item.IsEmpty() && !item.Editing()) return;
+  std::optional<std::string> erro = VerificaPesagens(
+      Database1(), item.FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsInteger(),
+      AdrockDBRadioGroup1->ItemIndex() == 1, item.FieldByName("QUANTIDADE")->AsFloat());
   if (!erro) return;
   MessageDlg(*erro, mtError, {mbOK});
-  if (!Editando(item)) item.Edit();
+  if (!item.Editing()) item.Edit();
   rtl::Abort();
 }
 
 void TF_Faturamento_Nota_Saida_Item::PostaPesagem() {
-  if (Editando(*Q_Item_Lote)) Q_Item_Lote->Post();
+  if (Q_Item_Lote->Editing()) Q_Item_Lote->Post();
 }
 
 void TF_Faturamento_Nota_Saida_Item::AjustaPesoLiquido(double anterior, double novo) {
   data::TDataSet& nota = *nota_->DS_Nota->DataSet();
-  if (!Editando(nota)) nota.Edit();
+  if (!nota.Editing()) nota.Edit();
   data::TField* peso = nota.FieldByName("PESO_LIQUIDO");
-  peso->SetAsFloat(PesoLiquidoAposPesagem(Num(peso), anterior, novo));
+  peso->SetAsFloat(PesoLiquidoAposPesagem(peso->AsFloat(), anterior, novo));
 }
 
 void TF_Faturamento_Nota_Saida_Item::FormClose(TObject* Sender, TCloseAction& Action) {
@@ -319,7 +312,7 @@ void TF_Faturamento_Nota_Saida_Item::B_AdicionaClick(TObject*) {
   if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
   data::TDataSet& item = *nota_->Q_Item_Saida;
   // The weighing points at the item: the item is written first.
-  if (Editando(item)) {
+  if (item.Editing()) {
     Grava();
     Altera();
   }
@@ -338,8 +331,8 @@ void TF_Faturamento_Nota_Saida_Item::B_ModificaClick(TObject*) {
 void TF_Faturamento_Nota_Saida_Item::B_ExcluiClick(TObject*) {
   if (Q_Item_Lote->IsEmpty()) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  if (Editando(*Q_Item_Lote)) Q_Item_Lote->Cancel();
-  const double peso = Num(Q_Item_Lote->FieldByName("PESO"));
+  if (Q_Item_Lote->Editing()) Q_Item_Lote->Cancel();
+  const double peso = Q_Item_Lote->FieldByName("PESO")->AsFloat();
   try {
     data::EmPasso(Database1(), [this] {
       Q_Item_Lote->Delete();

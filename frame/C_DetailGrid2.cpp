@@ -8,7 +8,7 @@ using namespace vcl;
 namespace {
 
 bool Editando(const data::TDataSet* ds) {
-  return ds && (ds->State() == data::dsEdit || ds->State() == data::dsInsert);
+  return ds && ds->Editing();
 }
 
 // Runs `fim` when the scope is left, also by an exception.

@@ -434,7 +434,7 @@ bool TDataLink::Active() const {
   return DataSet() && DataSet()->Active();
 }
 bool TDataLink::Editing() const {
-  return DataSet() && (DataSet()->State() == dsEdit || DataSet()->State() == dsInsert);
+  return DataSet() && DataSet()->Editing();
 }
 
 TDataSource::~TDataSource() {

@@ -416,6 +416,8 @@ class TDataSet {
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool v) { v ? Open() : Close(); }
   TDataSetState State() const { return state_; }
+  // In edit or insert state: a row is being changed.
+  bool Editing() const { return state_ == dsEdit || state_ == dsInsert; }
   // Re-reads the rows keeping the current position (the same place in the
   // result); no open or close events, BeforeRefresh/AfterRefresh instead.
   virtual void Refresh();
