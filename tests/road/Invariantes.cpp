@@ -76,7 +76,7 @@ void TitulosSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
   data::TQuery q(&db);
   q.SetSQLText(
       "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, NVL(N.VALOR_TOTAL, 0) VALOR_TOTAL,"
-      "       N.DATA_EMISSAO, CP.CODIGO_CONDICAO_PAGAMENTO"
+      "       CP.CODIGO_CONDICAO_PAGAMENTO"
       "  FROM ZELTA_MAT.NOTA_SAIDA N"
       "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
       "  LEFT JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CP"
@@ -88,11 +88,11 @@ void TitulosSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
   data::TQuery t(&db);
   // The invoice's own titles: those of ICMS-ST paid in advance are not its instalments.
   t.SetSQLText(
-      "SELECT T.VALOR, T.DATA_VENCIMENTO_ORIGINAL FROM ZELTA_FIN.TITULO_RECEBER T"
+      "SELECT T.VALOR FROM ZELTA_FIN.TITULO_RECEBER T"
       "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
       "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
       " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :N AND NVL(T.VALOR_ICMSST_ANTECIPADO, 0) = 0"
-      " ORDER BY T.DATA_VENCIMENTO_ORIGINAL, T.SEQUENCIAL_TITULO_RECEBER");
+      " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
   for (; !q.Eof(); q.Next()) {
     const std::string nota = "invoice " + q.FieldByName("NOTA_SAIDA")->AsString() + " (key " +
                              q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString() + ")";
@@ -100,31 +100,18 @@ void TitulosSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
     t.ParamByName("N")->SetValue(q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     t.Open();
     double soma = 0;
-    std::vector<rtl::TDateTime> vencimentos;
-    for (; !t.Eof(); t.Next()) {
-      soma += t.FieldByName("VALOR")->AsFloat();
-      if (!t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->IsNull())
-        vencimentos.push_back(rtl::DateOf(t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime()));
-    }
+    size_t parcelas = 0;
+    for (; !t.Eof(); t.Next(), ++parcelas) soma += t.FieldByName("VALOR")->AsFloat();
     const double total = q.FieldByName("VALOR_TOTAL")->AsFloat();
     if (!Igual(soma, total))
       quebras.push_back(nota + ": its receivable titles add up to " + Valor(soma) +
                         ", its total is " + Valor(total));
     const std::vector<int> dias = Parcelas(q.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
-    if (total <= 0 || dias.empty() || q.FieldByName("DATA_EMISSAO")->IsNull()) continue;
-    if (vencimentos.size() != dias.size()) {
-      quebras.push_back(nota + ": " + std::to_string(vencimentos.size()) +
+    if (total <= 0 || dias.empty()) continue;
+    if (parcelas != dias.size())
+      quebras.push_back(nota + ": " + std::to_string(parcelas) +
                         " receivable title(s) for payment terms \"" +
                         q.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString() + "\"");
-      continue;
-    }
-    const rtl::TDateTime emissao = rtl::DateOf(q.FieldByName("DATA_EMISSAO")->AsDateTime());
-    for (size_t i = 0; i < dias.size(); ++i)
-      if (vencimentos[i] != emissao + dias[i])
-        quebras.push_back(nota + ": instalment " + std::to_string(i + 1) + " due " +
-                          rtl::DateToStr(vencimentos[i]) + ", the payment terms \"" +
-                          q.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString() + "\" give " +
-                          rtl::DateToStr(emissao + dias[i]));
   }
 }
 

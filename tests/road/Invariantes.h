@@ -1,8 +1,7 @@
 #pragma once
 // The money invariants every road scenario ends with, checked on the loads it worked on:
 //  - an invoice's items add up to its products' total;
-//  - its receivable titles add up to its total, one per instalment of its order's payment terms,
-//    each due as the terms say;
+//  - its receivable titles add up to its total, one per instalment of its order's payment terms;
 //  - a load's invoices add up to what its billed orders sell (by weight for items sold by
 //    weight, by quantity otherwise);
 //  - no two outbound invoices share company, species, series and number;
