@@ -1,0 +1,101 @@
+// Two clerks printing billed invoices at once, each on a session of their own: each hands their
+// selection to the outbound-invoice printout under key 0 of ZELTA.CLAUSULA_IN, as the billed-
+// invoice list does, and the printout numbers the forms. Each clerk gets their own invoices, on
+// numbers nobody else took.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/data/Driver.h"
+#include "printouts/Impressao.h"
+#include "printouts/Layouts.h"
+#include "tests/printouts/Fixtures.h"
+#include "tests/printouts/NotaFaturadaDupla.h"
+#include "tests/road/EstradaFixture.h"
+
+namespace {
+
+constexpr std::int64_t kClienteRetira = 13;  // company 1's ready loads of today
+constexpr std::int64_t kLiberado = 14;
+
+class ImpressaoNotas : public Estrada {
+ protected:
+  // The load billed from the window; its invoice's key.
+  std::int64_t Faturada(std::int64_t romaneio) {
+    Fatura(romaneio);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    return Scalar(
+               "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+               " WHERE SEQUENCIAL_ROMANEIO = :R",
+               {{"R", romaneio}})
+        .AsInteger();
+  }
+  std::string Nota(std::int64_t nota, const std::string& coluna) {
+    return Texto("SELECT " + coluna + " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                 {{"N", nota}});
+  }
+  // The form number on a printed invoice's first page, without its zeros.
+  static std::string NumeroNaPagina(const std::vector<print::TTextPage>& paginas) {
+    if (paginas.empty()) return "";
+    std::string n = testeimpressao::Linha(paginas[0], 4).substr(127);
+    n.erase(0, std::min(n.find_first_not_of('0'), n.size()));
+    return n;
+  }
+};
+
+// Waits for key lists of their own per session: the second clerk's selection replaced the
+// first's.
+TEST_F(ImpressaoNotas, DISABLED_TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
+  Abre();
+  const std::int64_t a = Faturada(kClienteRetira), b = Faturada(kLiberado);
+  testeimpressao::Impressora impressora;
+  auto segunda = db().OpenSecondConnection();
+  NotaFaturadaDupla primeiro(db()), outro(*segunda);
+  // Each ticks their invoice in their list and asks for the print.
+  primeiro.Seleciona({a});
+  outro.Seleciona({b});
+
+  // The first clerk's printout holds its number; the other's print starts then and waits.
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::thread segundo;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  int tomadas = 0;
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    segundo = std::thread([&] {
+      TF_Nota_Faturada* f = &outro;
+      ImprimeNotaSaidaSablor(f);
+    });
+    // The embedded engine tells when the other waits; a server is given a moment.
+    std::unique_lock<std::mutex> l(m);
+    cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
+  });
+  {
+    TF_Nota_Faturada* f = &primeiro;
+    ImprimeNotaSaidaSablor(f);
+  }
+  if (segundo.joinable()) segundo.join();
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  data::SetLockWaitHook(antesEspera);
+
+  // One form each: each clerk's invoice printed once, on the number it keeps.
+  std::multiset<std::string> impressos;
+  for (const auto& paginas : impressora.impressos) impressos.insert(NumeroNaPagina(paginas));
+  EXPECT_EQ(impressos, (std::multiset<std::string>{Nota(a, "NOTA_SAIDA"), Nota(b, "NOTA_SAIDA")}));
+  EXPECT_NE(Nota(a, "NOTA_SAIDA"), Nota(b, "NOTA_SAIDA"));
+  EXPECT_EQ(Nota(a, "SITUACAO") + Nota(b, "SITUACAO"), "II");
+  Invariantes({kClienteRetira, kLiberado});
+}
+
+}  // namespace
