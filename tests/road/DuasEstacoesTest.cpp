@@ -14,6 +14,7 @@
 #include "platform/data/Driver.h"
 #include "platform/vcl/Dialogs.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -95,6 +96,10 @@ class DuasEstacoes : public Estrada {
     vcl::UserClick(janela->b_faturar);
     estacao_.join();
     EXPECT_EQ(falhaOutra_, "");
+    // On one embedded file the window waited for the other's write lock: the runs overlapped.
+    if (!testsupport::OnServer()) {
+      EXPECT_TRUE(esperando_);
+    }
   }
   std::int64_t Notas(std::int64_t romaneio) {
     return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",

@@ -17,6 +17,7 @@
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ TEST_F(ImpressaoNotas, DISABLED_TwoClerksPrintTheirOwnSelectionsOnDistinctNumber
   if (segundo.joinable()) segundo.join();
   impressao::SetGanchoNumeroTomado(antesNumero);
   data::SetLockWaitHook(antesEspera);
+  // On one embedded file the other clerk waited for the first's number: the prints overlapped.
+  if (!testsupport::OnServer()) {
+    EXPECT_TRUE(esperando);
+  }
 
   // One form each: each clerk's invoice printed once, on the number it keeps.
   std::multiset<std::string> impressos;
