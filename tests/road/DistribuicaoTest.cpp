@@ -36,11 +36,6 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
     carga = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E",
                    {{"E", GetParam().empresa}})
                 .AsInteger();
-    // The plate's state and the seal typed at the closing.
-    Exec(
-        "UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS', NUMERO_LACRE = 'LC-7100'"
-        " WHERE SEQUENCIAL_ROMANEIO = :R",
-        {{"R", carga}});
   }
 
   void Escolhe(int empresa) {
@@ -65,6 +60,7 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
   // "Dis&tribuir" on the load: `passos` give out the order in the window the company uses.
   void Distribui(const char* nomeJanela, std::function<void(TF_DistribuicaoZavarudi&)> passos) {
     ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+    ASSERT_TRUE(janela->b_distribuir->Visible());
     dialogos.Modal(nomeJanela, [passos](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DistribuicaoZavarudi&>(f);
       passos(d);
@@ -103,6 +99,13 @@ TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
   PeriodoDoDia(static_cast<int>(DiasAtras(carga)));
   if (m.antes) m.antes(*this);
   ASSERT_TRUE(erros.empty()) << erros.front();
+  // The plate's state and the seal typed at the closing: the load is ready to bill.
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS', NUMERO_LACRE = 'LC-7100'"
+      " WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", carga}});
+  PeriodoDoDia(static_cast<int>(DiasAtras(carga)));
+  ASSERT_EQ(Situacoes()[carga], "A");
   Marca(carga);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
   if (m.durante) m.durante(*this);
@@ -135,22 +138,30 @@ const Modo kQuantidade{
     nullptr};
 
 // By weight: the boxes loaded for the order between two clients; the run bills the order and
-// leaves the distributions to the printouts.
-const Modo kPeso{"Peso", hostdb::kEmpresaDistribuicaoPeso,
-                 [](Distribuicao& t) {
-                   // The agent buys through its own agency: its clients may receive.
-                   t.Exec(
-                       "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE,"
-                       " CODIGO_REPRESENTANTE) SELECT CODIGO_CLIENTE, 71 FROM ZELTA_FIN.CLIENTE"
-                       " WHERE NOME_FANTAZIA = 'AGENTE SERRA'");
-                   t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
-                     t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
-                               {{"PIC71", "4"}, {"LIN71", "5"}});
-                     t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
-                               {{"PIC71", "2"}, {"LIN71", "3"}});
-                   });
-                 },
-                 nullptr};
+// offers the invoice builder, which the clerk declines.
+const Modo kPeso{
+    "Peso", hostdb::kEmpresaDistribuicaoPeso,
+    [](Distribuicao& t) {
+      // The demo's weight-distributing company is a meat packer (another demo set takes its
+      // code for a company of another activity).
+      t.Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = :E",
+             {{"E", hostdb::kEmpresaDistribuicaoPeso}});
+      // The agent buys through its own agency: its clients may receive.
+      t.Exec(
+          "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE,"
+          " CODIGO_REPRESENTANTE) SELECT CODIGO_CLIENTE, 71 FROM ZELTA_FIN.CLIENTE"
+          " WHERE NOME_FANTAZIA = 'AGENTE SERRA'");
+      t.PeriodoDoDia(static_cast<int>(t.DiasAtras(t.carga)));
+      t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
+        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
+                  {{"PIC71", "4"}, {"LIN71", "5"}});
+        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
+                  {{"PIC71", "2"}, {"LIN71", "3"}});
+      });
+    },
+    [](Distribuicao& t) {
+      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+    }};
 
 // By hand: within the run the clerk opens the invoice builder on the load; what the run
 // invoiced is not offered again.

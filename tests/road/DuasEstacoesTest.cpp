@@ -117,8 +117,7 @@ class DuasEstacoes : public Estrada {
   std::function<void()> antesEspera_;
 };
 
-// Waits for invoice numbers taken under a row lock, so that a run waiting on another's number
-// takes the next one.
+// Waits for invoice numbers taken under a row lock of the company's counter.
 TEST_F(DuasEstacoes, DISABLED_TwoLoadsOfOneCompanyBilledAtOnceTakeDistinctNumbers) {
   Abre();
   PeriodoDoDia(0);
@@ -133,8 +132,7 @@ TEST_F(DuasEstacoes, DISABLED_TwoLoadsOfOneCompanyBilledAtOnceTakeDistinctNumber
   Invariantes({kClienteRetira, kLiberado});
 }
 
-// Waits for a load billed by one connection to be refused, or billed no more, by another
-// connection whose list still showed it ready.
+// Waits for a load billed on one connection to be billed no more on another.
 TEST_F(DuasEstacoes, DISABLED_TheSameLoadBilledAtOnceIsInvoicedOnce) {
   Abre();
   PeriodoDoDia(0);

@@ -76,6 +76,7 @@ class Estrada : public FaturamentoTest {
     return CommandOutput("pdftotext -layout '" + arquivo + "' -");
   }
 
+ public:
   // The money invariants on the loads the scenario worked on.
   void Invariantes(const std::vector<std::int64_t>& romaneios) {
     estrada::VerificaInvariantes(db(), romaneios);

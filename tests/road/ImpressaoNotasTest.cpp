@@ -49,8 +49,7 @@ class ImpressaoNotas : public Estrada {
   }
 };
 
-// Waits for key lists of their own per session: the second clerk's selection replaced the
-// first's.
+// Waits for key lists of each session's own in ZELTA.CLAUSULA_IN.
 TEST_F(ImpressaoNotas, DISABLED_TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
   Abre();
   const std::int64_t a = Faturada(kClienteRetira), b = Faturada(kLiberado);
