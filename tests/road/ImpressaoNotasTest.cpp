@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -65,29 +66,46 @@ TEST_F(ImpressaoNotas, DISABLED_TwoClerksPrintTheirOwnSelectionsOnDistinctNumber
   std::condition_variable cv;
   bool esperando = false;
   std::thread segundo;
-  auto antesEspera = data::SetLockWaitHook([&] {
-    std::lock_guard<std::mutex> l(m);
-    esperando = true;
-    cv.notify_all();
-  });
+  std::string falhaOutro;
   int tomadas = 0;
-  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
-    if (tomadas++ != 0) return;
-    segundo = std::thread([&] {
-      TF_Nota_Faturada* f = &outro;
-      ImprimeNotaSaidaSablor(f);
-    });
-    // The embedded engine tells when the other waits; a server is given a moment.
-    std::unique_lock<std::mutex> l(m);
-    cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
-  });
+  struct Ganchos {
+    std::function<void()> espera;
+    std::function<void(long long, double)> numero;
+    ~Ganchos() {
+      data::SetLockWaitHook(espera);
+      impressao::SetGanchoNumeroTomado(numero);
+    }
+  } antes{data::SetLockWaitHook([&] {
+            std::lock_guard<std::mutex> l(m);
+            esperando = true;
+            cv.notify_all();
+          }),
+          impressao::SetGanchoNumeroTomado([&](long long, double) {
+            if (tomadas++ != 0) return;
+            segundo = std::thread([&] {
+              try {
+                TF_Nota_Faturada* f = &outro;
+                ImprimeNotaSaidaSablor(f);
+              } catch (const std::exception& e) {
+                falhaOutro = e.what();
+              }
+            });
+            // The embedded engine tells when the other waits; a server is given a moment.
+            std::unique_lock<std::mutex> l(m);
+            cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
+          })};
+  struct Junta {
+    std::thread& t;
+    ~Junta() {
+      if (t.joinable()) t.join();
+    }
+  } junta{segundo};
   {
     TF_Nota_Faturada* f = &primeiro;
     ImprimeNotaSaidaSablor(f);
   }
   if (segundo.joinable()) segundo.join();
-  impressao::SetGanchoNumeroTomado(antesNumero);
-  data::SetLockWaitHook(antesEspera);
+  EXPECT_EQ(falhaOutro, "");
   // On one embedded file the other clerk waited for the first's number: the prints overlapped.
   if (!testsupport::OnServer()) {
     EXPECT_TRUE(esperando);
