@@ -96,7 +96,7 @@ TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
   const Modo& m = GetParam();
   Abre();
   Escolhe(m.empresa);
-  PeriodoDoDia(static_cast<int>(DiasAtras(carga)));
+  PeriodoDoDia(DiasAtras(carga));
   if (m.antes) m.antes(*this);
   ASSERT_TRUE(erros.empty()) << erros.front();
   // The plate's state and the seal typed at the closing: the load is ready to bill.
@@ -104,7 +104,7 @@ TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
       "UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS', NUMERO_LACRE = 'LC-7100'"
       " WHERE SEQUENCIAL_ROMANEIO = :R",
       {{"R", carga}});
-  PeriodoDoDia(static_cast<int>(DiasAtras(carga)));
+  PeriodoDoDia(DiasAtras(carga));
   ASSERT_EQ(Situacoes()[carga], "A");
   Marca(carga);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
@@ -151,7 +151,7 @@ const Modo kPeso{
           "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE,"
           " CODIGO_REPRESENTANTE) SELECT CODIGO_CLIENTE, 71 FROM ZELTA_FIN.CLIENTE"
           " WHERE NOME_FANTAZIA = 'AGENTE SERRA'");
-      t.PeriodoDoDia(static_cast<int>(t.DiasAtras(t.carga)));
+      t.PeriodoDoDia(t.DiasAtras(t.carga));
       t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
         t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
                   {{"PIC71", "4"}, {"LIN71", "5"}});

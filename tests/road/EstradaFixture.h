@@ -1,7 +1,7 @@
 #pragma once
 // The clerk's day on the demo database: the billing window as the module opens it, the load
-// billing detail and the weight check as registered at start-up, the document-manager server
-// faked on loopback, and the money invariants to end each scenario with.
+// billing detail as registered at start-up, the document-manager server faked on loopback, the
+// slips' files in a folder of the test's own, and the money invariants to end each scenario with.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/VerificaPeso.h"
 #include "edoc/U_eDoc.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -52,7 +51,6 @@ class Estrada : public FaturamentoTest {
   }
   ~Estrada() override {
     RegistraDetalheRomaneio({});
-    RegistraVerificaPeso({});
     SetMostraMensagem(mensagens_);
     // "&eDoc" leaves the manager windows it made with the application; they go with the test.
     for (int i = vcl::Application->ComponentCount() - 1; i >= 0; --i)
@@ -82,8 +80,9 @@ class Estrada : public FaturamentoTest {
     estrada::VerificaInvariantes(db(), romaneios);
   }
 
-  std::int64_t DiasAtras(std::int64_t romaneio) {
-    return static_cast<std::int64_t>(
+  // The days since the load's date.
+  int DiasAtras(std::int64_t romaneio) {
+    return static_cast<int>(
         hoje - rtl::DateOf(Scalar("SELECT DATA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO"
                                   " = :R",
                                   {{"R", romaneio}})
@@ -91,7 +90,7 @@ class Estrada : public FaturamentoTest {
   }
   // The list on the load's day, the load ticked, "Faturar" clicked and confirmed.
   void Fatura(std::int64_t romaneio) {
-    PeriodoDoDia(static_cast<int>(DiasAtras(romaneio)));
+    PeriodoDoDia(DiasAtras(romaneio));
     Marca(romaneio);
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
@@ -99,7 +98,7 @@ class Estrada : public FaturamentoTest {
   }
   // The load ticked and "&eDoc" clicked: the manager window sends whatever it lists.
   void EnviaNFe(std::int64_t romaneio) {
-    PeriodoDoDia(static_cast<int>(DiasAtras(romaneio)));
+    PeriodoDoDia(DiasAtras(romaneio));
     Marca(romaneio);
     dialogos.Modal("F_eDoc", [](vcl::TForm& f) {
       auto& j = dynamic_cast<TF_eDoc&>(f);

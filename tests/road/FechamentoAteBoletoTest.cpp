@@ -67,7 +67,7 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
   // In the detail: today's weighing, the item left weighed, the seal typed, closed and saved.
   void FechaNaPesagem(std::int64_t romaneio) {
     Abre();
-    PeriodoDoDia(static_cast<int>(DiasAtras(romaneio)));
+    PeriodoDoDia(DiasAtras(romaneio));
     Marca(romaneio);
     dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
       auto& d = static_cast<Detalhe&>(f);
