@@ -1,0 +1,202 @@
+// A distributed load billed in each way a company distributes: the demo's agent order given out
+// by quantity ("A") and by weight ("M") in the distribution windows, and the load to invoice by
+// hand ('C') built in the invoice builder within the run. Each ends with the money invariants:
+// the goods of a load are invoiced once.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "billing/U_DistribuicaoZavarudi.h"
+#include "billing/U_DistribuicaoZavarudiPeso.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "hostdb/DemoDistribuicao.h"
+#include "tests/road/EstradaFixture.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+class Distribuicao;
+
+struct Modo {
+  const char* nome;
+  int empresa;
+  // The clerk's steps before "Faturar" and within the run.
+  std::function<void(Distribuicao&)> antes, durante;
+};
+
+void PrintTo(const Modo& m, std::ostream* os) {
+  *os << m.nome;
+}
+
+class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> {
+ public:
+  Distribuicao() {
+    carga = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E",
+                   {{"E", GetParam().empresa}})
+                .AsInteger();
+  }
+
+  void Escolhe(int empresa) {
+    char prefixo[8];
+    std::snprintf(prefixo, sizeof prefixo, "( %02d)", empresa);
+    for (int i = 0; i < janela->combo_empresas->ItemCount(); ++i)
+      if (janela->combo_empresas->ItemText(i).rfind(prefixo, 0) == 0) {
+        janela->combo_empresas->UserPick(i);
+        return;
+      }
+    FAIL() << prefixo;
+  }
+  std::string ClienteDoAgente(const char* fantasia) {
+    return Texto("SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE WHERE NOME_FANTAZIA = :F",
+                 {{"F", std::string(fantasia)}});
+  }
+  static void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* depois) {
+    e->SetFocus();
+    e->UserType(texto);
+    depois->SetFocus();
+  }
+  // "Dis&tribuir" on the load: `passos` give out the order in the window the company uses.
+  void Distribui(const char* nomeJanela, std::function<void(TF_DistribuicaoZavarudi&)> passos) {
+    ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+    ASSERT_TRUE(janela->b_distribuir->Visible());
+    dialogos.Modal(nomeJanela, [passos](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_DistribuicaoZavarudi&>(f);
+      passos(d);
+      vcl::UserClick(d.B_Sair);
+    });
+    vcl::UserClick(janela->b_distribuir);
+  }
+  // One client's distribution: its lines (product code, quantity), each added with "&Adiciona".
+  void Cliente(TF_DistribuicaoZavarudi& d, const char* fantasia, const char* detalhe,
+               std::vector<std::pair<std::string, std::string>> linhas) {
+    Digita(d.Edit_Cliente, ClienteDoAgente(fantasia), d.Edit_Condicao);
+    auto* peso = dynamic_cast<TF_DistribuicaoZavarudiPeso*>(&d);
+    Digita(d.Edit_Condicao, "28",
+           peso ? static_cast<vcl::TWinControl*>(peso->Edit_Especie) : d.Edit_Distribuicao);
+    for (const auto& [codigo, quantidade] : linhas) {
+      dialogos.Modal(detalhe, [codigo, quantidade](vcl::TForm& f) {
+        auto& l = dynamic_cast<TF_DistribuicaoZavarudiDetalhe&>(f);
+        l.DBEdit1->SetFocus();
+        l.DBEdit1->UserType(codigo);
+        l.DBEdit2->SetFocus();
+        l.DBEdit2->UserType(quantidade);
+        l.DBEdit3->SetFocus();
+        vcl::UserClick(l.B_Grava);
+      });
+      vcl::UserClick(d.b_adiciona);
+    }
+  }
+
+  std::int64_t carga = 0;
+};
+
+TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
+  const Modo& m = GetParam();
+  Abre();
+  Escolhe(m.empresa);
+  PeriodoDoDia(DiasAtras(carga));
+  if (m.antes) m.antes(*this);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  // The plate's state and the seal typed at the closing: the load is ready to bill.
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS', NUMERO_LACRE = 'LC-7100'"
+      " WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", carga}});
+  PeriodoDoDia(DiasAtras(carga));
+  ASSERT_EQ(Situacoes()[carga], "A");
+  Marca(carga);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
+  if (m.durante) m.durante(*this);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_GT(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", carga}})
+                .AsInteger(),
+            0);
+  Invariantes({carga});
+}
+
+// By quantity: the agent's ten picanha boxes between two of the agent's clients; the database
+// makes their invoices in the run. (Kits are left out: their components take the kit's price.)
+const Modo kQuantidade{
+    "Quantidade", hostdb::kEmpresaDistribuicaoQuantidade,
+    [](Distribuicao& t) {
+      t.Exec(
+          "DELETE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO IN (SELECT"
+          " SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = 'KIT71')"
+          " AND SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+          " WHERE SEQUENCIAL_ROMANEIO = :R)",
+          {{"R", t.carga}});
+      t.Distribui("F_DistribuicaoZavarudi", [&t](TF_DistribuicaoZavarudi& d) {
+        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhe", {{"PIC71", "6"}});
+        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhe", {{"PIC71", "4"}});
+      });
+    },
+    nullptr};
+
+// By weight: the boxes loaded for the order between two clients; the run bills the order and
+// offers the invoice builder, which the clerk declines.
+const Modo kPeso{
+    "Peso", hostdb::kEmpresaDistribuicaoPeso,
+    [](Distribuicao& t) {
+      // The demo's weight-distributing company is a meat packer (another demo set takes its
+      // code for a company of another activity).
+      t.Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = :E",
+             {{"E", hostdb::kEmpresaDistribuicaoPeso}});
+      // The agent buys through its own agency: its clients may receive.
+      t.Exec(
+          "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE,"
+          " CODIGO_REPRESENTANTE) SELECT CODIGO_CLIENTE, 71 FROM ZELTA_FIN.CLIENTE"
+          " WHERE NOME_FANTAZIA = 'AGENTE SERRA'");
+      t.PeriodoDoDia(t.DiasAtras(t.carga));
+      t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
+        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
+                  {{"PIC71", "4"}, {"LIN71", "5"}});
+        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
+                  {{"PIC71", "2"}, {"LIN71", "3"}});
+      });
+    },
+    [](Distribuicao& t) {
+      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+    }};
+
+// By hand: within the run the clerk opens the invoice builder on the load; what the run
+// invoiced is not offered again.
+const Modo kManual{
+    "Manual", hostdb::kEmpresaNotaManual, nullptr, [](Distribuicao& t) {
+      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
+      t.dialogos.Modal("F_Gera_Nota_Saida", [](vcl::TForm& f) {
+        auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+        vcl::UserClick(g.b_executa);
+        vcl::UserClick(g.B_Sair);
+      });
+      // The run's own invoice went to the same client today.
+      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                        "Já existe Nota para o cliente nesta data! Deseja continuar?");
+      t.dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& p) {
+        auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(p);
+        d.DBEdit1->SetFocus();
+        d.DBEdit1->UserType("PIC71");
+        d.DBEdit2->SetFocus();
+        d.DBEdit2->UserType("2");
+        d.DBEdit3->SetFocus();
+        vcl::UserClick(d.B_Grava);
+        vcl::UserClick(d.B_Sair);
+      });
+      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "Quantidade maior que a existente no pedido!  O Saldo Atual o este "
+                        "produto é 0");
+      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+      t.dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+    }};
+
+INSTANTIATE_TEST_SUITE_P(Modos, Distribuicao, ::testing::Values(kPeso, kManual),
+                         [](const auto& info) { return std::string(info.param.nome); });
+// Waits for a load distributed by quantity to be invoiced once, through its distributions.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Modos, Distribuicao, ::testing::Values(kQuantidade),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Two workstations billing at once, each on a connection of its own: while the other
+// workstation's run holds its billing of a load uncommitted, the clerk at the window bills
+// another load of the same company, or the same load. The window waits for what the other holds
+// and the invariants decide: distinct numbers, each load's goods invoiced once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/data/Driver.h"
+#include "platform/vcl/Dialogs.h"
+#include "tests/road/EstradaFixture.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+constexpr std::int64_t kClienteRetira = 13;  // company 1's ready loads of today
+constexpr std::int64_t kLiberado = 14;
+
+// Answers whatever the window shows: Yes to a question, OK to the rest; keeps the texts. For a
+// step whose messages depend on what the other workstation did first.
+class RespondeTudo : public vcl::TResponder {
+ public:
+  RespondeTudo() : anterior_(vcl::SetResponder(this)) {}
+  ~RespondeTudo() override { vcl::SetResponder(anterior_); }
+  vcl::DialogReply Ask(const vcl::DialogRequest& r) override {
+    textos.push_back(r.text);
+    vcl::DialogReply resposta;
+    bool pergunta = false;
+    for (vcl::TMsgDlgBtn b : r.buttons) pergunta = pergunta || b == vcl::mbYes;
+    resposta.result = pergunta ? vcl::mrYes : vcl::mrOk;
+    return resposta;
+  }
+  void RunModal(vcl::TForm& form) override {
+    textos.push_back(form.Name());
+    form.SetModalResult(vcl::mrCancel);
+  }
+  std::vector<std::string> textos;
+
+ private:
+  vcl::TResponder* anterior_;
+};
+
+class DuasEstacoes : public Estrada {
+ protected:
+  DuasEstacoes() : outra_(db().OpenSecondConnection()) {
+    antesEspera_ = data::SetLockWaitHook([this] {
+      std::lock_guard<std::mutex> l(m_);
+      esperando_ = true;
+      cv_.notify_all();
+    });
+  }
+  ~DuasEstacoes() override {
+    if (estacao_.joinable()) estacao_.join();
+    data::SetLockWaitHook(antesEspera_);
+  }
+
+  // The other workstation's run of the load starts: the database's billing in its transaction,
+  // held until the window waits on it (the embedded engine tells when; a server is given a
+  // moment), then committed.
+  void OutraEstacaoFatura(std::int64_t romaneio) {
+    estacao_ = std::thread([this, romaneio] {
+      try {
+        outra_->StartTransaction();
+        hostdb::Exec(*outra_, "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;",
+                     {{"R", romaneio}});
+        {
+          std::unique_lock<std::mutex> l(m_);
+          segura_ = true;
+          cv_.notify_all();
+          cv_.wait(l, [this] { return clicou_; });
+          cv_.wait_for(l, std::chrono::milliseconds(1500), [this] { return esperando_; });
+        }
+        outra_->Commit();
+      } catch (const std::exception& e) {
+        falhaOutra_ = e.what();
+        if (outra_->InTransaction()) outra_->Rollback();
+      }
+    });
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return segura_ || !falhaOutra_.empty(); });
+  }
+  // The window clerk's click while the other workstation holds its run.
+  void ClicaFaturar() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      clicou_ = true;
+      cv_.notify_all();
+    }
+    vcl::UserClick(janela->b_faturar);
+    estacao_.join();
+    EXPECT_EQ(falhaOutra_, "");
+    // On one embedded file the window waited for the other's write lock: the runs overlapped.
+    if (!testsupport::OnServer()) {
+      EXPECT_TRUE(esperando_);
+    }
+  }
+  std::int64_t Notas(std::int64_t romaneio) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  }
+
+ private:
+  std::unique_ptr<data::TDatabase> outra_;
+  std::thread estacao_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool segura_ = false, clicou_ = false, esperando_ = false;
+  std::string falhaOutra_;
+  std::function<void()> antesEspera_;
+};
+
+// Waits for invoice numbers taken under a row lock of the company's counter.
+TEST_F(DuasEstacoes, DISABLED_TwoLoadsOfOneCompanyBilledAtOnceTakeDistinctNumbers) {
+  Abre();
+  PeriodoDoDia(0);
+  Marca(kLiberado);
+  OutraEstacaoFatura(kClienteRetira);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
+  ClicaFaturar();
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Notas(kClienteRetira), 1);
+  EXPECT_EQ(Notas(kLiberado), 1);
+  Invariantes({kClienteRetira, kLiberado});
+}
+
+// Waits for a load billed on one connection to be billed no more on another.
+TEST_F(DuasEstacoes, DISABLED_TheSameLoadBilledAtOnceIsInvoicedOnce) {
+  Abre();
+  PeriodoDoDia(0);
+  Marca(kLiberado);
+  OutraEstacaoFatura(kLiberado);
+  {
+    RespondeTudo respostas;
+    ClicaFaturar();
+    // The clerk was told what the window found, in a message or through the error window.
+    EXPECT_FALSE(respostas.textos.empty() && erros.empty());
+  }
+  EXPECT_EQ(Notas(kLiberado), 1);
+  Invariantes({kLiberado});
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// The clerk's day on the demo database: the billing window as the module opens it, the load
+// billing detail as registered at start-up, the document-manager server faked on loopback, the
+// slips' files in a folder of the test's own, and the money invariants to end each scenario with.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "edoc/U_eDoc.h"
+#include "frame/Mensagens.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/platform/print/CommandOutput.h"
+#include "tests/road/Invariantes.h"
+#include "tests/support/FakeManagerEdoc.h"
+
+class Estrada : public FaturamentoTest {
+ protected:
+  Estrada() : mensagens_(MostraMensagensEmDialogos()) {
+    // The slips' files go to a folder of the test's own.
+    char modelo[] = "/tmp/zelta-estrada-XXXXXX";
+    pasta = ::mkdtemp(modelo);
+    const char* anterior = std::getenv("TMPDIR");
+    tmpAnterior_ = anterior ? anterior : "";
+    ::setenv("TMPDIR", pasta.c_str(), 1);
+    RegistraFaturamentoDetalheRomaneio();
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
+         {{"P", std::to_string(manager.Porta())}});
+    manager.EsperaCookie(
+        std::string("ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento"
+                    "&senha=") +
+        testsupport::kDemoPassword + ";");
+    // A server in normal mode, homologation, with a certificate good for a year more.
+    manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
+      if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+        return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+      if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
+      return testsupport::FakeManagerEdoc::Configuracao(
+          {{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
+    });
+    manager.RespondeCom("nfe/status", [this](const testsupport::TPedidoManager&) {
+      return manager.Status("Homologação", "Normal");
+    });
+    manager.SimulaNFe();
+  }
+  ~Estrada() override {
+    RegistraDetalheRomaneio({});
+    SetMostraMensagem(mensagens_);
+    // "&eDoc" leaves the manager windows it made with the application; they go with the test.
+    for (int i = vcl::Application->ComponentCount() - 1; i >= 0; --i)
+      if (auto* j = dynamic_cast<TF_eDoc*>(vcl::Application->Components(i))) j->Free();
+    F_eDoc = nullptr;
+    if (tmpAnterior_.empty())
+      ::unsetenv("TMPDIR");
+    else
+      ::setenv("TMPDIR", tmpAnterior_.c_str(), 1);
+    std::error_code erro;
+    std::filesystem::remove_all(pasta, erro);
+  }
+
+  // The text of a PDF given as bytes.
+  std::string TextoPdf(const rtl::Bytes& pdf) {
+    const std::string arquivo = pasta + "/texto-" + std::to_string(++pdfs_) + ".pdf";
+    {
+      std::ofstream f(arquivo, std::ios::binary);
+      f.write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+    }
+    return CommandOutput("pdftotext -layout '" + arquivo + "' -");
+  }
+
+ public:
+  // The money invariants on the loads the scenario worked on.
+  void Invariantes(const std::vector<std::int64_t>& romaneios) {
+    estrada::VerificaInvariantes(db(), romaneios);
+  }
+
+  // The days since the load's date.
+  int DiasAtras(std::int64_t romaneio) {
+    return static_cast<int>(
+        hoje - rtl::DateOf(Scalar("SELECT DATA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO"
+                                  " = :R",
+                                  {{"R", romaneio}})
+                               .AsDateTime()));
+  }
+  // The list on the load's day, the load ticked, "Faturar" clicked and confirmed.
+  void Fatura(std::int64_t romaneio) {
+    PeriodoDoDia(DiasAtras(romaneio));
+    Marca(romaneio);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
+    vcl::UserClick(janela->b_faturar);
+  }
+  // The load ticked and "&eDoc" clicked: the manager window sends whatever it lists.
+  void EnviaNFe(std::int64_t romaneio) {
+    PeriodoDoDia(DiasAtras(romaneio));
+    Marca(romaneio);
+    dialogos.Modal("F_eDoc", [](vcl::TForm& f) {
+      auto& j = dynamic_cast<TF_eDoc&>(f);
+      vcl::UserClick(j.btnEnvia);
+      vcl::UserClick(j.B_Sair);
+    });
+    vcl::UserClick(janela->b_eDoc);
+  }
+
+  testsupport::FakeManagerEdoc manager;
+  std::string pasta;
+
+ private:
+  TMostraMensagem mensagens_;
+  std::string tmpAnterior_;
+  int pdfs_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The money invariants every road scenario ends with, checked on the loads it worked on:
+//  - an invoice's items add up to its products' total;
+//  - its receivable titles add up to its total, one per instalment of its order's payment terms;
+//  - a load's invoices add up to what its billed orders sell (by weight for items sold by
+//    weight, by quantity otherwise);
+//  - no two outbound invoices share company, species, series and number;
+//  - no load is both billed and ready to bill.
+// Each broken invariant is a test failure naming the rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/data/DBTables.h"
+
+namespace estrada {
+
+// The breaks found, one text each (empty: all hold).
+std::vector<std::string> QuebrasInvariantes(data::TDatabase& db,
+                                            const std::vector<std::int64_t>& romaneios);
+
+// Fails the running test once per break.
+void VerificaInvariantes(data::TDatabase& db, const std::vector<std::int64_t>& romaneios);
+
+}  // namespace estrada

@@ -1,0 +1,76 @@
+// The invariants routine itself: on the demo's load 14 billed by the database, each kind of
+// break is reported, once, and a sound billing reports nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/road/Invariantes.h"
+
+namespace {
+
+constexpr std::int64_t kLiberado = 14;
+
+struct Quebra {
+  const char* nome;
+  std::vector<const char*> sql;  // run after the billing, breaking one invariant (or none)
+  const char* mensagem;          // a part of the only break reported ("" for none)
+};
+
+void PrintTo(const Quebra& q, std::ostream* os) {
+  *os << q.nome;
+}
+
+class Invariantes : public FaturamentoTest, public ::testing::WithParamInterface<Quebra> {};
+
+TEST_P(Invariantes, EachBreakIsReportedOnce) {
+  Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;", {{"R", kLiberado}});
+  for (const char* sql : GetParam().sql) Exec(sql, {{"R", kLiberado}});
+  std::vector<std::string> quebras = estrada::QuebrasInvariantes(db(), {kLiberado});
+  if (!*GetParam().mensagem) {
+    EXPECT_TRUE(quebras.empty()) << quebras.front();
+    return;
+  }
+  ASSERT_EQ(quebras.size(), 1u);
+  EXPECT_NE(quebras[0].find(GetParam().mensagem), std::string::npos) << quebras[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Invariantes,
+    ::testing::Values(
+        Quebra{"Integro", {}, ""},
+        Quebra{"ItemForaDoTotal",
+               {"UPDATE ZELTA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = VALOR_UNITARIO + 1"
+                " WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT SEQUENCIAL_NOTA_SAIDA"
+                " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)"},
+               "items add up to 5394, its products' total is 5364"},
+        Quebra{"TituloForaDoTotal",
+               {"UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR = VALOR - 0.01"
+                " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER"
+                " FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN"
+                " (SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+                " WHERE SEQUENCIAL_ROMANEIO = :R))"},
+               "receivable titles add up to 5363.99, its total is 5364"},
+        Quebra{"ParcelasDaCondicao",
+               {"INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+                " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (901, '30/60', '30 E 60 DIAS')",
+                "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 901"
+                " WHERE SEQUENCIAL_ROMANEIO = :R"},
+               "1 receivable title(s) for payment terms \"30/60\""},
+        Quebra{"PedidoVendeMais",
+               {"UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = VALOR_UNITARIO + 1"
+                " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                " WHERE SEQUENCIAL_ROMANEIO = :R)"},
+               "load 14: its invoices add up to 5364, its billed orders sell 5394"},
+        Quebra{"NumeroRepetido",
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1503, ESPECIE = 'NF', SERIE = '1'"
+                " WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)"
+                " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = 1"
+                " AND NVL(N.SEQUENCIAL_ROMANEIO, 0) <> :R)"},
+               "company 1, species NF, series 1: number 1503 on 2 outbound invoices"},
+        Quebra{"FaturadoEApto",
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET DATA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO = :R"},
+               "load 14 is billed and the billing list shows it ready to bill"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
