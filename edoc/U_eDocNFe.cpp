@@ -253,7 +253,8 @@ bool TF_eDoc::verificaEtapasRomaneio(data::TQuery* selecao) {
   {
     data::TQuery q(&Database1());
     q.SetSQLText(
-        "SELECT SUM(CASE WHEN EC.TIPO = 'CT' THEN 1 ELSE 0 END) CARTAO,"
+        "SELECT SUM(CASE WHEN EC.TIPO = 'CT' AND NVL(EC.TIPO_INTEGRACAO_API, 0) = 1"
+        "                THEN 1 ELSE 0 END) CARTAO,"
         "       MAX(NVL(PV.INCLUIR_LINHA_DIGITAVEL_DANFE, 0)) BOLETOS"
         "  FROM ZELTA_NFE.NOTA_FISCAL NF"
         "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"

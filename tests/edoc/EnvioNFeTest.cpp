@@ -219,8 +219,42 @@ TEST_F(EnvioNFeTest, EntryAndReturnTogetherOnThePurchaseOrderTabAreRefused) {
   EXPECT_EQ(Situacao(notas[1]), "D");
 }
 
-TEST_F(EnvioNFeTest, ALoadPaidByCardWaitsForItsPaymentStepBeforeAnythingChanges) {
+TEST_F(EnvioNFeTest, TheDemoCompanysLoadsAsTickedAtOpeningAreSentAndAuthorised) {
+  // As the demo program opens the window: every billed load of the company, the invoices in
+  // typing ticked; among them one paid by card through a marketplace.
+  std::vector<std::int64_t> romaneios = RomaneiosComNotas();
+  PoeNaChave(14, romaneios);
+  ASSERT_GT(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                   "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
+                   "  JOIN ZELTA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA ="
+                   " P.ID_ESPECIE_COBRANCA"
+                   " WHERE NF.CODIGO_EMPRESA = 1 AND E.TIPO = 'CT' AND NF.SITUACAO = 'D'")
+                .AsInteger(),
+            0);
+  std::int64_t marcadas = 0;
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    for (j.Q_Romaneio->First(); !j.Q_Romaneio->Eof(); j.Q_Romaneio->Next())
+      marcadas += j.Q_Romaneio->FieldByName("SEL")->AsInteger();
+    UserClick(j.btnEnvia);
+    for (int i = 0; i < j.RichProgresso->Lines()->Count(); ++i)
+      EXPECT_NE(j.RichProgresso->LineAttributes(i).Color, clRed)
+          << j.RichProgresso->Lines()->Get(i);
+    testsupport::Screenshot(j, "edoc_envio_demo");
+  });
+  ASSERT_GT(marcadas, 0);
+  ASSERT_EQ(manager.Lotes().size(), 1u);
+  EXPECT_EQ(static_cast<std::int64_t>(manager.Lotes()[0].Chaves.size()), marcadas);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1"
+                   " AND SITUACAO = 'A' AND ARQUIVO_NFE IS NOT NULL")
+                .AsInteger(),
+            marcadas);
+}
+
+TEST_F(EnvioNFeTest, ALoadPaidByCardThroughTheCardServiceWaitsForItsPaymentStep) {
   const auto notas = Notas(2);
+  Exec(
+      "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1"
+      " WHERE ID_ESPECIE_COBRANCA = 9");
   Exec(
       "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
       " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
