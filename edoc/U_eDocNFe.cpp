@@ -693,9 +693,13 @@ TRetornoManager TF_eDoc::enviarNFeIgnorandoModo(double idNota, const std::string
       "lote=" +
       std::to_string(numeroLote)));
   const std::vector<std::string> linhas = Linhas(resposta);
+  const std::string linha = linhas.empty() ? std::string() : linhas.front();
+  // The lot holds this invoice alone: an answer that is not its line leaves it in processing.
+  const TLinhaRetorno lida = ExaminaLinhaRetorno(linha, Manager.Delimitador());
+  if (!lida.legivel || lida.chave != chave || lida.situacao.empty())
+    throw rtl::Exception("Retorno ilegível do Manager eDoc no reenvio da NFe " + chave + ".");
   TRetornoManager r =
-      interpretarRetornoNFe(idNota, chave, false, formaEmissaoSelecionada().descricao,
-                            linhas.empty() ? std::string() : linhas.front());
+      interpretarRetornoNFe(idNota, chave, false, formaEmissaoSelecionada().descricao, linha);
   atualizarSituacaoNFe(r, false);
   exibirRetornoDocumento(r, "NFe");
   return r;

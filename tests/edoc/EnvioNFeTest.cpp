@@ -616,6 +616,35 @@ TEST_F(EnvioNFeTest, AnEpecAnswerInProcessingIsSentOnceMoreAloneIgnoringTheMode)
   EXPECT_EQ(Situacao(notas[0]), "P");
 }
 
+TEST_F(EnvioNFeTest, AnUnreadableAnswerToTheEpecResendEndsWithARedLineNamingTheInvoice) {
+  const auto notas = Notas(1);
+  std::string chave = Chave(notas[0]);
+  chave[34] = '4';
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL = :N",
+       {{"C", chave}, {"N", notas[0]}});
+  const std::string numero =
+      Scalar("SELECT NUMERO_DOCUMENTO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", notas[0]}})
+          .AsString();
+  // The lot's answer asks for the resend; the resend's answer is cut before its situation.
+  manager.SimulaNFe([&](const std::string& k, bool ignorarModo) {
+    const std::string l = manager.LinhaNFe(
+        k, "468", "Rejeicao: NF-e com Tipo Emissao = 4, sem EPEC correspondente", "REJEITADA");
+    return ignorarModo ? l.substr(0, l.find("REJEITADA")) : l;
+  });
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Retorno ilegível do Manager eDoc no reenvio da NFe " + chave), clRed);
+    TStrings* linhas = j.RichProgresso->Lines();
+    EXPECT_EQ(linhas->Get(linhas->Count() - 1).rfind("NFe: " + numero + " : O Manager eDoc não", 0),
+              0u)
+        << Log(j);
+    EXPECT_EQ(j.RichProgresso->LineAttributes(linhas->Count() - 1).Color, clRed);
+  });
+  EXPECT_EQ(manager.Lotes().size(), 2u);
+  EXPECT_EQ(Situacao(notas[0]), "P");
+}
+
 TEST_F(EnvioNFeTest, AnErrorOnOneLineStopsTheRestEarlierInvoicesKeepTheirState) {
   const auto notas = Notas(3);
   manager.SimulaNFe([&](const std::string& chave, bool) {
