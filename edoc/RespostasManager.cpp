@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/xml/XmlDom.h"
 
 namespace {
 
@@ -165,6 +166,78 @@ std::string ExtraiXML(const std::string& resposta, const std::string& tagFinal) 
 
 std::string ExtraiXMLCancelamentoCTe(const std::string& resposta) {
   return ExtraiXML(resposta, "</procEventoCTe>");
+}
+
+std::optional<std::string> DocumentoProcessado(const std::string& resposta,
+                                               const std::string& raiz) {
+  const size_t inicio = resposta.find('<');
+  if (inicio == std::string::npos || raiz.empty()) return std::nullopt;
+  const std::string fecho = "</" + raiz + ">";
+  const size_t fim = resposta.find(fecho, inicio);
+  if (fim == std::string::npos) return std::nullopt;
+  std::string documento = resposta.substr(inicio, fim + fecho.size() - inicio);
+  try {
+    xml::Document d;
+    d.LoadFromString(documento);
+    const xml::Node raizLida = d.DocumentElement();
+    if (!raizLida || raizLida.LocalName() != raiz) return std::nullopt;
+  } catch (const xml::EDOMParseError&) {
+    return std::nullopt;
+  }
+  return documento;
+}
+
+TLinhaRetorno ExaminaLinhaRetorno(const std::string& linha, const std::string& delimitador) {
+  TLinhaRetorno l;
+  const size_t barra = linha.find('|');
+  if (barra == std::string::npos) return l;
+  const size_t barraFim = linha.find('|', barra + 1);
+  const std::string chave = linha.substr(
+      barra + 1, barraFim == std::string::npos ? std::string::npos : barraFim - barra - 1);
+  if (chave.size() != 44 ||
+      !std::all_of(chave.begin(), chave.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return l;
+  // The situation is the fifth field: four delimiters must come before it.
+  size_t inicio = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t p = delimitador.empty() ? std::string::npos : linha.find(delimitador, inicio);
+    if (p == std::string::npos) return l;
+    inicio = p + delimitador.size();
+  }
+  const size_t fim = linha.find(delimitador, inicio);
+  l.legivel = true;
+  l.chave = chave;
+  l.situacao = rtl::Trim(linha.substr(inicio, fim == std::string::npos ? fim : fim - inicio));
+  return l;
+}
+
+std::string TextoServidorParaLog(const std::string& texto, size_t limite) {
+  std::string saida;
+  size_t caracteres = 0;
+  for (size_t i = 0; i < texto.size();) {
+    if (caracteres == limite) return saida + "...";
+    const unsigned char c = static_cast<unsigned char>(texto[i]);
+    const size_t tamanho = c < 0x80           ? 1
+                           : (c >> 5) == 0x6  ? 2
+                           : (c >> 4) == 0xE  ? 3
+                           : (c >> 3) == 0x1E ? 4
+                                              : 0;
+    bool valido = tamanho > 0 && i + tamanho <= texto.size();
+    for (size_t k = 1; valido && k < tamanho; ++k)
+      valido = (static_cast<unsigned char>(texto[i + k]) & 0xC0) == 0x80;
+    if (!valido) {
+      saida += ' ';
+      ++i;
+    } else if (tamanho == 1 && (c < 0x20 || c == 0x7F) && c != '\r' && c != '\n') {
+      saida += ' ';
+      ++i;
+    } else {
+      saida.append(texto, i, tamanho);
+      i += tamanho;
+    }
+    ++caracteres;
+  }
+  return saida;
 }
 
 TRetornoManager LerLinhaConsulta(const std::string& linha, const std::string& delimitador,

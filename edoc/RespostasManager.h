@@ -84,6 +84,27 @@ TParalisacao ServicoParalisado(const std::string& resposta);
 std::string ExtraiXML(const std::string& resposta, const std::string& tagFinal);
 std::string ExtraiXMLCancelamentoCTe(const std::string& resposta);
 
+// The document of an answer that carries a processed XML ("XMLPROC= <nfeProc ...>"): the
+// server's header before the first "<" dropped, nothing kept after the root's first closing
+// tag. Nothing when the answer holds no whole, well-formed document with that root (a cut or
+// foreign answer), so such a text is never stored as the document's XML.
+std::optional<std::string> DocumentoProcessado(const std::string& resposta,
+                                               const std::string& raiz);
+
+// What a consultation line says before it is read: its access key (the second field at "|",
+// 44 digits) and its situation word (the fifth field at the delimiter). `legivel` when both
+// fields are there; a line cut short or a foreign text is not.
+struct TLinhaRetorno {
+  bool legivel = false;
+  std::string chave;
+  std::string situacao;
+};
+TLinhaRetorno ExaminaLinhaRetorno(const std::string& linha, const std::string& delimitador);
+
+// A text of the server as it may go into the progress log: control characters and broken
+// UTF-8 as blanks, at most `limite` characters, "..." where it was cut.
+std::string TextoServidorParaLog(const std::string& texto, size_t limite = 1000);
+
 // One consultation line (nprotenvio, chave, cstat, xmotivo, situacao, envemail, email,
 // dtCancelamento, dtAutorizacao, nnf, serie, nprotcanc, xmldestinatario) with the situation
 // words turned into letters and the descriptions that mean "still processing" into P.

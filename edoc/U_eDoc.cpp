@@ -954,7 +954,9 @@ void TF_eDoc::FormCloseQuery(TObject*, bool& CanClose) {
   salvarPreferenciasImpressao();
 }
 
-void TF_eDoc::exibirLog(const std::string& texto, TColor cor) {
+void TF_eDoc::exibirLog(const std::string& linha, TColor cor) {
+  // Lines often carry the server's text: a huge or binary answer must not flood the log.
+  const std::string texto = TextoServidorParaLog(linha, 2000);
   RichProgresso->AddLine(texto, cor, cor == clBlack ? TFontStyles{0} : TFontStyles{fsBold});
   if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
   if (CodigoPaisEmpresa() == 5860 && !texto.empty())
@@ -1728,7 +1730,8 @@ void TF_eDoc::gravarTX2(const TNFe& nfe) {
 }
 
 std::string TF_eDoc::extrairXMLProcessado(const std::string& resposta) {
-  return ExtraiXML(resposta, abaCTeAtiva() ? "</cteProc>" : "</nfeProc>");
+  // Only a whole document: a cut one is left for the fetch of the XML by its key.
+  return DocumentoProcessado(resposta, abaCTeAtiva() ? "cteProc" : "nfeProc").value_or("");
 }
 
 void TF_eDoc::atualizarNumeroDocumento(data::TDataSet& selecao) {

@@ -308,9 +308,10 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerarTX2NFe(TNFe& nfe);
   // The billing-day control of the send and resolve buttons (aborts after its message).
   void controleDataFaturamento();
-  // Load-tab steps around a send that are not in this build (card payment check and capture,
-  // slips after sending): a load that needs one is refused before anything changes. True when
-  // the selection may go on.
+  // Load-tab steps around a send that are not in this build (check and capture of card
+  // payments through the card-payment service, slips after sending): a load that needs one is
+  // refused before anything changes; a card species without the service's checkout needs none.
+  // True when the selection may go on.
   bool verificaEtapasRomaneio(data::TQuery* selecao);
   // The number of the last lot sent.
   std::int64_t ultimoLote = 0;

@@ -3,7 +3,10 @@
 // invoices at the server.
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
@@ -77,6 +80,49 @@ std::vector<std::string> Linhas(const std::string& texto) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (!rtl::Trim(l).empty()) linhas.push_back(l);
     inicio = fim + 1;
+  }
+  return linhas;
+}
+
+// An invoice put in processing for the lot being sent.
+struct TNotaLote {
+  double id = 0;
+  std::string numero;
+  std::string chave;
+  bool respondida = false;
+};
+
+// The lot stopped after its invoices went to processing: the message, and the line of each
+// invoice left without an answer, logged after it.
+class ELoteSemRetorno : public rtl::Exception {
+ public:
+  ELoteSemRetorno(const std::string& mensagem, std::vector<std::string> notas)
+      : rtl::Exception(mensagem), Notas(std::move(notas)) {}
+  std::vector<std::string> Notas;
+};
+
+// The log line of each invoice of the lot still in processing that no answer settled: the
+// clerk resolves it and, when the server does not have it, sends it again.
+std::vector<std::string> NotasSemRetorno(const std::vector<TNotaLote>& notas) {
+  std::vector<std::string> linhas;
+  for (const TNotaLote& n : notas) {
+    if (n.respondida) continue;
+    // One the lot itself set back to typing needs no word; when its state cannot be read
+    // (the database failed too), the clerk is told all the same.
+    try {
+      data::TQuery q(&Database1());
+      q.SetSQLText("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA");
+      q.ParamByName("NOTA")->SetAsFloat(n.id);
+      q.Open();
+      if (Campo(q, "SITUACAO") != "P") continue;
+    } catch (const rtl::EAbort&) {
+      throw;
+    } catch (const rtl::Exception&) {
+    }
+    linhas.push_back("NFe: " + rtl::Trim(n.numero) +
+                     " : O Manager eDoc não devolveu um retorno legível para esta NFe; ela "
+                     "continua em Processamento. Use \"Resolve\" para consultá-la e enviá-la "
+                     "novamente.");
   }
   return linhas;
 }
@@ -207,7 +253,8 @@ bool TF_eDoc::verificaEtapasRomaneio(data::TQuery* selecao) {
   {
     data::TQuery q(&Database1());
     q.SetSQLText(
-        "SELECT SUM(CASE WHEN EC.TIPO = 'CT' THEN 1 ELSE 0 END) CARTAO,"
+        "SELECT SUM(CASE WHEN EC.TIPO = 'CT' AND NVL(EC.TIPO_INTEGRACAO_API, 0) = 1"
+        "                THEN 1 ELSE 0 END) CARTAO,"
         "       MAX(NVL(PV.INCLUIR_LINHA_DIGITAVEL_DANFE, 0)) BOLETOS"
         "  FROM ZELTA_NFE.NOTA_FISCAL NF"
         "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
@@ -300,17 +347,27 @@ void TF_eDoc::validarRegraTransportadora(double idNota) {
 void TF_eDoc::gravarXMLNFe(const TRetornoManager& r) {
   std::string xml = r.xmlDestinatario;
   if (xml.empty()) {
+    std::string resposta;
     try {
-      xml =
+      resposta =
           Manager.Get(urlManager("/ManagerAPIWeb/nfe/xml?ChaveNota=" + CodificaURL(r.chaveAcesso)));
     } catch (const rtl::Exception& e) {
       throw rtl::Exception(std::string(" Falha ao obter o XML da NFe!\r") + e.what());
     }
-    // A refused fetch is no XML: the invoice keeps what it had and a later fetch completes it.
-    if (validaExceptionSemRetornarExcecao(xml)) {
-      exibirLog(" Falha ao obter o XML da NFe! " + rtl::Trim(xml), clRed);
+    // A refused or unreadable fetch is no XML: the invoice keeps what it had and a later
+    // fetch completes it. Only the document goes in, without the server's header.
+    const std::optional<std::string> documento = validaExceptionSemRetornarExcecao(resposta)
+                                                     ? std::nullopt
+                                                     : DocumentoProcessado(resposta, "nfeProc");
+    if (!documento) {
+      exibirLog("NFe: " + rtl::Trim(r.numero_documento) + " : Falha ao obter o XML da NFe! " +
+                    (validaExceptionSemRetornarExcecao(resposta)
+                         ? rtl::Trim(resposta)
+                         : std::string("O Manager eDoc devolveu um XML ilegível.")),
+                clRed);
       return;
     }
+    xml = *documento;
   }
   try {
     data::TQuery q(&Database1());
@@ -515,6 +572,12 @@ TRetornoManager TF_eDoc::consultarNFe(const std::string& chave, double idDocumen
       "envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=" +
       CodificaURL(chave)));
   const std::vector<std::string> linhas = Linhas(resposta);
+  // Nothing means the server does not know the key; any other answer must be its line.
+  if (!linhas.empty()) {
+    const TLinhaRetorno lida = ExaminaLinhaRetorno(linhas.front(), Manager.Delimitador());
+    if (!lida.legivel || lida.chave != chave)
+      throw rtl::Exception("Retorno ilegível do Manager eDoc na consulta da NFe " + chave + ".");
+  }
   return lerRetornoDocumento(linhas.empty() ? std::string() : linhas.front(), idDocumento);
 }
 
@@ -556,42 +619,56 @@ TRetornoManager TF_eDoc::enviarLoteNFe(data::TQuery* selecao) {
   const std::int64_t numeroLote = gerarNumeroLote(lote);
   ultimoLote = numeroLote;
   lote.Add("Formato=tx2");
-  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    TNFe nfe;
-    nfe.id_nota = static_cast<std::int32_t>(selecao->FieldByName("ID_NOTA_FISCAL")->AsInteger());
-    if (selecao->FieldByName("FORMA_EMISSAO")->AsInteger() == 1) setarContingenciaNFe(nfe);
-    setarSituacaoNFeProcessamento(nfe.id_nota);
-    validarRegraTransportadora(nfe.id_nota);
-    atualizarNumeroDocumento(*selecao);
-    gerarTX2NFe(nfe);
-    for (const std::string& l : nfe.NFe) lote.Add(l);
-    exibirLog("NFe " + Campo(*selecao, "NUMERO_DOCUMENTO") + " adicionado ao lote.", clBlack);
-  }
-  exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-  validaException(Manager.Post(urlManager("/ManagerAPIWeb/nfe/envia"),
-                               {{"arquivo", TextoLote(lote)}}, TCodificacaoCorpo::V));
-  exibirLog("Processando retorno...", clBlack);
-  const std::string resposta = Manager.Get(urlManager(
-      "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
-      "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro="
-      "lote=" +
-      std::to_string(numeroLote)));
+  // From the first invoice put in processing on, whatever stops the lot or leaves an invoice
+  // without an answer that can be read ends with a red line naming each invoice still waiting.
+  std::vector<TNotaLote> notas;
   TRetornoManager ultimo;
-  for (const std::string& linha : Linhas(resposta)) {
-    try {
-      std::string resto;
-      const std::string chave = CamposLinha(linha, "|", 2, resto)[1];
-      if (chave.empty() || !selecao->Locate("CHAVE_ACESSO", rtl::Variant(chave))) continue;
-      const double id = selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat();
-      ultimo = interpretarRetornoNFe(id, chave, false, forma.descricao, linha);
-      atualizarSituacaoNFe(ultimo, true);
-      exibirRetornoDocumento(ultimo, "NFe");
-    } catch (const rtl::EAbort&) {
-      throw;
-    } catch (const rtl::Exception& e) {
-      throw rtl::Exception(e.what());
+  try {
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      TNFe nfe;
+      nfe.id_nota = static_cast<std::int32_t>(selecao->FieldByName("ID_NOTA_FISCAL")->AsInteger());
+      if (selecao->FieldByName("FORMA_EMISSAO")->AsInteger() == 1) setarContingenciaNFe(nfe);
+      setarSituacaoNFeProcessamento(nfe.id_nota);
+      notas.push_back(
+          {static_cast<double>(nfe.id_nota), Campo(*selecao, "NUMERO_DOCUMENTO"), "", false});
+      validarRegraTransportadora(nfe.id_nota);
+      atualizarNumeroDocumento(*selecao);
+      notas.back().numero = Campo(*selecao, "NUMERO_DOCUMENTO");
+      gerarTX2NFe(nfe);
+      notas.back().chave = nfe.chave_acesso;
+      for (const std::string& l : nfe.NFe) lote.Add(l);
+      exibirLog("NFe " + Campo(*selecao, "NUMERO_DOCUMENTO") + " adicionado ao lote.", clBlack);
     }
+    exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+    validaException(Manager.Post(urlManager("/ManagerAPIWeb/nfe/envia"),
+                                 {{"arquivo", TextoLote(lote)}}, TCodificacaoCorpo::V));
+    exibirLog("Processando retorno...", clBlack);
+    const std::string resposta = Manager.Get(urlManager(
+        "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,"
+        "email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&"
+        "Filtro=lote=" +
+        std::to_string(numeroLote)));
+    for (const std::string& linha : Linhas(resposta)) {
+      // A line cut short, without a situation, or of a key not in the lot settles nothing.
+      const TLinhaRetorno lida = ExaminaLinhaRetorno(linha, Manager.Delimitador());
+      if (!lida.legivel || lida.situacao.empty()) continue;
+      auto nota = std::find_if(notas.begin(), notas.end(), [&](const TNotaLote& n) {
+        return !n.respondida && n.chave == lida.chave;
+      });
+      if (nota == notas.end() || !selecao->Locate("CHAVE_ACESSO", rtl::Variant(lida.chave)))
+        continue;
+      const double id = selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+      ultimo = interpretarRetornoNFe(id, lida.chave, false, forma.descricao, linha);
+      atualizarSituacaoNFe(ultimo, true);
+      nota->respondida = true;
+      exibirRetornoDocumento(ultimo, "NFe");
+    }
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw ELoteSemRetorno(e.what(), NotasSemRetorno(notas));
   }
+  for (const std::string& l : NotasSemRetorno(notas)) exibirLog(l, clRed);
   return ultimo;
 }
 
@@ -616,9 +693,13 @@ TRetornoManager TF_eDoc::enviarNFeIgnorandoModo(double idNota, const std::string
       "lote=" +
       std::to_string(numeroLote)));
   const std::vector<std::string> linhas = Linhas(resposta);
+  const std::string linha = linhas.empty() ? std::string() : linhas.front();
+  // The lot holds this invoice alone: an answer that is not its line leaves it in processing.
+  const TLinhaRetorno lida = ExaminaLinhaRetorno(linha, Manager.Delimitador());
+  if (!lida.legivel || lida.chave != chave || lida.situacao.empty())
+    throw rtl::Exception("Retorno ilegível do Manager eDoc no reenvio da NFe " + chave + ".");
   TRetornoManager r =
-      interpretarRetornoNFe(idNota, chave, false, formaEmissaoSelecionada().descricao,
-                            linhas.empty() ? std::string() : linhas.front());
+      interpretarRetornoNFe(idNota, chave, false, formaEmissaoSelecionada().descricao, linha);
   atualizarSituacaoNFe(r, false);
   exibirRetornoDocumento(r, "NFe");
   return r;
@@ -650,6 +731,8 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
     reselecionarDocumentos(processadas);
     exibirLog("", clRed);
     exibirLog(e.what(), clRed);
+    if (const auto* lote = dynamic_cast<const ELoteSemRetorno*>(&e))
+      for (const std::string& l : lote->Notas) exibirLog(l, clRed);
   }
 }
 

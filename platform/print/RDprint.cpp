@@ -50,7 +50,7 @@ void TRDprint::Abrir() {
 }
 
 bool TRDprint::Setup() {
-  TPrinterSetup setup{Impressora, Copias, OpcoesPreview.Preview};
+  TPrinterSetup setup{Impressora, Copias, OpcoesPreview.Preview, PortaComunicacao};
   const bool confirmed = Dialog() ? Dialog()(setup) : true;
   if (!confirmed) {
     paginas_.clear();

@@ -18,9 +18,10 @@ struct TOpcoesPreview {
 
 // What the set-up dialog shows and lets the user change.
 struct TPrinterSetup {
-  std::string Impressora;  // queue; empty keeps the port's
+  std::string Impressora;  // queue or file; empty keeps the port's
   int Copias = 1;
   bool Preview = false;
+  std::string Porta;  // the component's port, shown as the choice that keeps it (not changed)
 };
 
 // A finished job as it goes to the printer.

@@ -84,12 +84,9 @@ std::vector<std::string> LpArgs(const TDestino& destino, const std::string& arqu
 }  // namespace
 
 TDestino ResolveDestino(const std::string& porta, const std::string& impressora) {
+  // A printer chosen in the set-up dialog is read as a port is: a queue, a share or a file.
   const std::string chosen = Trim(impressora);
-  if (!chosen.empty()) {
-    CheckQueueName(chosen);
-    return {TDestinoKind::Fila, chosen};
-  }
-  const std::string p = Trim(porta);
+  const std::string p = chosen.empty() ? Trim(porta) : chosen;
   if (DefaultPort(p)) return {TDestinoKind::FilaPadrao, ""};
   if (p[0] == '/') return {TDestinoKind::Dispositivo, p};
   std::string name = p;

@@ -14,7 +14,7 @@ struct TDestino {
 // Where a printer port setting goes: "LPT1".."LPT9", "PRN" and "" the default queue; a path
 // from the root a device or file written directly; "\\server\name" the queue "name"; any
 // other word the queue of that name. A chosen printer (from the set-up dialog) wins over the
-// port. Raises rtl::Exception for a name no queue can have.
+// port and is read by the same rule. Raises rtl::Exception for a name no queue can have.
 TDestino ResolveDestino(const std::string& porta, const std::string& impressora = "");
 
 // Sends bytes as they stand: to the device, or to the queue through

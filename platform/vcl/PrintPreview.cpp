@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,8 +14,10 @@
 
 #include <algorithm>
 
+#include "platform/print/RawPrinter.h"
 #include "platform/print/ReportRender.h"
 #include "platform/print/TextPageImage.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/QtPeer.h"
@@ -317,21 +320,123 @@ void PreviewReport(const print::TReportDocument& doc) {
   if (dialog.Execute()) print::ImprimeRelatorio(doc, "", dialog.Copies);
 }
 
+TPrinterSetupForm::TPrinterSetupForm(TComponent* AOwner, const print::TPrinterSetup& setup,
+                                     const std::vector<std::string>& queues, bool askPreview)
+    : TForm(AOwner), setup_(setup) {
+  SetName("ConfiguraImpressora");
+  SetCaption("Configurar impressão");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetClientWidth(440);
+  SetClientHeight(askPreview ? 176 : 148);
+  auto label = [this](const std::string& name, const std::string& caption, int top) {
+    auto* l = new TLabel(this);
+    l->SetName(name);
+    l->SetParent(this);
+    l->SetCaption(caption);
+    l->SetBounds(12, top, 90, 20);
+    return l;
+  };
+  lblImpressora = label("lblImpressora", "&Impressora:", 16);
+  cbImpressora = new TComboBox(this);
+  cbImpressora->SetName("cbImpressora");
+  cbImpressora->SetParent(this);
+  cbImpressora->SetStyle(csDropDown);
+  cbImpressora->SetBounds(108, 12, 320, 26);
+  portEntry_ = setup.Porta.empty() ? "Impressora padrão do sistema" : "Porta " + setup.Porta;
+  cbImpressora->Items()->Add(portEntry_);
+  for (const std::string& q : queues) cbImpressora->Items()->Add(q);
+  cbImpressora->SetText(setup.Impressora.empty() ? portEntry_ : setup.Impressora);
+  lblDica = new TLabel(this);
+  lblDica->SetName("lblDica");
+  lblDica->SetParent(this);
+  lblDica->SetCaption("ou o nome de uma fila, ou o caminho de um arquivo");
+  TFont hintFont = lblDica->Font();
+  hintFont.Color = clGrayText;
+  lblDica->SetFont(hintFont);
+  lblDica->SetBounds(108, 42, 320, 20);
+  lblCopias = label("lblCopias", "&Cópias:", 76);
+  edCopias = new TSpinEdit(this);
+  edCopias->SetName("edCopias");
+  edCopias->SetParent(this);
+  edCopias->SetMinValue(1);
+  edCopias->SetMaxValue(999);
+  edCopias->SetValue(std::max(1, setup.Copias));
+  edCopias->SetBounds(108, 72, 80, 26);
+  chkVisualizar = new TCheckBox(this);
+  chkVisualizar->SetName("chkVisualizar");
+  chkVisualizar->SetParent(this);
+  chkVisualizar->SetCaption("&Visualizar impressão");
+  chkVisualizar->SetChecked(setup.Preview);
+  chkVisualizar->SetBounds(108, 106, 260, 22);
+  chkVisualizar->SetVisible(askPreview);
+  const int buttonsTop = ClientHeight() - 40;
+  btnOK = new TButton(this);
+  btnOK->SetName("btnOK");
+  btnOK->SetParent(this);
+  btnOK->SetCaption("OK");
+  btnOK->Default = true;
+  btnOK->SetBounds(256, buttonsTop, 84, 28);
+  btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
+  btnCancelar = new TButton(this);
+  btnCancelar->SetName("btnCancelar");
+  btnCancelar->SetParent(this);
+  btnCancelar->SetCaption("Cancelar");
+  btnCancelar->ModalResult = mrCancel;
+  btnCancelar->Cancel = true;
+  btnCancelar->SetBounds(344, buttonsTop, 84, 28);
+  SetActiveControl(cbImpressora);
+}
+
+print::TPrinterSetup TPrinterSetupForm::Choices() const {
+  print::TPrinterSetup choices = setup_;
+  const std::string printer = rtl::Trim(cbImpressora->Text());
+  choices.Impressora = printer == portEntry_ ? std::string() : printer;
+  choices.Copias = std::max(1, edCopias->Value());
+  choices.Preview = chkVisualizar->Visible() ? chkVisualizar->Checked() : setup_.Preview;
+  return choices;
+}
+
+void TPrinterSetupForm::btnOKClick(TObject*) {
+  const std::string printer = Choices().Impressora;
+  try {
+    print::ResolveDestino(setup_.Porta, printer);
+  } catch (const rtl::Exception&) {
+    MessageDlg("Impressora inválida: \"" + printer +
+                   "\". Escolha uma da lista, informe o nome de uma fila de impressão ou o "
+                   "caminho de um arquivo.",
+               mtWarning, {mbOK});
+    SetActiveControl(cbImpressora);
+    return;
+  }
+  SetModalResult(mrOk);
+}
+
+std::vector<std::string> PrintQueues() {
+  detail::EnsureQtApplication();
+  std::vector<std::string> queues;
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    queues.push_back(detail::S(name));
+  return queues;
+}
+
+bool ExecutePrinterSetup(print::TPrinterSetup& setup, bool askPreview) {
+  detail::EnsureQtApplication();
+  auto* form = new TPrinterSetupForm(Application, setup, PrintQueues(), askPreview);
+  TModalResult result = mrCancel;
+  try {
+    result = form->ShowModal();
+    if (result == mrOk) setup = form->Choices();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return result == mrOk;
+}
+
 bool TextPrinterSetupDialog(print::TPrinterSetup& setup) {
-  DialogRequest r;
-  r.kind = DialogKind::PrinterSetup;
-  r.caption = "Configurar impressão";
-  r.buttons = {mbOK, mbCancel};
-  r.value = setup.Impressora;
-  r.copies = setup.Copias;
-  r.checkText = "Visualizar impressão";
-  r.checked = setup.Preview;
-  DialogReply reply = Responder().Ask(r);
-  if (reply.result != mrOk) return false;
-  setup.Impressora = reply.value;
-  setup.Copias = std::max(1, reply.copies);
-  setup.Preview = reply.checked;
-  return true;
+  return ExecutePrinterSetup(setup, true);
 }
 
 void InstallPrintHooks() {

@@ -8,6 +8,7 @@
 
 #include "platform/print/RDprint.h"
 #include "platform/print/Report.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -116,12 +117,46 @@ class TPrintPreviewForm : public TForm {
   TPageRenderer render_;
 };
 
+// The text printer's set-up dialog ("Configurar impressão"): the printer (the component's own
+// port, a print queue of the system, or a queue name or file path typed in), the copies and
+// whether to preview instead of printing. OK ends it with mrOk unless the printer typed is a
+// name no queue can have; Cancel (or Esc) with mrCancel.
+class TPrinterSetupForm : public TForm {
+  VCL_CLASS(TPrinterSetupForm, TForm)
+ public:
+  // queues: the system's print queues offered in the list after the port.
+  TPrinterSetupForm(TComponent* AOwner, const print::TPrinterSetup& setup,
+                    const std::vector<std::string>& queues, bool askPreview = true);
+  // The choices made; the port stays as it came.
+  print::TPrinterSetup Choices() const;
+
+  TLabel* lblImpressora;
+  TComboBox* cbImpressora;
+  TLabel* lblDica;
+  TLabel* lblCopias;
+  TSpinEdit* edCopias;
+  TCheckBox* chkVisualizar;
+  TButton* btnOK;
+  TButton* btnCancelar;
+
+ private:
+  void btnOKClick(TObject* Sender);
+  print::TPrinterSetup setup_;
+  std::string portEntry_;  // the list's first entry: the component's port
+};
+
+// The print queues of the system, by name.
+std::vector<std::string> PrintQueues();
+// TPrinterSetupForm with the system's queues, shown modally through the responder; the
+// choices are written back when confirmed.
+bool ExecutePrinterSetup(print::TPrinterSetup& setup, bool askPreview);
+
 // Shows the pages modally; true when the user asked to print them.
 bool PreviewTextPages(const std::vector<print::TTextPage>& pages, bool canPrint);
 // Shows the report; its print button asks for the copies and prints.
 void PreviewReport(const print::TReportDocument& doc);
-// The text printer's set-up through the responder: the printer queue (value), the copies
-// and "Visualizar impressão" (the check box); false when cancelled.
+// The text printer's set-up: TPrinterSetupForm shown modally through the responder; false
+// when cancelled.
 bool TextPrinterSetupDialog(print::TPrinterSetup& setup);
 // Makes the three above the printing layer's hooks.
 void InstallPrintHooks();

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPointer>
@@ -15,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/QtPeer.h"
 
 namespace vcl {
@@ -115,13 +115,13 @@ class QtResponderImpl : public TResponder {
         return reply;
       }
       case DialogKind::PrinterSetup: {
-        // What the dialog does not ask stays as it was.
-        QPrinter printer;
-        QPageSetupDialog dlg(&printer);
-        reply.result = dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;
-        reply.value = r.value;
-        reply.copies = r.copies;
-        reply.checked = r.checked;
+        // The print component's printer set-up: the text printer's dialog, with the preview
+        // choice only when asked for.
+        print::TPrinterSetup setup{r.value, r.copies, r.checked, ""};
+        reply.result = ExecutePrinterSetup(setup, !r.checkText.empty()) ? mrOk : mrCancel;
+        reply.value = setup.Impressora;
+        reply.copies = setup.Copias;
+        reply.checked = setup.Preview;
         return reply;
       }
       default:

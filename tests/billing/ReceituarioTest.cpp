@@ -352,10 +352,10 @@ TEST_F(Receituario, PrintingTakesTheSelectedPrescriptionsOnePageEach) {
     EXPECT_TRUE(r.Q_ReceituarioB->Eof());
     r.Q_ReceituarioB->Last();
     // A cancelled printer set-up prints nothing.
-    dialogos.Expect(vcl::DialogKind::PrinterSetup, vcl::mrCancel);
+    dialogos.Modal("ConfiguraImpressora", [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
     vcl::UserClick(r.b_imprimir);
     EXPECT_TRUE(impressos.empty());
-    dialogos.Expect(vcl::DialogKind::PrinterSetup, vcl::mrOk);
+    dialogos.Modal("ConfiguraImpressora", [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
     vcl::UserClick(r.b_imprimir);
   });
   vcl::UserClick(lista->b_receituario);
@@ -383,7 +383,7 @@ TEST_F(Receituario, LongTextsFillTheirBoxesOnThePage) {
   Receituarios(nullptr, [this](TF_Receituarios& r) {
     vcl::UserClick(r.btSelecionaTodos);
     r.Q_ReceituarioB->First();
-    dialogos.Expect(vcl::DialogKind::PrinterSetup, vcl::mrOk);
+    dialogos.Modal("ConfiguraImpressora", [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
     vcl::UserClick(r.b_imprimir);
   });
   vcl::UserClick(lista->b_receituario);

@@ -3,6 +3,9 @@
 // resend, failures in the middle of a lot, and resolving invoices left in processing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
 #include "hostdb/DemoNFe.h"
@@ -216,8 +219,42 @@ TEST_F(EnvioNFeTest, EntryAndReturnTogetherOnThePurchaseOrderTabAreRefused) {
   EXPECT_EQ(Situacao(notas[1]), "D");
 }
 
-TEST_F(EnvioNFeTest, ALoadPaidByCardWaitsForItsPaymentStepBeforeAnythingChanges) {
+TEST_F(EnvioNFeTest, TheDemoCompanysLoadsAsTickedAtOpeningAreSentAndAuthorised) {
+  // As the demo program opens the window: every billed load of the company, the invoices in
+  // typing ticked; among them one paid by card through a marketplace.
+  std::vector<std::int64_t> romaneios = RomaneiosComNotas();
+  PoeNaChave(14, romaneios);
+  ASSERT_GT(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                   "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
+                   "  JOIN ZELTA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA ="
+                   " P.ID_ESPECIE_COBRANCA"
+                   " WHERE NF.CODIGO_EMPRESA = 1 AND E.TIPO = 'CT' AND NF.SITUACAO = 'D'")
+                .AsInteger(),
+            0);
+  std::int64_t marcadas = 0;
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    for (j.Q_Romaneio->First(); !j.Q_Romaneio->Eof(); j.Q_Romaneio->Next())
+      marcadas += j.Q_Romaneio->FieldByName("SEL")->AsInteger();
+    UserClick(j.btnEnvia);
+    for (int i = 0; i < j.RichProgresso->Lines()->Count(); ++i)
+      EXPECT_NE(j.RichProgresso->LineAttributes(i).Color, clRed)
+          << j.RichProgresso->Lines()->Get(i);
+    testsupport::Screenshot(j, "edoc_envio_demo");
+  });
+  ASSERT_GT(marcadas, 0);
+  ASSERT_EQ(manager.Lotes().size(), 1u);
+  EXPECT_EQ(static_cast<std::int64_t>(manager.Lotes()[0].Chaves.size()), marcadas);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1"
+                   " AND SITUACAO = 'A' AND ARQUIVO_NFE IS NOT NULL")
+                .AsInteger(),
+            marcadas);
+}
+
+TEST_F(EnvioNFeTest, ALoadPaidByCardThroughTheCardServiceWaitsForItsPaymentStep) {
   const auto notas = Notas(2);
+  Exec(
+      "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1"
+      " WHERE ID_ESPECIE_COBRANCA = 9");
   Exec(
       "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
       " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
@@ -382,6 +419,178 @@ TEST_F(EnvioNFeTest, ARefusedXmlFetchLeavesTheInvoiceXmlAsItWas) {
                   .IsNull());
 }
 
+TEST_F(EnvioNFeTest, TheInvoiceKeepsOnlyTheWholeDocumentWithoutTheServersHeader) {
+  // The recipient's XML in the answer line, or else fetched by the key: either may come cut.
+  struct Caso {
+    const char* nome;
+    bool xmlNaLinha;
+    bool linhaCortada;
+    bool buscaCortada;
+    bool guardado;
+  } casos[] = {
+      {"xml na linha", true, false, false, true},
+      {"xml buscado pela chave", false, false, false, true},
+      {"xml da linha cortado, o buscado inteiro", true, true, false, true},
+      {"xml da linha e o buscado cortados", true, true, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto notas = Notas(1);
+    const std::string chave = Chave(notas[0]);
+    const std::string inteiro = testsupport::FakeManagerEdoc::XmlAutorizado(chave);
+    const std::string cortado = inteiro.substr(0, inteiro.size() - 12);
+    manager.SimulaNFe([&](const std::string& k, bool) {
+      return manager.LinhaNFe(k, "100", "Autorizado o uso da NF-e", "AUTORIZADA",
+                              c.xmlNaLinha ? (c.linhaCortada ? cortado : inteiro) : "");
+    });
+    if (c.buscaCortada) manager.Responde("nfe/xml", cortado);
+    NaAbaRomaneio([&](TF_eDoc& j) {
+      UserClick(j.btnEnvia);
+      EXPECT_EQ(CorDaLinha(j, "Autorizado o uso da NF-e"), clGreen);
+      if (!c.guardado) {
+        EXPECT_EQ(CorDaLinha(j,
+                             "Falha ao obter o XML da NFe! O Manager eDoc devolveu um XML "
+                             "ilegível."),
+                  clRed)
+            << Log(j);
+      }
+    });
+    EXPECT_EQ(Situacao(notas[0]), "A");
+    const rtl::Variant xml =
+        Scalar("SELECT ARQUIVO_NFE FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+               {{"N", notas[0]}});
+    if (c.guardado) {
+      EXPECT_EQ(xml.AsString(), inteiro.substr(inteiro.find('<')));
+    } else {
+      EXPECT_TRUE(xml.IsNull()) << xml.AsString();
+    }
+  }
+}
+
+TEST_F(EnvioNFeTest, AnAnswerThatCannotBeReadEndsWithARedLineAndTheInvoiceCanBeSentAgain) {
+  using TResposta = std::function<testsupport::TScriptedReply(const std::string& chave)>;
+  auto texto = [](std::string corpo, std::string tipo = "text/plain; charset=utf-8") {
+    return testsupport::TScriptedReply{200, {{"Content-Type", tipo}}, std::move(corpo), 0};
+  };
+  std::string binario = "\x89PNG\r\n\x1a\n";
+  binario += std::string(1, '\0') + "\xff\xfe|\x01|\x80" + std::string(200, '\x7f');
+  struct Caso {
+    const char* nome;
+    const char* caminho;
+    TResposta resposta;
+  } casos[] = {
+      {"lixo", "nfe/consulta",
+       [&](const std::string&) { return texto("Servidor em manutenção, tente mais tarde"); }},
+      {"vazio", "nfe/consulta", [&](const std::string&) { return texto(""); }},
+      {"linha cortada antes da situação", "nfe/consulta",
+       [&](const std::string& chave) {
+         const std::string l = manager.LinhaNFe(chave, "100", "Autorizado o uso", "AUTORIZADA");
+         return texto(l.substr(0, l.find("AUTORIZADA")));
+       }},
+      {"transferência interrompida", "nfe/consulta",
+       [&](const std::string& chave) {
+         auto r = texto(manager.LinhaNFe(chave, "100", "Autorizado o uso", "AUTORIZADA"));
+         r.CutAfter = 40;
+         return r;
+       }},
+      {"enorme", "nfe/consulta",
+       [&](const std::string& chave) {
+         return texto(std::string(6 << 20, 'Z') + "|" + chave + "|" + std::string(1 << 20, '|'));
+       }},
+      {"página html no envio", "nfe/envia",
+       [&](const std::string&) {
+         return texto(
+             "<html><head><title>502</title></head><body>java.lang.IllegalStateException: "
+             "upstream</body></html>",
+             "text/html");
+       }},
+      {"binário na consulta", "nfe/consulta",
+       [&](const std::string&) { return texto(binario, "application/octet-stream"); }},
+      {"erro 500 no envio", "nfe/envia",
+       [&](const std::string&) {
+         return testsupport::TScriptedReply{500, {}, "Internal Server Error", 0};
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto notas = Notas(1);
+    const std::string chave = Chave(notas[0]);
+    const std::string numero =
+        Scalar("SELECT NUMERO_DOCUMENTO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+               {{"N", notas[0]}})
+            .AsString();
+    // The server has not seen the invoice until the clerk sends it again.
+    bool conhecida = false;
+    manager.SimulaNFe([&](const std::string& k, bool) {
+      return conhecida ? manager.LinhaNFe(k, "100", "Autorizado o uso da NF-e", "AUTORIZADA")
+                       : std::string();
+    });
+    manager.RespondeBruto(c.caminho, c.resposta(chave));
+    NaAbaRomaneio([&](TF_eDoc& j) {
+      UserClick(j.btnEnvia);
+      // After the send's own lines, a red line names the invoice and the way back.
+      const std::string aviso = "NFe: " + numero +
+                                " : O Manager eDoc não devolveu um retorno legível para esta "
+                                "NFe; ela continua em Processamento. Use \"Resolve\"";
+      EXPECT_EQ(CorDaLinha(j, aviso), clRed) << Log(j);
+      EXPECT_GT(Log(j).find(aviso), Log(j).find("Enviando Lote"));
+      EXPECT_LT(Log(j).size(), 20000u);  // the answer is not poured into the log
+      EXPECT_EQ(Situacao(notas[0]), "P");
+      EXPECT_TRUE(j.btnEnvia->Enabled());
+      // Resolved (the server does not have it) it goes back to typing and is sent again.
+      manager.SimulaNFe([&](const std::string& k, bool) {
+        return conhecida ? manager.LinhaNFe(k, "100", "Autorizado o uso da NF-e", "AUTORIZADA")
+                         : std::string();
+      });
+      manager.Responde("nfe/resolve",
+                       manager.Excecao("EspdManNFeHandleNotFoundException", "Nota não encontrada"));
+      UserClick(j.btnResolve);
+      EXPECT_EQ(Situacao(notas[0]), "D") << Log(j);
+      conhecida = true;
+      UserClick(j.btnEnvia);
+      EXPECT_EQ(CorDaLinha(j, "Autorizado o uso da NF-e"), clGreen) << Log(j);
+    });
+    EXPECT_EQ(Situacao(notas[0]), "A");
+    EXPECT_EQ(Scalar("SELECT ARQUIVO_NFE FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                     {{"N", notas[0]}})
+                  .AsString()
+                  .rfind("<nfeProc", 0),
+              0u);
+  }
+}
+
+TEST(RetornoManager, OnlyAWholeDocumentAndAWholeLineAreRead) {
+  const std::string chave = "43240187412356000110550010000015011000000019";
+  EXPECT_EQ(DocumentoProcessado("XMLPROC= <nfeProc><NFe/></nfeProc> resto", "nfeProc"),
+            "<nfeProc><NFe/></nfeProc>");
+  EXPECT_EQ(
+      DocumentoProcessado("XMLPROC= <?xml version=\"1.0\"?><cteProc><CTe/></cteProc>|", "cteProc"),
+      "<?xml version=\"1.0\"?><cteProc><CTe/></cteProc>");
+  for (const char* ruim :
+       {"", "XMLPROC= ", "XMLPROC= <nfeProc><NFe>", "XMLPROC= <nfeProc><NFe></nfeProc>",
+        "<html></nfeProc>", "<!DOCTYPE x [<!ENTITY a \"b\">]><nfeProc>&a;</nfeProc>"})
+    EXPECT_EQ(DocumentoProcessado(ruim, "nfeProc"), std::nullopt) << ruim;
+  struct Caso {
+    std::string linha;
+    bool legivel;
+    const char* situacao;
+  } casos[] = {
+      {"1|" + chave + "|100|Autorizado|AUTORIZADA|N", true, "AUTORIZADA"},
+      {"1|" + chave + "|100|Autorizado|", true, ""},
+      {"1|" + chave + "|100|Autorizado", false, ""},
+      {"1|" + chave.substr(1) + "|100|Autorizado|AUTORIZADA", false, ""},
+      {"1|" + chave.substr(0, 43) + "x|100|Autorizado|AUTORIZADA", false, ""},
+      {"lixo sem campos", false, ""},
+  };
+  for (const Caso& c : casos) {
+    const TLinhaRetorno l = ExaminaLinhaRetorno(c.linha, "|");
+    EXPECT_EQ(l.legivel, c.legivel) << c.linha;
+    EXPECT_EQ(l.situacao, c.situacao) << c.linha;
+  }
+  EXPECT_EQ(TextoServidorParaLog(std::string("a\0b\x01\xff", 5) + "ção", 100), "a b  ção");
+  EXPECT_EQ(TextoServidorParaLog("ççççç", 3), "ççç...");
+}
+
 TEST_F(EnvioNFeTest, AnEpecAnswerInProcessingIsSentOnceMoreAloneIgnoringTheMode) {
   const auto notas = Notas(1);
   manager.SimulaNFe([&](const std::string& chave, bool) {
@@ -404,6 +613,35 @@ TEST_F(EnvioNFeTest, AnEpecAnswerInProcessingIsSentOnceMoreAloneIgnoringTheMode)
   EXPECT_TRUE(lotes[1].IgnorarModo);
   EXPECT_EQ(lotes[1].Chaves, std::vector<std::string>{chave});
   EXPECT_EQ(manager.Pedidos("nfe/descarta").size(), 1u);
+  EXPECT_EQ(Situacao(notas[0]), "P");
+}
+
+TEST_F(EnvioNFeTest, AnUnreadableAnswerToTheEpecResendEndsWithARedLineNamingTheInvoice) {
+  const auto notas = Notas(1);
+  std::string chave = Chave(notas[0]);
+  chave[34] = '4';
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL = :N",
+       {{"C", chave}, {"N", notas[0]}});
+  const std::string numero =
+      Scalar("SELECT NUMERO_DOCUMENTO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", notas[0]}})
+          .AsString();
+  // The lot's answer asks for the resend; the resend's answer is cut before its situation.
+  manager.SimulaNFe([&](const std::string& k, bool ignorarModo) {
+    const std::string l = manager.LinhaNFe(
+        k, "468", "Rejeicao: NF-e com Tipo Emissao = 4, sem EPEC correspondente", "REJEITADA");
+    return ignorarModo ? l.substr(0, l.find("REJEITADA")) : l;
+  });
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Retorno ilegível do Manager eDoc no reenvio da NFe " + chave), clRed);
+    TStrings* linhas = j.RichProgresso->Lines();
+    EXPECT_EQ(linhas->Get(linhas->Count() - 1).rfind("NFe: " + numero + " : O Manager eDoc não", 0),
+              0u)
+        << Log(j);
+    EXPECT_EQ(j.RichProgresso->LineAttributes(linhas->Count() - 1).Color, clRed);
+  });
+  EXPECT_EQ(manager.Lotes().size(), 2u);
   EXPECT_EQ(Situacao(notas[0]), "P");
 }
 

@@ -201,7 +201,9 @@ void FakeHttpServer::Serve(int fd) {
                     "\r\nConnection: close\r\n";
   for (const auto& [n, v] : reply.Headers) out += n + ": " + v + "\r\n";
   out += "\r\n";
-  if (request.Method != "HEAD") out += reply.Body;
+  if (request.Method != "HEAD")
+    out += reply.CutAfter >= 0 ? reply.Body.substr(0, static_cast<size_t>(reply.CutAfter))
+                               : reply.Body;
   conn.Write(out);
 }
 

@@ -32,6 +32,9 @@ struct TScriptedReply {
   THeaderList Headers;
   std::string Body;
   int DelayMs = 0;  // wait before answering (time-out tests)
+  // Closes the connection after this many bytes of the body, though the header announced the
+  // whole body (an answer cut short); negative sends it all.
+  long CutAfter = -1;
 };
 
 class FakeHttpServer {

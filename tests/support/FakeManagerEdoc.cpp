@@ -80,7 +80,13 @@ void FakeManagerEdoc::RespondeEmSequencia(const std::string& caminho,
 
 void FakeManagerEdoc::RespondeCom(const std::string& caminho, TResposta resposta) {
   std::lock_guard lock(mutex_);
+  brutas_.erase(rtl::LowerCase(caminho));
   respostas_[rtl::LowerCase(caminho)] = std::move(resposta);
+}
+
+void FakeManagerEdoc::RespondeBruto(const std::string& caminho, TScriptedReply resposta) {
+  std::lock_guard lock(mutex_);
+  brutas_[rtl::LowerCase(caminho)] = std::move(resposta);
 }
 
 void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
@@ -178,6 +184,7 @@ TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
     std::lock_guard lock(mutex_);
     pedidos_.push_back(p);
     cookie = cookie_;
+    if (auto it = brutas_.find(rtl::LowerCase(p.Caminho)); it != brutas_.end()) return it->second;
     if (auto it = respostas_.find(rtl::LowerCase(p.Caminho)); it != respostas_.end())
       resposta = it->second;
   }

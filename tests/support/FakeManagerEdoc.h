@@ -43,6 +43,9 @@ class FakeManagerEdoc {
   // Successive requests get successive answers; the last one repeats.
   void RespondeEmSequencia(const std::string& caminho, std::vector<std::string> respostas);
   void RespondeCom(const std::string& caminho, TResposta resposta);
+  // Every request to the path gets this reply as it stands: status, headers (a content type of
+  // another kind) and a body that may be cut short.
+  void RespondeBruto(const std::string& caminho, TScriptedReply resposta);
 
   // An NF-e service: "nfe/envia" keeps each lot (its number, the keys of its ID_A03 lines, and
   // whether it ends with "ignorarmodo=true"); "nfe/consulta" answers a lot (Filtro=lote=N) with
@@ -89,6 +92,7 @@ class FakeManagerEdoc {
   mutable std::mutex mutex_;
   std::string cookie_;
   std::map<std::string, TResposta> respostas_;
+  std::map<std::string, TScriptedReply> brutas_;
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away

@@ -277,6 +277,8 @@ TEST(RawPrinterTest, PortsResolveToQueuesAndDevices) {
         Case{"lpt2", "", TDestinoKind::FilaPadrao, ""}, Case{"", "", TDestinoKind::FilaPadrao, ""},
         Case{"PRN", "", TDestinoKind::FilaPadrao, ""},
         Case{"LPT1", "matricial", TDestinoKind::Fila, "matricial"},
+        Case{"LPT1", "/tmp/notas.prn", TDestinoKind::Dispositivo, "/tmp/notas.prn"},
+        Case{"/dev/usb/lp0", "\\\\servidor\\Epson_FX", TDestinoKind::Fila, "Epson_FX"},
         Case{"\\\\servidor\\Epson_FX", "", TDestinoKind::Fila, "Epson_FX"},
         Case{"epson2", "", TDestinoKind::Fila, "epson2"},
         Case{"/dev/usb/lp0", "", TDestinoKind::Dispositivo, "/dev/usb/lp0"}}) {
@@ -284,8 +286,10 @@ TEST(RawPrinterTest, PortsResolveToQueuesAndDevices) {
     EXPECT_EQ(c.kind, d.Kind) << c.porta;
     EXPECT_EQ(c.nome, d.Nome) << c.porta;
   }
-  for (const char* bad : {"-oxyz", "fila; rm -rf /", "a b", "x#y"})
+  for (const char* bad : {"-oxyz", "fila; rm -rf /", "a b", "x#y"}) {
     EXPECT_THROW(ResolveDestino(bad), rtl::Exception) << bad;
+    EXPECT_THROW(ResolveDestino("LPT1", bad), rtl::Exception) << bad;
+  }
 }
 
 TEST(RawPrinterTest, QueuesGetTheFileThroughLpWithoutAShell) {

@@ -2,6 +2,13 @@
 
 #include <QImage>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "platform/print/RDprint.h"
 #include "platform/print/ReportRender.h"
 #include "platform/print/TextPageImage.h"
@@ -65,8 +72,8 @@ TEST(PrintPreview, TextPagesArePreviewedAndPrintedOnlyWhenAsked) {
       EXPECT_NEAR(f.Top(), (Screen->Height() - f.Height()) / 2, 1);
       EXPECT_LE(f.Width(), Screen->Width());
       EXPECT_LE(f.Height(), Screen->Height());
-      for (TButton* b : {preview.btnPrimeira, preview.btnAnterior, preview.btnProxima,
-                         preview.btnUltima})
+      for (TButton* b :
+           {preview.btnPrimeira, preview.btnAnterior, preview.btnProxima, preview.btnUltima})
         EXPECT_NE(dynamic_cast<TBitBtn&>(*b).Glyph(), TStockGlyph::None) << b->Name();
       testsupport::Screenshot(f, "PrintPreview");
       QImage first = print::TextPageImage(rd.Paginas()[0]);
@@ -91,42 +98,127 @@ TEST(PrintPreview, TextPagesArePreviewedAndPrintedOnlyWhenAsked) {
   }
 }
 
-TEST(PrintPreview, SetupDialogGoesThroughTheResponder) {
+TEST(PrintPreview, TheSetupDialogAsksPrinterCopiesAndPreviewInPortuguese) {
+  const std::string arquivo =
+      std::filesystem::temp_directory_path() / ("setup-" + std::to_string(::getpid()) + ".prn");
+  std::filesystem::remove(arquivo);
   struct Case {
     const char* name;
-    std::function<void(ScriptedResponder&)> answer;
+    std::function<void(TPrinterSetupForm&)> choose;
     bool confirmed;
-    std::string impressora;
     bool preview;
+    std::string impressora;  // chosen: empty keeps the port
+    int copias;
   };
   std::vector<Case> cases{
-      {"cancelled", [](ScriptedResponder& d) { d.Answer(mrCancel); }, false, "LX300", false},
-      {"preview ticked", [](ScriptedResponder& d) { d.AnswerChecked(mrOk, true); }, true, "LX300",
-       true},
-      {"other printer", [](ScriptedResponder& d) { d.AnswerText("EPSON_FX"); }, true, "EPSON_FX",
-       false},
+      {"cancelled", [](TPrinterSetupForm& f) { UserClick(f.btnCancelar); }, false, false, "LX300",
+       2},
+      {"preview chosen",
+       [](TPrinterSetupForm& f) {
+         UserClick(f.chkVisualizar);
+         UserClick(f.btnOK);
+       },
+       true, true, "LX300", 2},
+      {"the port's printer",
+       [](TPrinterSetupForm& f) {
+         f.cbImpressora->UserSelect(0);
+         UserClick(f.btnOK);
+       },
+       true, false, "", 2},
+      {"a file, three copies",
+       [&](TPrinterSetupForm& f) {
+         f.cbImpressora->SetText(arquivo);
+         f.edCopias->UserType("3");
+         UserClick(f.btnOK);
+       },
+       true, false, arquivo, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PrintedJobs jobs;
     ScriptedResponder dialogs;
-    c.answer(dialogs);
+    std::vector<int> previewed;
     print::TRDprint rd;
+    rd.PortaComunicacao = "LPT1";
     rd.Impressora = "LX300";
     rd.Copias = 2;
     bool cancelled = false;
     rd.OnCancel = [&] { cancelled = true; };
     ThreePages(rd);
+    dialogs.Modal("ConfiguraImpressora", [&](TForm& f) {
+      auto& setup = dynamic_cast<TPrinterSetupForm&>(f);
+      EXPECT_EQ(f.Caption(), "Configurar impressão");
+      EXPECT_EQ(setup.lblImpressora->Caption(), "&Impressora:");
+      EXPECT_EQ(setup.cbImpressora->Items()->Get(0), "Porta LPT1");
+      EXPECT_EQ(setup.cbImpressora->Text(), "LX300");
+      EXPECT_EQ(setup.edCopias->Value(), 2);
+      EXPECT_EQ(setup.chkVisualizar->Caption(), "&Visualizar impressão");
+      EXPECT_FALSE(setup.chkVisualizar->Checked());
+      EXPECT_EQ(setup.btnCancelar->Caption(), "Cancelar");
+      testsupport::Screenshot(f, "ConfiguraImpressora");
+      c.choose(setup);
+    });
+    if (c.preview)
+      dialogs.Modal("PrintPreview", [&](TForm& f) {
+        previewed.push_back(dynamic_cast<TPrintPreviewForm&>(f).PageCount());
+        UserClick(dynamic_cast<TPrintPreviewForm&>(f).btnFechar);
+      });
     EXPECT_EQ(rd.Setup(), c.confirmed);
     EXPECT_EQ(cancelled, !c.confirmed);
-    EXPECT_EQ(rd.Impressora, c.impressora);
-    EXPECT_EQ(rd.Copias, 2) << "copies not asked stay as they were";
     EXPECT_EQ(rd.OpcoesPreview.Preview, c.preview);
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].kind, DialogKind::PrinterSetup);
-    EXPECT_EQ(dialogs.Shown()[0].value, "LX300");
-    EXPECT_EQ(dialogs.Shown()[0].checkText, "Visualizar impressão");
+    if (c.confirmed) {
+      EXPECT_EQ(rd.Impressora, c.impressora);
+      EXPECT_EQ(rd.Copias, c.copias);
+    }
+    // What the choices do with the job: discarded, previewed, or printed where chosen (a file
+    // through the real output, which writes the bytes there).
+    std::vector<std::string> destinos;
+    print::TTextPrinterOutput antes = print::SetTextPrinterOutput(
+        c.impressora == arquivo
+            ? print::TTextPrinterOutput()
+            : [&](const print::TTextPrintJob& job) {
+                destinos.push_back(job.Impressora.empty() ? job.PortaComunicacao : job.Impressora);
+              });
+    rd.Fechar();
+    print::SetTextPrinterOutput(antes);
+    EXPECT_EQ(previewed, c.preview ? std::vector<int>{3} : std::vector<int>{});
+    std::vector<std::string> esperados;
+    if (c.confirmed && !c.preview && c.impressora != arquivo)
+      esperados.push_back(c.impressora.empty() ? "LPT1" : c.impressora);
+    EXPECT_EQ(destinos, esperados);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_TRUE(dialogs.Failures().empty());
   }
+  // Three copies of the three pages went to the file.
+  std::ifstream in(arquivo, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t vezes = 0;
+  for (size_t p = bytes.find("Pagina 1"); p != std::string::npos; p = bytes.find("Pagina 1", p + 1))
+    ++vezes;
+  EXPECT_EQ(vezes, 3u);
+  std::filesystem::remove(arquivo);
+}
+
+TEST(PrintPreview, TheSetupDialogOffersTheQueuesAndRefusesANameNoQueueCanHave) {
+  ScriptedResponder dialogs;
+  print::TPrinterSetup setup{"", 1, true, ""};
+  auto* form = new TPrinterSetupForm(nullptr, setup, {"EPSON_FX", "LX300"});
+  dialogs.Modal("ConfiguraImpressora", [&](TForm&) {
+    EXPECT_EQ(form->cbImpressora->Text(), "Impressora padrão do sistema");
+    EXPECT_EQ(form->cbImpressora->Items()->Count(), 3);
+    EXPECT_TRUE(form->chkVisualizar->Checked());
+    form->cbImpressora->SetText("fila; rm -rf /");
+    dialogs.Expect(DialogKind::MessageDlg, mrOk, "Impressora inválida: \"fila; rm -rf /\"");
+    UserClick(form->btnOK);
+    EXPECT_EQ(form->ModalResult(), mrNone);  // the dialog stays for another choice
+    form->cbImpressora->UserSelect(2);
+    UserClick(form->btnOK);
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(form->Choices().Impressora, "LX300");
+  EXPECT_TRUE(form->Choices().Preview);
+  form->Free();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(dialogs.Failures().empty());
 }
 
 TEST(PrintPreview, ReportPagesAreShownOneByOne) {
