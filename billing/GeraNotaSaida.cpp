@@ -194,9 +194,10 @@ TNotaGerada GeraCabecalhoNota(data::TDatabase& db, const TCabecalhoNota& c) {
         "       CODIGO_EMPRESA, ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS,\n"
         "       VALOR_TOTAL, QUANTIDADE_VOLUMES, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_BRUTO,\n"
         "       PESO_LIQUIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE,\n"
-        "       SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+        "       SEQUENCIAL_CATEGORIA_PEDIDO, ESPECIE_VOLUMES, MARCA)\n"
         "VALUES (:CHAVE, :NUMERO, :PEDIDO, :EMPRESA, :ESPECIE, :SERIE, :SAIDA, :EMISSAO, 0, 0, 0,\n"
-        "        'G', :ROMANEIO, 0, 0, :CLIENTE, :TRANSPORTADORA, 'C', 0, :CATEGORIA)");
+        "        'G', :ROMANEIO, 0, 0, :CLIENTE, :TRANSPORTADORA, 'C', 0, :CATEGORIA,\n"
+        "        :ESPECIE_VOLUMES, :MARCA)");
     q.ParamByName("CHAVE")->SetAsInteger(g.Chave);
     q.ParamByName("NUMERO")->SetAsInteger(g.Numero.Numero);
     q.ParamByName("PEDIDO")->SetAsInteger(c.Pedido);
@@ -212,6 +213,8 @@ TNotaGerada GeraCabecalhoNota(data::TDatabase& db, const TCabecalhoNota& c) {
     else
       q.ParamByName("TRANSPORTADORA")->Clear();
     q.ParamByName("CATEGORIA")->SetAsInteger(c.Categoria);
+    q.ParamByName("ESPECIE_VOLUMES")->SetValue(c.EspecieVolumes);
+    q.ParamByName("MARCA")->SetValue(c.Marca);
     q.ExecSQL();
   });
   return g;

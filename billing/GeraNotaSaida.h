@@ -9,6 +9,7 @@
 
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 
 // Free batches taken for a line: their keys and the sums of their weights.
 struct TLotes {
@@ -48,6 +49,8 @@ struct TCabecalhoNota {
   std::int64_t Empresa = 0, Romaneio = 0, Pedido = 0, Cliente = 0, Categoria = 0,
                Transportadora = 0;
   rtl::TDateTime Emissao, Saida;
+  // The volumes' species and brand, from the order item the clerk stands on.
+  rtl::Variant EspecieVolumes, Marca;
 };
 struct TNotaGerada {
   std::int64_t Chave = 0;

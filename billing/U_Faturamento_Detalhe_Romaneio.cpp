@@ -166,6 +166,17 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "  FROM ZELTA_FIS.EMPRESA E\n"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_ParametrosExportacao = query("Q_ParametrosExportacao");
+  Q_ParametrosExportacao->SetSQLText(
+      "SELECT MASCARA_NUMERO_CONTAINER FROM ZELTA_VEN.PARAMETRO_EXPORTACAO\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_Container = query("Q_Container");
+  Q_Container->SetSQLText(
+      "SELECT C.SEQUENCIAL_PEDIDO, C.NUMERO_CONTAINER\n"
+      "  FROM ZELTA_VEN.CONTAINER C\n"
+      "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY C.ID_CONTAINER");
   Q_PermissaoFuncionario = query("Q_PermissaoFuncionario");
   Q_PermissaoFuncionario->SetSQLText(
       "SELECT F.PERMITE_INF_QTDE_GANCHOS_ROMAN, F.PERMITE_INF_QTDE_PALLET_ROMAN\n"
@@ -459,6 +470,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
   b_setor_entrega->OnClick = [this](TObject* s) { b_setor_entregaClick(s); };
 
+  // Its controls end 22 pixels short of its edge: the fiscal seal narrows it by that much.
   Panel1 = Cria<TPanel>(this, pnlPainelDados, "Panel1");
   Panel1->SetBounds(4, 66, 760, 188);
   Rotulo(this, Panel1, "lblLacre", "Lacre", 8, 4);
@@ -474,7 +486,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   btnPesquisaPedidoCTe = BotaoBusca(this, Panel1, "btnPesquisaPedidoCTe", 504, 22);
   lblTipoOperacao = Rotulo(this, Panel1, "lblTipoOperacao", "Tipo Operação", 540, 4);
   cmbTipoOperacaoTransportadora = CampoDB<TDBLookupComboBox>(
-      this, Panel1, "cmbTipoOperacaoTransportadora", ds, "ID_TIPO_OPERACAO_TRANSP", 540, 22, 210);
+      this, Panel1, "cmbTipoOperacaoTransportadora", ds, "ID_TIPO_OPERACAO_TRANSP", 540, 22, 188);
   cmbTipoOperacaoTransportadora->SetListSource(DS_TipoOperacao);
   cmbTipoOperacaoTransportadora->KeyField = "ID_TIPO_OPERACAO_TRANSP";
   cmbTipoOperacaoTransportadora->ListField = "DESCRICAO";
@@ -494,7 +506,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   Rotulo(this, Panel1, "lblMotorista", "Motorista", 370, 50);
   DBEdit8 = CampoDB<TDBEdit>(this, Panel1, "DBEdit8", ds, "CODIGO_MOTORISTA", 370, 68, 70);
   b_motorista = BotaoBusca(this, Panel1, "b_motorista", 442, 68);
-  DBText6 = CampoDB<TDBText>(this, Panel1, "DBText6", ds, "MOTORISTA_NOME", 472, 72, 280);
+  DBText6 = CampoDB<TDBText>(this, Panel1, "DBText6", ds, "MOTORISTA_NOME", 472, 72, 256);
   Rotulo(this, Panel1, "lblEntregador", "Entregador 1", 8, 96);
   DBEdit9 = CampoDB<TDBEdit>(this, Panel1, "DBEdit9", ds, "CODIGO_ENTREGADOR", 8, 114, 70);
   b_entregador = BotaoBusca(this, Panel1, "b_entregador", 80, 114);
@@ -503,7 +515,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   DBE_Entregador2 =
       CampoDB<TDBEdit>(this, Panel1, "DBE_Entregador2", ds, "CODIGO_ENTREGADOR2", 370, 114, 70);
   b_entregador2 = BotaoBusca(this, Panel1, "b_entregador2", 442, 114);
-  DBText13 = CampoDB<TDBText>(this, Panel1, "DBText13", ds, "ENTREGADOR_NOME2", 472, 118, 280);
+  DBText13 = CampoDB<TDBText>(this, Panel1, "DBText13", ds, "ENTREGADOR_NOME2", 472, 118, 256);
   Rotulo(this, Panel1, "lblCarreta1", "Placa 1a. Carreta", 8, 142);
   DBEdit17 = CampoDB<TDBEdit>(this, Panel1, "DBEdit17", ds, "PLACA_CARRETA", 8, 158, 110);
   Rotulo(this, Panel1, "lblCarreta2", "Placa 2a. Carreta", 128, 142);
@@ -515,7 +527,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
 
   pnlPlacaVeiculo = Cria<TPanel>(this, Panel1, "pnlPlacaVeiculo");
   pnlPlacaVeiculo->SetBevelOuter(bvNone);
-  pnlPlacaVeiculo->SetBounds(370, 140, 190, 44);
+  pnlPlacaVeiculo->SetBounds(366, 140, 190, 44);
   Rotulo(this, pnlPlacaVeiculo, "lblPlaca", "Placa Veículo / UF", 0, 2);
   DBEdit1 = CampoDB<TDBEdit>(this, pnlPlacaVeiculo, "DBEdit1", ds, "PLACA_VEICULO", 0, 18, 110);
   DBEdit1->SetCharCase(ecUpperCase);
@@ -526,11 +538,11 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
 
   Panel2 = Cria<TPanel>(this, Panel1, "Panel2");
   Panel2->SetBevelOuter(bvNone);
-  Panel2->SetBounds(566, 140, 190, 44);
-  Rotulo(this, Panel2, "lblGanchos", "Qtde. Ganchos", 0, 2, 94);
-  DBEdit4 = CampoDB<TDBEdit>(this, Panel2, "DBEdit4", ds, "QUANTIDADE_GANCHO", 0, 18, 86);
-  Rotulo(this, Panel2, "lblPallet", "Qtde. Pallet", 96, 2, 94);
-  DBEdit5 = CampoDB<TDBEdit>(this, Panel2, "DBEdit5", ds, "QUANTIDADE_PALLET", 96, 18, 86);
+  Panel2->SetBounds(558, 140, 176, 44);
+  Rotulo(this, Panel2, "lblGanchos", "Qtde. Ganchos", 0, 2, 88);
+  DBEdit4 = CampoDB<TDBEdit>(this, Panel2, "DBEdit4", ds, "QUANTIDADE_GANCHO", 0, 18, 80);
+  Rotulo(this, Panel2, "lblPallet", "Qtde. Pallet", 90, 2, 86);
+  DBEdit5 = CampoDB<TDBEdit>(this, Panel2, "DBEdit5", ds, "QUANTIDADE_PALLET", 90, 18, 80);
   DBEdit5->OnKeyPress = [this](TObject*, char16_t& k) {
     if (Numero(Campo("ATIVAR_CONTROLE_PALLET")) != 1) return;
     k = 0;
@@ -538,8 +550,15 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
                              "Atenção! O controle de pallet está ativo, informe a quantidade de "
                              "pallets clicando no botão Controle Pallet! "});
   };
-  Panel5 = Cria<TPanel>(this, pnlPainelDados, "Panel5");
-  Panel5->SetVisible(false);
+  // The fiscal seal takes a line of its own under the plates.
+  lblSeloFiscal = Rotulo(this, Panel1, "lblSeloFiscal", "Selo Fiscal", 8, 188);
+  DBEdit16 = CampoDB<TDBEdit>(this, Panel1, "DBEdit16", ds, "SELO_FISCAL_NUMERO", 8, 204, 110);
+  DBEdit19 = CampoDB<TDBEdit>(this, Panel1, "DBEdit19", ds, "SELO_FISCAL_DIGITO", 122, 204, 40);
+  lblSerieSeloFiscal = Rotulo(this, Panel1, "lblSerieSeloFiscal", "Série", 170, 188);
+  DBEdit20 = CampoDB<TDBEdit>(this, Panel1, "DBEdit20", ds, "SELO_FISCAL_SERIE", 170, 204, 70);
+  for (TDBEdit* e : {DBEdit16, DBEdit19, DBEdit20}) e->SetCharCase(ecUpperCase);
+  MontaContainer(ds);
+  ExibeSeloFiscal(false);
 
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
@@ -557,6 +576,22 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   edtPedidoCTe->OnExit = [this](TObject* s) { edtPedidoCTeExit(s); };
   btnPesquisaPedidoCTe->OnClick = [this](TObject* s) { btnPesquisaPedidoCTeClick(s); };
   FirstTabField = DBEdit2;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MontaContainer(data::TDataSource* ds) {
+  Panel5 = Cria<TPanel>(this, pnlPainelDados, "Panel5");
+  Panel5->SetBounds(4, 256, 760, 50);
+  Panel5->SetVisible(false);
+  Rotulo(this, Panel5, "lblNumeroContainer", "Número Container", 8, 4);
+  DBEdit11 = CampoDB<TDBEdit>(this, Panel5, "DBEdit11", ds, "NUMERO_CONTAINER", 8, 22, 180);
+  Rotulo(this, Panel5, "lblLacreAgencia", "Lacre Agência", 196, 4);
+  DBEdit12 = CampoDB<TDBEdit>(this, Panel5, "DBEdit12", ds, "NUMERO_LACRE_AGENCIA", 196, 22, 180);
+  Rotulo(this, Panel5, "lblLacreNavio", "Lacre Navio", 384, 4);
+  dbEdtLacreNavio =
+      CampoDB<TDBEdit>(this, Panel5, "dbEdtLacreNavio", ds, "LACRE_NAVIO", 384, 22, 180);
+  Rotulo(this, Panel5, "lblLacreInspecao", "Lacre Inspeção", 572, 4);
+  dbEdtLacreInsp =
+      CampoDB<TDBEdit>(this, Panel5, "dbEdtLacreInsp", ds, "LACRE_INSPECAO", 572, 22, 180);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::MontaCredito() {
@@ -780,6 +815,18 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
       semMascaras();
       colLote->Editing = true;
     }
+  Q_ParametrosExportacao->Close();
+  Q_ParametrosExportacao->ParamByName("CODIGO_EMPRESA")
+      ->SetAsInteger(static_cast<std::int64_t>(Numero(fat.Q_Empresa->FindField("CODIGO_EMPRESA"))));
+  Q_ParametrosExportacao->Open();
+  const std::string mascaraContainer =
+      Q_ParametrosExportacao->IsEmpty()
+          ? ""
+          : TextoDe(Q_ParametrosExportacao->FieldByName("MASCARA_NUMERO_CONTAINER"));
+  if (!mascaraContainer.empty()) {
+    DBEdit11->SetEditMask(mascaraContainer);
+    DBEdit11->DataChange();
+  }
 
   // A load with a weighing takes plate and state from it.
   const bool comPesagem = !Campo("ID_PESAGEM")->IsNull();
@@ -862,6 +909,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   Q_Certificado->Close();
   Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
   Q_Certificado->Open();
+  ExibeContainer();
+  ExibeSeloFiscal(Parametro("UTILIZA_SELO_FISCAL") == "1");
   AtualizaCreditoCliente();
   DBEdit2Exit(nullptr);
 
@@ -916,7 +965,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   if (tbsRemessaFormacaoLote->TabVisible()) PageControl1->SetActivePage(tbsRemessaFormacaoLote);
 
   // Header colours by invoicing.
-  for (TPanel* painel : {Panel1, Panel2, PanelNumeroRomaneio})
+  for (TPanel* painel : {Panel1, Panel2, Panel5, PanelNumeroRomaneio})
     for (int i = 0; i < painel->ControlCount(); ++i)
       if (auto* e = dynamic_cast<TDBEdit*>(painel->Controls(i)))
         e->SetColor(semNotas ? clWindow : clMenu);
@@ -1771,9 +1820,46 @@ void TF_Faturamento_Detalhe_Romaneio::b_entregador2Click(TObject*) {
 void TF_Faturamento_Detalhe_Romaneio::ExibeSetorEntrega(bool visivel) {
   // The sector takes a line of its own above the transport panel.
   PanelSetorEntrega->SetVisible(visivel);
-  const int desvio = visivel ? PanelSetorEntrega->Height() + 2 : 0;
-  Panel1->SetTop(66 + desvio);
-  pnlPainelDados->SetHeight(256 + desvio);
+  ArrumaCabecalho();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeContainer() {
+  Q_Container->Close();
+  Q_Container->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
+  Q_Container->Open();
+  const rtl::Variant pais = LeConfiguracao("CODIGO_PAIS_EMPRESA");
+  const bool paraguai = !pais.IsNull() && pais.AsFloat() == 5860;
+  Panel5->SetVisible(!Q_Container->IsEmpty() || paraguai);
+  // The orders' container wins; without one, the number typed on the load stays.
+  if (!Q_Container->IsEmpty()) {
+    const rtl::Variant numero = Q_Container->FieldByName("NUMERO_CONTAINER")->Value();
+    if (Campo("NUMERO_CONTAINER")->Value() != numero) {
+      EditaRomaneio();
+      Campo("NUMERO_CONTAINER")->SetValue(numero);
+    }
+  }
+  ArrumaCabecalho();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeSeloFiscal(bool visivel) {
+  for (TControl* c : std::initializer_list<TControl*>{lblSeloFiscal, DBEdit16, DBEdit19,
+                                                      lblSerieSeloFiscal, DBEdit20})
+    c->SetVisible(visivel);
+  Panel1->SetWidth(visivel ? 738 : 760);
+  Panel1->SetHeight(visivel ? 234 : 188);
+  ArrumaCabecalho();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ArrumaCabecalho() {
+  int y = 66;
+  if (PanelSetorEntrega->Visible()) y += PanelSetorEntrega->Height() + 2;
+  Panel1->SetTop(y);
+  y += Panel1->Height() + 2;
+  if (Panel5->Visible()) {
+    Panel5->SetTop(y);
+    y += Panel5->Height() + 2;
+  }
+  pnlPainelDados->SetHeight(y);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_setor_entregaClick(TObject*) {

@@ -93,8 +93,15 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TDBLookupComboBox* cmbUF;
   vcl::TDBEdit* DBEdit4;   // hooks
   vcl::TDBEdit* DBEdit5;   // pallets
-  vcl::TDBEdit* DBEdit11;  // container
-  vcl::TDBEdit* DBEdit12;
+  vcl::TLabel* lblSeloFiscal;
+  vcl::TLabel* lblSerieSeloFiscal;
+  vcl::TDBEdit* DBEdit16;  // fiscal seal: number, check digit, series
+  vcl::TDBEdit* DBEdit19;
+  vcl::TDBEdit* DBEdit20;
+  vcl::TDBEdit* DBEdit11;  // container number
+  vcl::TDBEdit* DBEdit12;  // agency seal
+  vcl::TDBEdit* dbEdtLacreNavio;
+  vcl::TDBEdit* dbEdtLacreInsp;
   vcl::TLabel* Label20;  // "Limite p/ Pedido" / "Limite p/ Dia"
   vcl::TDBText* dbLimiteCreditoC;
   vcl::TDBText* dbDebitoC;
@@ -169,6 +176,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
 
   // ---- datasets
   data::TQuery* Q_Parametros;
+  data::TQuery* Q_ParametrosExportacao;
+  data::TQuery* Q_Container;
   data::TQuery* Q_PermissaoFuncionario;
   data::TQuery* Q_Item_Pedido;
   data::TUpdateSQL* Upd_Item_Pedido;
@@ -347,6 +356,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void b_entregador2Click(vcl::TObject* Sender);
   void b_setor_entregaClick(vcl::TObject* Sender);
   void ExibeSetorEntrega(bool visivel);
+  void ExibeSeloFiscal(bool visivel);
+  // The container panel, with the number of the first container of the load's orders.
+  void ExibeContainer();
   void DBEdit15Exit(vcl::TObject* Sender);
   void SpeedButton1Click(vcl::TObject* Sender);
   void edtNotaRetornoExit(vcl::TObject* Sender);
@@ -391,6 +403,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   std::string Parametro(const char* coluna) const;
   void EditaRomaneio();
   void MontaCabecalho();
+  void MontaContainer(data::TDataSource* ds);
+  // Stacks the header's panels by what each shows.
+  void ArrumaCabecalho();
   void MontaFrete();
   void MontaFretePedidos();
   void MontaExpedicaoArmazem();

@@ -55,8 +55,8 @@ std::string SqlItensPedido(bool porProduto) {
                "SELECT A.* FROM (\n"
                " SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, PR.SEQUENCIAL_PRODUTO,\n"
                "        PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA UNIDADE,\n"
-               "        I.VALOR_UNITARIO, NVL(I.DESCONTO, 0) DESCONTO,\n"
-               "        NVL(I.QUANTIDADE_PESO, 0) PESO,\n"
+               "        I.VALOR_UNITARIO, NVL(I.DESCONTO, 0) DESCONTO, I.ESPECIE_VOLUME,\n"
+               "        I.MARCA, NVL(I.QUANTIDADE_PESO, 0) PESO,\n"
                "        NVL(I.QUANTIDADE_EXPEDIDO, 0) - ") +
            faturado +
            " QUANTIDADE\n"
@@ -476,6 +476,11 @@ void TF_Gera_Nota_Saida::b_executaClick(TObject*) {
   c.Transportadora = Carga.Transportadora;
   c.Emissao = emissao;
   c.Saida = rtl::DateOf(AdrockDateTimeEdit1->DateTime());
+  // Per product the load has no item to take them from: they stay empty.
+  if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()) {
+    if (data::TField* f = Q_Item_Pedido->FindField("ESPECIE_VOLUME")) c.EspecieVolumes = f->Value();
+    if (data::TField* f = Q_Item_Pedido->FindField("MARCA")) c.Marca = f->Value();
+  }
   TNotaGerada nota = GeraCabecalhoNota(db, c);
   nota_saida = static_cast<double>(nota.Chave);
   Label8->SetCaption(std::to_string(nota.Numero.Numero));

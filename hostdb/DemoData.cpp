@@ -355,6 +355,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password) {
     CriaReceituariosDemo(db);
     CriaDocumentosFaturamentoDemo(db);
     CriaDistribuicaoDemo(db);
+    CriaCargaContainerDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

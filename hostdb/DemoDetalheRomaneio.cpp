@@ -115,4 +115,24 @@ void CriaDetalheRomaneioDemo(data::TDatabase& db) {
        {{"H", hoje - 8 + 0.4}});
 }
 
+void CriaCargaContainerDemo(data::TDatabase& db) {
+  // The same day as the load above: a load shipped in the order's container, whose agency seal
+  // came with it; the ship and inspection seals are typed when it is closed.
+  const rtl::TDateTime dia = rtl::DateOf(db.Now()) - 60 + 9.0 / 24;
+  std::int64_t cliente =
+      Scalar(db, "SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE").AsInteger();
+  std::int64_t carga = CargaParaFechar(db, dia, "Container: conferir os lacres e fechar.");
+  std::int64_t pedido = PedidoParaFechar(db, carga, cliente, dia, 1);
+  ItemParaFechar(db, pedido, "1002", 400, 54.90, 401.2, 0);
+  ItemParaFechar(db, pedido, "1003", 120, 24.80, 119.6, 0);
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, LACRE)"
+       " VALUES (7001, :P, 'MSKU1234565', 'AG-550137')",
+       {{"P", pedido}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CONTAINER = 'MSKU1234565',"
+       " NUMERO_LACRE_AGENCIA = 'AG-550137' WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", carga}});
+}
+
 }  // namespace hostdb

@@ -1,7 +1,8 @@
 #pragma once
 // Demo data of the load billing detail: a load of company 1 waiting to be closed for billing
 // (reader-less items, one missing; the plate comes with the truck weighing), packaging, postal
-// codes, cargo types, toll-voucher lists, recent weighings and sanitary-certificate control.
+// codes, cargo types, toll-voucher lists, recent weighings and sanitary-certificate control;
+// a second load of that day shipped in a container.
 namespace data {
 class TDatabase;
 }
@@ -9,5 +10,8 @@ class TDatabase;
 namespace hostdb {
 
 void CriaDetalheRomaneioDemo(data::TDatabase& db);
+// A load of the same day shipped in its order's container (made last, so that the keys of the
+// other demo rows stay as they were).
+void CriaCargaContainerDemo(data::TDatabase& db);
 
 }  // namespace hostdb

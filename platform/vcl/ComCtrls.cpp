@@ -430,6 +430,7 @@ void TCustomMaskEdit::SetEditMask(const std::string& mask) {
   mask_ = mask;
   ParsedMask p = ParseMask(mask);
   saveLiterals_ = p.saveLiterals;
+  blank_ = p.blank;
   literalMap_ = p.literalMap;
   WidgetOf<QLineEdit>(this)->setInputMask(Q(p.qt));
 }
@@ -446,6 +447,23 @@ std::string TCustomMaskEdit::GetText() const {
     if (static_cast<size_t>(i) >= literalMap_.size() || literalMap_[static_cast<size_t>(i)] != 'L')
       out += text[i];
   return S(out.trimmed());
+}
+
+void TCustomMaskEdit::DoEnter() {
+  // The caret on the first blank still to fill (the start when none), as a keyboard entry
+  // puts it: a value shown on entering leaves it after the mask's blanks, where typing is lost.
+  if (!mask_.empty()) {
+    auto* le = WidgetOf<QLineEdit>(this);
+    const QString shown = le->displayText();
+    int caret = 0;
+    for (int i = 0; i < shown.size() && static_cast<size_t>(i) < literalMap_.size(); ++i)
+      if (literalMap_[static_cast<size_t>(i)] != 'L' && shown[i] == QChar(blank_)) {
+        caret = i;
+        break;
+      }
+    le->setCursorPosition(caret);
+  }
+  TCustomEdit::DoEnter();
 }
 
 // ---- spin edit

@@ -148,10 +148,12 @@ class TCustomMaskEdit : public TCustomEdit {
  protected:
   // Without the mask's literals when the mask says not to keep them.
   std::string GetText() const override;
+  void DoEnter() override;
 
  private:
   std::string mask_;
   bool saveLiterals_ = true;
+  char blank_ = '_';
   std::string literalMap_;  // 'L' for literal positions of the displayed text
 };
 

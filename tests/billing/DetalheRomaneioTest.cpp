@@ -57,6 +57,12 @@ class DetalheRomaneio : public FaturamentoTest {
                                   {{"R", romaneio}})
                                .AsDateTime()));
   }
+  // A load of the demo, by its observation.
+  std::int64_t CargaDemo(const std::string& observacao) {
+    return Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE OBSERVACOES = :O",
+                  {{"O", observacao}})
+        .AsInteger();
+  }
   std::string Banco(const std::string& coluna, std::int64_t romaneio) {
     return Texto("SELECT " + coluna + " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
                  {{"R", romaneio}});
@@ -1172,10 +1178,7 @@ namespace {
 // The demo's load: the clerk picks today's weighing, weighs the item left, types the seal and
 // closes it; the billing list then shows it ready to bill.
 TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
-  std::int64_t carga = Scalar(
-                           "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
-                           " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
-                           .AsInteger();
+  std::int64_t carga = CargaDemo("Pesar e fechar para faturamento.");
   Detalhe(carga, [&](Janela& d) {
     EXPECT_TRUE(d.TabSheet3->TabVisible());  // the company keeps sanitary certificates
     dialogos.Modal("", [](vcl::TForm& form) {
@@ -2499,6 +2502,150 @@ TEST_F(RemessaFormacao, APleaseWaitNoticeCoversTheDialogWhileTheInvoiceIsRead) {
     });
     vcl::UserClick(d.btnInserirRemessaFormacaoLote);
   });
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The container panel: shown when the load's orders have containers (or the company is in
+// Paraguay), the number taken from the first container, the seals typed and saved.
+struct CasoContainer {
+  const char* nome;
+  const char* container;  // the number of the order's container; nullptr: no container
+  int pais;               // CODIGO_PAIS_EMPRESA
+  const char* naCarga;    // NUMERO_CONTAINER already on the load
+  bool painel;
+  const char* numero;  // the load's number once opened
+};
+
+class Containers : public CargaPropria, public ::testing::WithParamInterface<CasoContainer> {};
+
+TEST_P(Containers, ThePanelShowsTheOrdersContainerAndSavesTheSeals) {
+  const CasoContainer& c = GetParam();
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = :P", {{"P", c.pais}});
+  if (c.container)
+    for (auto [id, numero] : {std::pair{901, c.container}, std::pair{902, "TGHU9988776"}})
+      Exec(
+          "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER)"
+          " VALUES (:I, :P, :N)",
+          {{"I", id}, {"P", pedido}, {"N", std::string(numero)}});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CONTAINER = :N WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"N", c.naCarga ? rtl::Variant(c.naCarga) : rtl::Variant()}, {"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.Panel5->Visible(), c.painel);
+    EXPECT_EQ(d.DBEdit11->Text(), c.numero);
+    if (!c.painel) return;
+    EXPECT_TRUE(d.Panel5->Enabled());
+    // Under the transport panel, clear of it and of the item tabs.
+    EXPECT_GE(d.Panel5->Top(), d.Panel1->Top() + d.Panel1->Height());
+    EXPECT_LE(d.Panel5->Top() + d.Panel5->Height(), d.pnlPainelDados->Height());
+    testsupport::Screenshot(d, std::string("DetalheRomaneio_Container_") + c.nome);
+    for (auto [edit, lacre] :
+         {std::pair{d.DBEdit12, "AG-5501"}, std::pair{d.dbEdtLacreNavio, "NV-7720"},
+          std::pair{d.dbEdtLacreInsp, "SIF-0093"}}) {
+      edit->SetFocus();
+      vcl::UserTypeChars(edit, lacre);
+    }
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("NVL(NUMERO_CONTAINER, '-') || '/' || NVL(NUMERO_LACRE_AGENCIA, '-') || '/' ||"
+                  " NVL(LACRE_NAVIO, '-') || '/' || NVL(LACRE_INSPECAO, '-')",
+                  romaneio),
+            c.painel ? std::string(c.numero) + "/AG-5501/NV-7720/SIF-0093" : "-/-/-/-");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Containers,
+    ::testing::Values(
+        CasoContainer{"SemContainer", nullptr, 1058, nullptr, false, ""},
+        CasoContainer{"DoPedido", "MSKU1234565", 1058, "TGHU0000000", true, "MSKU1234565"},
+        // Typed on the load, with no container to take it from: kept.
+        CasoContainer{"ParaguaiSemContainer", nullptr, 5860, "TGHU8801233", true, "TGHU8801233"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CargaPropria, TheContainerNumberTakesTheExportMaskOfTheChosenCompany) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Exec(
+      "INSERT INTO ZELTA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA, MASCARA_NUMERO_CONTAINER)"
+      " VALUES (1, '>LLLL000000-0;1;_')");
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.DBEdit11->EditMask(), ">LLLL000000-0;1;_");
+    d.DBEdit11->SetFocus();
+    vcl::UserTypeChars(d.DBEdit11, "mscu4657823");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("NUMERO_CONTAINER", romaneio), "MSCU465782-3");
+}
+
+TEST_F(CargaPropria, AnInvoicedOrClosedLoadKeepsItsContainerSeals) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_LACRE = 'LC-90' WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_TRUE(d.Panel5->Visible());
+    EXPECT_TRUE(d.DBEdit12->ReadOnly());
+  });
+  Nota(pedido, "I");
+  Detalhe(romaneio, [&](Janela& d) { EXPECT_FALSE(d.Panel5->Enabled()); });
+}
+
+// The demo's container load: the panel shows the order's container and its agency seal; the
+// clerk types the ship and inspection seals and saves.
+TEST_F(DetalheRomaneio, TheDemoContainerLoadShowsItsContainer) {
+  std::int64_t carga = CargaDemo("Container: conferir os lacres e fechar.");
+  Detalhe(carga, [&](Janela& d) {
+    EXPECT_TRUE(d.Panel5->Visible());
+    EXPECT_EQ(d.DBEdit11->Text(), "MSKU1234565");
+    EXPECT_EQ(d.DBEdit12->Text(), "AG-550137");
+    EXPECT_FALSE(d.RomaneioAlterado());  // only looked at: nothing to save
+    d.dbEdtLacreNavio->SetFocus();
+    vcl::UserTypeChars(d.dbEdtLacreNavio, "NV-88120");
+    d.dbEdtLacreInsp->SetFocus();
+    vcl::UserTypeChars(d.dbEdtLacreInsp, "SIF-4471");
+    testsupport::Screenshot(d, "DetalheRomaneio_DemoContainer");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("LACRE_NAVIO || '/' || LACRE_INSPECAO", carga), "NV-88120/SIF-4471");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The fiscal seal: number, check digit and series, only for companies that use it.
+TEST_F(CargaPropria, TheFiscalSealIsTypedOnlyWhereTheCompanyUsesIt) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.DBEdit16->Visible());
+    EXPECT_FALSE(d.lblSeloFiscal->Visible());
+    EXPECT_EQ(d.Panel1->Width(), 760);
+  });
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Detalhe(romaneio, [&](Janela& d) {
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
+             d.lblSeloFiscal, d.DBEdit16, d.DBEdit19, d.lblSerieSeloFiscal, d.DBEdit20})
+      EXPECT_TRUE(c->Visible()) << c->Name();
+    EXPECT_EQ(d.Panel1->Width(), 738);
+    // Every control of the transport panel still inside it.
+    for (int i = 0; i < d.Panel1->ControlCount(); ++i) {
+      vcl::TControl* c = d.Panel1->Controls(i);
+      EXPECT_LE(c->Left() + c->Width(), d.Panel1->Width()) << c->Name();
+      EXPECT_LE(c->Top() + c->Height(), d.Panel1->Height()) << c->Name();
+    }
+    EXPECT_GE(d.Panel5->Top(), d.Panel1->Top() + d.Panel1->Height());
+    for (auto [edit, texto] : {std::pair{d.DBEdit16, "104233"}, std::pair{d.DBEdit19, "7"},
+                               std::pair{d.DBEdit20, "ab"}}) {
+      edit->SetFocus();
+      vcl::UserTypeChars(edit, texto);
+    }
+    d.DBEdit11->SetFocus();
+    vcl::UserTypeChars(d.DBEdit11, "TGHU8801233");
+    testsupport::Screenshot(d, "DetalheRomaneio_SeloFiscalContainer");
+    vcl::UserClick(d.B_Grava);
+  });
+  EXPECT_EQ(Banco("SELO_FISCAL_NUMERO || '-' || SELO_FISCAL_DIGITO || '/' || SELO_FISCAL_SERIE",
+                  romaneio),
+            "104233-7/AB");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

@@ -422,6 +422,28 @@ TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
   EXPECT_FALSE(Database1().InTransaction());
 }
 
+TEST_F(GeraNotaSaidaJanela, TheHeaderTakesTheVolumesOfTheItemTheClerkStandsOn) {
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET ESPECIE_VOLUME = 'CAIXA', MARCA = 'FRIGOSUL'"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", item}});
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET ESPECIE_VOLUME = 'PALETE', MARCA = 'SERRANA'"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+      {{"I", outroItem}});
+  auto* f = AbreNota();
+  // The remaining items by description: P1's item first, the similar product's second.
+  f->DBGrid1->UserClickCell(1, 0);
+  EXPECT_EQ(f->Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsInteger(), outroItem);
+  Produto("P1", "2");
+  vcl::UserClick(f->b_executa);
+  EXPECT_EQ(Texto("SELECT ESPECIE_VOLUMES || '/' || MARCA FROM ZELTA_MAT.NOTA_SAIDA"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", static_cast<std::int64_t>(f->nota_saida)}}),
+            "PALETE/SERRANA");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(GeraNotaSaidaJanela, FewerInvoicesThanOrdersKeepsTheWindowOpen) {
   std::int64_t outro = Pedido(romaneio, "F");
   (void)outro;

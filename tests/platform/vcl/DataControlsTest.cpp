@@ -84,6 +84,18 @@ TEST_F(DataControlsTest, LeavingTheEditWritesItsText) {
   EXPECT_EQ(e->Text(), "Frigorífico Sul");
 }
 
+TEST_F(DataControlsTest, KeysTypedIntoAMaskedEditFillItsBlanksFromTheStart) {
+  form->Show();
+  auto* e = Add<TDBEdit>("NOME");
+  e->SetEditMask(">LLLL000000-0;1;_");
+  auto* other = Add<TEdit>();
+  table.Edit();
+  table.FieldByName("NOME")->Clear();
+  UserTypeChars(e, "mscu4657823");
+  other->SetFocus();
+  EXPECT_EQ(table.FieldByName("NOME")->AsString(), "MSCU465782-3");
+}
+
 TEST_F(DataControlsTest, ReadOnlyFieldOrDatasetRefusesTyping) {
   auto* e = Add<TDBEdit>("NOME");
   table.FieldByName("NOME")->SetReadOnly(true);
