@@ -41,14 +41,15 @@ TEST(SoapTest, CallsCarryTheActionTheVersionWants) {
         200, {}, BuildSoapEnvelope(TSoapVersion::Soap11, "<OpResult>7</OpResult>"), 0};
   });
   const std::string envelope = BuildSoapEnvelope(TSoapVersion::Soap11, "<Op/>");
-  TSoapReply reply = SoapCall(To(server), TSoapVersion::Soap11, "urn:U_KRV-IKRV#Op", envelope);
+  TSoapReply reply =
+      SoapCall(To(server), TSoapVersion::Soap11, "urn:U_ZLT-IZLTCep#ConsultaCep", envelope);
   EXPECT_EQ(200, reply.StatusCode);
   EXPECT_FALSE(reply.IsFault);
   EXPECT_EQ("<OpResult>7</OpResult>", SoapBodyXml(reply.Envelope));
   auto seen = server.Requests().back();
   EXPECT_EQ("POST", seen.Method);
   EXPECT_EQ("text/xml; charset=utf-8", seen.Header("Content-Type"));
-  EXPECT_EQ("\"urn:U_KRV-IKRV#Op\"", seen.Header("SOAPAction"));
+  EXPECT_EQ("\"urn:U_ZLT-IZLTCep#ConsultaCep\"", seen.Header("SOAPAction"));
   EXPECT_EQ(envelope, seen.Body);
 
   SoapCall(To(server), TSoapVersion::Soap12, "http://www.portalfiscal.inf.br/nfe/wsdl/Op",
