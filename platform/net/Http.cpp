@@ -132,8 +132,14 @@ THttpResponse Execute(const THttpRequest& request) {
 
   const CURLcode code = curl_easy_perform(curl);
   if (code != CURLE_OK) {
-    Log(TLogLevel::Info, method + " " + RedactUrl(request.Url) + " failed: " + errorBuffer);
-    detail::ThrowTransferError(curl, code, errorBuffer);
+    // The transfer's own words may quote what was sent: none of the request's secrets go on.
+    std::vector<std::string> secrets =
+        CredentialSecrets(request.UserName, request.Password, request.Token);
+    secrets.push_back(request.ClientCertPassword);
+    const std::string failure = RedactSecrets(errorBuffer, secrets);
+    Log(TLogLevel::Info,
+        method + " " + RedactSecrets(RedactUrl(request.Url), secrets) + " failed: " + failure);
+    detail::ThrowTransferError(curl, code, failure.c_str());
   }
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -5,7 +5,11 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/net/Base64.h"
 #include "platform/net/Http.h"
 
 namespace net {
@@ -53,22 +57,178 @@ bool LooksSecret(const std::string& raw) {
   return false;
 }
 
-// name=value pairs joined by "&", the values of secret names replaced.
+// name=value pairs joined by "&" (or ";", as older servers write them), the values of secret
+// names replaced.
 std::string RedactPairs(const std::string& pairs) {
   std::string result;
   size_t pos = 0;
   while (pos <= pairs.size()) {
-    auto amp = pairs.find('&', pos);
-    if (amp == std::string::npos) amp = pairs.size();
-    std::string pair = pairs.substr(pos, amp - pos);
+    auto end = pairs.find_first_of("&;", pos);
+    if (end == std::string::npos) end = pairs.size();
+    std::string pair = pairs.substr(pos, end - pos);
     const auto eq = pair.find('=');
     if (eq != std::string::npos && LooksSecret(pair.substr(0, eq)))
       pair = pair.substr(0, eq + 1) + "***";
-    if (pos > 0) result += '&';
     result += pair;
-    pos = amp + 1;
+    if (end < pairs.size()) result += pairs[end];
+    pos = end + 1;
   }
   return result;
+}
+
+// The path with the values of secret ";name=value" parameters of its segments replaced
+// ("/app;jsessionid=...").
+std::string RedactPathParameters(const std::string& path) {
+  std::string result;
+  size_t pos = 0;
+  while (pos < path.size()) {
+    const auto semicolon = path.find(';', pos);
+    if (semicolon == std::string::npos) break;
+    const auto end = std::min(path.find_first_of(";/", semicolon + 1), path.size());
+    result += path.substr(pos, semicolon + 1 - pos);
+    std::string parameter = path.substr(semicolon + 1, end - semicolon - 1);
+    const auto eq = parameter.find('=');
+    if (eq != std::string::npos && LooksSecret(parameter.substr(0, eq)))
+      parameter = parameter.substr(0, eq + 1) + "***";
+    result += parameter;
+    pos = end;
+  }
+  return result + path.substr(std::min(pos, path.size()));
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The number written in n hex digits at pos; -1 when they are not all there.
+long HexNumber(std::string_view text, size_t pos, size_t n) {
+  if (pos + n > text.size()) return -1;
+  long v = 0;
+  for (size_t i = pos; i < pos + n; ++i) {
+    const int d = HexValue(text[i]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+// One character of a secret: its bytes and its code point (-1 for a byte that is no UTF-8).
+struct TSecretChar {
+  std::string bytes;
+  long code;
+};
+
+std::vector<TSecretChar> SecretChars(const std::string& secret) {
+  std::vector<TSecretChar> chars;
+  for (size_t i = 0; i < secret.size();) {
+    const auto lead = static_cast<unsigned char>(secret[i]);
+    size_t n = 0;  // the bytes the lead byte announces
+    if (lead < 0x80)
+      n = 1;
+    else if ((lead >> 5) == 6)
+      n = 2;
+    else if ((lead >> 4) == 14)
+      n = 3;
+    else if ((lead >> 3) == 30)
+      n = 4;
+    long code = n == 1 ? lead : lead & (0x7F >> n);
+    bool valid = n > 0 && i + n <= secret.size();
+    for (size_t k = 1; valid && k < n; ++k) {
+      const auto b = static_cast<unsigned char>(secret[i + k]);
+      valid = (b >> 6) == 2;
+      code = code << 6 | (b & 0x3F);
+    }
+    const size_t taken = valid ? n : 1;
+    chars.push_back({secret.substr(i, taken), valid ? code : -1});
+    i += taken;
+  }
+  return chars;
+}
+
+void AddEnd(std::vector<size_t>& ends, size_t end) {
+  if (std::find(ends.begin(), ends.end(), end) == ends.end()) ends.push_back(end);
+}
+
+// A JSON escape of code at pos (which holds a backslash).
+void JsonEscapeEnds(std::string_view text, size_t pos, long code, std::vector<size_t>& ends) {
+  static const std::pair<long, char> kShort[] = {{'"', '"'}, {'\\', '\\'}, {'/', '/'}, {8, 'b'},
+                                                 {12, 'f'},  {10, 'n'},    {13, 'r'},  {9, 't'}};
+  for (auto [c, letter] : kShort)
+    if (c == code && pos + 1 < text.size() && text[pos + 1] == letter) AddEnd(ends, pos + 2);
+  auto unit = [&](size_t at, long value) {
+    return at + 6 <= text.size() && text[at] == '\\' && text[at + 1] == 'u' &&
+           HexNumber(text, at + 2, 4) == value;
+  };
+  if (code < 0x10000) {
+    if (unit(pos, code)) AddEnd(ends, pos + 6);
+  } else {
+    const long high = 0xD800 + ((code - 0x10000) >> 10);
+    const long low = 0xDC00 + ((code - 0x10000) & 0x3FF);
+    if (unit(pos, high) && unit(pos + 6, low)) AddEnd(ends, pos + 12);
+  }
+}
+
+// An XML character or entity reference to code at pos (which holds "&").
+void XmlReferenceEnds(std::string_view text, size_t pos, long code, std::vector<size_t>& ends) {
+  static const std::pair<long, std::string_view> kNamed[] = {
+      {'"', "&quot;"}, {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\'', "&apos;"}};
+  for (auto [c, name] : kNamed)
+    if (c == code && text.substr(pos, name.size()) == name) AddEnd(ends, pos + name.size());
+  if (text.substr(pos, 2) != "&#") return;
+  const bool hex = pos + 2 < text.size() && (text[pos + 2] == 'x' || text[pos + 2] == 'X');
+  size_t i = pos + (hex ? 3 : 2);
+  long value = 0;
+  const size_t first = i;
+  for (; i < text.size() && i - first < 8; ++i) {
+    const int d = HexValue(text[i]);
+    if (d < 0 || (!hex && d > 9)) break;
+    value = value * (hex ? 16 : 10) + d;
+  }
+  if (i > first && i < text.size() && text[i] == ';' && value == code) AddEnd(ends, i + 1);
+}
+
+// Where each way of writing c that starts at pos ends.
+void SpellingEnds(std::string_view text, size_t pos, const TSecretChar& c,
+                  std::vector<size_t>& ends) {
+  // Each level of escaping (JSON inside JSON) may put one more backslash in front.
+  for (size_t q = pos; q <= text.size(); ++q) {
+    // The bytes, each as it is or percent-encoded (once, or twice: "%252F").
+    std::vector<size_t> at{q}, next;
+    for (char byte : c.bytes) {
+      const auto b = static_cast<unsigned char>(byte);
+      next.clear();
+      for (size_t p : at) {
+        if (p < text.size() && text[p] == byte) AddEnd(next, p + 1);
+        if (p < text.size() && text[p] == '%') {
+          if (HexNumber(text, p + 1, 2) == b) AddEnd(next, p + 3);
+          if (text.substr(p, 3) == "%25" && HexNumber(text, p + 3, 2) == b) AddEnd(next, p + 5);
+        }
+      }
+      at.swap(next);
+      if (at.empty()) break;
+    }
+    for (size_t e : at) AddEnd(ends, e);
+    if (q == text.size()) break;
+    if (c.code == ' ' && text[q] == '+') AddEnd(ends, q + 1);
+    if (c.code >= 0 && text[q] == '\\') JsonEscapeEnds(text, q, c.code, ends);
+    if (c.code >= 0 && text[q] == '&') XmlReferenceEnds(text, q, c.code, ends);
+    if (text[q] != '\\') break;
+  }
+}
+
+// The length of the longest writing of the secret that starts at pos; 0 when none does.
+size_t SecretAt(std::string_view text, size_t pos, const std::vector<TSecretChar>& secret) {
+  std::vector<size_t> at{pos}, next;
+  for (const TSecretChar& c : secret) {
+    next.clear();
+    for (size_t p : at) SpellingEnds(text, p, c, next);
+    if (next.empty()) return 0;
+    at.swap(next);
+  }
+  return *std::max_element(at.begin(), at.end()) - pos;
 }
 
 }  // namespace
@@ -87,27 +247,64 @@ void Log(TLogLevel level, const std::string& message) {
 
 std::string RedactUrl(const std::string& url) {
   std::string out = url;
+  size_t pathStart = 0;
   const auto scheme = out.find("://");
   if (scheme != std::string::npos) {
     const auto hostStart = scheme + 3;
-    const auto pathStart = out.find_first_of("/?#", hostStart);
+    pathStart = out.find_first_of("/?#", hostStart);
     const auto at = out.rfind('@', pathStart == std::string::npos ? out.size() : pathStart);
-    if (at != std::string::npos && at >= hostStart) out.erase(hostStart, at + 1 - hostStart);
+    if (at != std::string::npos && at >= hostStart) {
+      out.erase(hostStart, at + 1 - hostStart);
+      if (pathStart != std::string::npos) pathStart -= at + 1 - hostStart;
+    }
+    if (pathStart == std::string::npos) pathStart = out.size();
   }
   // Query and fragment both: a token may come back after "#".
   const auto fragment = out.find('#');
   const auto query = out.find('?');
-  std::string result;
-  if (query != std::string::npos && (fragment == std::string::npos || query < fragment)) {
-    result =
-        out.substr(0, query + 1) +
-        RedactPairs(out.substr(
-            query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1));
-  } else {
-    result = out.substr(0, fragment);
-  }
+  const auto pathEnd = std::min({query, fragment, out.size()});
+  std::string result =
+      out.substr(0, pathStart) + RedactPathParameters(out.substr(pathStart, pathEnd - pathStart));
+  if (query != std::string::npos && (fragment == std::string::npos || query < fragment))
+    result += "?" + RedactPairs(out.substr(query + 1, fragment == std::string::npos
+                                                          ? std::string::npos
+                                                          : fragment - query - 1));
   if (fragment != std::string::npos) result += "#" + RedactPairs(out.substr(fragment + 1));
   return result;
+}
+
+std::string RedactSecrets(const std::string& text, const std::vector<std::string>& secrets) {
+  std::vector<std::vector<TSecretChar>> parsed;
+  for (const std::string& s : secrets)
+    if (!s.empty()) parsed.push_back(SecretChars(s));
+  if (parsed.empty()) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    size_t longest = 0;
+    for (const auto& secret : parsed) longest = std::max(longest, SecretAt(text, i, secret));
+    if (longest > 0) {
+      out += "***";
+      i += longest;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> CredentialSecrets(const std::string& user, const std::string& password,
+                                           const std::string& token) {
+  std::vector<std::string> secrets;
+  if (!password.empty()) {
+    secrets.push_back(password);
+    // The padding may be cut off or escaped on its own; what comes before it is the secret.
+    std::string basic = Base64Encode(user + ":" + password);
+    while (!basic.empty() && basic.back() == '=') basic.pop_back();
+    secrets.push_back(basic);
+  }
+  if (!token.empty()) secrets.push_back(token);
+  return secrets;
 }
 
 }  // namespace net

@@ -190,8 +190,10 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
 
   const CURLcode code = curl_easy_perform(curl);
   if (code != CURLE_OK) {
-    Log(TLogLevel::Info, "mail through " + settings.Host + " failed: " + errorBuffer);
-    detail::ThrowTransferError(curl, code, errorBuffer);
+    const std::string failure =
+        RedactSecrets(errorBuffer, CredentialSecrets(settings.User, settings.Password));
+    Log(TLogLevel::Info, "mail through " + settings.Host + " failed: " + failure);
+    detail::ThrowTransferError(curl, code, failure.c_str());
   }
   Log(TLogLevel::Debug, "mail handed to " + settings.Host + " for " + toHeader);
 }

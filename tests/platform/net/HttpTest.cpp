@@ -326,12 +326,43 @@ TEST(RedactUrlTest, SecretNamesAreReadDecoded) {
        "https://h/p?access+token=***&code=***&sid=***&Authorization=***"},
       {"https://h/cb#access_token=1&state=x", "https://h/cb#access_token=***&state=x"},
       {"https://h/p?a=1#b=2&pwd=3", "https://h/p?a=1#b=2&pwd=***"},
+      // path parameters, and ";" between query pairs as older servers write them
+      {"https://h/app;jsessionid=ABC123/lista?x=1", "https://h/app;jsessionid=***/lista?x=1"},
+      {"https://u:pw@h/p;password=s3nh4;v=2", "https://h/p;password=***;v=2"},
+      {"https://h/p;JSESSIONID=1#a", "https://h/p;JSESSIONID=***#a"},
+      {"https://h/p?a=1;password=2&b=3", "https://h/p?a=1;password=***&b=3"},
       // ordinary names stay readable
       {"https://h/p?sigla=RS&codigo=7&uf=RS&chave=1",
        "https://h/p?sigla=RS&codigo=7&uf=RS&chave=1"},
       {"https://h/p?pagina=2&x", "https://h/p?pagina=2&x"},
+      {"https://h/v;versao=2/p;x", "https://h/v;versao=2/p;x"},
   };
   for (const Case& c : cases) EXPECT_EQ(RedactUrl(c.url), c.logged) << c.url;
+}
+
+// A secret is found by its value however a peer wrote it back.
+TEST(RedactSecretsTest, EverySpellingOfAValueGoes) {
+  const std::vector<std::string> segredos = CredentialSecrets("u", R"(se/gre"do ç1)", "tk");
+  struct Case {
+    const char* text;
+    const char* logged;
+  } cases[] = {
+      {R"(senha se/gre"do ç1 errada)", "senha *** errada"},
+      {R"({"p":"se\/gre\"do \u00e7\u0031"})", R"({"p":"***"})"},
+      {R"({"p":"se/gre\"do ç1"})", R"({"p":"***"})"},
+      {R"({"eco":"{\"p\":\"se\\/gre\\\"do ç1\"}"})", R"({"eco":"{\"p\":\"***\"}"})"},
+      {"senha=se%2Fgre%22do+%C3%A71&x=1", "senha=***&x=1"},
+      {"senha=se%252fgre%2522do%2520%25c3%25a71", "senha=***"},
+      {"<p>se/gre&quot;do &#231;&#x31;</p>", "<p>***</p>"},
+      {"Authorization: Basic dTpzZS9ncmUiZG8gw6cx", "Authorization: Basic ***"},
+      {R"(Basic dTpzZS9ncmUiZG8gw6cx==, Bearer tk.)", "Basic ***==, Bearer ***."},
+      // near misses stay as they are
+      {"se/gre'do ç1; SE/GRE\"DO Ç1; se/gre", "se/gre'do ç1; SE/GRE\"DO Ç1; se/gre"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RedactSecrets(c.text, segredos), c.logged) << c.text;
+  EXPECT_EQ(RedactSecrets("sem segredo", {}), "sem segredo");
+  EXPECT_EQ(RedactSecrets("aaa", {"", "a"}), "*********");
 }
 
 TEST(Base64Test, RoundTrips) {
