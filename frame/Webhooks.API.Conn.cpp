@@ -5,6 +5,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "platform/net/Http.h"
+#include "platform/net/NetLog.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -136,19 +137,30 @@ TConexao::TApi TConexao::LeApi(const std::string& nome) {
   return api;
 }
 
-std::string TConexao::SemSegredos(std::string texto) const {
-  for (const std::string& segredo : {api_.senha, api_.token}) {
-    if (segredo.empty()) continue;
-    for (size_t p = texto.find(segredo); p != std::string::npos; p = texto.find(segredo, p + 3))
-      texto.replace(p, segredo.size(), "***");
-  }
-  return texto;
+std::string TConexao::SemSegredos(const std::string& texto) const {
+  return net::RedactSecrets(texto, net::CredentialSecrets(api_.usuario, api_.senha, api_.token));
 }
 
 std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
                                   const std::string& AServico, const std::string& Aid_integracao,
                                   const net::TJson& AJson, int& AStatusCode,
                                   const std::string& AMetodoLog, const std::string& AJsonRetorno) {
+  // What the hub answers goes to the caller, who shows or raises it: an echo of the
+  // credentials stays here.
+  try {
+    return SemSegredos(Troca(ANomeApi, AOperacao, AServico, Aid_integracao, AJson, AStatusCode,
+                             AMetodoLog, AJsonRetorno));
+  } catch (const rtl::Exception& e) {
+    const std::string texto = SemSegredos(e.what());
+    if (texto == e.what()) throw;
+    throw rtl::Exception(texto);
+  }
+}
+
+std::string TConexao::Troca(const std::string& ANomeApi, const std::string& AOperacao,
+                            const std::string& AServico, const std::string& Aid_integracao,
+                            const net::TJson& AJson, int& AStatusCode,
+                            const std::string& AMetodoLog, const std::string& AJsonRetorno) {
   const std::string envio = net::JsonText(AJson);
   const int indice = Indice(AOperacao);
   const char metodo = AMetodoLog.empty() ? ' ' : AMetodoLog[0];

@@ -3,7 +3,7 @@
 // ZELTA_MAT.INTEGRACAO_API, the operation in INTEGRACAO_RECURSO; the reply must carry
 // "status" and "message". Every exchange is written to INTEGRACAO_LOG through a connection
 // of its own that commits at once, so the log stays when the caller's work is rolled back.
-// The API's password and token are sent, never logged.
+// The API's password and token are sent, never logged, stored or handed back.
 #include <string>
 
 #include "platform/data/DBTables.h"
@@ -48,8 +48,13 @@ class TConexao {
   void GravaLog(const std::string& api, const std::string& servico, char metodo, int status,
                 bool recusada, const std::string& chave, const std::string& envio,
                 const std::string& retorno, const std::string& mensagem);
-  // The texts as logged: the API's password and token replaced.
-  std::string SemSegredos(std::string texto) const;
+  // The exchange itself; RequestJson takes the secrets out of what it returns or raises.
+  std::string Troca(const std::string& ANomeApi, const std::string& AOperacao,
+                    const std::string& AServico, const std::string& Aid_integracao,
+                    const net::TJson& AJson, int& AStatusCode, const std::string& AMetodoLog,
+                    const std::string& AJsonRetorno);
+  // The text without the API's password, token or Basic credentials, in any spelling.
+  std::string SemSegredos(const std::string& texto) const;
 
   data::TDatabase& conexao_;
   TApi api_;

@@ -1,7 +1,10 @@
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 
+#include <vector>
+
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "platform/net/NetLog.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -433,7 +436,9 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   const int resolve = status >= 200 && status <= 299 ? 0 : 1;
   data::TQuery q(&Database1());
   q.SetSQLText(
-      "SELECT R.ID_INTEGRACAO_RECURSO FROM ZELTA_MAT.INTEGRACAO_RECURSO R"
+      "SELECT R.ID_INTEGRACAO_RECURSO, TRIM(A.USUARIO) USUARIO, TRIM(A.SENHA) SENHA,"
+      " TRIM(A.TOKEN) TOKEN FROM ZELTA_MAT.INTEGRACAO_RECURSO R"
+      " JOIN ZELTA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
       " WHERE R.ID_INTEGRACAO_API = :API AND UPPER(R.NOME_RECURSO) = UPPER(:RECURSO)"
       " ORDER BY R.ID_INTEGRACAO_RECURSO");
   q.ParamByName("API")->SetValue(rtl::Variant(idApi));
@@ -441,9 +446,13 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   q.Open();
   if (q.IsEmpty()) return;
   const rtl::Variant idRecurso = q.FieldByName("ID_INTEGRACAO_RECURSO")->Value();
+  // The platform's answer may quote the API's credentials: the log keeps none of them.
+  const std::vector<std::string> segredos = net::CredentialSecrets(
+      q.FieldByName("USUARIO")->AsString(), q.FieldByName("SENHA")->AsString(),
+      q.FieldByName("TOKEN")->AsString());
   q.Close();
   const rtl::TDateTime agora = rtl::Now();
-  const std::string curto = retorno.substr(0, 2000);
+  const std::string curto = net::RedactSecrets(retorno, segredos).substr(0, 2000);
   q.SetSQLText(
       "INSERT INTO ZELTA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO,"
       " TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO,"
@@ -454,7 +463,7 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   q.ParamByName("IDENT")->SetValue(rtl::Variant(ident));
   q.ParamByName("CHAVE")->SetValue(rtl::Variant(chave));
   q.ParamByName("SITUACAO")->SetValue(rtl::Variant(std::string(situacao)));
-  q.ParamByName("ENVIO")->SetValue(rtl::Variant(envio));
+  q.ParamByName("ENVIO")->SetValue(rtl::Variant(net::RedactSecrets(envio, segredos)));
   q.ParamByName("RETORNO")->SetValue(rtl::Variant(curto));
   q.ParamByName("MENSAGEM")->SetValue(rtl::Variant(curto));
   q.ParamByName("RESOLVE")->SetValue(rtl::Variant(resolve));

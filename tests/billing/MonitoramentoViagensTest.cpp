@@ -232,4 +232,18 @@ TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
   m->Free();
 }
 
+// What a platform answers may quote the API's credentials; its log row keeps none of them.
+TEST_F(Monitoramento, TheLogKeepsNoCredentialOfTheApi) {
+  Console("s3gr/3do");
+  Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
+  TF_IntegracaoMonitoramentoViagens* m = Janela();
+  m->GravarLogIntegracao("authenticate", "INCLUSÃO", "", R"({"erro":"senha s3gr\/3do recusada"})",
+                         R"({"login":"frigorifico","senha":"s3gr/3do"})", "1", 401, 7);
+  m->Free();
+  EXPECT_EQ(Texto("SELECT JSON_ENVIO || '|' || JSON_RETORNO || '|' || MENSAGEM_RETORNO"
+                  " FROM ZELTA_MAT.INTEGRACAO_LOG"),
+            R"({"login":"frigorifico","senha":"***"}|{"erro":"senha *** recusada"}|)"
+            R"({"erro":"senha *** recusada"})");
+}
+
 }  // namespace

@@ -68,12 +68,12 @@ class WebhookTest : public LibraryTest {
           {{"I", l.id}, {"T", l.item}, {"P", l.produto}, {"W", l.peso}, {"A", l.almoxarifado}});
   }
 
-  void ConfiguraApi(const std::string& url) {
+  void ConfiguraApi(const std::string& url, const std::string& senha = kSenha) {
     Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
     Exec(
         "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
         " VALUES (1, 'QuorvexWebhooks', :U, ' zelta ', :S, 'tok-999')",
-        {{"U", url}, {"S", kSenha}});
+        {{"U", url}, {"S", senha}});
   }
   void Responde(int status, const std::string& corpo) {
     servidor.SetHandler([status, corpo](const testsupport::TRecordedRequest&) {
@@ -233,7 +233,7 @@ TEST_F(WebhookTest, TheLogKeepsNoSecretAndSurvivesTheCallersRollback) {
   db().StartTransaction();
   const std::string r = Post();
   db().Rollback();
-  EXPECT_EQ(r, std::string("senha ") + kSenha + " recusada para tok-999");  // the hub's own words
+  EXPECT_EQ(r, "senha *** recusada para ***");  // the hub's own words, without the secrets
   const auto logs = Logs();
   ASSERT_EQ(logs.size(), 1u);
   for (const std::string& texto : {logs[0].envio, logs[0].retorno, logs[0].mensagem}) {
@@ -242,6 +242,82 @@ TEST_F(WebhookTest, TheLogKeepsNoSecretAndSurvivesTheCallersRollback) {
   }
   EXPECT_NE(logs[0].mensagem.find("senha *** recusada"), std::string::npos);
 }
+
+// A hub that echoes what it got (the Authorization header, the password as its JSON, XML or
+// URL layer writes it) gets none of it into a log row, the text returned or the error raised.
+struct CasoEco {
+  const char* nome;
+  int status;
+  bool refusal;         // a JSON refusal carrying the echo as its message
+  const char* retorno;  // "S": RequestJson hands the reply back as it came
+};
+
+void PrintTo(const CasoEco& c, std::ostream* os) {
+  *os << c.nome;
+}
+
+class EcoDoIntegrador : public WebhookTest, public ::testing::WithParamInterface<CasoEco> {};
+
+TEST_P(EcoDoIntegrador, NoSpellingOfTheCredentialsLeavesTheConnector) {
+  const CasoEco& c = GetParam();
+  const std::string senha = R"(se/gre"do-1)";
+  ConfiguraApi(servidor.BaseUrl(), senha);
+  const std::string basic = net::Base64Encode("zelta:" + senha);
+  const std::vector<std::string> grafias = {senha,
+                                            R"(se\/gre\"do-1)",
+                                            R"(se/gre\"do-1)",
+                                            "se%2Fgre%22do-1",
+                                            "se%2fgre%22do-1",
+                                            "se%252Fgre%2522do-1",
+                                            R"(se\u002Fgre\u0022do-1)",
+                                            "se/gre&quot;do-1",
+                                            "se&#47;gre&#x22;do-1",
+                                            R"(se\\/gre\\\"do-1)",
+                                            basic,
+                                            "tok-999"};
+  servidor.SetHandler([&](const testsupport::TRecordedRequest& pedido) {
+    std::string eco = "Authorization: " + pedido.Header("Authorization");
+    for (const std::string& g : grafias) eco += " | " + g;
+    net::TJson j = net::TJson::object();
+    if (c.refusal) {
+      j["status"] = "ERRO";
+      j["message"] = eco;
+    } else {
+      j["eco"] = eco;
+    }
+    return testsupport::TScriptedReply{
+        c.status, {{"Content-Type", "application/json"}}, c.status == 200 ? net::JsonText(j) : eco};
+  });
+  std::string resultado;
+  try {
+    TConexao conexao;
+    int status = 0;
+    resultado = conexao.RequestJson("QuorvexWebhooks", "I", "api/v1/reclassificacao", "77",
+                                    net::TJson::object(), status, "I", c.retorno);
+  } catch (const std::exception& e) {
+    resultado = e.what();
+  }
+  const auto limpo = [&](const std::string& texto) {
+    EXPECT_EQ(texto.find("gre"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("tok-"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(basic.substr(0, 12)), std::string::npos) << texto;
+  };
+  limpo(resultado);
+  const auto logs = Logs();
+  ASSERT_FALSE(logs.empty());
+  for (const Log& l : logs)
+    for (const std::string& texto : {l.envio, l.retorno, l.mensagem}) limpo(texto);
+  // What was said stays readable around the secrets.
+  EXPECT_NE(logs.back().retorno.find("Authorization: Basic ***"), std::string::npos)
+      << logs.back().retorno;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EcoDoIntegrador,
+                         ::testing::Values(CasoEco{"Recusa", 200, true, "N"},
+                                           CasoEco{"RecusaDevolvida", 200, true, "S"},
+                                           CasoEco{"ForaDoPadrao", 200, false, "N"},
+                                           CasoEco{"ErroHttp", 401, false, "N"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(WebhookTest, NothingIsSentWithoutConfigurationOrReclassification) {
   Responde(200, "{\"status\":\"OK\",\"message\":\"ok\"}");
