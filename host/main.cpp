@@ -48,7 +48,8 @@ std::string ErrorText(const std::exception& e) {
   std::string text = hostdb::FriendlyErrorText(raw);
   if (text == raw) return text;
   size_t code = raw.find("ORA-");
-  return code == std::string::npos ? text : text + " (" + raw.substr(code, 9) + ")";
+  if (code == std::string::npos || text.find(raw.substr(code, 9)) != std::string::npos) return text;
+  return text + " (" + raw.substr(code, 9) + ")";
 }
 
 std::string RecreateHint(const host::Options& o) {

@@ -62,6 +62,8 @@ struct OracleErrorText {
 // What the clerk reads for the database errors the system can meet.
 constexpr OracleErrorText kOracleErrorTexts[] = {
     {1, "Já existe um registro com esta chave: o registro não foi gravado."},
+    {20,
+     "O servidor do banco de dados não aceita mais conexões agora. Tente de novo em instantes."},
     {54, "O registro está em uso por outro usuário. Tente de novo em instantes."},
     {600, "Erro interno do banco de dados."},
     {900, "Comando SQL inválido."},
@@ -75,6 +77,8 @@ constexpr OracleErrorText kOracleErrorTexts[] = {
     {1013, "Operação cancelada."},
     {1017, "Usuário ou senha inválidos."},
     {1031, "Permissão insuficiente no banco de dados."},
+    {1033, "O servidor do banco de dados está iniciando ou parando. Tente de novo em instantes."},
+    {1045, "O usuário não tem permissão para entrar neste banco de dados."},
     {1115, "Erro de leitura ou gravação no disco do banco de dados."},
     {1157, "Não foi possível abrir o arquivo do banco de dados."},
     {1400, "Um campo obrigatório não foi preenchido: o registro não foi gravado."},
@@ -106,6 +110,11 @@ constexpr OracleErrorText kOracleErrorTexts[] = {
     {6550, "Rotina do banco de dados inexistente ou chamada com argumentos inválidos."},
     {8002, "Sequência ainda não usada nesta sessão."},
     {12154, "Não foi possível conectar ao banco de dados."},
+    {12514, "O banco de dados informado não existe no servidor."},
+    {12537, "O servidor do banco de dados recusou a conexão."},
+    {12541,
+     "O servidor do banco de dados não respondeu: confira o endereço do servidor e se ele está no "
+     "ar."},
     {12899, "Valor maior que o permitido para o campo."},
     {16000, "O banco de dados está aberto somente para leitura: nada foi gravado."},
 };

@@ -2,14 +2,18 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <poll.h>
 #include <random>
+#include <regex>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -1081,6 +1085,36 @@ class PgConnection : public IConnection {
 
 // ---------------------------------------------------------------- opening
 
+// A refused login as the Oracle client would answer it, so the clerk reads what happened
+// (user or password, database, server) and not a listener code for everything. The server's
+// own answer carries its SQLSTATE (asked for with verbose errors); without one, no server
+// answered at all.
+std::string LoginFailure(PGconn* c, std::string message, bool timedOut) {
+  std::string state;
+  static const std::regex code(R"(:  ([0-9A-Z]{5}): )");
+  std::smatch m;
+  if (std::regex_search(message, m, code)) {
+    state = m[1].str();
+    message.erase(static_cast<size_t>(m.position(1)), 7);
+  }
+  // Where in the server's source the error was raised is of no use to anyone here.
+  for (size_t at = message.find("\nLOCATION:"); at != std::string::npos;
+       at = message.find("\nLOCATION:")) {
+    const size_t end = message.find('\n', at + 1);
+    message.erase(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  if (timedOut) message += (message.empty() ? "" : "; ") + std::string("tempo esgotado");
+  if (state.rfind("28", 0) == 0 || (c && PQconnectionNeedsPassword(c)))
+    return "ORA-01017: usuário ou senha inválidos: " + message;
+  if (state == "3D000") return "ORA-12514: o banco de dados não existe no servidor: " + message;
+  if (state == "42501") return "ORA-01045: usuário sem permissão de entrar no banco: " + message;
+  if (state == "53300") return "ORA-00020: o servidor não aceita mais conexões: " + message;
+  if (state == "57P03") return "ORA-01033: o servidor está iniciando ou parando: " + message;
+  if (!state.empty()) return "ORA-12537: o servidor recusou a conexão: " + message;
+  return "ORA-12541: o servidor do banco de dados não respondeu: " + message;
+}
+
 PGconn* Connect(const std::string& uri) {
   char* err = nullptr;
   PQconninfoOption* opts = PQconninfoParse(uri.c_str(), &err);
@@ -1091,17 +1125,18 @@ PGconn* Connect(const std::string& uri) {
                          msg);
   }
   std::vector<const char*> keys, values;
-  bool timeout = false, app = false;
+  bool app = false;
+  int timeoutSeconds = 10;
   for (PQconninfoOption* o = opts; o->keyword; ++o) {
     if (!o->val) continue;
     keys.push_back(o->keyword);
     values.push_back(o->val);
-    timeout = timeout || std::strcmp(o->keyword, "connect_timeout") == 0;
+    if (std::strcmp(o->keyword, "connect_timeout") == 0) {
+      const char* end = o->val + std::strlen(o->val);
+      int t = 0;
+      if (std::from_chars(o->val, end, t).ptr == end && t > 0) timeoutSeconds = std::max(t, 2);
+    }
     app = app || std::strcmp(o->keyword, "application_name") == 0;
-  }
-  if (!timeout) {
-    keys.push_back("connect_timeout");
-    values.push_back("10");
   }
   if (!app) {
     keys.push_back("application_name");
@@ -1111,15 +1146,39 @@ PGconn* Connect(const std::string& uri) {
   values.push_back("UTF8");
   keys.push_back(nullptr);
   values.push_back(nullptr);
-  PGconn* c = PQconnectdbParams(keys.data(), values.data(), 0);
+  // Step by step, so that the server's answer to a refused login comes with its SQLSTATE.
+  PGconn* c = PQconnectStartParams(keys.data(), values.data(), 0);
   PQconninfoFree(opts);
-  if (!c || PQstatus(c) != CONNECTION_OK) {
-    std::string msg = c ? PQerrorMessage(c) : "out of memory";
-    while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-    if (c) PQfinish(c);
-    throw EDatabaseError("ORA-12541: não foi possível conectar ao banco de dados " +
-                         MaskedUri(uri) + ": " + msg);
+  bool timedOut = false;
+  if (c && PQstatus(c) != CONNECTION_BAD) {
+    PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
+    while (polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            deadline - std::chrono::steady_clock::now())
+                            .count();
+      pollfd wait{PQsocket(c),
+                  static_cast<short>(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+      const int ready = left > 0 ? ::poll(&wait, 1, static_cast<int>(left)) : 0;
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) {
+        timedOut = true;
+        break;
+      }
+      polling = PQconnectPoll(c);
+    }
   }
+  if (!c || timedOut || PQstatus(c) != CONNECTION_OK) {
+    std::string msg = c ? PQerrorMessage(c) : "out of memory";
+    std::string failure = LoginFailure(c, msg, timedOut);
+    if (c) PQfinish(c);
+    // The address as given, never its password; after the code, so the code stays first.
+    const size_t colon = failure.find(": ", 10);
+    failure.insert(colon, " (" + MaskedUri(uri) + ")");
+    throw EDatabaseError(failure);
+  }
+  PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
   PQsetNoticeProcessor(
       c, [](void*, const char*) {}, nullptr);
   return c;

@@ -25,6 +25,7 @@
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/PgDriver.h"
 #include "platform/data/Session.h"
 #include "tests/support/TestDatabase.h"
 
@@ -718,5 +719,38 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{
             "UsageError", {"--module", TEST_MODULE}, kPassword, "falta --database", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A server login the server refuses tells the clerk what was refused, in one sentence with
+// one code: not the listener's code for every refusal, not the code twice.
+TEST_F(HostProgramTest, ARefusedServerLoginSaysWhatWasRefusedOnce) {
+  auto parameter = [](const std::string& uri, const std::string& p) {
+    return uri + (uri.find('?') == std::string::npos ? "?" : "&") + p;
+  };
+  struct Case {
+    const char* name;
+    std::string uri;  // empty: needs a server
+    const char* said;
+    const char* code;
+  } cases[] = {
+      {"WrongPassword", testsupport::OnServer() ? parameter(dbFile_, "password=errada") : "",
+       "Usuário ou senha inválidos.", "ORA-01017"},
+      {"MissingDatabase",
+       testsupport::OnServer() ? data::UriWithDatabase(dbFile_, "zelta_nao_existe") : "",
+       "O banco de dados informado não existe no servidor.", "ORA-12514"},
+      {"NobodyListens", "postgresql://zelta@/zelta?host=" + (dir_ / "sem-servidor").string(),
+       "O servidor do banco de dados não respondeu", "ORA-12541"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.uri.empty()) continue;
+    Result r = Host({"--database", c.uri, "--module", TEST_MODULE});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    const size_t code = r.err.find(c.code);
+    EXPECT_NE(code, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ORA-", code + 1), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("errada"), std::string::npos) << r.err;
+  }
+}
 
 }  // namespace
