@@ -214,8 +214,16 @@ struct ServerFixture {
   PGconn* raw = nullptr;
 };
 
-ServerFixture* Server() {
+// Made on first use and dropped by main before the process exits: libpq's TLS library tears
+// itself down in the exit handlers, and a static's destructor would drop the scratch database
+// through it afterwards (a crash that left the database behind).
+std::unique_ptr<ServerFixture>& ServerHolder() {
   static std::unique_ptr<ServerFixture> f;
+  return f;
+}
+
+ServerFixture* Server() {
+  std::unique_ptr<ServerFixture>& f = ServerHolder();
   if (!f) f = std::make_unique<ServerFixture>(std::getenv("ZELTA_BENCH_DATABASE"));
   return f.get();
 }
@@ -299,5 +307,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  ServerHolder().reset();
   return 0;
 }
