@@ -9,9 +9,10 @@
 #   bash scripts/pgcluster.sh stop DIR    stop it and remove DIR
 #
 # The test role has a random password, kept only in DIR/pgpass (mode 600).
+# ZELTA_PG_BIN names another folder of the server's programs.
 set -euo pipefail
 
-bin=/usr/lib/postgresql/15/bin
+bin=${ZELTA_PG_BIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:-}
 dir=${2:-}
 [ -n "$cmd" ] && [ -n "$dir" ] || { echo "uso: $0 start|stop PASTA" >&2; exit 2; }
@@ -51,8 +52,11 @@ start)
   rm -f "$dir/admin.pw"
   admin() { PGPASSFILE="$dir/admin.pgpass" "$bin/psql" -X -q -v ON_ERROR_STOP=1 \
     -h "$dir/sock" -U zelta_admin "$@"; }
-  admin -d postgres -c "CREATE ROLE zelta_test LOGIN CREATEDB PASSWORD '$test_pw'" \
-    -c "CREATE DATABASE zelta_test OWNER zelta_test"
+  # The role's password goes in on psql's standard input (printf is the shell's own), never on
+  # a command line, which every user of the machine can read.
+  printf '%s\n' "\\set pw '$test_pw'" \
+    "CREATE ROLE zelta_test LOGIN CREATEDB PASSWORD :'pw';" \
+    "CREATE DATABASE zelta_test OWNER zelta_test;" | admin -d postgres
   # orafce comes with every new database, as a DBA would install it.
   admin -d template1 -c "CREATE EXTENSION orafce"
   echo "export ZELTA_TEST_DATABASE='postgresql://zelta_test@/zelta_test?host=$dir/sock'"
