@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -1123,7 +1124,11 @@ void TF_eDoc::setarParametrosEDoc(const std::string& cnpjEmitente) {
       p.Porta = Q_Parametros->FieldByName("EDOC_PORTA")->Value();
       p.Grupo = Q_Parametros->FieldByName("EDOC_GRUPO")->Value();
       p.Usuario = Q_Parametros->FieldByName("EDOC_USUARIO")->Value();
-      p.Senha = Q_Parametros->FieldByName("EDOC_SENHA")->Value();
+      // Kept scrambled by whoever can; the server gets it as typed.
+      p.Senha = Q_Parametros->FieldByName("EDOC_SENHA")->IsNull()
+                    ? rtl::Variant()
+                    : rtl::Variant(rtl::SecretFromStore(
+                          Q_Parametros->FieldByName("EDOC_SENHA")->AsString()));
       p.Delimitador = Q_Parametros->FieldByName("EDOC_DELIMITADOR")->Value();
       p.Https = Q_Parametros->FieldByName("EDOC_HTTPS")->AsInteger() == 1;
     }

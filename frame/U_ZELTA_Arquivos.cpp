@@ -6,16 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "frame/Mensagens.h"
 #include "frame/Rotinas.h"
 #include "platform/print/PdfMerge.h"
 #include "platform/print/Planilha.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 #include "platform/vcl/DBGrids.h"
@@ -81,37 +80,9 @@ bool EntregaArquivo(const std::string& programa, const std::string& arquivo) {
   return false;
 }
 
-constexpr const char* kChavePadrao = "Qv7#Lr2!Tm9$Hx4%Wc8&Zp3*Nd6(Fb1)Ks5+Jg0=Yu?Me@k";
-
 std::string& ChaveDefinida() {
   static std::string chave;
   return chave;
-}
-
-std::string Hex2(unsigned v) {
-  static const char* d = "0123456789ABCDEF";
-  std::string s;
-  do {
-    s.insert(s.begin(), d[v % 16]);
-    v /= 16;
-  } while (v > 0);
-  while (s.size() < 2) s.insert(s.begin(), '0');
-  return s;
-}
-
-unsigned LeHex(const std::u16string& par) {
-  if (par.empty()) throw rtl::EConvertError("'' is not a valid integer value");
-  unsigned v = 0;
-  for (char16_t c : par) {
-    int d = -1;
-    if (c >= u'0' && c <= u'9') d = c - u'0';
-    if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-    if (d < 0)
-      throw rtl::EConvertError("'" + rtl::Utf16ToUtf8(par) + "' is not a valid integer value");
-    v = v * 16 + static_cast<unsigned>(d);
-  }
-  return v;
 }
 
 // Spreadsheet number format for a field's display pattern (minutes are "mm" there).
@@ -327,8 +298,7 @@ void ExportaGridExcel(vcl::TWinControl* grid) {
 
 std::string ChaveEmbaralhamento() {
   if (!ChaveDefinida().empty()) return ChaveDefinida();
-  std::string doAmbiente = Ambiente("ZELTA_CHAVE_EMBARALHAMENTO");
-  return doAmbiente.empty() ? kChavePadrao : doAmbiente;
+  return rtl::ScramblerKey();
 }
 
 void SetChaveEmbaralhamento(const std::string& chave) {
@@ -337,34 +307,7 @@ void SetChaveEmbaralhamento(const std::string& chave) {
 
 std::string EmbaralhaTexto(const std::string& modo, const std::string& texto,
                            const std::string& chaveChamador) {
-  if (modo != "E" && modo != "D") return "";
-  const std::u16string chave = rtl::Utf8ToUtf16(chaveChamador + ChaveEmbaralhamento());
-  const std::u16string t = rtl::Utf8ToUtf16(texto);
-  size_t p = 0;  // position in the key, 1-based once advanced
-  auto avanca = [&]() -> unsigned {
-    p = p < chave.size() ? p + 1 : 1;
-    return chave[p - 1];
-  };
-  if (modo == "E") {
-    static std::mt19937 gerador(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-    unsigned s = std::uniform_int_distribution<unsigned>(0, 255)(gerador);
-    std::string out = Hex2(s);
-    for (char16_t c : t) {
-      s = ((s + c) % 255) ^ avanca();
-      out += Hex2(s);
-    }
-    return out;
-  }
-  unsigned v = LeHex(t.substr(0, 2));
-  std::u16string out;
-  size_t i = 2;  // 0-based start of the pair at the third character
-  do {
-    unsigned c = LeHex(t.substr(std::min(i, t.size()), 2));
-    unsigned d = c ^ avanca();
-    out += static_cast<char16_t>(v < d ? d - v : d + 255 - v);
-    v = c;
-    i += 2;
-  } while (i + 1 < t.size());
-  return rtl::Utf16ToUtf8(out);
+  if (modo == "E") return rtl::Scramble(texto, chaveChamador + ChaveEmbaralhamento());
+  if (modo == "D") return rtl::Unscramble(texto, chaveChamador + ChaveEmbaralhamento());
+  return "";
 }

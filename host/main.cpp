@@ -158,7 +158,9 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     demoPassword = EnvOr("ZELTA_DEMO_PASSWORD");
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
-    hostdb::LoadDemoData(db, demoPassword);
+    // The demo's document-manager server has a password of its own (a setting, so that the
+    // test server can be told it too), never the users' one.
+    hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.

@@ -12,10 +12,12 @@
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoFreteRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
+#include "hostdb/Passwords.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandInsNFe.h"
 #include "hostdb/Users.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
@@ -154,7 +156,7 @@ void LoadCompany(data::TDatabase& db) {
 }
 
 // The company sends its e-documents through a document-manager server on this workstation
-// (the test program fake_manager_edoc plays it); its password is the demo users' one.
+// (the test program fake_manager_edoc plays it), with a password of its own, kept scrambled.
 void LoadEdocParameters(data::TDatabase& db, const std::string& password) {
   Exec(db,
        "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, EDOC_HOST, EDOC_PORTA,"
@@ -165,7 +167,7 @@ void LoadEdocParameters(data::TDatabase& db, const std::string& password) {
        " :MOTIVOS, :IMPRESSORAS, 1, 5)",
        {{"CODIGO", kEmpresa},
         {"PORTA", std::to_string(kPortaManagerDemo)},
-        {"SENHA", password},
+        {"SENHA", rtl::StoredSecret(password)},
         {"MOTIVOS",
          "Falha de comunicação com a SEFAZ; Serviço da SEFAZ paralisado;;"
          " Problemas técnicos no emissor"},
@@ -332,13 +334,14 @@ void LoadOrdersAndLoads(data::TDatabase& db, const std::vector<std::int64_t>& cl
 
 }  // namespace
 
-void LoadDemoData(data::TDatabase& db, const std::string& password) {
+void LoadDemoData(data::TDatabase& db, const std::string& password,
+                  const std::string& edocPassword) {
   bool own = !db.InTransaction();
   if (own) db.StartTransaction();
   try {
     LoadCompany(db);
     LoadUsers(db, password);
-    LoadEdocParameters(db, password);
+    LoadEdocParameters(db, edocPassword.empty() ? RandomPassword(24) : edocPassword);
     auto clientes = LoadClients(db);
     auto produtos = LoadProducts(db);
     LoadOrdersAndLoads(db, clientes, produtos);

@@ -48,7 +48,7 @@ class EdocTest : public testsupport::DemoDatabaseTest {
     return std::string(
                "ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento"
                "&senha=") +
-           testsupport::kDemoPassword + ";";
+           testsupport::kDemoEdocPassword + ";";
   }
 
   // A server in normal mode, homologation, with a certificate good for another 400 days.

@@ -148,7 +148,7 @@ TEST_F(ModosEdocTest, ARefusedChangeShowsItsErrorRefreshesTheStatusAndNoSecretIs
   });
   for (const auto& p : manager.Pedidos()) EXPECT_EQ(p.Cookie, CookieDemo()) << p.Caminho;
   ASSERT_GE(manager.Pedidos().size(), 4u);
-  EXPECT_EQ(TudoQueSeLe(janela).find(testsupport::kDemoPassword), std::string::npos);
+  EXPECT_EQ(TudoQueSeLe(janela).find(testsupport::kDemoEdocPassword), std::string::npos);
 }
 
 TEST_F(ModosEdocTest, StatusAnswersFillTheLabelsAndChooseTheEntry) {

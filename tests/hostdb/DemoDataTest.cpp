@@ -3,6 +3,7 @@
 #include "hostdb/DemoData.h"
 #include "hostdb/Sql.h"
 #include "hostdb/Users.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/support/HostDatabase.h"
 
 namespace {
@@ -129,6 +130,26 @@ TEST_F(DemoDataTest, PasswordsAreStoredOnlyAsSaltedHashes) {
   EXPECT_TRUE(hostdb::CheckUserPassword(db(), "msilva", kDemoPassword));
   EXPECT_FALSE(hostdb::CheckUserPassword(db(), "MSILVA", "outra"));
   EXPECT_FALSE(hostdb::CheckUserPassword(db(), "NINGUEM", kDemoPassword));
+}
+
+// The document-manager password is the company's own, not the users', and the row keeps it
+// scrambled; the window hands the server the password itself (the e-document tests' cookie).
+TEST_F(DemoDataTest, TheManagersPasswordIsItsOwnAndKeptScrambled) {
+  const std::string guardada =
+      hostdb::Scalar(db(), "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+          .AsString();
+  EXPECT_EQ(guardada.find(testsupport::kDemoEdocPassword), std::string::npos) << guardada;
+  EXPECT_EQ(guardada.find(kDemoPassword), std::string::npos) << guardada;
+  EXPECT_EQ(rtl::SecretFromStore(guardada), testsupport::kDemoEdocPassword);
+
+  // Without one given, a fresh one: never the users' password.
+  testsupport::HostDatabase outro;
+  hostdb::LoadDemoData(outro.Db(), kDemoPassword);
+  const std::string sorteada = rtl::SecretFromStore(
+      hostdb::Scalar(outro.Db(), "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS").AsString());
+  EXPECT_GE(sorteada.size(), 16u);
+  EXPECT_NE(sorteada, kDemoPassword);
+  EXPECT_NE(sorteada, testsupport::kDemoEdocPassword);
 }
 
 TEST_F(DemoDataTest, SecondConnectionChecksTheTypedUserAndPassword) {

@@ -35,7 +35,7 @@ class Estrada : public FaturamentoTest {
     manager.EsperaCookie(
         std::string("ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento"
                     "&senha=") +
-        testsupport::kDemoPassword + ";");
+        testsupport::kDemoEdocPassword + ";");
     // A server in normal mode, homologation, with a certificate good for a year more.
     manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
       if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)

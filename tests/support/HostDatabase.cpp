@@ -24,7 +24,7 @@ HostDatabase::HostDatabase(const Options& options)
   if (options.master)
     db_->PrepareMasterDatabase([](data::TDatabase& m) { hostdb::CreateSchema(m); });
   hostdb::RegisterStandIns(*db_);
-  if (options.demoData) hostdb::LoadDemoData(*db_, kDemoPassword);
+  if (options.demoData) hostdb::LoadDemoData(*db_, kDemoPassword, kDemoEdocPassword);
   hostdb::Exec(*db_, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;",
                {{"EMPRESA", options.company}});
 }

@@ -13,6 +13,8 @@ namespace testsupport {
 
 // Password of every demo user in the test databases.
 inline constexpr const char* kDemoPassword = "teste-demo-123";
+// Password of the demo company's document-manager server in the test databases.
+inline constexpr const char* kDemoEdocPassword = "manager-demo-456";
 
 class HostDatabase {
  public:

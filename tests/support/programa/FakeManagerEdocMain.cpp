@@ -4,7 +4,7 @@
 //                                      server on N (default: the demo company's port)
 //   fake_manager_edoc --servidor [--porta N]
 //                                      only the server, until Ctrl+C; the cookie is checked when
-//                                      ZELTA_PASSWORD holds the demo password
+//                                      ZELTA_EDOC_SENHA holds the demo company's manager password
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -55,14 +55,14 @@ void Roteiro(testsupport::FakeManagerEdoc& m) {
 }
 
 int Servidor(int porta) {
-  const char* senha = std::getenv("ZELTA_PASSWORD");
+  const char* senha = std::getenv("ZELTA_EDOC_SENHA");
   testsupport::FakeManagerEdoc m("|", porta);
   if (senha && *senha) m.EsperaCookie(Cookie(senha));
   Roteiro(m);
   std::signal(SIGINT, [](int) { g_parar = 1; });
   std::signal(SIGTERM, [](int) { g_parar = 1; });
   std::cerr << "fake_manager_edoc: Manager eDoc de teste em http://127.0.0.1:" << m.Porta()
-            << (senha && *senha ? "" : " (sem conferir a senha: defina ZELTA_PASSWORD)")
+            << (senha && *senha ? "" : " (sem conferir a senha: defina ZELTA_EDOC_SENHA)")
             << "; Ctrl+C encerra\n";
   size_t vistos = 0;
   while (!g_parar) {
@@ -90,7 +90,7 @@ int Janela(int porta, int& argc, char** argv) {
   db.Open();
   hostdb::CreateSchema(db);
   hostdb::RegisterStandIns(db);
-  hostdb::LoadDemoData(db, senha);
+  hostdb::LoadDemoData(db, hostdb::RandomPassword(), senha);
   hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
   testsupport::FakeManagerEdoc m("|", porta);
   m.EsperaCookie(Cookie(senha));
