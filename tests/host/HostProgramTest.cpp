@@ -443,24 +443,32 @@ TEST_F(HostProgramTest, CtrlCAtThePasswordPromptLeavesTheEchoOn) {
   close(slave);
 }
 
-// With leak checking on, a module loaded, driven and unloaded leaves nothing behind.
+// With leak checking on, a module loaded, driven and unloaded leaves nothing behind, also
+// under a real X display (where the window layer loads more of the desktop's libraries).
 TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
-#if defined(__SANITIZE_ADDRESS__)
-  const std::string env;  // the sanitized build checks for leaks by itself
-#else
-  const std::string env = "LD_PRELOAD=liblsan.so.0";
+  const char* source = std::getenv("ZELTA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::string checker = "LSAN_OPTIONS=suppressions=" + Quote(std::string(source)) +
+                        "/tests/lsan.supp:print_suppressions=0";
+#if !defined(__SANITIZE_ADDRESS__)
+  checker += " LD_PRELOAD=liblsan.so.0";  // the sanitized build checks for leaks by itself
 #endif
-  for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
-    SCOPED_TRACE(module);
-    fs::remove(dbFile_);
-    Result r =
-        Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
-             kPassword, env);
-    if (r.err.find("cannot be preloaded") != std::string::npos ||
-        r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
-      GTEST_SKIP() << "no leak checker here: " << r.err;
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
+  std::vector<std::pair<const char*, std::string>> displays = {{"offscreen", checker}};
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
+    displays.push_back({"X display", "xvfb-run -a env QT_QPA_PLATFORM=xcb " + checker});
+  for (const auto& [display, env] : displays) {
+    for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
+      SCOPED_TRACE(std::string(display) + " " + module);
+      fs::remove(dbFile_);
+      Result r =
+          Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+               kPassword, env);
+      if (r.err.find("cannot be preloaded") != std::string::npos ||
+          r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+        GTEST_SKIP() << "no leak checker here: " << r.err;
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
+    }
   }
 }
 
