@@ -1,8 +1,10 @@
 // The routines the hand-built invoices of a distributed load call: the next NF-e number, the
-// tax calculation, the weights of an invoice, the counts of a load's invoices and orders, the invoices of quantity
-// distributions and the boxes of an item (undoing a load's billing is the billed-invoice list's).
+// tax calculation (with the NF-e records of an invoice built by hand), the weights of an
+// invoice, the counts of a load's invoices and orders, the invoices of quantity distributions
+// and the boxes of an item (undoing a load's billing is the billed-invoice list's).
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "hostdb/StandInsNFe.h"
 #include "platform/data/StoredCode.h"
 
 namespace hostdb {
@@ -20,7 +22,8 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
     return rtl::Variant((maior.IsNull() ? 0 : maior.AsInteger()) + 1);
   });
   // The invoice's ICMS rows again from its items: one row per nature of operation and rate,
-  // the base reduced by the item's reduction; "Tributado" with a rate, "Isentas" without.
+  // the base (an item billed by weight ('P') valued by its weight) reduced by the item's
+  // reduction; "Tributado" with a rate, "Isentas" without.
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", [](data::StoredCall& c) {
     data::TDatabase& db = c.Database();
     Exec(db, "DELETE FROM ZELTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
@@ -33,12 +36,23 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
          "        X.ALIQUOTA, ROUND(X.BASE * X.ALIQUOTA / 100, 2)"
          "   FROM (SELECT CASE WHEN NVL(I.ALIQUOTA_ICMS, 0) > 0 THEN 1 ELSE 2 END TRIBUTACAO,"
          "                I.CODIGO_NATUREZA_OPERACAO NATUREZA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
-         "                ROUND(SUM(NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0)"
+         "                ROUND(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P'"
+         "                               THEN NVL(I.PESO, NVL(I.QUANTIDADE, 0))"
+         "                               ELSE NVL(I.QUANTIDADE, 0) END * NVL(I.VALOR_UNITARIO, 0)"
          "                          * (1 - NVL(I.DESCONTO, 0) / 100)"
          "                          * (1 - NVL(I.ALIQUOTA_REDUCAO, 0) / 100)), 2) BASE"
          "           FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N"
          "          GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ALIQUOTA_ICMS, 0)) X",
          {{"N", c.Arg(0)}});
+    // An invoice built by hand gets its NF-e records once it has items, ready for the
+    // e-document manager (the billing run's invoices come with theirs).
+    if (Scalar(db,
+               "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :N"
+               "   AND N.ID_NOTA_FISCAL IS NULL AND N.SITUACAO = 'G' AND EXISTS (SELECT 1"
+               "   FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)",
+               {{"N", c.Arg(0)}})
+            .AsInteger() > 0)
+      GeraRegistrosNFe(db, c.Arg(0).AsInteger());
     return rtl::Variant();
   });
   // The invoice's weights from its items (the billing method that weighs by item).

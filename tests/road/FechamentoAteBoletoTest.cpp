@@ -193,10 +193,7 @@ const Venda kPorCaixa{
     },
     {{10, 54.90}, {2, 71.50}}};
 
-INSTANTIATE_TEST_SUITE_P(Caixa, DaPesagemAoBoleto, ::testing::Values(kPorCaixa),
-                         [](const auto& info) { return std::string(info.param.nome); });
-// Waits for weight-sold items to be billed by their weight after the load is closed.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Peso, DaPesagemAoBoleto, ::testing::Values(kPorPeso),
+INSTANTIATE_TEST_SUITE_P(Vendas, DaPesagemAoBoleto, ::testing::Values(kPorPeso, kPorCaixa),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
