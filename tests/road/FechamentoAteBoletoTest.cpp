@@ -36,14 +36,6 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
                 "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
                 " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
                 .AsInteger();
-    // The demo's weighing is of a fuller truck than this small load: the tolerances are
-    // widened so that the run does not stop at the weight check, which has tests of its own.
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET PESO_MAXIMO_BALANCAO = 99999,"
-        " PESO_MINIMO_BALANCAO = 99999 WHERE CODIGO_EMPRESA = 1");
-    Exec(
-        "UPDATE ZELTA_FRO.TIPO_FROTA SET PESO_MAXIMO_FROTA_BALANCAO = 99999,"
-        " PESO_MINIMO_FROTA_BALANCAO = 99999");
     // Slips with the typeable line on the DANFE, collected at the slip demo's Itaú account
     // (homologated) with that company's collection parameters.
     Exec(
