@@ -11,6 +11,9 @@ namespace hostdb {
 
 namespace {
 
+// Quantities are stored with three decimals; what is left below that is nothing.
+constexpr double kResto = 0.0005;
+
 std::string Texto(const rtl::Variant& v) {
   return v.IsNull() ? std::string() : v.AsString();
 }
@@ -36,6 +39,48 @@ std::vector<int> DiasParcelas(const std::string& codigo) {
     }
   }
   return dias;
+}
+
+// `pecas` of an item's pieces out of what it still holds in `resto`: the kilos and weights in
+// proportion to the item as billed, or all that is left when they take the rest.
+ItemNota Tira(const ItemNota& original, ItemNota& resto, double pecas) {
+  ItemNota parte = original;
+  parte.pecas = pecas;
+  if (resto.pecas - pecas < kResto) {
+    parte.pecas = resto.pecas;
+    parte.quantidade = resto.quantidade;
+    parte.liquido = resto.liquido;
+    parte.bruto = resto.bruto;
+  } else {
+    const double fracao = pecas / original.pecas;
+    parte.quantidade = original.porPeso ? Kilos(original.quantidade * fracao) : pecas;
+    parte.liquido = Kilos(original.liquido * fracao);
+    parte.bruto = Kilos(original.bruto * fracao);
+  }
+  resto.pecas -= parte.pecas;
+  resto.quantidade = Kilos(resto.quantidade - parte.quantidade);
+  resto.liquido = Kilos(resto.liquido - parte.liquido);
+  resto.bruto = Kilos(resto.bruto - parte.bruto);
+  return parte;
+}
+
+struct Componente {
+  rtl::Variant produto;
+  double quantidade;  // per kit
+};
+
+std::vector<Componente> Componentes(data::TDatabase& db, const rtl::Variant& kit) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT C.SEQUENCIAL_PRODUTO_FILHO, NVL(C.QUANTIDADE, 0) FROM ZELTA_VEN.COMPOSICAO C"
+      " WHERE C.SEQUENCIAL_PRODUTO = :K ORDER BY C.SEQUENCIAL_PRODUTO_FILHO");
+  q.ParamByName("K")->SetValue(kit);
+  q.Open();
+  std::vector<Componente> c;
+  for (; !q.Eof(); q.Next())
+    if (q.Fields()[1]->AsFloat() > 0)
+      c.push_back({q.Fields()[0]->Value(), q.Fields()[1]->AsFloat()});
+  return c;
 }
 
 }  // namespace
@@ -91,6 +136,102 @@ std::vector<ItemNota> ItensAFaturar(data::TDatabase& db, const rtl::Variant& ped
   return itens;
 }
 
+bool DistribuicaoAutomatica(data::TDatabase& db, const rtl::Variant& romaneio) {
+  return Scalar(db,
+                "SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO R"
+                "  JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+                "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :R AND R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL"
+                "   AND PA.DISTRIBUICAO_ZAVARUDI = 'A' AND E.RAMO_ATIVIDADE IN ('FRIG', 'SOAP')"
+                "   AND (R.DISTRIBUIR = 'C' OR EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P"
+                "          JOIN ZELTA_VEN.ROMANEIO RO"
+                "            ON RO.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                "          JOIN ZELTA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                "          JOIN ZELTA_FIN.REPRESENTANTE REP"
+                "            ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+                "          JOIN ZELTA_VEN.TIPO_COMISSAO TC"
+                "            ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO"
+                "         WHERE NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)"
+                "               = R.SEQUENCIAL_ROMANEIO"
+                "           AND TC.COMPOSICAO = 'R' AND REP.ID_ENTIDADE = CL.ID_ENTIDADE))",
+                {{"R", romaneio}})
+             .AsInteger() > 0;
+}
+
+Reparticao RepartePedido(data::TDatabase& db, const rtl::Variant& pedido) {
+  const std::vector<ItemNota> itens = ItensAFaturar(db, pedido);
+  std::vector<ItemNota> resto = itens;
+  Reparticao r;
+  data::TQuery d(&db);
+  d.SetSQLText(
+      "SELECT D.ID_DISTRIBUICAO_ZAVARUDI, D.CODIGO_CLIENTE, D.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      "       D.ID_ESPECIE_COBRANCA"
+      "  FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI D WHERE D.SEQUENCIAL_PEDIDO = :P"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM I"
+      "                WHERE I.ID_DISTRIBUICAO_ZAVARUDI = D.ID_DISTRIBUICAO_ZAVARUDI)"
+      " ORDER BY D.ID_DISTRIBUICAO_ZAVARUDI");
+  d.ParamByName("P")->SetValue(pedido);
+  d.Open();
+  data::TQuery linhas(&db);
+  linhas.SetSQLText(
+      "SELECT I.SEQUENCIAL_PRODUTO, NVL(I.QUANTIDADE, 0) QUANTIDADE, I.VALOR_UNITARIO,"
+      "       PR.CODIGO_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA"
+      "  FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM I"
+      "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      " WHERE I.ID_DISTRIBUICAO_ZAVARUDI = :D ORDER BY I.ID_DISTRIBUICAO_ZAVARUDI_ITEM");
+  for (; !d.Eof(); d.Next()) {
+    NotaDistribuicao nota{d.Fields()[0]->Value(),
+                          d.Fields()[1]->Value(),
+                          d.Fields()[2]->Value(),
+                          d.Fields()[3]->Value(),
+                          {}};
+    linhas.Close();
+    linhas.ParamByName("D")->SetValue(nota.distribuicao);
+    linhas.Open();
+    for (; !linhas.Eof(); linhas.Next()) {
+      const rtl::Variant produto = linhas.FieldByName("SEQUENCIAL_PRODUTO")->Value();
+      double falta = linhas.FieldByName("QUANTIDADE")->AsFloat();
+      const rtl::Variant preco = linhas.FieldByName("VALOR_UNITARIO")->Value();
+      auto parte = [&](ItemNota p) {
+        if (!preco.IsNull() && preco.AsFloat() > 0) p.preco = preco.AsFloat();
+        nota.itens.push_back(p);
+      };
+      // The order's own lines of the product first, then the kits that hold it.
+      for (size_t i = 0; i < itens.size() && falta >= kResto; ++i) {
+        if (itens[i].produto.AsInteger() != produto.AsInteger() || resto[i].pecas < kResto)
+          continue;
+        const double pecas = std::min(falta, resto[i].pecas);
+        parte(Tira(itens[i], resto[i], pecas));
+        falta -= pecas;
+      }
+      for (size_t i = 0; i < itens.size() && falta >= kResto; ++i) {
+        if (resto[i].pecas < kResto) continue;
+        for (const Componente& c : Componentes(db, itens[i].produto)) {
+          if (c.produto.AsInteger() != produto.AsInteger() || falta < kResto) continue;
+          const double kits = std::min(falta / c.quantidade, resto[i].pecas);
+          ItemNota p = Tira(itens[i], resto[i], kits);
+          // The client gets the component itself, counted in its own units.
+          p.produto = produto;
+          p.pecas = p.quantidade = kits * c.quantidade;
+          p.porPeso = false;
+          p.unidade = Texto(linhas.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+          parte(p);
+          falta -= kits * c.quantidade;
+        }
+      }
+      if (falta >= kResto)
+        data::RaiseApplicationError(20001, "A distribuição " + nota.distribuicao.AsString() +
+                                               " pede mais do produto " +
+                                               linhas.FieldByName("CODIGO_PRODUTO")->AsString() +
+                                               " do que o pedido tem a faturar.");
+    }
+    if (!nota.itens.empty()) r.clientes.push_back(std::move(nota));
+  }
+  for (const ItemNota& i : resto)
+    if (i.pecas >= kResto) r.agente.push_back(i);
+  return r;
+}
+
 std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& empresa) {
   rtl::Variant atual = Scalar(db,
                               "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
@@ -134,7 +275,8 @@ std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d,
        " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE,"
        " SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, PESO_LIQUIDO, PESO_BRUTO,"
        " ORIGEM, UF, SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA)"
-       " SELECT :N, P.CODIGO_EMPRESA, :NUMERO, 'G', P.SEQUENCIAL_PEDIDO, C.CODIGO_CLIENTE,"
+       " SELECT :N, P.CODIGO_EMPRESA, :NUMERO, 'G', P.SEQUENCIAL_PEDIDO,"
+       "        NVL(:CLIENTE, P.CODIGO_CLIENTE),"
        "        R.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, :R,"
        "        CASE WHEN NVL(C.UF, E.UF) = E.UF THEN 5101 ELSE 6101 END,"
        "        NVL(CP.ESPECIE, 'NF'), NVL(CP.SERIE, '1'), :D, :D, :TOTAL, :TOTAL, :PESO, :BRUTO,"

@@ -1,7 +1,9 @@
 #pragma once
-// How the host's invoice generation writes outbound invoices (the load's billing,
-// ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO): what an order item bills, and one invoice written with
-// its items, titles and NF-e records.
+// How the host's invoice generation writes outbound invoices, shared by the load's billing
+// (ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO) and the invoices of its distributions
+// (GERA_NOTA_ZAVARUDI): what an order item bills, an agent's order split between the agent and
+// the clients of its distributions, and one invoice written with its items, titles and NF-e
+// records.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +31,26 @@ struct ItemNota {
 // weight (pieces x the product's net weight for a unit item never weighed, the pieces for any
 // other).
 std::vector<ItemNota> ItensAFaturar(data::TDatabase& db, const rtl::Variant& pedido);
+
+// Whether the run hands the load's distributions to GERA_NOTA_ZAVARUDI: a company that
+// distributes automatically ('A') and is a meat packer or soap maker, and a load (not a
+// transshipment child) to distribute or carrying an agent's own order.
+bool DistribuicaoAutomatica(data::TDatabase& db, const rtl::Variant& romaneio);
+
+// One distribution of an order and the lines its client gets.
+struct NotaDistribuicao {
+  rtl::Variant distribuicao, cliente, condicao, especieCobranca;
+  std::vector<ItemNota> itens;
+};
+
+// An agent's order split: what the agent keeps and, per distribution with lines, what its
+// client gets, the lines taken from the order's items in item order (a kit's components from
+// its kits). Raises ORA-20001 when a distribution asks for more than the order holds.
+struct Reparticao {
+  std::vector<ItemNota> agente;
+  std::vector<NotaDistribuicao> clientes;
+};
+Reparticao RepartePedido(data::TDatabase& db, const rtl::Variant& pedido);
 
 // The header of an invoice of an order of the load.
 struct DadosNota {

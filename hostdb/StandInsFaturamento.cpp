@@ -34,9 +34,11 @@
 //                                             them), numbered "<order number>-<n>" until the run
 //                                             renumbers them and tied to the order and invoice,
 //                                             at the account the company collects the order's
-//                                             kind through (ESPECIE_COBRANCA_EMPRESA); the
-//                                             orders become billed ('F') and the load keeps the
-//                                             billing date
+//                                             kind through (ESPECIE_COBRANCA_EMPRESA); of a load
+//                                             whose distributions the run invoices
+//                                             (GERA_NOTA_ZAVARUDI) only what the agent keeps;
+//                                             the orders become billed ('F') and the load keeps
+//                                             the billing date
 //   ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
 //                                             the typeable lines of the titles of the load's
 //                                             invoices of the company, one
@@ -108,17 +110,21 @@ void FechaDia(data::StoredCall& c) {
        {{"EMPRESA", c.Arg(0)}, {"DIA", dia}});
 }
 
-// One order of the load as an invoice with its items and titles. An order with nothing to bill
-// stays as it is.
+// One order of the load as an invoice with its items and titles; of an agent's order whose
+// distributions the run invoices to their clients, only what the agent keeps. An order with
+// nothing to bill stays as it is.
 void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Variant& romaneio,
-                  rtl::TDateTime data) {
-  const std::vector<ItemNota> itens = ItensAFaturar(db, pedido);
+                  rtl::TDateTime data, bool distribui) {
+  std::vector<ItemNota> itens = ItensAFaturar(db, pedido);
   if (itens.empty()) return;
-  DadosNota d;
-  d.pedido = pedido;
-  d.romaneio = romaneio;
-  d.data = data;
-  EmiteNota(db, d, itens);
+  if (distribui) itens = RepartePedido(db, pedido).agente;
+  if (!itens.empty()) {
+    DadosNota d;
+    d.pedido = pedido;
+    d.romaneio = romaneio;
+    d.data = data;
+    EmiteNota(db, d, itens);
+  }
   Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
        {{"P", pedido}});
 }
@@ -147,7 +153,8 @@ void FaturaRomaneio(data::StoredCall& c) {
     q.Open();
     for (; !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->Value());
   }
-  for (const rtl::Variant& p : pedidos) FaturaPedido(db, p, romaneio, data);
+  const bool distribui = DistribuicaoAutomatica(db, romaneio);
+  for (const rtl::Variant& p : pedidos) FaturaPedido(db, p, romaneio, data, distribui);
   if (!pedidos.empty())
     Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET DATA_FATURAMENTO = :D WHERE SEQUENCIAL_ROMANEIO = :R",
          {{"D", data}, {"R", romaneio}});

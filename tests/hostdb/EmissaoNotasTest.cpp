@@ -1,12 +1,14 @@
 // The host's invoice generation as the billing run calls it: each order item invoiced as the
 // load's closing values it (by weight or by its pieces), with the invoice's weights, titles and
-// NF-e records.
+// NF-e records; an agent's order given out to its clients invoiced once, partly to the agent and
+// partly through its distributions.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "hostdb/DemoDistribuicao.h"
 #include "hostdb/Sql.h"
 #include "tests/support/HostDatabase.h"
 
@@ -178,6 +180,186 @@ INSTANTIATE_TEST_SUITE_P(
         Venda{"SemTipoPesado", "CX", nullptr, 10, 201.4, 54.90, "201.4 KG P", "11056.86", "201.4"},
         Venda{"CaixasPesadas", "CX", "U", 10, 201.4, 54.90, "10 CX U", "549", "201.4"},
         Venda{"CaixasNuncaPesadas", "CX", "U", 10, 0, 54.90, "10 CX U", "549", "15"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The demo's agent's order of the company that distributes by quantity: four kits and ten boxes
+// of picanha, to which ten boxes of contrafilé weighed at 201.4 kg are added.
+class Distribuicao : public EmissaoNotas {
+ protected:
+  Distribuicao() {
+    romaneio =
+        Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E",
+               {{"E", hostdb::kEmpresaDistribuicaoQuantidade}})
+            .AsInteger();
+    pedido = Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", romaneio}})
+                 .AsInteger();
+    Item(pedido, Produto("1002"), "P", 10, 201.4, 54.90, 205.9);
+    Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (7199, '30/60', '30 E 60 DIAS')");
+  }
+  std::int64_t Produto(const char* codigo) {
+    return Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
+                  {{"C", std::string(codigo)}})
+        .AsInteger();
+  }
+  using EmissaoNotas::Produto;
+  // A distribution to the agent's client `fantasia` with a payment condition and its lines.
+  void Distribui(int chave, const char* fantasia, int condicao,
+                 std::vector<std::pair<const char*, double>> linhas) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PEDIDO,"
+        " CODIGO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO)"
+        " SELECT :D, :P, CODIGO_CLIENTE, :C FROM ZELTA_FIN.CLIENTE WHERE NOME_FANTAZIA = :F",
+        {{"D", chave}, {"P", pedido}, {"C", condicao}, {"F", std::string(fantasia)}});
+    for (const auto& [codigo, quantidade] : linhas)
+      Exec(
+          "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+          " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+          " SELECT ZELTA_VEN.SQ_DISTRIBUICAO_ZAVARUDI_ITEM.NEXTVAL, :D, I.SEQUENCIAL_PRODUTO,"
+          "        :Q, MAX(I.VALOR_UNITARIO) FROM ZELTA_VEN.ITEM_PEDIDO I"
+          "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+          " WHERE I.SEQUENCIAL_PEDIDO = :P AND PR.CODIGO_PRODUTO = :C"
+          " GROUP BY I.SEQUENCIAL_PRODUTO",
+          {{"D", chave}, {"Q", quantidade}, {"P", pedido}, {"C", std::string(codigo)}});
+  }
+  // The load's invoices in order: client, origin, value, titles, NF-e products.
+  std::vector<std::string> Notas() {
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA, C.NOME_FANTAZIA, N.ORIGEM FROM ZELTA_MAT.NOTA_SAIDA N"
+        "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+        " WHERE N.SEQUENCIAL_ROMANEIO = :R ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
+    q.ParamByName("R")->SetAsInteger(romaneio);
+    q.Open();
+    std::vector<std::string> notas;
+    for (; !q.Eof(); q.Next())
+      notas.push_back(q.Fields()[1]->AsString() + " " + q.Fields()[2]->AsString() + " " +
+                      Valores(q.Fields()[0]->Value()));
+    return notas;
+  }
+
+  std::int64_t romaneio = 0, pedido = 0;
+};
+
+TEST_F(Distribuicao, TheAgentIsInvoicedWhatItKeepsAndEachClientItsDistribution) {
+  Distribui(7191, "BOM PREÇO ESTRELA", 72, {{"PIC71", 6}, {"1002", 6}});
+  Distribui(7192, "AÇOUGUE CENTRAL", 7199, {{"PIC71", 4}});
+  Fatura(romaneio);
+  GeraNotasDistribuicao(romaneio);
+  // The kits and four boxes of contrafilé (the rest of its weight) stay with the agent; the
+  // contrafilé given out goes by its share of the weight: 6 / 10 of 201.4 kg.
+  EXPECT_EQ(Notas(), (std::vector<std::string>{"AGENTE SERRA A 4902.74 4902.74 4902.74",
+                                               "BOM PREÇO ESTRELA Z 6904.12 6904.12 6904.12",
+                                               "AÇOUGUE CENTRAL Z 180 180 180"}));
+  EXPECT_EQ(
+      Texto("SELECT I.QUANTIDADE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+            "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+            " WHERE N.SEQUENCIAL_ROMANEIO = :R AND I.TIPO_UNIDADE_MEDIDA = 'P'"
+            " ORDER BY N.SEQUENCIAL_NOTA_SAIDA",
+            {{"R", romaneio}}),
+      "80.56");
+  // Numbered one after another in the order's species and series, the titles after the
+  // order's, by each distribution's terms.
+  EXPECT_EQ(Texto("SELECT COUNT(DISTINCT NOTA_SAIDA), MAX(NOTA_SAIDA) - MIN(NOTA_SAIDA),"
+                  "       MIN(ESPECIE || '/' || SERIE), MAX(ESPECIE || '/' || SERIE)"
+                  "  FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "3 2 NF/1 NF/1");
+  data::TQuery t(&db());
+  t.SetSQLText(
+      "SELECT T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO - N.DATA_EMISSAO DIAS"
+      "  FROM ZELTA_FIN.TITULO_RECEBER T"
+      "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+      "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+      "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+      " WHERE RT.SEQUENCIAL_PEDIDO = :P ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+  t.ParamByName("P")->SetAsInteger(pedido);
+  t.Open();
+  std::vector<std::string> titulos;
+  for (; !t.Eof(); t.Next())
+    titulos.push_back(t.Fields()[0]->AsString() + " " + std::to_string(t.Fields()[1]->AsFloat()) +
+                      " " + std::to_string(t.Fields()[2]->AsInteger()));
+  const std::string n = std::to_string(
+      Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+             {{"P", pedido}})
+          .AsInteger());
+  EXPECT_EQ(titulos, (std::vector<std::string>{n + "-1 4902.740000 28", n + "-2 6904.120000 28",
+                                               n + "-3 90.000000 30", n + "-4 90.000000 60"}));
+
+  // Asked again, the database finds the distributions invoiced.
+  GeraNotasDistribuicao(romaneio);
+  EXPECT_EQ(Notas().size(), 3u);
+}
+
+TEST_F(Distribuicao, AKitsComponentsGivenOutLeaveTheAgentTheWholeKitsOnly) {
+  // Twelve boxes of picanha: the order's ten and two of one kit.
+  Distribui(7191, "BOM PREÇO ESTRELA", 72, {{"PIC71", 12}});
+  Fatura(romaneio);
+  GeraNotasDistribuicao(romaneio);
+  EXPECT_EQ(
+      Texto("SELECT PR.CODIGO_PRODUTO, I.QUANTIDADE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+            "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+            "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+            " WHERE N.SEQUENCIAL_ROMANEIO = :R AND N.ORIGEM = 'A'"
+            "   AND PR.CODIGO_PRODUTO = 'KIT71'",
+            {{"R", romaneio}}),
+      "KIT71 3");
+  EXPECT_EQ(
+      Texto("SELECT SUM(I.QUANTIDADE) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+            "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+            " WHERE N.SEQUENCIAL_ROMANEIO = :R AND N.ORIGEM = 'Z'",
+            {{"R", romaneio}}),
+      "12");
+}
+
+TEST_F(Distribuicao, ADistributionOfMoreThanTheOrderHoldsStopsTheBilling) {
+  Distribui(7191, "BOM PREÇO ESTRELA", 72, {{"1002", 11}});
+  try {
+    Fatura(romaneio);
+    FAIL() << "billed";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("pede mais do produto 1002 do que o pedido tem a faturar"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+// Only where the run hands the distributions to the database do they take the goods from the
+// agent: elsewhere the agent is invoiced everything and the distributions make no invoice.
+struct Modo {
+  const char* nome;
+  const char* distribuicao;  // the company's DISTRIBUICAO_ZAVARUDI
+  const char* ramo;
+  std::vector<std::string> notas;
+};
+
+void PrintTo(const Modo& m, std::ostream* os) {
+  *os << m.nome;
+}
+
+class QuemFatura : public Distribuicao, public ::testing::WithParamInterface<Modo> {};
+
+TEST_P(QuemFatura, TheDistributedGoodsAreInvoicedOnce) {
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = :D WHERE CODIGO_EMPRESA = :E",
+      {{"D", std::string(GetParam().distribuicao)}, {"E", hostdb::kEmpresaDistribuicaoQuantidade}});
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = :R WHERE CODIGO_EMPRESA = :E",
+       {{"R", std::string(GetParam().ramo)}, {"E", hostdb::kEmpresaDistribuicaoQuantidade}});
+  Distribui(7191, "BOM PREÇO ESTRELA", 72, {{"PIC71", 10}, {"1002", 10}});
+  Fatura(romaneio);
+  GeraNotasDistribuicao(romaneio);
+  EXPECT_EQ(Notas(), GetParam().notas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, QuemFatura,
+    ::testing::Values(
+        Modo{"PorQuantidade",
+             "A",
+             "FRIG",
+             {"AGENTE SERRA A 480 480 480", "BOM PREÇO ESTRELA Z 11506.86 11506.86 11506.86"}},
+        Modo{"PorPeso", "M", "FRIG", {"AGENTE SERRA A 11986.86 11986.86 11986.86"}},
+        Modo{"OutroRamo", "A", "AGRI", {"AGENTE SERRA A 11986.86 11986.86 11986.86"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
