@@ -318,16 +318,19 @@ void LoadOrdersAndLoads(data::TDatabase& db, const std::vector<std::int64_t>& cl
           db,
           "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
           " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
-          " QUANTIDADE_PESO_BRUTO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, EXPEDIDO)"
+          " QUANTIDADE_PESO_BRUTO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, EXPEDIDO,"
+          " TIPO_UNIDADE_MEDIDA)"
           " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :PEDIDO, :PRODUTO, :QTD, :QTD, :PESO,"
-          " :BRUTO, 0, :PRECO, :TOTAL, 0)",
+          " :BRUTO, 0, :PRECO, :TOTAL, 0, :TIPO)",
           {{"PEDIDO", static_cast<long long>(key)},
            {"PRODUTO", static_cast<long long>(produtos[it.produto])},
            {"QTD", it.quantidade},
            {"PESO", it.peso},
            {"BRUTO", it.peso * kProdutos[it.produto].pesoBruto / kProdutos[it.produto].pesoLiquido},
            {"PRECO", it.precoCentavos / 100.0},
-           {"TOTAL", static_cast<long long>(it.quantidade) * it.precoCentavos / 100.0}});
+           {"TOTAL", static_cast<long long>(it.quantidade) * it.precoCentavos / 100.0},
+           // Sold by the kilo, or by the box at the box's price.
+           {"TIPO", std::string(kProdutos[it.produto].unidade) == "KG" ? "P" : "U"}});
     }
   }
 }

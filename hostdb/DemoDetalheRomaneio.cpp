@@ -98,15 +98,16 @@ void CriaDetalheRomaneioDemo(data::TDatabase& db) {
   std::int64_t p2 = PedidoParaFechar(db, carga, outro, dia, 2);
   ItemParaFechar(db, p2, "1001", 40, 71.50, 0, 0);
 
-  // The weighbridge: a category the billing checks, today's weighing and one too old.
+  // The weighbridge: a category the billing checks, today's weighing of the load's truck (what
+  // the load ships, about 247 kg with its boxes, within the fleet's tolerance) and one too old.
   Exec(db,
        "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
        " CONFERE_FATURAMENTO) VALUES (1, 'Expedição', 1)");
   Exec(db,
        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
        " DATA_CRIACAO, DATA_TARA, TARA, CANCELADO, PLACA, UF_PLACA, PESO_BRUTO, DATA_PESO_BRUTO,"
-       " PESO_LIQUIDO, OBSERVACAO) VALUES (1, 1, 1, :H, :H, 14800, 0, 'IYQ7C35', 'RS', 19650, :H,"
-       " 4850, 'Saída doca 2')",
+       " PESO_LIQUIDO, OBSERVACAO) VALUES (1, 1, 1, :H, :H, 14800, 0, 'IYQ7C35', 'RS', 15050, :H,"
+       " 250, 'Saída doca 2')",
        {{"H", hoje + 7.5 / 24}});
   Exec(db,
        "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"

@@ -80,6 +80,7 @@ std::int64_t Carga(data::TDatabase& db, int empresa, const char* distribuir, con
   return r;
 }
 
+// Boxes sold at the box's price.
 struct Linha {
   int produto;
   double quantidade;
@@ -114,8 +115,9 @@ std::int64_t Pedido(data::TDatabase& db, int empresa, std::int64_t romaneio,
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO,"
-         " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL)"
-         " VALUES (:I, :P, :PROD, :Q, :Q, :Q, :PESO, 'B', 1, :V, :T)",
+         " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL,"
+         " TIPO_UNIDADE_MEDIDA)"
+         " VALUES (:I, :P, :PROD, :Q, :Q, :Q, :PESO, 'B', 1, :V, :T, 'U')",
          {{"I", item},
           {"P", p},
           {"PROD", l.produto},

@@ -262,7 +262,10 @@ std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t roman
          " QUANTIDADE_PESO_BRUTO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
          " EXPEDIDO, TIPO_UNIDADE_MEDIDA)"
          " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :PEDIDO, :PRODUTO, :QTD, :QTD, :PESO, :BRUTO,"
-         " :EXPEDIDA, :PRECO, :TOTAL, 'B', :EXPEDIDO, 'P')",
+         " :EXPEDIDA, :PRECO, :TOTAL, 'B', :EXPEDIDO,"
+         // Sold by the kilo, or by the box at the box's price.
+         " (SELECT CASE WHEN UNIDADE = 'KG' THEN 'P' ELSE 'U' END FROM ZELTA_VEN.PRODUTO"
+         "   WHERE SEQUENCIAL_PRODUTO = :PRODUTO))",
          {{"PEDIDO", key},
           {"PRODUTO", produto},
           {"QTD", i.quantidade},

@@ -1,9 +1,15 @@
 // The routines the hand-built invoices of a distributed load call: the next NF-e number, the
-// tax calculation, the weights of an invoice, the counts of a load's invoices and orders, the invoices of quantity
-// distributions and the boxes of an item (undoing a load's billing is the billed-invoice list's).
+// tax calculation (with the NF-e records of an invoice built by hand), the weights of an
+// invoice, the counts of a load's invoices and orders, the invoices of quantity distributions
+// and the boxes of an item (undoing a load's billing is the billed-invoice list's).
+#include <vector>
+
+#include "hostdb/EmissaoNotas.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "hostdb/StandInsNFe.h"
 #include "platform/data/StoredCode.h"
+#include "platform/rtl/DateTime.h"
 
 namespace hostdb {
 
@@ -20,7 +26,8 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
     return rtl::Variant((maior.IsNull() ? 0 : maior.AsInteger()) + 1);
   });
   // The invoice's ICMS rows again from its items: one row per nature of operation and rate,
-  // the base reduced by the item's reduction; "Tributado" with a rate, "Isentas" without.
+  // the base (an item billed by weight ('P') valued by its weight) reduced by the item's
+  // reduction; "Tributado" with a rate, "Isentas" without.
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO", [](data::StoredCall& c) {
     data::TDatabase& db = c.Database();
     Exec(db, "DELETE FROM ZELTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
@@ -33,12 +40,23 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
          "        X.ALIQUOTA, ROUND(X.BASE * X.ALIQUOTA / 100, 2)"
          "   FROM (SELECT CASE WHEN NVL(I.ALIQUOTA_ICMS, 0) > 0 THEN 1 ELSE 2 END TRIBUTACAO,"
          "                I.CODIGO_NATUREZA_OPERACAO NATUREZA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
-         "                ROUND(SUM(NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0)"
+         "                ROUND(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P'"
+         "                               THEN NVL(I.PESO, NVL(I.QUANTIDADE, 0))"
+         "                               ELSE NVL(I.QUANTIDADE, 0) END * NVL(I.VALOR_UNITARIO, 0)"
          "                          * (1 - NVL(I.DESCONTO, 0) / 100)"
          "                          * (1 - NVL(I.ALIQUOTA_REDUCAO, 0) / 100)), 2) BASE"
          "           FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N"
          "          GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ALIQUOTA_ICMS, 0)) X",
          {{"N", c.Arg(0)}});
+    // An invoice built by hand gets its NF-e records once it has items, ready for the
+    // e-document manager (the billing run's invoices come with theirs).
+    if (Scalar(db,
+               "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :N"
+               "   AND N.ID_NOTA_FISCAL IS NULL AND N.SITUACAO = 'G' AND EXISTS (SELECT 1"
+               "   FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)",
+               {{"N", c.Arg(0)}})
+            .AsInteger() > 0)
+      GeraRegistrosNFe(db, c.Arg(0).AsInteger());
     return rtl::Variant();
   });
   // The invoice's weights from its items (the billing method that weighs by item).
@@ -65,54 +83,43 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
                   " AND NVL(SITUACAO, 'A') <> 'C'",
                   {{"R", c.Arg(0)}});
   });
-  // One invoice per distribution (with lines) of the load's orders: to its client, with its
-  // lines' products, quantities and prices, on the billing date.
+  // One invoice per distribution (with lines) of the load's billed orders, when the run
+  // invoices them (DistribuicaoAutomatica): to its client, on the billing date, with its
+  // payment condition and collection kind (the order's when it has none), the goods taken from
+  // the order's items as the load's billing left them to it (RepartePedido). An order already
+  // invoiced this way is not invoiced again.
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZAVARUDI", [](data::StoredCall& c) {
     data::TDatabase& db = c.Database();
-    rtl::Variant romaneio = c.Arg(0), dia = c.Arg(1);
-    data::TQuery d(&db);
-    d.SetSQLText(
-        "SELECT D.ID_DISTRIBUICAO_ZAVARUDI, D.CODIGO_CLIENTE, P.SEQUENCIAL_PEDIDO,"
-        " P.CODIGO_EMPRESA, P.SEQUENCIAL_CATEGORIA_PEDIDO"
-        "  FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI D"
-        "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO"
-        " WHERE P.SEQUENCIAL_ROMANEIO = :R AND EXISTS (SELECT 1 FROM"
-        " ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM I WHERE I.ID_DISTRIBUICAO_ZAVARUDI ="
-        " D.ID_DISTRIBUICAO_ZAVARUDI) ORDER BY D.ID_DISTRIBUICAO_ZAVARUDI");
-    d.ParamByName("R")->SetValue(romaneio);
-    d.Open();
-    for (; !d.Eof(); d.Next()) {
-      std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
-      Exec(db,
-           "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-           " SITUACAO, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
-           " SEQUENCIAL_CATEGORIA_PEDIDO, ESPECIE, DATA_EMISSAO, DATA_SAIDA, ORIGEM)"
-           " VALUES (:N, :E, ZELTA_MAT.GERAR_NUMERO_NFE(:E, 'NS'), 'G', :P, :C, :R, :CAT,"
-           " 'NFE', :D, :D, 'Z')",
-           {{"N", nota},
-            {"E", d.FieldByName("CODIGO_EMPRESA")->Value()},
-            {"P", d.FieldByName("SEQUENCIAL_PEDIDO")->Value()},
-            {"C", d.FieldByName("CODIGO_CLIENTE")->Value()},
-            {"R", romaneio},
-            {"CAT", d.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
-            {"D", dia}});
-      Exec(db,
-           "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO,"
-           " SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
-           " SELECT ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, I.SEQUENCIAL_PRODUTO,"
-           " I.QUANTIDADE, I.VALOR_UNITARIO FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM I"
-           " WHERE I.ID_DISTRIBUICAO_ZAVARUDI = :D",
-           {{"N", nota}, {"D", d.FieldByName("ID_DISTRIBUICAO_ZAVARUDI")->Value()}});
-      Exec(db,
-           "UPDATE ZELTA_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = (SELECT NVL(SUM(ROUND(QUANTIDADE *"
-           " VALOR_UNITARIO, 2)), 0) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE"
-           " SEQUENCIAL_NOTA_SAIDA = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-           {{"N", nota}});
-      Exec(db,
-           "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = TOTAL_PRODUTOS"
-           " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-           {{"N", nota}});
+    const rtl::Variant romaneio = c.Arg(0);
+    if (!DistribuicaoAutomatica(db, romaneio)) return rtl::Variant();
+    const rtl::TDateTime dia =
+        rtl::DateOf(c.Count() > 1 && !c.Arg(1).IsNull() ? c.Arg(1).AsDateTime() : db.Now());
+    std::vector<rtl::Variant> pedidos;
+    {
+      data::TQuery q(&db);
+      q.SetSQLText(
+          "SELECT P.SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO P"
+          " WHERE P.SEQUENCIAL_ROMANEIO = :R AND P.SITUACAO = 'F'"
+          "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N"
+          "                    WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+          "                      AND N.ORIGEM = 'Z' AND NVL(N.SITUACAO, 'G') <> 'C')"
+          " ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO");
+      q.ParamByName("R")->SetValue(romaneio);
+      q.Open();
+      for (; !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->Value());
     }
+    for (const rtl::Variant& pedido : pedidos)
+      for (const NotaDistribuicao& n : RepartePedido(db, pedido).clientes) {
+        DadosNota d;
+        d.pedido = pedido;
+        d.romaneio = romaneio;
+        d.cliente = n.cliente;
+        d.condicao = n.condicao;
+        d.especieCobranca = n.especieCobranca;
+        d.data = dia;
+        d.origem = "Z";
+        EmiteNota(db, d, n.itens);
+      }
     return rtl::Variant();
   });
   // The boxes an invoice item carries, as printed on delivery orders ("3 CX").

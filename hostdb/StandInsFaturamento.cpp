@@ -22,18 +22,23 @@
 //   ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(romaneio [, data])
 //                                             bills the load's own approved orders ('A') that
 //                                             have something to bill: per order one outbound
-//                                             invoice (situation 'G', out on the date given or
-//                                             on the company's DATA_FATURAMENTO, numbered from
-//                                             ZELTA_MAT.NOTA_SAIDA_SEQUENCIA, with its NF-e
-//                                             records in typing, GeraRegistrosNFe), one item
-//                                             per order item with a
-//                                             quantity to bill, and one receivable title of the
-//                                             invoice's total due 30 days later, numbered
-//                                             "<order number>-1" until the run renumbers it and
-//                                             tied to the order and invoice, at the account
-//                                             the company collects the order's kind through
-//                                             (ESPECIE_COBRANCA_EMPRESA); the orders become
-//                                             billed ('F') and the load keeps the billing date
+//                                             invoice (EmissaoNotas.h: situation 'G', out on the
+//                                             date given or on the company's DATA_FATURAMENTO,
+//                                             numbered from ZELTA_MAT.NOTA_SAIDA_SEQUENCIA, with
+//                                             its NF-e records in typing), one item per order
+//                                             item with a quantity to bill, valued as the load's
+//                                             closing values it (by weight but for unit items of
+//                                             products not sold by the kilo), and the receivable
+//                                             titles of the invoice's total by the order's
+//                                             payment terms (one due 30 days later without
+//                                             them), numbered "<order number>-<n>" until the run
+//                                             renumbers them and tied to the order and invoice,
+//                                             at the account the company collects the order's
+//                                             kind through (ESPECIE_COBRANCA_EMPRESA); of a load
+//                                             whose distributions the run invoices
+//                                             (GERA_NOTA_ZAVARUDI) only what the agent keeps;
+//                                             the orders become billed ('F') and the load keeps
+//                                             the billing date
 //   ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
 //                                             the typeable lines of the titles of the load's
 //                                             invoices of the company, one
@@ -48,12 +53,11 @@
 #include <utility>
 #include <vector>
 
+#include "hostdb/EmissaoNotas.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
-#include "hostdb/StandInsNFe.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
-#include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
@@ -106,153 +110,21 @@ void FechaDia(data::StoredCall& c) {
        {{"EMPRESA", c.Arg(0)}, {"DIA", dia}});
 }
 
-// The company's next outbound invoice number; the counter starts after its highest invoice.
-std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& empresa) {
-  rtl::Variant atual = Scalar(db,
-                              "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
-                              " WHERE CODIGO_EMPRESA = :E",
-                              {{"E", empresa}});
-  if (atual.IsNull()) {
-    atual = Scalar(db,
-                   "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM ZELTA_MAT.NOTA_SAIDA"
-                   " WHERE CODIGO_EMPRESA = :E",
-                   {{"E", empresa}});
-    Exec(db,
-         "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)"
-         " VALUES (:E, :N)",
-         {{"E", empresa}, {"N", atual}});
-  }
-  std::int64_t proximo = atual.AsInteger() + 1;
-  Exec(db,
-       "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = :E",
-       {{"N", proximo}, {"E", empresa}});
-  return proximo;
-}
-
-struct ItemAFaturar {
-  rtl::Variant item, produto, unidade;
-  double quantidade = 0, peso = 0, bruto = 0, preco = 0, total = 0;
-};
-
-// One order of the load as an invoice with its items and its title.
+// One order of the load as an invoice with its items and titles; of an agent's order whose
+// distributions the run invoices to their clients, only what the agent keeps. An order with
+// nothing to bill stays as it is.
 void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Variant& romaneio,
-                  rtl::TDateTime data) {
-  std::vector<ItemAFaturar> itens;
-  {
-    data::TQuery q(&db);
-    q.SetSQLText(
-        "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE_FATURAR,"
-        "       NVL(I.QUANTIDADE_PESO, I.QUANTIDADE_FATURAR) PESO,"
-        "       NVL(I.QUANTIDADE_PESO_BRUTO, NVL(I.QUANTIDADE_PESO, I.QUANTIDADE_FATURAR)) BRUTO,"
-        "       NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO, PR.CODIGO_UNIDADE_MEDIDA"
-        "  FROM ZELTA_VEN.ITEM_PEDIDO I"
-        "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-        " WHERE I.SEQUENCIAL_PEDIDO = :P AND I.QUANTIDADE_FATURAR > 0"
-        " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
-    q.ParamByName("P")->SetValue(pedido);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-      ItemAFaturar i;
-      i.item = q.Fields()[0]->Value();
-      i.produto = q.Fields()[1]->Value();
-      i.quantidade = q.Fields()[2]->AsFloat();
-      i.peso = q.Fields()[3]->AsFloat();
-      i.bruto = q.Fields()[4]->AsFloat();
-      i.preco = q.Fields()[5]->AsFloat();
-      i.unidade = q.Fields()[6]->Value();
-      i.total = rtl::RoundDecimal(i.quantidade * i.preco, 2);
-      itens.push_back(i);
-    }
-  }
+                  rtl::TDateTime data, bool distribui) {
+  std::vector<ItemNota> itens = ItensAFaturar(db, pedido);
   if (itens.empty()) return;
-  double total = 0, peso = 0, bruto = 0;
-  for (const ItemAFaturar& i : itens) {
-    total += i.total;
-    peso += i.peso;
-    bruto += i.bruto;
+  if (distribui) itens = RepartePedido(db, pedido).agente;
+  if (!itens.empty()) {
+    DadosNota d;
+    d.pedido = pedido;
+    d.romaneio = romaneio;
+    d.data = data;
+    EmiteNota(db, d, itens);
   }
-  total = rtl::RoundDecimal(total, 2);
-  rtl::Variant empresa =
-      Scalar(db, "SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-             {{"P", pedido}});
-  std::int64_t numero = ProximoNumeroNota(db, empresa);
-  std::int64_t nfe = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
-  Exec(db,
-       "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO)"
-       " VALUES (:I, 'D', 1)",
-       {{"I", nfe}});
-  std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
-  // Inside the company's state the sale is 5101, to another state 6101.
-  Exec(db,
-       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-       " SITUACAO, ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE,"
-       " SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, PESO_LIQUIDO, PESO_BRUTO,"
-       " ORIGEM, UF)"
-       " SELECT :N, P.CODIGO_EMPRESA, :NUMERO, 'G', :NFE, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE,"
-       "        R.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, :R,"
-       "        CASE WHEN NVL(C.UF, E.UF) = E.UF THEN 5101 ELSE 6101 END,"
-       "        NVL(CP.ESPECIE, 'NF'), NVL(CP.SERIE, '1'), :D, :D, :TOTAL, :TOTAL, :PESO, :BRUTO,"
-       "        'A', C.UF"
-       "   FROM ZELTA_VEN.PEDIDO P"
-       "   JOIN ZELTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = :R"
-       "   JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-       "   LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
-       "   LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP"
-       "     ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
-       "  WHERE P.SEQUENCIAL_PEDIDO = :P",
-       {{"N", nota},
-        {"NUMERO", numero},
-        {"NFE", nfe},
-        {"R", romaneio},
-        {"D", data},
-        {"TOTAL", total},
-        {"PESO", rtl::RoundDecimal(peso, 3)},
-        {"BRUTO", rtl::RoundDecimal(bruto, 3)},
-        {"P", pedido}});
-  data::TQuery item(&db);
-  item.SetSQLText(
-      "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-      " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO,"
-      " CODIGO_UNIDADE_MEDIDA)"
-      " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, :I, :PRODUTO, :Q, :PESO, :PRECO,"
-      " :UN)");
-  for (const ItemAFaturar& i : itens) {
-    item.ParamByName("N")->SetValue(rtl::Variant(nota));
-    item.ParamByName("I")->SetValue(i.item);
-    item.ParamByName("PRODUTO")->SetValue(i.produto);
-    item.ParamByName("Q")->SetValue(rtl::Variant(i.quantidade));
-    item.ParamByName("PESO")->SetValue(rtl::Variant(i.peso));
-    item.ParamByName("PRECO")->SetValue(rtl::Variant(i.preco));
-    item.ParamByName("UN")->SetValue(i.unidade);
-    item.ExecSQL();
-  }
-  if (total > 0) {
-    std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
-    Exec(db,
-         "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-         " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO,"
-         " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE, VALOR_ICMSST_ANTECIPADO,"
-         " SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO)"
-         " SELECT :T, P.CODIGO_EMPRESA, TO_CHAR(P.NUMERO_PEDIDO) || '-1', P.ID_ESPECIE_COBRANCA,"
-         "        :V, :D, :VENC, :VENC, P.CODIGO_CLIENTE, 0, CC.SEQUENCIAL_CONTA_CORRENTE,"
-         "        CC.CODIGO_BANCO"
-         "   FROM ZELTA_VEN.PEDIDO P"
-         "   LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA EE"
-         "     ON EE.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
-         "    AND EE.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-         "   LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CC"
-         "     ON CC.SEQUENCIAL_CONTA_CORRENTE = EE.SEQUENCIAL_CONTA_CORRENTE"
-         "  WHERE P.SEQUENCIAL_PEDIDO = :P",
-         {{"T", titulo}, {"V", total}, {"D", data}, {"VENC", data + 30}, {"P", pedido}});
-    Exec(db,
-         "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-         " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
-         " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, :P, :N)",
-         {{"T", titulo}, {"P", pedido}, {"N", nota}});
-  }
-  // The invoice's NF-e records, ready for the e-document manager.
-  GeraRegistrosNFe(db, nota);
   Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
        {{"P", pedido}});
 }
@@ -281,7 +153,8 @@ void FaturaRomaneio(data::StoredCall& c) {
     q.Open();
     for (; !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->Value());
   }
-  for (const rtl::Variant& p : pedidos) FaturaPedido(db, p, romaneio, data);
+  const bool distribui = DistribuicaoAutomatica(db, romaneio);
+  for (const rtl::Variant& p : pedidos) FaturaPedido(db, p, romaneio, data, distribui);
   if (!pedidos.empty())
     Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET DATA_FATURAMENTO = :D WHERE SEQUENCIAL_ROMANEIO = :R",
          {{"D", data}, {"R", romaneio}});

@@ -65,8 +65,17 @@ void GeraItem(data::TDatabase& db, std::int64_t nota, std::int64_t itemSaida, in
   q.SetSQLText(
       "SELECT I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,"
       "       NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO, NVL(P.NCM, '02023000') NCM,"
-      "       NVL(P.CODIGO_UNIDADE_MEDIDA, NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG')) UNIDADE,"
-      "       NVL(I.PESO_LIQUIDO, I.QUANTIDADE) QUANTIDADE, NVL(I.VALOR_UNITARIO, 0) PRECO,"
+      // An item billed by weight ('P') goes out in kilos, one counted in units ('U') in its
+      // units, as the invoice values them; an item of neither kind by its net weight.
+      "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 'KG'"
+      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
+      "              THEN NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_MEDIDA, 'UN'))"
+      "            ELSE NVL(P.CODIGO_UNIDADE_MEDIDA, NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG'))"
+      "       END UNIDADE,"
+      "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.PESO, I.QUANTIDADE)"
+      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE"
+      "            ELSE NVL(I.PESO_LIQUIDO, I.QUANTIDADE) END QUANTIDADE,"
+      "       NVL(I.VALOR_UNITARIO, 0) PRECO,"
       "       NVL(I.CODIGO_SITUACAO_TRIBUTARIA, '000') CST, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
       "       NVL(I.VALOR_IPI, 0) VALOR_IPI, NS.CODIGO_NATUREZA_OPERACAO CFOP,"
       "       PE.PEDIDO_CLIENTE"

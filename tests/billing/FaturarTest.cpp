@@ -107,6 +107,15 @@ class Faturar : public FaturamentoTest {
         "   FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQ_CONTA_CORRENTE_ENTRADA = 900");
   }
   TMostraMensagem mensagens_;
+  // The product of load 14's order: 30 boxes at 178.80.
+  std::int64_t ProdutoDoLiberado() {
+    return Scalar(
+               "SELECT MIN(I.SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_PEDIDO I"
+               "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+               " WHERE P.SEQUENCIAL_ROMANEIO = :R",
+               {{"R", kLiberado}})
+        .AsInteger();
+  }
   std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
     return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
                   {{"R", romaneio}})
@@ -744,11 +753,12 @@ TEST_F(Faturar, ADeleteRefusedInTheListWithinTheRunLeavesTheRunsWork) {
 }
 
 // A company that distributes by quantity: the database makes one invoice per distribution of
-// the load's orders, to its client with its lines, within the run.
+// the load's orders, to its client with its lines, within the run; the order's own client is
+// invoiced what is left of the 30 boxes.
 TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
-  std::int64_t produto = Produto(), cliente = Cliente();
+  std::int64_t produto = ProdutoDoLiberado(), cliente = Cliente();
   for (auto [id, quantidade] : {std::pair{1, 4.0}, {2, 6.0}}) {
     Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
          " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) SELECT :ID, MIN(SEQUENCIAL_PEDIDO), :C"
@@ -764,10 +774,10 @@ TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
   Fatura(kLiberado);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_TRUE(janela->distribuido);
-  EXPECT_EQ(Texto("SELECT LISTAGG(N.VALOR_TOTAL, ' ') WITHIN GROUP (ORDER BY"
+  EXPECT_EQ(Texto("SELECT LISTAGG(N.ORIGEM || ' ' || N.VALOR_TOTAL, ', ') WITHIN GROUP (ORDER BY"
                   " N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
-                  " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.ORIGEM = 'Z'"),
-            "10 15");
+                  " WHERE N.SEQUENCIAL_ROMANEIO = 14"),
+            "A 3576, Z 10, Z 15");
 }
 
 // After the database distributed the load, the titles follow the load's first invoice: every
@@ -783,10 +793,11 @@ TEST_F(Faturar, ADistributedLoadsTitlesTakeItsFirstInvoicesNumber) {
   Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
        " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (1, :P, :C)",
        {{"P", pedido}, {"C", Cliente()}});
-  Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
-       " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
-       " VALUES (1, 1, :PR, 4, 2.5)",
-       {{"PR", Produto()}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+      " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+      " VALUES (1, 1, :PR, 4, 2.5)",
+      {{"PR", ProdutoDoLiberado()}});
   // A receivable of the order on no invoice, and one paid all in advance ICMS-ST.
   for (auto [chave, numero, valor, st] :
        {std::tuple{990001, "PED-2", 10.0, 0.0}, {990002, "PED-3", 7.0, 7.0}}) {

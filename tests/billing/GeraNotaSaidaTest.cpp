@@ -377,6 +377,30 @@ TEST_F(GeraNotaSaidaJanela, TheClerkBuildsAnInvoiceRemovesItsLineAndClosingUndoe
   EXPECT_FALSE(Database1().InTransaction());
 }
 
+// A line sold by the kilo is worth its weight: so are its taxes' base and its NF-e, which the
+// invoice gets when the clerk leaves.
+TEST_F(GeraNotaSaidaJanela, TheInvoiceGoesOutWithItsNFeAndTaxesAtTheLinesWeight) {
+  auto* f = AbreNota();
+  Produto("P1", "3");
+  vcl::UserClick(f->b_executa);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::int64_t nota = static_cast<std::int64_t>(f->nota_saida);
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+  vcl::UserClick(f->B_Sair);
+  ASSERT_FALSE(f->Visible());
+  EXPECT_EQ(Texto("SELECT N.TOTAL_PRODUTOS || ' ' || T.BASE_CALCULO || ' ' || NF.VALOR_PRODUTOS"
+                  " || ' ' || I.QUANTIDADE || ' ' || I.UNIDADE_MEDIDA"
+                  "  FROM ZELTA_MAT.NOTA_SAIDA N"
+                  "  JOIN ZELTA_FIS.TRIBUTACAO_SAIDA T"
+                  "    ON T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                  "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+                  "  JOIN ZELTA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                  " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}}),
+            "157,5 157,5 157,5 31,5 KG");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
   auto* f = AbreNota();
   // A client code that is not a number, or none.

@@ -193,10 +193,7 @@ const Modo kManual{
       t.dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
     }};
 
-INSTANTIATE_TEST_SUITE_P(Modos, Distribuicao, ::testing::Values(kPeso, kManual),
-                         [](const auto& info) { return std::string(info.param.nome); });
-// Waits for a load distributed by quantity to be invoiced once, through its distributions.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Modos, Distribuicao, ::testing::Values(kQuantidade),
+INSTANTIATE_TEST_SUITE_P(Modos, Distribuicao, ::testing::Values(kQuantidade, kPeso, kManual),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -36,14 +36,6 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
                 "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
                 " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
                 .AsInteger();
-    // The demo's weighing is of a fuller truck than this small load: the tolerances are
-    // widened so that the run does not stop at the weight check, which has tests of its own.
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET PESO_MAXIMO_BALANCAO = 99999,"
-        " PESO_MINIMO_BALANCAO = 99999 WHERE CODIGO_EMPRESA = 1");
-    Exec(
-        "UPDATE ZELTA_FRO.TIPO_FROTA SET PESO_MAXIMO_FROTA_BALANCAO = 99999,"
-        " PESO_MINIMO_FROTA_BALANCAO = 99999");
     // Slips with the typeable line on the DANFE, collected at the slip demo's Itaú account
     // (homologated) with that company's collection parameters.
     Exec(
@@ -193,10 +185,7 @@ const Venda kPorCaixa{
     },
     {{10, 54.90}, {2, 71.50}}};
 
-INSTANTIATE_TEST_SUITE_P(Caixa, DaPesagemAoBoleto, ::testing::Values(kPorCaixa),
-                         [](const auto& info) { return std::string(info.param.nome); });
-// Waits for weight-sold items to be billed by their weight after the load is closed.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Peso, DaPesagemAoBoleto, ::testing::Values(kPorPeso),
+INSTANTIATE_TEST_SUITE_P(Vendas, DaPesagemAoBoleto, ::testing::Values(kPorPeso, kPorCaixa),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -35,7 +35,10 @@ void ItensSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
   data::TQuery q(&db);
   q.SetSQLText(
       "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, NVL(N.TOTAL_PRODUTOS, 0) TOTAL,"
-      "       (SELECT NVL(SUM(ROUND(NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0)"
+      "       (SELECT NVL(SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P'"
+      "                                  THEN NVL(I.PESO, NVL(I.QUANTIDADE, 0))"
+      "                                  ELSE NVL(I.QUANTIDADE, 0) END"
+      "                             * NVL(I.VALOR_UNITARIO, 0)"
       "                             * (1 - NVL(I.DESCONTO, 0) / 100), 2)), 0)"
       "          FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
       "         WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) ITENS"
@@ -49,6 +52,39 @@ void ItensSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
       quebras.push_back("invoice " + q.FieldByName("NOTA_SAIDA")->AsString() + " (key " +
                         q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString() + "): items add up to " +
                         Valor(itens) + ", its products' total is " + Valor(total));
+  }
+}
+
+// An invoice goes out with its number and series and its NF-e records, whose products are the
+// invoice's.
+void DocumentoCompleto(data::TDatabase& db, std::int64_t romaneio,
+                       std::vector<std::string>& quebras) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, NVL(N.NOTA_SAIDA, 0) NUMERO,"
+      "       TRIM(N.SERIE) SERIE, NVL(N.TOTAL_PRODUTOS, 0) TOTAL, NF.ID_NOTA_FISCAL,"
+      "       NVL(NF.VALOR_PRODUTOS, 0) PRODUTOS_NFE"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N"
+      "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+      " WHERE" +
+      std::string(kNotasDoRomaneio) + " ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
+  q.ParamByName("R")->SetAsInteger(romaneio);
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    const std::string nota = "invoice " + q.FieldByName("NOTA_SAIDA")->AsString() + " (key " +
+                             q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString() + ")";
+    if (q.FieldByName("NUMERO")->AsInteger() <= 0) quebras.push_back(nota + " has no number");
+    if (q.FieldByName("SERIE")->IsNull() || q.FieldByName("SERIE")->AsString().empty())
+      quebras.push_back(nota + " has no series");
+    if (q.FieldByName("ID_NOTA_FISCAL")->IsNull()) {
+      quebras.push_back(nota + " has no NF-e");
+      continue;
+    }
+    const double total = q.FieldByName("TOTAL")->AsFloat();
+    const double nfe = q.FieldByName("PRODUTOS_NFE")->AsFloat();
+    if (!Igual(total, nfe))
+      quebras.push_back(nota + ": its NF-e's products are " + Valor(nfe) +
+                        ", its products' total is " + Valor(total));
   }
 }
 
@@ -80,7 +116,8 @@ void TitulosSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
       "  FROM ZELTA_MAT.NOTA_SAIDA N"
       "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
       "  LEFT JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CP"
-      "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO"
+      "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO"
+      "       = NVL(N.SEQUENCIAL_CONDICAO_PAGAMENTO, P.SEQUENCIAL_CONDICAO_PAGAMENTO)"
       " WHERE" +
       std::string(kNotasDoRomaneio) + " ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
   q.ParamByName("R")->SetAsInteger(romaneio);
@@ -115,16 +152,17 @@ void TitulosSomamOTotal(data::TDatabase& db, std::int64_t romaneio,
   }
 }
 
-// What a billed order's item sells. By weight: an item typed by weight ('P'), an item counted in
-// units of a product whose unit is the kilo ('U'), and an item with no type of a product sold by
-// the kilo; its weighed net weight, or what is to bill when it was never weighed. By quantity:
-// every other item, what is to bill.
+// What a billed order's item sells, as the load's closing values it: an item counted in units
+// ('U') of a product not sold by the kilo by what is to bill; every other item by its weighed net
+// weight, or when it was never weighed by what is to bill (times the product's net weight for
+// a unit item).
 constexpr const char* kVendaItem =
-    "ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P'"
-    "             OR NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'"
-    "                AND NVL(I.TIPO_UNIDADE_MEDIDA, 'U') = 'U'"
-    "           THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN NVL(I.QUANTIDADE_FATURAR, 0)"
-    "                     ELSE I.QUANTIDADE_PESO END"
+    "ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
+    "            AND NVL(NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), '-') <> 'KG'"
+    "           THEN NVL(I.QUANTIDADE_FATURAR, 0)"
+    "           WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO"
+    "           WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
+    "           THEN NVL(I.QUANTIDADE_FATURAR, 0) * NVL(PR.PESO_LIQUIDO, 0)"
     "           ELSE NVL(I.QUANTIDADE_FATURAR, 0) END * NVL(I.VALOR_UNITARIO, 0), 2)";
 
 void RomaneioSomaOQueVende(data::TDatabase& db, std::int64_t romaneio,
@@ -216,6 +254,7 @@ std::vector<std::string> QuebrasInvariantes(data::TDatabase& db,
   std::vector<std::string> quebras;
   for (std::int64_t r : romaneios) {
     ItensSomamOTotal(db, r, quebras);
+    DocumentoCompleto(db, r, quebras);
     TitulosSomamOTotal(db, r, quebras);
     RomaneioSomaOQueVende(db, r, quebras);
   }

@@ -44,6 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
                 " WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT SEQUENCIAL_NOTA_SAIDA"
                 " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)"},
                "items add up to 5394, its products' total is 5364"},
+        Quebra{"SemSerie",
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET SERIE = NULL WHERE SEQUENCIAL_ROMANEIO = :R"},
+               "has no series"},
+        Quebra{"SemNFe",
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL"
+                " WHERE SEQUENCIAL_ROMANEIO = :R"},
+               "has no NF-e"},
+        Quebra{"NFeForaDoTotal",
+               {"UPDATE ZELTA_NFE.NOTA_FISCAL SET VALOR_PRODUTOS = VALOR_PRODUTOS + 1"
+                " WHERE ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA"
+                " WHERE SEQUENCIAL_ROMANEIO = :R)"},
+               "its NF-e's products are 5365, its products' total is 5364"},
         Quebra{"TituloForaDoTotal",
                {"UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR = VALOR - 0.01"
                 " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER"
