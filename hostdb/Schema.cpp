@@ -100,11 +100,21 @@ bool ColumnAddition(std::string_view ddl, std::string& table, std::string& colum
   return !column.empty() && column.front() != '(' && !IsTableConstraint(column);
 }
 
+constexpr std::string_view kCreateSessionTable = "CREATE GLOBAL TEMPORARY TABLE ";
+
+// Marks, beside a session table's name, that it was made one: an older build
+// made some as ordinary tables, shared by every session.
+std::string SessionMark(const std::string& name) {
+  return name + "#SESSAO";
+}
+
 struct PendingObject {
   std::string name;
   std::string ddl;
   std::vector<std::string> addedColumns;
   bool mergedIntoCreate = false;
+  bool session = false;  // a session table
+  bool remade = false;   // an ordinary table of an older build, dropped and made a session table
 };
 
 // What a run must create, in order. A column added later to a table that this
@@ -116,12 +126,21 @@ std::vector<PendingObject> PendingObjects(const std::set<std::string>& existing)
   std::map<std::string, size_t> createdHere;
   for (const auto& o : AllSchemaObjects()) {
     std::string name(o.name);
-    if (existing.count(name)) continue;
-    PendingObject p{name, std::string(o.ddl), {}, false};
     std::string table, column;
-    if (o.ddl.starts_with("CREATE TABLE ")) {
+    bool addition = ColumnAddition(o.ddl, table, column);
+    bool session = o.ddl.starts_with(kCreateSessionTable);
+    bool remade = session && existing.count(name) && !existing.count(SessionMark(name));
+    if (existing.count(name) && !remade) {
+      // The columns a table of an older build had go into its new statement.
+      auto it = createdHere.find(table);
+      if (addition && it != createdHere.end() && pending[it->second].remade)
+        pending[it->second].addedColumns.push_back(column);
+      continue;
+    }
+    PendingObject p{name, std::string(o.ddl), {}, false, session, remade};
+    if (o.ddl.starts_with("CREATE TABLE ") || session) {
       createdHere[name] = pending.size();
-    } else if (ColumnAddition(o.ddl, table, column)) {
+    } else if (addition) {
       auto it = createdHere.find(table);
       if (it != createdHere.end()) {
         pending[it->second].addedColumns.push_back(column);
@@ -144,12 +163,12 @@ std::vector<PendingObject> PendingObjects(const std::set<std::string>& existing)
 
 std::vector<SchemaObject> AllSchemaObjects() {
   std::vector<SchemaObject> all;
-  for (auto part : {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(),
-                    SchemaZELTA_FIN(), SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(),
-                    SchemaZELTA_COOP(), SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(),
-                    SchemaDetalheRomaneio(), SchemaZELTA_NFE_Registros(), SchemaBoletos(),
-                    SchemaDistribuicao(), SchemaReceituario(), SchemaTransferenciaCaixas(),
-                    SchemaMonitoramento()})
+  for (auto part :
+       {SchemaZELTA(), SchemaZELTA_FIS(), SchemaZELTA_RH(), SchemaZELTA_VEN(), SchemaZELTA_FIN(),
+        SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(), SchemaZELTA_COOP(),
+        SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(), SchemaDetalheRomaneio(),
+        SchemaZELTA_NFE_Registros(), SchemaBoletos(), SchemaDistribuicao(), SchemaReceituario(),
+        SchemaTransferenciaCaixas(), SchemaMonitoramento()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -159,10 +178,18 @@ int CreateSchema(data::TDatabase& db) {
   if (own) db.StartTransaction();
   int created = 0;
   try {
+    auto record = [&db](const std::string& name) {
+      Exec(db,
+           "INSERT INTO ZELTA.HOSTDB_OBJETO (NOME, DATA_CRIACAO) SELECT :NOME, SYSDATE FROM DUAL"
+           " WHERE NOT EXISTS (SELECT 1 FROM ZELTA.HOSTDB_OBJETO WHERE NOME = :NOME)",
+           {{"NOME", name}});
+    };
     for (const PendingObject& o : PendingObjects(CreatedObjects(db))) {
+      // What the shared table held were other sessions' rows.
+      if (o.remade) db.Execute("DROP TABLE " + o.name);
       if (!o.mergedIntoCreate) db.Execute(o.ddl);
-      Exec(db, "INSERT INTO ZELTA.HOSTDB_OBJETO (NOME, DATA_CRIACAO) VALUES (:NOME, SYSDATE)",
-           {{"NOME", o.name}});
+      record(o.name);
+      if (o.session) record(SessionMark(o.name));
       ++created;
     }
     if (own) db.Commit();

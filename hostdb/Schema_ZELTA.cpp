@@ -8,11 +8,12 @@ namespace hostdb {
 namespace {
 
 constexpr SchemaObject kObjects[] = {
+    // The host's rows for DBSync, its own session's: many workstations share a server.
     {"ZELTA.ZELTA_SESSION",
-     "CREATE TABLE ZELTA.ZELTA_SESSION (\n"
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA.ZELTA_SESSION (\n"
      "  NAME VARCHAR2(100) NOT NULL,\n"
      "  C_VALUE VARCHAR2(4000),\n"
-     "  N_VALUE NUMBER)"},
+     "  N_VALUE NUMBER) ON COMMIT PRESERVE ROWS"},
     {"ZELTA.CONFIG_ZELTA",
      "CREATE TABLE ZELTA.CONFIG_ZELTA (\n"
      "  IMPRIME_NOTA_SAIDA VARCHAR2(100),\n"
@@ -44,12 +45,13 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA.PARAMETERS",
      "CREATE TABLE ZELTA.PARAMETERS (\n"
      "  NAME VARCHAR2(60) NOT NULL)"},
+    // Key lists: each session's selections its own, kept across its commits.
     {"ZELTA.CLAUSULA_IN",
-     "CREATE TABLE ZELTA.CLAUSULA_IN (\n"
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA.CLAUSULA_IN (\n"
      "  CHAVE NUMBER(10) NOT NULL,\n"
      "  NUMERO NUMBER,\n"
      "  DATA DATE,\n"
-     "  CARACTER VARCHAR2(4000))"},
+     "  CARACTER VARCHAR2(4000)) ON COMMIT PRESERVE ROWS"},
     {"ZELTA.LOG_ZELTA",
      "CREATE TABLE ZELTA.LOG_ZELTA (\n"
      "  USUARIO VARCHAR2(30),\n"

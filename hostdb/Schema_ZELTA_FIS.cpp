@@ -29,25 +29,25 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(3) PRIMARY KEY,\n"
      "  DESCRICAO VARCHAR2(100),\n"
      "  DIFERIMENTO NUMBER(1))"},
-    // Filled and emptied by PKG_INCONSISTENCIA_CONTABIL.
+    // Filled and emptied by PKG_INCONSISTENCIA_CONTABIL, for the session's error window.
     {"ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO",
-     "CREATE TABLE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (\n"
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (\n"
      "  CODIGO_EMPRESA NUMBER(5),\n"
      "  DATA DATE,\n"
      "  CHAVE VARCHAR2(60),\n"
      "  ESPECIE VARCHAR2(10),\n"
      "  DOCUMENTO VARCHAR2(30),\n"
-     "  DESCRICAO_ERRO VARCHAR2(4000))"},
-    // What a failed accounting posting left for GRAVA_INCONSISTENCIA to record
-    // (the server keeps it in the package; the stand-in keeps it here).
+     "  DESCRICAO_ERRO VARCHAR2(4000)) ON COMMIT PRESERVE ROWS"},
+    // What a failed accounting posting of the session left for GRAVA_INCONSISTENCIA
+    // to record (the server keeps it in the package; the stand-in keeps it here).
     {"ZELTA_FIS.INCONSISTENCIA_PENDENTE",
-     "CREATE TABLE ZELTA_FIS.INCONSISTENCIA_PENDENTE (\n"
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA_FIS.INCONSISTENCIA_PENDENTE (\n"
      "  CODIGO_EMPRESA NUMBER(5),\n"
      "  DATA DATE,\n"
      "  CHAVE VARCHAR2(60),\n"
      "  ESPECIE VARCHAR2(10),\n"
      "  DOCUMENTO VARCHAR2(30),\n"
-     "  DESCRICAO_ERRO VARCHAR2(4000))"},
+     "  DESCRICAO_ERRO VARCHAR2(4000)) ON COMMIT PRESERVE ROWS"},
     {"ZELTA_FIS.CLASSIFICACAO_FISCAL",
      "CREATE TABLE ZELTA_FIS.CLASSIFICACAO_FISCAL (\n"
      "  ID_CLASSIFICACAO_FISCAL NUMBER(10) PRIMARY KEY,\n"

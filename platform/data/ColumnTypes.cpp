@@ -96,10 +96,11 @@ std::string OracleColumnName(const std::string& table, const std::string& column
 
 }  // namespace
 
-void ApplyColumnTypes(IConnection& conn, const std::string& table) {
+void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
   std::vector<TypedColumn> cols;
   {
-    StatementLease st = conn.Prepare("SELECT name, type FROM pragma_table_info(:T)");
+    StatementLease st = conn.Prepare(temp ? "SELECT name, type FROM pragma_table_info(:T, 'temp')"
+                                          : "SELECT name, type FROM pragma_table_info(:T)");
     st->Bind(0, rtl::Variant(table));
     while (st->Step()) {
       TypedColumn c = Classify(st->ColumnText(0), st->ColumnText(1));
@@ -108,8 +109,10 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table) {
   }
   std::string insertName = TriggerName("INS", table);
   std::string updateName = TriggerName("UPD", table);
-  std::string script =
-      "DROP TRIGGER IF EXISTS " + insertName + "; DROP TRIGGER IF EXISTS " + updateName + ";";
+  const std::string in = temp ? "temp." : "";
+  std::string script = "DROP TRIGGER IF EXISTS " + in + insertName + "; DROP TRIGGER IF EXISTS " +
+                       in + updateName + ";";
+  const std::string create = temp ? " CREATE TEMP TRIGGER " : " CREATE TRIGGER ";
   if (!cols.empty()) {
     std::string specs, values, set, list;
     for (const TypedColumn& c : cols) {
@@ -125,8 +128,8 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table) {
     std::string t = QuotedName(table);
     std::string body =
         " WHEN " + when + " BEGIN UPDATE " + t + " SET " + set + " WHERE rowid = NEW.rowid; END;";
-    script += " CREATE TRIGGER " + insertName + " AFTER INSERT ON " + t + body;
-    script += " CREATE TRIGGER " + updateName + " AFTER UPDATE OF " + list + " ON " + t + body;
+    script += create + insertName + " AFTER INSERT ON " + t + body;
+    script += create + updateName + " AFTER UPDATE OF " + list + " ON " + t + body;
   }
   conn.ExecScript(script);
 }

@@ -13,8 +13,9 @@ namespace data {
 class IConnection;
 
 // (Re)creates the type triggers of a table from its declared column types.
-// table is the SQLite name (ZELTA_VEN__PEDIDO).
-void ApplyColumnTypes(IConnection& conn, const std::string& table);
+// table is the SQLite name (ZELTA_VEN__PEDIDO); temp: the connection's TEMP
+// table of that name (a session table's copy), not one it hides.
+void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp = false);
 
 // Runs a CREATE TABLE or ALTER TABLE of table and brings its type triggers up
 // to date. An ALTER runs without them: SQLite refuses to drop a column a

@@ -260,7 +260,7 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
       break;
   }
   if (t.kind == StatementKind::Dml || t.kind == StatementKind::Ddl) {
-    Session* target = s.WriteTarget();
+    Session* target = s.WriteTarget(sql);
     if (target != &s) return target->RunBorrowed(sql, Snapshot(params));
   }
   auto run = [&] {
@@ -269,10 +269,10 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
     while (st->Step()) {
     }
   };
-  if (t.typedTable.empty())
-    run();
+  if (t.kind == StatementKind::Ddl)
+    s.RunDdl(sql, t, run);
   else
-    s.Connection().RunTableDdl(TableDdlOf(t), run);
+    run();
   return t.kind == StatementKind::Dml ? s.Connection().Changes() : 0;
 }
 
@@ -351,6 +351,8 @@ void TDatabase::PrepareMasterDatabase(const std::function<void(TDatabase&)>& pre
   master.SetClock(s.Clock);
   prepare(master);
   master.Close();
+  // The master's session tables, made there after this connection opened.
+  s.RefreshSessionTables();
 }
 
 TMasterScope::TMasterScope(TDatabase& db) : db_(db) {
@@ -748,7 +750,7 @@ void TQuery::ExecSQL() {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }
-  if (p.translation.kind == StatementKind::Dml && s.WriteTarget() != &s) {
+  if (p.translation.kind == StatementKind::Dml && s.WriteTarget(sqlText_) != &s) {
     rowsAffected_ = RunStatement(*db_, sqlText_, params_);
     return;
   }

@@ -141,6 +141,17 @@ class IConnection {
   // table's declared column types up to date.
   virtual void RunTableDdl(const TableDdl& ddl, const std::function<void()>& run) = 0;
 
+  // Session tables (SessionTables.h), by their Oracle names (SCHEMA.TABLE,
+  // upper case). Open: the tables the database lists, each with this
+  // connection's copy made where it had none yet. Declare: lists a table
+  // whose template was just made and makes the copy. Remake: the copy made
+  // again, empty, from its template. Drop: the copy goes; forget: and the
+  // database no longer lists the table.
+  virtual std::vector<std::string> OpenSessionTables() = 0;
+  virtual void DeclareSessionTable(const std::string& table) = 0;
+  virtual void RemakeSessionCopy(const std::string& table) = 0;
+  virtual void DropSessionCopy(const std::string& table, bool forget) = 0;
+
   virtual std::int64_t Changes() const = 0;
   virtual std::string LastError() const = 0;
   virtual bool AutoCommit() const = 0;  // false inside an explicit transaction

@@ -260,6 +260,7 @@ struct Context {
   StatementKind kind;
   bool allowCalls;  // DDL reaches calls only in its SELECT part
   DialectTarget target = DialectTarget::Sqlite;
+  const std::set<std::string>* sessionTables = nullptr;  // SessionTables.h
   bool server() const { return target == DialectTarget::Postgres; }
 };
 
@@ -403,6 +404,10 @@ void Names(Level& lv, Context& cx) {
       continue;
     }
     if (parts.size() >= 2 && IsSchema(parts[0])) {
+      // A session table is read and written in the connection's copy; DDL
+      // reaches the template (a TRUNCATE, made a DELETE, the copy).
+      bool session = cx.sessionTables && cx.sessionTables->count(parts[0] + "." + parts[1]) &&
+                     (cx.kind != StatementKind::Ddl || (!out.empty() && IsIdent(out[0], "DELETE")));
       if (parts.size() == 2 && parts[1] == "DUAL") {
         out.push_back(MakeIdent("DUAL"));
       } else if (hasGroup && callable) {
@@ -410,14 +415,20 @@ void Names(Level& lv, Context& cx) {
         ++j;
       } else if (!hasGroup && parts.size() == 3 && StartsWith(parts[1], "PKG_") && callable) {
         pushCall(dotted(0), {});
-      } else if (cx.server()) {
+      } else if (cx.server() && !session) {
         // Real schemas: the name stays as written.
         for (size_t k = i; k < j; ++k) out.push_back(std::move(lv[k]));
       } else {
         if (parts.size() == 2) {
           // The table keeps its bare name as alias, so that TABLE.COLUMN and
           // SCHEMA.TABLE.COLUMN still reach it, as on Oracle.
-          out.push_back(MakeIdent(SqliteName(parts[0], parts[1])));
+          if (!session) {
+            out.push_back(MakeIdent(SqliteName(parts[0], parts[1])));
+          } else {
+            // The connection's own copy (SessionTables.h).
+            if (cx.server()) out.insert(out.end(), {MakeIdent("pg_temp"), MakeOp(".")});
+            out.push_back(MakeIdent(parts[0] + "__" + parts[1]));
+          }
           if (tablePosition && (aliasNeedsAs || !aliasFollows)) {
             if (aliasNeedsAs) out.push_back(MakeIdent("AS"));
             if (!aliasFollows) out.push_back(MakeIdent(parts[1]));
@@ -1056,13 +1067,16 @@ bool TranslateDdl(Level& lv, std::string& sql, bool server) {
     if (word(k) == "FORCE" || word(k) == "NOFORCE") lv.erase(lv.begin() + k);
   }
   if (word(0) == "CREATE" && word(1) == "GLOBAL" && word(2) == "TEMPORARY") {
+    // The table of its schema is the template of every connection's copy
+    // (SessionTables.h). The copies keep their rows until the session ends:
+    // rows that went at each commit would leave the lists of callers that
+    // commit between filling and reading them empty.
     lv.erase(lv.begin() + 1, lv.begin() + 3);
-    // The server's temporary tables live outside the schemas: there the
-    // table is an ordinary one of its schema.
-    if (!server) lv.insert(lv.begin() + 1, MakeIdent("TEMP"));
     size_t on = FindIdent(lv, 0, {"ON"});
     while (on < lv.size() && word(on + 1) != "COMMIT") on = FindIdent(lv, on + 1, {"ON"});
-    if (on < lv.size()) lv.erase(lv.begin() + on, lv.end());
+    if (on == lv.size() || word(on + 2) != "PRESERVE")
+      throw Exception("A global temporary table is made ON COMMIT PRESERVE ROWS here");
+    lv.erase(lv.begin() + on, lv.end());
   }
   if (server && word(0) == "CREATE" && (word(1) == "INDEX" || word(2) == "INDEX")) {
     // An index lives in its table's schema and is named without it.
@@ -1274,7 +1288,7 @@ void ReadThroughMasterLink(std::vector<SqlToken>& toks, bool throughMaster) {
 }  // namespace
 
 Translation TranslateStatement(const std::string& oracleSql, DialectTarget target,
-                               bool throughMaster) {
+                               bool throughMaster, const std::set<std::string>* sessionTables) {
   bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
@@ -1337,7 +1351,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
       }
     }
   }
-  Context cx{t.kind, t.kind != StatementKind::Ddl, target};
+  Context cx{t.kind, t.kind != StatementKind::Ddl, target, sessionTables};
   Names(lv, cx);
   UnqualifySetTargets(lv);
   Structure(lv, server);
@@ -1348,12 +1362,18 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
 
 OracleDialect::OracleDialect(DialectTarget target) : target_(target) {}
 
+void OracleDialect::SetSessionTables(std::set<std::string> tables) {
+  if (tables == sessionTables_) return;
+  sessionTables_ = std::move(tables);
+  cache_.clear();
+}
+
 Translation OracleDialect::Translate(const std::string& oracleSql, bool throughMaster) {
   // The two readings of one text are kept apart by a mark no SQL text holds.
   std::string key = throughMaster ? std::string(1, '\0') + oracleSql : oracleSql;
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-  Translation t = TranslateStatement(oracleSql, target_, throughMaster);
+  Translation t = TranslateStatement(oracleSql, target_, throughMaster, &sessionTables_);
   if (cache_.size() >= kMaxCached) cache_.clear();
   cache_.emplace(std::move(key), t);
   return t;

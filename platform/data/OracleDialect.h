@@ -8,6 +8,8 @@
 // What a reader of translated SQL should know:
 //   - SCHEMA.TABLE is the table SCHEMA__TABLE; in FROM, UPDATE and DELETE it
 //     keeps TABLE as alias when it has none, so TABLE.COL still works.
+//   - A session table outside DDL is the connection's copy (SessionTables.h):
+//     SCHEMA__TABLE, on the server pg_temp.SCHEMA__TABLE, aliased the same way.
 //   - Stored functions become ORA_CALL('SCHEMA.PKG.FN', args...); SYSDATE,
 //     USER, UID, seq.NEXTVAL/CURRVAL, a || b, EXTRACT, LISTAGG and
 //     TABLE(pkg.fn(...)) become ORA_* functions; a / b never divides in integers.
@@ -21,6 +23,7 @@
 //     attached database MASTER (MASTER.SCHEMA__OBJECT), on the server the
 //     schema MASTER_SCHEMA of the same database; other links are dropped.
 //     A routine called through the link is ORA_CALL('MASTER_SCHEMA.PKG.FN').
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -84,9 +87,13 @@ class OracleDialect {
   Translation Translate(const std::string& oracleSql, bool throughMaster = false);
   size_t CachedCount() const { return cache_.size(); }
   static constexpr size_t kMaxCached = 400;
+  // The session tables of the connection (SessionTables.h: SCHEMA.TABLE,
+  // upper case), whose names are read as the connection's copies.
+  void SetSessionTables(std::set<std::string> tables);
 
  private:
   DialectTarget target_;
+  std::set<std::string> sessionTables_;
   std::unordered_map<std::string, Translation> cache_;
 };
 
@@ -97,7 +104,8 @@ constexpr int kMaxNesting = 200;
 // Uncached translation.
 Translation TranslateStatement(const std::string& oracleSql,
                                DialectTarget target = DialectTarget::Sqlite,
-                               bool throughMaster = false);
+                               bool throughMaster = false,
+                               const std::set<std::string>* sessionTables = nullptr);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.

@@ -190,8 +190,13 @@ std::string Field(const PGresult* r, int code) {
   return v ? v : "";
 }
 
-std::string OracleName(const std::string& schema, const std::string& table,
-                       const std::string& column) {
+std::string OracleName(std::string schema, std::string table, const std::string& column) {
+  // A session table's copy (SessionTables.h) is named as its table.
+  size_t sep = table.find("__");
+  if (schema.rfind("pg_temp", 0) == 0 && sep != std::string::npos) {
+    schema = table.substr(0, sep);
+    table.erase(0, sep + 2);
+  }
   std::string out;
   if (!schema.empty() && schema != "public") out += "\"" + UpperName(schema) + "\".";
   out += "\"" + UpperName(table) + "\"";
@@ -1060,6 +1065,25 @@ class PgConnection : public IConnection {
     PQclear(r);
   }
 
+  std::vector<std::string> OpenSessionTables() override {
+    std::vector<std::string> tables;
+    if (core_->lost) Lost();
+    PGresult* r = PQexec(core_->conn, "SELECT zelta_ora.open_session_tables()");
+    core_->Check(r, "session tables");
+    for (int i = 0; i < PQntuples(r); ++i) tables.push_back(PQgetvalue(r, i, 0));
+    PQclear(r);
+    return tables;
+  }
+  void DeclareSessionTable(const std::string& table) override {
+    SessionCall("SELECT zelta_ora.declare_session_table($1)", table, nullptr);
+  }
+  void RemakeSessionCopy(const std::string& table) override {
+    SessionCall("SELECT zelta_ora.remake_session_copy($1)", table, nullptr);
+  }
+  void DropSessionCopy(const std::string& table, bool forget) override {
+    SessionCall("SELECT zelta_ora.drop_session_copy($1, $2)", table, forget ? "true" : "false");
+  }
+
   std::int64_t Changes() const override { return core_->changes; }
   std::string LastError() const override { return PQerrorMessage(core_->conn); }
   bool AutoCommit() const override { return core_->Idle(); }
@@ -1072,6 +1096,15 @@ class PgConnection : public IConnection {
     core_->savepoints.clear();
     core_->implicit = false;
     core_->clockSent = "?";
+  }
+  void SessionCall(const char* sql, const std::string& table, const char* flag) {
+    if (core_->lost) Lost();
+    const char* values[2] = {table.c_str(), flag};
+    PGresult* r =
+        PQexecParams(core_->conn, sql, flag ? 2 : 1, nullptr, values, nullptr, nullptr, 0);
+    core_->Check(r, "session tables");
+    PQclear(r);
+    core_->declared.clear();
   }
   size_t Find(const std::string& name) const {
     for (size_t i = core_->savepoints.size(); i > 0; --i)

@@ -993,8 +993,9 @@ CREATE OR REPLACE VIEW zelta_ora.all_tab_columns AS
 
 -- A table's text columns hold at most their declared length: a trigger per
 -- table refuses more with Oracle's message, which names the column.
-CREATE OR REPLACE FUNCTION zelta_ora.apply_column_types(rel regclass) RETURNS void
-LANGUAGE plpgsql AS $$
+-- The messages name the table shown_as (a session table's copy is shown as its template).
+CREATE OR REPLACE FUNCTION zelta_ora.apply_column_types_as(rel regclass, shown_as regclass)
+RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   nsp text;
   tab text;
@@ -1004,9 +1005,11 @@ DECLARE
   len integer;
 BEGIN
   SELECT n.nspname, c.relname INTO nsp, tab
-    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = rel;
+    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = shown_as;
   shown := CASE WHEN nsp = 'public' THEN '' ELSE '"' || upper(nsp) || '".' END
            || '"' || upper(tab) || '"';
+  SELECT n.nspname, c.relname INTO nsp, tab
+    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = rel;
   FOR col IN SELECT a.attname, col_description(rel, a.attnum) AS declared
                FROM pg_attribute a
               WHERE a.attrelid = rel AND a.attnum > 0 AND NOT a.attisdropped
@@ -1032,6 +1035,9 @@ BEGIN
                  'FOR EACH ROW EXECUTE FUNCTION %I.%I()', rel, nsp, 'ora$lengths$' || tab);
 END $$;
 
+CREATE OR REPLACE FUNCTION zelta_ora.apply_column_types(rel regclass) RETURNS void
+LANGUAGE sql AS $$ SELECT zelta_ora.apply_column_types_as(rel, rel) $$;
+
 -- Notes the Oracle types of a table's columns and applies them.
 CREATE OR REPLACE FUNCTION zelta_ora.declare_columns(rel regclass, cols text[], types text[])
 RETURNS void LANGUAGE plpgsql AS $$
@@ -1042,4 +1048,63 @@ BEGIN
     EXECUTE format('COMMENT ON COLUMN %s.%I IS %L', rel, lower(cols[k]), types[k]);
   END LOOP;
   PERFORM zelta_ora.apply_column_types(rel);
+END $$;
+
+-- ---------------------------------------------------------------- session tables
+
+-- Oracle's global temporary tables (SessionTables.h): the table of its schema
+-- is the template, never written; each connection works on a copy of its own,
+-- pg_temp.<schema>__<table>, made when it opens and gone when it closes.
+CREATE TABLE IF NOT EXISTS zelta_ora.session_table (name text PRIMARY KEY);
+
+CREATE OR REPLACE FUNCTION zelta_ora.session_copy_name(tbl text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT replace(lower(tbl), '.', '__') $$;
+
+-- This connection's copy made again, empty, as its template is: columns with
+-- their declared types, defaults, constraints and indexes, and length checks
+-- of its own (nothing of it holds the template back from a change) whose
+-- messages name the template. False without a template.
+CREATE OR REPLACE FUNCTION zelta_ora.remake_session_copy(tbl text) RETURNS boolean
+LANGUAGE plpgsql AS $$
+DECLARE
+  tpl regclass := to_regclass(lower(tbl));
+  copy text := zelta_ora.session_copy_name(tbl);
+BEGIN
+  EXECUTE format('DROP TABLE IF EXISTS pg_temp.%I', copy);
+  IF tpl IS NULL THEN
+    RETURN false;
+  END IF;
+  EXECUTE format('CREATE TEMP TABLE %I (LIKE %s INCLUDING ALL)', copy, tpl);
+  PERFORM zelta_ora.apply_column_types_as(to_regclass('pg_temp.' || copy), tpl);
+  RETURN true;
+END $$;
+
+-- The session tables listed, upper case, each with this connection's copy.
+CREATE OR REPLACE FUNCTION zelta_ora.open_session_tables() RETURNS SETOF text
+LANGUAGE plpgsql AS $$
+DECLARE
+  t text;
+BEGIN
+  FOR t IN SELECT name FROM zelta_ora.session_table ORDER BY name LOOP
+    IF to_regclass('pg_temp.' || zelta_ora.session_copy_name(t)) IS NOT NULL
+       OR zelta_ora.remake_session_copy(t) THEN
+      RETURN NEXT upper(t);
+    END IF;
+  END LOOP;
+END $$;
+
+CREATE OR REPLACE FUNCTION zelta_ora.declare_session_table(tbl text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO zelta_ora.session_table (name) VALUES (lower(tbl)) ON CONFLICT DO NOTHING;
+  PERFORM zelta_ora.remake_session_copy(tbl);
+END $$;
+
+CREATE OR REPLACE FUNCTION zelta_ora.drop_session_copy(tbl text, forget boolean) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  EXECUTE format('DROP TABLE IF EXISTS pg_temp.%I', zelta_ora.session_copy_name(tbl));
+  IF forget THEN
+    DELETE FROM zelta_ora.session_table WHERE name = lower(tbl);
+  END IF;
 END $$;

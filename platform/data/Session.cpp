@@ -15,6 +15,7 @@
 #include "platform/data/PgDriver.h"
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/ServerCalls.h"
+#include "platform/data/SessionTables.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
 #include "platform/data/Names.h"
@@ -139,6 +140,7 @@ void Session::Connect() {
     conn_ = OpenPostgresConnection(location_, std::move(hooks));
     if (first) family_->members.push_back(this);
     ++generation_;
+    RefreshSessionTables();
     return;
   }
   SqliteHooks hooks;
@@ -158,6 +160,59 @@ void Session::Connect() {
       params_.Values("DATABASE NAME") == ":memory:")
     conn_->ExecScript("PRAGMA synchronous=OFF");
   ++generation_;
+  RefreshSessionTables();
+}
+
+void Session::RefreshSessionTables() {
+  std::vector<std::string> tables = conn_->OpenSessionTables();
+  SetSessionTables({tables.begin(), tables.end()});
+}
+
+void Session::SetSessionTables(std::set<std::string> tables) {
+  if (tables == sessionTables_) return;
+  sessionTables_ = std::move(tables);
+  dialect_->dialect.SetSessionTables(sessionTables_);
+  ++generation_;
+}
+
+void Session::RunDdl(const std::string& oracleSql, const Translation& t,
+                     const std::function<void()>& run) {
+  IConnection& c = Connection();
+  auto ddl = [&] {
+    if (t.typedTable.empty())
+      run();
+    else
+      c.RunTableDdl(TableDdlOf(t), run);
+  };
+  using Kind = TableChange::Kind;
+  const TableChange change = TableChangeOf(oracleSql, InMaster());
+  if (change.kind == Kind::CreateSession) {
+    ddl();
+    c.DeclareSessionTable(change.table);
+    std::set<std::string> tables = sessionTables_;
+    tables.insert(change.table);
+    SetSessionTables(std::move(tables));
+    return;
+  }
+  if (change.kind == Kind::None || change.kind == Kind::Create || !IsSessionTable(change.table))
+    return ddl();
+  // The template changes: the embedded engine's copy, which hides it, goes first.
+  c.DropSessionCopy(change.table, false);
+  try {
+    ddl();
+  } catch (...) {
+    try {
+      c.RemakeSessionCopy(change.table);
+    } catch (const std::exception&) {
+      // The DDL's own error is the one to report.
+    }
+    throw;
+  }
+  if (change.kind != Kind::Drop) return c.RemakeSessionCopy(change.table);
+  c.DropSessionCopy(change.table, true);
+  std::set<std::string> tables = sessionTables_;
+  tables.erase(change.table);
+  SetSessionTables(std::move(tables));
 }
 
 Session::~Session() {
@@ -292,6 +347,14 @@ Session* Session::WriteTarget() {
   return this;
 }
 
+Session* Session::WriteTarget(const std::string& oracleSql) {
+  Session* target = WriteTarget();
+  if (target != this && !sessionTables_.empty() &&
+      IsSessionTable(WrittenTable(oracleSql, InMaster())))
+    return this;
+  return target;
+}
+
 std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& binds) {
   const Translation t = Translate(oracleSql);
   auto run = [&] {
@@ -306,10 +369,10 @@ std::int64_t Session::RunPlain(const std::string& oracleSql, const NamedBinds& b
     while (st->Step()) {
     }
   };
-  if (t.typedTable.empty())
-    run();
+  if (t.kind == StatementKind::Ddl)
+    RunDdl(oracleSql, t, run);
   else
-    conn_->RunTableDdl(TableDdlOf(t), run);
+    run();
   std::int64_t rows = conn_->Changes();
   return rows;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,8 +90,17 @@ class Session {
   void EnterMaster() { ++masterDepth_; }
   void LeaveMaster() { --masterDepth_; }
   bool InMaster() const { return masterDepth_ > 0; }
-  // Bumped each time the connection is replaced; prepared statements
-  // from an older generation are dropped.
+  // Session tables (SessionTables.h) the connection has its copies of.
+  bool IsSessionTable(const std::string& table) const { return sessionTables_.count(table) > 0; }
+  // Runs DDL (run runs the translation t of oracleSql) and keeps the
+  // session tables it creates, alters or drops, and this connection's copies
+  // of them, in step.
+  void RunDdl(const std::string& oracleSql, const Translation& t, const std::function<void()>& run);
+  // Makes the copies of session tables listed since the connection opened
+  // (a master database prepared through a connection of its own).
+  void RefreshSessionTables();
+  // Bumped each time the connection is replaced or its session tables
+  // change; prepared statements from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
 
   // Independent connections of one process share the database's single
@@ -100,6 +110,9 @@ class Session {
   // thread holds; if that session then rolls back, the write is done again on
   // its own, so it stays as an auto-commit write would (log rows).
   Session* WriteTarget();
+  // The same for one statement: a write of a session table only reaches the
+  // connection's own copy, which no lock of the database guards.
+  Session* WriteTarget(const std::string& oracleSql);
   // Runs a translated statement (no block) on this connection for another
   // session of the family; returns rows affected.
   std::int64_t RunBorrowed(const std::string& oracleSql, const NamedBinds& binds);
@@ -113,6 +126,7 @@ class Session {
   std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
   void ReplayBorrowed(bool all, size_t fromDepth);
   void KeepSequences();
+  void SetSessionTables(std::set<std::string> tables);
 
   struct Borrowed {
     std::string sql;
@@ -135,8 +149,9 @@ class Session {
   std::string masterLocation_;
   bool masterScratch_ = false;
   int masterDepth_ = 0;
-  std::string server_;    // the server URI a scratch database was made on
+  std::string server_;  // the server URI a scratch database was made on
   std::uint64_t generation_ = 0;
+  std::set<std::string> sessionTables_;
   std::uint64_t serial_ = 0;
 };
 

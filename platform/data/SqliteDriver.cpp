@@ -14,6 +14,7 @@
 #include "platform/data/DB.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
+#include "platform/data/SessionTables.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/StatementCache.h"
 #include "platform/data/Names.h"
@@ -237,6 +238,84 @@ class SqliteStatement : public IStatement {
   std::vector<std::string> names_, cols_, decls_;
 };
 
+// ---------------------------------------------------------------- session tables
+
+// The rows of a query, each column as text (NULL as ""); binds are texts.
+std::vector<std::vector<std::string>> Rows(sqlite3* db, const std::string& sql,
+                                           const std::vector<std::string>& binds = {}) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+  if (rc != SQLITE_OK) Fail(db, rc, sql);
+  struct Finalizer {
+    sqlite3_stmt* st;
+    ~Finalizer() { sqlite3_finalize(st); }
+  } finalizer{st};
+  for (size_t i = 0; i < binds.size(); ++i)
+    sqlite3_bind_text(st, static_cast<int>(i + 1), binds[i].c_str(), -1, SQLITE_TRANSIENT);
+  std::vector<std::vector<std::string>> rows;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<std::string> row;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+      const unsigned char* t = sqlite3_column_text(st, c);
+      row.push_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) Fail(db, rc, sql);
+  return rows;
+}
+
+bool HasTable(sqlite3* db, const std::string& schema, const std::string& table) {
+  return !Rows(db, "SELECT 1 FROM " + schema + ".sqlite_schema WHERE type = 'table' AND name = ?1",
+               {table})
+              .empty();
+}
+
+bool Attached(sqlite3* db, const std::string& schema) {
+  return !Rows(db, "SELECT 1 FROM pragma_database_list WHERE name = ?1", {schema}).empty();
+}
+
+// Where a session table's template and the list naming it live: the file
+// of the connection, or the master's attached as MASTER (then the table's
+// schema is read as MASTER_<schema>); the name is that file's own.
+struct SessionPlace {
+  std::string db;
+  std::string local;
+};
+
+SessionPlace PlaceOf(const std::string& table) {
+  if (table.rfind("MASTER_", 0) == 0) return {"MASTER", table.substr(7)};
+  return {"main", table};
+}
+
+constexpr const char* kSessionList = "ORA_SESSION_TABLE";
+
+// The copy as its template is made, TEMP: its columns, their types, indexes
+// and type triggers. False when the template is not there.
+bool MakeSessionCopy(IConnection& conn, sqlite3* db, const std::string& table) {
+  SessionPlace p = PlaceOf(table);
+  const std::string tpl = SqliteObjectName(p.local), copy = QuotedName(SessionCopyName(table));
+  auto made = Rows(
+      db, "SELECT sql FROM " + p.db + ".sqlite_schema WHERE type = 'table' AND name = ?1", {tpl});
+  if (made.empty()) return false;
+  const std::string& ddl = made[0][0];
+  std::string script = "CREATE TEMP TABLE " + copy + " " + ddl.substr(ddl.find('(')) + ";";
+  for (const auto& index : Rows(db,
+                                "SELECT name, sql FROM " + p.db +
+                                    ".sqlite_schema WHERE type = 'index' AND tbl_name = ?1 "
+                                    "AND sql IS NOT NULL",
+                                {tpl})) {
+    const std::string& sql = index[1];
+    bool unique = sql.rfind("CREATE UNIQUE", 0) == 0;
+    script += std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX temp." +
+              QuotedName(SessionCopyName(table) + "$" + index[0]) + " ON " + copy + " " +
+              sql.substr(sql.find('(')) + ";";
+  }
+  conn.ExecScript(script);
+  ApplyColumnTypes(conn, SessionCopyName(table), true);
+  return true;
+}
+
 class SqliteConnection : public IConnection {
  public:
   explicit SqliteConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
@@ -292,6 +371,41 @@ class SqliteConnection : public IConnection {
     data::RunTableDdl(*this, ddl.alter, ddl.table, run);
   }
   bool SharesWriteLock() const override { return true; }
+
+  std::vector<std::string> OpenSessionTables() override {
+    sqlite3* db = core_->db;
+    std::vector<std::string> tables;
+    for (const char* schema : {"main", "MASTER"}) {
+      if (!Attached(db, schema) || !HasTable(db, schema, kSessionList)) continue;
+      const std::string prefix = std::string(schema) == "main" ? "" : "MASTER_";
+      for (const auto& row : Rows(db, std::string("SELECT NAME FROM ") + schema + "." +
+                                          kSessionList + " ORDER BY 1")) {
+        const std::string table = prefix + row[0];
+        if (HasTable(db, "temp", SessionCopyName(table)) || MakeSessionCopy(*this, db, table))
+          tables.push_back(table);
+      }
+    }
+    return tables;
+  }
+  void DeclareSessionTable(const std::string& table) override {
+    SessionPlace p = PlaceOf(table);
+    ExecScript("CREATE TABLE IF NOT EXISTS " + p.db + "." + kSessionList +
+               " (NAME VARCHAR2(128) PRIMARY KEY)");
+    Rows(core_->db, "INSERT OR IGNORE INTO " + p.db + "." + kSessionList + " (NAME) VALUES (?1)",
+         {p.local});
+    RemakeSessionCopy(table);
+  }
+  void RemakeSessionCopy(const std::string& table) override {
+    DropSessionCopy(table, false);
+    MakeSessionCopy(*this, core_->db, table);
+  }
+  void DropSessionCopy(const std::string& table, bool forget) override {
+    ExecScript("DROP TABLE IF EXISTS temp." + QuotedName(SessionCopyName(table)));
+    SessionPlace p = PlaceOf(table);
+    if (forget && HasTable(core_->db, p.db, kSessionList))
+      Rows(core_->db, "DELETE FROM " + p.db + "." + kSessionList + " WHERE NAME = ?1", {p.local});
+  }
+
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }

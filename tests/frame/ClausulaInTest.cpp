@@ -83,6 +83,37 @@ TEST_F(ClausulaIn, ClearingTouchesOnlyItsKey) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 1);
 }
 
+// Two clerks on one database: each one's selection under key 0 is neither seen nor cleared by
+// the other, and stays through its own commits until it clears it.
+TEST_F(ClausulaIn, EachSessionKeepsItsOwnListsUnderTheSameKey) {
+  auto outro = db().OpenSecondConnection();
+  auto numeros = [](data::TDatabase& d) {
+    data::TQuery q(&d);
+    q.SetSQLText("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO");
+    q.Open();
+    std::string s;
+    for (; !q.Eof(); q.Next()) s += (s.empty() ? "" : ",") + q.Fields()[0]->AsString();
+    return s;
+  };
+  hostdb::Exec(*outro, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 50)");
+  LimpaClausulaIn(0);
+  db().StartTransaction();
+  InsereClausulaIn(0, 7);
+  InsereClausulaIn(0, 8);
+  db().Commit();
+  EXPECT_EQ(numeros(db()), "7,8");
+  EXPECT_EQ(numeros(*outro), "50");
+
+  // The other clears its key and files its next selection while this session prints.
+  hostdb::Exec(*outro, "DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = 0");
+  hostdb::Exec(*outro, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 51)");
+  db().StartTransaction();
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET FORMA_FATURAMENTO = 'N'");
+  db().Commit();
+  EXPECT_EQ(numeros(db()), "7,8");
+  EXPECT_EQ(numeros(*outro), "51");
+}
+
 // ------------------------------------------------------------- audit log
 
 class AuditLog : public DemoLibraryTest {

@@ -148,7 +148,8 @@ TEST_F(HostProgramTest, TwoHostsAtOnceLoseNoUpdateAndShareNoNumber) {
     data::TDatabase db;
     db.Params().SetValue("DATABASE NAME", dbFile_);
     db.Open();
-    hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (777, 0)");
+    db.Execute("CREATE TABLE ZELTA.TESTE_CONCORRENCIA (CHAVE NUMBER(10), NUMERO NUMBER)");
+    hostdb::Exec(db, "INSERT INTO ZELTA.TESTE_CONCORRENCIA (CHAVE, NUMERO) VALUES (777, 0)");
   }
   std::vector<std::string> args = {"--database", dbFile_,  "--module",
                                    TEST_MODULE,  "--call", "ex_teste_concorrencia"};
@@ -160,11 +161,11 @@ TEST_F(HostProgramTest, TwoHostsAtOnceLoseNoUpdateAndShareNoNumber) {
   data::TDatabase db;
   db.Params().SetValue("DATABASE NAME", dbFile_);
   db.Open();
-  EXPECT_EQ(
-      hostdb::Scalar(db, "SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 777").AsInteger(),
-      200);
+  EXPECT_EQ(hostdb::Scalar(db, "SELECT NUMERO FROM ZELTA.TESTE_CONCORRENCIA WHERE CHAVE = 777")
+                .AsInteger(),
+            200);
   EXPECT_EQ(hostdb::Scalar(db,
-                           "SELECT COUNT(DISTINCT NUMERO) FROM ZELTA.CLAUSULA_IN WHERE "
+                           "SELECT COUNT(DISTINCT NUMERO) FROM ZELTA.TESTE_CONCORRENCIA WHERE "
                            "CHAVE = 778")
                 .AsInteger(),
             200);

@@ -24,6 +24,29 @@ TEST(SchemaTest, CreatesEveryObjectOnceAndOnlyTheMissingOnesLater) {
   EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
 }
 
+// An older build made the key lists an ordinary table, which every session shared: the
+// database it made gets them as each session's own, without the rows left there.
+TEST(SchemaTest, AnOlderBuildsSharedKeyListsBecomeEachSessionsOwn) {
+  data::TDatabase db;
+  testsupport::UseScratchDatabase(db.Params());
+  db.Open();
+  hostdb::CreateSchema(db);
+  db.Execute("DROP TABLE ZELTA.CLAUSULA_IN");
+  db.Execute(
+      "CREATE TABLE ZELTA.CLAUSULA_IN (CHAVE NUMBER(10) NOT NULL, NUMERO NUMBER, DATA DATE,"
+      " CARACTER VARCHAR2(4000))");
+  hostdb::Exec(db, "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME LIKE 'ZELTA.CLAUSULA_IN#%'");
+  auto outra = db.OpenSecondConnection();
+  hostdb::Exec(*outra, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
+
+  EXPECT_EQ(hostdb::CreateSchema(db), 1);
+  EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
+  hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 2)");
+  auto nova = db.OpenSecondConnection();
+  EXPECT_EQ(hostdb::Scalar(*nova, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
+  EXPECT_EQ(hostdb::CreateSchema(db), 0);
+}
+
 TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
   std::set<std::string> names;
   for (const auto& o : hostdb::AllSchemaObjects()) {
@@ -56,8 +79,8 @@ TEST(SchemaTest, ColumnsAddedLaterExistOnAFreshDatabaseAndOnAnOlderOne) {
     if (!o.ddl.starts_with("ALTER TABLE")) continue;
     const std::string nome(o.name);
     const size_t ponto = nome.rfind('.');
-    EXPECT_NO_THROW(hostdb::Scalar(db, "SELECT COUNT(" + nome.substr(ponto + 1) + ") FROM " +
-                                           nome.substr(0, ponto)))
+    EXPECT_NO_THROW(hostdb::Scalar(
+        db, "SELECT COUNT(" + nome.substr(ponto + 1) + ") FROM " + nome.substr(0, ponto)))
         << o.name;
     ++added;
   }
@@ -65,10 +88,12 @@ TEST(SchemaTest, ColumnsAddedLaterExistOnAFreshDatabaseAndOnAnOlderOne) {
 
   // A database made before a column existed receives that column alone.
   db.Execute("ALTER TABLE ZELTA_FIN.BANCO DROP COLUMN LOCAL_PAGAMENTO");
-  hostdb::Exec(db, "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME = 'ZELTA_FIN.BANCO.LOCAL_PAGAMENTO'");
+  hostdb::Exec(db,
+               "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME = 'ZELTA_FIN.BANCO.LOCAL_PAGAMENTO'");
   EXPECT_ANY_THROW(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO"));
   EXPECT_EQ(hostdb::CreateSchema(db), 1);
-  EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO").AsInteger(), 0);
+  EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO").AsInteger(),
+            0);
 }
 
 class SchemaUseTest : public HostDatabaseTest {};

@@ -50,7 +50,8 @@ class ImpressaoNotas : public Estrada {
   }
 };
 
-// Waits for key lists of each session's own in ZELTA.CLAUSULA_IN.
+// Waits for the server's reading of the printout's outer joins (its header query fails there);
+// on the embedded engine it passes.
 TEST_F(ImpressaoNotas, DISABLED_TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
   Abre();
   const std::int64_t a = Faturada(kClienteRetira), b = Faturada(kLiberado);

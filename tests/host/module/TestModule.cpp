@@ -70,10 +70,11 @@ ZELTA_EXPORT void ex_teste_falha(void*, void*) {
 }
 
 // Run by several hosts at once: each round reads a counter, writes it back
-// plus one, and records a number taken from a sequence, in one transaction.
+// plus one, and records a number taken from a sequence, in one transaction
+// (in a table the test made, shared by every session).
 ZELTA_EXPORT void ex_teste_concorrencia(void*, void*) {
   data::TQuery read(database.get());
-  read.SetSQLText("SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 777 FOR UPDATE");
+  read.SetSQLText("SELECT NUMERO FROM ZELTA.TESTE_CONCORRENCIA WHERE CHAVE = 777 FOR UPDATE");
   data::TParams valor;
   valor.CreateParam(data::ftInteger, "V");
   for (int i = 0; i < 100; ++i) {
@@ -81,9 +82,10 @@ ZELTA_EXPORT void ex_teste_concorrencia(void*, void*) {
     read.Open();
     valor.ParamByName("V")->SetAsInteger(read.Fields()[0]->AsInteger() + 1);
     read.Close();
-    database->Execute("UPDATE ZELTA.CLAUSULA_IN SET NUMERO = :V WHERE CHAVE = 777", &valor);
+    database->Execute("UPDATE ZELTA.TESTE_CONCORRENCIA SET NUMERO = :V WHERE CHAVE = 777", &valor);
     database->Execute(
-        "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (778, ZELTA.SQ_NOTIFICACAO.NEXTVAL)");
+        "INSERT INTO ZELTA.TESTE_CONCORRENCIA (CHAVE, NUMERO)"
+        " VALUES (778, ZELTA.SQ_NOTIFICACAO.NEXTVAL)");
     database->Commit();
   }
   Trace("ex_teste_concorrencia", "100");

@@ -6,6 +6,19 @@
 #include "platform/data/DBTables.h"
 #include "tests/support/TestDatabase.h"
 
+// The rows of a query: columns joined by '|', rows by ';'.
+inline std::string Valores(data::TDatabase& on, const std::string& sql) {
+  data::TQuery q(&on);
+  q.SetSQLText(sql);
+  q.Open();
+  std::string s;
+  for (; !q.Eof(); q.Next()) {
+    if (!s.empty()) s += ";";
+    for (int i = 0; i < q.FieldCount(); ++i) s += (i ? "|" : "") + q.Fields().Fields(i)->AsString();
+  }
+  return s;
+}
+
 // A private in-memory database with one small table of clients.
 class DataFixture : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "DataFixture.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "tests/support/TestDatabase.h"
@@ -34,16 +35,7 @@ class MasterLinkTest : public ::testing::Test {
   }
 
   std::string Valor(const std::string& sql, data::TDatabase* on = nullptr) {
-    data::TQuery q(on ? on : &db);
-    q.SetSQLText(sql);
-    q.Open();
-    std::string s;
-    for (; !q.Eof(); q.Next()) {
-      if (!s.empty()) s += ";";
-      for (int i = 0; i < q.FieldCount(); ++i)
-        s += (i ? "|" : "") + q.Fields().Fields(i)->AsString();
-    }
-    return s;
+    return Valores(on ? *on : db, sql);
   }
 
   data::TDatabase db;
