@@ -290,6 +290,25 @@ TEST_F(DialectTest, OuterJoinsOnSeveralTablesOfOneFromList) {
       });
 }
 
+// A NULL of a SELECT DISTINCT has no type of its own: it takes the other
+// members' or the filled column's.
+TEST_F(DialectTest, NullsOfADistinctSelectTakeTheTypeAroundThem) {
+  RunCases(db, {
+                   {"SELECT NUMERO, VALOR, EMISSAO FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 12 "
+                    "UNION ALL SELECT DISTINCT CLIENTE, NULL, NULL AS EMISSAO FROM "
+                    "ZELTA_VEN.PEDIDO ORDER BY 1",
+                    "1|NULL|NULL;3|NULL|NULL;12|75.5|46366"},
+                   {"SELECT DISTINCT NULL, SITUACAO FROM ZELTA_VEN.PEDIDO UNION "
+                    "SELECT NUMERO, 'X' FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 10 ORDER BY 2",
+                    "NULL|A;NULL|C;10|X"},
+               });
+  db.Exec(
+      "INSERT INTO ZELTA_VEN.PEDIDO (NUMERO, CLIENTE, VALOR) SELECT DISTINCT CLIENTE + 20, "
+      "NULL, NULL FROM ZELTA_VEN.PEDIDO");
+  EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE NUMERO > 20 AND VALOR IS NULL"),
+            "2");
+}
+
 TEST_F(DialectTest, LikeWithBoundPatternTreatsNullAsEmpty) {
   const char* sql = "SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE '%'||:P||'%'";
   EXPECT_EQ(db.Run(sql, {{"P", rtl::Variant()}}), "3");
