@@ -785,7 +785,20 @@ void OuterJoins(Level& m, bool server) {
   if (std::find(placed.begin(), placed.end(), false) != placed.end())
     throw Exception("(+) outer joins of tables that read each other are not supported");
 
-  Level out(m.begin(), m.begin() + from + 1);
+  // SELECT * keeps its columns in the order of the FROM list, as on Oracle.
+  size_t first = 1;
+  while (first < from && (IsIdent(m[first], "DISTINCT") || IsIdent(m[first], "ALL"))) ++first;
+  std::vector<Level> columns = SplitAt(Level(m.begin() + first, m.begin() + from), ",");
+  for (Level& c : columns) {
+    if (!IsIdent(m[0], "SELECT") || c.size() != 1 || !IsOp(c[0], "*")) continue;
+    std::vector<Level> all;
+    for (const std::string& a : aliases) all.push_back({MakeIdent(a), MakeOp("."), MakeOp("*")});
+    c = JoinWith(all, MakeOp(","));
+  }
+  Level out(m.begin(), m.begin() + first);
+  Level selected = JoinWith(columns, MakeOp(","));
+  out.insert(out.end(), selected.begin(), selected.end());
+  out.push_back(m[from]);
   out.insert(out.end(), fromList.begin(), fromList.end());
   if (!rest.empty() && !(rest.size() == 1 && rest[0].empty())) {
     out.push_back(MakeIdent("WHERE"));

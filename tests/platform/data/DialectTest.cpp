@@ -272,6 +272,10 @@ TEST_F(DialectTest, OuterJoinsOnSeveralTablesOfOneFromList) {
           {"SELECT C.CODIGO FROM ZELTA_VEN.CLIENTE C, ZELTA_VEN.PEDIDO P "
            "WHERE P.CLIENTE(+) = C.CODIGO AND P.NUMERO IS NULL",
            "2"},
+          // The columns of * in the order of the list.
+          {"SELECT * FROM ZELTA_VEN.CIDADE CI, ZELTA_VEN.PRODUTO PR WHERE CI.UF(+) = 'GO' "
+           "AND PR.CODIGO = 1",
+           "Goiânia|GO|1|PICANHA"},
           {"SELECT C.CODIGO, COUNT(I.PRODUTO) FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.CLIENTE C, "
            "ZELTA_VEN.PEDIDO P WHERE P.CLIENTE(+) = C.CODIGO AND I.PEDIDO(+) = P.NUMERO "
            "GROUP BY C.CODIGO ORDER BY 1",
