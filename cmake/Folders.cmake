@@ -18,7 +18,9 @@ function(zelta_test_suite name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # test_guard: in the server pass a test that opens an embedded database file fails.
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_guard platform_data GTest::gtest
+                        GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     # Two properties: a ";" inside one value would be split apart on the way to CTest.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -40,6 +40,13 @@ enum class DatabaseFileState {
 std::function<void()> SetLockWaitHook(std::function<void()> hook);
 void NotifyLockWait();
 
+// Called with the path whenever a connection opens an embedded database file
+// (a session's scratch database aside). The tests' server pass uses it to
+// catch a fixture that never reaches the server. Returns the hook replaced.
+using EmbeddedFileHook = std::function<void(const std::string& path)>;
+EmbeddedFileHook SetEmbeddedFileHook(EmbeddedFileHook hook);
+void NotifyEmbeddedFile(const std::string& path);
+
 class IStatement {
  public:
   virtual ~IStatement() = default;

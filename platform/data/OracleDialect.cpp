@@ -652,8 +652,26 @@ void Rownum(Level& m, bool wrap) {
   }
 }
 
-// Comma joins with (+) -> LEFT JOIN.
-void OuterJoins(Level& m) {
+// FROM-list entries (by alias) a condition reads: alias.column, in
+// subqueries too.
+void ReadAliases(const Level& lv, const std::vector<std::string>& aliases, std::set<size_t>& out) {
+  for (size_t i = 0; i < lv.size(); ++i) {
+    if (lv[i].group) {
+      ReadAliases(lv[i].kids, aliases, out);
+      continue;
+    }
+    if (i + 1 >= lv.size() || !IsIdent(lv[i]) || !IsOp(lv[i + 1], ".")) continue;
+    auto it = std::find(aliases.begin(), aliases.end(), lv[i].tok.upper);
+    if (it != aliases.end()) out.insert(static_cast<size_t>(it - aliases.begin()));
+  }
+}
+
+// Comma joins with (+) -> LEFT JOIN. Each outer-joined table is joined right
+// after the tables its (+) conditions read, all of them inside one join
+// expression: the server lets an ON clause read only the tables of its own
+// expression, where SQLite would read the whole FROM list. The tables no
+// outer join reads stay plain items of the list.
+void OuterJoins(Level& m, bool server) {
   bool any = false;
   for (const Node& n : m) any = any || IsOp(n, "(+)");
   if (!any) return;
@@ -676,7 +694,9 @@ void OuterJoins(Level& m) {
   if (FindIdent(whereClause, 0, {"OR"}) < whereClause.size())
     throw Exception("(+) outer join with OR in WHERE is not supported");
   std::vector<Level> conds = SplitConditions(whereClause);
-  std::vector<std::vector<Level>> on(items.size());
+  const size_t n = items.size();
+  std::vector<std::vector<Level>> on(n);
+  std::vector<std::set<size_t>> reads(n);  // what each outer table is joined to
   std::vector<Level> rest;
   for (Level& c : conds) {
     std::string outer;
@@ -699,24 +719,97 @@ void OuterJoins(Level& m) {
     }
     auto it = std::find(aliases.begin(), aliases.end(), outer);
     if (it == aliases.end()) throw Exception("(+) outer join on unknown table " + outer);
-    on[it - aliases.begin()].push_back(std::move(kept));
+    size_t k = static_cast<size_t>(it - aliases.begin());
+    ReadAliases(kept, aliases, reads[k]);
+    reads[k].erase(k);
+    on[k].push_back(std::move(kept));
   }
+  bool anyInner = false;
+  for (size_t k = 0; k < n; ++k) anyInner = anyInner || on[k].empty();
+  if (!anyInner) throw Exception("(+) outer join needs at least one inner table");
+
+  // Join expressions: an outer table with the tables it reads, transitively.
+  std::vector<size_t> group(n);
+  for (size_t k = 0; k < n; ++k) group[k] = k;
+  auto root = [&](size_t k) {
+    while (group[k] != k) k = group[k] = group[group[k]];
+    return k;
+  };
+  for (size_t k = 0; k < n; ++k)
+    for (size_t r : reads[k]) group[root(r)] = root(k);
+
+  std::vector<bool> placed(n, false);
   Level fromList;
-  std::vector<Level> inner;
-  for (size_t k = 0; k < items.size(); ++k)
-    if (on[k].empty()) inner.push_back(items[k]);
-  if (inner.empty()) throw Exception("(+) outer join needs at least one inner table");
-  fromList = JoinWith(inner, MakeOp(","));
-  for (size_t k = 0; k < items.size(); ++k) {
-    if (on[k].empty()) continue;
+  auto leftJoin = [&](size_t k) {
     fromList.push_back(MakeIdent("LEFT"));
     fromList.push_back(MakeIdent("JOIN"));
     fromList.insert(fromList.end(), items[k].begin(), items[k].end());
     fromList.push_back(MakeIdent("ON"));
     Level c = JoinWith(on[k], MakeIdent("AND"));
     fromList.insert(fromList.end(), c.begin(), c.end());
+    placed[k] = true;
+  };
+  for (size_t first = 0; first < n; ++first) {
+    if (placed[first] || !on[first].empty()) continue;
+    size_t g = root(first);
+    bool started = false;
+    for (;;) {
+      // The first table of the expression whose tables read are all in.
+      size_t next = n;
+      for (size_t k = 0; k < n && next == n; ++k) {
+        if (placed[k] || root(k) != g) continue;
+        bool ready = on[k].empty() || started;
+        for (size_t r : reads[k]) ready = ready && placed[r];
+        if (ready) next = k;
+      }
+      if (next == n) break;
+      if (!on[next].empty()) {
+        leftJoin(next);
+        continue;
+      }
+      if (!fromList.empty()) {
+        if (started && server) {
+          fromList.push_back(MakeIdent("CROSS"));
+          fromList.push_back(MakeIdent("JOIN"));
+        } else {
+          fromList.push_back(MakeOp(","));
+        }
+      }
+      fromList.insert(fromList.end(), items[next].begin(), items[next].end());
+      placed[next] = true;
+      started = true;
+    }
   }
-  Level out(m.begin(), m.begin() + from + 1);
+  // Outer tables joined to no inner one (T.COL(+) = 'X' alone) come last.
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (size_t k = 0; k < n; ++k) {
+      if (placed[k]) continue;
+      bool ready = true;
+      for (size_t r : reads[k]) ready = ready && placed[r];
+      if (ready) {
+        leftJoin(k);
+        progress = true;
+      }
+    }
+  }
+  if (std::find(placed.begin(), placed.end(), false) != placed.end())
+    throw Exception("(+) outer joins of tables that read each other are not supported");
+
+  // SELECT * keeps its columns in the order of the FROM list, as on Oracle.
+  size_t first = 1;
+  while (first < from && (IsIdent(m[first], "DISTINCT") || IsIdent(m[first], "ALL"))) ++first;
+  std::vector<Level> columns = SplitAt(Level(m.begin() + first, m.begin() + from), ",");
+  for (Level& c : columns) {
+    if (!IsIdent(m[0], "SELECT") || c.size() != 1 || !IsOp(c[0], "*")) continue;
+    std::vector<Level> all;
+    for (const std::string& a : aliases) all.push_back({MakeIdent(a), MakeOp("."), MakeOp("*")});
+    c = JoinWith(all, MakeOp(","));
+  }
+  Level out(m.begin(), m.begin() + first);
+  Level selected = JoinWith(columns, MakeOp(","));
+  out.insert(out.end(), selected.begin(), selected.end());
+  out.push_back(m[from]);
   out.insert(out.end(), fromList.begin(), fromList.end());
   if (!rest.empty() && !(rest.size() == 1 && rest[0].empty())) {
     out.push_back(MakeIdent("WHERE"));
@@ -931,7 +1024,7 @@ void Structure(Level& lv, bool server) {
   }
   Level out;
   for (size_t k = 0; k < members.size(); ++k) {
-    OuterJoins(members[k]);
+    OuterJoins(members[k], server);
     Rownum(members[k], members.size() > 1);
     if (k) out.insert(out.end(), ops[k - 1].begin(), ops[k - 1].end());
     out.insert(out.end(), members[k].begin(), members[k].end());

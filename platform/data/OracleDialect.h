@@ -14,7 +14,8 @@
 //     USER, UID, seq.NEXTVAL/CURRVAL, a || b, EXTRACT, LISTAGG and
 //     TABLE(pkg.fn(...)) become ORA_* functions; a / b never divides in integers.
 //   - ROWNUM limits become LIMIT (placed after ORDER BY); other ROWNUM uses
-//     number the rows as they come. (+) comma joins become LEFT JOIN.
+//     number the rows as they come. (+) comma joins become LEFT JOIN, each
+//     joined right after the tables its (+) conditions read.
 //   - ORDER BY puts NULL last going up and first going down, as Oracle.
 //   - '' is NULL; a 'DD/MM/YYYY[ HH24:MI[:SS]]' literal beside a comparison is
 //     read as a date, as the session's date format does on Oracle.

@@ -593,6 +593,48 @@ Level MemberAt(const Level& lv, size_t i) {
   return Level(lv.begin() + static_cast<long>(b), lv.begin() + static_cast<long>(e));
 }
 
+// SELECT DISTINCT gives a bare NULL of its list the type text on the server,
+// which then no longer matches a number or date of another member of a UNION
+// (or the column an INSERT fills); on Oracle NULL has no type. Grouping by the
+// other items finds the same rows and leaves the NULLs untyped.
+void DistinctNulls(Level& lv) {
+  for (Node& n : lv)
+    if (n.group) DistinctNulls(n.kids);
+  for (size_t mb = 0; mb + 1 < lv.size(); ++mb) {
+    // A member of a compound query, or the query of INSERT ... SELECT.
+    if (!IsIdent(lv[mb], "SELECT") || !IsIdent(lv[mb + 1], "DISTINCT")) continue;
+    size_t me = MemberRange(lv, mb).second;
+    Level member(lv.begin() + static_cast<long>(mb), lv.begin() + static_cast<long>(me));
+    size_t from = FindIdent(member, 2, {"FROM"});
+    size_t end = FindIdent(member, from, {"GROUP", "HAVING", "ORDER", "LIMIT", "FOR"});
+    if (from == member.size() ||
+        (end < member.size() && (IsIdent(member[end], "GROUP") || IsIdent(member[end], "HAVING"))))
+      continue;
+    std::vector<Level> items = SplitAt(Level(member.begin() + 2, member.begin() + from), ",");
+    Level positions;
+    bool anyNull = false;
+    for (size_t k = 0; k < items.size(); ++k) {
+      const Level& it = items[k];
+      bool aliased = (it.size() == 2 && IsIdent(it[1])) ||
+                     (it.size() == 3 && IsIdent(it[1], "AS") && IsIdent(it[2]));
+      if (!it.empty() && IsIdent(it[0], "NULL") && (it.size() == 1 || aliased)) {
+        anyNull = true;
+        continue;
+      }
+      if (HasAggregateOrSet(it)) {
+        anyNull = false;
+        break;
+      }
+      if (!positions.empty()) positions.push_back(MakeOp(","));
+      positions.push_back(MakeNumber(std::to_string(k + 1)));
+    }
+    if (!anyNull || positions.empty()) continue;
+    positions.insert(positions.begin(), {MakeIdent("GROUP"), MakeIdent("BY")});
+    lv.insert(lv.begin() + static_cast<long>(mb + end), positions.begin(), positions.end());
+    lv.erase(lv.begin() + static_cast<long>(mb) + 1);
+  }
+}
+
 // Whether node i of a query level stands in the FROM list of its member.
 bool InFromList(const Level& lv, size_t i) {
   auto [b, e] = MemberRange(lv, i);
@@ -705,6 +747,7 @@ void PostgresStatement(Level& lv, StatementKind kind, Translation& t) {
   Builtins(lv, st, false, false);
   DerivedAliases(lv, st);
   ForUpdate(lv);
+  DistinctNulls(lv);
   if (kind == StatementKind::Dml) Merge(lv);
   if (kind == StatementKind::Ddl) return;
   Calls(lv, t);

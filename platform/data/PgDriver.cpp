@@ -515,10 +515,12 @@ class PgStatement : public IStatement {
     return Description().names[static_cast<size_t>(i)];
   }
   const std::string& ColumnDeclType(int i) const override {
-    static const std::string none;
+    static const std::string none, date = "DATE";
     const Prepared& d = Description();
     Oid table = d.tables[static_cast<size_t>(i)];
-    if (table == 0) return none;
+    // A column of no table (of a UNION, an expression) that holds a date is
+    // one, as on Oracle.
+    if (table == 0) return IsDateType(d.types[static_cast<size_t>(i)]) ? date : none;
     return core_->Declared(table, d.tableColumns[static_cast<size_t>(i)]);
   }
   ColumnKind ColumnType(int i) const override {

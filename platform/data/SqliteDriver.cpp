@@ -532,6 +532,7 @@ void RequireJournal(sqlite3* db, const char* schema, const std::string& location
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
+  if (!scratch) NotifyEmbeddedFile(location);
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;

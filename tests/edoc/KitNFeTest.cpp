@@ -37,11 +37,27 @@ std::string Golden(const std::string& nome) {
   return raiz ? Le(std::string(raiz) + "/tests/edoc/golden/" + nome) : std::string();
 }
 
-// The published schema package, when this machine holds it.
+// The published schema package, kept in shared/reference beside the source
+// tree (or beside a folder above it, for a worktree of it);
+// ZELTA_NFE_ESQUEMAS names another place.
 std::string PastaEsquemas() {
-  const char* e = std::getenv("ZELTA_NFE_ESQUEMAS");
-  const std::string pasta = e ? e : "/work/shared/reference/nfe-schemas/PL_009p_NT2024_003_v1.03";
-  return fs::exists(pasta + "/enviNFe_v4.00.xsd") ? pasta : std::string();
+  if (const char* e = std::getenv("ZELTA_NFE_ESQUEMAS")) return e;
+  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
+  if (!raiz) return "ZELTA_SOURCE_DIR not set";
+  const fs::path pacote = "shared/reference/nfe-schemas/PL_009p_NT2024_003_v1.03";
+  const fs::path fonte = fs::path(raiz).lexically_normal();
+  for (fs::path d = fonte.parent_path(); !d.empty(); d = d.parent_path()) {
+    if (fs::exists(d / pacote)) return (d / pacote).string();
+    if (d == d.root_path()) break;
+  }
+  return (fonte.parent_path() / pacote).string();
+}
+
+// The tests that validate against the package fail without it.
+::testing::AssertionResult HaEsquemas() {
+  const std::string pasta = PastaEsquemas();
+  if (fs::exists(pasta + "/enviNFe_v4.00.xsd")) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "NF-e schema package missing: " << pasta;
 }
 
 std::string Chave(const std::string& numero) {
@@ -119,9 +135,8 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
   EXPECT_TRUE(edockit::VerificaAssinaturas(assinado, Le(certificado.ArquivoCertificado()), motivo))
       << motivo;
   EXPECT_EQ(assinado.find('\n', assinado.find("<NFe")), std::string::npos);  // no line breaks
-  if (!PastaEsquemas().empty()) {
-    EXPECT_NO_THROW(nfe.ValidarLote(assinado));
-  }
+  EXPECT_TRUE(HaEsquemas());
+  EXPECT_NO_THROW(nfe.ValidarLote(assinado));
 
   // A tampered document no longer verifies.
   std::string adulterado = assinado;
@@ -237,7 +252,7 @@ TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {
 }
 
 TEST_F(KitNFeTest, EveryGoldenInvoiceConvertsAndSignsWithinTheSchema) {
-  if (PastaEsquemas().empty()) GTEST_SKIP() << "NF-e schema package not on this machine";
+  ASSERT_TRUE(HaEsquemas());
   const std::pair<const char*, const char*> casos[] = {
       {"nfe_simples.tx2", ""},
       {"nfe_parcelada.tx2", ""},
@@ -335,11 +350,9 @@ TEST_F(KitNFeTest, CancellationEventAndNumberVoiding) {
   EXPECT_NE(m.find("<infEvento Id=\"ID110111" + Chave("01506") + "01\">"), std::string::npos);
   EXPECT_NE(m.find("<dhEvento>2024-05-13T11:10:00-03:00</dhEvento>"), std::string::npos);
   EXPECT_NE(m.find("<xJust>Erro de digitação &amp; valor</xJust>"), std::string::npos);
-  const std::string eventos =
-      PastaEsquemas().empty() ? std::string() : PastaEsquemas() + "/../evento-cancelamento-110111";
-  if (!eventos.empty() && fs::exists(eventos + "/envEventoCancNFe_v1.00.xsd")) {
-    EXPECT_NO_THROW(edockit::ValidaXml(m, eventos + "/envEventoCancNFe_v1.00.xsd"));
-  }
+  EXPECT_TRUE(HaEsquemas());
+  EXPECT_NO_THROW(edockit::ValidaXml(
+      m, PastaEsquemas() + "/../evento-cancelamento-110111/envEventoCancNFe_v1.00.xsd"));
   const std::string caneve = Le(pasta + "/xml/" + Chave("01506") + "-caneve.xml");
   EXPECT_NE(caneve.find("<procEventoNFe"), std::string::npos);
   TRetornoManager consulta;
@@ -368,10 +381,8 @@ TEST_F(KitNFeTest, CancellationEventAndNumberVoiding) {
   EXPECT_NE(inutilizacoes[0].Mensagem.find(
                 "<infInut Id=\"ID43241144477700016155001000001510000001512\">"),
             std::string::npos);
-  if (!PastaEsquemas().empty()) {
-    EXPECT_NO_THROW(
-        edockit::ValidaXml(inutilizacoes[0].Mensagem, PastaEsquemas() + "/inutNFe_v4.00.xsd"));
-  }
+  EXPECT_NO_THROW(
+      edockit::ValidaXml(inutilizacoes[0].Mensagem, PastaEsquemas() + "/inutNFe_v4.00.xsd"));
 }
 
 TEST_F(KitNFeTest, EpecRegistersEachDocumentWithTheNationalService) {
@@ -402,12 +413,9 @@ TEST_F(KitNFeTest, EpecRegistersEachDocumentWithTheNationalService) {
   EXPECT_TRUE(eventos[0].AssinaturaValida) << eventos[0].MotivoAssinatura;
   EXPECT_NE(eventos[0].Mensagem.find("<tpEvento>110140</tpEvento>"), std::string::npos);
   EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty());
-  const std::string esquemaEpec =
-      PastaEsquemas().empty() ? std::string()
-                              : PastaEsquemas() + "/../evento-epec-110140/envEPEC_v1.00.xsd";
-  if (!esquemaEpec.empty() && fs::exists(esquemaEpec)) {
-    for (const auto& e : eventos) EXPECT_NO_THROW(edockit::ValidaXml(e.Mensagem, esquemaEpec));
-  }
+  EXPECT_TRUE(HaEsquemas());
+  const std::string esquemaEpec = PastaEsquemas() + "/../evento-epec-110140/envEPEC_v1.00.xsd";
+  for (const auto& e : eventos) EXPECT_NO_THROW(edockit::ValidaXml(e.Mensagem, esquemaEpec));
 
   TRetornoRecibo recibo;
   LerRetornoReciboNFe(nfe.ConsultarRecibo(envio.recibo), 2, recibo);

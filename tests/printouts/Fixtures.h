@@ -1,8 +1,7 @@
 #pragma once
-// Fixtures of the printouts' tests: a host database file with the demo data,
-// and the text printer's output, preview, set-up dialog and messages caught.
+// Fixtures of the printouts' tests: a host database with the demo data, and
+// the text printer's output, preview, set-up dialog and messages caught.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,44 +18,43 @@
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
 #include "platform/print/RDprint.h"
+#include "tests/support/HostDatabase.h"
 
 namespace testeimpressao {
 
 namespace fs = std::filesystem;
 
-// A host database file, opened by as many connections as a test wants.
+// A host database with the demo data on the engine under test (the server's
+// scratch database in the server pass), opened by as many connections as a
+// test wants.
 class BancoArquivo {
  public:
-  BancoArquivo() {
-    pasta_ = fs::temp_directory_path() /
-             ("zelta_printouts_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_);
-    principal_ = Conecta();
-    hostdb::CreateSchema(*principal_);
-    hostdb::LoadDemoData(*principal_, "senha-de-teste-1");
-  }
-  ~BancoArquivo() {
-    principal_.reset();
-    fs::remove_all(pasta_);
-  }
+  BancoArquivo() : host_(Opcoes()) {}
+  // Another workstation on the same database, in company 1: a session of its
+  // own (a second connection of this session would share its write lock on
+  // the embedded engine).
   std::unique_ptr<data::TDatabase> Conecta() {
     auto db = std::make_unique<data::TDatabase>();
-    db->Params().SetValue("DATABASE NAME", (pasta_ / "zelta.db").string());
+    db->Params().SetValue("DATABASE NAME", host_.Db().GetSession().Location());
     db->Params().SetValue("USER NAME", "MSILVA");
     db->Open();
-    db->SetClock([] { return rtl::TDateTime(45300.5); });
+    db->SetClock([this] { return host_.Clock(); });
     hostdb::RegisterStandIns(*db);
     hostdb::Exec(*db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     return db;
   }
-  data::TDatabase& Db() { return *principal_; }
+  data::TDatabase& Db() { return host_.Db(); }
 
  private:
-  fs::path pasta_;
-  std::unique_ptr<data::TDatabase> principal_;
+  static testsupport::HostDatabase::Options Opcoes() {
+    testsupport::HostDatabase::Options o;
+    o.demoData = true;
+    o.clock = rtl::TDateTime(45300.5);
+    return o;
+  }
+  testsupport::HostDatabase host_;
 };
 
 // Catches what goes to the printer and the preview; the set-up dialog answers

@@ -11,7 +11,7 @@ namespace testsupport {
 
 HostDatabase::HostDatabase(const Options& options)
     : db_(std::make_unique<data::TDatabase>()),
-      clock_(std::make_shared<rtl::TDateTime>(rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0))) {
+      clock_(std::make_shared<rtl::TDateTime>(options.clock)) {
   UseScratchDatabase(db_->Params());
   db_->Params().SetValue("USER NAME", options.user);
   // Lets second connections made with the session's own parameters in.

@@ -24,6 +24,8 @@ class HostDatabase {
     int company = 1;              // current company (PKG_ZELTA.SET_EMPRESA)
     // A master database behind the MASTER link, with the schema and no rows.
     bool master = false;
+    // SYSDATE from the start (the demo rows are dated by it too).
+    rtl::TDateTime clock = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
   };
 
   HostDatabase() : HostDatabase(Options{}) {}

@@ -243,6 +243,18 @@ TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
       {"SELECT * FROM (SELECT NOME \"Nome\" FROM ZELTA.T) WHERE UPPER(\"NOME\") = UPPER(\"\")",
        "SELECT * FROM(SELECT NOME \"nome\" FROM ZELTA.T) ORA$DT1 WHERE zelta_ora.upper(\"nome\") = "
        "zelta_ora.upper('')"},
+      // An ON clause reads only the tables of its own join expression there.
+      {"SELECT N.X FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C, ZELTA_VEN.PEDIDO P, "
+       "ZELTA_VEN.ITEM I WHERE C.X = N.X AND P.Y(+) = N.Y AND I.Z(+) = P.Z AND I.W(+) = C.W",
+       "SELECT N.X FROM ZELTA_MAT.NOTA_SAIDA N CROSS JOIN ZELTA_FIN.CLIENTE C LEFT JOIN "
+       "ZELTA_VEN.PEDIDO P ON P.Y = N.Y LEFT JOIN ZELTA_VEN.ITEM I ON I.Z = P.Z AND I.W = C.W "
+       "WHERE C.X = N.X"},
+      {"SELECT N.X FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C, ZELTA_VEN.PEDIDO P "
+       "WHERE C.X = N.X AND P.Y(+) = N.Y",
+       "SELECT N.X FROM ZELTA_MAT.NOTA_SAIDA N LEFT JOIN ZELTA_VEN.PEDIDO P ON P.Y = N.Y,"
+       "ZELTA_FIN.CLIENTE C WHERE C.X = N.X"},
+      {"SELECT DISTINCT A, NULL FROM ZELTA.T UNION ALL SELECT 1, B FROM ZELTA.U",
+       "SELECT A,NULL FROM ZELTA.T GROUP BY 1 UNION ALL SELECT 1,B FROM ZELTA.U"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TranslateStatement(c.sql, DialectTarget::Postgres).sql, c.out) << c.sql;

@@ -210,6 +210,109 @@ TEST_F(DialectTest, QueriesAsTheModulesWriteThem) {
       });
 }
 
+// Comma joins with (+) on several tables of one FROM list, the outer tables
+// anywhere in it: an outer table's rows stay optional and every (+) condition
+// of it (constants too) decides only which of its rows join.
+TEST_F(DialectTest, OuterJoinsOnSeveralTablesOfOneFromList) {
+  for (const char* sql :
+       {"CREATE TABLE ZELTA_VEN.PRODUTO (CODIGO NUMBER(10), NOME VARCHAR2(20))",
+        "CREATE TABLE ZELTA_VEN.ITEM_PEDIDO (PEDIDO NUMBER(10), PRODUTO NUMBER(10), "
+        "QUANTIDADE NUMBER(10))",
+        "CREATE TABLE ZELTA_VEN.CIDADE (NOME VARCHAR2(40), UF VARCHAR2(2))",
+        "INSERT INTO ZELTA_VEN.PRODUTO (CODIGO, NOME) VALUES (1, 'PICANHA')",
+        "INSERT INTO ZELTA_VEN.PRODUTO (CODIGO, NOME) VALUES (2, 'ALCATRA')",
+        "INSERT INTO ZELTA_VEN.PRODUTO (CODIGO, NOME) VALUES (3, 'MAMINHA')",
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (PEDIDO, PRODUTO, QUANTIDADE) VALUES (10, 1, 5)",
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (PEDIDO, PRODUTO, QUANTIDADE) VALUES (10, 2, 3)",
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (PEDIDO, PRODUTO, QUANTIDADE) VALUES (12, 4, 1)",
+        "INSERT INTO ZELTA_VEN.CIDADE (NOME, UF) VALUES ('Goiânia', 'GO')"})
+    db.Exec(sql);
+  // Clients 1 (Goiânia; orders 10 'A' and 11 'C'), 2 (no city, no order) and
+  // 3 (Anápolis; order 12 'A'); items of 10: products 1 and 2, of 12: product 4.
+  RunCases(
+      db,
+      {
+          // An inner table between the outer one and the table it is joined to.
+          {"SELECT P.NUMERO, C.CODIGO, I.PRODUTO FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.CLIENTE C, "
+           "ZELTA_VEN.ITEM_PEDIDO I WHERE C.CODIGO = P.CLIENTE AND I.PEDIDO(+) = P.NUMERO "
+           "ORDER BY 1, 3",
+           "10|1|1;10|1|2;11|1|NULL;12|3|4"},
+          // A chain, the outer tables first in the list.
+          {"SELECT C.CODIGO, P.NUMERO, I.PRODUTO FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PEDIDO P, "
+           "ZELTA_VEN.CLIENTE C WHERE P.CLIENTE(+) = C.CODIGO AND I.PEDIDO(+) = P.NUMERO "
+           "ORDER BY 1, 2, 3",
+           "1|10|1;1|10|2;1|11|NULL;2|NULL|NULL;3|12|4"},
+          // Constants marked (+) join with their table.
+          {"SELECT C.CODIGO, P.NUMERO, I.PRODUTO FROM ZELTA_VEN.CLIENTE C, ZELTA_VEN.PEDIDO P, "
+           "ZELTA_VEN.ITEM_PEDIDO I WHERE P.CLIENTE(+) = C.CODIGO AND P.SITUACAO(+) = 'A' "
+           "AND I.PEDIDO(+) = P.NUMERO AND I.QUANTIDADE(+) > 2 ORDER BY 1, 3",
+           "1|10|1;1|10|2;2|NULL|NULL;3|12|NULL"},
+          {"SELECT C.CODIGO, CI.UF FROM ZELTA_VEN.CIDADE CI, ZELTA_VEN.CLIENTE C "
+           "WHERE CI.UF(+) = 'SP' ORDER BY 1",
+           "1|NULL;2|NULL;3|NULL"},
+          // Two outer tables, each joined to another inner table.
+          {"SELECT P.NUMERO, I.PRODUTO, CI.UF FROM ZELTA_VEN.CIDADE CI, ZELTA_VEN.ITEM_PEDIDO I, "
+           "ZELTA_VEN.PEDIDO P, ZELTA_VEN.CLIENTE C WHERE C.CODIGO = P.CLIENTE "
+           "AND I.PEDIDO(+) = P.NUMERO AND CI.NOME(+) = C.CIDADE ORDER BY 1, 2",
+           "10|1|GO;10|2|GO;11|NULL|GO;12|4|NULL"},
+          // One outer table joined to two inner ones.
+          {"SELECT P.NUMERO, PR.CODIGO, I.QUANTIDADE FROM ZELTA_VEN.ITEM_PEDIDO I, "
+           "ZELTA_VEN.PEDIDO P, ZELTA_VEN.PRODUTO PR WHERE I.PEDIDO(+) = P.NUMERO "
+           "AND I.PRODUTO(+) = PR.CODIGO AND P.NUMERO = 10 ORDER BY 2",
+           "10|1|5;10|2|3;10|3|NULL"},
+          // An inner condition on an outer table filters after the join.
+          {"SELECT P.NUMERO, PR.NOME FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ITEM_PEDIDO I, "
+           "ZELTA_VEN.PRODUTO PR WHERE I.PEDIDO(+) = P.NUMERO AND PR.CODIGO = I.PRODUTO "
+           "ORDER BY 1, 2",
+           "10|ALCATRA;10|PICANHA"},
+          {"SELECT P.NUMERO, PR.NOME FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ITEM_PEDIDO I, "
+           "ZELTA_VEN.PRODUTO PR WHERE I.PEDIDO(+) = P.NUMERO AND PR.CODIGO(+) = I.PRODUTO "
+           "ORDER BY 1, 2",
+           "10|ALCATRA;10|PICANHA;11|NULL;12|NULL"},
+          {"SELECT C.CODIGO FROM ZELTA_VEN.CLIENTE C, ZELTA_VEN.PEDIDO P "
+           "WHERE P.CLIENTE(+) = C.CODIGO AND P.NUMERO IS NULL",
+           "2"},
+          // The columns of * in the order of the list.
+          {"SELECT * FROM ZELTA_VEN.CIDADE CI, ZELTA_VEN.PRODUTO PR WHERE CI.UF(+) = 'GO' "
+           "AND PR.CODIGO = 1",
+           "Goiânia|GO|1|PICANHA"},
+          {"SELECT C.CODIGO, COUNT(I.PRODUTO) FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.CLIENTE C, "
+           "ZELTA_VEN.PEDIDO P WHERE P.CLIENTE(+) = C.CODIGO AND I.PEDIDO(+) = P.NUMERO "
+           "GROUP BY C.CODIGO ORDER BY 1",
+           "1|2;2|0;3|1"},
+          {"SELECT COUNT(*) FROM (SELECT C.CODIGO FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.CLIENTE C "
+           "WHERE P.CLIENTE(+) = C.CODIGO) X",
+           "4"},
+          // A stored function reads the outer table's columns row by row.
+          {"SELECT P.NUMERO, ZELTA_MAT.CNPJ(I.PRODUTO) FROM ZELTA_VEN.PEDIDO P, "
+           "ZELTA_VEN.CLIENTE C, ZELTA_VEN.ITEM_PEDIDO I WHERE C.CODIGO = P.CLIENTE "
+           "AND I.PEDIDO(+) = P.NUMERO AND P.NUMERO > 10 ORDER BY 1",
+           "11|ZELTA_MAT.CNPJ|NULL;12|ZELTA_MAT.CNPJ|4"},
+          {"SELECT 1 FROM ZELTA_VEN.CLIENTE C, ZELTA_VEN.PEDIDO P, ZELTA_VEN.ITEM_PEDIDO I "
+           "WHERE P.NUMERO(+) = I.PEDIDO AND I.PEDIDO(+) = P.NUMERO",
+           "ERROR: (+) outer joins of tables that read each other are not supported"},
+      });
+}
+
+// A NULL of a SELECT DISTINCT has no type of its own: it takes the other
+// members' or the filled column's.
+TEST_F(DialectTest, NullsOfADistinctSelectTakeTheTypeAroundThem) {
+  RunCases(db, {
+                   {"SELECT NUMERO, VALOR, EMISSAO FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 12 "
+                    "UNION ALL SELECT DISTINCT CLIENTE, NULL, NULL AS EMISSAO FROM "
+                    "ZELTA_VEN.PEDIDO ORDER BY 1",
+                    "1|NULL|NULL;3|NULL|NULL;12|75.5|46366"},
+                   {"SELECT DISTINCT NULL, SITUACAO FROM ZELTA_VEN.PEDIDO UNION "
+                    "SELECT NUMERO, 'X' FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 10 ORDER BY 2",
+                    "NULL|A;NULL|C;10|X"},
+               });
+  db.Exec(
+      "INSERT INTO ZELTA_VEN.PEDIDO (NUMERO, CLIENTE, VALOR) SELECT DISTINCT CLIENTE + 20, "
+      "NULL, NULL FROM ZELTA_VEN.PEDIDO");
+  EXPECT_EQ(db.Run("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE NUMERO > 20 AND VALOR IS NULL"),
+            "2");
+}
+
 TEST_F(DialectTest, LikeWithBoundPatternTreatsNullAsEmpty) {
   const char* sql = "SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE NOME LIKE '%'||:P||'%'";
   EXPECT_EQ(db.Run(sql, {{"P", rtl::Variant()}}), "3");

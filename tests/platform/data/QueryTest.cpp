@@ -31,6 +31,12 @@ TEST_F(QueryTest, FieldTypesFollowTheDeclaredColumns) {
   EXPECT_EQ(q.Fields()[0]->FieldName(), "CODIGO");
   EXPECT_EQ(q.FindField("NADA"), nullptr);
   EXPECT_THROW(q.FieldByName("NADA"), EDatabaseError);
+  // A date read through a UNION (no table behind the column) is still a date.
+  TQuery u(&db);
+  u.SetSQLText(
+      "SELECT * FROM (SELECT CADASTRO FROM CLIENTE UNION ALL SELECT CADASTRO FROM CLIENTE) X");
+  u.Open();
+  EXPECT_EQ(u.FieldByName("CADASTRO")->DataType(), ftDateTime);
 }
 
 TEST_F(QueryTest, NavigationBookmarksAndLocate) {
