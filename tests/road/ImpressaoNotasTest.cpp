@@ -50,9 +50,7 @@ class ImpressaoNotas : public Estrada {
   }
 };
 
-// Waits for the server's reading of the printout's outer joins (its header query fails there);
-// on the embedded engine it passes.
-TEST_F(ImpressaoNotas, DISABLED_TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
+TEST_F(ImpressaoNotas, TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
   Abre();
   const std::int64_t a = Faturada(kClienteRetira), b = Faturada(kLiberado);
   testeimpressao::Impressora impressora;
