@@ -529,11 +529,14 @@ const char* const kSqlPedidosRomaneioPlanejado =
     " ORDER BY DECODE(X.ORDEM_CARREGAMENTO, 0, 9999, X.ORDEM_CARREGAMENTO), X.NUMERO_PEDIDO,\n"
     "          X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA";
 
+// Own transport and local expedition, the defaults of every manifest: written here, since the
+// table itself gives the columns none.
 const char* const kSqlCriaRomaneioSetor =
     "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,\n"
-    "       USUARIO_VISTO, ID_SETOR_ENTREGA, LIBERADO, OBSERVACOES, CODIGO_MODALIDADE_FRETE)\n"
+    "       USUARIO_VISTO, ID_SETOR_ENTREGA, LIBERADO, OBSERVACOES, CODIGO_MODALIDADE_FRETE,\n"
+    "       TIPO_TRANSPORTE, LOCAL_EXPEDICAO)\n"
     "VALUES (ZELTA_VEN.SQ_ROMANEIO.NEXTVAL, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA, :USUARIO,\n"
-    "        :ID_SETOR_ENTREGA, 1, :OBSERVACOES, 0)";
+    "        :ID_SETOR_ENTREGA, 1, :OBSERVACOES, 0, 'PR', 'L')";
 
 const char* const kSqlTravaRomaneioPlanejado =
     "SELECT R.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO R\n"

@@ -303,6 +303,12 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
                   " WHERE SEQUENCIAL_PEDIDO = 2"),
             "JFERRAZ");
   DesfazPedidosRomaneio({Montagem(1), Montagem(2), Montagem(3)}, 10, false);
+  // Taken off, an order forgets who put it on and when.
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') || '|' || ORDEM_CARREGAMENTO ||"
+                  " '|' || NVL(USUARIO_INCLUSAO_ROMANEIO, '-') || '|' ||"
+                  " NVL(TO_CHAR(DATA_INCLUSAO_ROMANEIO, 'DD/MM/YYYY'), '-')"
+                  " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"),
+            "-|0|-|-");
   // A company that does not check asks nobody.
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0 WHERE CODIGO_EMPRESA = 1");
   EXPECT_EQ(adiciona().size(), 3u);

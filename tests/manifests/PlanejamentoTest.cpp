@@ -375,11 +375,13 @@ TEST_F(PlanejamentoTest, PlusMakesAReleasedManifestPerTickedSector) {
       "SELECT OBSERVACOES, NVL(TO_CHAR(ID_SETOR_ENTREGA), '-') || '|' || LIBERADO || '|' ||"
       " CODIGO_MODALIDADE_FRETE || '|' || USUARIO_VISTO || '|' || CODIGO_EMPRESA || '|' ||"
       " TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI') || '|' || TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY HH24:MI')"
+      " || '|' || NVL(TIPO_TRANSPORTE, '-') || '|' || NVL(LOCAL_EXPEDICAO, '-')"
       " R FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 500 ORDER BY OBSERVACOES");
   novos.Open();
   EXPECT_EQ(Coluna(novos, "OBSERVACOES"), (Linhas{" - Sem Setor Definido", "01 - Norte"}));
-  EXPECT_EQ(Coluna(novos, "R"), (Linhas{"-|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00",
-                                        "1|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00"}));
+  // Own transport and local expedition, as every new manifest.
+  EXPECT_EQ(Coluna(novos, "R"), (Linhas{"-|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00|PR|L",
+                                        "1|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00|PR|L"}));
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"),
             "1");
   // The ticks are gone, the current sector stays and the day's manifests show the new ones.
