@@ -45,6 +45,10 @@ std::string TipoRomaneioMestre(std::int64_t candidato, const rtl::Variant& empre
 // A manifest of type A or P may take others under it; never the manifest itself.
 bool RomaneioMestreElegivel(std::int64_t candidato, std::int64_t romaneio,
                             const rtl::Variant& empresa, rtl::TDateTime dia);
+// The master manifest's search: the manifests RomaneioMestreElegivel accepts, of company
+// :EMPRESA dated :DIA, without :ROMANEIO itself, newest first; columns "Romaneio", "Placa
+// Veículo" and "Motorista".
+extern const char* const kSqlPesquisaRomaneioMestre;
 // The master's description: its plate, its driver's name, or both.
 std::string DescricaoRomaneioMestre(std::int64_t mestre);
 

@@ -326,10 +326,6 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   Label_PesoBalancao = Rotulo(this, Panel_Balancao, "Peso Balanção", 8, 26, 210);
   Panel_Balancao->SetVisible(false);
 
-  // The master manifest's search lists what its exit check accepts: it comes with the load
-  // assembly; the typed number is checked on exit.
-  B_RomaneioMestre->SetEnabled(false);
-  B_RomaneioMestre->SetHint("Pesquisa ainda não disponível nesta versão; digite o número.");
   auto pesquisa = [this](TSpeedButton* botao, TDBEdit* edit, std::function<void()> acao) {
     botao->OnClick = [edit, acao](TObject*) {
       if (edit->CanFocus()) edit->SetFocus();
@@ -448,6 +444,19 @@ void TF_Romaneio_Detalhe::MontaGeral() {
       return;
     }
     Escolhe("ID_CTE_PEDIDO", v, &TF_Romaneio_Detalhe::edtPedidoCTeExit);
+  });
+  // The masters the exit check accepts, of the day of "Data" (the server's without one).
+  pesquisa(B_RomaneioMestre, DBEdit8, [this] {
+    data::TParams p;
+    p.CreateParam(data::ftInteger, "EMPRESA")->SetValue(Lista()->EmpresaEscolhida());
+    const rtl::Variant dia = Campo("DATA");
+    p.CreateParam(data::ftDate, "DIA")
+        ->SetAsDate(rtl::DateOf(dia.IsNull() ? DataServidor() : dia.AsDateTime()));
+    p.CreateParam(data::ftInteger, "ROMANEIO")->SetValue(Campo("SEQUENCIAL_ROMANEIO"));
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+    Escolhe("SEQUENCIAL_ROMANEIO_MESTRE",
+            F_PesquisaGlobal5->Open(kSqlPesquisaRomaneioMestre, p, 1, 2, 1, pgWordSearch, ""),
+            &TF_Romaneio_Detalhe::DBEdit8Exit);
   });
   pesquisa(B_Armazem, DBELocalExpedicao, [this] {
     if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
@@ -1095,6 +1104,7 @@ void TF_Romaneio_Detalhe::chk_TransbordoClick(TObject*) {
   const bool com = chk_Transbordo->Checked();
   tsTransbordo->SetTabVisible(com);
   DBEdit8->SetEnabled(!com);
+  B_RomaneioMestre->SetEnabled(!com);
 }
 
 // ------------------------------------------------------------------ general tab
@@ -1730,6 +1740,7 @@ void TF_Romaneio_Detalhe::EstadoTransbordo() {
   }
   b_alteratransbordo->SetEnabled(tem);
   DBEdit8->SetEnabled(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "1");
+  B_RomaneioMestre->SetEnabled(DBEdit8->Enabled());
 }
 
 void TF_Romaneio_Detalhe::Q_RomaneioTransbordoAfterInsert(data::TDataSet& d) {

@@ -1433,6 +1433,54 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Romaneio mestre incompatível.");
     EXPECT_THROW(Digita(d.DBEdit8, "23"), rtl::EAbort);
     EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull());
+
+    // The search (F3 too) lists what the exit check accepts, newest first, searching by plate;
+    // a pick is written and described at once, a cancelled search changes nothing.
+    EXPECT_TRUE(d.B_RomaneioMestre->Enabled());
+    std::vector<std::string> oferecidos, placas, motoristas, titulos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](TForm& j) {
+      TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+      oferecidos = Coluna(*p->Query, "Romaneio");
+      placas = Coluna(*p->Query, "Placa Veículo");
+      motoristas = Coluna(*p->Query, "Motorista");
+      for (data::TField* c : p->Query->Fields()) titulos.push_back(c->FieldName());
+      EXPECT_EQ(p->L_Campo->Caption().empty(), false);
+      testsupport::Screenshot(j, "F_Romaneio_Detalhe_pesquisa_mestre");
+      ASSERT_TRUE(p->Query->Locate("Romaneio", 21));
+      UserClick(p->B_OK);
+    });
+    d.DBEdit8->SetFocus();
+    UserKey(d.DBEdit8, VK_F3);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"21", "20"}));
+    EXPECT_EQ(placas, (std::vector<std::string>{"IAB1C23", "IAB1C23"}));
+    EXPECT_EQ(motoristas, (std::vector<std::string>{"Ana Lenz", ""}));
+    ASSERT_EQ(titulos.size(), 3u);
+    EXPECT_TRUE(SameText(titulos[1], "Placa Veículo")) << titulos[1];
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->AsString(), "21");
+    EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_ROMANEIO_MESTRE")->AsString(),
+              "IAB1C23 - Ana Lenz");
+    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) { p.SetModalResult(mrCancel); });
+    UserClick(d.B_RomaneioMestre);
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->AsString(), "21");
+    // A manifest with transshipments has no master: edit and search off.
+    UserClick(d.chk_Transbordo);
+    EXPECT_FALSE(d.DBEdit8->Enabled());
+    EXPECT_FALSE(d.B_RomaneioMestre->Enabled());
+    d.MainTable->Cancel();
+  });
+  // Another day's manifests have their own masters.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DATA = DATA - 1 WHERE SEQUENCIAL_ROMANEIO = 11");
+  UserClick(f->B_Localiza);
+  f->AdrockDateTimeEdit1->UserSetDateTime(kHoje - 1);
+  UserClick(f->B_Localiza);
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](TForm& p) {
+      oferecidos = Coluna(*F_PesquisaGlobal5->Query, "Romaneio");
+      p.SetModalResult(mrCancel);
+    });
+    UserClick(d.B_RomaneioMestre);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"24"}));
     d.MainTable->Cancel();
   });
 }
