@@ -50,8 +50,8 @@ bool CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio);
 
 // ------------------------------------------------------------------ the day planning
 
-// The planning's writes commit by themselves, one order at a time: with work of another
-// window pending on the shared session they would commit it too. Shows why and aborts then.
+// The planning's writes commit by themselves: with work of another window pending on the shared
+// session they would commit it too, or be undone with it. Shows why and aborts then.
 void ExigeSessaoSemPendencias();
 
 // The observation of a manifest made for a sector: "<code> - <description>".
