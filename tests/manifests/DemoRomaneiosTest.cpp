@@ -3,12 +3,8 @@
 // of the day's redelivery reported to the monitoring service.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +16,7 @@
 #include "manifests/U_Romaneio_Detalhe.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/manifests/PastaDoTeste.h"
 #include "tests/support/FakeMonitoramentoServer.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
@@ -41,15 +38,6 @@ std::string Le(const fs::path& p) {
 class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
  protected:
   DemoRomaneiosTest() {
-    pasta_ = fs::temp_directory_path() /
-             ("zelta_demo_romaneios_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_ / "tmp");
-    // The e-mailed files pass through the temporary folder: one of this test alone.
-    const char* antes = std::getenv("TMPDIR");
-    tmpdirAnterior_ = antes ? std::optional<std::string>(antes) : std::nullopt;
-    ::setenv("TMPDIR", (pasta_ / "tmp").c_str(), 1);
     IniciaModulo();
     SincronizaModulo(db().Handle());
     Application->OnException = [this](TObject*, const std::exception& e) {
@@ -62,11 +50,6 @@ class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
     lista_->Free();
     Application->OnException = nullptr;
     FinalizaModulo();
-    if (tmpdirAnterior_)
-      ::setenv("TMPDIR", tmpdirAnterior_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-    fs::remove_all(pasta_);
     EXPECT_TRUE(erros.empty()) << erros.front();
   }
   std::string Texto(const std::string& sql, hostdb::Binds binds = {}) {
@@ -107,8 +90,8 @@ class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
   testsupport::ScriptedDialogs dialogos;
   std::vector<std::string> erros;
   TF_Romaneio* lista_ = nullptr;
-  fs::path pasta_;
-  std::optional<std::string> tmpdirAnterior_;
+  PastaDoTeste pastaDoTeste_{"zelta_demo_romaneios_"};
+  const fs::path& pasta_ = pastaDoTeste_.Caminho();
 };
 
 TEST_F(DemoRomaneiosTest, TheDaysManifestsWriteTheirClientsExpeditionFiles) {
