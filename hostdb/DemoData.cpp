@@ -350,7 +350,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
-    CriaRomaneiosDemo(db);
+    CriaRomaneiosDemo(db, password);
     CriaDetalheRomaneioDemo(db);
     CriaFreteRomaneioDemo(db);
     CriaBoletosDemo(db);

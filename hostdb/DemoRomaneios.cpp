@@ -20,11 +20,27 @@ long long Chave(data::TDatabase& db, const std::string& sql, Binds binds) {
   return static_cast<long long>(Scalar(db, sql, binds).AsInteger());
 }
 
-void Cadastros(data::TDatabase& db) {
+// The trip-monitoring service of the demo: a program of the test tree plays it on this
+// workstation (README); its password is the demo users' one.
+constexpr const char* kServicoMonitoramento = "http://127.0.0.1:18091/SiviraFullWebService.asmx";
+
+void Cadastros(data::TDatabase& db, const std::string& senha) {
   Exec(db,
        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R',"
-       " INTEGRA_SAFE_TRACE = 1, FRETE_PADRAO = 0, PEDIDO_TROCA_ROMANEIO = 0"
-       " WHERE CODIGO_EMPRESA = :E",
+       " INTEGRA_SAFE_TRACE = 1, FRETE_PADRAO = 0, PEDIDO_TROCA_ROMANEIO = 0,"
+       " WEB_SERVICE_URL = :URL, WEB_SERVICE_USUARIO = 'valetaquari', WEB_SERVICE_SENHA = :SENHA,"
+       " CODIGO_CANCELAMENTO = '1', TIPO_MONITORAMENTO = 'REFRIGERADO', TEMPERATURA_MINIMA = 0,"
+       " TEMPERATURA_MAXIMA = 7 WHERE CODIGO_EMPRESA = :E",
+       {{"E", kEmpresa}, {"URL", kServicoMonitoramento}, {"SENHA", senha}});
+  // The trip leaves from the company's city, found by its postal code.
+  if (Chave(db, "SELECT COUNT(*) FROM ZELTA.CIDADE WHERE ID_CIDADE = 4311403", {}) == 0)
+    Exec(db,
+         "INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE, LATITUDE, LONGITUDE)"
+         " VALUES (4311403, 'Lajeado', 'RS', '4311403', '-29.4669', '-51.9614')");
+  Exec(db,
+       "INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) SELECT E.CEP, 4311403 FROM ZELTA_FIS.EMPRESA E"
+       " WHERE E.CODIGO_EMPRESA = :E AND E.CEP IS NOT NULL"
+       "   AND NOT EXISTS (SELECT 1 FROM ZELTA.CEP C WHERE C.CEP = E.CEP)",
        {{"E", kEmpresa}});
   for (const char* usuario : {"MSILVA", "RSOUZA"})
     Exec(db,
@@ -83,11 +99,13 @@ void Cadastros(data::TDatabase& db) {
          " VALUES (:C, :D)",
          {{"C", m.codigo}, {"D", m.descricao}});
   Exec(db,
-       "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, CAPACIDADE_CARGA,"
-       " CAPACIDADE_M3) VALUES (1, 'CAMINHAO BAU FRIGORIFICO', 'IXT4B21', 12000, 45)");
+       "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA,"
+       " ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+       " VALUES (1, 'CAMINHAO BAU FRIGORIFICO', 'IXT4B21', 'RS', 'A', 12000, 45)");
   Exec(db,
-       "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, CAPACIDADE_CARGA,"
-       " CAPACIDADE_M3) VALUES (2, 'TRUCK REFRIGERADO', 'JBA7C34', 8000, 30)");
+       "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA,"
+       " ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+       " VALUES (2, 'TRUCK REFRIGERADO', 'JBA7C34', 'RS', 'A', 8000, 30)");
   Exec(db,
        "UPDATE ZELTA_VEN.TRANSPORTADORA SET CAPACIDADE_CARGA = 14000, CAPACIDADE_M3 = 52,"
        " UTILIZA_SISTEMA_MONITORAMENTO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 1");
@@ -257,26 +275,30 @@ struct Romaneio {
   int veiculo;  // 0 for none
   const char* placa;
   const char* situacao;
+  int regiao;  // sales region, 0 for none
 };
 
 long long CriaRomaneio(data::TDatabase& db, const Romaneio& r, rtl::TDateTime quando) {
   long long chave = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
   Exec(db,
        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,"
-       " SITUACAO, TRANSBORDO_CARGA, PLACA_VEICULO, CODIGO_VEICULO, SEQUENCIAL_TRANSPORTADORA,"
-       " TIPO_TRANSPORTE, CODIGO_MODALIDADE_FRETE, VALOR_FRETE, LOCAL_EXPEDICAO, LIBERADO,"
-       " EXPEDIDO, OBSERVACOES, USUARIO_INCLUSAO, DATA_INCLUSAO, ID_SETOR_ENTREGA, FRETE,"
-       " EXPORTACAO, POSSUI_ROMANEIO_TRANSBORDO)"
-       " VALUES (:ID, :EMPRESA, :DATA, :SAIDA, :SITUACAO, 0, :PLACA, :VEICULO, :TRANSP, 'PR', 0, 0,"
-       " 'L', :LIBERADO, 0, :OBS, 'RSOUZA', :DATA,"
+       " SITUACAO, TRANSBORDO_CARGA, PLACA_VEICULO, UF_PLACA, CODIGO_VEICULO,"
+       " SEQUENCIAL_TRANSPORTADORA, TIPO_TRANSPORTE, CODIGO_MODALIDADE_FRETE, VALOR_FRETE,"
+       " LOCAL_EXPEDICAO, LIBERADO, EXPEDIDO, OBSERVACOES, USUARIO_INCLUSAO, DATA_INCLUSAO,"
+       " ID_SETOR_ENTREGA, FRETE, EXPORTACAO, POSSUI_ROMANEIO_TRANSBORDO, SEQUENCIAL_REGIAO_VENDA)"
+       " VALUES (:ID, :EMPRESA, :DATA, :SAIDA, :SITUACAO, 0, :PLACA, :UF, :VEICULO, :TRANSP, 'PR',"
+       " 0, 0, 'L', :LIBERADO, 0, :OBS, 'RSOUZA', :DATA,"
        " (SELECT S.ID_SETOR_ENTREGA FROM ZELTA_VEN.SETOR_ENTREGA S"
-       "   WHERE S.CODIGO_SETOR_ENTREGA = :SETOR), 'E', 0, 0)",
+       "   WHERE S.CODIGO_SETOR_ENTREGA = :SETOR), 'E', 0, 0, :REGIAO)",
        {{"ID", chave},
         {"EMPRESA", kEmpresa},
         {"DATA", quando},
         {"SAIDA", rtl::DateOf(quando)},
         {"SITUACAO", r.situacao},
         {"PLACA", Texto(r.placa)},
+        // A plate needs its state.
+        {"UF", r.placa ? rtl::Variant("RS") : rtl::Variant()},
+        {"REGIAO", r.regiao ? rtl::Variant(r.regiao) : rtl::Variant()},
         {"VEICULO", r.veiculo ? rtl::Variant(r.veiculo) : rtl::Variant()},
         {"TRANSP", r.veiculo ? rtl::Variant(1) : rtl::Variant()},
         {"LIBERADO", r.liberado},
@@ -294,19 +316,43 @@ void NoRomaneio(data::TDatabase& db, long long pedido, long long romaneio, int o
        {{"R", romaneio}, {"O", ordem}, {"D", quando}, {"P", pedido}});
 }
 
-// The order billed on the manifest: its invoice, the order in situation 'F'.
+// The order billed on the manifest: the order in situation 'F', its invoice issued ('I') with
+// the order's items, weights and values.
 void Fatura(data::TDatabase& db, long long pedido, long long romaneio, int numero,
             rtl::TDateTime quando) {
   Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
        {{"P", pedido}});
+  long long nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, DATA_SAIDA,"
-       " DATA_EMISSAO, VALOR_TOTAL, TOTAL_PRODUTOS, SEQUENCIAL_CATEGORIA_PEDIDO, SERIE, ESPECIE)"
-       " SELECT ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, P.CODIGO_EMPRESA, :N, 'F', P.SEQUENCIAL_PEDIDO,"
-       " P.CODIGO_CLIENTE, :R, :D, :D, P.VALOR_TOTAL, P.VALOR_TOTAL, 1, '1', 'NF'"
+       " DATA_EMISSAO, VALOR_TOTAL, TOTAL_PRODUTOS, SEQUENCIAL_CATEGORIA_PEDIDO, SERIE, ESPECIE,"
+       " PESO_LIQUIDO, PESO_BRUTO)"
+       " SELECT :NOTA, P.CODIGO_EMPRESA, :N, 'I', P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, :R, :D,"
+       " :D, P.VALOR_TOTAL, P.VALOR_TOTAL, 1, '1', 'NF',"
+       " (SELECT SUM(I.QUANTIDADE) FROM ZELTA_VEN.ITEM_PEDIDO I"
+       "   WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO),"
+       " (SELECT SUM(I.QUANTIDADE) * 1.02 FROM ZELTA_VEN.ITEM_PEDIDO I"
+       "   WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"
        " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P",
-       {{"N", numero}, {"R", romaneio}, {"D", quando}, {"P", pedido}});
+       {{"NOTA", nota}, {"N", numero}, {"R", romaneio}, {"D", quando}, {"P", pedido}});
+  data::TQuery itens(&db);
+  itens.SetSQLText(
+      "SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+      " ORDER BY SEQUENCIAL_ITEM_PEDIDO");
+  itens.ParamByName("P")->SetValue(rtl::Variant(pedido));
+  itens.Open();
+  std::vector<rtl::Variant> chaves;
+  for (; !itens.Eof(); itens.Next()) chaves.push_back(itens.Fields()[0]->Value());
+  for (const rtl::Variant& item : chaves)
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO,"
+         " CODIGO_UNIDADE_MEDIDA)"
+         " SELECT ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :NOTA, I.SEQUENCIAL_ITEM_PEDIDO,"
+         " I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.QUANTIDADE, I.VALOR_UNITARIO, 'KG'"
+         " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = :I",
+         {{"NOTA", nota}, {"I", item}});
 }
 
 // What the order picker shows besides: the clients' cities in their delivery sectors, holidays
@@ -341,8 +387,9 @@ void Montagem(data::TDatabase& db, rtl::TDateTime hoje, long long faturado, int&
        "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
        " VALUES (ZELTA_VEN.SQ_FERIADO_CIDADE.NEXTVAL, 4311403, :D, 'Aniversário de Lajeado')",
        {{"D", hoje + 2}});
-  Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 5"
-           " WHERE DIAS_MAXIMO_ENTREGA IS NULL");
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 5"
+       " WHERE DIAS_MAXIMO_ENTREGA IS NULL");
   long long volta =
       CriaPedido(db, {"Boa Vista", 1, nullptr, {{"1001", "P", 25, 71.5}}}, hoje, numero);
   NoRomaneio(db, volta, faturado, 3, hoje + 7.5 / 24);
@@ -355,11 +402,108 @@ void Montagem(data::TDatabase& db, rtl::TDateTime hoje, long long faturado, int&
        {{"D", hoje + 0.5}, {"P", volta}});
 }
 
+// The clients' expedition-file layouts, one of each kind: the files of a manifest's orders are
+// written to a folder or queued as e-mails to the clients' billing addresses.
+void ArquivosExpedicao(data::TDatabase& db) {
+  struct Campo {
+    const char* campo;
+    const char* descricao;
+    const char* mascara;
+  };
+  const Campo campos[] = {
+      {"NUMERO_PEDIDO", "Pedido", "000000"},
+      {"CNPJ_CLIENTE", "CNPJ Cliente", "XXXXXXXXXXXXXX"},
+      {"CODIGO_PRODUTO", "Produto", "XXXXXX"},
+      {"DESCRICAO_PRODUTO", "Descrição", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+      {"QUANTIDADE", "Quantidade", "9999990,000"},
+      {"VALOR_UNITARIO", "Valor Unitário", "99990,00"},
+      {"DATA_EMBARQUE", "Data Embarque", "dd/mm/yyyy"},
+      {"HORA_EMBARQUE", "Hora Embarque", "HH24:MI"},
+      {"TEXTO_FIXO", "Texto Fixo", "FRIGORIFICO VALE DO TAQUARI"},
+  };
+  int campo = 0;
+  for (const Campo& c : campos)
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.EXP_EXPEDICAO_CAMPOS (ID_EXP_EXPEDICAO_CAMPOS, CAMPO, DESCRICAO)"
+         " VALUES (:I, :C, :D)",
+         {{"I", ++campo}, {"C", c.campo}, {"D", c.descricao}});
+  struct Layout {
+    int id;
+    const char* descricao;
+    const char* formato;
+  };
+  const Layout layouts[] = {
+      {1, "Expedição - ponto e vírgula", "P"}, {2, "Expedição - posições fixas", "F"},
+      {3, "Expedição - vírgula", "T"},         {4, "Expedição - barra vertical", "I"},
+      {5, "Expedição - planilha CSV", "E"},    {6, "Expedição - JSON", "J"}};
+  int linha = 0;
+  for (const Layout& l : layouts) {
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO,"
+         " ATIVO, EXPEDICAO, FORMATO) VALUES (:L, :D, 1, 1, :F)",
+         {{"L", l.id}, {"D", l.descricao}, {"F", l.formato}});
+    int ordem = 0;
+    for (const Campo& c : campos) {
+      ++ordem;
+      // A JSON file writes dates by day-month-year patterns, which an hour's mask is not.
+      if (std::string(l.formato) == "J" && std::string(c.campo) == "HORA_EMBARQUE") continue;
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS,"
+           " ID_LAYOUT_ARQUIVO_EXP_REC, ID_EXP_EXPEDICAO_CAMPOS, FORMATO, ORDEM)"
+           " VALUES (:I, :L, :C, :M, :O)",
+           {{"I", ++linha}, {"L", l.id}, {"C", ordem}, {"M", c.mascara}, {"O", ordem * 10}});
+    }
+  }
+  // The clients of the day's manifests each in a kind of their own, their files by e-mail; every
+  // other client in the first layout, its files written to a folder only.
+  struct Cliente {
+    const char* fantasia;
+    int layout;
+    const char* email;
+  };
+  for (Cliente c : {Cliente{"Bom Preço", 1, "expedicao@bompreco.com.br"},
+                    Cliente{"Serra Carnes", 2, "recebimento@serracarnes.com.br"},
+                    Cliente{"Chama Gaúcha", 3, "compras@chamagaucha.com.br"},
+                    Cliente{"Boa Vista", 4, "pedidos@mercadoboavista.com.br"},
+                    Cliente{"Tchê Costela", 5, "logistica@checostela.com.br"},
+                    Cliente{"Açougue Estrela", 6, "acougue@estrela.com.br"}}) {
+    Exec(db,
+         "UPDATE ZELTA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = :L,"
+         " ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1 WHERE NOME_FANTAZIA = :F",
+         {{"L", c.layout}, {"F", c.fantasia}});
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+         " SELECT ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, MAX(C.ID_ENTIDADE), 'FA', :M"
+         " FROM ZELTA_FIN.CLIENTE C WHERE C.NOME_FANTAZIA = :F",
+         {{"M", c.email}, {"F", c.fantasia}});
+  }
+  Exec(db,
+       "UPDATE ZELTA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 1"
+       " WHERE ID_LAYOUT_ARQUIVO_EXP_REC IS NULL");
+  // The e-mail's text, of notification process 7.
+  if (Chave(db, "SELECT COUNT(*) FROM ZELTA.PROCESSO_NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 7",
+            {}) == 0)
+    Exec(db,
+         "INSERT INTO ZELTA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO,"
+         " REMETENTE_DEFAULT) VALUES (7, 'Arquivo de Expedição', 'expedicao@valetaquari.com.br')");
+  long long texto = Chave(db, "SELECT NVL(MAX(ID_AUTO_TEXTO), 0) + 1 FROM ZELTA.AUTO_TEXTO", {});
+  Exec(db,
+       "INSERT INTO ZELTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)"
+       " VALUES (:T, 7, 'Expedição do pedido <NUMERO_PEDIDO>',"
+       " 'Prezado cliente, segue em anexo o arquivo de expedição do pedido <NUMERO_PEDIDO>.')",
+       {{"T", texto}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = :T"
+       " WHERE CODIGO_EMPRESA = :E",
+       {{"T", texto}, {"E", kEmpresa}});
+}
+
 }  // namespace
 
-void CriaRomaneiosDemo(data::TDatabase& db) {
-  Cadastros(db);
+void CriaRomaneiosDemo(data::TDatabase& db, const std::string& senha) {
+  Cadastros(db, senha);
   Clientes(db);
+  ArquivosExpedicao(db);
   Produtos(db);
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   int numero = Chave(db,
@@ -384,7 +528,7 @@ void CriaRomaneiosDemo(data::TDatabase& db) {
   // Today's manifests, one of each kind the list colours.
   const rtl::TDateTime manha = hoje + 7.5 / 24;
   long long montagem =
-      CriaRomaneio(db, {"01 - Vale do Taquari", "01", 0, 1, "IXT4B21", "A"}, manha);
+      CriaRomaneio(db, {"01 - Vale do Taquari", "01", 0, 1, "IXT4B21", "A", 1}, manha);
   NoRomaneio(db, CriaPedido(db, {"Bom Preço", 1, nullptr, {{"1004", "P", 50, 44.5}}}, hoje, numero),
              montagem, 1, manha);
   NoRomaneio(
@@ -393,13 +537,14 @@ void CriaRomaneiosDemo(data::TDatabase& db) {
                  {"Açougue Estrela", 1, nullptr, {{"1001", "P", 20, 71.5}, {"3001", "U", 25, 3.9}}},
                  hoje, numero),
       montagem, 2, manha);
-  long long liberado = CriaRomaneio(db, {"02 - Serra Gaúcha", "02", 1, 2, "JBA7C34", "A"}, manha);
+  long long liberado =
+      CriaRomaneio(db, {"02 - Serra Gaúcha", "02", 1, 2, "JBA7C34", "A", 2}, manha);
   NoRomaneio(db,
              CriaPedido(db, {"Serra Carnes", 1, nullptr, {{"1003", "P", 300, 24.8}}}, hoje, numero),
              liberado, 1, manha);
-  CriaRomaneio(db, {"03 - Região Metropolitana", "03", 1, 0, nullptr, "A"}, manha);
+  CriaRomaneio(db, {"03 - Região Metropolitana", "03", 1, 0, nullptr, "A", 3}, manha);
   long long faturado =
-      CriaRomaneio(db, {"Entrega antecipada Tchê Costela", "03", 1, 1, "IXT4B21", "A"}, manha);
+      CriaRomaneio(db, {"Entrega antecipada Tchê Costela", "03", 1, 1, "IXT4B21", "A", 3}, manha);
   long long vendido =
       CriaPedido(db, {"Tchê Costela", 1, nullptr, {{"1001", "P", 30, 71.5}}}, hoje, numero);
   NoRomaneio(db, vendido, faturado, 1, manha);
@@ -410,7 +555,7 @@ void CriaRomaneiosDemo(data::TDatabase& db) {
   NoRomaneio(db, devolvido, faturado, 2, manha);
   Fatura(db, devolvido, faturado, 4102, manha);
   long long reentrega =
-      CriaRomaneio(db, {"Reentrega - Tchê Costela", "03", 1, 2, "JBA7C34", "A"}, hoje + 0.5);
+      CriaRomaneio(db, {"Reentrega - Tchê Costela", "03", 1, 2, "JBA7C34", "A", 3}, hoje + 0.5);
   NoRomaneio(db, devolvido, reentrega, 1, hoje + 0.5);
   Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = :P",
        {{"P", devolvido}});
@@ -419,16 +564,19 @@ void CriaRomaneiosDemo(data::TDatabase& db) {
        " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO, DATA)"
        " VALUES (ZELTA_VEN.SQ_CONTROLE_PEDIDO_ENTREGAS.NEXTVAL, :P, :R, :N, 'F', :D)",
        {{"P", devolvido}, {"R", faturado}, {"N", reentrega}, {"D", hoje + 0.5}});
+  // Its trip went to the monitoring service in the morning; the redelivery's is still to send.
   Exec(db,
-       "UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"R", faturado}});
+       "UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 880041,"
+       " DATA_ENVIO_MONITORAMENTO = :D, USUARIO_ENVIO_MONITORAMENTO = 'RSOUZA'"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", faturado}, {"D", hoje + 8.0 / 24}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.SAFETRACE (ID_SAFETRACE, SEQUENCIAL_ROMANEIO, SITUACAO)"
        " VALUES (1, :R, 'E')",
        {{"R", faturado}});
   Montagem(db, hoje, faturado, numero);
   long long cancelado =
-      CriaRomaneio(db, {"Carga do Litoral desmarcada", "04", 0, 0, nullptr, "C"}, manha);
+      CriaRomaneio(db, {"Carga do Litoral desmarcada", "04", 0, 0, nullptr, "C", 0}, manha);
   Exec(db,
        "UPDATE ZELTA_VEN.ROMANEIO SET USUARIO_CANCELAMENTO = 'RSOUZA', DATA_CANCELAMENTO = :D,"
        " ID_MOTIVO_CANCELAMENTO = 1 WHERE SEQUENCIAL_ROMANEIO = :R",

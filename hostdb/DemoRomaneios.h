@@ -3,13 +3,16 @@
 // placed in them, closed orders waiting for today's loads, the reasons and rights of the
 // manifest windows, and manifests of today in every state the list shows (in assembly,
 // released, released and empty, billed, billed through another manifest's redelivery,
-// cancelled).
+// cancelled); the clients' expedition-file layouts; the trip-monitoring service's settings, whose
+// password is the demo users' one.
+#include <string>
+
 namespace data {
 class TDatabase;
 }
 
 namespace hostdb {
 
-void CriaRomaneiosDemo(data::TDatabase& db);
+void CriaRomaneiosDemo(data::TDatabase& db, const std::string& senha);
 
 }  // namespace hostdb

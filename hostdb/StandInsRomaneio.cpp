@@ -29,6 +29,7 @@
 //                                             on another), last in its loading order
 //   ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO(pedido)
 //                                             the order is off its manifest, without position
+//                                             and without who added it and when
 //   ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_REENTREGA(pedido, romaneio, boletim, usuario, data)
 //                                             the billed order leaves its manifest (kept as
 //                                             the previous one) for this one, last in its
@@ -174,9 +175,9 @@ void DesfazRomaneioReentrega(data::StoredCall& c) {
 
 void AtribuiRomaneioReentrega(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
-  rtl::Variant anterior = Scalar(
-      db, "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"P", c.Arg(0)}});
+  rtl::Variant anterior =
+      Scalar(db, "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+             {{"P", c.Arg(0)}});
   Exec(db,
        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTERIOR = SEQUENCIAL_ROMANEIO,"
        "       SEQUENCIAL_ROMANEIO = :R, REENTREGA = 1,"
@@ -323,7 +324,8 @@ void RegisterManifestStandIns(data::TDatabase& db) {
   });
   reg.Register("ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO", [](data::StoredCall& c) {
     Exec(c.Database(),
-         "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0"
+         "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0,"
+         "       USUARIO_INCLUSAO_ROMANEIO = NULL, DATA_INCLUSAO_ROMANEIO = NULL"
          " WHERE SEQUENCIAL_PEDIDO = :P",
          {{"P", c.Arg(0)}});
     return rtl::Variant();

@@ -200,7 +200,12 @@ const char* const kSqlRomaneioAltera =
     "  NUMERO_CONTAINER = :NUMERO_CONTAINER, NUMERO_LACRE_AGENCIA = :NUMERO_LACRE_AGENCIA,\n"
     "  HORARIO_SAIDA = :HORARIO_SAIDA, HORARIO_SAIDA_REMESSA = :HORARIO_SAIDA_REMESSA,\n"
     "  ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP\n"
-    "WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO";
+    "WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO\n"
+    // Cancelled, released or reported by another clerk since the row was read: not written.
+    "  AND NVL(SITUACAO, 'A') = NVL(:OLD_SITUACAO, 'A') AND NVL(LIBERADO, 0) = NVL(:OLD_LIBERADO, "
+    "0)\n"
+    "  AND NVL(EXPEDIDO, 0) = NVL(:OLD_EXPEDIDO, 0)\n"
+    "  AND NVL(STATUS_MONITORAMENTO, 'P') = NVL(:OLD_STATUS_MONITORAMENTO, 'P')";
 
 const char* const kSqlRomaneioExclui =
     "DELETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO";
@@ -209,7 +214,9 @@ const char* const kSqlCancelaRomaneio =
     "UPDATE ZELTA_VEN.ROMANEIO\n"
     "   SET USUARIO_CANCELAMENTO = :USUARIO, DATA_CANCELAMENTO = :DATA,\n"
     "       ID_MOTIVO_CANCELAMENTO = :MOTIVO, SITUACAO = 'C'\n"
-    " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+    " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND NVL(SITUACAO, 'A') <> 'C'\n"
+    "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P\n"
+    "                    WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
 
 const char* const kSqlPesquisaRomaneio =
     "SELECT /*PRG # 4232*/ SEQUENCIAL_ROMANEIO \"Código\", SUBSTR(OBSERVACOES,1,30) "
@@ -522,44 +529,53 @@ const char* const kSqlPedidosRomaneioPlanejado =
     " ORDER BY DECODE(X.ORDEM_CARREGAMENTO, 0, 9999, X.ORDEM_CARREGAMENTO), X.NUMERO_PEDIDO,\n"
     "          X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA";
 
+// Own transport and local expedition, the defaults of every manifest: written here, since the
+// table itself gives the columns none.
 const char* const kSqlCriaRomaneioSetor =
     "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,\n"
-    "       USUARIO_VISTO, ID_SETOR_ENTREGA, LIBERADO, OBSERVACOES, CODIGO_MODALIDADE_FRETE)\n"
+    "       USUARIO_VISTO, ID_SETOR_ENTREGA, LIBERADO, OBSERVACOES, CODIGO_MODALIDADE_FRETE,\n"
+    "       TIPO_TRANSPORTE, LOCAL_EXPEDICAO)\n"
     "VALUES (ZELTA_VEN.SQ_ROMANEIO.NEXTVAL, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA, :USUARIO,\n"
-    "        :ID_SETOR_ENTREGA, 1, :OBSERVACOES, 0)";
+    "        :ID_SETOR_ENTREGA, 1, :OBSERVACOES, 0, 'PR', 'L')";
 
-const char* const kBlocoIncluiPedidoRomaneio =
-    "BEGIN\n"
-    "  UPDATE ZELTA_VEN.PEDIDO\n"
-    "     SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
-    "         USUARIO_INCLUSAO_ROMANEIO = :USUARIO,\n"
-    "         ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO,\n"
-    "         DATA_INCLUSAO_ROMANEIO = :DATA\n"
-    "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
-    "  COMMIT;\n"
-    "END;";
+const char* const kSqlTravaRomaneioPlanejado =
+    "SELECT R.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO R\n"
+    " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND NVL(R.SITUACAO, 'A') <> 'C'\n"
+    "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P\n"
+    "                    WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SITUACAO = "
+    "'F')\n"
+    "   FOR UPDATE";
 
-const char* const kBlocoRetiraPedidoRomaneio =
-    "BEGIN\n"
-    "  UPDATE ZELTA_VEN.PEDIDO\n"
-    "     SET SEQUENCIAL_ROMANEIO = NULL,\n"
-    "         USUARIO_INCLUSAO_ROMANEIO = NULL,\n"
-    "         ORDEM_CARREGAMENTO = 0,\n"
-    "         DATA_INCLUSAO_ROMANEIO = NULL\n"
-    "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
-    "  COMMIT;\n"
-    "END;";
+// Only an order still open for planning and on no manifest: one another clerk took meanwhile is
+// left where it is.
+const char* const kSqlIncluiPedidoRomaneio =
+    "UPDATE ZELTA_VEN.PEDIDO\n"
+    "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+    "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO,\n"
+    "       ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO,\n"
+    "       DATA_INCLUSAO_ROMANEIO = :DATA\n"
+    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO IS NULL\n"
+    "   AND NVL(SITUACAO, 'A') NOT IN ('C', 'R', 'E') AND FECHADO = 1";
 
+// Only an order still on the manifest the list showed, and not billed.
+const char* const kSqlRetiraPedidoRomaneio =
+    "UPDATE ZELTA_VEN.PEDIDO\n"
+    "   SET SEQUENCIAL_ROMANEIO = NULL,\n"
+    "       USUARIO_INCLUSAO_ROMANEIO = NULL,\n"
+    "       ORDEM_CARREGAMENTO = 0,\n"
+    "       DATA_INCLUSAO_ROMANEIO = NULL\n"
+    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO_ESPERADO\n"
+    "   AND NVL(SITUACAO, 'A') NOT IN ('C', 'F')";
+
+// Inside the caller's transaction, which commits.
 const char* const kBlocoAdiantaOrdemCarregamento =
     "BEGIN\n"
     "ZELTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);\n"
-    "COMMIT;\n"
     "END;";
 
 const char* const kBlocoRetardaOrdemCarregamento =
     "BEGIN\n"
     "ZELTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);\n"
-    "COMMIT;\n"
     "END;";
 
 const char* const kSqlPesquisaJanelaEntrega =

@@ -38,11 +38,16 @@ extern const char* const kSqlPedidosRomaneioPlanejado;
 // A new manifest for a sector (:CODIGO_EMPRESA, :DATA_SAIDA, :USUARIO, :ID_SETOR_ENTREGA,
 // :OBSERVACOES); the key comes from the sequence.
 extern const char* const kSqlCriaRomaneioSetor;
+// Locks a manifest of the planning (:SEQUENCIAL_ROMANEIO): a row while it is active and none of
+// its orders is billed.
+extern const char* const kSqlTravaRomaneioPlanejado;
 // An order into (:SEQUENCIAL_ROMANEIO, :USUARIO, :ORDEM_CARREGAMENTO, :DATA) or out of a
-// manifest (:SEQUENCIAL_PEDIDO); each commits.
-extern const char* const kBlocoIncluiPedidoRomaneio;
-extern const char* const kBlocoRetiraPedidoRomaneio;
-// One place up or down the loading order (:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO); commits.
+// manifest (:ROMANEIO_ESPERADO), by :SEQUENCIAL_PEDIDO; each changes no row when the order is no
+// longer as the planning showed it.
+extern const char* const kSqlIncluiPedidoRomaneio;
+extern const char* const kSqlRetiraPedidoRomaneio;
+// One place up or down the loading order (:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO), inside the
+// caller's transaction.
 extern const char* const kBlocoAdiantaOrdemCarregamento;
 extern const char* const kBlocoRetardaOrdemCarregamento;
 

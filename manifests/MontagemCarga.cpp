@@ -1,10 +1,12 @@
 #include "manifests/MontagemCarga.h"
 
+#include <functional>
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -42,20 +44,20 @@ void Executa(const std::string& sql, const Binds& binds) {
 
 // Gross weight and volumes of an item, over I and PR as above. An item sold by weight whose
 // product has no gross weight counts no volumes.
-#define PESO_ITEM_MONTAGEM                                                      \
-  "CASE\n"                                                                      \
-  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n" \
-  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"  \
-  "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"        \
+#define PESO_ITEM_MONTAGEM                                                             \
+  "CASE\n"                                                                             \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"      \
+  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"       \
+  "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"               \
   "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n" \
   "              * NVL(I.QUANTIDADE_FATURAR, 0) END"
-#define VOLUME_ITEM_MONTAGEM                                                    \
-  "CASE\n"                                                                      \
-  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"                                  \
-  "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"                   \
+#define VOLUME_ITEM_MONTAGEM                                                          \
+  "CASE\n"                                                                            \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"                                       \
+  "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"                        \
   "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n" \
-  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"  \
-  "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"                                 \
+  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"      \
+  "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"                                      \
   "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END"
 
 // The columns every order list shows, over P (order), C (client), CI (client city), LE
@@ -82,7 +84,8 @@ const char* const kColunasPedido =
     "            ELSE LE.CIDADE END CIDADE,\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END "
     "BAIRRO,\n"
-    "       P.OBSERVACAO_NOTA, P.OBSERVACAO, P.SITUACAO, P.SEQUENCIAL_ROMANEIO ROMANEIO, P.ORDEM_CARREGAMENTO,\n"
+    "       P.OBSERVACAO_NOTA, P.OBSERVACAO, P.SITUACAO, P.SEQUENCIAL_ROMANEIO ROMANEIO, "
+    "P.ORDEM_CARREGAMENTO,\n"
     "       NVL(P.REENTREGA, 0) REENTREGA,\n"
     "       CASE WHEN NVL(P.REENTREGA, 0) = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_REENTREGA,\n"
     "       CASE WHEN P.SEQUENCIAL_ROMANEIO_ANTECIPADO IS NULL THEN 0 ELSE 1 END"
@@ -93,15 +96,18 @@ const char* const kColunasPedido =
     "           AND M.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA) PEDIDO_MINIMO,\n"
     "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_ITENS,\n"
-    "       NVL((SELECT SUM(" VALOR_ITEM_MONTAGEM ")\n"
+    "       NVL((SELECT SUM(" VALOR_ITEM_MONTAGEM
+    ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
-    "       NVL((SELECT SUM(" PESO_ITEM_MONTAGEM ")\n"
+    "       NVL((SELECT SUM(" PESO_ITEM_MONTAGEM
+    ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO_BRUTO,\n"
-    "       NVL((SELECT SUM(" VOLUME_ITEM_MONTAGEM ")\n"
+    "       NVL((SELECT SUM(" VOLUME_ITEM_MONTAGEM
+    ")\n"
     "         FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
     "        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "          AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) TOTAL_VOLUME\n"
@@ -168,11 +174,14 @@ std::string Colunas(const std::string& extra = "", const std::string& juncao = "
     // An item whose product is missing counts as an item but adds to no total.
     itens = std::string(
                 "  LEFT JOIN (SELECT I.SEQUENCIAL_PEDIDO, COUNT(*) QUANTIDADE_ITENS,\n"
-                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " VALOR_ITEM_MONTAGEM
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL "
+                "THEN " VALOR_ITEM_MONTAGEM
                 " END) VALOR_TOTAL,\n"
-                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " PESO_ITEM_MONTAGEM
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL "
+                "THEN " PESO_ITEM_MONTAGEM
                 " END) PESO_BRUTO,\n"
-                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL THEN " VOLUME_ITEM_MONTAGEM
+                "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NOT NULL "
+                "THEN " VOLUME_ITEM_MONTAGEM
                 " END) TOTAL_VOLUME\n"
                 "               FROM ZELTA_VEN.ITEM_PEDIDO I\n"
                 "               LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO ="
@@ -215,10 +224,10 @@ std::string SemPendentes(const std::string& texto) {
 const std::string kDisponivel =
     Monta(std::string("   AND P.SITUACAO = 'A'\n"
                       "   AND ((P.SEQUENCIAL_ROMANEIO IS NULL AND ") +
-          kTemItens +
-          ")\n"
-          "        OR (P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO AND " +
-          kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n",
+              kTemItens +
+              ")\n"
+              "        OR (P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO AND " +
+              kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n",
           "", "",
           "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
           "   AND (P2.SEQUENCIAL_ROMANEIO IS NULL"
@@ -232,7 +241,8 @@ const std::string kMontado = SemPendentes(Monta(
     "                      AND NVL(I.QUANTIDADE_EXPEDIDO, 0) > 0)\n",
     "", "",
     "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
-    "   AND P2.SEQUENCIAL_ROMANEIO IS NOT NULL AND P2.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO"));
+    "   AND P2.SEQUENCIAL_ROMANEIO IS NOT NULL AND P2.SEQUENCIAL_ROMANEIO <> "
+    ":SEQUENCIAL_ROMANEIO"));
 
 // The pending delivery control that brought a billed order to this manifest again.
 const char* const kControleReentrega =
@@ -262,10 +272,11 @@ const std::string kCarga =
 
 // A transshipment manifest takes no redeliveries.
 const std::string kCargaTransbordo =
-    Colunas(",\n       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0)\n"
-            "         * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100 - NVL(P.DESCONTO_CONCEDIDO, 0) /"
-            " 100\n"
-            "            - NVL(P.DESCONTO_ESPECIAL, 0) / 100) VALOR_TOTAL_FATURAR") +
+    Colunas(
+        ",\n       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0)\n"
+        "         * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100 - NVL(P.DESCONTO_CONCEDIDO, 0) /"
+        " 100\n"
+        "            - NVL(P.DESCONTO_ESPECIAL, 0) / 100) VALOR_TOTAL_FATURAR") +
     " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
     "   AND (P.SITUACAO = 'A' OR (P.SITUACAO = 'F' AND " +
     kMetodoD + " AND NOT " + kTemItens + "))\n";
@@ -361,21 +372,26 @@ std::string OrdemCarga(double ordemCarregamentoRomaneio) {
 
 std::string SqlFeriados(const std::string& lista) {
   const std::string dia = "TO_CHAR(F.DATA, 'MMDD')";
-  const std::string noAno = "TO_CHAR(:DATA_SAIDA, 'YYYY') || " + dia +
-                            " BETWEEN TO_CHAR(:DATA_SAIDA, 'YYYYMMDD')"
-                            " AND TO_CHAR(:DATA_SAIDA + NVL(PF.DIAS_MAXIMO_ENTREGA, 0), 'YYYYMMDD')";
+  const std::string noAno =
+      "TO_CHAR(:DATA_SAIDA, 'YYYY') || " + dia +
+      " BETWEEN TO_CHAR(:DATA_SAIDA, 'YYYYMMDD')"
+      " AND TO_CHAR(:DATA_SAIDA + NVL(PF.DIAS_MAXIMO_ENTREGA, 0), 'YYYYMMDD')";
   const std::string ano =
       "CASE WHEN " + noAno +
       " THEN TO_CHAR(:DATA_SAIDA, 'YYYY') ELSE TO_CHAR(ADD_MONTHS(:DATA_SAIDA, 12), 'YYYY') END";
-  return "SELECT DISTINCT TO_CHAR(F.DATA, 'DD/MM/') || " + ano + " DATA, CI.DESCRICAO CIDADE,\n"
-         "       F.DESCRICAO FERIADO, " + ano + " || " + dia + " DIA\n"
+  return "SELECT DISTINCT TO_CHAR(F.DATA, 'DD/MM/') || " + ano +
+         " DATA, CI.DESCRICAO CIDADE,\n"
+         "       F.DESCRICAO FERIADO, " +
+         ano + " || " + dia +
+         " DIA\n"
          "  FROM ZELTA_VEN.FERIADO_CIDADE F\n"
          "  JOIN ZELTA_FIN.CIDADE CI ON CI.CODIGO = F.CODIGO_CIDADE\n"
          "  JOIN ZELTA_VEN.PARAMETROS PF ON PF.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-         " WHERE F.CODIGO_CIDADE IN (SELECT L.CODIGO_CIDADE FROM (\n" + lista +
+         " WHERE F.CODIGO_CIDADE IN (SELECT L.CODIGO_CIDADE FROM (\n" +
+         lista +
          "\n) L WHERE L.FERIADO_CIDADE > 0)\n"
-         "   AND " + FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") +
-         "\n ORDER BY DIA, CIDADE, FERIADO";
+         "   AND " +
+         FeriadoNaJanela("F.DATA", "PF.DIAS_MAXIMO_ENTREGA") + "\n ORDER BY DIA, CIDADE, FERIADO";
 }
 
 // ------------------------------------------------------------------ criteria
@@ -652,50 +668,81 @@ bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::V
 
 // ------------------------------------------------------------------ attach and detach
 
-void AtribuiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, const std::string& usuario,
-                           rtl::TDateTime data) {
-  Executa(
-      "BEGIN\n"
-      "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_ROMANEIO);\n"
-      "  UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
-      "         DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO\n"
-      "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
-      "  COMMIT;\n"
-      "END;",
-      {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
-       {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
-       {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(usuario)},
-       {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(data)}});
+namespace {
+
+// Attaches each order still where the list showed it; names the others.
+std::vector<std::int64_t> Atribui(const std::vector<TPedidoMontagem>& pedidos,
+                                  std::int64_t romaneio,
+                                  const std::function<void(const TPedidoMontagem&)>& atribui) {
+  std::vector<std::int64_t> feitos;
+  TPedidosAlterados alterados;
+  bool romaneioAlterado = false;
+  EmTransacao([&] {
+    if (!TravaRomaneioAtivo(romaneio)) {
+      romaneioAlterado = true;
+      return;
+    }
+    for (const TPedidoMontagem& p : pedidos) {
+      if (!TravaPedidoNoRomaneio(p.pedido, p.romaneio)) {
+        alterados.Acrescenta(p.pedido, p.numero);
+        continue;
+      }
+      atribui(p);
+      feitos.push_back(p.pedido);
+    }
+  });
+  if (romaneioAlterado) RecusaRomaneioAlterado(romaneio);
+  alterados.Mostra();
+  return feitos;
 }
 
-void AtribuiReentregaPedido(std::int64_t pedido, std::int64_t romaneio,
-                            const rtl::Variant& boletim, const std::string& usuario,
-                            rtl::TDateTime data) {
-  Executa(
-      "BEGIN\n"
-      "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
-      " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV, :P_USUARIO, :P_DATA);\n"
-      "  COMMIT;\n"
-      "END;",
-      {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
-       {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
-       {"P_ID_BOLETIM_OCORRENCIA_DEV", boletim},
-       {"P_USUARIO", rtl::Variant(usuario)},
-       {"P_DATA", rtl::Variant(data)}});
+}  // namespace
+
+std::vector<std::int64_t> AtribuiPedidosRomaneio(const std::vector<TPedidoMontagem>& pedidos,
+                                                 std::int64_t romaneio) {
+  return Atribui(pedidos, romaneio, [romaneio](const TPedidoMontagem& p) {
+    Executa(
+        "BEGIN\n"
+        "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_ROMANEIO);\n"
+        "  UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+        "         DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO\n"
+        "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+        "END;",
+        {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(p.pedido))},
+         {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+         {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(p.usuario)},
+         {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(p.data)}});
+  });
+}
+
+std::vector<std::int64_t> AtribuiReentregasRomaneio(const std::vector<TPedidoMontagem>& pedidos,
+                                                    std::int64_t romaneio) {
+  return Atribui(pedidos, romaneio, [romaneio](const TPedidoMontagem& p) {
+    Executa(
+        "BEGIN\n"
+        "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
+        " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV, :P_USUARIO, :P_DATA);\n"
+        "END;",
+        {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(p.pedido))},
+         {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+         {"P_ID_BOLETIM_OCORRENCIA_DEV", p.boletim},
+         {"P_USUARIO", rtl::Variant(p.usuario)},
+         {"P_DATA", rtl::Variant(p.data)}});
+  });
 }
 
 std::vector<rtl::Variant> ClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
                                         const rtl::Variant& cidade) {
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string(
-                   "SELECT DISTINCT P.CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C\n"
-                   " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.CODIGO_EMPRESA ="
-                   " :CODIGO_EMPRESA\n"
-                   "   AND NVL(C.ID_SETOR_ENTREGA, 0) = :SETOR AND C.CODIGO_CIDADE = :CIDADE\n"
-                   "   AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.SITUACAO IN ('A', 'F')\n"
-                   "   AND (P.PREFERENCIA_FATURAMENTO IS NULL\n"
-                   "        OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) + 1)\n") +
-               kRegrasCategoriaPlataforma + " ORDER BY P.CODIGO_CLIENTE");
+  q.SetSQLText(
+      std::string("SELECT DISTINCT P.CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C\n"
+                  " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.CODIGO_EMPRESA ="
+                  " :CODIGO_EMPRESA\n"
+                  "   AND NVL(C.ID_SETOR_ENTREGA, 0) = :SETOR AND C.CODIGO_CIDADE = :CIDADE\n"
+                  "   AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.SITUACAO IN ('A', 'F')\n"
+                  "   AND (P.PREFERENCIA_FATURAMENTO IS NULL\n"
+                  "        OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) + 1)\n") +
+      kRegrasCategoriaPlataforma + " ORDER BY P.CODIGO_CLIENTE");
   Liga(q, {{"CODIGO_EMPRESA", empresa},
            {"SETOR", setor.IsNull() ? rtl::Variant(0LL) : setor},
            {"CIDADE", cidade.IsNull() ? rtl::Variant(0LL) : cidade}});
@@ -706,8 +753,7 @@ std::vector<rtl::Variant> ClientesSetor(const rtl::Variant& empresa, const rtl::
 }
 
 bool ValidaClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
-                         const rtl::Variant& cidade, std::string& usuario,
-                         rtl::TDateTime& data) {
+                         const rtl::Variant& cidade, std::string& usuario, rtl::TDateTime& data) {
   usuario = UsuarioAtual();
   data = DataServidor();
   for (const rtl::Variant& cliente : ClientesSetor(empresa, setor, cidade)) {
@@ -726,37 +772,58 @@ bool ValidaClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
 void AtribuiSetorRomaneio(const rtl::Variant& empresa, const rtl::Variant& setor,
                           const rtl::Variant& cidade, std::int64_t romaneio,
                           const std::string& usuario, rtl::TDateTime data) {
-  // Only the orders just attached are stamped; those added earlier keep who added them.
-  Executa(
-      "BEGIN\n"
-      "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_SETOR(:CODIGO_EMPRESA, :ID_SETOR_ENTREGA,"
-      " :ID_CIDADE, :SEQUENCIAL_ROMANEIO);\n"
-      "  UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
-      "         DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO\n"
-      "   WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND USUARIO_INCLUSAO_ROMANEIO IS NULL;\n"
-      "  COMMIT;\n"
-      "END;",
-      {{"CODIGO_EMPRESA", empresa},
-       {"ID_SETOR_ENTREGA", setor.IsNull() ? rtl::Variant(0LL) : setor},
-       {"ID_CIDADE", cidade.IsNull() ? rtl::Variant(0LL) : cidade},
-       {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
-       {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(usuario)},
-       {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(data)}});
+  bool romaneioAlterado = false;
+  EmTransacao([&] {
+    if (!TravaRomaneioAtivo(romaneio)) {
+      romaneioAlterado = true;
+      return;
+    }
+    // Only the orders just attached are stamped; those added earlier keep who added them.
+    Executa(
+        "BEGIN\n"
+        "  ZELTA_VEN.PKG_PEDIDO.ATRIBUI_ROMANEIO_SETOR(:CODIGO_EMPRESA, :ID_SETOR_ENTREGA,"
+        " :ID_CIDADE, :SEQUENCIAL_ROMANEIO);\n"
+        "  UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,\n"
+        "         DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO\n"
+        "   WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND USUARIO_INCLUSAO_ROMANEIO IS"
+        " NULL;\n"
+        "END;",
+        {{"CODIGO_EMPRESA", empresa},
+         {"ID_SETOR_ENTREGA", setor.IsNull() ? rtl::Variant(0LL) : setor},
+         {"ID_CIDADE", cidade.IsNull() ? rtl::Variant(0LL) : cidade},
+         {"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+         {"USUARIO_INCLUSAO_ROMANEIO", rtl::Variant(usuario)},
+         {"DATA_INCLUSAO_ROMANEIO", rtl::Variant(data)}});
+  });
+  if (romaneioAlterado) RecusaRomaneioAlterado(romaneio);
 }
 
-void DesfazAtribuicaoPedido(std::int64_t pedido) {
-  Executa("BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO(:SEQUENCIAL_PEDIDO); COMMIT; END;",
-          {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))}});
-}
-
-void DesfazReentregaPedido(std::int64_t pedido, std::int64_t romaneio,
-                           const rtl::Variant& boletim) {
-  Executa(
-      "BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
-      " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV); COMMIT; END;",
-      {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(pedido))},
-       {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
-       {"P_ID_BOLETIM_OCORRENCIA_DEV", boletim}});
+std::vector<std::int64_t> DesfazPedidosRomaneio(const std::vector<TPedidoMontagem>& pedidos,
+                                                std::int64_t romaneio, bool renumera) {
+  std::vector<std::int64_t> feitos;
+  TPedidosAlterados alterados;
+  EmTransacao([&] {
+    for (const TPedidoMontagem& p : pedidos) {
+      if (!TravaPedidoNoRomaneio(p.pedido, romaneio)) {
+        alterados.Acrescenta(p.pedido, p.numero);
+        continue;
+      }
+      if (p.reentrega)
+        Executa(
+            "BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
+            " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV); END;",
+            {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(p.pedido))},
+             {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(romaneio))},
+             {"P_ID_BOLETIM_OCORRENCIA_DEV", p.boletim}});
+      else
+        Executa("BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ATRIBUI_ROMANEIO(:SEQUENCIAL_PEDIDO); END;",
+                {{"SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(p.pedido))}});
+      feitos.push_back(p.pedido);
+    }
+    if (renumera && !feitos.empty()) RenumeraOrdemCarregamento(romaneio);
+  });
+  alterados.Mostra();
+  return feitos;
 }
 
 std::vector<std::string> PedidosExpedidos(const std::vector<std::int64_t>& pedidos) {
@@ -811,7 +878,7 @@ void RenumeraOrdemCarregamento(std::int64_t romaneio) {
   for (std::int64_t p : pedidos)
     Executa(
         "BEGIN UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM"
-        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO; COMMIT; END;",
+        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO; END;",
         {{"ORDEM", rtl::Variant(static_cast<long long>(v++))},
          {"PEDIDO", rtl::Variant(static_cast<long long>(p))}});
 }

@@ -17,21 +17,21 @@
 
 // What an item is worth, over I (ZELTA_VEN.ITEM_PEDIDO) and PR (its ZELTA_VEN.PRODUTO): what was
 // expedited (weighed kilos, expedited units) or else what was ordered; a null term counts 0.
-#define VALOR_ITEM_MONTAGEM                                                              \
-  "NVL(CASE\n"                                                                          \
-  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                      \
-  "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"    \
-  "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"     \
-  "                   ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END * I.VALOR_UNITARIO\n"     \
-  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                      \
+#define VALOR_ITEM_MONTAGEM                                                                 \
+  "NVL(CASE\n"                                                                              \
+  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                          \
+  "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"        \
+  "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"         \
+  "                   ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END * I.VALOR_UNITARIO\n"         \
+  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                          \
   "         THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN I.QUANTIDADE_EXPEDIDO\n" \
-  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                       \
-  "         WHEN I.EXPEDIDO = 1\n"                                                      \
-  "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"     \
-  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                       \
-  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"                                         \
-  "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"    \
-  "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"                   \
+  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                           \
+  "         WHEN I.EXPEDIDO = 1\n"                                                          \
+  "         THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"         \
+  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                           \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"                                             \
+  "              AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"        \
+  "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"                       \
   "         ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 0)"
 
 // Orders that may go on a manifest (standard text): the company's open orders with items,
@@ -138,16 +138,30 @@ bool ValidaClienteInadimplenteRomaneio(const rtl::Variant& empresa, const rtl::V
 
 // ------------------------------------------------------------------ attach and detach
 
-// Each commits on its own, as the order package does.
-void AtribuiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, const std::string& usuario,
-                           rtl::TDateTime data);
-void DesfazAtribuicaoPedido(std::int64_t pedido);
-// A billed order back on a manifest as the redelivery of its bulletin.
-void AtribuiReentregaPedido(std::int64_t pedido, std::int64_t romaneio,
-                            const rtl::Variant& boletim, const std::string& usuario,
-                            rtl::TDateTime data);
+// An order as a picker's list showed it: key, number, the manifest it was on (0: none); for a
+// redelivery its bulletin; who answers for adding it and when.
+struct TPedidoMontagem {
+  std::int64_t pedido = 0;
+  std::string numero;
+  std::int64_t romaneio = 0;
+  bool reentrega = false;
+  rtl::Variant boletim;
+  std::string usuario;
+  rtl::TDateTime data{};
+};
+
+// The orders go on the manifest in one transaction (the order package's attach, then who added
+// them and when), each only while it is still on the manifest the list showed; the others stay
+// as another clerk left them and are named afterwards. A manifest cancelled meanwhile takes none
+// (message, abort). Returns the orders attached.
+std::vector<std::int64_t> AtribuiPedidosRomaneio(const std::vector<TPedidoMontagem>& pedidos,
+                                                 std::int64_t romaneio);
+// The same for billed orders back on the manifest as the redeliveries of their bulletins.
+std::vector<std::int64_t> AtribuiReentregasRomaneio(const std::vector<TPedidoMontagem>& pedidos,
+                                                    std::int64_t romaneio);
 // A row of the sector list (sector, city; empty as 0): its available orders go on the
-// manifest, stamped with `usuario` and `data`.
+// manifest, stamped with `usuario` and `data`, in one transaction; a manifest cancelled
+// meanwhile takes none (message, abort).
 void AtribuiSetorRomaneio(const rtl::Variant& empresa, const rtl::Variant& setor,
                           const rtl::Variant& cidade, std::int64_t romaneio,
                           const std::string& usuario, rtl::TDateTime data);
@@ -158,7 +172,12 @@ std::vector<rtl::Variant> ClientesSetor(const rtl::Variant& empresa, const rtl::
 // as one is refused. On true: who answers for the row (the releasing login, if any) and when.
 bool ValidaClientesSetor(const rtl::Variant& empresa, const rtl::Variant& setor,
                          const rtl::Variant& cidade, std::string& usuario, rtl::TDateTime& data);
-void DesfazReentregaPedido(std::int64_t pedido, std::int64_t romaneio, const rtl::Variant& boletim);
+// The orders leave the manifest in one transaction (the order package's detach, or the undoing
+// of a redelivery with its bulletin), each only while it is still on it; the others are named
+// afterwards. With `renumera`, the positions are closed up as RenumeraOrdemCarregamento does,
+// in the same transaction. Returns the orders detached.
+std::vector<std::int64_t> DesfazPedidosRomaneio(const std::vector<TPedidoMontagem>& pedidos,
+                                                std::int64_t romaneio, bool renumera);
 
 // Orders (not redeliveries) among these that have item batches: their numbers.
 std::vector<std::string> PedidosExpedidos(const std::vector<std::int64_t>& pedidos);

@@ -1,48 +1,50 @@
 #include "manifests/OrdemCarregamento.h"
 
 #include "frame/DataModuleLibrary.h"
+#include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
-#define ORDEM_COLUNAS                                                                           \
-  "SELECT /*PRG # 6076*/ NVL(NULLIF(P.ORDEM_CARREGAMENTO, 0), C.SEQUENCIA_ENTREGA)"           \
-  " ORDEM_CARREGAMENTO,\n"                                                                      \
-  "       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_CHEGADA, P.PREFERENCIA_FATURAMENTO,\n"  \
-  "       P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_CLIENTE, C.CGC,\n"  \
-  "       C.NOME_FANTAZIA, C.RAZAO_SOCIAL, C.HORARIO_RECEBIMENTO, P.SEQUENCIAL_REGIAO_VENDA,\n" \
-  "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"                                             \
-  "       (SELECT RA.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RA\n"                         \
-  "         WHERE RA.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTERIOR) ROMANEIO,\n"        \
-  "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"                                     \
-  "            THEN NVL(C.ENDERECO, '') || ' ' || NVL(C.NUMERO, '')\n"                         \
-  "            ELSE NVL(LE.ENDERECO, '') || ' ' || NVL(LE.NUMERO, '') END ENDERECO,\n"         \
-  "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END"      \
-  " BAIRRO,\n"                                                                                  \
-  "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"                                     \
-  "            THEN NVL(CI.DESCRICAO, C.CIDADE) || ' (' || NVL(CI.UF, C.UF) || ')'\n"          \
-  "            ELSE LE.CIDADE || ' (' || LE.UF || ')' END CIDADE,\n"                            \
-  "       NVL(ZELTA_VEN.VALOR_PEDIDO(P.SEQUENCIAL_PEDIDO), 0) * (1 - (NVL(P.DESCONTO_PROMOCIONAL,"  \
-  " 0) + NVL(P.DESCONTO_CONCEDIDO, 0) + NVL(P.DESCONTO_ESPECIAL, 0)) / 100) VALOR_TOTAL,\n"   \
-  "       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0) * (1 -"                  \
-  " (NVL(P.DESCONTO_PROMOCIONAL, 0) + NVL(P.DESCONTO_CONCEDIDO, 0) +"                           \
-  " NVL(P.DESCONTO_ESPECIAL, 0)) / 100) VALOR_TOTAL_FATURAR,\n"                                 \
-  "       NVL((SELECT SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n" \
-  "                   WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"   \
-  "                   THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"             \
-  "                   ELSE NVL(PR.PESO_BRUTO, 0) / NVL(PR.QUANTIDADE_EMBALAGEM, 1)\n"          \
-  "                        * NVL(I.QUANTIDADE_FATURAR, 0) END)\n"                               \
-  "              FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"                         \
-  "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                             \
-  "               AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO_BRUTO,\n"         \
-  "       P.SEQUENCIAL_ROMANEIO NUMERO_ROMANEIO\n"                                             \
-  "  FROM ZELTA_VEN.PEDIDO P\n"                                                                 \
-  "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"                         \
-  "  LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"                         \
-  "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA ="                     \
-  " P.SEQUENCIAL_LOCAL_ENTREGA AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"                      \
-  "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"        \
+#define ORDEM_COLUNAS                                                                              \
+  "SELECT /*PRG # 6076*/ NVL(NULLIF(P.ORDEM_CARREGAMENTO, 0), C.SEQUENCIA_ENTREGA)"                \
+  " ORDEM_CARREGAMENTO,\n"                                                                         \
+  "       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_CHEGADA, P.PREFERENCIA_FATURAMENTO,\n"      \
+  "       P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_CLIENTE, C.CGC,\n"       \
+  "       C.NOME_FANTAZIA, C.RAZAO_SOCIAL, C.HORARIO_RECEBIMENTO, P.SEQUENCIAL_REGIAO_VENDA,\n"    \
+  "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"                                                 \
+  "       (SELECT RA.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RA\n"                             \
+  "         WHERE RA.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTERIOR) ROMANEIO,\n"            \
+  "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"                                         \
+  "            THEN NVL(C.ENDERECO, '') || ' ' || NVL(C.NUMERO, '')\n"                             \
+  "            ELSE NVL(LE.ENDERECO, '') || ' ' || NVL(LE.NUMERO, '') END ENDERECO,\n"             \
+  "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END"          \
+  " BAIRRO,\n"                                                                                     \
+  "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"                                         \
+  "            THEN NVL(CI.DESCRICAO, C.CIDADE) || ' (' || NVL(CI.UF, C.UF) || ')'\n"              \
+  "            ELSE LE.CIDADE || ' (' || LE.UF || ')' END CIDADE,\n"                               \
+  "       NVL(ZELTA_VEN.VALOR_PEDIDO(P.SEQUENCIAL_PEDIDO), 0) * (1 - (NVL(P.DESCONTO_PROMOCIONAL," \
+  " 0) + NVL(P.DESCONTO_CONCEDIDO, 0) + NVL(P.DESCONTO_ESPECIAL, 0)) / 100) VALOR_TOTAL,\n"        \
+  "       NVL(ZELTA_VEN.VALOR_PEDIDO_FATURAR(P.SEQUENCIAL_PEDIDO), 0) * (1 -"                      \
+  " (NVL(P.DESCONTO_PROMOCIONAL, 0) + NVL(P.DESCONTO_CONCEDIDO, 0) +"                              \
+  " NVL(P.DESCONTO_ESPECIAL, 0)) / 100) VALOR_TOTAL_FATURAR,\n"                                    \
+  "       NVL((SELECT SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, "   \
+  "0)\n"                                                                                           \
+  "                   WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"         \
+  "                   THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"                 \
+  "                   ELSE NVL(PR.PESO_BRUTO, 0) / NVL(PR.QUANTIDADE_EMBALAGEM, 1)\n"              \
+  "                        * NVL(I.QUANTIDADE_FATURAR, 0) END)\n"                                  \
+  "              FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"                             \
+  "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                                 \
+  "               AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO_BRUTO,\n"             \
+  "       P.SEQUENCIAL_ROMANEIO NUMERO_ROMANEIO\n"                                                 \
+  "  FROM ZELTA_VEN.PEDIDO P\n"                                                                    \
+  "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"                            \
+  "  LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"                            \
+  "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA ="                        \
+  " P.SEQUENCIAL_LOCAL_ENTREGA AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"                         \
+  "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"           \
   " WHERE P.SITUACAO = 'A' AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
 
 struct TFragmento {
@@ -119,29 +121,52 @@ std::optional<std::string> OutroPedidoNaPosicao(std::int64_t romaneio, std::int6
 
 void ReorganizaOrdem(std::int64_t romaneio, std::int64_t pedido, const rtl::Variant& posicao) {
   const std::int64_t inicio = posicao.IsNull() ? 1 : posicao.AsInteger();
-  data::TQuery seguintes(&Database1());
-  seguintes.SetSQLText(
-      "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO\n"
-      " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'A' AND ORDEM_CARREGAMENTO >= :O\n"
-      "   AND SEQUENCIAL_PEDIDO <> :P\n"
-      " ORDER BY ORDEM_CARREGAMENTO, NUMERO_PEDIDO");
-  seguintes.ParamByName("R")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
-  seguintes.ParamByName("O")->SetValue(rtl::Variant(static_cast<long long>(inicio)));
-  seguintes.ParamByName("P")->SetValue(rtl::Variant(static_cast<long long>(pedido)));
-  seguintes.Open();
-  std::vector<std::int64_t> pedidos;
-  for (seguintes.First(); !seguintes.Eof(); seguintes.Next())
-    pedidos.push_back(seguintes.Fields()[0]->AsInteger());
-  data::TQuery grava(&Database1());
-  grava.SetSQLText(
-      "BEGIN UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM"
-      " WHERE SEQUENCIAL_PEDIDO = :PEDIDO; COMMIT; END;");
-  std::int64_t v = inicio;
-  for (std::int64_t p : pedidos) {
-    grava.ParamByName("ORDEM")->SetValue(rtl::Variant(static_cast<long long>(++v)));
-    grava.ParamByName("PEDIDO")->SetValue(rtl::Variant(static_cast<long long>(p)));
-    grava.ExecSQL();
-  }
+  EmTransacao([&] {
+    // Read and renumbered under the manifest's lock: no one reorders it meanwhile.
+    TravaRomaneioAtivo(romaneio);
+    data::TQuery seguintes(&Database1());
+    seguintes.SetSQLText(
+        "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO\n"
+        " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'A' AND ORDEM_CARREGAMENTO >= :O\n"
+        "   AND SEQUENCIAL_PEDIDO <> :P\n"
+        " ORDER BY ORDEM_CARREGAMENTO, NUMERO_PEDIDO");
+    seguintes.ParamByName("R")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
+    seguintes.ParamByName("O")->SetValue(rtl::Variant(static_cast<long long>(inicio)));
+    seguintes.ParamByName("P")->SetValue(rtl::Variant(static_cast<long long>(pedido)));
+    seguintes.Open();
+    std::vector<std::int64_t> pedidos;
+    for (seguintes.First(); !seguintes.Eof(); seguintes.Next())
+      pedidos.push_back(seguintes.Fields()[0]->AsInteger());
+    data::TQuery grava(&Database1());
+    grava.SetSQLText(
+        "BEGIN UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM"
+        " WHERE SEQUENCIAL_PEDIDO = :PEDIDO; END;");
+    std::int64_t v = inicio;
+    for (std::int64_t p : pedidos) {
+      grava.ParamByName("ORDEM")->SetValue(rtl::Variant(static_cast<long long>(++v)));
+      grava.ParamByName("PEDIDO")->SetValue(rtl::Variant(static_cast<long long>(p)));
+      grava.ExecSQL();
+    }
+  });
+}
+
+bool GravaPosicaoPedido(std::int64_t romaneio, std::int64_t pedido, const rtl::Variant& posicao) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO\n"
+      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO_ESPERADO\n"
+      "   AND SITUACAO = 'A'");
+  data::TParam* ordem = q.ParamByName("ORDEM_CARREGAMENTO");
+  ordem->SetDataType(data::ftInteger);
+  ordem->SetValue(posicao);
+  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido);
+  q.ParamByName("ROMANEIO_ESPERADO")->SetAsInteger(romaneio);
+  bool gravou = false;
+  EmTransacao([&] {
+    q.ExecSQL();
+    gravou = q.RowsAffected() == 1;
+  });
+  return gravou;
 }
 
 std::optional<std::int64_t> PosicaoRepetida(const std::vector<std::int64_t>& posicoes) {
@@ -186,8 +211,7 @@ void MontaRelatorioOrdem(print::TReport& r, print::TReportPipeline& linhas, std:
     logo.Height = 18;
     r.PageHeader.Elements.push_back(logo);
   }
-  r.PageHeader.Elements.push_back(
-      texto("Listagem Detalhes Ordem Carregamento", 90, 2, 120, true));
+  r.PageHeader.Elements.push_back(texto("Listagem Detalhes Ordem Carregamento", 90, 2, 120, true));
   r.PageHeader.Elements.push_back(texto("Romaneio: " + std::to_string(romaneio), 90, 10, 80));
   struct Col {
     const char* titulo;
@@ -206,9 +230,8 @@ void MontaRelatorioOrdem(print::TReport& r, print::TReportPipeline& linhas, std:
   r.ColumnHeader.Height = 6;
   r.Detail.Height = 5;
   for (const Col& c : cols) {
-    TReportElement titulo =
-        texto(std::string(c.campo) == "ORDEM_CARREGAMENTO" ? tituloOrdem : c.titulo, c.x, 0, c.w,
-              true);
+    TReportElement titulo = texto(
+        std::string(c.campo) == "ORDEM_CARREGAMENTO" ? tituloOrdem : c.titulo, c.x, 0, c.w, true);
     if (std::string(c.campo) == "PESO_BRUTO") titulo.Alinhamento = print::TAlinhamento::Direita;
     r.ColumnHeader.Elements.push_back(titulo);
     TReportElement d;

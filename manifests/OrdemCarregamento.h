@@ -25,8 +25,11 @@ std::string FragmentoOrdenacao(const std::string& campo);
 std::optional<std::string> OutroPedidoNaPosicao(std::int64_t romaneio, std::int64_t pedido,
                                                 std::int64_t posicao);
 // The edited order keeps its position; the open orders at or after it follow at consecutive
-// positions (one committed block).
+// positions, all in one transaction under the manifest's lock.
 void ReorganizaOrdem(std::int64_t romaneio, std::int64_t pedido, const rtl::Variant& posicao);
+// Stores the position typed for an order, only while the order is still open on the manifest;
+// false when another clerk moved it meanwhile (nothing written).
+bool GravaPosicaoPedido(std::int64_t romaneio, std::int64_t pedido, const rtl::Variant& posicao);
 // The first position (not 0) met a second time, in list order.
 std::optional<std::int64_t> PosicaoRepetida(const std::vector<std::int64_t>& posicoes);
 std::string MensagemPosicaoRepetida(std::int64_t posicao);

@@ -3,6 +3,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/ConsultasRomaneio.h"
+#include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Dialogs.h"
@@ -70,14 +71,21 @@ std::int64_t CertificadosDoRomaneio(std::int64_t romaneio) {
       romaneio);
 }
 
-void CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(kSqlCancelaRomaneio);
-  q.ParamByName("USUARIO")->SetAsString(UsuarioAtual());
-  q.ParamByName("DATA")->SetAsDateTime(DataServidor());
-  q.ParamByName("MOTIVO")->SetAsInteger(motivo);
-  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
-  q.ExecSQL();
+bool CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio) {
+  bool cancelou = false;
+  EmTransacao([&] {
+    // An order another clerk is putting on it waits for the cancellation, or is seen by it.
+    if (!TravaRomaneioAtivo(romaneio)) return;
+    data::TQuery q(&Database1());
+    q.SetSQLText(kSqlCancelaRomaneio);
+    q.ParamByName("USUARIO")->SetAsString(UsuarioAtual());
+    q.ParamByName("DATA")->SetAsDateTime(DataServidor());
+    q.ParamByName("MOTIVO")->SetAsInteger(motivo);
+    q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+    q.ExecSQL();
+    cancelou = q.RowsAffected() == 1;
+  });
+  return cancelou;
 }
 
 void ExigeSessaoSemPendencias() {
@@ -113,28 +121,88 @@ std::int64_t MaiorOrdemCarregamento(std::int64_t romaneio) {
       romaneio);
 }
 
-void IncluiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, std::int64_t ordem) {
+namespace {
+
+// Locks the manifest of the day planning: active, none of its orders billed.
+bool TravaRomaneioPlanejado(std::int64_t romaneio) {
   data::TQuery q(&Database1());
-  q.SetSQLText(kBlocoIncluiPedidoRomaneio);
+  q.SetSQLText(kSqlTravaRomaneioPlanejado);
   q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
-  q.ParamByName("USUARIO")->SetAsString(UsuarioAtual());
-  q.ParamByName("ORDEM_CARREGAMENTO")->SetAsInteger(ordem);
-  q.ParamByName("DATA")->SetAsDateTime(DataServidor());
-  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido);
-  q.ExecSQL();
+  q.Open();
+  return !q.IsEmpty();
 }
 
-void RetiraPedidoRomaneio(std::int64_t pedido) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(kBlocoRetiraPedidoRomaneio);
-  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido);
-  q.ExecSQL();
+}  // namespace
+
+void IncluiPedidosRomaneio(std::int64_t romaneio, const std::vector<TPedidoLista>& pedidos) {
+  TPedidosAlterados alterados;
+  bool romaneioAlterado = false;
+  EmTransacao([&] {
+    if (!TravaRomaneioPlanejado(romaneio)) {
+      romaneioAlterado = true;
+      return;
+    }
+    // After every order the manifest holds, whatever window they belong to.
+    std::int64_t ordem = MaiorOrdemCarregamento(romaneio);
+    data::TQuery q(&Database1());
+    q.SetSQLText(kSqlIncluiPedidoRomaneio);
+    const std::string usuario = UsuarioAtual();
+    const rtl::TDateTime agora = DataServidor();
+    for (const TPedidoLista& p : pedidos) {
+      q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+      q.ParamByName("USUARIO")->SetAsString(usuario);
+      q.ParamByName("ORDEM_CARREGAMENTO")->SetAsInteger(ordem + 1);
+      q.ParamByName("DATA")->SetAsDateTime(agora);
+      q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(p.pedido);
+      q.ExecSQL();
+      if (q.RowsAffected() == 1)
+        ++ordem;
+      else
+        alterados.Acrescenta(p.pedido, p.numero);
+    }
+  });
+  if (romaneioAlterado) RecusaRomaneioAlterado(romaneio);
+  alterados.Mostra();
 }
 
-void MoveOrdemCarregamento(std::int64_t romaneio, std::int64_t pedido, bool adianta) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(adianta ? kBlocoAdiantaOrdemCarregamento : kBlocoRetardaOrdemCarregamento);
-  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
-  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido);
-  q.ExecSQL();
+void RetiraPedidosRomaneio(std::int64_t romaneio, const std::vector<TPedidoLista>& pedidos) {
+  TPedidosAlterados alterados;
+  EmTransacao([&] {
+    data::TQuery q(&Database1());
+    q.SetSQLText(kSqlRetiraPedidoRomaneio);
+    for (const TPedidoLista& p : pedidos) {
+      q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(p.pedido);
+      q.ParamByName("ROMANEIO_ESPERADO")->SetAsInteger(romaneio);
+      q.ExecSQL();
+      if (q.RowsAffected() != 1) alterados.Acrescenta(p.pedido, p.numero);
+    }
+  });
+  alterados.Mostra();
+}
+
+void MoveOrdemCarregamento(std::int64_t romaneio, const TPedidoLista& pedido, bool adianta) {
+  bool romaneioAlterado = false;
+  TPedidosAlterados alterados;
+  EmTransacao([&] {
+    // The manifest's lock keeps two clerks from reordering it at once.
+    if (!TravaRomaneioAtivo(romaneio)) {
+      romaneioAlterado = true;
+      return;
+    }
+    if (!TravaPedidoNoRomaneio(pedido.pedido, romaneio, pedido.posicao)) {
+      // Still on the manifest: another clerk changed its place.
+      alterados.Acrescenta(pedido.pedido, pedido.numero,
+                           TravaPedidoNoRomaneio(pedido.pedido, romaneio)
+                               ? "mudou de posição na ordem de carregamento"
+                               : "");
+      return;
+    }
+    data::TQuery q(&Database1());
+    q.SetSQLText(adianta ? kBlocoAdiantaOrdemCarregamento : kBlocoRetardaOrdemCarregamento);
+    q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+    q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido.pedido);
+    q.ExecSQL();
+  });
+  if (romaneioAlterado) RecusaRomaneioAlterado(romaneio);
+  alterados.Mostra();
 }

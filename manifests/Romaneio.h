@@ -4,6 +4,7 @@
 // session (Database1()).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Graphics.h"
 
@@ -42,14 +43,15 @@ bool PermiteCancelarRomaneio(std::int64_t empresa);
 // The orders and the sanitary certificates a manifest holds.
 std::int64_t PedidosDoRomaneio(std::int64_t romaneio);
 std::int64_t CertificadosDoRomaneio(std::int64_t romaneio);
-// Marks the manifest cancelled by the session user, now, for the reason; commits with the
-// statement when no transaction is open.
-void CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio);
+// Marks the manifest cancelled by the session user, now, for the reason, under the manifest's
+// lock (in the caller's transaction when one is open). False, nothing written, when it is
+// cancelled already or holds orders: another clerk changed it since the list was read.
+bool CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio);
 
 // ------------------------------------------------------------------ the day planning
 
-// The planning's writes commit by themselves, one order at a time: with work of another
-// window pending on the shared session they would commit it too. Shows why and aborts then.
+// The planning's writes commit by themselves: with work of another window pending on the shared
+// session they would commit it too, or be undone with it. Shows why and aborts then.
 void ExigeSessaoSemPendencias();
 
 // The observation of a manifest made for a sector: "<code> - <description>".
@@ -58,10 +60,23 @@ std::string ObservacaoRomaneioSetor(const std::string& codigo, const std::string
 void CriaRomaneioSetor(std::int64_t empresa, const std::string& observacao, std::int64_t idSetor);
 // The highest loading position among all the manifest's orders (0 when none).
 std::int64_t MaiorOrdemCarregamento(std::int64_t romaneio);
-// Puts the order on the manifest at a loading position, stamped with the session user and the
-// server's time; commits.
-void IncluiPedidoRomaneio(std::int64_t pedido, std::int64_t romaneio, std::int64_t ordem);
-// Takes the order off its manifest; commits.
-void RetiraPedidoRomaneio(std::int64_t pedido);
+
+// An order as a list showed it: its key, its number and its loading position.
+struct TPedidoLista {
+  std::int64_t pedido = 0;
+  std::string numero;
+  std::int64_t posicao = 0;
+};
+
+// Puts the orders on the manifest after the last of its loading positions, stamped with the
+// session user and the server's time, in one transaction. An order taken by another clerk
+// meanwhile (on a manifest, cancelled, reopened) stays as it is and is named to the clerk
+// afterwards; a manifest cancelled or billed meanwhile takes nothing (message, abort).
+void IncluiPedidosRomaneio(std::int64_t romaneio, const std::vector<TPedidoLista>& pedidos);
+// Takes the orders off the manifest, in one transaction; orders no longer on it, or billed
+// meanwhile, stay as they are and are named.
+void RetiraPedidosRomaneio(std::int64_t romaneio, const std::vector<TPedidoLista>& pedidos);
 // Moves the order one place earlier (adianta) or later in its manifest's loading order; commits.
-void MoveOrdemCarregamento(std::int64_t romaneio, std::int64_t pedido, bool adianta);
+// An order moved meanwhile (another manifest, another position) or a manifest cancelled is left
+// as it is, with a message.
+void MoveOrdemCarregamento(std::int64_t romaneio, const TPedidoLista& pedido, bool adianta);

@@ -10,6 +10,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "manifests/LinhasAlteradas.h"
 #include "manifests/Romaneio.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Smtp.h"
@@ -54,24 +55,6 @@ void Executa(const std::string& sql, const Binds& binds) {
 
 double Num(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
-}
-
-// Runs the work in a transaction of its own, or inside the caller's when one is open.
-template <class F>
-void EmTransacao(F&& trabalho) {
-  data::TDatabase& db = Database1();
-  if (db.InTransaction()) {
-    trabalho();
-    return;
-  }
-  db.StartTransaction();
-  try {
-    trabalho();
-    db.Commit();
-  } catch (...) {
-    db.Rollback();
-    throw;
-  }
 }
 
 }  // namespace
@@ -143,51 +126,55 @@ namespace {
 
 // Invoices of an order of manifest RO that count: a redelivery counts its closed deliveries
 // on RO; other orders their invoices (of remittance on another's account too), not manual ones.
-#define ENTREGAS_FECHADAS                                                                \
-  "(SELECT COUNT(*) FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"                       \
-  "  WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CE.SITUACAO = 'F'\n"          \
+#define ENTREGAS_FECHADAS                                                      \
+  "(SELECT COUNT(*) FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"              \
+  "  WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CE.SITUACAO = 'F'\n" \
   "    AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RO.SEQUENCIAL_ROMANEIO)"
-#define NOTAS_DO_PEDIDO(CONDICAO)                                                         \
-  "(SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N\n"                                       \
+#define NOTAS_DO_PEDIDO(CONDICAO)                                                             \
+  "(SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N\n"                                            \
   "  WHERE NVL(N.SQ_PEDIDO_REMESSA_CONTA_ORDEM, N.SEQUENCIAL_PEDIDO) = P.SEQUENCIAL_PEDIDO\n" \
   "    AND NVL(N.ORIGEM, ' ') <> 'M'" CONDICAO ")"
 
+// Every candidate master of the company dated :DIA with its type.
+#define TIPOS_ROMANEIO_MESTRE \
+  "SELECT R.SEQUENCIAL_ROMANEIO, R.DATA, R.PLACA_VEICULO, R.CODIGO_MOTORISTA, CASE\n" \
+  "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS AND R.PLACA_VEICULO IS NOT NULL\n" \
+  "              AND R.UF_PLACA IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n" \
+  "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS AND R.CODIGO_MODALIDADE_FRETE = 9\n" \
+  "              AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n" \
+  "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS THEN 'P'\n" \
+  "         WHEN G.NOTAS_IMPRESSAS < G.NOTAS_FISCAIS THEN 'F'\n" \
+  "         WHEN G.NOTAS_IMPRESSAS > 0 AND G.NOTAS_IMPRESSAS >= G.NOTAS_FISCAIS THEN 'I'\n" \
+  "         WHEN G.PEDIDOS_FATURADOS >= G.PEDIDOS THEN 'F'\n" \
+  "         ELSE 'P' END TIPO\n" \
+  "  FROM ZELTA_VEN.ROMANEIO R\n" \
+  "  JOIN (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) MESTRE,\n" \
+  "               SUM(CASE WHEN NVL(P.SITUACAO, ' ') <> 'C' THEN 1 ELSE 0 END) PEDIDOS,\n" \
+  "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n" \
+  "                        WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,\n" \
+  "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n" \
+  "                        ELSE " NOTAS_DO_PEDIDO("") " END) NOTAS_FISCAIS,\n" \
+  "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n" \
+  "                        ELSE " NOTAS_DO_PEDIDO( \
+  "\n    AND (N.SITUACAO IN ('C', 'R', 'I')" \
+  " OR (N.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0))") \
+  " END) NOTAS_IMPRESSAS\n" \
+  "          FROM ZELTA_VEN.ROMANEIO RO\n" \
+  "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n" \
+  "          JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n" \
+  "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
+  "         WHERE TRUNC(RO.DATA) = :DIA AND P.ID_ESPECIE_COBRANCA IS NOT NULL\n" \
+  "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n" \
+  "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n" \
+  "                          AND I.QUANTIDADE_FATURAR > 0)\n" \
+  "         GROUP BY NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)) G\n" \
+  "    ON G.MESTRE = R.SEQUENCIAL_ROMANEIO\n" \
+  " WHERE NVL(R.TRANSBORDO_CARGA, 0) = 0\n" \
+  "   AND R.CODIGO_EMPRESA = :EMPRESA AND NVL(R.SITUACAO, ' ') <> 'C'\n" \
+  "   AND TRUNC(R.DATA) = :DIA AND R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL AND G.PEDIDOS > 0"
+
 const char* const kSqlTipoRomaneioMestre =
-    "SELECT CASE\n"
-    "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS AND R.PLACA_VEICULO IS NOT NULL\n"
-    "              AND R.UF_PLACA IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
-    "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS AND R.CODIGO_MODALIDADE_FRETE = 9\n"
-    "              AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
-    "         WHEN G.PEDIDOS_FATURADOS < G.PEDIDOS THEN 'P'\n"
-    "         WHEN G.NOTAS_IMPRESSAS < G.NOTAS_FISCAIS THEN 'F'\n"
-    "         WHEN G.NOTAS_IMPRESSAS > 0 AND G.NOTAS_IMPRESSAS >= G.NOTAS_FISCAIS THEN 'I'\n"
-    "         WHEN G.PEDIDOS_FATURADOS >= G.PEDIDOS THEN 'F'\n"
-    "         ELSE 'P' END TIPO\n"
-    "  FROM ZELTA_VEN.ROMANEIO R\n"
-    "  JOIN (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) MESTRE,\n"
-    "               SUM(CASE WHEN NVL(P.SITUACAO, ' ') <> 'C' THEN 1 ELSE 0 END) PEDIDOS,\n"
-    "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n"
-    "                        WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,\n"
-    "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n"
-    "                        ELSE " NOTAS_DO_PEDIDO("") " END) NOTAS_FISCAIS,\n"
-    "               SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN " ENTREGAS_FECHADAS "\n"
-    "                        ELSE " NOTAS_DO_PEDIDO(
-        "\n    AND (N.SITUACAO IN ('C', 'R', 'I')"
-        " OR (N.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0))")
-    " END) NOTAS_IMPRESSAS\n"
-    "          FROM ZELTA_VEN.ROMANEIO RO\n"
-    "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "          JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-    "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-    "         WHERE TRUNC(RO.DATA) = :DIA AND P.ID_ESPECIE_COBRANCA IS NOT NULL\n"
-    "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-    "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                          AND I.QUANTIDADE_FATURAR > 0)\n"
-    "         GROUP BY NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)) G\n"
-    "    ON G.MESTRE = R.SEQUENCIAL_ROMANEIO\n"
-    " WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
-    "   AND R.CODIGO_EMPRESA = :EMPRESA AND NVL(R.SITUACAO, ' ') <> 'C'\n"
-    "   AND TRUNC(R.DATA) = :DIA AND R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL AND G.PEDIDOS > 0";
+    "SELECT T.TIPO FROM (\n" TIPOS_ROMANEIO_MESTRE ") T WHERE T.SEQUENCIAL_ROMANEIO = :ROMANEIO";
 
 }  // namespace
 
@@ -205,6 +192,16 @@ bool RomaneioMestreElegivel(std::int64_t candidato, std::int64_t romaneio,
   const std::string tipo = TipoRomaneioMestre(candidato, empresa, dia);
   return tipo == "A" || tipo == "P";
 }
+
+// Newest first; the driver by name.
+const char* const kSqlPesquisaRomaneioMestre =
+    "SELECT T.SEQUENCIAL_ROMANEIO \"Romaneio\", T.PLACA_VEICULO \"Placa Veículo\",\n"
+    "       F.NOME \"Motorista\"\n"
+    "  FROM (\n" TIPOS_ROMANEIO_MESTRE
+    ") T\n"
+    "  LEFT JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = T.CODIGO_MOTORISTA\n"
+    " WHERE T.TIPO IN ('A', 'P') AND T.SEQUENCIAL_ROMANEIO <> :ROMANEIO\n"
+    " ORDER BY T.DATA DESC, T.SEQUENCIAL_ROMANEIO DESC";
 
 std::string DescricaoRomaneioMestre(std::int64_t mestre) {
   auto q = Abre(
@@ -230,25 +227,26 @@ void GravaChaveRomaneio(std::int64_t romaneio) {
   for (; !q->Eof(); q->Next()) InsereClausulaIn(1, q->Fields()[0]->Value());
 }
 
-#define PEDIDO_COLUNAS(ROMANEIO, REENTREGA_PEDIDO, BOLETIM)                                      \
-  "SELECT P.SEQUENCIAL_PEDIDO, " ROMANEIO " SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,\n"             \
-  "       P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE,\n"                      \
-  "       P.SEQUENCIAL_REGIAO_VENDA SQ_REGIAO_VENDA_PEDIDO,\n"                                  \
-  "       ZELTA_VEN.VALOR_PEDIDO(P.SEQUENCIAL_PEDIDO) VALOR_PEDIDO,\n"                          \
-  "       C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.CGC, C.UF, C.HORARIO_RECEBIMENTO,\n"               \
-  "       S.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"                                               \
-  "       CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE C.CIDADE END\n"  \
-  "         CIDADE,\n"                                                                          \
-  "       NVL(P.LOCAL_EXPEDICAO, 'L') LOCAL_EXPEDICAO,\n"                                       \
-  "       DECODE(NVL(P.LOCAL_EXPEDICAO, 'L'), 'L', 'Local', 'Armazem') DESCRICAO_LOCAL,\n"      \
-  "       0 MARCAR, NVL(P.REENTREGA, 0) REENTREGA,\n"                                           \
-  "       DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') DESCRICAO_REENTREGA,\n"                  \
+#define PEDIDO_COLUNAS(ROMANEIO, REENTREGA_PEDIDO, BOLETIM)                                    \
+  "SELECT P.SEQUENCIAL_PEDIDO, " ROMANEIO                                                      \
+  " SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,\n"                                                   \
+  "       P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE,\n"                     \
+  "       P.SEQUENCIAL_REGIAO_VENDA SQ_REGIAO_VENDA_PEDIDO,\n"                                 \
+  "       ZELTA_VEN.VALOR_PEDIDO(P.SEQUENCIAL_PEDIDO) VALOR_PEDIDO,\n"                         \
+  "       C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.CGC, C.UF, C.HORARIO_RECEBIMENTO,\n"              \
+  "       S.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"                                              \
+  "       CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE C.CIDADE END\n" \
+  "         CIDADE,\n"                                                                         \
+  "       NVL(P.LOCAL_EXPEDICAO, 'L') LOCAL_EXPEDICAO,\n"                                      \
+  "       DECODE(NVL(P.LOCAL_EXPEDICAO, 'L'), 'L', 'Local', 'Armazem') DESCRICAO_LOCAL,\n"     \
+  "       0 MARCAR, NVL(P.REENTREGA, 0) REENTREGA,\n"                                          \
+  "       DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') DESCRICAO_REENTREGA,\n"                \
   "       " REENTREGA_PEDIDO " REENTREGA_PEDIDO, " BOLETIM " ID_BOLETIM_OCORRENCIA_DEV\n"
 
-#define PEDIDO_JUNCOES                                                                     \
-  "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"               \
-  "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA S ON S.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"     \
-  "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE\n"                                               \
+#define PEDIDO_JUNCOES                                                                 \
+  "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"           \
+  "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA S ON S.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n" \
+  "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE\n"                                           \
   "    ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
 
 const char* const kSqlPedidosRomaneio =
@@ -317,7 +315,8 @@ TResumoPeso ResumoPeso(const rtl::Variant& veiculo, const std::string& tipoTrans
     auto v = [&](const char* c) { return q->FieldByName(c)->Value(); };
     auto n = [&](const char* c) { return Num(v(c)); };
     pedidos[v("SEQUENCIAL_PEDIDO").AsInteger()] = true;
-    const std::string tipo = v("TIPO_UNIDADE_MEDIDA").IsNull() ? "" : v("TIPO_UNIDADE_MEDIDA").AsString();
+    const std::string tipo =
+        v("TIPO_UNIDADE_MEDIDA").IsNull() ? "" : v("TIPO_UNIDADE_MEDIDA").AsString();
     const bool kg = !v("UNIDADE_PESO").IsNull() && v("UNIDADE_PESO").AsString() == "KG";
     const bool expedido = n("EXPEDIDO") == 1;
     const double qtd = n("QUANTIDADE"), preco = n("VALOR_UNITARIO");
@@ -398,7 +397,8 @@ std::optional<double> PesoBalancao(const std::string& placa, const rtl::Variant&
   if (placa.empty() || dataSaida.IsNull()) return std::nullopt;
   auto q = Abre(
       "SELECT PESO_LIQUIDO FROM ZELTA_PEC.PESAGEM\n"
-      " WHERE REPLACE(REPLACE(PLACA, '-', ''), ' ', '') = REPLACE(REPLACE(:PLACA, '-', ''), ' ', '')\n"
+      " WHERE REPLACE(REPLACE(PLACA, '-', ''), ' ', '') = REPLACE(REPLACE(:PLACA, '-', ''), ' ', "
+      "'')\n"
       "   AND CODIGO_EMPRESA = :EMPRESA AND PESO_BRUTO > 0\n"
       "   AND TRUNC(DATA_PESO_BRUTO) BETWEEN TRUNC(:SAIDA) - 1 AND TRUNC(:SAIDA)\n"
       " ORDER BY ID_PESAGEM DESC",
@@ -420,9 +420,9 @@ bool PermiteRemoverPedidos(const rtl::Variant& empresa) {
 }
 
 bool PermiteAlterarRomaneioIntegrado(std::int64_t romaneio) {
-  rtl::Variant permite = Valor(
-      "SELECT PERMITE_ALTERAR_ROM_INTEGRADO FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = :U",
-      {{"U", rtl::Variant(UsuarioAtual())}});
+  rtl::Variant permite =
+      Valor("SELECT PERMITE_ALTERAR_ROM_INTEGRADO FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = :U",
+            {{"U", rtl::Variant(UsuarioAtual())}});
   if (!permite.IsNull() && permite.AsInteger() == 1) return true;
   return Valor(
              "SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P\n"
@@ -450,13 +450,18 @@ void HistoricoRemocao(std::int64_t pedido, std::int64_t romaneio, std::int64_t m
        {"U", rtl::Variant(UsuarioAtual())}});
 }
 
-// The leaving rule of an order: no manifest, no position, no stamps.
-void SaiDoRomaneio(std::int64_t pedido) {
-  Executa(
+// The leaving rule of an order: no manifest, no position, no stamps. Only an order still on the
+// manifest the list showed.
+bool SaiDoRomaneio(std::int64_t pedido, std::int64_t romaneio) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0,\n"
       "       USUARIO_INCLUSAO_ROMANEIO = NULL, DATA_INCLUSAO_ROMANEIO = NULL\n"
-      " WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"P", rtl::Variant(pedido)}});
+      " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_ROMANEIO = :ROMANEIO_ESPERADO");
+  q.ParamByName("P")->SetAsInteger(pedido);
+  q.ParamByName("ROMANEIO_ESPERADO")->SetAsInteger(romaneio);
+  q.ExecSQL();
+  return q.RowsAffected() == 1;
 }
 
 void LimpaItensSemPedidos(std::int64_t romaneio) {
@@ -472,6 +477,15 @@ void LimpaItensSemPedidos(std::int64_t romaneio) {
             {{"R", rtl::Variant(romaneio)}});
 }
 
+std::int64_t LotesExpedidos(std::int64_t pedido) {
+  return Valor(
+             "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L, ZELTA_VEN.ITEM_PEDIDO I\n"
+             " WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+             "   AND I.SEQUENCIAL_PEDIDO = :P",
+             {{"P", rtl::Variant(pedido)}})
+      .AsInteger();
+}
+
 [[noreturn]] void RecusaExpedidos() {
   vcl::MessageDlg(kMsgPedidosExpedidos, vcl::mtError, {vcl::mbOK});
   rtl::Abort();
@@ -479,61 +493,73 @@ void LimpaItensSemPedidos(std::int64_t romaneio) {
 
 }  // namespace
 
-void RetiraPedidoSelecionado(const TPedidoCarga& p, std::int64_t motivo) {
-  if (!p.Reentrega) {
-    std::int64_t lotes =
-        Valor(
-            "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L, ZELTA_VEN.ITEM_PEDIDO I\n"
-            " WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
-            "   AND I.SEQUENCIAL_PEDIDO = :P",
-            {{"P", rtl::Variant(p.Pedido)}})
-            .AsInteger();
-    if (lotes > 0) RecusaExpedidos();
-  }
-  if (p.Reentrega) {
-    // The procedure commits by itself.
-    Executa(
-        "BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
-        " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV); COMMIT; END;",
-        {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(p.Pedido)},
-         {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(p.Romaneio)},
-         {"P_ID_BOLETIM_OCORRENCIA_DEV", p.Boletim}});
-    EmTransacao([&] { HistoricoRemocao(p.Pedido, p.Romaneio, motivo); });
-    return;
-  }
+void RetiraPedidosSelecionados(const std::vector<TPedidoCarga>& pedidos, std::int64_t motivo) {
+  TPedidosAlterados alterados;
+  bool expedidos = false;
   EmTransacao([&] {
-    SaiDoRomaneio(p.Pedido);
-    HistoricoRemocao(p.Pedido, p.Romaneio, motivo);
-    LimpaItensSemPedidos(p.Romaneio);
+    std::vector<const TPedidoCarga*> seguem;
+    for (const TPedidoCarga& p : pedidos) {
+      if (!TravaPedidoNoRomaneio(p.Pedido, p.Romaneio)) {
+        alterados.Acrescenta(p.Pedido, p.Numero);
+        continue;
+      }
+      if (!p.Reentrega && LotesExpedidos(p.Pedido) > 0) {
+        expedidos = true;
+        return;
+      }
+      seguem.push_back(&p);
+    }
+    for (const TPedidoCarga* p : seguem) {
+      if (p->Reentrega) {
+        Executa(
+            "BEGIN ZELTA_VEN.PKG_PEDIDO.DESFAZ_ROMANEIO_REENTREGA(:P_SEQUENCIAL_PEDIDO,"
+            " :P_SEQUENCIAL_ROMANEIO, :P_ID_BOLETIM_OCORRENCIA_DEV); END;",
+            {{"P_SEQUENCIAL_PEDIDO", rtl::Variant(p->Pedido)},
+             {"P_SEQUENCIAL_ROMANEIO", rtl::Variant(p->Romaneio)},
+             {"P_ID_BOLETIM_OCORRENCIA_DEV", p->Boletim}});
+        HistoricoRemocao(p->Pedido, p->Romaneio, motivo);
+        continue;
+      }
+      SaiDoRomaneio(p->Pedido, p->Romaneio);
+      HistoricoRemocao(p->Pedido, p->Romaneio, motivo);
+      LimpaItensSemPedidos(p->Romaneio);
+    }
   });
+  if (expedidos) RecusaExpedidos();
+  alterados.Mostra();
 }
 
 void RetiraTodosPedidosRomaneio(std::int64_t romaneio, std::int64_t motivo) {
-  std::vector<std::int64_t> pedidos;
-  {
-    auto q = Abre("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
-                  {{"R", rtl::Variant(romaneio)}});
-    for (; !q->Eof(); q->Next()) pedidos.push_back(q->Fields()[0]->AsInteger());
-  }
-  LimpaClausulaIn(55);
-  for (std::int64_t p : pedidos) InsereClausulaIn(55, rtl::Variant(p));
-  std::int64_t lotes =
-      Valor(
-          "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L, ZELTA_VEN.ITEM_PEDIDO I,\n"
-          "       ZELTA_VEN.PEDIDO P\n"
-          " WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
-          "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R\n"
-          "   AND NVL(P.REENTREGA, 0) = 0",
-          {{"R", rtl::Variant(romaneio)}})
-          .AsInteger();
-  if (lotes > 0) RecusaExpedidos();
+  bool expedidos = false;
   EmTransacao([&] {
-    for (std::int64_t p : pedidos) {
-      SaiDoRomaneio(p);
-      HistoricoRemocao(p, romaneio, motivo);
+    // Read under the manifest's lock: an order another clerk adds meanwhile waits, or is seen.
+    TravaRomaneioAtivo(romaneio);
+    std::vector<std::int64_t> pedidos;
+    {
+      auto q = Abre("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", rtl::Variant(romaneio)}});
+      for (; !q->Eof(); q->Next()) pedidos.push_back(q->Fields()[0]->AsInteger());
     }
+    LimpaClausulaIn(55);
+    for (std::int64_t p : pedidos) InsereClausulaIn(55, rtl::Variant(p));
+    std::int64_t lotes =
+        Valor(
+            "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L, ZELTA_VEN.ITEM_PEDIDO I,\n"
+            "       ZELTA_VEN.PEDIDO P\n"
+            " WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+            "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R\n"
+            "   AND NVL(P.REENTREGA, 0) = 0",
+            {{"R", rtl::Variant(romaneio)}})
+            .AsInteger();
+    if (lotes > 0) {
+      expedidos = true;
+      return;
+    }
+    for (std::int64_t p : pedidos)
+      if (SaiDoRomaneio(p, romaneio)) HistoricoRemocao(p, romaneio, motivo);
     LimpaItensSemPedidos(romaneio);
   });
+  if (expedidos) RecusaExpedidos();
 }
 
 // ------------------------------------------------------------------ warehouse file
@@ -590,8 +616,8 @@ std::string ArquivoArmazem(std::int64_t romaneio) {
     auto v = [&](const char* c) { return q->FieldByName(c)->Value(); };
     auto n = [&](const char* c) { return Num(v(c)); };
     auto s = [&](const char* c) { return v(c).IsNull() ? std::string() : v(c).AsString(); };
-    const std::string item = "do pedido " + s("SEQUENCIAL_PEDIDO") + " (produto " +
-                             s("CODIGO_PRODUTO") + ")";
+    const std::string item =
+        "do pedido " + s("SEQUENCIAL_PEDIDO") + " (produto " + s("CODIGO_PRODUTO") + ")";
     const std::string tipo = s("TIPO_UNIDADE_MEDIDA");
     double medio = 0;
     if (n("PESO_RESERVADO") != 0 && n("QUANTIDADE_RESERVADA") != 0)
@@ -694,7 +720,8 @@ TEmail PreparaEmailArmazem(std::int64_t romaneio) {
   e.possuiSSL = static_cast<int>(Num(v("POSSUI_CONEXAO_SEGURA_SSL")));
   e.identidade = origem;
   // The stored file goes to the temporary folder as it was written.
-  const std::string caminho = DiretorioTemporario() + "ROMANEIO" + std::to_string(romaneio) + ".TXT";
+  const std::string caminho =
+      DiretorioTemporario() + "ROMANEIO" + std::to_string(romaneio) + ".TXT";
   {
     std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
     if (v("ARQUIVO_GERADO").IsNull()) {

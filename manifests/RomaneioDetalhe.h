@@ -45,6 +45,10 @@ std::string TipoRomaneioMestre(std::int64_t candidato, const rtl::Variant& empre
 // A manifest of type A or P may take others under it; never the manifest itself.
 bool RomaneioMestreElegivel(std::int64_t candidato, std::int64_t romaneio,
                             const rtl::Variant& empresa, rtl::TDateTime dia);
+// The master manifest's search: the manifests RomaneioMestreElegivel accepts, of company
+// :EMPRESA dated :DIA, without :ROMANEIO itself, newest first; columns "Romaneio", "Placa
+// Veículo" and "Motorista".
+extern const char* const kSqlPesquisaRomaneioMestre;
 // The master's description: its plate, its driver's name, or both.
 std::string DescricaoRomaneioMestre(std::int64_t mestre);
 
@@ -86,13 +90,15 @@ struct TPedidoCarga {
   std::int64_t Romaneio = 0;
   bool Reentrega = false;  // a redelivery (its REENTREGA flag)
   rtl::Variant Boletim;    // ID_BOLETIM_OCORRENCIA_DEV of the row
+  std::string Numero;      // the order's number, as the list shows it
 };
 extern const char* const kMsgPedidosExpedidos;
-// Takes one order off its manifest with its history row; the last order of a manifest takes
-// the manifest's items with it. A plain removal is one transaction; a redelivery is given back
-// by the database procedure, which commits, and its history row follows in a transaction.
-// Refuses (error dialog, abort) an order with shipped batches.
-void RetiraPedidoSelecionado(const TPedidoCarga& pedido, std::int64_t motivo);
+// Takes the orders off their manifests with a history row each, in one transaction; the last
+// order of a manifest takes the manifest's items with it, and a redelivery is given back by the
+// database procedure. Refuses the whole removal (error dialog, abort) when one of them has
+// shipped batches. An order no longer on the manifest the list showed is left as it is and
+// named afterwards.
+void RetiraPedidosSelecionados(const std::vector<TPedidoCarga>& pedidos, std::int64_t motivo);
 // Takes every order off a routed manifest at once, in one transaction.
 void RetiraTodosPedidosRomaneio(std::int64_t romaneio, std::int64_t motivo);
 

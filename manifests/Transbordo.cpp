@@ -1,6 +1,9 @@
 #include "manifests/Transbordo.h"
 
+#include <set>
+
 #include "frame/DataModuleLibrary.h"
+#include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 
 const char* const kSqlPedidosTransbordo =
@@ -50,23 +53,53 @@ const char* const kSqlNotasTransbordo =
     "           AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = :SEQUENCIAL_ROMANEIO))\n"
     " ORDER BY P.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA";
 
-void TransfereNotas(const std::vector<TNotaTransbordo>& notas, std::int64_t destino) {
-  // Order and invoice in one block: they move together or not at all.
-  data::TQuery q(&Database1());
-  q.SetSQLText(
-      "BEGIN\n"
-      "  UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
-      "  UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      "   WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA;\n"
-      "  COMMIT;\n"
-      "END;");
-  for (const TNotaTransbordo& n : notas) {
-    q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(rtl::Variant(static_cast<long long>(destino)));
-    q.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(static_cast<long long>(n.pedido)));
-    q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(rtl::Variant(static_cast<long long>(n.nota)));
-    q.ExecSQL();
-  }
+void TransfereNotas(const std::vector<TNotaTransbordo>& notas, std::int64_t origem,
+                    std::int64_t destino) {
+  TPedidosAlterados alterados;
+  bool romaneioAlterado = false;
+  EmTransacao([&] {
+    if (!TravaRomaneioAtivo(destino)) {
+      romaneioAlterado = true;
+      return;
+    }
+    data::TQuery nota(&Database1());
+    nota.SetSQLText(
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND N.SITUACAO = 'I'\n"
+        "   FOR UPDATE");
+    data::TQuery move(&Database1());
+    move.SetSQLText(
+        "BEGIN\n"
+        "  UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        "   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+        "  UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        "   WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA;\n"
+        "END;");
+    // An order of two invoices moves with the first of them.
+    std::set<std::int64_t> movidos;
+    for (const TNotaTransbordo& n : notas) {
+      nota.Close();
+      nota.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(n.nota);
+      nota.Open();
+      const bool pedidoNoLugar =
+          movidos.count(n.pedido) > 0 || TravaPedidoNoRomaneio(n.pedido, origem);
+      if (nota.IsEmpty() || !pedidoNoLugar) {
+        alterados.AcrescentaLinha("Nota " + n.documento + " (pedido " + NumeroPedido(n.pedido) +
+                                  "): " +
+                                  (pedidoNoLugar ? std::string("a nota não está mais emitida")
+                                                 : SituacaoAtualPedido(n.pedido)) +
+                                  ".");
+        continue;
+      }
+      move.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(destino);
+      move.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(n.pedido);
+      move.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsInteger(n.nota);
+      move.ExecSQL();
+      movidos.insert(n.pedido);
+    }
+  });
+  if (romaneioAlterado) RecusaRomaneioAlterado(destino);
+  alterados.Mostra();
 }
 
 bool PossuiMetodoFreteTransbordo(const rtl::Variant& transportadora, const rtl::Variant& empresa) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -140,11 +142,67 @@ void PreencheItens(sivira::NotaFiscal& nota, double sequencialNota, double pedid
     if (pesoLotes == 0)
       item.PesoTotalBruto = Num(lotes, "BRUTO_EMBARCADO");
     else
-      item.PesoTotalBruto = (lotes.FieldByName("TARA1")->IsNull() ? Num(lotes, "TARA2")
-                                                                  : Num(lotes, "TARA1")) +
-                            pesoLotes;
+      item.PesoTotalBruto =
+          (lotes.FieldByName("TARA1")->IsNull() ? Num(lotes, "TARA2") : Num(lotes, "TARA1")) +
+          pesoLotes;
     nota.Itens.push_back(std::move(item));
   }
+}
+
+// What the trip of a manifest cannot be built without, as the clerk must mend it: the trip's
+// row needs the manifest, its company with a postal code the postal-code table places in a
+// city, the manifest's sales region and the company's monitoring parameters.
+std::vector<std::string> FaltasViagem(double romaneio, double empresa) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT R.SEQUENCIAL_REGIAO_VENDA, R.CODIGO_EMPRESA,"
+      " (SELECT COUNT(*) FROM ZELTA_VEN.REGIAO_VENDA RV"
+      "   WHERE RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA) REGIOES,"
+      " (SELECT MAX(E.CEP) FROM ZELTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA) CEP,"
+      " (SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA)"
+      "   EMPRESAS,"
+      " (SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA E, ZELTA.CEP CE"
+      "   WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND CE.CEP = E.CEP) CEPS,"
+      " (SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA E, ZELTA.CEP CE, ZELTA.CIDADE CI"
+      "   WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND CE.CEP = E.CEP"
+      "     AND CI.ID_CIDADE = CE.ID_CIDADE) CIDADES,"
+      " (SELECT COUNT(*) FROM ZELTA_VEN.PARAMETROS PR WHERE PR.CODIGO_EMPRESA = :EMPRESA)"
+      "   PARAMETROS"
+      " FROM ZELTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO");
+  q.ParamByName("EMPRESA")->SetAsFloat(empresa);
+  q.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+  q.Open();
+  if (q.IsEmpty()) return {"o próprio romaneio (não cadastrado)"};
+  std::vector<std::string> faltas;
+  data::TField* regiao = q.FieldByName("SEQUENCIAL_REGIAO_VENDA");
+  if (regiao->IsNull())
+    faltas.push_back("a região de venda do romaneio");
+  else if (q.FieldByName("REGIOES")->AsInteger() == 0)
+    faltas.push_back("a região de venda " + regiao->AsString() + " do romaneio no cadastro");
+  const std::string empresaRomaneio = Txt(q, "CODIGO_EMPRESA");
+  const std::string cep = rtl::Trim(Txt(q, "CEP"));
+  if (q.FieldByName("EMPRESAS")->AsInteger() == 0)
+    faltas.push_back("o cadastro da empresa " + empresaRomaneio);
+  else if (cep.empty())
+    faltas.push_back("o CEP da empresa " + empresaRomaneio);
+  else if (q.FieldByName("CEPS")->AsInteger() == 0)
+    faltas.push_back("o CEP " + cep + " da empresa " + empresaRomaneio + " no cadastro de CEPs");
+  else if (q.FieldByName("CIDADES")->AsInteger() == 0)
+    faltas.push_back("a cidade do CEP " + cep + " da empresa " + empresaRomaneio);
+  if (q.FieldByName("PARAMETROS")->AsInteger() == 0)
+    faltas.push_back("os parâmetros comerciais da empresa " +
+                     std::to_string(static_cast<std::int64_t>(empresa)));
+  return faltas;
+}
+
+// A trip without what the service identifies it by would be accepted empty: refused before
+// anything is sent or stored.
+[[noreturn]] void RecusaViagem(double romaneio, const std::vector<std::string>& faltas) {
+  std::string lista;
+  for (const std::string& f : faltas) lista += (lista.empty() ? "" : "; ") + f;
+  throw rtl::Exception("Não é possível montar a viagem do romaneio " +
+                       std::to_string(static_cast<std::int64_t>(romaneio)) + ". Falta: " + lista +
+                       ".");
 }
 
 }  // namespace
@@ -174,7 +232,11 @@ sivira::Viagem MontaViagemRomaneio(double romaneio, double empresa) {
   q.ParamByName("EMPRESA")->SetAsFloat(empresa);
   q.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   q.Open();
-  if (q.IsEmpty()) return v;
+  if (q.IsEmpty()) {
+    std::vector<std::string> faltas = FaltasViagem(romaneio, empresa);
+    if (faltas.empty()) faltas.push_back("os dados da viagem");
+    RecusaViagem(romaneio, faltas);
+  }
 
   v.Identificador = Txt(q, "SEQUENCIAL_ROMANEIO");
   v.IdTransportadora = static_cast<int>(q.FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger());
@@ -193,52 +255,62 @@ sivira::Viagem MontaViagemRomaneio(double romaneio, double empresa) {
 
   // Every stop is expected from the latest delivery (or exit) date of the whole load.
   data::TQuery estimativa(&Database1());
-  estimativa.SetSQLText(std::string(
-      "SELECT MAX(NVL(P.DATA_ENTREGA, N.DATA_SAIDA)) ESTIMATIVA FROM ZELTA_MAT.NOTA_SAIDA N"
-      " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-      " WHERE N.SITUACAO = 'I' AND P.SEQUENCIAL_ROMANEIO IN ") + kRomaneiosCobertos);
+  estimativa.SetSQLText(
+      std::string(
+          "SELECT MAX(NVL(P.DATA_ENTREGA, N.DATA_SAIDA)) ESTIMATIVA FROM ZELTA_MAT.NOTA_SAIDA N"
+          " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+          " WHERE N.SITUACAO = 'I' AND P.SEQUENCIAL_ROMANEIO IN ") +
+      kRomaneiosCobertos);
   estimativa.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   estimativa.Open();
   sivira::TDataHora estimativaParada = Data(estimativa, "ESTIMATIVA");
 
   // One stop per delivery place, or per client for orders without one.
   data::TQuery paradas(&Database1());
-  paradas.SetSQLText(std::string(
-      "SELECT MAX(P.ORDEM_CARREGAMENTO) SEQUENCIA,"
-      " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CGC ELSE L.CODIGO_LOCAL END) CODIGO,"
-      " MAX(C.RAZAO_SOCIAL) REFERENCIA,"
-      " MAX(NVL(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE L.LATITUDE END,"
-      "   0)) LATITUDE,"
-      " MAX(NVL(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE L.LONGITUDE"
-      "   END, 0)) LONGITUDE,"
-      " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ENDERECO || ' ' || C.NUMERO"
-      "   ELSE L.ENDERECO || ' ' || L.NUMERO END) ENDERECO,"
-      " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE L.BAIRRO END) BAIRRO,"
-      " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE L.CIDADE END) CIDADE,"
-      " MAX(P.CODIGO_CLIENTE) CODIGO_CLIENTE, MAX(NVL(P.SEQUENCIAL_LOCAL_ENTREGA, 0)) ID_LOCAL"
-      " FROM ZELTA_MAT.NOTA_SAIDA N"
-      " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-      " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
-      " LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA L"
-      "   ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
-      " WHERE N.SITUACAO = 'I' AND P.SEQUENCIAL_ROMANEIO IN ") + kRomaneiosCobertos +
+  paradas.SetSQLText(
+      std::string(
+          "SELECT MAX(P.ORDEM_CARREGAMENTO) SEQUENCIA,"
+          " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CGC ELSE L.CODIGO_LOCAL END) "
+          "CODIGO,"
+          " MAX(C.RAZAO_SOCIAL) REFERENCIA,"
+          " MAX(NVL(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE L.LATITUDE "
+          "END,"
+          "   0)) LATITUDE,"
+          " MAX(NVL(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE L.LONGITUDE"
+          "   END, 0)) LONGITUDE,"
+          " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ENDERECO || ' ' || C.NUMERO"
+          "   ELSE L.ENDERECO || ' ' || L.NUMERO END) ENDERECO,"
+          " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE L.BAIRRO END) "
+          "BAIRRO,"
+          " MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE L.CIDADE END) "
+          "CIDADE,"
+          " MAX(P.CODIGO_CLIENTE) CODIGO_CLIENTE, MAX(NVL(P.SEQUENCIAL_LOCAL_ENTREGA, 0)) ID_LOCAL"
+          " FROM ZELTA_MAT.NOTA_SAIDA N"
+          " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+          " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+          " LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA L"
+          "   ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
+          " WHERE N.SITUACAO = 'I' AND P.SEQUENCIAL_ROMANEIO IN ") +
+      kRomaneiosCobertos +
       " GROUP BY NVL(TO_CHAR(P.SEQUENCIAL_LOCAL_ENTREGA), 'C' || TO_CHAR(P.CODIGO_CLIENTE))"
       " ORDER BY 1");
   paradas.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   paradas.Open();
 
   data::TQuery notas(&Database1());
-  notas.SetSQLText(std::string(
-      "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA, N.SERIE,"
-      " N.OBSERVACOES_CORPO || ' ' || N.OBSERVACOES_ADICIONAIS OBSERVACOES, N.PESO_BRUTO,"
-      " N.PESO_LIQUIDO, N.VALOR_TOTAL, P.ORDEM_CARREGAMENTO, C.RAZAO_SOCIAL,"
-      " P.CODIGO_REPRESENTANTE, RP.NOME NOME_REPRESENTANTE, RP.FONE FONE_REPRESENTANTE,"
-      " RP.EMAIL EMAIL_REPRESENTANTE, NVL(P.DATA_ENTREGA, N.DATA_SAIDA) ESTIMATIVA"
-      " FROM ZELTA_MAT.NOTA_SAIDA N"
-      " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-      " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
-      " JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
-      " WHERE N.SITUACAO = 'I' AND N.SEQUENCIAL_ROMANEIO IN ") + kRomaneiosCobertos +
+  notas.SetSQLText(
+      std::string(
+          "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA, N.SERIE,"
+          " N.OBSERVACOES_CORPO || ' ' || N.OBSERVACOES_ADICIONAIS OBSERVACOES, N.PESO_BRUTO,"
+          " N.PESO_LIQUIDO, N.VALOR_TOTAL, P.ORDEM_CARREGAMENTO, C.RAZAO_SOCIAL,"
+          " P.CODIGO_REPRESENTANTE, RP.NOME NOME_REPRESENTANTE, RP.FONE FONE_REPRESENTANTE,"
+          " RP.EMAIL EMAIL_REPRESENTANTE, NVL(P.DATA_ENTREGA, N.DATA_SAIDA) ESTIMATIVA"
+          " FROM ZELTA_MAT.NOTA_SAIDA N"
+          " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+          " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+          " JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+          " WHERE N.SITUACAO = 'I' AND N.SEQUENCIAL_ROMANEIO IN ") +
+      kRomaneiosCobertos +
       " AND ((:LOCAL <> 0 AND P.SEQUENCIAL_LOCAL_ENTREGA = :LOCAL)"
       "   OR (:LOCAL = 0 AND P.SEQUENCIAL_LOCAL_ENTREGA IS NULL AND P.CODIGO_CLIENTE = :CLIENTE))"
       " ORDER BY N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA");
@@ -301,6 +373,7 @@ sivira::Viagem MontaViagemRomaneio(double romaneio, double empresa) {
     e.Peso = UmaDecimal(peso);
     v.Entregas.push_back(std::move(e));
   }
+  if (v.Entregas.empty()) RecusaViagem(romaneio, {"notas fiscais emitidas das cargas do romaneio"});
   v.Valor = UmaDecimal(valorViagem);
   return v;
 }
@@ -402,8 +475,9 @@ void GeraXMLViagemRavex(std::string& xml, const std::string& arquivo, double rom
 
 void LeXMLMonitoramento(bool retorno, std::string& xml, double romaneio) {
   data::TQuery q(&Database1());
-  q.SetSQLText("SELECT XML_ENVIO_MONITORAMENTO, XML_RETORNO_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO"
-               " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
+  q.SetSQLText(
+      "SELECT XML_ENVIO_MONITORAMENTO, XML_RETORNO_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
   q.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   q.Open();
   xml = q.IsEmpty() ? std::string()
@@ -432,8 +506,7 @@ void GravaEnvioMonitoramento(const std::string& xmlEnvio, const std::string& xml
   q.ParamByName("RETORNO")->SetAsMemo(xmlRetorno);
   bool aceita = id >= 1;
   q.ParamByName("STATUS")->SetAsString(aceita ? "A" : "P");
-  q.ParamByName("DATA")->SetValue(aceita ? rtl::Variant(DataServidor())
-                                         : rtl::Variant());
+  q.ParamByName("DATA")->SetValue(aceita ? rtl::Variant(DataServidor()) : rtl::Variant());
   q.ParamByName("USUARIO")->SetValue(aceita ? rtl::Variant(UsuarioAtual()) : rtl::Variant());
   q.ParamByName("PROTOCOLO")->SetValue(aceita ? rtl::Variant(id) : rtl::Variant());
   q.ParamByName("ROMANEIO")->SetAsFloat(romaneio);
@@ -461,7 +534,8 @@ void SalvaTextoEmArquivo(const std::string& arquivo, const std::string& texto) {
 
 void AdicionaLogMonitoramento(vcl::TCustomRichEdit* editor, const std::string& texto,
                               vcl::TColor cor) {
-  editor->AddLine(texto, cor, cor == vcl::clBlack ? vcl::TFontStyles{0} : vcl::TFontStyles{vcl::fsBold});
+  editor->AddLine(texto, cor,
+                  cor == vcl::clBlack ? vcl::TFontStyles{0} : vcl::TFontStyles{vcl::fsBold});
   if (editor->CanFocus()) editor->SetFocus();
   vcl::Application->ProcessMessages();
 }

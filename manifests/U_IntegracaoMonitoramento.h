@@ -40,7 +40,9 @@ void SalvaTextoEmArquivo(const std::string& arquivo, const std::string& texto);
 void AdicionaLogMonitoramento(vcl::TCustomRichEdit* editor, const std::string& texto,
                               vcl::TColor cor);
 
-// The trip of a manifest as it is sent (empty when the manifest's trip row is missing).
+// The trip of a manifest as it is sent. Raises, naming what is missing, when the manifest, its
+// sales region, its company's postal code (and city) or the company's parameters are missing, or
+// when no issued invoice is on its loads: such a trip would go out empty.
 sivira::Viagem MontaViagemRomaneio(double romaneio, double empresa);
 // The readable copy of a request (with `login` and an empty "Senha") or of a reply; written to
 // `arquivo` as GeraXMLViagemRavex says.

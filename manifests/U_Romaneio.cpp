@@ -7,6 +7,7 @@
 #include "frame/U_ZELTA.h"
 #include "manifests/ConsultasRomaneio.h"
 #include "manifests/Romaneio.h"
+#include "manifests/LinhasAlteradas.h"
 #include "manifests/U_InformaMotivoCancelamento.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "manifests/U_Romaneio_Legenda.h"
@@ -446,13 +447,18 @@ bool TF_Romaneio::RomaneioSemPedidos(std::int64_t romaneio) {
 }
 
 void TF_Romaneio::GravaCancelamentoRomaneio(std::int64_t motivo, std::int64_t romaneio) {
+  bool cancelou = false;
   try {
-    CancelaRomaneio(motivo, romaneio);
+    cancelou = CancelaRomaneio(motivo, romaneio);
   } catch (const rtl::Exception& e) {
     MessageDlg(std::string("Houve um problema ao cancelar o Romaneio! Erro: ") + e.what(), mtError,
                {mbOK});
     rtl::Abort();
   }
+  if (cancelou) return;
+  // Changed by another clerk since the check: orders put on it, or cancelled already.
+  RomaneioSemPedidos(romaneio);
+  RecusaRomaneioAlterado(romaneio);
 }
 
 void TF_Romaneio::B_ExcluiClick(TObject*) {

@@ -8,6 +8,7 @@
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "manifests/LinhasAlteradas.h"
 #include "manifests/Romaneio.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/RomaneioIntegracao.h"
@@ -24,8 +25,8 @@
 using namespace vcl;
 using controles::Botao;
 using controles::Coluna;
-using controles::Ligado;
 using controles::Lido;
+using controles::Ligado;
 using controles::Pesquisa;
 using controles::Rotulo;
 
@@ -36,8 +37,7 @@ namespace {
 // Marks the transshipment detail's controls switched off for a read-only opening.
 constexpr std::intptr_t kTagTransbordoSomenteLeitura = 77;
 
-const char* const kDepois =
-    "Disponível quando a montagem de carga estiver nesta versão.";
+const char* const kDepois = "Disponível quando a montagem de carga estiver nesta versão.";
 const char* const kCancelado = "Não é possível fazer alterações de carga em Romaneios cancelados!";
 
 std::string Formata(double v, const char* formato = "###,##0.00") {
@@ -137,8 +137,7 @@ void TF_Romaneio_Detalhe::MontaCabecalho() {
   DBDateEdit2 = Ligado<TDBDateEdit>(this, Panel1, "DBDateEdit2", ds, "DATA_SAIDA", 220, 26, 110);
   Edt_HoraSaida = Ligado<TDBEdit>(this, Panel1, "Edt_HoraSaida", ds, "HORARIO_SAIDA", 334, 26, 50);
   Label_Remessa = Rotulo(this, Panel1, "Data Saída (Simples Remessa)", 394, 8);
-  DBDateEdit3 =
-      Ligado<TDBDateEdit>(this, Panel1, "DBDateEdit3", ds, "DATA_REMESSA", 394, 26, 110);
+  DBDateEdit3 = Ligado<TDBDateEdit>(this, Panel1, "DBDateEdit3", ds, "DATA_REMESSA", 394, 26, 110);
   Edt_HoraSaidaSimples = Ligado<TDBEdit>(this, Panel1, "Edt_HoraSaidaSimples", ds,
                                          "HORARIO_SAIDA_REMESSA", 508, 26, 50);
   DBCheckBox1 = Ligado<TDBCheckBox>(this, Panel1, "DBCheckBox1", ds, "EXPORTACAO", 10, 60, 100);
@@ -310,8 +309,8 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   DBELocalExpedicao = Ligado<TDBEdit>(this, GBExpedicao, "DBELocalExpedicao", ds,
                                       "ID_ARMAZEM_EXPORTACAO", 330, 22, 60);
   B_Armazem = Pesquisa(this, GBExpedicao, "B_Armazem", 392, 22);
-  DBT_Armazem = Ligado<TDBText>(this, GBExpedicao, "DBT_Armazem", ds, "NOME_ARMAZEM", 420, 26,
-                                190, 16);
+  DBT_Armazem =
+      Ligado<TDBText>(this, GBExpedicao, "DBT_Armazem", ds, "NOME_ARMAZEM", 420, 26, 190, 16);
   B_SalvarArquivo = Botao(this, GBExpedicao, "B_SalvarArquivo", "&Salvar Arquivo", 620, 20, 112);
   B_EnviarArquivo = Botao(this, GBExpedicao, "B_EnviarArquivo", "&Enviar Arquivo", 738, 20, 112);
   DBELocalExpedicao->OnExit = [this](TObject* s) { DBELocalExpedicaoExit(s); };
@@ -327,10 +326,6 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   Label_PesoBalancao = Rotulo(this, Panel_Balancao, "Peso Balanção", 8, 26, 210);
   Panel_Balancao->SetVisible(false);
 
-  // The master manifest's search lists what its exit check accepts: it comes with the load
-  // assembly; the typed number is checked on exit.
-  B_RomaneioMestre->SetEnabled(false);
-  B_RomaneioMestre->SetHint("Pesquisa ainda não disponível nesta versão; digite o número.");
   auto pesquisa = [this](TSpeedButton* botao, TDBEdit* edit, std::function<void()> acao) {
     botao->OnClick = [edit, acao](TObject*) {
       if (edit->CanFocus()) edit->SetFocus();
@@ -344,25 +339,27 @@ void TF_Romaneio_Detalhe::MontaGeral() {
     };
   };
   pesquisa(B_Transportadora, DBEdit2, [this] {
-    Escolhe("SEQUENCIAL_TRANSPORTADORA",
-            PesquisaPalavra(
-                "SELECT NVL(E.NOME_FANTASIA, E.NOME) \"Nome Fantasia\","
-                " T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\""
-                " FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_VEN.ENTIDADE E"
-                " WHERE E.ID_ENTIDADE = T.ID_ENTIDADE"
-                " AND UPPER(NVL(E.NOME_FANTASIA, E.NOME)) LIKE :WordSearch ORDER BY 1",
-                3),
-            &TF_Romaneio_Detalhe::DBEdit2Exit);
+    Escolhe(
+        "SEQUENCIAL_TRANSPORTADORA",
+        PesquisaPalavra("SELECT NVL(E.NOME_FANTASIA, E.NOME) \"Nome Fantasia\","
+                        " T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\""
+                        " FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_VEN.ENTIDADE E"
+                        " WHERE E.ID_ENTIDADE = T.ID_ENTIDADE"
+                        " AND UPPER(NVL(E.NOME_FANTASIA, E.NOME)) LIKE :WordSearch ORDER BY 1",
+                        3),
+        &TF_Romaneio_Detalhe::DBEdit2Exit);
   });
   const std::string kFuncionarios =
       "SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\""
       " FROM ZELTA_RH.FUNCIONARIO F, ZELTA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE"
       " AND UPPER(F.NOME) LIKE :WordSearch ORDER BY 1";
   pesquisa(B_Motorista, DBEdit5, [this, kFuncionarios] {
-    Escolhe("CODIGO_MOTORISTA", PesquisaPalavra(kFuncionarios, 2), &TF_Romaneio_Detalhe::DBEdit5Exit);
+    Escolhe("CODIGO_MOTORISTA", PesquisaPalavra(kFuncionarios, 2),
+            &TF_Romaneio_Detalhe::DBEdit5Exit);
   });
   pesquisa(B_Entregador, DBEdit6, [this, kFuncionarios] {
-    Escolhe("CODIGO_ENTREGADOR", PesquisaPalavra(kFuncionarios, 2), &TF_Romaneio_Detalhe::DBEdit6Exit);
+    Escolhe("CODIGO_ENTREGADOR", PesquisaPalavra(kFuncionarios, 2),
+            &TF_Romaneio_Detalhe::DBEdit6Exit);
   });
   pesquisa(B_Entregador2, DBE_Entregador2, [this, kFuncionarios] {
     Escolhe("CODIGO_ENTREGADOR2", PesquisaPalavra(kFuncionarios, 2),
@@ -448,6 +445,19 @@ void TF_Romaneio_Detalhe::MontaGeral() {
     }
     Escolhe("ID_CTE_PEDIDO", v, &TF_Romaneio_Detalhe::edtPedidoCTeExit);
   });
+  // The masters the exit check accepts, of the day of "Data" (the server's without one).
+  pesquisa(B_RomaneioMestre, DBEdit8, [this] {
+    data::TParams p;
+    p.CreateParam(data::ftInteger, "EMPRESA")->SetValue(Lista()->EmpresaEscolhida());
+    const rtl::Variant dia = Campo("DATA");
+    p.CreateParam(data::ftDate, "DIA")
+        ->SetAsDate(rtl::DateOf(dia.IsNull() ? DataServidor() : dia.AsDateTime()));
+    p.CreateParam(data::ftInteger, "ROMANEIO")->SetValue(Campo("SEQUENCIAL_ROMANEIO"));
+    if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+    Escolhe("SEQUENCIAL_ROMANEIO_MESTRE",
+            F_PesquisaGlobal5->Open(kSqlPesquisaRomaneioMestre, p, 1, 2, 1, pgWordSearch, ""),
+            &TF_Romaneio_Detalhe::DBEdit8Exit);
+  });
   pesquisa(B_Armazem, DBELocalExpedicao, [this] {
     if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
     Escolhe("ID_ARMAZEM_EXPORTACAO",
@@ -509,17 +519,18 @@ void TF_Romaneio_Detalhe::MontaTransbordo() {
       " CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, OBSERVACOES = :OBSERVACOES,",
       " OBSERVACAO_NOTA_GERAL = :OBSERVACAO_NOTA_GERAL",
       " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"});
+  // A child that holds orders stays: its orders would be left on a manifest that is gone.
   U_RomaneioTransbordo->SetDeleteSQL(rtl::TStringList{
-      "DELETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"});
+      "DELETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO",
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P",
+      "                    WHERE P.SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO)"});
   Q_RomaneioTransbordo->AfterInsert = [this](data::TDataSet& d) {
     Q_RomaneioTransbordoAfterInsert(d);
   };
   Q_RomaneioTransbordo->BeforePost = [this](data::TDataSet& d) {
     Q_RomaneioTransbordoBeforePost(d);
   };
-  Q_RomaneioTransbordo->AfterPost = [this](data::TDataSet& d) {
-    Q_RomaneioTransbordoAfterPost(d);
-  };
+  Q_RomaneioTransbordo->AfterPost = [this](data::TDataSet& d) { Q_RomaneioTransbordoAfterPost(d); };
   Q_RomaneioTransbordo->SetCachedUpdates(true);
   Q_RomaneioTransbordo->SetUpdateObject(U_RomaneioTransbordo);
   DS_RomaneioTransbordo = Own<data::TDataSource>(this, "DS_RomaneioTransbordo", "TDataSource");
@@ -558,12 +569,9 @@ void TF_Romaneio_Detalhe::MontaTransbordo() {
 
 void TF_Romaneio_Detalhe::MontaCarga() {
   Q_Pedido = Own<data::TQuery>(this, "Q_Pedido", "TQuery", &Database1());
-  U_Pedido = Own<data::TUpdateSQL>(this, "U_Pedido", "TUpdateSQL");
-  U_Pedido->SetModifySQL(rtl::TStringList{
-      "UPDATE ZELTA_VEN.PEDIDO SET LOCAL_EXPEDICAO = :LOCAL_EXPEDICAO",
-      " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO"});
+  // The expedition place is written after each post (Q_PedidoAfterPost); the removal marks
+  // stay in the cache.
   Q_Pedido->SetCachedUpdates(true);
-  Q_Pedido->SetUpdateObject(U_Pedido);
   Q_Pedido->AfterPost = [this](data::TDataSet& d) { Q_PedidoAfterPost(d); };
   DS_Pedido = Own<data::TDataSource>(this, "DS_Pedido", "TDataSource");
   DS_Pedido->SetDataSet(Q_Pedido);
@@ -661,14 +669,14 @@ void TF_Romaneio_Detalhe::MontaCertificado() {
       "INSERT INTO ZELTA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO,",
       " CERTIFICADO_SANITARIO_NACIONAL) VALUES (:ID_ROMANEIO_CERTIFICADO, :SEQUENCIAL_ROMANEIO,",
       " :CERTIFICADO_SANITARIO_NACIONAL)"});
-  U_Certificado->SetModifySQL(rtl::TStringList{
-      "UPDATE ZELTA_VEN.ROMANEIO_CERTIFICADO",
-      "   SET CERTIFICADO_SANITARIO_NACIONAL = :CERTIFICADO_SANITARIO_NACIONAL",
-      " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO"});
-  U_Certificado->SetDeleteSQL(rtl::TStringList{
-      "DELETE FROM ZELTA_VEN.ROMANEIO_CERTIFICADO",
-      " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO",
-      "   AND SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"});
+  U_Certificado->SetModifySQL(
+      rtl::TStringList{"UPDATE ZELTA_VEN.ROMANEIO_CERTIFICADO",
+                       "   SET CERTIFICADO_SANITARIO_NACIONAL = :CERTIFICADO_SANITARIO_NACIONAL",
+                       " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO"});
+  U_Certificado->SetDeleteSQL(
+      rtl::TStringList{"DELETE FROM ZELTA_VEN.ROMANEIO_CERTIFICADO",
+                       " WHERE ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO",
+                       "   AND SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"});
   Q_Certificado->SetCachedUpdates(true);
   Q_Certificado->SetUpdateObject(U_Certificado);
   Q_Certificado->AfterInsert = [this](data::TDataSet& d) { Q_CertificadoAfterInsert(d); };
@@ -765,8 +773,8 @@ void TF_Romaneio_Detalhe::MontaSafeTrace() {
   DBT_DataGeracaoSafeTrace = Ligado<TDBText>(this, p, "DBT_DataGeracaoSafeTrace", DS_SafeTrace,
                                              "DATA_GERACAO", 160, 40, 140, 16);
   Rotulo(this, p, "Usuário geração XML", 310, 40);
-  DBT_UsuarioGeracaoSafeTrace = Ligado<TDBText>(
-      this, p, "DBT_UsuarioGeracaoSafeTrace", DS_SafeTrace, "USUARIO_GERACAO", 470, 40, 130, 16);
+  DBT_UsuarioGeracaoSafeTrace = Ligado<TDBText>(this, p, "DBT_UsuarioGeracaoSafeTrace",
+                                                DS_SafeTrace, "USUARIO_GERACAO", 470, 40, 130, 16);
   Rotulo(this, p, "Data envio XML", 10, 66);
   DBT_DataEnvioSafeTrace = Ligado<TDBText>(this, p, "DBT_DataEnvioSafeTrace", DS_SafeTrace,
                                            "DATA_ENVIO", 160, 66, 140, 16);
@@ -775,8 +783,7 @@ void TF_Romaneio_Detalhe::MontaSafeTrace() {
                                               "USUARIO_ENVIO", 470, 66, 130, 16);
   btnRegrarXMLSafeTrace = Botao(this, p, "btnRegrarXMLSafeTrace", "Regerar XML", 620, 10, 130);
   btnEnviarXMLSafeTrace = Botao(this, p, "btnEnviarXMLSafeTrace", "Enviar XML", 620, 42, 130);
-  btnExportarXMLSafeTrace =
-      Botao(this, p, "btnExportarXMLSafeTrace", "Exportar XML", 770, 10, 130);
+  btnExportarXMLSafeTrace = Botao(this, p, "btnExportarXMLSafeTrace", "Exportar XML", 770, 10, 130);
   btnMarcarEnviadoSafeTrace =
       Botao(this, p, "btnMarcarEnviadoSafeTrace", "Marcar Enviado", 770, 42, 130);
   Rotulo(this, p, "Progresso", 10, 126);
@@ -810,9 +817,9 @@ void TF_Romaneio_Detalhe::Estado(const char* campo, const rtl::Variant& valor) {
 // ------------------------------------------------------------------ show
 
 void TF_Romaneio_Detalhe::recuperarTopComponentes() {
-  movidos_ = {Label35, Label36,        Label7,  Label16, Label5,        Label22,
-              DBEdit14, DBEdit16,       DBEdit15, DBEdit9, DBEdit7,       b_regiao_venda,
-              DBText8,  DBMemo1,        DBMemo2,  GBExpedicao, DBE_Embarcacao, Label_ObsNota};
+  movidos_ = {Label35,  Label36,  Label7,   Label16,     Label5,         Label22,
+              DBEdit14, DBEdit16, DBEdit15, DBEdit9,     DBEdit7,        b_regiao_venda,
+              DBText8,  DBMemo1,  DBMemo2,  GBExpedicao, DBE_Embarcacao, Label_ObsNota};
   for (size_t i = 0; i < movidos_.size(); ++i) topos_[i] = movidos_[i]->Top();
 }
 
@@ -838,8 +845,8 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
   if (MainTable->State() == data::dsInsert) {
     Estado("DATA", DataServidor());
     Estado("DATA_SAIDA", DataServidor());
-    rtl::Variant padrao = BuscaValor("ZELTA_VEN.PARAMETROS", "SEQUENCIAL_TRANSPORTADORA",
-                                     "CODIGO_EMPRESA", empresa);
+    rtl::Variant padrao =
+        BuscaValor("ZELTA_VEN.PARAMETROS", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", empresa);
     Estado("SEQUENCIAL_TRANSPORTADORA", padrao.IsNull() ? rtl::Variant(0LL) : padrao);
   }
   // 6
@@ -909,7 +916,8 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
   v_obriga_inf_horario_recebimento = parametro("OBRIGA_INF_HORARIO_RECEBIMENTO");
   V_HoraSaidaFaturamento = parametro("HORA_SAIDA_FATURAMENTO");
   const bool selo = parametro("UTILIZA_SELO_FISCAL") == 1;
-  for (TControl* c : std::initializer_list<TControl*>{Label36, Label7, DBEdit14, DBEdit16, DBEdit15})
+  for (TControl* c :
+       std::initializer_list<TControl*>{Label36, Label7, DBEdit14, DBEdit16, DBEdit15})
     c->SetVisible(selo);
   for (size_t i = 0; i < movidos_.size(); ++i)
     movidos_[i]->SetTop(selo ? topos_[i] : topos_[i] - kDeslocamentoSelo);
@@ -924,7 +932,8 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
   DBLK_UF->RefreshList();
   AtualizaAbaMonitoramento();
   rtl::Variant versaoV = empresaLinha("VERSAO_XML_NFE");
-  const std::string versao = versaoV.IsNull() || versaoV.AsString().empty() ? "3.10" : versaoV.AsString();
+  const std::string versao =
+      versaoV.IsNull() || versaoV.AsString().empty() ? "3.10" : versaoV.AsString();
   Q_ModalidadeFrete->Close();
   Q_ModalidadeFrete->ParamByName("TODAS")->SetAsInteger(versao[0] > '3' && versao[0] <= '9');
   Q_ModalidadeFrete->Open();
@@ -953,8 +962,8 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
         if (v->Columns(i)->FieldName == campo) return v->Columns(i);
       return static_cast<TcxGridDBColumn*>(nullptr);
     };
-    const char* depois = v_obriga_inf_horario_recebimento == 1 ? "DESCRICAO_REENTREGA"
-                                                                : "CODIGO_REPRESENTANTE";
+    const char* depois =
+        v_obriga_inf_horario_recebimento == 1 ? "DESCRICAO_REENTREGA" : "CODIGO_REPRESENTANTE";
     for (const char* c : {"DESCRICAO_SETOR_ENTREGA", "HORARIO_RECEBIMENTO", "CIDADE"}) {
       TcxGridDBColumn* col = coluna(c);
       int alvo = coluna(depois)->Index();
@@ -1003,8 +1012,40 @@ void TF_Romaneio_Detalhe::B_NovoClick(TObject* Sender) {
   TF_DetailGrid2::B_NovoClick(Sender);
 }
 
+namespace {
+
+// The manifest's state as stored differs from the row as the list read it.
+bool RomaneioAlteradoPorOutro(data::TDataSet& linha) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(SITUACAO, 'A') SITUACAO, NVL(LIBERADO, 0) LIBERADO, NVL(EXPEDIDO, 0) EXPEDIDO,"
+      "       NVL(STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO"
+      "  FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R");
+  q.ParamByName("R")->SetValue(linha.FieldByName("SEQUENCIAL_ROMANEIO")->OldValue());
+  q.Open();
+  if (q.IsEmpty()) return true;
+  auto lido = [&](const char* campo, const char* vazio) {
+    rtl::Variant v = linha.FieldByName(campo)->OldValue();
+    return v.IsNull() ? std::string(vazio) : v.AsString();
+  };
+  return q.FieldByName("SITUACAO")->AsString() != lido("SITUACAO", "A") ||
+         q.FieldByName("LIBERADO")->AsInteger() != std::stoll(lido("LIBERADO", "0")) ||
+         q.FieldByName("EXPEDIDO")->AsInteger() != std::stoll(lido("EXPEDIDO", "0")) ||
+         q.FieldByName("STATUS_MONITORAMENTO")->AsString() != lido("STATUS_MONITORAMENTO", "P");
+}
+
+}  // namespace
+
 void TF_Romaneio_Detalhe::Grava() {
-  TF_DetailGrid2::Grava();
+  try {
+    TF_DetailGrid2::Grava();
+  } catch (const data::EDatabaseError&) {
+    if (MainTable->State() != data::dsEdit || !RomaneioAlteradoPorOutro(*MainTable)) throw;
+    throw rtl::Exception(
+        "Atenção! Este romaneio foi alterado por outro usuário (cancelado, liberado ou enviado "
+        "ao monitoramento) enquanto esta janela estava aberta. Nada foi gravado: feche a janela e "
+        "abra o romaneio novamente.");
+  }
 }
 
 void TF_Romaneio_Detalhe::B_GravaClick(TObject* Sender) {
@@ -1026,7 +1067,7 @@ void TF_Romaneio_Detalhe::B_GravaClick(TObject* Sender) {
 
 void TF_Romaneio_Detalhe::GravaEContinua() {
   if (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert) {
-    TF_DetailGrid2::Grava();
+    Grava();
     MainTable->Edit();
   }
 }
@@ -1063,6 +1104,7 @@ void TF_Romaneio_Detalhe::chk_TransbordoClick(TObject*) {
   const bool com = chk_Transbordo->Checked();
   tsTransbordo->SetTabVisible(com);
   DBEdit8->SetEnabled(!com);
+  B_RomaneioMestre->SetEnabled(!com);
 }
 
 // ------------------------------------------------------------------ general tab
@@ -1098,8 +1140,7 @@ rtl::Variant TF_Romaneio_Detalhe::PesquisaPalavra(const std::string& sql, int re
 void TF_Romaneio_Detalhe::Escolhe(const char* campo, const rtl::Variant& valor,
                                   void (TF_Romaneio_Detalhe::*saida)(TObject*)) {
   if (valor.IsNull()) return;
-  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert)
-    MainTable->Edit();
+  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) MainTable->Edit();
   Estado(campo, valor);
   (this->*saida)(nullptr);
 }
@@ -1178,8 +1219,8 @@ void TF_Romaneio_Detalhe::DBEdit4Exit(TObject*) {
     std::int64_t motorista = q->IsEmpty() ? 0 : q->FieldByName("MOTORISTA")->AsInteger();
     std::int64_t entregador = q->IsEmpty() ? 0 : q->FieldByName("ENTREGADOR")->AsInteger();
     if (motorista <= 0 && entregador <= 0) {
-      for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME",
-                            "ENTREGADOR_NOME"})
+      for (const char* c :
+           {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
         Estado(c, rtl::Variant());
     } else if (motorista > 0 && entregador == 0) {
       Estado("CODIGO_MOTORISTA", rtl::Variant(motorista));
@@ -1289,9 +1330,11 @@ void TF_Romaneio_Detalhe::edtPedidoCTeExit(TObject*) {
       p.TransportadoraEmitente.AsInteger() != t.AsInteger())
     recusa("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.",
            mtConfirmation);
-  if (p.Situacao == "F") recusa("Atenção! O Pedido CT-e informado já está Fechado.", mtConfirmation);
+  if (p.Situacao == "F")
+    recusa("Atenção! O Pedido CT-e informado já está Fechado.", mtConfirmation);
   if (p.Situacao == "C") recusa("Atenção! O Pedido CT-e informado foi Cancelado.", mtConfirmation);
-  if (p.Saldo <= 0) recusa("Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", mtInformation);
+  if (p.Saldo <= 0)
+    recusa("Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", mtInformation);
 }
 
 void TF_Romaneio_Detalhe::radio_transporteExit(TObject*) {
@@ -1304,8 +1347,8 @@ void TF_Romaneio_Detalhe::cxDBRGLocalExpedicaoClick(TObject*) {
   grdCargaDBTableViewLocalExpedicao->SetVisible(false);
   const std::string local = CampoTexto("LOCAL_EXPEDICAO");
   const bool armazem = local == "A" || local == "M";
-  if (!armazem && MainTable && (MainTable->State() == data::dsEdit ||
-                                MainTable->State() == data::dsInsert)) {
+  if (!armazem && MainTable &&
+      (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert)) {
     Estado("ID_ARMAZEM_EXPORTACAO", rtl::Variant());
     Estado("NOME_ARMAZEM", rtl::Variant());
   }
@@ -1422,23 +1465,47 @@ void TF_Romaneio_Detalhe::RecarregaPedidos() {
   GravaChaveRomaneio(Campo("SEQUENCIAL_ROMANEIO").AsInteger());
   Q_Pedido->Close();
   Q_Pedido->SetSQLText(std::string(kSqlPedidosRomaneio) + " ORDER BY ORDEM_CARREGAMENTO" +
-                       (v_ordem_carregamento_romaneio == 0 ? "" : " DESC") +
-                       ", SEQUENCIAL_PEDIDO");
+                       (v_ordem_carregamento_romaneio == 0 ? "" : " DESC") + ", SEQUENCIAL_PEDIDO");
   Q_Pedido->Open();
   Q_Pedido->FieldByName("VALOR_PEDIDO")->SetDisplayFormat("#,###,###,##0.00");
   AbrePeso();
 }
 
 void TF_Romaneio_Detalhe::RecarregaPedidosMantendoPosicao() {
-  rtl::Variant pedido = Q_Pedido->IsEmpty() ? rtl::Variant()
-                                            : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  rtl::Variant pedido =
+      Q_Pedido->IsEmpty() ? rtl::Variant() : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   RecarregaPedidos();
   if (!pedido.IsNull()) Q_Pedido->Locate("SEQUENCIAL_PEDIDO", pedido);
 }
 
 void TF_Romaneio_Detalhe::Q_PedidoAfterPost(data::TDataSet&) {
-  Q_Pedido->ApplyUpdates();
-  Q_Pedido->CommitUpdates();
+  // A removal mark is the window's own; only a changed expedition place is written, and only
+  // for an order still on the manifest the list showed.
+  data::TField* local = Q_Pedido->FieldByName("LOCAL_EXPEDICAO");
+  if (local->OldValue().AsString() == local->AsString()) {
+    Q_Pedido->CommitUpdates();
+    return;
+  }
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "UPDATE ZELTA_VEN.PEDIDO SET LOCAL_EXPEDICAO = :LOCAL_EXPEDICAO"
+      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO_ESPERADO");
+  q.ParamByName("LOCAL_EXPEDICAO")->SetAsString(local->AsString());
+  q.ParamByName("SEQUENCIAL_PEDIDO")
+      ->SetAsInteger(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+  q.ParamByName("ROMANEIO_ESPERADO")
+      ->SetAsInteger(Q_Pedido->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+  q.ExecSQL();
+  if (q.RowsAffected() == 1) {
+    Q_Pedido->CommitUpdates();
+    return;
+  }
+  TPedidosAlterados alterados;
+  alterados.Acrescenta(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                       Q_Pedido->FieldByName("NUMERO_PEDIDO")->AsString());
+  Q_Pedido->CancelUpdates();
+  RecarregaPedidosMantendoPosicao();
+  alterados.Mostra();
 }
 
 void TF_Romaneio_Detalhe::B_MontagemCargaClick(TObject*) {
@@ -1521,13 +1588,14 @@ void TF_Romaneio_Detalhe::B_RemoverPedidoClick(TObject*) {
         p.Romaneio = Q_Pedido->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
         p.Reentrega = Q_Pedido->FieldByName("REENTREGA")->AsInteger() != 0;
         p.Boletim = Q_Pedido->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value();
+        p.Numero = Q_Pedido->FieldByName("NUMERO_PEDIDO")->AsString();
         marcados.push_back(p);
       }
       if (marcados.empty()) {
         MessageDlg("Não existe nenhum Pedido Selecionado, verifique!", mtWarning, {mbOK});
         rtl::Abort();
       }
-      for (const TPedidoCarga& p : marcados) RetiraPedidoSelecionado(p, motivo);
+      RetiraPedidosSelecionados(marcados, motivo);
     }
   } catch (...) {
     fim();
@@ -1559,15 +1627,24 @@ void TF_Romaneio_Detalhe::MoveOrdem(bool adianta) {
                {mbOK});
     rtl::Abort();
   }
-  MoveOrdemCarregamento(romaneio, Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                        adianta);
+  data::TField* posicao = Q_Pedido->FieldByName("ORDEM_CARREGAMENTO");
+  try {
+    MoveOrdemCarregamento(romaneio,
+                          {Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                           Q_Pedido->FieldByName("NUMERO_PEDIDO")->AsString(),
+                           posicao->IsNull() ? 0 : posicao->AsInteger()},
+                          adianta);
+  } catch (...) {
+    RecarregaPedidosMantendoPosicao();
+    throw;
+  }
   RecarregaPedidosMantendoPosicao();
 }
 
 void TF_Romaneio_Detalhe::MarcaPedidos(int valor) {
   if (!Q_Pedido->Active()) return;
-  rtl::Variant atual = Q_Pedido->IsEmpty() ? rtl::Variant()
-                                           : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  rtl::Variant atual =
+      Q_Pedido->IsEmpty() ? rtl::Variant() : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   for (Q_Pedido->First(); !Q_Pedido->Eof(); Q_Pedido->Next()) {
     Q_Pedido->Edit();
     Q_Pedido->FieldByName("MARCAR")->SetAsInteger(valor);
@@ -1578,8 +1655,8 @@ void TF_Romaneio_Detalhe::MarcaPedidos(int valor) {
 
 void TF_Romaneio_Detalhe::InverteMarcacaoPedidos() {
   if (!Q_Pedido->Active()) return;
-  rtl::Variant atual = Q_Pedido->IsEmpty() ? rtl::Variant()
-                                           : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  rtl::Variant atual =
+      Q_Pedido->IsEmpty() ? rtl::Variant() : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   for (Q_Pedido->First(); !Q_Pedido->Eof(); Q_Pedido->Next()) {
     Q_Pedido->Edit();
     data::TField* f = Q_Pedido->FieldByName("MARCAR");
@@ -1633,8 +1710,7 @@ void TF_Romaneio_Detalhe::b_alteratransbordoClick(TObject*) {
   // A billed manifest whose invoices may not move shows its transshipment read-only: every
   // edit and button off but "Sair". The window serves every opening, so what was switched off
   // comes back afterwards.
-  const bool somenteLeitura =
-      CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1" && t.AlteraTransbordo == 0;
+  const bool somenteLeitura = CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1" && t.AlteraTransbordo == 0;
   if (somenteLeitura) {
     HabilitaControlesTag(&t, false, kTagTransbordoSomenteLeitura);
     t.B_Sair->SetEnabled(true);
@@ -1664,6 +1740,7 @@ void TF_Romaneio_Detalhe::EstadoTransbordo() {
   }
   b_alteratransbordo->SetEnabled(tem);
   DBEdit8->SetEnabled(CampoTexto("POSSUI_ROMANEIO_TRANSBORDO") != "1");
+  B_RomaneioMestre->SetEnabled(DBEdit8->Enabled());
 }
 
 void TF_Romaneio_Detalhe::Q_RomaneioTransbordoAfterInsert(data::TDataSet& d) {
@@ -1671,7 +1748,8 @@ void TF_Romaneio_Detalhe::Q_RomaneioTransbordoAfterInsert(data::TDataSet& d) {
   d.FieldByName("CODIGO_EMPRESA")->SetValue(Lista()->EmpresaEscolhida());
   d.FieldByName("TRANSBORDO_CARGA")->SetAsInteger(1);
   rtl::Variant regiao = Campo("SEQUENCIAL_REGIAO_VENDA");
-  if (!regiao.IsNull() && regiao.AsInteger() > 0) d.FieldByName("SEQUENCIAL_REGIAO_VENDA")->SetValue(regiao);
+  if (!regiao.IsNull() && regiao.AsInteger() > 0)
+    d.FieldByName("SEQUENCIAL_REGIAO_VENDA")->SetValue(regiao);
   d.FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->SetValue(Campo("SEQUENCIAL_ROMANEIO"));
   for (const char* c : {"DATA", "DATA_SAIDA", "FRETE", "TIPO_TRANSPORTE", "EXPEDIDO", "LIBERADO"})
     copia(c);
@@ -1733,8 +1811,23 @@ void TF_Romaneio_Detalhe::b_excluitransbordoClick(TObject*) {
     Application->MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
                             MB_ICONWARNING | MB_OK);
   } else {
+    const std::int64_t filho =
+        Q_RomaneioTransbordo->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
     Q_RomaneioTransbordo->Delete();
-    Q_RomaneioTransbordo->ApplyUpdates();
+    try {
+      EmTransacao([&] { Q_RomaneioTransbordo->ApplyUpdates(); });
+    } catch (const data::EDatabaseError&) {
+      Q_RomaneioTransbordo->CancelUpdates();
+      const std::int64_t pedidos = PedidosDoRomaneio(filho);
+      if (pedidos == 0) throw;
+      RecarregaPedidos();
+      Application->MessageBox("O romaneio de transbordo " + std::to_string(filho) + " possui " +
+                                  std::to_string(pedidos) +
+                                  " pedidos relacionados em sua carga!\rRemova esses pedidos da "
+                                  "carga para excluir o romaneio.",
+                              ".:: Advertência ::.", MB_ICONWARNING | MB_OK);
+      rtl::Abort();
+    }
     Q_RomaneioTransbordo->CommitUpdates();
     EstadoTransbordo();
   }

@@ -91,7 +91,7 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   vcl::TLabel* Label_PedidoCTe;
   vcl::TDBEdit* edtPedidoCTe;
   vcl::TSpeedButton* B_PedidoCTe;
-  vcl::TLabel* Label35;  // "Lacre"
+  vcl::TLabel* Label35;   // "Lacre"
   vcl::TDBEdit* DBEdit9;  // seal
   vcl::TLabel* Label36;   // "Selo Fiscal"
   vcl::TDBEdit* DBEdit14;
@@ -152,7 +152,6 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   vcl::TLabel* Label_Quantidade;
   vcl::TLabel* Label_Valor;
   data::TQuery* Q_Pedido;
-  data::TUpdateSQL* U_Pedido;
   data::TDataSource* DS_Pedido;
 
   // ---- "Ce&rtificado Sanitário Nacional"

@@ -17,8 +17,7 @@
 
 using namespace vcl;
 
-TF_Romaneio_Detalhe_Ordem_Carregamento::TF_Romaneio_Detalhe_Ordem_Carregamento(
-    TComponent* AOwner)
+TF_Romaneio_Detalhe_Ordem_Carregamento::TF_Romaneio_Detalhe_Ordem_Carregamento(TComponent* AOwner)
     : TF_Single_Form(AOwner) {
   SetName("F_Romaneio_Detalhe_Ordem_Carregamento");
   SetCaption("Detalhes Ordem Carregamento");
@@ -31,12 +30,9 @@ TF_Romaneio_Detalhe_Ordem_Carregamento::TF_Romaneio_Detalhe_Ordem_Carregamento(
 
   Q_Pedido_Romaneio = Own<data::TQuery>(this, "Q_Pedido_Romaneio", "TQuery", &Database1());
   Q_Pedido_Romaneio->SetSQLText(kSqlPedidoRomaneio);
-  U_Pedido_Romaneio = Own<data::TUpdateSQL>(this, "U_Pedido_Romaneio", "TUpdateSQL");
-  U_Pedido_Romaneio->SetModifySQL(rtl::TStringList{
-      "UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO",
-      " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO"});
+  // Positions are written one by one after each post (GravaPosicaoPedido); the cache keeps
+  // only what the clerk types.
   Q_Pedido_Romaneio->SetCachedUpdates(true);
-  Q_Pedido_Romaneio->SetUpdateObject(U_Pedido_Romaneio);
   Q_Pedido_Romaneio->AfterPost = [this](data::TDataSet& d) { Q_Pedido_RomaneioAfterPost(d); };
   // Rows cannot be added.
   Q_Pedido_Romaneio->AfterInsert = [](data::TDataSet& d) { d.Cancel(); };
@@ -57,7 +53,8 @@ TF_Romaneio_Detalhe_Ordem_Carregamento::TF_Romaneio_Detalhe_Ordem_Carregamento(
   cxgOrdemCarregamento->AddColumn("ORDEM_CARREGAMENTO", "Ordem Embarque", 110);
   for (auto [campo, titulo, largura] :
        {std::tuple{"NUMERO_PEDIDO", "Pedido", 70}, std::tuple{"CODIGO_CLIENTE", "Cliente", 60},
-        std::tuple{"NOME_FANTAZIA", "Fantasia", 120}, std::tuple{"RAZAO_SOCIAL", "Razão Social", 170},
+        std::tuple{"NOME_FANTAZIA", "Fantasia", 120},
+        std::tuple{"RAZAO_SOCIAL", "Razão Social", 170},
         std::tuple{"DESCRICAO_SETOR_ENTREGA", "Setor Entrega", 110},
         std::tuple{"ENDERECO", "Endereço ", 150}, std::tuple{"BAIRRO", "Bairro", 90},
         std::tuple{"PESO_BRUTO", "Peso Bruto", 80}, std::tuple{"CIDADE", "Cidade", 120},
@@ -94,6 +91,9 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::FormShow(TObject* Sender) {
       Q_Pedido_Romaneio->Post();
     }
   Q_Pedido_Romaneio->First();
+  InicializandoForm = false;
+  MostraAlterados();
+  InicializandoForm = true;
   permiteAlterar_ = PermiteAlterarRomaneioIntegrado(numero_romaneio);
   TColumn* ordem = cxgOrdemCarregamento->Columns(0);
   ordem->ReadOnly = !permiteAlterar_;
@@ -110,7 +110,7 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::FormShow(TObject* Sender) {
   };
   const int horario = indice("HORARIO_RECEBIMENTO");
   const int apos = indice(v_obriga_inf_horario_recebimento == 1 ? "DESCRICAO_SETOR_ENTREGA"
-                                                                 : "VALOR_TOTAL_FATURAR");
+                                                                : "VALOR_TOTAL_FATURAR");
   cxgOrdemCarregamento->MoveColumn(horario, horario < apos ? apos : apos + 1);
   cxgOrdemCarregamento->ColumnsChanged();
   double peso = 0;
@@ -123,20 +123,18 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::FormShow(TObject* Sender) {
 }
 
 void TF_Romaneio_Detalhe_Ordem_Carregamento::Q_Pedido_RomaneioAfterPost(data::TDataSet&) {
-  data::TDatabase& db = Database1();
-  if (!db.InTransaction()) db.StartTransaction();
-  try {
-    Q_Pedido_Romaneio->ApplyUpdates();
-    db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
+  data::TField* ordem = Q_Pedido_Romaneio->FieldByName("ORDEM_CARREGAMENTO");
+  const std::int64_t pedido = Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
+  if (!GravaPosicaoPedido(numero_romaneio, pedido, ordem->Value())) {
+    // Another clerk moved the order meanwhile: its row shows the list as it was read.
+    Q_Pedido_Romaneio->CancelUpdates();
+    alterados_.Acrescenta(pedido, Q_Pedido_Romaneio->FieldByName("NUMERO_PEDIDO")->AsString());
+    if (!InicializandoForm) MostraAlterados();
+    return;
   }
   Q_Pedido_Romaneio->CommitUpdates();
   if (InicializandoForm) return;
-  data::TField* ordem = Q_Pedido_Romaneio->FieldByName("ORDEM_CARREGAMENTO");
   if (ordem->IsNull()) return;
-  const std::int64_t pedido = Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
   std::optional<std::string> outro =
       OutroPedidoNaPosicao(numero_romaneio, pedido, ordem->AsInteger());
   if (!outro) return;
@@ -148,6 +146,15 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::Q_Pedido_RomaneioAfterPost(data::TD
   Q_Pedido_Romaneio->Close();
   Q_Pedido_Romaneio->Open();
   MessageDlg("Pedidos reorganizados !", mtInformation, {mbOK});
+}
+
+void TF_Romaneio_Detalhe_Ordem_Carregamento::MostraAlterados() {
+  if (alterados_.Vazio()) return;
+  TPedidosAlterados alterados = std::move(alterados_);
+  alterados_ = {};
+  Q_Pedido_Romaneio->Close();
+  Q_Pedido_Romaneio->Open();
+  alterados.Mostra();
 }
 
 void TF_Romaneio_Detalhe_Ordem_Carregamento::FormCloseQuery(TObject*, bool& CanClose) {
@@ -193,9 +200,11 @@ void TF_Romaneio_Detalhe_Ordem_Carregamento::B_PrintClick(bool visualiza) {
   std::string logotipo;
   try {
     if (std::optional<rtl::Bytes> logo = LogotipoEmpresa()) {
-      logotipo = DiretorioTemporario() + "logo_ordem_carregamento_" + std::to_string(numero_romaneio);
+      logotipo =
+          DiretorioTemporario() + "logo_ordem_carregamento_" + std::to_string(numero_romaneio);
       std::ofstream(logotipo, std::ios::binary)
-          .write(reinterpret_cast<const char*>(logo->data()), static_cast<std::streamsize>(logo->size()));
+          .write(reinterpret_cast<const char*>(logo->data()),
+                 static_cast<std::streamsize>(logo->size()));
     }
   } catch (...) {
     logotipo.clear();

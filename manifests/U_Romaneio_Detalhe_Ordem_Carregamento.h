@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/C_Form.h"
+#include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/Report.h"
 #include "platform/vcl/Vcl.h"
@@ -20,7 +21,6 @@ class TF_Romaneio_Detalhe_Ordem_Carregamento : public TF_Single_Form {
   vcl::TDBGrid* cxgOrdemCarregamento;
   vcl::TLabel* Label_Total;
   data::TQuery* Q_Pedido_Romaneio;
-  data::TUpdateSQL* U_Pedido_Romaneio;
   data::TDataSource* DS_Pedido_Romaneio;
   data::TQuery* Q_Relatorio;
 
@@ -38,6 +38,9 @@ class TF_Romaneio_Detalhe_Ordem_Carregamento : public TF_Single_Form {
   print::TReportDocument UltimoRelatorio;
 
  private:
+  // The list read again and the orders another clerk moved meanwhile named.
+  void MostraAlterados();
+  TPedidosAlterados alterados_;
   bool InicializandoForm = false;
   bool permiteAlterar_ = false;
   std::string vNomeCampoOrdenacao;

@@ -57,6 +57,16 @@ void ParaCadaSelecionada(TcxGridDBTableView* v, data::TDataSet& ds,
   }
 }
 
+// An order of one of the picker's lists, as the list shows it.
+TPedidoMontagem PedidoDaLista(data::TDataSet& ds) {
+  TPedidoMontagem p;
+  p.pedido = ds.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
+  p.numero = ds.FieldByName("NUMERO_PEDIDO")->AsString();
+  data::TField* romaneio = ds.FieldByName("ROMANEIO");
+  p.romaneio = romaneio->IsNull() ? 0 : romaneio->AsInteger();
+  return p;
+}
+
 }  // namespace
 
 TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TComponent* AOwner)
@@ -210,9 +220,8 @@ TF_Romaneio_Detalhe_Pedido_Romaneio::TF_Romaneio_Detalhe_Pedido_Romaneio(TCompon
   PopupPedido->SetName("PopupPedido");
   miAdicionaPedido = NewItem(this, PopupPedido->Items(), "miAdicionaPedido", "&Adiciona",
                              ShortCut(VK_INSERT, 0), [this](TObject* s) { b_adicionaClick(s); });
-  miSelecionaPedido =
-      NewItem(this, PopupPedido->Items(), "miSelecionaPedido", "Seleciona Todos",
-              ShortCut('T', ssCtrl), [this](TObject*) { SelecionaTodosPedidos(); });
+  miSelecionaPedido = NewItem(this, PopupPedido->Items(), "miSelecionaPedido", "Seleciona Todos",
+                              ShortCut('T', ssCtrl), [this](TObject*) { SelecionaTodosPedidos(); });
   grdPedido->SetPopupMenu(PopupPedido);
   grdReentrega->SetPopupMenu(PopupPedido);
   PopupCarga = new TPopupMenu(this);
@@ -286,8 +295,8 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_executaClick(TObject*) {
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::RecarregaReentregas() {
   Q_Reentregas->Close();
-  Q_Reentregas->SetSQLText(std::string("SELECT V.* FROM (\n") + kSqlReentregas +
-                           ") V\n ORDER BY " + kOrdemReentregas);
+  Q_Reentregas->SetSQLText(std::string("SELECT V.* FROM (\n") + kSqlReentregas + ") V\n ORDER BY " +
+                           kOrdemReentregas);
   Q_Reentregas->ParamByName("CODIGO_EMPRESA")->SetValue(CodigoEmpresa);
   Q_Reentregas->ParamByName("SEQUENCIAL_ROMANEIO")
       ->SetValue(rtl::Variant(static_cast<long long>(SequencialRomaneio)));
@@ -341,9 +350,9 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::validaAlteracaoCarga() {
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::habilitaBotoes() {
   bool pode = permiteAlterarCarga();
-  data::TDataSet* lista = PageControl1->ActivePage() == tsSetor         ? Q_Pedido_Setor
+  data::TDataSet* lista = PageControl1->ActivePage() == tsSetor        ? Q_Pedido_Setor
                           : PageControl2->ActivePage() == tsReentregas ? Q_Reentregas
-                                                                        : Q_Pedido_Disponivel;
+                                                                       : Q_Pedido_Disponivel;
   bool adiciona = pode && permitiAdicionarPedido && lista->Active() && !lista->IsEmpty();
   bool carga = pode && Q_Carga->Active() && !Q_Carga->IsEmpty();
   b_adiciona->SetEnabled(adiciona);
@@ -370,10 +379,10 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::FormShow(TObject* Sender) {
   // the manager.
   for (TcxGridDBTableView* v : {tvPedido, tvReentrega, tvCarga}) {
     TcxGridDBColumn* horario = v->GetColumnByFieldName("HORARIO_RECEBIMENTO");
-    TcxGridDBColumn* apos = v_obriga_inf_horario_recebimento == 1
-                                ? v->GetColumnByFieldName(v == tvCarga ? "SETOR_ENTREGA"
-                                                                       : "DESCRICAO_SETOR_ENTREGA")
-                                : v->GetColumnByFieldName("REPRESENTANTE");
+    TcxGridDBColumn* apos =
+        v_obriga_inf_horario_recebimento == 1
+            ? v->GetColumnByFieldName(v == tvCarga ? "SETOR_ENTREGA" : "DESCRICAO_SETOR_ENTREGA")
+            : v->GetColumnByFieldName("REPRESENTANTE");
     if (horario && apos && horario != apos)
       horario->SetIndex(apos->Index() + (horario->Index() < apos->Index() ? 0 : 1));
     v->ColumnChanged();
@@ -405,20 +414,24 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaPedidos() {
     grdPedido->SetFocus();
     rtl::Abort();
   }
-  struct Linha {
-    std::int64_t pedido;
-    rtl::Variant cliente;
-  };
-  std::vector<Linha> linhas;
+  std::vector<TPedidoMontagem> linhas;
+  std::vector<rtl::Variant> clientes;
   ParaCadaSelecionada(tvPedido, *Q_Pedido_Disponivel, [&] {
-    linhas.push_back({Q_Pedido_Disponivel->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                      Q_Pedido_Disponivel->FieldByName("CODIGO_CLIENTE")->Value()});
+    linhas.push_back(PedidoDaLista(*Q_Pedido_Disponivel));
+    clientes.push_back(Q_Pedido_Disponivel->FieldByName("CODIGO_CLIENTE")->Value());
   });
-  for (const Linha& l : linhas) {
-    std::string usuario;
-    rtl::TDateTime data;
-    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, l.cliente, usuario, data))
-      AtribuiPedidoRomaneio(l.pedido, SequencialRomaneio, usuario, data);
+  // Every client is asked about first; the orders then go on the manifest together.
+  std::vector<TPedidoMontagem> liberados;
+  for (size_t i = 0; i < linhas.size(); ++i)
+    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, clientes[i], linhas[i].usuario,
+                                          linhas[i].data))
+      liberados.push_back(linhas[i]);
+  try {
+    AtribuiPedidosRomaneio(liberados, SequencialRomaneio);
+  } catch (...) {
+    b_executaClick(nullptr);
+    RecarregaCarga();
+    throw;
   }
   b_executaClick(nullptr);
   RecarregaCarga();
@@ -434,18 +447,18 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::AdicionaReentregas() {
     grdReentrega->SetFocus();
     rtl::Abort();
   }
-  struct Linha {
-    std::int64_t pedido;
-    rtl::Variant cliente, boletim;
-  };
-  std::vector<Linha> linhas{{Q_Reentregas->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                             Q_Reentregas->FieldByName("CODIGO_CLIENTE")->Value(),
-                             Q_Reentregas->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}};
-  for (const Linha& l : linhas) {
-    std::string usuario;
-    rtl::TDateTime data;
-    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, l.cliente, usuario, data))
-      AtribuiReentregaPedido(l.pedido, SequencialRomaneio, l.boletim, usuario, data);
+  TPedidoMontagem linha = PedidoDaLista(*Q_Reentregas);
+  linha.boletim = Q_Reentregas->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value();
+  if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa,
+                                        Q_Reentregas->FieldByName("CODIGO_CLIENTE")->Value(),
+                                        linha.usuario, linha.data)) {
+    try {
+      AtribuiReentregasRomaneio({linha}, SequencialRomaneio);
+    } catch (...) {
+      RecarregaReentregas();
+      RecarregaCarga();
+      throw;
+    }
   }
   RecarregaReentregas();
   RecarregaCarga();
@@ -474,18 +487,14 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_removeClick(TObject*) {
         ".:: Advertência ::.", MB_ICONWARNING | MB_OK);
     rtl::Abort();
   }
-  struct Linha {
-    std::int64_t pedido;
-    bool reentrega;
-    rtl::Variant boletim;
-  };
-  std::vector<Linha> linhas;
+  std::vector<TPedidoMontagem> linhas;
   std::vector<std::int64_t> pedidos;
   ParaCadaSelecionada(tvCarga, *Q_Carga, [&] {
-    linhas.push_back({Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                      Q_Carga->FieldByName("DESCRICAO_REENTREGA")->AsString() != "Não",
-                      Q_Carga->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()});
-    pedidos.push_back(linhas.back().pedido);
+    TPedidoMontagem l = PedidoDaLista(*Q_Carga);
+    l.reentrega = Q_Carga->FieldByName("DESCRICAO_REENTREGA")->AsString() != "Não";
+    l.boletim = Q_Carga->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value();
+    linhas.push_back(l);
+    pedidos.push_back(l.pedido);
     data::TField* ordem = Q_Carga->FieldByName("ORDEM_CARREGAMENTO");
     InsereClausulaIn(
         99, rtl::Variant(static_cast<long long>(ordem->IsNull() ? 0 : ordem->AsInteger())));
@@ -496,17 +505,19 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::b_removeClick(TObject*) {
                               MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
   const bool todos = static_cast<int>(linhas.size()) >= Q_Carga->RecordCount();
-  for (const Linha& l : linhas) {
-    if (l.reentrega)
-      DesfazReentregaPedido(l.pedido, SequencialRomaneio, l.boletim);
-    else
-      DesfazAtribuicaoPedido(l.pedido);
+  auto recarrega = [&] {
+    b_executaClick(nullptr);
+    if (Q_Pedido_Setor->Active()) RecarregaSetor();
+    if (PageControl2->ActivePage() == tsReentregas) RecarregaReentregas();
+    RecarregaCarga();
+  };
+  try {
+    DesfazPedidosRomaneio(linhas, SequencialRomaneio, !todos);
+  } catch (...) {
+    recarrega();
+    throw;
   }
-  if (!todos) RenumeraOrdemCarregamento(SequencialRomaneio);
-  b_executaClick(nullptr);
-  if (Q_Pedido_Setor->Active()) RecarregaSetor();
-  if (PageControl2->ActivePage() == tsReentregas) RecarregaReentregas();
-  RecarregaCarga();
+  recarrega();
 }
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::B_ItensClick(TObject*) {
@@ -515,10 +526,9 @@ void TF_Romaneio_Detalhe_Pedido_Romaneio::B_ItensClick(TObject*) {
 
 void TF_Romaneio_Detalhe_Pedido_Romaneio::b_FeriadosClick(TObject*) {
   // Each holiday list reads the rows of its list as they stand, parameters included.
-  AbreFeriadosLista(*Q_Feriado,
-                    PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas
-                                                               : *Q_Pedido_Disponivel,
-                    DataSaida, CodigoEmpresa);
+  AbreFeriadosLista(
+      *Q_Feriado, PageControl2->ActivePage() == tsReentregas ? *Q_Reentregas : *Q_Pedido_Disponivel,
+      DataSaida, CodigoEmpresa);
   AbreFeriadosLista(*Q_Feriado_Carga, *Q_Carga, DataSaida, CodigoEmpresa);
   F_Feriado->SetClientWidth(484);
   F_Feriado->SetClientHeight(401);

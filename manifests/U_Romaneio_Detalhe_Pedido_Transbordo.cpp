@@ -88,7 +88,8 @@ std::vector<TNotaTransbordo> Marcadas(data::TQuery& q) {
     data::TField* f = q.FieldByName("SELECIONA");
     if (!f->IsNull() && f->AsInteger() == 1)
       v.push_back({q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                   q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger()});
+                   q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(),
+                   q.FieldByName("DOCUMENTO")->AsString()});
     q.EndPeek();
   }
   return v;
@@ -154,13 +155,15 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
        {std::tuple{"ROMANEIO", "Romaneio", 70}, std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
         std::tuple{"DESCRICAO_SETOR_ENTREGA", "Setor Entrega", 110},
         std::tuple{"DATA_CHEGADA", "Chegada", 80},
-        std::tuple{"PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80}, std::tuple{"CIDADE", "Cidade", 110},
-        std::tuple{"NOME_FANTAZIA", "Fantasia", 120}, std::tuple{"RAZAO_SOCIAL", "Cliente", 180},
-        std::tuple{"VALOR_TOTAL", "Total", 80}, std::tuple{"TOTAL_VOLUME", "Total Volumes", 90},
+        std::tuple{"PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80},
+        std::tuple{"CIDADE", "Cidade", 110}, std::tuple{"NOME_FANTAZIA", "Fantasia", 120},
+        std::tuple{"RAZAO_SOCIAL", "Cliente", 180}, std::tuple{"VALOR_TOTAL", "Total", 80},
+        std::tuple{"TOTAL_VOLUME", "Total Volumes", 90},
         std::tuple{"CODIGO_REPRESENTANTE", "Agente", 60}, std::tuple{"PESO_BRUTO", "P. Bruto", 80},
         std::tuple{"CGC", "CNPJ", 110}, std::tuple{"CODIGO_CLIENTE", "Cod. Cliente", 80},
-        std::tuple{"ENDERECO", "Endereço", 160}, std::tuple{"CODIGO_SETOR_ENTREGA", "Cód. Setor", 70},
-        std::tuple{"ORDEM", "Cód. Ordem", 70}, std::tuple{"SETOR_VENDA", "Setor Venda", 100},
+        std::tuple{"ENDERECO", "Endereço", 160},
+        std::tuple{"CODIGO_SETOR_ENTREGA", "Cód. Setor", 70}, std::tuple{"ORDEM", "Cód. Ordem", 70},
+        std::tuple{"SETOR_VENDA", "Setor Venda", 100},
         std::tuple{"REPRESENTANTE", "Gerente/Supervisor", 140}})
     Coluna(tvPedido, campo, titulo, largura);
   CoresListaMontagem(tvPedido, true);
@@ -201,15 +204,16 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   gbCarga->SetCaption("Carga");
   gbCarga->SetBounds(0, 468, 1000, 188);
   Q_Carga = Own<data::TQuery>(this, "Q_Carga", "TQuery", &Database1());
-  Q_Carga->SetSQLText(std::string("SELECT V.* FROM (\n") + kSqlCargaTransbordo +
-                      ") V\n ORDER BY " + kOrdemCargaTransbordo);
+  Q_Carga->SetSQLText(std::string("SELECT V.* FROM (\n") + kSqlCargaTransbordo + ") V\n ORDER BY " +
+                      kOrdemCargaTransbordo);
   Q_Carga->SetCachedUpdates(true);  // removed rows leave the list only
   DS_Carga = Own<data::TDataSource>(this, "DS_Carga", "TDataSource");
   DS_Carga->SetDataSet(Q_Carga);
   grdCarga = GradeLista(this, gbCarga, "Carga", tvCarga, DS_Carga, true, 6, 18, 988, 162);
   for (auto [campo, titulo, largura] :
        {std::tuple{"NUMERO_PEDIDO", "Pedido", 70},
-        std::tuple{"SETOR_ENTREGA", "Setor Entrega", 110}, std::tuple{"DATA_CHEGADA", "Chegada", 80},
+        std::tuple{"SETOR_ENTREGA", "Setor Entrega", 110},
+        std::tuple{"DATA_CHEGADA", "Chegada", 80},
         std::tuple{"PREFERENCIA_FATURAMENTO", "Pref. Fat.", 80},
         std::tuple{"NOME_FANTAZIA", "Fantasia", 120}, std::tuple{"RAZAO_SOCIAL", "Cliente", 180},
         std::tuple{"VALOR_TOTAL", "Total", 80}, std::tuple{"VALOR_TOTAL_FATURAR", "Faturado", 80},
@@ -227,8 +231,8 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   PopupPedido->SetName("PopupPedido");
   miAdicionaPedido = NewItem(this, PopupPedido->Items(), "miAdicionaPedido", "&Adiciona",
                              ShortCut(VK_INSERT, 0), [this](TObject* s) { b_adicionaClick(s); });
-  NewItem(this, PopupPedido->Items(), "miSelecionaPedido", "Seleciona Todos",
-          ShortCut('T', ssCtrl), [this](TObject*) { tvPedido->SelectAll(); });
+  NewItem(this, PopupPedido->Items(), "miSelecionaPedido", "Seleciona Todos", ShortCut('T', ssCtrl),
+          [this](TObject*) { tvPedido->SelectAll(); });
   grdPedido->SetPopupMenu(PopupPedido);
   PopupCarga = new TPopupMenu(this);
   PopupCarga->SetName("PopupCarga");
@@ -271,14 +275,13 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   grdDisponiveis = GradeLista(this, gbDisponiveis, "Disponiveis", tvDisponiveis,
                               DS_NotasDisponiveis, false, 6, 18, 972, 210);
   ColunasNota(tvDisponiveis);
-  B_SelecionaDisponiveis = Botao(this, gbDisponiveis, "B_SelecionaDisponiveis",
-                                 "Selecionar Todos", 6, 232, 130, "Selecionar Todos");
+  B_SelecionaDisponiveis = Botao(this, gbDisponiveis, "B_SelecionaDisponiveis", "Selecionar Todos",
+                                 6, 232, 130, "Selecionar Todos");
   B_DesmarcaDisponiveis = Botao(this, gbDisponiveis, "B_DesmarcaDisponiveis", "Desmarcar Todos",
                                 142, 232, 130, "Desmarcar Todos");
-  B_InverteDisponiveis = Botao(this, gbDisponiveis, "B_InverteDisponiveis", "Inverter Seleção",
-                               278, 232, 130, "Inverter Seleção");
-  B_AdicionaNovoRomaneio =
-      Botao(this, tsNotas, "B_AdicionaNovoRomaneio", "&Adiciona", 8, 274, 110);
+  B_InverteDisponiveis = Botao(this, gbDisponiveis, "B_InverteDisponiveis", "Inverter Seleção", 278,
+                               232, 130, "Inverter Seleção");
+  B_AdicionaNovoRomaneio = Botao(this, tsNotas, "B_AdicionaNovoRomaneio", "&Adiciona", 8, 274, 110);
   B_RemoveNovoRomaneio = Botao(this, tsNotas, "B_RemoveNovoRomaneio", "&Remove", 124, 274, 110);
   gbTransferidas = new TGroupBox(this);
   gbTransferidas->SetParent(tsNotas);
@@ -288,10 +291,10 @@ TF_Romaneio_Detalhe_Pedido_Transbordo::TF_Romaneio_Detalhe_Pedido_Transbordo(TCo
   ColunasNota(tvTransferidas);
   B_SelecionaTransferidas = Botao(this, gbTransferidas, "B_SelecionaTransferidas",
                                   "Selecionar Todos", 6, 228, 130, "Selecionar Todos");
-  B_DesmarcaTransferidas = Botao(this, gbTransferidas, "B_DesmarcaTransferidas",
-                                 "Desmarcar Todos", 142, 228, 130, "Desmarcar Todos");
-  B_InverteTransferidas = Botao(this, gbTransferidas, "B_InverteTransferidas",
-                                "Inverter Seleção", 278, 228, 130, "Inverter Seleção");
+  B_DesmarcaTransferidas = Botao(this, gbTransferidas, "B_DesmarcaTransferidas", "Desmarcar Todos",
+                                 142, 228, 130, "Desmarcar Todos");
+  B_InverteTransferidas = Botao(this, gbTransferidas, "B_InverteTransferidas", "Inverter Seleção",
+                                278, 228, 130, "Inverter Seleção");
   B_SelecionaDisponiveis->OnClick = [this](TObject*) { marcaNotasDisponiveis(1); };
   B_DesmarcaDisponiveis->OnClick = [this](TObject*) { marcaNotasDisponiveis(0); };
   B_InverteDisponiveis->OnClick = [this](TObject*) { inverteNotasDisponiveis(); };
@@ -308,8 +311,8 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::FormShow(TObject* Sender) {
   tsAvulso->SetTabVisible(!notas);
   tsSetor->SetTabVisible(!notas);
   tsNotas->SetTabVisible(notas);
-  for (TControl* c :
-       std::initializer_list<TControl*>{pnlBarra, pnlLegenda, gbCarga, Label_Totais, Label_TotaisM3})
+  for (TControl* c : std::initializer_list<TControl*>{pnlBarra, pnlLegenda, gbCarga, Label_Totais,
+                                                      Label_TotaisM3})
     c->SetVisible(!notas);
   B_Itens->SetVisible(!notas);
   b_ordem->SetVisible(!notas);
@@ -356,10 +359,9 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_executaClick(TObject*) {
   // On "Pedidos Montados" the transshipment manifest is "this" manifest: the orders of every
   // other one, the parent's included, are offered.
   const bool montados = PageControl2->ActivePage() == tsMontados;
-  TConsultaPedidos c =
-      Criterios.Consulta(montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
-                         montados ? kOrdemPedidoMontadoTransbordo : kOrdemPedidoDisponivel,
-                         DataRomaneio);
+  TConsultaPedidos c = Criterios.Consulta(
+      montados ? kSqlPedidoMontado : kSqlPedidoDisponivel,
+      montados ? kOrdemPedidoMontadoTransbordo : kOrdemPedidoDisponivel, DataRomaneio);
   Q_Pedido_Disponivel->Close();
   Q_Pedido_Disponivel->SetSQLText(c.sql);
   for (const auto& [nome, valor] : c.parametros)
@@ -420,9 +422,9 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::habilitaBotoes() {
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
   if (PageControl1->ActivePage() == tsSetor) {
     if (tvSetor->SelectedRecordCount() == 0) {
-      Application->MessageBox(std::string("Selecione pelo menos 1 Pedido Disponível!") +
-                                  kSelecioneMais,
-                              ".:: ATENÇÃO ::.", MB_ICONWARNING | MB_OK);
+      Application->MessageBox(
+          std::string("Selecione pelo menos 1 Pedido Disponível!") + kSelecioneMais,
+          ".:: ATENÇÃO ::.", MB_ICONWARNING | MB_OK);
       rtl::Abort();
     }
     AtribuiSetoresSelecionados(tvSetor, *Q_Pedido_Setor, CodigoEmpresa, RomaneioTransbordo);
@@ -431,34 +433,40 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_adicionaClick(TObject*) {
     return;
   }
   if (!Q_Pedido_Disponivel->Active() || Q_Pedido_Disponivel->IsEmpty()) return;
-  struct Linha {
-    std::int64_t pedido;
-    rtl::Variant cliente;
-  };
-  std::vector<Linha> linhas;
+  std::vector<TPedidoMontagem> linhas;
+  std::vector<rtl::Variant> clientes;
   auto linha = [&] {
-    linhas.push_back({Q_Pedido_Disponivel->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                      Q_Pedido_Disponivel->FieldByName("CODIGO_CLIENTE")->Value()});
+    TPedidoMontagem p;
+    p.pedido = Q_Pedido_Disponivel->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
+    p.numero = Q_Pedido_Disponivel->FieldByName("NUMERO_PEDIDO")->AsString();
+    data::TField* romaneio = Q_Pedido_Disponivel->FieldByName("ROMANEIO");
+    p.romaneio = romaneio->IsNull() ? 0 : romaneio->AsInteger();
+    linhas.push_back(p);
+    clientes.push_back(Q_Pedido_Disponivel->FieldByName("CODIGO_CLIENTE")->Value());
   };
   // Without a selection, the row the clerk stands on.
-  if (tvPedido->SelectedRecordCount() == 0)
-    linha();
+  if (tvPedido->SelectedRecordCount() == 0) linha();
   for (int i = 0; i < tvPedido->SelectedRecordCount(); ++i) {
     Q_Pedido_Disponivel->GotoBookmark(tvPedido->SelectedRecord(i));
     linha();
   }
-  std::int64_t ultimo = 0;
-  for (const Linha& l : linhas) {
-    std::string usuario;
-    rtl::TDateTime data;
-    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, l.cliente, usuario, data)) {
-      AtribuiPedidoRomaneio(l.pedido, RomaneioTransbordo, usuario, data);
-      ultimo = l.pedido;
-    }
+  std::vector<TPedidoMontagem> liberados;
+  for (size_t i = 0; i < linhas.size(); ++i)
+    if (ValidaClienteInadimplenteRomaneio(CodigoEmpresa, clientes[i], linhas[i].usuario,
+                                          linhas[i].data))
+      liberados.push_back(linhas[i]);
+  std::vector<std::int64_t> feitos;
+  try {
+    feitos = AtribuiPedidosRomaneio(liberados, RomaneioTransbordo);
+  } catch (...) {
+    b_executaClick(nullptr);
+    RecarregaCarga();
+    throw;
   }
   b_executaClick(nullptr);
   RecarregaCarga();
-  if (ultimo) Q_Carga->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(ultimo)));
+  if (!feitos.empty())
+    Q_Carga->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(feitos.back())));
 }
 
 void TF_Romaneio_Detalhe_Pedido_Transbordo::b_removeClick(TObject*) {
@@ -468,22 +476,28 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::b_removeClick(TObject*) {
         ".:: Advertência ::.", MB_ICONWARNING | MB_OK);
     rtl::Abort();
   }
+  std::vector<TPedidoMontagem> linhas;
   std::vector<std::int64_t> pedidos;
   for (int i = 0; i < tvCarga->SelectedRecordCount(); ++i) {
     Q_Carga->GotoBookmark(tvCarga->SelectedRecord(i));
-    pedidos.push_back(Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+    TPedidoMontagem p;
+    p.pedido = Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
+    p.numero = Q_Carga->FieldByName("NUMERO_PEDIDO")->AsString();
+    linhas.push_back(p);
+    pedidos.push_back(p.pedido);
   }
   std::vector<std::string> expedidos = PedidosExpedidos(pedidos);
   if (!expedidos.empty() &&
       Application->MessageBox(PerguntaPedidosExpedidos(expedidos), ".:: Advertência ::.",
                               MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
-  // Each order leaves the manifest, then its row leaves the list (the list is not read again).
-  for (std::int64_t p : pedidos) {
-    DesfazAtribuicaoPedido(p);
+  // The orders that left the manifest leave the list (the list is not read again); one another
+  // clerk moved meanwhile shows where it is now once the lists are read.
+  std::vector<std::int64_t> feitos = DesfazPedidosRomaneio(linhas, RomaneioTransbordo, false);
+  for (std::int64_t p : feitos)
     if (Q_Carga->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(static_cast<long long>(p))))
       Q_Carga->Delete();
-  }
+  if (feitos.size() != linhas.size()) RecarregaCarga();
   tvCarga->ClearSelection();
   b_executaClick(nullptr);
   Q_Pedido_Disponivel->Locate("SEQUENCIAL_PEDIDO",
@@ -520,7 +534,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::B_AdicionaNovoRomaneioClick(TObject*
   std::vector<TNotaTransbordo> notas = Marcadas(*Q_NotasDisponiveis);
   // The lists show what the database holds, also after a failure.
   try {
-    TransfereNotas(notas, RomaneioTransbordo);
+    TransfereNotas(notas, RomaneioMestre, RomaneioTransbordo);
   } catch (...) {
     AbreNotas();
     throw;
@@ -536,7 +550,7 @@ void TF_Romaneio_Detalhe_Pedido_Transbordo::B_RemoveNovoRomaneioClick(TObject*) 
   }
   std::vector<TNotaTransbordo> notas = Marcadas(*Q_NotasTransferidas);
   try {
-    TransfereNotas(notas, RomaneioMestre);
+    TransfereNotas(notas, RomaneioTransbordo, RomaneioMestre);
   } catch (...) {
     AbreNotas();
     throw;

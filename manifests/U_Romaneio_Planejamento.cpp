@@ -1,6 +1,7 @@
 // "Planejamento do Dia", the second tab of the manifest list.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -773,6 +774,36 @@ void TF_Romaneio::btnAdicionarRomaneioClick(TObject*) {
   encerra();
 }
 
+namespace {
+
+// The ticked rows of a tick list, as the list shows them.
+std::vector<TPedidoLista> PedidosMarcados(data::TQuery& lista) {
+  std::vector<TPedidoLista> pedidos;
+  for (lista.First(); !lista.Eof(); lista.Next()) {
+    if (!Marcado(lista)) continue;
+    data::TField* ordem = lista.FindField("ORDEM_CARREGAMENTO");
+    pedidos.push_back({lista.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                       lista.FieldByName("NUMERO_PEDIDO")->AsString(),
+                       ordem && !ordem->IsNull() ? ordem->AsInteger() : 0});
+  }
+  return pedidos;
+}
+
+// A database error ends the whole move, nothing of it written: the clerk reads the package's
+// text.
+template <class F>
+void MovePedidos(F&& movimento) {
+  try {
+    movimento();
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    MessageDlg(MensagemErroPacote(e.what()), mtError, {mbOK});
+  }
+}
+
+}  // namespace
+
 void TF_Romaneio::btnAdicionarPedidosRomaneioClick(TObject*) {
   if (!btnAdicionarPedidosRomaneio->Enabled()) return;
   if (!TemLinhas(Q_RomaneioPlanejado)) {
@@ -782,26 +813,16 @@ void TF_Romaneio::btnAdicionarPedidosRomaneioClick(TObject*) {
   ExigeSessaoSemPendencias();
   const std::int64_t romaneio =
       Q_RomaneioPlanejado->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
-  // After every order the manifest holds, whatever window they belong to.
-  std::int64_t ordem = MaiorOrdemCarregamento(romaneio);
   data::TBookmark atual = Q_PedidoDisponivel->GetBookmark();
+  std::vector<TPedidoLista> pedidos = PedidosMarcados(*Q_PedidoDisponivel);
+  if (Q_PedidoDisponivel->BookmarkValid(atual)) Q_PedidoDisponivel->GotoBookmark(atual);
   auto encerra = [&] {
-    if (Q_PedidoDisponivel->BookmarkValid(atual)) Q_PedidoDisponivel->GotoBookmark(atual);
     CarregaSetoresEntrega();
     CarregaPedidosDisponiveis();
     CarregaRomaneiosPlanejados();
   };
   try {
-    for (Q_PedidoDisponivel->First(); !Q_PedidoDisponivel->Eof(); Q_PedidoDisponivel->Next()) {
-      if (!Marcado(*Q_PedidoDisponivel)) continue;
-      ++ordem;
-      try {
-        IncluiPedidoRomaneio(Q_PedidoDisponivel->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                             romaneio, ordem);
-      } catch (const rtl::Exception& e) {
-        MessageDlg(MensagemErroPacote(e.what()), mtError, {mbOK});
-      }
-    }
+    MovePedidos([&] { IncluiPedidosRomaneio(romaneio, pedidos); });
   } catch (...) {
     encerra();
     throw;
@@ -813,24 +834,18 @@ void TF_Romaneio::btnRemoverPedidosRomaneioClick(TObject*) {
   if (!btnRemoverPedidosRomaneio->Enabled()) return;
   ExigeSessaoSemPendencias();
   data::TBookmark atual = Q_PedidoRomaneioPlanejado->GetBookmark();
+  std::vector<TPedidoLista> pedidos = PedidosMarcados(*Q_PedidoRomaneioPlanejado);
+  if (Q_PedidoRomaneioPlanejado->BookmarkValid(atual))
+    Q_PedidoRomaneioPlanejado->GotoBookmark(atual);
+  const rtl::Variant romaneio = Q_PedidoRomaneioPlanejado->ParamByName("ROMANEIO")->Value();
   auto encerra = [&] {
-    if (Q_PedidoRomaneioPlanejado->BookmarkValid(atual))
-      Q_PedidoRomaneioPlanejado->GotoBookmark(atual);
     CarregaSetoresEntrega();
     CarregaPedidosDisponiveis();
     CarregaRomaneiosPlanejados();
   };
   try {
-    for (Q_PedidoRomaneioPlanejado->First(); !Q_PedidoRomaneioPlanejado->Eof();
-         Q_PedidoRomaneioPlanejado->Next()) {
-      if (!Marcado(*Q_PedidoRomaneioPlanejado)) continue;
-      try {
-        RetiraPedidoRomaneio(
-            Q_PedidoRomaneioPlanejado->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
-      } catch (const rtl::Exception& e) {
-        MessageDlg(MensagemErroPacote(e.what()), mtError, {mbOK});
-      }
-    }
+    if (!romaneio.IsNull())
+      MovePedidos([&] { RetiraPedidosRomaneio(romaneio.AsInteger(), pedidos); });
   } catch (...) {
     encerra();
     throw;
@@ -841,9 +856,17 @@ void TF_Romaneio::btnRemoverPedidosRomaneioClick(TObject*) {
 void TF_Romaneio::MoveOrdem(bool adianta) {
   if (!TemLinhas(Q_PedidoRomaneioPlanejado)) return;
   ExigeSessaoSemPendencias();
-  MoveOrdemCarregamento(Q_PedidoRomaneioPlanejado->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(),
-                        Q_PedidoRomaneioPlanejado->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
-                        adianta);
+  data::TQuery& q = *Q_PedidoRomaneioPlanejado;
+  try {
+    MoveOrdemCarregamento(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(),
+                          {q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                           q.FieldByName("NUMERO_PEDIDO")->AsString(),
+                           q.FieldByName("ORDEM_CARREGAMENTO")->AsInteger()},
+                          adianta);
+  } catch (...) {
+    ReabrePedidosRomaneio();
+    throw;
+  }
   ReabrePedidosRomaneio();
 }
 

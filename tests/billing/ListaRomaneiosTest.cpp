@@ -30,10 +30,10 @@ TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
                              {14, "A"},
                              {13, "A"},
                              {12, "P"},
-                             {24, "F"},
+                             {24, "I"},
                              {22, "P"},
                              {21, "P"},
-                             {25, "F"}}));
+                             {25, "I"}}));
   testsupport::Screenshot(*janela, "Faturamento");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -273,7 +273,7 @@ TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
   EXPECT_EQ(
       Lista(),
       (Linhas{
-          {2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}, {24, "F"}, {22, "P"}, {21, "P"}, {25, "F"}}));
+          {2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}, {24, "I"}, {22, "P"}, {21, "P"}, {25, "I"}}));
   janela->ComboPeriodo->UserSelect(pSemanaPassada);  // 9 to 15 March
   EXPECT_EQ(Lista().size(), 3u);
   janela->ComboPeriodo->UserSelect(pPersonalizado);

@@ -14,6 +14,7 @@
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
+#include "tests/manifests/PastaDoTeste.h"
 
 namespace {
 
@@ -66,28 +67,43 @@ TEST(ArquivoExpedicaoLinhaTest, EachKindWritesItsColumnsByTheLayoutsRules) {
       {"número nulo com máscara de noves", 'F', {Numero("Peso", "999", rtl::Variant())}, " "},
       {"número nulo com máscara de zeros", 'F', {Numero("Peso", "000", rtl::Variant())}, "000"},
       {"vírgula na máscara", 'F', {Numero("Peso", "9999,99", 12.5)}, "12,5"},
-      {"data com máscara de data", 'F', {Texto("Data Embarque", "ddmmyyyy", "16/03/2026")},
+      {"data com máscara de data",
+       'F',
+       {Texto("Data Embarque", "ddmmyyyy", "16/03/2026")},
        "16032026"},
-      {"colunas lado a lado", 'F',
-       {Numero("Pedido", "000000", 42), Texto("Produto", "XXXX", "ABCDEF")}, "000042ABCD"},
-      {"vírgula num texto do tipo T", 'T',
+      {"colunas lado a lado",
+       'F',
+       {Numero("Pedido", "000000", 42), Texto("Produto", "XXXX", "ABCDEF")},
+       "000042ABCD"},
+      {"vírgula num texto do tipo T",
+       'T',
        {Numero("Pedido", "000000", 42), Texto("Nome", "XXXX", "Silva, João")},
        "000042,Silva. João"},
-      {"texto fixo com o separador na coluna 2", 'P',
-       {Numero("Pedido", "0000", 7), Texto("Texto Fixo", "A;B", "")}, "0007;A B"},
-      {"texto fixo com o separador na coluna 1", 'P',
-       {Texto("Texto Fixo", "A;B", ""), Numero("Pedido", "0000", 7)}, "A;B;0007"},
-      {"texto fixo com a barra na coluna 2", 'I',
-       {Numero("Pedido", "0000", 7), Texto("Texto Fixo", "A|B", "")}, "0007|A B"},
-      {"valores aparados", 'P',
+      {"texto fixo com o separador na coluna 2",
+       'P',
+       {Numero("Pedido", "0000", 7), Texto("Texto Fixo", "A;B", "")},
+       "0007;A B"},
+      {"texto fixo com o separador na coluna 1",
+       'P',
+       {Texto("Texto Fixo", "A;B", ""), Numero("Pedido", "0000", 7)},
+       "A;B;0007"},
+      {"texto fixo com a barra na coluna 2",
+       'I',
+       {Numero("Pedido", "0000", 7), Texto("Texto Fixo", "A|B", "")},
+       "0007|A B"},
+      {"valores aparados",
+       'P',
        {Texto("Produto", "XXXXXXXX", "ABC"), Texto("Nome", "XXXXXXXX", "  Silva ")},
        "ABC;Silva"},
       {"zeros fixos", 'I', {Numero("Pedido", "0", 1), Texto("Zeros", "0000", "")}, "1|0000"},
-      {"hora com a máscara", 'E',
+      {"hora com a máscara",
+       'E',
        {Texto("Hora Embarque", "HH24:MI", "16/03/2026 07:30:00"), Numero("Peso", "0,0", 2.25)},
        "07:30;2,3"},
-      {"máscara de edição", 'P',
-       {Numero("Pedido", "0", 1), Texto("CEP", "99999-999", "95900000")}, "1;95900-000"},
+      {"máscara de edição",
+       'P',
+       {Numero("Pedido", "0", 1), Texto("CEP", "99999-999", "95900000")},
+       "1;95900-000"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -95,11 +111,12 @@ TEST(ArquivoExpedicaoLinhaTest, EachKindWritesItsColumnsByTheLayoutsRules) {
     EXPECT_EQ(LinhaArquivoExpedicao(c.formato, c.colunas, coluna), c.linha);
   }
   int coluna = 0;
-  EXPECT_EQ(JsonArquivoExpedicao({{Numero("Pedido", "0", 7), Texto("Nome", "X", "Ana")},
-                                  {Numero("Pedido", "0", rtl::Variant()),
-                                   Texto("Data Embarque", "dd-mm-yyyy", "16/03/2026")}},
-                                 coluna),
-            "[{\"Pedido\":7.0,\"Nome\":\"Ana\"},{\"Pedido\":0.0,\"Data Embarque\":\"16-03-2026\"}]");
+  EXPECT_EQ(
+      JsonArquivoExpedicao({{Numero("Pedido", "0", 7), Texto("Nome", "X", "Ana")},
+                            {Numero("Pedido", "0", rtl::Variant()),
+                             Texto("Data Embarque", "dd-mm-yyyy", "16/03/2026")}},
+                           coluna),
+      "[{\"Pedido\":7.0,\"Nome\":\"Ana\"},{\"Pedido\":0.0,\"Data Embarque\":\"16-03-2026\"}]");
   // The column being written is what a format error names.
   coluna = 0;
   EXPECT_ANY_THROW(LinhaArquivoExpedicao(
@@ -111,16 +128,6 @@ TEST(ArquivoExpedicaoLinhaTest, EachKindWritesItsColumnsByTheLayoutsRules) {
 class ArquivoExpedicaoTest : public RomaneioTest {
  protected:
   ArquivoExpedicaoTest() {
-    pasta_ = fs::temp_directory_path() /
-             ("zelta_expedicao_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_ / "tmp");
-    // The window's temporary files go to a folder of this test alone: tests running side by
-    // side write files of the same names.
-    const char* antes = std::getenv("TMPDIR");
-    tmpdirAnterior_ = antes ? std::optional<std::string>(antes) : std::nullopt;
-    ::setenv("TMPDIR", (pasta_ / "tmp").c_str(), 1);
     Romaneio({.chave = 20});
     Cliente(100, "Mercado Central");
     Cliente(101, "Açougue Bom Corte");
@@ -134,56 +141,53 @@ class ArquivoExpedicaoTest : public RomaneioTest {
     }
     Item(1, {.produto = 2, .quantidade = 2, .preco = 22, .quantidadePeso = 12.25});
     Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_EMBARQUE = :D", {{"D", cenario::kHoje + 0.3125}});
-    const char* campos[][2] = {{"NUMERO_PEDIDO", "Número Pedido"},
-                               {"CODIGO_PRODUTO", "Código"},
-                               {"DESCRICAO_PRODUTO", "Descrição"},
-                               {"PESO_LIQUIDO", "Peso Líquido"},
-                               {"DATA_EMBARQUE", "Data Embarque"},
-                               {"HORA_EMBARQUE", "Hora Embarque"},
-                               {"TEXTO_FIXO", "Texto Fixo"},
-                               {"VALOR_UNITARIO", "Valor"}};
+    const char* campos[][2] = {
+        {"NUMERO_PEDIDO", "Número Pedido"}, {"CODIGO_PRODUTO", "Código"},
+        {"DESCRICAO_PRODUTO", "Descrição"}, {"PESO_LIQUIDO", "Peso Líquido"},
+        {"DATA_EMBARQUE", "Data Embarque"}, {"HORA_EMBARQUE", "Hora Embarque"},
+        {"TEXTO_FIXO", "Texto Fixo"},       {"VALOR_UNITARIO", "Valor"}};
     for (int i = 0; i < 8; ++i)
-      Exec("INSERT INTO ZELTA_VEN.EXP_EXPEDICAO_CAMPOS (ID_EXP_EXPEDICAO_CAMPOS, CAMPO,"
-           " DESCRICAO) VALUES (:I, :C, :D)",
-           {{"I", i + 1}, {"C", campos[i][0]}, {"D", campos[i][1]}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.EXP_EXPEDICAO_CAMPOS (ID_EXP_EXPEDICAO_CAMPOS, CAMPO,"
+          " DESCRICAO) VALUES (:I, :C, :D)",
+          {{"I", i + 1}, {"C", campos[i][0]}, {"D", campos[i][1]}});
     // One layout per kind, the same fields.
-    const char* mascaras[] = {"000000", "XXXXXX", "XXXXXXXXXXXX", "99999,999",
-                              "ddmmyyyy", "HH24:MI", "ZELTA;FRIG", "9990,00"};
+    const char* mascaras[] = {"000000",   "XXXXXX",  "XXXXXXXXXXXX", "99999,999",
+                              "ddmmyyyy", "HH24:MI", "ZELTA;FRIG",   "9990,00"};
     int id = 0;
     for (char formato : std::string("FPTIEJ")) {
       int layout = formato;
-      Exec("INSERT INTO ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO,"
-           " ATIVO, EXPEDICAO, FORMATO) VALUES (:L, 'LAYOUT', 1, 1, :F)",
-           {{"L", layout}, {"F", std::string(1, formato)}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO,"
+          " ATIVO, EXPEDICAO, FORMATO) VALUES (:L, 'LAYOUT', 1, 1, :F)",
+          {{"L", layout}, {"F", std::string(1, formato)}});
       for (int i = 0; i < 8; ++i)
-        Exec("INSERT INTO ZELTA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS,"
-             " ID_LAYOUT_ARQUIVO_EXP_REC, ID_EXP_EXPEDICAO_CAMPOS, FORMATO, ORDEM) VALUES"
-             " (:I, :L, :C, :M, :O)",
-             {{"I", ++id}, {"L", layout}, {"C", i + 1}, {"M", mascaras[i]}, {"O", (i + 1) * 10}});
+        Exec(
+            "INSERT INTO ZELTA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS,"
+            " ID_LAYOUT_ARQUIVO_EXP_REC, ID_EXP_EXPEDICAO_CAMPOS, FORMATO, ORDEM) VALUES"
+            " (:I, :L, :C, :M, :O)",
+            {{"I", ++id}, {"L", layout}, {"C", i + 1}, {"M", mascaras[i]}, {"O", (i + 1) * 10}});
     }
-    Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = :L,"
-         " ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1", {{"L", static_cast<int>('P')}});
+    Exec(
+        "UPDATE ZELTA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = :L,"
+        " ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1",
+        {{"L", static_cast<int>('P')}});
     // The e-mail template of process 7.
-    Exec("INSERT INTO ZELTA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO,"
-         " REMETENTE_DEFAULT) VALUES (7, 'EXPEDICAO', 'expedicao@frigorifico.com.br')");
-    Exec("INSERT INTO ZELTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO,"
-         " MENSAGEM) VALUES (3, 7, 'Expedição do pedido <numero_pedido>',"
-         " 'Segue o arquivo do pedido <NUMERO_PEDIDO>.')");
+    Exec(
+        "INSERT INTO ZELTA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO,"
+        " REMETENTE_DEFAULT) VALUES (7, 'EXPEDICAO', 'expedicao@frigorifico.com.br')");
+    Exec(
+        "INSERT INTO ZELTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO,"
+        " MENSAGEM) VALUES (3, 7, 'Expedição do pedido <numero_pedido>',"
+        " 'Segue o arquivo do pedido <NUMERO_PEDIDO>.')");
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 3");
 
     romaneio_ = std::make_unique<data::TQuery>(&db());
-    romaneio_->SetSQLText("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE"
-                          " SEQUENCIAL_ROMANEIO = 20");
+    romaneio_->SetSQLText(
+        "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE"
+        " SEQUENCIAL_ROMANEIO = 20");
     romaneio_->Open();
   }
-  ~ArquivoExpedicaoTest() override {
-    if (tmpdirAnterior_)
-      ::setenv("TMPDIR", tmpdirAnterior_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-    fs::remove_all(pasta_);
-  }
-
   TF_RomaneioArquivoExpedicao* Abre() {
     auto* f = Create<TF_RomaneioArquivoExpedicao>(Application);
     f->Q_Romaneio = romaneio_.get();
@@ -194,21 +198,21 @@ class ArquivoExpedicaoTest : public RomaneioTest {
   void SalvaEmDisco(TF_RomaneioArquivoExpedicao* f) {
     dialogos.AnswerText(pasta_.string());
     f->rgOpcoes->SetItemIndex(1);
-    EXPECT_EQ(dialogos.Shown().back().caption,
-              "Escolha a pasta em que o arquivo será salvo");
+    EXPECT_EQ(dialogos.Shown().back().caption, "Escolha a pasta em que o arquivo será salvo");
   }
   void Layout(int cliente, char formato) {
     Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = :L WHERE CODIGO_CLIENTE = :C",
          {{"L", static_cast<int>(formato)}, {"C", cliente}});
   }
   void Email(int entidade, const char* email, const char* tipo = "FA") {
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-         " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, :T, :M)",
-         {{"E", entidade}, {"T", tipo}, {"M", email}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+        " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, :T, :M)",
+        {{"E", entidade}, {"T", tipo}, {"M", email}});
   }
 
-  fs::path pasta_;
-  std::optional<std::string> tmpdirAnterior_;
+  PastaDoTeste pastaDoTeste_{"zelta_expedicao_"};
+  const fs::path& pasta_ = pastaDoTeste_.Caminho();
   std::unique_ptr<data::TQuery> romaneio_;
 };
 
@@ -253,14 +257,16 @@ TEST_F(ArquivoExpedicaoTest, InactiveAndReceptionLayoutsStopTheRun) {
     const char* coluna;
     const char* fim;
   };
-  for (Caso c : {Caso{"ATIVO", " não está Ativo."}, Caso{"EXPEDICAO", " não é do tipo Expedição."}}) {
+  for (Caso c :
+       {Caso{"ATIVO", " não está Ativo."}, Caso{"EXPEDICAO", " não é do tipo Expedição."}}) {
     SCOPED_TRACE(c.coluna);
     Exec("UPDATE ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC SET ATIVO = 1, EXPEDICAO = 1");
     Exec(std::string("UPDATE ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC SET ") + c.coluna + " = 0");
     auto* f = Abre();
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     std::string("Arquivo Expedição não gerado porque o Layout 80 parametrizado nas"
-                                " Preferências do Cliente 100") + c.fim);
+                                " Preferências do Cliente 100") +
+                        c.fim);
     UserClick(f->b_Gerar);
     f->Free();
   }
@@ -273,8 +279,9 @@ TEST_F(ArquivoExpedicaoTest, EMailQueuesOneNoticePerBillingAddressEachWithItsFil
   Email(100, "diretoria@mercado.com.br", "CO");  // not a billing address
   Email(101, "acougue@exemplo.com.br");
   // Client 102 takes its files on disk only: nothing for it, and no message.
-  Exec("UPDATE ZELTA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 0 WHERE CODIGO_CLIENTE ="
-       " 102");
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 0 WHERE CODIGO_CLIENTE ="
+      " 102");
   auto* f = Abre();
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Arquivos enviados para fila de disparo de e-mail, Aguarde processamento do"
@@ -290,17 +297,19 @@ TEST_F(ArquivoExpedicaoTest, EMailQueuesOneNoticePerBillingAddressEachWithItsFil
   // Each notice carries its own copy of the order's file.
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO N JOIN ZELTA.NOTIFICACAO_ANEXO A ON"
                    " A.ID_NOTIFICACAO = N.ID_NOTIFICACAO WHERE A.NOME_ARQUIVO ="
-                   " 'EXPEDICAO_PEDIDO_' || N.CHAVE || '.txt'").AsInteger(),
+                   " 'EXPEDICAO_PEDIDO_' || N.CHAVE || '.txt'")
+                .AsInteger(),
             3);
   data::TQuery anexo(&db());
-  anexo.SetSQLText("SELECT A.ANEXO FROM ZELTA.NOTIFICACAO_ANEXO A JOIN ZELTA.NOTIFICACAO N ON"
-                   " N.ID_NOTIFICACAO = A.ID_NOTIFICACAO WHERE N.DESTINATARIO ="
-                   " 'acougue@exemplo.com.br'");
+  anexo.SetSQLText(
+      "SELECT A.ANEXO FROM ZELTA.NOTIFICACAO_ANEXO A JOIN ZELTA.NOTIFICACAO N ON"
+      " N.ID_NOTIFICACAO = A.ID_NOTIFICACAO WHERE N.DESTINATARIO ="
+      " 'acougue@exemplo.com.br'");
   anexo.Open();
   EXPECT_EQ(anexo.Fields().Fields(0)->AsString().rfind("001002;", 0), 0u);
   for (int p : {1, 2, 3})
-    EXPECT_FALSE(fs::exists(fs::temp_directory_path() /
-                            ("EXPEDICAO_PEDIDO_" + std::to_string(p) + ".txt")));
+    EXPECT_FALSE(
+        fs::exists(fs::temp_directory_path() / ("EXPEDICAO_PEDIDO_" + std::to_string(p) + ".txt")));
   f->Free();
 }
 
@@ -326,8 +335,9 @@ TEST_F(ArquivoExpedicaoTest, MissingAddressesTemplateOrFieldAreWarnedPerOrder) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO").AsInteger(), 1);
 
   // A field whose column the data view lacks is that field's format error; the run goes on.
-  Exec("UPDATE ZELTA_VEN.EXP_EXPEDICAO_CAMPOS SET CAMPO = 'SENHA FROM ZELTA.USUARIO --'"
-       " WHERE ID_EXP_EXPEDICAO_CAMPOS = 3");
+  Exec(
+      "UPDATE ZELTA_VEN.EXP_EXPEDICAO_CAMPOS SET CAMPO = 'SENHA FROM ZELTA.USUARIO --'"
+      " WHERE ID_EXP_EXPEDICAO_CAMPOS = 3");
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Este cliente está configurado para gerar arquivo da Expedição e o Layout"
                   " configurado possui o campo 3 - Descrição com problema de formato. Por favor,"

@@ -4,6 +4,7 @@
 // windows. The server's clock stands at 16/03/2026 09:30 ("hoje").
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,13 @@ class RomaneioTest : public testsupport::HostDatabaseTest {
   std::string Texto(const std::string& sql, hostdb::Binds binds = {}) {
     rtl::Variant v = Scalar(sql, binds);
     return v.IsNull() ? "<null>" : v.AsString();
+  }
+
+  // Another clerk's workstation: a session of its own on the same database, whose statements
+  // commit at once.
+  std::int64_t OutroUsuario(const std::string& sql, hostdb::Binds binds = {}) {
+    if (!outro_) outro_ = db().OpenSecondConnection();
+    return hostdb::Exec(*outro_, sql, binds);
   }
 
   // ---- the builder
@@ -277,4 +285,5 @@ class RomaneioTest : public testsupport::HostDatabaseTest {
   testsupport::ScriptedDialogs dialogos;
   std::vector<std::string> erros;
   TF_Romaneio* janela_ = nullptr;
+  std::unique_ptr<data::TDatabase> outro_;
 };

@@ -59,19 +59,33 @@ class DetalheIntegracaoTest : public RomaneioTest {
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1,"
-         " LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = :URL, WEB_SERVICE_USUARIO = 'zelta',"
-         " WEB_SERVICE_SENHA = 'segredo-123', CODIGO_CANCELAMENTO = '77',"
-         " CAMINHO_EXPORTACAO_XML = :P WHERE CODIGO_EMPRESA = 1",
-         {{"URL", servidor.Url()}, {"P", pasta_.string()}});
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
-         " 'Transportes Serra Ltda', 1)");
-    Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
-         " ID_ENTIDADE, UTILIZA_SISTEMA_MONITORAMENTO) VALUES (5, 'Transportes Serra Ltda',"
-         " '99888777000166', 500, 1)");
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1,"
+        " LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = :URL, WEB_SERVICE_USUARIO = 'zelta',"
+        " WEB_SERVICE_SENHA = 'segredo-123', CODIGO_CANCELAMENTO = '77',"
+        " CAMINHO_EXPORTACAO_XML = :P WHERE CODIGO_EMPRESA = 1",
+        {{"URL", servidor.Url()}, {"P", pasta_.string()}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
+        " 'Transportes Serra Ltda', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+        " ID_ENTIDADE, UTILIZA_SISTEMA_MONITORAMENTO) VALUES (5, 'Transportes Serra Ltda',"
+        " '99888777000166', 500, 1)");
     Cliente(10, "Bom Preço");
     Produto(1);
+    // What the trip is identified by at the service: the company's city (by its postal code)
+    // and the manifest's sales region.
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET CEP = '95900000'");
+    Exec(
+        "INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE) VALUES (1, 'Lajeado', 'RS',"
+        " '4311403')");
+    Exec("INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) VALUES ('95900000', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (3,"
+        " 'SERRA GAUCHA')");
     Romaneio({.chave = 20, .transportadora = 5});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 3");
     Pedido({.chave = 1, .cliente = 10, .romaneio = 20, .ordem = 1});
     Item(1, {});
     NotaSaida(1, 1501, "I");
@@ -79,18 +93,22 @@ class DetalheIntegracaoTest : public RomaneioTest {
   ~DetalheIntegracaoTest() override { fs::remove_all(pasta_); }
 
   void NotaSaida(int pedido, int numero, const char* situacao) {
-    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-         " SERIE, SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, PESO_BRUTO, PESO_LIQUIDO,"
-         " VALOR_TOTAL, DATA_SAIDA) VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, 1, :S, :P,"
-         " 20, 100, 90, 500, :D)",
-         {{"N", numero}, {"S", situacao ? rtl::Variant(situacao) : rtl::Variant()},
-          {"P", pedido}, {"D", cenario::kHoje}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SERIE, SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, PESO_BRUTO, PESO_LIQUIDO,"
+        " VALOR_TOTAL, DATA_SAIDA) VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, 1, :S, :P,"
+        " 20, 100, 90, 500, :D)",
+        {{"N", numero},
+         {"S", situacao ? rtl::Variant(situacao) : rtl::Variant()},
+         {"P", pedido},
+         {"D", cenario::kHoje}});
   }
   void Status(const char* status, const char* protocolo = nullptr) {
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S, PROTOCOLO_ENVIO_MONI = :P"
-         " WHERE SEQUENCIAL_ROMANEIO = 20",
-         {{"S", status ? rtl::Variant(status) : rtl::Variant()},
-          {"P", protocolo ? rtl::Variant(protocolo) : rtl::Variant()}});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S, PROTOCOLO_ENVIO_MONI = :P"
+        " WHERE SEQUENCIAL_ROMANEIO = 20",
+        {{"S", status ? rtl::Variant(status) : rtl::Variant()},
+         {"P", protocolo ? rtl::Variant(protocolo) : rtl::Variant()}});
   }
   std::string Coluna(const char* coluna) {
     return Texto(std::string("SELECT ") + coluna +
@@ -138,8 +156,7 @@ TEST_F(DetalheIntegracaoTest, TheTabShowsOnlyForAMonitoringCompanyAndAFullyBille
        },
        true},
       {"empresa sem monitoramento",
-       [this] { Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0"); },
-       false},
+       [this] { Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0"); }, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -221,8 +238,7 @@ TEST_F(DetalheIntegracaoTest, AnAcceptedSendStoresTheProtocolAndAFailedOneOnlyTh
                                    {"Erro: 0 - Placa não cadastrada", clRed}}));
     // Both copies are kept; the status stays pending and the buttons as they were.
     EXPECT_NE(Coluna("XML_ENVIO_MONITORAMENTO").find("<ImportarViagem"), std::string::npos);
-    EXPECT_NE(Coluna("XML_RETORNO_MONITORAMENTO").find("Placa não cadastrada"),
-              std::string::npos);
+    EXPECT_NE(Coluna("XML_RETORNO_MONITORAMENTO").find("Placa não cadastrada"), std::string::npos);
     EXPECT_EQ(Coluna("STATUS_MONITORAMENTO"), "<null>");
     EXPECT_TRUE(d.btnEnvia->Enabled());
     EXPECT_FALSE(d.btnCancelar->Enabled());
@@ -251,6 +267,28 @@ TEST_F(DetalheIntegracaoTest, AnAcceptedSendStoresTheProtocolAndAFailedOneOnlyTh
   ASSERT_EQ(servidor.Chamadas().size(), 2u);
   EXPECT_EQ(servidor.Chamadas()[1].Senha, "segredo-123");
   EXPECT_EQ(Coluna("XML_ENVIO_MONITORAMENTO").find("segredo-123"), std::string::npos);
+}
+
+// A trip without the company's city or the manifest's sales region would reach the service
+// empty and be stored as sent: refused before the call, naming what is missing.
+TEST_F(DetalheIntegracaoTest, ATripMissingWhatIdentifiesItIsRefusedBeforeTheCall) {
+  servidor.Responde(4321, "Viagem importada");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = NULL");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET CEP = NULL");
+  Abre([&](TF_Romaneio_Detalhe& d) {
+    UserClick(d.btnEnvia);
+    EXPECT_EQ(Linhas(d.RE_LogMonitoramento),
+              (std::vector<TLinha>{{"Iniciando o envio do XML da Viagem...", clBlack},
+                                   {"Erro: Falha no envio do XML. Erro: Não é possível montar a "
+                                    "viagem do romaneio 20. Falta: a região de venda do romaneio; "
+                                    "o CEP da empresa 1.",
+                                    clRed}}));
+    EXPECT_TRUE(d.btnEnvia->Enabled());
+    EXPECT_NE(d.DBT_StatusMonitoramento->Caption(), "Integrado");
+    Fotografa(d, "romaneio_detalhe_viagem_recusada");
+  });
+  EXPECT_TRUE(servidor.Chamadas().empty());
+  EXPECT_EQ(Coluna("NVL(STATUS_MONITORAMENTO, 'P') || '|' || NVL(PROTOCOLO_ENVIO_MONI, 0)"), "P|0");
 }
 
 // A row its posting rules refuse is not reported: the trip would exist at the service with
@@ -309,11 +347,9 @@ TEST_F(DetalheIntegracaoTest, ACancellationIsRecordedOnlyWhenTheServiceAcceptsIt
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja cancelar a Integração da Viagem?");
     UserClick(d.btnCancelar);
     EXPECT_EQ(Linhas(d.RE_LogMonitoramento),
-              (std::vector<TLinha>{
-                  {"Iniciando o cancelamento da Integração da Viagem...", clBlack},
-                  {"0 - Viagem já iniciada", clRed}}));
-    EXPECT_EQ(Coluna("STATUS_MONITORAMENTO || '|' || NVL(USUARIO_CANCELAMENTO_MONI, '-')"),
-              "A|-");
+              (std::vector<TLinha>{{"Iniciando o cancelamento da Integração da Viagem...", clBlack},
+                                   {"0 - Viagem já iniciada", clRed}}));
+    EXPECT_EQ(Coluna("STATUS_MONITORAMENTO || '|' || NVL(USUARIO_CANCELAMENTO_MONI, '-')"), "A|-");
 
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja cancelar a Integração da Viagem?");
     UserClick(d.btnCancelar);
@@ -423,10 +459,10 @@ TEST_F(DetalheIntegracaoTest, TheProgressTimerWritesGrowingDotsWhileAnExportRuns
     EXPECT_TRUE(pausa.ativo);
     EXPECT_FALSE(d.TimerProgresso->Enabled());
     EXPECT_EQ(d.TimerProgresso->Interval(), 1000u);
-    EXPECT_EQ(Linhas(d.RE_LogMonitoramento),
-              (std::vector<TLinha>{{"Iniciando a geração XML da Viagem...", clBlack},
-                                   {".", clBlack},
-                                   {"..", clBlack}}));
+    EXPECT_EQ(
+        Linhas(d.RE_LogMonitoramento),
+        (std::vector<TLinha>{
+            {"Iniciando a geração XML da Viagem...", clBlack}, {".", clBlack}, {"..", clBlack}}));
     pausa.detalhe = nullptr;
   });
   SetResponder(pausa.anterior);
@@ -447,11 +483,11 @@ TEST_F(DetalheIntegracaoTest, TheReplyIsExportedWhenStoredAndAMissingOneIsARedLi
     UserClick(d.btnExportarXMLRetorno);
     EXPECT_EQ(dialogos.Shown().back().value, "XMLRetornoViagemRavex-Identificador(20)");
     EXPECT_EQ(Le(arquivo), "<retorno/>\r\n");
-    EXPECT_EQ(Linhas(d.RE_LogMonitoramento),
-              (std::vector<TLinha>{
-                  {"Iniciando a geração do XML de Retorno Viagem...", clBlack},
-                  {"Arquivo Retorno XML da Viagem gerado com sucesso! " + arquivo.string(),
-                   clGreen}}));
+    EXPECT_EQ(
+        Linhas(d.RE_LogMonitoramento),
+        (std::vector<TLinha>{
+            {"Iniciando a geração do XML de Retorno Viagem...", clBlack},
+            {"Arquivo Retorno XML da Viagem gerado com sucesso! " + arquivo.string(), clGreen}}));
     // Selecting the tab again starts with an empty log.
     d.PageControl1->UserSelectTab(d.TabSheet1);
     d.PageControl1->UserSelectTab(d.tsMonitoramento);

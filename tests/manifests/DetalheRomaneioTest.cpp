@@ -54,12 +54,15 @@ class DetalheRomaneioTest : public RomaneioTest {
     Exec(
         "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA,"
         " ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
-        " VALUES (7, 'CAMINHAO BAU FRIGORIFICO TRUCADO 3 EIXOS', 'IXT-4B21', 'RS', 'A', 12000, 45)");
-    for (auto [uf, nome] : {std::pair{"RS", "Rio Grande do Sul"}, {"SC", "Santa Catarina"},
-                            {".", "-"}})
+        " VALUES (7, 'CAMINHAO BAU FRIGORIFICO TRUCADO 3 EIXOS', 'IXT-4B21', 'RS', 'A', 12000, "
+        "45)");
+    for (auto [uf, nome] :
+         {std::pair{"RS", "Rio Grande do Sul"}, {"SC", "Santa Catarina"}, {".", "-"}})
       Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES (:U, :N)", {{"U", uf}, {"N", nome}});
-    for (auto [c, d] : {std::pair{0, "Por conta do emitente"}, {1, "Por conta do destinatário"},
-                        {2, "Por conta de terceiros"}, {9, "Sem frete"}})
+    for (auto [c, d] : {std::pair{0, "Por conta do emitente"},
+                        {1, "Por conta do destinatário"},
+                        {2, "Por conta de terceiros"},
+                        {9, "Sem frete"}})
       Exec(
           "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO)"
           " VALUES (:C, :D)",
@@ -164,8 +167,7 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
          EXPECT_FALSE(d.DBEdit3->Enabled());
          EXPECT_FALSE(d.DBLK_UF->Enabled());
        }},
-      {"lacre por ramo",
-       [this] { Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'"); },
+      {"lacre por ramo", [this] { Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'"); },
        [](TF_Romaneio_Detalhe& d) {
          EXPECT_FALSE(d.DBEdit9->Visible());
          EXPECT_FALSE(d.Label35->Visible());
@@ -188,7 +190,9 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
          std::vector<std::string> ordem;
          for (int i = 0; i < d.grdCargaDBTableView1->ColumnCount(); ++i)
            ordem.push_back(d.grdCargaDBTableView1->Columns(i)->FieldName);
-         auto pos = [&](const char* c) { return std::find(ordem.begin(), ordem.end(), c) - ordem.begin(); };
+         auto pos = [&](const char* c) {
+           return std::find(ordem.begin(), ordem.end(), c) - ordem.begin();
+         };
          EXPECT_EQ(pos("DESCRICAO_SETOR_ENTREGA"), pos("DESCRICAO_REENTREGA") + 1);
          EXPECT_EQ(pos("HORARIO_RECEBIMENTO"), pos("DESCRICAO_REENTREGA") + 2);
          EXPECT_EQ(pos("CIDADE"), pos("DESCRICAO_REENTREGA") + 3);
@@ -218,8 +222,7 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
          EXPECT_TRUE(d.DBLK_TipoOperacao->Visible());
          EXPECT_TRUE(d.Label_TipoOperacao->Visible());
        }},
-      {"cancelado",
-       [this] { Exec("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C'"); },
+      {"cancelado", [this] { Exec("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C'"); },
        [](TF_Romaneio_Detalhe& d) { EXPECT_TRUE(d.GB_Cancelamento->Visible()); }},
   };
   for (const Caso& c : casos) {
@@ -232,8 +235,9 @@ TEST_F(DetalheRomaneioTest, TheShowDerivesLocksVisibilitiesAndCaptionsFromRowAnd
     Exec(
         "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 0, HORA_SAIDA_FATURAMENTO = 0,"
         " OBRIGA_INF_HORARIO_RECEBIMENTO = 0, ATIVAR_INTEGRACAO_MULTI_CTE = 0");
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 0,"
-         " UTILIZA_LIBERACAO_ROMANEIO = 0");
+    Exec(
+        "UPDATE ZELTA.CONFIG_ZELTA SET ORDEM_CARREGAMENTO_ROMANEIO = 0,"
+        " UTILIZA_LIBERACAO_ROMANEIO = 0");
     Romaneio({.chave = 11});
     c.prepara();
     TF_Romaneio* f = AbreLista();
@@ -267,7 +271,10 @@ TEST_F(DetalheRomaneioTest, WithoutTheFiscalSealTheControlsMoveUpExactly22Pixels
 
 TEST_F(DetalheRomaneioTest, AClerksViewOfAManifestWithItsLoad) {
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
-  Romaneio({.chave = 11, .veiculo = 7, .transportadora = 5, .tipoTransporte = "PR",
+  Romaneio({.chave = 11,
+            .veiculo = 7,
+            .transportadora = 5,
+            .tipoTransporte = "PR",
             .observacoes = "Entrega pela manhã"});
   for (int p : {1, 2})
     Item(Pedido({.chave = p, .cliente = 9 + p, .romaneio = 11, .ordem = p}),
@@ -308,15 +315,13 @@ TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheData
          Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
          Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
        },
-       [&](TF_Romaneio_Detalhe& d) { campo(d, "NUMERO_LACRE", "SIF-778"); },
-       DialogKind::MessageBox, mtWarning,
+       [&](TF_Romaneio_Detalhe& d) { campo(d, "NUMERO_LACRE", "SIF-778"); }, DialogKind::MessageBox,
+       mtWarning,
        "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram"
        " encerrados na Expedição. Por favor, verifique!",
        [](TF_Romaneio_Detalhe& d) -> TWinControl* { return d.DBEdit9; }},
       {"pedido CT-e exigido",
-       [this] {
-         Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1");
-       },
+       [this] { Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"); },
        [](TF_Romaneio_Detalhe&) {}, DialogKind::MessageDlg, mtInformation,
        "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
        "Transporte.\r\nÉ necessário informar o Pedido CT-e. ",
@@ -331,8 +336,8 @@ TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheData
              " SALDO) VALUES (40, 777, 'A', 100)");
        },
        [&](TF_Romaneio_Detalhe& d) { campo(d, "ID_CTE_PEDIDO", 40); }, DialogKind::MessageDlg,
-       mtConfirmation, "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.",
-       nullptr},
+       mtConfirmation,
+       "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.", nullptr},
       {"pedido CT-e fechado",
        [this] {
          Exec(
@@ -349,9 +354,8 @@ TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheData
        },
        [&](TF_Romaneio_Detalhe& d) { campo(d, "ID_CTE_PEDIDO", 42); }, DialogKind::MessageDlg,
        mtInformation, "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", nullptr},
-      {"armazém", [] {},
-       [&](TF_Romaneio_Detalhe& d) { campo(d, "LOCAL_EXPEDICAO", "A"); }, DialogKind::MessageDlg,
-       mtError,
+      {"armazém", [] {}, [&](TF_Romaneio_Detalhe& d) { campo(d, "LOCAL_EXPEDICAO", "A"); },
+       DialogKind::MessageDlg, mtError,
        "Atenção: Para Local de Expedição Armazem, é necessário informar o Armazem! Por favor, "
        "verifique!",
        nullptr},
@@ -361,14 +365,12 @@ TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheData
        "Atenção: Para Romaneio que possui Transbordo de Carga é necessário informar o Setor de "
        "Entrega! Por favor, verifique!",
        nullptr},
-      {"placa sem UF", [] {},
-       [&](TF_Romaneio_Detalhe& d) { campo(d, "UF_PLACA", rtl::Variant()); },
+      {"placa sem UF", [] {}, [&](TF_Romaneio_Detalhe& d) { campo(d, "UF_PLACA", rtl::Variant()); },
        DialogKind::MessageDlg, mtError,
        "Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, "
        "verifique!",
        nullptr},
-      {"liberação com pedidos",
-       [this] { Pedido({.chave = 1, .cliente = 10, .romaneio = 11}); },
+      {"liberação com pedidos", [this] { Pedido({.chave = 1, .cliente = 10, .romaneio = 11}); },
        [](TF_Romaneio_Detalhe& d) { UserClick(d.DBCheckBox2); }, DialogKind::MessageDlg, mtError,
        "OPERAÇÃO NÃO PERMITIDA! Não é possível Liberar para o Faturamento.", nullptr},
       {"motorista inativo",
@@ -386,8 +388,7 @@ TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheData
        "Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de "
        "Entidades! ",
        nullptr},
-      {"veículo inativo",
-       [this] { Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'I'"); },
+      {"veículo inativo", [this] { Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'I'"); },
        [&](TF_Romaneio_Detalhe& d) { campo(d, "CODIGO_VEICULO", 7); }, DialogKind::MessageDlg,
        mtWarning, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", nullptr},
       {"sem transportadora", [] {},
@@ -453,8 +454,9 @@ TEST_F(DetalheRomaneioTest, AModalityWithoutFreightSkipsTheCarrierRules) {
         {{"M", modalidade}});
     TF_Romaneio* f = AbreLista();
     Abre(f, 11, [&](TF_Romaneio_Detalhe& d) { UserClick(d.B_Grava); });
-    EXPECT_EQ(Linha(11, "NVL(PLACA_VEICULO, '-') || '|' || NVL(TO_CHAR(SEQUENCIAL_TRANSPORTADORA), '-')"),
-              "IAB1C23|-");
+    EXPECT_EQ(
+        Linha(11, "NVL(PLACA_VEICULO, '-') || '|' || NVL(TO_CHAR(SEQUENCIAL_TRANSPORTADORA), '-')"),
+        "IAB1C23|-");
     Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
       d.MainTable->FieldByName("DATA")->Clear();
       dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Data não informada, verifique!");
@@ -511,6 +513,8 @@ TEST_F(DetalheRomaneioTest, AClearedWeighingSavesAndTheContainerSealMeetsTheSeal
 class CargaRomaneioTest : public DetalheRomaneioTest {
  protected:
   CargaRomaneioTest() {
+    // The other clerk's workstation is logged in already.
+    OutroUsuario("UPDATE ZELTA_VEN.ROMANEIO SET OBSERVACOES = NULL WHERE 1 = 0");
     hostdb::CreateUser(db(), "MSILVA", kSenha);
     db().SetAuthenticator([](const std::string&, const std::string& senha) {
       if (senha != kSenha)
@@ -576,8 +580,7 @@ TEST_F(CargaRomaneioTest, EachRemovalRefusalShowsItsMessageAndRemovesNothing) {
     std::function<void()> prepara;
     std::function<void(TF_Romaneio_Detalhe&)> responde;
   } casos[] = {
-      {"sem pedidos",
-       [this] { Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10"); },
+      {"sem pedidos", [this] { Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10"); },
        [this](TF_Romaneio_Detalhe&) {
          dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não existem pedidos para serem removidos!");
        }},
@@ -602,7 +605,8 @@ TEST_F(CargaRomaneioTest, EachRemovalRefusalShowsItsMessageAndRemovesNothing) {
          PodeRemover();
          Exec(
              "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-             " SEQUENCIAL_PRODUTO) SELECT 1, MIN(SEQUENCIAL_ITEM_PEDIDO), 1 FROM ZELTA_VEN.ITEM_PEDIDO"
+             " SEQUENCIAL_PRODUTO) SELECT 1, MIN(SEQUENCIAL_ITEM_PEDIDO), 1 FROM "
+             "ZELTA_VEN.ITEM_PEDIDO"
              " WHERE SEQUENCIAL_PEDIDO = 2");
        },
        [this](TF_Romaneio_Detalhe& d) {
@@ -729,8 +733,9 @@ TEST_F(CargaRomaneioTest, ARoutedManifestLosesAllItsOrdersAtOnce) {
     EXPECT_TRUE(d.Q_Pedido->IsEmpty());
   });
   EXPECT_EQ(Pedidos(11), "");
-  EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MIN(ROMANEIO) FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS"),
-            "3|11");
+  EXPECT_EQ(
+      Texto("SELECT COUNT(*) || '|' || MIN(ROMANEIO) FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS"),
+      "3|11");
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_ROMANEIO"), "0");
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 55"), "3");
 }
@@ -768,6 +773,87 @@ TEST_F(CargaRomaneioTest, TheLoadingOrderMovesThroughTheDatabaseUnlessTheManifes
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"2", "3", "1"}));
   });
+}
+
+// Another clerk moves orders of the load after the tab was read: they stay where that clerk put
+// them and are named; the rest of the clerk's work goes through.
+TEST_F(CargaRomaneioTest, OrdersAnotherClerkMovedMeanwhileAreLeftAndNamed) {
+  PodeRemover();
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    Marca(d, 1);
+    Marca(d, 3);
+    ConfirmaLoginEMotivo();
+    OutroUsuario(
+        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10 WHERE SEQUENCIAL_PEDIDO = 1");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "\rPedido 1001: está no romaneio 10.");
+    UserClick(d.B_RemoverPedido);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"2"}));
+
+    // Moved up after another clerk changed its place: nothing moves.
+    ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", 2));
+    OutroUsuario("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 5 WHERE SEQUENCIAL_PEDIDO = 2");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Pedido 1002: mudou de posição na ordem de carregamento.");
+    UserClick(d.B_AdiantarOrdemCarregamento);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "ORDEM_CARREGAMENTO"), (std::vector<std::string>{"5"}));
+
+    // The expedition place of an order taken to another manifest meanwhile is not written.
+    OutroUsuario(
+        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 10 WHERE SEQUENCIAL_PEDIDO = 2");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Pedido 1002: está no romaneio 10.");
+    d.Q_Pedido->Edit();
+    d.Q_Pedido->FieldByName("LOCAL_EXPEDICAO")->SetAsString("A");
+    d.Q_Pedido->Post();
+    EXPECT_TRUE(d.Q_Pedido->IsEmpty());
+  });
+  EXPECT_EQ(Pedidos(10), "1 2 ");
+  EXPECT_EQ(Pedidos(11), "");
+  EXPECT_EQ(Texto("SELECT NVL(LOCAL_EXPEDICAO, '-') FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO = 2"),
+            "-");
+  EXPECT_EQ(Texto("SELECT LISTAGG(SEQUENCIAL_PEDIDO, ',') WITHIN GROUP (ORDER BY"
+                  " SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.HISTORICO_REMOCAO_PEDIDOS"),
+            "3");
+}
+
+// A save does not write back over what another clerk did to the manifest meanwhile (cancelled,
+// released, reported): nothing is written, and the clerk is told.
+TEST_F(DetalheRomaneioTest, ASaveDoesNotUndoWhatAnotherClerkDidToTheManifest) {
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
+  const char* estado =
+      "NVL(SITUACAO, '-') || '|' || LIBERADO || '|' || NVL(STATUS_MONITORAMENTO, '-') || '|' ||"
+      " NVL(OBSERVACOES, '-')";
+  TF_Romaneio* f = AbreLista();
+  // The clerk edits the observation and saves after the other clerk's change; `outro` empty:
+  // nobody else changed it.
+  auto grava = [&](const std::string& outro, const char* observacao) {
+    UserClick(f->B_Localiza);
+    Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+      if (!outro.empty()) OutroUsuario(outro);
+      d.MainTable->FieldByName("OBSERVACOES")->SetAsString(observacao);
+      UserClick(d.B_Grava);
+      if (outro.empty()) return;
+      EXPECT_EQ(d.MainTable->State(), data::dsEdit);  // still the clerk's to close
+      dialogos.Expect(DialogKind::MessageDlg, mrNo, "Dados alterados. Deseja gravar o registro?");
+    });
+    if (outro.empty()) return;
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].find("Atenção! Este romaneio foi alterado por outro usuário"),
+              std::string::npos)
+        << erros[0];
+    erros.clear();
+  };
+  grava("UPDATE ZELTA_VEN.ROMANEIO SET LIBERADO = 1", "Sai às 5h");
+  EXPECT_EQ(Linha(11, estado), "A|1|-|-");
+  grava("UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A'", "Sai às 5h");
+  EXPECT_EQ(Linha(11, estado), "A|1|A|-");
+  // Read again, the save goes through.
+  grava("", "Sai às 5h");
+  EXPECT_EQ(Linha(11, estado), "A|1|A|Sai às 5h");
+  grava("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C'", "Sai às 6h");
+  EXPECT_EQ(Linha(11, estado), "C|1|A|Sai às 5h");
 }
 
 // 25 units to bill of a product packed 12 to a box: two boxes of the reference product and one
@@ -813,9 +899,8 @@ TEST_F(DetalheRomaneioTest, TheWeighbridgeAgreesWithin40KgAndIsRedBeyond) {
     EXPECT_EQ(d.Label_PesoBalancao->Font().Color, clRed);
   });
   Exec("UPDATE ZELTA_PEC.PESAGEM SET PESO_LIQUIDO = 1040");
-  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
-    EXPECT_EQ(d.Label_PesoBalancao->Font().Color, clNavy);
-  });
+  Abre(f, 11,
+       [&](TF_Romaneio_Detalhe& d) { EXPECT_EQ(d.Label_PesoBalancao->Font().Color, clNavy); });
   // A weighing two days before the exit is not this load's.
   Exec("UPDATE ZELTA_PEC.PESAGEM SET DATA_PESO_BRUTO = :D", {{"D", kHoje - 2}});
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) { EXPECT_FALSE(d.Panel_Balancao->Visible()); });
@@ -831,7 +916,9 @@ class ArquivoArmazemTest : public DetalheRomaneioTest {
         "INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME, E_MAIL)"
         " VALUES (3, 'Armazém Portonave', 'expedicao@armazem.test')");
     Produto(7891234, "UN");
-    Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 7891234");
+    Exec(
+        "UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = "
+        "7891234");
     Romaneio({.chave = 11, .transportadora = 5, .setor = 1});
     Exec(
         "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IXT 4B21', UF_PLACA = 'RS', EXPEDIDO = 1,"
@@ -849,8 +936,8 @@ class ArquivoArmazemTest : public DetalheRomaneioTest {
         " QUANTIDADE, PESO) SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,"
         " DECODE(SEQUENCIAL_PRODUTO, 1, 10, 12), DECODE(SEQUENCIAL_PRODUTO, 1, 251, 33)"
         " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
-    pasta_ = std::filesystem::temp_directory_path() /
-             ("zelta-armazem-" + std::to_string(::getpid()));
+    pasta_ =
+        std::filesystem::temp_directory_path() / ("zelta-armazem-" + std::to_string(::getpid()));
     std::filesystem::create_directories(pasta_);
   }
   ~ArquivoArmazemTest() override { std::filesystem::remove_all(pasta_); }
@@ -861,7 +948,8 @@ class ArquivoArmazemTest : public DetalheRomaneioTest {
     return s.str();
   }
   std::string Guardado() {
-    rtl::Variant v = Scalar("SELECT ARQUIVO_GERADO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11");
+    rtl::Variant v =
+        Scalar("SELECT ARQUIVO_GERADO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11");
     if (v.IsNull()) return "<null>";
     const rtl::Bytes& b = v.AsBytes();
     return std::string(b.begin(), b.end());
@@ -902,8 +990,9 @@ TEST_F(ArquivoArmazemTest, TheFileHasOne165ColumnLinePerWarehouseItemAndIsStored
 
 TEST_F(ArquivoArmazemTest, AValueWiderThanItsFieldRefusesTheFileAndANotExpeditedManifestToo) {
   // 3,000,000 kg at 25.1 kg a unit are 119,522 units: six digits for a five-digit field.
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 3000000 WHERE SEQUENCIAL_PEDIDO = 1"
-       " AND SEQUENCIAL_PRODUTO = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 3000000 WHERE SEQUENCIAL_PEDIDO = 1"
+      " AND SEQUENCIAL_PRODUTO = 1");
   const auto destino = pasta_ / "Romaneio11.TXT";
   TF_Romaneio* f = AbreLista();
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
@@ -919,11 +1008,13 @@ TEST_F(ArquivoArmazemTest, AValueWiderThanItsFieldRefusesTheFileAndANotExpedited
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET EXPEDIDO = 0");
   UserClick(f->B_Localiza);
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Para Salvar o Arquivo é necessário marcar a opção \"Liberar para Expedição\"!");
+    dialogos.Expect(
+        DialogKind::MessageDlg, mrOk,
+        "Para Salvar o Arquivo é necessário marcar a opção \"Liberar para Expedição\"!");
     UserClick(d.B_SalvarArquivo);
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Para Enviar o Arquivo é necessário marcar a opção \"Liberar para Expedição\"!");
+    dialogos.Expect(
+        DialogKind::MessageDlg, mrOk,
+        "Para Enviar o Arquivo é necessário marcar a opção \"Liberar para Expedição\"!");
     UserClick(d.B_EnviarArquivo);
     d.MainTable->Cancel();
   });
@@ -1061,6 +1152,25 @@ TEST_F(DetalheRomaneioTest, ATransshipmentInheritsFromItsManifestAndIsCheckedBef
                   " SEQUENCIAL_TRANSPORTADORA || '|' || FRETE FROM ZELTA_VEN.ROMANEIO"
                   " WHERE SEQUENCIAL_ROMANEIO <> 11"),
             "11|1|5|D");
+  // A child that holds orders (put there by another clerk while the tab was shown) stays: they
+  // would be left on a manifest that is gone.
+  const std::string filho =
+      Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 11");
+  Pedido({.chave = 1, .cliente = 10});
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    OutroUsuario("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :R WHERE SEQUENCIAL_PEDIDO = 1",
+                 {{"R", std::stoll(filho)}});
+    dialogos.Expect(DialogKind::MessageBox, mrOk,
+                    "O romaneio de transbordo " + filho +
+                        " possui 1 pedidos relacionados em sua carga!\rRemova esses pedidos da "
+                        "carga para excluir o romaneio.");
+    UserClick(d.b_excluitransbordo);
+    EXPECT_EQ(d.Q_RomaneioTransbordo->RecordCount(), 1);
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"1"}));
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO"), "2");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL");
   // Deleted at once; an empty tab says so.
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     ASSERT_EQ(d.Q_RomaneioTransbordo->RecordCount(), 1);
@@ -1146,8 +1256,9 @@ TEST_F(DetalheRomaneioTest, EachExitCheckRefusesWhatIsInactiveUnknownOrNotThisCa
   Exec(
       "INSERT INTO ZELTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, SALDO)"
       " VALUES (40, 777, 'A', 10), (41, 500, 'F', 10), (42, 500, 'C', 10), (43, 500, 'A', 0)");
-  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, UF_PLACA, CANCELADO) VALUES"
-       " (9, 'IZZ9Z99', 'SC', 1)");
+  Exec(
+      "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, UF_PLACA, CANCELADO) VALUES"
+      " (9, 'IZZ9Z99', 'SC', 1)");
   Romaneio({.chave = 11, .transportadora = 5});
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
   struct Caso {
@@ -1168,10 +1279,12 @@ TEST_F(DetalheRomaneioTest, EachExitCheckRefusesWhatIsInactiveUnknownOrNotThisCa
       {&TF_Romaneio_Detalhe::DBE_Entregador2, "61", mtError,
        "Atenção! Esse Entregador encontra-se inativado no Sistema. Verificar o Cadastro de "
        "Entidades! "},
-      {&TF_Romaneio_Detalhe::DBEdit4, "99", mtWarning, "Atenção! Veículo não localizado. Verifique!"},
+      {&TF_Romaneio_Detalhe::DBEdit4, "99", mtWarning,
+       "Atenção! Veículo não localizado. Verifique!"},
       {&TF_Romaneio_Detalhe::DBEdit4, "8", mtWarning,
        "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
-      {&TF_Romaneio_Detalhe::edtPedidoCTe, "39", mtInformation, "Atenção! Pedido CT-e não cadastrado."},
+      {&TF_Romaneio_Detalhe::edtPedidoCTe, "39", mtInformation,
+       "Atenção! Pedido CT-e não cadastrado."},
       {&TF_Romaneio_Detalhe::edtPedidoCTe, "40", mtConfirmation,
        "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."},
       {&TF_Romaneio_Detalhe::edtPedidoCTe, "41", mtConfirmation,
@@ -1184,8 +1297,9 @@ TEST_F(DetalheRomaneioTest, EachExitCheckRefusesWhatIsInactiveUnknownOrNotThisCa
        "ATENÇÃO! Pesagem Balanção informada foi Cancelada."},
   };
   // This carrier issues freight bills: the CT-e order field is shown.
-  Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
-       " WHERE SEQUENCIAL_TRANSPORTADORA = 5");
+  Exec(
+      "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
+      " WHERE SEQUENCIAL_TRANSPORTADORA = 5");
   TF_Romaneio* f = AbreLista();
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     EXPECT_TRUE(d.edtPedidoCTe->Visible());
@@ -1284,9 +1398,10 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
         "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = :P, UF_PLACA = :U, NUMERO_LACRE = :L"
         " WHERE SEQUENCIAL_ROMANEIO = :R",
         {{"P", parte(0)}, {"U", parte(1)}, {"L", parte(2)}, {"R", c.romaneio.chave}});
-    Item(Pedido({.chave = ++pedido, .cliente = 10, .romaneio = c.romaneio.chave,
-                 .situacao = c.pedido}),
-         {.quantidade = 5});
+    Item(
+        Pedido(
+            {.chave = ++pedido, .cliente = 10, .romaneio = c.romaneio.chave, .situacao = c.pedido}),
+        {.quantidade = 5});
     if (c.nota) Nota(c.romaneio.chave, pedido, c.nota);
   }
   for (const Caso& c : casos) {
@@ -1307,8 +1422,9 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
       " VALUES (62, 'Ana Lenz', 602)");
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 62 WHERE SEQUENCIAL_ROMANEIO = 21");
   Romaneio({.chave = 11, .transportadora = 5});
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'"
-       " WHERE SEQUENCIAL_ROMANEIO = 11");
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'"
+      " WHERE SEQUENCIAL_ROMANEIO = 11");
   TF_Romaneio* f = AbreLista();
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     Digita(d.DBEdit8, "21");
@@ -1317,6 +1433,54 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Romaneio mestre incompatível.");
     EXPECT_THROW(Digita(d.DBEdit8, "23"), rtl::EAbort);
     EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull());
+
+    // The search (F3 too) lists what the exit check accepts, newest first, searching by plate;
+    // a pick is written and described at once, a cancelled search changes nothing.
+    EXPECT_TRUE(d.B_RomaneioMestre->Enabled());
+    std::vector<std::string> oferecidos, placas, motoristas, titulos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](TForm& j) {
+      TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+      oferecidos = Coluna(*p->Query, "Romaneio");
+      placas = Coluna(*p->Query, "Placa Veículo");
+      motoristas = Coluna(*p->Query, "Motorista");
+      for (data::TField* c : p->Query->Fields()) titulos.push_back(c->FieldName());
+      EXPECT_EQ(p->L_Campo->Caption().empty(), false);
+      testsupport::Screenshot(j, "F_Romaneio_Detalhe_pesquisa_mestre");
+      ASSERT_TRUE(p->Query->Locate("Romaneio", 21));
+      UserClick(p->B_OK);
+    });
+    d.DBEdit8->SetFocus();
+    UserKey(d.DBEdit8, VK_F3);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"21", "20"}));
+    EXPECT_EQ(placas, (std::vector<std::string>{"IAB1C23", "IAB1C23"}));
+    EXPECT_EQ(motoristas, (std::vector<std::string>{"Ana Lenz", ""}));
+    ASSERT_EQ(titulos.size(), 3u);
+    EXPECT_TRUE(SameText(titulos[1], "Placa Veículo")) << titulos[1];
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->AsString(), "21");
+    EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_ROMANEIO_MESTRE")->AsString(),
+              "IAB1C23 - Ana Lenz");
+    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) { p.SetModalResult(mrCancel); });
+    UserClick(d.B_RomaneioMestre);
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->AsString(), "21");
+    // A manifest with transshipments has no master: edit and search off.
+    UserClick(d.chk_Transbordo);
+    EXPECT_FALSE(d.DBEdit8->Enabled());
+    EXPECT_FALSE(d.B_RomaneioMestre->Enabled());
+    d.MainTable->Cancel();
+  });
+  // Another day's manifests have their own masters.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET DATA = DATA - 1 WHERE SEQUENCIAL_ROMANEIO = 11");
+  UserClick(f->B_Localiza);
+  f->AdrockDateTimeEdit1->UserSetDateTime(kHoje - 1);
+  UserClick(f->B_Localiza);
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](TForm& p) {
+      oferecidos = Coluna(*F_PesquisaGlobal5->Query, "Romaneio");
+      p.SetModalResult(mrCancel);
+    });
+    UserClick(d.B_RomaneioMestre);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"24"}));
     d.MainTable->Cancel();
   });
 }
@@ -1355,13 +1519,16 @@ TEST_F(DetalheRomaneioTest, SearchesWriteThePickedCodeAndRunItsExitCheck) {
     UserKey(d.DBEdit5, VK_F3);
     EXPECT_EQ(d.MainTable->FieldByName("MOTORISTA_NOME")->AsString(), "Ana Lenz");
     // The newer dialog: the vehicle, which brings its plate.
-    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) { UserClick(dynamic_cast<TF_PesquisaGlobal5&>(p).B_OK); });
+    dialogos.Modal("F_PesquisaGlobal5",
+                   [](TForm& p) { UserClick(dynamic_cast<TF_PesquisaGlobal5&>(p).B_OK); });
     UserClick(d.B_Veiculo);
     EXPECT_EQ(d.MainTable->FieldByName("CODIGO_VEICULO")->AsString(), "7");
     EXPECT_EQ(d.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IXT 4B21");
     // A cancelled CT-e order search leaves no CT-e order.
     d.MainTable->FieldByName("ID_CTE_PEDIDO")->SetAsInteger(40);
-    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) { UserKey(dynamic_cast<TF_PesquisaGlobal5&>(p).DBGrid1, VK_ESCAPE); });
+    dialogos.Modal("F_PesquisaGlobal5", [](TForm& p) {
+      UserKey(dynamic_cast<TF_PesquisaGlobal5&>(p).DBGrid1, VK_ESCAPE);
+    });
     UserClick(d.B_PedidoCTe);
     EXPECT_TRUE(d.MainTable->FieldByName("ID_CTE_PEDIDO")->IsNull());
     d.MainTable->Cancel();
@@ -1370,7 +1537,8 @@ TEST_F(DetalheRomaneioTest, SearchesWriteThePickedCodeAndRunItsExitCheck) {
 
 TEST_F(DetalheRomaneioTest, HeaderAndLoadEditsAsTheClerkMakesThem) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET HORA_SAIDA_FATURAMENTO = 1, VERSAO_XML_NFE = '4.00'");
-  for (auto [c, d] : {std::pair{3, "Próprio por conta do remetente"}, {4, "Próprio por conta do destinatário"}})
+  for (auto [c, d] :
+       {std::pair{3, "Próprio por conta do remetente"}, {4, "Próprio por conta do destinatário"}})
     Exec(
         "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO)"
         " VALUES (:C, :D)",
@@ -1401,7 +1569,8 @@ TEST_F(DetalheRomaneioTest, HeaderAndLoadEditsAsTheClerkMakesThem) {
     d.Q_Pedido->Edit();
     d.Q_Pedido->FieldByName("LOCAL_EXPEDICAO")->SetAsString("A");
     d.Q_Pedido->Post();
-    EXPECT_EQ(Texto("SELECT LOCAL_EXPEDICAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), "A");
+    EXPECT_EQ(Texto("SELECT LOCAL_EXPEDICAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"),
+              "A");
     // Marks: all, none, inverted; the current row stays.
     UserClick(d.b_SelecionarTodos);
     EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"1", "1"}));
@@ -1518,7 +1687,8 @@ TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
     dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
       auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
       EXPECT_EQ(r.DBText1->Caption(), numero);
-      EXPECT_EQ(r.B_Armazem->Enabled(), r.DBELocalExpedicao->Enabled()) << r.MainTable->FieldByName("LOCAL_EXPEDICAO")->AsString();
+      EXPECT_EQ(r.B_Armazem->Enabled(), r.DBELocalExpedicao->Enabled())
+          << r.MainTable->FieldByName("LOCAL_EXPEDICAO")->AsString();
       if (numero == std::to_string(f->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()))
         Fotografa(r, i);
       r.MainTable->Cancel();

@@ -430,6 +430,47 @@ TEST_F(ListaRomaneiosTest, ACancelledManifestRecordsWhoWhenAndWhy) {
   EXPECT_EQ(f->FindComponent("F_InformaMotivoCancelamento"), nullptr);  // freed
 }
 
+// While the clerk chooses the reason another clerk acts on the manifest: what the list showed no
+// longer holds, and the cancellation says so instead of writing over it.
+TEST_F(ListaRomaneiosTest, ACancellationSeesWhatAnotherClerkDidMeanwhile) {
+  PodeCancelar();
+  Romaneio({.chave = 11});
+  Romaneio({.chave = 12});
+  Pedido({.chave = 1, .cliente = 10});
+  TF_Romaneio* f = AbreLista();
+  struct Caso {
+    int romaneio;
+    const char* outro;  // what the other clerk does
+    const char* aviso;
+    const char* depois;
+  } casos[] = {
+      {11, "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 11 WHERE SEQUENCIAL_PEDIDO = 1",
+       "Operação não permitida! O Romaneio 11 possui Pedidos vinculados a ele!", "A|-|-|-"},
+      {12,
+       "UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C', USUARIO_CANCELAMENTO = 'RSOUZA',"
+       " ID_MOTIVO_CANCELAMENTO = 1 WHERE SEQUENCIAL_ROMANEIO = 12",
+       "Atenção! O romaneio 12 foi cancelado por outro usuário depois que a lista foi lida. Nada "
+       "foi gravado.",
+       "C|RSOUZA|-|1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.romaneio);
+    f->grdRomaneioDBTableView1->SetFocusedRow(LinhaDe(f->grdRomaneioDBTableView1, c.romaneio));
+    dialogos.Modal("F_InformaMotivoCancelamento", [&](TForm& d) {
+      OutroUsuario(c.outro);
+      EscolheMotivo(d, 1);
+    });
+    dialogos.Expect(DialogKind::MessageBox, mrYes, "Confirma o Cancelamento do Romaneio");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, c.aviso);
+    UserClick(f->B_Exclui);
+    EXPECT_EQ(Cancelamento(c.romaneio), c.depois);
+  }
+  // The statement itself refuses a manifest that holds orders, whatever was read before it.
+  EXPECT_FALSE(CancelaRomaneio(2, 11));
+  EXPECT_EQ(Cancelamento(11), "A|-|-|-");
+  EXPECT_FALSE(db().InTransaction());
+}
+
 // The list offers no delete of its own; a row deleted by program is refused while the manifest
 // holds orders or sanitary certificates.
 TEST_F(ListaRomaneiosTest, AManifestWithOrdersOrCertificatesIsNotDeleted) {

@@ -35,14 +35,17 @@ class MontagemCargaJanelaTest : public RomaneioTest {
     }
     // A manifest that saves: a third-party carrier and an active vehicle.
     Exec("INSERT INTO ZELTA.CONFIG_ZELTA (ORDEM_CARREGAMENTO_ROMANEIO) VALUES (0)");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
-         " 'Transportes Serra Ltda', 1)");
-    Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
-         " ID_ENTIDADE, PLACA_VEICULO, UF_PLACA, CAPACIDADE_CARGA, CAPACIDADE_M3)"
-         " VALUES (5, 'Transportes Serra Ltda', '99888777000166', 500, 'IAB1C23', 'RS', 9000, 40)");
-    Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA,"
-         " ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
-         " VALUES (7, 'CAMINHAO BAU', 'IXT-4B21', 'RS', 'A', 12000, 45)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
+        " 'Transportes Serra Ltda', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+        " ID_ENTIDADE, PLACA_VEICULO, UF_PLACA, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+        " VALUES (5, 'Transportes Serra Ltda', '99888777000166', 500, 'IAB1C23', 'RS', 9000, 40)");
+    Exec(
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA,"
+        " ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+        " VALUES (7, 'CAMINHAO BAU', 'IXT-4B21', 'RS', 'A', 12000, 45)");
     Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES ('RS', 'Rio Grande do Sul')");
     Romaneio({.chave = 10, .veiculo = 7, .transportadora = 5, .tipoTransporte = "TE"});
     Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
@@ -123,15 +126,15 @@ TEST_F(MontagemCargaJanelaTest, TheConfigurationSetsTheBillingPreferenceFilter) 
     bool vencidas;
     std::vector<std::string> pedidos;
   };
-  for (const Caso& c : {Caso{rtl::Variant(), false, {"6", "5", "4"}},
-                        Caso{rtl::Variant(0), false, {"6", "5", "4"}},
-                        Caso{rtl::Variant(1), true, {"5", "4"}}}) {
+  for (const Caso& c :
+       {Caso{rtl::Variant(), false, {"6", "5", "4"}}, Caso{rtl::Variant(0), false, {"6", "5", "4"}},
+        Caso{rtl::Variant(1), true, {"5", "4"}}}) {
     SCOPED_TRACE(c.configuracao.IsNull() ? "null" : c.configuracao.AsString());
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET FILTRO_PREFERENCIA_FAT_CARGA = :V",
          {{"V", c.configuracao}});
     Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
-      for (TControl* x : std::initializer_list<TControl*>{f.CheckBox2, f.RadioButton1,
-                                                          f.RadioButton2}) {
+      for (TControl* x :
+           std::initializer_list<TControl*>{f.CheckBox2, f.RadioButton1, f.RadioButton2}) {
         EXPECT_FALSE(x->Visible());
         EXPECT_FALSE(x->Enabled());
       }
@@ -167,9 +170,10 @@ TEST_F(MontagemCargaJanelaTest, ClerkPlansARedeliveryAndGivesItBack) {
   Romaneio({.chave = 20, .dia = -2});
   Pedido({.chave = 7, .cliente = 2, .romaneio = 20, .situacao = "F"});
   Item(7, {.quantidade = 30, .preco = 12});
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CHEGADA = DATA_ENTREGA, OBSERVACAO_NOTA = 'Entregar"
-       " pela doca 2', OBSERVACAO = 'Cliente devolveu por falta de recebedor'"
-       " WHERE SEQUENCIAL_PEDIDO = 7");
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET DATA_CHEGADA = DATA_ENTREGA, OBSERVACAO_NOTA = 'Entregar"
+      " pela doca 2', OBSERVACAO = 'Cliente devolveu por falta de recebedor'"
+      " WHERE SEQUENCIAL_PEDIDO = 7");
   Exec(
       "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA,"
       " SEQUENCIAL_PEDIDO, OPERACAO) VALUES (70, 1, 7, 'R')");
@@ -201,10 +205,12 @@ TEST_F(MontagemCargaJanelaTest, ClerkPlansARedeliveryAndGivesItBack) {
 // A whole delivery sector added at once; the holiday at its city drawn red and listed; the
 // items of an order with a cut.
 TEST_F(MontagemCargaJanelaTest, ClerkAddsASectorSeesItsHolidayAndAnOrdersItems) {
-  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO)"
-       " VALUES (3, 'S3', 'SETOR NORTE')");
-  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
-       " VALUES (3, 1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO)"
+      " VALUES (3, 'S3', 'SETOR NORTE')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
+      " VALUES (3, 1, 1)");
   Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_SETOR_ENTREGA = 3 WHERE CODIGO_CLIENTE IN (1, 2)");
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 5");
   Exec(
@@ -371,8 +377,8 @@ TEST_F(MontagemCargaJanelaTest, TheLoadingOrderPlacesTheReceivingTimeAndPrintsTo
   std::filesystem::create_directories(pasta);
   const std::string pdf = pasta + "/ordem.pdf";
   std::vector<int> impressas;
-  print::TReportPrinter anterior = print::SetReportPrinter(
-      [&](const print::TReportDocument&, const std::string&, int copias) {
+  print::TReportPrinter anterior =
+      print::SetReportPrinter([&](const print::TReportDocument&, const std::string&, int copias) {
         impressas.push_back(copias);
       });
   auto* o = vcl::Create<TF_Romaneio_Detalhe_Ordem_Carregamento>(nullptr);
@@ -412,6 +418,67 @@ TEST_F(MontagemCargaJanelaTest, ClerkMovesAnOrderFromAnotherManifest) {
     EXPECT_TRUE(f.Q_Pedido_Disponivel->IsEmpty());
   });
   EXPECT_EQ(Ordens(), "1:1,2:2,3:3,7:4");
+}
+
+// Another clerk changes orders the picker lists before the clerk acts on them: an order taken
+// meanwhile stays where the other clerk put it and is named; the rest goes through.
+TEST_F(MontagemCargaJanelaTest, OrdersAnotherClerkMovedMeanwhileAreLeftAndNamed) {
+  Romaneio({.chave = 20});
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    ASSERT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"6", "5", "4"}));
+    f.tvPedido->UserClickCell(0, 1);
+    f.tvPedido->UserClickCell(1, 1, ssCtrl);
+    OutroUsuario(
+        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 20, ORDEM_CARREGAMENTO = 1"
+        " WHERE SEQUENCIAL_PEDIDO = 6");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "\rPedido 1006: está no romaneio 20.");
+    UserClick(f.b_adiciona);
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2", "3", "5"}));
+
+    // Removing positions 1 and 2 while another clerk took order 2 to manifest 20.
+    f.tvCarga->UserClickCell(0, 1);
+    f.tvCarga->UserClickCell(1, 1, ssCtrl);
+    OutroUsuario(
+        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 20, ORDEM_CARREGAMENTO = 2"
+        " WHERE SEQUENCIAL_PEDIDO = 2");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "\rPedido 1002: está no romaneio 20.");
+    UserClick(f.b_remove);
+    EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"3", "5"}));
+
+    // The loading-order window: an order another clerk took away keeps what that clerk wrote.
+    dialogos.Modal("F_Romaneio_Detalhe_Ordem_Carregamento", [&](TForm& j) {
+      auto& o = dynamic_cast<TF_Romaneio_Detalhe_Ordem_Carregamento&>(j);
+      ASSERT_EQ(Coluna(*o.Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO"),
+                (std::vector<std::string>{"3", "5"}));
+      OutroUsuario(
+          "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 20, ORDEM_CARREGAMENTO = 3"
+          " WHERE SEQUENCIAL_PEDIDO = 3");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Pedido 1003: está no romaneio 20.");
+      o.cxgOrdemCarregamento->UserEditCell(0, 0, "7");
+      o.Q_Pedido_Romaneio->Post();
+      EXPECT_EQ(Coluna(*o.Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"5"}));
+      j.SetModalResult(mrOk);
+    });
+    UserClick(f.b_ordem);
+  });
+  EXPECT_EQ(Ordens(), "5:2");
+  EXPECT_EQ(Texto("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ',')"
+                  " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_ROMANEIO = 20"),
+            "2:2,3:3,6:1");
+
+  // A manifest cancelled by another clerk while the picker was open takes nothing.
+  Monta([&](TF_Romaneio_Detalhe_Pedido_Romaneio& f) {
+    f.tvPedido->UserClickCell(0, 1);
+    OutroUsuario("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 10");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! O romaneio 10 foi cancelado por outro usuário depois que a lista "
+                    "foi lida. Nada foi gravado.");
+    UserClick(f.b_adiciona);
+  });
+  EXPECT_EQ(Ordens(), "5:2");
 }
 
 }  // namespace

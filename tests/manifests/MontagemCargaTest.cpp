@@ -69,6 +69,17 @@ class MontagemCargaTest : public RomaneioTest {
                                       TPreferenciaFaturamento::Nenhuma, kHoje),
                  romaneio);
   }
+  // An order as a picker's list shows it: on manifest `romaneio` (0: none).
+  static TPedidoMontagem Montagem(int pedido, int romaneio = 10, const std::string& usuario = "",
+                                  rtl::TDateTime data = {}) {
+    TPedidoMontagem p;
+    p.pedido = pedido;
+    p.numero = std::to_string(1000 + pedido);
+    p.romaneio = romaneio;
+    p.usuario = usuario;
+    p.data = data;
+    return p;
+  }
   std::vector<std::string> Ordens(int romaneio) {
     data::TQuery q(&Database1());
     q.SetSQLText(
@@ -254,7 +265,7 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
       std::string usuario;
       rtl::TDateTime data;
       if (ValidaClienteInadimplenteRomaneio(rtl::Variant(1), rtl::Variant(p), usuario, data)) {
-        AtribuiPedidoRomaneio(p, 10, usuario, data);
+        AtribuiPedidosRomaneio({Montagem(p, 0, usuario, data)}, 10);
         feitos.push_back(std::to_string(p) + ":" + usuario);
       }
     }
@@ -275,7 +286,7 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
   EXPECT_EQ(dialogos.Shown().size(), 1u);
   EXPECT_EQ(dialogos.Shown().back().caption, ".:Aviso:.");
   EXPECT_EQ(Ordens(10), (V{"1:1", "3:2"}));
-  for (int p : {1, 3}) DesfazAtribuicaoPedido(p);
+  DesfazPedidosRomaneio({Montagem(1), Montagem(3)}, 10, false);
   // Yes, and a login without the right: refused with a message.
   dialogos.Expect(DialogKind::MessageBox, mrYes, pergunta);
   login("PLIMA", "Chave-Forte#8");
@@ -283,7 +294,7 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
                   "O usuário informado não possue permissão para incluir Cliente Inadimplente "
                   "na Montagem de Romaneio!");
   EXPECT_EQ(adiciona().size(), 2u);
-  for (int p : {1, 3}) DesfazAtribuicaoPedido(p);
+  DesfazPedidosRomaneio({Montagem(1), Montagem(3)}, 10, false);
   // Yes, and a login with the right: the order goes on in that person's name.
   dialogos.Expect(DialogKind::MessageBox, mrYes, pergunta);
   login("JFERRAZ", "Chave-Forte#7");
@@ -291,7 +302,13 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
   EXPECT_EQ(Texto("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZELTA_VEN.PEDIDO"
                   " WHERE SEQUENCIAL_PEDIDO = 2"),
             "JFERRAZ");
-  for (int p : {1, 2, 3}) DesfazAtribuicaoPedido(p);
+  DesfazPedidosRomaneio({Montagem(1), Montagem(2), Montagem(3)}, 10, false);
+  // Taken off, an order forgets who put it on and when.
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') || '|' || ORDEM_CARREGAMENTO ||"
+                  " '|' || NVL(USUARIO_INCLUSAO_ROMANEIO, '-') || '|' ||"
+                  " NVL(TO_CHAR(DATA_INCLUSAO_ROMANEIO, 'DD/MM/YYYY'), '-')"
+                  " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"),
+            "-|0|-|-");
   // A company that does not check asks nobody.
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0 WHERE CODIGO_EMPRESA = 1");
   EXPECT_EQ(adiciona().size(), 3u);
@@ -314,11 +331,12 @@ TEST_F(MontagemCargaTest, RemovalRenumbersFromTheFirstRemovedPosition) {
     Exec("DELETE FROM ZELTA_VEN.PEDIDO");
     for (int p = 1; p <= 6; ++p) PedidoCom({.chave = p, .cliente = 1, .romaneio = 10, .ordem = p});
     LimpaClausulaIn(99);
+    std::vector<TPedidoMontagem> pedidos;
     for (const std::string& r : c.removidos) {
       InsereClausulaIn(99, rtl::Variant(std::stoll(r)));
-      DesfazAtribuicaoPedido(std::stoll(r));
+      pedidos.push_back(Montagem(std::stoi(r)));
     }
-    if (c.removidos.size() < 6) RenumeraOrdemCarregamento(10);
+    DesfazPedidosRomaneio(pedidos, 10, c.removidos.size() < 6);
     EXPECT_EQ(Ordens(10), c.restantes);
   }
 }
@@ -441,7 +459,9 @@ TEST_F(MontagemCargaTest, RedeliveryIsOfferedPlannedAndGivenBack) {
   EXPECT_EQ(Lista(kSqlReentregas, 10), (V{"5"}));
   EXPECT_EQ(Lista(kSqlReentregas, 20), (V{}));  // not back to the manifest it is on
 
-  AtribuiReentregaPedido(5, 10, rtl::Variant(70), "JFERRAZ", kHoje);
+  TPedidoMontagem reentrega = Montagem(5, 20, "JFERRAZ", kHoje);
+  reentrega.boletim = rtl::Variant(70);
+  AtribuiReentregasRomaneio({reentrega}, 10);
   EXPECT_EQ(Lista(kSqlReentregas, 10), (V{}));
   EXPECT_EQ(Lista(kSqlCarga, 10), (V{"5", "8"}));
   EXPECT_EQ(Texto("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || DESCRICAO_REENTREGA || ':'"
@@ -454,7 +474,8 @@ TEST_F(MontagemCargaTest, RedeliveryIsOfferedPlannedAndGivenBack) {
                   " ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5"),
             "JFERRAZ/1");
 
-  DesfazReentregaPedido(5, 10, rtl::Variant(70));
+  reentrega.reentrega = true;
+  DesfazPedidosRomaneio({reentrega}, 10, false);
   EXPECT_EQ(Lista(kSqlCarga, 10), (V{"8"}));
   EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO || '/' || REENTREGA FROM ZELTA_VEN.PEDIDO"
                   " WHERE SEQUENCIAL_PEDIDO = 5"),
@@ -464,8 +485,9 @@ TEST_F(MontagemCargaTest, RedeliveryIsOfferedPlannedAndGivenBack) {
 // One row per delivery sector and client city; adding a row attaches its orders and stamps
 // only them.
 TEST_F(MontagemCargaTest, SectorRowsTotalTheirOrdersAndAddOnlyThose) {
-  Exec("INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
-       " VALUES (3, 1, 4)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.SETOR_ENTREGA_CIDADE (ID_SETOR_ENTREGA, ID_CIDADE, ORDEM)"
+      " VALUES (3, 1, 4)");
   ClienteEm(1, 1, 3);
   ClienteEm(2, 1, 3);
   ClienteEm(3, 2);
@@ -482,8 +504,9 @@ TEST_F(MontagemCargaTest, SectorRowsTotalTheirOrdersAndAddOnlyThose) {
        {{"D", kHoje + 3}});  // not due yet
   PedidoCom({.chave = 6, .cliente = 2, .romaneio = 20});
   PedidoCom({.chave = 7, .cliente = 2, .romaneio = 10});
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = 'OUTRO' WHERE"
-       " SEQUENCIAL_PEDIDO = 7");
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET USUARIO_INCLUSAO_ROMANEIO = 'OUTRO' WHERE"
+      " SEQUENCIAL_PEDIDO = 7");
   Exec("UPDATE ZELTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 10 WHERE SEQUENCIAL_PEDIDO = 3");
 
   data::TQuery q(&Database1());
@@ -494,13 +517,13 @@ TEST_F(MontagemCargaTest, SectorRowsTotalTheirOrdersAndAddOnlyThose) {
   for (q.First(); !q.Eof(); q.Next()) {
     std::string l;
     for (const char* c : {"NOME_SETOR", "ORDEM", "CODIGO_CIDADE", "NOME_CIDADE", "QUANTIDADE",
-                          "TOTAL_ENTREGAS", "VALOR_TOTAL", "PESO"})
-    {
+                          "TOTAL_ENTREGAS", "VALOR_TOTAL", "PESO"}) {
       data::TField* f = q.FieldByName(c);
       bool numero = std::string(c) == "VALOR_TOTAL" || std::string(c) == "PESO";
-      l += (std::string(c) == "NOME_SETOR" ? "" : "|") + (f->IsNull()  ? std::string()
-                                     : numero     ? rtl::FormatFloat("0.##", f->AsFloat())
-                                                  : f->AsString());
+      l += (std::string(c) == "NOME_SETOR" ? "" : "|") +
+           (f->IsNull() ? std::string()
+            : numero    ? rtl::FormatFloat("0.##", f->AsFloat())
+                        : f->AsString());
     }
     linhas.push_back(l);
   }
@@ -533,12 +556,12 @@ TEST_F(MontagemCargaTest, SectorRowAsksOncePerDefaultingClient) {
   std::string usuario;
   rtl::TDateTime data;
   dialogos.Expect(DialogKind::MessageBox, mrNo, "O cliente \"2 - Cliente 2 Ltda\"");
-  EXPECT_FALSE(ValidaClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), usuario,
-                                   data));
+  EXPECT_FALSE(
+      ValidaClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), usuario, data));
   EXPECT_EQ(dialogos.Shown().size(), 1u);
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0 WHERE CODIGO_EMPRESA = 1");
-  EXPECT_TRUE(ValidaClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), usuario,
-                                  data));
+  EXPECT_TRUE(
+      ValidaClientesSetor(rtl::Variant(1), rtl::Variant(3), rtl::Variant(1), usuario, data));
   EXPECT_EQ(usuario, UsuarioAtual());
   EXPECT_EQ(dialogos.Shown().size(), 1u);
 }

@@ -375,11 +375,13 @@ TEST_F(PlanejamentoTest, PlusMakesAReleasedManifestPerTickedSector) {
       "SELECT OBSERVACOES, NVL(TO_CHAR(ID_SETOR_ENTREGA), '-') || '|' || LIBERADO || '|' ||"
       " CODIGO_MODALIDADE_FRETE || '|' || USUARIO_VISTO || '|' || CODIGO_EMPRESA || '|' ||"
       " TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI') || '|' || TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY HH24:MI')"
+      " || '|' || NVL(TIPO_TRANSPORTE, '-') || '|' || NVL(LOCAL_EXPEDICAO, '-')"
       " R FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 500 ORDER BY OBSERVACOES");
   novos.Open();
   EXPECT_EQ(Coluna(novos, "OBSERVACOES"), (Linhas{" - Sem Setor Definido", "01 - Norte"}));
-  EXPECT_EQ(Coluna(novos, "R"), (Linhas{"-|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00",
-                                        "1|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00"}));
+  // Own transport and local expedition, as every new manifest.
+  EXPECT_EQ(Coluna(novos, "R"), (Linhas{"-|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00|PR|L",
+                                        "1|1|0|MSILVA|1|16/03/2026 10:30|16/03/2026 00:00|PR|L"}));
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"),
             "1");
   // The ticks are gone, the current sector stays and the day's manifests show the new ones.
@@ -530,6 +532,88 @@ TEST_F(PlanejamentoTest, UpAndDownMoveTheCurrentOrderOnePlace) {
   UserClick(f->btnAtrasaOrdemPedido);
   EXPECT_EQ(Coluna(q, "SEQUENCIAL_PEDIDO"), (Linhas{"403", "401", "404", "402"}));
   EXPECT_EQ(Coluna(q, "ORDEM_CARREGAMENTO"), (Linhas{"1", "2", "3", "4"}));
+}
+
+// Another clerk changes what the tab shows before the clerk acts on it (the lists are not read
+// again): an order taken meanwhile stays where the other clerk put it, and is named.
+TEST_F(PlanejamentoTest, GreaterThanLeavesAnOrderAnotherClerkTookMeanwhile) {
+  Romaneio({.chave = 23});
+  Romaneio({.chave = 51});
+  TF_Romaneio* f = AbrePlanejamento();
+  ClicaSetor("Norte");
+  Marca(f->cxGridPlanPedidosDBTV, "SEQUENCIAL_PEDIDO", {101, 102});
+  ASSERT_TRUE(f->Q_RomaneioPlanejado->Locate("SEQUENCIAL_ROMANEIO", 23));
+  // Through the picker, order 101 goes on manifest 51.
+  OutroUsuario(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 51, ORDEM_CARREGAMENTO = 1,"
+      " USUARIO_INCLUSAO_ROMANEIO = 'RSOUZA' WHERE SEQUENCIAL_PEDIDO = 101");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                  "Atenção! Este pedido foi alterado por outro usuário depois que a lista foi "
+                  "lida e ficou como ele o deixou:\rPedido 1101: está no romaneio 51.");
+  UserClick(f->btnAdicionarPedidosRomaneio);
+  EXPECT_EQ(dialogos.Shown().back().type, mtWarning);
+  EXPECT_EQ(NoRomaneio(101), "51|1|RSOUZA|-");
+  // The other ticked order went on, at the first place.
+  EXPECT_EQ(NoRomaneio(102), "23|1|MSILVA|16/03/2026 09:30");
+  EXPECT_EQ(Setores().front(), "|Sem Setor Definido|2|2|28,27");
+  EXPECT_FALSE(db().InTransaction());
+
+  // A manifest cancelled meanwhile takes nothing at all.
+  Item(Pedido({.chave = 120, .cliente = 10}), {});
+  UserClick(f->B_Localiza);
+  ClicaSetor("Norte");
+  Marca(f->cxGridPlanPedidosDBTV, "SEQUENCIAL_PEDIDO", {120});
+  ASSERT_TRUE(f->Q_RomaneioPlanejado->Locate("SEQUENCIAL_ROMANEIO", 23));
+  OutroUsuario("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 23");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                  "Atenção! O romaneio 23 foi cancelado por outro usuário depois que a lista foi "
+                  "lida. Nada foi gravado.");
+  UserClick(f->btnAdicionarPedidosRomaneio);
+  EXPECT_EQ(NoRomaneio(120), "-|0|-|-");
+  // And the lists show it: the cancelled manifest is gone from the day.
+  EXPECT_EQ(Planejados(), (Linhas{"51"}));
+  EXPECT_EQ(Disponiveis(), (Linhas{"120"}));
+}
+
+TEST_F(PlanejamentoTest, LessThanAndTheLoadingOrderLeaveOrdersAnotherClerkMovedMeanwhile) {
+  Romaneio({.chave = 700});
+  Romaneio({.chave = 51});
+  for (int p : {401, 402, 403})
+    Item(Pedido({.chave = p, .cliente = 10, .romaneio = 700, .ordem = p - 400}), {});
+  TF_Romaneio* f = AbrePlanejamento();
+  ASSERT_TRUE(f->Q_RomaneioPlanejado->Locate("SEQUENCIAL_ROMANEIO", 700));
+  f->cxPageControl1->UserSelectTab(f->cxTabPedidos);
+  Marca(f->cxGridPlanPedidosRomaneioDBTV, "SEQUENCIAL_PEDIDO", {401, 402});
+  OutroUsuario(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 51 WHERE SEQUENCIAL_PEDIDO = 401");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "\rPedido 1401: está no romaneio 51.");
+  UserClick(f->btnRemoverPedidosRomaneio);
+  EXPECT_EQ(NoRomaneio(401), "51|1|-|-");
+  EXPECT_EQ(NoRomaneio(402), "-|0|-|-");
+  data::TQuery& q = *f->Q_PedidoRomaneioPlanejado;
+  EXPECT_EQ(Coluna(q, "SEQUENCIAL_PEDIDO"), (Linhas{"403"}));
+
+  // The other clerk puts order 402 back at the top; this clerk, reading 403 at place 3, moves it
+  // up: nothing moves.
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 700, ORDEM_CARREGAMENTO = 2"
+      " WHERE SEQUENCIAL_PEDIDO = 402");
+  UserClick(f->B_Localiza);
+  ASSERT_TRUE(f->Q_RomaneioPlanejado->Locate("SEQUENCIAL_ROMANEIO", 700));
+  f->cxPageControl1->UserSelectTab(f->cxTabPedidos);
+  ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", 403));
+  OutroUsuario(
+      "UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = CASE SEQUENCIAL_PEDIDO"
+      " WHEN 403 THEN 2 ELSE 3 END WHERE SEQUENCIAL_PEDIDO IN (402, 403)");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                  "Pedido 1403: mudou de posição na ordem de carregamento.");
+  UserClick(f->btnAdiantaOrdemPedido);
+  EXPECT_EQ(Coluna(q, "SEQUENCIAL_PEDIDO"), (Linhas{"403", "402"}));
+  EXPECT_EQ(Coluna(q, "ORDEM_CARREGAMENTO"), (Linhas{"2", "3"}));
+  // Read again, the move goes through.
+  ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", 402));
+  UserClick(f->btnAdiantaOrdemPedido);
+  EXPECT_EQ(Coluna(q, "SEQUENCIAL_PEDIDO"), (Linhas{"402", "403"}));
 }
 
 // ------------------------------------------------------------------ the tab's controls

@@ -25,23 +25,29 @@ class TransbordoTest : public RomaneioTest {
     Produto(1);
     for (int c : {1, 2, 3}) Cliente(c, "Mercado " + std::to_string(c));
     Exec("INSERT INTO ZELTA.CONFIG_ZELTA (ORDEM_CARREGAMENTO_ROMANEIO) VALUES (0)");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
-         " 'Transportes Serra Ltda', 1)");
-    Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
-         " ID_ENTIDADE, PLACA_VEICULO, UF_PLACA, CAPACIDADE_CARGA, CAPACIDADE_M3)"
-         " VALUES (5, 'Transportes Serra Ltda', '99888777000166', 500, 'IAB1C23', 'RS', 9000, 40)");
-    Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA,"
-         " UF_PLACA, ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
-         " VALUES (7, 'CAMINHAO BAU', 'IXT-4B21', 'RS', 'A', 12000, 45)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (500,"
+        " 'Transportes Serra Ltda', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
+        " ID_ENTIDADE, PLACA_VEICULO, UF_PLACA, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+        " VALUES (5, 'Transportes Serra Ltda', '99888777000166', 500, 'IAB1C23', 'RS', 9000, 40)");
+    Exec(
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA,"
+        " UF_PLACA, ATIVO_INATIVO, CAPACIDADE_CARGA, CAPACIDADE_M3)"
+        " VALUES (7, 'CAMINHAO BAU', 'IXT-4B21', 'RS', 'A', 12000, 45)");
     Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES ('RS', 'Rio Grande do Sul')");
     Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (601, 'Equipe', 1)");
-    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
-         " VALUES (61, 'Ivo Sartori', 601)");
-    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
-         " VALUES (62, 'Rui Dalpian', 601)");
+    Exec(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+        " VALUES (61, 'Ivo Sartori', 601)");
+    Exec(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE)"
+        " VALUES (62, 'Rui Dalpian', 601)");
     Romaneio({.chave = 10, .veiculo = 7, .transportadora = 5, .tipoTransporte = "TE"});
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS', FRETE = 'D',"
-         " POSSUI_ROMANEIO_TRANSBORDO = 1, ID_SETOR_ENTREGA = 1");
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS', FRETE = 'D',"
+        " POSSUI_ROMANEIO_TRANSBORDO = 1, ID_SETOR_ENTREGA = 1");
     Setor(1, "01", "Vale do Taquari");
   }
   // The picker on its own, as the transshipment detail shows it.
@@ -78,8 +84,9 @@ class TransbordoTest : public RomaneioTest {
 // method is told so and leaves the plate alone; the vehicle's default crew fills driver,
 // deliverer and the empty plate; the row is saved.
 TEST_F(TransbordoTest, ClerkCreatesATransshipmentWithTheVehiclesCrew) {
-  Exec("INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
-       " CODIGO_ENTREGADOR) VALUES (7, 61, 62)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA,"
+      " CODIGO_ENTREGADOR) VALUES (7, 61, 62)");
   TF_Romaneio* lista = AbreLista();
   ASSERT_TRUE(lista->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 10));
   dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
@@ -94,8 +101,9 @@ TEST_F(TransbordoTest, ClerkCreatesATransshipmentWithTheVehiclesCrew) {
       EXPECT_TRUE(t.MainTable->FieldByName("PLACA_VEICULO")->IsNull());
       EXPECT_EQ(t.MainTable->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
                 "Transportes Serra Ltda");
-      Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
-           " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
+      Exec(
+          "INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+          " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
       Digita(t.DBE_Transportadora, "5");
       EXPECT_EQ(t.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IAB1C23");
       t.DBE_Veiculo->SetFocus();
@@ -171,12 +179,43 @@ TEST_F(TransbordoTest, InvoicesMoveWithTheirOrdersAndBack) {
   EXPECT_EQ(Onde(1), "10/10");
 }
 
+// Another clerk moves an order while the clerk ticks its invoice: that invoice and its order stay
+// where they are and are named; the other ticked invoice moves.
+TEST_F(TransbordoTest, InvoicesOfOrdersAnotherClerkMovedMeanwhileStay) {
+  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
+  Romaneio({.chave = 40});
+  for (int p = 1; p <= 2; ++p) {
+    Pedido({.chave = p, .cliente = p, .romaneio = 10, .situacao = "F"});
+    Nota(10, p, "I");
+  }
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 5000 + SEQUENCIAL_PEDIDO");
+  Picker(1, [&](TF_Romaneio_Detalhe_Pedido_Transbordo& f) {
+    f.tvDisponiveis->UserToggleCheck(0, 0);
+    f.tvDisponiveis->UserToggleCheck(1, 0);
+    OutroUsuario(
+        "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO = 1");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "\rNota 5001 (pedido 1001): está no romaneio 40, já faturado.");
+    UserClick(f.B_AdicionaNovoRomaneio);
+    EXPECT_EQ(Coluna(*f.Q_NotasTransferidas, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"2"}));
+    // Back: an invoice cancelled meanwhile stays.
+    f.tvTransferidas->UserToggleCheck(0, 0);
+    OutroUsuario("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 2");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "\rNota 5002 (pedido 1002): a nota não está mais emitida.");
+    UserClick(f.B_RemoveNovoRomaneio);
+  });
+  EXPECT_EQ(Onde(1), "40/10");
+  EXPECT_EQ(Onde(2), "30/30");
+}
+
 // Orders mode: without a selection the add takes the focused order; a remove needs one; a
 // delivery sector goes on whole.
 TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
   Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
-  Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
-       " 'Lajeado', 'RS')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
+      " 'Lajeado', 'RS')");
   Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = 1");
   for (int p = 7; p <= 8; ++p) {
     Pedido({.chave = p, .cliente = p - 6, .entrega = p - 9.0});
@@ -211,7 +250,7 @@ TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 30"), "2");
 }
 
-// A failure while the invoice moves leaves its order where it was, and the rows before it moved.
+// A failure while an invoice moves leaves its order where it was; moves done before stay.
 TEST_F(TransbordoTest, AFailedInvoiceUpdateLeavesItsOrderWhereItWas) {
   Romaneio({.chave = 30, .mestre = 10, .transbordo = 1});
   for (int p = 1; p <= 2; ++p) {
@@ -219,15 +258,16 @@ TEST_F(TransbordoTest, AFailedInvoiceUpdateLeavesItsOrderWhereItWas) {
     Nota(10, p, "I");
   }
   auto nota = [&](int pedido) {
-    return Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO"
-                  " = :P",
-                  {{"P", pedido}})
+    return Scalar(
+               "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO"
+               " = :P",
+               {{"P", pedido}})
         .AsInteger();
   };
-  TransfereNotas({{1, nota(1)}}, 30);
+  TransfereNotas({{1, nota(1), "1"}}, 10, 30);
   // The invoice table cannot take the manifest any more: the next row fails half-way.
   Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN SEQUENCIAL_ROMANEIO TO ROMANEIO_FORA");
-  EXPECT_ANY_THROW(TransfereNotas({{2, nota(2)}}, 30));
+  EXPECT_ANY_THROW(TransfereNotas({{2, nota(2), "2"}}, 10, 30));
   Exec("ALTER TABLE ZELTA_MAT.NOTA_SAIDA RENAME COLUMN ROMANEIO_FORA TO SEQUENCIAL_ROMANEIO");
   EXPECT_EQ(Onde(1), "30/30");
   EXPECT_EQ(Onde(2), "10/10");
@@ -277,17 +317,20 @@ TEST_F(TransbordoTest, ABilledManifestShowsItsTransshipmentReadOnly) {
 // list, "Pedidos Montados" offering the parent's orders, items and loading order of the
 // transshipment manifest, and the totals of its own weight panel after each add and remove.
 TEST_F(TransbordoTest, ClerkAssemblesATransshipmentWithCriteriaHolidaysAndTotals) {
-  Romaneio({.chave = 30, .mestre = 10, .transbordo = 1, .transportadora = 5,
-            .tipoTransporte = "TE"});
-  Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
-       " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
-  Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
-       " 'Lajeado', 'RS')");
+  Romaneio(
+      {.chave = 30, .mestre = 10, .transbordo = 1, .transportadora = 5, .tipoTransporte = "TE"});
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA_FRETE_VENDA (SEQUENCIAL_TRANSPORTADORA,"
+      " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 4311,"
+      " 'Lajeado', 'RS')");
   Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = 1");
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E', DIAS_MAXIMO_ENTREGA = 5");
-  Exec("INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
-       " VALUES (1, 4311, :D, 'Aniversário de Lajeado')",
-       {{"D", rtl::EncodeDate(1950, 3, 18)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.FERIADO_CIDADE (ID_FERIADO_CIDADE, CODIGO_CIDADE, DATA, DESCRICAO)"
+      " VALUES (1, 4311, :D, 'Aniversário de Lajeado')",
+      {{"D", rtl::EncodeDate(1950, 3, 18)}});
   // 7 and 8 free, 9 on the parent, 11 already on the transshipment manifest.
   for (int p = 7; p <= 8; ++p) Pedido({.chave = p, .cliente = p - 6, .entrega = p - 9.0});
   Pedido({.chave = 9, .cliente = 3, .romaneio = 10});
@@ -328,8 +371,7 @@ TEST_F(TransbordoTest, ClerkAssemblesATransshipmentWithCriteriaHolidaysAndTotals
         ASSERT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
                   (std::vector<std::string>{"8"}));
         UserClick(f.b_adiciona);
-        EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"),
-                  (std::vector<std::string>{"8", "11"}));
+        EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"8", "11"}));
         EXPECT_EQ(f.Q_Carga->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), "8");
         EXPECT_NE(f.Label_Totais->Caption().find("Entregas: 2"), std::string::npos);
         // Without the filter, "Pedidos Montados" offers the parent's order with its manifest.

@@ -38,7 +38,8 @@ std::string TChamadaMonitoramento::Argumento(const std::string& nome) const {
   return Filho(op, nome).text().get();
 }
 
-FakeMonitoramentoServer::FakeMonitoramentoServer() {
+FakeMonitoramentoServer::FakeMonitoramentoServer(int porta)
+    : http_(FakeHttpServer::TMode::Http, porta) {
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
 }
 
@@ -50,6 +51,12 @@ void FakeMonitoramentoServer::Responde(int id, const std::string& mensagem) {
 void FakeMonitoramentoServer::RespondeFalha(const std::string& texto) {
   std::lock_guard<std::mutex> l(m_);
   respostas_.push_back({true, 0, texto});
+}
+
+void FakeMonitoramentoServer::RespondeCom(
+    std::function<std::pair<int, std::string>(const TChamadaMonitoramento&)> f) {
+  std::lock_guard<std::mutex> l(m_);
+  responde_ = std::move(f);
 }
 
 std::vector<TChamadaMonitoramento> FakeMonitoramentoServer::Chamadas() const {
@@ -73,6 +80,10 @@ TScriptedReply FakeMonitoramentoServer::Atende(const TRecordedRequest& r) {
   chamadas_.push_back(c);
   TResposta resp = respostas_.empty() ? TResposta{}
                                       : respostas_[std::min(proxima_, respostas_.size() - 1)];
+  if (responde_) {
+    auto [id, mensagem] = responde_(c);
+    resp = {false, id, mensagem};
+  }
   ++proxima_;
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "text/xml; charset=utf-8"}};

@@ -1,8 +1,10 @@
 #pragma once
 // The SOAP trip-monitoring service on loopback: records each call (operation, login, password,
 // the request's body) and answers from a script with an Id and a message, or with a fault.
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FakeHttpServer.h"
@@ -20,7 +22,8 @@ struct TChamadaMonitoramento {
 
 class FakeMonitoramentoServer {
  public:
-  FakeMonitoramentoServer();
+  // Port 0 takes a free port.
+  explicit FakeMonitoramentoServer(int porta = 0);
 
   // The service's address, as configured in WEB_SERVICE_URL.
   std::string Url() const { return http_.BaseUrl() + "/SiviraFullWebService.asmx"; }
@@ -28,6 +31,8 @@ class FakeMonitoramentoServer {
   // The next replies (the last one repeats).
   void Responde(int id, const std::string& mensagem);
   void RespondeFalha(const std::string& texto);
+  // Every call answered by the function (Id and message) instead of the script.
+  void RespondeCom(std::function<std::pair<int, std::string>(const TChamadaMonitoramento&)> f);
 
   std::vector<TChamadaMonitoramento> Chamadas() const;
 
@@ -40,6 +45,7 @@ class FakeMonitoramentoServer {
   TScriptedReply Atende(const TRecordedRequest& r);
 
   mutable std::mutex m_;
+  std::function<std::pair<int, std::string>(const TChamadaMonitoramento&)> responde_;
   std::vector<TResposta> respostas_;
   size_t proxima_ = 0;
   std::vector<TChamadaMonitoramento> chamadas_;

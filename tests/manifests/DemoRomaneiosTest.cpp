@@ -1,0 +1,189 @@
+// The load-manifest module's roads on the demo database as the README tells them and a clerk
+// runs them: the expedition files of the day's manifests in their clients' layouts, and the trip
+// of the day's redelivery reported to the monitoring service.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/Modulo.h"
+#include "hostdb/Sql.h"
+#include "manifests/U_Romaneio.h"
+#include "manifests/U_RomaneioArquivoExpedicao.h"
+#include "manifests/U_Romaneio_Detalhe.h"
+#include "platform/vcl/Simulate.h"
+#include "platform/vcl/Vcl.h"
+#include "tests/manifests/PastaDoTeste.h"
+#include "tests/support/FakeMonitoramentoServer.h"
+#include "tests/support/HostDatabase.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedResponder.h"
+
+using namespace vcl;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Le(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoRomaneiosTest() {
+    IniciaModulo();
+    SincronizaModulo(db().Handle());
+    Application->OnException = [this](TObject*, const std::exception& e) {
+      erros.push_back(e.what());
+    };
+    lista_ = Create<TF_Romaneio>(Application);
+    lista_->Show();
+  }
+  ~DemoRomaneiosTest() override {
+    lista_->Free();
+    Application->OnException = nullptr;
+    FinalizaModulo();
+    EXPECT_TRUE(erros.empty()) << erros.front();
+  }
+  std::string Texto(const std::string& sql, hostdb::Binds binds = {}) {
+    rtl::Variant v = hostdb::Scalar(db(), sql, binds);
+    return v.IsNull() ? "<null>" : v.AsString();
+  }
+  // The day's manifest of that observation, current in the list.
+  std::int64_t Localiza(const char* observacao) {
+    data::TQuery& q = *lista_->Q_Romaneio;
+    for (q.First(); !q.Eof(); q.Next())
+      if (q.FieldByName("OBSERVACOES")->AsString() == observacao)
+        return q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+    ADD_FAILURE() << "no manifest " << observacao;
+    return 0;
+  }
+  // "A&rquivo Expedição" for the current manifest, saving to the test's folder or e-mailing.
+  void ArquivoExpedicao(bool emDisco, const std::string& aviso) {
+    dialogos.Modal("F_RomaneioArquivoExpedicao", [&](TForm& j) {
+      auto& f = dynamic_cast<TF_RomaneioArquivoExpedicao&>(j);
+      if (emDisco) {
+        dialogos.AnswerText(pasta_.string());
+        f.rgOpcoes->SetItemIndex(1);
+      }
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, aviso);
+      UserClick(f.b_Gerar);
+      j.SetModalResult(mrCancel);
+    });
+    UserClick(lista_->B_ArquivoExpedicao);
+  }
+  std::string Pedido(std::int64_t romaneio, const char* cliente) {
+    return Texto(
+        "SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C"
+        " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_ROMANEIO = :R"
+        "   AND C.NOME_FANTAZIA = :F",
+        {{"R", static_cast<long long>(romaneio)}, {"F", cliente}});
+  }
+
+  testsupport::ScriptedDialogs dialogos;
+  std::vector<std::string> erros;
+  TF_Romaneio* lista_ = nullptr;
+  PastaDoTeste pastaDoTeste_{"zelta_demo_romaneios_"};
+  const fs::path& pasta_ = pastaDoTeste_.Caminho();
+};
+
+TEST_F(DemoRomaneiosTest, TheDaysManifestsWriteTheirClientsExpeditionFiles) {
+  // The Vale do Taquari load: Bom Preço takes ";" text, Açougue Estrela JSON.
+  const std::int64_t vale = Localiza("01 - Vale do Taquari");
+  ArquivoExpedicao(true, "Arquivos gerados com sucesso em " + pasta_.string() + "/");
+  const std::string texto = Le(pasta_ / ("EXPEDICAO_PEDIDO_" + Pedido(vale, "Bom Preço") + ".txt"));
+  EXPECT_NE(texto.find(";FRIGORIFICO VALE DO TAQUARI\r\n"), std::string::npos) << texto;
+  const std::string json =
+      Le(pasta_ / ("EXPEDICAO_PEDIDO_" + Pedido(vale, "Açougue Estrela") + ".json"));
+  EXPECT_EQ(json.rfind("[{\"Pedido\":", 0), 0u) << json;
+  EXPECT_NE(json.find("\"Data Embarque\":\""), std::string::npos) << json;
+  EXPECT_EQ(json.find("Hora"), std::string::npos) << json;
+  // The Serra Gaúcha load: Serra Carnes in fixed positions.
+  Localiza("02 - Serra Gaúcha");
+  ArquivoExpedicao(true, "Arquivos gerados com sucesso em ");
+  const std::string fixo =
+      Le(pasta_ / ("EXPEDICAO_PEDIDO_" +
+                   Texto("SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO P,"
+                         " ZELTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                         " AND R.OBSERVACOES = '02 - Serra Gaúcha'") +
+                   ".txt"));
+  EXPECT_EQ(fixo.find(';'), std::string::npos) << fixo;
+  EXPECT_NE(fixo.find("FRIGORIFICO VALE DO TAQUARI"), std::string::npos) << fixo;
+
+  // By e-mail: one notice per order of the Vale do Taquari load, each with its file.
+  Localiza("01 - Vale do Taquari");
+  ArquivoExpedicao(false,
+                   "Arquivos enviados para fila de disparo de e-mail, Aguarde processamento do"
+                   " Quorvex Notify.");
+  EXPECT_EQ(Texto("SELECT LISTAGG(N.DESTINATARIO || ':' || A.NOME_ARQUIVO, ',') WITHIN GROUP"
+                  " (ORDER BY N.DESTINATARIO) FROM ZELTA.NOTIFICACAO N"
+                  " JOIN ZELTA.NOTIFICACAO_ANEXO A ON A.ID_NOTIFICACAO = N.ID_NOTIFICACAO"
+                  " WHERE N.ID_PROCESSO_NOTIFICACAO = 7"),
+            "acougue@estrela.com.br:EXPEDICAO_PEDIDO_" + Pedido(vale, "Açougue Estrela") +
+                ".json,expedicao@bompreco.com.br:EXPEDICAO_PEDIDO_" + Pedido(vale, "Bom Preço") +
+                ".txt");
+  EXPECT_NE(Texto("SELECT MAX(ASSUNTO) FROM ZELTA.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 7")
+                .find("Expedição do pedido "),
+            std::string::npos);
+}
+
+TEST_F(DemoRomaneiosTest, TheRedeliveryTripGoesToTheMonitoringService) {
+  // The demo's service runs on this workstation; here, on a port of the test's own.
+  testsupport::FakeMonitoramentoServer servidor;
+  servidor.Responde(880200, "Viagem importada com sucesso.");
+  hostdb::Exec(db(),
+               "UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
+               {{"U", servidor.Url()}});
+  // The morning's trip was sent: its tab tells so and offers the cancellation.
+  Localiza("Entrega antecipada Tchê Costela");
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    ASSERT_TRUE(r.tsMonitoramento->TabVisible());
+    EXPECT_EQ(r.DBT_StatusMonitoramento->Caption(), "Enviado");
+    EXPECT_FALSE(r.btnEnvia->Enabled());
+    EXPECT_TRUE(r.btnCancelar->Enabled());
+    r.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(lista_->B_Altera);
+
+  const std::int64_t reentrega = Localiza("Reentrega - Tchê Costela");
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    ASSERT_TRUE(r.tsMonitoramento->TabVisible());
+    r.PageControl1->UserSelectTab(r.tsMonitoramento);
+    ASSERT_TRUE(r.btnEnvia->Enabled());
+    UserClick(r.btnEnvia);
+    const std::string log = r.RE_LogMonitoramento->Text();
+    EXPECT_NE(log.find("Envio do XML Concluído!"), std::string::npos) << log;
+    EXPECT_EQ(r.DBT_StatusMonitoramento->Caption(), "Integrado");
+    testsupport::Screenshot(d, "F_Romaneio_Detalhe_Demo_Monitoramento");
+    r.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(lista_->B_Altera);
+  EXPECT_EQ(Texto("SELECT STATUS_MONITORAMENTO || '|' || PROTOCOLO_ENVIO_MONI FROM"
+                  " ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", static_cast<long long>(reentrega)}}),
+            "A|880200");
+  // The trip left from the company's city for the manifest's region, on its truck, with the
+  // demo users' password.
+  ASSERT_EQ(servidor.Chamadas().size(), 1u);
+  const testsupport::TChamadaMonitoramento& c = servidor.Chamadas()[0];
+  EXPECT_EQ(c.Senha, testsupport::kDemoPassword);
+  EXPECT_EQ(c.Login, "valetaquari");
+  EXPECT_NE(c.Corpo.find("<Placa>JBA7C34</Placa>"), std::string::npos) << c.Corpo;
+  EXPECT_NE(c.Corpo.find("<CodigoOrigem>4311403</CodigoOrigem>"), std::string::npos) << c.Corpo;
+  EXPECT_NE(c.Corpo.find("<Destino>Porto Alegre e Região Metropolitana</Destino>"),
+            std::string::npos)
+      << c.Corpo;
+}
+
+}  // namespace
