@@ -130,6 +130,23 @@ void LiberaLotes(data::TDatabase& db, std::int64_t itemSaida) {
   q.ExecSQL();
 }
 
+namespace {
+
+// The next number of the company's invoices of a species and series, from the database's
+// numbering (under its lock, so no other clerk takes it).
+std::int64_t ProximoNumero(data::TDatabase& db, std::int64_t empresa, const std::string& especie,
+                           const std::string& serie) {
+  return Valor(db,
+               "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(:EMPRESA, 'NS', :ESPECIE, :SERIE) NUMERO_NOTA\n"
+               "  FROM DUAL",
+               {{"EMPRESA", rtl::Variant(empresa)},
+                {"ESPECIE", especie.empty() ? rtl::Variant() : rtl::Variant(especie)},
+                {"SERIE", serie.empty() ? rtl::Variant() : rtl::Variant(serie)}})
+      .AsInteger();
+}
+
+}  // namespace
+
 TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int64_t romaneio) {
   data::TQuery p(&db);
   p.SetSQLText(
@@ -142,14 +159,10 @@ TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int6
                   p.FieldByName("AMBIENTE")->AsInteger() == 1;
   TNumeroNota n;
   if (!producao) {
-    rtl::Variant maior = Valor(db,
-                               "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA\n"
-                               " WHERE CODIGO_EMPRESA = :EMPRESA AND ESPECIE = 'NF'",
-                               {{"EMPRESA", rtl::Variant(empresa)}});
-    n.Numero = (maior.IsNull() ? 0 : maior.AsInteger()) + 200;
     n.Especie = "NF";
     rtl::Variant controla = Valor(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA", {});
     n.Serie = !controla.IsNull() && controla.AsInteger() == 0 ? "U" : "-";
+    n.Numero = ProximoNumero(db, empresa, n.Especie, n.Serie);
     return n;
   }
   data::TQuery c(&db);
@@ -165,21 +178,11 @@ TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int6
   if (!c.IsEmpty() && c.FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL")->AsInteger() == 1) {
     n.Especie = c.FieldByName("ESPECIE_CATEGORIA")->AsString();
     n.Serie = c.FieldByName("SERIE_CATEGORIA")->AsString();
-    rtl::Variant maior = Valor(db,
-                               "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA\n"
-                               " WHERE CODIGO_EMPRESA = :EMPRESA AND ESPECIE = :ESPECIE\n"
-                               "   AND SERIE = :SERIE",
-                               {{"EMPRESA", rtl::Variant(empresa)},
-                                {"ESPECIE", rtl::Variant(n.Especie)},
-                                {"SERIE", rtl::Variant(n.Serie)}});
-    n.Numero = (maior.IsNull() ? 0 : maior.AsInteger()) + 1;
-    return n;
+  } else {
+    n.Especie = p.FieldByName("ESPECIE")->AsString();
+    n.Serie = p.FieldByName("SERIE")->AsString();
   }
-  n.Numero = Valor(db, "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(:EMPRESA, 'NS') NUMERO_NOTA FROM DUAL",
-                   {{"EMPRESA", rtl::Variant(empresa)}})
-                 .AsInteger();
-  n.Especie = p.FieldByName("ESPECIE")->AsString();
-  n.Serie = p.FieldByName("SERIE")->AsString();
+  n.Numero = ProximoNumero(db, empresa, n.Especie, n.Serie);
   return n;
 }
 

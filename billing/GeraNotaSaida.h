@@ -40,9 +40,10 @@ struct TNumeroNota {
   std::string Especie;
   std::string Serie;
 };
-// The number, species and series of a new header of the load: the NF-e numbering in
-// production, the category's own series for documents without fiscal value, else a provisional
-// number (the company's greatest "NF" plus 200). Read inside the insert's transaction.
+// The number, species and series of a new header of the load, taken from the database's
+// numbering of the company: in production the NF-e species and series of its parameters, the
+// category's own for documents without fiscal value, else the provisional "NF" series ("U" or
+// "-"). Taken inside the insert's step, so a refused insert gives the number back.
 TNumeroNota NumeroNotaSaida(data::TDatabase& db, std::int64_t empresa, std::int64_t romaneio);
 
 struct TCabecalhoNota {

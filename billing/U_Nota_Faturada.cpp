@@ -517,10 +517,13 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterInsert(data::TDataSet& d) {
   d.FieldByName("DATA_SAIDA")->SetAsDateTime(hoje);
   d.FieldByName("ALIQUOTA_FRETE")->SetAsFloat(0);
   if (FrigOuSoap()) {
+    // The company's next number of the species and series, taken under the numbering's lock.
     data::TQuery q(&Database1());
     q.SetSQLText(
-        "SELECT /*PRG#4492*/ NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ZELTA_MAT.NOTA_SAIDA"
-        " WHERE SERIE = :SERIE");
+        "SELECT /*PRG#4492*/ ZELTA_MAT.GERAR_NUMERO_NFE(:EMPRESA, 'NS', :ESPECIE, :SERIE)"
+        "  FROM DUAL");
+    q.ParamByName("EMPRESA")->SetValue(d.FieldByName("CODIGO_EMPRESA")->Value());
+    q.ParamByName("ESPECIE")->SetValue(d.FieldByName("ESPECIE")->Value());
     q.ParamByName("SERIE")->SetValue(d.FieldByName("SERIE")->Value());
     q.Open();
     d.FieldByName("NOTA_SAIDA")->SetValue(q.Fields()[0]->Value());

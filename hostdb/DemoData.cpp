@@ -12,6 +12,7 @@
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoFreteRomaneio.h"
 #include "hostdb/DemoRomaneios.h"
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandInsNFe.h"
@@ -362,6 +363,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaDocumentosFaturamentoDemo(db);
     CriaDistribuicaoDemo(db);
     CriaCargaContainerDemo(db);
+    // The companies' number rows follow the invoices the data set holds.
+    AcertaNumeracaoEmpresas(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

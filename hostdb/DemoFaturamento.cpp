@@ -355,8 +355,6 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
   for (std::int64_t pedido : faturado.second) Nota(db, pedido, faturado.first, numeroNota++, "G");
   for (std::int64_t pedido : autorizado.second)
     Nota(db, pedido, autorizado.first, numeroNota++, "I");
-  Exec(db, "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = 1",
-       {{"N", numeroNota - 1}});
 
   // Company 4: a list of its own when the company is changed.
   carga({4, 0, "IXT4B21", "RS", "LC-0081220", 0, 1, 11, 101, 2, "Carga Caldrum."},

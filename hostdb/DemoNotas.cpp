@@ -170,7 +170,8 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
       " :TOTF, :FRETE, 0, :OBS, :VOL, 'CAIXAS', 'VALE', :PB, :PL, 'C', 'A', 'RS')",
       {{"S", r.Sequencial},
        {"E", n.Empresa},
-       {"NOTA", n.NumeroNota},
+       // Not numbered yet: no number (the NF-e generation numbers it).
+       {"NOTA", n.NumeroNota > 0 ? rtl::Variant(n.NumeroNota) : rtl::Variant()},
        {"SIT", n.Situacao},
        {"NF", r.NotaFiscal ? rtl::Variant(r.NotaFiscal) : rtl::Variant()},
        {"P", r.Pedido},
@@ -194,8 +195,8 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
          " WHERE ID_NOTA_FISCAL = :I",
          {{"E", n.Empresa},
           {"S", r.Sequencial},
-          // An invoice not numbered yet still has its e-document's number.
-          {"N", n.NumeroNota > 0 ? n.NumeroNota : 1500 + r.Sequencial},
+          // An invoice not numbered yet: its e-document takes the number with it.
+          {"N", n.NumeroNota > 0 ? rtl::Variant(n.NumeroNota) : rtl::Variant()},
           {"D", n.Emissao},
           {"T", total + n.Frete},
           {"PB", static_cast<double>(n.Itens.size()) * 10.5},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandInsNFe.h"
 #include "platform/data/StoredCode.h"
@@ -232,26 +233,18 @@ Reparticao RepartePedido(data::TDatabase& db, const rtl::Variant& pedido) {
   return r;
 }
 
-std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& empresa) {
-  rtl::Variant atual = Scalar(db,
-                              "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
-                              " WHERE CODIGO_EMPRESA = :E",
-                              {{"E", empresa}});
-  if (atual.IsNull()) {
-    atual = Scalar(db,
-                   "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM ZELTA_MAT.NOTA_SAIDA"
-                   " WHERE CODIGO_EMPRESA = :E",
-                   {{"E", empresa}});
-    Exec(db,
-         "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)"
-         " VALUES (:E, :N)",
-         {{"E", empresa}, {"N", atual}});
-  }
-  std::int64_t proximo = atual.AsInteger() + 1;
-  Exec(db,
-       "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N WHERE CODIGO_EMPRESA = :E",
-       {{"N", proximo}, {"E", empresa}});
-  return proximo;
+std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& pedido) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT P.CODIGO_EMPRESA, NVL(CP.ESPECIE, 'NF') ESPECIE, NVL(CP.SERIE, '1') SERIE"
+      "  FROM ZELTA_VEN.PEDIDO P"
+      "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP"
+      "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+      " WHERE P.SEQUENCIAL_PEDIDO = :P");
+  q.ParamByName("P")->SetValue(pedido);
+  q.Open();
+  return ProximoNumeroNotaSaida(db, q.FieldByName("CODIGO_EMPRESA")->Value(),
+                                q.FieldByName("ESPECIE")->Value(), q.FieldByName("SERIE")->Value());
 }
 
 std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d,
@@ -263,10 +256,7 @@ std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d,
     bruto += i.bruto;
   }
   total = rtl::RoundDecimal(total, 2);
-  const rtl::Variant empresa =
-      Scalar(db, "SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-             {{"P", d.pedido}});
-  const std::int64_t numero = ProximoNumeroNota(db, empresa);
+  const std::int64_t numero = ProximoNumeroNota(db, d.pedido);
   const std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
   // Inside the company's state the sale is 5101, to another state 6101.
   Exec(db,

@@ -68,7 +68,8 @@ struct DadosNota {
 // order's titles, and its NF-e records. Returns the invoice's key.
 std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d, const std::vector<ItemNota>& itens);
 
-// The company's next outbound invoice number: the one place the stand-ins number invoices.
-std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& empresa);
+// The next number of the order's company in the species and series of the order's category:
+// the one place the stand-ins number the invoices they write.
+std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& pedido);
 
 }  // namespace hostdb

@@ -1,6 +1,7 @@
 // Tables and sequences of the ZELTA_MAT schema: outside APIs, their
 // operations and the log of every exchange; natures of operation, outbound
 // and inbound invoices, materials and stock movements.
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -227,6 +228,23 @@ constexpr SchemaObject kObjects[] = {
      "  DESCRICAO VARCHAR2(400))"},
     {"ZELTA_MAT.NOTA_SAIDA.ID_ESPECIE_COBRANCA",
      "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD ID_ESPECIE_COBRANCA NUMBER(10)"},
+    // The last outbound invoice number handed out per company, species and series.
+    {"ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE",
+     "CREATE TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  ESPECIE VARCHAR2(5) NOT NULL,\n"
+     "  SERIE VARCHAR2(3) NOT NULL,\n"
+     "  SEQUENCIA_NOTA NUMBER(10) NOT NULL,\n"
+     "  PRIMARY KEY (CODIGO_EMPRESA, ESPECIE, SERIE))"},
+    {"ZELTA_MAT.NOTA_SAIDA_SEQUENCIA.ACIMA_DAS_NOTAS", kNumeracaoAcimaDasNotas},
+    // A database made before kept number 0 on invoices not numbered yet: they have none.
+    {"ZELTA_MAT.NOTA_SAIDA.NOTA_SAIDA_ZERO",
+     "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE NOTA_SAIDA = 0"},
+    // No two outbound invoices of a company share species, series and number; invoices not
+    // numbered yet (no number or no series) are left out.
+    {"ZELTA_MAT.UK_NOTA_SAIDA_NUMERO",
+     "CREATE UNIQUE INDEX ZELTA_MAT.UK_NOTA_SAIDA_NUMERO ON ZELTA_MAT.NOTA_SAIDA"
+     " (CODIGO_EMPRESA, ESPECIE, SERIE, NOTA_SAIDA)"},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "hostdb/StandIns.h"
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/StandInsNFe.h"
 
 #include <map>
@@ -201,6 +202,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterWarehouseReturnStandIns(db);
   RegisterSlipStandIns(db);
   RegisterDistributionStandIns(db);
+  RegisterNumberingStandIns(db);
   RegisterBilledInvoiceStandIns(db);
   RegisterBoxTransferStandIns(db);
   RegisterPrescriptionStandIns(db);

@@ -15,16 +15,6 @@ namespace hostdb {
 
 void RegisterDistributionStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
-  // The company's greatest NF-e number (species of its parameters, "NFE" when none) plus one.
-  reg.Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
-    rtl::Variant maior = Scalar(c.Database(),
-                                "SELECT MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
-                                " WHERE N.CODIGO_EMPRESA = :E AND N.ESPECIE = NVL((SELECT"
-                                " P.ESPECIE FROM ZELTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA"
-                                " = :E), 'NFE')",
-                                {{"E", c.Arg(0)}});
-    return rtl::Variant((maior.IsNull() ? 0 : maior.AsInteger()) + 1);
-  });
   // The invoice's ICMS rows again from its items: one row per nature of operation and rate,
   // the base (an item billed by weight ('P') valued by its weight) reduced by the item's
   // reduction; "Tributado" with a rate, "Isentas" without.

@@ -24,7 +24,7 @@
 //                                             have something to bill: per order one outbound
 //                                             invoice (EmissaoNotas.h: situation 'G', out on the
 //                                             date given or on the company's DATA_FATURAMENTO,
-//                                             numbered from ZELTA_MAT.NOTA_SAIDA_SEQUENCIA, with
+//                                             numbered by ProximoNumeroNotaSaida, with
 //                                             its NF-e records in typing), one item per order
 //                                             item with a quantity to bill, valued as the load's
 //                                             closing values it (by weight but for unit items of

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -132,6 +133,7 @@ std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
   n.SetSQLText(
       "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA, NS.NOTA_SAIDA, NS.ID_NOTA_FISCAL,"
       "       NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(NS.SERIE, '1') SERIE,"
+      "       NVL(NS.ESPECIE, 'NFE') ESPECIE,"
       "       NS.DATA_EMISSAO, NS.DATA_SAIDA, NVL(NS.FRETE, 0) FRETE,"
       "       NVL(NS.DESPESAS_ACESSORIAS, 0) DESPESAS, NS.OBSERVACOES_CORPO,"
       "       NS.OBSERVACOES_ADICIONAIS, NS.QUANTIDADE_VOLUMES, NS.ESPECIE_VOLUMES, NS.MARCA,"
@@ -176,9 +178,17 @@ std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
        {"ZELTA_NFE.ITEM_NOTA", "ZELTA_NFE.NOTA_FISCAL_FATURA", "ZELTA_NFE.NOTA_FISCAL_DUPLICATA"})
     Exec(db, std::string("DELETE FROM ") + tabela + " WHERE ID_NOTA_FISCAL = :I", {{"I", nota}});
 
-  const std::int64_t numero = campo("NOTA_SAIDA").IsNull() || campo("NOTA_SAIDA").AsInteger() == 0
-                                  ? 1500 + sequencial
-                                  : campo("NOTA_SAIDA").AsInteger();
+  // A note not numbered yet takes the next number of its company, species and series, and the
+  // NF-e the same.
+  std::int64_t numero = campo("NOTA_SAIDA").IsNull() ? 0 : campo("NOTA_SAIDA").AsInteger();
+  if (numero == 0) {
+    numero = ProximoNumeroNotaSaida(db, campo("CODIGO_EMPRESA"), campo("ESPECIE"), campo("SERIE"));
+    Exec(
+        db,
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = :NUM, ESPECIE = :ESP, SERIE = :SERIE"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"NUM", numero}, {"ESP", campo("ESPECIE")}, {"SERIE", campo("SERIE")}, {"S", sequencial}});
+  }
   const rtl::TDateTime emissao =
       campo("DATA_EMISSAO").IsNull() ? db.Now() : campo("DATA_EMISSAO").AsDateTime();
   const std::string uf = texto("E_UF");

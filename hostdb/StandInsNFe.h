@@ -3,7 +3,8 @@
 // NF-e can be sent, registered as
 //   ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(sequencial_nota_saida)
 //                         header, emitter, recipient, totals, transport, items, billing and
-//                         the access key; the NF-e is left in typing (D)
+//                         the access key; the NF-e is left in typing (D); a note without a
+//                         number is numbered first (ProximoNumeroNotaSaida), the NF-e with it
 //   ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_ITEM_NFE(id_nota_fiscal, id_item_saida_produto, numero)
 //                         one item with its taxes
 //   ZELTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(id_nota_fiscal)

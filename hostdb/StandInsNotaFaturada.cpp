@@ -3,8 +3,8 @@
 //                                             the invoice becomes cancelled ('C'); with
 //                                             reimprimir = 1 a copy in 'G' under a new key and
 //                                             the next number of its company, series and
-//                                             species takes over its items (so the batches
-//                                             stay linked to an invoice)
+//                                             species (ProximoNumeroNotaSaida) takes over its
+//                                             items (so the batches stay linked to an invoice)
 //   ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido)
 //                                             removes the load's generated ('G') invoices (of
 //                                             the order only, when one above 0 is given) with
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -40,6 +41,18 @@ rtl::Variant CancelarNotaSaida(data::StoredCall& c) {
        {{"N", nota}});
   if (!reimprimir) return rtl::Variant();
   std::int64_t nova = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
+  std::int64_t numero = 0;
+  {
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT CODIGO_EMPRESA, ESPECIE, SERIE FROM ZELTA_MAT.NOTA_SAIDA"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :N");
+    q.ParamByName("N")->SetValue(nota);
+    q.Open();
+    numero =
+        ProximoNumeroNotaSaida(db, q.FieldByName("CODIGO_EMPRESA")->Value(),
+                               q.FieldByName("ESPECIE")->Value(), q.FieldByName("SERIE")->Value());
+  }
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
@@ -47,17 +60,14 @@ rtl::Variant CancelarNotaSaida(data::StoredCall& c) {
        " SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE,"
        " QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO, TIPO_FRETE,"
        " OBSERVACOES, OBSERVACOES_CORPO, ORIGEM)"
-       " SELECT :NOVA, N.CODIGO_EMPRESA,"
-       "        (SELECT NVL(MAX(O.NOTA_SAIDA), 0) + 1 FROM ZELTA_MAT.NOTA_SAIDA O"
-       "          WHERE O.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND NVL(O.SERIE, ' ') = NVL(N.SERIE, ' ')"
-       "            AND NVL(O.ESPECIE, ' ') = NVL(N.ESPECIE, ' ')),"
+       " SELECT :NOVA, N.CODIGO_EMPRESA, :NUMERO,"
        "        'G', N.SEQUENCIAL_PEDIDO, N.CODIGO_CLIENTE, N.SEQUENCIAL_TRANSPORTADORA,"
        "        N.SEQUENCIAL_CATEGORIA_PEDIDO, N.SEQUENCIAL_ROMANEIO, N.CODIGO_NATUREZA_OPERACAO,"
        "        N.ESPECIE, N.SERIE, N.DATA_SAIDA, N.DATA_EMISSAO, N.TOTAL_PRODUTOS, N.VALOR_TOTAL,"
        "        N.FRETE, N.QUANTIDADE_VOLUMES, N.ESPECIE_VOLUMES, N.MARCA, N.PESO_BRUTO,"
        "        N.PESO_LIQUIDO, N.TIPO_FRETE, N.OBSERVACOES, N.OBSERVACOES_CORPO, N.ORIGEM"
        "   FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
-       {{"NOVA", nova}, {"N", nota}});
+       {{"NOVA", nova}, {"NUMERO", numero}, {"N", nota}});
   Exec(db,
        "UPDATE ZELTA_VEN.ITEM_SAIDA_PRODUTO SET SEQUENCIAL_NOTA_SAIDA = :NOVA"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :N",

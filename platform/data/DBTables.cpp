@@ -17,7 +17,14 @@
 namespace data {
 
 void EmPasso(TDatabase& db, const std::function<void()>& work) {
-  if (!db.InTransaction()) {
+  // Called from inside a statement that writes (a routine in its SQL): that statement's
+  // transaction already holds the write lock, and no other can begin.
+  if (db.Connection().WriteInProgress()) {
+    work();
+    return;
+  }
+  // A block run outside a transaction holds a save point of its own: the step nests in it.
+  if (!db.InTransaction() && db.Connection().AutoCommit()) {
     db.StartTransaction();
     try {
       work();

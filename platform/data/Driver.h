@@ -162,6 +162,10 @@ class IConnection {
   virtual std::int64_t Changes() const = 0;
   virtual std::string LastError() const = 0;
   virtual bool AutoCommit() const = 0;  // false inside an explicit transaction
+  // True while a statement that writes is running on this connection: a stored routine called
+  // from inside it (the embedded engine calls them as the statement runs) can neither begin a
+  // transaction nor open a savepoint, and works within that statement's own.
+  virtual bool WriteInProgress() const { return false; }
   // True when all connections of the process share one write lock (an
   // embedded file): a second connection of the same thread must then write
   // through the connection that holds it.

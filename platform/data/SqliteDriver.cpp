@@ -409,6 +409,12 @@ class SqliteConnection : public IConnection {
   std::int64_t Changes() const override { return sqlite3_changes64(core_->db); }
   std::string LastError() const override { return sqlite3_errmsg(core_->db); }
   bool AutoCommit() const override { return sqlite3_get_autocommit(core_->db) != 0; }
+  bool WriteInProgress() const override {
+    for (sqlite3_stmt* st = sqlite3_next_stmt(core_->db, nullptr); st;
+         st = sqlite3_next_stmt(core_->db, st))
+      if (sqlite3_stmt_busy(st) && !sqlite3_stmt_readonly(st)) return true;
+    return false;
+  }
   void* NativeHandle() const override { return core_->db; }
 
  private:

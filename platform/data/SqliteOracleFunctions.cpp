@@ -1606,6 +1606,12 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
          "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
          "CREATE TABLE IF NOT EXISTS ORA_SEQUENCE (NAME VARCHAR2(128) PRIMARY KEY, "
          "LAST_VALUE NUMBER(28) NOT NULL, INCREMENT_BY NUMBER(28) NOT NULL);");
+  // DUAL of the connection's own, ahead of the file's: a query of DUAL alone (a stored function
+  // called as SELECT f(...) FROM DUAL) reads no file, so the routine can still begin a step of
+  // its own and wait for another connection's write lock.
+  Exec(db,
+       "CREATE TEMP TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+       "INSERT INTO temp.DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM temp.DUAL);");
   Exec(db,
        // The dictionary view the windows list column names from.
        "CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS SELECT "

@@ -155,6 +155,10 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
       "SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO"
       " WHERE SEQUENCIAL_PEDIDO = :P",
       {{"P", pedido}});
+  // The number after the company's last invoice of its species and series.
+  const std::string numero = Texto(
+      "SELECT MAX(NOTA_SAIDA) + 1 FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF' AND SERIE = '1'");
   Confirma();
   Fatura(kLiberado);
   ASSERT_TRUE(erros.empty()) << erros.front();
@@ -163,7 +167,7 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
                   " VALOR_TOTAL || ' ' || SERIE || ' ' || CODIGO_NATUREZA_OPERACAO"
                   "  FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
                   {{"P", pedido}}),
-            "1503 G 5364 5364 1 5101");
+            numero + " G 5364 5364 1 5101");
   EXPECT_EQ(rtl::DateOf(Scalar("SELECT DATA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
                                " WHERE SEQUENCIAL_PEDIDO = :P",
                                {{"P", pedido}})
@@ -182,8 +186,8 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
                   " AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
                   " AND RT.SEQUENCIAL_PEDIDO = :P",
                   {{"P", pedido}}),
-            "1503-1 5364");
-  EXPECT_NE(numeroPedido, "1503");
+            numero + "-1 5364");
+  EXPECT_NE(numeroPedido, numero);
   EXPECT_EQ(
       Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
       "F");

@@ -174,12 +174,10 @@ TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvision
   Exec(
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
       " ESPECIE, SERIE) VALUES (9903, 1, 15, 'RC', 'X')");
-  std::int64_t provisoria =
-      Scalar(
-          "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
-          " AND ESPECIE = 'NF'")
-          .AsInteger() +
-      200;
+  // The NF-e numbering handed out up to 750 (invoices not written yet).
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
+      " SEQUENCIA_NOTA) VALUES (1, 'NFE', '1', 750)");
   std::int64_t categoria =
       Scalar(
           "SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
@@ -190,12 +188,12 @@ TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvision
     const char* controla;  // CONTROLA_FORMULARIO, nullptr: none
     std::string numero;
   } casos[] = {
-      {1, 1, 0, "0", "701 NFE/1"},
+      {1, 1, 0, "0", "751 NFE/1"},  // after the numbers already handed out (750)
       {1, 1, 1, "0", "16 RC/X"},
-      // homologation: provisional, whatever the category
-      {1, 2, 1, "0", std::to_string(provisoria) + " NF/U"},
-      {0, 1, 0, "1", std::to_string(provisoria) + " NF/-"},
-      {0, 1, 0, nullptr, std::to_string(provisoria) + " NF/-"},
+      // homologation: provisional, whatever the category, each number of its series taken once
+      {1, 2, 1, "0", "41 NF/U"},
+      {0, 1, 0, "1", "1 NF/-"},
+      {0, 1, 0, nullptr, "2 NF/-"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.numero);

@@ -216,8 +216,19 @@ TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET SERIE = '1' WHERE CODIGO_EMPRESA = 1");
   std::int64_t p = Pedido(romaneio);
   NotaDoRomaneio(p, "G", 40);
-  const std::int64_t proxima =
-      Scalar("SELECT MAX(NOTA_SAIDA) + 1 FROM ZELTA_MAT.NOTA_SAIDA WHERE SERIE = '1'").AsInteger();
+  // Numbers handed out past the company's last invoice (their invoices not saved yet): the new
+  // invoice takes the one after them.
+  const std::int64_t proxima = Scalar(
+                                   "SELECT MAX(NOTA_SAIDA) + 6 FROM ZELTA_MAT.NOTA_SAIDA"
+                                   " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF' AND SERIE = '1'")
+                                   .AsInteger();
+  Exec(
+      "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE WHERE CODIGO_EMPRESA = 1"
+      " AND ESPECIE = 'NF' AND SERIE = '1'");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
+      " SEQUENCIA_NOTA) VALUES (1, 'NF', '1', :N)",
+      {{"N", proxima - 1}});
   AbreLista();
   const auto antes = Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
@@ -461,8 +472,10 @@ TEST_F(NotaFaturada, CancellationByActivityMethodAndDistribution) {
          {{"C", std::string(c.calculo)}});
     distribuir = c.distribuir;
     std::int64_t p = Pedido(romaneio, "F");
-    std::int64_t nota = NotaDoRomaneio(p, "I", 90);
-    if (c.outraNota) NotaDoRomaneio(p, "G", 91);
+    // Each case's invoices numbered apart: a number is never taken twice.
+    const std::int64_t numero = 90 + 10 * (&c - casos);
+    std::int64_t nota = NotaDoRomaneio(p, "I", numero);
+    if (c.outraNota) NotaDoRomaneio(p, "G", numero + 1);
     std::int64_t item = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO");
     Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
          " QUANTIDADE, SEQUENCIAL_PRODUTO) VALUES (:I, :N, 1, :PROD)",
@@ -723,7 +736,7 @@ TEST_F(NotaFaturada, TotalsByActivityMethodFreightAndTaxes) {
                  (c.freteFixo ? " frete fixo" : ""));
     Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET FRETE_VALOR_FIXO = :F WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2",
          {{"F", c.freteFixo}});
-    std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 140);
+    std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 140 + (&c - casos));
     Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_NOTA_SAIDA = :N",
          {{"N", nota}});
     std::int64_t item = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO");
@@ -796,7 +809,7 @@ TEST_F(NotaFaturada, HeaderChangesOnlyOnADistributedLoadWithoutDistributedBatche
     distribuir = c.distribuir;
     Exec("DELETE FROM ZELTA_VEN.ITEM_PEDIDO_LOTE");
     std::int64_t p = Pedido(romaneio);
-    std::int64_t nota = NotaDoRomaneio(p, "G", 160);
+    std::int64_t nota = NotaDoRomaneio(p, "G", 160 + (&c - casos));
     if (c.loteDistribuido)
       Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, DISTRIBUIDO,"
            " ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO)"

@@ -282,7 +282,13 @@ TEST_F(ClockCheckTest, ModelessMakesNoCheckAndLeavesTheWindowOpen) {
 
 TEST_F(ClockCheckTest, AFailingServerClockShowsNothing) {
   testsupport::ScriptedDialogs dialogs;
-  db().Execute("DROP TABLE DUAL");
+  // Every DUAL the session reads: the embedded engine's connection has one of its own as well.
+  for (int i = 0; i < 2; ++i) {
+    try {
+      db().Execute("DROP TABLE DUAL");
+    } catch (const data::EDatabaseError&) {
+    }
+  }
   EXPECT_THROW(Abre(0, true), std::exception);
   EXPECT_TRUE(dialogs.Shown().empty());
 }

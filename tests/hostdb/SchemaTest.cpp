@@ -61,6 +61,12 @@ TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
           << o.name;
       continue;
     }
+    if (o.ddl.starts_with("UPDATE ")) {
+      // Rows of an older build put right once: "<table>.<what>".
+      const std::string nome(o.name);
+      EXPECT_EQ(o.ddl.find("UPDATE " + nome.substr(0, nome.rfind('.')) + " "), 0u) << o.name;
+      continue;
+    }
     EXPECT_NE(o.ddl.find(std::string(o.name) + (o.ddl.starts_with("CREATE TABLE") ? " (" : "")),
               std::string_view::npos)
         << o.name;
@@ -94,6 +100,41 @@ TEST(SchemaTest, ColumnsAddedLaterExistOnAFreshDatabaseAndOnAnOlderOne) {
   EXPECT_EQ(hostdb::CreateSchema(db), 1);
   EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO").AsInteger(),
             0);
+}
+
+// A database of an older build kept 0 on invoices not numbered yet, several in one series, and
+// a company number row below its invoices: the invoices lose the 0, the row rises to the
+// highest and the unique index of invoice numbers is made.
+TEST(SchemaTest, AnOlderDatabaseGetsTheUniqueNumberIndexAndItsNumberRowsAboveItsInvoices) {
+  data::TDatabase db;
+  testsupport::UseScratchDatabase(db.Params());
+  db.Open();
+  hostdb::CreateSchema(db);
+  db.Execute("DROP INDEX ZELTA_MAT.UK_NOTA_SAIDA_NUMERO");
+  hostdb::Exec(db,
+               "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME IN ('ZELTA_MAT.UK_NOTA_SAIDA_NUMERO',"
+               " 'ZELTA_MAT.NOTA_SAIDA.NOTA_SAIDA_ZERO',"
+               " 'ZELTA_MAT.NOTA_SAIDA_SEQUENCIA.ACIMA_DAS_NOTAS')");
+  for (int chave : {1, 2, 3})
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE,"
+                 " SERIE, NOTA_SAIDA) VALUES (:S, 1, 'NF', '1', :N)",
+                 {{"S", chave}, {"N", chave == 3 ? 1500 : 0}});
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)"
+               " VALUES (1, 1200)");
+  EXPECT_EQ(hostdb::CreateSchema(db), 3);
+  EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA IS NULL")
+                .AsInteger(),
+            2);
+  EXPECT_EQ(
+      hostdb::Scalar(db, "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(),
+      1500);
+  EXPECT_THROW(
+      hostdb::Exec(db,
+                   "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA,"
+                   " ESPECIE, SERIE, NOTA_SAIDA) VALUES (4, 1, 'NF', '1', 1500)"),
+      data::EDatabaseError);
 }
 
 class SchemaUseTest : public HostDatabaseTest {};

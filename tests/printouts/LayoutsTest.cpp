@@ -101,14 +101,14 @@ TEST_F(LayoutsTest, APreviewClosedWithoutPrintingWritesNothing) {
   Imprime(ImprimeNotaSaidaKestrunNorte, {a.Sequencial});
   EXPECT_EQ(impressora.previstos.size(), 1u);
   EXPECT_TRUE(impressora.impressos.empty());
-  EXPECT_EQ(NumeroGravado(a.Sequencial), "0");
+  EXPECT_EQ(NumeroGravado(a.Sequencial), "<null>");
 }
 
 TEST_F(LayoutsTest, KestrunPrintsNothingWhenThePrintDialogIsCancelled) {
   auto a = Nota(2);
   janela.confirmaDialogo = false;
   EXPECT_TRUE(Imprime(ImprimeNotaSaidaKestrun, {a.Sequencial}).empty());
-  EXPECT_EQ(NumeroGravado(a.Sequencial), "0");
+  EXPECT_EQ(NumeroGravado(a.Sequencial), "<null>");
 }
 
 TEST_F(LayoutsTest, KestrunOriginLinesAreTheInstallationsSettings) {
@@ -155,7 +155,7 @@ TEST_F(LayoutsTest, KestrunRefusesItemsPastItsArea) {
   EXPECT_THROW(Imprime(ImprimeNotaSaidaKestrun, {nota.Sequencial}), rtl::EAbort);
   EXPECT_EQ(impressora.mensagens,
             std::vector<std::string>{"A nota possui mais itens que o permitido!"});
-  EXPECT_EQ(NumeroGravado(nota.Sequencial), "0");
+  EXPECT_EQ(NumeroGravado(nota.Sequencial), "<null>");
 }
 
 TEST_F(LayoutsTest, KestrunWrapsTheBodyObservationAt61WithoutBreakingQuotes) {
@@ -239,7 +239,7 @@ TEST_F(LayoutsTest, LurvaneRefusesASelectionThatIsNoListOfKeys) {
   janela.clausula_in() += ") OR (1=1";
   TF_Nota_Faturada* f = &janela;
   EXPECT_THROW(ImprimeNotaSaidaLurvane(f), rtl::Exception);
-  EXPECT_EQ(NumeroGravado(nota.Sequencial), "0");
+  EXPECT_EQ(NumeroGravado(nota.Sequencial), "<null>");
 }
 
 TEST_F(LayoutsTest, LurvaneNumbersSkipSixZerosAndShowAsPlainText) {
@@ -343,7 +343,7 @@ TEST_F(LayoutsTest, CaldrumTwentyLinesPrintAndTheTwentyFirstIsRefused) {
   EXPECT_EQ(impressora.mensagens,
             std::vector<std::string>{"A nota possui mais itens que o permitido!"});
   EXPECT_TRUE(impressora.impressos.empty());
-  EXPECT_EQ(NumeroGravado(vinteUma.Sequencial), "0");
+  EXPECT_EQ(NumeroGravado(vinteUma.Sequencial), "<null>");
 }
 
 struct CasoDespacho {
@@ -432,9 +432,10 @@ TEST_F(LayoutsTest, CorvaneTotalInWordsAndTitlesBelowIt) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Coluna(jobs[0][0], 25, 14, 17), "SEISCENTOS REAIS ");
   EXPECT_EQ(janela.extenso(), "SEISCENTOS REAIS");
-  // One line of words: the titles start on it, renumbered after form number 501.
-  EXPECT_EQ(Coluna(jobs[0][0], 25, 101, 5), "501-1");
-  EXPECT_EQ(Coluna(jobs[0][0], 26, 101, 5), "501-2");
+  // One line of words: the titles start on it, renumbered after the form number, the one after
+  // the company's last invoice (503).
+  EXPECT_EQ(Coluna(jobs[0][0], 25, 101, 5), "504-1");
+  EXPECT_EQ(Coluna(jobs[0][0], 26, 101, 5), "504-2");
 }
 
 // ------------------------------------------------------------ amount in words

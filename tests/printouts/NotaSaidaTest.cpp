@@ -46,7 +46,7 @@ class NotaSaidaTest : public ::testing::Test {
   Impressora impressora;
 };
 
-// Sablor over controla_formulario {0, 1500} x preview {on, off} x SITUACAO {'I', other}.
+// Sablor over controla_formulario {0, 1600} x preview {on, off} x SITUACAO {'I', other}.
 struct CasoSablor {
   double controla;
   bool preview;
@@ -109,11 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSablor{0, true, "F", "001200", "1200-1", "", "1199", false, 0},
                       CasoSablor{0, false, "I", "000777", "", "", "1199", false, 777},
                       CasoSablor{0, true, "I", "000777", "", "", "1199", false, 0},
-                      CasoSablor{1500, false, "F", "001500", "1500-1", "1500-1", "1500", true,
-                                 1501},
-                      CasoSablor{1500, true, "F", "001500", "1500-1", "", "1199", false, 1500},
-                      CasoSablor{1500, false, "I", "000777", "", "", "1199", false, 1500},
-                      CasoSablor{1500, true, "I", "000777", "", "", "1199", false, 1500}));
+                      CasoSablor{1600, false, "F", "001600", "1600-1", "1600-1", "1600", true,
+                                 1601},
+                      CasoSablor{1600, true, "F", "001600", "1600-1", "", "1199", false, 1600},
+                      CasoSablor{1600, false, "I", "000777", "", "", "1199", false, 1600},
+                      CasoSablor{1600, true, "I", "000777", "", "", "1199", false, 1600}));
 
 TEST_F(NotaSaidaTest, SablorTakesConsecutiveNumbersAndAPreviewShowsThemWithoutWriting) {
   auto a = Nota(2), b = Nota(2), c = Nota(2);

@@ -117,8 +117,8 @@ class DuasEstacoes : public Estrada {
   std::function<void()> antesEspera_;
 };
 
-// Waits for invoice numbers taken under a row lock of the company's counter.
-TEST_F(DuasEstacoes, DISABLED_TwoLoadsOfOneCompanyBilledAtOnceTakeDistinctNumbers) {
+// The window's run waits for the company's numbering the other holds, then takes the next.
+TEST_F(DuasEstacoes, TwoLoadsOfOneCompanyBilledAtOnceTakeDistinctNumbers) {
   Abre();
   PeriodoDoDia(0);
   Marca(kLiberado);

@@ -192,7 +192,7 @@ void RomaneioSomaOQueVende(data::TDatabase& db, std::int64_t romaneio,
   }
 }
 
-// Among the invoices of the load's company; one not numbered yet (0) holds no number.
+// Among the invoices of the load's company; one not numbered yet holds no number.
 void NumerosUnicos(data::TDatabase& db, std::int64_t romaneio, std::vector<std::string>& quebras) {
   data::TQuery q(&db);
   q.SetSQLText(

@@ -15,6 +15,7 @@ struct Quebra {
   const char* nome;
   std::vector<const char*> sql;  // run after the billing, breaking one invariant (or none)
   const char* mensagem;          // a part of the only break reported ("" for none)
+  const char* tambem = nullptr;  // a part of breaks the change brings along, left aside
 };
 
 void PrintTo(const Quebra& q, std::ostream* os) {
@@ -27,6 +28,8 @@ TEST_P(Invariantes, EachBreakIsReportedOnce) {
   Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;", {{"R", kLiberado}});
   for (const char* sql : GetParam().sql) Exec(sql, {{"R", kLiberado}});
   std::vector<std::string> quebras = estrada::QuebrasInvariantes(db(), {kLiberado});
+  if (const char* tambem = GetParam().tambem)
+    std::erase_if(quebras, [&](const std::string& q) { return q.find(tambem) != q.npos; });
   if (!*GetParam().mensagem) {
     EXPECT_TRUE(quebras.empty()) << quebras.front();
     return;
@@ -74,12 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                 " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
                 " WHERE SEQUENCIAL_ROMANEIO = :R)"},
                "load 14: its invoices add up to 5364, its billed orders sell 5394"},
+        // The unique index refuses a number twice in a series: two invoices without one.
         Quebra{"NumeroRepetido",
-               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1503, ESPECIE = 'NF', SERIE = '1'"
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1503, SERIE = NULL"
+                " WHERE SEQUENCIAL_ROMANEIO = :R",
+                "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1503, ESPECIE = 'NF', SERIE = NULL"
                 " WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)"
                 " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = 1"
                 " AND NVL(N.SEQUENCIAL_ROMANEIO, 0) <> :R)"},
-               "company 1, species NF, series 1: number 1503 on 2 outbound invoices"},
+               "company 1, species NF, series : number 1503 on 2 outbound invoices",
+               "has no series"},
         Quebra{"FaturadoEApto",
                {"UPDATE ZELTA_MAT.NOTA_SAIDA SET DATA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO = :R"},
                "load 14 is billed and the billing list shows it ready to bill"}),
