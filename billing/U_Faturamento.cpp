@@ -697,16 +697,6 @@ void TF_Faturamento::ExportaConsulta(bool danfe) {
              mtInformation, {mbOK});
 }
 
-void TF_Faturamento::MarcaIndisponivel(TControl* botao, TMenuItem* item) {
-  botao->SetEnabled(false);
-  botao->SetHint(kFuncaoIndisponivel);
-  botao->SetShowHint(true);
-  if (item) {
-    item->SetEnabled(false);
-    item->Hint = kFuncaoIndisponivel;
-  }
-}
-
 void TF_Faturamento::MontaTopo() {
   pnlTopo = Painel(this, this, "pnlTopo", alTop, 68);
   lblEmpresa = Rotulo(this, pnlTopo, "lblEmpresa", "Empresa", 10, 8);

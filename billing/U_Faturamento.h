@@ -371,7 +371,6 @@ class TF_Faturamento : public TF_Single_Form {
   void ArrumaBotoesFuncoes();
   void MontaConsulta();
   void MontaMDFe();
-  void MarcaIndisponivel(vcl::TControl* botao, vcl::TMenuItem* item = nullptr);
   // Company of the chooser, or the current company for "<Todas>".
   void DerivaEmpresa();
   // The period of a list: a custom one must have both dates in order (otherwise the clerk is
@@ -425,9 +424,6 @@ class TF_Faturamento : public TF_Single_Form {
 };
 
 extern TF_Faturamento* F_Faturamento;
-
-// What the button of a command waiting for its window says.
-inline constexpr const char* kFuncaoIndisponivel = "Função ainda não disponível nesta versão.";
 
 // The module's main window: created through the application into F_Faturamento and
 // maximised (what executa_faturamento opens).

@@ -6,6 +6,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
@@ -355,9 +356,7 @@ void TF_eDoc::MontaTela() {
   b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
   b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
   b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
-  btnExportaRomaneioExcel->OnClick = [this](TObject*) {
-    FuncaoIndisponivel("exportação das notas do romaneio para planilha");
-  };
+  btnExportaRomaneioExcel->OnClick = [this](TObject* s) { btnExportaRomaneioExcelClick(s); };
 
   pnlVerificaCertificado = Painel(this, this, "pnlVerificaCertificado", alTop, 24);
   lblInfoCertificado = Rotulo(this, pnlVerificaCertificado, "lblInfoCertificado", "", 8, 4, 560);
@@ -578,29 +577,25 @@ void TF_eDoc::MontaPainelOperacoes() {
 
   btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
   btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
-  const std::pair<TSpeedButton*, const char*> indisponiveis[] = {
-      {btnCancela, "cancelamento de documentos"},
-      {btnImprime, "impressão de documentos"},
-      {btnPreview, "visualização de documentos"},
-      {btnInutiliza, "inutilização de numeração"},
-      {btnEncerra, "encerramento de MDF-e"},
-      {btnInserirCondutor, "inclusão de condutor no MDF-e"},
-      {btnReenvia, "reenvio de e-mail"},
-      {btnExporta, "exportação de XML"},
-      {btnDocumentos, "impressão dos documentos da nota"},
-      {BtnCertificados, "certificados sanitários"},
-      {btnComprovante, "comprovantes de entrega"},
-      {BtnMonitoramento, "monitoramento de viagem"},
-      {btnTermoCompromisso, "termo de compromisso"},
-      {btnObservacoesRomaneio, "observações do romaneio"},
-      {btnObservacoesCompraGado, "observações da compra de gado"},
-      {btnImprimeNota, "impressão de notas em formulário"},
-      {BtnCancelaFormulario, "cancelamento de notas em formulário"},
-  };
-  for (const auto& [b, funcao] : indisponiveis) {
-    std::string f = funcao;
-    b->OnClick = [this, f](TObject*) { FuncaoIndisponivel(f); };
-  }
+  // Their commands are not built yet: disabled with the hint, rather than a button that only
+  // answers that it cannot run.
+  indisponiveis_ = {btnCancela,         btnImprime,           btnPreview,
+                    btnInutiliza,       btnEncerra,           btnInserirCondutor,
+                    btnReenvia,         btnExporta,           btnDocumentos,
+                    BtnCertificados,    btnComprovante,       BtnMonitoramento,
+                    btnTermoCompromisso, btnObservacoesRomaneio, btnObservacoesCompraGado,
+                    btnImprimeNota,     BtnCancelaFormulario};
+  for (TControl* b : indisponiveis_) MarcaIndisponivel(b);
+}
+
+void TF_eDoc::HabilitaBotao(TControl* botao, bool habilita) {
+  const bool construido =
+      std::find(indisponiveis_.begin(), indisponiveis_.end(), botao) == indisponiveis_.end();
+  botao->SetEnabled(habilita && construido);
+}
+
+void TF_eDoc::btnExportaRomaneioExcelClick(TObject*) {
+  if (TemLinhas(Q_Romaneio)) ExportaGridExcel(cxGrid2);
 }
 
 void TF_eDoc::FuncaoIndisponivel(const std::string& funcao) {
@@ -671,7 +666,7 @@ void TF_eDoc::PreparaPainelNFe(int alturaComNFe) {
     pnlVerificaCertificado->SetVisible(false);
     Pnl_Impressao->SetVisible(true);
     SetHeight(607 - Panel1->Height());
-    BtnCancelaFormulario->SetEnabled(false);
+    HabilitaBotao(BtnCancelaFormulario, false);
     return;
   }
   setarParametrosEDoc();
@@ -934,7 +929,7 @@ void TF_eDoc::FormShow(TObject* Sender) {
                               TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() ||
                               TabSheetNFSe->TabVisible());
     btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
-    btnImprimeNota->SetEnabled(true);
+    HabilitaBotao(btnImprimeNota, true);
     BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
     HabilitarControleContingenciaEPEC(true);
     TrataIndicadoresContingencia(formaEmissaoSelecionada());
@@ -974,11 +969,11 @@ void TF_eDoc::habilitarBotoes(bool habilita, bool mantemExtras) {
        {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta,
         btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
         btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
-    b->SetEnabled(habilita);
+    HabilitaBotao(b, habilita);
   if (mantemExtras)
     for (TSpeedButton* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
                             btnObservacoesCompraGado, btnComprovante})
-      b->SetEnabled(true);
+      HabilitaBotao(b, true);
 }
 
 TcxGridDBTableView* TF_eDoc::gridAtiva(TcxGridDBTableView* view) {

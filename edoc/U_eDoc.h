@@ -185,8 +185,10 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // Appends one line to the progress log (bold unless black).
   void exibirLog(const std::string& texto, vcl::TColor cor);
   // Enables or disables the operation buttons together; keepExtras enables the observation,
-  // document, commitment-term and receipt buttons again afterwards.
+  // document, commitment-term and receipt buttons again afterwards. A button whose command is
+  // not built stays disabled.
   void habilitarBotoes(bool habilita, bool mantemExtras);
+  void btnExportaRomaneioExcelClick(vcl::TObject* Sender);
   vcl::TcxGridDBTableView* gridAtiva(vcl::TcxGridDBTableView* view);
   // The first list holding a row (the addressed documents only for the inbound caller).
   data::TQuery* queryDocumentosAtiva();
@@ -358,6 +360,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void MontaPainelOperacoes();
   void MontaConsultas();
   int indiceModoAceito_ = 0;  // the box's entry the server is in, for a declined change
+  std::vector<vcl::TControl*> indisponiveis_;  // buttons of commands not built yet
+  void HabilitaBotao(vcl::TControl* botao, bool habilita);
 };
 
 extern TF_eDoc* F_eDoc;

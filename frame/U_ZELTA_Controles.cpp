@@ -242,3 +242,13 @@ void AtivaTrechoSQL(data::TQuery& query, const std::vector<std::string>& nomes, 
 bool PermiteImpressao(const std::string& /*acao*/, const std::string& /*janela*/) {
   return true;
 }
+
+void MarcaIndisponivel(TControl* botao, vcl::TMenuItem* item) {
+  botao->SetEnabled(false);
+  botao->SetHint(kFuncaoIndisponivel);
+  botao->SetShowHint(true);
+  if (item) {
+    item->SetEnabled(false);
+    item->Hint = kFuncaoIndisponivel;
+  }
+}

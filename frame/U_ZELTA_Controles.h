@@ -14,10 +14,18 @@
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/Menus.h"
 
 // Colours of entry fields that can and cannot be typed into.
 inline constexpr vcl::TColor kCorEditavel = vcl::clWhite;
 inline constexpr vcl::TColor kCorSomenteLeitura = vcl::clMenu;
+
+// What the button of a command waiting for its window says.
+inline constexpr const char* kFuncaoIndisponivel = "Função ainda não disponível nesta versão.";
+
+// A command whose window is not there yet: its button (and menu item) disabled, the
+// hint saying why, so that nothing pretends to run.
+void MarcaIndisponivel(vcl::TControl* botao, vcl::TMenuItem* item = nullptr);
 
 // Every control under container: plain and data-aware edits become read-only
 // (or editable); buttons, check boxes, radio groups, the other edits, date and

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/Modulo.h"
+#include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

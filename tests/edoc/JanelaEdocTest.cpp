@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "frame/U_ZELTA_Controles.h"
 #include "hostdb/DemoNotas.h"
 #include "tests/edoc/EdocFixture.h"
 
@@ -59,6 +61,30 @@ TEST_F(JanelaEdocTest, TheLoadsTabListsTheInvoicesOfTwoLoadsAndClearsUpAfterward
             1);
   EXPECT_EQ(Pedidos("nfe/modo", "getconfig"), 1);
   for (const auto& p : manager.Pedidos()) EXPECT_EQ(p.Cookie, CookieDemo()) << p.Caminho;
+}
+
+TEST_F(JanelaEdocTest, TheLoadsInvoicesGoToASpreadsheet) {
+  const auto romaneios = RomaneiosComNotas();
+  PoeNaChave(14, {romaneios[0], romaneios[1]});
+  std::vector<TMensagem> mensagens;
+  auto antigo = SetMostraMensagem([&](const TMensagem& m) { mensagens.push_back(m); });
+  const auto pasta = std::filesystem::temp_directory_path() /
+                     ("edoc_planilha_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  const std::string arquivo = (pasta / "notas.xlsx").string();
+  auto* j = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    EXPECT_TRUE(j->btnExportaRomaneioExcel->Enabled());
+    dialogos.AnswerText(arquivo);
+    UserClick(j->btnExportaRomaneioExcel);
+    Fecha(f);
+  });
+  j->gerenciarRomaneio();
+  SetMostraMensagem(antigo);
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  ASSERT_EQ(mensagens.size(), 1u);
+  EXPECT_EQ(mensagens[0].Texto, "Exportação do grid concluída.");
+  std::filesystem::remove_all(pasta);
 }
 
 TEST_F(JanelaEdocTest, AnInvoiceOpensOnItsOwnTabAndComesBackWithItsSituation) {
@@ -121,8 +147,9 @@ TEST_F(JanelaEdocTest, ACompanyThatDoesNotUseNFeGetsThePrintOnlyPanelWithoutTheS
     EXPECT_FALSE(j->pnlVerificaCertificado->Visible());
     EXPECT_TRUE(j->Pnl_Impressao->Visible());
     EXPECT_EQ(j->Height(), 607 - j->Panel1->Height());
+    // Printing on forms is not built: both stay disabled.
     EXPECT_FALSE(j->BtnCancelaFormulario->Enabled());
-    EXPECT_TRUE(j->btnImprimeNota->Enabled());
+    EXPECT_FALSE(j->btnImprimeNota->Enabled());
     EXPECT_FALSE(j->Manager.Configurada());
     testsupport::Screenshot(f, "edoc_impressao");
     Fecha(f);
@@ -413,11 +440,23 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
                     "Atenção! Somente é permitido resolver NFe em Processamento!");
     UserClick(j->btnResolve);
     EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
-    for (TSpeedButton* b : {j->btnCancela, j->btnImprime, j->btnDocumentos}) {
-      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
+    // Commands not built yet: disabled with the hint; a click does nothing.
+    const std::size_t mostrados = dialogos.Shown().size();
+    for (TControl* b : std::initializer_list<TControl*>{
+             j->btnCancela, j->btnImprime, j->btnDocumentos, j->btnComprovante,
+             j->BtnMonitoramento, j->btnTermoCompromisso, j->btnObservacoesRomaneio,
+             j->btnObservacoesCompraGado, j->btnImprimeNota, j->BtnCancelaFormulario}) {
+      SCOPED_TRACE(b->Name());
+      EXPECT_FALSE(b->Enabled());
+      EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
       UserClick(b);
-      EXPECT_EQ(dialogos.Shown().back().type, mtInformation);
     }
+    EXPECT_EQ(dialogos.Shown().size(), mostrados);
+    // Enabling the operations together leaves them disabled.
+    j->habilitarBotoes(true, true);
+    EXPECT_TRUE(j->btnEnvia->Enabled());
+    EXPECT_FALSE(j->btnDocumentos->Enabled());
+    EXPECT_FALSE(j->btnComprovante->Enabled());
     j->exibirLog("Passo", clBlack);
     Fecha(f);
   });
