@@ -249,28 +249,41 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
 
 bool TF_eDoc::verificaEtapasRomaneio(data::TQuery* selecao) {
   if (PageControl1->ActivePage() != TabSheetRomaneio) return true;
-  std::string etapa;
+  // Per load, so that the refusal names the loads that hold the send back.
+  std::vector<std::string> comCartao, comBoletos;
   {
     data::TQuery q(&Database1());
     q.SetSQLText(
-        "SELECT SUM(CASE WHEN EC.TIPO = 'CT' AND NVL(EC.TIPO_INTEGRACAO_API, 0) = 1"
+        "SELECT NS.SEQUENCIAL_ROMANEIO,"
+        "       SUM(CASE WHEN EC.TIPO = 'CT' AND NVL(EC.TIPO_INTEGRACAO_API, 0) = 1"
         "                THEN 1 ELSE 0 END) CARTAO,"
         "       MAX(NVL(PV.INCLUIR_LINHA_DIGITAVEL_DANFE, 0)) BOLETOS"
         "  FROM ZELTA_NFE.NOTA_FISCAL NF"
+        "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA"
         "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
         "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = "
         "P.ID_ESPECIE_COBRANCA"
         "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
-        " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)");
-    q.Open();
-    if (q.FieldByName("CARTAO")->AsInteger() > 0)
-      etapa = "da verificação e captura do pagamento com cartão";
-    else if (q.FieldByName("BOLETOS")->AsInteger() == 1)
-      etapa = "da emissão dos boletos após o envio";
+        " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)"
+        " GROUP BY NS.SEQUENCIAL_ROMANEIO"
+        " ORDER BY NS.SEQUENCIAL_ROMANEIO");
+    for (q.Open(); !q.Eof(); q.Next()) {
+      const std::string romaneio = Campo(q, "SEQUENCIAL_ROMANEIO");
+      if (q.FieldByName("CARTAO")->AsInteger() > 0) comCartao.push_back(romaneio);
+      if (q.FieldByName("BOLETOS")->AsInteger() == 1) comBoletos.push_back(romaneio);
+    }
   }
   (void)selecao;
-  if (etapa.empty()) return true;
-  MessageDlg("Atenção! Envio não permitido: este romaneio depende " + etapa +
+  const bool cartao = !comCartao.empty();
+  const std::vector<std::string>& romaneios = cartao ? comCartao : comBoletos;
+  if (romaneios.empty()) return true;
+  std::string lista;
+  for (const std::string& r : romaneios) lista += (lista.empty() ? "" : ", ") + r;
+  const std::string quem = romaneios.size() == 1 ? "o romaneio " + lista + " depende"
+                                                 : "os romaneios " + lista + " dependem";
+  MessageDlg("Atenção! Envio não permitido: " + quem +
+                 (cartao ? " da verificação e captura do pagamento com cartão"
+                         : " da emissão dos boletos após o envio") +
                  ", etapa ainda não disponível nesta versão.",
              mtWarning, {mbOK});
   return false;

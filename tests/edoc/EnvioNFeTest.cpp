@@ -250,24 +250,47 @@ TEST_F(EnvioNFeTest, TheDemoCompanysLoadsAsTickedAtOpeningAreSentAndAuthorised) 
             marcadas);
 }
 
-TEST_F(EnvioNFeTest, ALoadPaidByCardThroughTheCardServiceWaitsForItsPaymentStep) {
-  const auto notas = Notas(2);
+TEST_F(EnvioNFeTest, ALoadPaidByCardThroughTheCardServiceWaitsForItsPaymentStepAndIsNamed) {
+  const auto notas = Notas(3);
   Exec(
       "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1"
       " WHERE ID_ESPECIE_COBRANCA = 9");
-  Exec(
-      "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
-      " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
-      {{"N", notas[1]}});
+  auto pagaComCartao = [&](std::int64_t nota) {
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
+        " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
+        {{"N", nota}});
+  };
+  auto romaneio = [&](std::int64_t nota) {
+    return Scalar(
+               "SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
+               " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+               " WHERE NF.ID_NOTA_FISCAL = :N",
+               {{"N", nota}})
+        .AsInteger();
+  };
+  pagaComCartao(notas[1]);
+  const std::string etapa =
+      " da verificação e captura do pagamento com cartão, etapa ainda não disponível nesta "
+      "versão.";
   NaAbaRomaneio([&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Atenção! Envio não permitido: este romaneio depende da verificação e "
-                    "captura do pagamento com cartão, etapa ainda não disponível nesta versão.");
+                    "Atenção! Envio não permitido: o romaneio " +
+                        std::to_string(romaneio(notas[1])) +
+                        " depende" + etapa);
+    UserClick(j.btnEnvia);
+  });
+  pagaComCartao(notas[2]);
+  PoeNaChave(14, {romaneio(notas[0]), romaneio(notas[1]), romaneio(notas[2])});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Envio não permitido: os romaneios " +
+                        std::to_string(romaneio(notas[1])) + ", " +
+                        std::to_string(romaneio(notas[2])) + " dependem" + etapa);
     UserClick(j.btnEnvia);
   });
   EXPECT_EQ(manager.Pedidos().size(), manager.Pedidos("nfe/modo").size());
-  EXPECT_EQ(Situacao(notas[0]), "D");
-  EXPECT_EQ(Situacao(notas[1]), "D");
+  for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D");
 }
 
 TEST_F(EnvioNFeTest, WorkPendingOnTheSharedSessionIsNeverCommittedByASend) {
