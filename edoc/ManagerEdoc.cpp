@@ -1,7 +1,38 @@
 #include "edoc/ManagerEdoc.h"
 
 #include "frame/Rotinas.h"
+#include "platform/net/Http.h"
+#include "platform/net/NetLog.h"
 #include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// host:port of a full address; a path alone goes to the configured server.
+std::string Endereco(const std::string& url, const std::string& serverURL) {
+  const std::string& base = url.find("://") != std::string::npos ? url : serverURL;
+  const std::size_t inicio = base.find("://");
+  if (inicio == std::string::npos) return base;
+  const std::size_t fim = base.find('/', inicio + 3);
+  return base.substr(inicio + 3, fim == std::string::npos ? std::string::npos : fim - inicio - 3);
+}
+
+// A server that does not answer is told as such; the socket layer's own line goes to the log.
+template <class F>
+std::string Troca(const std::string& url, const std::string& serverURL, F&& troca) {
+  try {
+    return troca();
+  } catch (const net::ENetError& e) {
+    if (e.Kind() != net::TNetErrorKind::Refused && e.Kind() != net::TNetErrorKind::Timeout &&
+        e.Kind() != net::TNetErrorKind::Resolve)
+      throw;
+    const std::string endereco = Endereco(url, serverURL);
+    net::Log(net::TLogLevel::Error, "Manager eDoc " + endereco + ": " + e.what());
+    throw rtl::Exception("O Manager eDoc em " + endereco +
+                         " não responde.");
+  }
+}
+
+}  // namespace
 
 std::string CorpoFormulario(const TCamposFormulario& campos, TCodificacaoCorpo codificacao) {
   std::string corpo;
@@ -35,11 +66,13 @@ void TConexaoManager::Configura(const TParametrosManager& p, const std::string& 
 }
 
 std::string TConexaoManager::Get(const std::string& url) {
-  return cliente_.Get(url);
+  return Troca(url, serverURL_, [&] { return cliente_.Get(url); });
 }
 
 std::string TConexaoManager::Post(const std::string& url, const TCamposFormulario& campos,
                                   TCodificacaoCorpo codificacao) {
-  return cliente_.Post(url, CorpoFormulario(campos, codificacao),
-                       "application/x-www-form-urlencoded");
+  return Troca(url, serverURL_, [&] {
+    return cliente_.Post(url, CorpoFormulario(campos, codificacao),
+                         "application/x-www-form-urlencoded");
+  });
 }

@@ -74,6 +74,33 @@ TEST(ManagerEdocTest, AddressAndCookieComeFromTheSettings) {
   EXPECT_EQ(m.ServerURL(), "https://127.0.0.1:8443");
 }
 
+TEST(ManagerEdocTest, AServerThatDoesNotAnswerIsNamedAndTheSocketLineGoesToTheLog) {
+  testsupport::RefusingPort porta;
+  std::string log;
+  auto antigo = net::SetLogSink([&](net::TLogLevel, const std::string& t) { log += t + "\n"; });
+  TConexaoManager m;
+  m.Configura(Completos(porta.Port()), "1");
+  const std::string endereco = "127.0.0.1:" + std::to_string(porta.Port());
+  const std::function<void()> trocas[] = {
+      [&] { m.Get(m.ServerURL() + "/ManagerAPIWeb/nfe/modo?getconfig"); },
+      [&] { m.Post("/ManagerAPIWeb/nfe/envia", {{"Grupo", "G1"}}, TCodificacaoCorpo::V); },
+  };
+  for (const auto& troca : trocas) {
+    log.clear();
+    try {
+      troca();
+      ADD_FAILURE() << "no failure";
+    } catch (const net::ENetError& e) {
+      ADD_FAILURE() << "the socket's text reached the clerk: " << e.what();
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "O Manager eDoc em " + endereco + " não responde.");
+    }
+    EXPECT_NE(log.find("Manager eDoc " + endereco + ": Socket Error # 10061"), std::string::npos)
+        << log;
+  }
+  net::SetLogSink(antigo);
+}
+
 TEST(ManagerEdocTest, BodiesAreEncodedByTheirRule) {
   const TCamposFormulario campos = {{"arquivo", "a&b+c d"}, {"chaveNota", "ção=1"}};
   struct Caso {

@@ -194,9 +194,12 @@ TEST_F(ModosEdocTest, AnUnreachableServerAtOpeningLeavesTheWindowWithoutControl)
   testsupport::RefusingPort porta;
   Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
        {{"P", std::to_string(porta.Port())}});
+  const std::string causa =
+      "O Manager eDoc em 127.0.0.1:" + std::to_string(porta.Port()) + " não responde.";
+  // The certificate check's own sentence, then what happened; no socket text for the clerk.
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Não foi possível localizar o certificado digital. Favor verifique o cadastro "
-                  "no Manager eDoc!\nSocket Error # 10061");
+                  "no Manager eDoc!\n" + causa);
   NaJanela([&](TF_eDoc* j) {
     EXPECT_TRUE(j->FSemControle);
     EXPECT_TRUE(j->pnlStatusComunicacaoManager->Visible());
@@ -204,8 +207,11 @@ TEST_F(ModosEdocTest, AnUnreachableServerAtOpeningLeavesTheWindowWithoutControl)
     EXPECT_FALSE(j->GroupBoxEdoc->Visible());
     EXPECT_NE(j->MemoMensagemFalhaComunicacao->Text().find(
                   "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. "
-                  "[Socket Error # 10061"),
+                  "[" + causa + "]"),
               std::string::npos);
+    EXPECT_EQ(j->MemoMensagemFalhaComunicacao->Text().find("Socket"), std::string::npos);
+    EXPECT_EQ(dialogos.Shown().back().text.find("Connection refused"), std::string::npos);
+    EXPECT_NE(logRede.find("Socket Error # 10061"), std::string::npos);
     EXPECT_FALSE(j->btnEnvia->Enabled());
     EXPECT_FALSE(j->btnDocumentos->Enabled());  // not built: the extras' rule leaves it off
     testsupport::Screenshot(*j, "edoc_sem_comunicacao");
