@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frame/C_Form.h"
+#include "frame/C_Global_Form.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/net/NetLog.h"
@@ -61,7 +63,17 @@ TButton* Operacao(TForm* dono, TWinControl* pai, const char* nome, const char* t
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent* AOwner)
     : TForm(AOwner) {
   SetName("F_IntegracaoMonitoramentoViagens");
-  SetCaption("Integração Monioramento de Viagem");
+  // The exit strip of the module's windows, Esc included; the window keeps its own font.
+  const TFont fonte = Font();
+  const TFaixaFerramentas faixa = MontaFaixaFerramentas(this);
+  SetFont(fonte);
+  const TBotaoSair sair = MontaBotaoSair(this, faixa.ToolBar1, "Fechar a janela", "&Sair");
+  B_Sair = sair.B_Sair;
+  Sair1 = sair.Sair1;
+  SetKeyPreview(true);
+  B_Sair->OnClick = [this](TObject*) { Close(); };
+  Sair1->OnClick = [this](TObject*) { Close(); };
+  SetCaption("Integração Monitoramento de Viagem");
   SetClientWidth(809);
   SetClientHeight(468);
   SetPosition(poScreenCenter);
@@ -180,7 +192,7 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject*) {
   Q_Parametros->Open();
   if (const TPlataforma* p = Plataforma(Layout())) {
     vIdApi = Q_Parametros->FieldByName(p->coluna)->AsInteger();
-    SetCaption(std::string("Integração Monioramento de Viagem - ") + p->nome);
+    SetCaption(std::string("Integração Monitoramento de Viagem - ") + p->nome);
   }
   CarregaDadosRomaneio(vSequencialRomaneio, vCodigoEmpresa);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Trip monitoring of a billed load (TF_IntegracaoMonitoramentoViagens, "Integração Monioramento
+// Trip monitoring of a billed load (TF_IntegracaoMonitoramentoViagens, "Integração Monitoramento
 // de Viagem"): the load, the company's monitoring parameters and the progress log; send,
 // resolve and cancel checked against the load's monitoring state and the integration console's
 // login resource. The exchanges with the REST platforms and with Apisul are not in this
@@ -14,6 +14,8 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
  public:
   explicit TF_IntegracaoMonitoramentoViagens(vcl::TComponent* AOwner);
 
+  vcl::TSpeedButton* B_Sair;
+  vcl::TMenuItem* Sair1;  // Esc
   vcl::TPanel* pnlRomaneio;
   vcl::TDBText* DBText1;  // load
   vcl::TDBText* DBText2;  // driver code

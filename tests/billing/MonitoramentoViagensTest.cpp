@@ -88,10 +88,10 @@ TEST_F(Monitoramento, TheButtonOpensTheWindowOnTheTickedLoadAsTheLayoutAsks) {
     const char* formulario;
     const char* statusDepois;  // the 'P' a Trafegus company turns into 0
   } casos[] = {
-      {"T", "Integração Monioramento de Viagem - Trafegus", true, 158, "", "0"},
-      {"X", "Integração Monioramento de Viagem - Ravex", false, 81, "Faturamento", "P"},
-      {"P", "Integração Monioramento de Viagem - PathFind", true, 158, "", "P"},
-      {"A", "Integração Monioramento de Viagem - ApisulLog", true, 158, "", "P"},
+      {"T", "Integração Monitoramento de Viagem - Trafegus", true, 158, "", "0"},
+      {"X", "Integração Monitoramento de Viagem - Ravex", false, 81, "Faturamento", "P"},
+      {"P", "Integração Monitoramento de Viagem - PathFind", true, 158, "", "P"},
+      {"A", "Integração Monitoramento de Viagem - ApisulLog", true, 158, "", "P"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.layout);
@@ -119,6 +119,31 @@ TEST_F(Monitoramento, TheButtonOpensTheWindowOnTheTickedLoadAsTheLayoutAsks) {
                     " SEQUENCIAL_ROMANEIO = :R",
                     {{"R", romaneio}}),
               c.statusDepois);
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Monitoramento, TheExitButtonAndEscCloseTheWindow) {
+  Abre();
+  PeriodoDoDia(0);
+  Parametros("T", 7, "PGR1");
+  const std::function<void(TF_IntegracaoMonitoramentoViagens&)> saidas[] = {
+      [](TF_IntegracaoMonitoramentoViagens& m) { vcl::UserClick(m.B_Sair); },
+      [](TF_IntegracaoMonitoramentoViagens& m) { vcl::UserKey(&m, vcl::VK_ESCAPE); },
+  };
+  for (const auto& sai : saidas) {
+    janela->AtualizaListaRomaneios(static_cast<double>(romaneio));
+    Marca(romaneio);
+    dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
+      auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(f);
+      EXPECT_TRUE(m.B_Sair->Visible());
+      EXPECT_EQ(m.B_Sair->Caption(), "&Sair");
+      EXPECT_GT(m.pnlRomaneio->Top(), 0);  // the exit strip sits above the load
+      sai(m);
+      EXPECT_NE(f.ModalResult(), vcl::mrNone);
+    });
+    vcl::UserClick(janela->b_Monitoramento);
+    EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
