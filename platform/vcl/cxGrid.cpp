@@ -1,11 +1,13 @@
 #include "platform/vcl/cxGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <climits>
@@ -412,22 +414,38 @@ std::string TcxGridDBTableView::RecordText(int record, int visibleColumn) const 
   return f->DisplayText();
 }
 
-TCellStyle TcxGridDBTableView::CellStyle(int viewRow, int visibleColumn) const {
+namespace {
+TCellStyle StyleAs(const TcxGridDBTableView* view, data::TDataSet* ds, int rec,
+                   TcxGridDBColumn* col, bool selected) {
   TCellStyle style;
-  int rec = RecordIndex(viewRow);
-  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
-  data::TDataSet* ds = DataSet();
-  if (rec < 0 || !col || !ds) return style;
-  bool selected = selectedIds_.count(ds->BookmarkAt(rec).Id) > 0 || viewRow == FocusedRow();
   if (selected) {
     style.Color = clHighlight;
     style.FontColor = clHighlightText;
   }
-  if (OnCustomDrawCell) {
+  if (view->OnCustomDrawCell) {
     Peek peek(ds, rec);
-    OnCustomDrawCell(const_cast<TcxGridDBTableView*>(this), col, selected, style);
+    view->OnCustomDrawCell(const_cast<TcxGridDBTableView*>(view), col, selected, style);
   }
   return style;
+}
+}  // namespace
+
+TCellStyle TcxGridDBTableView::CellStyle(int viewRow, int visibleColumn) const {
+  TCellPaint p = CellPaint(viewRow, visibleColumn);
+  return p.Selected ? p.Selection : p.Own;
+}
+
+TcxGridDBTableView::TCellPaint TcxGridDBTableView::CellPaint(int viewRow,
+                                                             int visibleColumn) const {
+  TCellPaint paint;
+  int rec = RecordIndex(viewRow);
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TDataSet* ds = DataSet();
+  if (rec < 0 || !col || !ds) return paint;
+  paint.Selected = selectedIds_.count(ds->BookmarkAt(rec).Id) > 0 || viewRow == FocusedRow();
+  paint.Own = StyleAs(this, ds, rec, col, false);
+  if (paint.Selected) paint.Selection = StyleAs(this, ds, rec, col, true);
+  return paint;
 }
 
 rtl::Variant TcxGridDBTableView::Summarize(const TcxSummaryItem& item,
@@ -728,6 +746,15 @@ QFont FontOf(TFontStyles s) {
   return f;
 }
 
+// A selected row: its own background with a touch of the selection colour, which also
+// frames the row.
+constexpr int kFrameRole = Qt::UserRole + 1;
+QColor Tinta(const QColor& fundo, const QColor& selecao) {
+  auto mistura = [](int a, int b) { return (a * 4 + b) / 5; };
+  return QColor(mistura(fundo.red(), selecao.red()), mistura(fundo.green(), selecao.green()),
+                mistura(fundo.blue(), selecao.blue()));
+}
+
 class ViewModel : public QAbstractTableModel {
  public:
   TcxGridDBTableView* view = nullptr;
@@ -819,15 +846,24 @@ class ViewModel : public QAbstractTableModel {
                                                            : Qt::AlignLeft;
         return static_cast<int>(a | Qt::AlignVCenter);
       }
-      case Qt::BackgroundRole:
+      case Qt::BackgroundRole: {
         if (group) return {};
-        return QBrush(detail::ToQColor(view->CellStyle(row, column).Color));
+        const TcxGridDBTableView::TCellPaint p = view->CellPaint(row, column);
+        const QColor fundo = detail::ToQColor(p.Own.Color);
+        return QBrush(p.Selected ? Tinta(fundo, detail::ToQColor(p.Selection.Color)) : fundo);
+      }
       case Qt::ForegroundRole:
         if (group) return {};
-        return QBrush(detail::ToQColor(view->CellStyle(row, column).FontColor));
+        return QBrush(detail::ToQColor(view->CellPaint(row, column).Own.FontColor));
+      case kFrameRole: {
+        if (group) return {};
+        const TcxGridDBTableView::TCellPaint p = view->CellPaint(row, column);
+        if (!p.Selected) return {};
+        return detail::ToQColor(p.Selection.Color);
+      }
       case Qt::FontRole: {
         TFontStyles s =
-            group ? static_cast<TFontStyles>(fsBold) : view->CellStyle(row, column).FontStyle;
+            group ? static_cast<TFontStyles>(fsBold) : view->CellPaint(row, column).Own.FontStyle;
         if (!s) return {};
         return FontOf(s);
       }
@@ -893,6 +929,55 @@ class ViewModel : public QAbstractTableModel {
  private:
   bool mapped_ = false;
   std::vector<Line> lines_;
+};
+
+// Cells as the model colours them: Qt's own selection highlight would hide the row's text
+// colour, so the selection is the model's tint plus a frame; check boxes are drawn plainly,
+// a white box with a dark tick, whatever the row's colours.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt(option);
+    opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    const QVariant marca = index.data(Qt::CheckStateRole);
+    if (!marca.isValid()) {
+      QStyledItemDelegate::paint(p, opt, index);
+    } else {
+      initStyleOption(&opt, index);
+      const QVariant fundo = index.data(Qt::BackgroundRole);
+      if (fundo.canConvert<QBrush>()) p->fillRect(opt.rect, fundo.value<QBrush>());
+      const QWidget* w = opt.widget;
+      QStyle* estilo = w ? w->style() : QApplication::style();
+      QRect caixa = estilo->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, w);
+      caixa = QRect(0, 0, 13, 13).translated(caixa.center() - QPoint(6, 6));
+      p->save();
+      p->setRenderHint(QPainter::Antialiasing, false);
+      p->fillRect(caixa, Qt::white);
+      p->setPen(QPen(QColor(64, 64, 64), 1));
+      p->drawRect(caixa.adjusted(0, 0, -1, -1));
+      if (marca.toInt() == Qt::Checked) {
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF traco[] = {{caixa.left() + 3.0, caixa.top() + 6.5},
+                                 {caixa.left() + 5.5, caixa.top() + 9.5},
+                                 {caixa.left() + 10.0, caixa.top() + 3.0}};
+        p->drawPolyline(traco, 3);
+      }
+      p->restore();
+    }
+    const QVariant moldura = index.data(kFrameRole);
+    if (!moldura.isValid()) return;
+    const QColor cor = moldura.value<QColor>();
+    const QRect r = option.rect;
+    p->fillRect(QRect(r.left(), r.top(), r.width(), 2), cor);
+    p->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), cor);
+    const QAbstractItemModel* m = index.model();
+    if (index.column() == 0) p->fillRect(QRect(r.left(), r.top(), 2, r.height()), cor);
+    if (m && index.column() == m->columnCount(index.parent()) - 1)
+      p->fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), cor);
+  }
 };
 
 // The column headers, with a row of band headers over them for a banded view.
@@ -1026,6 +1111,7 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
   t->footer->text = [this](int section) { return ShownFooter(section); };
   t->footer->hide();
   t->setModel(&impl_->model);
+  t->setItemDelegate(new CellDelegate(t));
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->verticalHeader()->setVisible(false);
   t->verticalHeader()->setDefaultSectionSize(18);

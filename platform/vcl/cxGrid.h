@@ -148,6 +148,15 @@ class TcxGridDBTableView : public TComponent {
   std::string RecordText(int record, int visibleColumn) const;
   rtl::Variant RecordValue(int record, int visibleColumn) const;
   TCellStyle CellStyle(int viewRow, int visibleColumn) const;
+  // What the screen draws: the row's own colours (as for an unselected row) and, for a
+  // selected row, the colours it takes when selected, shown as a light tint and a frame so
+  // that the row's own text colour stays readable.
+  struct TCellPaint {
+    TCellStyle Own;
+    TCellStyle Selection;
+    bool Selected = false;
+  };
+  TCellPaint CellPaint(int viewRow, int visibleColumn) const;
 
   // Controller
   int FocusedRow() const;  // view row of the dataset's current record (-1 when hidden)

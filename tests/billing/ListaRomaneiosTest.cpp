@@ -331,6 +331,15 @@ TEST_F(FaturamentoTest, RowsAreColouredBySituationAndRemarksShowForTheCurrentLoa
   EXPECT_EQ(cores["P"], vcl::clBlack);
   EXPECT_EQ(cores["F"], vcl::clNavy);
   EXPECT_EQ(cores["I"], vcl::clGreen);
+  // On screen a selected billed row keeps its navy text under the selection's tint and frame.
+  Marca(14);
+  Marca(15);
+  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(15));
+  const auto pintura = v->CellPaint(v->FocusedRow(), 1);
+  EXPECT_TRUE(pintura.Selected);
+  EXPECT_EQ(pintura.Own.FontColor, vcl::clNavy);
+  EXPECT_EQ(pintura.Selection.Color, vcl::RGB(10, 36, 106));
+  testsupport::Screenshot(*janela, "Faturamento_selecao");
   // Load 14 carries an order with a remark for the invoice.
   janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(14));
   EXPECT_TRUE(janela->gbObservacoes->Visible());

@@ -272,6 +272,14 @@ TEST_F(ListaRomaneiosTest, RowColoursAndToolbarFollowTheManifestsState) {
     EXPECT_EQ(v->CellStyle(linha, 0).FontColor, kCorRomaneioCancelado);
     EXPECT_EQ(v->CellStyle(linha, 0).Color, clWindow);
   }
+  // On screen the selected cancelled manifest is red on a light tint, framed, not red on navy.
+  const int linha = LinhaDe(v, 11);
+  v->SetFocusedRow(linha);
+  const auto pintura = v->CellPaint(linha, 0);
+  EXPECT_TRUE(pintura.Selected);
+  EXPECT_EQ(pintura.Own.FontColor, kCorRomaneioCancelado);
+  EXPECT_EQ(pintura.Own.Color, clWindow);
+  Fotografa(*f, "F_Romaneio_cancelado_selecionado");
 }
 
 TEST(CoresLinhaRomaneioTest, TheRuleOfTheList) {

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include <QColor>
+#include <QImage>
+
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/support/Screenshot.h"
@@ -318,3 +321,60 @@ TEST_F(CxGridTest, CellClicksAndDoubleClicksReachTheViewWithTheirColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the grabbed form whose colour passes the test.
+int Pixels(const QImage& img, const std::function<bool(const QColor&)>& teste) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (teste(img.pixelColor(x, y))) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(CxGridTest, ASelectedRowKeepsItsOwnTextColourUnderATintAndAFrame) {
+  const TColor selecao = RGB(10, 36, 106);
+  view->OnCustomDrawCell = [&](TcxGridDBTableView*, TcxGridDBColumn*, bool selected,
+                               TCellStyle& s) {
+    if (selected) {
+      s.Color = selecao;
+      s.FontColor = clWhite;
+      return;
+    }
+    if (items.FieldByName("PRODUTO")->AsString() == "Picanha") s.FontColor = clRed;
+  };
+  items.SetRecNo(2);  // Picanha, ticked
+  items.Edit();
+  items.FieldByName("SEL")->SetAsString("1");
+  items.Post();
+  view->SetFocusedRow(1);
+  // What the window asked for stays what the view reports.
+  EXPECT_EQ(view->CellStyle(1, 1).Color, selecao);
+  EXPECT_EQ(view->CellStyle(1, 1).FontColor, clWhite);
+  const TcxGridDBTableView::TCellPaint p = view->CellPaint(1, 1);
+  EXPECT_TRUE(p.Selected);
+  EXPECT_EQ(p.Own.FontColor, clRed);
+  EXPECT_EQ(p.Own.Color, clWindow);
+  EXPECT_EQ(p.Selection.Color, selecao);
+  EXPECT_FALSE(view->CellPaint(0, 1).Selected);
+
+  form->SetBounds(0, 0, 420, 200);
+  grid->SetAlign(alClient);
+  const std::string arquivo = ::testing::TempDir() + "cxGridSelecao.png";
+  ASSERT_TRUE(form->SaveScreenshot(arquivo));
+  testsupport::Screenshot(*form, "cxGridSelecao");
+  const QImage img(QString::fromStdString(arquivo));
+  ASSERT_FALSE(img.isNull());
+  const QColor moldura(10, 36, 106);
+  const int navy = Pixels(img, [&](const QColor& c) { return c == moldura; });
+  EXPECT_GT(navy, 200);                     // the frame is there
+  EXPECT_LT(navy, img.width() * 18 / 2);    // but the row is not filled with it
+  // The selected row's text is still red.
+  EXPECT_GT(Pixels(img, [](const QColor& c) {
+              return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }),
+            10);
+}
