@@ -27,8 +27,7 @@ std::string Troca(const std::string& url, const std::string& serverURL, F&& troc
       throw;
     const std::string endereco = Endereco(url, serverURL);
     net::Log(net::TLogLevel::Error, "Manager eDoc " + endereco + ": " + e.what());
-    throw rtl::Exception("O Manager eDoc em " + endereco +
-                         " não responde.");
+    throw rtl::Exception("O Manager eDoc em " + endereco + " não responde.");
   }
 }
 

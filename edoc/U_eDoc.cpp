@@ -579,12 +579,23 @@ void TF_eDoc::MontaPainelOperacoes() {
   btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
   // Their commands are not built yet: disabled with the hint, rather than a button that only
   // answers that it cannot run.
-  indisponiveis_ = {btnCancela,         btnImprime,           btnPreview,
-                    btnInutiliza,       btnEncerra,           btnInserirCondutor,
-                    btnReenvia,         btnExporta,           btnDocumentos,
-                    BtnCertificados,    btnComprovante,       BtnMonitoramento,
-                    btnTermoCompromisso, btnObservacoesRomaneio, btnObservacoesCompraGado,
-                    btnImprimeNota,     BtnCancelaFormulario};
+  indisponiveis_ = {btnCancela,
+                    btnImprime,
+                    btnPreview,
+                    btnInutiliza,
+                    btnEncerra,
+                    btnInserirCondutor,
+                    btnReenvia,
+                    btnExporta,
+                    btnDocumentos,
+                    BtnCertificados,
+                    btnComprovante,
+                    BtnMonitoramento,
+                    btnTermoCompromisso,
+                    btnObservacoesRomaneio,
+                    btnObservacoesCompraGado,
+                    btnImprimeNota,
+                    BtnCancelaFormulario};
   for (TControl* b : indisponiveis_) MarcaIndisponivel(b);
 }
 

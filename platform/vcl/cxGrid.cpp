@@ -435,8 +435,7 @@ TCellStyle TcxGridDBTableView::CellStyle(int viewRow, int visibleColumn) const {
   return p.Selected ? p.Selection : p.Own;
 }
 
-TcxGridDBTableView::TCellPaint TcxGridDBTableView::CellPaint(int viewRow,
-                                                             int visibleColumn) const {
+TcxGridDBTableView::TCellPaint TcxGridDBTableView::CellPaint(int viewRow, int visibleColumn) const {
   TCellPaint paint;
   int rec = RecordIndex(viewRow);
   TcxGridDBColumn* col = VisibleColumns(visibleColumn);

@@ -276,8 +276,7 @@ TEST_F(EnvioNFeTest, ALoadPaidByCardThroughTheCardServiceWaitsForItsPaymentStepA
   NaAbaRomaneio([&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Envio não permitido: o romaneio " +
-                        std::to_string(romaneio(notas[1])) +
-                        " depende" + etapa);
+                        std::to_string(romaneio(notas[1])) + " depende" + etapa);
     UserClick(j.btnEnvia);
   });
   pagaComCartao(notas[2]);

@@ -68,8 +68,8 @@ TEST_F(JanelaEdocTest, TheLoadsInvoicesGoToASpreadsheet) {
   PoeNaChave(14, {romaneios[0], romaneios[1]});
   std::vector<TMensagem> mensagens;
   auto antigo = SetMostraMensagem([&](const TMensagem& m) { mensagens.push_back(m); });
-  const auto pasta = std::filesystem::temp_directory_path() /
-                     ("edoc_planilha_" + std::to_string(::getpid()));
+  const auto pasta =
+      std::filesystem::temp_directory_path() / ("edoc_planilha_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
   const std::string arquivo = (pasta / "notas.xlsx").string();
   auto* j = Janela();
@@ -443,9 +443,9 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     // Commands not built yet: disabled with the hint; a click does nothing.
     const std::size_t mostrados = dialogos.Shown().size();
     for (TControl* b : std::initializer_list<TControl*>{
-             j->btnCancela, j->btnImprime, j->btnDocumentos, j->btnComprovante,
-             j->BtnMonitoramento, j->btnTermoCompromisso, j->btnObservacoesRomaneio,
-             j->btnObservacoesCompraGado, j->btnImprimeNota, j->BtnCancelaFormulario}) {
+             j->btnCancela, j->btnImprime, j->btnDocumentos, j->btnComprovante, j->BtnMonitoramento,
+             j->btnTermoCompromisso, j->btnObservacoesRomaneio, j->btnObservacoesCompraGado,
+             j->btnImprimeNota, j->BtnCancelaFormulario}) {
       SCOPED_TRACE(b->Name());
       EXPECT_FALSE(b->Enabled());
       EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);

@@ -83,7 +83,9 @@ TEST(ManagerEdocTest, AServerThatDoesNotAnswerIsNamedAndTheSocketLineGoesToTheLo
   const std::string endereco = "127.0.0.1:" + std::to_string(porta.Port());
   const std::function<void()> trocas[] = {
       [&] { m.Get(m.ServerURL() + "/ManagerAPIWeb/nfe/modo?getconfig"); },
-      [&] { m.Post("/ManagerAPIWeb/nfe/envia", {{"Grupo", "G1"}}, TCodificacaoCorpo::V); },
+      [&] {
+        m.Post("/ManagerAPIWeb/nfe/envia", {{"Grupo", "G1"}}, TCodificacaoCorpo::V);
+      },
   };
   for (const auto& troca : trocas) {
     log.clear();

@@ -197,17 +197,18 @@ TEST_F(ModosEdocTest, AnUnreachableServerAtOpeningLeavesTheWindowWithoutControl)
   const std::string causa =
       "O Manager eDoc em 127.0.0.1:" + std::to_string(porta.Port()) + " não responde.";
   // The certificate check's own sentence, then what happened; no socket text for the clerk.
-  dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                  "Não foi possível localizar o certificado digital. Favor verifique o cadastro "
-                  "no Manager eDoc!\n" + causa);
+  const std::string certificado =
+      "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager "
+      "eDoc!\n";
+  const std::string painel =
+      "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [";
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, certificado + causa);
   NaJanela([&](TF_eDoc* j) {
     EXPECT_TRUE(j->FSemControle);
     EXPECT_TRUE(j->pnlStatusComunicacaoManager->Visible());
     EXPECT_FALSE(j->GroupBoxProgresso->Visible());
     EXPECT_FALSE(j->GroupBoxEdoc->Visible());
-    EXPECT_NE(j->MemoMensagemFalhaComunicacao->Text().find(
-                  "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. "
-                  "[" + causa + "]"),
+    EXPECT_NE(j->MemoMensagemFalhaComunicacao->Text().find(painel + causa + "]"),
               std::string::npos);
     EXPECT_EQ(j->MemoMensagemFalhaComunicacao->Text().find("Socket"), std::string::npos);
     EXPECT_EQ(dialogos.Shown().back().text.find("Connection refused"), std::string::npos);

@@ -370,11 +370,10 @@ TEST_F(CxGridTest, ASelectedRowKeepsItsOwnTextColourUnderATintAndAFrame) {
   ASSERT_FALSE(img.isNull());
   const QColor moldura(10, 36, 106);
   const int navy = Pixels(img, [&](const QColor& c) { return c == moldura; });
-  EXPECT_GT(navy, 200);                     // the frame is there
-  EXPECT_LT(navy, img.width() * 18 / 2);    // but the row is not filled with it
+  EXPECT_GT(navy, 200);                   // the frame is there
+  EXPECT_LT(navy, img.width() * 18 / 2);  // but the row is not filled with it
   // The selected row's text is still red.
-  EXPECT_GT(Pixels(img, [](const QColor& c) {
-              return c.red() > 180 && c.green() < 90 && c.blue() < 90;
-            }),
-            10);
+  EXPECT_GT(
+      Pixels(img, [](const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }),
+      10);
 }
