@@ -28,7 +28,8 @@ std::vector<print::TListagemColuna> ColunasVisao(const std::vector<TcxGridDBColu
   std::vector<print::TListagemColuna> colunas;
   for (TcxGridDBColumn* c : origem) {
     const print::TAlinhamento lado = Lado(AlinhaDireitaVisao(TipoDe(c->Field())));
-    colunas.push_back({c->DisplayCaption(), c->FieldName, c->Width, lado, lado});
+    // As wide as the grid shows it: a column left to fit its values (width 0) prints so too.
+    colunas.push_back({c->DisplayCaption(), c->FieldName, c->DisplayWidth(), lado, lado});
   }
   return colunas;
 }
@@ -59,9 +60,11 @@ void TF_Listagem5::CriaRelatorio(TDBGrid* Grid) {
 
 void TF_Listagem5::CriaRelatorio(TcxGridDBTableView* cxGridTV) {
   if (!cxGridTV) return;
-  std::vector<TcxGridDBColumn*> todas;
-  for (int i = 0; i < cxGridTV->ColumnCount(); ++i) todas.push_back(cxGridTV->Columns(i));
-  Monta(cxGridTV->DataSet(), ColunasVisao(todas));
+  // What the clerk sees: a column the window hides holds keys and flags, not the list.
+  std::vector<TcxGridDBColumn*> visiveis;
+  for (int i = 0; i < cxGridTV->VisibleColumnCount(); ++i)
+    visiveis.push_back(cxGridTV->VisibleColumns(i));
+  Monta(cxGridTV->DataSet(), ColunasVisao(visiveis));
 }
 
 void TF_Listagem5::CriaRelatorio(TcxGridDBBandedTableView* cxGridBDTV) {
