@@ -3,7 +3,6 @@
 #include <regex>
 #include <set>
 
-#include "frame/PesquisaSQL.h"
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/SysUtils.h"
