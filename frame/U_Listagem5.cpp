@@ -60,11 +60,9 @@ void TF_Listagem5::CriaRelatorio(TDBGrid* Grid) {
 
 void TF_Listagem5::CriaRelatorio(TcxGridDBTableView* cxGridTV) {
   if (!cxGridTV) return;
-  // What the clerk sees: a column the window hides holds keys and flags, not the list.
-  std::vector<TcxGridDBColumn*> visiveis;
-  for (int i = 0; i < cxGridTV->VisibleColumnCount(); ++i)
-    visiveis.push_back(cxGridTV->VisibleColumns(i));
-  Monta(cxGridTV->DataSet(), ColunasVisao(visiveis));
+  std::vector<TcxGridDBColumn*> todas;
+  for (int i = 0; i < cxGridTV->ColumnCount(); ++i) todas.push_back(cxGridTV->Columns(i));
+  Monta(cxGridTV->DataSet(), ColunasVisao(todas));
 }
 
 void TF_Listagem5::CriaRelatorio(TcxGridDBBandedTableView* cxGridBDTV) {

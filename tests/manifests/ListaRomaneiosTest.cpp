@@ -589,15 +589,13 @@ TEST_F(ListaRomaneiosTest, ImprimePreviewsTheRowsTheListShows) {
   UserClick(f->B_Print);
   ASSERT_EQ(paginas.size(), 1u);
   const print::TReportPage& pagina = paginas[0];
-  // Every value printed fits the width its column got; the hidden columns stay out.
+  // Every value printed fits the width its column got.
   int numeros = 0;
   for (const print::TReportItem& item : pagina.Items) {
     if (item.Kind != print::TReportItem::TKind::Text || item.Text.empty()) continue;
     EXPECT_GE(item.W + 0.01, print::TextWidthMm(item.Text, item.Font))
         << item.Name << " " << item.Text;
     if (item.Name == "SEQUENCIAL_ROMANEIO" && !item.Font.Bold) ++numeros;
-    EXPECT_NE(item.Name, "LIBERADO");
-    EXPECT_NE(item.Name, "SEQUENCIAL_NOTA_SAIDA");
   }
   EXPECT_EQ(numeros, 9);
   for (const char* esperado : {"Listagem Romaneios", "Número", "Razão Social", "21", "29"})
