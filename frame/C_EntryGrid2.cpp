@@ -9,6 +9,7 @@
 #include "frame/U_ZELTA.h"
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 
@@ -268,6 +269,8 @@ void TF_EntryGrid2::Filtra(bool mostraDialogo, const std::string& condicaoExtra)
   data::TParams antigos = MainTableFiltro->Params();
   MainTableFiltro->Close();  // the same text with new values is opened again
   MainTableFiltro->SetSQLText(resposta.SQL);
+  // A criterion the clerk wrote only ever reads, however the list reopens it.
+  MainTableFiltro->SetReadOnlyTransaction(!rtl::Trim(resposta.Criterio).empty());
   DevolveParametros(antigos, *MainTableFiltro);
   DevolveParametros(resposta.Parametros, *MainTableFiltro);
   MainTableFiltro->Open();

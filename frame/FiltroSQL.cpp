@@ -3,7 +3,6 @@
 #include <regex>
 #include <set>
 
-#include "frame/PesquisaSQL.h"
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/SysUtils.h"
@@ -13,13 +12,34 @@ namespace {
 using data::SqlToken;
 using data::TokenKind;
 
-// Words that would turn a condition into something else than a reading.
-const std::set<std::string>& PalavrasProibidas() {
-  static const std::set<std::string> palavras{
-      "INSERT", "UPDATE", "DELETE",   "MERGE",     "CREATE", "DROP",    "ALTER",   "TRUNCATE",
-      "GRANT",  "REVOKE", "RENAME",   "COMMENT",   "BEGIN",  "DECLARE", "EXECUTE", "EXEC",
-      "CALL",   "COMMIT", "ROLLBACK", "SAVEPOINT", "LOCK",   "SET",     "INTO",    "FOR"};
+// Words of the condition itself; any other name must be a field of the list or a function.
+const std::set<std::string>& PalavrasDaCondicao() {
+  static const std::set<std::string> palavras{"AND",  "OR",      "NOT",  "IS",     "NULL",
+                                              "LIKE", "BETWEEN", "IN",   "ESCAPE", "CASE",
+                                              "WHEN", "THEN",    "ELSE", "END",    "SYSDATE"};
   return palavras;
+}
+
+// Words that open a query of their own inside the condition.
+const std::set<std::string>& PalavrasDeConsulta() {
+  static const std::set<std::string> palavras{"SELECT", "FROM",  "WITH",     "EXISTS",
+                                              "UNION",  "MINUS", "INTERSECT"};
+  return palavras;
+}
+
+const std::set<std::string>& SinaisAceitos() {
+  static const std::set<std::string> sinais{
+      "=", "<>", "!=", "^=", "<", ">", "<=", ">=", "+", "-", "*", "/", "||", "(", ")", ","};
+  return sinais;
+}
+
+std::string SemAspas(const std::string& nome) {
+  std::string s;
+  for (size_t i = 1; i + 1 < nome.size(); ++i) {
+    s += nome[i];
+    if (nome[i] == '"' && i + 2 < nome.size() && nome[i + 1] == '"') ++i;
+  }
+  return s;
 }
 
 bool EhIdentificador(const SqlToken& t) {
@@ -51,16 +71,19 @@ std::string NovoParametro(const std::string& prefixo, int& contador, data::TPara
 
 }  // namespace
 
-std::string ProblemaCriterio(const std::string& criterio) {
+std::string ProblemaCriterio(const std::string& criterio, const std::vector<std::string>& campos) {
   std::vector<SqlToken> tokens;
   try {
     tokens = data::TokenizeSql(criterio);
   } catch (const std::exception&) {
     return "Um texto entre aspas ou um comentário do critério não termina.";
   }
+  std::set<std::string> nomes;  // upper case: a field is found however it is written
+  for (const std::string& c : campos) nomes.insert(rtl::UpperCase(c));
   std::vector<const SqlToken*> sinais;  // without blanks
   for (const SqlToken& t : tokens)
     if (t.kind != TokenKind::Space) sinais.push_back(&t);
+  auto texto = [&](size_t i) { return i < sinais.size() ? sinais[i]->text : std::string(); };
   int nivel = 0;
   for (size_t i = 0; i < sinais.size(); ++i) {
     const SqlToken& t = *sinais[i];
@@ -70,17 +93,42 @@ std::string ProblemaCriterio(const std::string& criterio) {
       case TokenKind::Bind:
         return "Parâmetros (" + t.text + ") não são aceitos no critério.";
       case TokenKind::Ident:
-        if (PalavrasProibidas().count(t.upper))
-          return "O critério só pode consultar dados: \"" + t.text + "\" não é aceito.";
+      case TokenKind::QuotedIdent: {
+        if (texto(i + 1) == ".") {
+          // A dotted name reaches past the list: another schema's table, a sequence, a package.
+          std::string nome = t.text;
+          size_t j = i;
+          while (texto(j + 1) == "." && j + 2 < sinais.size() && EhIdentificador(*sinais[j + 2])) {
+            nome += "." + sinais[j + 2]->text;
+            j += 2;
+          }
+          const std::string ultimo = rtl::UpperCase(sinais[j]->text);
+          if (ultimo == "NEXTVAL" || ultimo == "CURRVAL")
+            return "Sequências (\"" + nome + "\") não são aceitas no critério.";
+          return "Nomes qualificados (\"" + nome +
+                 "\") não são aceitos no critério: use só os campos da lista.";
+        }
+        const bool chamada = texto(i + 1) == "(";
+        const std::string nome = t.kind == TokenKind::Ident ? t.upper : SemAspas(t.text);
+        if (t.kind == TokenKind::Ident && PalavrasDeConsulta().count(t.upper))
+          return "Sub-consultas (\"" + t.text + "\") não são aceitas no critério.";
+        if (t.kind == TokenKind::Ident && (t.upper == "NEXTVAL" || t.upper == "CURRVAL"))
+          return "Sequências (\"" + t.text + "\") não são aceitas no critério.";
+        if (t.kind == TokenKind::Ident && PalavrasDaCondicao().count(t.upper)) break;
+        if (chamada) {
+          if (t.kind != TokenKind::Ident || !data::IsScalarFunction(t.upper))
+            return "A função \"" + t.text + "\" não é aceita no critério.";
+        } else if (!nomes.count(rtl::UpperCase(nome))) {
+          return "\"" + t.text + "\" não é um campo da lista nem uma palavra aceita no critério.";
+        }
         break;
+      }
       case TokenKind::Op:
         if (t.text == ";") return "O critério não pode encerrar o comando (\";\").";
+        if (!SinaisAceitos().count(t.text))
+          return "O sinal \"" + t.text + "\" não é aceito no critério.";
         if (t.text == "(") {
           ++nivel;
-          // A routine of a package or schema could change data: only plain functions.
-          if (i >= 3 && EhIdentificador(*sinais[i - 1]) && sinais[i - 2]->text == "." &&
-              EhIdentificador(*sinais[i - 3]))
-            return "Rotinas de pacotes do banco não são aceitas no critério.";
         } else if (t.text == ")") {
           if (--nivel < 0) return "O critério fecha um parêntese que não abriu.";
         }

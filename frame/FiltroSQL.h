@@ -1,10 +1,11 @@
 #pragma once
 // The SQL of the two filter dialogs, kept apart from the windows.
 //
-// Second generation: the clerk writes a criterion of their own. It stays a criterion: one
-// condition of a query, checked so that it cannot end the statement, start another, write,
-// hide the rest of the statement in a comment or close the parentheses it is put in; its text
-// literals reach the database as bound values.
+// Second generation: the clerk writes a criterion of their own. It stays a condition on the
+// list's own rows: it may name only the list's fields, literals, operators and the dialect's
+// scalar functions (no sub-query, no name of another schema, no sequence), so that it can
+// neither write nor read what the list does not show; its text literals reach the database
+// as bound values.
 //
 // Fifth generation: each criteria row becomes one line of the WHERE clause, every value
 // bound.
@@ -14,8 +15,9 @@
 #include "platform/data/DB.h"
 #include "platform/rtl/StringList.h"
 
-// Why a criterion cannot run as a query condition, in the clerk's words; empty when it can.
-std::string ProblemaCriterio(const std::string& criterio);
+// Why a criterion cannot run as a condition on the list whose fields are `campos`, in the
+// clerk's words; empty when it can.
+std::string ProblemaCriterio(const std::string& criterio, const std::vector<std::string>& campos);
 
 // The criterion with each text literal made a bind named prefixo + n (n from 1), its value
 // added to `parametros`. Literals the filter writes itself from a date it read (arguments of

@@ -248,7 +248,10 @@ void TF_FiltroGlobal::B_RemoveClick(TObject*) {
 bool TF_FiltroGlobal::Monta() {
   const std::string escrito = rtl::Trim(MemoWhere->Text());
   if (!escrito.empty()) {
-    if (std::string problema = ProblemaCriterio(escrito); !problema.empty()) {
+    const rtl::TStringList campos = ListFieldWhere->Items()->ToList();
+    std::vector<std::string> nomes;
+    for (int i = 0; i < campos.Count(); ++i) nomes.push_back(campos[i]);
+    if (std::string problema = ProblemaCriterio(escrito, nomes); !problema.empty()) {
       MessageDlg(kErroFiltro + problema, mtError, {mbOK});
       return false;
     }
@@ -276,6 +279,7 @@ bool TF_FiltroGlobal::Monta() {
     Query1->Close();
     Query1->SetDatabase(&Database1());
     Query1->SetSQLText(teste);
+    Query1->SetReadOnlyTransaction(true);
     for (const TValorParametro& p : ParametersValues)
       if (data::TParam* alvo = Query1->Params().FindParam(p.Nome)) {
         alvo->SetValue(p.Valor);

@@ -28,7 +28,8 @@ std::vector<print::TListagemColuna> ColunasVisao(const std::vector<TcxGridDBColu
   std::vector<print::TListagemColuna> colunas;
   for (TcxGridDBColumn* c : origem) {
     const print::TAlinhamento lado = Lado(AlinhaDireitaVisao(TipoDe(c->Field())));
-    colunas.push_back({c->DisplayCaption(), c->FieldName, c->Width, lado, lado});
+    // As wide as the grid shows it: a column left to fit its values (width 0) prints so too.
+    colunas.push_back({c->DisplayCaption(), c->FieldName, c->DisplayWidth(), lado, lado});
   }
   return colunas;
 }

@@ -4,6 +4,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "frame/Webhooks.API.Resposta.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/DateTime.h"
@@ -63,11 +64,6 @@ class EFalhaIntegracao : public rtl::Exception {
  private:
   std::optional<std::string> resposta_;
 };
-
-std::string SubstituiPrimeira(std::string texto, const std::string& de, const std::string& para) {
-  if (size_t p = texto.find(de); p != std::string::npos) texto.replace(p, de.size(), para);
-  return texto;
-}
 
 }  // namespace
 
@@ -198,27 +194,22 @@ std::string TConexao::Troca(const std::string& ANomeApi, const std::string& AOpe
     } else {
       AStatusCode = 0;
     }
-    resposta = SubstituiPrimeira(resposta, "\"mensagem\"", "\"message\"");
+    const TRespostaHub lida = LeRespostaHub(resposta);
+    resposta = lida.texto;
     mantida = resposta;
-    if (resposta.find("status") == std::string::npos ||
-        resposta.find("message") == std::string::npos)
-      throw EFalhaIntegracao(kMensagemForaPadrao, resposta);
-    const std::optional<net::TJson> json = net::ParseJsonObject(resposta);
-    const bool temStatus = json && json->contains("status");
-    const bool aceita = temStatus && net::JsonScalarText((*json)["status"]) == "OK";
-    if (temStatus && !aceita) {
+    if (!lida.noPadrao) throw EFalhaIntegracao(kMensagemForaPadrao, resposta);
+    if (lida.recusada) {
       // A refusal inside a successful reply is logged as the refusal it is.
-      const std::string motivo =
-          json->contains("message") ? net::JsonScalarText((*json)["message"]) : resposta;
       GravaLog(ANomeApi, AServico, metodo, AStatusCode, true, Aid_integracao, envio, resposta,
-               motivo);
+               lida.motivo);
       if (AJsonRetorno != "N") return resposta;
-      throw rtl::Exception(motivo);
+      throw rtl::Exception(lida.motivo);
     }
     GravaLog(ANomeApi, AServico, metodo, AStatusCode, false, Aid_integracao, envio, resposta, "");
     if (AJsonRetorno != "N") return resposta;
-    if (!json) throw EFalhaIntegracao("Resposta do integrador não é um objeto JSON.", resposta);
-    return aceita ? "OK" : resposta;
+    if (!lida.json)
+      throw EFalhaIntegracao("Resposta do integrador não é um objeto JSON.", resposta);
+    return lida.aceita ? "OK" : resposta;
   } catch (const EFalhaIntegracao& e) {
     const std::string texto = e.what();
     const std::string resultado = e.Resposta() ? *e.Resposta() : RespostaErro(texto);

@@ -76,26 +76,31 @@ class Proxy : public SiviraFullWebServiceSoap {
       throw rtl::Exception("O serviço de monitoramento respondeu HTTP " +
                            std::to_string(r.StatusCode));
 
-    pugi::xml_document resposta;
-    if (!resposta.load_string(net::SoapBodyXml(r.Envelope).c_str()))
-      throw rtl::Exception("Resposta do serviço de monitoramento ilegível");
-    pugi::xml_node resultado = resposta.find_node([&](pugi::xml_node n) {
-      return std::string(xml::LocalNameOf(n.name())) == operacao + "Result";
-    });
-    if (!resultado) throw rtl::Exception("Resposta do serviço de monitoramento sem " + operacao + "Result");
-    Retorno2 ret;
-    std::string id = TextoFilho(resultado, "Id");
-    if (!id.empty() && std::from_chars(id.data(), id.data() + id.size(), ret.Id).ec != std::errc())
-      throw rtl::Exception("Id inválido na resposta do serviço de monitoramento: " + id);
-    ret.Mensagem = TextoFilho(resultado, "Mensagem");
-    ret.Identificador = TextoFilho(resultado, "Identificador");
-    return ret;
+    return LeRetornoViagem(r.Envelope, operacao);
   }
 
   std::string endereco_;
 };
 
 }  // namespace
+
+Retorno2 LeRetornoViagem(const std::string& envelope, const std::string& operacao) {
+  pugi::xml_document resposta;
+  if (!resposta.load_string(net::SoapBodyXml(envelope).c_str()))
+    throw rtl::Exception("Resposta do serviço de monitoramento ilegível");
+  pugi::xml_node resultado = resposta.find_node([&](pugi::xml_node n) {
+    return std::string(xml::LocalNameOf(n.name())) == operacao + "Result";
+  });
+  if (!resultado)
+    throw rtl::Exception("Resposta do serviço de monitoramento sem " + operacao + "Result");
+  Retorno2 ret;
+  std::string id = TextoFilho(resultado, "Id");
+  if (!id.empty() && std::from_chars(id.data(), id.data() + id.size(), ret.Id).ec != std::errc())
+    throw rtl::Exception("Id inválido na resposta do serviço de monitoramento: " + id);
+  ret.Mensagem = TextoFilho(resultado, "Mensagem");
+  ret.Identificador = TextoFilho(resultado, "Identificador");
+  return ret;
+}
 
 std::unique_ptr<SiviraFullWebServiceSoap> NewSiviraFullWebServiceProxy(bool,
                                                                       const std::string& address) {

@@ -165,6 +165,10 @@ class SiviraFullWebServiceSoap {
                                   const std::string& Cnpj, const std::string& Anomalia) = 0;
 };
 
+// The result of `operacao` ("ImportarViagem", "CancelarViagem") in a reply envelope; raises,
+// saying what is wrong, for a reply that cannot be read, has no result or a bad Id.
+Retorno2 LeRetornoViagem(const std::string& envelope, const std::string& operacao);
+
 // The service bound to the address (its own endpoint path when the address is empty).
 std::unique_ptr<SiviraFullWebServiceSoap> NewSiviraFullWebServiceProxy(bool useWsdl,
                                                                       const std::string& address);

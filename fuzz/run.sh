@@ -1,47 +1,80 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
-# bounded number of inputs, starting from its seed corpus in fuzz/corpus/.
+# fixed time (ZELTA_FUZZ_SECONDS, 60 by default), as many at once as the
+# machine has cores (ZELTA_FUZZ_PARALLEL). Each starts from its corpus in
+# fuzz/corpus/<target>/, which is only read: new inputs go to a scratch folder.
 # Any crash, sanitizer finding, leak or hang fails the run; the input that
-# caused it is kept in build-fuzz/artifacts/.
+# caused it is kept in build-fuzz/artifacts/ (crash-*, leak-*, timeout-*, oom-*).
+#
+# An input that found a fault joins the corpus with its fix, so every later run
+# tries it again first:
+#   cp build-fuzz/artifacts/<target>-crash-<hash> fuzz/corpus/<target>/<what-it-found>
+# (and reproduce it alone with: build-fuzz/fuzz/<target> <that file>).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${ZELTA_JOBS:-$(nproc)}
+parallel=${ZELTA_FUZZ_PARALLEL:-$(nproc)}
+seconds=${ZELTA_FUZZ_SECONDS:-60}
 seed=${ZELTA_FUZZ_SEED:-1}
 
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELTA_FUZZ=ON >/dev/null
+  -DZELTA_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 
-# target and how many inputs it gets (each at most half a minute)
 targets=(
-  "fuzz_dialect 20000"
-  "fuzz_query 20000"
-  "fuzz_nfe400 50000"
-  "fuzz_codbar 100000"
-  "fuzz_retorno 50000"
-  "fuzz_rtl 50000"
-  "fuzz_manager 50000"
-  "fuzz_pesagem 50000"
-  "fuzz_sefaz 30000"
+  fuzz_dialect fuzz_query fuzz_nfe400 fuzz_codbar fuzz_retorno fuzz_rtl fuzz_manager
+  fuzz_pesagem fuzz_sefaz fuzz_criterio fuzz_webhook fuzz_viagem fuzz_safetrace
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+declare -A pid_of=()
+# Stopped early: no target is left running.
+trap 'for p in "${pid_of[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 mkdir -p "$artifacts"
-for entry in "${targets[@]}"; do
-  read -r target runs <<<"$entry"
-  echo "== $target: $runs entradas"
-  # New inputs go to a scratch folder: the seed corpus in the tree stays as it is.
+
+# One target: its exit status is libFuzzer's (0 when nothing was found).
+run_target() {
+  local target=$1
   mkdir -p "$work/$target"
-  log="$work/$target.log"
-  if ! "$build_dir/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time=30 -timeout=10 \
-    -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$artifacts/$target-" \
-    "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
-    tail -n 80 "$log" >&2
-    echo "$target falhou; a entrada ficou em $artifacts/" >&2
-    exit 1
-  fi
-  echo "   $(grep -E '^Done' "$log" | tail -n 1)"
+  "$build_dir/fuzz/$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$target-" "$work/$target" "fuzz/corpus/$target" \
+    >"$work/$target.log" 2>&1
+}
+
+failed=()
+wait_one() {
+  local done_pid
+  local rc=0
+  wait -n -p done_pid || rc=$?
+  for t in "${!pid_of[@]}"; do
+    if [[ ${pid_of[$t]} == "$done_pid" ]]; then
+      unset "pid_of[$t]"
+      if ((rc != 0)); then
+        failed+=("$t")
+        echo "== $t: FALHOU" >&2
+        tail -n 60 "$work/$t.log" >&2
+      else
+        echo "== $t: $(grep -E '^Done' "$work/$t.log" | tail -n 1)"
+      fi
+    fi
+  done
+}
+
+for target in "${targets[@]}"; do
+  while ((${#pid_of[@]} >= parallel)); do wait_one; done
+  run_target "$target" &
+  pid_of[$target]=$!
 done
+while ((${#pid_of[@]} > 0)); do wait_one; done
+
+if ((${#failed[@]} > 0)); then
+  echo "alvos que falharam: ${failed[*]}; as entradas ficaram em $artifacts/" >&2
+  exit 1
+fi

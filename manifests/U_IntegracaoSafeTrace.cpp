@@ -15,6 +15,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_ZELTA.h"
+#include "manifests/U_IntegracaoSafeTraceResposta.h"
 #include "manifests/U_IntegracaoMonitoramento.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
@@ -573,7 +574,7 @@ std::string EnviaXMLSafeTrace(const std::string& url, const std::string& xml,
     std::string a = rtl::Utf8ToCp1252(url), b = rtl::Utf8ToCp1252(xml),
                 c = rtl::Utf8ToCp1252(usuario), d = rtl::Utf8ToCp1252(senha);
     const char* resposta = envio(a.c_str(), b.c_str(), c.c_str(), d.c_str());
-    std::string texto = resposta ? rtl::Cp1252ToUtf8(resposta) : std::string();
+    std::string texto = TextoRespostaSafeTrace(resposta);
     ::dlclose(biblioteca);
     return texto;
   } catch (const std::exception& e) {
@@ -615,7 +616,7 @@ void EnviaSafeTraceRomaneio(std::string& xml, int regera, double romaneio, doubl
         if (grava) GravaXMLSafeTrace(dados, romaneio);
       }
       resposta = EnviaPedidosSafeTrace(c, pedido, romaneio);
-      if (rtl::UpperCase(resposta).find("FALHA") != std::string::npos)
+      if (RespostaSafeTraceFalhou(resposta))
         throw rtl::Exception(resposta + " Pedido: " + pedidos.FieldByName("SEQUENCIAL_PEDIDO")->AsString());
     }
     // Marked sent once every order to be sent went through.

@@ -2,8 +2,8 @@
 # Sets everything up and runs every test: the plain build on the embedded
 # database, then once more on a throw-away PostgreSQL server (stopped even
 # when tests fail), then the whole suite built again with AddressSanitizer and
-# UBSan (build-asan/), then every fuzz target for a bounded number of inputs
-# (fuzz/run.sh, build-fuzz/).
+# UBSan (build-asan/), then every fuzz target for a fixed time, all at once
+# within the machine's cores (fuzz/run.sh, build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -675,7 +675,7 @@ void TQuery::InternalOpen() {
   // the write lock, the query runs on that session's connection (see
   // Session::WriteTarget) rather than failing on the lock.
   StatementLease borrowed;
-  if (p.translation.sql.find("ORA_NEXTVAL(") != std::string::npos) {
+  if (!readOnlyTransaction_ && p.translation.sql.find("ORA_NEXTVAL(") != std::string::npos) {
     Session* target = p.session->WriteTarget();
     if (target != p.session) borrowed = target->Prepare(p.translation);
   }
@@ -689,7 +689,12 @@ void TQuery::InternalOpen() {
   }
   int n = st.ColumnCount();
   if (n == 0) Error("The statement returns no rows");
+  IConnection* readOnly = nullptr;
   try {
+    if (readOnlyTransaction_) {
+      readOnly = &p.session->Connection();
+      readOnly->BeginReadOnly();
+    }
     bool row = st.Step();
     if (p.names.empty()) {
       for (int i = 0; i < n; ++i) {
@@ -741,9 +746,16 @@ void TQuery::InternalOpen() {
     }
   } catch (...) {
     st.Reset();
+    if (readOnly) {
+      try {
+        readOnly->EndReadOnly();
+      } catch (...) {  // the failure that got here is the one to tell
+      }
+    }
     throw;
   }
   st.Reset();
+  if (readOnly) readOnly->EndReadOnly();
 }
 
 void TQuery::InternalClose() {}

@@ -186,6 +186,11 @@ class TQuery : public TDataSet {
   void UnPrepare();
   bool Prepared() const { return prepared_ != nullptr; }
 
+  // Open runs in a read-only transaction: whatever the text reaches (a sequence, a routine),
+  // the engine refuses to write. For SQL that carries a condition the clerk wrote.
+  bool ReadOnlyTransaction() const { return readOnlyTransaction_; }
+  void SetReadOnlyTransaction(bool v) { readOnlyTransaction_ = v; }
+
   // Master-detail: the detail's params take the values of the master's
   // same-named fields, and the detail reopens when the master scrolls.
   TDataSource* DataSource() const { return masterSource_; }
@@ -233,6 +238,7 @@ class TQuery : public TDataSet {
   std::vector<ColumnSink> sinks_;
   std::int64_t rowsAffected_ = -1;
   bool cachedUpdates_ = false;
+  bool readOnlyTransaction_ = false;
   TUpdateSQL* updateObject_ = nullptr;
   TDataSource* masterSource_ = nullptr;
   std::unique_ptr<MasterLink> masterLink_;

@@ -139,6 +139,11 @@ class IConnection {
   virtual void Savepoint(const std::string& name) = 0;
   virtual void ReleaseSavepoint(const std::string& name) = 0;
   virtual void RollbackToSavepoint(const std::string& name) = 0;
+  // Between these the connection refuses to write (sequence values included); inside a
+  // transaction the transaction's own work is kept and its writes go on after EndReadOnly.
+  // Pairs nest.
+  virtual void BeginReadOnly() = 0;
+  virtual void EndReadOnly() = 0;
   // After work was undone: sequence values it took stay used, as on the server.
   virtual void KeepSequences() {}
 

@@ -1304,6 +1304,18 @@ std::vector<std::string> ScanParams(const std::string& sql) {
   return out;
 }
 
+bool IsScalarFunction(const std::string& upper) {
+  static const std::set<std::string> funcoes{
+      "ABS",       "ADD_MONTHS", "ASCII",  "CEIL",           "CHR",
+      "COALESCE",  "DECODE",     "FLOOR",  "GREATEST",       "INITCAP",
+      "INSTR",     "LAST_DAY",   "LEAST",  "LENGTH",         "LOWER",
+      "LPAD",      "LTRIM",      "MOD",    "MONTHS_BETWEEN", "NVL",
+      "POWER",     "REPLACE",    "ROUND",  "RPAD",           "RTRIM",
+      "SIGN",      "SQRT",       "SUBSTR", "TO_CHAR",        "TO_DATE",
+      "TO_NUMBER", "TRANSLATE",  "TRIM",   "TRUNC",          "UPPER"};
+  return funcoes.count(upper) != 0;
+}
+
 bool IsValidIdentifier(const std::string& name) {
   if (name.empty() || name.size() > 128) return false;
   bool start = true;

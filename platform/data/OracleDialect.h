@@ -119,6 +119,10 @@ bool IsValidIdentifier(const std::string& name);
 // The host's schemas (upper-case), those a name may be qualified with.
 std::vector<std::string> HostSchemas();
 
+// The Oracle scalar functions both engines run (upper-case names): functions of the values
+// they are given, which read no table and write nothing.
+bool IsScalarFunction(const std::string& upper);
+
 // SQLite table name of an Oracle object name: "zelta_ven.pedido" ->
 // "ZELTA_VEN__PEDIDO"; names outside the known schemas come back upper-cased.
 std::string SqliteObjectName(const std::string& oracleName);

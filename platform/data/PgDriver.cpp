@@ -1029,6 +1029,35 @@ class PgConnection : public IConnection {
     core_->savepoints.resize(at);
   }
 
+  // Outside a transaction a read-only one of its own; inside, a savepoint in read-only mode,
+  // whose end gives the transaction back its right to write.
+  void BeginReadOnly() override {
+    if (readOnlyDepth_++ > 0) return;
+    try {
+      readOnlyOwn_ = core_->Idle();
+      if (readOnlyOwn_) {
+        core_->Exec("BEGIN READ ONLY");
+        core_->savepoints.clear();
+        core_->implicit = true;
+      } else {
+        core_->Exec("SAVEPOINT ora$ro; SET LOCAL transaction_read_only = on");
+      }
+    } catch (...) {
+      readOnlyDepth_ = 0;
+      throw;
+    }
+  }
+  void EndReadOnly() override {
+    if (readOnlyDepth_ == 0 || --readOnlyDepth_ > 0) return;
+    if (core_->lost) return End();
+    core_->clockSent = "?";  // the clock set inside is undone with it
+    if (readOnlyOwn_) {
+      Rollback();
+    } else {
+      core_->Exec("ROLLBACK TO SAVEPOINT ora$ro; RELEASE SAVEPOINT ora$ro");
+    }
+  }
+
   void LockTable(const std::string& sql) override {
     if (core_->Idle()) {
       // Outside a transaction the lock lasts this statement, as with an
@@ -1094,6 +1123,9 @@ class PgConnection : public IConnection {
   void* NativeHandle() const override { return core_->conn; }
 
  private:
+  int readOnlyDepth_ = 0;
+  bool readOnlyOwn_ = false;
+
   void End() {
     core_->savepoints.clear();
     core_->implicit = false;

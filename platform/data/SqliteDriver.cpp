@@ -365,6 +365,13 @@ class SqliteConnection : public IConnection {
     ExecScript("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
   }
   void KeepSequences() override { ExecScript("SELECT ORA_KEEP_SEQUENCES()"); }
+  void BeginReadOnly() override {
+    if (readOnlyDepth_ == 0) ExecScript("PRAGMA query_only = 1");
+    ++readOnlyDepth_;
+  }
+  void EndReadOnly() override {
+    if (readOnlyDepth_ > 0 && --readOnlyDepth_ == 0) ExecScript("PRAGMA query_only = 0");
+  }
   // The database's single write lock already keeps every other writer out.
   void LockTable(const std::string&) override {}
   void RunTableDdl(const TableDdl& ddl, const std::function<void()>& run) override {
@@ -418,6 +425,7 @@ class SqliteConnection : public IConnection {
   void* NativeHandle() const override { return core_->db; }
 
  private:
+  int readOnlyDepth_ = 0;
   std::shared_ptr<Core> core_;
   StatementCache<SqliteStatement> cache_;
 };

@@ -1,6 +1,7 @@
 #include "platform/print/Listagem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace print {
 
@@ -70,6 +71,17 @@ TListagem::TListagem(TGeracaoListagem geracao) {
   page.Var = TSysVar::Pagina;
   add(page);
   for (auto& e : footer.Elements) e.Font.Size = 10;
+  // A caption wider than its place at this size would run under the value after it.
+  for (auto [rotulo, valor] : {std::pair{"QRLabel5", "QRSysData1"}, {"QRLabel6", "QRSysData2"}}) {
+    TReportElement* r = footer.Find(rotulo);
+    TReportElement* v = footer.Find(valor);
+    const double fim = r->Left + TextWidthMm(r->Text, r->Font) + PixelsParaMm(4);
+    if (fim > v->Left) {
+      r->Width = fim - r->Left;
+      v->Width -= fim - v->Left;  // its right edge stays
+      v->Left = fim;
+    }
+  }
 }
 
 void TListagem::SetTitulo(const std::string& titulo) {

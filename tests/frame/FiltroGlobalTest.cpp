@@ -164,6 +164,65 @@ TEST_F(Filtro2Test, ACriterionThatWouldDoMoreThanReadStaysInTheDialog) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+struct CasoEscrito {
+  const char* criterio;
+  const char* mensagem;  // part of what the clerk is shown; nullptr: the list is filtered
+  std::vector<std::string> nomes;
+};
+
+// A written criterion reads only the list's own rows: one that would take a sequence value or
+// ask another table (the hub's password, a user's hash) is refused in the dialog, and the list
+// and the database stay as they were.
+TEST_F(Filtro2Test, AWrittenCriterionReadsOnlyTheListsOwnRows) {
+  Exec("CREATE SEQUENCE ZELTA.SQ_PROBE");
+  Exec(
+      "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, SENHA) "
+      "VALUES (1, 'Hub', 'Segredo')");
+  const CasoEscrito casos[] = {
+      {"UPPER(NOME) LIKE 'A%'", nullptr, {"Ari"}},
+      {"NVL(CADASTRO, TO_DATE('01/01/2000', 'DD-MM-YYYY')) < TO_DATE('01/01/2001', "
+       "'DD-MM-YYYY')",
+       nullptr,
+       {"João D'Avila"}},
+      {"CODIGO * 2 + 1 IN (3, 7)", nullptr, {"Bruna", "Celso"}},
+      {"CODIGO <> ZELTA.SQ_PROBE.NEXTVAL", "Sequências (\"ZELTA.SQ_PROBE.NEXTVAL\")", {}},
+      {"EXISTS (SELECT 1 FROM ZELTA_MAT.INTEGRACAO_API WHERE SENHA LIKE 'S%')",
+       "Sub-consultas (\"EXISTS\")",
+       {}},
+      {"CODIGO IN (SELECT COUNT(*) FROM ZELTA.USUARIO_BANCO)", "Sub-consultas (\"SELECT\")", {}},
+      {"ZELTA.USUARIO_BANCO.HASH_SENHA IS NULL", "Nomes qualificados", {}},
+      {"SENHA LIKE 'S%'", "\"SENHA\" não é um campo da lista", {}},
+  };
+  for (const CasoEscrito& c : casos) {
+    SCOPED_TRACE(c.criterio);
+    bool fechou = true;
+    dialogos.Modal("F_FiltroGlobal", [&](TForm& form) {
+      auto& f = dynamic_cast<TF_FiltroGlobal&>(form);
+      f.MemoWhere->SetText(c.criterio);
+      UserClick(f.B_OK);
+      fechou = f.ModalResult() == mrOk;
+      if (!fechou) {
+        if (std::string(c.criterio).find("NEXTVAL") != std::string::npos)
+          testsupport::Screenshot(f, "F_FiltroGlobal_Recusado");
+        UserClick(f.B_Cancela);
+      }
+    });
+    if (c.mensagem) dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
+    const std::vector<std::string> antes = Nomes(*l->MainTable);
+    UserClick(l->B_Filtro);
+    if (c.mensagem) {
+      EXPECT_FALSE(fechou);
+      EXPECT_EQ(Nomes(*l->MainTable), antes);  // the list as the last filter left it
+    } else {
+      EXPECT_TRUE(fechou);
+      EXPECT_EQ(Nomes(*l->MainTable), c.nomes);
+    }
+  }
+  // No value was taken from the sequence.
+  EXPECT_EQ(Scalar("SELECT ZELTA.SQ_PROBE.NEXTVAL FROM DUAL").AsInteger(), 1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(Filtro2Test, ValuesOperatorsAndMissingFields) {
   dialogos.Modal("F_FiltroGlobal", [&](TForm& form) {
     auto& f = dynamic_cast<TF_FiltroGlobal&>(form);

@@ -7,29 +7,58 @@ namespace {
 
 struct CasoCriterio {
   const char* criterio;
-  bool aceito;
+  const char* problema;  // part of the message; nullptr when accepted
 };
 
-TEST(FiltroSQLTest, ACriterionStaysOneReadingCondition) {
+// A written criterion may name the list's fields, literals, operators and scalar functions;
+// anything that reaches past the list's rows (a sub-query, another schema's table, a
+// sequence, a package routine) or past the condition is refused, with what is not allowed.
+TEST(FiltroSQLTest, ACriterionNamesOnlyTheListsFieldsAndScalarFunctions) {
+  const std::vector<std::string> campos{"CODIGO", "NOME", "CIDADE", "CADASTRO", "UPDATE"};
   const CasoCriterio casos[] = {
-      {"\"NOME\" = 'Ari' AND (CODIGO > 1 OR CIDADE IS NULL)", true},
-      {"UPPER(NOME) LIKE '%A%' AND TRUNC(CADASTRO) = TO_DATE('01/02/2024', 'DD-MM-YYYY')", true},
-      {"CODIGO IN (SELECT CODIGO FROM ZELTA.TESTE_CLIENTE WHERE CIDADE = 'Lages')", true},
-      {"NOME = 'a;b -- /* c */ (('", true},  // inside a literal it is data
-      {"\"UPDATE\" = 1", true},              // a column that happens to be named so
-      {"1 = 1; DELETE FROM ZELTA.TESTE_CLIENTE", false},
-      {"1 = 1) OR (1 = 1", false},  // would escape the parentheses it is put in
-      {"(1 = 1", false},
-      {"1 = 1 --", false},
-      {"1 = 1 /* x */", false},
-      {"CODIGO = :CODIGO", false},
-      {"ZELTA.PKG_ESTOQUE.BAIXA(1) = 1", false},
-      {"CODIGO IN (SELECT CODIGO FROM ZELTA.TESTE_CLIENTE FOR UPDATE)", false},
-      {"EXISTS (SELECT 1 INTO X FROM DUAL)", false},
-      {"NOME = 'sem fim", false},
+      {"\"NOME\" = 'Ari' AND (CODIGO > 1 OR CIDADE IS NULL)", nullptr},
+      {"UPPER(NOME) LIKE '%A%' AND TRUNC(CADASTRO) = TO_DATE('01/02/2024', 'DD-MM-YYYY')", nullptr},
+      {"nome like 'a%' and not codigo between 1 and 3", nullptr},  // any case
+      {"NVL(CIDADE, 'x') || '-' = 'x-' OR CODIGO * 2 + 1 IN (3, 5)", nullptr},
+      {"CASE WHEN CODIGO > 2 THEN 1 ELSE 0 END = 1 AND CADASTRO < SYSDATE", nullptr},
+      {"NOME = 'a;b -- /* c */ ((' AND NOME <> 'SELECT x FROM y'", nullptr},  // data
+      {"\"UPDATE\" = 1", nullptr},  // a field that happens to be named so
+      {"CODIGO <> ZELTA.SQ_PROBE.NEXTVAL", "Sequências (\"ZELTA.SQ_PROBE.NEXTVAL\")"},
+      {"CODIGO <> SQ_PROBE.NEXTVAL", "Sequências"},
+      {"CODIGO <> NEXTVAL", "Sequências"},
+      {"EXISTS (SELECT 1 FROM ZELTA_MAT.INTEGRACAO_API WHERE SENHA LIKE 'S%')",
+       "Sub-consultas (\"EXISTS\")"},
+      {"CODIGO IN (SELECT CODIGO FROM ZELTA.TESTE_CLIENTE WHERE CIDADE = 'Lages')",
+       "Sub-consultas (\"SELECT\")"},
+      {"(SELECT COUNT(*) FROM USUARIO_BANCO) > 0", "Sub-consultas"},
+      {"ZELTA.USUARIO_BANCO.HASH_SENHA IS NOT NULL",
+       "Nomes qualificados (\"ZELTA.USUARIO_BANCO.HASH_SENHA\")"},
+      {"X.NOME = 'Ari'", "Nomes qualificados"},
+      {"ZELTA.PKG_ESTOQUE.BAIXA(1) = 1", "Nomes qualificados"},
+      {"SENHA LIKE 'S%'", "\"SENHA\" não é um campo da lista"},
+      {"\"senha\" = 1", "não é um campo da lista"},
+      {"ROWNUM < 2", "\"ROWNUM\" não é um campo da lista"},
+      {"ORA_CALL('ZELTA.PKG.F') = 1", "A função \"ORA_CALL\" não é aceita"},
+      {"NOME(1) = 1", "A função \"NOME\""},
+      {"CODIGO = 1 UNION", "Sub-consultas"},
+      {"CODIGO = 1 FOR UPDATE", "\"FOR\" não é um campo da lista"},
+      {"1 = 1; DELETE FROM ZELTA.TESTE_CLIENTE", "(\";\")"},
+      {"1 = 1) OR (1 = 1", "fecha um parêntese"},
+      {"(1 = 1", "não se fecham"},
+      {"1 = 1 --", "Comentários"},
+      {"1 = 1 /* x */", "Comentários"},
+      {"CODIGO = :CODIGO", "Parâmetros (:CODIGO)"},
+      {"NOME = 'sem fim", "não termina"},
+      {"CODIGO (+) = 1", "O sinal \"(+)\""},
+      {"NOME@MASTER = 1", "O sinal \"@\""},
   };
-  for (const CasoCriterio& c : casos)
-    EXPECT_EQ(ProblemaCriterio(c.criterio).empty(), c.aceito) << c.criterio;
+  for (const CasoCriterio& c : casos) {
+    const std::string problema = ProblemaCriterio(c.criterio, campos);
+    if (!c.problema)
+      EXPECT_EQ(problema, "") << c.criterio;
+    else
+      EXPECT_NE(problema.find(c.problema), std::string::npos) << c.criterio << " -> " << problema;
+  }
 }
 
 TEST(FiltroSQLTest, TextLiteralsBecomeBoundValuesButDatesWrittenByTheFilterStay) {

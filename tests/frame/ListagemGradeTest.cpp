@@ -111,7 +111,9 @@ TEST_F(ListagemGradeTest, AlignmentFollowsTheGridKind) {
   view->SetDataSource(l->DS_MainTable);
   TcxGridDBColumn* nome = view->CreateColumn();
   nome->FieldName = "NOME";
-  nome->SetVisible(false);  // a table view's listing takes hidden columns too
+  TcxGridDBColumn* cidade = view->CreateColumn();
+  cidade->FieldName = "CIDADE";
+  cidade->SetVisible(false);  // a table view's listing takes hidden columns too
   l->Show();
   auto alinhamento = [](TF_Relatorio_Default& r, const std::string& campo) {
     for (const auto& e : r.QuickRep.Relatorio.Detail.Elements)
@@ -126,6 +128,7 @@ TEST_F(ListagemGradeTest, AlignmentFollowsTheGridKind) {
   auto* daVisao = Create<TF_Listagem5>(nullptr);
   daVisao->CriaRelatorio(view);
   EXPECT_EQ(alinhamento(*daVisao, "NOME"), print::TAlinhamento::Direita);
+  EXPECT_EQ(daVisao->QuickRep.ColunasImpressas(), (std::vector<std::string>{"NOME", "CIDADE"}));
   // The second generation follows the grid's own alignments.
   l->DBGrid1->Columns(1)->Alignment = taCenter;
   auto* geracao2 = Create<TF_Listagem>(nullptr);

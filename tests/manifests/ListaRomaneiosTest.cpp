@@ -8,9 +8,11 @@
 
 #include "frame/C_EntryGrid2.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_Preview.h"
 #include "manifests/Romaneio.h"
 #include "manifests/U_InformaMotivoCancelamento.h"
 #include "manifests/U_Romaneio_Legenda.h"
+#include "platform/print/Report.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
 #include "tests/support/Screenshot.h"
@@ -577,6 +579,41 @@ TEST_F(ListaRomaneiosTest, TheLegendExplainsTheColoursAndThePrintListsTheGrid) {
   ASSERT_EQ(listagens.size(), 1u);
   EXPECT_EQ(listagens[0].Titulo, "Listagem Romaneios");
   EXPECT_EQ(listagens[0].cxGridTV, f->grdRomaneioDBTableView1);
+}
+
+// "Imprime" previews what the list shows: each shown column as wide as on the screen, so every
+// row's values can be read, and a footer whose labels are not covered by their values.
+TEST_F(ListaRomaneiosTest, ImprimePreviewsTheRowsTheListShows) {
+  for (int chave = 21; chave <= 29; ++chave) Romaneio({.chave = chave});
+  TF_Romaneio* f = AbreLista();
+  ASSERT_EQ(f->Q_Romaneio->RecordCount(), 9);
+  std::vector<print::TReportPage> paginas;
+  dialogos.Modal("F_Preview", [&](TForm& form) {
+    auto& p = dynamic_cast<TF_Preview&>(form);
+    paginas = p.ppViewer1->Document().Pages;
+    if (!paginas.empty()) testsupport::Screenshot(paginas[0], "F_Preview_ListagemRomaneios");
+    UserClick(p.B_Sair);
+  });
+  UserClick(f->B_Print);
+  ASSERT_EQ(paginas.size(), 1u);
+  const print::TReportPage& pagina = paginas[0];
+  // Every value printed fits the width its column got.
+  int numeros = 0;
+  for (const print::TReportItem& item : pagina.Items) {
+    if (item.Kind != print::TReportItem::TKind::Text || item.Text.empty()) continue;
+    EXPECT_GE(item.W + 0.01, print::TextWidthMm(item.Text, item.Font))
+        << item.Name << " " << item.Text;
+    if (item.Name == "SEQUENCIAL_ROMANEIO" && !item.Font.Bold) ++numeros;
+  }
+  EXPECT_EQ(numeros, 9);
+  for (const char* esperado : {"Listagem Romaneios", "Número", "Razão Social", "21", "29"})
+    EXPECT_NE(pagina.AllText().find(esperado), std::string::npos) << esperado;
+  // "Emissão:" ends before the date and time begin, on either orientation.
+  const print::TReportItem* rotulo = pagina.Find("QRLabel5");
+  const print::TReportItem* emissao = pagina.Find("QRSysData1");
+  ASSERT_TRUE(rotulo && emissao);
+  EXPECT_LE(rotulo->X + print::TextWidthMm(rotulo->Text, rotulo->Font), emissao->X);
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace

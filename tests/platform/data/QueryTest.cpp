@@ -299,3 +299,32 @@ TEST_F(QueryTest, RefreshRereadsInPlaceWithoutOpenEvents) {
   EXPECT_EQ(q.RecNo(), 3);
   EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Novo nome");
 }
+
+// A query opened in a read-only transaction reads, but whatever its text reaches cannot write:
+// a sequence value is not taken, and the transaction around it keeps its work and its right
+// to write.
+TEST_F(QueryTest, AReadOnlyTransactionReadsButTakesNoSequenceValue) {
+  db.Execute("CREATE SEQUENCE SQ_PROBE");
+  for (bool emTransacao : {false, true}) {
+    SCOPED_TRACE(emTransacao ? "inside a transaction" : "on its own");
+    if (emTransacao) {
+      db.StartTransaction();
+      db.Execute("UPDATE CLIENTE SET LIMITE = 1 WHERE CODIGO = 1");
+    }
+    data::TQuery q(&db);
+    q.SetReadOnlyTransaction(true);
+    q.SetSQLText("SELECT NOME FROM CLIENTE WHERE CODIGO = 2");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 2");
+    q.Close();
+    q.SetSQLText("SELECT CODIGO FROM CLIENTE WHERE CODIGO <> SQ_PROBE.NEXTVAL");
+    EXPECT_THROW(q.Open(), std::exception);
+    if (emTransacao) {
+      db.Execute("UPDATE CLIENTE SET LIMITE = 2 WHERE CODIGO = 2");
+      db.Commit();
+      EXPECT_EQ(Valores(db, "SELECT LIMITE FROM CLIENTE WHERE CODIGO IN (1, 2) ORDER BY 1"), "1;2");
+    }
+  }
+  db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 5");  // writes again once it is over
+  EXPECT_EQ(Valores(db, "SELECT SQ_PROBE.NEXTVAL FROM DUAL"), "1");
+}

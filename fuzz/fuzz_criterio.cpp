@@ -1,0 +1,39 @@
+// The filter's check of a criterion the clerk wrote, on any text: a criterion it lets through
+// names nothing past the list (no bind, no dotted name, no comment, no statement end), its
+// literals become binds of the filter's own, and it reads as one condition of the list's query.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frame/FiltroSQL.h"
+#include "platform/data/OracleDialect.h"
+#include "platform/rtl/Exceptions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string criterio(reinterpret_cast<const char*>(data), size);
+  static const std::vector<std::string> campos{"CODIGO", "NOME", "CIDADE", "CADASTRO"};
+  if (!ProblemaCriterio(criterio, campos).empty()) return 0;
+  for (const data::SqlToken& t : data::TokenizeSql(criterio)) {
+    if (t.kind == data::TokenKind::Bind || t.kind == data::TokenKind::Comment) std::abort();
+    if (t.kind == data::TokenKind::Op && (t.text == "." || t.text == ";")) std::abort();
+  }
+  data::TParams valores;
+  const std::string ligado = LiteraisComoParametros(criterio, "F_", valores);
+  const std::string sql =
+      "SELECT * FROM ( SELECT CODIGO, NOME, CIDADE, CADASTRO FROM ZELTA.TESTE_CLIENTE) X where (" +
+      ligado + ")";
+  for (data::DialectTarget alvo : {data::DialectTarget::Sqlite, data::DialectTarget::Postgres}) {
+    try {
+      const data::Translation t = data::TranslateStatement(sql, alvo);
+      if (t.kind != data::StatementKind::Select) std::abort();
+      if (!t.calls.empty()) std::abort();  // no routine of the database is reached
+      for (const std::string& p : t.params)
+        if (p.rfind("F_", 0) != 0) std::abort();
+    } catch (const rtl::Exception&) {
+      // a criterion the dialect cannot translate is refused by the test query
+    }
+  }
+  return 0;
+}
