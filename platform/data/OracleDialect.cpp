@@ -1386,6 +1386,13 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   Translation t;
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
+  // Names starting ORA$ are the marks this translator puts in its output
+  // (calls, results, derived tables): from outside they are refused, never
+  // taken for one of ours.
+  for (const SqlToken& tok : toks)
+    if ((tok.kind == TokenKind::Bind || tok.kind == TokenKind::Ident) &&
+        tok.upper.compare(0, 4, "ORA$") == 0)
+      throw Exception("Names starting with ORA$ are reserved: " + tok.text);
   ReadThroughMasterLink(toks, throughMaster);
   size_t pos = 0;
   Level lv = BuildTree(toks, pos, 0);
