@@ -678,7 +678,7 @@ void OuterJoins(Level& m, bool server) {
   size_t from = FindIdent(m, 0, {"FROM"});
   size_t where = FindIdent(m, from, {"WHERE"});
   size_t fromEnd = FindIdent(m, from, {"WHERE", "GROUP", "ORDER", "HAVING", "CONNECT", "LIMIT"});
-  if (from == m.size() || where == m.size() || where != fromEnd)
+  if (from == 0 || from == m.size() || where == m.size() || where != fromEnd)
     throw Exception("(+) outer join is only translated in FROM a, b WHERE ... form");
   size_t whereEnd = FindIdent(m, where, {"GROUP", "ORDER", "HAVING", "CONNECT", "LIMIT"});
   std::vector<Level> items = SplitAt(Level(m.begin() + from + 1, m.begin() + where), ",");

@@ -260,6 +260,9 @@ TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
     EXPECT_EQ(TranslateStatement(c.sql, DialectTarget::Postgres).sql, c.out) << c.sql;
   EXPECT_THROW(TranslateStatement("LOCK TABLE ZELTA.T IN SOME MODE", DialectTarget::Postgres),
                rtl::Exception);
+  // An outer join with no select list before FROM.
+  for (DialectTarget target : {DialectTarget::Sqlite, DialectTarget::Postgres})
+    EXPECT_THROW(TranslateStatement("FROM A, B WHERE A.X(+) = B.Y", target), rtl::Exception);
   EXPECT_THROW(TranslateStatement("SELECT * FROM TABLE(ZELTA.PKG.F(1))", DialectTarget::Postgres),
                rtl::Exception);
 }
