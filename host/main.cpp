@@ -38,8 +38,10 @@ std::string EnvOr(const char* name, const std::string& fallback = {}) {
   return v && *v ? std::string(v) : fallback;
 }
 
-// Tables every host database has; a file without them is not one of ours.
-const std::vector<std::string> kHostTables = {"ZELTA.HOSTDB_OBJETO", "ZELTA.ZELTA_SESSION"};
+// What every host database has: its tables, and the catalogue of objects with the row of the
+// session table. A database without them is not one of ours, whatever its tables are named.
+const data::DatabaseSignature kHostSignature = {
+    {"ZELTA.HOSTDB_OBJETO", "ZELTA.ZELTA_SESSION"}, "NOME", "ZELTA.ZELTA_SESSION"};
 
 // A database error as the user should read it: the Portuguese text, with the Oracle code
 // of the technical message for whoever is asked for help.
@@ -66,7 +68,7 @@ int CheckExistingDatabase(const host::Options& o) {
   const std::string useNewFile =
       o.createDemo ? "; para criar o banco de demonstração, indique um arquivo que ainda não existe"
                    : "";
-  switch (data::InspectDatabase(o.database, kHostTables)) {
+  switch (data::InspectDatabase(o.database, kHostSignature)) {
     case State::Missing:
       if (o.createDemo) return 0;
       return Fail("banco de dados não encontrado: " + o.database +
@@ -89,13 +91,28 @@ int CheckExistingDatabase(const host::Options& o) {
   return 0;
 }
 
-// Whether a server database already holds the host's tables.
-bool HasSchema(data::TDatabase& db) {
-  try {
-    hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
-    return true;
-  } catch (const data::EDatabaseError&) {
-    return false;
+// Looks at a server database before anything is written to it: 0 when it is ours (exists set)
+// or empty and to be set up (exists cleared); a refusal otherwise.
+int CheckServerDatabase(const host::Options& o, bool& exists) {
+  const std::string shown = data::DatabaseDisplayName(o.database);
+  switch (data::InspectDatabase(o.database, kHostSignature)) {
+    case data::DatabaseFileState::WithTables:
+      exists = true;
+      return 0;
+    case data::DatabaseFileState::Empty:
+      if (o.createDemo) {
+        exists = false;
+        return 0;
+      }
+      return Fail("banco de dados não encontrado em " + shown +
+                  ": faltam as tabelas do sistema (use --create-demo para criar o banco de "
+                  "demonstração)");
+    default:
+      return Fail("o banco de dados " + shown +
+                  " não é um banco de dados do sistema (nada foi alterado nele)" +
+                  (o.createDemo ? "; para criar o banco de demonstração, indique um banco de "
+                                  "dados vazio"
+                                : ""));
   }
 }
 
@@ -124,6 +141,8 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     db.Params().SetValue("MASTER DATABASE", o.master);
   }
   try {
+    if (server)
+      if (int rc = CheckServerDatabase(o, exists)) return rc;
     db.Open();
     if (server && !o.master.empty()) {
       try {
@@ -141,13 +160,6 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
           if (masterNovo) hostdb::LoadMasterDemoData(m);
         });
     };
-    if (server && !HasSchema(db)) {
-      if (!o.createDemo)
-        return Fail("banco de dados não encontrado em " + shown +
-                    ": faltam as tabelas do sistema (use --create-demo para criar o banco de "
-                    "demonstração)");
-      exists = false;
-    }
     if (exists) {
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
       if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made

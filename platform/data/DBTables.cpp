@@ -960,4 +960,10 @@ DatabaseFileState InspectDatabase(const std::string& databaseName,
   return InspectSqliteFile(databaseName, tables);
 }
 
+DatabaseFileState InspectDatabase(const std::string& databaseName,
+                                  const DatabaseSignature& signature) {
+  if (IsServerUri(databaseName)) return InspectServerDatabase(databaseName, signature);
+  return InspectSqliteFile(databaseName, signature);
+}
+
 }  // namespace data

@@ -285,5 +285,9 @@ class TStoredProc {
 // database (IsServerDatabaseName) is no file: ask it for its tables once connected.
 DatabaseFileState InspectDatabase(const std::string& databaseName,
                                   const std::vector<std::string>& tables);
+// By a signature, on either engine, read-only: a file as above; a server
+// database as InspectServerDatabase tells (Empty: nothing of anyone's yet).
+DatabaseFileState InspectDatabase(const std::string& databaseName,
+                                  const DatabaseSignature& signature);
 
 }  // namespace data

@@ -34,6 +34,15 @@ enum class DatabaseFileState {
   WithTables,     // every table asked for is there
 };
 
+// What shows a database to be one of ours, not merely to have tables of the
+// same names: the tables (Oracle names), and a row the first of them holds,
+// column = value.
+struct DatabaseSignature {
+  std::vector<std::string> tables;
+  std::string column;
+  std::string value;
+};
+
 // Called (on the waiting thread) when a connection finds the database's write
 // lock held by another connection and starts to wait for it. Tests use it to
 // hold a second connection on the lock instead of sleeping. Returns the hook replaced.

@@ -678,7 +678,7 @@ void OuterJoins(Level& m, bool server) {
   size_t from = FindIdent(m, 0, {"FROM"});
   size_t where = FindIdent(m, from, {"WHERE"});
   size_t fromEnd = FindIdent(m, from, {"WHERE", "GROUP", "ORDER", "HAVING", "CONNECT", "LIMIT"});
-  if (from == m.size() || where == m.size() || where != fromEnd)
+  if (from == 0 || from == m.size() || where == m.size() || where != fromEnd)
     throw Exception("(+) outer join is only translated in FROM a, b WHERE ... form");
   size_t whereEnd = FindIdent(m, where, {"GROUP", "ORDER", "HAVING", "CONNECT", "LIMIT"});
   std::vector<Level> items = SplitAt(Level(m.begin() + from + 1, m.begin() + where), ",");
@@ -1398,6 +1398,13 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   Translation t;
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
+  // Names starting ORA$ are the marks this translator puts in its output
+  // (calls, results, derived tables): from outside they are refused, never
+  // taken for one of ours.
+  for (const SqlToken& tok : toks)
+    if ((tok.kind == TokenKind::Bind || tok.kind == TokenKind::Ident) &&
+        tok.upper.compare(0, 4, "ORA$") == 0)
+      throw Exception("Names starting with ORA$ are reserved: " + tok.text);
   ReadThroughMasterLink(toks, throughMaster);
   size_t pos = 0;
   Level lv = BuildTree(toks, pos, 0);

@@ -479,8 +479,34 @@ void Merge(Level& lv) {
 // ---------------------------------------------------------------- stored calls
 
 bool IsCallPlaceholder(const Node& n) {
-  return n.tok.kind == TokenKind::Bind && n.tok.upper.compare(0, 5, "ORA$C") == 0 &&
-         n.tok.upper.back() == '$';
+  const std::string& u = n.tok.upper;
+  if (n.tok.kind != TokenKind::Bind || u.size() < 7 || u.compare(0, 5, "ORA$C") != 0 ||
+      u.back() != '$')
+    return false;
+  for (size_t i = 5; i + 1 < u.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(u[i]))) return false;
+  return true;
+}
+
+// The call a placeholder stands for; the translator made them all, so one
+// outside the table is a fault of ours, reported rather than read.
+Translation::Call& CallOf(const Node& n, Translation& t) {
+  const std::string& u = n.tok.upper;
+  size_t k = 0;
+  for (size_t i = 5; i + 1 < u.size(); ++i) {
+    k = k * 10 + static_cast<size_t>(u[i] - '0');
+    if (k >= t.calls.size()) break;
+  }
+  if (k >= t.calls.size()) throw Exception("Unknown stored function placeholder: " + n.tok.text);
+  return t.calls[k];
+}
+
+// Which calls' placeholders stand in a level.
+void PlaceholdersIn(const Level& lv, Translation& t, std::set<size_t>& out) {
+  for (const Node& n : lv) {
+    if (IsCallPlaceholder(n)) out.insert(static_cast<size_t>(&CallOf(n, t) - t.calls.data()));
+    if (n.group) PlaceholdersIn(n.kids, t, out);
+  }
 }
 
 // Whether the level reads columns or rows: any name that is neither a
@@ -649,9 +675,9 @@ bool InFromList(const Level& lv, size_t i) {
 
 // Replaces ORA_CALL('ROUTINE', args) by placeholders, innermost first (the
 // arguments of a call may hold the placeholders of calls inside them).
-void Calls(Level& lv, Translation& t) {
+void Calls(Level& lv, Translation& t, std::vector<std::set<size_t>>& inside) {
   for (Node& n : lv)
-    if (n.group) Calls(n.kids, t);
+    if (n.group) Calls(n.kids, t, inside);
   for (size_t i = 0; i + 1 < lv.size(); ++i) {
     if (!IsIdent(lv[i], "ORA_CALL") || !lv[i + 1].group) continue;
     std::vector<Level> args = Arguments(lv[i + 1].kids);
@@ -661,10 +687,13 @@ void Calls(Level& lv, Translation& t) {
     std::string quoted = args[0][0].tok.text;
     c.routine = quoted.substr(1, quoted.size() - 2);
     bool columns = false;
+    std::set<size_t> held;
     for (size_t k = 1; k < args.size(); ++k) {
       c.args.push_back(Text(args[k]));
       columns = columns || ReadsColumns(args[k]);
+      PlaceholdersIn(args[k], t, held);
     }
+    inside.push_back(std::move(held));
     std::string name = "ORA$C" + std::to_string(t.calls.size()) + "$";
     lv.erase(lv.begin() + static_cast<long>(i), lv.begin() + static_cast<long>(i) + 2);
     lv.insert(lv.begin() + static_cast<long>(i), Node(SqlToken{TokenKind::Bind, ":" + name, name}));
@@ -702,7 +731,7 @@ void CallSources(const Level& lv, SourceScope scope, Translation& t) {
       here.index = i;
     }
     if (IsCallPlaceholder(n)) {
-      Translation::Call& c = t.calls[static_cast<size_t>(std::stoi(n.tok.upper.substr(5)))];
+      Translation::Call& c = CallOf(n, t);
       if (c.sources.size() == 1 && c.sources[0] == "?") {
         c.sources.clear();
         RowSource joined;
@@ -750,7 +779,8 @@ void PostgresStatement(Level& lv, StatementKind kind, Translation& t) {
   DistinctNulls(lv);
   if (kind == StatementKind::Dml) Merge(lv);
   if (kind == StatementKind::Ddl) return;
-  Calls(lv, t);
+  std::vector<std::set<size_t>> inside;  // per call: the calls in its arguments
+  Calls(lv, t, inside);
   if (t.calls.empty()) return;
   CallSources(lv, SourceScope{}, t);
   // A call inside another's arguments reads the rows the outer one reads.
@@ -759,11 +789,9 @@ void PostgresStatement(Level& lv, StatementKind kind, Translation& t) {
     for (size_t k = 0; k < t.calls.size(); ++k) {
       auto& inner = t.calls[k];
       if (inner.sources.size() != 1 || inner.sources[0] != "?") continue;
-      std::string ph = ":ORA$C" + std::to_string(k) + "$";
-      for (const auto& outer : t.calls) {
-        bool holds = false;
-        for (const std::string& a : outer.args) holds = holds || a.find(ph) != std::string::npos;
-        if (!holds || (outer.sources.size() == 1 && outer.sources[0] == "?")) continue;
+      for (size_t o = 0; o < t.calls.size(); ++o) {
+        const auto& outer = t.calls[o];
+        if (!inside[o].count(k) || (outer.sources.size() == 1 && outer.sources[0] == "?")) continue;
         inner.sources = outer.sources.empty() ? std::vector<std::string>{""} : outer.sources;
         changed = true;
         break;

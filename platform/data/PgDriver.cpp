@@ -1378,6 +1378,78 @@ std::unique_ptr<IConnection> OpenPostgresConnection(const std::string& uri, Serv
   return std::make_unique<PgConnection>(OpenCore(uri, std::move(hooks)));
 }
 
+DatabaseFileState InspectServerDatabase(const std::string& uri,
+                                        const DatabaseSignature& signature) {
+  PgCore core;
+  core.shown = MaskedUri(uri);
+  core.conn = Connect(uri);
+  // Nothing here may change the database: not even the server schema goes in.
+  core.Exec("BEGIN TRANSACTION READ ONLY");
+  auto count = [&](const std::string& sql, const std::vector<std::string>& params) {
+    std::vector<const char*> values;
+    for (const std::string& p : params) values.push_back(p.c_str());
+    PGresult* r = PQexecParams(core.conn, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0);
+    core.Check(r, "inspect");
+    long long n = PQntuples(r) > 0 ? std::atoll(PQgetvalue(r, 0, 0)) : 0;
+    PQclear(r);
+    return n;
+  };
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  auto split = [&](const std::string& name) {
+    size_t dot = name.find('.');
+    return dot == std::string::npos ? std::make_pair(std::string("public"), lower(name))
+                                    : std::make_pair(lower(name.substr(0, dot)),
+                                                     lower(name.substr(dot + 1)));
+  };
+  bool all = !signature.tables.empty();
+  for (const std::string& table : signature.tables) {
+    auto [schema, rel] = split(table);
+    all = all && count("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                       "c.relnamespace WHERE n.nspname = $1 AND c.relname = $2",
+                       {schema, rel}) > 0;
+  }
+  if (all && signature.column.empty()) return DatabaseFileState::WithTables;
+  if (all) {
+    // Tables of the same names are not enough: ours holds its own row.
+    auto [schema, rel] = split(signature.tables[0]);
+    bool hasColumn = count("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                           "$1 AND table_name = $2 AND column_name = $3",
+                           {schema, rel, lower(signature.column)}) > 0;
+    if (hasColumn &&
+        count("SELECT count(*) FROM \"" + schema + "\".\"" + rel + "\" WHERE CAST(\"" +
+                  lower(signature.column) + "\" AS text) = $1",
+              {signature.value}) > 0)
+      return DatabaseFileState::WithTables;
+    return DatabaseFileState::WithoutTables;
+  }
+  // Not ours: empty (only what the server schema and extensions put in), or
+  // someone else's.
+  const std::string foreignSchema =
+      "n.nspname NOT IN ('pg_catalog', 'information_schema', 'zelta_ora') AND n.nspname NOT LIKE "
+      "'pg\\_%'";
+  auto notExtension = [](const char* catalog, const char* alias) {
+    return std::string(" AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = '") +
+           catalog + "'::regclass AND d.objid = " + alias + ".oid AND d.deptype = 'e')";
+  };
+  long long others =
+      count("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE " +
+                foreignSchema + " AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f')" +
+                notExtension("pg_class", "c") + notExtension("pg_namespace", "n"),
+            {}) +
+      count("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE " +
+                foreignSchema + notExtension("pg_proc", "p") + notExtension("pg_namespace", "n"),
+            {}) +
+      count("SELECT count(*) FROM pg_namespace n WHERE " + foreignSchema +
+                " AND n.nspname <> 'public' AND n.nspname NOT LIKE 'zelta%'" +
+                notExtension("pg_namespace", "n"),
+            {});
+  return others == 0 ? DatabaseFileState::Empty : DatabaseFileState::WithoutTables;
+}
+
 std::string CreateScratchDatabase(const std::string& uri) {
   auto core = std::make_shared<PgCore>();
   core->shown = MaskedUri(uri);

@@ -37,6 +37,14 @@ std::string UriWithDatabase(const std::string& uri, const std::string& database)
 // the URI masked.
 std::unique_ptr<IConnection> OpenPostgresConnection(const std::string& uri, ServerHooks hooks);
 
+// What a server database holds, looked at in a read-only transaction before
+// anything (the server schema included) is put in it: WithTables when it is
+// ours, Empty when it holds nothing but what the server schema and extensions
+// make, WithoutTables when it is someone else's. Throws EDatabaseError when it
+// cannot be reached.
+DatabaseFileState InspectServerDatabase(const std::string& uri,
+                                        const DatabaseSignature& signature);
+
 // A private database made on the server of uri, with the server schema in
 // place; returns its URI. Dropped by DropScratchDatabase (tests).
 std::string CreateScratchDatabase(const std::string& uri);

@@ -13,17 +13,25 @@ namespace data {
 namespace {
 
 std::string Placeholder(size_t k) {
-  return ":ORA$C" + std::to_string(k) + "$";
+  return "ORA$C" + std::to_string(k) + "$";
 }
 
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-  for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-    s.replace(p, from.size(), to);
+// Puts text where the bind stands; the same letters inside a literal, a
+// quoted name or a comment are text, not a placeholder.
+void ReplaceBind(std::string& s, const std::string& name, const std::string& text) {
+  if (s.find(name) == std::string::npos) return;
+  std::string out;
+  for (const SqlToken& t : TokenizeSql(s))
+    out += t.kind == TokenKind::Bind && t.upper == name ? text : t.text;
+  s = std::move(out);
 }
 
 bool HasPlaceholder(const std::string& s) {
-  for (size_t p = s.find(":ORA$C"); p != std::string::npos; p = s.find(":ORA$C", p + 1))
-    if (p + 6 < s.size() && std::isdigit(static_cast<unsigned char>(s[p + 6]))) return true;
+  if (s.find("ORA$C") == std::string::npos) return false;
+  for (const SqlToken& t : TokenizeSql(s))
+    if (t.kind == TokenKind::Bind && t.upper.size() > 6 && t.upper.compare(0, 5, "ORA$C") == 0 &&
+        std::isdigit(static_cast<unsigned char>(t.upper[5])))
+      return true;
   return false;
 }
 
@@ -198,7 +206,7 @@ class CallingStatement : public IStatement {
     if (inner_) return *inner_;
     if (!shape_) {
       std::string sql = sql_;
-      for (size_t k = 0; k < calls_.size(); ++k) ReplaceAll(sql, Placeholder(k), "NULL");
+      for (size_t k = 0; k < calls_.size(); ++k) ReplaceBind(sql, Placeholder(k), "NULL");
       auto* self = const_cast<CallingStatement*>(this);
       self->shape_ = conn_.Prepare(sql);
       self->BindAll(*self->shape_, {});
@@ -253,10 +261,10 @@ class CallingStatement : public IStatement {
         if (!ready) continue;
         std::string text = c.sources.empty() ? Once(k, c, hidden) : PerRow(k, c, hidden, cache);
         std::string ph = Placeholder(k);
-        ReplaceAll(sql, ph, text);
+        ReplaceBind(sql, ph, text);
         for (Translation::Call& o : calls) {
-          for (std::string& a : o.args) ReplaceAll(a, ph, text);
-          for (std::string& s : o.sources) ReplaceAll(s, ph, text);
+          for (std::string& a : o.args) ReplaceBind(a, ph, text);
+          for (std::string& s : o.sources) ReplaceBind(s, ph, text);
         }
         done[k] = true;
         --left;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -600,22 +601,10 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   return std::make_unique<SqliteConnection>(core);
 }
 
-DatabaseFileState InspectSqliteFile(const std::string& path,
-                                    const std::vector<std::string>& tables) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return DatabaseFileState::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return DatabaseFileState::Unreadable;
-  char header[16] = {};
-  in.read(header, sizeof header);
-  if (in.gcount() == 0) return DatabaseFileState::Empty;
-  if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
-      std::memcmp(header, "SQLite format 3", sizeof header) != 0)
-    return DatabaseFileState::NotADatabase;
-  in.close();
+namespace {
 
-  // Read-only is not enough for a database in WAL mode: its reader would create the WAL
-  // files beside it. Without a WAL file there is nothing beyond the main file to read.
+std::string FileUri(const std::string& path, const char* query) {
+  std::error_code ec;
   std::string uri = "file:";
   for (unsigned char c : std::filesystem::absolute(path, ec).string()) {
     if (c == '%' || c == '?' || c == '#' || c < ' ') {
@@ -626,25 +615,21 @@ DatabaseFileState InspectSqliteFile(const std::string& path,
       uri += static_cast<char>(c);
     }
   }
-  uri += std::filesystem::exists(path + "-wal", ec) ? "?mode=ro" : "?immutable=1";
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(uri.c_str(), &db,
-                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
-  struct Closer {
-    sqlite3* db;
-    ~Closer() { sqlite3_close_v2(db); }
-  } closer{db};
-  if (rc != SQLITE_OK) return DatabaseFileState::Unreadable;
+  return uri + query;
+}
+
+// Looks at a database opened read-only.
+DatabaseFileState InspectOpened(sqlite3* db, const DatabaseSignature& sig) {
   sqlite3_stmt* st = nullptr;
-  rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
-                          &st, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
+                              -1, &st, nullptr);
   if (rc != SQLITE_OK) return DatabaseFileState::Damaged;
   struct Finalizer {
     sqlite3_stmt* st;
     ~Finalizer() { sqlite3_finalize(st); }
   } finalizer{st};
   bool all = true;
-  for (const std::string& table : tables) {
+  for (const std::string& table : sig.tables) {
     std::string name = SqliteObjectName(table);
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -664,7 +649,74 @@ DatabaseFileState InspectSqliteFile(const std::string& path,
   const unsigned char* result = sqlite3_column_text(check, 0);
   if (!result || std::strcmp(reinterpret_cast<const char*>(result), "ok") != 0)
     return DatabaseFileState::Damaged;
-  return DatabaseFileState::WithTables;
+  if (sig.column.empty() || sig.tables.empty()) return DatabaseFileState::WithTables;
+  // Tables of the same names are not enough: ours holds its own row.
+  std::string sql = "SELECT 1 FROM \"" + SqliteObjectName(sig.tables[0]) + "\" WHERE \"" +
+                    sig.column + "\" = ? LIMIT 1";
+  sqlite3_stmt* mark = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &mark, nullptr) != SQLITE_OK)
+    return DatabaseFileState::WithoutTables;
+  Finalizer markFinalizer{mark};
+  sqlite3_bind_text(mark, 1, sig.value.c_str(), static_cast<int>(sig.value.size()),
+                    SQLITE_TRANSIENT);
+  rc = sqlite3_step(mark);
+  if (rc == SQLITE_ROW) return DatabaseFileState::WithTables;
+  return rc == SQLITE_DONE ? DatabaseFileState::WithoutTables : DatabaseFileState::Damaged;
+}
+
+DatabaseFileState InspectUri(const std::string& uri, const DatabaseSignature& sig) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  struct Closer {
+    sqlite3* db;
+    ~Closer() { sqlite3_close_v2(db); }
+  } closer{db};
+  if (rc != SQLITE_OK) return DatabaseFileState::Unreadable;
+  return InspectOpened(db, sig);
+}
+
+}  // namespace
+
+DatabaseFileState InspectSqliteFile(const std::string& path, const DatabaseSignature& sig) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return DatabaseFileState::Missing;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return DatabaseFileState::Unreadable;
+  char header[16] = {};
+  in.read(header, sizeof header);
+  if (in.gcount() == 0) return DatabaseFileState::Empty;
+  if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
+      std::memcmp(header, "SQLite format 3", sizeof header) != 0)
+    return DatabaseFileState::NotADatabase;
+  in.close();
+  // Without a WAL file there is nothing beyond the main file to read, and an
+  // immutable reader writes nothing beside it.
+  if (!fs::exists(path + "-wal", ec)) return InspectUri(FileUri(path, "?immutable=1"), sig);
+  // A reader of a WAL file, read-only or not, makes the shared-memory file
+  // beside it: the look is taken at a copy of the two.
+  std::string tmpl = (fs::temp_directory_path(ec) / "zelta-inspect-XXXXXX").string();
+  std::vector<char> dirName(tmpl.begin(), tmpl.end());
+  dirName.push_back('\0');
+  if (!::mkdtemp(dirName.data())) return DatabaseFileState::Unreadable;
+  const fs::path dir(dirName.data());
+  struct Remover {
+    fs::path dir;
+    ~Remover() {
+      std::error_code e;
+      fs::remove_all(dir, e);
+    }
+  } remover{dir};
+  const std::string copy = (dir / "db").string();
+  if (!fs::copy_file(path, copy, ec) || !fs::copy_file(path + "-wal", copy + "-wal", ec))
+    return DatabaseFileState::Unreadable;
+  return InspectUri(FileUri(copy, "?mode=ro"), sig);
+}
+
+DatabaseFileState InspectSqliteFile(const std::string& path,
+                                    const std::vector<std::string>& tables) {
+  return InspectSqliteFile(path, DatabaseSignature{tables, "", ""});
 }
 
 }  // namespace data

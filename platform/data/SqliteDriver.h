@@ -31,6 +31,7 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
 // The engine side of InspectDatabase: tables are Oracle names ("ZELTA.ZELTA_SESSION").
 DatabaseFileState InspectSqliteFile(const std::string& path,
                                     const std::vector<std::string>& tables);
+DatabaseFileState InspectSqliteFile(const std::string& path, const DatabaseSignature& signature);
 
 // Rewrites an engine error into the Oracle wording the modules expect
 // (unique and not-null constraints keep their detail); others pass as they are.

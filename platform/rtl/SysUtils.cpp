@@ -352,8 +352,11 @@ std::string DateTimeToStr(TDateTime value) {
   return FormatDateTime("c", value);
 }
 
-// d/m/y with an optional " h:n" or " h:n:s"; the whole text must be read.
-TDateTime StrToDateTime(const std::string& text) {
+namespace {
+
+// d/m/y with, when withTime, an optional " h:n" or " h:n:s"; the whole text
+// must be read.
+TDateTime ParseDateTime(const std::string& text, bool withTime) {
   const std::string t = Trim(text);
   const char sep = FormatSettings().DateSeparator;
   const char timeSep = FormatSettings().TimeSeparator;
@@ -366,7 +369,7 @@ TDateTime StrToDateTime(const std::string& text) {
   if (!ReadField(t, i, 4, y)) return fail();
   if (i - yearStart <= 2) y += y < 50 ? 2000 : 1900;
   if (i < t.size()) {
-    if (t[i] != ' ') return fail();
+    if (!withTime || t[i] != ' ') return fail();
     while (i < t.size() && t[i] == ' ') ++i;
     if (!ReadField(t, i, 2, h) || i >= t.size() || t[i++] != timeSep) return fail();
     if (!ReadField(t, i, 2, mi)) return fail();
@@ -377,8 +380,16 @@ TDateTime StrToDateTime(const std::string& text) {
   return EncodeDateTime(y, m, d, h, mi, s);
 }
 
+}  // namespace
+
+TDateTime StrToDateTime(const std::string& text) {
+  return ParseDateTime(text, true);
+}
+
+// A time after the date is trailing text here: dropping it would change the
+// value without a word.
 TDateTime StrToDate(const std::string& text) {
-  return DateOf(StrToDateTime(text));
+  return ParseDateTime(text, false);
 }
 
 std::string Trim(const std::string& text) {

@@ -1,5 +1,6 @@
 // The host program run as a process against a test module.
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -312,7 +313,7 @@ TEST_F(HostProgramTest, WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase) {
 
 struct Refusal {
   const char* name;
-  enum class File { Empty, ForeignSqlite, DamagedDemo } file;
+  enum class File { Empty, ForeignSqlite, OurTableNames, ForeignInWal, DamagedDemo } file;
   bool createDemo;
   std::vector<const char*> messages;
 };
@@ -343,6 +344,39 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
       sqlite3_close(other);
       break;
     }
+    case Refusal::File::OurTableNames: {
+      // Two tables named as the host's, but not the host's database.
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other,
+                             "CREATE TABLE ZELTA__HOSTDB_OBJETO (NOME TEXT, DATA_CRIACAO REAL);"
+                             "CREATE TABLE ZELTA__ZELTA_SESSION (ID INTEGER);"
+                             "INSERT INTO ZELTA__HOSTDB_OBJETO VALUES ('AGENDA', 0);",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(other);
+      break;
+    }
+    case Refusal::File::ForeignInWal: {
+      // A WAL database whose log is not yet in the main file, and no shared-memory file: as
+      // another program leaves it when it stops before closing.
+      const std::string made = (dir_ / "feito" / "agenda.db").string();
+      fs::create_directories(dir_ / "feito");
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(made.c_str(), &other), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(other,
+                             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                             "CREATE TABLE AGENDA (NOME TEXT, FONE TEXT);"
+                             "INSERT INTO AGENDA VALUES ('Ana', '5555-0101');",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      fs::copy_file(made, dbFile_);
+      fs::copy_file(made + "-wal", dbFile_ + "-wal");
+      sqlite3_close(other);
+      fs::remove_all(dir_ / "feito");
+      ASSERT_GT(fs::file_size(dbFile_ + "-wal"), 0u);
+      break;
+    }
     case Refusal::File::DamagedDemo: {
       ASSERT_EQ(RunDemo({}).exitCode, 0);
       std::string bytes = FileBytes(dbFile_);
@@ -354,6 +388,7 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
     }
   }
   std::string before = FileBytes(dbFile_);
+  std::string walBefore = FileBytes(dbFile_ + "-wal");
   std::vector<std::string> folder = FolderEntries(dir_);
   std::vector<std::string> args = {"--database", dbFile_, "--module", TEST_MODULE};
   if (c.createDemo) args.push_back("--create-demo");
@@ -363,6 +398,7 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
   EXPECT_EQ(r.err.find("no such table"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("ZELTA__"), std::string::npos) << r.err;
   EXPECT_TRUE(FileBytes(dbFile_) == before) << "the file was changed";
+  EXPECT_TRUE(FileBytes(dbFile_ + "-wal") == walBefore) << "the WAL file was changed";
   folder.push_back("stderr.txt");
   std::sort(folder.begin(), folder.end());
   folder.erase(std::unique(folder.begin(), folder.end()), folder.end());
@@ -385,6 +421,19 @@ INSTANTIATE_TEST_SUITE_P(
                               true,
                               {"não é um banco de dados do sistema",
                                "indique um arquivo que ainda não existe"}},
+                      Refusal{"OnlyOurTableNames",
+                              Refusal::File::OurTableNames,
+                              false,
+                              {"não é um banco de dados do sistema", "nada foi alterado"}},
+                      Refusal{"OnlyOurTableNamesAsDemo",
+                              Refusal::File::OurTableNames,
+                              true,
+                              {"não é um banco de dados do sistema",
+                               "indique um arquivo que ainda não existe"}},
+                      Refusal{"ForeignInWalMode",
+                              Refusal::File::ForeignInWal,
+                              false,
+                              {"não é um banco de dados do sistema", "nada foi alterado"}},
                       Refusal{"DamagedDemo",
                               Refusal::File::DamagedDemo,
                               true,
@@ -395,6 +444,69 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SQL on a server database straight through libpq, so that nothing of ours goes into it.
+std::string ServerRows(const std::string& uri, const std::string& sql) {
+  PGconn* c = PQconnectdb(uri.c_str());
+  std::string out;
+  if (PQstatus(c) != CONNECTION_OK) {
+    out = std::string("ERRO: ") + PQerrorMessage(c);
+  } else {
+    PGresult* r = PQexec(c, sql.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+      out = std::string("ERRO: ") + PQerrorMessage(c);
+    for (int i = 0; i < PQntuples(r); ++i) {
+      for (int j = 0; j < PQnfields(r); ++j) out += (j ? "|" : "") + std::string(PQgetvalue(r, i, j));
+      out += "\n";
+    }
+    PQclear(r);
+  }
+  PQfinish(c);
+  return out;
+}
+
+// A server database of another program, or one with two tables named as ours, is refused
+// with and without --create-demo, and keeps every schema, table and function it had.
+TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
+  if (!testsupport::OnServer()) GTEST_SKIP() << "needs ZELTA_TEST_DATABASE";
+  struct Case {
+    const char* name;
+    const char* objects;
+  } cases[] = {
+      {"OutroPrograma",
+       "CREATE TABLE agenda (nome text, fone text); INSERT INTO agenda VALUES ('Ana', '1');"
+       "CREATE FUNCTION dobro(integer) RETURNS integer AS 'SELECT $1 * 2' LANGUAGE sql;"},
+      {"NomesDasNossasTabelas",
+       "CREATE SCHEMA zelta; CREATE TABLE zelta.hostdb_objeto (nome text, data_criacao date);"
+       "CREATE TABLE zelta.zelta_session (id integer);"},
+  };
+  const std::string listing =
+      "SELECT 's', nspname FROM pg_namespace UNION ALL "
+      "SELECT 'r', n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n "
+      "ON n.oid = c.relnamespace UNION ALL "
+      "SELECT 'f', n.nspname || '.' || p.proname FROM pg_proc p JOIN pg_namespace n "
+      "ON n.oid = p.pronamespace UNION ALL SELECT 'x', extname FROM pg_extension ORDER BY 1, 2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "zelta_alheio_" + std::to_string(::getpid());
+    const std::string uri = data::UriWithDatabase(dbFile_, name);
+    ServerRows(dbFile_, "DROP DATABASE IF EXISTS " + name);
+    ASSERT_EQ(ServerRows(dbFile_, "CREATE DATABASE " + name + " TEMPLATE template0"), "");
+    ASSERT_EQ(ServerRows(uri, c.objects), "");
+    std::string before = ServerRows(uri, listing);
+    ASSERT_EQ(before.find("ERRO"), std::string::npos) << before;
+    for (bool demo : {false, true}) {
+      std::vector<std::string> args = {"--database", uri, "--module", TEST_MODULE};
+      if (demo) args.push_back("--create-demo");
+      Result r = Host(args);
+      EXPECT_EQ(r.exitCode, 1) << r.err;
+      EXPECT_NE(r.err.find("não é um banco de dados do sistema"), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("nada foi alterado"), std::string::npos) << r.err;
+      EXPECT_EQ(ServerRows(uri, listing), before) << (demo ? "with" : "without") << " --create-demo";
+    }
+    ServerRows(dbFile_, "DROP DATABASE " + name);
+  }
+}
 
 // Ctrl+C at the password prompt: the terminal has its echo back afterwards.
 TEST_F(HostProgramTest, CtrlCAtThePasswordPromptLeavesTheEchoOn) {

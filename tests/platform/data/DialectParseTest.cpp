@@ -260,6 +260,31 @@ TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
     EXPECT_EQ(TranslateStatement(c.sql, DialectTarget::Postgres).sql, c.out) << c.sql;
   EXPECT_THROW(TranslateStatement("LOCK TABLE ZELTA.T IN SOME MODE", DialectTarget::Postgres),
                rtl::Exception);
+  // An outer join with no select list before FROM.
+  for (DialectTarget target : {DialectTarget::Sqlite, DialectTarget::Postgres})
+    EXPECT_THROW(TranslateStatement("FROM A, B WHERE A.X(+) = B.Y", target), rtl::Exception);
   EXPECT_THROW(TranslateStatement("SELECT * FROM TABLE(ZELTA.PKG.F(1))", DialectTarget::Postgres),
                rtl::Exception);
+}
+
+// The translator's own marks (placeholders of calls, the row counter, aliases
+// of derived tables) written in a statement are refused on both engines; the
+// same letters in a literal are text.
+TEST(DialectTranslate, OwnMarksFromOutsideAreRefused) {
+  const char* forged[] = {
+      "SELECT D(), :ORA$C5$ FROM DUAL",
+      "D():ORA$C$",
+      "SELECT D(:ORA$C0$) FROM DUAL",
+      "SELECT :ora$c99999999999999999999$ FROM DUAL",
+      "SELECT :ORA$RUN$, ROWNUM FROM DUAL",
+      "SELECT * FROM (SELECT 1 FROM DUAL) ORA$DT1",
+      "UPDATE ZELTA.T SET A = :ORA$CACHE$",
+  };
+  for (DialectTarget target : {DialectTarget::Sqlite, DialectTarget::Postgres})
+    for (const char* sql : forged)
+      EXPECT_THROW(TranslateStatement(sql, target), rtl::Exception) << sql;
+  Translation t =
+      TranslateStatement("SELECT ':ORA$C0$', D(1) FROM DUAL", DialectTarget::Postgres);
+  ASSERT_EQ(t.calls.size(), 1u);
+  EXPECT_EQ(t.sql, "SELECT ':ORA$C0$',:ORA$C0$ FROM zelta_ora.dual");
 }

@@ -500,6 +500,11 @@ TEST_F(DialectTest, StoredFunctionsTakeEachRowsValues) {
           {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO GROUP BY ZELTA_MAT.CNPJ(SITUACAO) ORDER BY 1",
            "1;2"},
           {"SELECT ZELTA_MAT.CNPJ(UPPER(:M) || '!') FROM DUAL", "ZELTA_MAT.CNPJ|BLOQUEIO!"},
+          // The text of a placeholder in a literal stays text.
+          {"SELECT ':ORA$C0$', ZELTA_MAT.CNPJ(':ORA$C0$') FROM DUAL",
+           ":ORA$C0$|ZELTA_MAT.CNPJ|:ORA$C0$"},
+          {"SELECT ZELTA_MAT.CNPJ(NOME || ':ORA$C0$') FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 1",
+           "ZELTA_MAT.CNPJ|AÇOUGUE BOI GORDO:ORA$C0$"},
       },
       {{"M", "bloqueio"}});
   db.Exec("UPDATE ZELTA_VEN.CLIENTE SET CIDADE = ZELTA_MAT.CNPJ(CODIGO) WHERE CODIGO = 2");

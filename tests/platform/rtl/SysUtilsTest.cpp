@@ -143,6 +143,12 @@ TEST(SysUtils, ConversionsRefuseWhatTheyCannotHold) {
     SCOPED_TRACE(text);
     EXPECT_THROW(StrToDateTime(text), EConvertError);
   }
+  // A date alone: a time after it is refused like any other trailing text.
+  for (const char* text : {"01/01/2024 10:00", "01/01/2024 00:00", "1/1/2024 10:00:05",
+                           "31/12/2024xyz", "31/12/2024 x"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(StrToDate(text), EConvertError);
+  }
   EXPECT_EQ(StrToDate(" 31/12/2024 "), EncodeDate(2024, 12, 31));
   EXPECT_EQ(StrToDate("1/2/26"), EncodeDate(2026, 2, 1));
   EXPECT_EQ(StrToDateTime("1/2/2026 7:05"), EncodeDateTime(2026, 2, 1, 7, 5, 0));

@@ -1,0 +1,1 @@
+SELECT D(), :ORA$C5$ FROM DUAL

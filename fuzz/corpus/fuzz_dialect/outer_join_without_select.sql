@@ -1,0 +1,1 @@
+FROM A,B WHERE A.X(+)=B.Y

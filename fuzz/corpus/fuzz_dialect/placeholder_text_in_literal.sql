@@ -1,0 +1,1 @@
+SELECT ':ORA$C0$', D(1) FROM DUAL
