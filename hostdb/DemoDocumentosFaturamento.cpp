@@ -16,21 +16,8 @@ namespace {
 
 constexpr const char* kCnpj = "11444777000161";
 
-// The 44 digits of an NF-e key of the branch: state, year and month, CNPJ, model, series,
-// number, emission form, code and check digit (modulus 11, weights 2 to 9 from the right).
 std::string Chave(int numero, int forma, rtl::TDateTime emissao) {
-  const std::string aamm = rtl::FormatDateTime("yymm", emissao);
-  char corpo[48];
-  std::snprintf(corpo, sizeof corpo, "43%s%s55001%09d%d%08d", aamm.c_str(), kCnpj, numero, forma,
-                20260000 + numero);
-  std::string c(corpo);
-  int soma = 0, peso = 2;
-  for (auto it = c.rbegin(); it != c.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return c + std::to_string(resto < 2 ? 0 : 11 - resto);
+  return ChaveNFeDemo(kCnpj, numero, forma, emissao);
 }
 
 std::string Xml(const std::string& chave, int numero, const std::string& cliente,
