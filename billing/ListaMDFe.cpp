@@ -37,6 +37,8 @@ void PreparaListaMDFe(data::TQuery& q) {
       // Every load of the chosen company, or of any company for "<Todas>", whether it has an
       // MDF-e or not.
       "   AND (:CODIGO_EMPRESA = 0 OR ROM.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+      // A cancelled load travels with no manifest.
+      "   AND NVL(ROM.SITUACAO, 'A') <> 'C'\n"
       // Loads whose orders' invoices are all issued, summed per master load as the load list
       // does.
       "   AND RES.NOTAS_IMPRESSAS >= RES.NOTAS_FISCAIS\n"

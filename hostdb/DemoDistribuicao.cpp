@@ -50,9 +50,12 @@ constexpr Cliente kClientesAgente[] = {
 std::int64_t NovoCliente(data::TDatabase& db, const Cliente& c) {
   std::int64_t e = NextVal(db, "ZELTA_VEN.SQ_ENTIDADE");
   Exec(db,
-       "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
-       " ATIVA) VALUES (:E, :E, :N, 'J', :D, 1)",
-       {{"E", e}, {"N", std::string(c.razao)}, {"D", std::string(c.cnpj)}});
+       "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, TIPO_PESSOA,"
+       " CPF_CNPJ, ATIVA) VALUES (:E, :E, :N, :F, 'J', :D, 1)",
+       {{"E", e},
+        {"N", std::string(c.razao)},
+        {"F", std::string(c.fantasia)},
+        {"D", std::string(c.cnpj)}});
   Exec(db,
        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA,"
        " CGC, CIDADE, UF, ATIVO, SEQUENCIAL_SITUACAO_CLIENTE)"
@@ -88,9 +91,8 @@ struct Linha {
   std::vector<double> lotes;  // weighed batches of the line
 };
 
-std::int64_t Pedido(data::TDatabase& db, int empresa, std::int64_t romaneio,
-                    std::int64_t cliente, bool doAgente, const std::vector<Linha>& linhas,
-                    int& proximoLote) {
+std::int64_t Pedido(data::TDatabase& db, int empresa, std::int64_t romaneio, std::int64_t cliente,
+                    bool doAgente, const std::vector<Linha>& linhas, int& proximoLote) {
   std::int64_t p = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   double total = 0;
   for (const Linha& l : linhas) total += l.quantidade * l.preco;
@@ -147,8 +149,7 @@ void Empresas(data::TDatabase& db) {
   };
   for (const Empresa& e : empresas) {
     CriaEmpresaDemo(db, e.codigo, e.razao, "FRIG", 0, "");
-    Exec(db,
-         "UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = :D WHERE CODIGO_EMPRESA = :E",
+    Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = :D WHERE CODIGO_EMPRESA = :E",
          {{"D", std::string(e.distribuicao)}, {"E", e.codigo}});
   }
 }
@@ -168,6 +169,22 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
           {"P", p.pesoBruto}});
   Exec(db, "UPDATE ZELTA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = :K",
        {{"K", kKit}});
+  // The products' ICMS group: a sale within the state taxed in full, so the invoices the clerk
+  // builds from the batches take their tax situation and operation.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO)"
+       " VALUES (71, '71', 'CARNES E EMBUTIDOS - TRIBUTAÇÃO INTEGRAL')");
+  for (const Produto& p : kProdutos)
+    Exec(db,
+         "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 71 WHERE SEQUENCIAL_PRODUTO = :S",
+         {{"S", p.chave}});
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'").AsInteger() == 0)
+    Exec(db, "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES ('RS', 'RIO GRANDE DO SUL')");
+  Exec(db, "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 1 WHERE UF = 'RS'");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+       " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, REDUCAO,"
+       " CODIGO_NATUREZA_OPERACAO) VALUES (7101, 71, 2, 1, '000', 17, 0, 5101)");
   Exec(db, "INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (:K, :C, 2)", {{"K", kKit}, {"C", kPicanha}});
   Exec(db, "INSERT INTO ZELTA_VEN.COMPOSICAO VALUES (:K, :C, 3)", {{"K", kKit}, {"C", kLinguica}});
   // Maminha may go where picanha was asked for when the picanha batches weigh nothing.
@@ -178,11 +195,9 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO)"
        " VALUES (:T, 'AGENTE COM CARTEIRA PRÓPRIA', 'R')",
        {{"T", kTipoComissao}});
-  Exec(db,
-       "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (:C, '21', '21 DIAS')",
+  Exec(db, "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (:C, '21', '21 DIAS')",
        {{"C", kCondicao21}});
-  Exec(db,
-       "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (:C, '28', '28 DIAS')",
+  Exec(db, "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (:C, '28', '28 DIAS')",
        {{"C", kCondicao28}});
   for (int c : {kCondicao21, kCondicao28})
     Exec(db, "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO VALUES (:S, :C)",
@@ -222,8 +237,7 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
          lote);
   // By hand: a load marked for distribution whose invoices the clerk builds from its batches,
   // picanha and the maminha that may stand in for it.
-  Pedido(db, kEmpresaNotaManual, Carga(db, kEmpresaNotaManual, "C", "JCK9E78"), clientes[0],
-         false,
+  Pedido(db, kEmpresaNotaManual, Carga(db, kEmpresaNotaManual, "C", "JCK9E78"), clientes[0], false,
          {{kPicanha, 5, 45, {18.3, 17.9, 18.4, 18.0, 18.6}},
           {kMaminha, 3, 41, {16.8, 17.2, 17.1}},
           {kKit, 2, 120, {}},

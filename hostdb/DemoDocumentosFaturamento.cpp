@@ -5,9 +5,11 @@
 #include <string>
 
 #include "hostdb/DemoNotas.h"
+#include "hostdb/Passwords.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
@@ -16,21 +18,8 @@ namespace {
 
 constexpr const char* kCnpj = "11444777000161";
 
-// The 44 digits of an NF-e key of the branch: state, year and month, CNPJ, model, series,
-// number, emission form, code and check digit (modulus 11, weights 2 to 9 from the right).
 std::string Chave(int numero, int forma, rtl::TDateTime emissao) {
-  const std::string aamm = rtl::FormatDateTime("yymm", emissao);
-  char corpo[48];
-  std::snprintf(corpo, sizeof corpo, "43%s%s55001%09d%d%08d", aamm.c_str(), kCnpj, numero, forma,
-                20260000 + numero);
-  std::string c(corpo);
-  int soma = 0, peso = 2;
-  for (auto it = c.rbegin(); it != c.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return c + std::to_string(resto < 2 ? 0 : 11 - resto);
+  return ChaveNFeDemo(kCnpj, numero, forma, emissao);
 }
 
 std::string Xml(const std::string& chave, int numero, const std::string& cliente,
@@ -69,6 +58,45 @@ std::string Xml(const std::string& chave, int numero, const std::string& cliente
          "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
          "</protNFe>\n"
          "</nfeProc>\n";
+}
+
+// The branch reports its trips to Trafegus (its console also holds PathFind and Apisul, the
+// other platforms a clerk may choose in the parameters): the load with its MDF-e issued has
+// the vehicle, driver and routes the trip-monitoring window checks before it sends.
+void MonitoramentoViagens(data::TDatabase& db, int empresa, std::int64_t carga) {
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T',"
+       " ID_API_CARGA_TRAFEGUS = 71, ID_API_CARGA_PATHFIND = 72, ID_API_APISUL = 73,"
+       " CODIGO_PGR_PADRAO = 'PGR-VT01' WHERE CODIGO_EMPRESA = :E",
+       {{"E", empresa}});
+  struct Api {
+    int id;
+    const char* nome;
+    const char* url;
+    const char* recurso;
+  };
+  for (Api a : {Api{71, "TRAFEGUS", "https://trafegus.invalid/api", "Authenticate"},
+                Api{72, "PATHFIND", "https://pathfind.invalid/api", "Authenticate"},
+                Api{73, "APISUL", "https://apisul.invalid/api", "SMP"}}) {
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+         " VALUES (:I, :N, :U, 'valetaquari.estrela', :S)",
+         {{"I", a.id}, {"N", a.nome}, {"U", a.url}, {"S", rtl::StoredSecret(RandomPassword())}});
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+         " NOME_RECURSO, STORED_PROCEDURE) VALUES (:R, :I, :N, '/login')",
+         {{"R", a.id * 10}, {"I", a.id}, {"N", a.recurso}});
+  }
+  Exec(db,
+       "UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS', CODIGO_VEICULO ="
+       " (SELECT MIN(CODIGO_EQUIPAMENTO) FROM ZELTA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = "
+       "PLACA_VEICULO),"
+       " CODIGO_MOTORISTA = 101 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", carga}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = 'VT-ROTA-01',"
+       " ROTA_MONITORAMENTO_POI = 'VT-POI-ESTRELA' WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", carga}});
 }
 
 }  // namespace
@@ -206,6 +234,7 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA,"
        " CODIGO_FORNECEDOR, DATA_DEVOLUCAO) VALUES (9001, :N, 501, :DATA)",
        {{"N", devolvida}, {"DATA", dia + 0.7}});
+  MonitoramentoViagens(db, empresa, cargas[0]);
 }
 
 }  // namespace hostdb

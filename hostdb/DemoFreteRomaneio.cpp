@@ -3,6 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include "hostdb/DemoNotas.h"
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
@@ -119,8 +121,9 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
        " '07526557000100', 'Rua Blumenau, 120', 'Centro', 'Joinville', 'SC', '89201000', 50000,"
        " 1, 'J')",
        {{"C", catarinense}, {"E", entidade}});
-  const std::int64_t gaucho = Scalar(db, "SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE"
-                                         " WHERE UF = 'RS'")
+  const std::int64_t gaucho = Scalar(db,
+                                     "SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE"
+                                     " WHERE UF = 'RS'")
                                   .AsInteger();
 
   // The freight-mode load (modality 0): opened by "Fre&te" of the billing list; the company's
@@ -152,7 +155,8 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
        " CODIGO_FORNECEDOR, NOTA_ENTRADA, DATA_EMISSAO) VALUES (5101, 1, :E, 38214, :D)",
        {{"E", entidade}, {"D", rtl::DateOf(dia)}});
-  const std::int64_t armazem = Carga(db, dia + 1, 1, "A", "Expedição pelo armazém: importar o retorno.");
+  const std::int64_t armazem =
+      Carga(db, dia + 1, 1, "A", "Expedição pelo armazém: importar o retorno.");
   Exec(db,
        "UPDATE ZELTA_VEN.ROMANEIO SET ID_ARMAZEM_EXPORTACAO = 51, SEQUENCIAL_NOTA_ENTRADA = 5101"
        " WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -172,11 +176,17 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
        "UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 1001 + SEQUENCIAL_PRODUTO"
        " WHERE CODIGO_MATERIAL IS NULL");
   const std::int64_t nfe = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL") + 8000;
-  Exec(db,
-       "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
-       " ESPECIE, NOME_DEST, DATA_EMISSAO, CODIGO_EMPRESA) VALUES (:N, 'A', 88120, '1', 'NFE',"
-       " 'Trading Portuária Sul Exportadora Ltda', :D, 1)",
-       {{"N", nfe}, {"D", dia - 5}});
+  // Numbered in the company's series as billing numbers it, with its key, so the NF-e
+  // consultation lists it among the authorised ones.
+  const std::int64_t numero = ProximoNumeroNotaSaida(db, 1, std::string("NF"), std::string("1"));
+  const std::string cnpj =
+      Scalar(db, "SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+  Exec(
+      db,
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
+      " ESPECIE, NOME_DEST, DATA_EMISSAO, CODIGO_EMPRESA, CHAVE_ACESSO, FORMA_EMISSAO)"
+      " VALUES (:N, 'A', :NUM, '1', 'NFE', 'Trading Portuária Sul Exportadora Ltda', :D, 1, :K, 1)",
+      {{"N", nfe}, {"NUM", numero}, {"D", dia - 5}, {"K", ChaveNFeDemo(cnpj, numero, 1, dia - 5)}});
   Exec(db,
        "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL, QUANTIDADE,"
        " CFOP, UNIDADE_MEDIDA) SELECT ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :N, CODIGO_MATERIAL, 900,"
@@ -185,8 +195,9 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
   const std::int64_t saida = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-       " SITUACAO, ID_NOTA_FISCAL, DATA_SAIDA, ORIGEM) VALUES (:S, 1, 88120, 'I', :N, :D, 'M')",
-       {{"S", saida}, {"N", nfe}, {"D", dia - 5}});
+       " SITUACAO, ID_NOTA_FISCAL, DATA_EMISSAO, DATA_SAIDA, ORIGEM, ESPECIE, SERIE)"
+       " VALUES (:S, 1, :NUM, 'I', :N, :D, :D, 'M', 'NF', '1')",
+       {{"S", saida}, {"NUM", numero}, {"N", nfe}, {"D", dia - 5}});
   const std::int64_t exportacao = Carga(db, dia + 2, 1, "L", "Exportação: vincular a remessa.");
   Item(db, Pedido(db, exportacao, gaucho, dia + 2, 51), "1001", 600, 624);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hostdb/DemoNotas.h"
+#include "hostdb/NumeracaoNotaSaida.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -20,13 +21,17 @@ std::int64_t Carga(data::TDatabase& db, const char* distribuir, const char* lacr
        " DISTRIBUIR, DATA_FATURAMENTO)"
        " VALUES (:R, 1, TRUNC(SYSDATE) - 2 + 0.4, 'A', 'IXR3C77', 'RS', :L, 0, 'L', :D,"
        " TRUNC(SYSDATE) - 1)",
-       {{"R", r}, {"L", std::string(lacre)}, {"D", distribuir ? rtl::Variant(distribuir) : rtl::Variant()}});
+       {{"R", r},
+        {"L", std::string(lacre)},
+        {"D", distribuir ? rtl::Variant(distribuir) : rtl::Variant()}});
   return r;
 }
 
-// An order of the load billed ('F') with one invoice in the given situation.
+// An order of the load billed ('F') with one invoice in the given situation, numbered in the
+// company's series as billing numbers it.
 void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situacao,
-                    std::int64_t numero, double valor) {
+                    double valor) {
+  const std::int64_t numero = ProximoNumeroNotaSaida(db, 1, std::string("NF"), std::string("1"));
   std::int64_t p = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   const rtl::Variant cliente = Scalar(db, "SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE");
   Exec(db,
@@ -34,7 +39,10 @@ void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situ
        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO,"
        " ID_ESPECIE_COBRANCA, EXPEDIDO, CODIGO_MODALIDADE_FRETE)"
        " VALUES (:P, 1, :P, TRUNC(SYSDATE) - 3, :C, :S, :R, 2, 1, 1, 0)",
-       {{"P", p}, {"C", cliente}, {"S", std::string(*situacao == 'C' ? "C" : "F")}, {"R", romaneio}});
+       {{"P", p},
+        {"C", cliente},
+        {"S", std::string(*situacao == 'C' ? "C" : "F")},
+        {"R", romaneio}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"
@@ -42,7 +50,11 @@ void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situ
        " DATA_SAIDA, TIPO_FRETE, FRETE, ORIGEM, ESPECIE_VOLUMES, QUANTIDADE_VOLUMES)"
        " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, :S, :P, :R, :C, 2, '1', 'NF', :V, :V,"
        " TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 'C', 0, 'A', 'CARNE BOVINA', 12)",
-       {{"N", numero}, {"S", std::string(situacao)}, {"P", p}, {"R", romaneio}, {"C", cliente},
+       {{"N", numero},
+        {"S", std::string(situacao)},
+        {"P", p},
+        {"R", romaneio},
+        {"C", cliente},
         {"V", valor}});
 }
 
@@ -50,12 +62,12 @@ void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situ
 
 void CriaNotasFaturadasDemo(data::TDatabase& db) {
   std::int64_t faturado = Carga(db, nullptr, "LC-NF-1");
-  PedidoFaturado(db, faturado, "G", 90001, 18450.30);
-  PedidoFaturado(db, faturado, "I", 90002, 22310.00);
-  PedidoFaturado(db, faturado, "C", 90003, 9120.75);
-  PedidoFaturado(db, faturado, "R", 90004, 4870.10);
+  PedidoFaturado(db, faturado, "G", 18450.30);
+  PedidoFaturado(db, faturado, "I", 22310.00);
+  PedidoFaturado(db, faturado, "C", 9120.75);
+  PedidoFaturado(db, faturado, "R", 4870.10);
   std::int64_t distribuido = Carga(db, "C", "LC-NF-2");
-  PedidoFaturado(db, distribuido, "G", 90011, 15200.00);
+  PedidoFaturado(db, distribuido, "G", 15200.00);
   CriaEmpresaDemo(db, kEmpresaOutr, "Comercial Taquari de Insumos Ltda", "OUTR", 100);
 }
 

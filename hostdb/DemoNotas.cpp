@@ -4,6 +4,7 @@
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
 
@@ -101,6 +102,22 @@ void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSo
          "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:E, "
          ":N)",
          {{"E", codigo}, {"N", ultimaNota}});
+}
+
+std::string ChaveNFeDemo(const std::string& cnpj, std::int64_t numero, int forma,
+                         rtl::TDateTime emissao) {
+  const std::string aamm = rtl::FormatDateTime("yymm", emissao);
+  char corpo[48];
+  std::snprintf(corpo, sizeof corpo, "43%s%s55001%09lld%d%08lld", aamm.c_str(), cnpj.c_str(),
+                static_cast<long long>(numero), forma, 20260000LL + numero);
+  std::string c(corpo);
+  int soma = 0, peso = 2;
+  for (auto it = c.rbegin(); it != c.rend(); ++it) {
+    soma += (*it - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return c + std::to_string(resto < 2 ? 0 : 11 - resto);
 }
 
 TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {

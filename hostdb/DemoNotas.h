@@ -53,6 +53,12 @@ void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSo
 
 TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& nota);
 
+// The 44 digits of a series 1 NF-e key of the issuer in Rio Grande do Sul: state, year and
+// month, CNPJ, model, series, number, emission form, code and check digit (modulus 11, weights
+// 2 to 9 from the right).
+std::string ChaveNFeDemo(const std::string& cnpj, std::int64_t numero, int forma,
+                         rtl::TDateTime emissao);
+
 // n items named "PRODUTO 01".. with 10 kg at 20,00 each.
 std::vector<TItemDemo> ItensDemo(int n);
 

@@ -238,9 +238,11 @@ const char* const kSqlPesquisaRomaneio =
 #define JANELA_DO_CLIENTE \
   "   AND (:ID_JANELA_ENTREGA = 0 OR NVL(C.ID_JANELA_ENTREGA, 0) = :ID_JANELA_ENTREGA)\n"
 
-// Platform orders stay out; exchange categories ('T') only where the company takes them.
+// Platform orders stay out, and orders held at the tax registry, which no list offers;
+// exchange categories ('T') only where the company takes them.
 #define CATEGORIA_DO_SETOR                                                  \
   "   AND NVL(P.PEDIDO_PLATAFORMA, 0) <> 1\n"                               \
+  "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"                \
   "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
   "   AND CP.OPERACAO IS NOT NULL\n"                                        \
   "   AND (NVL(PA.PEDIDO_TROCA_ROMANEIO, 0) = 1 OR CP.OPERACAO <> 'T')\n"   \
@@ -347,7 +349,10 @@ const char* const kSqlPedidosDisponiveis =
     "  LEFT JOIN ZELTA_FIS.MODALIDADE_FRETE_NFE MF\n"
     "    ON MF.CODIGO_MODALIDADE_FRETE = P.CODIGO_MODALIDADE_FRETE\n"
     "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
-    " WHERE\n" PEDIDO_EM_ABERTO JANELA_DO_CLIENTE
+    " WHERE\n" PEDIDO_EM_ABERTO
+    // The orders without a sector whatever their window, as the sector summary counts them.
+    "   AND (:ID_SETOR_ENTREGA = 0 OR :ID_JANELA_ENTREGA = 0\n"
+    "        OR NVL(C.ID_JANELA_ENTREGA, 0) = :ID_JANELA_ENTREGA)\n"
     "   AND NVL(C.ID_SETOR_ENTREGA, 0) = :ID_SETOR_ENTREGA\n"
     "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "                WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"

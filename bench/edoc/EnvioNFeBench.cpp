@@ -8,6 +8,7 @@
 
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
+#include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/Schema.h"
@@ -16,7 +17,6 @@
 #include "hostdb/StandInsNFe.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
-#include "tests/support/FakeManagerEdoc.h"
 
 namespace {
 

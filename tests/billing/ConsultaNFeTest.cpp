@@ -290,3 +290,34 @@ TEST(XmlParaArquivo, LineBreaksBecomeCrLfWithOneAtTheEndAndNoByteOrderMark) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the demo database, the consultation of company 1 over the last months shows its
+// authorised NF-e (the export batch remittance) with its access key.
+class ConsultaNFeDemo : public FaturamentoTest {};
+
+TEST_F(ConsultaNFeDemo, Company1sAuthorisedNFeIsListedWithItsKey) {
+  const std::string chave = Texto(
+      "SELECT MAX(CHAVE_ACESSO) FROM ZELTA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1"
+      " AND SITUACAO = 'A'");
+  ASSERT_EQ(chave.size(), 44u) << chave;
+  Abre();
+  janela->pgcPrincipal->UserSelectTab(janela->tbsConsulta);
+  janela->dtInicialConsulta->UserSetDateTime(hoje - 120);
+  janela->dtFinalConsulta->UserSetDateTime(hoje);
+  vcl::UserClick(janela->cbAutorizadasConsulta);
+  vcl::UserClick(janela->B_Localiza);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  data::TQuery& q = *janela->Q_ConsultaNFe;
+  ASSERT_TRUE(q.Active());
+  ASSERT_TRUE(q.Locate("CHAVE_ACESSO", rtl::Variant(chave)));
+  EXPECT_EQ(q.FieldByName("NOTA_SAIDA")->AsString(),
+            Texto("SELECT N.NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_NFE.NOTA_FISCAL F"
+                  " WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND F.CHAVE_ACESSO = :C",
+                  {{"C", chave}}));
+  EXPECT_EQ(q.FieldByName("SERIE")->AsString(), "1");
+  testsupport::Screenshot(*janela, "Faturamento_ConsultaDemo");
+}
+
+}  // namespace

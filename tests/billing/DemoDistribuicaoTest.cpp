@@ -9,8 +9,10 @@
 #include "billing/U_DistribuicaoZavarudi.h"
 #include "billing/U_DistribuicaoZavarudiPeso.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Gera_Nota_Saida_Produto.h"
 #include "hostdb/DemoDistribuicao.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -93,6 +95,50 @@ TEST_F(DemoDistribuicao, EachCompanysLoadOpensItsDistributionWindow) {
     EXPECT_EQ(visto, c.esperado);
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Company 13's clerk builds an invoice from the load's batches: the client's trade name beside
+// its code, and a line of picanha taxed by the products' ICMS group at its batches' weight.
+TEST_F(DemoDistribuicao, Company13sClerkBuildsAnInvoiceFromTheBatches) {
+  Abre();
+  Escolhe(hostdb::kEmpresaNotaManual);
+  PeriodoDoDia(0);
+  const std::int64_t carga = CargaDa(hostdb::kEmpresaNotaManual);
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+  const std::string fantasia = Texto(
+      "SELECT C.NOME_FANTAZIA FROM ZELTA_FIN.CLIENTE C, ZELTA_VEN.PEDIDO P"
+      " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_ROMANEIO = :R",
+      {{"R", carga}});
+  std::string nome;
+  std::int64_t nota = 0;
+  dialogos.Modal("F_Gera_Nota_Saida", [&](vcl::TForm& f) {
+    auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+    nome = g.Label4->Caption();
+    dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& p) {
+      auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(p);
+      d.DBEdit1->SetFocus();
+      d.DBEdit1->UserType("PIC71");
+      d.DBEdit2->SetFocus();
+      d.DBEdit2->UserType("2");
+      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(g.b_executa);
+    nota = static_cast<std::int64_t>(g.nota_saida);
+    testsupport::Screenshot(g, "DemoDistribuicao_NotaManual");
+    dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+    vcl::UserClick(g.B_Sair);
+  });
+  vcl::UserClick(janela->b_distribuir);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(nome, fantasia);
+  EXPECT_FALSE(nome.empty());
+  // The first two picanha batches, less their packaging.
+  EXPECT_EQ(Texto("SELECT LISTAGG(QUANTIDADE || ':' || PESO || ':' || CODIGO_SITUACAO_TRIBUTARIA"
+                  " || ':' || CODIGO_NATUREZA_OPERACAO, ' ') WITHIN GROUP (ORDER BY 1)"
+                  " FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}}),
+            "2:35:000:5101");
 }
 
 }  // namespace

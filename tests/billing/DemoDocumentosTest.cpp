@@ -11,6 +11,7 @@
 
 #include "edoc/DanfeNFe.h"
 #include "frame/Mensagens.h"
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
@@ -87,6 +88,52 @@ TEST_F(DemoDocumentos, TheBillingDayShowsEveryCountItsInvoicesAndItsLoads) {
   EXPECT_EQ(Coluna(*janela->Q_MDFe, janela->grdMDFeDBTableView1, "SITUACAO_DESCRICAO"), "Emitido ");
   testsupport::Screenshot(*janela, "Faturamento_MDFe_Demo");
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The branch's load with its MDF-e issued goes to trip monitoring: "Monitoramento" opens the
+// window on it, and "Envia" passes every check of the chosen platform and its console, then
+// says the platform is not reached in this version.
+TEST_F(DemoDocumentos, TheLoadWithItsMDFeGoesThroughTheTripMonitoringChecksOfEachPlatform) {
+  const std::int64_t carga =
+      Scalar(
+          "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
+          " AND OBSERVACOES = 'Carga com MDF-e emitido'",
+          {{"E", hostdb::kEmpresaDocumentos}})
+          .AsInteger();
+  struct Caso {
+    const char* layout;
+    const char* plataforma;
+  } casos[] = {{"T", "Trafegus"}, {"P", "PathFind"}, {"A", "ApisulLog"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.layout);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = :L WHERE CODIGO_EMPRESA = :E",
+         {{"L", std::string(c.layout)}, {"E", hostdb::kEmpresaDocumentos}});
+    Abre();
+    PeriodoDoDia(hostdb::kDiasDocumentos);
+    ASSERT_TRUE(janela->b_Monitoramento->Visible());
+    Marca(carga);
+    std::vector<std::string> log;
+    dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
+      auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(f);
+      EXPECT_EQ(m.Caption(), std::string("Integração Monioramento de Viagem - ") + c.plataforma);
+      EXPECT_EQ(m.DBText4->Caption(), "IXT4B21");
+      EXPECT_EQ(m.DBText3->Caption(), "João Carlos Pereira");
+      vcl::UserClick(m.btn_Envia);
+      for (int i = 0; i < m.memoRetorno->Lines()->Count(); ++i)
+        if (!(*m.memoRetorno->Lines())[i].empty()) log.push_back((*m.memoRetorno->Lines())[i]);
+      if (*c.layout == 'T') testsupport::Screenshot(m, "DemoMonitoramentoViagens");
+      f.Close();
+    });
+    vcl::UserClick(janela->b_Monitoramento);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Executando Autenticação",
+                       std::string("A comunicação com o sistema de monitoramento ") + c.plataforma +
+                           " ainda não está disponível nesta versão. O romaneio"
+                           " não foi enviado."}));
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    janela->Free();
+    janela = nullptr;
+  }
 }
 
 }  // namespace

@@ -8,17 +8,17 @@
 #include <tuple>
 
 #include "billing/BoletosRomaneio.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
 #include "edoc/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
-#include "billing/U_Gera_Nota_Saida.h"
-#include "billing/U_Faturamento_Nota_Saida.h"
-#include "billing/U_Gera_Nota_Saida_Produto.h"
-#include "billing/U_Nota_Faturada.h"
+#include "host/servidores/FakeHttpServer.h"
 #include "hostdb/StandIns.h"
 #include "tests/billing/FaturamentoFixture.h"
-#include "tests/support/FakeHttpServer.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -605,9 +605,10 @@ TEST_F(Faturar, OrderFilesThatDoNotBindAreReportedAndUnsentFileRowsAreCleared) {
 TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
   // Five boxes more were shipped than the database bills: what is left to invoice by hand.
-  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = NVL(QUANTIDADE_FATURAR, 0) + 5"
-       " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
-       " WHERE SEQUENCIAL_ROMANEIO = 14)");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = NVL(QUANTIDADE_FATURAR, 0) + 5"
+      " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_ROMANEIO = 14)");
   Exec(
       "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
       " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
@@ -617,27 +618,31 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
   Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS'");
   Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'");
   Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('RS', 'RS', 1)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
-       " CODIGO_NATUREZA_OPERACAO) SELECT 7800 + SEQUENCIAL_CATEGORIA_PEDIDO, 78,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, 1, '000', 5101 FROM ZELTA_VEN.CATEGORIA_PEDIDO");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA,"
+      " CODIGO_NATUREZA_OPERACAO) SELECT 7800 + SEQUENCIAL_CATEGORIA_PEDIDO, 78,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, 1, '000', 5101 FROM ZELTA_VEN.CATEGORIA_PEDIDO");
   std::string produto = Texto(
       "SELECT MIN(PR.CODIGO_PRODUTO) FROM ZELTA_VEN.ITEM_PEDIDO I JOIN ZELTA_VEN.PEDIDO P"
       " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO JOIN ZELTA_VEN.PRODUTO PR"
       " ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO WHERE P.SEQUENCIAL_ROMANEIO = 14");
   auto itensDaJanela = [this] {
-    return Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO S JOIN ZELTA_MAT.NOTA_SAIDA N"
-                 " ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"
-                 " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND S.CODIGO_NATUREZA_OPERACAO = 5101");
+    return Texto(
+        "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO S JOIN ZELTA_MAT.NOTA_SAIDA N"
+        " ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA"
+        " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND S.CODIGO_NATUREZA_OPERACAO = 5101");
   };
   auto volumesEditados = [this] {
-    return Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 14"
-                 " AND QUANTIDADE_VOLUMES = 7");
+    return Texto(
+        "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 14"
+        " AND QUANTIDADE_VOLUMES = 7");
   };
   auto impostosDaNotaEditada = [this] {
-    return Texto("SELECT COUNT(*) FROM ZELTA_FIS.TRIBUTACAO_SAIDA T JOIN ZELTA_MAT.NOTA_SAIDA N"
-                 " ON N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA"
-                 " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.QUANTIDADE_VOLUMES = 7");
+    return Texto(
+        "SELECT COUNT(*) FROM ZELTA_FIS.TRIBUTACAO_SAIDA T JOIN ZELTA_MAT.NOTA_SAIDA N"
+        " ON N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA"
+        " WHERE N.SEQUENCIAL_ROMANEIO = 14 AND N.QUANTIDADE_VOLUMES = 7");
   };
   // The clerk generates one invoice with one line, alters an invoice of the load in the
   // billed-invoice list and leaves.
@@ -764,14 +769,16 @@ TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
   std::int64_t produto = ProdutoDoLiberado(), cliente = Cliente();
   for (auto [id, quantidade] : {std::pair{1, 4.0}, {2, 6.0}}) {
-    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
-         " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) SELECT :ID, MIN(SEQUENCIAL_PEDIDO), :C"
-         " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14",
-         {{"ID", id}, {"C", cliente}});
-    Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
-         " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
-         " VALUES (:ID, :ID, :P, :Q, 2.5)",
-         {{"ID", id}, {"P", produto}, {"Q", quantidade}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+        " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) SELECT :ID, MIN(SEQUENCIAL_PEDIDO), :C"
+        " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14",
+        {{"ID", id}, {"C", cliente}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
+        " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
+        " VALUES (:ID, :ID, :P, :Q, 2.5)",
+        {{"ID", id}, {"P", produto}, {"Q", quantidade}});
   }
   AbreNoDia();
   Confirma();
@@ -788,15 +795,17 @@ TEST_F(Faturar, DistributionByQuantityMakesOneInvoicePerDistribution) {
 // receivable of its order (linked to an invoice or not) and the payables linked to it, which
 // keep their letters and their installment or, without one, take their position.
 TEST_F(Faturar, ADistributedLoadsTitlesTakeItsFirstInvoicesNumber) {
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1,"
-       " DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1,"
+      " DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 14");
   std::int64_t pedido =
       Scalar("SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 14")
           .AsInteger();
-  Exec("INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
-       " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (1, :P, :C)",
-       {{"P", pedido}, {"C", Cliente()}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI (ID_DISTRIBUICAO_ZAVARUDI,"
+      " SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (1, :P, :C)",
+      {{"P", pedido}, {"C", Cliente()}});
   Exec(
       "INSERT INTO ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM (ID_DISTRIBUICAO_ZAVARUDI_ITEM,"
       " ID_DISTRIBUICAO_ZAVARUDI, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
@@ -805,12 +814,14 @@ TEST_F(Faturar, ADistributedLoadsTitlesTakeItsFirstInvoicesNumber) {
   // A receivable of the order on no invoice, and one paid all in advance ICMS-ST.
   for (auto [chave, numero, valor, st] :
        {std::tuple{990001, "PED-2", 10.0, 0.0}, {990002, "PED-3", 7.0, 7.0}}) {
-    Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-         " NUMERO_TITULO, VALOR, VALOR_ICMSST_ANTECIPADO) VALUES (:T, 1, :N, :V, :S)",
-         {{"T", chave}, {"N", numero}, {"V", valor}, {"S", st}});
-    Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-         " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (:T, :T, :P)",
-         {{"T", chave}, {"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+        " NUMERO_TITULO, VALOR, VALOR_ICMSST_ANTECIPADO) VALUES (:T, 1, :N, :V, :S)",
+        {{"T", chave}, {"N", numero}, {"V", valor}, {"S", st}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+        " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (:T, :T, :P)",
+        {{"T", chave}, {"P", pedido}});
   }
   // The database's distribution also links payables to the load's invoices: three to the
   // first, one to the last.
@@ -819,12 +830,14 @@ TEST_F(Faturar, ADistributedLoadsTitlesTakeItsFirstInvoicesNumber) {
   db().StoredCode().Register(
       gera, [this, distribui = *db().StoredCode().Find(gera)](data::StoredCall& c) {
         rtl::Variant r = distribui(c);
-        for (auto [chave, numero, qual] :
-             {std::tuple{1, "AG12-3", "MIN"}, {2, "COM 77", "MIN"}, {3, "99", "MIN"},
-              {4, "OUT-1", "MAX"}}) {
-          Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
-               " NUMERO_TITULO) VALUES (:T, 1, :N)",
-               {{"T", chave}, {"N", numero}});
+        for (auto [chave, numero, qual] : {std::tuple{1, "AG12-3", "MIN"},
+                                           {2, "COM 77", "MIN"},
+                                           {3, "99", "MIN"},
+                                           {4, "OUT-1", "MAX"}}) {
+          Exec(
+              "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+              " NUMERO_TITULO) VALUES (:T, 1, :N)",
+              {{"T", chave}, {"N", numero}});
           Exec(std::string("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_PAGAR"
                            " (ID_RELACIONAMENTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
                            " SEQUENCIAL_NOTA_SAIDA) SELECT :T, :T, ") +
@@ -844,9 +857,9 @@ TEST_F(Faturar, ADistributedLoadsTitlesTakeItsFirstInvoicesNumber) {
       " (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
       " WHERE SEQUENCIAL_ROMANEIO = 14)");
   auto numero = [this](const char* tabela, const char* chave, int t) {
-    return Texto(std::string("SELECT NUMERO_TITULO FROM ZELTA_FIN.") + tabela + " WHERE " +
-                     chave + " = :T",
-                 {{"T", t}});
+    return Texto(
+        std::string("SELECT NUMERO_TITULO FROM ZELTA_FIN.") + tabela + " WHERE " + chave + " = :T",
+        {{"T", t}});
   };
   EXPECT_EQ(numero("TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 990001), primeira + "-2");
   EXPECT_EQ(numero("TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 990002),

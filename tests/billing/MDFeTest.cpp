@@ -197,6 +197,15 @@ TEST_F(MDFe, AMasterLoadIsListedOnlyWhenEveryInvoiceOfItsOrdersIsIssued) {
          return r;
        },
        true},
+      {"a cancelled load, its orders still to bill",
+       [&] {
+         std::int64_t r = carga();
+         Pedido(r, "F");
+         Exec("UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = :R",
+              {{"R", r}});
+         return r;
+       },
+       false},
       {"issued, cancelled and denied invoices",
        [&] {
          std::int64_t r = carga();
@@ -266,6 +275,21 @@ TEST_F(MDFe, AMasterLoadIsListedOnlyWhenEveryInvoiceOfItsOrdersIsIssued) {
   for (size_t i = 0; i < cargas.size(); ++i)
     EXPECT_EQ(listado(cargas[i]), casos[i].listado) << casos[i].nome;
   EXPECT_FALSE(listado(filho)) << "a child load is never listed on its own";
+}
+
+// The demo's day: its cancelled load of carrier 1 is not offered an MDF-e, the day's others are.
+TEST_F(MDFe, TheDemosCancelledLoadIsNotListed) {
+  const std::int64_t cancelada =
+      Scalar("SELECT MIN(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = 1"
+             " AND SITUACAO = 'C' AND SEQUENCIAL_TRANSPORTADORA IS NOT NULL AND TRUNC(DATA) = :D",
+             {{"D", hoje}})
+          .AsInteger();
+  ASSERT_GT(cancelada, 0);
+  AbreAba();
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  auto l = Listados();
+  EXPECT_EQ(std::find(l.begin(), l.end(), cancelada), l.end());
+  EXPECT_TRUE(Listado());
 }
 
 }  // namespace

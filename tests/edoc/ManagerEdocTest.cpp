@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "edoc/ManagerEdoc.h"
+#include "host/servidores/FakeManagerEdoc.h"
 #include "tests/edoc/EdocFixture.h"
-#include "tests/support/FakeManagerEdoc.h"
 
 using testsupport::FakeManagerEdoc;
 

@@ -7,9 +7,9 @@
 
 #include "frame/Webhooks.API.Conn.h"
 #include "frame/Webhooks.API.Reclassificacao.h"
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/net/Base64.h"
 #include "tests/frame/LibraryFixture.h"
-#include "tests/support/FakeHttpServer.h"
 
 namespace {
 
@@ -408,10 +408,12 @@ TEST_F(WebhookTest, ProductionTablesReclassifyTheirOrdersProducts) {
   Exec(
       "INSERT INTO ZELTA_MAT.MOVIMENTO_ESTOQUE (ID_MOVIMENTO_ESTOQUE, CLASSIFICACAO, OPERACAO,"
       " QUANTIDADE) VALUES (2, 'R', 'E', 1)");  // an entry: not counted
-  Exec("INSERT INTO ZELTA_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO,"
-       " SEQUENCIAL_PRODUTO, PESO, ID_MOVIMENTO_ESTOQUE) VALUES (1, 60, 4, 15.5, 1)");
-  Exec("INSERT INTO ZELTA_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO,"
-       " SEQUENCIAL_PRODUTO, PESO, ID_MOVIMENTO_ESTOQUE) VALUES (2, 60, 4, 3, 2)");
+  Exec(
+      "INSERT INTO ZELTA_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO,"
+      " SEQUENCIAL_PRODUTO, PESO, ID_MOVIMENTO_ESTOQUE) VALUES (1, 60, 4, 15.5, 1)");
+  Exec(
+      "INSERT INTO ZELTA_PCP.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO,"
+      " SEQUENCIAL_PRODUTO, PESO, ID_MOVIMENTO_ESTOQUE) VALUES (2, 60, 4, 3, 2)");
   EXPECT_EQ(Post("I", "5", "OP"), "OK");
   EXPECT_EQ(Post("I", "6", "EP"), "OK");
   EXPECT_EQ(Post("I", "6", "OP"), "OK");  // not a reclassification table: nothing sent

@@ -594,7 +594,7 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fs::remove_all(root);
   fs::create_directories(root / "scripts");
   fs::create_directories(root / "bin");
-  fs::create_directories(root / "build" / "host");
+  fs::create_directories(root / "build" / "host" / "servidores");
   fs::create_directories(root / "fuzz");
   fs::create_directories(root / "build-fuzz" / "fuzz");
   for (const char* script : {"run.sh", "run-rommod.sh", "setup.sh", "test.sh"})
@@ -608,7 +608,13 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fake(root / "bin" / "cmake", "echo \"cmake $*\" >> " + Quote(log));
   fake(root / "bin" / "apt-get", "echo \"apt-get $*\" >> " + Quote(log));
   fake(root / "bin" / "dpkg-query", "echo 'install ok installed'");
-  fake(root / "build" / "host" / "zelta_host", "echo \"zelta_host $*\" >> " + Quote(log));
+  fake(root / "build" / "host" / "zelta_host",
+       "sleep 0.3; echo \"zelta_host $*\" >> " + Quote(log));
+  // The demo's document-manager stand-in: says when it is up and when it is stopped.
+  fake(root / "build" / "host" / "servidores" / "zelta_gerenciador_demo",
+       "trap 'echo \"gerenciador parado\" >> " + Quote(log) +
+           "; exit 0' TERM\necho \"gerenciador $*\" >> " + Quote(log) +
+           "\nwhile :; do sleep 0.1; done");
   // The throw-away server: its start and stop, and the address the second run gets.
   fake(root / "scripts" / "pgcluster.sh",
        "echo \"pgcluster $1\" >> " + Quote(log) +
@@ -627,7 +633,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     const char* build;  // the build command it must run
     const char* then;   // and what it runs afterwards
   } cases[] = {
-      {"run.sh", " --target zelta_host --target fatmod --target rommod",
+      {"run.sh",
+       " --target zelta_host --target fatmod --target rommod --target zelta_gerenciador_demo",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
       {"run-rommod.sh", " --target zelta_host --target rommod",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/librommod.so"},
@@ -650,6 +657,14 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     EXPECT_EQ(targets, c.build) << build;
     EXPECT_NE(calls.find(c.then), std::string::npos) << calls;
     EXPECT_EQ(calls.find("apt-get"), std::string::npos) << calls;
+    if (std::string(c.script) == "run.sh") {
+      // The document-manager stand-in runs while the host program does, and stops after it.
+      size_t host = calls.find("zelta_host --database");
+      size_t parado = calls.find("gerenciador parado");
+      EXPECT_LT(calls.find("gerenciador"), host) << calls;
+      EXPECT_LT(host, parado) << calls;
+      EXPECT_NE(parado, std::string::npos) << calls;
+    }
     if (std::string(c.script) == "test.sh") {
       // The suite runs on the embedded engine, then on the server, which stops at the end.
       size_t embedded = calls.find("sem servidor");

@@ -54,12 +54,13 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   "  WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
             0);
   // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
-  // and authorised, and the invoice list's billed and distributed ones), without a seal,
+  // and authorised, the invoice list's billed and distributed ones, and the Estrela branch's
+  // load reported to trip monitoring), without a seal,
   // modality 9 with the seal alone, released by closing without plate or seal, waiting for a
   // truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
-            6);
+            7);
   // Without a seal: the billing demo's one and the four of the manifest demo's day that have a
   // truck.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
@@ -192,20 +193,20 @@ TEST(DemoMasterTest, TheMasterHoldsAnOrderWithShippedBoxes) {
   testsupport::HostDatabase host(testsupport::HostDatabase::Options{true, "MSILVA", 1, true});
   data::TDatabase& db = host.Db();
   db.PrepareMasterDatabase([](data::TDatabase& m) { hostdb::LoadMasterDemoData(m); });
-  EXPECT_EQ(hostdb::Scalar(db,
-                           "SELECT C.RAZAO_SOCIAL || '/' || COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER P,"
-                           " ZELTA_FIN.CLIENTE@MASTER C, ZELTA_VEN.ITEM_PEDIDO@MASTER I,"
-                           " ZELTA_VEN.ITEM_PEDIDO_LOTE@MASTER L"
-                           " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
-                           " AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                           " AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
-                           " AND P.SEQUENCIAL_PEDIDO = 900001 GROUP BY C.RAZAO_SOCIAL")
-                .AsString(),
-            "SUPERMERCADO MATRIZ CENTRO LTDA/2");
+  EXPECT_EQ(
+      hostdb::Scalar(db,
+                     "SELECT C.RAZAO_SOCIAL || '/' || COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER P,"
+                     " ZELTA_FIN.CLIENTE@MASTER C, ZELTA_VEN.ITEM_PEDIDO@MASTER I,"
+                     " ZELTA_VEN.ITEM_PEDIDO_LOTE@MASTER L"
+                     " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                     " AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                     " AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+                     " AND P.SEQUENCIAL_PEDIDO = 900001 GROUP BY C.RAZAO_SOCIAL")
+          .AsString(),
+      "SUPERMERCADO MATRIZ CENTRO LTDA/2");
   // Not a local order.
-  EXPECT_TRUE(
-      hostdb::Scalar(db, "SELECT 1 FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 900001")
-          .IsNull());
+  EXPECT_TRUE(hostdb::Scalar(db, "SELECT 1 FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 900001")
+                  .IsNull());
 }
 
 }  // namespace

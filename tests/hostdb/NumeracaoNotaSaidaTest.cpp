@@ -289,6 +289,32 @@ TEST_F(NumeracaoDemo, EveryCompanysNumberRowIsAtOrAboveItsInvoicesAndNoNFeNumber
             "<null>");
 }
 
+// Company 1's demo invoices run in one series as billing numbers them: the counters stand at
+// the highest, and billing load 13 takes the next one.
+TEST_F(NumeracaoDemo, Company1sInvoicesRunInOneSeriesAndLoad13TakesTheNextNumber) {
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
+                  " AND (ESPECIE IS NULL OR SERIE IS NULL OR NOTA_SAIDA IS NULL)"),
+            "0");
+  const std::string maior = Texto(
+      "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF' AND SERIE = '1'");
+  EXPECT_LT(std::stoll(maior), 5000);
+  EXPECT_EQ(Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+                  " WHERE CODIGO_EMPRESA = 1"),
+            maior);
+  EXPECT_EQ(Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
+                  " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF' AND SERIE = '1'"),
+            maior);
+  // Each e-document of the company carries its invoice's number.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_NFE.NOTA_FISCAL F"
+                  " WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.CODIGO_EMPRESA = 1"
+                  " AND F.NUMERO_DOCUMENTO <> N.NOTA_SAIDA"),
+            "0");
+  Exec(db(), "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(13); END;");
+  EXPECT_EQ(Texto("SELECT MIN(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 13"),
+            std::to_string(std::stoll(maior) + 1));
+}
+
 TEST_F(NumeracaoDemo, Company7sLoad20BilledGetsTheNumberAfterItsInvoices) {
   const std::string maior = Texto(
       "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"

@@ -186,4 +186,27 @@ TEST_F(DemoRomaneiosTest, TheRedeliveryTripGoesToTheMonitoringService) {
       << c.Corpo;
 }
 
+// The day planning offers, for every sector it counts, the orders it counts, whatever the
+// delivery window chosen: the order held at the tax registry is neither counted nor offered,
+// and the orders without a sector are offered in every window as they are counted.
+TEST_F(DemoRomaneiosTest, EachPlannedSectorOffersTheOrdersItCounts) {
+  lista_->PageControl1->UserSelectTab(lista_->tsPlanejamento);
+  for (int janela : {0, 1, 2}) {
+    SCOPED_TRACE(janela);
+    if (lista_->cbJanela->Checked() != (janela != 0)) UserClick(lista_->cbJanela);
+    lista_->edtJanela->SetValue(janela);
+    UserClick(lista_->B_Localiza);
+    TcxGridDBTableView* v = lista_->cxGridPlanSetorEntregaDBTV;
+    ASSERT_GT(v->ViewRowCount(), 0);
+    for (int r = 0; r < v->ViewRowCount(); ++r) {
+      lista_->cxGridPlanSetorEntrega->UserClickShownCell(r, 2);
+      data::TDataSet& setor = *lista_->Q_SetorEntrega;
+      const std::string nome = setor.FieldByName("DESCRICAO_SETOR")->AsString();
+      EXPECT_EQ(lista_->Q_PedidoDisponivel->RecordCount(),
+                setor.FieldByName("QTDE_PEDIDO")->AsInteger())
+          << nome;
+    }
+  }
+}
+
 }  // namespace

@@ -15,10 +15,10 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "edoc/U_eDoc.h"
 #include "frame/Mensagens.h"
+#include "host/servidores/FakeManagerEdoc.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/road/Invariantes.h"
-#include "tests/support/FakeManagerEdoc.h"
 
 class Estrada : public FaturamentoTest {
  protected:

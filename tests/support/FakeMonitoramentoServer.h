@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/FakeHttpServer.h"
+#include "host/servidores/FakeHttpServer.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FakeHttpServer.h"
+#include "host/servidores/FakeHttpServer.h"
 
 namespace testsupport {
 

@@ -7,8 +7,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "host/servidores/FakeServerSocket.h"
 #include "platform/net/Base64.h"
-#include "tests/support/FakeServerSocket.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/FakeServerSocket.h"
+#include "host/servidores/FakeServerSocket.h"
 
 namespace testsupport {
 

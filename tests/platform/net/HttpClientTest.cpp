@@ -2,9 +2,9 @@
 // statuses outside 2xx raised, no redirect followed, nothing secret in the log.
 #include <gtest/gtest.h>
 
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
-#include "tests/support/FakeHttpServer.h"
 
 using namespace net;
 using testsupport::FakeHttpServer;

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
 #include "platform/net/NetLog.h"
-#include "tests/support/FakeHttpServer.h"
 
 using namespace net;
 using testsupport::FakeHttpServer;

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
 #include "platform/net/Smtp.h"
 #include "platform/rtl/Utf.h"
-#include "tests/support/FakeHttpServer.h"
 #include "tests/support/FakeSmtpServer.h"
 
 using namespace net;

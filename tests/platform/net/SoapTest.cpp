@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/net/Soap.h"
-#include "tests/support/FakeHttpServer.h"
 
 using namespace net;
 using testsupport::FakeHttpServer;

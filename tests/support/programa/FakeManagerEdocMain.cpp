@@ -5,16 +5,15 @@
 //   fake_manager_edoc --servidor [--porta N]
 //                                      only the server, until Ctrl+C; the cookie is checked when
 //                                      ZELTA_EDOC_SENHA holds the demo company's manager password
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
+#include "host/servidores/ManagerEdocDemo.h"
 #include "hostdb/DemoData.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Schema.h"
@@ -23,57 +22,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/HostLoop.h"
-#include "tests/support/FakeManagerEdoc.h"
 
 namespace {
-
-volatile std::sig_atomic_t g_parar = 0;
-
-std::string Cookie(const std::string& senha) {
-  return "ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento&senha=" + senha +
-         ";";
-}
-
-// A server in homologation whose mode follows the clerk's changes; the certificate has 40
-// days left, so the window shows its notice; NF-e sent are authorised.
-void Roteiro(testsupport::FakeManagerEdoc& m) {
-  m.SimulaNFe();
-  auto modo = std::make_shared<std::string>("Normal");
-  m.RespondeCom("nfe/modo", [&m, modo](const testsupport::TPedidoManager& p) {
-    if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
-      return testsupport::FakeManagerEdoc::VencimentoCertificado(rtl::Now() + 40);
-    if (p.Consulta.rfind("Modo=", 0) == 0) {
-      *modo = p.Consulta.substr(5);
-      return m.ModoAlterado(*modo);
-    }
-    return testsupport::FakeManagerEdoc::Configuracao(
-        {{"ModoOperacao", *modo}, {"NumeroAutomatico", "0"}});
-  });
-  m.RespondeCom("nfe/status", [&m, modo](const testsupport::TPedidoManager&) {
-    return m.Status("2 - Homologação", *modo);
-  });
-}
-
-int Servidor(int porta) {
-  const char* senha = std::getenv("ZELTA_EDOC_SENHA");
-  testsupport::FakeManagerEdoc m("|", porta);
-  if (senha && *senha) m.EsperaCookie(Cookie(senha));
-  Roteiro(m);
-  std::signal(SIGINT, [](int) { g_parar = 1; });
-  std::signal(SIGTERM, [](int) { g_parar = 1; });
-  std::cerr << "fake_manager_edoc: Manager eDoc de teste em http://127.0.0.1:" << m.Porta()
-            << (senha && *senha ? "" : " (sem conferir a senha: defina ZELTA_EDOC_SENHA)")
-            << "; Ctrl+C encerra\n";
-  size_t vistos = 0;
-  while (!g_parar) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    auto pedidos = m.Pedidos();
-    for (; vistos < pedidos.size(); ++vistos)
-      std::cerr << pedidos[vistos].Metodo << " /ManagerAPIWeb/" << pedidos[vistos].Caminho
-                << (pedidos[vistos].Consulta.empty() ? "" : "?" + pedidos[vistos].Consulta) << "\n";
-  }
-  return 0;
-}
 
 int Janela(int porta, int& argc, char** argv) {
   if (!vcl::DisplayAvailable()) {
@@ -93,8 +43,8 @@ int Janela(int porta, int& argc, char** argv) {
   hostdb::LoadDemoData(db, hostdb::RandomPassword(), senha);
   hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
   testsupport::FakeManagerEdoc m("|", porta);
-  m.EsperaCookie(Cookie(senha));
-  Roteiro(m);
+  m.EsperaCookie(testsupport::CookieManagerDemo(senha));
+  testsupport::RoteiroManagerDemo(m);
   hostdb::Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
                {{"P", std::to_string(m.Porta())}});
   // The company's billed loads go to the window as the billing window hands them over.
@@ -146,7 +96,8 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    return servidor ? Servidor(porta) : Janela(porta, argc, argv);
+    return servidor ? testsupport::ServeManagerDemo("fake_manager_edoc", porta)
+                    : Janela(porta, argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "fake_manager_edoc: " << e.what() << "\n";
     return 1;

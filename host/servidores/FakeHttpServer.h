@@ -1,5 +1,5 @@
 #pragma once
-// An HTTP(S) server on 127.0.0.1 for tests: answers from a script, records every request.
+// An HTTP(S) server on 127.0.0.1: answers from a script, records every request.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/FakeServerSocket.h"
+#include "host/servidores/FakeServerSocket.h"
 
 namespace testsupport {
 

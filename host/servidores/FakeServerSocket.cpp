@@ -1,4 +1,4 @@
-#include "tests/support/FakeServerSocket.h"
+#include "host/servidores/FakeServerSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "tests/support/FakeManagerEdoc.h"
+#include "host/servidores/FakeManagerEdoc.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "tests/support/FakeHttpServer.h"
+#include "host/servidores/FakeHttpServer.h"
 
 #include <openssl/ssl.h>
 
+#include "host/servidores/FakeServerSocket.h"
 #include "platform/net/Http.h"
-#include "tests/support/FakeServerSocket.h"
 
 #include <unistd.h>
 

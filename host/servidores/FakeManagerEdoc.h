@@ -1,7 +1,7 @@
 #pragma once
-// A document-manager server on 127.0.0.1 for tests: answers the paths under /ManagerAPIWeb/
-// from the test's script, checks the credentials cookie, and records every request with its
-// form decoded. Paths are written without the prefix ("nfe/status"); a path nobody scripted
+// A document-manager server on 127.0.0.1 (tests and the demo): answers the paths under
+// /ManagerAPIWeb/ from its script, checks the credentials cookie, and records every request
+// with its form decoded. Paths are written without the prefix ("nfe/status"); a path nobody scripted
 // gets 404, and a request with another cookie gets an "EXCEPTION" answer.
 #include <functional>
 #include <map>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/rtl/DateTime.h"
-#include "tests/support/FakeHttpServer.h"
 
 namespace testsupport {
 
