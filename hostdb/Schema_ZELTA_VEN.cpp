@@ -1011,6 +1011,16 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.IX_PEDIDO_EMPRESA_ROMANEIO",
      "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMPRESA_ROMANEIO ON ZELTA_VEN.PEDIDO"
      " (CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_ROMANEIO)"},
+    // The orders no manifest holds yet, of a company: what the day planning and the order
+    // picker offer, read without passing the company's history.
+    {"ZELTA_VEN.IX_PEDIDO_EMPRESA_SEM_ROMANEIO",
+     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMPRESA_SEM_ROMANEIO ON ZELTA_VEN.PEDIDO"
+     " (CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, FECHADO)"},
+    // A manifest's orders with their keys, read from the index alone by the manifest list's
+    // counts.
+    {"ZELTA_VEN.IX_PEDIDO_ROMANEIO_PEDIDO",
+     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_ROMANEIO_PEDIDO ON ZELTA_VEN.PEDIDO"
+     " (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)"},
 };
 
 }  // namespace

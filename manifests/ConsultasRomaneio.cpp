@@ -136,7 +136,7 @@ const char* const kSqlRomaneios =
     " WHERE R.SEQUENCIAL_ROMANEIO > 0\n"
     "   AND (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO = 0)\n"
     "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND TRUNC(R.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    "   AND R.DATA >= :DATA_INICIAL AND R.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"
     "   AND NVL(R.TRANSBORDO_CARGA, 0) <> 1\n"
     "   AND NVL(R.SITUACAO, 'A') = :SITUACAO\n"
     " ORDER BY R.SEQUENCIAL_ROMANEIO DESC";
@@ -221,7 +221,7 @@ const char* const kSqlCancelaRomaneio =
 const char* const kSqlPesquisaRomaneio =
     "SELECT /*PRG # 4232*/ SEQUENCIAL_ROMANEIO \"Código\", SUBSTR(OBSERVACOES,1,30) "
     "\"Observação\"   FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA   AND "
-    "TRUNC(DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL";
+    "DATA >= :DATA_INICIAL AND DATA < CAST(:DATA_FINAL AS DATE) + 1";
 
 // ------------------------------------------------------------------ the day planning
 
@@ -369,15 +369,15 @@ const char* const kSqlPedidosDisponiveis =
     "          X.CODIGO_CLIENTE, X.NOME_FANTAZIA, X.LOCAL_ENTREGA";
 
 // The orders counted in a planned manifest: not cancelled, of a client of the chosen window.
-#define PEDIDOS_PLANEJADOS                                                   \
-  "  FROM ZELTA_VEN.ROMANEIO RP, ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C,\n" \
-  "       ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"                   \
-  " WHERE RP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                             \
-  "   AND TRUNC(RP.DATA) = :DATA_BASE\n"                                     \
-  "   AND P.SEQUENCIAL_ROMANEIO = RP.SEQUENCIAL_ROMANEIO\n"                  \
-  "   AND NVL(P.SITUACAO, 'A') <> 'C'\n"                                     \
-  "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" JANELA_DO_CLIENTE           \
-  "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                       \
+#define PEDIDOS_PLANEJADOS                                                    \
+  "  FROM ZELTA_VEN.ROMANEIO RP, ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C,\n"  \
+  "       ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"                    \
+  " WHERE RP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                              \
+  "   AND RP.DATA >= :DATA_BASE AND RP.DATA < CAST(:DATA_BASE AS DATE) + 1\n" \
+  "   AND P.SEQUENCIAL_ROMANEIO = RP.SEQUENCIAL_ROMANEIO\n"                   \
+  "   AND NVL(P.SITUACAO, 'A') <> 'C'\n"                                      \
+  "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" JANELA_DO_CLIENTE            \
+  "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                        \
   "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
 
 #define PRODUTO_UNIDADE_CAIXA(CAMPO) \
@@ -415,7 +415,7 @@ const char* const kSqlRomaneiosPlanejados =
     "          LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
     "            ON T.SEQUENCIAL_TRANSPORTADORA = RK.SEQUENCIAL_TRANSPORTADORA\n"
     "         WHERE RK.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "           AND TRUNC(RK.DATA) = :DATA_BASE) K\n"
+    "           AND RK.DATA >= :DATA_BASE AND RK.DATA < CAST(:DATA_BASE AS DATE) + 1) K\n"
     "    ON K.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     "  LEFT JOIN (\n"
     "SELECT P.SEQUENCIAL_ROMANEIO,\n"
@@ -476,7 +476,7 @@ const char* const kSqlRomaneiosPlanejados =
     "       ) WW\n"
     " GROUP BY WW.SEQUENCIAL_ROMANEIO) W ON W.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND TRUNC(R.DATA) = :DATA_BASE\n"
+    "   AND R.DATA >= :DATA_BASE AND R.DATA < CAST(:DATA_BASE AS DATE) + 1\n"
     "   AND NVL(R.SITUACAO, 'A') <> 'C'\n"
     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO PF\n"
     "                    WHERE PF.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
