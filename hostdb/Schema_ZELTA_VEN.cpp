@@ -1021,6 +1021,14 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.IX_PEDIDO_ROMANEIO_PEDIDO",
      "CREATE INDEX ZELTA_VEN.IX_PEDIDO_ROMANEIO_PEDIDO ON ZELTA_VEN.PEDIDO"
      " (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)"},
+    // The items of an invoice, looked up per load by the billing list's monitoring column.
+    {"ZELTA_VEN.IX_ITEM_SAIDA_PRODUTO_NOTA",
+     "CREATE INDEX ZELTA_VEN.IX_ITEM_SAIDA_PRODUTO_NOTA ON ZELTA_VEN.ITEM_SAIDA_PRODUTO"
+     " (SEQUENCIAL_NOTA_SAIDA)"},
+    // The unit product of a boxed one: the weights the planning and picker lists take per box.
+    {"ZELTA_VEN.IX_PRODUTO_MATERIAL",
+     "CREATE INDEX ZELTA_VEN.IX_PRODUTO_MATERIAL ON ZELTA_VEN.PRODUTO"
+     " (CODIGO_MATERIAL, QUANTIDADE_CAIXA)"},
 };
 
 }  // namespace
