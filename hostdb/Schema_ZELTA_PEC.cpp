@@ -197,6 +197,10 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_PEC.FRETE_CTRC ADD PLACA_CARRETA VARCHAR2(8)"},
     {"ZELTA_PEC.FRETE_CTRC.CIDADE_PLACA",
      "ALTER TABLE ZELTA_PEC.FRETE_CTRC ADD CIDADE_PLACA VARCHAR2(60)"},
+    // The freight bills of a load's invoices, counted per row of the billing list.
+    {"ZELTA_PEC.IX_FRETE_CTRC_NOTA",
+     "CREATE INDEX ZELTA_PEC.IX_FRETE_CTRC_NOTA ON ZELTA_PEC.FRETE_CTRC"
+     " (SEQUENCIAL_NOTA_SAIDA, SITUACAO_CTE)"},
 };
 
 }  // namespace

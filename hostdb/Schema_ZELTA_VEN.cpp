@@ -1011,6 +1011,24 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.IX_PEDIDO_EMPRESA_ROMANEIO",
      "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMPRESA_ROMANEIO ON ZELTA_VEN.PEDIDO"
      " (CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_ROMANEIO)"},
+    // The orders no manifest holds yet, of a company: what the day planning and the order
+    // picker offer, read without passing the company's history.
+    {"ZELTA_VEN.IX_PEDIDO_EMPRESA_SEM_ROMANEIO",
+     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMPRESA_SEM_ROMANEIO ON ZELTA_VEN.PEDIDO"
+     " (CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, FECHADO)"},
+    // A manifest's orders with their keys, read from the index alone by the manifest list's
+    // counts.
+    {"ZELTA_VEN.IX_PEDIDO_ROMANEIO_PEDIDO",
+     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_ROMANEIO_PEDIDO ON ZELTA_VEN.PEDIDO"
+     " (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)"},
+    // The items of an invoice, looked up per load by the billing list's monitoring column.
+    {"ZELTA_VEN.IX_ITEM_SAIDA_PRODUTO_NOTA",
+     "CREATE INDEX ZELTA_VEN.IX_ITEM_SAIDA_PRODUTO_NOTA ON ZELTA_VEN.ITEM_SAIDA_PRODUTO"
+     " (SEQUENCIAL_NOTA_SAIDA)"},
+    // The unit product of a boxed one: the weights the planning and picker lists take per box.
+    {"ZELTA_VEN.IX_PRODUTO_MATERIAL",
+     "CREATE INDEX ZELTA_VEN.IX_PRODUTO_MATERIAL ON ZELTA_VEN.PRODUTO"
+     " (CODIGO_MATERIAL, QUANTIDADE_CAIXA)"},
 };
 
 }  // namespace

@@ -79,17 +79,8 @@ const char* const kSqlRomaneios =
     "                    AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
     "                                 WHERE N.SEQUENCIAL_PEDIDO = CE.SEQUENCIAL_PEDIDO))\n"
     "            THEN 1 ELSE 0 END SEQUENCIAL_NOTA_REENTREGA,\n"
-    "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P\n"
-    "         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) CONSULTA_SEFAZ,\n"
-    // Billed orders are the many: their invoice is looked for first.
-    "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P\n"
-    "         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
-    "           AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
-    "                            WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
-    "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-    "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "                          AND NVL(I.ROTULO, ' ') <> 'CANCELADO'))\n"
-    "         POSSUI_PEDIDO_SEM_FATURAR,\n"
+    "       NVL(PC.PEDIDOS, 0) CONSULTA_SEFAZ,\n"
+    "       NVL(PC.SEM_FATURAR, 0) POSSUI_PEDIDO_SEM_FATURAR,\n"
     "       SUBSTR(R.OBSERVACOES, 1, 100) OBS_CARGA,\n"
     "       CASE WHEN M.SEQUENCIAL_ROMANEIO IS NOT NULL\n"
     "            THEN NVL(M.PLACA_VEICULO, ' ') || ' - ' || NVL(FM.NOME, ' ') END\n"
@@ -133,10 +124,29 @@ const char* const kSqlRomaneios =
     "  LEFT JOIN ZELTA_VEN.MOTIVO_CANCELAMENTO_ROMANEIO MC\n"
     "    ON MC.ID_MOTIVO_CANCELAMENTO = R.ID_MOTIVO_CANCELAMENTO\n"
     "  LEFT JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    // The orders of the period's manifests counted in one pass; billed orders are the many:
+    // their invoice is looked for first.
+    "  LEFT JOIN (SELECT P.SEQUENCIAL_ROMANEIO, COUNT(*) PEDIDOS,\n"
+    "                    SUM(CASE WHEN NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    "                                      WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
+    "                              AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+    "                                  WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                                    AND NVL(I.ROTULO, ' ') <> 'CANCELADO')\n"
+    "                             THEN 1 ELSE 0 END) SEM_FATURAR\n"
+    "               FROM ZELTA_VEN.PEDIDO P\n"
+    "              WHERE P.SEQUENCIAL_ROMANEIO IN (\n"
+    "                    SELECT RD.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RD\n"
+    "                     WHERE RD.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "                       AND RD.DATA >= :DATA_INICIAL\n"
+    "                       AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"
+    "                       AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "                            OR :SEQUENCIAL_ROMANEIO = 0))\n"
+    "              GROUP BY P.SEQUENCIAL_ROMANEIO) PC\n"
+    "    ON PC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     " WHERE R.SEQUENCIAL_ROMANEIO > 0\n"
     "   AND (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO = 0)\n"
     "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND TRUNC(R.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    "   AND R.DATA >= :DATA_INICIAL AND R.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"
     "   AND NVL(R.TRANSBORDO_CARGA, 0) <> 1\n"
     "   AND NVL(R.SITUACAO, 'A') = :SITUACAO\n"
     " ORDER BY R.SEQUENCIAL_ROMANEIO DESC";
@@ -221,7 +231,7 @@ const char* const kSqlCancelaRomaneio =
 const char* const kSqlPesquisaRomaneio =
     "SELECT /*PRG # 4232*/ SEQUENCIAL_ROMANEIO \"Código\", SUBSTR(OBSERVACOES,1,30) "
     "\"Observação\"   FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA   AND "
-    "TRUNC(DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL";
+    "DATA >= :DATA_INICIAL AND DATA < CAST(:DATA_FINAL AS DATE) + 1";
 
 // ------------------------------------------------------------------ the day planning
 
@@ -374,15 +384,15 @@ const char* const kSqlPedidosDisponiveis =
     "          X.CODIGO_CLIENTE, X.NOME_FANTAZIA, X.LOCAL_ENTREGA";
 
 // The orders counted in a planned manifest: not cancelled, of a client of the chosen window.
-#define PEDIDOS_PLANEJADOS                                                   \
-  "  FROM ZELTA_VEN.ROMANEIO RP, ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C,\n" \
-  "       ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"                   \
-  " WHERE RP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                             \
-  "   AND TRUNC(RP.DATA) = :DATA_BASE\n"                                     \
-  "   AND P.SEQUENCIAL_ROMANEIO = RP.SEQUENCIAL_ROMANEIO\n"                  \
-  "   AND NVL(P.SITUACAO, 'A') <> 'C'\n"                                     \
-  "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" JANELA_DO_CLIENTE           \
-  "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                       \
+#define PEDIDOS_PLANEJADOS                                                    \
+  "  FROM ZELTA_VEN.ROMANEIO RP, ZELTA_VEN.PEDIDO P, ZELTA_FIN.CLIENTE C,\n"  \
+  "       ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"                    \
+  " WHERE RP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                              \
+  "   AND RP.DATA >= :DATA_BASE AND RP.DATA < CAST(:DATA_BASE AS DATE) + 1\n" \
+  "   AND P.SEQUENCIAL_ROMANEIO = RP.SEQUENCIAL_ROMANEIO\n"                   \
+  "   AND NVL(P.SITUACAO, 'A') <> 'C'\n"                                      \
+  "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" JANELA_DO_CLIENTE            \
+  "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                        \
   "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
 
 #define PRODUTO_UNIDADE_CAIXA(CAMPO) \
@@ -420,7 +430,7 @@ const char* const kSqlRomaneiosPlanejados =
     "          LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
     "            ON T.SEQUENCIAL_TRANSPORTADORA = RK.SEQUENCIAL_TRANSPORTADORA\n"
     "         WHERE RK.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "           AND TRUNC(RK.DATA) = :DATA_BASE) K\n"
+    "           AND RK.DATA >= :DATA_BASE AND RK.DATA < CAST(:DATA_BASE AS DATE) + 1) K\n"
     "    ON K.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     "  LEFT JOIN (\n"
     "SELECT P.SEQUENCIAL_ROMANEIO,\n"
@@ -481,7 +491,7 @@ const char* const kSqlRomaneiosPlanejados =
     "       ) WW\n"
     " GROUP BY WW.SEQUENCIAL_ROMANEIO) W ON W.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND TRUNC(R.DATA) = :DATA_BASE\n"
+    "   AND R.DATA >= :DATA_BASE AND R.DATA < CAST(:DATA_BASE AS DATE) + 1\n"
     "   AND NVL(R.SITUACAO, 'A') <> 'C'\n"
     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO PF\n"
     "                    WHERE PF.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"

@@ -1,8 +1,11 @@
 // The order picker's lists over a busy company: 20,000 candidate orders of 10 items each
 // (three quarters without manifest, the rest spread over 500 other manifests), 2,000 clients in
-// 50 cities and 10 delivery sectors, a holiday in every fifth city.
+// 50 cities and 10 delivery sectors, a holiday in every fifth city. Each list runs on that and
+// on twice as many orders.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "hostdb/Schema.h"
@@ -12,7 +15,7 @@
 
 namespace {
 
-constexpr int kPedidos = 20000;
+constexpr int kPedidosBase = 20000;
 constexpr int kItensPorPedido = 10;
 constexpr int kClientes = 2000;
 constexpr int kCidades = 50;
@@ -23,7 +26,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 20);
 
 class Base {
  public:
-  Base() {
+  explicit Base(int vezes) : pedidos(kPedidosBase * vezes) {
     db.Params().SetValue("DATABASE NAME", ":memory:");
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
@@ -37,6 +40,7 @@ class Base {
   }
 
   data::TDatabase db;
+  const int pedidos;
 
  private:
   void Sql(const char* sql) { db.Execute(sql); }
@@ -96,7 +100,7 @@ class Base {
         " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO)"
         " VALUES (:I, :P, :PR, 'P', :Q, :Q, 21.9)");
     int item = 0;
-    for (int n = 1; n <= kPedidos; ++n) {
+    for (int n = 1; n <= pedidos; ++n) {
       p.ParamByName("P")->SetAsInteger(n);
       p.ParamByName("C")->SetAsInteger(n % kClientes + 1);
       data::TParam* r = p.ParamByName("R");
@@ -118,9 +122,11 @@ class Base {
   }
 };
 
-Base& Dados() {
-  static Base base;
-  return base;
+Base& Dados(benchmark::State& state) {
+  static std::map<int, std::unique_ptr<Base>> bases;
+  auto& b = bases[static_cast<int>(state.range(0))];
+  if (!b) b = std::make_unique<Base>(static_cast<int>(state.range(0)));
+  return *b;
 }
 
 void Abre(benchmark::State& state, data::TQuery& q) {
@@ -135,7 +141,7 @@ void Abre(benchmark::State& state, data::TQuery& q) {
 }
 
 void Lista(benchmark::State& state, const char* base, const char* ordem) {
-  Base& b = Dados();
+  Base& b = Dados(state);
   TConsultaPedidos c = MontaConsultaPedidos(base, ordem, "E", {}, {},
                                             TPreferenciaFaturamento::Vencidas, kHoje);
   data::TQuery q(&b.db);
@@ -147,26 +153,26 @@ void Lista(benchmark::State& state, const char* base, const char* ordem) {
   Abre(state, q);
 }
 
-// "Pedidos Disponíveis": the 15,000 orders without manifest.
+// "Pedidos Disponíveis": the 15,000 (30,000) orders without manifest.
 void BM_PedidosDisponiveis(benchmark::State& state) {
   Lista(state, kSqlPedidoDisponivel, kOrdemPedidoDisponivel);
 }
-BENCHMARK(BM_PedidosDisponiveis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosDisponiveis)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// "Pedidos Montados": the 5,000 orders on other manifests.
+// "Pedidos Montados": the 5,000 (10,000) orders on other manifests.
 void BM_PedidosMontados(benchmark::State& state) {
   Lista(state, kSqlPedidoMontado, kOrdemPedidoMontado);
 }
-BENCHMARK(BM_PedidosMontados)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosMontados)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // "Setor Entrega": the orders without manifest per sector and city.
 void BM_PedidosSetor(benchmark::State& state) {
-  Base& b = Dados();
+  Base& b = Dados(state);
   data::TQuery q(&b.db);
   q.SetSQLText(kSqlPedidoSetor);
   q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
   Abre(state, q);
 }
-BENCHMARK(BM_PedidosSetor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosSetor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,12 @@
-// The manifest list and the four planning queries on a company's year: 10,000 manifests holding
-// 200,000 orders (invoices for most of them, a delivery control for some), and 5,000 closed
-// orders waiting in ten delivery sectors, one of them large, for the day's 40 manifests.
+// The manifest list and the four planning queries on a company's history: per year 10,000
+// manifests holding 200,000 orders (invoices for most of them, a delivery control for some), and
+// 5,000 closed orders waiting in ten delivery sectors, one of them large, for the day's 40
+// manifests. Each list runs on one and on two years of history: what it shows stays the same, so
+// its time should too.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "hostdb/Schema.h"
@@ -14,7 +18,7 @@
 
 namespace {
 
-constexpr int kRomaneios = 10000;
+constexpr int kRomaneiosAno = 10000;
 constexpr int kPedidosPorRomaneio = 20;  // 200,000 orders on manifests
 constexpr int kPedidosAbertos = 5000;
 constexpr int kRomaneiosDoDia = 40;
@@ -23,7 +27,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
 class Base {
  public:
-  Base() {
+  explicit Base(int anos) : romaneios(kRomaneiosAno * anos) {
     db.Params().SetValue("DATABASE NAME", ":memory:");
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
@@ -38,6 +42,7 @@ class Base {
   }
 
   data::TDatabase db;
+  const int romaneios;
 
  private:
   void Sql(const char* sql) { db.Execute(sql); }
@@ -62,7 +67,8 @@ class Base {
       q.ExecSQL();
     }
     q.SetSQLText(
-        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, CAPACIDADE_CARGA)"
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+        "CAPACIDADE_CARGA)"
         " VALUES (:I, 'CAMINHAO ' || :I, 'ABC' || :I, 12000)");
     for (int v = 1; v <= 20; ++v) {
       q.ParamByName("I")->SetAsInteger(v);
@@ -106,7 +112,7 @@ class Base {
     }
   }
 
-  // A year of manifests, 20 orders each with two items; most billed.
+  // The years of manifests, 20 orders each with two items; most billed.
   void Historico() {
     data::TQuery r(&db), p(&db), i(&db), n(&db);
     r.SetSQLText(
@@ -126,10 +132,10 @@ class Base {
         "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO,"
         " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO) VALUES (:N, 1, 'I', :P, :R)");
     int pedido = 0, item = 0;
-    for (int k = 1; k <= kRomaneios; ++k) {
-      // Spread over the year before today; the last 40 are the day's manifests.
-      bool doDia = k > kRomaneios - kRomaneiosDoDia;
-      rtl::TDateTime dia = doDia ? kHoje + 0.3 : kHoje - 1 - (kRomaneios - k) * 365 / kRomaneios;
+    for (int k = 1; k <= romaneios; ++k) {
+      // Spread over the years before today; the last 40 are the day's manifests.
+      bool doDia = k > romaneios - kRomaneiosDoDia;
+      rtl::TDateTime dia = doDia ? kHoje + 0.3 : kHoje - 1 - (romaneios - k) * 365 / kRomaneiosAno;
       bool faturado = !doDia && k % 10 < 7;
       r.ParamByName("R")->SetAsInteger(k);
       r.ParamByName("D")->SetAsDateTime(dia);
@@ -206,9 +212,11 @@ class Base {
   int proximoItem_ = 0;
 };
 
-Base& Dados() {
-  static Base base;
-  return base;
+Base& Dados(int anos) {
+  static std::map<int, std::unique_ptr<Base>> bases;
+  auto& b = bases[anos];
+  if (!b) b = std::make_unique<Base>(anos);
+  return *b;
 }
 
 void Abre(benchmark::State& state, data::TQuery& q) {
@@ -222,9 +230,10 @@ void Abre(benchmark::State& state, data::TQuery& q) {
   state.counters["linhas"] = linhas;
 }
 
-// The list of manifests from range(0) days back to today: the whole year, a month, the day.
+// The list of manifests from range(0) days back to today: the whole year, a month, the day;
+// range(1) years of history.
 void BM_ListaRomaneios(benchmark::State& state) {
-  Base& b = Dados();
+  Base& b = Dados(static_cast<int>(state.range(1)));
   data::TQuery q(&b.db);
   MontaConsultaRomaneios(q);
   q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
@@ -234,7 +243,7 @@ void BM_ListaRomaneios(benchmark::State& state) {
   q.ParamByName("SITUACAO")->SetAsString("A");
   Abre(state, q);
 }
-BENCHMARK(BM_ListaRomaneios)->Arg(366)->Arg(30)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaRomaneios)->ArgsProduct({{366, 30, 0}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 void Filtros(data::TQuery& q) {
   q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
@@ -245,41 +254,42 @@ void Filtros(data::TQuery& q) {
 }
 
 void BM_SetoresEntrega(benchmark::State& state) {
-  data::TQuery q(&Dados().db);
+  data::TQuery q(&Dados(static_cast<int>(state.range(0))).db);
   q.SetSQLText(kSqlSetoresEntrega);
   Filtros(q);
   q.ParamByName("EXIBIR_TODOS")->SetAsInteger(1);
   Abre(state, q);
 }
-BENCHMARK(BM_SetoresEntrega)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetoresEntrega)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The orders on offer in the large sector (half of the open orders) and in a small one.
 void BM_PedidosDisponiveis(benchmark::State& state) {
-  data::TQuery q(&Dados().db);
+  data::TQuery q(&Dados(static_cast<int>(state.range(1))).db);
   q.SetSQLText(kSqlPedidosDisponiveis);
   Filtros(q);
   q.ParamByName("ID_SETOR_ENTREGA")->SetAsInteger(state.range(0));
   Abre(state, q);
 }
-BENCHMARK(BM_PedidosDisponiveis)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosDisponiveis)->ArgsProduct({{1, 5}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 void BM_RomaneiosPlanejados(benchmark::State& state) {
-  data::TQuery q(&Dados().db);
+  data::TQuery q(&Dados(static_cast<int>(state.range(0))).db);
   q.SetSQLText(kSqlRomaneiosPlanejados);
   q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
   q.ParamByName("DATA_BASE")->SetAsDate(kHoje);
   q.ParamByName("ID_JANELA_ENTREGA")->SetAsInteger(0);
   Abre(state, q);
 }
-BENCHMARK(BM_RomaneiosPlanejados)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RomaneiosPlanejados)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_PedidosRomaneioPlanejado(benchmark::State& state) {
-  data::TQuery q(&Dados().db);
+  Base& b = Dados(static_cast<int>(state.range(0)));
+  data::TQuery q(&b.db);
   q.SetSQLText(kSqlPedidosRomaneioPlanejado);
   q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
-  q.ParamByName("ROMANEIO")->SetAsInteger(kRomaneios);
+  q.ParamByName("ROMANEIO")->SetAsInteger(b.romaneios);
   Abre(state, q);
 }
-BENCHMARK(BM_PedidosRomaneioPlanejado)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosRomaneioPlanejado)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

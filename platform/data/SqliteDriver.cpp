@@ -592,6 +592,9 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   }
   if (scratch) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+  // A list over a year reads more pages than the default 2 MB cache holds: each one would be
+  // read again from the file for every sub-query that passes it.
+  sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
   OracleHooks oh;
   oh.callFunction = std::move(hooks.callFunction);
   oh.user = std::move(hooks.user);
