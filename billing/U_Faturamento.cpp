@@ -1876,6 +1876,9 @@ constexpr const char* kSemVerificaPeso =
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
     "faturado.";
 
+constexpr const char* kRomaneioNaoApto =
+    "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".";
+
 bool FrigorificoOuSaboaria(const std::string& ramo) {
   std::string r = rtl::UpperCase(ramo);
   return r == "FRIG" || r == "SOAP";
@@ -1919,8 +1922,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
             "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio "
             "antes de faturar\"."});
   }
-  if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioApto)
-    Para({tmAviso, "", "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."});
+  if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioApto) Para({tmAviso, "", kRomaneioNaoApto});
   if (FparametroControleDataFaturamento == 1) {
     AtualizaControleData();
     std::string situacao = Q_ControleDataFaturamento->IsEmpty()
@@ -2377,8 +2379,17 @@ bool TF_Faturamento::faturar() {
   rtl::TDateTime data = DataFaturamento();
   std::int64_t empresa = campo("CODIGO_EMPRESA")->AsInteger();
   data::TDatabase& db = Database1();
+  const rtl::TDateTime listaDe = Q_Romaneio->ParamByName("DATA_INICIAL")->AsDateTime();
+  const rtl::TDateTime listaAte = Q_Romaneio->ParamByName("DATA_FINAL")->AsDateTime();
   if (!db.InTransaction()) db.StartTransaction();
   try {
+    // Another workstation may have billed the load since the list was read: its situation is
+    // read again under the load's lock, and a load no longer ready is refused, nothing written.
+    if (!TravaRomaneio(romaneio) ||
+        SituacaoRomaneio(romaneio, listaDe, listaAte) != kRomaneioApto) {
+      db.Rollback();
+      Para({tmAviso, "", kRomaneioNaoApto});
+    }
     LblMensagem->SetVisible(linhaDigitavel);
     LblMensagem->SetCaption("Gerando o Faturamento...");
     Application->ProcessMessages();

@@ -38,7 +38,9 @@
 //                                             whose distributions the run invoices
 //                                             (GERA_NOTA_ZAVARUDI) only what the agent keeps;
 //                                             the orders become billed ('F') and the load keeps
-//                                             the billing date
+//                                             the billing date; the load's row is locked first,
+//                                             so a second caller waits and finds nothing left
+//                                             to bill
 //   ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
 //                                             the typeable lines of the titles of the load's
 //                                             invoices of the company, one
@@ -132,6 +134,14 @@ void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Va
 void FaturaRomaneio(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   rtl::Variant romaneio = c.Arg(0);
+  // Two workstations billing the load at once: the second waits here for the first to end and
+  // then finds its orders billed.
+  if (Scalar(db,
+             "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"
+             " FOR UPDATE",
+             {{"R", romaneio}})
+          .IsNull())
+    return;
   rtl::TDateTime data;
   if (c.Count() > 1 && !c.Arg(1).IsNull()) {
     data = rtl::DateOf(c.Arg(1).AsDateTime());
@@ -248,7 +258,7 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     return texto.empty() ? rtl::Variant() : rtl::Variant(texto);
   });
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO", [](data::StoredCall& c) {
-    FaturaRomaneio(c);
+    data::EmPasso(c.Database(), [&c] { FaturaRomaneio(c); });
     return rtl::Variant();
   });
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL", [](data::StoredCall& c) {
