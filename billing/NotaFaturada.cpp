@@ -85,11 +85,13 @@ const char* const kSqlNotaAltera =
     " SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
     " ALIQUOTA_FRETE = :ALIQUOTA_FRETE, SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO,\n"
     " SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE\n"
-    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
+    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND NVL(SITUACAO, ' ') = NVL(:OLD_SITUACAO, ' ')";
 
 const char* const kSqlNotaExclui =
     "DELETE /*PRG#4492*/ FROM ZELTA_MAT.NOTA_SAIDA"
-    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
+    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"
+    "   AND NVL(SITUACAO, ' ') = NVL(:OLD_SITUACAO, ' ')";
 
 const char* const kSqlTotalRomaneio =
     "SELECT /*PRG#4492*/ NVL(SUM(VALOR_TOTAL), 0) VALOR_TOTAL FROM ZELTA_MAT.NOTA_SAIDA\n"
@@ -161,12 +163,13 @@ rtl::Variant Escalar(data::TDatabase& db, const std::string& sql,
   return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
 }
 
-void Executa(data::TDatabase& db, const std::string& sql,
-             std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
+std::int64_t Executa(data::TDatabase& db, const std::string& sql,
+                     std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&db);
   q.SetSQLText(sql);
   for (auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
   q.ExecSQL();
+  return q.RowsAffected();
 }
 
 }  // namespace
@@ -242,15 +245,23 @@ std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
   return std::nullopt;
 }
 
-void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
+bool CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
   const bool pacote = c.ramo == "FRIG" || c.ramo == "SOAP" || c.ramo == "AGRI" ||
                       c.calculo_faturamento == "METODO_B";
   const bool distribuida = c.zavarudi > 0 || c.distribuir == "C";
+  bool cancelou = false;
   data::EmPasso(db, [&] {
-    Executa(db,
-            "UPDATE /*PRG# 4497*/ ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_LIVROS_FISCAIS = :MOTIVO"
-            " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-            {{"MOTIVO", rtl::Variant(c.motivo)}, {"NOTA", c.sequencial_nota_saida}});
+    // The invoice's row, locked by this first statement, must still be as the list showed it:
+    // two clerks cancelling it at once would otherwise cancel (and reissue) it twice.
+    if (Executa(db,
+                "UPDATE /*PRG# 4497*/ ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_LIVROS_FISCAIS = :MOTIVO"
+                " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND NVL(SITUACAO, ' ') = :SITUACAO",
+                {{"MOTIVO", rtl::Variant(c.motivo)},
+                 {"NOTA", c.sequencial_nota_saida},
+                 {"SITUACAO", rtl::Variant(c.situacao.empty() ? std::string(" ") : c.situacao)}}) ==
+        0)
+      return;
+    cancelou = true;
     if (pacote) {
       Executa(db,
               "BEGIN /*PRG# 4497*/ ZELTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO,"
@@ -279,6 +290,21 @@ void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
               " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
               {{"R", rtl::Variant(c.reimprimir ? 1 : 0)}, {"PEDIDO", c.sequencial_pedido}});
   });
+  return cancelou;
+}
+
+std::string NotaAlteradaPorOutro(data::TDatabase& db, const rtl::Variant& nota,
+                                 const std::string& numero, const std::string& listada) {
+  const rtl::Variant situacao = Escalar(
+      db,
+      "SELECT /*PRG#4492*/ NVL(SITUACAO, ' ') FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+      {{"NOTA", nota}});
+  const std::string texto = "A nota " + numero;
+  if (situacao.IsNull()) return texto + " foi excluída";
+  if (situacao.AsString() == (listada.empty() ? std::string(" ") : listada)) return "";
+  if (situacao.AsString() == "C") return texto + " foi cancelada";
+  return texto + " foi alterada";
 }
 
 bool SeloJaImpresso(data::TDatabase& db, const std::string& selo, const rtl::Variant& nota) {

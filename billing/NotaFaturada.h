@@ -81,10 +81,19 @@ struct TCancelamentoNota {
   std::string calculo_faturamento;  // configuration value
   double zavarudi = 0;
   std::string distribuir;
+  std::string situacao;  // the invoice's situation as the list showed it
 };
 // Runs it in a transaction of db (or the one already open): all of it or, on any error,
-// nothing (the reason included); the error is raised again.
-void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c);
+// nothing (the reason included); the error is raised again. False, with nothing written, when
+// the invoice is no longer in the situation the list showed (another clerk cancelled, released
+// or removed it meanwhile).
+bool CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c);
+
+// What another clerk made of the invoice since the list showed it in `situacao`, as a refusal
+// names it ("A nota 95 foi cancelada", "... foi excluída", "... foi alterada"); "" when it is
+// still in that situation.
+std::string NotaAlteradaPorOutro(data::TDatabase& db, const rtl::Variant& nota,
+                                 const std::string& numero, const std::string& situacao);
 
 // The invoice's fiscal seal is already printed ('I') on another invoice (compared exactly).
 bool SeloJaImpresso(data::TDatabase& db, const std::string& selo, const rtl::Variant& nota);

@@ -10,6 +10,7 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Receituarios.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
@@ -567,9 +568,22 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterPost(data::TDataSet& d) {
   Audita("(Gravação) -  Nota Saída: " + Texto(d.FieldByName("NOTA_SAIDA")->Value()) +
              " - Valor Total: " + Texto(d.FieldByName("VALOR_TOTAL")->Value()),
          "update");
+  const rtl::Variant chave = d.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const data::TField* situacao = d.FieldByName("SITUACAO");
+  const std::string listada = Texto(situacao->OldValue());
   if (d.FieldByName("NOTA_SAIDA")->IsNull()) d.Delete();
-  // Written here once; a save of the edit window then finds nothing pending.
-  data::EmPasso(Database1(), [this] { Q_Nota_Fiscal->ApplyUpdates(); });
+  // Written here once; a save of the edit window then finds nothing pending. The change finds
+  // the invoice only in the situation the list showed.
+  try {
+    data::EmPasso(Database1(), [this] { Q_Nota_Fiscal->ApplyUpdates(); });
+  } catch (...) {
+    const std::string alterada =
+        chave.IsNull() ? ""
+                       : NotaAlteradaPorOutro(Database1(), chave,
+                                              Texto(d.FieldByName("NOTA_SAIDA")->OldValue()), listada);
+    if (!alterada.empty()) RecusaLinhaAlterada(alterada);
+    throw;
+  }
   Q_Nota_Fiscal->CommitUpdates();
 }
 
@@ -624,8 +638,12 @@ void TF_Nota_Faturada_Lista::b_excluirClick(TObject*) {
   Audita("(Exclusão) - Nota Saída: " + Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value()),
          "delete");
   numero_nota = Numero(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  const rtl::Variant chave = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const std::string numero = Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value());
+  const std::string situacao = Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value());
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  // The titles, load items and batches go with the invoice in one transaction.
+  // The titles, load items and batches go with the invoice in one transaction; the delete
+  // finds the invoice only in the situation the list showed.
   try {
     data::EmPasso(Database1(), [this] {
       Q_Nota_Fiscal->Delete();
@@ -634,6 +652,8 @@ void TF_Nota_Faturada_Lista::b_excluirClick(TObject*) {
   } catch (...) {
     Q_Nota_Fiscal->CancelUpdates();
     Ativa_Query(Carga.sequencial_romaneio);
+    const std::string alterada = NotaAlteradaPorOutro(Database1(), chave, numero, situacao);
+    if (!alterada.empty()) RecusaLinhaAlterada(alterada);
     throw;
   }
   Q_Nota_Fiscal->CommitUpdates();
