@@ -212,10 +212,15 @@ TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes) {
 }
 
 std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
-                                                const std::vector<std::int64_t>& chaves) {
+                                                const std::vector<TNotaMarcada>& notas) {
+  auto alterada = [&](const TNotaMarcada& n) -> std::optional<std::string> {
+    const std::string oQue = NotaAlteradaPorOutro(db, rtl::Variant(n.chave), n.numero, "I");
+    return "Atenção! " + (oQue.empty() ? "A nota " + n.numero + " foi alterada" : oQue) +
+           " por outro usuário depois que a lista foi lida. Nada foi gravado.";
+  };
   // Every raised number is checked before any invoice moves, so a refusal leaves all as it was.
-  std::vector<std::int64_t> impressas;
-  for (std::int64_t chave : chaves) {
+  std::vector<const TNotaMarcada*> impressas;
+  for (const TNotaMarcada& n : notas) {
     data::TQuery q(&db);
     q.SetSQLText(
         "SELECT /*PRG#4492*/ N.NOTA_SAIDA,\n"
@@ -226,22 +231,35 @@ std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
         "           AND NVL(O.ESPECIE, ' ') = NVL(N.ESPECIE, ' ')) OCUPADA\n"
         "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :CHAVE AND N.SITUACAO = 'I'");
-    q.ParamByName("CHAVE")->SetValue(rtl::Variant(chave));
+    q.ParamByName("CHAVE")->SetValue(rtl::Variant(n.chave));
     q.Open();
-    if (q.IsEmpty()) continue;
+    if (q.IsEmpty()) {
+      if (n.situacao == "I") return alterada(n);
+      continue;
+    }
     if (!q.FieldByName("OCUPADA")->IsNull())
       return "A nota " + q.FieldByName("NOTA_SAIDA")->AsString() +
              " não pode ser liberada: o número " + q.FieldByName("OCUPADA")->AsString() +
              " já existe nesta empresa, série e espécie. Nenhuma nota foi liberada.";
-    impressas.push_back(chave);
+    impressas.push_back(&n);
   }
-  data::EmPasso(db, [&] {
-    for (std::int64_t chave : impressas)
-      Executa(db,
-              "UPDATE /*PRG#4492*/ ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000,"
-              " SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE AND SITUACAO = 'I'",
-              {{"CHAVE", rtl::Variant(chave)}});
-  });
+  // Each update finds the invoice still printed; one released meanwhile undoes them all.
+  const TNotaMarcada* mudou = nullptr;
+  struct Mudou {};
+  try {
+    data::EmPasso(db, [&] {
+      for (const TNotaMarcada* n : impressas)
+        if (Executa(db,
+                    "UPDATE /*PRG#4492*/ ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000,"
+                    " SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE AND SITUACAO = 'I'",
+                    {{"CHAVE", rtl::Variant(n->chave)}}) == 0) {
+          mudou = n;
+          throw Mudou{};
+        }
+    });
+  } catch (const Mudou&) {
+    return alterada(*mudou);
+  }
   return std::nullopt;
 }
 

@@ -65,12 +65,18 @@ struct TEstadoNota {
 
 TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes);
 
-// Puts the printed ('I') invoices among the keys back to 'G' with their number raised by
+// An invoice the clerk marked, as the list showed it.
+struct TNotaMarcada {
+  std::int64_t chave = 0;
+  std::string numero, situacao;
+};
+// Puts the printed ('I') invoices among the marked ones back to 'G' with their number raised by
 // 1000, in one transaction of db (or the one already open). When a raised number is already
-// taken in the same company, series and species nothing is released and the message naming
-// the invoice is returned.
+// taken in the same company, series and species, or an invoice the list showed printed is no
+// longer so (another clerk released or cancelled it meanwhile), nothing is released and the
+// message naming the invoice is returned.
 std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
-                                                const std::vector<std::int64_t>& chaves);
+                                                const std::vector<TNotaMarcada>& notas);
 
 // The cancellation of one invoice, as the cancellation dialog decides it.
 struct TCancelamentoNota {

@@ -685,15 +685,17 @@ void TF_Nota_Faturada_Lista::b_SelecionarClick(TObject*) {
   Q_Nota_Fiscal->First();
 }
 
-std::vector<std::int64_t> TF_Nota_Faturada_Lista::ChavesSelecionadas() {
-  std::vector<std::int64_t> chaves;
+std::vector<TNotaMarcada> TF_Nota_Faturada_Lista::NotasSelecionadas() {
+  std::vector<TNotaMarcada> notas;
   data::TBookmark atual = Q_Nota_Fiscal->GetBookmark();
   for (const data::TBookmark& b : DBGrid1->SelectedRows().List()) {
     Q_Nota_Fiscal->GotoBookmark(b);
-    chaves.push_back(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger());
+    notas.push_back({Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(),
+                     Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value()),
+                     Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value())});
   }
   Q_Nota_Fiscal->GotoBookmark(atual);
-  return chaves;
+  return notas;
 }
 
 void TF_Nota_Faturada_Lista::SpeedButton1Click(TObject*) {
@@ -705,13 +707,13 @@ void TF_Nota_Faturada_Lista::SpeedButton1Click(TObject*) {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     rtl::Abort();
   }
-  std::vector<std::int64_t> chaves = ChavesSelecionadas();
+  std::vector<TNotaMarcada> notas = NotasSelecionadas();
   LimpaClausulaIn(0);
-  for (std::int64_t c : chaves) InsereClausulaIn(0, rtl::Variant(c));
+  for (const TNotaMarcada& n : notas) InsereClausulaIn(0, rtl::Variant(n.chave));
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)
     return;
-  if (std::optional<std::string> recusa = LiberaNotasImpressas(Database1(), chaves)) {
+  if (std::optional<std::string> recusa = LiberaNotasImpressas(Database1(), notas)) {
     MessageDlg(*recusa, mtWarning, {mbOK});
     return;
   }

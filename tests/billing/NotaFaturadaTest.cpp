@@ -627,6 +627,29 @@ TEST_F(NotaFaturada, AnInvoicePrintedMeanwhileIsNotDeleted) {
   EXPECT_FALSE(Database1().InTransaction());
 }
 
+TEST_F(NotaFaturada, AReleaseFindingAnInvoiceReleasedMeanwhileReleasesNone) {
+  std::int64_t p = Pedido(romaneio);
+  std::int64_t i1 = NotaDoRomaneio(p, "I", 64);
+  std::int64_t i2 = NotaDoRomaneio(p, "I", 65);
+  AbreLista();
+  vcl::UserClick(lista->b_Selecionar);
+  VaiPara(i1);
+  NaOutraEstacao(db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000, SITUACAO = 'G'"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                 i2);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja liberar");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! A nota 65 foi alterada por outro usuário depois que a lista foi lida. "
+                  "Nada foi gravado.");
+  vcl::UserClick(lista->SpeedButton1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Numero(i1), 64);
+  EXPECT_EQ(Situacao(i1), "I");
+  // Released once, by the other clerk.
+  EXPECT_EQ(Numero(i2), 1065);
+}
+
 // ---------------------------------------------------------------- remarks
 
 TEST_F(NotaFaturada, RemarksChangeOnlyGeneratedInvoices) {
