@@ -32,6 +32,7 @@
 #include "frame/ChamadaExportacao.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -2462,6 +2463,23 @@ bool TF_Faturamento::faturar() {
   return true;
 }
 
+bool TF_Faturamento::FaturaAntecipadoSeApto(std::int64_t romaneio, double nota) {
+  // As in the run: the load is read again under its lock, and one another workstation billed
+  // since the list was read is left alone.
+  const rtl::TDateTime de = Q_Romaneio->ParamByName("DATA_INICIAL")->AsDateTime();
+  const rtl::TDateTime ate = Q_Romaneio->ParamByName("DATA_FINAL")->AsDateTime();
+  bool apto = false;
+  EmTransacao([&] {
+    apto = TravaRomaneio(romaneio) && SituacaoRomaneio(romaneio, de, ate) == kRomaneioApto;
+    if (!apto) return;
+    ExecutaComando(
+        "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
+        " :NOTA_ANTECIPADA); END;",
+        {{"SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)}, {"NOTA_ANTECIPADA", rtl::Variant(nota)}});
+  });
+  return apto;
+}
+
 void TF_Faturamento::faturamentoAntecipado() {
   auto* escolha = Create<TF_FaturamentoAntecipadoContainer>(this);
   struct Libera {
@@ -2475,12 +2493,11 @@ void TF_Faturamento::faturamentoAntecipado() {
   if (escolha->SequencialNotaFiscalAntecipada == 0)
     MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.",
                mtError, {mbOK});
-  else
-    ExecutaComando(
-        "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
-        " :NOTA_ANTECIPADA); END;",
-        {{"SEQUENCIAL_ROMANEIO", rtl::Variant(escolha->Romaneio)},
-         {"NOTA_ANTECIPADA", rtl::Variant(escolha->SequencialNotaFiscalAntecipada)}});
+  else if (!FaturaAntecipadoSeApto(escolha->Romaneio, escolha->SequencialNotaFiscalAntecipada)) {
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    Para({tmAviso, "", kRomaneioNaoApto});
+  }
   Q_Romaneio->Close();
   Q_Romaneio->Open();
 }

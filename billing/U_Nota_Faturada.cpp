@@ -726,7 +726,26 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
   if (Q_Nota_Fiscal->IsEmpty()) return;
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, mbYesNo) != mrYes) return;
   data::TDatabase& db = Database1();
+  const rtl::Variant chave = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const std::string numero = Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value());
+  const std::string situacao = Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value());
+  std::string alterada;
   data::EmPasso(db, [&] {
+    // The invoice, locked, must still be as the list showed it: undone, cancelled or printed by
+    // another clerk meanwhile, there is nothing of this list's to undo.
+    data::TQuery trava(&db);
+    trava.SetSQLText(
+        "SELECT /*PRG#4492*/ SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND NVL(SITUACAO, ' ') = :SITUACAO FOR UPDATE");
+    trava.ParamByName("NOTA")->SetValue(chave);
+    trava.ParamByName("SITUACAO")->SetAsString(situacao.empty() ? " " : situacao);
+    trava.Open();
+    if (trava.IsEmpty()) {
+      alterada = NotaAlteradaPorOutro(db, chave, numero, situacao);
+      if (alterada.empty()) alterada = "A nota " + numero + " foi alterada";
+      return;
+    }
+    trava.Close();
     data::TQuery q(&db);
     q.SetSQLText(
         "BEGIN /*PRG#4492*/ ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio,"
@@ -735,6 +754,11 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
     q.ParamByName("sequencial_pedido")->SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value());
     q.ExecSQL();
   });
+  if (!alterada.empty()) {
+    Ativa_Query(Carga.sequencial_romaneio);
+    AtualizaRodape();
+    RecusaLinhaAlterada(alterada);
+  }
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
   Ativa_Query(Carga.sequencial_romaneio);
   Q_Nota_Fiscal->Last();

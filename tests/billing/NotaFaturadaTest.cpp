@@ -568,10 +568,10 @@ TEST_F(NotaFaturada, CancellationFailureLeavesNothingAndProductionNFeIsRefused) 
 // ---------------------------------------------------------------- another clerk meanwhile
 
 // The invoice as another clerk leaves it, on a connection of their own, after this list was read.
-void NaOutraEstacao(data::TDatabase& db, const std::string& sql, std::int64_t nota) {
+void NaOutraEstacao(data::TDatabase& db, const std::string& sql, hostdb::Binds binds) {
   std::unique_ptr<data::TDatabase> outra = db.OpenSecondConnection();
   outra->StartTransaction();
-  hostdb::Exec(*outra, sql, {{"N", nota}});
+  hostdb::Exec(*outra, sql, binds);
   outra->Commit();
 }
 
@@ -582,7 +582,7 @@ TEST_F(NotaFaturada, AnInvoiceCancelledMeanwhileIsNotCancelledAgain) {
   VaiPara(nota);
   NaOutraEstacao(db(),
                  "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-                 nota);
+                 {{"N", nota}});
   const std::string notas = Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA");
   dialogos.Modal("F_Nota_Fiscal_Cancela", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(f);
@@ -614,7 +614,7 @@ TEST_F(NotaFaturada, AnInvoicePrintedMeanwhileIsNotDeleted) {
   ASSERT_TRUE(lista->b_excluir->Enabled());
   NaOutraEstacao(db(),
                  "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-                 nota);
+                 {{"N", nota}});
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                   "Atenção! A nota 50 foi alterada por outro usuário depois que a lista foi lida. "
@@ -637,7 +637,7 @@ TEST_F(NotaFaturada, AReleaseFindingAnInvoiceReleasedMeanwhileReleasesNone) {
   NaOutraEstacao(db(),
                  "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000, SITUACAO = 'G'"
                  " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-                 i2);
+                 {{"N", i2}});
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja liberar");
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                   "Atenção! A nota 65 foi alterada por outro usuário depois que a lista foi lida. "
@@ -648,6 +648,25 @@ TEST_F(NotaFaturada, AReleaseFindingAnInvoiceReleasedMeanwhileReleasesNone) {
   EXPECT_EQ(Situacao(i1), "I");
   // Released once, by the other clerk.
   EXPECT_EQ(Numero(i2), 1065);
+}
+
+TEST_F(NotaFaturada, AnUndoOfAnInvoiceUndoneMeanwhileReportsNoSuccess) {
+  std::int64_t p = Pedido(romaneio, "F");
+  std::int64_t nota = NotaDoRomaneio(p, "G", 81);
+  AbreLista();
+  VaiPara(nota);
+  ASSERT_TRUE(lista->B_Desfazer->Enabled());
+  NaOutraEstacao(db(),
+                 "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:R, :P); END;",
+                 {{"R", romaneio}, {"P", p}});
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja desfazer faturamento?");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! A nota 81 foi excluída por outro usuário depois que a lista foi lida. "
+                  "Nada foi gravado.");
+  vcl::UserClick(lista->B_Desfazer);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(lista->DBGrid1->RowCount(), 0);
+  EXPECT_FALSE(Database1().InTransaction());
 }
 
 // ---------------------------------------------------------------- remarks
