@@ -2465,12 +2465,17 @@ bool TF_Faturamento::faturar() {
 
 bool TF_Faturamento::FaturaAntecipadoSeApto(std::int64_t romaneio, double nota) {
   // As in the run: the load is read again under its lock, and one another workstation billed
-  // since the list was read is left alone.
+  // since the list was read is left alone. A load released for billing stays ready in the list
+  // after an advance billing (it has no invoice of its own): its orders tell.
   const rtl::TDateTime de = Q_Romaneio->ParamByName("DATA_INICIAL")->AsDateTime();
   const rtl::TDateTime ate = Q_Romaneio->ParamByName("DATA_FINAL")->AsDateTime();
   bool apto = false;
   EmTransacao([&] {
-    apto = TravaRomaneio(romaneio) && SituacaoRomaneio(romaneio, de, ate) == kRomaneioApto;
+    apto = TravaRomaneio(romaneio) && SituacaoRomaneio(romaneio, de, ate) == kRomaneioApto &&
+           ValorConsulta("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO"
+                         " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'A'",
+                         {{"R", rtl::Variant(romaneio)}})
+                   .AsInteger() > 0;
     if (!apto) return;
     ExecutaComando(
         "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
