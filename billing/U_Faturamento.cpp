@@ -532,7 +532,22 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
               Q_MDFe->FieldByName("NOME_TRANSPORTADORA")->AsString() +
               "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi "
               "encontrada uma transportadora com o mesmo CNPJ cadastrado."});
-  GeraMDFeRomaneio(marcados[0]);
+  // The load, locked, must still be without MDF-e: another workstation may have generated it
+  // since the list was read.
+  bool gerou = false;
+  EmTransacao([&] {
+    if (!TravaRomaneio(marcados[0]) ||
+        !ValorConsulta("SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                       {{"R", rtl::Variant(static_cast<long long>(marcados[0]))}})
+             .IsNull())
+      return;
+    GeraMDFeRomaneio(marcados[0]);
+    gerou = true;
+  });
+  if (!gerou) {
+    B_Localiza->Click();
+    Para({tmAviso, "", "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."});
+  }
   MessageDlg("Operação concluída.", mtInformation, {mbOK});
   B_Localiza->Click();
 }
@@ -2936,13 +2951,18 @@ void TF_Faturamento::btnRemoverClick(TObject*) {
   }
   if (marcados.empty())
     Para({tmAviso, "", "Não foi selecionado um pedido para remover do Romaneio."});
+  const rtl::Variant romaneio =
+      Q_RomaneioTMP->Active() ? Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->Value()
+                              : rtl::Variant();
   for (const rtl::Variant& pedido : marcados) {
     if (!t.Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
     if (!novoRomaneio_) {
       try {
-        DesvinculaPedido(pedido);
+        DesvinculaPedido(pedido, romaneio);
       } catch (const rtl::Exception& e) {
+        // Left on the load as the other clerk left it.
         MessageDlg(e.what(), mtWarning, {mbOK});
+        continue;
       }
     }
     t.Delete();

@@ -173,9 +173,11 @@ void FaturaRomaneio(data::StoredCall& c) {
 void MdfeRomaneio(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   rtl::Variant romaneio = c.Arg(0);
-  rtl::Variant existente =
-      Scalar(db, "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
-             {{"R", romaneio}});
+  // Under the load's lock: a second caller at once finds the first one's MDF-e.
+  rtl::Variant existente = Scalar(db,
+                                  "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO"
+                                  " WHERE SEQUENCIAL_ROMANEIO = :R FOR UPDATE",
+                                  {{"R", romaneio}});
   if (!existente.IsNull()) return;
   rtl::Variant notas =
       Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -290,7 +292,7 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     return rtl::Variant();
   });
   reg.Register("ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO", [](data::StoredCall& c) {
-    MdfeRomaneio(c);
+    data::EmPasso(c.Database(), [&c] { MdfeRomaneio(c); });
     return rtl::Variant();
   });
   // Advance billing against an invoice issued beforehand: the load's orders count as billed and
