@@ -37,8 +37,8 @@
 //                                             kind through (ESPECIE_COBRANCA_EMPRESA); of a load
 //                                             whose distributions the run invoices
 //                                             (GERA_NOTA_ZAVARUDI) only what the agent keeps;
-//                                             the orders become billed ('F') and the load keeps
-//                                             the billing date; the load's row is locked first,
+//                                             the orders become billed ('F', with the billing
+//                                             date) and the load keeps the billing date; the load's row is locked first,
 //                                             so a second caller waits and finds nothing left
 //                                             to bill
 //   ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
@@ -127,8 +127,10 @@ void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Va
     d.data = data;
     EmiteNota(db, d, itens);
   }
-  Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
-       {{"P", pedido}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F', DATA_FATURAMENTO = :D"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}, {"D", data}});
 }
 
 void FaturaRomaneio(data::StoredCall& c) {

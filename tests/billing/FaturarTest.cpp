@@ -192,6 +192,12 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
   EXPECT_EQ(
       Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
       "F");
+  // Billed on the billing date: the load can no longer be reopened.
+  EXPECT_EQ(rtl::DateOf(Scalar("SELECT DATA_FATURAMENTO FROM ZELTA_VEN.PEDIDO"
+                               " WHERE SEQUENCIAL_PEDIDO = :P",
+                               {{"P", pedido}})
+                            .AsDateTime()),
+            hoje);
   // The list was read again: the load is billed, still the current row, the label hidden.
   EXPECT_EQ(Situacoes()[kLiberado], "F");
   EXPECT_EQ(janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), kLiberado);
