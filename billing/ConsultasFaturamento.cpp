@@ -143,7 +143,10 @@ constexpr const char* kSqlRomaneiosInicio =
     "       RES.POSSUI_TRANSBORDO,\n"
     "       0 SELECAO_EDOC,\n"
     "       NVL(R.VALOR_FRETE, 0) * NVL(EQ.CAPACIDADE_CARGA, 0) + RES.DESPESA_ADICIONAL_PEDIDO\n"
-    "         TOTAL_FRETE_ROMANEIO,\n"
+    "         TOTAL_FRETE_ROMANEIO,\n";
+
+// The load's situation (TIPO_ROMANEIO) from its row R and its summary RES.
+constexpr const char* kSqlTipoRomaneio =
     "       CASE\n"
     "         WHEN RES.PEDIDOS_FATURADOS < RES.PEDIDOS AND R.PLACA_VEICULO IS NOT NULL\n"
     "          AND R.UF_PLACA IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
@@ -155,7 +158,9 @@ constexpr const char* kSqlRomaneiosInicio =
     "         WHEN RES.NOTAS_IMPRESSAS < RES.NOTAS_FISCAIS THEN 'F'\n"
     "         WHEN RES.NOTAS_IMPRESSAS > 0 AND RES.NOTAS_IMPRESSAS >= RES.NOTAS_FISCAIS THEN 'I'\n"
     "         WHEN RES.PEDIDOS_FATURADOS >= RES.PEDIDOS THEN 'F'\n"
-    "         ELSE 'P' END TIPO_ROMANEIO\n"
+    "         ELSE 'P' END TIPO_ROMANEIO\n";
+
+constexpr const char* kSqlRomaneiosDe =
     "  FROM ZELTA_VEN.ROMANEIO R\n"
     "  JOIN ";
 }  // namespace
@@ -365,7 +370,8 @@ void PreparaParametros(data::TQuery& q) {
 }
 
 void PreparaListaRomaneios(data::TQuery& q, data::TUpdateSQL& upd) {
-  q.SetSQLText(kSqlRomaneiosInicio + SqlResumoRomaneios("") + kSqlRomaneiosFim);
+  q.SetSQLText(std::string(kSqlRomaneiosInicio) + kSqlTipoRomaneio + kSqlRomaneiosDe +
+               SqlResumoRomaneios("") + kSqlRomaneiosFim);
   // Computed dates come back as numbers from some engines: typed here once.
   if (!q.FindField("DATA_FATURAMENTO")) q.AddField("DATA_FATURAMENTO", data::ftDateTime);
   q.SetCachedUpdates(true);
@@ -437,4 +443,27 @@ std::int64_t NotasContingenciaPendentes(std::int64_t empresa, rtl::TDateTime dia
              "   AND F.FORMA_EMISSAO IN (2, 3, 4, 5)",
              {{"EMPRESA", static_cast<long long>(empresa)}, {"DIA", rtl::DateOf(dia)}})
       .AsInteger();
+}
+
+std::string SituacaoRomaneio(std::int64_t romaneio, rtl::TDateTime inicio, rtl::TDateTime fim) {
+  rtl::Variant v = ValorConsulta(
+      std::string("SELECT\n") + kSqlTipoRomaneio + kSqlRomaneiosDe +
+          SqlResumoRomaneios("           AND COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE,"
+                             " RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO\n") +
+          " RES ON RES.SEQUENCIAL_RESUMO = R.SEQUENCIAL_ROMANEIO\n"
+          " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+          "   AND NVL(R.SITUACAO, 'A') <> 'C'\n"
+          "   AND RES.PEDIDOS > 0 AND RES.NOTAS_DEVOLVIDAS = 0",
+      {{"SEQUENCIAL_ROMANEIO", static_cast<long long>(romaneio)},
+       {"DATA_INICIAL", inicio},
+       {"DATA_FINAL", fim}});
+  return v.IsNull() ? "" : v.AsString();
+}
+
+bool TravaRomaneio(std::int64_t romaneio) {
+  return !ValorConsulta(
+              "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
+              " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO FOR UPDATE",
+              {{"SEQUENCIAL_ROMANEIO", static_cast<long long>(romaneio)}})
+              .IsNull();
 }

@@ -72,6 +72,13 @@ void PreparaObservacoes(data::TQuery& q);
 void PreparaControleData(data::TQuery& q);
 
 // Look-ups on the shared session (Database1).
+// The load's situation as the list would show it now for the period the list was opened with
+// (its DATA_INICIAL and DATA_FINAL as bound): kRomaneioApto..., "" when the list would not show
+// it at all (cancelled, returned, without orders to bill).
+std::string SituacaoRomaneio(std::int64_t romaneio, rtl::TDateTime inicio, rtl::TDateTime fim);
+// Locks the load's row until the transaction ends (another workstation billing it waits, or is
+// waited for); false when the load is gone.
+bool TravaRomaneio(std::int64_t romaneio);
 // The company's billing date (PKG_NOTA_SAIDA.data_faturamento).
 rtl::TDateTime DataFaturamentoEmpresa(std::int64_t empresa);
 // The material code of a product (SEQUENCIAL_PRODUTO); 0 when none.

@@ -6,6 +6,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -408,24 +409,42 @@ void InsereRomaneio(const data::TDataSet& c, bool completo) {
        {"FRETE", v("FRETE")}});
 }
 
-void VinculaPedido(const rtl::Variant& pedido, const rtl::Variant& romaneio,
-                   const std::string& usuario, rtl::TDateTime data, std::int64_t ordem) {
-  ExecutaComando(
-      "update ZELTA_VEN.pedido set sequencial_romaneio = :sequencial_romaneio,"
-      " usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data,"
-      " ordem_carregamento = :ordem where sequencial_pedido = :sequencial_pedido",
-      {{"sequencial_romaneio", romaneio},
-       {"usuario", usuario},
-       {"data", data},
-       {"ordem", static_cast<long long>(ordem)},
-       {"sequencial_pedido", pedido}});
+namespace {
+
+[[noreturn]] void PedidoAlterado(const rtl::Variant& pedido) {
+  const rtl::Variant numero = ValorConsulta(
+      "SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+      {{"PEDIDO", pedido}});
+  throw rtl::Exception("Atenção! O pedido " + (numero.IsNull() ? pedido : numero).AsString() +
+                       " foi alterado por outro usuário depois que a lista foi lida e ficou "
+                       "como ele o deixou.");
 }
 
-void DesvinculaPedido(const rtl::Variant& pedido) {
-  ExecutaComando(
-      "update ZELTA_VEN.pedido set sequencial_romaneio = null, usuario_inclusao_romaneio = null,"
-      " data_inclusao_romaneio = null where sequencial_pedido = :sequencial_pedido",
-      {{"sequencial_pedido", pedido}});
+}  // namespace
+
+void VinculaPedido(const rtl::Variant& pedido, const rtl::Variant& romaneio,
+                   const std::string& usuario, rtl::TDateTime data, std::int64_t ordem) {
+  if (ExecutaComando(
+          "update ZELTA_VEN.pedido set sequencial_romaneio = :sequencial_romaneio,"
+          " usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data,"
+          " ordem_carregamento = :ordem where sequencial_pedido = :sequencial_pedido"
+          " and nvl(sequencial_romaneio, :sequencial_romaneio) = :sequencial_romaneio"
+          " and nvl(situacao, 'A') not in ('F', 'C')",
+          {{"sequencial_romaneio", romaneio},
+           {"usuario", usuario},
+           {"data", data},
+           {"ordem", static_cast<long long>(ordem)},
+           {"sequencial_pedido", pedido}}) == 0)
+    PedidoAlterado(pedido);
+}
+
+void DesvinculaPedido(const rtl::Variant& pedido, const rtl::Variant& romaneio) {
+  if (ExecutaComando(
+          "update ZELTA_VEN.pedido set sequencial_romaneio = null, usuario_inclusao_romaneio = null,"
+          " data_inclusao_romaneio = null where sequencial_pedido = :sequencial_pedido"
+          " and sequencial_romaneio = :sequencial_romaneio and nvl(situacao, 'A') <> 'F'",
+          {{"sequencial_pedido", pedido}, {"sequencial_romaneio", romaneio}}) == 0)
+    PedidoAlterado(pedido);
 }
 
 int ModalidadesFreteRomaneio(const rtl::Variant& romaneio) {

@@ -80,9 +80,13 @@ bool PermiteAlterarPedidos();
 // Inserts the load row from the header: every transport column when `completo`, otherwise
 // the minimal row the database fills later.
 void InsereRomaneio(const data::TDataSet& cabecalho, bool completo);
+// The order joins the load, or leaves it. Each finds the order as the lists showed it: on no
+// load or already on this one, neither billed nor cancelled, when it joins; still on this load
+// and not billed when it leaves. An order another clerk changed meanwhile raises the message
+// naming it, and stays as that clerk left it.
 void VinculaPedido(const rtl::Variant& pedido, const rtl::Variant& romaneio,
                    const std::string& usuario, rtl::TDateTime data, std::int64_t ordem);
-void DesvinculaPedido(const rtl::Variant& pedido);
+void DesvinculaPedido(const rtl::Variant& pedido, const rtl::Variant& romaneio);
 int ModalidadesFreteRomaneio(const rtl::Variant& romaneio);
 // The company's utiliza_ordem_entrega; nothing when it has no sales parameters.
 std::optional<rtl::Variant> UtilizaOrdemEntrega(const rtl::Variant& empresa);

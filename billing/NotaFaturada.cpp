@@ -85,11 +85,13 @@ const char* const kSqlNotaAltera =
     " SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
     " ALIQUOTA_FRETE = :ALIQUOTA_FRETE, SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO,\n"
     " SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE\n"
-    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
+    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND NVL(SITUACAO, ' ') = NVL(:OLD_SITUACAO, ' ')";
 
 const char* const kSqlNotaExclui =
     "DELETE /*PRG#4492*/ FROM ZELTA_MAT.NOTA_SAIDA"
-    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
+    " WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"
+    "   AND NVL(SITUACAO, ' ') = NVL(:OLD_SITUACAO, ' ')";
 
 const char* const kSqlTotalRomaneio =
     "SELECT /*PRG#4492*/ NVL(SUM(VALOR_TOTAL), 0) VALOR_TOTAL FROM ZELTA_MAT.NOTA_SAIDA\n"
@@ -161,12 +163,13 @@ rtl::Variant Escalar(data::TDatabase& db, const std::string& sql,
   return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
 }
 
-void Executa(data::TDatabase& db, const std::string& sql,
-             std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
+std::int64_t Executa(data::TDatabase& db, const std::string& sql,
+                     std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&db);
   q.SetSQLText(sql);
   for (auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
   q.ExecSQL();
+  return q.RowsAffected();
 }
 
 }  // namespace
@@ -209,10 +212,15 @@ TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes) {
 }
 
 std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
-                                                const std::vector<std::int64_t>& chaves) {
+                                                const std::vector<TNotaMarcada>& notas) {
+  auto alterada = [&](const TNotaMarcada& n) -> std::optional<std::string> {
+    const std::string oQue = NotaAlteradaPorOutro(db, rtl::Variant(n.chave), n.numero, "I");
+    return "Atenção! " + (oQue.empty() ? "A nota " + n.numero + " foi alterada" : oQue) +
+           " por outro usuário depois que a lista foi lida. Nada foi gravado.";
+  };
   // Every raised number is checked before any invoice moves, so a refusal leaves all as it was.
-  std::vector<std::int64_t> impressas;
-  for (std::int64_t chave : chaves) {
+  std::vector<const TNotaMarcada*> impressas;
+  for (const TNotaMarcada& n : notas) {
     data::TQuery q(&db);
     q.SetSQLText(
         "SELECT /*PRG#4492*/ N.NOTA_SAIDA,\n"
@@ -223,34 +231,55 @@ std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
         "           AND NVL(O.ESPECIE, ' ') = NVL(N.ESPECIE, ' ')) OCUPADA\n"
         "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :CHAVE AND N.SITUACAO = 'I'");
-    q.ParamByName("CHAVE")->SetValue(rtl::Variant(chave));
+    q.ParamByName("CHAVE")->SetValue(rtl::Variant(n.chave));
     q.Open();
-    if (q.IsEmpty()) continue;
+    if (q.IsEmpty()) {
+      if (n.situacao == "I") return alterada(n);
+      continue;
+    }
     if (!q.FieldByName("OCUPADA")->IsNull())
       return "A nota " + q.FieldByName("NOTA_SAIDA")->AsString() +
              " não pode ser liberada: o número " + q.FieldByName("OCUPADA")->AsString() +
              " já existe nesta empresa, série e espécie. Nenhuma nota foi liberada.";
-    impressas.push_back(chave);
+    impressas.push_back(&n);
   }
-  data::EmPasso(db, [&] {
-    for (std::int64_t chave : impressas)
-      Executa(db,
-              "UPDATE /*PRG#4492*/ ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000,"
-              " SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE AND SITUACAO = 'I'",
-              {{"CHAVE", rtl::Variant(chave)}});
-  });
+  // Each update finds the invoice still printed; one released meanwhile undoes them all.
+  const TNotaMarcada* mudou = nullptr;
+  struct Mudou {};
+  try {
+    data::EmPasso(db, [&] {
+      for (const TNotaMarcada* n : impressas)
+        if (Executa(db,
+                    "UPDATE /*PRG#4492*/ ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000,"
+                    " SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = :CHAVE AND SITUACAO = 'I'",
+                    {{"CHAVE", rtl::Variant(n->chave)}}) == 0) {
+          mudou = n;
+          throw Mudou{};
+        }
+    });
+  } catch (const Mudou&) {
+    return alterada(*mudou);
+  }
   return std::nullopt;
 }
 
-void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
+bool CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
   const bool pacote = c.ramo == "FRIG" || c.ramo == "SOAP" || c.ramo == "AGRI" ||
                       c.calculo_faturamento == "METODO_B";
   const bool distribuida = c.zavarudi > 0 || c.distribuir == "C";
+  bool cancelou = false;
   data::EmPasso(db, [&] {
-    Executa(db,
-            "UPDATE /*PRG# 4497*/ ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_LIVROS_FISCAIS = :MOTIVO"
-            " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-            {{"MOTIVO", rtl::Variant(c.motivo)}, {"NOTA", c.sequencial_nota_saida}});
+    // The invoice's row, locked by this first statement, must still be as the list showed it:
+    // two clerks cancelling it at once would otherwise cancel (and reissue) it twice.
+    if (Executa(db,
+                "UPDATE /*PRG# 4497*/ ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_LIVROS_FISCAIS = :MOTIVO"
+                " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND NVL(SITUACAO, ' ') = :SITUACAO",
+                {{"MOTIVO", rtl::Variant(c.motivo)},
+                 {"NOTA", c.sequencial_nota_saida},
+                 {"SITUACAO", rtl::Variant(c.situacao.empty() ? std::string(" ") : c.situacao)}}) ==
+        0)
+      return;
+    cancelou = true;
     if (pacote) {
       Executa(db,
               "BEGIN /*PRG# 4497*/ ZELTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO,"
@@ -279,6 +308,21 @@ void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c) {
               " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
               {{"R", rtl::Variant(c.reimprimir ? 1 : 0)}, {"PEDIDO", c.sequencial_pedido}});
   });
+  return cancelou;
+}
+
+std::string NotaAlteradaPorOutro(data::TDatabase& db, const rtl::Variant& nota,
+                                 const std::string& numero, const std::string& listada) {
+  const rtl::Variant situacao = Escalar(
+      db,
+      "SELECT /*PRG#4492*/ NVL(SITUACAO, ' ') FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+      {{"NOTA", nota}});
+  const std::string texto = "A nota " + numero;
+  if (situacao.IsNull()) return texto + " foi excluída";
+  if (situacao.AsString() == (listada.empty() ? std::string(" ") : listada)) return "";
+  if (situacao.AsString() == "C") return texto + " foi cancelada";
+  return texto + " foi alterada";
 }
 
 bool SeloJaImpresso(data::TDatabase& db, const std::string& selo, const rtl::Variant& nota) {

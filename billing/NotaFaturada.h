@@ -65,12 +65,18 @@ struct TEstadoNota {
 
 TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes);
 
-// Puts the printed ('I') invoices among the keys back to 'G' with their number raised by
+// An invoice the clerk marked, as the list showed it.
+struct TNotaMarcada {
+  std::int64_t chave = 0;
+  std::string numero, situacao;
+};
+// Puts the printed ('I') invoices among the marked ones back to 'G' with their number raised by
 // 1000, in one transaction of db (or the one already open). When a raised number is already
-// taken in the same company, series and species nothing is released and the message naming
-// the invoice is returned.
+// taken in the same company, series and species, or an invoice the list showed printed is no
+// longer so (another clerk released or cancelled it meanwhile), nothing is released and the
+// message naming the invoice is returned.
 std::optional<std::string> LiberaNotasImpressas(data::TDatabase& db,
-                                                const std::vector<std::int64_t>& chaves);
+                                                const std::vector<TNotaMarcada>& notas);
 
 // The cancellation of one invoice, as the cancellation dialog decides it.
 struct TCancelamentoNota {
@@ -81,10 +87,19 @@ struct TCancelamentoNota {
   std::string calculo_faturamento;  // configuration value
   double zavarudi = 0;
   std::string distribuir;
+  std::string situacao;  // the invoice's situation as the list showed it
 };
 // Runs it in a transaction of db (or the one already open): all of it or, on any error,
-// nothing (the reason included); the error is raised again.
-void CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c);
+// nothing (the reason included); the error is raised again. False, with nothing written, when
+// the invoice is no longer in the situation the list showed (another clerk cancelled, released
+// or removed it meanwhile).
+bool CancelaNotaSaida(data::TDatabase& db, const TCancelamentoNota& c);
+
+// What another clerk made of the invoice since the list showed it in `situacao`, as a refusal
+// names it ("A nota 95 foi cancelada", "... foi excluída", "... foi alterada"); "" when it is
+// still in that situation.
+std::string NotaAlteradaPorOutro(data::TDatabase& db, const rtl::Variant& nota,
+                                 const std::string& numero, const std::string& situacao);
 
 // The invoice's fiscal seal is already printed ('I') on another invoice (compared exactly).
 bool SeloJaImpresso(data::TDatabase& db, const std::string& selo, const rtl::Variant& nota);

@@ -32,6 +32,7 @@
 #include "frame/ChamadaExportacao.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -531,7 +532,22 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
               Q_MDFe->FieldByName("NOME_TRANSPORTADORA")->AsString() +
               "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi "
               "encontrada uma transportadora com o mesmo CNPJ cadastrado."});
-  GeraMDFeRomaneio(marcados[0]);
+  // The load, locked, must still be without MDF-e: another workstation may have generated it
+  // since the list was read.
+  bool gerou = false;
+  EmTransacao([&] {
+    if (!TravaRomaneio(marcados[0]) ||
+        !ValorConsulta("SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                       {{"R", rtl::Variant(static_cast<long long>(marcados[0]))}})
+             .IsNull())
+      return;
+    GeraMDFeRomaneio(marcados[0]);
+    gerou = true;
+  });
+  if (!gerou) {
+    B_Localiza->Click();
+    Para({tmAviso, "", "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."});
+  }
   MessageDlg("Operação concluída.", mtInformation, {mbOK});
   B_Localiza->Click();
 }
@@ -1866,6 +1882,9 @@ constexpr const char* kSemVerificaPeso =
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
     "faturado.";
 
+constexpr const char* kRomaneioNaoApto =
+    "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".";
+
 bool FrigorificoOuSaboaria(const std::string& ramo) {
   std::string r = rtl::UpperCase(ramo);
   return r == "FRIG" || r == "SOAP";
@@ -1909,8 +1928,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
             "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio "
             "antes de faturar\"."});
   }
-  if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioApto)
-    Para({tmAviso, "", "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."});
+  if (campo("TIPO_ROMANEIO")->AsString() != kRomaneioApto) Para({tmAviso, "", kRomaneioNaoApto});
   if (FparametroControleDataFaturamento == 1) {
     AtualizaControleData();
     std::string situacao = Q_ControleDataFaturamento->IsEmpty()
@@ -2367,8 +2385,17 @@ bool TF_Faturamento::faturar() {
   rtl::TDateTime data = DataFaturamento();
   std::int64_t empresa = campo("CODIGO_EMPRESA")->AsInteger();
   data::TDatabase& db = Database1();
+  const rtl::TDateTime listaDe = Q_Romaneio->ParamByName("DATA_INICIAL")->AsDateTime();
+  const rtl::TDateTime listaAte = Q_Romaneio->ParamByName("DATA_FINAL")->AsDateTime();
   if (!db.InTransaction()) db.StartTransaction();
   try {
+    // Another workstation may have billed the load since the list was read: its situation is
+    // read again under the load's lock, and a load no longer ready is refused, nothing written.
+    if (!TravaRomaneio(romaneio) ||
+        SituacaoRomaneio(romaneio, listaDe, listaAte) != kRomaneioApto) {
+      db.Rollback();
+      Para({tmAviso, "", kRomaneioNaoApto});
+    }
     LblMensagem->SetVisible(linhaDigitavel);
     LblMensagem->SetCaption("Gerando o Faturamento...");
     Application->ProcessMessages();
@@ -2441,6 +2468,28 @@ bool TF_Faturamento::faturar() {
   return true;
 }
 
+bool TF_Faturamento::FaturaAntecipadoSeApto(std::int64_t romaneio, double nota) {
+  // As in the run: the load is read again under its lock, and one another workstation billed
+  // since the list was read is left alone. A load released for billing stays ready in the list
+  // after an advance billing (it has no invoice of its own): its orders tell.
+  const rtl::TDateTime de = Q_Romaneio->ParamByName("DATA_INICIAL")->AsDateTime();
+  const rtl::TDateTime ate = Q_Romaneio->ParamByName("DATA_FINAL")->AsDateTime();
+  bool apto = false;
+  EmTransacao([&] {
+    apto = TravaRomaneio(romaneio) && SituacaoRomaneio(romaneio, de, ate) == kRomaneioApto &&
+           ValorConsulta("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO"
+                         " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'A'",
+                         {{"R", rtl::Variant(romaneio)}})
+                   .AsInteger() > 0;
+    if (!apto) return;
+    ExecutaComando(
+        "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
+        " :NOTA_ANTECIPADA); END;",
+        {{"SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)}, {"NOTA_ANTECIPADA", rtl::Variant(nota)}});
+  });
+  return apto;
+}
+
 void TF_Faturamento::faturamentoAntecipado() {
   auto* escolha = Create<TF_FaturamentoAntecipadoContainer>(this);
   struct Libera {
@@ -2454,12 +2503,11 @@ void TF_Faturamento::faturamentoAntecipado() {
   if (escolha->SequencialNotaFiscalAntecipada == 0)
     MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.",
                mtError, {mbOK});
-  else
-    ExecutaComando(
-        "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO,"
-        " :NOTA_ANTECIPADA); END;",
-        {{"SEQUENCIAL_ROMANEIO", rtl::Variant(escolha->Romaneio)},
-         {"NOTA_ANTECIPADA", rtl::Variant(escolha->SequencialNotaFiscalAntecipada)}});
+  else if (!FaturaAntecipadoSeApto(escolha->Romaneio, escolha->SequencialNotaFiscalAntecipada)) {
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    Para({tmAviso, "", kRomaneioNaoApto});
+  }
   Q_Romaneio->Close();
   Q_Romaneio->Open();
 }
@@ -2893,13 +2941,18 @@ void TF_Faturamento::btnRemoverClick(TObject*) {
   }
   if (marcados.empty())
     Para({tmAviso, "", "Não foi selecionado um pedido para remover do Romaneio."});
+  const rtl::Variant romaneio =
+      Q_RomaneioTMP->Active() ? Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->Value()
+                              : rtl::Variant();
   for (const rtl::Variant& pedido : marcados) {
     if (!t.Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
     if (!novoRomaneio_) {
       try {
-        DesvinculaPedido(pedido);
+        DesvinculaPedido(pedido, romaneio);
       } catch (const rtl::Exception& e) {
+        // Left on the load as the other clerk left it.
         MessageDlg(e.what(), mtWarning, {mbOK});
+        continue;
       }
     }
     t.Delete();

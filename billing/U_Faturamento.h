@@ -312,6 +312,9 @@ class TF_Faturamento : public TF_Single_Form {
   // False when the run stopped without billing (a refusal raises instead).
   bool faturar();
   void faturamentoAntecipado();
+  // The advance billing of the load against the invoice, in one transaction, when the load is
+  // still ready to bill; false, with nothing written, when it is not.
+  bool FaturaAntecipadoSeApto(std::int64_t romaneio, double nota);
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);
   bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);

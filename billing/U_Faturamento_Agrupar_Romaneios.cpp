@@ -1,10 +1,12 @@
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 
+#include <string>
 #include <vector>
 
 #include "frame/C_Global_Form.h"
 #include "billing/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -32,6 +34,35 @@ std::int64_t AgrupaRomaneios() {
   std::int64_t mestre = q.Fields()[0]->AsInteger();
   bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();
+  std::int64_t alterado = 0;
+  try {
+    // The loads, locked, must still be as the list checked them: none given an MDF-e or a master
+    // by another clerk since.
+    data::TQuery trava(&db);
+    trava.SetSQLText(
+        "SELECT R.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO R\n"
+        " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+        "   FOR UPDATE");
+    trava.Open();
+    trava.Close();
+    data::TQuery confere(&db);
+    confere.SetSQLText(
+        "SELECT MIN(C.NUMERO) FROM ZELTA.CLAUSULA_IN C\n"
+        " WHERE C.CHAVE = 14\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ROMANEIO R\n"
+        "                    WHERE R.SEQUENCIAL_ROMANEIO = C.NUMERO AND R.ID_MDFE IS NULL\n"
+        "                      AND R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"
+        "                      AND NVL(R.SITUACAO, 'A') <> 'C')");
+    confere.Open();
+    if (!confere.Fields()[0]->IsNull()) alterado = confere.Fields()[0]->AsInteger();
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
+  if (alterado != 0) {
+    if (propria && db.InTransaction()) db.Rollback();
+    RecusaLinhaAlterada("O romaneio " + std::to_string(alterado) + " foi alterado");
+  }
   try {
     data::TQuery pedidos(&db);
     pedidos.SetSQLText(

@@ -2187,12 +2187,31 @@ void TF_Faturamento_Detalhe_Romaneio::Encerra() {
 
 void TF_Faturamento_Detalhe_Romaneio::Reabre() {
   if (!Confirma("Deseja reabrir o romaneio? ")) return;
-  rtl::Variant faturado = BuscaValor("ZELTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_ROMANEIO",
-                                     rtl::Variant(Romaneio_()), "DATA_FATURAMENTO IS NOT NULL");
-  if (!faturado.IsNull())
-    Para({tmErro, "", "Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"});
   data::TDatabase& db = Database1();
   const bool propria = !db.InTransaction();
+  // Under the load's lock, taken by the billing run too: a load another workstation is billing
+  // is reopened only once that run has ended, and then found billed.
+  auto faturado = [&] {
+    data::TQuery trava(&db);
+    trava.SetSQLText(
+        "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"
+        " FOR UPDATE");
+    trava.ParamByName("R")->SetAsInteger(Romaneio_());
+    trava.Open();
+    return !BuscaValor("ZELTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_ROMANEIO",
+                       rtl::Variant(Romaneio_()), "DATA_FATURAMENTO IS NOT NULL")
+                .IsNull();
+  };
+  if (propria) db.StartTransaction();
+  try {
+    if (faturado()) {
+      if (propria) db.Rollback();
+      Para({tmErro, "", "Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"});
+    }
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
   const rtl::Variant antes[] = {Campo("DATA_LIBERACAO_FATURAMENTO")->Value(),
                                 Campo("USUARIO_LIBERACAO_FATURAMENTO")->Value(),
                                 Campo("NUMERO_LACRE")->Value()};
@@ -2200,7 +2219,6 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre() {
                           "NUMERO_LACRE"};
   if (Q_Item_Pedido->Editing()) Q_Item_Pedido->Post();
   encerrando_ = true;
-  if (propria) db.StartTransaction();
   try {
     EditaRomaneio();
     for (const char* c : campos) Campo(c)->Clear();

@@ -10,6 +10,7 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Receituarios.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
@@ -567,9 +568,22 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterPost(data::TDataSet& d) {
   Audita("(Gravação) -  Nota Saída: " + Texto(d.FieldByName("NOTA_SAIDA")->Value()) +
              " - Valor Total: " + Texto(d.FieldByName("VALOR_TOTAL")->Value()),
          "update");
+  const rtl::Variant chave = d.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const data::TField* situacao = d.FieldByName("SITUACAO");
+  const std::string listada = Texto(situacao->OldValue());
   if (d.FieldByName("NOTA_SAIDA")->IsNull()) d.Delete();
-  // Written here once; a save of the edit window then finds nothing pending.
-  data::EmPasso(Database1(), [this] { Q_Nota_Fiscal->ApplyUpdates(); });
+  // Written here once; a save of the edit window then finds nothing pending. The change finds
+  // the invoice only in the situation the list showed.
+  try {
+    data::EmPasso(Database1(), [this] { Q_Nota_Fiscal->ApplyUpdates(); });
+  } catch (...) {
+    const std::string alterada =
+        chave.IsNull() ? ""
+                       : NotaAlteradaPorOutro(Database1(), chave,
+                                              Texto(d.FieldByName("NOTA_SAIDA")->OldValue()), listada);
+    if (!alterada.empty()) RecusaLinhaAlterada(alterada);
+    throw;
+  }
   Q_Nota_Fiscal->CommitUpdates();
 }
 
@@ -624,8 +638,12 @@ void TF_Nota_Faturada_Lista::b_excluirClick(TObject*) {
   Audita("(Exclusão) - Nota Saída: " + Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value()),
          "delete");
   numero_nota = Numero(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  const rtl::Variant chave = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const std::string numero = Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value());
+  const std::string situacao = Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value());
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  // The titles, load items and batches go with the invoice in one transaction.
+  // The titles, load items and batches go with the invoice in one transaction; the delete
+  // finds the invoice only in the situation the list showed.
   try {
     data::EmPasso(Database1(), [this] {
       Q_Nota_Fiscal->Delete();
@@ -634,6 +652,8 @@ void TF_Nota_Faturada_Lista::b_excluirClick(TObject*) {
   } catch (...) {
     Q_Nota_Fiscal->CancelUpdates();
     Ativa_Query(Carga.sequencial_romaneio);
+    const std::string alterada = NotaAlteradaPorOutro(Database1(), chave, numero, situacao);
+    if (!alterada.empty()) RecusaLinhaAlterada(alterada);
     throw;
   }
   Q_Nota_Fiscal->CommitUpdates();
@@ -665,15 +685,17 @@ void TF_Nota_Faturada_Lista::b_SelecionarClick(TObject*) {
   Q_Nota_Fiscal->First();
 }
 
-std::vector<std::int64_t> TF_Nota_Faturada_Lista::ChavesSelecionadas() {
-  std::vector<std::int64_t> chaves;
+std::vector<TNotaMarcada> TF_Nota_Faturada_Lista::NotasSelecionadas() {
+  std::vector<TNotaMarcada> notas;
   data::TBookmark atual = Q_Nota_Fiscal->GetBookmark();
   for (const data::TBookmark& b : DBGrid1->SelectedRows().List()) {
     Q_Nota_Fiscal->GotoBookmark(b);
-    chaves.push_back(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger());
+    notas.push_back({Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(),
+                     Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value()),
+                     Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value())});
   }
   Q_Nota_Fiscal->GotoBookmark(atual);
-  return chaves;
+  return notas;
 }
 
 void TF_Nota_Faturada_Lista::SpeedButton1Click(TObject*) {
@@ -685,13 +707,13 @@ void TF_Nota_Faturada_Lista::SpeedButton1Click(TObject*) {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     rtl::Abort();
   }
-  std::vector<std::int64_t> chaves = ChavesSelecionadas();
+  std::vector<TNotaMarcada> notas = NotasSelecionadas();
   LimpaClausulaIn(0);
-  for (std::int64_t c : chaves) InsereClausulaIn(0, rtl::Variant(c));
+  for (const TNotaMarcada& n : notas) InsereClausulaIn(0, rtl::Variant(n.chave));
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  mbYesNo) != mrYes)
     return;
-  if (std::optional<std::string> recusa = LiberaNotasImpressas(Database1(), chaves)) {
+  if (std::optional<std::string> recusa = LiberaNotasImpressas(Database1(), notas)) {
     MessageDlg(*recusa, mtWarning, {mbOK});
     return;
   }
@@ -704,7 +726,26 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
   if (Q_Nota_Fiscal->IsEmpty()) return;
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, mbYesNo) != mrYes) return;
   data::TDatabase& db = Database1();
+  const rtl::Variant chave = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const std::string numero = Texto(Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->Value());
+  const std::string situacao = Texto(Q_Nota_Fiscal->FieldByName("SITUACAO")->Value());
+  std::string alterada;
   data::EmPasso(db, [&] {
+    // The invoice, locked, must still be as the list showed it: undone, cancelled or printed by
+    // another clerk meanwhile, there is nothing of this list's to undo.
+    data::TQuery trava(&db);
+    trava.SetSQLText(
+        "SELECT /*PRG#4492*/ SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND NVL(SITUACAO, ' ') = :SITUACAO FOR UPDATE");
+    trava.ParamByName("NOTA")->SetValue(chave);
+    trava.ParamByName("SITUACAO")->SetAsString(situacao.empty() ? " " : situacao);
+    trava.Open();
+    if (trava.IsEmpty()) {
+      alterada = NotaAlteradaPorOutro(db, chave, numero, situacao);
+      if (alterada.empty()) alterada = "A nota " + numero + " foi alterada";
+      return;
+    }
+    trava.Close();
     data::TQuery q(&db);
     q.SetSQLText(
         "BEGIN /*PRG#4492*/ ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio,"
@@ -713,6 +754,11 @@ void TF_Nota_Faturada_Lista::B_DesfazerClick(TObject*) {
     q.ParamByName("sequencial_pedido")->SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value());
     q.ExecSQL();
   });
+  if (!alterada.empty()) {
+    Ativa_Query(Carga.sequencial_romaneio);
+    AtualizaRodape();
+    RecusaLinhaAlterada(alterada);
+  }
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
   Ativa_Query(Carga.sequencial_romaneio);
   Q_Nota_Fiscal->Last();

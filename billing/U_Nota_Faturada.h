@@ -132,8 +132,8 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   // Prints the prescriptions of key list 0, one page each.
   void Imprime_Receituario();
 
-  // The rows the clerk marked, as invoice keys.
-  std::vector<std::int64_t> ChavesSelecionadas();
+  // The rows the clerk marked, as the list shows them.
+  std::vector<TNotaMarcada> NotasSelecionadas();
 
  protected:
   data::TQuery* QueryPrincipal() const override { return Q_Nota_Fiscal; }

@@ -3,6 +3,7 @@
 #include "billing/NotaFaturada.h"
 #include "billing/U_Nota_Faturada.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "frame/U_ZELTA.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -58,7 +59,11 @@ void TF_Nota_Fiscal_Cancela::B_OKClick(TObject*) {
   c.calculo_faturamento = calculo_faturamento_;
   c.zavarudi = lista_.Carga.zavarudi;
   c.distribuir = lista_.Carga.distribuir;
-  CancelaNotaSaida(Database1(), c);
+  c.situacao = nota.FieldByName("SITUACAO")->AsString();
+  if (!CancelaNotaSaida(Database1(), c))
+    RecusaLinhaAlterada(NotaAlteradaPorOutro(Database1(), c.sequencial_nota_saida,
+                                             nota.FieldByName("NOTA_SAIDA")->AsString(),
+                                             c.situacao));
   MessageDlg("Cancelamento Concluído!", mtInformation, {mbOK});
 }
 

@@ -37,8 +37,10 @@
 //                                             kind through (ESPECIE_COBRANCA_EMPRESA); of a load
 //                                             whose distributions the run invoices
 //                                             (GERA_NOTA_ZAVARUDI) only what the agent keeps;
-//                                             the orders become billed ('F') and the load keeps
-//                                             the billing date
+//                                             the orders become billed ('F', with the billing
+//                                             date) and the load keeps the billing date; the load's row is locked first,
+//                                             so a second caller waits and finds nothing left
+//                                             to bill
 //   ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
 //                                             the typeable lines of the titles of the load's
 //                                             invoices of the company, one
@@ -125,13 +127,23 @@ void FaturaPedido(data::TDatabase& db, const rtl::Variant& pedido, const rtl::Va
     d.data = data;
     EmiteNota(db, d, itens);
   }
-  Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
-       {{"P", pedido}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F', DATA_FATURAMENTO = :D"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}, {"D", data}});
 }
 
 void FaturaRomaneio(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   rtl::Variant romaneio = c.Arg(0);
+  // Two workstations billing the load at once: the second waits here for the first to end and
+  // then finds its orders billed.
+  if (Scalar(db,
+             "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"
+             " FOR UPDATE",
+             {{"R", romaneio}})
+          .IsNull())
+    return;
   rtl::TDateTime data;
   if (c.Count() > 1 && !c.Arg(1).IsNull()) {
     data = rtl::DateOf(c.Arg(1).AsDateTime());
@@ -163,9 +175,11 @@ void FaturaRomaneio(data::StoredCall& c) {
 void MdfeRomaneio(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   rtl::Variant romaneio = c.Arg(0);
-  rtl::Variant existente =
-      Scalar(db, "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
-             {{"R", romaneio}});
+  // Under the load's lock: a second caller at once finds the first one's MDF-e.
+  rtl::Variant existente = Scalar(db,
+                                  "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO"
+                                  " WHERE SEQUENCIAL_ROMANEIO = :R FOR UPDATE",
+                                  {{"R", romaneio}});
   if (!existente.IsNull()) return;
   rtl::Variant notas =
       Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -248,7 +262,7 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     return texto.empty() ? rtl::Variant() : rtl::Variant(texto);
   });
   reg.Register("ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO", [](data::StoredCall& c) {
-    FaturaRomaneio(c);
+    data::EmPasso(c.Database(), [&c] { FaturaRomaneio(c); });
     return rtl::Variant();
   });
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL", [](data::StoredCall& c) {
@@ -280,7 +294,7 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     return rtl::Variant();
   });
   reg.Register("ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO", [](data::StoredCall& c) {
-    MdfeRomaneio(c);
+    data::EmPasso(c.Database(), [&c] { MdfeRomaneio(c); });
     return rtl::Variant();
   });
   // Advance billing against an invoice issued beforehand: the load's orders count as billed and

@@ -9,8 +9,9 @@
 //                                             removes the load's generated ('G') invoices (of
 //                                             the order only, when one above 0 is given) with
 //                                             their items, titles and title links; their
-//                                             orders go back to approved ('A'); a printed
-//                                             invoice among them raises ORA-20001
+//                                             orders go back to approved ('A', without billing
+//                                             date); a printed invoice among them raises
+//                                             ORA-20001
 //   ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, especie, condicao)
 //                                             one receivable title of the invoice's total,
 //                                             numbered "<invoice number>-1", due 30 days after
@@ -91,7 +92,8 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
         20001, "A nota " + impressa.AsString() + " já foi impressa; o faturamento não pode ser desfeito.");
   const std::string notas = "SELECT N.SEQUENCIAL_NOTA_SAIDA" + filtro + " AND N.SITUACAO = 'G'";
   Exec(db,
-       "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO IN"
+       "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A', DATA_FATURAMENTO = NULL"
+       " WHERE SEQUENCIAL_PEDIDO IN"
        " (SELECT N.SEQUENCIAL_PEDIDO" + filtro + " AND N.SITUACAO = 'G')",
        {{"R", romaneio}, {"P", pedido}});
   Exec(db,
@@ -116,7 +118,8 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
   // invoices built by hand may all have been removed before).
   if (pedido.AsFloat() == 0)
     Exec(db,
-         "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R"
+         "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A', DATA_FATURAMENTO = NULL"
+         " WHERE SEQUENCIAL_ROMANEIO = :R"
          " AND SITUACAO = 'F' AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N"
          " WHERE N.SEQUENCIAL_PEDIDO = ZELTA_VEN.PEDIDO.SEQUENCIAL_PEDIDO"
          " AND NVL(N.SITUACAO, 'G') <> 'C')",

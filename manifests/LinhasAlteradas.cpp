@@ -109,10 +109,6 @@ std::string SituacaoAtualRomaneio(std::int64_t romaneio) {
 void RecusaRomaneioAlterado(std::int64_t romaneio) {
   const std::string situacao = SituacaoAtualRomaneio(romaneio);
   const std::string numero = "O romaneio " + std::to_string(romaneio);
-  vcl::MessageDlg(
-      "Atenção! " +
-          (situacao == "não existe mais" ? numero + " foi excluído" : numero + " " + situacao) +
-          " por outro usuário depois que a lista foi lida. Nada foi gravado.",
-      vcl::mtWarning, {vcl::mbOK});
-  rtl::Abort();
+  RecusaLinhaAlterada(situacao == "não existe mais" ? numero + " foi excluído"
+                                                    : numero + " " + situacao);
 }

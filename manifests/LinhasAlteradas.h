@@ -9,26 +9,8 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
-
-// Runs the work in one transaction of its own, or inside the caller's when one is open: done
-// whole or not at all.
-template <class F>
-void EmTransacao(F&& trabalho) {
-  data::TDatabase& db = Database1();
-  if (db.InTransaction()) {
-    trabalho();
-    return;
-  }
-  db.StartTransaction();
-  try {
-    trabalho();
-    db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
-  }
-}
 
 // What the order is now, as a refusal names it: "está no romaneio 51", "não está em nenhum
 // romaneio", "foi cancelado", "está no romaneio 51, já faturado", "não existe mais"...

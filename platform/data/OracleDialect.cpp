@@ -952,7 +952,7 @@ void NullsOrder(Level& lv) {
   while (order + 1 < lv.size() && !(IsIdent(lv[order], "ORDER") && IsIdent(lv[order + 1], "BY")))
     ++order;
   if (order + 1 >= lv.size()) return;
-  size_t end = FindIdent(lv, order + 2, {"LIMIT"});
+  size_t end = FindIdent(lv, order + 2, {"LIMIT", "FOR"});
   std::vector<Level> items = SplitAt(Level(lv.begin() + order + 2, lv.begin() + end), ",");
   for (Level& item : items) {
     if (item.empty() || FindIdent(item, 0, {"NULLS"}) < item.size()) continue;

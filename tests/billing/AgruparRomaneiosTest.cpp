@@ -2,6 +2,7 @@
 // master's in loading order with their previous load kept, invoices moved, all or nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,29 @@ TEST_F(AgruparRomaneios, AFailureHalfWayLeavesEveryRowAsItWas) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 99998 WHERE SEQUENCIAL_ROMANEIO = 10");
   std::string pedidos = Pedidos(), notas = Notas();
   EXPECT_ANY_THROW(AgrupaRomaneios());
+  EXPECT_EQ(Pedidos(), pedidos);
+  EXPECT_EQ(Notas(), notas);
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+// Another clerk gives one of the listed loads an MDF-e while the dialog is open: nothing moves.
+TEST_F(AgruparRomaneios, ALoadGivenAnMdfeMeanwhileIsNamedAndNothingIsGrouped) {
+  std::string pedidos = Pedidos(), notas = Notas();
+  auto* f = vcl::Create<TF_Faturamento_Agrupar_Romaneios>(nullptr);
+  f->Q_AgruparRomaneios->Open();
+  {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra, "BEGIN ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(11, 1); END;");
+    outra->Commit();
+  }
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kPergunta);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! O romaneio 11 foi alterado por outro usuário depois que a lista foi "
+                  "lida. Nada foi gravado.");
+  vcl::UserClick(f->B_Grava);
+  f->Free();
+  EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(Pedidos(), pedidos);
   EXPECT_EQ(Notas(), notas);
   EXPECT_FALSE(Database1().InTransaction());

@@ -4,6 +4,8 @@
 // order.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "billing/EdicaoRomaneio.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -325,6 +327,42 @@ TEST_F(EdicaoRomaneio, AnExistingLoadTakesAndLosesOrdersAtOnce) {
   EXPECT_TRUE(PedidosDoRomaneio().empty());
   EXPECT_FALSE(janela->edtLacre->Enabled());
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Another clerk, on a connection of their own, changes an order after this clerk's lists were
+// read: it neither joins nor leaves the load, and the clerk is told.
+TEST_F(EdicaoRomaneio, AnOrderChangedByAnotherClerkMeanwhileStaysAsTheyLeftIt) {
+  auto naOutraEstacao = [this](const char* sql) {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra, sql);
+    outra->Commit();
+  };
+  AbreRomaneio();
+  janela->ComboRomaneio->UserPick(1);
+  ASSERT_EQ(janela->edtRomaneio->Text(), "20");
+  // Put on another load meanwhile: it does not join this one.
+  naOutraEstacao("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 12 WHERE NUMERO_PEDIDO = 7004");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! O pedido 7004 foi alterado por outro usuário depois que a lista foi "
+                  "lida e ficou como ele o deixou.");
+  Adiciona({7004});
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 7004"),
+            "12");
+  EXPECT_EQ(PedidosDoRomaneio().size(), 1u);
+  // Billed after joining: it does not leave it.
+  Adiciona({7003});
+  ASSERT_EQ(RomaneioDoPedido(7003), "20/2/MSILVA");
+  naOutraEstacao("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE NUMERO_PEDIDO = 7003");
+  Marca(janela->viewRomaneio, *janela->Q_Pedido_RomaneioTMP, 7003);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! O pedido 7003 foi alterado por outro usuário depois que a lista foi "
+                  "lida e ficou como ele o deixou.");
+  vcl::UserClick(janela->btnRemover);
+  EXPECT_EQ(RomaneioDoPedido(7003), "20/2/MSILVA");
+  EXPECT_EQ(PedidosDoRomaneio().size(), 2u);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_FALSE(Database1().InTransaction());
 }
 
 TEST_F(EdicaoRomaneio, OrdersOfTheClientsOwnAgentGoInALoadOfTheirOwn) {

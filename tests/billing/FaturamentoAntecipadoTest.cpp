@@ -2,6 +2,8 @@
 // candidates of the load's clients and handed with the load to the database's advance billing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -129,6 +131,34 @@ TEST_F(FaturamentoAntecipado, ConfirmingWithoutAnInvoiceAbortsTheBilling) {
   EXPECT_EQ(
       Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido_}}),
       "A");
+}
+
+// Another workstation bills the load in advance while this clerk's chooser is open: the load is
+// read again under its lock and refused, the clerk's invoice left untied.
+TEST_F(FaturamentoAntecipado, ALoadBilledByAnotherWorkstationMeanwhileIsRefused) {
+  Abre();
+  PeriodoDoDia(0);
+  Marca(kLiberado);
+  dialogos.Modal("F_FaturamentoAntecipadoContainer", [this](vcl::TForm& form) {
+    auto& f = dynamic_cast<TF_FaturamentoAntecipadoContainer&>(form);
+    Digita(f, "9001");
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra, "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(14, 903); END;");
+    outra->Commit();
+    vcl::UserClick(f.B_Confirma);
+  });
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  vcl::UserClick(janela->b_faturar);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(SEQUENCIAL_PEDIDO_FATURADO), '-') FROM ZELTA_MAT.NOTA_SAIDA"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = 901"),
+            "-");
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_PEDIDO_FATURADO FROM ZELTA_MAT.NOTA_SAIDA"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = 903"),
+            std::to_string(pedido_));
+  EXPECT_FALSE(Database1().InTransaction());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "billing/BoletosRomaneio.h"
@@ -191,6 +192,12 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
   EXPECT_EQ(
       Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
       "F");
+  // Billed on the billing date: the load can no longer be reopened.
+  EXPECT_EQ(rtl::DateOf(Scalar("SELECT DATA_FATURAMENTO FROM ZELTA_VEN.PEDIDO"
+                               " WHERE SEQUENCIAL_PEDIDO = :P",
+                               {{"P", pedido}})
+                            .AsDateTime()),
+            hoje);
   // The list was read again: the load is billed, still the current row, the label hidden.
   EXPECT_EQ(Situacoes()[kLiberado], "F");
   EXPECT_EQ(janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), kLiberado);
@@ -261,6 +268,39 @@ TEST_F(Faturar, OtherCompaniesBillTheTickedLoadAloneOnTheCompanysBillingDate) {
                             .AsDateTime()),
             hoje);
 }
+
+// Another workstation changes the ready load after this clerk's list was read (its statement);
+// the run reads the load again under its lock and refuses it with nothing written and no word of
+// success.
+class MudouNaOutraEstacao : public Faturar, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MudouNaOutraEstacao, TheLoadIsReadAgainInTheRunAndRefused) {
+  AbreNoDia();
+  EXPECT_EQ(Situacoes()[kLiberado], "A");
+  {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra, GetParam());
+    outra->Commit();
+  }
+  const std::string antes = Escrito();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  Fatura(kLiberado);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Escrito(), antes);
+  EXPECT_FALSE(Database1().InTransaction());
+  EXPECT_FALSE(janela->LblMensagem->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faturar, MudouNaOutraEstacao,
+    ::testing::Values("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(14); END;",
+                      "UPDATE ZELTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 14"),
+    [](const ::testing::TestParamInfo<const char*>& i) {
+      return i.index == 0 ? std::string("Billed") : std::string("Cancelled");
+    });
 
 TEST_F(Faturar, AFailingRenumberingUndoesTheWholeRun) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "billing/GerenciadorEdocFaturamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
@@ -148,6 +149,28 @@ TEST_F(MDFe, TheLoadWithoutMdfeGetsItsMdfeAndTheManagerGetsIt) {
   EXPECT_EQ(pedidos, std::vector<std::string>{"2/1"});
   EXPECT_EQ(chave16, id);
   EXPECT_EQ(janela->exibindoNotasPaineis(), 0);
+}
+
+// Another workstation generates the load's MDF-e after this list was read: the load is read
+// again under its lock and refused, one MDF-e in all.
+TEST_F(MDFe, AnMdfeGeneratedMeanwhileByAnotherWorkstationIsNotGeneratedAgain) {
+  AbreAba();
+  MarcaLoad();
+  {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra, "BEGIN ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:R, 1); END;",
+                 {{"R", romaneio}});
+    outra->Commit();
+  }
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  vcl::UserClick(janela->btnGerarMDFe);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "1");
+  EXPECT_FALSE(Database1().InTransaction());
 }
 
 TEST_F(MDFe, ACarrierIssuingInTheCompanysNameNeedsTheCompanysOwnCarrier) {

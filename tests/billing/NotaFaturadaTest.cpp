@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -562,6 +563,110 @@ TEST_F(NotaFaturada, CancellationFailureLeavesNothingAndProductionNFeIsRefused) 
   EXPECT_EQ(Situacao(nota), "I");
   // The company's own emitter in production: no release for reprint either.
   EXPECT_FALSE(lista->SpeedButton1->Visible());
+}
+
+// ---------------------------------------------------------------- another clerk meanwhile
+
+// The invoice as another clerk leaves it, on a connection of their own, after this list was read.
+void NaOutraEstacao(data::TDatabase& db, const std::string& sql, hostdb::Binds binds) {
+  std::unique_ptr<data::TDatabase> outra = db.OpenSecondConnection();
+  outra->StartTransaction();
+  hostdb::Exec(*outra, sql, binds);
+  outra->Commit();
+}
+
+TEST_F(NotaFaturada, AnInvoiceCancelledMeanwhileIsNotCancelledAgain) {
+  std::int64_t p = Pedido(romaneio, "F");
+  std::int64_t nota = NotaDoRomaneio(p, "I", 95);
+  AbreLista();
+  VaiPara(nota);
+  NaOutraEstacao(db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                 {{"N", nota}});
+  const std::string notas = Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA");
+  dialogos.Modal("F_Nota_Fiscal_Cancela", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(f);
+    d.Edit1->SetFocus();
+    d.Edit1->UserType("Erro de digitação");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma o cancelamento");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! A nota 95 foi cancelada por outro usuário depois que a lista foi "
+                    "lida. Nada foi gravado.");
+    vcl::UserClick(d.B_OK);
+  });
+  vcl::UserClick(lista->b_Cancelar);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Texto("SELECT OBSERVACOES_LIVROS_FISCAIS FROM ZELTA_MAT.NOTA_SAIDA"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}}),
+            "<null>");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA"), notas);
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", p}}),
+            "F");
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+TEST_F(NotaFaturada, AnInvoicePrintedMeanwhileIsNotDeleted) {
+  std::int64_t p = Pedido(romaneio);
+  std::int64_t nota = NotaDoRomaneio(p, "G", 50);
+  AbreLista();
+  VaiPara(nota);
+  ASSERT_TRUE(lista->b_excluir->Enabled());
+  NaOutraEstacao(db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                 {{"N", nota}});
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! A nota 50 foi alterada por outro usuário depois que a lista foi lida. "
+                  "Nada foi gravado.");
+  vcl::UserClick(lista->b_excluir);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Situacao(nota), "I");
+  // The list was read again: the invoice is there as the other clerk left it.
+  EXPECT_EQ(lista->DBGrid1->RowCount(), 1);
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+TEST_F(NotaFaturada, AReleaseFindingAnInvoiceReleasedMeanwhileReleasesNone) {
+  std::int64_t p = Pedido(romaneio);
+  std::int64_t i1 = NotaDoRomaneio(p, "I", 64);
+  std::int64_t i2 = NotaDoRomaneio(p, "I", 65);
+  AbreLista();
+  vcl::UserClick(lista->b_Selecionar);
+  VaiPara(i1);
+  NaOutraEstacao(db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000, SITUACAO = 'G'"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                 {{"N", i2}});
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja liberar");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! A nota 65 foi alterada por outro usuário depois que a lista foi lida. "
+                  "Nada foi gravado.");
+  vcl::UserClick(lista->SpeedButton1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Numero(i1), 64);
+  EXPECT_EQ(Situacao(i1), "I");
+  // Released once, by the other clerk.
+  EXPECT_EQ(Numero(i2), 1065);
+}
+
+TEST_F(NotaFaturada, AnUndoOfAnInvoiceUndoneMeanwhileReportsNoSuccess) {
+  std::int64_t p = Pedido(romaneio, "F");
+  std::int64_t nota = NotaDoRomaneio(p, "G", 81);
+  AbreLista();
+  VaiPara(nota);
+  ASSERT_TRUE(lista->B_Desfazer->Enabled());
+  NaOutraEstacao(db(),
+                 "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:R, :P); END;",
+                 {{"R", romaneio}, {"P", p}});
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja desfazer faturamento?");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Atenção! A nota 81 foi excluída por outro usuário depois que a lista foi lida. "
+                  "Nada foi gravado.");
+  vcl::UserClick(lista->B_Desfazer);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(lista->DBGrid1->RowCount(), 0);
+  EXPECT_FALSE(Database1().InTransaction());
 }
 
 // ---------------------------------------------------------------- remarks

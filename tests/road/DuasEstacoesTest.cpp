@@ -23,30 +23,6 @@ using vcl::DialogKind;
 constexpr std::int64_t kClienteRetira = 13;  // company 1's ready loads of today
 constexpr std::int64_t kLiberado = 14;
 
-// Answers whatever the window shows: Yes to a question, OK to the rest; keeps the texts. For a
-// step whose messages depend on what the other workstation did first.
-class RespondeTudo : public vcl::TResponder {
- public:
-  RespondeTudo() : anterior_(vcl::SetResponder(this)) {}
-  ~RespondeTudo() override { vcl::SetResponder(anterior_); }
-  vcl::DialogReply Ask(const vcl::DialogRequest& r) override {
-    textos.push_back(r.text);
-    vcl::DialogReply resposta;
-    bool pergunta = false;
-    for (vcl::TMsgDlgBtn b : r.buttons) pergunta = pergunta || b == vcl::mbYes;
-    resposta.result = pergunta ? vcl::mrYes : vcl::mrOk;
-    return resposta;
-  }
-  void RunModal(vcl::TForm& form) override {
-    textos.push_back(form.Name());
-    form.SetModalResult(vcl::mrCancel);
-  }
-  std::vector<std::string> textos;
-
- private:
-  vcl::TResponder* anterior_;
-};
-
 class DuasEstacoes : public Estrada {
  protected:
   DuasEstacoes() : outra_(db().OpenSecondConnection()) {
@@ -79,8 +55,10 @@ class DuasEstacoes : public Estrada {
         }
         outra_->Commit();
       } catch (const std::exception& e) {
-        falhaOutra_ = e.what();
         if (outra_->InTransaction()) outra_->Rollback();
+        std::lock_guard<std::mutex> l(m_);
+        falhaOutra_ = e.what();
+        cv_.notify_all();
       }
     });
     std::unique_lock<std::mutex> l(m_);
@@ -132,19 +110,25 @@ TEST_F(DuasEstacoes, TwoLoadsOfOneCompanyBilledAtOnceTakeDistinctNumbers) {
   Invariantes({kClienteRetira, kLiberado});
 }
 
-// Waits for a load billed on one connection to be billed no more on another.
-TEST_F(DuasEstacoes, DISABLED_TheSameLoadBilledAtOnceIsInvoicedOnce) {
+// The window's run waits for the other's billing of the same load to end, finds the load billed
+// and refuses it: one invoice per order, and no word of success.
+TEST_F(DuasEstacoes, TheSameLoadBilledAtOnceIsInvoicedOnce) {
   Abre();
   PeriodoDoDia(0);
   Marca(kLiberado);
+  const std::int64_t pedidos =
+      Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"
+             " AND SITUACAO = 'A'",
+             {{"R", kLiberado}})
+          .AsInteger();
+  ASSERT_GT(pedidos, 0);
   OutraEstacaoFatura(kLiberado);
-  {
-    RespondeTudo respostas;
-    ClicaFaturar();
-    // The clerk was told what the window found, in a message or through the error window.
-    EXPECT_FALSE(respostas.textos.empty() && erros.empty());
-  }
-  EXPECT_EQ(Notas(kLiberado), 1);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  ClicaFaturar();
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Notas(kLiberado), pedidos);
   Invariantes({kLiberado});
 }
 
