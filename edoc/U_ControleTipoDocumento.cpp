@@ -7,6 +7,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/DataModuleLibrary.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -50,7 +51,8 @@ void CarregaParametrosEdoc(double codigoEmpresa) {
     p.CNPJ = Texto(q, "CNPJ");
     p.UF = Texto(q, "UF");
     p.CaminhoCertificado = Texto(q, "CaminhoCertificado");
-    p.SenhaCertificado = Texto(q, "SenhaCertificado");
+    // Kept scrambled by the installations that store it so; one typed in by hand reads as is.
+    p.SenhaCertificado = rtl::SecretFromStore(Texto(q, "SenhaCertificado"));
     p.ArquivoLogo = Texto(q, "ARQUIVO_LOGO");
   }
   Parametros() = std::move(p);

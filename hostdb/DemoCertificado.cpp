@@ -9,6 +9,7 @@
 #include "hostdb/CertificadoDescartavel.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Sql.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
@@ -39,7 +40,7 @@ std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta) {
   Exec(db,
        "UPDATE ZELTA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHA_CERTIFICADO = :S"
        " WHERE CODIGO_EMPRESA = 1",
-       {{"C", arquivo}, {"S", senha}});
+       {{"C", arquivo}, {"S", rtl::StoredSecret(senha)}});
   return arquivo;
 }
 

@@ -115,7 +115,7 @@ TEST_F(DemoDocumentos, TheLoadWithItsMDFeGoesThroughTheTripMonitoringChecksOfEac
     std::vector<std::string> log;
     dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
       auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(f);
-      EXPECT_EQ(m.Caption(), std::string("Integração Monioramento de Viagem - ") + c.plataforma);
+      EXPECT_EQ(m.Caption(), std::string("Integração Monitoramento de Viagem - ") + c.plataforma);
       EXPECT_EQ(m.DBText4->Caption(), "IXT4B21");
       EXPECT_EQ(m.DBText3->Caption(), "João Carlos Pereira");
       vcl::UserClick(m.btn_Envia);

@@ -13,6 +13,7 @@
 #include "hostdb/DemoCertificado.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/CertificadoTeste.h"
@@ -358,14 +359,17 @@ TEST_F(EdocNativoTest, ACertificateAboutToExpireIsAnnounced) {
 }
 
 // The demo database makes its company's own certificate: the in-process component opens it with
-// the password kept in the company's parameters and reads its expiry; only the owner may read it.
+// the password kept scrambled in the company's parameters and reads its expiry; only the owner
+// may read it.
 TEST_F(EdocNativoTest, TheDemoCompanysOwnCertificateGivesTheKitItsExpiry) {
   const std::string arquivo = hostdb::CriaCertificadoDemo(db(), pasta);
   EXPECT_EQ(fs::status(arquivo).permissions() & (fs::perms::group_all | fs::perms::others_all),
             fs::perms::none);
-  const std::string senha =
+  const std::string guardada =
       Scalar("SELECT SENHA_CERTIFICADO FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
           .AsString();
+  EXPECT_EQ(guardada.rfind("{E}", 0), 0u) << "stored in clear";
+  const std::string senha = rtl::SecretFromStore(guardada);
   EXPECT_GE(senha.size(), 16u);
   EXPECT_NE(senha, certificado.Senha());
 
