@@ -364,13 +364,20 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
   if (!control || replaying) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // A key the focused widget ignored travels up to its parents: handle it only once.
+      // A key the focused widget ignored travels up to its parents: handle it only once. The
+      // next key may be built at the same address, so only a parent's delivery counts as the
+      // same key, and a release ends it.
       auto* w = qobject_cast<QWidget*>(watched);
-      if (event == g_keySeen && w && g_keyWidget && w->isAncestorOf(g_keyWidget)) return false;
+      if (event == g_keySeen && w && g_keyWidget && w != g_keyWidget.data() &&
+          w->isAncestorOf(g_keyWidget))
+        return false;
       g_keySeen = event;
       g_keyWidget = w;
       return HandleKey(this, watched, static_cast<QKeyEvent*>(event));
     }
+    case QEvent::KeyRelease:
+      ResetKeyGuard();
+      return false;
     case QEvent::FocusIn: {
       auto* ctrl = dynamic_cast<TWinControl*>(control);
       TForm* form = GetParentForm(control);
