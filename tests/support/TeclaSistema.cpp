@@ -1,5 +1,6 @@
 #include "tests/support/TeclaSistema.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -34,6 +35,9 @@ std::vector<std::string>* g_textos = nullptr;
 QtMessageHandler g_anterior = nullptr;
 
 void Guarda(QtMsgType, const QMessageLogContext&, const QString& texto) {
+  // What only a session without a desktop prints.
+  if (texto.contains("XDG_RUNTIME_DIR") || texto.startsWith("This plugin does not support"))
+    return;
   if (g_textos) g_textos->push_back(texto.toStdString());
 }
 
@@ -57,6 +61,13 @@ void DigitaDoSistema(vcl::TWinControl* alvo, const std::string& texto) {
   if (alvo->CanFocus()) alvo->SetFocus();
   QApplication::processEvents();
   QTest::keyClicks(Ativa(*form), QString::fromStdString(texto));
+  QApplication::processEvents();
+}
+
+void CelulaAtual(vcl::TcxGrid* grade, int linha, int coluna) {
+  TeclaDoSistema(grade, vcl::VK_HOME);
+  auto* tabela = qobject_cast<QAbstractItemView*>(grade->Peer()->widget.data());
+  tabela->setCurrentIndex(tabela->model()->index(linha, coluna));
   QApplication::processEvents();
 }
 

@@ -4,8 +4,10 @@
 // simulated keys of platform/vcl/Simulate.h go straight to a control's handlers; these show
 // what a clerk at the keyboard gets.
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/cxGrid.h"
 
 namespace testsupport {
 
@@ -16,6 +18,9 @@ void TeclaDoSistema(vcl::TForm& form, vcl::Word key, vcl::TShiftState shift = 0)
 void TeclaDoSistema(vcl::TWinControl* alvo, vcl::Word key, vcl::TShiftState shift = 0);
 // Characters typed one by one the same way.
 void DigitaDoSistema(vcl::TWinControl* alvo, const std::string& texto);
+// The grid's cell at shown row and column becomes the current one, the grid focused, as a
+// click on it leaves it (the next key typed edits it).
+void CelulaAtual(vcl::TcxGrid* grade, int linha, int coluna);
 // Every text Qt wrote to its message handler (warnings, debug lines) while this lives.
 class MensagensQt {
  public:
