@@ -6,10 +6,12 @@
 #include <QStyle>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QTranslator>
 
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -24,12 +26,32 @@ const QEvent* g_keySeen = nullptr;
 QPointer<QWidget> g_keyWidget;
 }  // namespace
 
+namespace {
+
+// Qt's own dialogs (files, folders, printing, the standard buttons) in Brazilian Portuguese,
+// from Qt's translations when installed; without them they stay as Qt ships them.
+void CarregaTraducaoQt() {
+  static bool feito = false;
+  if (feito) return;
+  feito = true;
+  auto* traducao = new QTranslator(QCoreApplication::instance());
+  if (traducao->load(QStringLiteral("qtbase_pt_BR"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(traducao);
+  else
+    delete traducao;
+}
+
+}  // namespace
+
 void EnsureQtApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "zelta";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives as long as the process
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "zelta";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives as long as the process
+  }
+  CarregaTraducaoQt();
 }
 
 QString Q(const std::string& s) {
