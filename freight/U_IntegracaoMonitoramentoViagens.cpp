@@ -145,22 +145,6 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btnApisulEnvia = Operacao(this, pnlOperacoes, "btnApisulEnvia", "Envia Apisul", 543, false);
   btnApisulCancela = Operacao(this, pnlOperacoes, "btnApisulCancela", "Cancela Apisul", 620, false);
   btnApisulBusca = Operacao(this, pnlOperacoes, "btnApisulBusca", "Busca Apisul", 697, false);
-  // The way out, at the panel's right end; Esc too.
-  auto* direita = new TPanel(this);
-  direita->SetName("pnlSair");
-  direita->SetParent(pnlOperacoes);
-  direita->SetAlign(alRight);
-  direita->SetWidth(84);
-  direita->SetBevelOuter(bvNone);
-  direita->SetCaption("");
-  btnSair = Operacao(this, direita, "btnSair", "&Sair", 4);
-  btnSair->OnClick = [this](TObject*) { Close(); };
-  SetKeyPreview(true);
-  OnKeyDown = [this](TObject*, Word& k, TShiftState) {
-    if (k != VK_ESCAPE) return;
-    k = 0;
-    Close();
-  };
 
   GroupBox1 = new TGroupBox(this);
   GroupBox1->SetName("GroupBox1");

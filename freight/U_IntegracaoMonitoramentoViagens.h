@@ -33,7 +33,6 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   vcl::TButton* btnApisulEnvia;
   vcl::TButton* btnApisulCancela;
   vcl::TButton* btnApisulBusca;
-  vcl::TButton* btnSair;  // "&Sair": closes the window
 
   data::TQuery* Q_Parametros;
   data::TQuery* Q_Romaneio;
