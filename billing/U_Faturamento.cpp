@@ -321,6 +321,14 @@ TF_Faturamento::TF_Faturamento(TComponent* AOwner) : TF_Single_Form(AOwner) {
   DS_Pedido_RomaneioTMP->OnDataChange = [this](data::TDataSource&, data::TField*) {
     AtualizaTotaisRomaneio();
   };
+  // Money in the Brazilian form, as the clerk reads it.
+  Q_ConsultaNFe->AfterOpen = [](data::TDataSet& ds) {
+    if (data::TField* f = ds.FindField("VALOR_TOTAL")) f->SetDisplayFormat(",0.00");
+  };
+  Q_MDFe->AfterOpen = [](data::TDataSet& ds) {
+    if (data::TField* f = ds.FindField("TOTAL_VALOR_MERCADORIA_TRANSP"))
+      f->SetDisplayFormat(",0.00");
+  };
   Q_RomaneiosNaoFaturados->AfterOpen = [](data::TDataSet& ds) {
     if (data::TField* f = ds.FindField("DATA_ROMANEIO")) f->SetDisplayFormat("dd/mm/yyyy");
   };

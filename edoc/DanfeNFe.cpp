@@ -97,6 +97,27 @@ std::string InformacoesComplementares(const std::string& texto) {
 
 }  // namespace
 
+std::string ValorDanfe(const std::string& decimal) {
+  const size_t sinal = !decimal.empty() && decimal[0] == '-' ? 1 : 0;
+  const size_t ponto = decimal.find('.');
+  const std::string inteiro = decimal.substr(sinal, ponto == std::string::npos ? std::string::npos
+                                                                              : ponto - sinal);
+  const std::string fracao = ponto == std::string::npos ? "" : decimal.substr(ponto + 1);
+  auto digitos = [](const std::string& t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (inteiro.empty() || !digitos(inteiro) || !digitos(fracao) ||
+      (ponto != std::string::npos && fracao.empty()))
+    return decimal;
+  std::string r = decimal.substr(0, sinal);
+  for (size_t i = 0; i < inteiro.size(); ++i) {
+    if (i > 0 && (inteiro.size() - i) % 3 == 0) r += '.';
+    r += inteiro[i];
+  }
+  if (!fracao.empty()) r += "," + fracao;
+  return r;
+}
+
 std::string ChaveFormatada(const std::string& chave) {
   std::string r;
   for (size_t i = 0; i < chave.size(); i += 4) r += (i ? " " : "") + chave.substr(i, 4);
@@ -198,12 +219,18 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   // Taxes.
   cab.Add(Texto("", "CÁLCULO DO IMPOSTO", 0, 78, 100, 3, 6, true));
   const std::pair<const char*, std::string> impostos[] = {
-      {"BASE DE CÁLC. DO ICMS", tot->vBC()},     {"VALOR DO ICMS", tot->vICMS()},
-      {"BASE DE CÁLC. ICMS S.T.", tot->vBCST()}, {"VALOR DO ICMS SUBST.", tot->vST()},
-      {"V. TOTAL PRODUTOS", tot->vProd()},       {"VALOR DO FRETE", tot->vFrete()},
-      {"VALOR DO SEGURO", tot->vSeg()},          {"DESCONTO", tot->vDesc()},
-      {"OUTRAS DESPESAS", tot->vOutro()},        {"VALOR TOTAL IPI", tot->vIPI()},
-      {"V. TOTAL DA NOTA", tot->vNF()},          {"", ""}};
+      {"BASE DE CÁLC. DO ICMS", ValorDanfe(tot->vBC())},
+      {"VALOR DO ICMS", ValorDanfe(tot->vICMS())},
+      {"BASE DE CÁLC. ICMS S.T.", ValorDanfe(tot->vBCST())},
+      {"VALOR DO ICMS SUBST.", ValorDanfe(tot->vST())},
+      {"V. TOTAL PRODUTOS", ValorDanfe(tot->vProd())},
+      {"VALOR DO FRETE", ValorDanfe(tot->vFrete())},
+      {"VALOR DO SEGURO", ValorDanfe(tot->vSeg())},
+      {"DESCONTO", ValorDanfe(tot->vDesc())},
+      {"OUTRAS DESPESAS", ValorDanfe(tot->vOutro())},
+      {"VALOR TOTAL IPI", ValorDanfe(tot->vIPI())},
+      {"V. TOTAL DA NOTA", ValorDanfe(tot->vNF())},
+      {"", ""}};
   for (int i = 0; i < 10; ++i)
     Campo(cab, i == 4 ? "TotalProdutos" : "", impostos[i].first, impostos[i].second, (i % 5) * 39.2,
           81 + (i / 5) * 8, 39.2, 8, TAlinhamento::Direita);
@@ -217,7 +244,7 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   Campo(cab, "ModFrete", "FRETE", transp->modFrete(), 120, 105, 20);
   std::string duplicatas;
   auto* dup = inf->cobr()->dup();
-  if (!dup->nDup().empty()) duplicatas = dup->nDup() + " " + dup->dVenc() + " " + dup->vDup();
+  if (!dup->nDup().empty()) duplicatas = dup->nDup() + " " + DataHora(dup->dVenc()) + " " + ValorDanfe(dup->vDup());
   Campo(cab, "Duplicatas", "FATURA / DUPLICATAS", duplicatas, 140, 105, 56);
 
   // Items.
@@ -256,9 +283,9 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
                              {"NCM", p->NCM()},
                              {"CFOP", p->CFOP()},
                              {"uCom", p->uCom()},
-                             {"qCom", p->qCom()},
-                             {"vUnCom", p->vUnCom()},
-                             {"vProd", p->vProd()}});
+                             {"qCom", ValorDanfe(p->qCom())},
+                             {"vUnCom", ValorDanfe(p->vUnCom())},
+                             {"vProd", ValorDanfe(p->vProd())}});
   }
   r.Pipeline = &linhas;
 

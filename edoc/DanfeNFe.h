@@ -18,3 +18,6 @@ void ImprimeDanfe(const std::string& xmlAutorizado, const edockit::TImpressaoSet
                   const std::string& impressora);
 // The key in groups of four digits, as the DANFE shows it.
 std::string ChaveFormatada(const std::string& chave);
+// A decimal of the XML ("1234.5600") as the DANFE prints it, in the Brazilian form with the
+// XML's own decimal places ("1.234,5600"); a text that is no decimal stays as it is.
+std::string ValorDanfe(const std::string& decimal);

@@ -110,8 +110,9 @@ TSpeedButton* NovoBotaoFerramenta(TForm* form, TToolBar* bar, const std::string&
 void MudaLegendaBotao(TSpeedButton* b, const std::string& caption) {
   b->SetCaption(caption);
   b->SetGlyph(FiguraDoBotao(caption));
-  // Never narrower than picture and caption: a cut caption reads as nothing.
-  int largura = b->PreferredWidth();
+  // Never narrower than picture and caption: a cut caption reads as nothing. Nor narrower
+  // than it was: a button whose caption swaps would push the buttons after it to and fro.
+  int largura = std::max(b->PreferredWidth(), b->Width());
   if (auto* bar = dynamic_cast<TToolBar*>(b->Parent()))
     largura = std::max(largura, bar->ButtonWidth);
   b->SetWidth(largura);

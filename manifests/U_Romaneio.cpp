@@ -150,6 +150,9 @@ void TF_Romaneio::MontaLista() {
   NumEdit1->SetBounds(370, 8, 90, 22);
   NumEdit1->SetValue(0);
   NumEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { NumEdit1KeyDown(s, k, sh); };
+  // Wide enough for either caption the rows give it, so the buttons after it stay put.
+  MudaLegendaBotao(B_Altera, "&Detalhes");
+  MudaLegendaBotao(B_Altera, "&Altera");
   b_Romaneio = new TSpeedButton(this);
   b_Romaneio->SetName("b_Romaneio");
   b_Romaneio->SetParent(Panel_Filtros);

@@ -754,6 +754,13 @@ void TF_Romaneio::btnAdicionarRomaneioClick(TObject*) {
     if (Q_SetorEntrega->BookmarkValid(atual)) Q_SetorEntrega->GotoBookmark(atual);
     Selecionando = false;
     CarregaRomaneiosPlanejados();
+    // The list tab shows the new manifests too, still on the manifest it was on.
+    if (!Q_Romaneio->Active()) return;
+    const rtl::Variant naLista =
+        TemLinhas(Q_Romaneio) ? Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()
+                              : rtl::Variant();
+    AbreRomaneios();
+    if (!naLista.IsNull()) Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", naLista);
   };
   Selecionando = true;
   try {

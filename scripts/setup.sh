@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql-15 postgresql-15-orafce qt6-base-dev libgl-dev
+  qt6-translations-l10n
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev
   libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils zbar-tools unzip
   clang libclang-rt-14-dev xvfb xauth)

@@ -198,6 +198,9 @@ void RenderPage(const TReportPage& page, QPainter& painter, int deviceDpi) {
         break;
       }
       case TReportItem::TKind::Image: {
+        // An image without a file (a logo not configured) draws nothing; Qt would complain of
+        // the empty name on the terminal at every page.
+        if (item.ImageFile.empty()) break;
         QImage image(QString::fromStdString(item.ImageFile));
         if (!image.isNull()) painter.drawImage(Box(item), image);
         break;

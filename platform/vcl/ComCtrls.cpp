@@ -1,6 +1,7 @@
 #include "platform/vcl/ComCtrls.h"
 
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -275,10 +276,43 @@ rtl::TDateTime FromQDateTime(const QDateTime& q) {
                              t.msec());
 }
 
+// Qt's date edit takes typing one section at a time; a digit typed over a selection of more
+// than one section replaced the whole text and lost the date, and a separator typed after a
+// section had filled and moved on skipped the next one. As the desktop's date box does, typing
+// over the selection starts again at the first section and runs on section by section, a
+// separator right after such a move is taken as already done: "01/12/2026" and "01122026" are
+// both taken whole.
+class DateBox : public QDateTimeEdit {
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const QString t = e->text();
+    const bool digito = t.size() == 1 && t[0].isDigit();
+    const bool separador = t.size() == 1 && t[0].isPunct();
+    if (separador && avancou_) {
+      avancou_ = false;
+      e->accept();
+      return;
+    }
+    if (digito && lineEdit()->hasSelectedText() &&
+        lineEdit()->selectedText() != sectionText(currentSection()))
+      setSelectedSection(sectionAt(0));
+    const int antes = currentSectionIndex();
+    QDateTimeEdit::keyPressEvent(e);
+    avancou_ = digito && currentSectionIndex() != antes;
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    avancou_ = false;
+    QDateTimeEdit::focusInEvent(e);
+  }
+
+ private:
+  bool avancou_ = false;
+};
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* e = new QDateTimeEdit();
+  auto* e = new DateBox();
   e->setCalendarPopup(true);
   e->setDisplayFormat("dd/MM/yyyy");
   e->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));

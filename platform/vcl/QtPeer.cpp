@@ -6,10 +6,12 @@
 #include <QStyle>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QTranslator>
 
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -24,12 +26,32 @@ const QEvent* g_keySeen = nullptr;
 QPointer<QWidget> g_keyWidget;
 }  // namespace
 
+namespace {
+
+// Qt's own dialogs (files, folders, printing, the standard buttons) in Brazilian Portuguese,
+// from Qt's translations when installed; without them they stay as Qt ships them.
+void CarregaTraducaoQt() {
+  static bool feito = false;
+  if (feito) return;
+  feito = true;
+  auto* traducao = new QTranslator(QCoreApplication::instance());
+  if (traducao->load(QStringLiteral("qtbase_pt_BR"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(traducao);
+  else
+    delete traducao;
+}
+
+}  // namespace
+
 void EnsureQtApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "zelta";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives as long as the process
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "zelta";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives as long as the process
+  }
+  CarregaTraducaoQt();
 }
 
 QString Q(const std::string& s) {
@@ -364,13 +386,20 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
   if (!control || replaying) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // A key the focused widget ignored travels up to its parents: handle it only once.
+      // A key the focused widget ignored travels up to its parents: handle it only once. The
+      // next key may be built at the same address, so only a parent's delivery counts as the
+      // same key, and a release ends it.
       auto* w = qobject_cast<QWidget*>(watched);
-      if (event == g_keySeen && w && g_keyWidget && w->isAncestorOf(g_keyWidget)) return false;
+      if (event == g_keySeen && w && g_keyWidget && w != g_keyWidget.data() &&
+          w->isAncestorOf(g_keyWidget))
+        return false;
       g_keySeen = event;
       g_keyWidget = w;
       return HandleKey(this, watched, static_cast<QKeyEvent*>(event));
     }
+    case QEvent::KeyRelease:
+      ResetKeyGuard();
+      return false;
     case QEvent::FocusIn: {
       auto* ctrl = dynamic_cast<TWinControl*>(control);
       TForm* form = GetParentForm(control);

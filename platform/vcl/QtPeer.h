@@ -55,6 +55,12 @@ constexpr int kRowsMeasured = 200;
 // The desktop's picture for a glyph: its icon theme's, else the style's; null when neither.
 QIcon StockIcon(TStockGlyph glyph);
 
+// A virtual key as Qt's key code, the text it types with the given shift state, and the
+// shift state as Qt's modifiers.
+int ToQtKey(Word key);
+QString KeyText(Word key, TShiftState shift);
+Qt::KeyboardModifiers ToModifiers(TShiftState shift);
+
 // Forget the key event last handled (before sending a new synthetic one).
 void ResetKeyGuard();
 

@@ -11,7 +11,7 @@
 
 namespace vcl {
 
-namespace {
+namespace detail {
 
 int ToQtKey(Word key) {
   if (key >= 'A' && key <= 'Z') return Qt::Key_A + (key - 'A');
@@ -84,6 +84,14 @@ Qt::KeyboardModifiers ToModifiers(TShiftState shift) {
   if (shift & ssAlt) m |= Qt::AltModifier;
   return m;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::KeyText;
+using detail::ToModifiers;
+using detail::ToQtKey;
 
 void SendKeyEvent(TWinControl* target, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
   QWidget* w = target->Peer()->widget;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -734,6 +735,7 @@ struct Line {
   Kind kind = Master;
   int viewRow = 0;
   int record = -1;  // detail dataset row
+  bool operator==(const Line&) const = default;
 };
 
 QFont FontOf(TFontStyles s) {
@@ -904,30 +906,49 @@ class ViewModel : public QAbstractTableModel {
     }
     return false;
   }
+  // The view's rows again. When they keep their shape (a value typed, a post) only the cells
+  // are told to repaint: a reset would take the open editor away from under the table in the
+  // middle of its commit, and the next cell would not be edited.
   void Reset() {
-    beginResetModel();
-    lines_.clear();
-    mapped_ = false;
+    bool mapped = false;
+    std::vector<Line> lines;
     try {
-      mapped_ = Detail() != nullptr;
-      for (int r = 0; mapped_ && r < view->ViewRowCount(); ++r) {
-        lines_.push_back({Line::Master, r, -1});
+      mapped = Detail() != nullptr;
+      for (int r = 0; mapped && r < view->ViewRowCount(); ++r) {
+        lines.push_back({Line::Master, r, -1});
         if (view->IsGroupRow(r) || !view->MasterExpanded(r)) continue;
-        lines_.push_back({Line::DetailHeader, r, -1});
+        lines.push_back({Line::DetailHeader, r, -1});
         std::vector<int> records = view->DetailRecords(r);
-        if (records.empty()) lines_.push_back({Line::DetailEmpty, r, -1});
-        for (int rec : records) lines_.push_back({Line::DetailRow, r, rec});
+        if (records.empty()) lines.push_back({Line::DetailEmpty, r, -1});
+        for (int rec : records) lines.push_back({Line::DetailRow, r, rec});
       }
     } catch (...) {
-      lines_.clear();
-      mapped_ = false;
+      lines.clear();
+      mapped = false;
     }
+    const bool sameShape = shaped_ && mapped == mapped_ && lines == lines_ &&
+                           rowCount({}) == rows_ && columnCount({}) == columns_;
+    if (sameShape) {
+      if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+      if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+      return;
+    }
+    beginResetModel();
+    mapped_ = mapped;
+    lines_ = std::move(lines);
     endResetModel();
+    shaped_ = true;
+    rows_ = rowCount({});
+    columns_ = columnCount({});
   }
+  // Forget the shape: the next Reset resets.
+  void Forget() { shaped_ = false; }
 
  private:
   bool mapped_ = false;
   std::vector<Line> lines_;
+  bool shaped_ = false;
+  int rows_ = 0, columns_ = 0;
 };
 
 // Cells as the model colours them: Qt's own selection highlight would hide the row's text
@@ -1048,6 +1069,29 @@ class FooterStrip : public QWidget {
   QHeaderView* header_;
 };
 
+// Qt's delegate takes Enter in a cell's editor and writes the value later, from the event
+// loop; by then the window's own Enter (the next field) has closed the editor, and the late
+// write finds an editor the table no longer has. Here Enter writes and closes at once, and the
+// key then goes on to the window as before.
+class GridDelegate : public CellDelegate {
+ public:
+  using CellDelegate::CellDelegate;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        return false;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+};
+
 // The table; an empty view shows the no-data text; a view with footer summaries gets the
 // footer strip under its rows.
 class GridTable : public QTableView {
@@ -1055,6 +1099,17 @@ class GridTable : public QTableView {
   using QTableView::QTableView;
   FooterStrip* footer = nullptr;
   bool footerShown = false;
+  // A value typed into a cell is written while its editor is still open; the rows read again
+  // because of it wait until the editor is closed, so the table never loses the editor it is
+  // closing (nor the move to the next cell that Tab asks for).
+  bool committing = false;
+  std::function<void()> pending;
+  void RunPending() {
+    if (!pending) return;
+    std::function<void()> p = std::move(pending);
+    pending = nullptr;
+    p();
+  }
   void updateGeometries() override {
     if (arranging_) return;
     arranging_ = true;
@@ -1078,6 +1133,17 @@ class GridTable : public QTableView {
   }
 
  protected:
+  void commitData(QWidget* editor) override {
+    committing = true;
+    QTableView::commitData(editor);
+    committing = false;
+    // A commit with no close after it: the rows are read once the event has been handled.
+    if (pending) QMetaObject::invokeMethod(this, [this] { RunPending(); }, Qt::QueuedConnection);
+  }
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    QTableView::closeEditor(editor, hint);
+    RunPending();
+  }
   void scrollContentsBy(int dx, int dy) override {
     QTableView::scrollContentsBy(dx, dy);
     if (footer && dx) footer->update();
@@ -1098,6 +1164,7 @@ struct TcxGrid::Impl {
   ViewModel model;
   GridTable* table = nullptr;
   BandedHeader* header = nullptr;
+  std::function<void()> refresh;  // the rows and columns read again from the view
 };
 
 TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<Impl>()) {
@@ -1110,7 +1177,7 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
   t->footer->text = [this](int section) { return ShownFooter(section); };
   t->footer->hide();
   t->setModel(&impl_->model);
-  t->setItemDelegate(new CellDelegate(t));
+  t->setItemDelegate(new GridDelegate(t));
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->verticalHeader()->setVisible(false);
   t->verticalHeader()->setDefaultSectionSize(18);
@@ -1146,9 +1213,14 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
   }
   view_ = view;
   impl_->model.view = view;
+  impl_->model.Forget();
   auto refresh = [this] {
-    impl_->model.Reset();
     GridTable* t = impl_->table;
+    if (t->committing) {
+      t->pending = [this] { impl_->refresh(); };
+      return;
+    }
+    impl_->model.Reset();
     int off = impl_->model.Offset();
     if (off) t->setColumnWidth(0, 20);
     TcxGridDBTableView* d = view_ ? view_->DetailView() : nullptr;
@@ -1175,6 +1247,7 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
     t->updateGeometries();
     impl_->header->viewport()->update();
   };
+  impl_->refresh = refresh;
   if (view) {
     view->FreeNotification(this);
     view->SetOnChanged([this, refresh] {

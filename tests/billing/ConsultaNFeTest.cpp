@@ -160,6 +160,18 @@ TEST_F(ConsultaNFe, TheSituationBoxesRebuildKeyZeroAndOnlyInvoicesWithAKeyAreLis
     EXPECT_EQ(janela->Q_ConsultaNFe->FieldByName("ORIGEM_DOC")->AsString(), o.origem);
     EXPECT_EQ(janela->Q_ConsultaNFe->FieldByName("RAZAO_SOCIAL")->AsString(), o.destinatario);
   }
+  // The total in the Brazilian form.
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1234.5 WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+       {{"N", autorizada}});
+  vcl::UserClick(janela->B_Localiza);
+  ASSERT_TRUE(janela->Q_ConsultaNFe->Locate("SEQUENCIAL_NOTA_SAIDA_CONSULTA",
+                                            rtl::Variant(static_cast<long long>(autorizada))));
+  {
+    vcl::TcxGridDBTableView* v = janela->gridConsultaDBTableView1;
+    int coluna = 0;
+    while (v->VisibleColumns(coluna)->FieldName != "VALOR_TOTAL") ++coluna;
+    EXPECT_EQ(v->CellText(v->FocusedRow(), coluna), "1.234,50");
+  }
   testsupport::Screenshot(*janela, "Faturamento_Consulta");
   // A new invoice shows at the clerk's refresh even right after a timer tick.
   std::int64_t nova = NotaNFe("I", "43261287412356000110550010000012381000012389", "<e/>");

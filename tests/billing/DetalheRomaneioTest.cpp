@@ -21,6 +21,7 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TeclaSistema.h"
 
 namespace {
 
@@ -1215,6 +1216,29 @@ TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
                   {{"R", carga}}),
             "1");
   EXPECT_EQ(Situacoes()[carga], "A");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The clerk types the quantity, Tab, the weight, Enter, at the keyboard: the values are taken
+// and the terminal stays quiet.
+TEST_F(DetalheRomaneio, QuantityTabWeightAtTheKeyboard) {
+  std::int64_t carga = CargaDemo("Pesar e fechar para faturamento.");
+  testsupport::MensagensQt mensagens;
+  Detalhe(carga, [&](Janela& d) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int peso = 0, quantidade = 0;
+    while (v->VisibleColumns(peso)->FieldName != "QUANTIDADE_PESO") ++peso;
+    while (v->VisibleColumns(quantidade)->FieldName != "QUANTIDADE_EXPEDIDO") ++quantidade;
+    const int ultima = d.grdFamiliaGrupo->ShownRowCount() - 1;
+    testsupport::CelulaAtual(d.grdFamiliaGrupo, ultima, quantidade);
+    testsupport::DigitaDoSistema(d.grdFamiliaGrupo, "2");
+    testsupport::TeclaDoSistema(d, vcl::VK_TAB);
+    testsupport::DigitaDoSistema(d.grdFamiliaGrupo, "40,35");
+    testsupport::TeclaDoSistema(d, vcl::VK_RETURN);
+    EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat(), 2);
+    EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 40.35);
+  });
+  for (const std::string& m : mensagens.Textos()) ADD_FAILURE() << m;
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

@@ -208,7 +208,8 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
   for (const std::string& trecho :
        {ChaveFormatada(Chave("01506")), std::string("Nº 000.001.506"), std::string("SÉRIE 1"),
         std::string("PRODUTO 01"), std::string("PRODUTO 02"), std::string("SEM VALOR FISCAL"),
-        std::string("11.444.777/0001-61"), std::string("Mercadoria conservada sob refrigeração")})
+        std::string("11.444.777/0001-61"), std::string("Mercadoria conservada sob refrigeração"),
+        std::string("400,00")})
     EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
   CommandOutput("pdftoppm -r 300 -png -f 1 -l 1 '" + pdf + "' '" + pasta + "/danfe'");
   const std::string lido = CommandOutput("zbarimg --quiet --raw '" + pasta + "/danfe-1.png'");
@@ -216,6 +217,7 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
     fs::copy_file(pasta + "/danfe-1.png", std::string(telas) + "/danfe.png",
                   fs::copy_options::overwrite_existing);
   EXPECT_EQ(rtl::Trim(lido), Chave("01506"));
+  EXPECT_EQ(texto.find("400.00"), std::string::npos) << texto;
   // A stored XML that lost its items gives no DANFE at all.
   std::string semItens = Le(xmlAutorizado);
   for (size_t i; (i = semItens.find("<det ")) != std::string::npos;)
@@ -236,6 +238,17 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
   EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"compras@mercado.com.br"});
   EXPECT_NE(emails[0].Data.find("danfe.pdf"), std::string::npos);
   EXPECT_NE(emails[0].Data.find(Chave("01506") + "-nfe.xml"), std::string::npos);
+}
+
+// The XML keeps the dot; the printed document reads in the Brazilian form, with the XML's own
+// decimal places.
+TEST(ValorDanfeTest, DecimalsOfTheXmlAsTheDanfePrintsThem) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"200.00", "200,00"},         {"10.0000", "10,0000"},  {"1234.56", "1.234,56"},
+      {"1234567.8912", "1.234.567,8912"}, {"0.00", "0,00"}, {"-1500.50", "-1.500,50"},
+      {"15", "15"},                 {"", ""},                {"abc", "abc"},
+      {"1.2.3", "1.2.3"}};
+  for (auto [xml, impresso] : casos) EXPECT_EQ(ValorDanfe(xml), impresso) << xml;
 }
 
 TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {

@@ -238,12 +238,14 @@ TEST_F(ListaRomaneiosTest, RowColoursAndToolbarFollowTheManifestsState) {
   ASSERT_EQ(v->ViewRowCount(), 8);
   // The focus on a manifest of no case, so every case is drawn unselected.
   int foco = LinhaDe(v, 18);
+  const int exclui = f->B_Exclui->Left();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.estado);
     int linha = LinhaDe(v, c.chave);
     ASSERT_GE(linha, 0);
     v->SetFocusedRow(linha);
     EXPECT_EQ(f->B_Altera->Caption(), c.aberto ? "&Altera" : "&Detalhes");
+    EXPECT_EQ(f->B_Exclui->Left(), exclui) << "the buttons stay put";
     EXPECT_EQ(f->B_Exclui->Enabled(), c.aberto);
     EXPECT_EQ(f->Exclui1->Enabled(), c.aberto);
     TCellStyle selecionada = v->CellStyle(linha, 1);

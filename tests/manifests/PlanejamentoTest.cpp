@@ -368,8 +368,10 @@ TEST_F(PlanejamentoTest, PlusMakesAReleasedManifestPerTickedSector) {
   EXPECT_EQ(dialogos.Shown().back().type, mtConfirmation);
 
   host_.FixClock(kHoje + 10.5 / 24);
+  const int naLista = f->Q_Romaneio->RecordCount();
   dialogos.Expect(DialogKind::MessageDlg, mrYes, "Confirma a geração");
   UserClick(f->btnAdicionarRomaneio);
+  EXPECT_EQ(f->Q_Romaneio->RecordCount(), naLista + 2) << "the list tab shows them too";
   data::TQuery novos(&db());
   novos.SetSQLText(
       "SELECT OBSERVACOES, NVL(TO_CHAR(ID_SETOR_ENTREGA), '-') || '|' || LIBERADO || '|' ||"

@@ -226,7 +226,18 @@ TEST(ReportTest, PageImagesShowTheLogoAndSkipAMissingOne) {
   image.ImageFile = "/nonexistent/logo.png";
   image.X = 100;
   page.Items.push_back(image);
+  image.ImageFile.clear();  // a logo not configured
+  image.X = 150;
+  page.Items.push_back(image);
+  static std::vector<std::string> avisos;
+  avisos.clear();
+  QtMessageHandler anterior = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) {
+        avisos.push_back(m.toStdString());
+      });
   const QImage rendered = PageImage(page, 72);
+  qInstallMessageHandler(anterior);
+  EXPECT_TRUE(avisos.empty()) << avisos.front();
   std::filesystem::remove(logo);
   const double px = 72 / 25.4;
   EXPECT_EQ(QColor(Qt::red).rgb(),
