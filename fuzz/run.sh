@@ -10,8 +10,10 @@ build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${ZELTA_JOBS:-$(nproc)}
 seed=${ZELTA_FUZZ_SEED:-1}
 
+debug_info=OFF
+[ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELTA_FUZZ=ON >/dev/null
+  -DZELTA_FUZZ=ON -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 
 # target and how many inputs it gets (each at most half a minute)
