@@ -1,3 +1,16 @@
+# The standard headers nearly every file includes (precompiled when ZELTA_PCH is on).
+set(ZELTA_PCH_HEADERS
+  <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <cstdint> <cstdio> <cstdlib>
+  <cstring> <filesystem> <fstream> <functional> <iostream> <map> <memory> <mutex> <optional>
+  <regex> <set> <sstream> <stdexcept> <string> <string_view> <thread> <unordered_map>
+  <utility> <vector>)
+# Every folder library is position-independent and built with the same flags, so
+# they all reuse the one header of zelta_pch.
+if(ZELTA_PCH)
+  add_library(zelta_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_precompile_headers(zelta_pch PRIVATE ${ZELTA_PCH_HEADERS})
+endif()
+
 # zelta_folder_library(NAME [DEPS targets...])
 # Builds every .cpp of the calling folder into a static library NAME whose
 # headers are reached as "<folder>/<Unit>.h" from the source root.
@@ -6,6 +19,9 @@ function(zelta_folder_library name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ZELTA_PCH)
+    target_precompile_headers(${name} REUSE_FROM zelta_pch)
+  endif()
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -18,6 +34,11 @@ function(zelta_test_suite name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # A header of its own: a program is position-independent in another way than
+  # the libraries, and some programs take Qt's -fPIC.
+  if(ZELTA_PCH)
+    target_precompile_headers(${name} PRIVATE ${ZELTA_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
   # test_guard: in the server pass a test that opens an embedded database file fails.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_guard platform_data GTest::gtest
                         GTest::gmock GTest::gtest_main)

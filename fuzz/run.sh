@@ -19,12 +19,14 @@ parallel=${ZELTA_FUZZ_PARALLEL:-$(nproc)}
 seconds=${ZELTA_FUZZ_SECONDS:-60}
 seed=${ZELTA_FUZZ_SEED:-1}
 
+debug_info=OFF
+[ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELTA_FUZZ=ON "${launcher[@]}" >/dev/null
+  -DZELTA_FUZZ=ON -DZELTA_DEBUG_INFO="$debug_info" "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 
 targets=(

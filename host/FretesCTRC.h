@@ -13,7 +13,7 @@
 
 namespace host {
 
-class FretesCTRC : public TF_Fretes_CTRC {
+class FretesCTRC final : public TF_Fretes_CTRC {
  public:
   explicit FretesCTRC(data::TDatabase& db);
 

@@ -11,7 +11,7 @@
 
 namespace host {
 
-class NotaServico : public TF_Nota_Servico {
+class NotaServico final : public TF_Nota_Servico {
  public:
   explicit NotaServico(data::TDatabase& db);
 

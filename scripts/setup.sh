@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root) and builds into build/: the targets
-# named as arguments, or everything when none is named.
+# named as arguments, or everything when none is named; with debug information only
+# when ZELTA_DEBUG=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +23,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Without debug information unless ZELTA_DEBUG=1 asks for it.
+debug_info=OFF
+[ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}" "${targets[@]}"

@@ -4,12 +4,25 @@
 # when tests fail), then the whole suite built again with AddressSanitizer and
 # UBSan (build-asan/), then every fuzz target for a fixed time, all at once
 # within the machine's cores (fuzz/run.sh, build-fuzz/).
+# Each stage's time is printed, and all of them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+start=$SECONDS
+mark=$SECONDS
+times=()
+stage_done() {
+  times+=("$(printf '%-32s %5d s' "$1" $((SECONDS - mark)))")
+  echo "== $1: $((SECONDS - mark)) s"
+  mark=$SECONDS
+}
+
 bash scripts/setup.sh
+stage_done "compilação"
 export QT_QPA_PLATFORM=offscreen
 jobs=${ZELTA_JOBS:-$(nproc)}
 build_dir=${BUILD_DIR:-build}
+debug_info=OFF
+[ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
 run_suite() {
   ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --timeout 300
 }
@@ -18,6 +31,7 @@ rc=0
 echo "== testes no banco embutido (SQLite)"
 unset ZELTA_TEST_DATABASE
 run_suite "$build_dir" || rc=1
+stage_done "testes SQLite"
 
 echo "== testes no servidor (PostgreSQL)"
 cluster=$(mktemp -d "${TMPDIR:-/tmp}/zelta-pg.XXXXXX")
@@ -28,16 +42,25 @@ trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
 ) || rc=1
 bash scripts/pgcluster.sh stop "$cluster"
 trap - EXIT
+stage_done "testes PostgreSQL"
 
 echo "== testes com AddressSanitizer e UBSan"
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
-cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON >/dev/null
+cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
+  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
 cmake --build "$asan_dir" -j "$jobs"
+stage_done "compilação com sanitizadores"
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$asan_dir" -j "$(nproc)" --output-on-failure --timeout 300 || rc=1
+stage_done "testes com sanitizadores"
 
 echo "== alvos de fuzzing"
 bash fuzz/run.sh || rc=1
+stage_done "fuzzing"
+
+echo "== tempos"
+printf '%s\n' "${times[@]}"
+printf '%-32s %5d s\n' "total" $((SECONDS - start))
 exit $rc
