@@ -568,14 +568,22 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
 #endif
   std::vector<std::pair<const char*, std::string>> displays = {{"offscreen", checker}};
   if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
-    displays.push_back({"X display", "xvfb-run -a env QT_QPA_PLATFORM=xcb " + checker});
+    // xvfb-run -a takes the first free display from its start, and two started at once can
+    // take the same one: each test process starts its search elsewhere.
+    displays.push_back({"X display", "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 5000) +
+                                         " env QT_QPA_PLATFORM=xcb " + checker});
   for (const auto& [display, env] : displays) {
     for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
       SCOPED_TRACE(std::string(display) + " " + module);
-      fs::remove(dbFile_);
-      Result r =
-          Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
-               kPassword, env);
+      Result r;
+      // A virtual display that was not yet taking connections is that display's fault, not the
+      // module's: try it again, a few times.
+      for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        fs::remove(dbFile_);
+        r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+                 kPassword, env);
+        if (r.err.find("could not connect to display") == std::string::npos) break;
+      }
       if (r.err.find("cannot be preloaded") != std::string::npos ||
           r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
         GTEST_SKIP() << "no leak checker here: " << r.err;
