@@ -38,8 +38,8 @@ std::string Golden(const std::string& nome) {
 }
 
 // The published schema package, kept in shared/reference beside the source
-// tree (or beside a folder above it, for a worktree of it);
-// ZELTA_NFE_ESQUEMAS names another place.
+// tree (or beside a folder above it, for a worktree or a clone elsewhere, and
+// then in the workplace's own shared folder); ZELTA_NFE_ESQUEMAS names another place.
 std::string PastaEsquemas() {
   if (const char* e = std::getenv("ZELTA_NFE_ESQUEMAS")) return e;
   const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
@@ -50,6 +50,7 @@ std::string PastaEsquemas() {
     if (fs::exists(d / pacote)) return (d / pacote).string();
     if (d == d.root_path()) break;
   }
+  if (fs::exists("/work" / pacote)) return ("/work" / pacote).string();
   return (fonte.parent_path() / pacote).string();
 }
 
