@@ -561,6 +561,77 @@ void Names(Level& lv, Context& cx) {
   lv = std::move(out);
 }
 
+// ---------------------------------------------------------------- dates
+
+// The embedded engine keeps a date as a day count, negative before 1899-12-30,
+// so a one-argument TRUNC or ROUND cannot tell a date (floor to the day) from a
+// number (toward zero). Where the argument is plainly a date, the day model is
+// written out.
+bool IsNumberTerm(const Level& term) {
+  if (term.empty()) return false;
+  for (const Node& n : term) {
+    if (n.group) {
+      if (!IsNumberTerm(n.kids)) return false;
+    } else if (n.tok.kind != TokenKind::Number && !IsOp(n, "*") && !IsOp(n, "/")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsDateModel(const Node& n) {
+  if (n.group || n.tok.kind != TokenKind::String) return false;
+  std::string s = n.tok.text.substr(1, n.tok.text.size() - 2);
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return s.empty() || *end != '\0';
+}
+
+bool IsDateExpr(const Level& e) {
+  if (e.size() == 1 && e[0].group) return IsDateExpr(e[0].kids);
+  if (e.size() == 2 && IsIdent(e[0]) && e[1].group) {
+    const std::string& f = e[0].tok.upper;
+    if (f == "ORA_SYSDATE" || f == "TO_DATE" || f == "ADD_MONTHS" || f == "LAST_DAY" ||
+        f == "NEXT_DAY")
+      return true;
+    std::vector<Level> args = SplitAt(e[1].kids, ",");
+    return (f == "TRUNC" || f == "ROUND") && args.size() == 2 && args[1].size() == 1 &&
+           IsDateModel(args[1][0]);
+  }
+  // date + n, date - n, n + date: a date; date - date is a number of days.
+  std::vector<Level> terms(1);
+  std::vector<bool> minus{false};
+  for (const Node& n : e) {
+    if (IsOp(n, "+") || IsOp(n, "-")) {
+      terms.emplace_back();
+      minus.push_back(IsOp(n, "-"));
+    } else {
+      terms.back().push_back(n);
+    }
+  }
+  if (terms.size() < 2) return false;
+  int dates = 0;
+  for (size_t k = 0; k < terms.size(); ++k) {
+    if (IsNumberTerm(terms[k])) continue;
+    if (minus[k] || !IsDateExpr(terms[k])) return false;
+    ++dates;
+  }
+  return dates == 1;
+}
+
+void DateDays(Level& lv) {
+  for (Node& n : lv)
+    if (n.group) DateDays(n.kids);
+  for (size_t i = 0; i + 1 < lv.size(); ++i) {
+    if (!(IsIdent(lv[i], "TRUNC") || IsIdent(lv[i], "ROUND")) || !lv[i + 1].group) continue;
+    if (i > 0 && IsOp(lv[i - 1], ".")) continue;
+    Level& args = lv[i + 1].kids;
+    if (SplitAt(args, ",").size() != 1 || !IsDateExpr(args)) continue;
+    args.push_back(MakeOp(","));
+    args.push_back(MakeString("DD"));
+  }
+}
+
 // ---------------------------------------------------------------- structure
 
 bool IsCompoundOp(const Node& n) {
@@ -1465,6 +1536,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   }
   Context cx{t.kind, t.kind != StatementKind::Ddl, target, sessionTables};
   Names(lv, cx);
+  if (!server) DateDays(lv);
   UnqualifySetTargets(lv);
   Structure(lv, server);
   if (server) PostgresStatement(lv, t.kind, t);

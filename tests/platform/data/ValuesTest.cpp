@@ -160,3 +160,38 @@ TEST_F(ValuesTest, FieldNamesAreCapitalsExceptAccentedAliases) {
   EXPECT_EQ(nomes, (std::vector<std::string>{"CODIGO", "Código", "Observação"}));
   EXPECT_EQ(q.FieldByName("código")->AsInteger(), 2);
 }
+
+// Dates before 1899-12-30 are negative day counts on the embedded engine: a
+// date's TRUNC and ROUND go to the day, a number's toward zero / half away.
+TEST_F(ValuesTest, TruncAndRoundOfDatesBeforeAndAfterTheEpochAndOfNumbers) {
+  db.SetClock([] { return rtl::EncodeDateTime(1850, 6, 15, 10, 30, 0); });
+  const std::string d1850 = "TO_DATE('15/06/1850 10:30', 'DD/MM/YYYY HH24:MI')";
+  const std::string d2024 = "TO_DATE('10/03/2024 18:00', 'DD/MM/YYYY HH24:MI')";
+  auto day = [](const std::string& e) { return "TO_CHAR(" + e + ", 'DD/MM/YYYY HH24:MI')"; };
+  const struct {
+    std::string select, expected;
+  } cases[] = {
+      {day("TRUNC(" + d1850 + ")") + ", " + day("ROUND(" + d1850 + ")"),
+       "15/06/1850 00:00|15/06/1850 00:00"},
+      {day("TRUNC(" + d2024 + ")") + ", " + day("ROUND(" + d2024 + ")"),
+       "10/03/2024 00:00|11/03/2024 00:00"},
+      {day("TRUNC(SYSDATE)") + ", " + day("TRUNC(SYSDATE - 1)") + ", " +
+           day("ROUND(SYSDATE + 0.5)") + ", " + day("ROUND((SYSDATE))"),
+       "15/06/1850 00:00|14/06/1850 00:00|16/06/1850 00:00|15/06/1850 00:00"},
+      {day("TRUNC(1 + SYSDATE)") + ", " + day("TRUNC(SYSDATE + 1/24)") + ", " +
+           day("TRUNC(ADD_MONTHS(SYSDATE, 1))") + ", " + day("TRUNC(LAST_DAY(SYSDATE))") + ", " +
+           day("ROUND(TRUNC(SYSDATE, 'MM'))"),
+       "16/06/1850 00:00|15/06/1850 00:00|15/07/1850 00:00|30/06/1850 00:00|01/06/1850 00:00"},
+      {day("TRUNC(DATE '1850-06-15' - 0.25)"), "14/06/1850 00:00"},
+      // A difference of dates is a number of days.
+      {"TRUNC(SYSDATE - TO_DATE('16/06/1850 12:00', 'DD/MM/YYYY HH24:MI')), "
+       "ROUND(SYSDATE - TO_DATE('16/06/1850 12:00', 'DD/MM/YYYY HH24:MI'))",
+       "-1|-1"},
+      {"TRUNC(-1.5), TRUNC(1.5), TRUNC(-2.7), ROUND(-1.5), ROUND(1.5), ROUND(-2.7)",
+       "-1|1|-2|-2|2|-3"},
+      {"TRUNC((-1.5)), TRUNC(-1.5 + 0), TRUNC(-1.5, 0), ROUND(-2.7 - 0), ROUND(-2.75, 1)",
+       "-1|-1|-1|-3|-2,8"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Valores(db, "SELECT " + c.select + " FROM DUAL"), c.expected) << c.select;
+}
