@@ -195,3 +195,35 @@ TEST_F(ValuesTest, TruncAndRoundOfDatesBeforeAndAfterTheEpochAndOfNumbers) {
   for (const auto& c : cases)
     EXPECT_EQ(Valores(db, "SELECT " + c.select + " FROM DUAL"), c.expected) << c.select;
 }
+
+// A DATE column's TRUNC and ROUND go to the day, wherever the column comes from;
+// a number column's stay the number's.
+TEST_F(ValuesTest, TruncAndRoundOfADateColumnGoToTheDay) {
+  db.Execute("CREATE TABLE EVENTO (ID NUMBER(5), QUANDO DATE, VALOR NUMBER(10,2))");
+  db.Execute(
+      "INSERT INTO EVENTO VALUES (1, TO_DATE('15/06/1850 10:30', 'DD/MM/YYYY HH24:MI'), -1.5)");
+  db.Execute(
+      "INSERT INTO EVENTO VALUES (2, TO_DATE('10/03/2024 18:00', 'DD/MM/YYYY HH24:MI'), -2.7)");
+  const std::string fmt = ", 'DD/MM/YYYY HH24:MI')";
+  const struct {
+    std::string sql, expected;
+  } cases[] = {
+      {"SELECT TO_CHAR(TRUNC(QUANDO)" + fmt + ", TO_CHAR(ROUND(QUANDO)" + fmt +
+           ", TRUNC(VALOR), ROUND(VALOR) FROM EVENTO ORDER BY ID",
+       "15/06/1850 00:00|15/06/1850 00:00|-1|-2;10/03/2024 00:00|11/03/2024 00:00|-2|-3"},
+      {"SELECT TO_CHAR(TRUNC(E.QUANDO - 1)" + fmt + ", TO_CHAR(ROUND(EVENTO.QUANDO + 0.5)" + fmt +
+           " FROM EVENTO E, EVENTO WHERE E.ID = EVENTO.ID ORDER BY E.ID",
+       "14/06/1850 00:00|16/06/1850 00:00;09/03/2024 00:00|11/03/2024 00:00"},
+      {"SELECT ID FROM EVENTO WHERE TRUNC(QUANDO) = TO_DATE('15/06/1850', 'DD/MM/YYYY')", "1"},
+      {"SELECT (SELECT TO_CHAR(TRUNC(QUANDO)" + fmt +
+           " FROM DUAL) FROM EVENTO WHERE ID = 1 UNION ALL SELECT TO_CHAR(TRUNC(X.QUANDO)" + fmt +
+           " FROM (SELECT QUANDO FROM EVENTO WHERE ID = 1) X",
+       "15/06/1850 00:00;15/06/1850 00:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Valores(db, c.sql), c.expected) << c.sql;
+  // A column's type changed: the new type counts.
+  db.Execute("DROP TABLE EVENTO");
+  db.Execute("CREATE TABLE EVENTO (ID NUMBER(5), QUANDO NUMBER(10,2))");
+  db.Execute("INSERT INTO EVENTO VALUES (1, -1.5)");
+  EXPECT_EQ(Valores(db, "SELECT TRUNC(QUANDO), ROUND(QUANDO) FROM EVENTO"), "-1|-2");
+}
