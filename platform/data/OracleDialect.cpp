@@ -775,7 +775,16 @@ void DateDays(Level& lv, const ColumnLookup& look, std::vector<DateScope>& scope
       if (!(IsIdent(lv[i], "TRUNC") || IsIdent(lv[i], "ROUND")) || !lv[i + 1].group) continue;
       if (i > 0 && IsOp(lv[i - 1], ".")) continue;
       Level& args = lv[i + 1].kids;
-      if (SplitAt(args, ",").size() != 1 || !IsDateExpr(args, scopes)) continue;
+      if (SplitAt(args, ",").size() != 1) continue;
+      if (args.size() == 1 && !args[0].group && args[0].tok.kind == TokenKind::Bind) {
+        // Only the bound value tells: the driver binds the companion 'DD' for
+        // a date, 0 for anything else (SqliteDriver.cpp).
+        std::string name = std::string(kDayModelBind) + args[0].tok.upper;
+        args.push_back(MakeOp(","));
+        args.push_back(Node(SqlToken{TokenKind::Bind, ":" + name, name}));
+        continue;
+      }
+      if (!IsDateExpr(args, scopes)) continue;
       args.push_back(MakeOp(","));
       args.push_back(MakeString("DD"));
     }

@@ -118,6 +118,11 @@ class OracleDialect {
 // nesting recursively, and no statement the modules write comes near it.
 constexpr int kMaxNesting = 200;
 
+// On the embedded engine a one-argument TRUNC(:P) or ROUND(:P) is written
+// TRUNC(:P, :ORA$DAY$P); the driver binds that companion itself from the value
+// bound to P ('DD' for a date, 0 otherwise) and shows it to no caller.
+constexpr const char* kDayModelBind = "ORA$DAY$";
+
 // Uncached translation.
 Translation TranslateStatement(const std::string& oracleSql,
                                DialectTarget target = DialectTarget::Sqlite,

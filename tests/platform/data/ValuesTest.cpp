@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "DataFixture.h"
 #include "platform/data/DBTables.h"
 
@@ -226,4 +228,30 @@ TEST_F(ValuesTest, TruncAndRoundOfADateColumnGoToTheDay) {
   db.Execute("CREATE TABLE EVENTO (ID NUMBER(5), QUANDO NUMBER(10,2))");
   db.Execute("INSERT INTO EVENTO VALUES (1, -1.5)");
   EXPECT_EQ(Valores(db, "SELECT TRUNC(QUANDO), ROUND(QUANDO) FROM EVENTO"), "-1|-2");
+}
+
+// A bound value is a date or a number only by what was bound.
+TEST_F(ValuesTest, TruncAndRoundOfABindFollowTheBoundValue) {
+  TQuery q(&db);
+  q.SQL().Add(
+      "SELECT TO_CHAR(TRUNC(:V), 'DD/MM/YYYY HH24:MI') AS T, TO_CHAR(ROUND(:V), "
+      "'DD/MM/YYYY HH24:MI') AS R FROM DUAL");
+  q.ParamByName("V")->SetAsDateTime(rtl::EncodeDateTime(1850, 6, 15, 18, 0, 0));
+  q.Open();
+  EXPECT_EQ(q.FieldByName("T")->AsString(), "15/06/1850 00:00");
+  EXPECT_EQ(q.FieldByName("R")->AsString(), "16/06/1850 00:00");
+  q.Close();
+
+  TQuery n(&db);
+  n.SQL().Add("SELECT TRUNC(:V) AS T, ROUND(:V) AS R, TRUNC(:W) AS TW FROM DUAL");
+  for (const auto& [v, t, r] : {std::tuple{-1.5, "-1", "-2"}, std::tuple{1.5, "1", "2"},
+                                std::tuple{-2.7, "-2", "-3"}}) {
+    n.ParamByName("V")->SetAsFloat(v);
+    n.ParamByName("W")->SetAsFloat(v);
+    n.Open();
+    EXPECT_EQ(n.FieldByName("T")->AsString(), t) << v;
+    EXPECT_EQ(n.FieldByName("R")->AsString(), r) << v;
+    EXPECT_EQ(n.FieldByName("TW")->AsString(), t) << v;
+    n.Close();
+  }
 }
