@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "platform/data/DialectTree.h"
@@ -559,6 +560,237 @@ void Names(Level& lv, Context& cx) {
     }
   }
   lv = std::move(out);
+}
+
+// ---------------------------------------------------------------- dates
+
+// The embedded engine keeps a date as a day count, negative before 1899-12-30,
+// so a one-argument TRUNC or ROUND cannot tell a date (floor to the day) from a
+// number (toward zero). Where the argument is plainly a date, the day model is
+// written out.
+bool IsNumberTerm(const Level& term) {
+  if (term.empty()) return false;
+  for (const Node& n : term) {
+    if (n.group) {
+      if (!IsNumberTerm(n.kids)) return false;
+    } else if (n.tok.kind != TokenKind::Number && !IsOp(n, "*") && !IsOp(n, "/")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsDateModel(const Node& n) {
+  if (n.group || n.tok.kind != TokenKind::String) return false;
+  std::string s = n.tok.text.substr(1, n.tok.text.size() - 2);
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return s.empty() || *end != '\0';
+}
+
+bool IsCompoundOp(const Node& n);
+
+// Where a query level's columns come from: alias -> the table's columns
+// (nullptr for a derived table or one the catalogue does not know).
+struct DateScope {
+  std::vector<std::pair<std::string, const ColumnTypesOf*>> tables;
+  bool complete = true;  // every table of the level known
+  std::vector<std::unique_ptr<ColumnTypesOf>> derived;  // of subqueries in FROM
+};
+
+bool IsDateExpr(const Level& e, const std::vector<DateScope>& scopes);
+bool ScopeOf(const Level& lv, size_t b, size_t e, const ColumnLookup& look,
+             std::vector<DateScope>& scopes, DateScope& s);
+
+// The columns a subquery in FROM gives: DATE where its select item is plainly
+// a date, nullptr when they cannot be told (SELECT *).
+std::unique_ptr<ColumnTypesOf> DerivedColumns(const Level& q, const ColumnLookup& look,
+                                              std::vector<DateScope>& scopes) {
+  if (q.empty() || !IsIdent(q[0], "SELECT")) return nullptr;
+  size_t end = 0;
+  while (end < q.size() && !IsCompoundOp(q[end])) ++end;
+  size_t from = FindIdent(q, 1, {"FROM"});
+  if (from > end) return nullptr;
+  DateScope inner;
+  ScopeOf(q, 0, end, look, scopes, inner);
+  scopes.push_back(std::move(inner));
+  auto cols = std::make_unique<ColumnTypesOf>();
+  size_t b = 1;
+  if (b < from && (IsIdent(q[b], "DISTINCT") || IsIdent(q[b], "ALL"))) ++b;
+  for (Level item : SplitAt(Level(q.begin() + b, q.begin() + from), ",")) {
+    if (item.empty() || IsOp(item.back(), "*")) {
+      cols.reset();
+      break;
+    }
+    std::string name;
+    if (IsIdent(item.back()) && !IsKeyword(item.back().tok.upper)) {
+      name = item.back().tok.upper;
+      bool alias = item.size() >= 2 && !IsOp(item[item.size() - 2], ".");
+      if (alias) {
+        item.pop_back();
+        if (!item.empty() && IsIdent(item.back(), "AS")) item.pop_back();
+      }
+    }
+    if (!name.empty()) (*cols)[name] = IsDateExpr(item, scopes) ? "DATE" : "";
+  }
+  scopes.pop_back();
+  return cols;
+}
+
+bool EndsFromList(const Node& n) {
+  static const std::set<std::string> words = {"WHERE",   "GROUP",     "ORDER", "HAVING",
+                                              "CONNECT", "START",     "LIMIT", "RETURNING",
+                                              "SET",     "UNION",     "EXCEPT", "INTERSECT",
+                                              "MINUS",   "WINDOW"};
+  return !n.group && IsIdent(n) && words.count(n.tok.upper);
+}
+
+// The tables of FROM (or of UPDATE) in lv[b, e); false when it has none.
+bool ScopeOf(const Level& lv, size_t b, size_t e, const ColumnLookup& look,
+             std::vector<DateScope>& scopes, DateScope& s) {
+  bool any = false, inFrom = false, expect = false;
+  for (size_t i = b; i < e; ++i) {
+    const Node& n = lv[i];
+    if (IsIdent(n, "FROM") || (i == b && IsIdent(n, "UPDATE"))) {
+      any = inFrom = expect = true;
+      continue;
+    }
+    if (!inFrom) continue;
+    if (EndsFromList(n)) {
+      inFrom = false;
+      continue;
+    }
+    if (IsOp(n, ",") || IsIdent(n, "JOIN")) {
+      expect = true;
+      continue;
+    }
+    if (!expect) continue;
+    expect = false;
+    const ColumnTypesOf* cols = nullptr;
+    std::string alias;
+    size_t k = i;
+    if (!n.group && IsIdent(n) && !IsKeyword(n.tok.upper)) {
+      std::string table = n.tok.upper;
+      alias = table;
+      if (k + 2 < e && IsOp(lv[k + 1], ".") && IsIdent(lv[k + 2])) {
+        table += "." + lv[k + 2].tok.upper;
+        alias = lv[k + 2].tok.upper;
+        k += 2;
+      }
+      if (k + 1 < e && lv[k + 1].group)
+        ++k;  // a table function
+      else if (look)
+        cols = look(table);
+    } else if (n.group) {
+      s.derived.push_back(DerivedColumns(n.kids, look, scopes));
+      cols = s.derived.back().get();
+    } else {
+      s.complete = false;
+      continue;
+    }
+    if (!cols) s.complete = false;
+    if (k + 1 < e && IsIdent(lv[k + 1], "AS")) ++k;
+    if (k + 1 < e && IsIdent(lv[k + 1]) && !IsKeyword(lv[k + 1].tok.upper) &&
+        !EndsFromList(lv[k + 1]))
+      alias = lv[++k].tok.upper;
+    s.tables.emplace_back(alias, cols);
+    i = k;
+  }
+  return any;
+}
+
+bool IsDateType(const std::string& type) {
+  return type.rfind("DATE", 0) == 0 || type.rfind("TIMESTAMP", 0) == 0;
+}
+
+// A column reference of a DATE column, as far as the scopes (innermost last)
+// tell; anything unsure is no date.
+bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
+  bool qualified = e.size() == 3 && IsIdent(e[0]) && IsOp(e[1], ".") && IsIdent(e[2]);
+  if (!(qualified || (e.size() == 1 && IsIdent(e[0]))) || IsKeyword(e[0].tok.upper)) return false;
+  const std::string& col = qualified ? e[2].tok.upper : e[0].tok.upper;
+  for (auto s = scopes.rbegin(); s != scopes.rend(); ++s) {
+    int found = 0, dates = 0;
+    for (const auto& [alias, cols] : s->tables) {
+      if (qualified && alias != e[0].tok.upper) continue;
+      if (!cols) return false;
+      auto c = cols->find(col);
+      if (c == cols->end()) continue;
+      ++found;
+      if (IsDateType(c->second)) ++dates;
+    }
+    if (found) return found == 1 && dates == 1;
+    if (!s->complete) return false;
+  }
+  return false;
+}
+
+bool IsDateExpr(const Level& e, const std::vector<DateScope>& scopes) {
+  if (e.size() == 1 && e[0].group) return IsDateExpr(e[0].kids, scopes);
+  if (IsDateColumn(e, scopes)) return true;
+  if (e.size() == 2 && IsIdent(e[0]) && e[1].group) {
+    const std::string& f = e[0].tok.upper;
+    if (f == "ORA_SYSDATE" || f == "TO_DATE" || f == "ADD_MONTHS" || f == "LAST_DAY" ||
+        f == "NEXT_DAY")
+      return true;
+    std::vector<Level> args = SplitAt(e[1].kids, ",");
+    if (f == "TRUNC" || f == "ROUND")
+      return args.size() == 2 ? args[1].size() == 1 && IsDateModel(args[1][0])
+                              : args.size() == 1 && IsDateExpr(args[0], scopes);
+    return false;
+  }
+  // date + n, date - n, n + date: a date; date - date is a number of days.
+  std::vector<Level> terms(1);
+  std::vector<bool> minus{false};
+  for (const Node& n : e) {
+    if (IsOp(n, "+") || IsOp(n, "-")) {
+      terms.emplace_back();
+      minus.push_back(IsOp(n, "-"));
+    } else {
+      terms.back().push_back(n);
+    }
+  }
+  if (terms.size() < 2) return false;
+  int dates = 0;
+  for (size_t k = 0; k < terms.size(); ++k) {
+    if (IsNumberTerm(terms[k])) continue;
+    if (minus[k] || !IsDateExpr(terms[k], scopes)) return false;
+    ++dates;
+  }
+  return dates == 1;
+}
+
+void DateDays(Level& lv, const ColumnLookup& look, std::vector<DateScope>& scopes) {
+  // Each member of a UNION / EXCEPT / INTERSECT reads its own tables.
+  size_t b = 0;
+  while (b < lv.size()) {
+    size_t e = b;
+    while (e < lv.size() && !IsCompoundOp(lv[e])) ++e;
+    DateScope s;
+    bool query = ScopeOf(lv, b, e, look, scopes, s);
+    if (query) scopes.push_back(std::move(s));
+    for (size_t i = b; i < e; ++i)
+      if (lv[i].group) DateDays(lv[i].kids, look, scopes);
+    for (size_t i = b; i + 1 < e; ++i) {
+      if (!(IsIdent(lv[i], "TRUNC") || IsIdent(lv[i], "ROUND")) || !lv[i + 1].group) continue;
+      if (i > 0 && IsOp(lv[i - 1], ".")) continue;
+      Level& args = lv[i + 1].kids;
+      if (SplitAt(args, ",").size() != 1) continue;
+      if (args.size() == 1 && !args[0].group && args[0].tok.kind == TokenKind::Bind) {
+        // Only the bound value tells: the driver binds the companion 'DD' for
+        // a date, 0 for anything else (SqliteDriver.cpp).
+        std::string name = std::string(kDayModelBind) + args[0].tok.upper;
+        args.push_back(MakeOp(","));
+        args.push_back(Node(SqlToken{TokenKind::Bind, ":" + name, name}));
+        continue;
+      }
+      if (!IsDateExpr(args, scopes)) continue;
+      args.push_back(MakeOp(","));
+      args.push_back(MakeString("DD"));
+    }
+    if (query) scopes.pop_back();
+    b = e + 1;
+  }
 }
 
 // ---------------------------------------------------------------- structure
@@ -1393,7 +1625,8 @@ void ReadThroughMasterLink(std::vector<SqlToken>& toks, bool throughMaster) {
 }  // namespace
 
 Translation TranslateStatement(const std::string& oracleSql, DialectTarget target,
-                               bool throughMaster, const std::set<std::string>* sessionTables) {
+                               bool throughMaster, const std::set<std::string>* sessionTables,
+                               const ColumnLookup& columns) {
   bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
@@ -1465,6 +1698,10 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   }
   Context cx{t.kind, t.kind != StatementKind::Ddl, target, sessionTables};
   Names(lv, cx);
+  if (!server) {
+    std::vector<DateScope> scopes;
+    DateDays(lv, columns, scopes);
+  }
   UnqualifySetTargets(lv);
   Structure(lv, server);
   if (server) PostgresStatement(lv, t.kind, t);
@@ -1480,12 +1717,33 @@ void OracleDialect::SetSessionTables(std::set<std::string> tables) {
   cache_.clear();
 }
 
+void OracleDialect::SetColumnCatalogue(ColumnCatalogue catalogue) {
+  catalogue_ = std::move(catalogue);
+  columns_.clear();
+  cache_.clear();
+}
+
+const ColumnTypesOf* OracleDialect::ColumnsOf(const std::string& table) {
+  auto it = columns_.find(table);
+  if (it != columns_.end()) return &it->second;
+  if (!catalogue_) return nullptr;
+  ColumnTypesOf cols = catalogue_(table);
+  if (cols.empty()) return nullptr;  // created later, maybe: asked again then
+  return &columns_.emplace(table, std::move(cols)).first->second;
+}
+
 Translation OracleDialect::Translate(const std::string& oracleSql, bool throughMaster) {
   // The two readings of one text are kept apart by a mark no SQL text holds.
   std::string key = throughMaster ? std::string(1, '\0') + oracleSql : oracleSql;
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-  Translation t = TranslateStatement(oracleSql, target_, throughMaster, &sessionTables_);
+  Translation t = TranslateStatement(oracleSql, target_, throughMaster, &sessionTables_,
+                                     [this](const std::string& table) { return ColumnsOf(table); });
+  if (t.kind == StatementKind::Ddl) {
+    // Columns may change: what was read of them is read again.
+    columns_.clear();
+    cache_.clear();
+  }
   if (cache_.size() >= kMaxCached) cache_.clear();
   cache_.emplace(std::move(key), t);
   return t;

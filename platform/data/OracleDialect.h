@@ -24,6 +24,8 @@
 //     attached database MASTER (MASTER.SCHEMA__OBJECT), on the server the
 //     schema MASTER_SCHEMA of the same database; other links are dropped.
 //     A routine called through the link is ORA_CALL('MASTER_SCHEMA.PKG.FN').
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -74,6 +76,13 @@ inline TableDdl TableDdlOf(const Translation& t) {
   return TableDdl{t.typedTable, t.alterTable, t.columnTypes};
 }
 
+// Upper-case column name -> upper-case declared type.
+using ColumnTypesOf = std::map<std::string, std::string>;
+// The columns of a table; empty when the engine has no such table.
+using ColumnCatalogue = std::function<ColumnTypesOf(const std::string& table)>;
+// A table's columns for the translator; nullptr when unknown.
+using ColumnLookup = std::function<const ColumnTypesOf*(const std::string& table)>;
+
 class OracleDialect {
  public:
   explicit OracleDialect(DialectTarget target = DialectTarget::Sqlite);
@@ -91,22 +100,35 @@ class OracleDialect {
   // The session tables of the connection (SessionTables.h: SCHEMA.TABLE,
   // upper case), whose names are read as the connection's copies.
   void SetSessionTables(std::set<std::string> tables);
+  // The embedded engine's declared column types of a table (engine name, or
+  // MASTER.name), so that a one-argument TRUNC or ROUND of a DATE column goes
+  // to the day. Read once per table until a DDL statement is translated.
+  void SetColumnCatalogue(ColumnCatalogue catalogue);
 
  private:
+  const ColumnTypesOf* ColumnsOf(const std::string& table);
   DialectTarget target_;
   std::set<std::string> sessionTables_;
   std::unordered_map<std::string, Translation> cache_;
+  ColumnCatalogue catalogue_;
+  std::map<std::string, ColumnTypesOf> columns_;
 };
 
 // Parentheses nested deeper than this are refused: the translator walks the
 // nesting recursively, and no statement the modules write comes near it.
 constexpr int kMaxNesting = 200;
 
+// On the embedded engine a one-argument TRUNC(:P) or ROUND(:P) is written
+// TRUNC(:P, :ORA$DAY$P); the driver binds that companion itself from the value
+// bound to P ('DD' for a date, 0 otherwise) and shows it to no caller.
+constexpr const char* kDayModelBind = "ORA$DAY$";
+
 // Uncached translation.
 Translation TranslateStatement(const std::string& oracleSql,
                                DialectTarget target = DialectTarget::Sqlite,
                                bool throughMaster = false,
-                               const std::set<std::string>* sessionTables = nullptr);
+                               const std::set<std::string>* sessionTables = nullptr,
+                               const ColumnLookup& columns = nullptr);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.

@@ -123,9 +123,24 @@ Session* Session::CreateSibling(const rtl::TStringList& params) {
 void Session::Connect() {
   bool server = IsServerUri(location_);
   // A new connection to the same database keeps the translations.
-  if (!dialect_)
+  if (!dialect_) {
     dialect_ =
         std::make_unique<DialectCache>(server ? DialectTarget::Postgres : DialectTarget::Sqlite);
+    if (!server)
+      dialect_->dialect.SetColumnCatalogue([this](const std::string& table) {
+        ColumnTypesOf cols;
+        if (!conn_) return cols;
+        size_t dot = table.find('.');
+        StatementLease st = conn_->Prepare(
+            dot == std::string::npos
+                ? "SELECT upper(name), upper(type) FROM pragma_table_info(:T)"
+                : "SELECT upper(name), upper(type) FROM pragma_table_info(:T, :S)");
+        st->Bind(0, rtl::Variant(dot == std::string::npos ? table : table.substr(dot + 1)));
+        if (dot != std::string::npos) st->Bind(1, rtl::Variant(table.substr(0, dot)));
+        while (st->Step()) cols[st->ColumnText(0)] = st->ColumnText(1);
+        return cols;
+      });
+  }
   bool first = !conn_;
   conn_.reset();
   if (server) {

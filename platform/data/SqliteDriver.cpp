@@ -105,9 +105,22 @@ class SqliteStatement : public IStatement {
   SqliteStatement(std::shared_ptr<Core> core, sqlite3_stmt* st, std::string sql)
       : core_(std::move(core)), st_(st), sql_(std::move(sql)) {
     int n = sqlite3_bind_parameter_count(st_);
+    const std::string day = kDayModelBind;
+    std::vector<std::pair<std::string, int>> companions;
     for (int i = 1; i <= n; ++i) {
       const char* name = sqlite3_bind_parameter_name(st_, i);
-      names_.push_back(name ? UpperName(name + 1) : std::string());
+      std::string upper = name ? UpperName(name + 1) : std::string();
+      if (upper.rfind(day, 0) == 0) {
+        companions.emplace_back(upper.substr(day.size()), i);
+        continue;
+      }
+      names_.push_back(upper);
+      slots_.push_back(i);
+    }
+    dayModels_.resize(names_.size());
+    for (const auto& [of, slot] : companions) {
+      int k = IndexOfBind(names_, of);
+      if (k >= 0) dayModels_[static_cast<size_t>(k)].push_back(slot);
     }
     int c = sqlite3_column_count(st_);
     for (int i = 0; i < c; ++i) {
@@ -124,8 +137,13 @@ class SqliteStatement : public IStatement {
   const std::vector<std::string>& ParamNames() const override { return names_; }
   int ParamIndex(const std::string& name) const override { return IndexOfBind(names_, name); }
   void Bind(int index, const rtl::Variant& v) override {
-    int i = index + 1;
+    int i = slots_.at(static_cast<size_t>(index));
     int rc = SQLITE_OK;
+    for (int slot : dayModels_[static_cast<size_t>(index)]) {
+      rc = v.Type() == rtl::VarType::DateTime ? sqlite3_bind_text(st_, slot, "DD", 2, SQLITE_STATIC)
+                                              : sqlite3_bind_int64(st_, slot, 0);
+      if (rc != SQLITE_OK) Fail(core_->db, rc, sql_);
+    }
     switch (v.Type()) {
       case rtl::VarType::Null:
       case rtl::VarType::Empty:
@@ -237,6 +255,8 @@ class SqliteStatement : public IStatement {
   sqlite3_stmt* st_;
   std::string sql_;
   std::vector<std::string> names_, cols_, decls_;
+  std::vector<int> slots_;                    // engine index of each of names_
+  std::vector<std::vector<int>> dayModels_;  // its companions (kDayModelBind)
 };
 
 // ---------------------------------------------------------------- session tables

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "DataFixture.h"
 #include "platform/data/DBTables.h"
 
@@ -159,4 +161,97 @@ TEST_F(ValuesTest, FieldNamesAreCapitalsExceptAccentedAliases) {
   for (TField* f : q.Fields()) nomes.push_back(f->FieldName());
   EXPECT_EQ(nomes, (std::vector<std::string>{"CODIGO", "Código", "Observação"}));
   EXPECT_EQ(q.FieldByName("código")->AsInteger(), 2);
+}
+
+// Dates before 1899-12-30 are negative day counts on the embedded engine: a
+// date's TRUNC and ROUND go to the day, a number's toward zero / half away.
+TEST_F(ValuesTest, TruncAndRoundOfDatesBeforeAndAfterTheEpochAndOfNumbers) {
+  db.SetClock([] { return rtl::EncodeDateTime(1850, 6, 15, 10, 30, 0); });
+  const std::string d1850 = "TO_DATE('15/06/1850 10:30', 'DD/MM/YYYY HH24:MI')";
+  const std::string d2024 = "TO_DATE('10/03/2024 18:00', 'DD/MM/YYYY HH24:MI')";
+  auto day = [](const std::string& e) { return "TO_CHAR(" + e + ", 'DD/MM/YYYY HH24:MI')"; };
+  const struct {
+    std::string select, expected;
+  } cases[] = {
+      {day("TRUNC(" + d1850 + ")") + ", " + day("ROUND(" + d1850 + ")"),
+       "15/06/1850 00:00|15/06/1850 00:00"},
+      {day("TRUNC(" + d2024 + ")") + ", " + day("ROUND(" + d2024 + ")"),
+       "10/03/2024 00:00|11/03/2024 00:00"},
+      {day("TRUNC(SYSDATE)") + ", " + day("TRUNC(SYSDATE - 1)") + ", " +
+           day("ROUND(SYSDATE + 0.5)") + ", " + day("ROUND((SYSDATE))"),
+       "15/06/1850 00:00|14/06/1850 00:00|16/06/1850 00:00|15/06/1850 00:00"},
+      {day("TRUNC(1 + SYSDATE)") + ", " + day("TRUNC(SYSDATE + 1/24)") + ", " +
+           day("TRUNC(ADD_MONTHS(SYSDATE, 1))") + ", " + day("TRUNC(LAST_DAY(SYSDATE))") + ", " +
+           day("ROUND(TRUNC(SYSDATE, 'MM'))"),
+       "16/06/1850 00:00|15/06/1850 00:00|15/07/1850 00:00|30/06/1850 00:00|01/06/1850 00:00"},
+      {day("TRUNC(DATE '1850-06-15' - 0.25)"), "14/06/1850 00:00"},
+      // A difference of dates is a number of days.
+      {"TRUNC(SYSDATE - TO_DATE('16/06/1850 12:00', 'DD/MM/YYYY HH24:MI')), "
+       "ROUND(SYSDATE - TO_DATE('16/06/1850 12:00', 'DD/MM/YYYY HH24:MI'))",
+       "-1|-1"},
+      {"TRUNC(-1.5), TRUNC(1.5), TRUNC(-2.7), ROUND(-1.5), ROUND(1.5), ROUND(-2.7)",
+       "-1|1|-2|-2|2|-3"},
+      {"TRUNC((-1.5)), TRUNC(-1.5 + 0), TRUNC(-1.5, 0), ROUND(-2.7 - 0), ROUND(-2.75, 1)",
+       "-1|-1|-1|-3|-2,8"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Valores(db, "SELECT " + c.select + " FROM DUAL"), c.expected) << c.select;
+}
+
+// A DATE column's TRUNC and ROUND go to the day, wherever the column comes from;
+// a number column's stay the number's.
+TEST_F(ValuesTest, TruncAndRoundOfADateColumnGoToTheDay) {
+  db.Execute("CREATE TABLE EVENTO (ID NUMBER(5), QUANDO DATE, VALOR NUMBER(10,2))");
+  db.Execute(
+      "INSERT INTO EVENTO VALUES (1, TO_DATE('15/06/1850 10:30', 'DD/MM/YYYY HH24:MI'), -1.5)");
+  db.Execute(
+      "INSERT INTO EVENTO VALUES (2, TO_DATE('10/03/2024 18:00', 'DD/MM/YYYY HH24:MI'), -2.7)");
+  const std::string fmt = ", 'DD/MM/YYYY HH24:MI')";
+  const struct {
+    std::string sql, expected;
+  } cases[] = {
+      {"SELECT TO_CHAR(TRUNC(QUANDO)" + fmt + ", TO_CHAR(ROUND(QUANDO)" + fmt +
+           ", TRUNC(VALOR), ROUND(VALOR) FROM EVENTO ORDER BY ID",
+       "15/06/1850 00:00|15/06/1850 00:00|-1|-2;10/03/2024 00:00|11/03/2024 00:00|-2|-3"},
+      {"SELECT TO_CHAR(TRUNC(E.QUANDO - 1)" + fmt + ", TO_CHAR(ROUND(EVENTO.QUANDO + 0.5)" + fmt +
+           " FROM EVENTO E, EVENTO WHERE E.ID = EVENTO.ID ORDER BY E.ID",
+       "14/06/1850 00:00|16/06/1850 00:00;09/03/2024 00:00|11/03/2024 00:00"},
+      {"SELECT ID FROM EVENTO WHERE TRUNC(QUANDO) = TO_DATE('15/06/1850', 'DD/MM/YYYY')", "1"},
+      {"SELECT (SELECT TO_CHAR(TRUNC(QUANDO)" + fmt +
+           " FROM DUAL) FROM EVENTO WHERE ID = 1 UNION ALL SELECT TO_CHAR(TRUNC(X.QUANDO)" + fmt +
+           " FROM (SELECT QUANDO FROM EVENTO WHERE ID = 1) X",
+       "15/06/1850 00:00;15/06/1850 00:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Valores(db, c.sql), c.expected) << c.sql;
+  // A column's type changed: the new type counts.
+  db.Execute("DROP TABLE EVENTO");
+  db.Execute("CREATE TABLE EVENTO (ID NUMBER(5), QUANDO NUMBER(10,2))");
+  db.Execute("INSERT INTO EVENTO VALUES (1, -1.5)");
+  EXPECT_EQ(Valores(db, "SELECT TRUNC(QUANDO), ROUND(QUANDO) FROM EVENTO"), "-1|-2");
+}
+
+// A bound value is a date or a number only by what was bound.
+TEST_F(ValuesTest, TruncAndRoundOfABindFollowTheBoundValue) {
+  TQuery q(&db);
+  q.SQL().Add(
+      "SELECT TO_CHAR(TRUNC(:V), 'DD/MM/YYYY HH24:MI') AS T, TO_CHAR(ROUND(:V), "
+      "'DD/MM/YYYY HH24:MI') AS R FROM DUAL");
+  q.ParamByName("V")->SetAsDateTime(rtl::EncodeDateTime(1850, 6, 15, 18, 0, 0));
+  q.Open();
+  EXPECT_EQ(q.FieldByName("T")->AsString(), "15/06/1850 00:00");
+  EXPECT_EQ(q.FieldByName("R")->AsString(), "16/06/1850 00:00");
+  q.Close();
+
+  TQuery n(&db);
+  n.SQL().Add("SELECT TRUNC(:V) AS T, ROUND(:V) AS R, TRUNC(:W) AS TW FROM DUAL");
+  for (const auto& [v, t, r] : {std::tuple{-1.5, "-1", "-2"}, std::tuple{1.5, "1", "2"},
+                                std::tuple{-2.7, "-2", "-3"}}) {
+    n.ParamByName("V")->SetAsFloat(v);
+    n.ParamByName("W")->SetAsFloat(v);
+    n.Open();
+    EXPECT_EQ(n.FieldByName("T")->AsString(), t) << v;
+    EXPECT_EQ(n.FieldByName("R")->AsString(), r) << v;
+    EXPECT_EQ(n.FieldByName("TW")->AsString(), t) << v;
+    n.Close();
+  }
 }
