@@ -176,7 +176,7 @@ TEST_F(DemoRomaneiosTest, TheRedeliveryTripGoesToTheMonitoringService) {
   // The trip left from the company's city for the manifest's region, on its truck, with the
   // demo users' password.
   ASSERT_EQ(servidor.Chamadas().size(), 1u);
-  const testsupport::TChamadaMonitoramento& c = servidor.Chamadas()[0];
+  const testsupport::TChamadaMonitoramento c = servidor.Chamadas()[0];
   EXPECT_EQ(c.Senha, testsupport::kDemoPassword);
   EXPECT_EQ(c.Login, "valetaquari");
   EXPECT_NE(c.Corpo.find("<Placa>JBA7C34</Placa>"), std::string::npos) << c.Corpo;
