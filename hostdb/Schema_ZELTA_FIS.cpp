@@ -168,6 +168,10 @@ constexpr SchemaObject kObjects[] = {
      "       M.TOTAL_PESO_BRUTO_CARGA\n"
      "  FROM ZELTA_FIS.MDFE M\n"
      "  LEFT JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"},
+    // No MDF-e number twice in a company's series.
+    {"ZELTA_FIS.UK_MDFE_NUMERO",
+     "CREATE UNIQUE INDEX ZELTA_FIS.UK_MDFE_NUMERO ON ZELTA_FIS.MDFE"
+     " (CODIGO_EMPRESA, SERIE, NUMERO_MDFE)"},
 };
 
 }  // namespace

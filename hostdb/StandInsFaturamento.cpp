@@ -176,15 +176,27 @@ void MdfeRomaneio(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   rtl::Variant romaneio = c.Arg(0);
   // Under the load's lock: a second caller at once finds the first one's MDF-e.
-  rtl::Variant existente = Scalar(db,
-                                  "SELECT ID_MDFE FROM ZELTA_VEN.ROMANEIO"
-                                  " WHERE SEQUENCIAL_ROMANEIO = :R FOR UPDATE",
-                                  {{"R", romaneio}});
+  rtl::Variant existente, empresa;
+  {
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT ID_MDFE, CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R FOR UPDATE");
+    q.ParamByName("R")->SetValue(romaneio);
+    q.Open();
+    if (q.IsEmpty()) return;
+    existente = q.Fields()[0]->Value();
+    empresa = q.Fields()[1]->Value();
+  }
   if (!existente.IsNull()) return;
   rtl::Variant notas =
       Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
              {{"R", romaneio}});
   if (notas.AsInteger() == 0) return;
+  // The company's row is the lock of its MDF-e numbers: two loads of one company at once
+  // never take the same highest + 1.
+  Scalar(db, "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E FOR UPDATE",
+         {{"E", empresa}});
   std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_MDFE");
   Exec(db,
        "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"

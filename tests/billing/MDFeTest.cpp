@@ -3,8 +3,10 @@
 // the generation, and the ticked MDF-e handed to a recording e-document manager.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "billing/GerenciadorEdocFaturamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
@@ -171,6 +173,45 @@ TEST_F(MDFe, AnMdfeGeneratedMeanwhileByAnotherWorkstationIsNotGeneratedAgain) {
                   {{"R", romaneio}}),
             "1");
   EXPECT_FALSE(Database1().InTransaction());
+}
+
+// Two workstations generate the MDF-e of two loads of one company at once: the second waits
+// for the company's numbers and takes the next one.
+TEST_F(MDFe, TwoLoadsOfOneCompanyAtOnceNeverShareAnMdfeNumber) {
+  const std::int64_t outro = Romaneio({.dias = 0});
+  const std::int64_t nota = Nota(Pedido(outro, "F"), "I");
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = :R WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+       {{"R", outro}, {"N", nota}});
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  db().StartTransaction();
+  hostdb::Exec(db(), "BEGIN ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:R, 1); END;",
+               {{"R", romaneio}});
+  std::string erro;
+  std::thread estacao([&] {
+    try {
+      outra->StartTransaction();
+      hostdb::Exec(*outra, "BEGIN ZELTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:R, 1); END;",
+                   {{"R", outro}});
+      outra->Commit();
+    } catch (const std::exception& e) {
+      erro = e.what();
+      if (outra->InTransaction()) outra->Rollback();
+    }
+  });
+  // Long enough for the other to reach the company's lock before this one commits.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  db().Commit();
+  estacao.join();
+  EXPECT_EQ(erro, "");
+  EXPECT_EQ(Texto("SELECT COUNT(DISTINCT NUMERO_MDFE) || '/' || COUNT(*) FROM ZELTA_FIS.MDFE"
+                  " WHERE SEQUENCIAL_ROMANEIO IN (:A, :B)",
+                  {{"A", romaneio}, {"B", outro}}),
+            "2/2");
+  EXPECT_THROW(Exec("INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SERIE, NUMERO_MDFE)"
+                    " SELECT ID_MDFE + 1000, CODIGO_EMPRESA, SERIE, NUMERO_MDFE FROM ZELTA_FIS.MDFE"
+                    " WHERE SEQUENCIAL_ROMANEIO = :A",
+                    {{"A", outro}}),
+               data::EDatabaseError);
 }
 
 TEST_F(MDFe, ACarrierIssuingInTheCompanysNameNeedsTheCompanysOwnCarrier) {
