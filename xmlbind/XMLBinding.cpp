@@ -70,8 +70,10 @@ const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
   return e.ns;
 }
 
+IXMLNodeList::IXMLNodeList(IXMLNode* owner) : owner_(owner), entries_(owner->doc_->Arena()) {}
+
 void IXMLNodeList::Build() {
-  std::vector<Entry> old;
+  std::pmr::vector<Entry> old(entries_.get_allocator());
   old.swap(entries_);
   entries_.reserve(old.empty() ? 16 : old.size());
   pugi::xml_node c = owner_->node_.Raw().first_child();
@@ -262,8 +264,13 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
 
 int IXMLNode::Depth() {
   if (depth_ < 0) {
-    depth_ = 0;
-    for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++depth_;
+    xml::Node up = node_.Parent();
+    if (parent_ && parent_->node_ == up) {
+      depth_ = parent_->Depth() + 1;
+    } else {
+      depth_ = 0;
+      for (xml::Node p = up; p && p.IsElement(); p = p.Parent()) ++depth_;
+    }
   }
   return depth_;
 }
@@ -423,7 +430,9 @@ void IXMLNode::SetText(const std::string& value) {
 
 IXMLNodeList* IXMLNode::ChildNodes() {
   IXMLNode* owner = childOwner_;
-  if (!owner->children_) owner->children_.reset(new IXMLNodeList(owner));
+  if (!owner->children_)
+    owner->children_.reset(new (owner->doc_->Arena()->allocate(
+        sizeof(IXMLNodeList), alignof(IXMLNodeList))) IXMLNodeList(owner));
   owner->children_->Ensure();
   return owner->children_.get();
 }
@@ -610,7 +619,10 @@ TXMLDocument::TXMLDocument() {
   Intern("");
 }
 
-TXMLDocument::~TXMLDocument() = default;
+TXMLDocument::~TXMLDocument() {
+  docElement_ = nullptr;
+  for (auto it = views_.rbegin(); it != views_.rend(); ++it) (*it)->~IXMLNode();
+}
 
 const std::string* TXMLDocument::Intern(std::string_view ns) {
   for (const auto& s : namespaces_)
