@@ -75,10 +75,13 @@ IXMLNodeList::IXMLNodeList(IXMLNode* owner) : owner_(owner), entries_(owner->doc
 void IXMLNodeList::Build() {
   std::pmr::vector<Entry> old(entries_.get_allocator());
   old.swap(entries_);
-  entries_.reserve(old.empty() ? 16 : old.size());
+  // Gathered in a scratch list first: the list then takes its size at once,
+  // with room for a few members created on first read.
+  static thread_local std::vector<Entry> scratch;
+  scratch.clear();
   pugi::xml_node c = owner_->node_.Raw().first_child();
   while (pugi::xml_node_struct* raw = c.internal_object()) {
-    Entry& e = entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
+    Entry& e = scratch.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
     if (c.type() == pugi::node_element) {
       e.name = c.name();
       size_t prefix = PrefixLength(e.name);
@@ -86,6 +89,8 @@ void IXMLNodeList::Build() {
     }
     c = c.next_sibling();
   }
+  entries_.reserve(scratch.size() + 8);
+  entries_.assign(scratch.begin(), scratch.end());
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
