@@ -148,15 +148,18 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
 }
 
 int IXMLNodeList::Find(const char* name, const std::string* ns) {
-  // The hottest loop of member reads: bounds and the tag's first letter are
-  // read once, and most entries are turned down on their first letter.
+  // The hottest loop of member reads: bounds and the tag's first two letters
+  // are read once, and most entries are turned down on them (many members
+  // share a first letter: vProd, vFrete, vDesc).
   const char head = name[0];
+  const char second = head ? name[1] : '\0';
   Entry* const begin = entries_.data();
   Entry* const end = begin + entries_.size();
   for (Entry* e = begin; e != end; ++e) {
     const char* local = e->local;  // null for nodes other than elements
     if (!local) continue;
-    if ((local[0] == head && std::strcmp(local, name) == 0) ||
+    // A first letter that matches is not the end of its name, so the second can be read.
+    if ((local[0] == head && (!head || (local[1] == second && std::strcmp(local, name) == 0))) ||
         (local != e->name && e->name[0] == head && std::strcmp(e->name, name) == 0)) {
       if (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(*e)))
         return static_cast<int>(e - begin);
