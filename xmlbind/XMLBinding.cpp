@@ -18,9 +18,8 @@ const ClassInfo kUnresolved = {};
 // A name matches a tag by its qualified name or by its local name.
 // Length of the prefix of a qualified name, 0 when it has none.
 inline size_t PrefixLength(const char* name) {
-  for (const char* p = name; *p; ++p)
-    if (*p == ':') return static_cast<size_t>(p - name);
-  return 0;
+  const char* colon = std::strchr(name, ':');
+  return colon ? static_cast<size_t>(colon - name) : 0;
 }
 
 inline bool EntryMatches(const IXMLNodeList::Entry& e, const char* tag) {
@@ -110,10 +109,8 @@ void IXMLNodeList::Build() {
   ++version_;
 }
 
-void IXMLNodeList::Ensure() {
-  if (!built_) return Build();
+void IXMLNodeList::Resync() {
   TXMLDocument* doc = owner_->doc_;
-  if (!doc->MayHaveTwins() || syncedAt_ == doc->Structure()) return;
   // Another view of this element may have changed its children.
   size_t i = 0;
   bool same = true;
@@ -436,13 +433,9 @@ void IXMLNode::SetText(const std::string& value) {
     node_.SetValue(value);
 }
 
-IXMLNodeList* IXMLNode::ChildNodes() {
-  IXMLNode* owner = childOwner_;
-  if (!owner->children_)
-    owner->children_.reset(new (owner->doc_->Arena()->allocate(
-        sizeof(IXMLNodeList), alignof(IXMLNodeList))) IXMLNodeList(owner));
-  owner->children_->Ensure();
-  return owner->children_.get();
+void IXMLNode::MakeChildList() {
+  children_.reset(new (doc_->Arena()->allocate(sizeof(IXMLNodeList), alignof(IXMLNodeList)))
+                      IXMLNodeList(this));
 }
 
 bool IXMLNode::HasChildNodes() {

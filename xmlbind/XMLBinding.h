@@ -149,7 +149,8 @@ class IXMLNodeList {
   static Entry MakeEntry(pugi::xml_node node);
   const std::string* NamespaceOf(Entry& e);
   explicit IXMLNodeList(IXMLNode* owner);
-  void Ensure();
+  void Ensure();  // defined after TXMLDocument
+  void Resync();  // another view of the element may have changed its children
   void Build();
   const ClassInfo* TypeOf(Entry& e);
   IXMLNode* ViewOf(Entry& e);
@@ -188,7 +189,7 @@ class IXMLNode {
   void SetText(const std::string& value);
   void SetNodeValue(const std::string& value) { SetText(value); }
 
-  IXMLNodeList* ChildNodes();
+  IXMLNodeList* ChildNodes();  // defined after TXMLDocument
   bool HasChildNodes();
   IXMLNode* ParentNode() const { return parent_; }
   IXMLNode* NextSibling();
@@ -246,6 +247,7 @@ class IXMLNode {
   int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
   IXMLNode* childOwner_ = this;  // list objects share their holder's child nodes
+  void MakeChildList();
   // Lists live in the document's arena: only their destructor runs.
   struct DestroyList {
     void operator()(IXMLNodeList* list) const { list->~IXMLNodeList(); }
@@ -370,6 +372,19 @@ class TXMLDocument {
   uint64_t structure_ = 1;
   bool twins_ = false;  // two views of one element may exist (after a cache was dropped)
 };
+
+inline void IXMLNodeList::Ensure() {
+  if (!built_) return Build();
+  const TXMLDocument* doc = owner_->OwnerDocument();
+  if (doc->MayHaveTwins() && syncedAt_ != doc->Structure()) Resync();
+}
+
+inline IXMLNodeList* IXMLNode::ChildNodes() {
+  IXMLNode* owner = childOwner_;
+  if (!owner->children_) owner->MakeChildList();
+  owner->children_->Ensure();
+  return owner->children_.get();
+}
 
 // The cast to a member's interface; fails with "Interface not supported".
 template <class I>
