@@ -127,9 +127,11 @@ void AssinaElemento(xmlDoc* doc, xmlNode* alvo, xmlSecKey* chave,
 
   std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtxPtr)> ctx(xmlSecDSigCtxCreate(nullptr),
                                                                  xmlSecDSigCtxDestroy);
-  ctx->signKey = xmlSecKeyDuplicate(chave);
-  if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
-    throw rtl::Exception("Falha ao assinar o documento " + uri.substr(1) + ".");
+  // The context only borrows the key (a copy per signature costs as much as the signing).
+  ctx->signKey = chave;
+  const int assinou = xmlSecDSigCtxSign(ctx.get(), assinatura);
+  ctx->signKey = nullptr;
+  if (assinou < 0) throw rtl::Exception("Falha ao assinar o documento " + uri.substr(1) + ".");
   // Only the signer's certificate goes in KeyInfo (the schema holds exactly one).
   xmlNode* filho = x509->children;
   while (filho) {
@@ -141,6 +143,27 @@ void AssinaElemento(xmlDoc* doc, xmlNode* alvo, xmlSecKey* chave,
   xmlNewTextChild(x509, x509->ns, X("X509Certificate"), X(certificadoBase64.c_str()));
 }
 
+// The signing keys read so far, by certificate and password (the file's key derivation is
+// slow). The lock is held while a key is read or used: a signature borrows its key.
+std::mutex tChaves;
+
+xmlSecKey* ChaveDe(const TCertificado& certificado, const std::string& senha) {
+  static auto* const chaves = new std::map<std::string, xmlSecKey*>;
+  const std::string resumo = ResumoCertificado(certificado.Pkcs12, senha);
+  if (auto it = chaves->find(resumo); it != chaves->end()) return it->second;
+  xmlSecKey* chave =
+      xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.Pkcs12.data()),
+                                   static_cast<xmlSecSize>(certificado.Pkcs12.size()),
+                                   xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr);
+  if (!chave) throw rtl::Exception("Não foi possível ler a chave do certificado digital.");
+  if (chaves->size() >= 16) {
+    for (auto& [r, k] : *chaves) xmlSecKeyDestroy(k);
+    chaves->clear();
+  }
+  chaves->emplace(resumo, chave);
+  return chave;
+}
+
 }  // namespace
 
 std::string AssinaXml(const std::string& xml, const std::string& elemento,
@@ -150,18 +173,13 @@ std::string AssinaXml(const std::string& xml, const std::string& elemento,
   Elementos(xmlDocGetRootElement(doc.get()), elemento.c_str(), alvos);
   if (alvos.empty()) throw rtl::Exception("Nenhum elemento " + elemento + " para assinar.");
   const std::string certificadoBase64 = net::Base64Encode(certificado.CertificadoDer);
-  // The key is read once (the file's key derivation is slow) and copied for each signature.
-  std::unique_ptr<xmlSecKey, void (*)(xmlSecKeyPtr)> chave(
-      xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.Pkcs12.data()),
-                                   static_cast<xmlSecSize>(certificado.Pkcs12.size()),
-                                   xmlSecKeyDataFormatPkcs12, senha.c_str(), nullptr, nullptr),
-      xmlSecKeyDestroy);
-  if (!chave) throw rtl::Exception("Não foi possível ler a chave do certificado digital.");
+  std::lock_guard<std::mutex> uso(tChaves);
+  xmlSecKey* const chave = ChaveDe(certificado, senha);
   for (xmlNode* alvo : alvos) {
     xmlNode* pai = alvo->parent;
     if (pai == xmlDocGetRootElement(doc.get())) {
       RegistraIds(doc.get(), pai);
-      AssinaElemento(doc.get(), alvo, chave.get(), certificadoBase64);
+      AssinaElemento(doc.get(), alvo, chave, certificadoBase64);
       continue;
     }
     // Each document of a lot is signed in a document of its own: the signature's node sets
@@ -174,7 +192,7 @@ std::string AssinaXml(const std::string& xml, const std::string& elemento,
     xmlNode* alvoCopia = nullptr;
     for (xmlNode* c = copia->children; c && !alvoCopia; c = c->next)
       if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, alvo->name)) alvoCopia = c;
-    AssinaElemento(parte.get(), alvoCopia, chave.get(), certificadoBase64);
+    AssinaElemento(parte.get(), alvoCopia, chave, certificadoBase64);
     xmlNode* assinado = xmlDocCopyNode(copia, doc.get(), 1);
     xmlReplaceNode(pai, assinado);
     xmlFreeNode(pai);

@@ -1,13 +1,16 @@
 #include "platform/edockit/Certificado.h"
 
 #include <openssl/bio.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "platform/rtl/Exceptions.h"
@@ -39,16 +42,9 @@ rtl::TDateTime DataLocal(const ASN1_TIME* t) {
                              local.tm_min, local.tm_sec);
 }
 
-}  // namespace
-
-TCertificado AbreCertificado(const std::string& caminho, const std::string& senha) {
-  std::ifstream in(caminho, std::ios::binary);
-  if (caminho.empty() || !in)
-    throw rtl::Exception("Certificado digital não encontrado: " + caminho);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+TCertificado Decifra(std::string pkcs12, const std::string& senha) {
   TCertificado c;
-  c.Pkcs12 = bytes.str();
+  c.Pkcs12 = std::move(pkcs12);
 
   const unsigned char* p = reinterpret_cast<const unsigned char*>(c.Pkcs12.data());
   Pkcs12Ptr p12(d2i_PKCS12(nullptr, &p, static_cast<long>(c.Pkcs12.size())));
@@ -82,6 +78,47 @@ TCertificado AbreCertificado(const std::string& caminho, const std::string& senh
   X509_NAME_oneline(X509_get_subject_name(cert), linha, sizeof linha);
   c.Titular = linha;
   c.ValidoAte = DataLocal(X509_get0_notAfter(cert));
+  return c;
+}
+
+}  // namespace
+
+std::string ResumoCertificado(const std::string& pkcs12, const std::string& senha) {
+  unsigned char resumo[EVP_MAX_MD_SIZE];
+  unsigned int tamanho = 0;
+  std::unique_ptr<EVP_MD_CTX, Libera<EVP_MD_CTX, EVP_MD_CTX_free>> ctx(EVP_MD_CTX_new());
+  const unsigned char separador = 0;
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1 ||
+      EVP_DigestUpdate(ctx.get(), pkcs12.data(), pkcs12.size()) != 1 ||
+      EVP_DigestUpdate(ctx.get(), &separador, 1) != 1 ||
+      EVP_DigestUpdate(ctx.get(), senha.data(), senha.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx.get(), resumo, &tamanho) != 1)
+    throw rtl::Exception("Não foi possível ler o certificado digital.");
+  return std::string(reinterpret_cast<const char*>(resumo), tamanho);
+}
+
+TCertificado AbreCertificado(const std::string& caminho, const std::string& senha) {
+  std::ifstream in(caminho, std::ios::binary);
+  if (caminho.empty() || !in)
+    throw rtl::Exception("Certificado digital não encontrado: " + caminho);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string pkcs12 = bytes.str();
+  // The file's key derivation is slow and a lot opens the same file again and again: what
+  // opened is kept by the file's bytes with the password, so a replaced file or another
+  // password is opened anew, and a wrong password is never kept.
+  static std::mutex trava;
+  static auto* const abertos = new std::map<std::string, TCertificado>;
+  const std::string resumo = ResumoCertificado(pkcs12, senha);
+  {
+    std::lock_guard<std::mutex> t(trava);
+    auto it = abertos->find(resumo);
+    if (it != abertos->end()) return it->second;
+  }
+  TCertificado c = Decifra(std::move(pkcs12), senha);
+  std::lock_guard<std::mutex> t(trava);
+  if (abertos->size() >= 16) abertos->clear();
+  abertos->emplace(resumo, c);
   return c;
 }
 

@@ -21,4 +21,8 @@ struct TCertificado {
 // the file does not open with the password.
 TCertificado AbreCertificado(const std::string& caminho, const std::string& senha);
 
+// A digest of the file's bytes with the password: what tells one opened certificate from
+// another without keeping the password.
+std::string ResumoCertificado(const std::string& pkcs12, const std::string& senha);
+
 }  // namespace edockit

@@ -501,4 +501,36 @@ TEST_F(KitNFeTest, WithoutTheSchemaPackageTheLayoutsStructureIsChecked) {
   }
 }
 
+// What was opened is kept between documents, but never past a replaced file or a wrong
+// password: a signature always verifies against the certificate the file holds now.
+TEST(CertificadoKitTest, AReplacedFileOrAWrongPasswordIsOpenedAnew) {
+  testsupport::TCertificadoTeste primeiro(365, "s3nha-um", "PRIMEIRA EMPRESA LTDA:87412356000110");
+  testsupport::TCertificadoTeste segundo(365, "s3nha-dois", "SEGUNDA EMPRESA LTDA:87412356000110");
+  const std::string caminho = primeiro.Pasta() + "/em-uso.pfx";
+  fs::copy_file(primeiro.ArquivoPfx(), caminho);
+  const std::string evento =
+      "<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+      "<infEvento Id=\"ID1101114324011144477700016155001000002000100039608901\">"
+      "<cOrgao>43</cOrgao></infEvento></evento>";
+  for (int vez = 0; vez < 2; ++vez) {
+    const edockit::TCertificado c = edockit::AbreCertificado(caminho, "s3nha-um");
+    EXPECT_NE(c.Titular.find("PRIMEIRA EMPRESA"), std::string::npos) << c.Titular;
+    std::string motivo;
+    EXPECT_TRUE(edockit::VerificaAssinaturas(edockit::AssinaXml(evento, "infEvento", c, "s3nha-um"),
+                                             Le(primeiro.ArquivoCertificado()), motivo))
+        << motivo;
+  }
+  EXPECT_THROW(edockit::AbreCertificado(caminho, "s3nha-dois"), rtl::Exception);
+
+  fs::copy_file(segundo.ArquivoPfx(), caminho, fs::copy_options::overwrite_existing);
+  EXPECT_THROW(edockit::AbreCertificado(caminho, "s3nha-um"), rtl::Exception);
+  const edockit::TCertificado c = edockit::AbreCertificado(caminho, "s3nha-dois");
+  EXPECT_NE(c.Titular.find("SEGUNDA EMPRESA"), std::string::npos) << c.Titular;
+  const std::string assinado = edockit::AssinaXml(evento, "infEvento", c, "s3nha-dois");
+  std::string motivo;
+  EXPECT_TRUE(edockit::VerificaAssinaturas(assinado, Le(segundo.ArquivoCertificado()), motivo))
+      << motivo;
+  EXPECT_FALSE(edockit::VerificaAssinaturas(assinado, Le(primeiro.ArquivoCertificado()), motivo));
+}
+
 }  // namespace
