@@ -15,24 +15,43 @@ void PreparaPainelNotas(data::TQuery& q) {
     return std::string("       SUM(CASE WHEN ") + condicao + " AND " + dia +
            " THEN 1 ELSE 0 END) " + coluna;
   };
-  const char* hoje = "TRUNC(N.DATA_SAIDA) = :DATA_FATURAMENTO";
+  // The day's invoices and, of the days before, only those still waiting in contingency: each
+  // part found by its own index, so that the history does not count.
+  auto notas = [](const char* hoje, const char* empresa, const char* condicao) {
+    return std::string("SELECT ") + hoje +
+           " HOJE, NF.SITUACAO, NF.FORMA_EMISSAO, P.SITUACAO SITUACAO_PEDIDO\n"
+           "          FROM ZELTA_MAT.NOTA_SAIDA N\n"
+           "          JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+           "          LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+           "         WHERE " +
+           empresa + " = :CODIGO_EMPRESA AND N.ORIGEM = 'A'\n" + condicao;
+  };
+  const char* hoje = "X.HOJE = 1";
   q.SetSQLText(
       "SELECT USER USUARIO_CONECTADO,\n" +
-      conta("P.SITUACAO = 'F' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_FATURADA") + ",\n" +
-      conta("NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_AUTORIZADA") + ",\n" +
-      conta("NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_DIGITACAO") + ",\n" +
-      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_PROCESSAMENTO") + ",\n" +
-      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)", hoje, "QTD_CONTINGENCIA") +
+      conta("X.SITUACAO_PEDIDO = 'F' AND X.FORMA_EMISSAO = 1", hoje, "QTD_FATURADA") + ",\n" +
+      conta("X.SITUACAO = 'A' AND X.FORMA_EMISSAO = 1", hoje, "QTD_AUTORIZADA") + ",\n" +
+      conta("X.SITUACAO = 'D' AND X.FORMA_EMISSAO = 1", hoje, "QTD_DIGITACAO") + ",\n" +
+      conta("X.SITUACAO = 'P' AND X.FORMA_EMISSAO = 1", hoje, "QTD_PROCESSAMENTO") + ",\n" +
+      conta("X.SITUACAO = 'P' AND X.FORMA_EMISSAO IN (2, 3, 4, 5)", hoje, "QTD_CONTINGENCIA") +
       ",\n" +
-      conta("NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)",
-            "TRUNC(N.DATA_SAIDA) < :DATA_FATURAMENTO", "QTD_ANTERIORES") +
-      ",\n" + conta("NF.SITUACAO = 'G' AND NF.FORMA_EMISSAO = 1", hoje, "QTD_DENEGADA") + ",\n" +
-      conta("NF.SITUACAO = 'C'", hoje, "QTD_CANCELADA") +
+      conta("X.SITUACAO = 'P' AND X.FORMA_EMISSAO IN (2, 3, 4, 5)", "X.HOJE = 0",
+            "QTD_ANTERIORES") +
+      ",\n" + conta("X.SITUACAO = 'G' AND X.FORMA_EMISSAO = 1", hoje, "QTD_DENEGADA") + ",\n" +
+      conta("X.SITUACAO = 'C'", hoje, "QTD_CANCELADA") +
       "\n"
-      "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
-      "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-      "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.ORIGEM = 'A'");
+      "  FROM (" +
+      notas("1", "N.CODIGO_EMPRESA",
+            "           AND N.DATA_SAIDA >= :DATA_FATURAMENTO\n"
+            "           AND N.DATA_SAIDA < :DATA_FATURAMENTO + 1\n") +
+      "        UNION ALL\n"
+      "        " +
+      // Found from the contingency side: the unary plus keeps the company's invoice index, which
+      // would walk its whole history, out of the plan.
+      notas("0", "+N.CODIGO_EMPRESA",
+            "           AND N.DATA_SAIDA < :DATA_FATURAMENTO AND NF.SITUACAO = 'P'\n"
+            "           AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)\n") +
+      "       ) X");
 }
 
 void PreparaConsultaNFe(data::TQuery& q) {

@@ -341,12 +341,14 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
   Label3->SetCaption("");
   Label4->SetCaption("");
   ramo.clear();
-  TF_EntryGrid2::FormShow(Sender);  // opens the list
+  // The base's show opens the list, read once for this load.
+  Q_Nota_Fiscal->Close();
+  TF_EntryGrid2::FormShow(Sender);
   if (selo)
     if (data::TField* f = Q_Nota_Fiscal->FindField("SELO_FISCAL_NUMERO")) f->SetEditMask("0000000 0");
   if (!Q_Nota_Fiscal->IsEmpty())
     ramo = RamoAtividadeEmpresa(Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsInteger());
-  Ativa_Query(Carga.sequencial_romaneio);
+  Reabre(*Q_Total, Carga.sequencial_romaneio);
   Reabre(*Q_ItemPedidoLote, Carga.sequencial_romaneio);
   Q_Nota_Fiscal->First();
   AtualizaRodape();

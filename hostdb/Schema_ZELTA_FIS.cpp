@@ -159,15 +159,17 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_FIS.MDFE ADD TOTAL_VALOR_MERCADORIA_TRANSP NUMBER(15,2)"},
     {"ZELTA_FIS.MDFE.TOTAL_PESO_BRUTO_CARGA",
      "ALTER TABLE ZELTA_FIS.MDFE ADD TOTAL_PESO_BRUTO_CARGA NUMBER(15,3)"},
-    // The MDF-e as the billing window lists it, with its emitter.
+    // The MDF-e as the billing window lists it, with its emitter. One table in the FROM: a view
+    // on the right of an outer join is then merged into the query that reads it, instead of
+    // being built whole for every list of a few loads.
     {"ZELTA_FIS.V_MDFE",
      "CREATE VIEW ZELTA_FIS.V_MDFE AS\n"
      "SELECT M.ID_MDFE, M.CODIGO_EMPRESA, M.SEQUENCIAL_ROMANEIO, M.SITUACAO SITUACAO_MDFE,\n"
      "       M.NUMERO_MDFE, M.SERIE, M.FORMA_EMISSAO, M.DATA_EMISSAO, M.MODELO_CODIGO_DOCUMENTO,\n"
-     "       E.RAZAO_SOCIAL EMITENTE_RAZAO_SOCIAL, M.TOTAL_VALOR_MERCADORIA_TRANSP,\n"
-     "       M.TOTAL_PESO_BRUTO_CARGA\n"
-     "  FROM ZELTA_FIS.MDFE M\n"
-     "  LEFT JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"},
+     "       (SELECT E.RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA E\n"
+     "         WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA) EMITENTE_RAZAO_SOCIAL,\n"
+     "       M.TOTAL_VALOR_MERCADORIA_TRANSP, M.TOTAL_PESO_BRUTO_CARGA\n"
+     "  FROM ZELTA_FIS.MDFE M"},
     // No MDF-e number twice in a company's series.
     {"ZELTA_FIS.UK_MDFE_NUMERO",
      "CREATE UNIQUE INDEX ZELTA_FIS.UK_MDFE_NUMERO ON ZELTA_FIS.MDFE"

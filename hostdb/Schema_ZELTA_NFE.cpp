@@ -94,6 +94,14 @@ constexpr SchemaObject kObjects[] = {
      "  ATIVA_CONTROLE_EPEC NUMBER(1),\n"
      "  CONTROLE_EPEC_INTERVALO NUMBER(5),\n"
      "  QTD_DIAS_NOTIFICACAO NUMBER(5))"},
+    // The NF-e of an outbound (or inbound) note: the e-document manager's list of loads.
+    {"ZELTA_NFE.IX_NOTA_FISCAL_NOTA",
+     "CREATE INDEX ZELTA_NFE.IX_NOTA_FISCAL_NOTA ON ZELTA_NFE.NOTA_FISCAL (SEQUENCIAL_NOTA)"},
+    // The documents in a situation and emission form: the few still waiting in contingency,
+    // whatever their day.
+    {"ZELTA_NFE.IX_NOTA_FISCAL_SITUACAO",
+     "CREATE INDEX ZELTA_NFE.IX_NOTA_FISCAL_SITUACAO ON ZELTA_NFE.NOTA_FISCAL"
+     " (SITUACAO, FORMA_EMISSAO)"},
 };
 
 }  // namespace

@@ -206,6 +206,22 @@ TEST_F(NotaFaturada, BillingWindowKeepsOneListOnItsCurrentLoad) {
             "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
   EXPECT_EQ(F_Nota_Faturada->DBGrid1->RowCount(), 1);
   F_Nota_Faturada->Close();
+  // Shown again on another load, the list is that load's.
+  const std::int64_t primeiro = romaneio;
+  romaneio = Romaneio({});
+  std::int64_t outro = Pedido(romaneio, "F");
+  NotaDoRomaneio(outro, "I", 22);
+  NotaDoRomaneio(outro, "G", 23);
+  PeriodoDoDia(10);
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  ASSERT_NE(romaneio, primeiro);
+  F_Nota_Faturada->Show();
+  EXPECT_EQ(F_Nota_Faturada->Caption(),
+            "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
+  EXPECT_EQ(F_Nota_Faturada->DBGrid1->RowCount(), 2);
+  EXPECT_EQ(F_Nota_Faturada->Label3->Caption(), "2");
+  EXPECT_EQ(F_Nota_Faturada->Label4->Caption(), "200,00");
+  F_Nota_Faturada->Close();
   janela->Free();
   janela = nullptr;
   EXPECT_EQ(F_Nota_Faturada, nullptr);

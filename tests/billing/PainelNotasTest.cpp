@@ -71,6 +71,12 @@ TEST_F(PainelNotas, EachCountListsTheDocumentsBehindIt) {
                      processamento = NotaDoDia("P", 1), contingencia = NotaDoDia("P", 2),
                      anterior = NotaDoDia("P", 3, 1), denegada = NotaDoDia("G", 1),
                      cancelada = NotaDoDia("C", 1);
+  // Of the other days only the contingency still waiting counts, and only as earlier.
+  NotaDoDia("A", 1, 1);
+  NotaDoDia("P", 1, 2);
+  NotaDoDia("C", 1, 1);
+  NotaDoDia("A", 1, -1);
+  NotaDoDia("P", 2, -1);
   AbreNoDia();
   ASSERT_TRUE(janela->gbPainel->Visible());
   struct Caso {
