@@ -260,10 +260,15 @@ std::optional<TTransportadora> LeTransportadora(const rtl::Variant& sequencial) 
                         "RAZAO_SOCIAL,GERAR_CONHECIMENTO_TRANSPORTE,ID_ENTIDADE",
                         "SEQUENCIAL_TRANSPORTADORA", sequencial);
   if (!v) return std::nullopt;
+  // A carrier registered without these columns reads them as 0, not as an error on the load.
+  auto numero = [&](const char* coluna) {
+    data::TParam* p = v->ParamByName(coluna);
+    return p->AsString().empty() ? rtl::Variant(0) : p->Value();
+  };
   TTransportadora t;
   t.RazaoSocial = v->ParamByName("RAZAO_SOCIAL")->AsString();
-  t.GerarConhecimento = v->ParamByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat();
-  t.IdEntidade = v->ParamByName("ID_ENTIDADE")->AsInteger();
+  t.GerarConhecimento = numero("GERAR_CONHECIMENTO_TRANSPORTE").AsFloat();
+  t.IdEntidade = numero("ID_ENTIDADE").AsInteger();
   return t;
 }
 

@@ -223,6 +223,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFechamento{"SemConferenciaDoPeso", 0, 10, 102, 8, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A carrier registered without its document flags: the load still opens, as one whose carrier
+// issues no CT-e.
+TEST_F(CargaPropria, ACarrierRegisteredWithoutItsFlagsStillOpensTheLoad) {
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA)"
+       " VALUES (77, 'Transportes Sem Cadastro Ltda', 1)");
+  Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+       " VALUES (77, 'Transportes Sem Cadastro Ltda', 77)");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  bool abriu = false;
+  std::string razao;
+  Detalhe(romaneio, [&](Janela& d) {
+    abriu = d.Showing();
+    razao = d.Romaneio_Campo("RAZAO_SOCIAL")->AsString();
+  });
+  EXPECT_TRUE(abriu);
+  EXPECT_EQ(razao, "Transportes Sem Cadastro Ltda");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(CargaPropria, AMissingItemPassesAndIsWrittenCancelled) {
   Exec(
       "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0"
