@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,9 +15,13 @@
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/Modulo.h"
 #include "manifests/ConsultasRomaneio.h"
 #include "manifests/Romaneio.h"
+#include "manifests/U_Romaneio.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/Simulate.h"
 
 namespace {
 
@@ -302,13 +307,39 @@ void BM_PedidosRomaneioPlanejado(benchmark::State& state) {
 }
 BENCHMARK(BM_PedidosRomaneioPlanejado)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The manifest window's refresh (Localiza) over range(0) days back to today, with the rows its
+// grid shows; range(1) years of history.
+void BM_JanelaRomaneios(benchmark::State& state) {
+  Base& b = Dados(static_cast<int>(state.range(1)));
+  hostdb::Exec(b.db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
+  IniciaModulo();
+  SincronizaModulo(b.db.Handle());
+  auto* janela = vcl::Create<TF_Romaneio>(vcl::Application);
+  janela->Show();
+  janela->AdrockDateTimeEdit1->UserSetDateTime(kHoje - static_cast<double>(state.range(0)));
+  janela->AdrockDateTimeEdit2->UserSetDateTime(kHoje);
+  int linhas = 0;
+  for (auto _ : state) {
+    vcl::UserClick(janela->B_Localiza);
+    linhas = janela->grdRomaneio->ShownRowCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["linhas"] = linhas;
+  janela->Free();
+  FinalizaModulo();
+}
+BENCHMARK(BM_JanelaRomaneios)->ArgsProduct({{366, 0}, {1, 2}})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Windows without a screen of their own.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  SetDatabase1(nullptr);
   Bases().clear();
   return 0;
 }
