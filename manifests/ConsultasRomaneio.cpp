@@ -148,8 +148,10 @@ const char* const kSqlRomaneios =
     "   AND (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO = 0)\n"
     "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND R.DATA >= :DATA_INICIAL AND R.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"
-    "   AND NVL(R.TRANSBORDO_CARGA, 0) <> 1\n"
-    "   AND NVL(R.SITUACAO, 'A') = :SITUACAO\n"
+    // Spelled out rather than through NVL: a server estimates plain column tests from its
+    // statistics, and a year's rows are then not taken for a few.
+    "   AND (R.TRANSBORDO_CARGA IS NULL OR R.TRANSBORDO_CARGA <> 1)\n"
+    "   AND (R.SITUACAO = :SITUACAO OR (R.SITUACAO IS NULL AND :SITUACAO = 'A'))\n"
     " ORDER BY R.SEQUENCIAL_ROMANEIO DESC";
 
 #define COLUNAS_GRAVADAS                                                                      \
