@@ -29,6 +29,14 @@ constexpr SchemaObject kObjects[] = {
     // 'P' own vehicle (any other value: a third party's).
     {"ZELTA_FRO.EQUIPAMENTO.CONDICAO_EQUIPAMENTO",
      "ALTER TABLE ZELTA_FRO.EQUIPAMENTO ADD CONDICAO_EQUIPAMENTO VARCHAR2(1)"},
+    // What ZELTA_FRO.DESCRICAO_EQUIPAMENTO answers for each vehicle, for a list to join instead
+    // of calling the function once per row.
+    {"ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO",
+     "CREATE VIEW ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO AS\n"
+     "SELECT E.CODIGO_EQUIPAMENTO,\n"
+     "       E.DESCRICAO || DECODE(E.NUMERO_PLACA, NULL, NULL, ' - ' || E.NUMERO_PLACA)"
+     " DESCRICAO_EQUIPAMENTO\n"
+     "  FROM ZELTA_FRO.EQUIPAMENTO E"},
 };
 
 }  // namespace

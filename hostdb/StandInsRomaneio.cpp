@@ -2,7 +2,9 @@
 //   ZELTA.PERMISSAO_EMPRESA(empresa)          1 when the session user may work for the company:
 //                                             a user with rows in ZELTA.USUARIO_EMPRESA for
 //                                             those companies only, a user without rows for all
-//   ZELTA_FRO.DESCRICAO_EQUIPAMENTO(veiculo)  the vehicle's description and plate
+//   ZELTA_FRO.DESCRICAO_EQUIPAMENTO(veiculo)  the vehicle's description and plate, as the view
+//                                             ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO gives it to
+//                                             the lists that join it
 //   ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(cliente, local)
 //                                             the delivery address: of the delivery place when
 //                                             one is given, else the client's own
@@ -247,8 +249,8 @@ void RegisterManifestStandIns(data::TDatabase& db) {
   reg.Register("ZELTA_FRO.DESCRICAO_EQUIPAMENTO", [](data::StoredCall& c) {
     if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
     return Scalar(c.Database(),
-                  "SELECT DESCRICAO || DECODE(NUMERO_PLACA, NULL, NULL, ' - ' || NUMERO_PLACA)"
-                  " FROM ZELTA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :V",
+                  "SELECT DESCRICAO_EQUIPAMENTO FROM ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO"
+                  " WHERE CODIGO_EQUIPAMENTO = :V",
                   {{"V", c.Arg(0)}});
   });
   reg.Register("ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA", LocalEntrega);

@@ -44,21 +44,22 @@ void Executa(const std::string& sql, const Binds& binds) {
 
 // Gross weight and volumes of an item, over I and PR as above. An item sold by weight whose
 // product has no gross weight counts no volumes.
-#define PESO_ITEM_MONTAGEM                                                             \
-  "CASE\n"                                                                             \
-  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"      \
-  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"       \
-  "         THEN NVL(PR.PESO_BRUTO, 0) * NVL(I.QUANTIDADE_FATURAR, 0)\n"               \
-  "         ELSE NVL(PR.PESO_BRUTO, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n" \
-  "              * NVL(I.QUANTIDADE_FATURAR, 0) END"
-#define VOLUME_ITEM_MONTAGEM                                                          \
-  "CASE\n"                                                                            \
-  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"                                       \
-  "         THEN CASE WHEN NVL(PR.PESO_BRUTO, 0) = 0 THEN 0\n"                        \
-  "                   ELSE ROUND(NVL(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n" \
-  "         WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"      \
-  "         THEN NVL(I.QUANTIDADE_FATURAR, 0)\n"                                      \
-  "         ELSE NVL(I.QUANTIDADE_FATURAR, 0) / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END"
+#define PESO_ITEM_MONTAGEM                                                                       \
+  "CASE\n"                                                                                       \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN COALESCE(I.QUANTIDADE_FATURAR, 0)\n"           \
+  "         WHEN COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"            \
+  "         THEN COALESCE(PR.PESO_BRUTO, 0) * COALESCE(I.QUANTIDADE_FATURAR, 0)\n"               \
+  "         ELSE COALESCE(PR.PESO_BRUTO, 0) / COALESCE(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1)\n" \
+  "              * COALESCE(I.QUANTIDADE_FATURAR, 0) END"
+#define VOLUME_ITEM_MONTAGEM                                                                    \
+  "CASE\n"                                                                                      \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'P'\n"                                                 \
+  "         THEN CASE WHEN COALESCE(PR.PESO_BRUTO, 0) = 0 THEN 0\n"                             \
+  "                   ELSE ROUND(COALESCE(I.QUANTIDADE_FATURAR, 0) / PR.PESO_BRUTO) END\n"      \
+  "         WHEN COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"           \
+  "         THEN COALESCE(I.QUANTIDADE_FATURAR, 0)\n"                                           \
+  "         ELSE COALESCE(I.QUANTIDADE_FATURAR, 0) / COALESCE(NULLIF(PR.QUANTIDADE_EMBALAGEM, " \
+  "0), 1) END"
 
 // The columns every order list shows, over P (order), C (client), CI (client city), LE
 // (delivery place), SE (delivery sector), RV/SV (sales region and sector), RP (agent).
@@ -124,9 +125,10 @@ const char* const kColunasPedido =
     "RV.SEQUENCIAL_SETOR_VENDA\n"
     "  LEFT JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = SV.CODIGO_REPRESENTANTE\n";
 
-// Exchange orders only where the company takes them on manifests; never a platform order.
+// Exchange orders only where the company takes them on manifests; never a platform order. The
+// flag is tested as a plain column, whose statistics a server reads, and not through NVL.
 const char* const kRegrasCategoriaPlataforma =
-    "   AND NVL(P.PEDIDO_PLATAFORMA, 0) = 0\n"
+    "   AND (P.PEDIDO_PLATAFORMA IS NULL OR P.PEDIDO_PLATAFORMA = 0)\n"
     "   AND (EXISTS (SELECT 1 FROM ZELTA_VEN.PARAMETROS PA\n"
     "                 WHERE PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PA.PEDIDO_TROCA_ROMANEIO = "
     "1)\n"
@@ -167,10 +169,12 @@ std::string Colunas(const std::string& extra = "", const std::string& juncao = "
   if (!itensDe.empty()) {
     const std::size_t ini = base.find("       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n");
     const std::size_t fim = base.find("  FROM ZELTA_VEN.PEDIDO P\n");
-    base.replace(ini, fim - ini,
-                 "       NVL(IT.QUANTIDADE_ITENS, 0) QUANTIDADE_ITENS, NVL(IT.VALOR_TOTAL, 0)"
-                 " VALOR_TOTAL,\n"
-                 "       NVL(IT.PESO_BRUTO, 0) PESO_BRUTO, NVL(IT.TOTAL_VOLUME, 0) TOTAL_VOLUME\n");
+    base.replace(
+        ini, fim - ini,
+        "       COALESCE(IT.QUANTIDADE_ITENS, 0) QUANTIDADE_ITENS, COALESCE(IT.VALOR_TOTAL, 0)"
+        " VALOR_TOTAL,\n"
+        "       COALESCE(IT.PESO_BRUTO, 0) PESO_BRUTO, COALESCE(IT.TOTAL_VOLUME, 0) "
+        "TOTAL_VOLUME\n");
     // An item whose product is missing counts as an item but adds to no total.
     itens = std::string(
                 "  LEFT JOIN (SELECT I.SEQUENCIAL_PEDIDO, COUNT(*) QUANTIDADE_ITENS,\n"
@@ -298,14 +302,19 @@ const std::string kReentregas = SemPendentes(Monta(
     "        AND B.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND B.OPERACAO = 'R'\n"));
 
 // Per delivery sector and client city, the orders without manifest due for billing by today.
-// A boxed product weighs what its unit product weighs per unit of the box.
+// A boxed product weighs what its unit product weighs per unit of the box. An order gives one
+// row (every join is by key); the city's place in the sector is read once per group. The item
+// sums use COALESCE, which the embedded engine has built in, where they run once per item.
 const std::string kPedidoSetor =
     std::string(
+        "SELECT G.* FROM (\n"
         "SELECT NVL(X.ID_SETOR_ENTREGA, 0) || '' || X.ID_CIDADE CHAVE, MAX(X.NOME_SETOR)"
         " NOME_SETOR,\n"
-        "       MIN(X.ORDEM) ORDEM, X.ID_SETOR_ENTREGA, X.ID_CIDADE, MAX(X.CODIGO_CIDADE)"
-        " CODIGO_CIDADE,\n"
-        "       MAX(X.NOME_CIDADE) NOME_CIDADE, COUNT(DISTINCT X.SEQUENCIAL_PEDIDO) QUANTIDADE,\n"
+        "       (SELECT MIN(SC.ORDEM) FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC\n"
+        "         WHERE SC.ID_SETOR_ENTREGA = X.ID_SETOR_ENTREGA AND SC.ID_CIDADE = X.ID_CIDADE)"
+        " ORDEM,\n"
+        "       X.ID_SETOR_ENTREGA, X.ID_CIDADE, MAX(X.CODIGO_CIDADE) CODIGO_CIDADE,\n"
+        "       MAX(X.NOME_CIDADE) NOME_CIDADE, COUNT(*) QUANTIDADE,\n"
         "       COUNT(DISTINCT X.CODIGO_CLIENTE) TOTAL_ENTREGAS, SUM(X.VALOR) VALOR_TOTAL,"
         " SUM(X.PESO) PESO\n"
         "  FROM (\n"
@@ -314,19 +323,17 @@ const std::string kPedidoSetor =
         "       C.CODIGO_CIDADE ID_CIDADE, CI.CODIGO CODIGO_CIDADE,\n"
         "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.DESCRICAO ELSE LE.CIDADE END"
         " NOME_CIDADE,\n"
-        "       (SELECT MIN(SC.ORDEM) FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC\n"
-        "         WHERE SC.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA AND SC.ID_CIDADE = "
-        "C.CODIGO_CIDADE) ORDEM,\n"
-        "       NVL((SELECT SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) /"
+        "       COALESCE((SELECT SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - "
+        "COALESCE(I.DESCONTO, 0) /"
         " 100)\n"
-        "                             * (1 - NVL(P.DESCONTO_PROMOCIONAL, 0) / 100)\n"
-        "                             * (1 - NVL(P.DESCONTO_CONCEDIDO, 0) / 100)\n"
-        "                             * (1 - NVL(P.DESCONTO_ESPECIAL, 0) / 100), 2))\n"
+        "                             * (1 - COALESCE(P.DESCONTO_PROMOCIONAL, 0) / 100)\n"
+        "                             * (1 - COALESCE(P.DESCONTO_CONCEDIDO, 0) / 100)\n"
+        "                             * (1 - COALESCE(P.DESCONTO_ESPECIAL, 0) / 100), 2))\n"
         "              FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO ="
         " P.SEQUENCIAL_PEDIDO), 0) VALOR,\n"
-        "       NVL((SELECT SUM(CASE WHEN NVL(PR.QUANTIDADE_CAIXA, 1) = 1\n"
-        "                            THEN I.QUANTIDADE * NVL(PR.PESO_BRUTO, 0)\n"
-        "                            ELSE I.QUANTIDADE * NVL((SELECT MIN(U.PESO_BRUTO)\n"
+        "       COALESCE((SELECT SUM(CASE WHEN COALESCE(PR.QUANTIDADE_CAIXA, 1) = 1\n"
+        "                            THEN I.QUANTIDADE * COALESCE(PR.PESO_BRUTO, 0)\n"
+        "                            ELSE I.QUANTIDADE * COALESCE((SELECT MIN(U.PESO_BRUTO)\n"
         "                                   FROM ZELTA_VEN.PRODUTO U\n"
         "                                  WHERE U.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
         "                                    AND U.QUANTIDADE_CAIXA = 1), 0) /"
@@ -348,8 +355,8 @@ const std::string kPedidoSetor =
         " 1)\n") +
     kRegrasCategoriaPlataforma +
     ") X\n"
-    " GROUP BY X.ID_SETOR_ENTREGA, X.ID_CIDADE\n"
-    " ORDER BY NVL(MAX(X.NOME_SETOR), ' '), NVL(MIN(X.ORDEM), 0), MAX(X.NOME_CIDADE)";
+    " GROUP BY X.ID_SETOR_ENTREGA, X.ID_CIDADE) G\n"
+    " ORDER BY NVL(G.NOME_SETOR, ' '), NVL(G.ORDEM, 0), G.NOME_CIDADE";
 
 }  // namespace
 

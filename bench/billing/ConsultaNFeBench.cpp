@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "billing/ConsultaNFe.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -24,7 +25,7 @@ const rtl::TDateTime kInicio = rtl::EncodeDateTime(2026, 3, 1, 0, 0, 0);
 
 struct Banco {
   Banco() {
-    db.Params().SetValue("DATABASE NAME", ":memory:");
+    benchdb::UsaBanco(db);
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
     db.SetClock([] { return kHoje; });
@@ -68,6 +69,7 @@ struct Banco {
       nota.ExecSQL();
     }
     db.Commit();
+    benchdb::Estatisticas(db);
     SetDatabase1(&db);
   }
   data::TDatabase db;

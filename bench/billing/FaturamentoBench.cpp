@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "billing/ConsultasFaturamento.h"
 #include "billing/FaturamentoRomaneio.h"
 #include "billing/U_Faturamento.h"
@@ -28,7 +29,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
 // one invoice per order, half of those printed.
 struct Banco {
   Banco() {
-    db.Params().SetValue("DATABASE NAME", ":memory:");
+    benchdb::UsaBanco(db);
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
     db.SetClock([] { return kHoje; });
@@ -95,6 +96,7 @@ struct Banco {
       }
     }
     db.Commit();
+    benchdb::Estatisticas(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     SetDatabase1(&db);
   }

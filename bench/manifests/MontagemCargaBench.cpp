@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "manifests/MontagemCarga.h"
@@ -27,7 +28,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 20);
 class Base {
  public:
   explicit Base(int vezes) : pedidos(kPedidosBase * vezes) {
-    db.Params().SetValue("DATABASE NAME", ":memory:");
+    benchdb::UsaBanco(db);
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
     db.SetClock([] { return kHoje + 0.4; });
@@ -37,6 +38,7 @@ class Base {
     Cadastros();
     Pedidos();
     db.Commit();
+    benchdb::Estatisticas(db);
   }
 
   data::TDatabase db;
@@ -87,43 +89,43 @@ class Base {
            kRomaneio);
   }
 
+  // Every fourth order is on one of the other manifests; ten items each.
   void Pedidos() {
-    data::TQuery p(&db);
-    p.SetSQLText(
+    benchdb::Numeros(db, pedidos);
+    data::TQuery q(&db);
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, DATA_ENTREGA, DATA_CHEGADA,"
         " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
-        " VALUES (:P, 1, :P, :D, :C, 'A', :R, :D, :D, 1, 1, 1)");
-    data::TQuery i(&db);
-    i.SetSQLText(
+        " SELECT N.I, 1, N.I, CAST(:HOJE AS DATE) - MOD(N.I, 7), MOD(N.I, :CLIENTES) + 1, 'A',"
+        "        CASE WHEN MOD(N.I, 4) = 0 THEN MOD(FLOOR(N.I / 4), :ROMANEIOS) + 1 END,"
+        "        CAST(:HOJE AS DATE) - MOD(N.I, 7), CAST(:HOJE AS DATE) - MOD(N.I, 7), 1, 1, 1"
+        "   FROM BENCH_NUMERO N WHERE N.I <= :PEDIDOS ORDER BY N.I");
+    q.ParamByName("HOJE")->SetAsDate(kHoje);
+    q.ParamByName("CLIENTES")->SetAsInteger(kClientes);
+    q.ParamByName("ROMANEIOS")->SetAsInteger(kRomaneios);
+    q.ParamByName("PEDIDOS")->SetAsInteger(pedidos);
+    q.ExecSQL();
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
         " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO)"
-        " VALUES (:I, :P, :PR, 'P', :Q, :Q, 21.9)");
-    int item = 0;
-    for (int n = 1; n <= pedidos; ++n) {
-      p.ParamByName("P")->SetAsInteger(n);
-      p.ParamByName("C")->SetAsInteger(n % kClientes + 1);
-      data::TParam* r = p.ParamByName("R");
-      r->SetDataType(data::ftInteger);
-      if (n % 4 == 0)
-        r->SetAsInteger(n / 4 % kRomaneios + 1);
-      else
-        r->SetValue(rtl::Variant());
-      p.ParamByName("D")->SetAsDate(kHoje - n % 7);
-      p.ExecSQL();
-      for (int k = 0; k < kItensPorPedido; ++k) {
-        i.ParamByName("I")->SetAsInteger(++item);
-        i.ParamByName("P")->SetAsInteger(n);
-        i.ParamByName("PR")->SetAsInteger((n + k) % 40 + 1);
-        i.ParamByName("Q")->SetAsFloat(10 + k);
-        i.ExecSQL();
-      }
-    }
+        " SELECT (P.SEQUENCIAL_PEDIDO - 1) * :ITENS + K.I, P.SEQUENCIAL_PEDIDO,"
+        "        MOD(P.SEQUENCIAL_PEDIDO + K.I - 1, 40) + 1, 'P', 9 + K.I, 9 + K.I, 21.9"
+        "   FROM ZELTA_VEN.PEDIDO P, BENCH_NUMERO K WHERE K.I <= :ITENS ORDER BY 1");
+    q.ParamByName("ITENS")->SetAsInteger(kItensPorPedido);
+    q.ExecSQL();
   }
 };
 
-Base& Dados(benchmark::State& state) {
+// Made on first use and dropped by main before the process exits: a server's scratch database
+// goes away with its fixture, which must not wait for the exit handlers of libpq's libraries.
+std::map<int, std::unique_ptr<Base>>& Bases() {
   static std::map<int, std::unique_ptr<Base>> bases;
+  return bases;
+}
+
+Base& Dados(benchmark::State& state) {
+  auto& bases = Bases();
   auto& b = bases[static_cast<int>(state.range(0))];
   if (!b) b = std::make_unique<Base>(static_cast<int>(state.range(0)));
   return *b;
@@ -176,3 +178,12 @@ void BM_PedidosSetor(benchmark::State& state) {
 BENCHMARK(BM_PedidosSetor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Bases().clear();
+  return 0;
+}

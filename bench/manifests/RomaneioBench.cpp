@@ -5,16 +5,23 @@
 // its time should too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/Modulo.h"
 #include "manifests/ConsultasRomaneio.h"
 #include "manifests/Romaneio.h"
+#include "manifests/U_Romaneio.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/Simulate.h"
 
 namespace {
 
@@ -28,7 +35,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 class Base {
  public:
   explicit Base(int anos) : romaneios(kRomaneiosAno * anos) {
-    db.Params().SetValue("DATABASE NAME", ":memory:");
+    benchdb::UsaBanco(db);
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
     db.SetClock([] { return kHoje + 0.4; });
@@ -39,6 +46,7 @@ class Base {
     Historico();
     Abertos();
     db.Commit();
+    benchdb::Estatisticas(db);
   }
 
   data::TDatabase db;
@@ -112,108 +120,115 @@ class Base {
     }
   }
 
-  // The years of manifests, 20 orders each with two items; most billed.
+  // The years of manifests, 20 orders each with two items; most billed. The manifests are
+  // spread over the years before today; the last 40 are the day's, with 25 orders each.
   void Historico() {
-    data::TQuery r(&db), p(&db), i(&db), n(&db);
-    r.SetSQLText(
+    benchdb::Numeros(db, std::max(romaneios, kPedidosAbertos));
+    data::TQuery q(&db);
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
         " LIBERADO, CODIGO_VEICULO, SEQUENCIAL_TRANSPORTADORA, ID_SETOR_ENTREGA, OBSERVACOES)"
-        " VALUES (:R, 1, :D, :S, :L, :V, 1, :SE, 'ROMANEIO ' || :R)");
-    p.SetSQLText(
+        " SELECT N.I, 1,"
+        "        CASE WHEN N.I > :DIA THEN :AGORA"
+        "             ELSE CAST(:ONTEM AS DATE) - FLOOR((:R - N.I) * 365 / :ANO) END,"
+        "        CASE WHEN MOD(N.I, 97) = 0 THEN 'C' ELSE 'A' END,"
+        "        CASE WHEN MOD(N.I, 3) = 0 THEN 1 ELSE 0 END, 1 + MOD(N.I, 20), 1,"
+        "        1 + MOD(N.I, :SETORES), 'ROMANEIO ' || N.I"
+        "   FROM BENCH_NUMERO N WHERE N.I <= :R ORDER BY N.I");
+    q.ParamByName("R")->SetAsInteger(romaneios);
+    q.ParamByName("DIA")->SetAsInteger(romaneios - kRomaneiosDoDia);
+    q.ParamByName("ANO")->SetAsInteger(kRomaneiosAno);
+    q.ParamByName("SETORES")->SetAsInteger(kSetores);
+    q.ParamByName("AGORA")->SetAsDateTime(kHoje + 0.3);
+    q.ParamByName("ONTEM")->SetAsDateTime(kHoje - 1);
+    q.ExecSQL();
+    // Order o of manifest k: numbered on from the orders of the manifests before it.
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, FECHADO,"
         " DATA_ENTREGA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
-        " VALUES (:P, 1, :P, :D, :C, :S, :R, :O, 1, :D, 1, 1, 1)");
-    i.SetSQLText(
+        " SELECT X.P, 1, X.P, X.D, 1 + MOD(X.P, 2000), X.S, X.K, X.O, 1, X.D, 1, 1, 1"
+        "   FROM (SELECT CASE WHEN R.SEQUENCIAL_ROMANEIO > :DIA"
+        "                     THEN :DIA * :PR + (R.SEQUENCIAL_ROMANEIO - :DIA - 1) * :PD + O.I"
+        "                     ELSE (R.SEQUENCIAL_ROMANEIO - 1) * :PR + O.I END P,"
+        "                TRUNC(R.DATA) D, R.SEQUENCIAL_ROMANEIO K, O.I O,"
+        "                CASE WHEN R.SEQUENCIAL_ROMANEIO <= :DIA"
+        "                      AND MOD(R.SEQUENCIAL_ROMANEIO, 10) < 7 THEN 'F' ELSE 'A' END S"
+        "           FROM ZELTA_VEN.ROMANEIO R, BENCH_NUMERO O"
+        "          WHERE O.I <= CASE WHEN R.SEQUENCIAL_ROMANEIO > :DIA THEN :PD ELSE :PR END) X"
+        "  ORDER BY X.P");
+    q.ParamByName("DIA")->SetAsInteger(romaneios - kRomaneiosDoDia);
+    q.ParamByName("PR")->SetAsInteger(kPedidosPorRomaneio);
+    q.ParamByName("PD")->SetAsInteger(25);
+    q.ExecSQL();
+    // Two items per order, numbered on in the order's turn; a billed order's are shipped.
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
         " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO,"
-        " EXPEDIDO, QUANTIDADE_PESO) VALUES (:I, :P, :PR, :T, 10, 10, 12.5, :E, :QP)");
-    n.SetSQLText(
-        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO,"
-        " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO) VALUES (:N, 1, 'I', :P, :R)");
-    int pedido = 0, item = 0;
-    for (int k = 1; k <= romaneios; ++k) {
-      // Spread over the years before today; the last 40 are the day's manifests.
-      bool doDia = k > romaneios - kRomaneiosDoDia;
-      rtl::TDateTime dia = doDia ? kHoje + 0.3 : kHoje - 1 - (romaneios - k) * 365 / kRomaneiosAno;
-      bool faturado = !doDia && k % 10 < 7;
-      r.ParamByName("R")->SetAsInteger(k);
-      r.ParamByName("D")->SetAsDateTime(dia);
-      r.ParamByName("S")->SetAsString(k % 97 == 0 ? "C" : "A");
-      r.ParamByName("L")->SetAsInteger(k % 3 == 0 ? 1 : 0);
-      r.ParamByName("V")->SetAsInteger(1 + k % 20);
-      r.ParamByName("SE")->SetAsInteger(1 + k % kSetores);
-      r.ExecSQL();
-      int pedidos = doDia ? 25 : kPedidosPorRomaneio;
-      for (int o = 1; o <= pedidos; ++o) {
-        ++pedido;
-        p.ParamByName("P")->SetAsInteger(pedido);
-        p.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia));
-        p.ParamByName("C")->SetAsInteger(1 + pedido % 2000);
-        p.ParamByName("S")->SetAsString(faturado ? "F" : "A");
-        p.ParamByName("R")->SetAsInteger(k);
-        p.ParamByName("O")->SetAsInteger(o);
-        p.ExecSQL();
-        for (int t = 0; t < 2; ++t) {
-          i.ParamByName("I")->SetAsInteger(++item);
-          i.ParamByName("P")->SetAsInteger(pedido);
-          i.ParamByName("PR")->SetAsInteger(1 + (pedido + t) % 30);
-          i.ParamByName("T")->SetAsString(t == 0 ? "P" : "U");
-          i.ParamByName("E")->SetAsInteger(faturado ? 1 : 0);
-          i.ParamByName("QP")->SetAsFloat(faturado ? 9.8 : 0);
-          i.ExecSQL();
-        }
-        if (faturado) {
-          n.ParamByName("N")->SetAsInteger(pedido);
-          n.ParamByName("P")->SetAsInteger(pedido);
-          n.ParamByName("R")->SetAsInteger(k);
-          n.ExecSQL();
-        }
-      }
-    }
+        " EXPEDIDO, QUANTIDADE_PESO)"
+        " SELECT (P.SEQUENCIAL_PEDIDO - 1) * 2 + T.I, P.SEQUENCIAL_PEDIDO,"
+        "        1 + MOD(P.SEQUENCIAL_PEDIDO + T.I - 1, 30),"
+        "        CASE WHEN T.I = 1 THEN 'P' ELSE 'U' END, 10, 10, 12.5,"
+        "        CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END,"
+        "        CASE WHEN P.SITUACAO = 'F' THEN 9.8 ELSE 0 END"
+        "   FROM ZELTA_VEN.PEDIDO P, BENCH_NUMERO T WHERE T.I <= 2"
+        "  ORDER BY 1");
+    q.ExecSQL();
+    Sql("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO,"
+        " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO)"
+        " SELECT SEQUENCIAL_PEDIDO, 1, 'I', SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO"
+        "   FROM ZELTA_VEN.PEDIDO WHERE SITUACAO = 'F' ORDER BY SEQUENCIAL_PEDIDO");
     Sql("INSERT INTO ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS,"
         " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO)"
         " SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
         " SEQUENCIAL_ROMANEIO + 1, 'F' FROM ZELTA_VEN.PEDIDO WHERE MOD(SEQUENCIAL_PEDIDO, 50) = 0");
-    proximoPedido_ = pedido;
-    proximoItem_ = item;
+    proximoPedido_ = (romaneios - kRomaneiosDoDia) * kPedidosPorRomaneio + kRomaneiosDoDia * 25;
+    proximoItem_ = proximoPedido_ * 2;
   }
 
   // The closed orders no manifest holds yet, three items each.
   void Abertos() {
-    data::TQuery p(&db), i(&db);
-    p.SetSQLText(
+    data::TQuery q(&db);
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, ORDEM_CARREGAMENTO, FECHADO, DATA_ENTREGA,"
         " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,"
-        " USUARIO_DIGITACAO) VALUES (:P, 1, :P, :D, :C, 'A', 0, 1, :D, 1, 1, 1, 'MSILVA')");
-    i.SetSQLText(
+        " USUARIO_DIGITACAO)"
+        " SELECT :P + N.I, 1, :P + N.I, CAST(:HOJE AS DATE) + MOD(N.I - 1, 3),"
+        "        1 + MOD(N.I - 1, 2000), 'A', 0, 1, CAST(:HOJE AS DATE) + MOD(N.I - 1, 3),"
+        "        1, 1, 1, 'MSILVA'"
+        "   FROM BENCH_NUMERO N WHERE N.I <= :ABERTOS ORDER BY N.I");
+    q.ParamByName("P")->SetAsInteger(proximoPedido_);
+    q.ParamByName("HOJE")->SetAsDateTime(kHoje);
+    q.ParamByName("ABERTOS")->SetAsInteger(kPedidosAbertos);
+    q.ExecSQL();
+    q.SetSQLText(
         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
         " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO,"
-        " EXPEDIDO, QUANTIDADE_PESO) VALUES (:I, :P, :PR, :T, 12, 12, 20.75, 0, 0)");
-    int pedido = proximoPedido_, item = proximoItem_;
-    for (int k = 0; k < kPedidosAbertos; ++k) {
-      ++pedido;
-      p.ParamByName("P")->SetAsInteger(pedido);
-      p.ParamByName("D")->SetAsDateTime(kHoje + k % 3);
-      p.ParamByName("C")->SetAsInteger(1 + k % 2000);
-      p.ExecSQL();
-      for (int t = 0; t < 3; ++t) {
-        i.ParamByName("I")->SetAsInteger(++item);
-        i.ParamByName("P")->SetAsInteger(pedido);
-        i.ParamByName("PR")->SetAsInteger(1 + (pedido + t) % 30);
-        i.ParamByName("T")->SetAsString(t == 2 ? "U" : "P");
-        i.ExecSQL();
-      }
-    }
+        " EXPEDIDO, QUANTIDADE_PESO)"
+        " SELECT :I + (P.SEQUENCIAL_PEDIDO - :P - 1) * 3 + T.I, P.SEQUENCIAL_PEDIDO,"
+        "        1 + MOD(P.SEQUENCIAL_PEDIDO + T.I - 1, 30),"
+        "        CASE WHEN T.I = 3 THEN 'U' ELSE 'P' END, 12, 12, 20.75, 0, 0"
+        "   FROM ZELTA_VEN.PEDIDO P, BENCH_NUMERO T"
+        "  WHERE P.SEQUENCIAL_PEDIDO > :P AND T.I <= 3 ORDER BY 1");
+    q.ParamByName("I")->SetAsInteger(proximoItem_);
+    q.ParamByName("P")->SetAsInteger(proximoPedido_);
+    q.ExecSQL();
   }
 
   int proximoPedido_ = 0;
   int proximoItem_ = 0;
 };
 
-Base& Dados(int anos) {
+// Made on first use and dropped by main before the process exits: a server's scratch database
+// goes away with its fixture, which must not wait for the exit handlers of libpq's libraries.
+std::map<int, std::unique_ptr<Base>>& Bases() {
   static std::map<int, std::unique_ptr<Base>> bases;
+  return bases;
+}
+
+Base& Dados(int anos) {
+  auto& bases = Bases();
   auto& b = bases[anos];
   if (!b) b = std::make_unique<Base>(anos);
   return *b;
@@ -292,4 +307,39 @@ void BM_PedidosRomaneioPlanejado(benchmark::State& state) {
 }
 BENCHMARK(BM_PedidosRomaneioPlanejado)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The manifest window's refresh (Localiza) over range(0) days back to today, with the rows its
+// grid shows; range(1) years of history.
+void BM_JanelaRomaneios(benchmark::State& state) {
+  Base& b = Dados(static_cast<int>(state.range(1)));
+  hostdb::Exec(b.db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
+  IniciaModulo();
+  SincronizaModulo(b.db.Handle());
+  auto* janela = vcl::Create<TF_Romaneio>(vcl::Application);
+  janela->Show();
+  janela->AdrockDateTimeEdit1->UserSetDateTime(kHoje - static_cast<double>(state.range(0)));
+  janela->AdrockDateTimeEdit2->UserSetDateTime(kHoje);
+  int linhas = 0;
+  for (auto _ : state) {
+    vcl::UserClick(janela->B_Localiza);
+    linhas = janela->grdRomaneio->ShownRowCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["linhas"] = linhas;
+  janela->Free();
+  FinalizaModulo();
+}
+BENCHMARK(BM_JanelaRomaneios)->ArgsProduct({{366, 0}, {1, 2}})->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  // Windows without a screen of their own.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SetDatabase1(nullptr);
+  Bases().clear();
+  return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The engine a benchmark's fixture opens. ZELTA_BENCH_DATABASE, when set, names a PostgreSQL
+// server (postgresql://...) on which the fixture gets a scratch database of its own, dropped when
+// the fixture closes; unset, the embedded engine in memory.
+#include <cstdlib>
+#include <string>
+
+#include "platform/data/DBTables.h"
+
+namespace benchdb {
+
+inline std::string Servidor() {
+  const char* v = std::getenv("ZELTA_BENCH_DATABASE");
+  return v ? v : "";
+}
+
+inline bool NoServidor() {
+  return !Servidor().empty();
+}
+
+// Points the session at a fresh database of the benchmark's engine (before Open).
+inline void UsaBanco(data::TDatabase& db) {
+  std::string servidor = Servidor();
+  if (servidor.empty()) {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    return;
+  }
+  db.Params().SetValue("DATABASE NAME", servidor);
+  db.Params().SetValue("SCRATCH", "1");
+}
+
+// BENCH_NUMERO holds 1 to n: the fixtures write their many rows from it in a few statements,
+// which a server takes as fast as the embedded engine does.
+inline void Numeros(data::TDatabase& db, int n) {
+  db.Execute("CREATE TABLE BENCH_NUMERO (I NUMBER(10) PRIMARY KEY)");
+  db.Execute("INSERT INTO BENCH_NUMERO (I) VALUES (1)");
+  data::TQuery q(&db);
+  q.SetSQLText("INSERT INTO BENCH_NUMERO (I) SELECT I + :N FROM BENCH_NUMERO WHERE I + :N <= :MAX");
+  for (int tem = 1; tem < n; tem *= 2) {
+    q.ParamByName("N")->SetAsInteger(tem);
+    q.ParamByName("MAX")->SetAsInteger(n);
+    q.ExecSQL();
+  }
+}
+
+// The server plans by the statistics of the tables; a fixture takes them once its rows are in.
+inline void Estatisticas(data::TDatabase& db) {
+  if (NoServidor()) db.Execute("ANALYZE");
+}
+
+}  // namespace benchdb
