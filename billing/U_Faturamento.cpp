@@ -24,7 +24,6 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Preview.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
-#include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
@@ -52,6 +51,7 @@ TF_Faturamento* F_Faturamento = nullptr;
 
 vcl::TForm* CriaFaturamento(vcl::TComponent* owner) {
   F_Faturamento = Create<TF_Faturamento>(owner);
+  FaturamentoDoDetalhe = F_Faturamento;
   F_Faturamento->SetWindowState(wsMaximized);
   return F_Faturamento;
 }
@@ -580,6 +580,7 @@ void TF_Faturamento::FormDestroy(TObject* Sender) {
   Timer1->SetEnabled(false);
   if (F_Nota_Faturada) F_Nota_Faturada->Free();
   if (F_Faturamento == this) F_Faturamento = nullptr;
+  if (FaturamentoDoDetalhe == this) FaturamentoDoDetalhe = nullptr;
 }
 
 void TF_Faturamento::FormShow(TObject* Sender) {
@@ -969,8 +970,20 @@ void TF_Faturamento::AtualizaPainel() {
   }
 }
 
+void TF_Faturamento::ExibeRomaneiosDoPainel(const rtl::Variant& menor,
+                                            const rtl::Variant& maior) {
+  for (TCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
+    c->SetChecked(true);
+  SetexibindoNotasPaineis(1);
+  B_Localiza->Click();
+  SetexibindoNotasPaineis(1);
+  if (!menor.IsNull()) DataInicial->SetDate(menor.AsDateTime());
+  if (!maior.IsNull()) DataFinal->SetDate(maior.AsDateTime());
+}
+
 void TF_Faturamento::AbreDocumentosPainel(const std::string& letra) {
   auto* lista = Create<TF_DocumentosInconsistentes>(nullptr);
+  lista->Romaneios = this;
   struct Libera {
     TForm* f;
     ~Libera() { f->Free(); }
@@ -1036,6 +1049,10 @@ void TF_Faturamento::btn_FecharClick(TObject*) {
 }
 
 // ------------------------------------------------------------------ list row validation
+
+std::string TF_Faturamento::SqlGravaRomaneio() const {
+  return Upd_Romaneio->ModifySQL().Text();
+}
 
 void TF_Faturamento::Q_RomaneioBeforePost(data::TDataSet& DataSet) {
   TContextoValidacao c;

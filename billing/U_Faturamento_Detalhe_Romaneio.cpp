@@ -23,7 +23,6 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -354,7 +353,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
 }
 
 void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
-  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
+  data::TDataSource* ds = Faturamento().FonteRomaneio();
   pnlPainelDados = Cria<TPanel>(this, TBS_dados_gerais, "pnlPainelDados");
   pnlPainelDados->SetBevelOuter(bvNone);
   pnlPainelDados->SetAlign(alTop);
@@ -531,8 +530,8 @@ void TF_Faturamento_Detalhe_Romaneio::FocaPedidoCTe() {
 
 // ------------------------------------------------------------------ helpers
 
-TF_Faturamento& TF_Faturamento_Detalhe_Romaneio::Faturamento() const {
-  return *F_Faturamento;
+IFaturamentoDoDetalhe& TF_Faturamento_Detalhe_Romaneio::Faturamento() const {
+  return *FaturamentoDoDetalhe;
 }
 
 data::TField* TF_Faturamento_Detalhe_Romaneio::Campo(const char* nome) const {
@@ -563,7 +562,7 @@ std::string TF_Faturamento_Detalhe_Romaneio::MascaraPlaca(const std::string& uf)
 // ------------------------------------------------------------------ show
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
-  TF_Faturamento& fat = Faturamento();
+  IFaturamentoDoDetalhe& fat = Faturamento();
   const std::int64_t romaneio = Romaneio_();
   DBEdit1->SetEditMask(MascaraPlaca(TextoDe(Campo("UF_PLACA"))));
   DBEdit1->DataChange();
@@ -619,7 +618,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     }
   Q_ParametrosExportacao->Close();
   Q_ParametrosExportacao->ParamByName("CODIGO_EMPRESA")
-      ->SetAsInteger(static_cast<std::int64_t>(Numero(fat.Q_Empresa->FindField("CODIGO_EMPRESA"))));
+      ->SetAsInteger(static_cast<std::int64_t>(Numero(fat.Empresas()->FindField("CODIGO_EMPRESA"))));
   Q_ParametrosExportacao->Open();
   const std::string mascaraContainer =
       Q_ParametrosExportacao->IsEmpty()
@@ -636,7 +635,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   cmbUF->SetEnabled(!comPesagem);
   if (comPesagem && TextoDe(Campo("PLACA_VEICULO")).empty()) DBEdit13Exit(nullptr);
 
-  if (fat.frete) {
+  if (fat.Frete()) {
     CheckBox1->SetVisible(false);
     b_ImportaPesos->SetVisible(false);
     Panel2->SetVisible(false);
@@ -703,11 +702,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   ReabreItens();
   const bool temItens = !Q_Item_Pedido->IsEmpty();
-  CheckBox1->SetVisible(!fat.frete && temItens);
-  b_ImportaPesos->SetVisible(!fat.frete && temItens);
+  CheckBox1->SetVisible(!fat.Frete() && temItens);
+  b_ImportaPesos->SetVisible(!fat.Frete() && temItens);
   CheckBox1Click(nullptr);
 
-  TabSheet3->SetTabVisible(Parametro("UTILIZA_CONTROLE_CSN") == "1" && !fat.frete);
+  TabSheet3->SetTabVisible(Parametro("UTILIZA_CONTROLE_CSN") == "1" && !fat.Frete());
   Q_Certificado->Close();
   Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
   Q_Certificado->Open();
@@ -754,7 +753,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   TabPedidoSemLeitor->SetTabVisible(semLeitor && vRamoAtividade != "OUTR");
   TabPedidoSemLeitorLurvane->SetTabVisible(semLeitor && vRamoAtividade == "OUTR");
   if (TabPedidoSemLeitorLurvane->TabVisible()) ReabreItensSemLeitorLurvane();
-  if (semLeitor) GroupBox4->SetVisible(!fat.frete);
+  if (semLeitor) GroupBox4->SetVisible(!fat.Frete());
   const std::string local = TextoDe(Campo("LOCAL_EXPEDICAO"));
   TabExpedicaoArmazem->SetTabVisible(local == "A" || local == "M");
   if (TabExpedicaoArmazem->TabVisible()) MostraSituacaoArmazem();

@@ -24,7 +24,6 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -41,7 +40,7 @@ using namespace montagem_detalhe_romaneio;
 // ------------------------------------------------------------------ freight hooks and pallets
 
 void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
-  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
+  data::TDataSource* ds = Faturamento().FonteRomaneio();
   auto* esquerda = Cria<TPanel>(this, TBS_frete, "pnlValoresFrete");
   esquerda->SetAlign(alLeft);
   esquerda->SetWidth(356);
@@ -235,7 +234,7 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
     btnAlterarFrete->SetEnabled(*e.Alterar);
   }
   if (e.PainelTransporte) Panel1->SetEnabled(*e.PainelTransporte);
-  if (!Faturamento().frete || calcula != 1) return;
+  if (!Faturamento().Frete() || calcula != 1) return;
   // Writable clears a lock, editable leaves it: a column locked by a closed freight stays
   // locked after reopening.
   if (e.Celulas == TCelulasFrete::Gravaveis) celulasSomenteLeitura_ = false;
@@ -591,7 +590,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
-  TF_Faturamento& fat = Faturamento();
+  IFaturamentoDoDetalhe& fat = Faturamento();
   if (Romaneio().Editing()) {
     Grava();
     EditaRomaneio();
@@ -609,11 +608,11 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
       {{"USUARIO", rtl::Variant(login->current_user)}});
   if (permite.IsNull() || permite.AsFloat() == 0)
     Para({tmErro, "", "Usuário sem permissão para alterar o frete !"});
-  fat.GravandoFreteRomaneio = true;
+  fat.DefineGravandoFreteRomaneio(true);
   auto* dialogo =
-      Create<TF_Faturamento_Detalhe_Romaneio_Frete>(this, F_Faturamento->DS_Romaneio);
+      Create<TF_Faturamento_Detalhe_Romaneio_Frete>(this, Faturamento().FonteRomaneio());
   AoSair fim{[&] {
-    fat.GravandoFreteRomaneio = false;
+    fat.DefineGravandoFreteRomaneio(false);
     dialogo->Free();
     EditaRomaneio();
   }};
@@ -628,9 +627,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
-  TF_Faturamento& fat = Faturamento();
-  fat.grava_romaneio = false;
-  if (!fat.frete) return;
+  IFaturamentoDoDetalhe& fat = Faturamento();
+  fat.DefineGravaRomaneio(false);
+  if (!fat.Frete()) return;
   if (Parametro("CALCULA_FRETE_AUTOMATICO") == "0") {
     if (Numero(Campo("CODIGO_VEICULO")) == 0)
       Para({tmAviso, "", "ATENÇÃO! É necessário informar o veículo."});
@@ -684,7 +683,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds)
 }
 
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
-  if (!TBS_frete->TabVisible() || !Faturamento().frete) return;
+  if (!TBS_frete->TabVisible() || !Faturamento().Frete()) return;
   // Written through the window's save, so that the row's values read back are the stored ones.
   if (Romaneio().Editing()) {
     Grava();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "billing/ComponentesJanela.h"
-#include "billing/U_Faturamento.h"
+#include "billing/DetalheRomaneio.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -67,8 +67,8 @@ inline std::string TextoDe(const data::TField* f) {
 }
 
 // A sales parameter of the billing window's company (empty while its query is closed).
-inline std::string ParametroFaturamento(const TF_Faturamento& fat, const char* coluna) {
-  data::TQuery* q = fat.Q_Parametros;
+inline std::string ParametroFaturamento(const IFaturamentoDoDetalhe& fat, const char* coluna) {
+  data::TQuery* q = fat.Parametros();
   if (!q->Active() || q->IsEmpty()) return "";
   return TextoDe(q->FindField(coluna));
 }

@@ -24,7 +24,6 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -65,7 +64,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
         Para({tmAviso, "Atenção",
               "Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\rNeste caso, "
               "os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!"});
-  Faturamento().grava_romaneio = true;
+  Faturamento().DefineGravaRomaneio(true);
   if (Q_Certificado->Active() && Q_Certificado->Editing()) {
     if (rtl::Trim(TextoDe(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL"))).empty())
       Q_Certificado->Cancel();
@@ -106,7 +105,7 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioLinha() {
   // The columns the list's update object writes; only those this window changed are written,
   // each on condition that it still holds what the window read.
   static const std::regex coluna(R"((\w+)\s*=\s*:(\w+))");
-  const std::string sql = Faturamento().Upd_Romaneio->ModifySQL().Text();
+  const std::string sql = Faturamento().SqlGravaRomaneio();
   std::string set, where;
   std::vector<std::pair<std::string, rtl::Variant>> binds;
   for (auto it = std::sregex_iterator(sql.begin(), sql.end(), coluna); it != std::sregex_iterator();
@@ -143,7 +142,7 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioLinha() {
 // ------------------------------------------------------------------ closing and reopening
 
 void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
-  Faturamento().grava_romaneio = true;
+  Faturamento().DefineGravaRomaneio(true);
   if (btnEncerrar->Caption() == kFechar)
     Encerra();
   else
@@ -153,19 +152,19 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Encerra() {
-  TF_Faturamento& fat = Faturamento();
+  IFaturamentoDoDetalhe& fat = Faturamento();
   if (!Confirma("Deseja fechar o Romaneio? ")) return;
   if (DBEdit6->Focused() && cxDBTimeEdit1->CanFocus()) cxDBTimeEdit1->SetFocus();
   if (rtl::Trim(TextoDe(Campo("NUMERO_LACRE"))).empty())
     Para({tmErro, "", "Atenção! É necessário informar o número do lacre!"});
   ConfereMonitoramento();
   vCodigoModalidadeFrete = static_cast<int>(Numero(Campo("CODIGO_MODALIDADE_FRETE")));
-  fat.frete = fat.Q_Parametros->Active() && !fat.Q_Parametros->IsEmpty() &&
-              ParametroFaturamento(fat, "FECHAMENTO_FRETE_FATURAMENTO") == "1" &&
-              (vCodigoModalidadeFrete == 0 ||
-               (vCodigoModalidadeFrete == 3 && fat.cobrarFreteCliente(Romaneio_())));
+  fat.DefineFrete(fat.Parametros()->Active() && !fat.Parametros()->IsEmpty() &&
+                  ParametroFaturamento(fat, "FECHAMENTO_FRETE_FATURAMENTO") == "1" &&
+                  (vCodigoModalidadeFrete == 0 ||
+                   (vCodigoModalidadeFrete == 3 && fat.CobraFreteDoCliente(Romaneio_()))));
   HabilitaBotoesFrete();
-  if (fat.grava_romaneio && fat.frete && Campo("DATA_FECHAMENTO_FRETE")->IsNull())
+  if (fat.GravaRomaneio() && fat.Frete() && Campo("DATA_FECHAMENTO_FRETE")->IsNull())
     Para({tmAviso, "",
           "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do "
           "lacre!"});

@@ -24,7 +24,6 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -132,7 +131,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject
 // ------------------------------------------------------------------ warehouse return file
 
 void TF_Faturamento_Detalhe_Romaneio::MontaExpedicaoArmazem() {
-  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
+  data::TDataSource* ds = Faturamento().FonteRomaneio();
   auto* topo = Cria<TPanel>(this, TabExpedicaoArmazem, "pnlArmazem");
   topo->SetAlign(alTop);
   topo->SetHeight(72);

@@ -24,7 +24,6 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -41,7 +40,7 @@ using namespace montagem_detalhe_romaneio;
 // ------------------------------------------------------------------ "Transporte"
 
 void TF_Faturamento_Detalhe_Romaneio::MontaTransporte() {
-  data::TDataSource* ds = F_Faturamento->DS_Romaneio;
+  data::TDataSource* ds = Faturamento().FonteRomaneio();
   pgcTransporte = Cria<TPageControl>(this, tbsTransporte, "pgcTransporte");
   pgcTransporte->SetAlign(alClient);
   auto pagina = [this](const char* nome, const char* texto) {
@@ -184,7 +183,7 @@ void TF_Faturamento_Detalhe_Romaneio::MostraProduto(const std::string& codigo) {
       descricao.IsNull()
           ? ""
           : GtinProduto(codigo, static_cast<std::int64_t>(
-                                    Numero(Faturamento().Q_Empresa->FindField("CODIGO_EMPRESA")))));
+                                    Numero(Faturamento().Empresas()->FindField("CODIGO_EMPRESA")))));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*) {
@@ -246,7 +245,7 @@ void TF_Faturamento_Detalhe_Romaneio::PesquisaCep(TDBEdit* edit, const char* cam
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {
-  TF_Faturamento& fat = Faturamento();
+  IFaturamentoDoDetalhe& fat = Faturamento();
   const std::string tipoCarga = rtl::Trim(ParametroFaturamento(fat, "TIPO_CARGA"));
   if (!tipoCarga.empty() && rtl::Trim(TextoDe(Campo("TIPO_CARGA"))).empty()) {
     if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
@@ -419,7 +418,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*) {
     Campo("VEICULO_DESCRICAO")->SetAsString(veiculo->Descricao);
     Campo("CAPACIDADE_CARGA")->SetValue(veiculo->Capacidade);
     AtualizaValoresTela();
-    if (Faturamento().frete) edtValorFreteExit(nullptr);
+    if (Faturamento().Frete()) edtValorFreteExit(nullptr);
     if (DBEdit8->CanFocus()) DBEdit8->SetFocus();
   }
   if (Campo("CODIGO_MOTORISTA")->IsNull() && Campo("CODIGO_ENTREGADOR")->IsNull()) {
@@ -576,5 +575,5 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*) {
   Campo("ID_SETOR_ENTREGA")->SetValue(id);
   Campo("DESCRICAO_SETOR_ENTREGA")->SetValue(descricao);
   AtualizaValoresTela();
-  if (Faturamento().frete) MostraValoresFrete();
+  if (Faturamento().Frete()) MostraValoresFrete();
 }

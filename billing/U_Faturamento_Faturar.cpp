@@ -16,7 +16,6 @@
 #include "billing/GerenciadorEdocFaturamento.h"
 #include "billing/ListaMDFe.h"
 #include "edoc/U_ControleTipoDocumento.h"
-#include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_DistribuicaoZavarudi.h"
 #include "billing/U_DistribuicaoZavarudiPeso.h"
@@ -144,7 +143,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
   else if (forma_faturamento != "P")
     faturar();
   else
-    MostraConsultaPedidos(numero);
+    MostraConsultaPedidos(numero, [this] { return faturar(); });
   LimpaEnvioArquivoFaturamento(static_cast<double>(numero));
   if (Parametro("PESQUISA_AUTOMATICA_ROMANEIO") == "1")
     Timer1->SetEnabled(true);
