@@ -268,10 +268,10 @@ void TF_Faturamento::MontaPaginasRomaneio() {
        {std::pair{edtTransportadora, b_transportadora}, std::pair{edtVeiculo, b_veiculo},
         std::pair{edtMotorista, b_motorista}, std::pair{edtEntregador, b_entregador},
         std::pair{edtEntregador2, b_entregador2}})
-    edit->OnKeyDown = [busca](TObject*, Word& k, TShiftState) {
+    edit->OnKeyDown = [botao = busca](TObject*, Word& k, TShiftState) {
       if (k != VK_F3) return;
       k = 0;
-      busca->Click();
+      botao->Click();
     };
 }
 
