@@ -3,6 +3,7 @@
 #include <utility>
 
 IDetalheRomaneio* F_Faturamento_Detalhe_Romaneio = nullptr;
+IFaturamentoDoDetalhe* FaturamentoDoDetalhe = nullptr;
 
 namespace {
 

@@ -5,10 +5,12 @@
 // unit registers; while none is registered the commands that open it stay
 // disabled.
 #include <functional>
+#include <string>
 
 namespace data {
+class TDataSource;
 class TQuery;
-}
+}  // namespace data
 namespace vcl {
 class TComponent;
 class TForm;
@@ -37,3 +39,30 @@ IDetalheRomaneio* CriaDetalheRomaneio(vcl::TComponent* owner);
 
 // The global instance while the window exists.
 extern IDetalheRomaneio* F_Faturamento_Detalhe_Romaneio;
+
+// What the detail uses of the billing window whose load list it edits; the billing window
+// implements it, so the detail's unit needs nothing of that window's own.
+class IFaturamentoDoDetalhe {
+ public:
+  virtual ~IFaturamentoDoDetalhe() = default;
+  // The list's current load: every header control of the detail is bound to it.
+  virtual data::TDataSource* FonteRomaneio() const = 0;
+  // The sales parameters of the chosen company and the company chooser.
+  virtual data::TQuery* Parametros() const = 0;
+  virtual data::TQuery* Empresas() const = 0;
+  // The statement the list writes its load row with.
+  virtual std::string SqlGravaRomaneio() const = 0;
+  // The freight page is in use.
+  virtual bool Frete() const = 0;
+  virtual void DefineFrete(bool frete) = 0;
+  // The next post of the load row carries a real edit of the load.
+  virtual bool GravaRomaneio() const = 0;
+  virtual void DefineGravaRomaneio(bool grava) = 0;
+  // The freight dialog is saving the load row.
+  virtual void DefineGravandoFreteRomaneio(bool gravando) = 0;
+  // The client pays the freight of the load (modality 3).
+  virtual bool CobraFreteDoCliente(double romaneio) = 0;
+};
+
+// The billing window while it exists (set and cleared by that window).
+extern IFaturamentoDoDetalhe* FaturamentoDoDetalhe;

@@ -1,7 +1,6 @@
 #include "billing/U_DocumentosInconsistentes.h"
 
 #include "billing/GradeConsulta.h"
-#include "billing/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 
@@ -134,13 +133,6 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(TObject* Sender) {
   q.EnableControls();
   rtl::Variant menor = q.FieldByName("MENOR_DATA")->Value();
   rtl::Variant maior = q.FieldByName("MAIOR_DATA")->Value();
-  TF_Faturamento* f = F_Faturamento;
-  for (TCheckBox* c : {f->cbPendentes, f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados})
-    c->SetChecked(true);
-  f->SetexibindoNotasPaineis(1);
-  f->B_Localiza->Click();
-  f->SetexibindoNotasPaineis(1);
-  if (!menor.IsNull()) f->DataInicial->SetDate(menor.AsDateTime());
-  if (!maior.IsNull()) f->DataFinal->SetDate(maior.AsDateTime());
+  if (Romaneios) Romaneios->ExibeRomaneiosDoPainel(menor, maior);
   Close();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/DocumentosPainel.h"
 #include "frame/C_Consult_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"
@@ -24,6 +25,8 @@ class TF_DocumentosInconsistentes : public TF_Consult_Form5 {
   data::TDataSource* DS_DocumentosInconsistentes;
   vcl::TcxGrid* cxGrid1;
   vcl::TcxGridDBTableView* cxGrid1DBTableView1;
+  // The list "Exibir Notas" hands the loads back to.
+  IRomaneiosDoPainel* Romaneios = nullptr;
 
   // "Exibir Notas".
   void B_LocalizaClick(vcl::TObject* Sender) override;

@@ -4,20 +4,39 @@
 // simplified manual expedition), the list of loads to bill with its commands,
 // the MDF-e list and the consultation of issued NF-e. The load billing detail,
 // the weight check and the billing run work on its load list Q_Romaneio, its
-// parameters Q_Parametros and its flags through F_Faturamento.
+// parameters Q_Parametros and its flags: the detail through IFaturamentoDoDetalhe,
+// the weight check and the run through F_Faturamento.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "billing/DetalheRomaneio.h"
+#include "billing/DocumentosPainel.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "billing/ValidacaoRomaneio.h"
 #include "frame/C_Form.h"
 #include "platform/data/DBTables.h"
 
-class TF_Faturamento : public TF_Single_Form {
+class TF_Faturamento : public TF_Single_Form,
+                       public IFaturamentoDoDetalhe,
+                       public IRomaneiosDoPainel {
   VCL_CLASS(TF_Faturamento, TF_Single_Form)
  public:
   explicit TF_Faturamento(vcl::TComponent* AOwner);
+
+  // ---- what the load billing detail uses of this window
+  data::TDataSource* FonteRomaneio() const override { return DS_Romaneio; }
+  data::TQuery* Parametros() const override { return Q_Parametros; }
+  data::TQuery* Empresas() const override { return Q_Empresa; }
+  std::string SqlGravaRomaneio() const override;
+  bool Frete() const override { return frete; }
+  void DefineFrete(bool v) override { frete = v; }
+  bool GravaRomaneio() const override { return grava_romaneio; }
+  void DefineGravaRomaneio(bool v) override { grava_romaneio = v; }
+  void DefineGravandoFreteRomaneio(bool v) override { GravandoFreteRomaneio = v; }
+  bool CobraFreteDoCliente(double romaneio) override { return cobrarFreteCliente(romaneio); }
+  // ---- "Exibir Notas" of the dashboard's document list
+  void ExibeRomaneiosDoPainel(const rtl::Variant& menor, const rtl::Variant& maior) override;
 
   // ---- tool bar and menu
   vcl::TSpeedButton* B_Localiza;

@@ -1,6 +1,7 @@
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 
-#include "billing/U_Faturamento.h"
+#include <utility>
+
 #include "billing/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
 
@@ -55,18 +56,19 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* AOw
 
 void TF_Faturamento_Consulta_Pedidos::B_FaturarClick(TObject*) {
   // A refused run ends here (its message already shown): window and list stay as they were.
-  if (!F_Faturamento->faturar()) return;
+  if (!Fatura || !Fatura()) return;
   Q_Pedidos->Close();
   Q_Pedidos->Open();
   B_Sair->Click();
 }
 
-void MostraConsultaPedidos(std::int64_t romaneio) {
+void MostraConsultaPedidos(std::int64_t romaneio, std::function<bool()> fatura) {
   auto* janela = Create<TF_Faturamento_Consulta_Pedidos>(Application);
   struct Libera {
     TForm* f;
     ~Libera() { f->Free(); }
   } libera{janela};
+  janela->Fatura = std::move(fatura);
   janela->Q_Pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
   janela->Q_Pedidos->Open();
   janela->ShowModal();

@@ -1,7 +1,8 @@
 #pragma once
 // The orders of the load about to be billed ("Pedidos"), shown where orders are billed one by
-// one; its "Faturar" runs the billing window's run on the selected load.
+// one; its "Faturar" runs the billing run it is given (the billing window's, on the selected load).
 #include <cstdint>
+#include <functional>
 
 #include "frame/C_Form.h"
 #include "platform/data/DBTables.h"
@@ -17,9 +18,11 @@ class TF_Faturamento_Consulta_Pedidos : public TF_Single_Form {
   vcl::TcxGridDBTableView* cxGrid1DBTableView1;
   vcl::TcxGrid* cxGrid1;
   vcl::TSpeedButton* B_Faturar;
+  // The billing run; false when it refused the load.
+  std::function<bool()> Fatura;
 
   void B_FaturarClick(vcl::TObject* Sender);
 };
 
 // Created through the application, the load's orders opened, shown modally and freed.
-void MostraConsultaPedidos(std::int64_t romaneio);
+void MostraConsultaPedidos(std::int64_t romaneio, std::function<bool()> fatura);

@@ -16,7 +16,6 @@
 #include "frame/C_DetailGrid2.h"
 #include "frame/Mensagens.h"
 
-class TF_Faturamento;
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRomaneio {
   VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
@@ -396,7 +395,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void AtualizaCreditoCliente();
 
  private:
-  TF_Faturamento& Faturamento() const;
+  IFaturamentoDoDetalhe& Faturamento() const;
   data::TQuery& Romaneio() const { return *MainTable; }
   data::TField* Campo(const char* nome) const;
   std::int64_t Romaneio_() const;

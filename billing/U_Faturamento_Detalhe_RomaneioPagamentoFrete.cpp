@@ -419,7 +419,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Detalhe(bool componente, boo
     }
     ds.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->SetAsFloat(id);
   };
-  q.BeforePost = [this, componente, id](data::TDataSet& ds) {
+  q.BeforePost = [componente, id](data::TDataSet& ds) {
     std::optional<std::string> recusa;
     if (componente) {
       recusa = ConfereComponentePagamento(ds.FieldByName("TIPO_COMPONENTE")->Value(),

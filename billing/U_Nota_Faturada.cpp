@@ -129,7 +129,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   Upd_Nota_Fiscal->SetDeleteSQL(rtl::TStringList{kSqlNotaExclui});
   Q_Nota_Fiscal->SetCachedUpdates(true);
   Q_Nota_Fiscal->SetUpdateObject(Upd_Nota_Fiscal);
-  Q_Nota_Fiscal->AfterOpen = [this](data::TDataSet& d) {
+  Q_Nota_Fiscal->AfterOpen = [](data::TDataSet& d) {
     for (const char* campo :
          {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO",
           "TOTAL_PRODUTOS"})

@@ -29,8 +29,8 @@ constexpr const char* kCorpoEmailPeso[] = {
     "CHR(13) ||",
     "'Justificativa da liberação: ' || :justificativa || CHR(13) ||",
     "CHR(13) ||",
-    "'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de "
-    "Divergências Balanção X Carregamento\"'",
+    ("'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de "
+     "Divergências Balanção X Carregamento\"'"),
 };
 
 constexpr const char* kCabecalhos[] = {"Pesagem Caminhão", "Peso Carregamento", "Diferença",

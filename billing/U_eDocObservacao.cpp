@@ -58,28 +58,28 @@ void TF_eDocObservacao::gravaObservacoes() {
 }
 
 void TF_eDocObservacao::gravarObservacaoSaida(data::TQuery& Q_Notas) {
-  Grava(Q_Notas, "NFe",
-        "BEGIN UPDATE ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES"
-        " WHERE ID_NOTA_FISCAL = :CHAVE; END;",
-        "ID_NOTA_FISCAL");
+  GravaObservacao(Q_Notas, "NFe",
+                  "BEGIN UPDATE ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES"
+                  " WHERE ID_NOTA_FISCAL = :CHAVE; END;",
+                  "ID_NOTA_FISCAL");
 }
 
 void TF_eDocObservacao::gravarObservacaoEntrada(data::TQuery& Q_Notas) {
-  Grava(Q_Notas, "NFe",
-        "BEGIN UPDATE ZELTA_MAT.NOTA_ENTRADA SET OBSERVACOES_ADICIONAIS = :OBSERVACOES"
-        " WHERE ID_NOTA_FISCAL = :CHAVE; END;",
-        "ID_NOTA_FISCAL");
+  GravaObservacao(Q_Notas, "NFe",
+                  "BEGIN UPDATE ZELTA_MAT.NOTA_ENTRADA SET OBSERVACOES_ADICIONAIS = :OBSERVACOES"
+                  " WHERE ID_NOTA_FISCAL = :CHAVE; END;",
+                  "ID_NOTA_FISCAL");
 }
 
 void TF_eDocObservacao::gravarObservacaoCTe(data::TQuery& Q_Notas) {
-  Grava(Q_Notas, "CTe",
-        "BEGIN UPDATE ZELTA_FIS.CTE SET OBSERVACOES_GERAIS = :OBSERVACOES"
-        " WHERE ID_CTE = :CHAVE; END;",
-        "ID_CTE");
+  GravaObservacao(Q_Notas, "CTe",
+                  "BEGIN UPDATE ZELTA_FIS.CTE SET OBSERVACOES_GERAIS = :OBSERVACOES"
+                  " WHERE ID_CTE = :CHAVE; END;",
+                  "ID_CTE");
 }
 
-void TF_eDocObservacao::Grava(data::TQuery& Q_Notas, const char* documento, const char* sql,
-                              const char* chave) {
+void TF_eDocObservacao::GravaObservacao(data::TQuery& Q_Notas, const char* documento,
+                                        const char* sql, const char* chave) {
   Q_Notas.Last();  // the whole selection is read, so its count is known
   Q_Notas.First();
   if (Q_Notas.RecordCount() > 1) {

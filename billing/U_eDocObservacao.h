@@ -33,7 +33,8 @@ class TF_eDocObservacao : public TF_DetailGrid5 {
   void B_GravaClick(vcl::TObject* Sender) override;
 
  private:
-  void Grava(data::TQuery& Q_Notas, const char* documento, const char* sql, const char* chave);
+  void GravaObservacao(data::TQuery& Q_Notas, const char* documento, const char* sql,
+                       const char* chave);
 
   std::string _situacao;
   std::string _tipoObservacao;

@@ -37,7 +37,7 @@ namespace {
 // Marks the transshipment detail's controls switched off for a read-only opening.
 constexpr std::intptr_t kTagTransbordoSomenteLeitura = 77;
 
-const char* const kDepois = "Disponível quando a montagem de carga estiver nesta versão.";
+[[maybe_unused]] const char* const kDepois = "Disponível quando a montagem de carga estiver nesta versão.";
 const char* const kCancelado = "Não é possível fazer alterações de carga em Romaneios cancelados!";
 
 std::string Formata(double v, const char* formato = "###,##0.00") {
@@ -326,7 +326,7 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   Label_PesoBalancao = Rotulo(this, Panel_Balancao, "Peso Balanção", 8, 26, 210);
   Panel_Balancao->SetVisible(false);
 
-  auto pesquisa = [this](TSpeedButton* botao, TDBEdit* edit, std::function<void()> acao) {
+  auto pesquisa = [](TSpeedButton* botao, TDBEdit* edit, std::function<void()> acao) {
     botao->OnClick = [edit, acao](TObject*) {
       if (edit->CanFocus()) edit->SetFocus();
       acao();

@@ -401,7 +401,7 @@ TEST_F(CargaPropria, TheItemsValueIsRoundedToTheEvenCent) {
   for (auto [preco, esperado] : {std::pair{1.0125, 10.12}, std::pair{1.0375, 10.38}}) {
     Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
          {{"V", preco}, {"I", item}});
-    Detalhe(romaneio, [&](Janela& d) {
+    Detalhe(romaneio, [&, esperado = esperado](Janela& d) {
       Digita(d, "QUANTIDADE_PESO", "10");
       EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->AsFloat(),
                        esperado);

@@ -12,7 +12,6 @@ namespace {
 
 using vcl::DialogKind;
 
-constexpr std::int64_t kClienteRetira = 13;
 constexpr std::int64_t kLiberado = 14;
 constexpr const char* kConfirma = "Confirma a geração do Faturamento ?";
 constexpr const char* kConcluido = "Processamento Concluído!";
@@ -44,7 +43,7 @@ TEST_F(PedidosRomaneio, OrderByOrderBillingGoesThroughTheConsultationOfTheLoadsO
   PeriodoDoDia(0);
   Marca(kLiberado);
   // Refused at the question: the consultation stays open with its list.
-  dialogos.Modal("F_Faturamento_Consulta_Pedidos", [this](vcl::TForm& form) {
+  dialogos.Modal("F_Faturamento_Consulta_Pedidos", [](vcl::TForm& form) {
     auto& c = dynamic_cast<TF_Faturamento_Consulta_Pedidos&>(form);
     EXPECT_EQ(c.Caption(), "Pedidos");
     EXPECT_EQ(c.cxGrid1DBTableView1->Columns(0)->Caption, "Pedidos");

@@ -167,7 +167,7 @@ TEST_F(VerificaPeso, AReleaseMarksEveryLoadOfTheWeighingAndMailsBothSuperiors) {
   Superiores();
   Diverge(200);
   const std::string justificativa = "  Balança da portaria descalibrada  ";
-  dialogos.Modal("F_VerificaPeso", [this](vcl::TForm& form) {
+  dialogos.Modal("F_VerificaPeso", [](vcl::TForm& form) {
     auto& v = dynamic_cast<TF_VerificaPeso&>(form);
     EXPECT_EQ(v.Caption(), "Verificação de Pesos");
     EXPECT_EQ(v.lbl_dif_peso_bruto->Caption(), "200,000");
@@ -184,7 +184,7 @@ TEST_F(VerificaPeso, AReleaseMarksEveryLoadOfTheWeighingAndMailsBothSuperiors) {
   });
   Login("MSILVA", testsupport::kDemoPassword);
   dialogos.Modal("F_PesagemJustificativaDivergenciaCarregamento",
-                 [this, justificativa](vcl::TForm& form) {
+                 [justificativa](vcl::TForm& form) {
                    auto& j = dynamic_cast<TF_PesagemJustificativaDivergenciaCarregamento&>(form);
                    const TDadosJustificativa& d = j.dadosJustificativa;
                    EXPECT_EQ(d.tipo, 'P');
@@ -289,7 +289,7 @@ TEST_P(Liberacao, WhatTheClerkSeesAndWhatIsKept) {
   if (!c.servidor) smtp.reset();  // nothing listens on that port any more
   if (c.superiores) Superiores();
   Diverge(-300);
-  dialogos.Modal("F_VerificaPeso", [&c](vcl::TForm& form) {
+  dialogos.Modal("F_VerificaPeso", [](vcl::TForm& form) {
     auto& v = dynamic_cast<TF_VerificaPeso&>(form);
     vcl::UserClick(v.btnLiberarDivergencia);
     if (v.ModalResult() != vcl::mrOk) vcl::UserClick(v.B_Sair);

@@ -248,9 +248,9 @@ TEST(BaseWindows, FilterDialogsEndTheirModalShow) {
   edit->OnExit = [&](TObject*) { ++saidas; };
   for (auto [b, esperado] :
        {std::pair{f5->SpeedButton2, mrOk}, std::pair{f5->SpeedButton1, mrCancel}}) {
-    dialogos.Modal("Filter5", [b, edit](TForm&) {
+    dialogos.Modal("Filter5", [botao = b, edit](TForm&) {
       edit->SetFocus();
-      UserClick(b);
+      UserClick(botao);
     });
     EXPECT_EQ(f5->ShowModal(), esperado);
   }

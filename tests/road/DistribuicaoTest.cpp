@@ -76,7 +76,7 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
     Digita(d.Edit_Condicao, "28",
            peso ? static_cast<vcl::TWinControl*>(peso->Edit_Especie) : d.Edit_Distribuicao);
     for (const auto& [codigo, quantidade] : linhas) {
-      dialogos.Modal(detalhe, [codigo, quantidade](vcl::TForm& f) {
+      dialogos.Modal(detalhe, [codigo = codigo, quantidade = quantidade](vcl::TForm& f) {
         auto& l = dynamic_cast<TF_DistribuicaoZavarudiDetalhe&>(f);
         l.DBEdit1->SetFocus();
         l.DBEdit1->UserType(codigo);

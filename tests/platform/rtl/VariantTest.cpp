@@ -34,7 +34,8 @@ TEST(Variant, TextKeepsEveryByteAcrossCopiesAndMoves) {
     EXPECT_EQ(target.AsString(), std::string(50, 'q'));
     target = std::move(moved);
     EXPECT_EQ(target.AsString(), s);
-    target = target;
+    Variant& mesma = target;  // through a reference: a real self-assignment
+    target = mesma;
     EXPECT_EQ(target.AsString(), s);
   }
 }
