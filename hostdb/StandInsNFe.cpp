@@ -79,7 +79,8 @@ std::string SelecaoItens(const char* filtro) {
              "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE"
              "            ELSE NVL(I.PESO_LIQUIDO, I.QUANTIDADE) END QUANTIDADE,"
              "       NVL(I.VALOR_UNITARIO, 0) PRECO,"
-             "       NVL(I.CODIGO_SITUACAO_TRIBUTARIA, '000') CST, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
+             "       NVL(I.CODIGO_SITUACAO_TRIBUTARIA, '000') CST,"
+             "       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
              "       NVL(I.VALOR_IPI, 0) VALOR_IPI, NS.CODIGO_NATUREZA_OPERACAO CFOP,"
              "       PE.PEDIDO_CLIENTE"
              "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
@@ -335,8 +336,7 @@ std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
   // Items in the note's order, each as GERAR_ITEM_NFE makes it, read in one pass.
   {
     data::TQuery itens(&db);
-    itens.SetSQLText(SelecaoItens(
-        "I.SEQUENCIAL_NOTA_SAIDA = :S ORDER BY I.ID_ITEM_SAIDA_PRODUTO"));
+    itens.SetSQLText(SelecaoItens("I.SEQUENCIAL_NOTA_SAIDA = :S ORDER BY I.ID_ITEM_SAIDA_PRODUTO"));
     itens.ParamByName("S")->SetAsInteger(sequencial);
     itens.Open();
     GravaItens grava(db);

@@ -1,8 +1,8 @@
 // Opening the billing window's load list on 10,000 loads of the day: the list query run and the
 // grid's rows built, as the clerk's refresh does, once over a database holding only those and
-// once with as many older loads, all billed, before the period shown. Billing one load of 200 orders with 20
-// items each: what the run does inside its transaction, the host's invoice generation
-// included.
+// once with as many older loads, all billed, before the period shown. Billing one load of 200
+// orders with 20 items each: what the run does inside its transaction, the host's invoice
+// generation included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
