@@ -61,71 +61,103 @@ rtl::Variant Nulo(const std::string& s) {
   return s.empty() ? rtl::Variant() : rtl::Variant(s);
 }
 
+// What an NF-e item is made of, per shipped item of the invoice; PRODUTO is null when the item's
+// product is not registered.
+std::string SelecaoItens(const char* filtro) {
+  return std::string(
+             "SELECT I.SEQUENCIAL_PRODUTO, P.SEQUENCIAL_PRODUTO PRODUTO, P.CODIGO_PRODUTO,"
+             "       NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO,"
+             "       NVL(P.NCM, '02023000') NCM,"
+             // An item billed by weight ('P') goes out in kilos, one counted in units ('U') in
+             // its units, as the invoice values them; an item of neither kind by its net weight.
+             "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 'KG'"
+             "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
+             "              THEN NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_MEDIDA, 'UN'))"
+             "            ELSE NVL(P.CODIGO_UNIDADE_MEDIDA, NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG'))"
+             "       END UNIDADE,"
+             "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.PESO, I.QUANTIDADE)"
+             "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE"
+             "            ELSE NVL(I.PESO_LIQUIDO, I.QUANTIDADE) END QUANTIDADE,"
+             "       NVL(I.VALOR_UNITARIO, 0) PRECO,"
+             "       NVL(I.CODIGO_SITUACAO_TRIBUTARIA, '000') CST,"
+             "       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
+             "       NVL(I.VALOR_IPI, 0) VALOR_IPI, NS.CODIGO_NATUREZA_OPERACAO CFOP,"
+             "       PE.PEDIDO_CLIENTE"
+             "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+             "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+             "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+             "  LEFT JOIN ZELTA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+             " WHERE ") +
+         filtro;
+}
+
+void ItemNaoEncontrado() {
+  data::RaiseApplicationError(20002, "Item de nota de saída não encontrado.");
+}
+
+// Writes NF-e items from the current row of a SelecaoItens query; one prepared insert serves
+// all the items of a run.
+class GravaItens {
+ public:
+  explicit GravaItens(data::TDatabase& db) : insere_(&db) {
+    insere_.SetSQLText(
+        "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+        " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP, UNIDADE_MEDIDA, QUANTIDADE,"
+        " VALOR_UNITARIO, VALOR_PRODUTO, UNIDADE_TRIBUTAVEL, QUANTIDADE_TRIBUTAVEL,"
+        " VALOR_UNITARIO_TRIBUTAVEL, NUMERO_PEDIDO_COMPRA, ORIGEM_MERCADORIA, CST_ICMS,"
+        " MODALIDADE_BASE_ICMS, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, CST_IPI, CST_PIS,"
+        " BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, CST_COFINS, BASE_COFINS, ALIQUOTA_COFINS,"
+        " VALOR_COFINS)"
+        " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :NOTA, :NUM, :PROD, :COD, :DESCR, :NCM,"
+        " :CFOP, :UN, :QTD, :PRECO, :VALOR, :UN, :QTD, :PRECO, :XPED, 0, :CST, 3, :BASE, :ALIQ,"
+        " :ICMS, '53', '01', :VALOR, 1.65, :PIS, '01', :VALOR, 7.6, :COFINS)");
+  }
+
+  void operator()(data::TQuery& q, std::int64_t nota, int numero) {
+    if (q.FieldByName("PRODUTO")->IsNull()) ItemNaoEncontrado();
+    const double quantidade = q.FieldByName("QUANTIDADE")->AsFloat();
+    const double preco = q.FieldByName("PRECO")->AsFloat();
+    const double valor = Arredonda2(quantidade * preco);
+    const std::string cst = q.FieldByName("CST")->AsString();
+    const double aliquota = q.FieldByName("ALIQUOTA")->AsFloat();
+    // Deferred (051) and exempt situations carry no ICMS of their own.
+    const bool tributado = cst == "000" || cst == "020" || cst == "010";
+    const double base = tributado ? valor : 0;
+    const double cfopBase = q.FieldByName("CFOP")->AsFloat();
+    Define("NOTA", rtl::Variant(static_cast<long long>(nota)));
+    Define("NUM", rtl::Variant(numero));
+    Define("PROD", q.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    Define("COD", q.FieldByName("CODIGO_PRODUTO")->Value());
+    Define("DESCR", q.FieldByName("DESCRICAO")->Value());
+    Define("NCM", q.FieldByName("NCM")->Value());
+    Define("CFOP", rtl::Variant(static_cast<long long>(cfopBase)));
+    Define("UN", q.FieldByName("UNIDADE")->Value());
+    Define("QTD", rtl::Variant(quantidade));
+    Define("PRECO", rtl::Variant(preco));
+    Define("VALOR", rtl::Variant(valor));
+    Define("XPED", q.FieldByName("PEDIDO_CLIENTE")->Value());
+    Define("CST", rtl::Variant(cst));
+    Define("BASE", rtl::Variant(base));
+    Define("ALIQ", rtl::Variant(tributado ? aliquota : 0.0));
+    Define("ICMS", rtl::Variant(Arredonda2(base * (tributado ? aliquota : 0.0) / 100.0)));
+    Define("PIS", rtl::Variant(Arredonda2(valor * 0.0165)));
+    Define("COFINS", rtl::Variant(Arredonda2(valor * 0.076)));
+    insere_.ExecSQL();
+  }
+
+ private:
+  void Define(const char* nome, const rtl::Variant& v) { insere_.ParamByName(nome)->SetValue(v); }
+  data::TQuery insere_;
+};
+
 void GeraItem(data::TDatabase& db, std::int64_t nota, std::int64_t itemSaida, int numero) {
   data::TQuery q(&db);
-  q.SetSQLText(
-      "SELECT I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,"
-      "       NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO, NVL(P.NCM, '02023000') NCM,"
-      // An item billed by weight ('P') goes out in kilos, one counted in units ('U') in its
-      // units, as the invoice values them; an item of neither kind by its net weight.
-      "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 'KG'"
-      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U'"
-      "              THEN NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_MEDIDA, 'UN'))"
-      "            ELSE NVL(P.CODIGO_UNIDADE_MEDIDA, NVL(I.CODIGO_UNIDADE_MEDIDA, 'KG'))"
-      "       END UNIDADE,"
-      "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.PESO, I.QUANTIDADE)"
-      "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE"
-      "            ELSE NVL(I.PESO_LIQUIDO, I.QUANTIDADE) END QUANTIDADE,"
-      "       NVL(I.VALOR_UNITARIO, 0) PRECO,"
-      "       NVL(I.CODIGO_SITUACAO_TRIBUTARIA, '000') CST, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,"
-      "       NVL(I.VALOR_IPI, 0) VALOR_IPI, NS.CODIGO_NATUREZA_OPERACAO CFOP,"
-      "       PE.PEDIDO_CLIENTE"
-      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
-      "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-      "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
-      "  LEFT JOIN ZELTA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
-      " WHERE I.ID_ITEM_SAIDA_PRODUTO = :I");
+  q.SetSQLText(SelecaoItens("I.ID_ITEM_SAIDA_PRODUTO = :I"));
   q.ParamByName("I")->SetAsInteger(itemSaida);
   q.Open();
-  if (q.IsEmpty()) data::RaiseApplicationError(20002, "Item de nota de saída não encontrado.");
-  const double quantidade = q.FieldByName("QUANTIDADE")->AsFloat();
-  const double preco = q.FieldByName("PRECO")->AsFloat();
-  const double valor = Arredonda2(quantidade * preco);
-  const std::string cst = q.FieldByName("CST")->AsString();
-  const double aliquota = q.FieldByName("ALIQUOTA")->AsFloat();
-  // Deferred (051) and exempt situations carry no ICMS of their own.
-  const bool tributado = cst == "000" || cst == "020" || cst == "010";
-  const double base = tributado ? valor : 0;
-  const double cfopBase = q.FieldByName("CFOP")->AsFloat();
-  Exec(db,
-       "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
-       " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP, UNIDADE_MEDIDA, QUANTIDADE,"
-       " VALOR_UNITARIO, VALOR_PRODUTO, UNIDADE_TRIBUTAVEL, QUANTIDADE_TRIBUTAVEL,"
-       " VALOR_UNITARIO_TRIBUTAVEL, NUMERO_PEDIDO_COMPRA, ORIGEM_MERCADORIA, CST_ICMS,"
-       " MODALIDADE_BASE_ICMS, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, CST_IPI, CST_PIS,"
-       " BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, CST_COFINS, BASE_COFINS, ALIQUOTA_COFINS,"
-       " VALOR_COFINS)"
-       " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :NOTA, :NUM, :PROD, :COD, :DESCR, :NCM,"
-       " :CFOP, :UN, :QTD, :PRECO, :VALOR, :UN, :QTD, :PRECO, :XPED, 0, :CST, 3, :BASE, :ALIQ,"
-       " :ICMS, '53', '01', :VALOR, 1.65, :PIS, '01', :VALOR, 7.6, :COFINS)",
-       {{"NOTA", nota},
-        {"NUM", numero},
-        {"PROD", q.FieldByName("SEQUENCIAL_PRODUTO")->Value()},
-        {"COD", q.FieldByName("CODIGO_PRODUTO")->Value()},
-        {"DESCR", q.FieldByName("DESCRICAO")->Value()},
-        {"NCM", q.FieldByName("NCM")->Value()},
-        {"CFOP", static_cast<std::int64_t>(cfopBase)},
-        {"UN", q.FieldByName("UNIDADE")->Value()},
-        {"QTD", quantidade},
-        {"PRECO", preco},
-        {"VALOR", valor},
-        {"XPED", q.FieldByName("PEDIDO_CLIENTE")->Value()},
-        {"CST", cst},
-        {"BASE", base},
-        {"ALIQ", tributado ? aliquota : 0.0},
-        {"ICMS", Arredonda2(base * (tributado ? aliquota : 0.0) / 100.0)},
-        {"PIS", Arredonda2(valor * 0.0165)},
-        {"COFINS", Arredonda2(valor * 0.076)}});
+  if (q.IsEmpty()) ItemNaoEncontrado();
+  GravaItens grava(db);
+  grava(q, nota, numero);
 }
 
 std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
@@ -301,17 +333,15 @@ std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
        {"INFFISCO", campo("OBSERVACOES_ADICIONAIS")},
        {"I", nota}});
 
-  // Items in the note's order, through GERAR_ITEM_NFE as the host does.
+  // Items in the note's order, each as GERAR_ITEM_NFE makes it, read in one pass.
   {
     data::TQuery itens(&db);
-    itens.SetSQLText(
-        "SELECT ID_ITEM_SAIDA_PRODUTO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO"
-        " WHERE SEQUENCIAL_NOTA_SAIDA = :S ORDER BY ID_ITEM_SAIDA_PRODUTO");
+    itens.SetSQLText(SelecaoItens("I.SEQUENCIAL_NOTA_SAIDA = :S ORDER BY I.ID_ITEM_SAIDA_PRODUTO"));
     itens.ParamByName("S")->SetAsInteger(sequencial);
     itens.Open();
+    GravaItens grava(db);
     int numeroItem = 0;
-    for (; !itens.Eof(); itens.Next())
-      GeraItem(db, nota, itens.Fields()[0]->AsInteger(), ++numeroItem);
+    for (; !itens.Eof(); itens.Next()) grava(itens, nota, ++numeroItem);
   }
   Exec(db,
        "UPDATE ZELTA_NFE.NOTA_FISCAL SET"

@@ -1,10 +1,12 @@
-// Opening the billing window's load list on 10,000 loads: the list query run and the
-// grid's rows built, as the clerk's refresh does. Billing one load of 200 orders with 20
-// items each: what the run does inside its transaction, the host's invoice generation
-// included.
+// Opening the billing window's load list on 10,000 loads of the day: the list query run and the
+// grid's rows built, as the clerk's refresh does, once over a database holding only those and
+// once with as many older loads, all billed, before the period shown. Billing one load of 200
+// orders with 20 items each: what the run does inside its transaction, the host's invoice
+// generation included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -26,9 +28,10 @@ constexpr int kRomaneios = 10000;
 const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
 
 // Loads of the day for one company, two orders of two items each; a third billed with
-// one invoice per order, half of those printed.
+// one invoice per order, half of those printed. Beyond those, `total` - 10,000 loads of the
+// past months, billed and printed.
 struct Banco {
-  Banco() {
+  explicit Banco(int total) {
     benchdb::UsaBanco(db);
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
@@ -67,17 +70,20 @@ struct Banco {
         " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, DATA_SAIDA, ORIGEM)"
         " VALUES (:N, 1, :N, :S, :P, :R, :D, 'A')");
     int p = 0, i = 0, n = 0;
-    for (int r = 1; r <= kRomaneios; ++r) {
-      bool faturado = r % 3 == 0;
+    for (int r = 1; r <= total; ++r) {
+      const bool antigo = r > kRomaneios;
+      const bool faturado = antigo || r % 3 == 0;
+      // The past loads spread over the year before last month.
+      const rtl::TDateTime dia = antigo ? kHoje - 30 - r % 365 : kHoje - 0.1;
       romaneio.ParamByName("R")->SetAsInteger(r);
-      romaneio.ParamByName("D")->SetAsDateTime(kHoje - 0.1);
+      romaneio.ParamByName("D")->SetAsDateTime(dia);
       romaneio.ParamByName("P")->SetAsString(r % 5 ? "IXT4B21" : "");
       romaneio.ParamByName("L")->SetAsString(r % 7 ? "LC-" + std::to_string(r) : "");
       romaneio.ExecSQL();
       for (int k = 0; k < 2; ++k) {
         ++p;
         pedido.ParamByName("P")->SetAsInteger(p);
-        pedido.ParamByName("D")->SetAsDateTime(kHoje - 2);
+        pedido.ParamByName("D")->SetAsDateTime(dia - 2);
         pedido.ParamByName("S")->SetAsString(faturado ? "F" : "A");
         pedido.ParamByName("R")->SetAsInteger(r);
         pedido.ExecSQL();
@@ -88,24 +94,27 @@ struct Banco {
         }
         if (!faturado) continue;
         nota.ParamByName("N")->SetAsInteger(++n);
-        nota.ParamByName("S")->SetAsString(r % 2 ? "I" : "G");
+        nota.ParamByName("S")->SetAsString(antigo || r % 2 ? "I" : "G");
         nota.ParamByName("P")->SetAsInteger(p);
         nota.ParamByName("R")->SetAsInteger(r);
-        nota.ParamByName("D")->SetAsDateTime(kHoje);
+        nota.ParamByName("D")->SetAsDateTime(antigo ? dia : kHoje);
         nota.ExecSQL();
       }
     }
     db.Commit();
     benchdb::Estatisticas(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    SetDatabase1(&db);
   }
   data::TDatabase db;
 };
 
-Banco& Compartilhado() {
-  static Banco banco;
-  return banco;
+// One database per size, built on first use and kept for the run.
+Banco& Compartilhado(int total = kRomaneios) {
+  static std::map<int, std::unique_ptr<Banco>> bancos;
+  std::unique_ptr<Banco>& b = bancos[total];
+  if (!b) b = std::make_unique<Banco>(total);
+  SetDatabase1(&b->db);
+  return *b;
 }
 
 TFiltroRomaneios Todos() {
@@ -117,9 +126,10 @@ TFiltroRomaneios Todos() {
   return f;
 }
 
-// The list query opened and the grid's rows built, without the rest of the window.
+// The list query opened and the grid's rows built, without the rest of the window; the argument
+// is the number of loads in the database.
 void BM_ListaRomaneios(benchmark::State& state) {
-  Banco& banco = Compartilhado();
+  Banco& banco = Compartilhado(static_cast<int>(state.range(0)));
   auto* dono = new vcl::TForm(nullptr);
   data::TQuery q(&banco.db);
   data::TUpdateSQL upd;
@@ -143,7 +153,7 @@ void BM_ListaRomaneios(benchmark::State& state) {
   state.counters["loads"] = linhas;
   dono->Free();
 }
-BENCHMARK(BM_ListaRomaneios)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaRomaneios)->Arg(kRomaneios)->Arg(2 * kRomaneios)->Unit(benchmark::kMillisecond);
 
 // The clerk's refresh of the billing tab in the window itself: the list, its remarks, the
 // company parameters and the grid.
