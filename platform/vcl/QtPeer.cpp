@@ -14,6 +14,7 @@
 #include <QPolygonF>
 #include <QTranslator>
 
+#include "platform/print/ReportRender.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -49,12 +50,7 @@ void CarregaTraducaoQt() {
 }  // namespace
 
 void EnsureQtApplication() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "zelta";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the process
-  }
+  print::EnsureGuiApplication();
   CarregaTraducaoQt();
 }
 
