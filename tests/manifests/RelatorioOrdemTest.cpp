@@ -12,10 +12,15 @@ print::TMemoryPipeline::TRow Linha(const std::string& ordem, const std::string& 
                                    const std::string& razao, const std::string& setor,
                                    const std::string& endereco, const std::string& bairro,
                                    const std::string& cidade, const std::string& peso) {
-  return {{"ORDEM_CARREGAMENTO", ordem}, {"NUMERO_PEDIDO", pedido}, {"CODIGO_CLIENTE", "7"},
-          {"RAZAO_SOCIAL", razao},       {"DESCRICAO_SETOR_ENTREGA", setor},
-          {"ENDERECO", endereco},        {"BAIRRO", bairro},
-          {"CIDADE", cidade},            {"PESO_BRUTO", peso}};
+  return {{"ORDEM_CARREGAMENTO", ordem},
+          {"NUMERO_PEDIDO", pedido},
+          {"CODIGO_CLIENTE", "7"},
+          {"RAZAO_SOCIAL", razao},
+          {"DESCRICAO_SETOR_ENTREGA", setor},
+          {"ENDERECO", endereco},
+          {"BAIRRO", bairro},
+          {"CIDADE", cidade},
+          {"PESO_BRUTO", peso}};
 }
 
 TEST(RelatorioOrdem, LongNamesAndAddressesPrintWholeWithoutOverlapping) {
@@ -24,9 +29,10 @@ TEST(RelatorioOrdem, LongNamesAndAddressesPrintWholeWithoutOverlapping) {
   const std::string endereco = "Avenida Presidente Getúlio Vargas, 15200";
   const std::string bairro = "São Cristóvão do Vale";
   const std::string cidade = "Santa Cruz do Sul (RS)";
-  print::TMemoryPipeline linhas({Linha("1", "5244", razao, setor, endereco, bairro, cidade, "92,10"),
-                                 Linha("2", "5245", "Mercado 2 Ltda", "Centro", "Rua A, 10",
-                                       "Centro", "Lajeado (RS)", "200,00")});
+  print::TMemoryPipeline linhas(
+      {Linha("1", "5244", razao, setor, endereco, bairro, cidade, "92,10"),
+       Linha("2", "5245", "Mercado 2 Ltda", "Centro", "Rua A, 10", "Centro", "Lajeado (RS)",
+             "200,00")});
   print::TReport r;
   MontaRelatorioOrdem(r, linhas, 27, "Ordem Embarque", 292.10, "");
   const print::TReportDocument doc = r.Prepare();

@@ -35,8 +35,7 @@ TEST(TraducaoQt, StandardButtonsSpeakPortugueseWhenQtsTranslationIsInstalled) {
 // (day/month/year), whatever the machine's locale.
 TEST(TraducaoQt, TheFileDialogListsInPortugueseWithBrazilianDates) {
   vcl::detail::EnsureQtApplication();
-  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                         "/qtbase_pt_BR.qm"))
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pt_BR.qm"))
     GTEST_SKIP() << "Qt's Portuguese translation is not installed";
   EXPECT_EQ(QLocale().name().toStdString(), "pt_BR");
   QTemporaryDir pasta;
