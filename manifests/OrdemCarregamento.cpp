@@ -217,16 +217,17 @@ void MontaRelatorioOrdem(print::TReport& r, print::TReportPipeline& linhas, std:
     const char* titulo;
     const char* campo;
     double x, w;
+    bool quebra;  // text that wraps
   };
-  const Col cols[] = {{"Ordem", "ORDEM_CARREGAMENTO", 0, 36},
-                      {"Pedido", "NUMERO_PEDIDO", 36, 17},
-                      {"Cliente", "CODIGO_CLIENTE", 54, 16},
-                      {"Razão Social", "RAZAO_SOCIAL", 72, 50},
-                      {"Setor Entrega", "DESCRICAO_SETOR_ENTREGA", 124, 30},
-                      {"Endereço", "ENDERECO", 157, 40},
-                      {"Bairro", "BAIRRO", 199, 23},
-                      {"Cidade", "CIDADE", 224, 26},
-                      {"Peso Bruto", "PESO_BRUTO", 250, 27}};
+  const Col cols[] = {{"Ordem", "ORDEM_CARREGAMENTO", 0, 36, false},
+                      {"Pedido", "NUMERO_PEDIDO", 36, 17, false},
+                      {"Cliente", "CODIGO_CLIENTE", 54, 16, false},
+                      {"Razão Social", "RAZAO_SOCIAL", 72, 50, true},
+                      {"Setor Entrega", "DESCRICAO_SETOR_ENTREGA", 124, 30, true},
+                      {"Endereço", "ENDERECO", 157, 40, true},
+                      {"Bairro", "BAIRRO", 199, 23, true},
+                      {"Cidade", "CIDADE", 224, 26, true},
+                      {"Peso Bruto", "PESO_BRUTO", 250, 27, false}};
   r.ColumnHeader.Height = 6;
   r.Detail.Height = 5;
   for (const Col& c : cols) {
@@ -235,7 +236,10 @@ void MontaRelatorioOrdem(print::TReport& r, print::TReportPipeline& linhas, std:
     if (std::string(c.campo) == "PESO_BRUTO") titulo.Alinhamento = print::TAlinhamento::Direita;
     r.ColumnHeader.Elements.push_back(titulo);
     TReportElement d;
-    d.Kind = TReportElement::TKind::DBText;
+    // Names and addresses wrap inside their column and the line grows with them, so a long
+    // name or the house number at the end of an address is never cut off.
+    d.Kind = c.quebra ? TReportElement::TKind::Memo : TReportElement::TKind::DBText;
+    d.Stretch = c.quebra;
     d.Field = c.campo;
     d.Left = c.x;
     d.Width = c.w;

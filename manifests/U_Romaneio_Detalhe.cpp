@@ -221,7 +221,7 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   DBLK_TipoOperacao->SetListSource(DS_TipoOperacao);
   y += 28;
   radio_transporte =
-      Ligado<TDBRadioGroup>(this, p, "radio_transporte", ds, "TIPO_TRANSPORTE", 10, y, 200, 48);
+      Ligado<TDBRadioGroup>(this, p, "radio_transporte", ds, "TIPO_TRANSPORTE", 10, y, 200, 56);
   radio_transporte->SetCaption("Transporte");
   radio_transporte->SetColumns(2);
   radio_transporte->Items()->Add("Próprio");
@@ -235,7 +235,7 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   DBLK_ModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   DBLK_ModalidadeFrete->ListField = "DESCRICAO";
   DBLK_ModalidadeFrete->SetListSource(DS_ModalidadeFrete);
-  y += 54;
+  y += 60;
   codigo("Veículo", DBEdit4, "DBEdit4", "CODIGO_VEICULO", B_Veiculo, "B_Veiculo", &DBT_Veiculo,
          "DBT_Veiculo", "VEICULO_DESCRICAO");
   Rotulo(this, p, "Placa Veículo / UF", 10, y + 3);
@@ -295,9 +295,9 @@ void TF_Romaneio_Detalhe::MontaGeral() {
   GBExpedicao->SetName("GBExpedicao");
   GBExpedicao->SetParent(p);
   GBExpedicao->SetCaption("Expedição");
-  GBExpedicao->SetBounds(10, y, 860, 62);
+  GBExpedicao->SetBounds(10, y, 860, 66);
   cxDBRGLocalExpedicao = Ligado<TDBRadioGroup>(this, GBExpedicao, "cxDBRGLocalExpedicao", ds,
-                                               "LOCAL_EXPEDICAO", 8, 16, 250, 38);
+                                               "LOCAL_EXPEDICAO", 8, 16, 250, 44);
   cxDBRGLocalExpedicao->SetCaption("");
   cxDBRGLocalExpedicao->SetColumns(3);
   for (auto [texto, valor] : {std::pair{"Local", "L"}, {"Armazém", "A"}, {"Ambos", "M"}}) {

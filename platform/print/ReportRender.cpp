@@ -13,8 +13,14 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -143,8 +149,27 @@ QImage RenderedPage(const TReportPage& page, int dpi, bool smooth) {
 
 }  // namespace
 
+// Qt keeps per-user runtime files under XDG_RUNTIME_DIR and warns on stderr when a session
+// (a virtual display, a login without a desktop) has none. It then falls back to a private
+// folder of its own; the same folder is prepared here (this user's, mode 0700), so no warning
+// is printed. A folder that is someone else's or open to others is left to Qt, which says so.
+void PrepareRuntimeFolder() {
+  const char* atual = std::getenv("XDG_RUNTIME_DIR");
+  if (atual && *atual) return;
+  const passwd* usuario = ::getpwuid(::geteuid());
+  const std::string pasta =
+      "/tmp/runtime-" + (usuario ? std::string(usuario->pw_name) : std::to_string(::geteuid()));
+  ::mkdir(pasta.c_str(), 0700);
+  struct stat st {};
+  if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+      (st.st_mode & 0777) != 0700)
+    return;
+  ::setenv("XDG_RUNTIME_DIR", pasta.c_str(), 1);
+}
+
 void EnsureGuiApplication() {
   if (QCoreApplication::instance()) return;
+  PrepareRuntimeFolder();
   static int argc = 1;
   static char name[] = "zelta";
   static char* argv[] = {name, nullptr};

@@ -15,6 +15,9 @@ namespace print {
 // Fonts and painting need a GUI application object; one is made when none exists yet
 // (callers that want widgets create their QApplication first).
 void EnsureGuiApplication();
+// Run before any Qt application is made: a session without XDG_RUNTIME_DIR gets the private
+// runtime folder Qt would fall back to, so Qt has no warning to print about it.
+void PrepareRuntimeFolder();
 
 // The font at its size in points for a device of that logical resolution, drawn on a
 // painter whose unit is the point.

@@ -303,7 +303,20 @@ void TDBGrid::MoveColumn(int from, int to) {
 void TDBGrid::ColumnsChanged() {
   impl_->model.Reset();
   auto* view = WidgetOf<QTableView>(this);
-  for (int i = 0; i < VisibleColumnCount(); ++i) view->setColumnWidth(i, VisibleColumn(i)->Width);
+  detail::FitColumnsToRoom(view, 0, [this, view] {
+    detail::TColumnWidths w;
+    for (int i = 0; i < VisibleColumnCount(); ++i) w.given.push_back(VisibleColumn(i)->Width);
+    w.needed = [this, view](int i) {
+      TColumn* col = VisibleColumn(i);
+      if (col->CheckBox) return 0;
+      const int rows = std::min(RowCount(), detail::kRowsMeasured);
+      std::vector<std::string> texts;
+      for (int r = 0; r < rows; ++r) texts.push_back(CellText(r, i));
+      return detail::FitColumnWidth(view->font(), view->horizontalHeader()->font(),
+                                    col->TitleCaption(), texts);
+    };
+    return w;
+  });
   Scrolled();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/vcl/HostLoop.h"
 
+#include "platform/print/ReportRender.h"
+
 #include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -100,7 +102,9 @@ bool DisplayAvailable() {
 }
 
 void InitEventLoop(int& argc, char** argv) {
-  if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance()) return;
+  print::PrepareRuntimeFolder();
+  app = std::make_unique<QApplication>(argc, argv);
 }
 
 void RunWhileWindowsOpen() {

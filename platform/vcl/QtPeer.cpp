@@ -7,12 +7,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QTranslator>
 
+#include "platform/print/ReportRender.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -29,11 +31,14 @@ QPointer<QWidget> g_keyWidget;
 namespace {
 
 // Qt's own dialogs (files, folders, printing, the standard buttons) in Brazilian Portuguese,
-// from Qt's translations when installed; without them they stay as Qt ships them.
+// from Qt's translations when installed; without them they stay as Qt ships them. Dates,
+// numbers and names of days and months that Qt writes itself follow Brazil too, whatever
+// the machine's locale.
 void CarregaTraducaoQt() {
   static bool feito = false;
   if (feito) return;
   feito = true;
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   auto* traducao = new QTranslator(QCoreApplication::instance());
   if (traducao->load(QStringLiteral("qtbase_pt_BR"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -45,12 +50,7 @@ void CarregaTraducaoQt() {
 }  // namespace
 
 void EnsureQtApplication() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "zelta";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the process
-  }
+  print::EnsureGuiApplication();
   CarregaTraducaoQt();
 }
 
@@ -59,6 +59,61 @@ QString Q(const std::string& s) {
 }
 std::string S(const QString& s) {
   return s.toStdString();
+}
+
+namespace {
+
+// Widens the columns again when the table's rows area is resized (a window maximized, a
+// splitter moved, a scroll bar shown).
+class AjusteColunas : public QObject {
+ public:
+  explicit AjusteColunas(QTableView* table) : QObject(table), table_(table) {
+    table->viewport()->installEventFilter(this);
+  }
+  void Define(int first, std::function<TColumnWidths()> widths) {
+    first_ = first;
+    widths_ = std::move(widths);
+  }
+  void Aplica() {
+    if (!widths_) return;
+    const TColumnWidths w = widths_();
+    const int n = static_cast<int>(w.given.size());
+    int usado = 0;
+    for (int i = 0; i < first_; ++i) usado += table_->columnWidth(i);
+    for (int i = 0; i < n; ++i) usado += w.given[i];
+    int sobra = table_->viewport()->width() - usado;
+    for (int i = 0; i < n; ++i) {
+      int largura = w.given[i];
+      if (sobra > 0 && w.needed) {
+        const int mais = std::min(sobra, std::max(0, w.needed(i) - largura));
+        largura += mais;
+        sobra -= mais;
+      }
+      table_->setColumnWidth(first_ + i, largura);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) Aplica();
+    return false;
+  }
+
+ private:
+  QTableView* table_;
+  int first_ = 0;
+  std::function<TColumnWidths()> widths_;
+};
+
+}  // namespace
+
+void FitColumnsToRoom(QTableView* table, int first, std::function<TColumnWidths()> widths) {
+  AjusteColunas* ajuste = nullptr;
+  for (QObject* c : table->children())
+    if ((ajuste = dynamic_cast<AjusteColunas*>(c))) break;
+  if (!ajuste) ajuste = new AjusteColunas(table);
+  ajuste->Define(first, std::move(widths));
+  ajuste->Aplica();
 }
 
 int FitColumnWidth(const QFont& cellFont, const QFont& titleFont, const std::string& title,

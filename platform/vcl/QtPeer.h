@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
@@ -16,10 +17,14 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Graphics.h"
 
+class QFileDialog;
+
 namespace vcl::detail {
 
 // Creates the QApplication when the process has none yet (tests, headless use).
 void EnsureQtApplication();
+// A file or folder dialog of the session: its list's sizes and dates in the program's locale.
+void PrepareFileDialog(QFileDialog& dialog);
 
 class Peer : public QObject {
  public:
@@ -51,6 +56,16 @@ int FitColumnWidth(const QFont& cellFont, const QFont& titleFont, const std::str
                    const std::vector<std::string>& texts);
 // How many rows a column's width is measured on (the first ones).
 constexpr int kRowsMeasured = 200;
+// Gives the table's columns from `first` on their widths and then, while the table has room to
+// spare, widens left to right those whose texts need more than they were given (up to what
+// they need); no column is made narrower than it was given. The widths are set again whenever
+// the table's size changes, from what `widths` answers then; `needed` (of a column, counted
+// from `first`) is only asked while there is room.
+struct TColumnWidths {
+  std::vector<int> given;
+  std::function<int(int)> needed;
+};
+void FitColumnsToRoom(QTableView* table, int first, std::function<TColumnWidths()> widths);
 
 // The desktop's picture for a glyph: its icon theme's, else the style's; null when neither.
 QIcon StockIcon(TStockGlyph glyph);

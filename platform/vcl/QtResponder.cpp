@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -53,6 +56,31 @@ const char* ButtonCaption(TMsgDlgBtn b) {
   return "";
 }
 
+// Qt writes the sizes and dates of its file list in the machine's locale, whatever the
+// program's; these are written in the program's (Brazilian) form instead.
+class ListaArquivosNoLocal : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* arquivos = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && arquivos) {
+      const QModelIndex origem = mapToSource(index);
+      if (index.column() == 3)
+        return QLocale().toString(arquivos->lastModified(origem), QLocale::ShortFormat);
+      if (index.column() == 1 && !arquivos->isDir(origem))
+        return QLocale().formattedDataSize(arquivos->size(origem));
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
+// The chosen path, empty when cancelled.
+QString Escolhe(QFileDialog& dlg) {
+  detail::PrepareFileDialog(dlg);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  return dlg.selectedFiles().first();
+}
+
 // Qt file filters from Delphi's "Text|*.txt|All|*.*".
 QString ToQtFilter(const std::string& filter) {
   QStringList parts = Q(filter).split('|');
@@ -88,18 +116,26 @@ class QtResponderImpl : public TResponder {
         QString selected = r.filterIndex >= 1 && r.filterIndex <= entries.size()
                                 ? entries[r.filterIndex - 1]
                                 : QString();
-        QString name = r.kind == DialogKind::OpenFile
-                           ? QFileDialog::getOpenFileName(nullptr, Q(r.caption), dir, filters,
-                                                          &selected, opts)
-                           : QFileDialog::getSaveFileName(nullptr, Q(r.caption), dir, filters,
-                                                          &selected, opts);
+        QFileDialog dlg(nullptr, Q(r.caption), dir, filters);
+        dlg.setOptions(opts);
+        if (r.kind == DialogKind::OpenFile) {
+          dlg.setAcceptMode(QFileDialog::AcceptOpen);
+          dlg.setFileMode(QFileDialog::ExistingFile);
+        } else {
+          dlg.setAcceptMode(QFileDialog::AcceptSave);
+          dlg.setFileMode(QFileDialog::AnyFile);
+        }
+        if (!selected.isEmpty()) dlg.selectNameFilter(selected);
+        QString name = Escolhe(dlg);
         reply.result = name.isEmpty() ? mrCancel : mrOk;
         reply.value = S(name);
         return reply;
       }
       case DialogKind::SelectFolder: {
-        QString dir = QFileDialog::getExistingDirectory(
-            nullptr, Q(r.caption), Q(r.value.empty() ? r.initialDir : r.value));
+        QFileDialog dlg(nullptr, Q(r.caption), Q(r.value.empty() ? r.initialDir : r.value));
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        QString dir = Escolhe(dlg);
         reply.result = dir.isEmpty() ? mrCancel : mrOk;
         reply.value = S(dir);
         return reply;
@@ -210,5 +246,11 @@ class QtResponderImpl : public TResponder {
 std::unique_ptr<TResponder> MakeQtResponder() {
   return std::make_unique<QtResponderImpl>();
 }
+
+namespace detail {
+void PrepareFileDialog(QFileDialog& dialog) {
+  dialog.setProxyModel(new ListaArquivosNoLocal(&dialog));
+}
+}  // namespace detail
 
 }  // namespace vcl

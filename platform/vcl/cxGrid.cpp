@@ -392,9 +392,14 @@ rtl::Variant TcxGridDBTableView::RecordValue(int record, int visibleColumn) cons
 
 int TcxGridDBColumn::DisplayWidth() const {
   if (Width > 0 || !view_) return Width;
+  return ContentWidth();
+}
+
+int TcxGridDBColumn::ContentWidth() const {
+  if (!view_) return Width;
   std::vector<std::string> texts;
   data::TField* f = Field();
-  if (f) {
+  if (f && !CheckBox) {  // a box is as wide as its title
     std::vector<int> records = view_->VisibleRecords();
     data::TDataSet* ds = view_->DataSet();
     for (size_t i = 0; i < records.size() && i < static_cast<size_t>(detail::kRowsMeasured); ++i) {
@@ -1223,12 +1228,22 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
     impl_->model.Reset();
     int off = impl_->model.Offset();
     if (off) t->setColumnWidth(0, 20);
-    TcxGridDBTableView* d = view_ ? view_->DetailView() : nullptr;
-    for (int i = 0; view_ && i + off < impl_->model.columnCount({}); ++i) {
-      TcxGridDBColumn* c = view_->VisibleColumns(i);
-      if (!c && d) c = d->VisibleColumns(i);
-      if (c) t->setColumnWidth(i + off, c->DisplayWidth());
-    }
+    detail::FitColumnsToRoom(t, off, [this, off] {
+      detail::TColumnWidths w;
+      std::vector<TcxGridDBColumn*> colunas;
+      TcxGridDBTableView* d = view_ ? view_->DetailView() : nullptr;
+      for (int i = 0; view_ && i + off < impl_->model.columnCount({}); ++i) {
+        TcxGridDBColumn* c = view_->VisibleColumns(i);
+        if (!c && d) c = d->VisibleColumns(i);
+        colunas.push_back(c);
+        w.given.push_back(c ? c->DisplayWidth() : impl_->table->columnWidth(i + off));
+      }
+      w.needed = [colunas](int i) {
+        TcxGridDBColumn* c = colunas[i];
+        return c && !c->CheckBox ? c->ContentWidth() : 0;
+      };
+      return w;
+    });
     // The no-data line of an empty detail reads across the detail's columns.
     t->clearSpans();
     // A group heading reads across the row, as the grid pack draws it.

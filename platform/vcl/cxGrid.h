@@ -53,6 +53,8 @@ class TcxGridDBColumn : public TComponent {
   std::string DisplayCaption() const;
   // Width, or the best fit when Width is 0.
   int DisplayWidth() const;
+  // What the title and the values (of the first rows) need to show whole.
+  int ContentWidth() const;
   data::TField* Field() const;
   TcxGridDBTableView* GridView() const { return view_; }
 

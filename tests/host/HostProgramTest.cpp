@@ -593,6 +593,29 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   }
 }
 
+// The demo run under a virtual display, in a session without a runtime folder (as xvfb-run
+// over a plain login gives): both modules start and end without a warning of Qt's on stderr.
+TEST_F(HostProgramTest, TheModulesUnderAVirtualDisplayPrintNoQtWarning) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  const std::string env = "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 5000) +
+                          " env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb";
+  for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
+    SCOPED_TRACE(module);
+    Result r;
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+      fs::remove(dbFile_);
+      r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+               kPassword, env);
+      if (r.err.find("could not connect to display") == std::string::npos) break;
+    }
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // Every line is the host's own ("zelta_host: ..."); Qt's would start otherwise.
+    std::istringstream linhas(r.err);
+    for (std::string linha; std::getline(linhas, linha);)
+      EXPECT_EQ(linha.rfind("zelta_host: ", 0), 0u) << linha;
+  }
+}
+
 // The run commands build only what opens a window; the test command builds everything, runs
 // the suite, then the suite again under the sanitizers, then every fuzz target.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {

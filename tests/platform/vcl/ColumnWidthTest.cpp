@@ -2,6 +2,10 @@
 // length (a date-time column of a date field, a two-letter code under a long title).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
@@ -104,6 +108,68 @@ TEST_F(ColumnWidthTest, GridPackColumnsWithoutAWidthFitTheirCaptionAndValues) {
   EXPECT_EQ(fixed->DisplayWidth(), 90);
   EXPECT_EQ(view->ExportData().Widths.at(0), view->VisibleColumns(0)->DisplayWidth());
   testsupport::Screenshot(*form, "ColumnWidthsGridPack");
+}
+
+// A column given less than its texts need takes the room the grid has to spare (up to what it
+// needs), also when the window grows later; without room it keeps the width it was given, and
+// the width it was given is what the window still reads.
+TEST_F(ColumnWidthTest, NarrowColumnsTakeTheRoomTheGridHasToSpare) {
+  struct Grade {
+    const char* nome;
+    // On the window, the state column given 40 pixels and the observation column 60; answers
+    // the observation column's width as the window reads it.
+    std::function<QTableView*(TForm* janela, int& dado)> cria;
+  };
+  const std::vector<Grade> grades{
+      {"dbgrid",
+       [&](TForm* janela, int& dado) {
+         auto* grid = new TDBGrid(janela);
+         grid->SetParent(janela);
+         grid->SetAlign(alClient);
+         grid->AddColumn("GO_CLIENTE", "UF", 40);
+         TColumn* obs = grid->AddColumn("OBSERVACAO", "Observação", 60);
+         grid->SetDataSource(&source);
+         dado = obs->Width;
+         return detail::WidgetOf<QTableView>(grid);
+       }},
+      {"cxgrid",
+       [&](TForm* janela, int& dado) {
+         auto* grid = new TcxGrid(janela);
+         grid->SetParent(janela);
+         grid->SetAlign(alClient);
+         auto* view = new TcxGridDBTableView(janela);
+         TcxGridDBColumn* uf = view->CreateColumn();
+         uf->FieldName = "GO_CLIENTE";
+         uf->Caption = "UF";
+         uf->Width = 40;
+         TcxGridDBColumn* obs = view->CreateColumn();
+         obs->FieldName = "OBSERVACAO";
+         obs->Caption = "Observação";
+         obs->Width = 60;
+         view->SetDataSource(&source);
+         grid->SetActiveView(view);
+         dado = obs->DisplayWidth();
+         return detail::WidgetOf<QTableView>(grid);
+       }},
+  };
+  for (const Grade& g : grades) {
+    SCOPED_TRACE(g.nome);
+    TForm* janela = Create<TForm>(nullptr);
+    janela->SetBounds(0, 0, 90, 200);
+    int dado = 0;
+    QTableView* t = g.cria(janela, dado);
+    janela->Show();
+    const int precisa = Needed(t->font(), "Entrega pela manhã");
+    EXPECT_EQ(t->columnWidth(0), 40);
+    EXPECT_EQ(t->columnWidth(1), 60) << "no room to spare";
+    janela->SetBounds(0, 0, 700, 200);
+    EXPECT_GE(t->columnWidth(1), precisa) << "the window grew";
+    EXPECT_LT(t->columnWidth(1), 360);
+    EXPECT_EQ(t->columnWidth(0), 40) << "its texts fit already";
+    EXPECT_EQ(dado, 60);
+    testsupport::Screenshot(*janela, std::string("ColumnWidthsRoom_") + g.nome);
+    janela->Free();
+  }
 }
 
 }  // namespace

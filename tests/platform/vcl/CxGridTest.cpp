@@ -198,7 +198,7 @@ TEST_F(CxGridTest, CheckColumnMultiSelectAndCellStyles) {
 
 TEST_F(CxGridTest, BandHeadersSpanTheirColumns) {
   using Band = TcxGrid::TBandHeader;
-  pedido->Width = 50;
+  pedido->Width = 80;  // room for its title, so no column widens into spare room
   produto->Width = 100;
   sel->Width = 30;
   qtde->Width = 70;
@@ -212,15 +212,15 @@ TEST_F(CxGridTest, BandHeadersSpanTheirColumns) {
       {"columns drawn band by band",
        [] {},
        {"PEDIDO", "PRODUTO", "SEL", "QTDE"},
-       {{0, "Pedido", 0, 180, 0}, {1, "Quantidades", 180, 70, 0}}},
+       {{0, "Pedido", 0, 210, 0}, {1, "Quantidades", 210, 70, 0}}},
       {"hidden column narrows its band",
        [&] { produto->SetVisible(false); },
        {"PEDIDO", "SEL", "QTDE"},
-       {{0, "Pedido", 0, 80, 0}, {1, "Quantidades", 80, 70, 0}}},
+       {{0, "Pedido", 0, 110, 0}, {1, "Quantidades", 110, 70, 0}}},
       {"column moved to the other band",
        [&] { sel->SetBandIndex(1); },
        {"PEDIDO", "QTDE", "SEL"},
-       {{0, "Pedido", 0, 50, 0}, {1, "Quantidades", 50, 100, 0}}},
+       {{0, "Pedido", 0, 80, 0}, {1, "Quantidades", 80, 100, 0}}},
       {"hidden band hides its columns",
        [&] {
          view->Bands(0).Visible = false;
