@@ -363,6 +363,12 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaDocumentosFaturamentoDemo(db);
     CriaDistribuicaoDemo(db);
     CriaCargaContainerDemo(db);
+    // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
+    // are: the load's weight then reads the same in the assembly and in the loading order.
+    Exec(db,
+         "UPDATE ZELTA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P'"
+         " WHERE TIPO_UNIDADE_MEDIDA IS NULL AND SEQUENCIAL_PRODUTO IN"
+         " (SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE UNIDADE = 'KG')");
     // The companies' number rows follow the invoices the data set holds.
     AcertaNumeracaoEmpresas(db);
     if (own) db.Commit();
