@@ -55,6 +55,19 @@ void Fundamentos(data::TDatabase& db) {
          " '11222333000181', '0960054321', 'J')");
 }
 
+void Categoria(data::TDatabase& db, int categoria) {
+  if (categoria == 1 ||
+      Existe(
+          db,
+          "SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C",
+          {{"C", categoria}}))
+    return;
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, "
+       "ESPECIE, VALIDA_SUFRAMA) VALUES (:C, :D, '1', 'NF', 0)",
+       {{"C", categoria}, {"D", "CATEGORIA " + std::to_string(categoria)}});
+}
+
 std::int64_t Produto(data::TDatabase& db, const TItemDemo& item) {
   rtl::Variant v =
       Scalar(db, "SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
@@ -148,19 +161,25 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
         {"TIPO", n.TipoPessoa},
         {"SUF", Nulo(n.Suframa)},
         {"VAL", n.Suframa.empty() ? rtl::Variant() : rtl::Variant(n.ValidadeSuframa)}});
-  std::int64_t romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
-  Exec(db,
-       "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, PLACA_VEICULO,"
-       " NUMERO_LACRE) VALUES (:R, :E, :D, 'IXT4B21', '0')",
-       {{"R", romaneio}, {"E", n.Empresa}, {"D", n.Emissao}});
+  Categoria(db, n.Categoria);
+  std::int64_t romaneio = n.Romaneio;
+  if (romaneio == 0) {
+    romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, PLACA_VEICULO,"
+         " NUMERO_LACRE) VALUES (:R, :E, :D, 'IXT4B21', '0')",
+         {{"R", romaneio}, {"E", n.Empresa}, {"D", n.Emissao}});
+  }
   r.Pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   Exec(db,
        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, "
        "DATA_EMISSAO,"
        " CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, PEDIDO_CLIENTE,"
-       " ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE)"
-       " VALUES (:P, :E, :NUM, :D, :C, 1, :R, 'S/N', 1, 1)",
-       {{"P", r.Pedido},
+       " ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE, ORDEM_CARREGAMENTO)"
+       " VALUES (:P, :E, :NUM, :D, :C, :CAT, :R, 'S/N', 1, 1, :ORD)",
+       {{"CAT", n.Categoria},
+        {"ORD", n.OrdemCarregamento},
+        {"P", r.Pedido},
         {"E", n.Empresa},
         {"NUM", 70000 + r.Pedido},
         {"D", n.Emissao},
@@ -183,10 +202,12 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
       " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, DESPESAS_ACESSORIAS,"
       " OBSERVACOES_CORPO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO,"
       " TIPO_FRETE, ORIGEM, UF)"
-      " VALUES (:S, :E, :NOTA, :SIT, :NF, :P, :C, 1, 1, :R, 5101, 'NF', '1', :D, :D, :TOT,"
+      " VALUES (:S, :E, :NOTA, :SIT, :NF, :P, :C, 1, :CAT, :R, 5101, :ESP, '1', :D, :D, :TOT,"
       " :TOTF, :FRETE, 0, :OBS, :VOL, 'CAIXAS', 'VALE', :PB, :PL, 'C', 'A', 'RS')",
       {{"S", r.Sequencial},
        {"E", n.Empresa},
+       {"CAT", n.Categoria},
+       {"ESP", n.Especie},
        // Not numbered yet: no number (the NF-e generation numbers it).
        {"NOTA", n.NumeroNota > 0 ? rtl::Variant(n.NumeroNota) : rtl::Variant()},
        {"SIT", n.Situacao},
@@ -261,6 +282,50 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 1, 1, 5101, :B, 12, :I, 'TRIBUTADA')",
        {{"S", r.Sequencial}, {"B", total}, {"I", total * 0.12}});
   return r;
+}
+
+void CriaTiposFaturamentoDemo(data::TDatabase& db) {
+  const struct {
+    int tipo;
+    const char* descricao;
+    const char* porta;
+  } tipos[] = {{3, "VENDA", "LPT1"},
+               {4, "NOTA NS - CATEGORIA 99", "LPT2"},
+               {5, "NOTA NA - CATEGORIA 150", "LPT3"}};
+  for (const auto& t : tipos)
+    if (!Existe(db,
+                "SELECT COUNT(*) FROM ZELTA_VEN.TIPO_FATURAMENTO WHERE ID_TIPO_FATURAMENTO = :T",
+                {{"T", t.tipo}}))
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.TIPO_FATURAMENTO (ID_TIPO_FATURAMENTO, DESCRICAO, "
+           "PORTA_IMPRESSORA) VALUES (:T, :D, :P)",
+           {{"T", t.tipo}, {"D", std::string(t.descricao)}, {"P", std::string(t.porta)}});
+}
+
+void CriaNotasMarvexDemo(data::TDatabase& db) {
+  // The Marvex firm: its chemical unit (company 6) and its main plant (company 8), with the
+  // invoices of the billing types that choose a printer port of their own.
+  CriaTiposFaturamentoDemo(db);
+  CriaEmpresaDemo(db, 6, "Marvex Indústria Química Ltda", "AGRI", 2000);
+  CriaEmpresaDemo(db, 8, "Marvex Alimentos Ltda", "FRIG", 3000);
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET SERIE = '2', CONTROLA_NUMERACAO_NOTA = 1"
+       " WHERE CODIGO_EMPRESA IN (6, 8)");
+  const struct {
+    int empresa;
+    const char* especie;
+    int categoria;
+    int itens;
+  } marvex[] = {
+      {6, "NF", 1, 3}, {6, "NF", 1, 29}, {8, "NS", 99, 3}, {8, "NA", 150, 3}, {8, "NF", 1, 27}};
+  for (const auto& m : marvex) {
+    TNotaDemo c;
+    c.Empresa = m.empresa;
+    c.Especie = m.especie;
+    c.Categoria = m.categoria;
+    c.Itens = ItensDemo(m.itens);
+    CriaNotaDemo(db, c);
+  }
 }
 
 void CriaNotasDemo(data::TDatabase& db) {

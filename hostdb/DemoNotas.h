@@ -38,6 +38,10 @@ struct TNotaDemo {
   rtl::TDateTime ValidadeSuframa;
   rtl::TDateTime Emissao{45292.0};  // 2024-01-01
   bool ComNotaFiscal = true;        // an e-document row
+  std::string Especie = "NF";
+  int Categoria = 1;          // the order category (99 and 150 choose billing types 4 and 5)
+  int OrdemCarregamento = 0;  // the order's place in the load
+  std::int64_t Romaneio = 0;  // an existing load to join; 0 opens a load of its own
 };
 
 struct TNotaCriada {
@@ -58,6 +62,15 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& nota);
 // 2 to 9 from the right).
 std::string ChaveNFeDemo(const std::string& cnpj, std::int64_t numero, int forma,
                          rtl::TDateTime emissao);
+
+// The printer ports of the billing types 3, 4 and 5 ("LPT1", "LPT2", "LPT3").
+void CriaTiposFaturamentoDemo(data::TDatabase& db);
+
+// The Marvex firm's companies 6 (its chemical unit) and 8 with their series,
+// the billing types' ports and invoices of species "NS"/99 and "NA"/150 and
+// long ones for the carry-over; created after the rest of the demo data, whose
+// loads keep their numbers.
+void CriaNotasMarvexDemo(data::TDatabase& db);
 
 // n items named "PRODUTO 01".. with 10 kg at 20,00 each.
 std::vector<TItemDemo> ItensDemo(int n);

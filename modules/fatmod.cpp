@@ -70,3 +70,21 @@ ZELTA_EXPORT void ex_impressao_nota_saida_corvane_continuo(TF_Nota_Faturada*& j)
 ZELTA_EXPORT void ex_impressao_nota_saida_feston(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaCorvaneFeston(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_corvane_tessul(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaCorvaneTessul(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_runegat(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaRunegat(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_tormax(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaTormax(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_delvast(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaDelvast(j);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaSaidaOlvik(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaOlvik(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_marvex(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaMarvex(j);
+}

@@ -54,7 +54,12 @@ std::string CabecalhoNota() {
          "       ROMANEIO.PLACA_VEICULO, ROMANEIO.TIPO_TRANSPORTE,\n"
          "       NVL(PEDIDO.CODIGO_EMPRESA, NOTA_SAIDA.CODIGO_EMPRESA) CODIGO_EMPRESA,\n"
          "       PEDIDO.NUMERO_PEDIDO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.OBSERVACAO_NOTA,\n"
-         "       PEDIDO.CODIGO_REPRESENTANTE,\n"
+         "       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.ORDEM_CARREGAMENTO,\n"
+         "       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM ZELTA_VEN.PEDIDO P2\n"
+         "         WHERE P2.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO)"
+         " MENOR_ORDEM_CARREGAMENTO,\n"
+         "       REPRESENTANTE.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,"
+         " REPRESENTANTE.FONE FONE_REPRESENTANTE,\n"
          "       REPRESENTANTE.CODIGO_REPRESENTANTE || '-' || REPRESENTANTE.NOME_FANTASIA "
          "REPRESENTANTE_FANTASIA,\n"
          "       ZELTA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
@@ -74,7 +79,8 @@ std::string CabecalhoNota() {
          "       NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
          "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE "
          "ESPECIE_CATEGORIA,\n"
-         "       CATEGORIA_PEDIDO.VALIDA_SUFRAMA, ESPECIE_COBRANCA.TIPO\n";
+         "       CATEGORIA_PEDIDO.VALIDA_SUFRAMA, ESPECIE_COBRANCA.TIPO,\n"
+         "       NVL(CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO, 0) VENDA_ORGAO_PUBLICO\n";
 }
 
 const char* const kDeOndeNota =
@@ -237,6 +243,160 @@ const std::string& ItemNotaFrig() {
       "   AND CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL\n"
       "   AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA\n"
       ") X ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ORDEM";
+  return s;
+}
+
+namespace {
+
+std::string ObservacoesGrupo(int largura);
+
+// The rows of ItemNotaFrig with the nature of operation on the product rows,
+// the products first by code, then the other rows by kind; more rows after
+// them when given.
+std::string ItensPorProduto(const std::string& mais) {
+  std::string t = ItemNotaFrig();
+  const std::string inicio = "SELECT * FROM (\n";
+  t.replace(0, inicio.size(),
+            "SELECT X.*, CASE WHEN X.CODIGO_PRODUTO IS NULL THEN NULL ELSE\n"
+            "       (SELECT TO_CHAR(N2.CODIGO_NATUREZA_OPERACAO) FROM ZELTA_MAT.NOTA_SAIDA N2\n"
+            "         WHERE N2.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) END"
+            " CODIGO_NATUREZA_OPERACAO\n"
+            "  FROM (\n");
+  t = t.substr(0, t.rfind(") X ORDER BY"));
+  return t + mais +
+         ") X ORDER BY CASE WHEN X.CODIGO_PRODUTO IS NULL THEN 1 ELSE 0 END, X.CODIGO_PRODUTO,"
+         " X.TIPO, X.ORDEM";
+}
+
+}  // namespace
+
+const std::string& ItemNotaRunegat() {
+  static const std::string s = ItensPorProduto("");
+  return s;
+}
+
+const std::string& ItemNotaGeral() {
+  // Kind 12: each ICMS-group observation of the invoice's products.
+  static const std::string s = [] {
+    std::string grupo = ObservacoesGrupo(450);
+    grupo = grupo.substr(grupo.find("  FROM "));
+    return ItensPorProduto(
+        "UNION ALL\n"
+        "SELECT DISTINCT 12, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL,"
+        " 1,\n"
+        "       SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450), 0, 0\n" +
+        grupo + "\n");
+  }();
+  return s;
+}
+
+std::string ObservacaoQuimica(bool clienteDoPedido) {
+  return std::string(
+             "SELECT /*PRG#6811*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),"
+             "CHR(13),'') OBSERVACAO\n"
+             "  FROM ZELTA_MAT.ESTADO ESTADO, ZELTA_VEN.PRODUTO PRODUTO, ZELTA_FIN.CLIENTE "
+             "CLIENTE,\n"
+             "       ZELTA_VEN.PEDIDO PEDIDO, ZELTA_MAT.NOTA_SAIDA NOTA_SAIDA,\n"
+             "       ZELTA_VEN.ITEM_SAIDA_PRODUTO ITEM_SAIDA_PRODUTO,"
+             " ZELTA_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS\n"
+             " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+             "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO\n"
+             "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA\n"
+             "   AND PEDIDO.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+             "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = "
+             "PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+             "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
+             "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
+             "   AND ESTADO.UF = CLIENTE.UF\n"
+             "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n"
+             "   AND (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0 OR\n"
+             "        (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1 AND"
+             " CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n") +
+         (clienteDoPedido ? "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE"
+                          : "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE");
+}
+
+std::string ObservacaoCorpoPedido(int largura) {
+  return "SELECT /*PRG#6811*/ SUBSTR(REPLACE(PEDIDO.OBSERVACAO_CORPO_NOTA,CHR(13),''),1," +
+         std::to_string(largura) +
+         ") OBSERVACAO\n"
+         "  FROM ZELTA_VEN.PEDIDO PEDIDO, ZELTA_MAT.NOTA_SAIDA NOTA_SAIDA\n"
+         " WHERE PEDIDO.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+         "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida\n"
+         "   AND PEDIDO.OBSERVACAO_CORPO_NOTA IS NOT NULL";
+}
+
+const std::string& VencimentosNota() {
+  static const std::string s =
+      "SELECT /*PRG#6811*/ TR.DATA_VENCIMENTO, COUNT(*) NUM\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA NS, ZELTA_FIN.TITULO_RECEBER TR,\n"
+      "       ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RTR\n"
+      " WHERE NS.CODIGO_EMPRESA = :codigo_empresa\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND RTR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND TR.SEQUENCIAL_TITULO_RECEBER = RTR.SEQUENCIAL_TITULO_RECEBER\n"
+      " GROUP BY TR.DATA_VENCIMENTO ORDER BY TR.DATA_VENCIMENTO";
+  return s;
+}
+
+const std::string& VerificaReducao() {
+  static const std::string s =
+      "SELECT IG.ALIQUOTA, IG.REDUCAO\n"
+      "  FROM ZELTA_VEN.PEDIDO PE, ZELTA_VEN.ITEM_PEDIDO IP, ZELTA_VEN.PRODUTO P,\n"
+      "       ZELTA_FIN.CLIENTE C, ZELTA_MAT.ESTADO E, ZELTA_VEN.ITEM_GRUPO_ICMS IG\n"
+      " WHERE PE.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+      "   AND IP.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO\n"
+      "   AND IP.SEQUENCIAL_PRODUTO = :sequencial_produto\n"
+      "   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE AND E.UF = C.UF\n"
+      "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+      "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND IG.DESTINO = E.CODIGO_REGIAO_UF";
+  return s;
+}
+
+const std::string& IcmsOrgaoPublico() {
+  static const std::string s =
+      "SELECT SUM(ROUND((I.BASE_CALCULO - ROUND(I.BASE_CALCULO * IG.REDUCAO / 100, 2)) *\n"
+      "                 IG.ALIQUOTA / 100, 2)) VALOR_ICMS\n"
+      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_MAT.NOTA_SAIDA N,\n"
+      "       ZELTA_VEN.PEDIDO PE, ZELTA_FIN.CLIENTE C, ZELTA_MAT.ESTADO E,\n"
+      "       ZELTA_VEN.ITEM_GRUPO_ICMS IG\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "   AND E.UF = C.UF\n"
+      "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+      "   AND IG.DESTINO = E.CODIGO_REGIAO_UF\n"
+      "   AND IG.ALIQUOTA > 0";
+  return s;
+}
+
+const std::string& BaseReduzida() {
+  static const std::string s =
+      "SELECT X.ALIQUOTA, 'Base C.Reduz.' || TO_CHAR(X.ALIQUOTA) || '%.R$' OBSERVACAO,\n"
+      "       SUM(X.BASE_CALCULO) BASE_CALCULO\n"
+      "  FROM (SELECT DISTINCT T.ALIQUOTA, T.BASE_CALCULO\n"
+      "          FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_MAT.NOTA_SAIDA "
+      "N,\n"
+      "               ZELTA_VEN.PEDIDO PE, ZELTA_FIN.CLIENTE C, ZELTA_MAT.ESTADO E,\n"
+      "               ZELTA_VEN.ITEM_GRUPO_ICMS IG, ZELTA_FIS.TRIBUTACAO_SAIDA T\n"
+      "         WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "           AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "           AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      "           AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "           AND E.UF = C.UF\n"
+      "           AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "           AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+      "           AND IG.DESTINO = E.CODIGO_REGIAO_UF\n"
+      "           AND T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND TRIM(T.OBSERVACOES) IS NOT NULL\n"
+      "           AND T.ALIQUOTA > 0 AND IG.REDUCAO > 0) X\n"
+      " GROUP BY X.ALIQUOTA";
   return s;
 }
 
@@ -510,6 +670,13 @@ const std::string& FormataInscricao() {
   static const std::string s =
       "Select zelta.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) "
       "INSCRICAO_ESTADUAL_CLIENTE From DUAL ";
+  return s;
+}
+
+const std::string& PortaTipoFaturamento() {
+  static const std::string s =
+      "SELECT porta_impressora FROM ZELTA_VEN.TIPO_FATURAMENTO"
+      " WHERE id_tipo_faturamento = :tipo_faturamento";
   return s;
 }
 

@@ -15,6 +15,10 @@ const std::string& ItemNota();
 const std::string& ItemNotaFrig();
 const std::string& ItemNotaMetodoC();
 const std::string& ItemNotaLurvane();
+// The Runegat rows (products by code, then the other rows by kind) and the
+// general rows (the same with the ICMS-group observations, kind 12).
+const std::string& ItemNotaRunegat();
+const std::string& ItemNotaGeral();
 // Titles, observations, parameters, freight, tax summary, weights, fiscal prices.
 const std::string& Fatura();
 const std::string& Observacao();
@@ -40,6 +44,16 @@ const std::string& Motorista();
 const std::string& TabelaPauta();
 const std::string& FormataInscricao();
 const std::string& SerieEmpresa();
+const std::string& PortaTipoFaturamento();
+const std::string& IcmsOrgaoPublico();
+// The chemical unit's: the ICMS-group observations (the order's client or the
+// invoice's), the order's body note, the due dates, the ICMS rate and base
+// reduction of a product of the order.
+std::string ObservacaoQuimica(bool clienteDoPedido);
+std::string ObservacaoCorpoPedido(int largura);
+const std::string& VencimentosNota();
+const std::string& VerificaReducao();
+const std::string& BaseReduzida();
 const std::string& NumeroContrato();
 const std::string& ObservacaoPedido();
 const std::string& CobrancaCarteira();

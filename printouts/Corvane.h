@@ -9,27 +9,16 @@ namespace impressao::corvane {
 const TLayout* Plantas(long long empresa);
 
 // "MERCADORIA PRODUZIDA POR <name> SIF <sif>" of the invoice's company; empty
-// when the company has no SIF. The names of companies 2 and 6 are settings of
-// the installation.
-std::string LinhaProdutor(TContexto& ctx);
+// when the company has no SIF. The names of companies 2 and 6 (and 9, for the
+// forms that know it) are settings of the installation.
+std::string LinhaProdutor(TContexto& ctx, bool comEmpresa9 = false);
 
-// Where the fiscal-price list goes.
-struct TPauta {
-  int Inicio;       // the running line before the first product
-  int LinhaTitulo;  // the heading line ("Produto   Valor Pauta")
-  int Ultima;       // the last line of a column
-  int Volta;        // the running line after a column is full
-  int ColunaCodigo, ColunaPreco, Desloca;
-};
-// Products whose price in the fiscal price table is above their unit price,
-// at most twelve.
-void ListaPauta(TContexto& ctx, const TPauta& p);
-
-// The ICMS lines of the invoice, one per line after linhaAntes.
-struct TColunasResumo {
-  int Natureza, Base, Observacao, LarguraObservacao, Imposto, Aliquota;
-};
-int ResumoIcms(TContexto& ctx, int linhaAntes, const TColunasResumo& c);
+// The fiscal-price list and the ICMS summary are the engine's (shared with
+// other firms' forms).
+using impressao::ListaPauta;
+using impressao::ResumoIcms;
+using impressao::TColunasResumo;
+using impressao::TPauta;
 
 // "Motorista: " and the load's driver, cut to largura; empty when none.
 std::string LinhaMotorista(TContexto& ctx, int largura);
@@ -37,9 +26,6 @@ std::string LinhaMotorista(TContexto& ctx, int largura);
 // The invoice total in words, in capitals, kept in the window's extenso.
 std::string Extenso(TContexto& ctx);
 
-// The tax notes: the SUFRAMA line, or the ICMS summary and the fiscal-price
-// list, as the client's SUFRAMA and state say.
-void NotasFiscais(TContexto& ctx, int linhaSuframa, int colunaSuframa, int antesResumo,
-                  const TColunasResumo& resumo, const TPauta* pauta);
+using impressao::NotasFiscais;
 
 }  // namespace impressao::corvane

@@ -11,6 +11,7 @@
 #include "frame/JanelasHost.h"
 #include "frame/Mensagens.h"
 #include "frame/Rotinas.h"
+#include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
@@ -139,6 +140,12 @@ std::vector<std::string> Pecas(const std::string& texto, int largura, int maximo
        de += largura)
     pecas.push_back(rtl::Copy(texto, de, largura));
   return pecas;
+}
+
+int TipoFaturamento(const std::string& especie, const std::string& categoria) {
+  if (especie == "NS" && categoria == "99") return 4;
+  if (especie == "NA" && categoria == "150") return 5;
+  return 3;
 }
 
 bool SuframaValido(const TRegistro& cab) {
@@ -377,7 +384,8 @@ std::vector<TLinhaCorpo> LinhasDosItens(const TContexto& ctx, const TLayout& lay
     double valor = r.ColunaValor && r.SomaObservacao ? item.Numero(r.ColunaValor) : 0;
     if (r.ObservacaoUmaLinha) {
       TLinhaCorpo l;
-      l.Textos.push_back({r.ColunaObs, TextoEmUmaLinha(item.Texto(r.ColunaObservacao)), 0});
+      l.Textos.push_back(
+          {r.ColunaObs, TextoEmUmaLinha(item.Texto(r.ColunaObservacao)), r.FonteObs});
       l.Peso = r.PesoObservacao;
       l.Altura = r.AlturaObservacao;
       l.Valor = valor;
@@ -388,7 +396,7 @@ std::vector<TLinhaCorpo> LinhasDosItens(const TContexto& ctx, const TLayout& lay
     auto pecas = PecasObservacao(item.Texto(r.ColunaObservacao), r.ObsSemAcentos);
     for (size_t k = 0; k < pecas.size(); ++k) {
       TLinhaCorpo& l = linhas.emplace_back();
-      l.Textos.push_back({r.ColunaObs, pecas[k], 0});
+      l.Textos.push_back({r.ColunaObs, pecas[k], r.FonteObs});
       if (k == 0) l.Valor = valor;
     }
     Textos(ctx, item, r.ObservacaoFim, linhas.back());
@@ -497,7 +505,8 @@ TPlano Planeja(const TLayout& lay, const std::vector<TLinhaCorpo>& linhas) {
       quebra = linha + l.Altura > a.UltimaLinha;
     }
     if (quebra) {
-      bool de = a.DeTransporte && (!a.DeTransporteSoComValor || levado != 0);
+      bool de = (a.DeTransporte || !a.CamposDeTransporte.empty()) &&
+                (!a.DeTransporteSoComValor || levado != 0);
       p.Quebras.push_back({folha, linha + 1, levado, de});
       ++folha;
       linha = a.LinhaAntes;
@@ -526,6 +535,9 @@ struct TExecucao {
   print::TRDprint& Rd;
   bool Preview = false;
   int Previstos = 0;  // documents of a preview run that a printing run would write
+  // A printing run from previews of one job per invoice: the invoices whose
+  // preview's print button was pressed (empty: all).
+  std::set<std::string> Somente;
 };
 
 std::vector<TRegistro> LeTodos(data::TQuery& q) {
@@ -585,6 +597,8 @@ std::vector<TRegistro> Itens(TExecucao& ex, const TRegistro& cab) {
       lay.Itens == TLayout::TItens::Lurvane ? j.Q_Item_Nota_Lurvane() : j.Q_Item_Nota();
   q.Close();
   if (lay.Itens == TLayout::TItens::Frig) q.SetSQL(j.Q_Item_Nota_Frig());
+  if (lay.Itens == TLayout::TItens::Runegat) q.SetSQL(j.Q_Item_Nota_Runegat());
+  if (lay.Itens == TLayout::TItens::Geral) q.SetSQL(j.Q_Item_Nota_Geral());
   if (lay.Itens == TLayout::TItens::Padrao &&
       Escalar(ex.Db, "SELECT CALCULO_FATURAMENTO FROM ZELTA.CONFIG_ZELTA").AsString() == "METODO_E")
     q.SetSQL(j.Q_Item_Nota_MetodoC());
@@ -623,7 +637,7 @@ bool Grava(const TExecucao& ex, const TRegistro& cab) {
 
 // Would a printing run write this document back (a preview asks)?
 bool GravariaNaImpressao(const TExecucao& ex, const TRegistro& cab) {
-  TExecucao copia{ex.Janela, ex.Layout, ex.Db, ex.Rd, false, 0};
+  TExecucao copia{ex.Janela, ex.Layout, ex.Db, ex.Rd, false, 0, {}};
   return Grava(copia, cab);
 }
 
@@ -732,14 +746,26 @@ void Escreve(TExecucao& ex, const TContexto& ctx) {
       q.ExecSQL();
       return;
     }
-    case TGravacao::SituacaoSerie: {
+    case TGravacao::SituacaoSerie:
+    case TGravacao::SerieObrigatoria: {
       data::TQuery serie(&ex.Db);
       serie.SetSQLText(consultas::SerieEmpresa());
       serie.ParamByName("empresa")->SetValue(cab.Valor("CODIGO_EMPRESA"));
       serie.Open();
       std::string s = "1";
-      if (!serie.Eof() && serie.FieldByName("CONTROLA_NUMERACAO_NOTA")->AsFloat() != 0)
+      if (ex.Layout.Gravacao == TGravacao::SerieObrigatoria) {
+        s = serie.Eof() || serie.FieldByName("SERIE")->IsNull()
+                ? std::string()
+                : serie.FieldByName("SERIE")->AsString();
+        if (rtl::Trim(s).empty())
+          throw ERecusa(
+              "É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+              "Faturamento, para a empresa " +
+                  TextoInteiro(cab.Numero("CODIGO_EMPRESA")) + ".",
+              true);
+      } else if (!serie.Eof() && serie.FieldByName("CONTROLA_NUMERACAO_NOTA")->AsFloat() != 0) {
         s = serie.FieldByName("SERIE")->AsString();
+      }
       data::TQuery q(&ex.Db);
       q.SetSQLText(consultas::AtualizaSituacaoSerie());
       q.ParamByName("serie")->SetValue(rtl::Variant(s));
@@ -773,6 +799,19 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
         return v;
     }
   };
+  if (t.GradeLinha > 0 && !t.GradeColunas.empty()) {
+    size_t porLinha = t.GradeColunas.size();
+    for (size_t k = 0; k < titulos.size(); ++k) {
+      const TColunasTitulo& c = t.GradeColunas[k % porLinha];
+      int linha = t.GradeLinha + static_cast<int>(k / porLinha);
+      const char* mascara = k >= porLinha && k % porLinha == 0 ? t.MascaraVolta : t.MascaraValor;
+      ctx.Imp(linha, c.Vencimento, titulos[k].Texto("DATA_VENCIMENTO"));
+      ctx.Imp(
+          linha, c.Valor,
+          PreencheEsquerda(rtl::FormatFloat(mascara, titulos[k].Numero("VALOR")), t.LarguraValor));
+    }
+    return;
+  }
   if (t.FaixaLinha > 0) {
     int linha = t.FaixaLinha, coluna = 1;
     for (const TRegistro& r : titulos) {
@@ -793,9 +832,14 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
   for (size_t k = 0; k < titulos.size() && k < t.Slots.size(); ++k) {
     const TSlotTitulo& s = t.Slots[k];
     int linha = base + s.Linha;
-    ctx.Imp(linha, s.ColNumero, titulos[k].Texto("NUMERO_TITULO"));
-    ctx.Imp(linha, s.ColVencimento, titulos[k].Texto("DATA_VENCIMENTO"));
-    ctx.Imp(linha, s.ColValor, valor(titulos[k]));
+    auto texto = [&](const char* coluna) {
+      std::string v = titulos[k].Texto(coluna);
+      return t.LarguraTexto > 0 ? PreencheEsquerda(v, t.LarguraTexto) : v;
+    };
+    ctx.Imp(linha, s.ColNumero, texto("NUMERO_TITULO"));
+    ctx.Imp(t.LinhaVencimento ? t.LinhaVencimento : linha, s.ColVencimento,
+            texto("DATA_VENCIMENTO"));
+    ctx.Imp(t.LinhaValor ? t.LinhaValor : linha, s.ColValor, valor(titulos[k]));
   }
 }
 
@@ -878,6 +922,9 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
     const TPlano::TPosicao& pos = plano.Posicoes[k];
     while (folhaAtual < pos.Folha) {
       const TPlano::TQuebra& q = plano.Quebras[quebra++];
+      TRegistro transporte;
+      transporte.Define("TRANSPORTE", rtl::Variant(q.Valor));
+      ColocaTodos(ctx, &transporte, area.CamposATransportar, q.LinhaFim);
       if (area.ATransportar)
         ctx.Imp(
             q.LinhaFim, area.ColunaATransportar,
@@ -887,6 +934,8 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
       ++folhaAtual;
       cabecalho(folhaAtual);
       if (q.DeTransporte)
+        ColocaTodos(ctx, &transporte, area.CamposDeTransporte, area.LinhaAntes + 1);
+      if (q.DeTransporte && area.DeTransporte)
         ctx.Imp(
             area.LinhaAntes + 1, area.ColunaDeTransporte,
             std::string(area.DeTransporte) + rtl::FormatFloat(area.MascaraDeTransporte, q.Valor));
@@ -948,7 +997,30 @@ void ConfiguraImpressora(const TLayout& lay, print::TRDprint& rd) {
   rd.TamanhoQteColunas = lay.Colunas;
   rd.TamanhoQteLPP = lay.Lpp;
   rd.FonteTamanhoPadrao = lay.Pitch;
-  if (lay.DefineSpooler) rd.UsaGerenciadorImpr = true;
+  if (lay.DefineSpooler) rd.UsaGerenciadorImpr = !lay.SemSpooler;
+  if (lay.ForcaPreview) rd.OpcoesPreview.Preview = true;
+}
+
+constexpr const char* kSemPorta =
+    "Não há cadastro de porta para impressão para o tipo de faturamento.";
+
+// The invoice's billing type picks the port of its job; without a port the
+// run stops before this invoice's job is opened.
+void PortaDoFaturamento(TExecucao& ex, const TRegistro& cab) {
+  data::TQuery q(&ex.Db);
+  q.SetSQLText(consultas::PortaTipoFaturamento());
+  q.ParamByName("tipo_faturamento")
+      ->SetValue(rtl::Variant(static_cast<long long>(
+          TipoFaturamento(cab.Texto("ESPECIE"), cab.Texto("CATEGORIA_PEDIDO_NOTA")))));
+  q.Open();
+  if (q.Eof()) {
+    TMensagem m;
+    m.Tipo = tmAviso;
+    m.Texto = kSemPorta;
+    MostraMensagem(m);
+    rtl::Abort();
+  }
+  ex.Rd.PortaComunicacao = q.Fields()[0]->AsString();
 }
 
 // Abrir and the set-up dialog; false when the run must stop.
@@ -964,7 +1036,7 @@ bool AbreJob(const TLayout& lay, print::TRDprint& rd) {
 
 void MostraRecusa(const ERecusa& r) {
   TMensagem m;
-  m.Tipo = tmInformacao;
+  m.Tipo = r.Aviso() ? tmAviso : tmInformacao;
   m.Texto = r.what();
   MostraMensagem(m);
 }
@@ -975,6 +1047,8 @@ void Executa(TExecucao& ex, bool viaPreview) {
   std::vector<TRegistro> notas = Cabecalhos(ex);
   double inicial = ex.Janela.numero_nota_inicial();
   bool imprimirDoPreview = false;
+  std::set<std::string> pedidosDoPreview;  // per-invoice previews whose button was pressed
+  std::string emMaos;                      // the invoice of the job in hand
 
   auto abre = [&] {
     if (viaPreview) {
@@ -985,14 +1059,20 @@ void Executa(TExecucao& ex, bool viaPreview) {
     ex.Preview = rd.OpcoesPreview.Preview;
     rd.OnImprimirPreview = nullptr;
     if (ex.Preview && rd.OpcoesPreview.BotaoImprimir == print::Ativo)
-      rd.OnImprimirPreview = [&] { imprimirDoPreview = true; };
+      rd.OnImprimirPreview = [&] {
+        imprimirDoPreview = true;
+        if (lay.Job == TJob::PorDocumento) pedidosDoPreview.insert(emMaos);
+      };
   };
 
   if (lay.Job == TJob::PorExecucao) abre();
   try {
     for (size_t n = 0; n < notas.size(); ++n) {
       const TRegistro& cab = notas[n];
+      emMaos = cab.Texto("SEQUENCIAL_NOTA_SAIDA");
+      if (!ex.Somente.empty() && !ex.Somente.count(emMaos)) continue;
       if (lay.Job == TJob::PorDocumento) {
+        if (lay.PortaPorFaturamento) PortaDoFaturamento(ex, cab);
         abre();
         if (lay.BotaoPorPreview) {
           rd.OpcoesPreview.BotaoImprimir = ex.Preview ? print::Inativo : print::Ativo;
@@ -1061,7 +1141,8 @@ void Executa(TExecucao& ex, bool viaPreview) {
     // Printing from the preview is a printing run: numbers taken and written.
     bool antes = rd.OpcoesPreview.Preview;
     rd.OpcoesPreview.Preview = false;
-    TExecucao impressao{ex.Janela, lay, ex.Db, rd, false, 0};
+    TExecucao impressao{ex.Janela, lay, ex.Db, rd, false, 0, {}};
+    impressao.Somente = pedidosDoPreview;
     try {
       Executa(impressao, true);
     } catch (...) {
@@ -1119,7 +1200,7 @@ void ImprimeNotaSaida(TF_Nota_Faturada& janela, const TLayout& layoutPedido) {
   if (lay.Portao == TPortao::DialogoImpressao && !janela.PrintDialog1Execute()) return;
   print::TRDprint& rd = janela.RDprint(lay.Impressora);
   ConfiguraImpressora(lay, rd);
-  TExecucao ex{janela, lay, janela.Database(), rd};
+  TExecucao ex{janela, lay, janela.Database(), rd, false, 0, {}};
   Executa(ex, false);
 }
 
@@ -1191,10 +1272,152 @@ std::vector<std::string> ObservacoesDaNota(TContexto& ctx) {
   return ObservacoesNota(ctx);
 }
 
+std::vector<std::string> ObservacoesMetodoC(TContexto& ctx) {
+  TF_Nota_Faturada& j = *ctx.Janela;
+  data::TQuery& q = j.Q_Observacao();
+  q.Close();
+  q.SetSQL(j.Q_Observacao_MetodoC());
+  q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  q.Open();
+  std::vector<std::string> obs;
+  for (q.First(); !q.Eof(); q.Next()) obs.push_back(q.FieldByName("OBSERVACAO")->AsString());
+  q.Close();
+  return obs;
+}
+
+void PreparaNovaGeracao(TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  auto& v = ctx.Valores;
+  v["HORA"] = Escalar(ctx, "SELECT TO_CHAR(SYSDATE, 'HH24:MI:SS') FROM DUAL");
+  v["SELO"] = "ESTA NF ACOMPANHA SELO FISCAL N. " + cab.Texto("SELO_FISCAL");
+  v["CGC_TRANSPORTADORA"] = DocumentoTransportadora(cab);
+  std::string ie = cab.Texto("INSCRICAO_ESTADUAL_TRANSP");
+  v["INSCRICAO_TRANSP"] = ie == "0" ? "" : ie;
+  bool primeiraDaCarga = cab.Numero("ORDEM_CARREGAMENTO") == cab.Numero("MENOR_ORDEM_CARREGAMENTO");
+  for (TRegistro& item : ctx.Itens) {
+    if (item.Numero("TIPO") != 3) continue;
+    if (primeiraDaCarga) item.Define("DESCRICAO_LACRE", item.Valor("DESCRICAO"));
+    item.Define("DESCRICAO", rtl::Variant());
+  }
+}
+
+void ListaPauta(TContexto& ctx, const TPauta& p) {
+  std::string tabela = Escalar(ctx, consultas::TabelaPauta());
+  int linha = p.Inicio, codigo = p.ColunaCodigo, preco = p.ColunaPreco, contador = 0;
+  bool titulo = false;
+  for (const TRegistro& item : ctx.Itens) {
+    if (item.Nulo("SEQUENCIAL_PRODUTO")) continue;
+    data::TQuery q(ctx.Db);
+    q.SetSQLText(consultas::VerificaPauta());
+    q.ParamByName("sequencial_produto")->SetValue(item.Valor("SEQUENCIAL_PRODUTO"));
+    q.ParamByName("sequencial_tabela_preco")->SetValue(rtl::Variant(std::stoll("0" + tabela)));
+    q.Open();
+    if (q.Eof()) continue;
+    double valor = q.FieldByName("PRECO")->AsFloat();
+    if (valor <= item.Numero("VALOR_UNITARIO")) continue;
+    ++contador;
+    if (linha >= p.Ultima || contador > 12) continue;
+    if (preco + 12 - 1 > ctx.Layout->Colunas) continue;
+    int antes = linha++;
+    if (antes == p.LinhaTitulo) {
+      if (!titulo) ctx.Imp(p.LinhaTitulo - 1, p.ColunaCodigo, "Pauta Fiscal:");
+      titulo = true;
+      ctx.Imp(p.LinhaTitulo, codigo, "Produto   Valor Pauta");
+    }
+    ctx.Imp(linha, codigo, PreencheEsquerda(item.Texto("CODIGO_PRODUTO"), 7));
+    ctx.Imp(linha, preco, PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", valor), 12));
+    if (linha + 1 > p.Ultima) {
+      linha = p.Volta;
+      codigo += p.Desloca;
+      preco += p.Desloca;
+    }
+  }
+}
+
+int ResumoIcms(TContexto& ctx, int linha, const TColunasResumo& c) {
+  for (const TRegistro& r : Linhas(ctx, consultas::Resumo(), "SEQUENCIAL_NOTA_SAIDA",
+                                   ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
+    ++linha;
+    ctx.Imp(linha, c.Natureza, PreencheEsquerda(r.Texto("CODIGO_NATUREZA_OPERACAO"), 7));
+    ctx.Imp(linha, c.Base,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
+    ctx.Imp(linha, c.Observacao, PreencheDireita(r.Texto("OBSERVACAO"), c.LarguraObservacao));
+    ctx.Imp(linha, c.Imposto,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_DEBITADO")), 12));
+    ctx.Imp(linha, c.Aliquota, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
+  }
+  return linha;
+}
+
+void NotasFiscais(TContexto& ctx, int linhaSuframa, int colunaSuframa, int antesResumo,
+                  const TColunasResumo& resumo, const TPauta* pauta, const char* tituloResumo,
+                  int colunaTituloResumo) {
+  const TRegistro& cab = ctx.Cabecalho;
+  if (ctx.Valor("SUFRAMA") == "S") {
+    ctx.Imp(linhaSuframa, colunaSuframa, "CADASTRO SUFRAMA Nº " + cab.Texto("SUFRAMA"));
+    return;
+  }
+  if (cab.Nulo("UF_CLIENTE")) return;
+  if (ctx.Valor("PERCENTUAL_BASE_ZERO") == "S" &&
+      ResumoIcms(ctx, antesResumo, resumo) > antesResumo && tituloResumo)
+    ctx.Imp(antesResumo, colunaTituloResumo, tituloResumo);
+  if (pauta) ListaPauta(ctx, *pauta);
+}
+
+std::string DocumentoTransportadora(const TRegistro& cab) {
+  std::string cgc = cab.Texto("CGC_TRANSPORTADORA");
+  std::string tipo = cab.Texto("TIPO_PESSOA_TRANSP");
+  if (cgc != "." && tipo == "J") return FormataCNPJ(cgc);
+  if (cgc != "." && tipo == "F") return FormataCPF(cgc);
+  return cgc;
+}
+
+std::vector<std::string> ClassificacoesDaNota(TContexto& ctx, size_t maximo) {
+  std::vector<std::string> pares;
+  for (const TRegistro& r : Linhas(ctx, consultas::Classificacao(), "SEQ_NOTA",
+                                   ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
+    if (pares.size() == maximo) break;
+    pares.push_back(r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
+  }
+  return pares;
+}
+
 // ------------------------------------------------------------- grid checks
 
+namespace {
+
+int Cpi(print::TFonteTamanhoPadrao p) {
+  switch (p) {
+    case print::S05cpp:
+      return 5;
+    case print::S10cpp:
+      return 10;
+    case print::S12cpp:
+      return 12;
+    case print::S15cpp:
+      return 15;
+    case print::S17cpp:
+      return 17;
+    case print::S20cpp:
+      return 20;
+  }
+  return 10;
+}
+
+// Characters per inch of a font set's compressed pitch; 0 for none.
+int CpiFonte(TFonte f) {
+  if (f & print::comp20) return 20;
+  if (f & print::comp17) return 17;
+  if (f & print::comp15) return 15;
+  if (f & print::comp12) return 12;
+  return 0;
+}
+
+}  // namespace
+
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
-                                       int linhaCorrente) {
+                                       int linhaCorrente,
+                                       std::optional<print::TFonteTamanhoPadrao> pitch) {
   std::vector<std::string> problemas;
   struct TOcupa {
     int linha, de, ate;
@@ -1214,6 +1437,8 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
           rtl::Length(rtl::FormatFloat(m, m.find(',') != std::string::npos ? 12345.67 : 99.9));
     }
     if (c.Corte > 0) largura = c.Corte;
+    if (pitch && CpiFonte(c.Fonte) > Cpi(*pitch))
+      largura = (largura * Cpi(*pitch) + CpiFonte(c.Fonte) - 1) / CpiFonte(c.Fonte);
     int de = c.Coluna;
     if (c.Largura > 0 && (c.Ajuste == TAjuste::Direita || c.Ajuste == TAjuste::PreencheEsquerda))
       de = c.Coluna + std::max(0, c.Largura - largura);

@@ -11,6 +11,7 @@
 // stops. A run ending in the preview takes, renumbers and marks nothing.
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -195,10 +196,11 @@ enum class TNumeracao {
 
 enum class TGravacao {
   Nenhuma,
-  AtualizaNotaC,  // the window's Q_Atualiza_NotaC
-  AtualizaNota,   // the window's Q_Atualiza_Nota
-  SituacaoSerie,  // situation, the company's series and the order's print date
-  MarcaNFe,       // the invoice's e-document row marked 'A'
+  AtualizaNotaC,     // the window's Q_Atualiza_NotaC
+  AtualizaNota,      // the window's Q_Atualiza_Nota
+  SituacaoSerie,     // situation, the company's series and the order's print date
+  SerieObrigatoria,  // the same with the company's series as it stands, refused when it has none
+  MarcaNFe,          // the invoice's e-document row marked 'A'
 };
 
 enum class TGuarda {
@@ -229,6 +231,7 @@ struct TRegrasItens {
   // into one line that takes AlturaObservacao lines.
   int ColunaObs = 1;
   bool ObsSemAcentos = true;
+  TFonte FonteObs = 0;
   bool ObservacaoUmaLinha = false;
   int AlturaObservacao = 1;
   std::span<const TCampo> ObservacaoFim;  // on the observation's last line
@@ -276,6 +279,10 @@ struct TArea {
   const char* MascaraDeTransporte = "###,###,##0.00";
   int ColunaDeTransporte = 1;
   bool DeTransporteSoComValor = true;
+  // The carry lines as fields, in place of the texts above: line 0 is the
+  // carry line, the item column "TRANSPORTE" the carried amount.
+  std::span<const TCampo> CamposATransportar;
+  std::span<const TCampo> CamposDeTransporte;
   std::span<const TCampo> Continua;  // marks of a sheet that continues
 };
 
@@ -285,17 +292,32 @@ struct TSlotTitulo {
   int ColNumero, ColVencimento, ColValor;
 };
 
+// A title of a grid line: where its value and its due date go.
+struct TColunasTitulo {
+  int Valor, Vencimento;
+};
+
 struct TTitulos {
   std::span<const TSlotTitulo> Slots;
   bool Relativo = false;
   const char* MascaraValor = "###,###,##0.00";
   int LarguraValor = 10;
   TAjuste AjusteValor = TAjuste::PreencheEsquerda;
+  // Slots whose due date and value stand on lines of their own (0: the slot's
+  // line), the number and the due date padded on the left like the value.
+  int LinhaVencimento = 0, LinhaValor = 0;
+  int LarguraTexto = 0;
   // Running strip: "numero  vencimento  valor" entries on line FaixaLinha,
   // wrapping to the next line past FaixaMargem, FaixaIntervalo apart.
   int FaixaLinha = 0;
   int FaixaMargem = 0;
   int FaixaIntervalo = 0;
+  // Grid: the titles in the order of the query, as many to a line as
+  // GradeColunas holds, from GradeLinha down; the first of every later line
+  // takes MascaraVolta.
+  int GradeLinha = 0;
+  std::span<const TColunasTitulo> GradeColunas;
+  const char* MascaraVolta = "###,##0.00";
 };
 
 struct TContexto;
@@ -309,13 +331,16 @@ struct TLayout {
   print::TTamanhoQteLPP Lpp = print::Seis;
   print::TFonteTamanhoPadrao Pitch = print::S10cpp;
   bool DefineSpooler = true;
+  bool SemSpooler = false;           // straight to the port, not through the spooler
+  bool ForcaPreview = false;         // the preview switched on before the set-up dialog
+  bool PortaPorFaturamento = false;  // each invoice's job on its billing type's port
   TPortao Portao = TPortao::Nenhum;
   TJob Job = TJob::PorDocumento;
   bool BotaoPorPreview = true;  // per-document jobs: no print button in the preview
   // selection and queries
   TCanal Canal = TCanal::Chave0;
   const char* ConsultaCabecalho = nullptr;  // own statement; nullptr: sql_impressao
-  enum class TItens { Frig, Padrao, Lurvane, Servico } Itens = TItens::Frig;
+  enum class TItens { Frig, Padrao, Lurvane, Servico, Runegat, Geral } Itens = TItens::Frig;
   // numbering and write-back
   TNumeracao Numeracao = TNumeracao::Trava;
   bool NumeroAvanca = true;  // typed numbers advance per written invoice
@@ -360,11 +385,13 @@ struct TContexto {
 // is rolled back, then the run stops silently.
 class ERecusa : public std::exception {
  public:
-  explicit ERecusa(std::string m) : mensagem_(std::move(m)) {}
+  explicit ERecusa(std::string m, bool aviso = false) : mensagem_(std::move(m)), aviso_(aviso) {}
   const char* what() const noexcept override { return mensagem_.c_str(); }
+  bool Aviso() const { return aviso_; }  // a warning, not an information
 
  private:
   std::string mensagem_;
+  bool aviso_ = false;
 };
 
 // Runs a layout for the invoices the billed-invoice window handed over.
@@ -395,6 +422,9 @@ std::string TituloRenumerado(double numero, const std::string& antigo);
 std::string Trecho(const std::string& texto, int de, int n);
 // Pieces of a given width (all of them when maximo is 0).
 std::vector<std::string> Pecas(const std::string& texto, int largura, int maximo);
+// The billing type whose printer port an invoice takes: 4 for species "NS"
+// of order category 99, 5 for "NA" of 150, 3 for any other.
+int TipoFaturamento(const std::string& especie, const std::string& categoria);
 // A number written without decimals and grouping.
 std::string TextoInteiro(double numero);
 // A text of the installation (plant names, fiscal-post codes): the setting
@@ -409,13 +439,55 @@ std::vector<TRegistro> Linhas(TContexto& ctx, const std::string& sql,
 // The observation rows of the window's Q_Observacao for the document, its
 // statement chosen as the window's counts say.
 std::vector<std::string> ObservacoesDaNota(TContexto& ctx);
+// The carrier's document: as stored when it is ".", else punctuated as a CNPJ
+// for TIPO_PESSOA_TRANSP "J" or a CPF for "F".
+std::string DocumentoTransportadora(const TRegistro& cab);
+// The classification pairs of the invoice's products ("code-NCM"), at most maximo.
+std::vector<std::string> ClassificacoesDaNota(TContexto& ctx, size_t maximo);
+// The observation rows of the window's Q_Observacao under Q_Observacao_MetodoC.
+std::vector<std::string> ObservacoesMetodoC(TContexto& ctx);
+// What the forms of the newer generation (own number, own update) compute
+// alike: "HORA" the server's time "hh:mm:ss", "SELO" the fiscal-stamp line,
+// "CGC_TRANSPORTADORA" and "INSCRICAO_TRANSP" (empty for "0"); and the load's
+// seal row (kind 3), whose text moves to the item column "DESCRICAO_LACRE"
+// on the load's first invoice in loading order and prints on no other.
+void PreparaNovaGeracao(TContexto& ctx);
 // "S" when the SUFRAMA registration of the header row is valid on the issue date.
 bool SuframaValido(const TRegistro& cab);
+
+// Where the fiscal-price list goes.
+struct TPauta {
+  int Inicio;       // the running line before the first product
+  int LinhaTitulo;  // the heading line ("Produto   Valor Pauta")
+  int Ultima;       // the last line of a column
+  int Volta;        // the running line after a column is full
+  int ColunaCodigo, ColunaPreco, Desloca;
+};
+// Products whose price in the fiscal price table is above their unit price,
+// at most twelve: a column filled down to its last line under its heading,
+// then the next one Desloca columns right; never past the page's last column.
+void ListaPauta(TContexto& ctx, const TPauta& p);
+
+// The ICMS lines of the invoice, one per line after linhaAntes; the last line used.
+struct TColunasResumo {
+  int Natureza, Base, Observacao, LarguraObservacao, Imposto, Aliquota;
+};
+int ResumoIcms(TContexto& ctx, int linhaAntes, const TColunasResumo& c);
+
+// The tax notes: the SUFRAMA line, or the ICMS summary (with its heading at
+// the summary's first line when one is given) and the fiscal-price list, as
+// the client's SUFRAMA and state say.
+void NotasFiscais(TContexto& ctx, int linhaSuframa, int colunaSuframa, int antesResumo,
+                  const TColunasResumo& resumo, const TPauta* pauta,
+                  const char* tituloResumo = nullptr, int colunaTituloResumo = 0);
 
 // The texts of a grid that fall off the page or overlap another always-printed
 // text of the same line (running lines are checked on the line given), each as
 // "fora da página <line>:<column> <name>" or "sobreposto <one> a <other>".
+// With the page's default pitch, a text in a denser compressed font takes the
+// columns its characters fill in that pitch.
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
-                                       int linhaCorrente = 0);
+                                       int linhaCorrente = 0,
+                                       std::optional<print::TFonteTamanhoPadrao> pitch = {});
 
 }  // namespace impressao

@@ -6,7 +6,10 @@ std::vector<const TLayout*> TodosLayouts() {
   return {&LayoutSablor(),       &LayoutDolmarsServico(),  &LayoutKestrun(),
           &LayoutKestrunNorte(), &LayoutLurvane(),         &LayoutLurvaneNovo(),
           &LayoutViridel(),      &LayoutCorvaneCaldrum(),  &LayoutCorvaneOmbrel(),
-          &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston()};
+          &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston(),
+          &LayoutRunegat(),      &LayoutTormax(),          &LayoutDelvast(),
+          &LayoutOlvik(),        &LayoutMarvexQuimica(),   &LayoutMarvex(),
+          &LayoutCorvaneTessul()};
 }
 
 }  // namespace impressao

@@ -18,6 +18,14 @@ const TLayout& LayoutCorvaneOmbrel();
 const TLayout& LayoutCorvane();
 const TLayout& LayoutCorvaneContinuo();
 const TLayout& LayoutCorvaneFeston();
+const TLayout& LayoutCorvaneTessul();
+const TLayout& LayoutRunegat();
+const TLayout& LayoutDelvast();
+// The Marvex chemical unit's form (company 6); no export of its own.
+const TLayout& LayoutMarvexQuimica();
+const TLayout& LayoutMarvex();
+const TLayout& LayoutOlvik();
+const TLayout& LayoutTormax();
 // The service-invoice form printed for the host.
 const TLayout& LayoutDolmarsServico();
 
@@ -38,3 +46,10 @@ void ImprimeNotaSaidaCorvaneOmbrel(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaCorvane(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaCorvaneContinuo(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaCorvaneFeston(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaCorvaneTessul(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaRunegat(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaDelvast(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaMarvexQuimica(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaMarvex(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaOlvik(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaTormax(TF_Nota_Faturada*& janela);

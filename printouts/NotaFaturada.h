@@ -59,6 +59,8 @@ class TF_Nota_Faturada {
   // SQL texts the printouts copy into the queries above.
   virtual const rtl::TStringList& Q_Item_Nota_Frig() const = 0;
   virtual const rtl::TStringList& Q_Item_Nota_MetodoC() const = 0;
+  virtual const rtl::TStringList& Q_Item_Nota_Runegat() const = 0;
+  virtual const rtl::TStringList& Q_Item_Nota_Geral() const = 0;
   virtual const rtl::TStringList& Q_Observacao_MetodoC() const = 0;
   virtual const rtl::TStringList& Q_ObservacaoZavarudi() const = 0;
 

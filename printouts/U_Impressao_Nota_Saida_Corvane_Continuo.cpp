@@ -1,6 +1,6 @@
-// The Corvane group's continuous form (88 lines of 165 columns) and the Feston
-// plant's form: after the plant dispatch, one job per invoice, carried over to
-// further pages when the item area is full.
+// The Corvane group's continuous form (88 lines of 165 columns), the Feston
+// plant's form and the Tessul plant's: after the plant dispatch, one job per invoice, carried over
+// to further pages when the item area is full.
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
@@ -312,6 +312,105 @@ TLayout Monta(bool feston) {
   return l;
 }
 
+// ------------------------------------------------------------------- Tessul
+
+constexpr TCampo kCabecalhoTessul[] = {
+    Lit(2, 102, "XX"),
+    Val(3, 145, "NUMERO").F(E),
+    Val(83, 145, "NUMERO").F(E),
+    Cab(9, 3, "DESCRICAO_NATUREZA_OPERACAO").C(40).F(print::comp17),
+    Val(9, 55, "CFOP"),
+    Cab(12, 3, "NOME_CLIENTE"),
+    Val(12, 104, "DOCUMENTO_E"),
+    Cab(12, 150, "DATA_EMISSAO"),
+    Cab(14, 3, "ENDERECO_CLIENTE"),
+    Cab(14, 90, "BAIRRO_CLIENTE"),
+    Cab(14, 119, "CEP_CLIENTE"),
+    Cab(14, 150, "DATA_SAIDA"),
+    Cab(16, 3, "CIDADE_CLIENTE"),
+    Cab(16, 64, "FONE_CLIENTE"),
+    Cab(16, 93, "UF_CLIENTE"),
+    Val(16, 103, "INSCRICAO_E"),
+    Cab(16, 150, "HORA_SAIDA"),
+};
+
+// Six titles at most, on lines 19 to 24.
+constexpr TSlotTitulo kTitulosTessul[] = {{19, 107, 130, 149}, {20, 107, 130, 149},
+                                          {21, 107, 130, 149}, {22, 107, 130, 149},
+                                          {23, 107, 130, 149}, {24, 107, 130, 149}};
+
+constexpr TCampo kContinuaTessul[] = {
+    Lit(52, 19, "********"),  Lit(52, 50, "********"),  Lit(52, 85, "********"),
+    Lit(52, 115, "********"), Lit(52, 145, "********"), Lit(54, 19, "********"),
+    Lit(54, 50, "********"),  Lit(54, 85, "********"),  Lit(54, 115, "********"),
+    Lit(54, 145, "********"), Lit(58, 2, "********"),   Lit(58, 107, "********"),
+    Lit(58, 133, "********"), Lit(58, 99, "*"),         Lit(60, 3, "********"),
+    Lit(60, 96, "********"),  Lit(60, 133, "********"), Lit(60, 126, "**"),
+    Lit(62, 5, "********"),   Lit(62, 23, "********"),  Lit(62, 125, "********"),
+    Lit(62, 149, "********"),
+};
+
+constexpr TCampo kRodapeTessul[] = {
+    Cab(52, 19, "BASE_ICMS").M(kMoeda),
+    Cab(52, 50, "IMPOSTO_ICMS").M(kMoeda),
+    Cab(52, 85, "BASE_ICMS_SUBSTITUICAO").M(kMoeda),
+    Cab(52, 115, "IMPOSTO_ICMS_SUBSTITUICAO").M(kMoeda),
+    Cab(52, 145, "TOTAL_PRODUTOS").M(kMoeda),
+    Val(54, 19, "FRETE_CAIXA"),
+    Lit(54, 50, "0,00"),
+    Cab(54, 85, "DESPESAS_ACESSORIAS").M(kMoeda),
+    Cab(54, 115, "VALOR_TOTAL_IPI").M(kMoeda),
+    Cab(54, 145, "VALOR_TOTAL").M(kMoeda),
+    Cab(58, 3, "RAZAO_SOCIAL_TRANSPORTADORA"),
+    Cab(58, 99, "TIPO_FRETE"),
+    Cab(58, 107, "PLACA_VEICULO").F(print::comp12),
+    Cab(58, 133, "CGC_TRANSPORTADORA"),
+    Cab(60, 3, "ENDERECO_TRANSPORTADORA"),
+    Cab(60, 96, "CIDADE_TRANSPORTADORA"),
+    Cab(60, 126, "UF_TRANSPORTADORA"),
+    Cab(60, 133, "INSCRICAO_ESTADUAL_TRANSP"),
+    Cab(62, 11, "QUANTIDADE_VOLUMES").SeCab(TCondicao::NaoZero, "QUANTIDADE_VOLUMES"),
+    Cab(62, 23, "ESPECIE_VOLUMES"),
+    Cab(62, 55, "MARCA"),
+    Cab(62, 125, "PESO_BRUTO").M("###.00").PE(10),
+    Cab(62, 149, "PESO_LIQUIDO").M("###.00").PE(10),
+    Val(65, 3, "PEDIDO_NO"),
+    Val(69, 108, "NUMERO"),
+    Val(84, 40, "CLIENTE_CANHOTO"),
+    Val(84, 108, "VALOR_CANHOTO"),
+};
+
+// The total in words from line 19.
+void PreparaTessul(TContexto& ctx) {
+  Canhoto(ctx);
+  int linha = 18;
+  for (const std::string& p : Pecas(corvane::Extenso(ctx), 80, 0))
+    ctx.Imp(++linha, 17, RemoveAcentos(p));
+}
+
+void FechaTessul(TContexto& ctx) {
+  ctx.Imp(66, 3, corvane::LinhaProdutor(ctx, true));
+  corvane::NotasFiscais(ctx, 67, 3, 68, {3, 12, 26, 22, 46, 65}, nullptr);
+  int linha = 69;
+  for (const std::string& par : ClassificacoesDaNota(ctx, static_cast<size_t>(-1)))
+    ctx.Imp(++linha, 3, par);
+  ctx.Imp(75, 2, corvane::LinhaMotorista(ctx, 80));
+}
+
+TLayout MontaTessul() {
+  TLayout l = Monta(false);
+  l.Nome = "Corvane Tessul";
+  l.Cabecalho = kCabecalhoTessul;
+  l.Rodape = kRodapeTessul;
+  l.Titulos.Slots = kTitulosTessul;
+  l.Cauda.AvancoAposItens = 1;  // a blank line before the observations, not counted
+  l.Cauda.FreteGancho = false;  // the CIF clause, whatever the company's state
+  l.Area.LinhaAntes = 26;
+  l.Area.Continua = kContinuaTessul;
+  l.Prepara = PreparaTessul;
+  l.Fecha = FechaTessul;
+  return l;
+}
 }  // namespace
 
 const TLayout& LayoutCorvaneContinuo() {
@@ -324,6 +423,11 @@ const TLayout& LayoutCorvaneFeston() {
   return l;
 }
 
+const TLayout& LayoutCorvaneTessul() {
+  static const TLayout l = MontaTessul();
+  return l;
+}
+
 }  // namespace impressao
 
 void ImprimeNotaSaidaCorvaneContinuo(TF_Nota_Faturada*& janela) {
@@ -332,4 +436,8 @@ void ImprimeNotaSaidaCorvaneContinuo(TF_Nota_Faturada*& janela) {
 
 void ImprimeNotaSaidaCorvaneFeston(TF_Nota_Faturada*& janela) {
   impressao::ImprimeNotaSaida(*janela, impressao::LayoutCorvaneFeston());
+}
+
+void ImprimeNotaSaidaCorvaneTessul(TF_Nota_Faturada*& janela) {
+  impressao::ImprimeNotaSaida(*janela, impressao::LayoutCorvaneTessul());
 }

@@ -135,13 +135,7 @@ void Prepara(TContexto& ctx) {
   v["SELO"] = "ESTA NF ACOMPANHA SELO FISCAL N. " + cab.Texto("SELO_FISCAL");
   v["CLIENTE_CANHOTO"] = Trecho("Cliente: " + cab.Texto("NOME_CLIENTE"), 1, 60);
   v["VALOR_CANHOTO"] = "Valor Total: " + rtl::FormatFloat(kMoeda, cab.Numero("VALOR_TOTAL"));
-  std::string cgc = cab.Texto("CGC_TRANSPORTADORA");
-  std::string tipo = cab.Texto("TIPO_PESSOA_TRANSP");
-  if (cgc != "." && tipo == "J")
-    cgc = FormataCNPJ(cgc);
-  else if (cgc != "." && tipo == "F")
-    cgc = FormataCPF(cgc);
-  v["CGC_TRANSPORTADORA"] = cgc;
+  v["CGC_TRANSPORTADORA"] = DocumentoTransportadora(cab);
   for (TRegistro& item : ctx.Itens) {
     bool kg = item.Texto("CODIGO_UNIDADE_MEDIDA") == "KG";
     std::string descricao = Trecho(item.Texto("DESCRICAO"), 1, 40);

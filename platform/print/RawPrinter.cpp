@@ -83,10 +83,21 @@ std::vector<std::string> LpArgs(const TDestino& destino, const std::string& arqu
 
 }  // namespace
 
+std::string FilaDaPorta(const std::string& porta) {
+  const std::string p = Upper(Trim(porta));
+  if (p.empty() ||
+      !std::all_of(p.begin(), p.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+    return "";
+  const char* v = std::getenv(("ZELTA_FILA_" + p).c_str());
+  return v ? Trim(v) : "";
+}
+
 TDestino ResolveDestino(const std::string& porta, const std::string& impressora) {
   // A printer chosen in the set-up dialog is read as a port is: a queue, a share or a file.
+  // A port the installation maps to a queue goes there instead of the port's own rule.
   const std::string chosen = Trim(impressora);
-  const std::string p = chosen.empty() ? Trim(porta) : chosen;
+  const std::string mapeada = chosen.empty() ? FilaDaPorta(porta) : "";
+  const std::string p = !chosen.empty() ? chosen : !mapeada.empty() ? mapeada : Trim(porta);
   if (DefaultPort(p)) return {TDestinoKind::FilaPadrao, ""};
   if (p[0] == '/') return {TDestinoKind::Dispositivo, p};
   std::string name = p;

@@ -15,7 +15,12 @@ struct TDestino {
 // from the root a device or file written directly; "\\server\name" the queue "name"; any
 // other word the queue of that name. A chosen printer (from the set-up dialog) wins over the
 // port and is read by the same rule. Raises rtl::Exception for a name no queue can have.
+// A port name of letters, digits and "_" may be mapped by the installation to a queue (or
+// device, or share) of its own: the setting ZELTA_FILA_<PORT> (ZELTA_FILA_LPT2=faturamento),
+// so two ports reach two printers; an unmapped port keeps the rule above.
 TDestino ResolveDestino(const std::string& porta, const std::string& impressora = "");
+// The installation's mapping of a port, empty when it has none.
+std::string FilaDaPorta(const std::string& porta);
 
 // Sends bytes as they stand: to the device, or to the queue through
 // `lp [-d queue] [-n copies] -o raw <file>`. Raises rtl::Exception when that fails.

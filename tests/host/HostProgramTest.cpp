@@ -753,12 +753,15 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
-          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaSablor",
-          "ex_impressao_nota_saida_avulsa_servico_Dolmars", "ex_impressao_nota_saida_corvane",
-          "ex_impressao_nota_saida_corvane_caldrum", "ex_impressao_nota_saida_corvane_continuo",
-          "ex_impressao_nota_saida_corvane_ombrel", "ex_impressao_nota_saida_feston",
-          "ex_impressao_nota_saida_kestrun", "ex_impressao_nota_saida_kestrunnorte",
-          "ex_impressao_nota_saida_lurvane", "ex_impressao_nota_saida_viridel",
+          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
+          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+          "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
+          "ex_impressao_nota_saida_corvane_continuo", "ex_impressao_nota_saida_corvane_ombrel",
+          "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
+          "ex_impressao_nota_saida_feston", "ex_impressao_nota_saida_kestrun",
+          "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
+          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_runegat",
+          "ex_impressao_nota_saida_tormax", "ex_impressao_nota_saida_viridel",
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",

@@ -14,9 +14,9 @@ std::vector<std::string> Problemas(const TLayout& l) {
   std::vector<TCampo> fixos;
   for (auto parte : {l.Cabecalho, l.Primeira, l.Rodape})
     fixos.insert(fixos.end(), parte.begin(), parte.end());
-  std::vector<std::string> todos = VerificaGrade(fixos, l.Linhas, l.Colunas);
+  std::vector<std::string> todos = VerificaGrade(fixos, l.Linhas, l.Colunas, 0, l.Pitch);
   auto soma = [&](std::span<const TCampo> campos, int linha) {
-    for (auto& p : VerificaGrade(campos, l.Linhas, l.Colunas, linha)) todos.push_back(p);
+    for (auto& p : VerificaGrade(campos, l.Linhas, l.Colunas, linha, l.Pitch)) todos.push_back(p);
   };
   // Sheets that continue carry their own marks over the same header.
   std::vector<TCampo> continua(l.Cabecalho.begin(), l.Cabecalho.end());
@@ -35,14 +35,32 @@ const std::set<std::string> kConhecidos = {
     // and the IPI rate where the IPI value begins.
     "Lurvane (novo): sobreposto 19:96 VALOR_UNITARIO a 19:89 PESO_LIQUIDO",
     "Lurvane (novo): sobreposto 19:129 VALOR_IPI a 19:127 ALIQUOTA_IPI",
+    // Runegat: the client's name may run to 94 compressed characters over the
+    // document box, the district to 23 over the postal code; the item line's
+    // nature of operation is given 25 characters though its code takes four;
+    // the quantity's box touches the unit value's; two asterisk runs meet.
+    "Runegat: sobreposto 14:53 DOCUMENTO_E a 14:2 NOME_CLIENTE",
+    "Runegat: sobreposto 16:62 CEP_CLIENTE a 16:49 BAIRRO_CLIENTE",
+    "Runegat: sobreposto 25:36 CODIGO_CLASSIFICACAO a 25:31 CODIGO_NATUREZA_OPERACAO",
+    "Runegat: sobreposto 25:40 CODIGO_SITUACAO_TRIBUTARIA a 25:31 CODIGO_NATUREZA_OPERACAO",
+    "Runegat: sobreposto 25:44 CODIGO_UNIDADE_MEDIDA a 25:31 CODIGO_NATUREZA_OPERACAO",
+    "Runegat: sobreposto 25:45 QUANTIDADE_RUNEGAT a 25:31 CODIGO_NATUREZA_OPERACAO",
+    "Runegat: sobreposto 25:55 VALOR_UNITARIO a 25:45 QUANTIDADE_RUNEGAT",
+    "Runegat: sobreposto 54:63 ** a 54:44 ********************",
 };
+
+// Marvex's form places its right-hand boxes up to column 148 and beyond while
+// its set-up declares 96 columns: kept as the form places them.
+bool ForaDaLarguraConhecido(const TLayout& l, const std::string& p) {
+  return std::string(l.Nome) == "Marvex" && p.rfind("fora da página ", 0) == 0;
+}
 
 TEST(Grade, NoTextOffThePageAndNoUnknownOverlap) {
   std::vector<std::string> achados;
   for (const TLayout* l : TodosLayouts())
     for (const std::string& p : Problemas(*l)) {
       std::string linha = std::string(l->Nome) + ": " + p;
-      if (!kConhecidos.count(linha)) achados.push_back(linha);
+      if (!kConhecidos.count(linha) && !ForaDaLarguraConhecido(*l, p)) achados.push_back(linha);
     }
   EXPECT_TRUE(achados.empty()) << ::testing::PrintToString(achados);
 }

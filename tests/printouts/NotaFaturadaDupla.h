@@ -36,6 +36,8 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     atualizaNotaC_.SetSQLText(consultas::AtualizaNotaC());
     frig_.SetText(consultas::ItemNotaFrig());
     metodoC_.SetText(consultas::ItemNotaMetodoC());
+    runegat_.SetText(consultas::ItemNotaRunegat());
+    geral_.SetText(consultas::ItemNotaGeral());
     obsMetodoC_.SetText(consultas::ObservacaoMetodoC());
     obsZavarudi_.SetText(consultas::ObservacaoZavarudi());
     rd_[0].TamanhoQteLinhas = 72;
@@ -99,6 +101,8 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   data::TQuery& Q_Nota_Fiscal() override { return notaFiscal_; }
   const rtl::TStringList& Q_Item_Nota_Frig() const override { return frig_; }
   const rtl::TStringList& Q_Item_Nota_MetodoC() const override { return metodoC_; }
+  const rtl::TStringList& Q_Item_Nota_Runegat() const override { return runegat_; }
+  const rtl::TStringList& Q_Item_Nota_Geral() const override { return geral_; }
   const rtl::TStringList& Q_Observacao_MetodoC() const override { return obsMetodoC_; }
   const rtl::TStringList& Q_ObservacaoZavarudi() const override { return obsZavarudi_; }
   rtl::TExtenso& Extenso1() override { return extenso1_; }
@@ -114,6 +118,6 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   data::TQuery imprime_, item_, itemLurvane_, fatura_, observacao_, parametros_, frete_, resumo_,
       pesoNota_, pauta_, atualizaTitulo_, atualizaNota_, atualizaNotaC_, zavarudi_, distribuicao_,
       notaFiscal_;
-  rtl::TStringList frig_, metodoC_, obsMetodoC_, obsZavarudi_;
+  rtl::TStringList frig_, metodoC_, runegat_, geral_, obsMetodoC_, obsZavarudi_;
   rtl::TExtenso extenso1_;
 };

@@ -292,6 +292,35 @@ TEST(RawPrinterTest, PortsResolveToQueuesAndDevices) {
   }
 }
 
+TEST(RawPrinterTest, AMappedPortGoesToItsOwnQueue) {
+  ::setenv("ZELTA_FILA_LPT2", "faturamento_ns", 1);
+  ::setenv("ZELTA_FILA_LPT3", "/tmp/notas-na.prn", 1);
+  ::setenv("ZELTA_FILA_LPT4", "fila errada", 1);
+  struct Case {
+    const char* porta;
+    const char* impressora;
+    TDestinoKind kind;
+    const char* nome;
+  };
+  for (const Case& c : {Case{"LPT2", "", TDestinoKind::Fila, "faturamento_ns"},
+                        Case{" lpt2 ", "", TDestinoKind::Fila, "faturamento_ns"},
+                        Case{"LPT3", "", TDestinoKind::Dispositivo, "/tmp/notas-na.prn"},
+                        // Unmapped ports keep the rule; a printer chosen in the dialog wins.
+                        Case{"LPT1", "", TDestinoKind::FilaPadrao, ""},
+                        Case{"LPT2", "matricial", TDestinoKind::Fila, "matricial"}}) {
+    const TDestino d = ResolveDestino(c.porta, c.impressora);
+    EXPECT_EQ(c.kind, d.Kind) << c.porta;
+    EXPECT_EQ(c.nome, d.Nome) << c.porta;
+  }
+  // A mapped name is checked as any queue name is.
+  EXPECT_THROW(ResolveDestino("LPT4"), rtl::Exception);
+  // Only plain port names are looked up.
+  EXPECT_EQ("", FilaDaPorta("LPT2;x"));
+  ::unsetenv("ZELTA_FILA_LPT2");
+  ::unsetenv("ZELTA_FILA_LPT3");
+  ::unsetenv("ZELTA_FILA_LPT4");
+}
+
 TEST(RawPrinterTest, QueuesGetTheFileThroughLpWithoutAShell) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("fakelp-" + std::to_string(::getpid()));
