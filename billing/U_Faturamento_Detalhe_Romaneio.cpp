@@ -481,6 +481,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   for (TDBEdit* e : {DBEdit16, DBEdit19, DBEdit20}) e->SetCharCase(ecUpperCase);
   MontaContainer(ds);
   ExibeSeloFiscal(false);
+  pnlPainelDados->OnResize = [this](TObject*) { ArrumaCabecalho(); };
 
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
