@@ -481,6 +481,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaCabecalho() {
   for (TDBEdit* e : {DBEdit16, DBEdit19, DBEdit20}) e->SetCharCase(ecUpperCase);
   MontaContainer(ds);
   ExibeSeloFiscal(false);
+  pnlPainelDados->OnResize = [this](TObject*) { ArrumaCabecalho(); };
 
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
@@ -746,9 +747,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   }
 
   // Reader-less items on their tab; the simplified layout for "OUTR" companies.
-  bool semLeitor = false;
-  for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next())
-    if (TextoDe(Q_Item_Pedido->FieldByName("MODO_EMBARQUE")) == "B") semLeitor = true;
+  // Looked up without moving through the rows: each row change runs the item events.
+  const bool semLeitor =
+      !Q_Item_Pedido->Lookup("MODO_EMBARQUE", {rtl::Variant("B")}, "MODO_EMBARQUE").IsNull();
   Q_Item_Pedido->First();
   TabPedidoSemLeitor->SetTabVisible(semLeitor && vRamoAtividade != "OUTR");
   TabPedidoSemLeitorLurvane->SetTabVisible(semLeitor && vRamoAtividade == "OUTR");

@@ -184,12 +184,18 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoItens() {
              .IsNull())
       edita = false;
   }
-  colQuantidade->Editing = edita;
-  colPeso->Editing = edita;
-  colEmFalta->Editing = aberto;
-  colPesoBruto->Editing = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() &&
-                          Numero(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
-  grdFamiliaGrupoDBTableView1->ColumnChanged();
+  const bool editaPesoBruto =
+      Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() &&
+      Numero(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
+  // Runs on every row change: the grid is rebuilt only when a column's editing really changes.
+  bool mudou = false;
+  for (auto [coluna, valor] : {std::pair{colQuantidade, edita}, std::pair{colPeso, edita},
+                               std::pair{colEmFalta, aberto}, std::pair{colPesoBruto, editaPesoBruto}})
+    if (coluna->Editing != valor) {
+      coluna->Editing = valor;
+      mudou = true;
+    }
+  if (mudou) grdFamiliaGrupoDBTableView1->ColumnChanged();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterScroll(data::TDataSet& ds) {

@@ -1,6 +1,7 @@
 // The load billing detail: the transport data, the CT-e order and the toll vouchers.
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -527,12 +528,15 @@ void TF_Faturamento_Detalhe_Romaneio::ExibeSeloFiscal(bool visivel) {
   for (TControl* c : std::initializer_list<TControl*>{lblSeloFiscal, DBEdit16, DBEdit19,
                                                       lblSerieSeloFiscal, DBEdit20})
     c->SetVisible(visivel);
-  Panel1->SetWidth(visivel ? 738 : 760);
   Panel1->SetHeight(visivel ? 234 : 188);
   ArrumaCabecalho();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ArrumaCabecalho() {
+  // The panels take the window's width; the fiscal seal keeps Panel1 22 pixels short of it.
+  const int largura = std::max(760, pnlPainelDados->ClientWidth() - 8);
+  for (TPanel* p : {PanelNumeroRomaneio, PanelSetorEntrega, Panel5}) p->SetWidth(largura);
+  Panel1->SetWidth(DBEdit16->Visible() ? largura - 22 : largura);
   int y = 66;
   if (PanelSetorEntrega->Visible()) y += PanelSetorEntrega->Height() + 2;
   Panel1->SetTop(y);

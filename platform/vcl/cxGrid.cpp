@@ -333,15 +333,11 @@ void TcxGridDBTableView::SetExpanded(int viewRow, bool expanded) {
 }
 
 void TcxGridDBTableView::FullExpand() {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < ViewRowCount(); ++i)
-      if (IsGroupRow(i) && !Expanded(i)) {
-        SetExpanded(i, true);
-        changed = true;
-        break;
-      }
-  }
+  // One build lists the groups of every level, collapsed or not: open them all, rebuild once.
+  Build();
+  bool changed = false;
+  for (const Group& g : groups_) changed = expandedKeys_.insert(g.key).second || changed;
+  if (changed) Invalidate();
 }
 
 void TcxGridDBTableView::FullCollapse() {

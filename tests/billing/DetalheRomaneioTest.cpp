@@ -148,6 +148,35 @@ class CargaPropria : public DetalheRomaneio {
   std::int64_t romaneio = 0, pedido = 0, item = 0;
 };
 
+TEST_F(DetalheRomaneio, TheHeaderPanelsTakeTheWidthOfTheWindow) {
+  Detalhe(kAguardandoLacre, [&](Janela& d) {
+    auto cheio = [&](int estreita) {
+      const int direita = d.pnlPainelDados->ClientWidth() - 4;
+      for (vcl::TControl* p : {static_cast<vcl::TControl*>(d.PanelNumeroRomaneio),
+                               static_cast<vcl::TControl*>(d.PanelSetorEntrega),
+                               static_cast<vcl::TControl*>(d.Panel5)})
+        EXPECT_EQ(p->Left() + p->Width(), direita) << p->Name();
+      EXPECT_EQ(d.Panel1->Left() + d.Panel1->Width(), direita - estreita);
+    };
+    d.SetWindowState(vcl::wsNormal);
+    d.SetClientWidth(1180);
+    const int normal = d.pnlPainelDados->ClientWidth();
+    cheio(0);
+    testsupport::Screenshot(d, "DetalheRomaneio_Normal");
+    d.SetClientWidth(1700);
+    ASSERT_GT(d.pnlPainelDados->ClientWidth(), normal);
+    cheio(0);
+    d.ExibeSeloFiscal(true);
+    cheio(22);
+    testsupport::Screenshot(d, "DetalheRomaneio_LargoSeloFiscal");
+    d.ExibeSeloFiscal(false);
+    cheio(0);
+    d.SetWindowState(vcl::wsMaximized);
+    cheio(0);
+    testsupport::Screenshot(d, "DetalheRomaneio_Maximizado");
+  });
+}
+
 TEST_F(CargaPropria, AnEmptySealStopsTheCloseBeforeAnyItem) {
   Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
        {{"I", item}});
@@ -2661,7 +2690,7 @@ TEST_F(CargaPropria, TheFiscalSealIsTypedOnlyWhereTheCompanyUsesIt) {
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_FALSE(d.DBEdit16->Visible());
     EXPECT_FALSE(d.lblSeloFiscal->Visible());
-    EXPECT_EQ(d.Panel1->Width(), 760);
+    EXPECT_EQ(d.Panel1->Width(), d.PanelNumeroRomaneio->Width());
   });
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1 WHERE CODIGO_EMPRESA = 1");
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
@@ -2669,7 +2698,7 @@ TEST_F(CargaPropria, TheFiscalSealIsTypedOnlyWhereTheCompanyUsesIt) {
     for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
              d.lblSeloFiscal, d.DBEdit16, d.DBEdit19, d.lblSerieSeloFiscal, d.DBEdit20})
       EXPECT_TRUE(c->Visible()) << c->Name();
-    EXPECT_EQ(d.Panel1->Width(), 738);
+    EXPECT_EQ(d.Panel1->Width(), d.PanelNumeroRomaneio->Width() - 22);
     // Every control of the transport panel still inside it.
     for (int i = 0; i < d.Panel1->ControlCount(); ++i) {
       vcl::TControl* c = d.Panel1->Controls(i);

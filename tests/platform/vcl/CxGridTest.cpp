@@ -123,6 +123,35 @@ TEST_F(CxGridTest, GroupingWithExpandableGroupsAndSummaries) {
   EXPECT_EQ(view->ViewRowCount(), 5);
 }
 
+TEST_F(CxGridTest, FullExpandOpensEveryLevelOfNestedGroups) {
+  items.Locate("PRODUTO", rtl::Variant("Alcatra"));
+  items.Edit();
+  items.FieldByName("SEL")->SetAsString("1");
+  items.Post();
+  pedido->SetGroupIndex(0);
+  sel->SetGroupIndex(1);
+  ASSERT_EQ(view->ViewRowCount(), 3) << "collapsed: only the orders";
+  view->SetExpanded(0, true);
+  ASSERT_EQ(view->ViewRowCount(), 5) << "order 10 open shows its two selection groups";
+  view->FullExpand();
+  // 3 orders, 4 order/selection groups, 5 items.
+  ASSERT_EQ(view->ViewRowCount(), 12);
+  std::vector<int> levels;
+  for (int i = 0; i < view->ViewRowCount(); ++i)
+    levels.push_back(view->IsGroupRow(i) ? view->GroupLevel(i) : 2);
+  EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 1, 2, 0, 1, 2, 2, 0, 1, 2}));
+  for (int i = 0; i < view->ViewRowCount(); ++i)
+    if (view->IsGroupRow(i)) {
+      EXPECT_TRUE(view->Expanded(i)) << view->GroupRowText(i);
+    }
+  EXPECT_EQ(view->GroupRowText(3), "SEL: 1");
+  EXPECT_EQ(Products(),
+            (std::vector<std::string>{"Costela", "Alcatra", "Picanha", "Fraldinha", "Cupim"}));
+  EXPECT_EQ(grid->ShownRowCount(), 12);
+  view->FullCollapse();
+  EXPECT_EQ(view->ViewRowCount(), 3);
+}
+
 TEST_F(CxGridTest, ExportFollowsTheViewOrderAndVisibleColumns) {
   sel->SetVisible(false);
   qtde->SetSortOrder(soDescending);
