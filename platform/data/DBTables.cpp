@@ -370,6 +370,15 @@ TMasterScope::~TMasterScope() {
   db_.GetSession().LeaveMaster();
 }
 
+std::vector<std::string> TDatabase::ParamNames(const std::string& sql) {
+  auto it = paramNames_.find(sql);
+  if (it != paramNames_.end()) return it->second;
+  // Texts made up on the fly (values written into them) would fill it without end.
+  constexpr size_t kMaxTexts = 1024;
+  if (paramNames_.size() >= kMaxTexts) paramNames_.clear();
+  return paramNames_.emplace(sql, ScanParams(sql)).first->second;
+}
+
 Session& TDatabase::GetSession() const {
   if (!session_) throw EDatabaseError("Database is not connected");
   return *session_;
@@ -591,7 +600,7 @@ void TQuery::SqlChanged() {
   scannedLines_ = sql_.Lines();
   sqlText_ = sql_.Text();
   TParams fresh;
-  for (const std::string& name : ScanParams(sqlText_)) {
+  for (const std::string& name : db_ ? db_->ParamNames(sqlText_) : ScanParams(sqlText_)) {
     TParam* p = fresh.CreateParam(ftUnknown, name);
     if (TParam* old = params_.FindParam(name)) p->Assign(*old);
   }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/DB.h"
 #include "platform/data/Driver.h"
@@ -125,6 +127,10 @@ class TDatabase {
   std::vector<TQuery*> queries_;
   std::function<long long()> uid_;
   int held_ = 0;
+  // Names of the binds of each SQL text a query was given, as a query is
+  // given the same texts over and over.
+  std::vector<std::string> ParamNames(const std::string& sql);
+  std::unordered_map<std::string, std::vector<std::string>> paramNames_;
 };
 
 // Runs work as one step: in a transaction of its own when none is open, otherwise as a save

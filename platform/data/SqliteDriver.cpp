@@ -90,8 +90,12 @@ bool OnlyBlanks(const char* p) {
 class Core {
  public:
   explicit Core(sqlite3* db) : db(db) {}
-  ~Core() { sqlite3_close_v2(db); }
+  ~Core() {
+    if (release) release();
+    sqlite3_close_v2(db);
+  }
   sqlite3* db;
+  std::function<void()> release;  // of the statements the SQL functions keep
 };
 
 [[noreturn]] void Fail(sqlite3* db, int rc, const std::string& sql) {
@@ -255,7 +259,7 @@ class SqliteStatement : public IStatement {
   sqlite3_stmt* st_;
   std::string sql_;
   std::vector<std::string> names_, cols_, decls_;
-  std::vector<int> slots_;                    // engine index of each of names_
+  std::vector<int> slots_;                   // engine index of each of names_
   std::vector<std::vector<int>> dayModels_;  // its companions (kDayModelBind)
 };
 
@@ -620,7 +624,7 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   oh.user = std::move(hooks.user);
   oh.now = std::move(hooks.now);
   oh.uid = std::move(hooks.uid);
-  PrepareOracleConnection(db, std::move(oh));
+  core->release = PrepareOracleConnection(db, std::move(oh));
   return std::make_unique<SqliteConnection>(core);
 }
 

@@ -549,6 +549,15 @@ struct State {
   // Values taken inside the open transaction: a rollback must not hand them
   // out again, as a sequence stands outside transactions.
   std::unordered_map<std::string, long long> taken;
+  // Statements the sequence functions run, prepared once per connection:
+  // keyed by their SQL text, finalized by the release before the close.
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+
+  void Finalize() {
+    for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
+    statements.clear();
+  }
+  ~State() { Finalize(); }
 };
 
 using Args = sqlite3_value**;
@@ -1157,20 +1166,65 @@ std::string DisplayName(const std::string& seq) {
   return s;
 }
 
-// Runs one statement with a text parameter; returns the first column of its
-// only row, or false when there is no row.
-bool StepInt(sqlite3* db, const char* sql, const std::string& arg, long long& out) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-    throw Exception(sqlite3_errmsg(db));
-  sqlite3_bind_text(st, 1, arg.data(), static_cast<int>(arg.size()), SQLITE_TRANSIENT);
+// A statement of the connection kept prepared, reset and unbound when the
+// run ends; one still running (a call from inside its own step) gets a
+// statement of its own, finalized at the end.
+class KeptStatement {
+ public:
+  KeptStatement(State& state, sqlite3* db, const std::string& sql) {
+    auto it = state.statements.find(sql);
+    if (it != state.statements.end() && !sqlite3_stmt_busy(it->second)) {
+      stmt_ = it->second;
+      return;
+    }
+    if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size() + 1),
+                           SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+      std::string err = sqlite3_errmsg(db);
+      sqlite3_finalize(stmt_);
+      throw Exception(err);
+    }
+    if (it == state.statements.end())
+      state.statements.emplace(sql, stmt_);
+    else
+      own_ = true;
+  }
+  ~KeptStatement() {
+    if (own_) {
+      sqlite3_finalize(stmt_);
+    } else {
+      sqlite3_reset(stmt_);
+      sqlite3_clear_bindings(stmt_);
+    }
+  }
+  KeptStatement(const KeptStatement&) = delete;
+  KeptStatement& operator=(const KeptStatement&) = delete;
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  bool own_ = false;
+};
+
+// Steps a statement to its end; the first column of its first row, or false
+// when there is none.
+bool StepInt(sqlite3* db, sqlite3_stmt* st, long long& out) {
   int rc = sqlite3_step(st);
   bool row = rc == SQLITE_ROW;
-  if (row) out = sqlite3_column_int64(st, 0);
-  std::string err = rc == SQLITE_ROW || rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-  sqlite3_finalize(st);
-  if (!err.empty()) throw Exception(err);
+  if (row) {
+    out = sqlite3_column_int64(st, 0);
+    rc = sqlite3_step(st);
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw Exception(sqlite3_errmsg(db));
   return row;
+}
+
+// Runs one statement with a text parameter; returns the first column of its
+// only row, or false when there is no row.
+bool StepInt(State& state, sqlite3* db, const std::string& sql, const std::string& arg,
+             long long& out) {
+  KeptStatement st(state, db, sql);
+  sqlite3_bind_text(st.get(), 1, arg.data(), static_cast<int>(arg.size()), SQLITE_TRANSIENT);
+  return StepInt(db, st.get(), out);
 }
 
 std::string SequenceKey(sqlite3_value* v) {
@@ -1194,10 +1248,10 @@ void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
                     " SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 "
                     "RETURNING LAST_VALUE";
   long long v = 0;
-  bool found = StepInt(db, sql.c_str(), key, v);
+  bool found = StepInt(st, db, sql, key, v);
   if (!found && name.find("__") == std::string::npos) {  // unqualified: the owner's schema
     name = "ZELTA__" + name;
-    found = StepInt(db, sql.c_str(), name, v);
+    found = StepInt(st, db, sql, name, v);
   }
   if (!found) throw Exception("ORA-02289: sequence does not exist");
   st.currval[name] = v;
@@ -1209,7 +1263,6 @@ void FnNextval(sqlite3_context* ctx, State& st, int, Args a) {
 // in the undone work.
 void FnKeepSequences(sqlite3_context* ctx, State& st, int, Args) {
   sqlite3* db = sqlite3_context_db_handle(ctx);
-  std::string err;
   // Each update may commit on its own, and a commit empties the list.
   auto taken = st.taken;
   for (const auto& [name, v] : taken) {
@@ -1218,18 +1271,11 @@ void FnKeepSequences(sqlite3_context* ctx, State& st, int, Args) {
                       " SET LAST_VALUE = ?2 WHERE NAME = ?1 AND "
                       "((INCREMENT_BY >= 0 AND LAST_VALUE < ?2) OR "
                       "(INCREMENT_BY < 0 AND LAST_VALUE > ?2))";
-    sqlite3_stmt* up = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &up, nullptr) != SQLITE_OK) {
-      err = sqlite3_errmsg(db);
-      break;
-    }
-    sqlite3_bind_text(up, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(up, 2, v);
-    if (sqlite3_step(up) != SQLITE_DONE) err = sqlite3_errmsg(db);
-    sqlite3_finalize(up);
-    if (!err.empty()) break;
+    KeptStatement up(st, db, sql);
+    sqlite3_bind_text(up.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(up.get(), 2, v);
+    if (sqlite3_step(up.get()) != SQLITE_DONE) throw Exception(sqlite3_errmsg(db));
   }
-  if (!err.empty()) throw Exception(err);
   if (sqlite3_get_autocommit(db)) st.taken.clear();
   sqlite3_result_null(ctx);
 }
@@ -1502,7 +1548,7 @@ void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, Oracle
     throw Exception("Cannot register " + name + ": " + sqlite3_errmsg(db));
 }
 
-void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
+std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
   for (auto& [routine, fn] : hooks.tableFunctions) RegisterOracleTableFunction(db, routine, fn);
   hooks.tableFunctions.clear();
   auto st = std::make_shared<State>();
@@ -1623,6 +1669,9 @@ void PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
        "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
        "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
+  return [weak = std::weak_ptr<State>(st)] {
+    if (auto state = weak.lock()) state->Finalize();
+  };
 }
 
 }  // namespace data

@@ -46,8 +46,9 @@ inline constexpr const char* kSequenceTable = "ORA_SEQUENCE";
 // Registers the Oracle built-ins as SQLite functions, makes LIKE
 // case-sensitive, and creates the one-row table DUAL and the sequence table
 // when missing. Call once per connection, before any translated statement.
-// Throws rtl::Exception when SQLite refuses.
-void PrepareOracleConnection(sqlite3* db, OracleHooks hooks);
+// Throws rtl::Exception when SQLite refuses. The functions keep statements
+// prepared on the connection: call the returned release before closing it.
+[[nodiscard]] std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks);
 
 // Oracle format models, session NLS (decimal ',', group '.', currency 'R$').
 // Exposed for the data layer's own conversions; throw rtl::Exception with the

@@ -64,9 +64,12 @@ class Connection {
       return rows;
     };
     hooks.tableFunctions["ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO"] = prices;
-    PrepareOracleConnection(db_, hooks);
+    release_ = PrepareOracleConnection(db_, hooks);
   }
-  ~Connection() { sqlite3_close(db_); }
+  ~Connection() {
+    release_();
+    EXPECT_EQ(sqlite3_close(db_), SQLITE_OK);
+  }
 
   // Rows as "a|b;c|d"; errors come back as "ERROR: <message>".
   std::string Run(const std::string& oracleSql, const Binds& binds = {}) {
@@ -116,6 +119,7 @@ class Connection {
   }
 
   sqlite3* db_ = nullptr;
+  std::function<void()> release_;
   std::vector<std::string> calls;
 
  private:

@@ -187,7 +187,8 @@ TEST_F(DialectTest, QueriesAsTheModulesWriteThem) {
            "12,11,10"},
           // Rows are numbered as they come, before ORDER BY.
           {"SELECT ROWNUM FROM ZELTA_VEN.CLIENTE ORDER BY NOME DESC", "3;2;1"},
-          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@ARQUIVO GROUP BY "
+          {"SELECT /*PRG#6811*/ SUM(ROWNUM) num, MAX(ROWNUM) FROM ZELTA_VEN.PEDIDO@ARQUIVO GROUP "
+           "BY "
            "1 = 1",
            "6|3"},
           {"SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE EMISSAO >= DATE '2026-12-16' AND SITUACAO "
@@ -562,4 +563,32 @@ TEST(DialectSequences, AdvancePerSessionWithCurrvalOfTheSession) {
   EXPECT_EQ(a.Run("SELECT ZELTA.SQ_NAO_EXISTE.NEXTVAL FROM DUAL"),
             "ERROR: ORA-02289: sequence does not exist");
   EXPECT_EQ(a.Run("SELECT ID FROM ZELTA.LOG_ZELTA"), "100");
+}
+
+// The sequence statements stay prepared on the connection: each row of one
+// statement, a sequence made again, a change of the schema and a rollback
+// still give the values the sequence holds.
+TEST(DialectSequences, KeepTheirValuesAcrossRowsDdlAndRollback) {
+  SessionRunner a;
+  SessionRunner b(&a.Db());
+  a.Exec("CREATE TABLE ZELTA.LOG_ZELTA (ID NUMBER(10), TXT VARCHAR2(20))");
+  a.Exec("CREATE SEQUENCE ZELTA.SQ_LOG_ZELTA");
+  a.Exec(
+      "INSERT INTO ZELTA.LOG_ZELTA (ID, TXT) SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL, T.TXT FROM "
+      "(SELECT 'a' TXT FROM DUAL UNION ALL SELECT 'b' FROM DUAL UNION ALL "
+      "SELECT 'c' FROM DUAL) T");
+  EXPECT_EQ(a.Run("SELECT ID, TXT FROM ZELTA.LOG_ZELTA ORDER BY ID"), "1|a;2|b;3|c");
+  a.Exec("DROP SEQUENCE ZELTA.SQ_LOG_ZELTA");
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"),
+            "ERROR: ORA-02289: sequence does not exist");
+  a.Exec("CREATE SEQUENCE ZELTA.SQ_LOG_ZELTA START WITH 50 INCREMENT BY 10");
+  a.Exec("CREATE TABLE ZELTA.LOG_OUTRO (ID NUMBER(10))");
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "50");
+  EXPECT_EQ(b.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "60");
+  a.Db().StartTransaction();
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "70");
+  a.Db().Rollback();
+  EXPECT_EQ(b.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "80");
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "90");
+  EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.CURRVAL FROM DUAL"), "90");
 }

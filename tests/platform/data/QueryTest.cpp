@@ -137,6 +137,37 @@ TEST_F(QueryTest, ReadOnlyQueryRefusesEdits) {
   EXPECT_THROW(q.FieldByName("NOME")->SetAsString("x"), EDatabaseError);
 }
 
+// The database keeps the bind names of each text: a text given again, to
+// another query or after many others, still has its own binds and values.
+TEST_F(QueryTest, ATextGivenAgainHasItsOwnBinds) {
+  const std::string byCode = "SELECT NOME FROM CLIENTE WHERE CODIGO = :C AND NOME <> ':X'";
+  auto nome = [&](TQuery& q, int code) {
+    q.Close();
+    q.ParamByName("C")->SetAsInteger(code);
+    q.Open();
+    return q.FieldByName("NOME")->AsString();
+  };
+  TQuery a(&db), b(&db);
+  a.SQL().Add(byCode);
+  b.SQL().Add(byCode);
+  EXPECT_EQ(nome(a, 2), "Cliente 2");
+  EXPECT_EQ(nome(b, 3), "Cliente 3");
+  EXPECT_EQ(a.Params().Count(), 1);
+  for (int i = 0; i < 1100; ++i) {
+    TQuery other(&db);
+    other.SQL().Add("SELECT :P" + std::to_string(i) + " V FROM DUAL");
+    ASSERT_NE(other.Params().FindParam("P" + std::to_string(i)), nullptr);
+  }
+  TQuery c(&db);
+  c.SQL().Add(byCode);
+  EXPECT_EQ(nome(c, 4), "Cliente 4");
+  c.SQL()[0] = "SELECT NOME FROM CLIENTE WHERE CODIGO = :D";
+  EXPECT_THROW(c.ParamByName("C"), EDatabaseError);
+  c.ParamByName("D")->SetAsInteger(5);
+  c.Open();
+  EXPECT_EQ(c.FieldByName("NOME")->AsString(), "Cliente 5");
+}
+
 TEST_F(QueryTest, ParamsAreTypedBoundNeverPasted) {
   db.Execute("CREATE TABLE T (ID NUMBER(5), TXT VARCHAR2(100))");
   TQuery ins(&db);
