@@ -18,8 +18,9 @@ const ClassInfo kUnresolved = {};
 // A name matches a tag by its qualified name or by its local name.
 // Length of the prefix of a qualified name, 0 when it has none.
 inline size_t PrefixLength(const char* name) {
-  const char* colon = std::strchr(name, ':');
-  return colon ? static_cast<size_t>(colon - name) : 0;
+  for (const char* p = name; *p; ++p)
+    if (*p == ':') return static_cast<size_t>(p - name);
+  return 0;
 }
 
 inline bool EntryMatches(const IXMLNodeList::Entry& e, const char* tag) {
@@ -69,18 +70,13 @@ const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
   return e.ns;
 }
 
-IXMLNodeList::IXMLNodeList(IXMLNode* owner) : owner_(owner), entries_(owner->doc_->Arena()) {}
-
 void IXMLNodeList::Build() {
-  std::pmr::vector<Entry> old(entries_.get_allocator());
+  std::vector<Entry> old;
   old.swap(entries_);
-  // Gathered in a scratch list first: the list then takes its size at once,
-  // with room for a few members created on first read.
-  static thread_local std::vector<Entry> scratch;
-  scratch.clear();
+  entries_.reserve(old.empty() ? 16 : old.size());
   pugi::xml_node c = owner_->node_.Raw().first_child();
   while (pugi::xml_node_struct* raw = c.internal_object()) {
-    Entry& e = scratch.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
+    Entry& e = entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
     if (c.type() == pugi::node_element) {
       e.name = c.name();
       size_t prefix = PrefixLength(e.name);
@@ -88,8 +84,6 @@ void IXMLNodeList::Build() {
     }
     c = c.next_sibling();
   }
-  entries_.reserve(scratch.size() + 8);
-  entries_.assign(scratch.begin(), scratch.end());
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
@@ -109,8 +103,10 @@ void IXMLNodeList::Build() {
   ++version_;
 }
 
-void IXMLNodeList::Resync() {
+void IXMLNodeList::Ensure() {
+  if (!built_) return Build();
   TXMLDocument* doc = owner_->doc_;
+  if (!doc->MayHaveTwins() || syncedAt_ == doc->Structure()) return;
   // Another view of this element may have changed its children.
   size_t i = 0;
   bool same = true;
@@ -145,18 +141,15 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
 }
 
 int IXMLNodeList::Find(const char* name, const std::string* ns) {
-  // The hottest loop of member reads: bounds and the tag's first two letters
-  // are read once, and most entries are turned down on them (many members
-  // share a first letter: vProd, vFrete, vDesc).
+  // The hottest loop of member reads: bounds and the tag's first letter are
+  // read once, and most entries are turned down on their first letter.
   const char head = name[0];
-  const char second = head ? name[1] : '\0';
   Entry* const begin = entries_.data();
   Entry* const end = begin + entries_.size();
   for (Entry* e = begin; e != end; ++e) {
     const char* local = e->local;  // null for nodes other than elements
     if (!local) continue;
-    // A first letter that matches is not the end of its name, so the second can be read.
-    if ((local[0] == head && (!head || (local[1] == second && std::strcmp(local, name) == 0))) ||
+    if ((local[0] == head && std::strcmp(local, name) == 0) ||
         (local != e->name && e->name[0] == head && std::strcmp(e->name, name) == 0)) {
       if (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(*e)))
         return static_cast<int>(e - begin);
@@ -269,13 +262,8 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
 
 int IXMLNode::Depth() {
   if (depth_ < 0) {
-    xml::Node up = node_.Parent();
-    if (parent_ && parent_->node_ == up) {
-      depth_ = parent_->Depth() + 1;
-    } else {
-      depth_ = 0;
-      for (xml::Node p = up; p && p.IsElement(); p = p.Parent()) ++depth_;
-    }
+    depth_ = 0;
+    for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++depth_;
   }
   return depth_;
 }
@@ -433,9 +421,11 @@ void IXMLNode::SetText(const std::string& value) {
     node_.SetValue(value);
 }
 
-void IXMLNode::MakeChildList() {
-  children_.reset(new (doc_->Arena()->allocate(sizeof(IXMLNodeList), alignof(IXMLNodeList)))
-                      IXMLNodeList(this));
+IXMLNodeList* IXMLNode::ChildNodes() {
+  IXMLNode* owner = childOwner_;
+  if (!owner->children_) owner->children_.reset(new IXMLNodeList(owner));
+  owner->children_->Ensure();
+  return owner->children_.get();
 }
 
 bool IXMLNode::HasChildNodes() {
@@ -620,10 +610,7 @@ TXMLDocument::TXMLDocument() {
   Intern("");
 }
 
-TXMLDocument::~TXMLDocument() {
-  docElement_ = nullptr;
-  for (auto it = views_.rbegin(); it != views_.rend(); ++it) (*it)->~IXMLNode();
-}
+TXMLDocument::~TXMLDocument() = default;
 
 const std::string* TXMLDocument::Intern(std::string_view ns) {
   for (const auto& s : namespaces_)

@@ -30,7 +30,6 @@
 // IXMLNodeCollection below from that data; per-family rules sit in FamilyInfo.
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -148,9 +147,8 @@ class IXMLNodeList {
  private:
   static Entry MakeEntry(pugi::xml_node node);
   const std::string* NamespaceOf(Entry& e);
-  explicit IXMLNodeList(IXMLNode* owner);
-  void Ensure();  // defined after TXMLDocument
-  void Resync();  // another view of the element may have changed its children
+  explicit IXMLNodeList(IXMLNode* owner) : owner_(owner) {}
+  void Ensure();
   void Build();
   const ClassInfo* TypeOf(Entry& e);
   IXMLNode* ViewOf(Entry& e);
@@ -159,7 +157,7 @@ class IXMLNodeList {
   void RemoveEntry(size_t at);
 
   IXMLNode* owner_;
-  std::pmr::vector<Entry> entries_;
+  std::vector<Entry> entries_;
   bool built_ = false;
   uint64_t syncedAt_ = 0;  // document's structure version when last checked
   uint64_t version_ = 0;   // bumped on every change of this list
@@ -189,7 +187,7 @@ class IXMLNode {
   void SetText(const std::string& value);
   void SetNodeValue(const std::string& value) { SetText(value); }
 
-  IXMLNodeList* ChildNodes();  // defined after TXMLDocument
+  IXMLNodeList* ChildNodes();
   bool HasChildNodes();
   IXMLNode* ParentNode() const { return parent_; }
   IXMLNode* NextSibling();
@@ -247,12 +245,7 @@ class IXMLNode {
   int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
   IXMLNode* childOwner_ = this;  // list objects share their holder's child nodes
-  void MakeChildList();
-  // Lists live in the document's arena: only their destructor runs.
-  struct DestroyList {
-    void operator()(IXMLNodeList* list) const { list->~IXMLNodeList(); }
-  };
-  std::unique_ptr<IXMLNodeList, DestroyList> children_;
+  std::unique_ptr<IXMLNodeList> children_;
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use
   std::vector<Registration> extraRegistrations_;  // RegisterChildNode beyond the type's own
 };
@@ -336,14 +329,11 @@ class TXMLDocument {
 
   // Internal: used by the views.
   const std::string* Intern(std::string_view ns);
-  // Views, their child lists and the lists' entries are many small objects made while a
-  // document is read and dropped all at once with it: they come from one arena.
-  std::pmr::memory_resource* Arena() { return &arena_; }
   template <class T>
-  T* Make(xml::Node node, const ClassInfo* type) {
-    T* view = new (arena_.allocate(sizeof(T), alignof(T))) T(*this, node, type);
-    views_.push_back(view);
-    return view;
+  T* Own(std::unique_ptr<T> view) {
+    T* raw = view.get();
+    views_.push_back(std::move(view));
+    return raw;
   }
   void StructureChanged() { ++structure_; }
   uint64_t Structure() const { return structure_; }
@@ -361,30 +351,16 @@ class TXMLDocument {
     std::string ns;
     const ClassInfo* type;
   };
-  std::pmr::monotonic_buffer_resource arena_{4096};  // outlives every view
   xml::Document dom_;
   std::string text_;
   bool active_ = false;
   std::vector<RootBinding> roots_;
   IXMLNode* docElement_ = nullptr;
-  std::vector<IXMLNode*> views_;  // in the arena; destroyed by the document
+  std::vector<std::unique_ptr<IXMLNode>> views_;
   std::vector<std::unique_ptr<std::string>> namespaces_;
   uint64_t structure_ = 1;
   bool twins_ = false;  // two views of one element may exist (after a cache was dropped)
 };
-
-inline void IXMLNodeList::Ensure() {
-  if (!built_) return Build();
-  const TXMLDocument* doc = owner_->OwnerDocument();
-  if (doc->MayHaveTwins() && syncedAt_ != doc->Structure()) Resync();
-}
-
-inline IXMLNodeList* IXMLNode::ChildNodes() {
-  IXMLNode* owner = childOwner_;
-  if (!owner->children_) owner->MakeChildList();
-  owner->children_->Ensure();
-  return owner->children_.get();
-}
 
 // The cast to a member's interface; fails with "Interface not supported".
 template <class I>
@@ -395,7 +371,7 @@ I* Supports(IXMLNode* node) {
 
 template <class T>
 IXMLNode* Create(TXMLDocument& doc, xml::Node node, const ClassInfo* type) {
-  return doc.Make<T>(node, type);
+  return doc.Own(std::make_unique<T>(doc, node, type));
 }
 
 // The root operation of a family.
