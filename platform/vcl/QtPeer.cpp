@@ -67,8 +67,9 @@ namespace {
 // splitter moved, a scroll bar shown).
 class AjusteColunas : public QObject {
  public:
-  explicit AjusteColunas(QTableView* table) : QObject(table), table_(table) {
-    table->viewport()->installEventFilter(this);
+  explicit AjusteColunas(QTableView* table)
+      : QObject(table), table_(table), viewport_(table->viewport()) {
+    viewport_->installEventFilter(this);
   }
   void Define(int first, std::function<TColumnWidths()> widths) {
     first_ = first;
@@ -95,12 +96,15 @@ class AjusteColunas : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == table_->viewport() && event->type() == QEvent::Resize) Aplica();
+    // The viewport kept apart: while the table is destroyed its events still come, and the
+    // table may no longer be asked for it.
+    if (watched == viewport_ && event->type() == QEvent::Resize) Aplica();
     return false;
   }
 
  private:
   QTableView* table_;
+  QObject* viewport_;
   int first_ = 0;
   std::function<TColumnWidths()> widths_;
 };
