@@ -23,14 +23,25 @@ jobs=${ZELTA_JOBS:-$(nproc)}
 build_dir=${BUILD_DIR:-build}
 debug_info=OFF
 [ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
+rc=0
+failed=()
+# What failed is repeated at the very end, where a cut log still shows it.
+note_failures() {
+  local log="$2/Testing/Temporary/LastTestsFailed.log"
+  if [ -s "$log" ]; then
+    while IFS= read -r line; do failed+=("$1: ${line#*:}"); done <"$log"
+  else
+    failed+=("$1: (sem lista de testes)")
+  fi
+}
 run_suite() {
+  rm -f "$1/Testing/Temporary/LastTestsFailed.log"
   ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --timeout 300
 }
-rc=0
 
 echo "== testes no banco embutido (SQLite)"
 unset ZELTA_TEST_DATABASE
-run_suite "$build_dir" || rc=1
+run_suite "$build_dir" || { rc=1; note_failures SQLite "$build_dir"; }
 stage_done "testes SQLite"
 
 echo "== testes no servidor (PostgreSQL)"
@@ -39,7 +50,7 @@ trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
 (
   exports=$(bash scripts/pgcluster.sh start "$cluster") && eval "$exports" &&
     run_suite "$build_dir"
-) || rc=1
+) || { rc=1; note_failures PostgreSQL "$build_dir"; }
 bash scripts/pgcluster.sh stop "$cluster"
 trap - EXIT
 stage_done "testes PostgreSQL"
@@ -53,14 +64,18 @@ stage_done "compilação com sanitizadores"
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$asan_dir" -j "$(nproc)" --output-on-failure --timeout 300 || rc=1
+  run_suite "$asan_dir" || { rc=1; note_failures sanitizadores "$asan_dir"; }
 stage_done "testes com sanitizadores"
 
 echo "== alvos de fuzzing"
-bash fuzz/run.sh || rc=1
+bash fuzz/run.sh || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
 stage_done "fuzzing"
 
 echo "== tempos"
 printf '%s\n' "${times[@]}"
 printf '%-32s %5d s\n' "total" $((SECONDS - start))
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "== falharam"
+  printf '%s\n' "${failed[@]}"
+fi
 exit $rc
