@@ -290,6 +290,8 @@ constexpr SchemaObject kObjects[] = {
      "  ID_RELACIONAMENTO_TITULO_PAGAR NUMBER(10) PRIMARY KEY,\n"
      "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_NOTA_SAIDA NUMBER(10))"},
+    // The name a client's delivery place (a branch) goes by.
+    {"ZELTA_FIN.LOCAL_ENTREGA.NOME", "ALTER TABLE ZELTA_FIN.LOCAL_ENTREGA ADD NOME VARCHAR2(100)"},
 };
 
 }  // namespace

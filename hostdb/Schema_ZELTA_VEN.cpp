@@ -1043,6 +1043,9 @@ constexpr SchemaObject kObjects[] = {
     // The order's note for the invoice's body, printed by the chemical unit's form.
     {"ZELTA_VEN.PEDIDO.OBSERVACAO_CORPO_NOTA",
      "ALTER TABLE ZELTA_VEN.PEDIDO ADD OBSERVACAO_CORPO_NOTA VARCHAR2(400)"},
+    // The company's note printed on the invoice's body above an order's delivery place.
+    {"ZELTA_VEN.PARAMETROS.OBSERVACAO_LOCAL_ENTREGA",
+     "ALTER TABLE ZELTA_VEN.PARAMETROS ADD OBSERVACAO_LOCAL_ENTREGA VARCHAR2(200)"},
 };
 
 }  // namespace

@@ -182,7 +182,9 @@ const std::string& ItemNotaMetodoC() {
 
 const std::string& ItemNotaFrig() {
   // Kinds: 1 products, 2 discounts, 3 the load's seal, 4 to 6 the body
-  // observation in pieces of 130, 10 the SUFRAMA ICMS discount.
+  // observation in pieces of 130, 7 to 9 the order's delivery place (the
+  // company's note, the place's name and street, its district, town, postal
+  // code and state), 10 the SUFRAMA ICMS discount.
   static const std::string s =
       "SELECT * FROM (\n"
       "SELECT 1 TIPO, P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO,\n"
@@ -232,6 +234,27 @@ const std::string& ItemNotaFrig() {
       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "   AND SUBSTR(N.OBSERVACOES_CORPO, K.PARTE * 130 - 129, 130) IS NOT NULL\n"
       "UNION ALL\n"
+      "SELECT 7, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
+      "       SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80), 0, 0\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO PE, ZELTA_VEN.PARAMETROS PA\n"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      "   AND PE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL\n"
+      "   AND PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+      "   AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL\n"
+      "UNION ALL\n"
+      "SELECT K.TIPO, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
+      "       SUBSTR(DECODE(K.TIPO, 8,\n"
+      "                     'Local de Entrega: ' || LE.NOME || ' Endereco: ' || LE.ENDERECO ||\n"
+      "                     ' ' || LE.NUMERO,\n"
+      "                     'Bairro: ' || LE.BAIRRO || ' Cidade: ' || LE.CIDADE || ' Cep: ' ||\n"
+      "                     LE.CEP || ' UF: ' || LE.UF), 1, 130), 0, 0\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO PE, ZELTA_FIN.LOCAL_ENTREGA LE,\n"
+      "       (SELECT 8 TIPO FROM DUAL UNION ALL SELECT 9 FROM DUAL) K\n"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      "   AND LE.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA\n"
+      "UNION ALL\n"
       "SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
       "       'Desconto Referente ICMS Suframa', D.VALOR, 0\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D, ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C,\n"
@@ -250,20 +273,46 @@ namespace {
 
 std::string ObservacoesGrupo(int largura);
 
-// The rows of ItemNotaFrig with the nature of operation on the product rows,
-// the products first by code, then the other rows by kind; more rows after
-// them when given.
+// The rows of ItemNotaFrig with the client's SUFRAMA code (kind 11) and, on
+// the product rows, the nature of operation of the product's ICMS group for
+// the order's category and the region of the client's state (a whole number,
+// or with its decimal); the products first by code, then the other rows by
+// kind; more rows after them when given.
 std::string ItensPorProduto(const std::string& mais) {
   std::string t = ItemNotaFrig();
   const std::string inicio = "SELECT * FROM (\n";
   t.replace(0, inicio.size(),
             "SELECT X.*, CASE WHEN X.CODIGO_PRODUTO IS NULL THEN NULL ELSE\n"
-            "       (SELECT TO_CHAR(N2.CODIGO_NATUREZA_OPERACAO) FROM ZELTA_MAT.NOTA_SAIDA N2\n"
-            "         WHERE N2.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) END"
+            "       (SELECT MAX(DECODE(IG2.CODIGO_NATUREZA_OPERACAO,\n"
+            "                          TRUNC(IG2.CODIGO_NATUREZA_OPERACAO),\n"
+            "                          TO_CHAR(IG2.CODIGO_NATUREZA_OPERACAO, 'FM9999'),\n"
+            "                          TO_CHAR(IG2.CODIGO_NATUREZA_OPERACAO, 'FM9999.9')))\n"
+            "          FROM ZELTA_VEN.PRODUTO P2, ZELTA_MAT.NOTA_SAIDA N2, ZELTA_VEN.PEDIDO PE2,\n"
+            "               ZELTA_FIN.CLIENTE C2, ZELTA_MAT.ESTADO E2, ZELTA_VEN.ITEM_GRUPO_ICMS "
+            "IG2\n"
+            "         WHERE P2.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
+            "           AND N2.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+            "           AND PE2.SEQUENCIAL_PEDIDO = N2.SEQUENCIAL_PEDIDO\n"
+            "           AND C2.CODIGO_CLIENTE = N2.CODIGO_CLIENTE AND E2.UF = C2.UF\n"
+            "           AND IG2.SEQUENCIAL_GRUPO_ICMS = P2.SEQUENCIAL_GRUPO_ICMS\n"
+            "           AND IG2.SEQUENCIAL_CATEGORIA_PEDIDO = PE2.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "           AND IG2.DESTINO = E2.CODIGO_REGIAO_UF) END"
             " CODIGO_NATUREZA_OPERACAO\n"
             "  FROM (\n");
   t = t.substr(0, t.rfind(") X ORDER BY"));
-  return t + mais +
+  const std::string suframa =
+      "UNION ALL\n"
+      "SELECT 11, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
+      "       'Cod. Suframa: ' || C.SUFRAMA, 0, 0\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C, ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL\n"
+      "   AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA\n"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
+      "                WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF')\n";
+  return t + suframa + mais +
          ") X ORDER BY CASE WHEN X.CODIGO_PRODUTO IS NULL THEN 1 ELSE 0 END, X.CODIGO_PRODUTO,"
          " X.TIPO, X.ORDEM";
 }

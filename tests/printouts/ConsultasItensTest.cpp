@@ -1,0 +1,218 @@
+// The item rows the forms print from the window's item queries: the nature of
+// operation of each product's ICMS group, the order's delivery place, the
+// client's SUFRAMA code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hostdb/DemoNotas.h"
+#include "platform/data/DBTables.h"
+#include "printouts/ConsultasNotaFaturada.h"
+#include "printouts/Layouts.h"
+#include "tests/printouts/Fixtures.h"
+#include "tests/printouts/NotaFaturadaDupla.h"
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
+
+using Rotina = void (*)(TF_Nota_Faturada*&);
+
+class ConsultasItensTest : public ::testing::Test {
+ protected:
+  hostdb::TNotaCriada Nota(int empresa, std::int64_t numero, const std::string& uf = "RS") {
+    hostdb::TNotaDemo n;
+    n.Empresa = empresa;
+    n.NumeroNota = numero;
+    n.Itens = hostdb::ItensDemo(2);
+    n.Uf = uf;
+    if (uf == "EX") n.TipoPessoa = "E";
+    return hostdb::CriaNotaDemo(banco.Db(), n);
+  }
+  std::vector<std::vector<print::TTextPage>> Imprime(Rotina rotina, std::int64_t nota) {
+    impressora.impressos.clear();
+    janela.Seleciona({nota});
+    janela.Corrente(nota);
+    TF_Nota_Faturada* f = &janela;
+    rotina(f);
+    return impressora.impressos;
+  }
+  // The order goes to a branch of its client; the company prints a note above it.
+  void LocalEntrega(const hostdb::TNotaCriada& nota, int empresa) {
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE,"
+                 " NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP)"
+                 " SELECT 9100 + :E, CODIGO_CLIENTE, 'Filial Norte', 'Rua Julio de Castilhos',"
+                 " '99', 'Moinhos', 'Lajeado', 'RS', '95900000' FROM ZELTA_MAT.NOTA_SAIDA"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"E", empresa}, {"S", nota.Sequencial}});
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 9100 + :E"
+                 " WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"E", empresa}, {"P", nota.Pedido}});
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA ="
+                 " 'MERCADORIA ENTREGUE NA FILIAL ABAIXO' WHERE CODIGO_EMPRESA = :E",
+                 {{"E", empresa}});
+  }
+  // A client with a SUFRAMA registration valid on the issue date, a category
+  // that validates it and the invoice's SUFRAMA discount.
+  void Suframa(const hostdb::TNotaCriada& nota) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_FIN.CLIENTE SET SUFRAMA = '200123456',"
+                 " DATA_VALIDADE_SUFRAMA = :V WHERE CODIGO_CLIENTE ="
+                 " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+                 {{"V", rtl::TDateTime(45700.0)}, {"S", nota.Sequencial}});
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1"
+                 " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO,"
+                 " SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR)"
+                 " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA_DESCONTO.NEXTVAL, :S, 'SF', 7, 28)",
+                 {{"S", nota.Sequencial}});
+  }
+  // Where a text starts on a page, as (line, column); (0, 0) when it is not there.
+  static std::pair<int, int> Onde(const print::TTextPage& p, const std::string& texto) {
+    for (int l = 1; l <= p.Linhas(); ++l) {
+      size_t c = Linha(p, l).find(texto);
+      if (c != std::string::npos) return {l, static_cast<int>(c) + 1};
+    }
+    return {0, 0};
+  }
+  std::string Coluna(const print::TTextPage& p, int linha, int coluna, int n) {
+    std::string l = Linha(p, linha);
+    return l.size() >= static_cast<size_t>(coluna) ? l.substr(coluna - 1, n) : "";
+  }
+
+  BancoArquivo banco;
+  Impressora impressora;
+  NotaFaturadaDupla janela{banco.Db()};
+};
+
+// Each product row carries the nature of operation of its own ICMS group for
+// the order's category and the client's state, not the invoice's.
+TEST_F(ConsultasItensTest, ProductRowsTakeTheNatureOfOperationOfTheirIcmsGroup) {
+  auto nota = Nota(1, 9301);
+  data::TDatabase& db = banco.Db();
+  if (hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'").AsInteger() == 0)
+    hostdb::Exec(db, "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES ('RS', 'RIO GRANDE DO SUL')");
+  hostdb::Exec(db, "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 93 WHERE UF = 'RS'");
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO)"
+               " VALUES (931, '931', 'SUBSTITUICAO TRIBUTARIA')");
+  // The group's rows for another category and another region must not count.
+  const struct {
+    int id, categoria, destino;
+    double natureza;
+  } linhas[] = {{9311, 1, 93, 5405}, {9312, 2, 93, 5102}, {9313, 1, 94, 6102}};
+  for (const auto& r : linhas)
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
+                 " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO,"
+                 " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, REDUCAO, CODIGO_NATUREZA_OPERACAO)"
+                 " VALUES (:I, 931, :C, :D, '060', 0, 0, :N)",
+                 {{"I", r.id}, {"C", r.categoria}, {"D", r.destino}, {"N", r.natureza}});
+  hostdb::Exec(db,
+               "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 931 WHERE SEQUENCIAL_PRODUTO ="
+               " (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO"
+               "   WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"S", nota.Sequencial}});
+
+  // Both item queries, with a whole code and with a decimal one.
+  for (double natureza : {5405.0, 5405.5}) {
+    hostdb::Exec(db,
+                 "UPDATE ZELTA_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = :N"
+                 " WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 9311",
+                 {{"N", natureza}});
+    const std::string esperado = natureza == 5405.0 ? "5405" : "5405.5";
+    for (const std::string* sql : {&consultas::ItemNotaRunegat(), &consultas::ItemNotaGeral()}) {
+      data::TQuery q(&db);
+      q.SetSQLText(*sql);
+      q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(rtl::Variant(nota.Sequencial));
+      q.Open();
+      std::vector<std::string> naturezas;
+      for (; !q.Eof(); q.Next())
+        naturezas.push_back(q.FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()
+                                ? "<null>"
+                                : q.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+      // The second product has no group: no nature of operation of its own.
+      EXPECT_EQ(naturezas, (std::vector<std::string>{esperado, "<null>"}));
+    }
+  }
+  // And Runegat prints it in its product rows.
+  auto jobs = Imprime(ImprimeNotaSaidaRunegat, nota.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Coluna(jobs[0][0], 25, 31, 6), "5405.5");
+  EXPECT_EQ(Coluna(jobs[0][0], 26, 31, 6), "      ");
+}
+
+struct CasoEntrega {
+  const char* forma;
+  Rotina rotina;
+  int empresa;
+  int coluna;  // where the form prints a body-observation row
+};
+
+class EntregaNasFormas : public ConsultasItensTest,
+                         public ::testing::WithParamInterface<CasoEntrega> {};
+
+// The order's delivery place is three rows of the item area under the products.
+TEST_P(EntregaNasFormas, TheDeliveryPlaceRowsPrintUnderTheProducts) {
+  const CasoEntrega& c = GetParam();
+  auto nota = Nota(c.empresa, 9401);
+  LocalEntrega(nota, c.empresa);
+  auto jobs = Imprime(c.rotina, nota.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto& p = jobs[0][0];
+  auto produto = Onde(p, "PRODUTO 02");
+  auto nota7 = Onde(p, "MERCADORIA ENTREGUE NA FILIAL ABAIXO");
+  auto nome = Onde(p, "Local de Entrega: Filial Norte Endereco: Rua Julio de Castilhos 99");
+  auto bairro = Onde(p, "Bairro: Moinhos Cidade: Lajeado Cep: 95900000 UF: RS");
+  ASSERT_GT(produto.first, 0);
+  EXPECT_GT(nota7.first, produto.first);
+  EXPECT_EQ(nome.first, nota7.first + 1);
+  EXPECT_EQ(bairro.first, nota7.first + 2);
+  for (const auto& onde : {nota7, nome, bairro}) EXPECT_EQ(onde.second, c.coluna);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, EntregaNasFormas,
+    ::testing::Values(CasoEntrega{"Tessul", ImprimeNotaSaidaCorvaneTessul, 1, 11},
+                      CasoEntrega{"Marvex", ImprimeNotaSaidaMarvex, 8, 2},
+                      CasoEntrega{"MarvexQuimica", ImprimeNotaSaidaMarvex, 6, 3},
+                      CasoEntrega{"Delvast", ImprimeNotaSaidaDelvast, 1, 20},
+                      CasoEntrega{"Olvik", ImprimeNotaSaidaOlvik, 1, 20},
+                      CasoEntrega{"Runegat", ImprimeNotaSaidaRunegat, 1, 2},
+                      CasoEntrega{"Tormax", ImprimeNotaSaidaTormax, 1, 2}),
+    [](const ::testing::TestParamInfo<CasoEntrega>& i) { return std::string(i.param.forma); });
+
+// Runegat's and Tormax's rows end with the client's SUFRAMA code under its discount.
+TEST_F(ConsultasItensTest, TheSuframaCodeRowFollowsTheSuframaDiscount) {
+  for (Rotina r : {ImprimeNotaSaidaRunegat, ImprimeNotaSaidaTormax}) {
+    auto nota = Nota(1, r == ImprimeNotaSaidaRunegat ? 9501 : 9502);
+    Suframa(nota);
+    auto jobs = Imprime(r, nota.Sequencial);
+    ASSERT_EQ(jobs.size(), 1u);
+    auto desconto = Onde(jobs[0][0], "Desconto Referente ICMS Suframa");
+    auto codigo = Onde(jobs[0][0], "Cod. Suframa: 200123456");
+    ASSERT_GT(desconto.first, 0);
+    EXPECT_EQ(codigo, std::make_pair(desconto.first + 1, 2));
+  }
+  // Without the discount (a registration no longer valid) neither row.
+  auto vencida = Nota(1, 9503);
+  Suframa(vencida);
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_FIN.CLIENTE SET DATA_VALIDADE_SUFRAMA = :V WHERE CODIGO_CLIENTE ="
+               " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"V", rtl::TDateTime(45200.0)}, {"S", vencida.Sequencial}});
+  auto jobs = Imprime(ImprimeNotaSaidaRunegat, vencida.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Onde(jobs[0][0], "Cod. Suframa").first, 0);
+}
+
+}  // namespace
