@@ -80,7 +80,12 @@ std::string CabecalhoNota() {
          "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE "
          "ESPECIE_CATEGORIA,\n"
          "       CATEGORIA_PEDIDO.VALIDA_SUFRAMA, ESPECIE_COBRANCA.TIPO,\n"
-         "       NVL(CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO, 0) VENDA_ORGAO_PUBLICO\n";
+         "       NVL(CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO, 0) VENDA_ORGAO_PUBLICO,\n"
+         // The order's delivery place: the branch's name (its street without one), town, state.
+         "       (SELECT NVL(LE.NOME, LE.ENDERECO || ' ' || LE.NUMERO) || ' - ' || LE.CIDADE ||\n"
+         "               '/' || LE.UF FROM ZELTA_FIN.LOCAL_ENTREGA LE\n"
+         "         WHERE LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA)"
+         " FILIAL_LOCAL_ENTREGA\n";
 }
 
 const char* const kDeOndeNota =

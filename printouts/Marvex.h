@@ -25,4 +25,8 @@ void Pauta(TContexto& ctx, int titulo, int ultima);
 // The "Data Vencimento: " line of the invoice's titles.
 std::string Vencimentos(TContexto& ctx);
 
+// The exchange rate of the order's containers in their sales order's currency,
+// "COTACAO <currency> R$" and the rate; empty when the order has none.
+std::string Cotacao(TContexto& ctx);
+
 }  // namespace impressao::marvex

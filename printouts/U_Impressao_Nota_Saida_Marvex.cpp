@@ -171,6 +171,7 @@ void Fecha(TContexto& ctx) {
     std::string nota =
         Escalar(ctx, consultas::ObservacaoPedido(), "sequencial", cab.Valor("SEQUENCIAL_PEDIDO"));
     for (int k = 0; k < 3; ++k) ctx.Imp(50 + k, 2, Trecho(nota, 1 + 73 * k, 73));
+    ctx.Imp(53, 2, marvex::Cotacao(ctx));
     linhaFolha = 58;
   }
   if (variasFolhas)

@@ -184,6 +184,7 @@ void Fecha(TContexto& ctx) {
         Escalar(ctx, consultas::ObservacaoPedido(), "sequencial", cab.Valor("SEQUENCIAL_PEDIDO"));
     ctx.Imp(51, 2, Trecho(nota, 1, 73));
     ctx.Imp(52, 2, Trecho(nota, 74, 73));
+    ctx.Imp(53, 2, marvex::Cotacao(ctx));
   }
   const int colunas[] = {3, 18, 34, 50};
   for (size_t k = 0; k < pares.size() && k < 8; ++k)
@@ -288,6 +289,25 @@ std::string Vencimentos(TContexto& ctx) {
     if (um) break;
   }
   return datas;
+}
+
+std::string Cotacao(TContexto& ctx) {
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(
+      "SELECT 'COTACAO ' || M.DESCRICAO || ' R$' DESC_COTACAO, C.VALOR_TAXA_CAMBIO VALOR_COTACAO\n"
+      "  FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.INVOICE I, ZELTA_VEN.CONTAINER C,\n"
+      "       ZELTA_VEN.ORDEM_VENDA O, ZELTA_FIN.INDICE M\n"
+      " WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+      "   AND CP.ID_CONTAINER = C.ID_CONTAINER\n"
+      "   AND I.ID_INVOICE = CP.ID_INVOICE\n"
+      "   AND O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
+      "   AND M.CODIGO_INDICE = O.CODIGO_MOEDA\n"
+      " ORDER BY C.ID_CONTAINER, CP.ID_CONTAINER_PRODUTO");
+  q.ParamByName("sequencial_pedido")->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_PEDIDO"));
+  q.Open();
+  if (q.Eof()) return "";
+  return q.FieldByName("DESC_COTACAO")->AsString() +
+         rtl::FormatFloat("###,###,##0.000", q.FieldByName("VALOR_COTACAO")->AsFloat());
 }
 
 const TLayout* Plantas(long long empresa) {

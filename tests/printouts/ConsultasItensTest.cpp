@@ -1,6 +1,7 @@
 // The item rows the forms print from the window's item queries: the nature of
 // operation of each product's ICMS group, the order's delivery place, the
-// client's SUFRAMA code.
+// client's SUFRAMA code; and the Marvex forms' delivery footer and exchange
+// rate.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -214,5 +215,45 @@ TEST_F(ConsultasItensTest, TheSuframaCodeRowFollowsTheSuframaDiscount) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Onde(jobs[0][0], "Cod. Suframa").first, 0);
 }
+
+struct CasoRodape {
+  int empresa;
+  int coluna;
+};
+
+class RodapeMarvex : public ConsultasItensTest, public ::testing::WithParamInterface<CasoRodape> {};
+
+// Both Marvex forms name the delivery branch in the footer of every sheet, and
+// show the exchange rate of the order's containers for a client abroad.
+TEST_P(RodapeMarvex, DeliveryFooterAndExchangeRate) {
+  const CasoRodape& c = GetParam();
+  auto nota = Nota(c.empresa, 9601, "EX");
+  data::TDatabase& db = banco.Db();
+  auto jobs = Imprime(ImprimeNotaSaidaMarvex, nota.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Onde(jobs[0][0], "Local de Entrega").first, 0);
+  EXPECT_EQ(Onde(jobs[0][0], "COTACAO").first, 0);
+
+  auto outra = Nota(c.empresa, 9602, "EX");
+  LocalEntrega(outra, c.empresa);
+  hostdb::Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR')");
+  hostdb::Exec(db, "INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_MOEDA) VALUES (1, 2)");
+  hostdb::Exec(db, "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (1, 1)");
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
+               " VALOR_TAXA_CAMBIO) VALUES (1, :P, 'MSCU1234565', 5.1234)",
+               {{"P", outra.Pedido}});
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER,"
+               " ID_INVOICE) VALUES (1, 1, 1)");
+  jobs = Imprime(ImprimeNotaSaidaMarvex, outra.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto& p = jobs[0][0];
+  EXPECT_EQ(Onde(p, "Local de Entrega: Filial Norte - Lajeado/RS"), std::make_pair(62, c.coluna));
+  EXPECT_EQ(Coluna(p, 53, 2, 22), "COTACAO DOLAR R$5,123");
+}
+
+INSTANTIATE_TEST_SUITE_P(Marvex, RodapeMarvex,
+                         ::testing::Values(CasoRodape{8, 30}, CasoRodape{6, 31}));
 
 }  // namespace
