@@ -382,14 +382,20 @@ std::string ObservacaoCorpoPedido(int largura) {
 
 const std::string& VencimentosNota() {
   static const std::string s =
-      "SELECT /*PRG#6811*/ TR.DATA_VENCIMENTO, COUNT(*) NUM\n"
-      "  FROM ZELTA_MAT.NOTA_SAIDA NS, ZELTA_FIN.TITULO_RECEBER TR,\n"
-      "       ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RTR\n"
-      " WHERE NS.CODIGO_EMPRESA = :codigo_empresa\n"
-      "   AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-      "   AND RTR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND TR.SEQUENCIAL_TITULO_RECEBER = RTR.SEQUENCIAL_TITULO_RECEBER\n"
-      " GROUP BY TR.DATA_VENCIMENTO ORDER BY TR.DATA_VENCIMENTO";
+      // Each date with the highest number its titles' rows take, the rows
+      // numbered in the order the titles were raised.
+      "SELECT /*PRG#6811*/ X.DATA_VENCIMENTO, MAX(X.NUM) NUM\n"
+      "  FROM (SELECT TR.DATA_VENCIMENTO,\n"
+      "               (SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2\n"
+      "                 WHERE R2.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "                   AND R2.SEQUENCIAL_TITULO_RECEBER <= TR.SEQUENCIAL_TITULO_RECEBER) NUM\n"
+      "          FROM ZELTA_MAT.NOTA_SAIDA NS, ZELTA_FIN.TITULO_RECEBER TR,\n"
+      "               ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RTR\n"
+      "         WHERE NS.CODIGO_EMPRESA = :codigo_empresa\n"
+      "           AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "           AND RTR.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND TR.SEQUENCIAL_TITULO_RECEBER(+) = RTR.SEQUENCIAL_TITULO_RECEBER) X\n"
+      " GROUP BY X.DATA_VENCIMENTO ORDER BY X.DATA_VENCIMENTO";
   return s;
 }
 

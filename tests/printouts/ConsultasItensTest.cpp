@@ -1,7 +1,7 @@
 // The item rows the forms print from the window's item queries: the nature of
 // operation of each product's ICMS group, the order's delivery place, the
-// client's SUFRAMA code; and the Marvex forms' delivery footer and exchange
-// rate.
+// client's SUFRAMA code; and the Marvex forms' delivery footer, exchange rate
+// and due dates.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -255,5 +255,55 @@ TEST_P(RodapeMarvex, DeliveryFooterAndExchangeRate) {
 
 INSTANTIATE_TEST_SUITE_P(Marvex, RodapeMarvex,
                          ::testing::Values(CasoRodape{8, 30}, CasoRodape{6, 31}));
+
+struct CasoVencimentos {
+  std::vector<int> dias;  // the due dates of the titles as raised, days after the issue
+  const char* linha;
+};
+
+class VencimentosQuimica : public ConsultasItensTest,
+                           public ::testing::WithParamInterface<CasoVencimentos> {};
+
+// The chemical unit's due-date line takes one date when the first date's rows
+// number no further than 1, else every date after " / ".
+TEST_P(VencimentosQuimica, TheHighestRowNumberOfTheFirstDateDecides) {
+  const CasoVencimentos& c = GetParam();
+  auto nota = Nota(6, 9701);
+  data::TDatabase& db = banco.Db();
+  hostdb::Exec(db,
+               "DELETE FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", nota.Sequencial}});
+  for (size_t k = 0; k < c.dias.size(); ++k) {
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                 " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO,"
+                 " DATA_VENCIMENTO_ORIGINAL) VALUES (:T, 6, :N, 1, 100, :D, :D)",
+                 {{"T", static_cast<long long>(97010 + k)},
+                  {"N", "9701-" + std::to_string(k + 1)},
+                  {"D", rtl::TDateTime(45292.0 + c.dias[k])}});
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                 " (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
+                 " SEQUENCIAL_NOTA_SAIDA) VALUES (:I, :T, :P, :S)",
+                 {{"I", static_cast<long long>(97010 + k)},
+                  {"T", static_cast<long long>(97010 + k)},
+                  {"P", nota.Pedido},
+                  {"S", nota.Sequencial}});
+  }
+  auto jobs = Imprime(ImprimeNotaSaidaMarvex, nota.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  std::string linha = Linha(jobs[0][0], 56);
+  EXPECT_EQ(linha.size() >= 4 ? linha.substr(4, 60) : "", std::string(c.linha));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quimica, VencimentosQuimica,
+    ::testing::Values(CasoVencimentos{{}, "Data Vencimento:"},
+                      CasoVencimentos{{28}, "Data Vencimento: 29/01/2024"},
+                      // The earlier date raised first: its rows number 1.
+                      CasoVencimentos{{28, 56}, "Data Vencimento: 29/01/2024"},
+                      // Raised the other way round: the earlier date's row is the second.
+                      CasoVencimentos{{56, 28}, "Data Vencimento:  / 29/01/2024 / 26/02/2024"},
+                      CasoVencimentos{{28, 28}, "Data Vencimento:  / 29/01/2024"}));
 
 }  // namespace
