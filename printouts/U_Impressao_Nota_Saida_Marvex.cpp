@@ -187,7 +187,9 @@ TLayout Monta() {
   l.Nome = "Marvex";
   l.Impressora = 0;
   l.Linhas = 66;
-  l.Colunas = 96;
+  // The form runs to column 157 (the dates from column 148): 96 columns would
+  // cut the number, the client's document and every amount off the paper.
+  l.Colunas = 166;
   l.Lpp = print::Seis;
   l.Pitch = print::S20cpp;
   l.SemSpooler = true;
