@@ -3,6 +3,7 @@
 // text-printer layouts with their set-up and special conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -361,6 +362,102 @@ TEST_F(DuplicataTexto, QuistalPrintsTheIndexedValueOrTheTitlesOwnAndRefusesInvoi
   ASSERT_EQ(impressora.mensagens.size(), 1u);
   EXPECT_EQ(impressora.mensagens[0].rfind("A(s) nota(s) selecionada(s) não possui(em) títulos", 0),
             0u);
+}
+
+TEST_F(DuplicataTexto, LurvaneAbatementAgreementDiscountAndTheRuralPropertysAddress) {
+  auto nota = Nota();
+  auto ts = Titulos(nota.Sequencial);
+  // The first title: an abatement, a discount and an agreement instruction on
+  // an order with an agreed discount, sold from a rural property.
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_FIN.TITULO_RECEBER SET ABATIMENTO = 10, DESCONTO = 5"
+               " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+               {{"T", ts[0]}});
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO,"
+               " CAMPO_MODIFICACAO) VALUES (77, 'ACORDO', 'A')");
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (ID_INSTRUCAO_TITULO,"
+               " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO) VALUES (1, :T, 77)",
+               {{"T", ts[0]}});
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+               " SEQUENCIAL_PRODUTO, QUANTIDADE, DESCONTO_CONTRATUAL)"
+               " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, 1, 1, 2)",
+               {{"P", nota.Pedido}});
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO,"
+               " CIDADE, UF, CEP, INSCRICAO_PRODUTOR) VALUES (9101, 'SITIO', 'Linha Tres',"
+               " 'Colinas', 'SC', '95895000', '1234567')");
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIN.VENDA_PDV (ID_VENDA_PDV, ID_PROPRIEDADE_RURAL)"
+               " VALUES (9201, 9101)");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER SET ID_VENDA_PDV = 9201"
+               " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+               {{"T", ts[0]}});
+  // The second: a discount with its date only.
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_FIN.TITULO_RECEBER SET DESCONTO = 5, DATA_DESCONTO = :D"
+               " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+               {{"D", rtl::TDateTime(45300)}, {"T", ts[1]}});
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.AnswerText("");
+  Imprime(ImprimeDuplicataLurvane, {nota.Sequencial}, false);
+  auto p = Paginas();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(rtl::Trim(Linha(p[0], 13)), "R$ 10 REF. ACORDO COMERCIAL");
+  EXPECT_EQ(Coluna(p[0], 16, 39, 10), "Linha Tres");
+  EXPECT_EQ(Coluna(p[0], 17, 39, 7), "Colinas");
+  EXPECT_EQ(Coluna(p[0], 17, 66, 8), "95895000");
+  EXPECT_EQ(Coluna(p[0], 17, 77, 2), "SC");
+  EXPECT_EQ(Coluna(p[0], 20, 66, 7), "1234567");
+  EXPECT_EQ(Coluna(p[1], 13, 38, 1), "5");
+  EXPECT_EQ(Coluna(p[1], 13, 60, 10), "09/01/2024");
+  EXPECT_EQ(Coluna(p[1], 16, 39, 17), "Rua das Flores 45");
+  EXPECT_EQ(Situacoes(nota.Sequencial), "II");
+}
+
+TEST_F(DuplicataTexto, ALurvaneBillShownInThePreviewIsNotMarked) {
+  auto nota = Nota();
+  impressora.preview = true;
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.AnswerText("");
+  Imprime(ImprimeDuplicataLurvane, {nota.Sequencial}, false);
+  EXPECT_EQ(impressora.previstos.size(), 2u);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Situacoes(nota.Sequencial), "GG");
+}
+
+TEST_F(DuplicataTest, WithoutTitlesHalvornFallsBackToOneBillPerInstalmentAndMarksNothing) {
+  auto nota = Nota(1777, 0);
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+               " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (9301, 9301, '30/60')");
+  for (int k = 1; k <= 2; ++k)
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA,"
+                 " QUANTIDADE_DIAS) VALUES (9301, :P, :D)",
+                 {{"P", k}, {"D", 30 * k}});
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 9301"
+               " WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", nota.Pedido}});
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = 3");
+  janela.Q_VerificaZavarudi().SetSQLText(
+      "SELECT COUNT(1) QUANTIDADE FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.REPRESENTANTE R"
+      " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+      "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND R.ID_TIPO_COMISSAO = 3");
+  janela.CorrenteComCarga(nota.Sequencial);
+  Imprime(ImprimeDuplicataHalvorn, {nota.Sequencial});
+  std::string enviado = Enviado();
+  EXPECT_EQ(std::count(enviado.begin(), enviado.end(), '\n'), 73);
+  EXPECT_NE(enviado.find("001777" + std::string(17, ' ') + "400,00" + std::string(17, ' ') +
+                         "1777" + std::string(9, ' ') + "31/01/2024"),
+            std::string::npos);
+  EXPECT_NE(enviado.find("1777" + std::string(9, ' ') + "01/03/2024"), std::string::npos);
+  // The fallback stays the window's base for its later runs.
+  EXPECT_EQ(janela.sql_impressao_duplicata(), janela.Q_DuplicataSemTitulo().Text());
 }
 
 }  // namespace
