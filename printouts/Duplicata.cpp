@@ -10,6 +10,7 @@
 
 #include "frame/Mensagens.h"
 #include "frame/Rotinas.h"
+#include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/print/EscP.h"
@@ -306,6 +307,18 @@ std::vector<std::string> PalavrasDuplicata(const std::string& extenso, int largu
   pecas.resize(3);
   for (std::string& p : pecas) p = rtl::UpperCase(asteriscos ? RemoveAcentos(p) : p);
   return pecas;
+}
+
+void PalavrasEDocumento(TContexto& ctx, double valor) {
+  TF_Nota_Faturada& j = *ctx.Janela;
+  j.Extenso1().Value = valor;
+  j.extenso() = j.Extenso1().Text();
+  auto palavras = PalavrasDuplicata(j.extenso(), 43, true);
+  for (size_t k = 0; k < palavras.size(); ++k)
+    ctx.Valores["PALAVRAS" + std::to_string(k + 1)] = palavras[k];
+  std::string cgc = ctx.Cabecalho.Texto("CGC");
+  ctx.Valores["DOCUMENTO"] =
+      ctx.Cabecalho.Texto("TIPO_PESSOA") != "J" ? FormataCPF(cgc) : FormataCNPJ(cgc);
 }
 
 std::string DataPorExtenso(const rtl::Variant& data) {

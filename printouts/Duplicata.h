@@ -68,6 +68,11 @@ struct TModeloDuplicata {
 // blank and asterisks, and lose their accents.
 std::vector<std::string> PalavrasDuplicata(const std::string& extenso, int largura,
                                            bool asteriscos);
+// What the text-printer grids share: "PALAVRAS1".."PALAVRAS3", the amount in
+// words of 43 characters a line (the window's words component, its text kept
+// in extenso), and "DOCUMENTO", the client's CGC as a CPF unless TIPO_PESSOA
+// is "J" (a CGC without digits stops the run).
+void PalavrasEDocumento(TContexto& ctx, double valor);
 // The issue date as "05 DE MARÇO DE 2024".
 std::string DataPorExtenso(const rtl::Variant& data);
 // The due date, or "C/Apresen." when it falls on the issue date.

@@ -3,9 +3,7 @@
 // the title came from one, the agreement text and the title's observations.
 // A bill is marked once the user confirmed its set-up and it was printed.
 #include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
-#include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasDuplicata.h"
 #include "printouts/Duplicata.h"
@@ -88,12 +86,7 @@ void Prepara(TContexto& ctx) {
   v["UF"] = escolhe("UF", "UF") + " ";
   v["CEP"] = escolhe("CEP", "CEP");
   v["INSCRICAO"] = escolhe("INSCRICAO_PRODUTOR", "INSCRICAO_ESTADUAL");
-  std::string cgc = r.Texto("CGC");
-  v["DOCUMENTO"] = r.Texto("TIPO_PESSOA") != "J" ? FormataCPF(cgc) : FormataCNPJ(cgc);
-  j.Extenso1().Value = r.Numero("VALOR");
-  j.extenso() = j.Extenso1().Text();
-  auto palavras = PalavrasDuplicata(j.extenso(), 43, true);
-  for (size_t k = 0; k < palavras.size(); ++k) v["PALAVRAS" + std::to_string(k + 1)] = palavras[k];
+  PalavrasEDocumento(ctx, r.Numero("VALOR"));
   v["REPRESENTANTE"] = "REPRESENTANTE.: " + impressao::Trecho(r.Texto("REPRESENTANTE"), 1, 52);
 }
 

@@ -2,9 +2,7 @@
 // bill's value in the title's index on the invoice's issue date (its own value
 // when it keeps no index); nothing is marked.
 #include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasDuplicata.h"
 #include "printouts/Duplicata.h"
@@ -52,7 +50,6 @@ constexpr TCampo kGrade[] = {
 
 void Prepara(TContexto& ctx) {
   const TRegistro& r = ctx.Cabecalho;
-  TF_Nota_Faturada& j = *ctx.Janela;
   auto& v = ctx.Valores;
   auto indice = impressao::Linhas(ctx, consultas::IndiceTitulo(), "p_sequencial_titulo_receber",
                                   r.Valor("SEQUENCIAL_TITULO_RECEBER"));
@@ -63,12 +60,7 @@ void Prepara(TContexto& ctx) {
   v["DATA_EXTENSO"] = DataPorExtenso(r.Valor("DATA_EMISSAO"));
   v["VENCIMENTO"] = Vencimento(r, "DATA_EMISSAO", "DATA_VENCIMENTO");
   v["UF_COBRANCA"] = r.Texto("UF_COBRANCA") + " ";
-  std::string cgc = r.Texto("CGC");
-  v["DOCUMENTO"] = r.Texto("TIPO_PESSOA") != "J" ? FormataCPF(cgc) : FormataCNPJ(cgc);
-  j.Extenso1().Value = valor;
-  j.extenso() = j.Extenso1().Text();
-  auto palavras = PalavrasDuplicata(j.extenso(), 43, true);
-  for (size_t k = 0; k < palavras.size(); ++k) v["PALAVRAS" + std::to_string(k + 1)] = palavras[k];
+  PalavrasEDocumento(ctx, valor);
   if (!r.Nulo("DATA_EMISSAO")) {
     int a = 0, m = 0, d = 0;
     rtl::DecodeDate(r.Valor("DATA_EMISSAO").AsDateTime(), a, m, d);
