@@ -292,11 +292,6 @@ constexpr SchemaObject kObjects[] = {
      "  SEQUENCIAL_NOTA_SAIDA NUMBER(10))"},
     // The name a client's delivery place (a branch) goes by.
     {"ZELTA_FIN.LOCAL_ENTREGA.NOME", "ALTER TABLE ZELTA_FIN.LOCAL_ENTREGA ADD NOME VARCHAR2(100)"},
-    // Currencies and other indexes.
-    {"ZELTA_FIN.INDICE",
-     "CREATE TABLE ZELTA_FIN.INDICE (\n"
-     "  CODIGO_INDICE NUMBER(10) PRIMARY KEY,\n"
-     "  DESCRICAO VARCHAR2(60))"},
 };
 
 }  // namespace
