@@ -290,6 +290,11 @@ constexpr SchemaObject kObjects[] = {
      "  ID_RELACIONAMENTO_TITULO_PAGAR NUMBER(10) PRIMARY KEY,\n"
      "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_NOTA_SAIDA NUMBER(10))"},
+    // Currencies and indexes.
+    {"ZELTA_FIN.INDICE",
+     "CREATE TABLE ZELTA_FIN.INDICE (\n"
+     "  CODIGO_INDICE NUMBER(5) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60))"},
 };
 
 }  // namespace

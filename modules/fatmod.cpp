@@ -88,3 +88,6 @@ ZELTA_EXPORT void ex_ImpressaoNotaSaidaOlvik(TF_Nota_Faturada*& j) {
 ZELTA_EXPORT void ex_impressao_nota_saida_marvex(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaMarvex(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_marvexcp(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaMarvexCP(j);
+}

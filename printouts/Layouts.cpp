@@ -9,7 +9,8 @@ std::vector<const TLayout*> TodosLayouts() {
           &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston(),
           &LayoutRunegat(),      &LayoutTormax(),          &LayoutDelvast(),
           &LayoutOlvik(),        &LayoutMarvexQuimica(),   &LayoutMarvex(),
-          &LayoutCorvaneTessul()};
+          &LayoutCorvaneTessul(),
+          &LayoutMarvexCP()};
 }
 
 }  // namespace impressao
