@@ -80,6 +80,25 @@ INSTANTIATE_TEST_SUITE_P(MarvexCP, MarvexCPFolhas,
                                            // closing blocks.
                                            CasoFolhas{25, 2, 37}, CasoFolhas{26, 3, 26}));
 
+// Each line of a body observation takes a place of the item area, so the
+// area never runs into the observation and totals boxes below it.
+TEST_F(MarvexCPTest, EveryLineOfABodyObservationTakesAPlaceOfTheItemArea) {
+  hostdb::TNotaDemo n = Demo(12, 7151);
+  n.ObservacaoCorpo = "LINHA UM\r\nLINHA DOIS\r\nLINHA TRES";
+  auto nota = Nota(n);
+  auto jobs = Imprime({nota.Sequencial});
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto& p = jobs[0];
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Coluna(p[0], 36, 12, 10), "PRODUTO 12");
+  EXPECT_EQ(Coluna(p[0], 37, 3, 8), "LINHA UM");
+  EXPECT_EQ(Coluna(p[0], 38, 28, 13), "A TRANSPORTAR");
+  EXPECT_EQ(Coluna(p[0], 52, 2, 13), "Folha 01 / 02");
+  EXPECT_EQ(Coluna(p[1], 25, 10, 13), "DE TRANSPORTE");
+  EXPECT_EQ(Coluna(p[1], 26, 3, 10), "LINHA DOIS");
+  EXPECT_EQ(Coluna(p[1], 27, 3, 10), "LINHA TRES");
+}
+
 TEST_F(MarvexCPTest, ADomesticClientGetsTheIcmsSummaryAndTheFiscalPrices) {
   auto nota = Nota(2, 7201);
   hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET TABELA_PAUTA = 7");
@@ -181,6 +200,16 @@ TEST_F(MarvexCPTest, WithoutAPortForTheBillingTypeTheRunStopsBeforeThatInvoice) 
   EXPECT_EQ(Situacao(a.Sequencial), "I/2");
   EXPECT_EQ(Situacao(b.Sequencial), "F/1");
   EXPECT_EQ(Situacao(c.Sequencial), "F/1");
+}
+
+TEST_F(MarvexCPTest, ACancelledSetUpDialogEndsTheRunAfterTheInvoicesPrinted) {
+  auto a = Nota(2, 7651), b = Nota(2, 7652);
+  impressora.cancelaSetup = 2;
+  EXPECT_THROW(Imprime({a.Sequencial, b.Sequencial}), rtl::EAbort);
+  EXPECT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_TRUE(impressora.mensagens.empty());
+  EXPECT_EQ(Situacao(a.Sequencial), "I/2");
+  EXPECT_EQ(Situacao(b.Sequencial), "F/1");
 }
 
 TEST_F(MarvexCPTest, APreviewWritesNothingAndItsPrintButtonPrintsForReal) {
