@@ -202,17 +202,21 @@ void Fecha(TContexto& ctx) {
       // Under the summary, or where it would begin: never over the totals.
       NovoCadastro(ctx, resumo ? linha : 53);
     else
-      marvex::Pauta(ctx, linha == 55 ? 56 : 55, variasFolhas ? 59 : 60);
+      // The list stops above the classification grid of line 60.
+      marvex::Pauta(ctx, linha == 55 ? 56 : 55, variasFolhas || !pares.empty() ? 59 : 60);
   } else {
     ctx.Imp(52, 60, Escalar(ctx, consultas::NumeroContrato(), "seq_nota_saida", seq));
     std::string nota =
         Escalar(ctx, consultas::ObservacaoPedido(), "sequencial", cab.Valor("SEQUENCIAL_PEDIDO"));
-    for (int k = 0; k < 7; ++k) ctx.Imp(53 + k, 2, Trecho(nota, 1 + 73 * k, 73));
     auto cotacao = Linhas(ctx, kCotacao, "sequencial_pedido", cab.Valor("SEQUENCIAL_PEDIDO"));
     if (!cotacao.empty())
       ctx.Imp(55, 2,
               cotacao[0].Texto("DESC_COTACAO") +
                   rtl::FormatFloat("###,###,##0.000", cotacao[0].Numero("VALOR_COTACAO")));
+    // The note's slices down to line 59, around the exchange rate's line.
+    int fatia = 0;
+    for (int l = 53; l <= 59; ++l)
+      if (cotacao.empty() || l != 55) ctx.Imp(l, 2, Trecho(nota, 1 + 73 * fatia++, 73));
   }
   const int colunas[] = {2, 18, 34, 50};
   for (size_t k = 0; k < pares.size() && k < 8; ++k)

@@ -19,6 +19,29 @@ using testeimpressao::Linha;
 class MarvexCPTest : public testeimpressao::FormaMarvex {
  protected:
   MarvexCPTest() : FormaMarvex(ImprimeNotaSaidaMarvexCP, 8) {}
+  // Products 8001.. of the demo items in classifications C1.. (NCM 0201000k).
+  void Classifica(int n) {
+    for (int k = 1; k <= n; ++k) {
+      hostdb::Exec(banco.Db(),
+                   "INSERT INTO ZELTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL,"
+                   " CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (:I, :C, :N)",
+                   {{"I", 900 + k}, {"C", "C" + std::to_string(k)}, {"N", Ncm(k)}});
+      hostdb::Exec(banco.Db(),
+                   "UPDATE ZELTA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = :I"
+                   " WHERE CODIGO_PRODUTO = :C",
+                   {{"I", 900 + k}, {"C", std::to_string(8000 + k)}});
+    }
+  }
+  static std::string Ncm(int k) { return "0201000" + std::to_string(k); }
+  // The fiscal price table 7 prices the invoice's products at 25,00.
+  void PrecoPauta(const hostdb::TNotaCriada& nota) {
+    hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET TABELA_PAUTA = 7");
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_VEN.TABELA_PRECO_ITEM (SEQUENCIAL_TABELA_PRECO,"
+                 " SEQUENCIAL_PRODUTO, PRECO) SELECT DISTINCT 7, I.SEQUENCIAL_PRODUTO, 25"
+                 " FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", nota.Sequencial}});
+  }
   static bool Tem(const print::TTextPage& p, const std::string& texto) {
     for (int l = 1; l <= p.Linhas(); ++l)
       if (Linha(p, l).find(texto) != std::string::npos) return true;
@@ -146,31 +169,77 @@ TEST_F(MarvexCPTest, AClientAbroadGetsTheContractTheOrdersNoteAndTheExchangeRate
   EXPECT_FALSE(Tem(p, "Pauta Fiscal"));
 }
 
+// A long note of an order abroad fills lines 53 to 59, around the exchange
+// rate of line 55 when there is one.
+TEST_F(MarvexCPTest, TheOrdersNoteRunsAroundTheExchangeRate) {
+  for (bool cotacao : {false, true}) {
+    hostdb::TNotaDemo n = Demo(2, cotacao ? 7352 : 7351);
+    n.TipoPessoa = "E";
+    n.Uf = "EX";
+    auto nota = Nota(n);
+    std::string obs;
+    for (char c = 'A'; obs.size() < 600; ++c) obs += std::string(73, c);
+    obs.resize(600);
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.PEDIDO SET OBSERVACAO_NOTA = :O WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"O", obs}, {"P", nota.Pedido}});
+    if (cotacao) hostdb::CriaCotacaoDemo(banco.Db(), nota.Pedido, "EURO", 6.1);
+    impressora.impressos.clear();
+    auto jobs = Imprime({nota.Sequencial});
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& p = jobs[0][0];
+    std::string fatias = cotacao ? "ABCDEF" : "ABCDEFG";
+    int l = 53;
+    for (char c : fatias) {
+      if (cotacao && l == 55) {
+        EXPECT_EQ(Linha(p, l).substr(1), "COTACAO EURO R$6,100");
+        ++l;
+      }
+      EXPECT_EQ(Linha(p, l).substr(1), std::string(73, c)) << cotacao << " " << l;
+      ++l;
+    }
+    EXPECT_EQ(Linha(p, 60), "") << cotacao;
+  }
+}
+
 TEST_F(MarvexCPTest, TheNcmLineListsEveryClassificationAndTheGridTheFirstEight) {
   auto nota = Nota(9, 7401);
-  for (int k = 1; k <= 9; ++k) {
-    hostdb::Exec(
-        banco.Db(),
-        "INSERT INTO ZELTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL,"
-        " CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (:I, :C, :N)",
-        {{"I", 900 + k}, {"C", "C" + std::to_string(k)}, {"N", "0201000" + std::to_string(k)}});
-    hostdb::Exec(
-        banco.Db(),
-        "UPDATE ZELTA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = :I WHERE CODIGO_PRODUTO = :C",
-        {{"I", 900 + k}, {"C", std::to_string(8000 + k)}});
-  }
+  Classifica(9);
   auto jobs = Imprime({nota.Sequencial});
   ASSERT_EQ(jobs.size(), 1u);
   const auto& p = jobs[0][0];
   std::string ncm = "NCM: ";
-  for (int k = 1; k <= 9; ++k)
-    ncm += (k > 1 ? " / " : "") + std::string("0201000") + std::to_string(k);
+  for (int k = 1; k <= 9; ++k) ncm += (k > 1 ? " / " : "") + Ncm(k);
   EXPECT_EQ(Linha(p, 34).substr(1), ncm.substr(0, 95));  // the page ends at column 96
   EXPECT_EQ(Coluna(p, 60, 2, 11), "C1-02010001");
   EXPECT_EQ(Coluna(p, 60, 50, 11), "C4-02010004");
   EXPECT_EQ(Coluna(p, 61, 2, 11), "C5-02010005");
   EXPECT_EQ(Coluna(p, 61, 50, 11), "C8-02010008");
   EXPECT_FALSE(Tem(p, "C9-"));
+}
+
+// On a one-sheet invoice the fiscal prices could reach line 60: they stop
+// above the classification grid there, and take line 60 only without one.
+TEST_F(MarvexCPTest, TheFiscalPricesStopAboveTheClassificationGrid) {
+  for (bool grade : {false, true}) {
+    auto nota = Nota(6, grade ? 7451 : 7452);
+    PrecoPauta(nota);
+    if (grade) Classifica(6);
+    impressora.impressos.clear();
+    auto jobs = Imprime({nota.Sequencial});
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& p = jobs[0][0];
+    EXPECT_EQ(Coluna(p, 55, 2, 13), "Pauta Fiscal:") << grade;
+    for (int l = 56; l <= 59; ++l)
+      EXPECT_EQ(Coluna(p, l, 16, 7), "   800" + std::to_string(l - 55)) << grade;
+    if (grade) {
+      EXPECT_EQ(Linha(p, 60).substr(1, 11), "C1-02010001");
+      EXPECT_EQ(Linha(p, 60).find("8005"), std::string::npos);
+    } else {
+      EXPECT_EQ(Coluna(p, 60, 16, 7), "   8005");
+    }
+    hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_VEN.TABELA_PRECO_ITEM");
+  }
 }
 
 TEST_F(MarvexCPTest, EachInvoiceGoesThroughTheSpoolerToItsBillingTypesPort) {
