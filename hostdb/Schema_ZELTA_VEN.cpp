@@ -1043,26 +1043,30 @@ constexpr SchemaObject kObjects[] = {
     // The order's note for the invoice's body, printed by the chemical unit's form.
     {"ZELTA_VEN.PEDIDO.OBSERVACAO_CORPO_NOTA",
      "ALTER TABLE ZELTA_VEN.PEDIDO ADD OBSERVACAO_CORPO_NOTA VARCHAR2(400)"},
-    // The company's note printed on the invoice's body above an order's delivery place.
-    {"ZELTA_VEN.PARAMETROS.OBSERVACAO_LOCAL_ENTREGA",
-     "ALTER TABLE ZELTA_VEN.PARAMETROS ADD OBSERVACAO_LOCAL_ENTREGA VARCHAR2(200)"},
-    // An export order's containers, the invoices (commercial) they go on and the sales orders
-    // those belong to, in the sales order's currency: the exchange rate the container took.
+    // Exports: the sales order (in its currency), its commercial invoices, the products of a
+    // container under an invoice, and the container's exchange rate, printed on the
+    // invoice of a client abroad.
     {"ZELTA_VEN.ORDEM_VENDA",
      "CREATE TABLE ZELTA_VEN.ORDEM_VENDA (\n"
      "  ID_ORDEM_VENDA NUMBER(10) PRIMARY KEY,\n"
-     "  CODIGO_MOEDA NUMBER(10))"},
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  CODIGO_MOEDA NUMBER(5))"},
     {"ZELTA_VEN.INVOICE",
      "CREATE TABLE ZELTA_VEN.INVOICE (\n"
      "  ID_INVOICE NUMBER(10) PRIMARY KEY,\n"
-     "  ID_ORDEM_VENDA NUMBER(10) NOT NULL)"},
+     "  NUMERO_INVOICE VARCHAR2(30),\n"
+     "  ID_ORDEM_VENDA NUMBER(10))"},
     {"ZELTA_VEN.CONTAINER_PRODUTO",
      "CREATE TABLE ZELTA_VEN.CONTAINER_PRODUTO (\n"
      "  ID_CONTAINER_PRODUTO NUMBER(10) PRIMARY KEY,\n"
      "  ID_CONTAINER NUMBER(10) NOT NULL,\n"
-     "  ID_INVOICE NUMBER(10) NOT NULL)"},
+     "  ID_INVOICE NUMBER(10),\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10))"},
     {"ZELTA_VEN.CONTAINER.VALOR_TAXA_CAMBIO",
      "ALTER TABLE ZELTA_VEN.CONTAINER ADD VALOR_TAXA_CAMBIO NUMBER(15,6)"},
+    // The company's note printed on the invoice's body above an order's delivery place.
+    {"ZELTA_VEN.PARAMETROS.OBSERVACAO_LOCAL_ENTREGA",
+     "ALTER TABLE ZELTA_VEN.PARAMETROS ADD OBSERVACAO_LOCAL_ENTREGA VARCHAR2(200)"},
 };
 
 }  // namespace

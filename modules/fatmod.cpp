@@ -107,3 +107,6 @@ ZELTA_EXPORT void ex_impressao_duplicata_lurvane(TF_Nota_Faturada*& j) {
 ZELTA_EXPORT void ex_impressao_duplicata_quistal(TF_Nota_Faturada*& j) {
   ImprimeDuplicataQuistal(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_marvexcp(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaMarvexCP(j);
+}

@@ -29,6 +29,7 @@ const TLayout& LayoutTormax();
 // The service-invoice form printed for the host.
 const TLayout& LayoutDolmarsServico();
 const TLayout& LayoutPelmor();
+const TLayout& LayoutMarvexCP();
 
 // Every layout with its name, for the checks of their grids.
 std::vector<const TLayout*> TodosLayouts();
@@ -55,3 +56,4 @@ void ImprimeNotaSaidaMarvex(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaOlvik(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaTormax(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaPelmor(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaMarvexCP(TF_Nota_Faturada*& janela);

@@ -763,7 +763,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
           "ex_impressao_nota_saida_feston", "ex_impressao_nota_saida_kestrun",
           "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
-          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_pelmor",
+          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_marvexcp",
+          "ex_impressao_nota_saida_pelmor",
           "ex_impressao_nota_saida_runegat",
           "ex_impressao_nota_saida_tormax", "ex_impressao_nota_saida_viridel",
           "executa_faturamento"}));

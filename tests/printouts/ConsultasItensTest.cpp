@@ -228,7 +228,6 @@ class RodapeMarvex : public ConsultasItensTest, public ::testing::WithParamInter
 TEST_P(RodapeMarvex, DeliveryFooterAndExchangeRate) {
   const CasoRodape& c = GetParam();
   auto nota = Nota(c.empresa, 9601, "EX");
-  data::TDatabase& db = banco.Db();
   auto jobs = Imprime(ImprimeNotaSaidaMarvex, nota.Sequencial);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Onde(jobs[0][0], "Local de Entrega").first, 0);
@@ -236,16 +235,7 @@ TEST_P(RodapeMarvex, DeliveryFooterAndExchangeRate) {
 
   auto outra = Nota(c.empresa, 9602, "EX");
   LocalEntrega(outra, c.empresa);
-  hostdb::Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR')");
-  hostdb::Exec(db, "INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_MOEDA) VALUES (1, 2)");
-  hostdb::Exec(db, "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (1, 1)");
-  hostdb::Exec(db,
-               "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
-               " VALOR_TAXA_CAMBIO) VALUES (1, :P, 'MSCU1234565', 5.1234)",
-               {{"P", outra.Pedido}});
-  hostdb::Exec(db,
-               "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER,"
-               " ID_INVOICE) VALUES (1, 1, 1)");
+  hostdb::CriaCotacaoDemo(banco.Db(), outra.Pedido, "DOLAR", 5.1234);
   jobs = Imprime(ImprimeNotaSaidaMarvex, outra.Sequencial);
   ASSERT_EQ(jobs.size(), 1u);
   const auto& p = jobs[0][0];

@@ -49,10 +49,10 @@ const std::set<std::string> kConhecidos = {
     "Runegat: sobreposto 54:63 ** a 54:44 ********************",
 };
 
-// Marvex's form places its right-hand boxes up to column 148 and beyond while
-// its set-up declares 96 columns: kept as the form places them.
+// The CP unit's Marvex form places its right-hand boxes up to column 148 and
+// beyond while its set-up declares 96 columns: kept as the form places them.
 bool ForaDaLarguraConhecido(const TLayout& l, const std::string& p) {
-  return std::string(l.Nome) == "Marvex" && p.rfind("fora da página ", 0) == 0;
+  return std::string(l.Nome) == "MarvexCP" && p.rfind("fora da página ", 0) == 0;
 }
 
 TEST(Grade, NoTextOffThePageAndNoUnknownOverlap) {
