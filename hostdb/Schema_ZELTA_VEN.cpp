@@ -1043,6 +1043,14 @@ constexpr SchemaObject kObjects[] = {
     // The order's note for the invoice's body, printed by the chemical unit's form.
     {"ZELTA_VEN.PEDIDO.OBSERVACAO_CORPO_NOTA",
      "ALTER TABLE ZELTA_VEN.PEDIDO ADD OBSERVACAO_CORPO_NOTA VARCHAR2(400)"},
+    // What an order category tells the invoice forms: whether the ICMS is shown, a by-product
+    // category, and ICMS charged on the freight.
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.DESTACA_ICMS",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD DESTACA_ICMS NUMBER(1) DEFAULT 1"},
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.CATEGORIA_SEROSA",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD CATEGORIA_SEROSA NUMBER(1) DEFAULT 0"},
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD CALCULA_ICMS_SOBRE_FRETE NUMBER(1) DEFAULT 0"},
 };
 
 }  // namespace

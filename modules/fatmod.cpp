@@ -88,3 +88,9 @@ ZELTA_EXPORT void ex_ImpressaoNotaSaidaOlvik(TF_Nota_Faturada*& j) {
 ZELTA_EXPORT void ex_impressao_nota_saida_marvex(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaMarvex(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_salvenor(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaSalvenor(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_varnel(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaVarnel(j);
+}

@@ -9,7 +9,9 @@ std::vector<const TLayout*> TodosLayouts() {
           &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston(),
           &LayoutRunegat(),      &LayoutTormax(),          &LayoutDelvast(),
           &LayoutOlvik(),        &LayoutMarvexQuimica(),   &LayoutMarvex(),
-          &LayoutCorvaneTessul()};
+          &LayoutCorvaneTessul(),
+          &LayoutSalvenor(),
+          &LayoutVarnel()};
 }
 
 }  // namespace impressao

@@ -28,6 +28,8 @@ const TLayout& LayoutOlvik();
 const TLayout& LayoutTormax();
 // The service-invoice form printed for the host.
 const TLayout& LayoutDolmarsServico();
+const TLayout& LayoutSalvenor();
+const TLayout& LayoutVarnel();
 
 // Every layout with its name, for the checks of their grids.
 std::vector<const TLayout*> TodosLayouts();
@@ -53,3 +55,5 @@ void ImprimeNotaSaidaMarvexQuimica(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaMarvex(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaOlvik(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaTormax(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaSalvenor(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaVarnel(TF_Nota_Faturada*& janela);
