@@ -868,8 +868,10 @@ std::string FreteCaixa(TContexto& ctx) {
   frete.Close();
   frete.ParamByName("SEQUENCIAL_NOTA_SAIDA")
       ->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
-  std::string tipo = ctx.Itens.empty() ? "" : ctx.Itens.back().Texto("TIPO_FRETE");
-  frete.ParamByName("TIPO_FRETE")->SetValue(rtl::Variant(tipo));
+  // The item's freight kind as the item query gives it (a number): its text
+  // would match no freight row's number.
+  frete.ParamByName("TIPO_FRETE")
+      ->SetValue(ctx.Itens.empty() ? rtl::Variant() : ctx.Itens.back().Valor("TIPO_FRETE"));
   frete.Open();
   double tipoFrete = frete.Eof() ? 0 : frete.FieldByName("TIPO_FRETE")->AsFloat();
   ctx.AliquotaFrete = frete.Eof() ? 0 : frete.FieldByName("ALIQUOTA_ICMS")->AsFloat();

@@ -87,6 +87,19 @@ class SalvenorTest : public ::testing::Test {
                  "   AND R.SEQUENCIAL_PEDIDO = :P",
                  {{"P", n.Pedido}});
   }
+  // The invoice's freight, the ICMS rate of freight to the client's town and
+  // the company's print parameters.
+  void Frete(const hostdb::TNotaCriada& n, double frete, double aliquota,
+             const std::string& parametros) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET FRETE = :F WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"F", frete}, {"S", n.Sequencial}});
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_VEN.FRETE_CIDADE (ID_FRETE_CIDADE, CODIGO_EMPRESA, CIDADE, UF,"
+                 " TIPO_FRETE, FRETE, ALIQUOTA_ICMS) VALUES (1, 1, 'Estrela', 'RS', 1, 0, :A)",
+                 {{"A", aliquota}});
+    hostdb::Exec(banco.Db(), "UPDATE ZELTA_VEN.PARAMETROS SET " + parametros);
+  }
   std::string Sequencia() {
     return Texto(banco.Db(),
                  "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
@@ -280,30 +293,26 @@ TEST_F(SalvenorTest, ObservationsThatWouldReachTheTotalsAreRefused) {
 
 TEST_F(SalvenorTest, WithFreightPrintedTheSummaryLeavesTheFreightOutAndShowsItApart) {
   auto nota = Nota(2);
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_MAT.NOTA_SAIDA SET FRETE = 100 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-               {{"S", nota.Sequencial}});
-  hostdb::Exec(banco.Db(), "UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1");
+  Frete(nota, 100, 12, "IMPRIME_FRETE_NOTA = 1");
   auto paginas = Imprime(ImprimeNotaSaidaSalvenor, {nota.Sequencial});
   ASSERT_EQ(paginas.size(), 1u);
   const auto& p = paginas[0];
   EXPECT_EQ(Coluna(p, 52, 2, 41), "Nat Op Base Calc ICMS  Valor do ICMS Aliq");
-  // 400,00 of base less the freight; no freight rate for the client's town.
+  // 400,00 of base and 48,00 of ICMS less the freight and its 12 %.
   EXPECT_EQ(Coluna(p, 53, 11, 12), "      300,00");
   EXPECT_EQ(Coluna(p, 53, 24, 9), "TRIBUTADA");
-  EXPECT_EQ(Coluna(p, 53, 49, 12), "       48,00");
+  EXPECT_EQ(Coluna(p, 53, 49, 12), "       36,00");
+  EXPECT_EQ(Coluna(p, 53, 66, 5), "12,00");
   EXPECT_EQ(Coluna(p, 54, 2, 26), "Base de Calculo do Frete: ");  // accents transliterated
   EXPECT_EQ(Coluna(p, 54, 31, 12), "      100,00");
+  EXPECT_EQ(Coluna(p, 54, 57, 12), "ICMS Frete: ");
+  EXPECT_EQ(Coluna(p, 54, 73, 5), "12,00");
   EXPECT_EQ(Coluna(p, 42, 14, 6), "100,00");
 }
 
 TEST_F(SalvenorTest, APositiveBaseShareWithFreightPrintsTheTransportServiceBlock) {
   auto nota = Nota(2);
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_MAT.NOTA_SAIDA SET FRETE = 200 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-               {{"S", nota.Sequencial}});
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 80");
+  Frete(nota, 200, 12, "IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 80");
   auto paginas = Imprime(ImprimeNotaSaidaSalvenor, {nota.Sequencial});
   ASSERT_EQ(paginas.size(), 1u);
   const auto& p = paginas[0];
@@ -311,8 +320,46 @@ TEST_F(SalvenorTest, APositiveBaseShareWithFreightPrintsTheTransportServiceBlock
   EXPECT_EQ(Linha(p, 52), " SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)");
   EXPECT_EQ(Linha(p, 53), margem + "VALOR DA PRESTACAO R$        " + "      200,00");
   EXPECT_EQ(Linha(p, 54), margem + "BASE DE CALCULO    R$        " + "      160,00");
-  EXPECT_EQ(Linha(p, 55), margem + "ICMS A SER RETIDO  R$        " + "        0,00");
+  EXPECT_EQ(Linha(p, 55), margem + "ICMS A SER RETIDO  R$        " + "       19,20");
 }
+
+// Each form's calculation methods take the item statement of method C, which
+// takes the item's discount off its total.
+struct CasoMetodo {
+  Rotina rotina;
+  const char* metodo;
+  const char* total;
+};
+
+void PrintTo(const CasoMetodo& c, std::ostream* os) {
+  *os << c.metodo;
+}
+
+class Metodos : public SalvenorTest, public ::testing::WithParamInterface<CasoMetodo> {};
+
+TEST_P(Metodos, TheCalculationMethodChoosesTheItemStatement) {
+  const CasoMetodo& c = GetParam();
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = :M",
+               {{"M", std::string(c.metodo)}});
+  auto a = Nota(1), b = Nota(1);
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.ITEM_SAIDA_PRODUTO SET DESCONTO = 10"
+               " WHERE SEQUENCIAL_NOTA_SAIDA IN (:A, :B)",
+               {{"A", a.Sequencial}, {"B", b.Sequencial}});
+  auto paginas = Imprime(c.rotina, {a.Sequencial, b.Sequencial});
+  ASSERT_EQ(paginas.size(), 2u);
+  bool salvenor = c.rotina == kSalvenor.rotina;
+  for (const auto& p : paginas)  // the later invoice of the run too
+    EXPECT_EQ(rtl::Trim(Coluna(p, salvenor ? 23 : 28, salvenor ? 83 : 147, 10)), c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SalvenorVarnel, Metodos,
+    ::testing::Values(CasoMetodo{ImprimeNotaSaidaSalvenor, "METODO_J", "180,00"},
+                      CasoMetodo{ImprimeNotaSaidaSalvenor, "METODO_C", "200,00"},
+                      CasoMetodo{ImprimeNotaSaidaVarnel, "METODO_C", "180,00"},
+                      CasoMetodo{ImprimeNotaSaidaVarnel, "METODO_F", "180,00"},
+                      CasoMetodo{ImprimeNotaSaidaVarnel, "METODO_J", "200,00"}));
 
 // -------------------------------------------------------------------- Varnel
 
@@ -366,11 +413,7 @@ TEST_F(SalvenorTest, VarnelPrintsTheDiscountSummaryUnderTheItemsAndTheObservatio
 TEST_F(SalvenorTest, VarnelTransportServiceInTheCompanysStateHasNoBaseNorRetainedIcms) {
   ::setenv("ZELTA_RESPONSAVEL_ICMS_VARNEL", "ICMS DE RESPONSABILIDADE DE ZORVEL LTDA", 1);
   auto nota = Nota(2);
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_MAT.NOTA_SAIDA SET FRETE = 200 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-               {{"S", nota.Sequencial}});
-  hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 80");
+  Frete(nota, 200, 12, "IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 80");
   auto paginas = Imprime(ImprimeNotaSaidaVarnel, {nota.Sequencial});
   ::unsetenv("ZELTA_RESPONSAVEL_ICMS_VARNEL");
   ASSERT_EQ(paginas.size(), 1u);
