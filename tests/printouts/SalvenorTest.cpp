@@ -425,4 +425,68 @@ TEST_F(SalvenorTest, VarnelTransportServiceInTheCompanysStateHasNoBaseNorRetaine
   EXPECT_EQ(Coluna(p, 61, 10, 13), "Pedido No. - ");
 }
 
+TEST_F(SalvenorTest, VarnelTransportServiceToAnotherStateRetainsTheIcms) {
+  ::setenv("ZELTA_RESPONSAVEL_ICMS_VARNEL", "ICMS DE RESPONSABILIDADE DE ZORVEL LTDA", 1);
+  auto nota = Nota(2);
+  Frete(nota, 200, 12, "IMPRIME_FRETE_NOTA = 1, PERCENTUAL_BASE = 80");
+  // Sent to another state, with freight paid by the client.
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.NOTA_SAIDA SET UF = 'SC', TIPO_FRETE = 'F'"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", nota.Sequencial}});
+  auto paginas = Imprime(ImprimeNotaSaidaVarnel, {nota.Sequencial});
+  ::unsetenv("ZELTA_RESPONSAVEL_ICMS_VARNEL");
+  ASSERT_EQ(paginas.size(), 1u);
+  const auto& p = paginas[0];
+  const std::string margem(9, ' ');
+  EXPECT_EQ(Linha(p, 59), margem + "BASE DE CALCULO    R$        " + "      160,00");
+  EXPECT_EQ(Linha(p, 60), margem + "ICMS A SER RETIDO  R$        " + "       19,20");
+  EXPECT_EQ(Linha(p, 61), "");  // no responsibility line for freight paid by the client
+  EXPECT_EQ(Coluna(p, 62, 10, 20), "FAVOR DEVOLVER O CAN");
+}
+
+TEST_F(SalvenorTest, VarnelIcmsBoxesNoticesAndLinesOfTheCompany) {
+  hostdb::CriaEmpresaDemo(banco.Db(), 6, "Varnel Química Ltda", "AGRI", 600);
+  hostdb::CriaEmpresaDemo(banco.Db(), 71, "Varnel Saneantes Ltda", "SOAP", 7100);
+  hostdb::CriaEmpresaDemo(banco.Db(), 60, "Varnel Distribuidora Ltda", "AGRI", 6000);
+  struct Caso {
+    int empresa;
+    bool substituicao;  // an ICMS line of tax substitution
+    const char* base;   // the ICMS base box
+    int favor;          // the line of the stub request
+    const char* antes;  // the line above it, from column 10; "": the summary's row
+  };
+  const std::string kResumo = "5101        400,00 TRIBUTADA                       48,00     12,00";
+  for (const Caso& c :
+       {Caso{1, false, "400,00", 59, ""}, Caso{1, true, "0,00", 59, ""},
+        Caso{71, true, "400,00", 62, "DO RICMS."},
+        Caso{6, false, "400,00", 60, "BASE ICMS(R$ 400,00)"}, Caso{60, false, "400,00", 59, ""}}) {
+    hostdb::TNotaDemo n;
+    n.Empresa = c.empresa;
+    n.Itens = hostdb::ItensDemo(2);
+    auto nota = hostdb::CriaNotaDemo(banco.Db(), n);
+    if (c.substituicao)
+      hostdb::Exec(banco.Db(),
+                   "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA,"
+                   " SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,"
+                   " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+                   " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 2, 1, 5101, 500, 17, 85)",
+                   {{"S", nota.Sequencial}});
+    impressora.impressos.clear();
+    auto paginas = Imprime(ImprimeNotaSaidaVarnel, {nota.Sequencial});
+    ASSERT_EQ(paginas.size(), 1u) << c.empresa;
+    const auto& p = paginas[0];
+    EXPECT_EQ(rtl::Trim(Coluna(p, 45, 26, 14)), c.base) << c.empresa;
+    EXPECT_EQ(rtl::Trim(Coluna(p, 45, 85, 14)), c.substituicao ? "500,00" : "0,00") << c.empresa;
+    EXPECT_EQ(Coluna(p, c.favor, 10, 20), "FAVOR DEVOLVER O CAN") << c.empresa;
+    EXPECT_EQ(rtl::Trim(Coluna(p, c.favor - 1, 10, 80)), *c.antes ? c.antes : kResumo) << c.empresa;
+    std::string pedido = "Pedido No. - " + Texto(banco.Db(),
+                                                 "SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                                                 " WHERE SEQUENCIAL_PEDIDO = :P",
+                                                 {{"P", nota.Pedido}});
+    EXPECT_EQ(Coluna(p, c.favor + 1, 10, static_cast<int>(pedido.size())), pedido) << c.empresa;
+    EXPECT_EQ(rtl::Trim(Linha(p, 69)), c.empresa == 60 ? pedido : "") << c.empresa;
+  }
+}
+
 }  // namespace
