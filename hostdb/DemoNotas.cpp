@@ -407,3 +407,58 @@ TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t num
 }
 
 }  // namespace hostdb
+
+namespace hostdb {
+
+void CriaCotacaoDemo(data::TDatabase& db, std::int64_t pedido, const std::string& moeda,
+                     double taxa) {
+  auto proximo = [&](const char* tabela, const char* coluna) {
+    return Scalar(db, std::string("SELECT NVL(MAX(") + coluna + "), 0) + 1 FROM " + tabela)
+        .AsInteger();
+  };
+  rtl::Variant indice = Scalar(
+      db, "SELECT MAX(CODIGO_INDICE) FROM ZELTA_FIN.INDICE WHERE DESCRICAO = :D", {{"D", moeda}});
+  if (indice.IsNull()) {
+    indice = rtl::Variant(proximo("ZELTA_FIN.INDICE", "CODIGO_INDICE"));
+    Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (:I, :D)",
+         {{"I", indice}, {"D", moeda}});
+  }
+  std::int64_t ordem = proximo("ZELTA_VEN.ORDEM_VENDA", "ID_ORDEM_VENDA");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_MOEDA)"
+       " VALUES (:O, :D, :I)",
+       {{"O", ordem}, {"D", "OV " + std::to_string(ordem)}, {"I", indice}});
+  std::int64_t invoice = proximo("ZELTA_VEN.INVOICE", "ID_INVOICE");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA)"
+       " VALUES (:V, :N, :O)",
+       {{"V", invoice}, {"N", "INV-" + std::to_string(invoice)}, {"O", ordem}});
+  std::int64_t container = proximo("ZELTA_VEN.CONTAINER", "ID_CONTAINER");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER,"
+       " VALOR_TAXA_CAMBIO) VALUES (:C, :P, :N, :T)",
+       {{"C", container}, {"P", pedido}, {"N", "MRVU" + std::to_string(container)}, {"T", taxa}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, ID_INVOICE)"
+       " VALUES (:I, :C, :V)",
+       {{"I", proximo("ZELTA_VEN.CONTAINER_PRODUTO", "ID_CONTAINER_PRODUTO")},
+        {"C", container},
+        {"V", invoice}});
+}
+
+void CriaNotasMarvexCPDemo(data::TDatabase& db) {
+  TNotaDemo n;
+  n.Empresa = 8;
+  n.Itens = ItensDemo(3);
+  n.TipoPessoa = "E";
+  n.Uf = "EX";
+  n.Cliente = "Marvex Trading Uruguay S.A.";
+  TNotaCriada r = CriaNotaDemo(db, n);
+  Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET OBSERVACAO_NOTA = :O WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"O", std::string("EMBARQUE PELO PORTO DE RIO GRANDE. PAGAMENTO ANTECIPADO CONFORME"
+                          " CONTRATO DE CAMBIO.")},
+        {"P", r.Pedido}});
+  CriaCotacaoDemo(db, r.Pedido, "DOLAR AMERICANO", 5.4321);
+}
+
+}  // namespace hostdb

@@ -89,3 +89,17 @@ TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t num
                                 const std::string& observacao = "");
 
 }  // namespace hostdb
+
+namespace hostdb {
+
+// The exchange rate of an order's container: a sales order in the currency
+// named moeda (an index of its own, created when missing), its commercial
+// invoice and one container of the order with a product under that invoice.
+void CriaCotacaoDemo(data::TDatabase& db, std::int64_t pedido, const std::string& moeda,
+                     double taxa);
+
+// The export invoices of the Marvex form of the CP unit (company 8): a client
+// abroad with the order's note and the container's exchange rate.
+void CriaNotasMarvexCPDemo(data::TDatabase& db);
+
+}  // namespace hostdb

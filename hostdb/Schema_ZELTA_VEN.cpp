@@ -1043,6 +1043,27 @@ constexpr SchemaObject kObjects[] = {
     // The order's note for the invoice's body, printed by the chemical unit's form.
     {"ZELTA_VEN.PEDIDO.OBSERVACAO_CORPO_NOTA",
      "ALTER TABLE ZELTA_VEN.PEDIDO ADD OBSERVACAO_CORPO_NOTA VARCHAR2(400)"},
+    // Exports: the sales order (in its currency), its commercial invoices, the products of a
+    // container under an invoice, and the container's exchange rate, printed on the
+    // invoice of a client abroad.
+    {"ZELTA_VEN.ORDEM_VENDA",
+     "CREATE TABLE ZELTA_VEN.ORDEM_VENDA (\n"
+     "  ID_ORDEM_VENDA NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  CODIGO_MOEDA NUMBER(5))"},
+    {"ZELTA_VEN.INVOICE",
+     "CREATE TABLE ZELTA_VEN.INVOICE (\n"
+     "  ID_INVOICE NUMBER(10) PRIMARY KEY,\n"
+     "  NUMERO_INVOICE VARCHAR2(30),\n"
+     "  ID_ORDEM_VENDA NUMBER(10))"},
+    {"ZELTA_VEN.CONTAINER_PRODUTO",
+     "CREATE TABLE ZELTA_VEN.CONTAINER_PRODUTO (\n"
+     "  ID_CONTAINER_PRODUTO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_CONTAINER NUMBER(10) NOT NULL,\n"
+     "  ID_INVOICE NUMBER(10),\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10))"},
+    {"ZELTA_VEN.CONTAINER.VALOR_TAXA_CAMBIO",
+     "ALTER TABLE ZELTA_VEN.CONTAINER ADD VALOR_TAXA_CAMBIO NUMBER(15,6)"},
     // What an order category tells the invoice forms: whether the ICMS is shown, a by-product
     // category, and ICMS charged on the freight.
     {"ZELTA_VEN.CATEGORIA_PEDIDO.DESTACA_ICMS",

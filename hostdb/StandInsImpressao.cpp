@@ -88,6 +88,15 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
         {{"NOTA", c.Arg(0)}});
   });
+  // The index's value on a date: the last one recorded up to that day.
+  reg.Register("ZELTA_FIN.VALOR_INDICE", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT MAX(V.VALOR) FROM ZELTA_FIN.INDICE_VALOR V"
+                  " WHERE V.CODIGO_INDICE = :I AND V.DATA = (SELECT MAX(D.DATA)"
+                  "   FROM ZELTA_FIN.INDICE_VALOR D"
+                  "  WHERE D.CODIGO_INDICE = :I AND D.DATA <= :D)",
+                  {{"I", c.Arg(0)}, {"D", c.Arg(1)}});
+  });
 }
 
 }  // namespace hostdb

@@ -5,6 +5,7 @@
 #include "frame/Modulo.h"
 #include "modules/Exports.h"
 #include "printouts/Layouts.h"
+#include "printouts/Duplicata.h"
 
 namespace {
 
@@ -87,6 +88,27 @@ ZELTA_EXPORT void ex_ImpressaoNotaSaidaOlvik(TF_Nota_Faturada*& j) {
 }
 ZELTA_EXPORT void ex_impressao_nota_saida_marvex(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaMarvex(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_pelmor(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaPelmor(j);
+}
+ZELTA_EXPORT void ex_impressao_duplicata_halvorn(TF_Nota_Faturada*& j) {
+  ImprimeDuplicataHalvorn(j);
+}
+ZELTA_EXPORT void ex_impressao_duplicata_varnel(TF_Nota_Faturada*& j) {
+  ImprimeDuplicataVarnel(j);
+}
+ZELTA_EXPORT void ex_impressao_duplicata_salvenor(TF_Nota_Faturada*& j) {
+  ImprimeDuplicataSalvenor(j);
+}
+ZELTA_EXPORT void ex_impressao_duplicata_lurvane(TF_Nota_Faturada*& j) {
+  ImprimeDuplicataLurvane(j);
+}
+ZELTA_EXPORT void ex_impressao_duplicata_quistal(TF_Nota_Faturada*& j) {
+  ImprimeDuplicataQuistal(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_marvexcp(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaMarvexCP(j);
 }
 ZELTA_EXPORT void ex_impressao_nota_saida_salvenor(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaSalvenor(j);

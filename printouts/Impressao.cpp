@@ -1309,6 +1309,11 @@ void PreparaNovaGeracao(TContexto& ctx) {
   }
 }
 
+void ColocaCampos(TContexto& ctx, const TRegistro* item, std::span<const TCampo> campos,
+                  int linhaCorrente) {
+  ColocaTodos(ctx, item, campos, linhaCorrente);
+}
+
 void ListaPauta(TContexto& ctx, const TPauta& p) {
   std::string tabela = Escalar(ctx, consultas::TabelaPauta());
   int linha = p.Inicio, codigo = p.ColunaCodigo, preco = p.ColunaPreco, contador = 0;

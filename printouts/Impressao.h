@@ -485,6 +485,11 @@ void NotasFiscais(TContexto& ctx, int linhaSuframa, int colunaSuframa, int antes
                   const TColunasResumo& resumo, const TPauta* pauta,
                   const char* tituloResumo = nullptr, int colunaTituloResumo = 0);
 
+// Places the fields of a grid on the context's printer, a field of line 0 on
+// linhaCorrente; item fields read from item.
+void ColocaCampos(TContexto& ctx, const TRegistro* item, std::span<const TCampo> campos,
+                  int linhaCorrente = 0);
+
 // The texts of a grid that fall off the page or overlap another always-printed
 // text of the same line (running lines are checked on the line given), each as
 // "fora da página <line>:<column> <name>" or "sobreposto <one> a <other>".

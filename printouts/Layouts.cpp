@@ -10,6 +10,8 @@ std::vector<const TLayout*> TodosLayouts() {
           &LayoutRunegat(),      &LayoutTormax(),          &LayoutDelvast(),
           &LayoutOlvik(),        &LayoutMarvexQuimica(),   &LayoutMarvex(),
           &LayoutCorvaneTessul(),
+          &LayoutPelmor(),
+          &LayoutMarvexCP(),
           &LayoutSalvenor(),
           &LayoutVarnel()};
 }

@@ -28,6 +28,8 @@ const TLayout& LayoutOlvik();
 const TLayout& LayoutTormax();
 // The service-invoice form printed for the host.
 const TLayout& LayoutDolmarsServico();
+const TLayout& LayoutPelmor();
+const TLayout& LayoutMarvexCP();
 const TLayout& LayoutSalvenor();
 const TLayout& LayoutVarnel();
 
@@ -55,5 +57,7 @@ void ImprimeNotaSaidaMarvexQuimica(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaMarvex(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaOlvik(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaTormax(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaPelmor(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaMarvexCP(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaSalvenor(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaVarnel(TF_Nota_Faturada*& janela);

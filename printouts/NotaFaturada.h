@@ -69,6 +69,21 @@ class TF_Nota_Faturada {
   // Blanks on the left up to the width; a longer text whole.
   virtual std::string RetRec(const std::string& texto, int largura) = 0;
 
+  // The trade bills: the base statement of their rows, the queries and the
+  // statement text they use, the bills' text printer, the second words
+  // component, the raw file of the run (its name) and the special conditions
+  // asked once per call.
+  virtual std::string& sql_impressao_duplicata() = 0;
+  virtual print::TRDprint& RDPrintDup() = 0;
+  virtual rtl::TExtenso& Extenso2() = 0;
+  virtual std::string& F() = 0;
+  virtual data::TQuery& Q_Impressao_Duplicata() = 0;
+  virtual data::TQuery& Q_Impressao_Duplicata_Quistal() = 0;
+  virtual data::TQuery& Q_Titulo_Observacao() = 0;
+  virtual const rtl::TStringList& Q_DuplicataSemTitulo() const = 0;
+  virtual std::string& CondEspeciais() = 0;
+  virtual bool& VerificouCondEspeciais() = 0;
+
  protected:
   ~TF_Nota_Faturada() = default;
 };

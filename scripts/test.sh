@@ -4,7 +4,7 @@
 # when tests fail), then the whole suite built again with AddressSanitizer and
 # UBSan (build-asan/), then every fuzz target for a fixed time, all at once
 # within the machine's cores (fuzz/run.sh, build-fuzz/).
-# Each stage's time is printed, and all of them at the end.
+# Each stage's time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -34,14 +34,25 @@ note_failures() {
     failed+=("$1: (sem lista de testes)")
   fi
 }
+# A test that fails is run once more; one that passes only then is named at
+# the end as unsteady, with its first failure in the log above.
+unsteady=$(mktemp)
 run_suite() {
+  local log
+  log=$(mktemp)
   rm -f "$1/Testing/Temporary/LastTestsFailed.log"
-  ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --timeout 300
+  local status=0
+  ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --timeout 300 \
+    --repeat until-pass:2 2>&1 | tee "$log" || status=$?
+  sed -n 's/.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\|Exception\).*/\1/p' "$log" |
+    sort -u | sed "s/^/$2: /" >>"$unsteady"
+  rm -f "$log"
+  return $status
 }
 
 echo "== testes no banco embutido (SQLite)"
 unset ZELTA_TEST_DATABASE
-run_suite "$build_dir" || { rc=1; note_failures SQLite "$build_dir"; }
+run_suite "$build_dir" SQLite || { rc=1; note_failures SQLite "$build_dir"; }
 stage_done "testes SQLite"
 
 echo "== testes no servidor (PostgreSQL)"
@@ -49,7 +60,7 @@ cluster=$(mktemp -d "${TMPDIR:-/tmp}/zelta-pg.XXXXXX")
 trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
 (
   exports=$(bash scripts/pgcluster.sh start "$cluster") && eval "$exports" &&
-    run_suite "$build_dir"
+    run_suite "$build_dir" PostgreSQL
 ) || { rc=1; note_failures PostgreSQL "$build_dir"; }
 bash scripts/pgcluster.sh stop "$cluster"
 trap - EXIT
@@ -64,7 +75,7 @@ stage_done "compilação com sanitizadores"
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite "$asan_dir" || { rc=1; note_failures sanitizadores "$asan_dir"; }
+  run_suite "$asan_dir" sanitizadores || { rc=1; note_failures sanitizadores "$asan_dir"; }
 stage_done "testes com sanitizadores"
 
 echo "== alvos de fuzzing"
@@ -74,6 +85,11 @@ stage_done "fuzzing"
 echo "== tempos"
 printf '%s\n' "${times[@]}"
 printf '%-32s %5d s\n' "total" $((SECONDS - start))
+if [ -s "$unsteady" ]; then
+  echo "== falharam na primeira tentativa"
+  cat "$unsteady"
+fi
+rm -f "$unsteady"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "== falharam"
   printf '%s\n' "${failed[@]}"

@@ -86,7 +86,7 @@ std::string BareAddress(const std::string& address) {
 
 void CheckHeaderValue(const std::string& value, const char* what) {
   if (value.find_first_of("\r\n") != std::string::npos)
-    throw rtl::Exception(std::string("Line break in the e-mail ") + what);
+    throw rtl::Exception(std::string("Quebra de linha no campo do e-mail: ") + what);
 }
 
 std::string RfcDate() {
@@ -114,14 +114,14 @@ std::vector<std::string> SplitRecipients(const std::string& list) {
 }
 
 void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
-  if (settings.Host.empty()) throw rtl::Exception("No SMTP server configured");
-  if (message.To.empty()) throw rtl::Exception("The e-mail has no recipient");
-  CheckHeaderValue(message.From, "sender");
-  CheckHeaderValue(message.DisplayName, "sender name");
-  for (const auto& to : message.To) CheckHeaderValue(to, "recipient");
+  if (settings.Host.empty()) throw rtl::Exception("Nenhum servidor SMTP configurado.");
+  if (message.To.empty()) throw rtl::Exception("O e-mail não tem destinatário.");
+  CheckHeaderValue(message.From, "remetente");
+  CheckHeaderValue(message.DisplayName, "nome do remetente");
+  for (const auto& to : message.To) CheckHeaderValue(to, "destinatário");
   for (const auto& path : message.Attachments)
     if (!std::filesystem::is_regular_file(path))
-      throw rtl::Exception("Attachment not found: " + path);
+      throw rtl::Exception("Anexo não encontrado: " + path);
 
   auto curlHandle = detail::NewCurl();
   CURL* curl = curlHandle.get();
@@ -182,7 +182,7 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
   for (const auto& path : message.Attachments) {
     curl_mimepart* part = curl_mime_addpart(mime.get());
     if (curl_mime_filedata(part, path.c_str()) != CURLE_OK)
-      throw rtl::Exception("Attachment not readable: " + path);
+      throw rtl::Exception("Anexo não pôde ser lido: " + path);
     curl_mime_type(part, "application/octet-stream");
     curl_mime_encoder(part, "base64");
   }

@@ -48,9 +48,9 @@ pugi::xml_node ParseEnvelope(pugi::xml_document& doc, const std::string& envelop
   if (!result) throw rtl::Exception(std::string("Invalid SOAP reply: ") + result.description());
   for (pugi::xml_node n : doc.children())
     if (n.type() == pugi::node_doctype)
-      throw rtl::Exception("SOAP reply refused: it declares a DTD");
+      throw rtl::Exception("Resposta SOAP recusada: declara um DTD.");
   pugi::xml_node root = doc.document_element();
-  if (LocalName(root.name()) != "Envelope") throw rtl::Exception("Invalid SOAP reply: no Envelope");
+  if (LocalName(root.name()) != "Envelope") throw rtl::Exception("Resposta SOAP inválida: sem Envelope.");
   return root;
 }
 
@@ -103,7 +103,7 @@ bool ReadSoapFault(const std::string& envelope, TSoapFault& fault) {
 std::string SoapBodyXml(const std::string& envelope) {
   pugi::xml_document doc;
   pugi::xml_node body = Child(ParseEnvelope(doc, envelope), "Body");
-  if (!body) throw rtl::Exception("Invalid SOAP reply: no Body");
+  if (!body) throw rtl::Exception("Resposta SOAP inválida: sem Body.");
   return InnerXml(body);
 }
 

@@ -139,4 +139,26 @@ std::string EscPVisivel(const std::string& bytes) {
   return out;
 }
 
+std::string ArquivoBruto(const std::vector<TTextPage>& pages) {
+  std::string out;
+  for (const TTextPage& page : pages) {
+    out += std::string{ESC, '\x0F'} + "\r\n";
+    for (int l = 2; l <= page.Linhas(); ++l) {
+      int fim = 0;
+      for (int c = 1; c <= page.Colunas(); ++c)
+        if (!page.Celula(l, c).Ch.empty()) fim = c;
+      for (int c = 1; c <= fim; ++c) {
+        const std::string& ch = page.Celula(l, c).Ch;
+        if (ch.empty())
+          out += ' ';
+        else
+          AppendLatin1(out, ch);
+      }
+      out += "\r\n";
+    }
+  }
+  out += std::string{ESC, '\x12'} + "\r\n";
+  return out;
+}
+
 }  // namespace print

@@ -14,6 +14,13 @@ namespace print {
 // ASCII are written as Latin-1 bytes, or "?" when Latin-1 has none.
 std::string EscPJob(const std::vector<TTextPage>& pages);
 
+// The bytes of a raw form file: per page, a first line holding only ESC SI
+// (condensed print), then each further line as written, the blanks placed
+// between its values included, up to its last written character, every line
+// ended by CR LF; after the last page one line holding only ESC DC2. No form
+// feed: the printer's form length is the page's. Latin-1 bytes as EscPJob.
+std::string ArquivoBruto(const std::vector<TTextPage>& pages);
+
 // The bytes made readable for test messages: ESC as "<ESC>", other control bytes as <hex>.
 std::string EscPVisivel(const std::string& bytes);
 

@@ -17,7 +17,7 @@
 namespace print {
 
 void JuntaPdf(const std::vector<std::string>& arquivos, const std::string& destino) {
-  if (arquivos.empty()) throw rtl::Exception("No PDF files to join");
+  if (arquivos.empty()) throw rtl::Exception("Nenhum arquivo PDF para juntar.");
   // The sources stay open until the result is written.
   std::list<QPDF> sources;
   QPDF result;
@@ -30,7 +30,7 @@ void JuntaPdf(const std::vector<std::string>& arquivos, const std::string& desti
       for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(sources.back()).getAllPages())
         target.addPage(page, false);
     } catch (const std::exception& e) {
-      throw rtl::Exception("Could not read the PDF file " + file + ": " + e.what());
+      throw rtl::Exception("Não foi possível ler o arquivo PDF " + file + ": " + e.what());
     }
   }
   // Written beside the target first, since the target may be one of the sources.
@@ -40,14 +40,14 @@ void JuntaPdf(const std::vector<std::string>& arquivos, const std::string& desti
     writer.write();
   } catch (const std::exception& e) {
     std::remove(partial.c_str());
-    throw rtl::Exception("Could not write the PDF file " + destino + ": " + e.what());
+    throw rtl::Exception("Não foi possível gravar o arquivo PDF " + destino + ": " + e.what());
   }
   sources.clear();
   std::error_code ec;
   std::filesystem::rename(partial, destino, ec);
   if (ec) {
     std::remove(partial.c_str());
-    throw rtl::Exception("Could not write the PDF file " + destino + ": " + ec.message());
+    throw rtl::Exception("Não foi possível gravar o arquivo PDF " + destino + ": " + ec.message());
   }
 }
 

@@ -29,7 +29,7 @@ struct TPlanilha::TImpl {
 TPlanilha::TPlanilha(const std::string& path) : impl_(std::make_unique<TImpl>()) {
   impl_->path = path;
   impl_->workbook = workbook_new(path.c_str());
-  if (!impl_->workbook) throw rtl::Exception("Could not create the spreadsheet " + path);
+  if (!impl_->workbook) throw rtl::Exception("Não foi possível criar a planilha " + path);
 }
 
 TPlanilha::~TPlanilha() {
@@ -42,12 +42,12 @@ TPlanilha::~TPlanilha() {
 void TPlanilha::NovaAba(const std::string& nome) {
   const std::string name = nome.substr(0, 31);
   impl_->sheet = workbook_add_worksheet(impl_->workbook, name.empty() ? nullptr : name.c_str());
-  if (!impl_->sheet) throw rtl::Exception("Invalid sheet name: " + nome);
+  if (!impl_->sheet) throw rtl::Exception("Nome de aba inválido: " + nome);
 }
 
 void TPlanilha::Escreve(int linha, int coluna, const rtl::Variant& valor,
                         const std::string& formato, bool negrito) {
-  if (!impl_->workbook) throw rtl::Exception("The spreadsheet is closed");
+  if (!impl_->workbook) throw rtl::Exception("A planilha está fechada.");
   if (!impl_->sheet) NovaAba("");
   const auto row = static_cast<lxw_row_t>(linha);
   const auto col = static_cast<lxw_col_t>(coluna);
@@ -86,7 +86,7 @@ void TPlanilha::Fecha() {
   const lxw_error error = workbook_close(impl_->workbook);
   impl_->workbook = nullptr;
   if (error != LXW_NO_ERROR)
-    throw rtl::Exception("Could not write the spreadsheet " + impl_->path + ": " +
+    throw rtl::Exception("Não foi possível gravar a planilha " + impl_->path + ": " +
                          lxw_strerror(error));
 }
 

@@ -65,7 +65,7 @@ bool TRDprint::Setup() {
 }
 
 TTextPage& TRDprint::Corrente() {
-  if (!aberto_) throw rtl::Exception("The print job is not open");
+  if (!aberto_) throw rtl::Exception("O trabalho de impressão não está aberto.");
   if (paginas_.empty())
     paginas_.emplace_back(TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao);
   TTextPage& page = paginas_.back();

@@ -45,7 +45,7 @@ void CheckQueueName(const std::string& name) {
       name.empty() || name[0] == '-' || std::any_of(name.begin(), name.end(), [](unsigned char c) {
         return c <= ' ' || c == 0x7F || c == '/' || c == '#' || c == '\\';
       });
-  if (bad) throw rtl::Exception("Invalid printer queue name: " + name);
+  if (bad) throw rtl::Exception("Nome de fila de impressão inválido: " + name);
 }
 
 void RunLp(const std::vector<std::string>& args) {
@@ -54,13 +54,13 @@ void RunLp(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawnp(&pid, "lp", nullptr, nullptr, argv.data(), environ) != 0)
-    throw rtl::Exception("Could not start lp to print");
+    throw rtl::Exception("Não foi possível iniciar o lp para imprimir.");
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw rtl::Exception("Could not wait for lp");
+    if (errno != EINTR) throw rtl::Exception("Não foi possível aguardar o fim do lp.");
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw rtl::Exception("The printer queue did not take the job (lp ended with status " +
+    throw rtl::Exception("A fila de impressão não aceitou o trabalho (o lp terminou com o código " +
                          std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
 }
 
@@ -112,17 +112,17 @@ void EnviaBruto(const TDestino& destino, const std::string& bytes, int copias) {
     std::ofstream out(destino.Nome, std::ios::binary | std::ios::app);
     for (int k = 0; k < copias && out; ++k)
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw rtl::Exception("Could not write to the printer device " + destino.Nome);
+    if (!out) throw rtl::Exception("Não foi possível escrever no dispositivo de impressão " + destino.Nome);
     return;
   }
   char path[] = "/tmp/rawprint-XXXXXX";
   const int fd = ::mkstemp(path);
-  if (fd < 0) throw rtl::Exception("Could not create the print file");
+  if (fd < 0) throw rtl::Exception("Não foi possível criar o arquivo de impressão.");
   const bool written =
       ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   ::close(fd);
   try {
-    if (!written) throw rtl::Exception("Could not write the print file");
+    if (!written) throw rtl::Exception("Não foi possível gravar o arquivo de impressão.");
     RunLp(LpArgs(destino, path, copias));
   } catch (...) {
     std::remove(path);
@@ -135,7 +135,7 @@ void EnviaArquivoImpressora(const std::string& arquivo, const std::string& porta
   const TDestino destino = ResolveDestino(porta);
   if (destino.Kind == TDestinoKind::Dispositivo) {
     std::ifstream in(arquivo, std::ios::binary);
-    if (!in) throw rtl::Exception("Could not read " + arquivo);
+    if (!in) throw rtl::Exception("Não foi possível ler o arquivo " + arquivo);
     std::stringstream data;
     data << in.rdbuf();
     EnviaBruto(destino, data.str(), copias);

@@ -125,7 +125,7 @@ void PrintOnQueue(const TReportDocument& doc, const std::string& printer, int co
   device.setDocName(QString::fromStdString(doc.Title));
   device.setPageLayout(Layout(doc.Pages[0]));
   QPainter painter;
-  if (!painter.begin(&device)) throw rtl::Exception("Could not start printing on " + printer);
+  if (!painter.begin(&device)) throw rtl::Exception("Não foi possível iniciar a impressão em " + printer);
   RenderAll(doc, device, painter);
   painter.end();
 }
@@ -290,7 +290,7 @@ void SalvaPng(const TImagemPB& bitmap, const std::string& path) {
     for (int x = 0; x < bitmap.Largura; ++x) row[x] = bitmap.Preto(x, y) ? 0 : 255;
   }
   if (!image.save(QString::fromStdString(path), "PNG"))
-    throw rtl::Exception("Could not write the picture " + path);
+    throw rtl::Exception("Não foi possível gravar a imagem " + path);
 }
 
 void SalvaPdf(const TReportDocument& doc, const std::string& path) {
@@ -301,7 +301,7 @@ void SalvaPdf(const TReportDocument& doc, const std::string& path) {
   writer.setCreator("zelta");
   if (!doc.Pages.empty()) writer.setPageLayout(Layout(doc.Pages[0]));
   QPainter painter;
-  if (!painter.begin(&writer)) throw rtl::Exception("Could not write the PDF file " + path);
+  if (!painter.begin(&writer)) throw rtl::Exception("Não foi possível gravar o arquivo PDF " + path);
   RenderAll(doc, writer, painter);
   painter.end();
 }

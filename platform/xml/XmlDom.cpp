@@ -282,7 +282,7 @@ void Document::LoadFromString(std::string_view text) {
 
 void Document::LoadFromFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw rtl::Exception("Cannot open file \"" + path + "\"");
+  if (!in) throw rtl::Exception("Não foi possível abrir o arquivo \"" + path + "\"");
   std::ostringstream buf;
   buf << in.rdbuf();
   LoadFromString(buf.str());
@@ -316,7 +316,7 @@ std::string Document::SaveToString(bool indent) const {
 
 void Document::SaveToFile(const std::string& path, bool indent) const {
   std::ofstream out(path, std::ios::binary);
-  if (!out) throw rtl::Exception("Cannot create file \"" + path + "\"");
+  if (!out) throw rtl::Exception("Não foi possível criar o arquivo \"" + path + "\"");
   out << SaveToString(indent);
 }
 

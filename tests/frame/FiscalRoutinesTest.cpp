@@ -175,7 +175,9 @@ class Slips : public LibraryTest {
         " NUMERO_TITULO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE,"
         " SEQ_CONTA_CORRESPONDENTE) VALUES (:ID, 1, :ID, :ESPECIE, 1, :CONTA, :CORR)",
         {{"ID", id}, {"ESPECIE", especie}, {"CONTA", conta}, {"CORR", correspondente}});
-    Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (:ID, :ID, NULL, :NOTA)",
+    Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+         " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+         " VALUES (:ID, :ID, NULL, :NOTA)",
          {{"ID", id}, {"NOTA", nota}});
   }
   void Nfe(const char* situacao, int forma) {

@@ -748,19 +748,24 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
-  // The control exports and the outbound-invoice printouts, names as the
-  // configuration spells them.
+  // The control exports, the outbound-invoice printouts and the trade bills,
+  // names as the configuration spells them.
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
           "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
-          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_duplicata_halvorn",
+          "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
+          "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
+          "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
           "ex_impressao_nota_saida_corvane_continuo", "ex_impressao_nota_saida_corvane_ombrel",
           "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
           "ex_impressao_nota_saida_feston", "ex_impressao_nota_saida_kestrun",
           "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
-          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_runegat",
+          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_marvexcp",
+          "ex_impressao_nota_saida_pelmor",
+          "ex_impressao_nota_saida_runegat",
           "ex_impressao_nota_saida_salvenor", "ex_impressao_nota_saida_tormax",
           "ex_impressao_nota_saida_varnel", "ex_impressao_nota_saida_viridel",
           "executa_faturamento"}));

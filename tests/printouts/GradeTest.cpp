@@ -49,10 +49,12 @@ const std::set<std::string> kConhecidos = {
     "Runegat: sobreposto 54:63 ** a 54:44 ********************",
 };
 
-// Marvex's form places its right-hand boxes up to column 148 and beyond while
-// its set-up declares 96 columns: kept as the form places them.
+// The Marvex forms (the main one and the CP unit's) place their right-hand
+// boxes up to column 148 and beyond while their set-up declares 96 columns:
+// kept as the forms place them.
 bool ForaDaLarguraConhecido(const TLayout& l, const std::string& p) {
-  return std::string(l.Nome) == "Marvex" && p.rfind("fora da página ", 0) == 0;
+  std::string nome = l.Nome;
+  return (nome == "Marvex" || nome == "MarvexCP") && p.rfind("fora da página ", 0) == 0;
 }
 
 TEST(Grade, NoTextOffThePageAndNoUnknownOverlap) {

@@ -6,45 +6,15 @@
 #include "hostdb/DemoNotas.h"
 #include "platform/rtl/Exceptions.h"
 #include "printouts/Layouts.h"
-#include "tests/printouts/Fixtures.h"
-#include "tests/printouts/NotaFaturadaDupla.h"
+#include "tests/printouts/FormaMarvex.h"
 
 namespace {
 
-using testeimpressao::BancoArquivo;
-using testeimpressao::Impressora;
 using testeimpressao::Linha;
-using testeimpressao::Texto;
 
-class MarvexQuimicaTest : public ::testing::Test {
+class MarvexQuimicaTest : public testeimpressao::FormaMarvex {
  protected:
-  hostdb::TNotaCriada Nota(int itens, std::int64_t numero) {
-    hostdb::TNotaDemo n;
-    n.Empresa = 6;
-    n.Itens = hostdb::ItensDemo(itens);
-    n.NumeroNota = numero;
-    return hostdb::CriaNotaDemo(banco.Db(), n);
-  }
-  std::vector<std::vector<print::TTextPage>> Imprime(const std::vector<std::int64_t>& notas) {
-    janela.Seleciona(notas);
-    TF_Nota_Faturada* f = &janela;
-    ImprimeNotaSaidaMarvexQuimica(f);
-    return impressora.impressos;
-  }
-  std::string Situacao(std::int64_t nota) {
-    return Texto(banco.Db(),
-                 "SELECT SITUACAO || '/' || SERIE FROM ZELTA_MAT.NOTA_SAIDA"
-                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-                 {{"S", nota}});
-  }
-  std::string Coluna(const print::TTextPage& p, int linha, int coluna, int n) {
-    std::string l = Linha(p, linha);
-    return l.size() >= static_cast<size_t>(coluna) ? l.substr(coluna - 1, n) : "";
-  }
-
-  BancoArquivo banco;
-  Impressora impressora;
-  NotaFaturadaDupla janela{banco.Db()};
+  MarvexQuimicaTest() : FormaMarvex(ImprimeNotaSaidaMarvexQuimica, 6) {}
 };
 
 struct CasoQuimica {

@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Extenso.h"
 #include "printouts/ConsultasNotaFaturada.h"
+#include "printouts/ConsultasDuplicata.h"
 #include "printouts/NotaFaturada.h"
 
 class NotaFaturadaDupla : public TF_Nota_Faturada {
@@ -111,6 +112,27 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     return n >= largura ? texto : std::string(static_cast<size_t>(largura - n), ' ') + texto;
   }
 
+  std::string& sql_impressao_duplicata() override { return sqlDuplicata_; }
+  print::TRDprint& RDPrintDup() override { return rdDup_; }
+  rtl::TExtenso& Extenso2() override { return extenso2_; }
+  std::string& F() override { return arquivoDup_; }
+  data::TQuery& Q_Impressao_Duplicata() override { return duplicata_; }
+  data::TQuery& Q_Impressao_Duplicata_Quistal() override { return duplicataQuistal_; }
+  data::TQuery& Q_Titulo_Observacao() override { return tituloObservacao_; }
+  const rtl::TStringList& Q_DuplicataSemTitulo() const override { return semTitulo_; }
+  std::string& CondEspeciais() override { return condEspeciais_; }
+  bool& VerificouCondEspeciais() override { return verificouCond_; }
+
+  // The list's current row with its load, as the trade-bill action leaves it.
+  void CorrenteComCarga(std::int64_t nota) {
+    notaFiscal_.Close();
+    notaFiscal_.SetSQLText(
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.CODIGO_EMPRESA, N.SEQUENCIAL_ROMANEIO"
+        "  FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :S");
+    notaFiscal_.ParamByName("S")->SetValue(rtl::Variant(static_cast<long long>(nota)));
+    notaFiscal_.Open();
+  }
+
  private:
   data::TDatabase& db_;
   std::string clausulaIn_, sqlImpressao_, extenso_;
@@ -120,4 +142,24 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
       notaFiscal_;
   rtl::TStringList frig_, metodoC_, runegat_, geral_, obsMetodoC_, obsZavarudi_;
   rtl::TExtenso extenso1_;
+
+  bool PreparaDuplicatas() {
+    for (auto* q : {&duplicata_, &duplicataQuistal_, &tituloObservacao_}) q->SetDatabase(&db_);
+    sqlDuplicata_ = consultas::ImpressaoDuplicata();
+    duplicata_.SetSQLText(sqlDuplicata_);
+    duplicataQuistal_.SetSQLText(consultas::ImpressaoDuplicataQuistal());
+    semTitulo_.SetText(consultas::DuplicataSemTitulo());
+    rdDup_.TamanhoQteLinhas = 36;
+    rdDup_.TamanhoQteColunas = 80;
+    rdDup_.TamanhoQteLPP = print::Seis;
+    rdDup_.FonteTamanhoPadrao = print::S10cpp;
+    return true;
+  }
+  std::string sqlDuplicata_, arquivoDup_, condEspeciais_;
+  bool verificouCond_ = false;
+  print::TRDprint rdDup_;
+  rtl::TExtenso extenso2_;
+  data::TQuery duplicata_, duplicataQuistal_, tituloObservacao_;
+  rtl::TStringList semTitulo_;
+  bool duplicatasProntas_ = PreparaDuplicatas();
 };
