@@ -91,9 +91,9 @@ void Prepara(TContexto& ctx) {
   std::string especie = rtl::Trim(cab.Texto("ESPECIE_VOLUMES"));
   v["ESPECIE"] = especie.empty() ? "DIVERSOS" : cab.Texto("ESPECIE_VOLUMES");
   v["EMPRESA_60"] = S(cab.Numero("CODIGO_EMPRESA") == 60);
-  // The item statement of the calculation methods C and F gives the NCM and
-  // the products' total; under the others the NCM is the classification's
-  // and the total the sum of the rows.
+  // Only the item statement of the calculation methods C and F is to carry
+  // the NCM and the products' total: without them a row shows its
+  // classification's NCM, and the total is the sum of the rows.
   double soma = 0;
   for (TRegistro& item : ctx.Itens) {
     if (item.Nulo("CODIGO_NCM")) item.Define("CODIGO_NCM", item.Valor("NBM"));
