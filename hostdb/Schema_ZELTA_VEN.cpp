@@ -1067,6 +1067,14 @@ constexpr SchemaObject kObjects[] = {
     // The company's note printed on the invoice's body above an order's delivery place.
     {"ZELTA_VEN.PARAMETROS.OBSERVACAO_LOCAL_ENTREGA",
      "ALTER TABLE ZELTA_VEN.PARAMETROS ADD OBSERVACAO_LOCAL_ENTREGA VARCHAR2(200)"},
+    // What an order category tells the invoice forms: whether the ICMS is shown, a by-product
+    // category, and ICMS charged on the freight.
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.DESTACA_ICMS",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD DESTACA_ICMS NUMBER(1) DEFAULT 1"},
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.CATEGORIA_SEROSA",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD CATEGORIA_SEROSA NUMBER(1) DEFAULT 0"},
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD CALCULA_ICMS_SOBRE_FRETE NUMBER(1) DEFAULT 0"},
 };
 
 }  // namespace

@@ -110,3 +110,9 @@ ZELTA_EXPORT void ex_impressao_duplicata_quistal(TF_Nota_Faturada*& j) {
 ZELTA_EXPORT void ex_impressao_nota_saida_marvexcp(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaMarvexCP(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_salvenor(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaSalvenor(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_varnel(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaVarnel(j);
+}

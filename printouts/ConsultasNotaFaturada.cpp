@@ -80,6 +80,9 @@ std::string CabecalhoNota() {
          "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE "
          "ESPECIE_CATEGORIA,\n"
          "       CATEGORIA_PEDIDO.VALIDA_SUFRAMA, ESPECIE_COBRANCA.TIPO,\n"
+         "       PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.SEQUENCIAL_REGIAO_VENDA,\n"
+         "       PEDIDO.DATA_EMISSAO DATA_PEDIDO, CATEGORIA_PEDIDO.DESTACA_ICMS,\n"
+         "       CATEGORIA_PEDIDO.CATEGORIA_SEROSA, CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE,\n"
          "       NVL(CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO, 0) VENDA_ORGAO_PUBLICO,\n"
          // The order's delivery place: the branch's name (its street without one), town, state.
          "       (SELECT NVL(LE.NOME, LE.ENDERECO || ' ' || LE.NUMERO) || ' - ' || LE.CIDADE ||\n"

@@ -599,9 +599,15 @@ std::vector<TRegistro> Itens(TExecucao& ex, const TRegistro& cab) {
   if (lay.Itens == TLayout::TItens::Frig) q.SetSQL(j.Q_Item_Nota_Frig());
   if (lay.Itens == TLayout::TItens::Runegat) q.SetSQL(j.Q_Item_Nota_Runegat());
   if (lay.Itens == TLayout::TItens::Geral) q.SetSQL(j.Q_Item_Nota_Geral());
-  if (lay.Itens == TLayout::TItens::Padrao &&
+  if (lay.Itens == TLayout::TItens::Padrao && lay.ItensMetodoC.empty() &&
       Escalar(ex.Db, "SELECT CALCULO_FATURAMENTO FROM ZELTA.CONFIG_ZELTA").AsString() == "METODO_E")
     q.SetSQL(j.Q_Item_Nota_MetodoC());
+  if (!lay.ItensMetodoC.empty()) {
+    rtl::Variant metodo = Escalar(ex.Db, "SELECT CALCULO_FATURAMENTO FROM ZELTA.CONFIG_ZELTA");
+    std::string m = metodo.IsNull() ? std::string() : metodo.AsString();
+    if (std::find(lay.ItensMetodoC.begin(), lay.ItensMetodoC.end(), m) != lay.ItensMetodoC.end())
+      q.SetSQL(j.Q_Item_Nota_MetodoC());
+  }
   const char* parametro =
       lay.Itens == TLayout::TItens::Lurvane ? "SEQ_NOTA" : "SEQUENCIAL_NOTA_SAIDA";
   q.ParamByName(parametro)->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
@@ -862,8 +868,10 @@ std::string FreteCaixa(TContexto& ctx) {
   frete.Close();
   frete.ParamByName("SEQUENCIAL_NOTA_SAIDA")
       ->SetValue(ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
-  std::string tipo = ctx.Itens.empty() ? "" : ctx.Itens.back().Texto("TIPO_FRETE");
-  frete.ParamByName("TIPO_FRETE")->SetValue(rtl::Variant(tipo));
+  // The item's freight kind as the item query gives it (a number): its text
+  // would match no freight row's number.
+  frete.ParamByName("TIPO_FRETE")
+      ->SetValue(ctx.Itens.empty() ? rtl::Variant() : ctx.Itens.back().Valor("TIPO_FRETE"));
   frete.Open();
   double tipoFrete = frete.Eof() ? 0 : frete.FieldByName("TIPO_FRETE")->AsFloat();
   ctx.AliquotaFrete = frete.Eof() ? 0 : frete.FieldByName("ALIQUOTA_ICMS")->AsFloat();
@@ -1460,6 +1468,34 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
     ocupados.push_back({linha, de, ate, nome});
   }
   return problemas;
+}
+
+TRegistro ParametrosDaEmpresa(TContexto& ctx) {
+  data::TQuery& par = ctx.Janela->Q_Parametros();
+  par.Close();
+  par.ParamByName("CODIGO_EMPRESA")
+      ->SetValue(Escalar(*ctx.Db, "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"));
+  par.Open();
+  TRegistro r;
+  if (!par.Eof()) r.Le(par);
+  par.Close();
+  return r;
+}
+
+int ResumoIcmsDeduzido(TContexto& ctx, int linha, const TColunasResumo& c, double deducaoBase,
+                       double deducaoImposto) {
+  auto valor = [](double v) { return PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", v), 12); };
+  for (const TRegistro& r : Linhas(ctx, consultas::Resumo(), "SEQUENCIAL_NOTA_SAIDA",
+                                   ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
+    ++linha;
+    ctx.Imp(linha, c.Natureza, PreencheEsquerda(r.Texto("CODIGO_NATUREZA_OPERACAO"), 7));
+    ctx.Imp(linha, c.Base, valor(r.Numero("BASE_CALCULO") - deducaoBase));
+    if (c.Observacao > 0)
+      ctx.Imp(linha, c.Observacao, PreencheDireita(r.Texto("OBSERVACAO"), c.LarguraObservacao));
+    ctx.Imp(linha, c.Imposto, valor(r.Numero("IMPOSTO_DEBITADO") - deducaoImposto));
+    ctx.Imp(linha, c.Aliquota, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
+  }
+  return linha;
 }
 
 }  // namespace impressao

@@ -361,6 +361,10 @@ struct TLayout {
   // fixed blocks on the last sheet (the layout's own computed blocks)
   TGancho Prepara;
   TGancho Fecha;
+  // Calculation methods (calculo_faturamento) under which the item query takes
+  // the statement of Q_Item_Nota_MetodoC; when given, in place of the item
+  // kind's own rule.
+  std::vector<std::string> ItensMetodoC;
 };
 
 // What a hook works on.
@@ -494,5 +498,13 @@ void ColocaCampos(TContexto& ctx, const TRegistro* item, std::span<const TCampo>
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
                                        int linhaCorrente = 0,
                                        std::optional<print::TFonteTamanhoPadrao> pitch = {});
+
+// The session company's row of the window's Q_Parametros; empty without one.
+TRegistro ParametrosDaEmpresa(TContexto& ctx);
+// The ICMS lines as ResumoIcms, every base less deducaoBase and every tax less
+// deducaoImposto (the freight and its ICMS where a form shows them apart); no
+// observation column when c.Observacao is 0.
+int ResumoIcmsDeduzido(TContexto& ctx, int linhaAntes, const TColunasResumo& c,
+                       double deducaoBase, double deducaoImposto);
 
 }  // namespace impressao

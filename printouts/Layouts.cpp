@@ -11,7 +11,9 @@ std::vector<const TLayout*> TodosLayouts() {
           &LayoutOlvik(),        &LayoutMarvexQuimica(),   &LayoutMarvex(),
           &LayoutCorvaneTessul(),
           &LayoutPelmor(),
-          &LayoutMarvexCP()};
+          &LayoutMarvexCP(),
+          &LayoutSalvenor(),
+          &LayoutVarnel()};
 }
 
 }  // namespace impressao

@@ -30,6 +30,8 @@ const TLayout& LayoutTormax();
 const TLayout& LayoutDolmarsServico();
 const TLayout& LayoutPelmor();
 const TLayout& LayoutMarvexCP();
+const TLayout& LayoutSalvenor();
+const TLayout& LayoutVarnel();
 
 // Every layout with its name, for the checks of their grids.
 std::vector<const TLayout*> TodosLayouts();
@@ -57,3 +59,5 @@ void ImprimeNotaSaidaOlvik(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaTormax(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaPelmor(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaMarvexCP(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaSalvenor(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaVarnel(TF_Nota_Faturada*& janela);

@@ -766,7 +766,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_marvexcp",
           "ex_impressao_nota_saida_pelmor",
           "ex_impressao_nota_saida_runegat",
-          "ex_impressao_nota_saida_tormax", "ex_impressao_nota_saida_viridel",
+          "ex_impressao_nota_saida_salvenor", "ex_impressao_nota_saida_tormax",
+          "ex_impressao_nota_saida_varnel", "ex_impressao_nota_saida_viridel",
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",
