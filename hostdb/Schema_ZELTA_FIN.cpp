@@ -290,6 +290,17 @@ constexpr SchemaObject kObjects[] = {
      "  ID_RELACIONAMENTO_TITULO_PAGAR NUMBER(10) PRIMARY KEY,\n"
      "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_NOTA_SAIDA NUMBER(10))"},
+    // Financial indexes of titles ("REAL" is the currency itself) and their values by date.
+    {"ZELTA_FIN.INDICE",
+     "CREATE TABLE ZELTA_FIN.INDICE (\n"
+     "  CODIGO_INDICE NUMBER(5) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60) NOT NULL)"},
+    {"ZELTA_FIN.COTACAO_INDICE",
+     "CREATE TABLE ZELTA_FIN.COTACAO_INDICE (\n"
+     "  CODIGO_INDICE NUMBER(5) NOT NULL,\n"
+     "  DATA_COTACAO DATE NOT NULL,\n"
+     "  VALOR NUMBER(15,6) NOT NULL,\n"
+     "  PRIMARY KEY (CODIGO_INDICE, DATA_COTACAO))"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 //   ZELTA_FIS.BASE_ICMS_SUBSTITUICAO / VALOR_ICMS_SUBSTITUICAO(nota)  tax type 2
 //   ZELTA_FIS.VALOR_IPI / ALIQUOTA_ICMS(nota) tax type 3 sum; the highest ICMS rate
 //   ZELTA_PCP.NUMERO_CONTRATO(nota)          "CT-" and the order's number
+//   ZELTA_FIN.VALOR_INDICE(indice, data)     the index's last value on or before the date
 #include <string>
 
 #include "hostdb/Sql.h"
@@ -87,6 +88,14 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
         "SELECT 'CT-' || P.NUMERO_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO P"
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
         {{"NOTA", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_FIN.VALOR_INDICE", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT MAX(V.VALOR) FROM ZELTA_FIN.COTACAO_INDICE V"
+                  " WHERE V.CODIGO_INDICE = :INDICE AND V.DATA_COTACAO ="
+                  " (SELECT MAX(D.DATA_COTACAO) FROM ZELTA_FIN.COTACAO_INDICE D"
+                  "   WHERE D.CODIGO_INDICE = :INDICE AND D.DATA_COTACAO <= :DATA)",
+                  {{"INDICE", c.Arg(0)}, {"DATA", c.Arg(1)}});
   });
 }
 

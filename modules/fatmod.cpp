@@ -88,3 +88,9 @@ ZELTA_EXPORT void ex_ImpressaoNotaSaidaOlvik(TF_Nota_Faturada*& j) {
 ZELTA_EXPORT void ex_impressao_nota_saida_marvex(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaMarvex(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_brendil(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaBrendil(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_quistal(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaQuistal(j);
+}

@@ -9,7 +9,7 @@ std::vector<const TLayout*> TodosLayouts() {
           &LayoutCorvane(),      &LayoutCorvaneContinuo(), &LayoutCorvaneFeston(),
           &LayoutRunegat(),      &LayoutTormax(),          &LayoutDelvast(),
           &LayoutOlvik(),        &LayoutMarvexQuimica(),   &LayoutMarvex(),
-          &LayoutCorvaneTessul()};
+          &LayoutCorvaneTessul(),  &LayoutBrendil(),         &LayoutQuistal()};
 }
 
 }  // namespace impressao

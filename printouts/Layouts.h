@@ -26,6 +26,8 @@ const TLayout& LayoutMarvexQuimica();
 const TLayout& LayoutMarvex();
 const TLayout& LayoutOlvik();
 const TLayout& LayoutTormax();
+const TLayout& LayoutBrendil();
+const TLayout& LayoutQuistal();
 // The service-invoice form printed for the host.
 const TLayout& LayoutDolmarsServico();
 
@@ -53,3 +55,5 @@ void ImprimeNotaSaidaMarvexQuimica(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaMarvex(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaOlvik(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaTormax(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaBrendil(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaQuistal(TF_Nota_Faturada*& janela);

@@ -69,6 +69,13 @@ class TF_Nota_Faturada {
   // Blanks on the left up to the width; a longer text whole.
   virtual std::string RetRec(const std::string& texto, int largura) = 0;
 
+  // The Brendil and Quistal forms' queries: the items by order item (SEQ_NOTA),
+  // the titles with their instalment values (SEQUENCIAL_NOTA_SAIDA) and the
+  // Quistal form's observations (SEQ_NOTA).
+  virtual data::TQuery& Q_Item_Pedido() = 0;
+  virtual data::TQuery& Q_TituloNota() = 0;
+  virtual data::TQuery& Q_Obs_Quist() = 0;
+
  protected:
   ~TF_Nota_Faturada() = default;
 };

@@ -755,12 +755,13 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
       (std::vector<std::string>{
           "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_impressao_nota_saida_avulsa_servico_Dolmars",
-          "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
+          "ex_impressao_nota_saida_brendil", "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
           "ex_impressao_nota_saida_corvane_continuo", "ex_impressao_nota_saida_corvane_ombrel",
           "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
           "ex_impressao_nota_saida_feston", "ex_impressao_nota_saida_kestrun",
           "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
-          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_runegat",
+          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_quistal",
+          "ex_impressao_nota_saida_runegat",
           "ex_impressao_nota_saida_tormax", "ex_impressao_nota_saida_viridel",
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
