@@ -10,53 +10,20 @@
 #include <mutex>
 #include <thread>
 
-#include "hostdb/DemoBrendilQuistal.h"
-#include "hostdb/DemoNotas.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Layouts.h"
-#include "tests/printouts/Fixtures.h"
-#include "tests/printouts/NotaFaturadaDupla.h"
+#include "tests/printouts/SelecaoTexto.h"
 
 namespace {
 
-using testeimpressao::BancoArquivo;
-using testeimpressao::Impressora;
 using testeimpressao::Linha;
 using testeimpressao::Texto;
 
-class QuistalTest : public ::testing::Test {
+class QuistalTest : public testeimpressao::SelecaoTextoTest {
  protected:
-  hostdb::TNotaCriada Nota(int itens, std::int64_t numero = 0, const std::string& situacao = "F",
-                           int titulos = 2) {
-    hostdb::TNotaDemo n;
-    n.Itens = hostdb::ItensDemo(itens);
-    n.NumeroNota = numero;
-    n.Situacao = situacao;
-    n.Titulos = titulos;
-    auto criada = hostdb::CriaNotaDemo(banco.Db(), n);
-    hostdb::ItemCargaDemo(banco.Db(), criada.Sequencial);
-    return criada;
-  }
-  std::vector<print::TTextPage> Imprime(const std::vector<std::int64_t>& notas) {
-    janela.Seleciona(notas, false);
-    TF_Nota_Faturada* f = &janela;
-    ImprimeNotaSaidaQuistal(f);
-    auto& jobs = impressora.preview ? impressora.previstos : impressora.impressos;
-    if (jobs.size() != 1) return {};
-    return jobs[0];
-  }
-  static std::string Coluna(const print::TTextPage& p, int linha, int coluna, int n) {
-    std::string l = Linha(p, linha);
-    return l.size() >= static_cast<size_t>(coluna) ? l.substr(coluna - 1, n) : "";
-  }
-  std::string Estado(std::int64_t s) {
-    return Texto(banco.Db(),
-                 "SELECT SITUACAO || '/' || NVL(TO_CHAR(NOTA_SAIDA), '-') || '/' || SERIE"
-                 " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-                 {{"S", s}});
-  }
+  QuistalTest() : SelecaoTextoTest(ImprimeNotaSaidaQuistal) {}
   std::string Documento(std::int64_t conta) {
     return Texto(banco.Db(),
                  "SELECT DOCUMENTO FROM ZELTA_VEN.CONTA_CORRENTE_PRODUTO"
@@ -96,10 +63,6 @@ class QuistalTest : public ::testing::Test {
                    " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
                    {{"K", 990 + k}, {"O", "OBSERVACAO FISCAL " + std::to_string(k)}, {"S", nota}});
   }
-
-  BancoArquivo banco;
-  Impressora impressora;
-  NotaFaturadaDupla janela{banco.Db()};
 };
 
 struct CasoFolhasQuistal {
