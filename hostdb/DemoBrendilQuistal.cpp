@@ -56,7 +56,7 @@ std::int64_t ContaCorrenteProdutoDemo(data::TDatabase& db, std::int64_t sequenci
   return conta;
 }
 
-void IndicesDemo(data::TDatabase& db) {
+void CriaIndicesDemo(data::TDatabase& db) {
   Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
   Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR')");
   Exec(db,

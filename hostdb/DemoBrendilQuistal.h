@@ -16,8 +16,8 @@ void ItemCargaDemo(data::TDatabase& db, std::int64_t sequencialNota);
 // invoice's order, with the order item and its batch; the entry's key.
 std::int64_t ContaCorrenteProdutoDemo(data::TDatabase& db, std::int64_t sequencialNota);
 
-// The indexes "REAL" (1) and "DOLAR" (2), the latter worth 5 from 2023-12-01
+// The demo's indexes "REAL" (1) and "DOLAR" (2), the latter worth 5 from 2023-12-01
 // and 6 from 2024-02-01.
-void IndicesDemo(data::TDatabase& db);
+void CriaIndicesDemo(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -206,7 +206,6 @@ class IndiceQuistal : public QuistalTest, public ::testing::WithParamInterface<C
 // value at the issue date converted; one outside any index its own value.
 TEST_P(IndiceQuistal, FourTitlesPrintConvertedByTheirIndex) {
   const CasoIndice& c = GetParam();
-  hostdb::IndicesDemo(banco.Db());
   auto nota = Nota(2, 0, "F", 5);  // 400,00 in five titles of 80,00
   if (c.indice)
     hostdb::Exec(banco.Db(),
