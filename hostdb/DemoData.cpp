@@ -17,6 +17,7 @@
 #include "hostdb/Sql.h"
 #include "hostdb/StandInsNFe.h"
 #include "hostdb/Users.h"
+#include "hostdb/DemoBrendilQuistal.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -364,6 +365,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaDistribuicaoDemo(db);
     CriaCargaContainerDemo(db);
     CriaNotasMarvexDemo(db);
+    CriaIndicesDemo(db);
     CriaNotasMarvexCPDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.

@@ -92,6 +92,8 @@ constexpr SchemaObject kObjects[] = {
     // 'E': a box holds QUANTIDADE_CAIXA units (quantities divide); otherwise they multiply.
     {"ZELTA_VEN.PRODUTO.METODO_CONVERSAO",
      "ALTER TABLE ZELTA_VEN.PRODUTO ADD METODO_CONVERSAO VARCHAR2(1)"},
+    {"ZELTA_AGR.PROPRIEDADE_RURAL.FONE",
+     "ALTER TABLE ZELTA_AGR.PROPRIEDADE_RURAL ADD FONE VARCHAR2(20)"},
 };
 
 }  // namespace

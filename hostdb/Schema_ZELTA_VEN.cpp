@@ -1075,6 +1075,21 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD CATEGORIA_SEROSA NUMBER(1) DEFAULT 0"},
     {"ZELTA_VEN.CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE",
      "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD CALCULA_ICMS_SOBRE_FRETE NUMBER(1) DEFAULT 0"},
+    // A load item's order and kind ('GE' general, 'EX' extra): the Brendil and Quistal forms
+    // print the invoices that have one of these.
+    {"ZELTA_VEN.ITEM_ROMANEIO.SEQUENCIAL_PEDIDO",
+     "ALTER TABLE ZELTA_VEN.ITEM_ROMANEIO ADD SEQUENCIAL_PEDIDO NUMBER(10)"},
+    {"ZELTA_VEN.ITEM_ROMANEIO.TIPO_ITEM",
+     "ALTER TABLE ZELTA_VEN.ITEM_ROMANEIO ADD TIPO_ITEM VARCHAR2(2)"},
+    // The driver's name as typed on the load, before the driver employee's.
+    {"ZELTA_VEN.ROMANEIO.NOME_MOTORISTA",
+     "ALTER TABLE ZELTA_VEN.ROMANEIO ADD NOME_MOTORISTA VARCHAR2(60)"},
+    // 'A': the category's titles are due on presentation ("C/APRES." on the invoice).
+    {"ZELTA_VEN.CATEGORIA_PEDIDO.VENCIMENTO_NOTA",
+     "ALTER TABLE ZELTA_VEN.CATEGORIA_PEDIDO ADD VENCIMENTO_NOTA VARCHAR2(1)"},
+    // An invoice item's own observation, printed under it.
+    {"ZELTA_VEN.ITEM_SAIDA_PRODUTO.OBSERVACAO",
+     "ALTER TABLE ZELTA_VEN.ITEM_SAIDA_PRODUTO ADD OBSERVACAO VARCHAR2(400)"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 //   ZELTA_FIS.BASE_ICMS_SUBSTITUICAO / VALOR_ICMS_SUBSTITUICAO(nota)  tax type 2
 //   ZELTA_FIS.VALOR_IPI / ALIQUOTA_ICMS(nota) tax type 3 sum; the highest ICMS rate
 //   ZELTA_PCP.NUMERO_CONTRATO(nota)          "CT-" and the order's number
+//   ZELTA_FIN.VALOR_INDICE(indice, data)     the index's last value on or before the date
 #include <string>
 
 #include "hostdb/Sql.h"

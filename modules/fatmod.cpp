@@ -116,3 +116,9 @@ ZELTA_EXPORT void ex_impressao_nota_saida_salvenor(TF_Nota_Faturada*& j) {
 ZELTA_EXPORT void ex_impressao_nota_saida_varnel(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaVarnel(j);
 }
+ZELTA_EXPORT void ex_impressao_nota_saida_brendil(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaBrendil(j);
+}
+ZELTA_EXPORT void ex_impressao_nota_saida_quistal(TF_Nota_Faturada*& j) {
+  ImprimeNotaSaidaQuistal(j);
+}

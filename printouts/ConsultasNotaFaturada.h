@@ -61,5 +61,21 @@ const std::string& ProximaNota();
 const std::string& TravaNumeracao();
 const std::string& EmpresasSelecao();
 const std::string& LinhaNumeracao();
+// The Brendil and Quistal forms' header statements (each invoice with a
+// general or extra load item of its order), the window's Q_Item_Pedido
+// (SEQ_NOTA: the products by order item, then the discounts, ICMS-group and
+// invoice observations as rows of ID_ITEM_SAIDA_PRODUTO 0), Q_TituloNota
+// (SEQUENCIAL_NOTA_SAIDA) and Q_Obs_Quist (SEQ_NOTA); the invoice marked
+// printed, the carrier's registry entity, the titles' index at a date and the
+// product account stamped with the form number.
+const std::string& ImprimeNotaBrendil();
+const std::string& ImprimeNotaQuistal();
+const std::string& ItemPedido();
+const std::string& TituloNota();
+const std::string& ObsQuist();
+const std::string& MarcaImpressa();
+const std::string& EntidadeTransportadora();
+const std::string& IndiceTitulos();
+const std::string& CarimbaContaCorrenteProduto();
 
 }  // namespace consultas

@@ -308,6 +308,7 @@ struct TTextoLinha {
   int Coluna;
   std::string Texto;
   TFonte Fonte;
+  int Desloca = 0;  // lines below the row's first
 };
 
 // One line (or a few, for a tall row) of the item area.
@@ -357,6 +358,17 @@ std::vector<TLinhaCorpo> LinhasDosItens(const TContexto& ctx, const TLayout& lay
       TLinhaCorpo l;
       Textos(ctx, item, r.Produto, l);
       l.Valor = r.ColunaValor ? item.Numero(r.ColunaValor) : 0;
+      if (r.ObsProduto && !item.Nulo(r.ObsProduto)) {
+        std::string obs = item.Texto(r.ObsProduto);
+        bool longa = rtl::Length(obs) > r.ObsProdutoCorte;
+        l.Textos.push_back({r.ObsProdutoColuna, longa ? Trecho(obs, 1, r.ObsProdutoCorte) : obs,
+                            r.ObsProdutoFonte, 1});
+        if (longa)
+          l.Textos.push_back({r.ObsProdutoColuna,
+                              Trecho(obs, r.ObsProdutoCorte + 1, r.ObsProdutoResto),
+                              r.ObsProdutoFonte, 2});
+        l.Altura = l.Peso = longa ? 3 : 2;
+      }
       if (r.ColunaPecas) {
         std::string texto = TextoEmUmaLinha(RemoveAcentos(item.Texto(r.ColunaPecas)));
         auto pecas = Pecas(texto, r.PecaLargura, r.PecasMax);
@@ -373,10 +385,11 @@ std::vector<TLinhaCorpo> LinhasDosItens(const TContexto& ctx, const TLayout& lay
       }
       continue;
     }
-    if (item.Nulo(r.ColunaObservacao)) {
+    if (!r.ColunaObservacao || item.Nulo(r.ColunaObservacao)) {
       TLinhaCorpo l;
       Textos(ctx, item, r.Texto, l);
       l.Peso = r.PesoTexto;
+      l.Altura = r.AlturaTexto;
       l.Valor = r.ColunaValor && r.SomaTexto ? item.Numero(r.ColunaValor) : 0;
       linhas.push_back(l);
       continue;
@@ -384,8 +397,8 @@ std::vector<TLinhaCorpo> LinhasDosItens(const TContexto& ctx, const TLayout& lay
     double valor = r.ColunaValor && r.SomaObservacao ? item.Numero(r.ColunaValor) : 0;
     if (r.ObservacaoUmaLinha) {
       TLinhaCorpo l;
-      l.Textos.push_back(
-          {r.ColunaObs, TextoEmUmaLinha(item.Texto(r.ColunaObservacao)), r.FonteObs});
+      l.Textos.push_back({r.ColunaObs, TextoEmUmaLinha(item.Texto(r.ColunaObservacao)), r.FonteObs,
+                          r.LinhaObservacao});
       l.Peso = r.PesoObservacao;
       l.Altura = r.AlturaObservacao;
       l.Valor = valor;
@@ -507,9 +520,9 @@ TPlano Planeja(const TLayout& lay, const std::vector<TLinhaCorpo>& linhas) {
     if (quebra) {
       bool de = (a.DeTransporte || !a.CamposDeTransporte.empty()) &&
                 (!a.DeTransporteSoComValor || levado != 0);
-      p.Quebras.push_back({folha, linha + 1, levado, de});
+      p.Quebras.push_back({folha, linha + 1 + a.SaltoATransportar, levado, de});
       ++folha;
-      linha = a.LinhaAntes;
+      linha = a.LinhaAntesSeguinte ? a.LinhaAntesSeguinte : a.LinhaAntes;
       usado = 0;
       if (de) {
         ++linha;
@@ -593,8 +606,9 @@ std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
 std::vector<TRegistro> Itens(TExecucao& ex, const TRegistro& cab) {
   TF_Nota_Faturada& j = ex.Janela;
   const TLayout& lay = ex.Layout;
-  data::TQuery& q =
-      lay.Itens == TLayout::TItens::Lurvane ? j.Q_Item_Nota_Lurvane() : j.Q_Item_Nota();
+  data::TQuery& q = lay.Itens == TLayout::TItens::Lurvane  ? j.Q_Item_Nota_Lurvane()
+                    : lay.Itens == TLayout::TItens::Pedido ? j.Q_Item_Pedido()
+                                                           : j.Q_Item_Nota();
   q.Close();
   if (lay.Itens == TLayout::TItens::Frig) q.SetSQL(j.Q_Item_Nota_Frig());
   if (lay.Itens == TLayout::TItens::Runegat) q.SetSQL(j.Q_Item_Nota_Runegat());
@@ -609,7 +623,9 @@ std::vector<TRegistro> Itens(TExecucao& ex, const TRegistro& cab) {
       q.SetSQL(j.Q_Item_Nota_MetodoC());
   }
   const char* parametro =
-      lay.Itens == TLayout::TItens::Lurvane ? "SEQ_NOTA" : "SEQUENCIAL_NOTA_SAIDA";
+      lay.Itens == TLayout::TItens::Lurvane || lay.Itens == TLayout::TItens::Pedido
+          ? "SEQ_NOTA"
+          : "SEQUENCIAL_NOTA_SAIDA";
   q.ParamByName(parametro)->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
   q.Open();
   auto rows = LeTodos(q);
@@ -705,6 +721,7 @@ double NumeroDocumento(TExecucao& ex, const TRegistro& cab, bool grava) {
   double& inicial = ex.Janela.numero_nota_inicial();
   if (lay.Numeracao == TNumeracao::ProprioNumero) return cab.Numero("NOTA_SAIDA");
   bool digitado = ex.Janela.controla_formulario() > 0;
+  if (lay.Numeracao == TNumeracao::ProprioOuDigitado && !digitado) return cab.Numero("NOTA_SAIDA");
   bool escreveria = grava || (ex.Preview && GravariaNaImpressao(ex, cab));
   if (!escreveria) {
     // A reprint shows its own number; a typed number that no write-back
@@ -715,7 +732,10 @@ double NumeroDocumento(TExecucao& ex, const TRegistro& cab, bool grava) {
   double numero;
   if (digitado) {
     numero = inicial + (ex.Preview && lay.NumeroAvanca ? ex.Previstos : 0);
-    if (!TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
+    // A typed number that only marks the invoice needs no number row.
+    bool tabela =
+        lay.Gravacao != TGravacao::MarcaImpressa && lay.Gravacao != TGravacao::AtualizaNotaOuMarca;
+    if (tabela && !TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
   } else {
     if (grava) TravaNumeracao(ex.Db);
     if (!TemLinhaNumeracao(ex.Db, empresa)) throw ERecusa(SemNumeracao(empresa));
@@ -724,6 +744,23 @@ double NumeroDocumento(TExecucao& ex, const TRegistro& cab, bool grava) {
   }
   if (grava) AvisaNumeroTomado(empresa, numero);
   return numero;
+}
+
+// The invoice printed, with a typed number that number and series 'U'; only
+// while no other workstation has printed it.
+void MarcaImpressa(TExecucao& ex, const TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  data::TQuery q(&ex.Db);
+  q.SetSQLText(consultas::MarcaImpressa());
+  q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+  q.ParamByName("digitado")
+      ->SetValue(rtl::Variant(static_cast<long long>(ex.Janela.controla_formulario() > 0)));
+  q.ParamByName("sequencial_nota_saida")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
+  q.ExecSQL();
+  if (q.RowsAffected() == 0)
+    throw ERecusa("A nota de sequencial " + cab.Texto("SEQUENCIAL_NOTA_SAIDA") +
+                  " foi impressa em outra estação enquanto esta impressão era preparada. Nada "
+                  "foi gravado para ela; as notas anteriores ficaram impressas.");
 }
 
 void Escreve(TExecucao& ex, const TContexto& ctx) {
@@ -738,6 +775,18 @@ void Escreve(TExecucao& ex, const TContexto& ctx) {
   switch (ex.Layout.Gravacao) {
     case TGravacao::Nenhuma:
       return;
+    case TGravacao::MarcaImpressa:
+      MarcaImpressa(ex, ctx);
+      return;
+    case TGravacao::AtualizaNotaOuMarca: {
+      // The invoice is claimed first: the window's block would number it again.
+      MarcaImpressa(ex, ctx);
+      if (j.controla_formulario() > 0) return;
+      data::TQuery& q = j.Q_Atualiza_Nota();
+      comum(q);
+      q.ExecSQL();
+      return;
+    }
     case TGravacao::AtualizaNotaC: {
       data::TQuery& q = j.Q_Atualiza_NotaC();
       comum(q);
@@ -941,14 +990,15 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
       rd.Novapagina();
       ++folhaAtual;
       cabecalho(folhaAtual);
-      if (q.DeTransporte)
-        ColocaTodos(ctx, &transporte, area.CamposDeTransporte, area.LinhaAntes + 1);
+      int antes = area.LinhaAntesSeguinte ? area.LinhaAntesSeguinte : area.LinhaAntes;
+      if (q.DeTransporte) ColocaTodos(ctx, &transporte, area.CamposDeTransporte, antes + 1);
       if (q.DeTransporte && area.DeTransporte)
         ctx.Imp(
-            area.LinhaAntes + 1, area.ColunaDeTransporte,
+            antes + 1, area.ColunaDeTransporte,
             std::string(area.DeTransporte) + rtl::FormatFloat(area.MascaraDeTransporte, q.Valor));
     }
-    for (const TTextoLinha& t : linhas[k].Textos) ctx.Imp(pos.Linha, t.Coluna, t.Texto, t.Fonte);
+    for (const TTextoLinha& t : linhas[k].Textos)
+      ctx.Imp(pos.Linha + t.Desloca, t.Coluna, t.Texto, t.Fonte);
   }
   ctx.Linha = plano.UltimaLinha;
   ColocaTodos(ctx, nullptr, lay.Rodape, 0);
@@ -1105,14 +1155,21 @@ void Executa(TExecucao& ex, bool viaPreview) {
         ctx.Itens = Itens(ex, cab);
         bool renumera =
             RenumeraTitulos(lay) && (grava || (ex.Preview && GravariaNaImpressao(ex, cab)));
+        // The window's block renumbers the titles of a number taken under the lock.
+        bool renumeraBloco = lay.Gravacao == TGravacao::AtualizaNotaOuMarca &&
+                             ex.Janela.controla_formulario() == 0 &&
+                             (grava || (ex.Preview && GravariaNaImpressao(ex, cab)));
+        ctx.Valores["TITULOS_RENUMERADOS"] = renumera || renumeraBloco ? "S" : "N";
         std::vector<TRegistro> titulos = Titulos(ex, cab);
         if (renumera)
           for (TRegistro& t : titulos)
             t.Define("NUMERO_TITULO", TituloRenumerado(ctx.Numero, t.Texto("NUMERO_TITULO")));
         Compoe(lay, rd, ctx, titulos);
-        if (grava) {
+        bool impresso = lay.Impresso && !ex.Preview;
+        if (grava || impresso) {
           tx.Inicia();
-          Escreve(ex, ctx);
+          if (grava) Escreve(ex, ctx);
+          if (impresso) lay.Impresso(ctx);
           tx.Confirma();
         }
         if (lay.Numeracao != TNumeracao::ProprioNumero) {
@@ -1383,6 +1440,24 @@ std::string DocumentoTransportadora(const TRegistro& cab) {
   if (cgc != "." && tipo == "J") return FormataCNPJ(cgc);
   if (cgc != "." && tipo == "F") return FormataCPF(cgc);
   return cgc;
+}
+
+std::string DocumentoEntidadeTransportadora(TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  auto digitos = [](const std::string& t) {
+    std::string d;
+    for (char c : t)
+      if (c >= '0' && c <= '9') d += c;
+    return d;
+  };
+  if (!cab.Nulo("SEQUENCIAL_TRANSPORTADORA")) {
+    auto entidade = Linhas(ctx, consultas::EntidadeTransportadora(), "SEQUENCIAL_TRANSP",
+                           cab.Valor("SEQUENCIAL_TRANSPORTADORA"));
+    if (!entidade.empty())
+      return CortaDocumento(digitos(entidade.front().Texto("CPF_CNPJ")),
+                            entidade.front().Texto("TIPO_ENTIDADE") == "J" ? "J" : "F");
+  }
+  return CortaDocumento(digitos(cab.Texto("CGC_TRANSPORTADORA")), "J");
 }
 
 std::vector<std::string> ClassificacoesDaNota(TContexto& ctx, size_t maximo) {

@@ -181,6 +181,7 @@ constexpr TCampo Val(int linha, int coluna, const char* nome) {
 //   "UTILIZA_SELO_FISCAL", "PERCENTUAL_BASE_ZERO"  "S"/"N" of the company's parameters
 //   "FOLHA"/"FOLHAS" the sheet in hand and the sheets of the document, "00"
 //   "VARIAS_FOLHAS" "S" when the document takes more than one sheet
+//   "TITULOS_RENUMERADOS" "S" when the document's write-back renumbers its titles
 
 // ---------------------------------------------------------------- the layout
 
@@ -192,6 +193,8 @@ enum class TNumeracao {
   Trava,          // the company's next number under the lock (or the typed one)
   TravaSemZeros,  // the same, skipping a number whose last six digits are zeros
   ProprioNumero,  // the invoice's own NOTA_SAIDA
+  // The invoice's own NOTA_SAIDA, or the typed one advancing per invoice.
+  ProprioOuDigitado,
 };
 
 enum class TGravacao {
@@ -201,6 +204,11 @@ enum class TGravacao {
   SituacaoSerie,     // situation, the company's series and the order's print date
   SerieObrigatoria,  // the same with the company's series as it stands, refused when it has none
   MarcaNFe,          // the invoice's e-document row marked 'A'
+  // Printed ('I'), and with a typed number that number and series 'U'; refused
+  // when another workstation printed the invoice meanwhile.
+  MarcaImpressa,
+  // The window's Q_Atualiza_Nota under the lock's number; MarcaImpressa when typed.
+  AtualizaNotaOuMarca,
 };
 
 enum class TGuarda {
@@ -250,6 +258,18 @@ struct TRegrasItens {
   int PecaLargura = 0;
   int PecasMax = 0;
   std::span<const TCampo> ProdutoFim;
+  // Lines below its first that an observation row's one-line text stands on.
+  int LinhaObservacao = 0;
+  // Lines the other rows take (0: they only count).
+  int AlturaTexto = 1;
+  // A product's own observation on the lines below it, in the same row: the
+  // whole text when it has at most ObsProdutoCorte characters, else that many
+  // and the next ObsProdutoResto on a second line.
+  const char* ObsProduto = nullptr;
+  int ObsProdutoColuna = 1;
+  TFonte ObsProdutoFonte = 0;
+  int ObsProdutoCorte = 0;
+  int ObsProdutoResto = 0;
 };
 
 // What follows the items inside the item area.
@@ -284,6 +304,8 @@ struct TArea {
   std::span<const TCampo> CamposATransportar;
   std::span<const TCampo> CamposDeTransporte;
   std::span<const TCampo> Continua;  // marks of a sheet that continues
+  int LinhaAntesSeguinte = 0;  // the running line before a further sheet's first (0: LinhaAntes)
+  int SaltoATransportar = 0;   // blank lines between a sheet's last row and its carried amount
 };
 
 // Titles of the invoice: fixed slots, or a running strip.
@@ -340,7 +362,7 @@ struct TLayout {
   // selection and queries
   TCanal Canal = TCanal::Chave0;
   const char* ConsultaCabecalho = nullptr;  // own statement; nullptr: sql_impressao
-  enum class TItens { Frig, Padrao, Lurvane, Servico, Runegat, Geral } Itens = TItens::Frig;
+  enum class TItens { Frig, Padrao, Lurvane, Servico, Runegat, Geral, Pedido } Itens = TItens::Frig;
   // numbering and write-back
   TNumeracao Numeracao = TNumeracao::Trava;
   bool NumeroAvanca = true;  // typed numbers advance per written invoice
@@ -365,6 +387,9 @@ struct TLayout {
   // the statement of Q_Item_Nota_MetodoC; when given, in place of the item
   // kind's own rule.
   std::vector<std::string> ItensMetodoC;
+  // In every printing run (reprints too), in the document's transaction
+  // after its write-back.
+  TGancho Impresso;
 };
 
 // What a hook works on.
@@ -446,6 +471,9 @@ std::vector<std::string> ObservacoesDaNota(TContexto& ctx);
 // The carrier's document: as stored when it is ".", else punctuated as a CNPJ
 // for TIPO_PESSOA_TRANSP "J" or a CPF for "F".
 std::string DocumentoTransportadora(const TRegistro& cab);
+// The carrier's document from its registry entity (a CNPJ for entity type
+// "J", else a CPF); without a carrier or an entity, CGC_TRANSPORTADORA as a CNPJ.
+std::string DocumentoEntidadeTransportadora(TContexto& ctx);
 // The classification pairs of the invoice's products ("code-NCM"), at most maximo.
 std::vector<std::string> ClassificacoesDaNota(TContexto& ctx, size_t maximo);
 // The observation rows of the window's Q_Observacao under Q_Observacao_MetodoC.

@@ -13,7 +13,9 @@ std::vector<const TLayout*> TodosLayouts() {
           &LayoutPelmor(),
           &LayoutMarvexCP(),
           &LayoutSalvenor(),
-          &LayoutVarnel()};
+          &LayoutVarnel(),
+          &LayoutBrendil(),
+          &LayoutQuistal()};
 }
 
 }  // namespace impressao

@@ -26,6 +26,8 @@ const TLayout& LayoutMarvexQuimica();
 const TLayout& LayoutMarvex();
 const TLayout& LayoutOlvik();
 const TLayout& LayoutTormax();
+const TLayout& LayoutBrendil();
+const TLayout& LayoutQuistal();
 // The service-invoice form printed for the host.
 const TLayout& LayoutDolmarsServico();
 const TLayout& LayoutPelmor();
@@ -61,3 +63,5 @@ void ImprimeNotaSaidaPelmor(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaMarvexCP(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaSalvenor(TF_Nota_Faturada*& janela);
 void ImprimeNotaSaidaVarnel(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaBrendil(TF_Nota_Faturada*& janela);
+void ImprimeNotaSaidaQuistal(TF_Nota_Faturada*& janela);

@@ -83,6 +83,12 @@ class TF_Nota_Faturada {
   virtual const rtl::TStringList& Q_DuplicataSemTitulo() const = 0;
   virtual std::string& CondEspeciais() = 0;
   virtual bool& VerificouCondEspeciais() = 0;
+  // The Brendil and Quistal forms' queries: the items by order item (SEQ_NOTA),
+  // the titles with their instalment values (SEQUENCIAL_NOTA_SAIDA) and the
+  // Quistal form's observations (SEQ_NOTA).
+  virtual data::TQuery& Q_Item_Pedido() = 0;
+  virtual data::TQuery& Q_TituloNota() = 0;
+  virtual data::TQuery& Q_Obs_Quist() = 0;
 
  protected:
   ~TF_Nota_Faturada() = default;

@@ -323,13 +323,13 @@ TEST_F(DuplicataTexto, QuistalPrintsTheIndexedValueOrTheTitlesOwnAndRefusesInvoi
   auto nota = Nota();
   auto ts = Titulos(nota.Sequencial);
   hostdb::Exec(banco.Db(),
-               "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (3, 'UFR')");
+               "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (90, 'UFR')");
   hostdb::Exec(banco.Db(),
                "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR)"
-               " VALUES (3, :D, 2)",
+               " VALUES (90, :D, 2)",
                {{"D", rtl::TDateTime(45200)}});
   hostdb::Exec(banco.Db(),
-               "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 3"
+               "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 90"
                " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
                {{"T", ts[1]}});
   hostdb::Exec(banco.Db(),

@@ -45,6 +45,10 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     rd_[0].TamanhoQteColunas = 170;
     rd_[0].FonteTamanhoPadrao = print::S20cpp;
     rd_[0].OnCancel = [] { rtl::Abort(); };
+    for (auto* q : {&itemPedido_, &tituloNota_, &obsQuist_}) q->SetDatabase(&db);
+    itemPedido_.SetSQLText(consultas::ItemPedido());
+    tituloNota_.SetSQLText(consultas::TituloNota());
+    obsQuist_.SetSQLText(consultas::ObsQuist());
   }
 
   // What the print button files before the call: key 0 for "FRIG" and "SOAP"
@@ -111,6 +115,9 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     int n = static_cast<int>(texto.size());
     return n >= largura ? texto : std::string(static_cast<size_t>(largura - n), ' ') + texto;
   }
+  data::TQuery& Q_Item_Pedido() override { return itemPedido_; }
+  data::TQuery& Q_TituloNota() override { return tituloNota_; }
+  data::TQuery& Q_Obs_Quist() override { return obsQuist_; }
 
   std::string& sql_impressao_duplicata() override { return sqlDuplicata_; }
   print::TRDprint& RDPrintDup() override { return rdDup_; }
@@ -162,4 +169,5 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   data::TQuery duplicata_, duplicataQuistal_, tituloObservacao_;
   rtl::TStringList semTitulo_;
   bool duplicatasProntas_ = PreparaDuplicatas();
+  data::TQuery itemPedido_, tituloNota_, obsQuist_;
 };
