@@ -1457,4 +1457,8 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
   return problemas;
 }
 
+void ColocaCampos(TContexto& ctx, std::span<const TCampo> campos, int linhaCorrente) {
+  ColocaTodos(ctx, nullptr, campos, linhaCorrente);
+}
+
 }  // namespace impressao

@@ -490,4 +490,8 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
                                        int linhaCorrente = 0,
                                        std::optional<print::TFonteTamanhoPadrao> pitch = {});
 
+// Places fields on the page in hand: header fields read the context's
+// header row, running-line fields take linhaCorrente.
+void ColocaCampos(TContexto& ctx, std::span<const TCampo> campos, int linhaCorrente = 0);
+
 }  // namespace impressao

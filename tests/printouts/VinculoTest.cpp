@@ -32,7 +32,8 @@ TEST(Vinculo, EveryPrintoutExportBindsByItsExactName) {
       reinterpret_cast<void* (*)(const char*)>(dlsym(modulo, "teste_endereco_exportacao"));
   ASSERT_NE(endereco, nullptr);
   auto nomes = ExportacoesImpressao();
-  EXPECT_EQ(nomes.size(), 18u);  // the seventeen outbound forms and the service invoice
+  // the seventeen outbound forms, the service invoice and the five bank slips
+  EXPECT_EQ(nomes.size(), 23u);
   for (const std::string& nome : nomes) {
     EXPECT_EQ(endereco(nome.c_str()), dlsym(modulo, nome.c_str())) << nome;
     EXPECT_NE(endereco(nome.c_str()), nullptr) << nome;
