@@ -748,13 +748,14 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
-  // The control exports and the outbound-invoice printouts, names as the
-  // configuration spells them.
+  // The control exports and the outbound-invoice and bank-slip printouts,
+  // names as the configuration and the bank rows spell them.
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
           "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
-          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_boleto_varnel",
+          "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
           "ex_impressao_nota_saida_corvane_continuo", "ex_impressao_nota_saida_corvane_ombrel",
           "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
@@ -762,6 +763,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
           "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_runegat",
           "ex_impressao_nota_saida_tormax", "ex_impressao_nota_saida_viridel",
+          "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+          "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",
