@@ -221,8 +221,7 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
                      {{"N", r.Notas.front().Nota}})
                   .AsInteger();
   // The text-printer slip printouts of the banks, and two banks that print only that way.
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (356, 'BANCO REAL S.A.')");
+  Exec(db, "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (356, 'BANCO REAL S.A.')");
   Exec(db,
        "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME)"
        " VALUES (85, 'CREDINOSP COOPERATIVA DE CRÉDITO')");

@@ -93,7 +93,7 @@ ZELTA_EXPORT void ex_impressao_nota_saida_marvex(TF_Nota_Faturada*& j) {
 // Bank-slip printouts, bound by name from the bank's PROCEDURE_IMPRIME_BOLETO;
 // each receives the slip dialog's slip query and text printer.
 ZELTA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(data::TQuery*& q,
-                                                               print::TRDprint*& rd) {
+                                                                print::TRDprint*& rd) {
   ImprimeBoletosNotaSaidaBancoDoBrasil(q, rd);
 }
 ZELTA_EXPORT void ex_imprime_boletos_nota_saida_bradesco(data::TQuery*& q, print::TRDprint*& rd) {

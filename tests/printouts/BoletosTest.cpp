@@ -318,6 +318,28 @@ TEST_F(BoletosTest, ANumberTakenStopsTheRunAfterTheSlipsBeforeIt) {
   EXPECT_EQ(impressora.mensagens.size(), 1u);
 }
 
+// A title gone since the dialog listed it stops the run at it, the slips
+// before it printed and kept.
+TEST_F(BoletosTest, ATitleGoneMeanwhileStopsTheRunAtIt) {
+  auto n = Nota(3);
+  const std::string terceiro = Titulo(banco.Db(), "NUMERO_TITULO", n.Titulos[2]);
+  auto antes = impressao::SetGanchoBoletoNumerado([&](double titulo, const std::string&) {
+    if (static_cast<std::int64_t>(titulo) == n.Titulos[0])
+      hostdb::Exec(banco.Db(),
+                   "DELETE FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", n.Titulos[2]}});
+  });
+  DetalheImpressaoDupla dialogo(banco.Db());
+  EXPECT_THROW(dialogo.Imprime(ImprimeBoletosNotaSaidaBancoDoBrasil, {n.Nota}, 1000), rtl::EAbort);
+  impressao::SetGanchoBoletoNumerado(antes);
+  EXPECT_EQ(Titulo(banco.Db(), "NUMERO_TITULO_BANCO", n.Titulos[1]), "1001");
+  EXPECT_EQ(Paginas().size(), 2u);
+  ASSERT_EQ(impressora.mensagens.size(), 1u);
+  EXPECT_EQ(
+      impressora.mensagens[0],
+      "O título " + terceiro + " não existe mais. Os boletos anteriores a ele foram impressos.");
+}
+
 // No text of a form falls off its page or overlaps another always printed.
 TEST(BoletosGrade, NoTextOffThePageAndNoOverlap) {
   for (const impressao::TLayoutBoleto* l : impressao::TodosLayoutsBoleto()) {
