@@ -1,6 +1,7 @@
 #include "hostdb/DemoBoletos.h"
 
 #include <string>
+#include <utility>
 
 #include "hostdb/DemoNotas.h"
 #include "hostdb/Sql.h"
@@ -219,6 +220,18 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
                      " = :N",
                      {{"N", r.Notas.front().Nota}})
                   .AsInteger();
+  // The text-printer slip printouts of the banks, and two banks that print only that way.
+  Exec(db, "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (356, 'BANCO REAL S.A.')");
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME)"
+       " VALUES (85, 'CREDINOSP COOPERATIVA DE CRÉDITO')");
+  for (const auto& [banco, procedimento] :
+       {std::pair<int, const char*>{1, "ex_imprime_boletos_nota_saida_banco_do_brasil"},
+        {237, "ex_imprime_boletos_nota_saida_bradesco"},
+        {356, "ex_imprime_boletos_nota_saida_real"},
+        {85, "ex_imprime_boletos_nota_saida_credinosp"}})
+    Exec(db, "UPDATE ZELTA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = :P WHERE CODIGO_BANCO = :B",
+         {{"P", std::string(procedimento)}, {"B", banco}});
   return r;
 }
 

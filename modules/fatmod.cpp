@@ -6,6 +6,7 @@
 #include "modules/Exports.h"
 #include "printouts/Layouts.h"
 #include "printouts/Duplicata.h"
+#include "printouts/Boletos.h"
 
 namespace {
 
@@ -121,4 +122,23 @@ ZELTA_EXPORT void ex_impressao_nota_saida_brendil(TF_Nota_Faturada*& j) {
 }
 ZELTA_EXPORT void ex_impressao_nota_saida_quistal(TF_Nota_Faturada*& j) {
   ImprimeNotaSaidaQuistal(j);
+}
+
+// Bank-slip printouts, bound by name from the bank's PROCEDURE_IMPRIME_BOLETO;
+// each receives the slip dialog's slip query and text printer.
+ZELTA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(data::TQuery*& q,
+                                                                print::TRDprint*& rd) {
+  ImprimeBoletosNotaSaidaBancoDoBrasil(q, rd);
+}
+ZELTA_EXPORT void ex_imprime_boletos_nota_saida_bradesco(data::TQuery*& q, print::TRDprint*& rd) {
+  ImprimeBoletosNotaSaidaBradesco(q, rd);
+}
+ZELTA_EXPORT void ex_imprime_boletos_nota_saida_credinosp(data::TQuery*& q, print::TRDprint*& rd) {
+  ImprimeBoletosNotaSaidaCredinosp(q, rd);
+}
+ZELTA_EXPORT void ex_imprime_boletos_nota_saida_real(data::TQuery*& q, print::TRDprint*& rd) {
+  ImprimeBoletosNotaSaidaReal(q, rd);
+}
+ZELTA_EXPORT void ex_impressao_boleto_varnel(data::TQuery*& q, print::TRDprint*& rd) {
+  ImprimeBoletoVarnel(q, rd);
 }

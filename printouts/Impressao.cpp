@@ -1573,4 +1573,8 @@ int ResumoIcmsDeduzido(TContexto& ctx, int linha, const TColunasResumo& c, doubl
   return linha;
 }
 
+void ColocaCampos(TContexto& ctx, std::span<const TCampo> campos, int linhaCorrente) {
+  ColocaTodos(ctx, nullptr, campos, linhaCorrente);
+}
+
 }  // namespace impressao

@@ -534,5 +534,8 @@ TRegistro ParametrosDaEmpresa(TContexto& ctx);
 // observation column when c.Observacao is 0.
 int ResumoIcmsDeduzido(TContexto& ctx, int linhaAntes, const TColunasResumo& c,
                        double deducaoBase, double deducaoImposto);
+// Places fields on the page in hand: header fields read the context's
+// header row, running-line fields take linhaCorrente.
+void ColocaCampos(TContexto& ctx, std::span<const TCampo> campos, int linhaCorrente = 0);
 
 }  // namespace impressao

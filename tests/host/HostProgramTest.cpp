@@ -748,13 +748,14 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
-  // The control exports, the outbound-invoice printouts and the trade bills,
-  // names as the configuration spells them.
+  // The control exports, the outbound-invoice printouts, the trade bills and
+  // the bank-slip printouts, names as the configuration and the bank rows spell them.
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
           "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
-          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_duplicata_halvorn",
+          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_boleto_varnel",
+          "ex_impressao_duplicata_halvorn",
           "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
           "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
@@ -769,6 +770,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_saida_runegat",
           "ex_impressao_nota_saida_salvenor", "ex_impressao_nota_saida_tormax",
           "ex_impressao_nota_saida_varnel", "ex_impressao_nota_saida_viridel",
+          "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
+          "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
           "executa_faturamento"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",
