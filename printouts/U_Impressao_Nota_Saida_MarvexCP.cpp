@@ -229,7 +229,8 @@ TLayout Monta() {
   l.Nome = "MarvexCP";
   l.Impressora = 0;
   l.Linhas = 66;
-  l.Colunas = 96;
+  // As the Marvex form: its boxes run to column 157 at 20 characters per inch.
+  l.Colunas = 166;
   l.Lpp = print::Seis;
   l.Pitch = print::S20cpp;
   l.PortaPorFaturamento = true;

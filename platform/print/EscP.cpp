@@ -88,10 +88,10 @@ std::string EscPJob(const std::vector<TTextPage>& pages) {
     // blanks is a line on paper).
     int lastLine = 0;
     for (int l = 1; l <= page.Linhas(); ++l)
-      for (int c = 1; c <= page.Colunas() && lastLine < l; ++c)
+      for (int c = 1; c <= page.Largura(l) && lastLine < l; ++c)
         if (!page.Celula(l, c).Ch.empty()) lastLine = l;
     for (int l = 1; l <= lastLine; ++l) {
-      for (int c = 1; c <= page.Colunas();) {
+      for (int c = 1; c <= page.Largura(l);) {
         const TTextCell& cell = page.Celula(l, c);
         if (cell.Ch.empty()) {
           ++c;
@@ -102,7 +102,7 @@ std::string EscPJob(const std::vector<TTextPage>& pages) {
                            static_cast<char>(position >> 8)};
         out += RunStart(cell.Fonte, cpi);
         int end = c;
-        for (; end <= page.Colunas(); ++end) {
+        for (; end <= page.Largura(l); ++end) {
           const TTextCell& next = page.Celula(l, end);
           if (next.Ch.empty() || next.Fonte != cell.Fonte) break;
           AppendLatin1(out, next.Ch);
@@ -145,7 +145,7 @@ std::string ArquivoBruto(const std::vector<TTextPage>& pages) {
     out += std::string{ESC, '\x0F'} + "\r\n";
     for (int l = 2; l <= page.Linhas(); ++l) {
       int fim = 0;
-      for (int c = 1; c <= page.Colunas(); ++c)
+      for (int c = 1; c <= page.Largura(l); ++c)
         if (!page.Celula(l, c).Ch.empty()) fim = c;
       for (int c = 1; c <= fim; ++c) {
         const std::string& ch = page.Celula(l, c).Ch;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include <QString>
 
@@ -94,7 +95,9 @@ void TTextPage::Formatar(int linhas, int colunas, TTamanhoQteLPP lpp, TFonteTama
   linhas = std::max(linhas, 1);
   colunas = std::max(colunas, 1);
   cells_.resize(static_cast<size_t>(linhas));
-  for (auto& row : cells_) row.resize(static_cast<size_t>(colunas));
+  // Text already past the new width stays, as later text past it would.
+  for (auto& row : cells_)
+    if (row.size() < static_cast<size_t>(colunas)) row.resize(static_cast<size_t>(colunas));
   colunas_ = colunas;
   lpp_ = lpp;
   fonte_ = fonte;
@@ -107,13 +110,28 @@ void TTextPage::Escrever(int linha, int coluna, const std::vector<std::string>& 
   for (size_t k = 0; k < chars.size(); ++k) {
     const long col = coluna + static_cast<long>(k);
     if (col < 1) continue;
-    if (col > colunas_) break;
+    if (col > std::max(colunas_, kColunasAlem)) break;
+    if (col > static_cast<long>(row.size())) row.resize(static_cast<size_t>(col));
     row[static_cast<size_t>(col - 1)] = TTextCell{chars[k], fonte};
   }
 }
 
+int TTextPage::Largura(int linha) const {
+  return static_cast<int>(cells_.at(static_cast<size_t>(linha - 1)).size());
+}
+
+int TTextPage::LarguraMaxima() const {
+  size_t largura = static_cast<size_t>(colunas_);
+  for (const auto& row : cells_) largura = std::max(largura, row.size());
+  return static_cast<int>(largura);
+}
+
 const TTextCell& TTextPage::Celula(int linha, int coluna) const {
-  return cells_.at(static_cast<size_t>(linha - 1)).at(static_cast<size_t>(coluna - 1));
+  static const TTextCell kVazia;
+  const auto& row = cells_.at(static_cast<size_t>(linha - 1));
+  if (coluna < 1) throw std::out_of_range("coluna");
+  if (coluna > static_cast<int>(row.size())) return kVazia;
+  return row[static_cast<size_t>(coluna - 1)];
 }
 
 std::string TTextPage::TextoLinha(int linha) const {
@@ -141,14 +159,14 @@ std::string TextoPagina(const TTextPage& page, int numero) {
     std::snprintf(number, sizeof number, "%3d", l);
     out += std::string(number) + "|" + page.TextoLinha(l) + "\n";
     std::string runs;
-    for (int c = 1; c <= page.Colunas();) {
+    for (int c = 1; c <= page.Largura(l);) {
       const TTextCell& cell = page.Celula(l, c);
       if (cell.Ch.empty() || cell.Fonte == 0) {
         ++c;
         continue;
       }
       int end = c;
-      while (end + 1 <= page.Colunas() && !page.Celula(l, end + 1).Ch.empty() &&
+      while (end + 1 <= page.Largura(l) && !page.Celula(l, end + 1).Ch.empty() &&
              page.Celula(l, end + 1).Fonte == cell.Fonte)
         ++end;
       runs += " " + std::to_string(c) + "-" + std::to_string(end) + " " + NomeFonte(cell.Fonte);

@@ -44,14 +44,21 @@ class TTextPage {
   TTamanhoQteLPP LPP() const { return lpp_; }
   TFonteTamanhoPadrao FontePadrao() const { return fonte_; }
 
-  // Takes a new geometry; cells outside it are lost.
+  // Takes a new geometry; lines past it are lost.
   void Formatar(int linhas, int colunas, TTamanhoQteLPP lpp, TFonteTamanhoPadrao fonte);
 
-  // Places characters from the 1-based line and column; later writes overprint earlier ones,
-  // whatever falls outside the page is dropped.
+  // Places characters from the 1-based line and column; later writes overprint earlier ones.
+  // Text past the last column is kept, up to kColunasAlem: the form is often wider than
+  // its set-up (a compressed run, a wide carriage) and the printer places it by position.
+  // Lines outside the page are dropped.
   void Escrever(int linha, int coluna, const std::vector<std::string>& chars, TFonte fonte);
 
-  const TTextCell& Celula(int linha, int coluna) const;  // 1-based
+  static constexpr int kColunasAlem = 255;
+  // The columns a line holds: at least Colunas(), more where text ran past them.
+  int Largura(int linha) const;
+  int LarguraMaxima() const;
+
+  const TTextCell& Celula(int linha, int coluna) const;  // 1-based; blank past the line
   std::string TextoLinha(int linha) const;               // trailing blanks dropped
   bool Vazia() const;
 

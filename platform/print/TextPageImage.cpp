@@ -33,13 +33,13 @@ QImage TextPageImage(const TTextPage& page, int dpi) {
   EnsureGuiApplication();
   const int cpi = CaracteresPorPolegada(page.FontePadrao());
   const double lineHeight = static_cast<double>(dpi) / LinhasPorPolegada(page.LPP());
-  QImage image(std::max(1, static_cast<int>(page.Colunas() * dpi / static_cast<double>(cpi))),
+  QImage image(std::max(1, static_cast<int>(page.LarguraMaxima() * dpi / static_cast<double>(cpi))),
                std::max(1, static_cast<int>(page.Linhas() * lineHeight)), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setPen(Qt::black);
   for (int l = 1; l <= page.Linhas(); ++l) {
-    for (int c = 1; c <= page.Colunas();) {
+    for (int c = 1; c <= page.Largura(l);) {
       const TTextCell& first = page.Celula(l, c);
       if (first.Ch.empty()) {
         ++c;
@@ -54,7 +54,7 @@ QImage TextPageImage(const TTextPage& page, int dpi) {
       font.setUnderline(first.Fonte & sublinhado);
       painter.setFont(font);
       double x = (c - 1) * dpi / static_cast<double>(cpi);
-      for (; c <= page.Colunas(); ++c) {
+      for (; c <= page.Largura(l); ++c) {
         const TTextCell& cell = page.Celula(l, c);
         if (cell.Ch.empty() || cell.Fonte != first.Fonte) break;
         painter.drawText(QRectF(x, (l - 1) * lineHeight, advance, lineHeight),

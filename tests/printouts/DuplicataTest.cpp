@@ -316,6 +316,8 @@ TEST_F(DuplicataTexto, LurvaneAsksTheSpecialConditionsOnceAndMarksWhatWasPrinted
   EXPECT_EQ(Coluna(p[1], 11, 62, 10), "C/Apresen.");
   EXPECT_EQ(janela.CondEspeciais(), "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 2% AO MES");
   EXPECT_EQ(Coluna(p[1], 14, 38, 20), "APOS VCTO COBRAR COM");
+  // compressed, the whole line fits the bill though it runs past the 80 columns
+  EXPECT_NE(Linha(p[1], 14).find("PERMANEN.DE 2% AO MES"), std::string::npos);
   EXPECT_EQ(Situacoes(nota.Sequencial), "II");
 }
 

@@ -49,18 +49,12 @@ const std::set<std::string> kConhecidos = {
     "Runegat: sobreposto 54:63 ** a 54:44 ********************",
 };
 
-// The CP unit's Marvex form places its right-hand boxes up to column 148 and
-// beyond while its set-up declares 96 columns: kept as the form places them.
-bool ForaDaLarguraConhecido(const TLayout& l, const std::string& p) {
-  return std::string(l.Nome) == "MarvexCP" && p.rfind("fora da página ", 0) == 0;
-}
-
 TEST(Grade, NoTextOffThePageAndNoUnknownOverlap) {
   std::vector<std::string> achados;
   for (const TLayout* l : TodosLayouts())
     for (const std::string& p : Problemas(*l)) {
       std::string linha = std::string(l->Nome) + ": " + p;
-      if (!kConhecidos.count(linha) && !ForaDaLarguraConhecido(*l, p)) achados.push_back(linha);
+      if (!kConhecidos.count(linha)) achados.push_back(linha);
     }
   EXPECT_TRUE(achados.empty()) << ::testing::PrintToString(achados);
 }

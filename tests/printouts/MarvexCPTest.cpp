@@ -160,7 +160,7 @@ TEST_F(MarvexCPTest, AClientAbroadGetsTheContractTheOrdersNoteAndTheExchangeRate
   auto jobs = Imprime({nota.Sequencial});
   ASSERT_EQ(jobs.size(), 1u);
   const auto& p = jobs[0][0];
-  EXPECT_EQ(Coluna(p, 21, 95, 2), "");
+  EXPECT_EQ(Coluna(p, 21, 95, 2), "  ");  // no state for a client abroad
   EXPECT_EQ(Coluna(p, 52, 60, 3), "CT-");
   EXPECT_EQ(Linha(p, 53).substr(1), std::string(73, 'N'));
   EXPECT_EQ(Linha(p, 54).substr(1), "X" + std::string(66, 'N'));
@@ -210,7 +210,7 @@ TEST_F(MarvexCPTest, TheNcmLineListsEveryClassificationAndTheGridTheFirstEight) 
   const auto& p = jobs[0][0];
   std::string ncm = "NCM: ";
   for (int k = 1; k <= 9; ++k) ncm += (k > 1 ? " / " : "") + Ncm(k);
-  EXPECT_EQ(Linha(p, 34).substr(1), ncm.substr(0, 95));  // the page ends at column 96
+  EXPECT_EQ(Linha(p, 34).substr(1), ncm);
   EXPECT_EQ(Coluna(p, 60, 2, 11), "C1-02010001");
   EXPECT_EQ(Coluna(p, 60, 50, 11), "C4-02010004");
   EXPECT_EQ(Coluna(p, 61, 2, 11), "C5-02010005");

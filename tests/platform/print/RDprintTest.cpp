@@ -74,7 +74,7 @@ void PrintTwoPages(TRDprint& rd) {
   rd.ImpF(2, 1, "Razão Social: Açougue São João", comp17);
   rd.ImpD(3, 40, "1.234,56");
   rd.ImpF(4, 5, "TOTAL", negrito + expandido);
-  rd.Imp(5, 35, "TEXTO LONGO");  // cut at the last column
+  rd.Imp(5, 35, "TEXTO LONGO");  // runs past the last column
   rd.Imp(9, 1, "past the last line");
   rd.Imp(6, 1, "XXXXXXXX");
   rd.Imp(6, 3, "ab");  // overprints
@@ -100,7 +100,7 @@ TEST_F(TextPrinterTest, GeometryChangedOnAnOpenJob) {
   rd.TamanhoQteLinhas = 4;
   rd.TamanhoQteColunas = 20;
   rd.Abrir();
-  rd.Imp(1, 18, "ABCDE");  // cut at 20
+  rd.Imp(1, 18, "AB");
   rd.TamanhoQteColunas = 30;
   rd.TamanhoQteLinhas = 6;
   rd.Imp(2, 18, "ABCDE");  // fits now
@@ -115,7 +115,7 @@ TEST_F(TextPrinterTest, GeometryChangedOnAnOpenJob) {
   const TTextPage& p1 = rd.Paginas()[0];
   EXPECT_EQ(6, p1.Linhas());
   EXPECT_EQ(30, p1.Colunas());
-  EXPECT_EQ("                 ABC", p1.TextoLinha(1));
+  EXPECT_EQ("                 AB", p1.TextoLinha(1));
   EXPECT_EQ("                 ABCDE", p1.TextoLinha(2));
   EXPECT_EQ("last", p1.TextoLinha(6));
   const TTextPage& p2 = rd.Paginas()[1];
@@ -128,6 +128,35 @@ TEST_F(TextPrinterTest, GeometryChangedOnAnOpenJob) {
                            "0"
                            "\x1B"
                            "C\x03"));
+}
+
+// A form is often wider than its set-up: a compressed run, or a field placed past the
+// declared columns for a wide carriage, reaches the printer at its position and the
+// preview; only what lies past any carriage is dropped.
+TEST_F(TextPrinterTest, TextPastTheDeclaredColumnsIsKeptAtItsPosition) {
+  TRDprint rd;
+  rd.TamanhoQteLinhas = 3;
+  rd.TamanhoQteColunas = 20;
+  rd.FonteTamanhoPadrao = S10cpp;
+  rd.Abrir();
+  rd.ImpF(1, 15, "CONDICOES AO MES", comp17);
+  rd.Imp(2, 40, "TOTAL");
+  rd.Imp(3, TTextPage::kColunasAlem - 1, "XYZ");
+  rd.Fechar();
+  const TTextPage& p = rd.Paginas()[0];
+  EXPECT_EQ(20, p.Colunas());
+  EXPECT_EQ(std::string(14, ' ') + "CONDICOES AO MES", p.TextoLinha(1));
+  EXPECT_EQ(std::string(39, ' ') + "TOTAL", p.TextoLinha(2));
+  EXPECT_EQ(std::string(TTextPage::kColunasAlem - 2, ' ') + "XY", p.TextoLinha(3));
+  EXPECT_EQ(44, p.Largura(2));
+  EXPECT_EQ(TTextPage::kColunasAlem, p.LarguraMaxima());
+  EXPECT_TRUE(p.Celula(2, 200).Ch.empty());
+  const std::string job = EscPJob(rd.Paginas());
+  EXPECT_NE(job.find("CONDICOES AO MES"), std::string::npos);
+  // column 40 at 10 cpi: 39/10 inch, 234 sixtieths
+  EXPECT_NE(job.find(std::string{0x1B, '$', static_cast<char>(234), 0}), std::string::npos);
+  EXPECT_NE(job.find("TOTAL"), std::string::npos);
+  EXPECT_NE(TextoPagina(p, 1).find("15-30 comp17"), std::string::npos);
 }
 
 TEST_F(TextPrinterTest, SetupAnswersDecideTheJob) {
