@@ -1320,6 +1320,10 @@ std::shared_ptr<PgCore> OpenCore(const std::string& uri, ServerHooks hooks) {
       "SET search_path = public, zelta, zelta_dates, pg_catalog; "
       "SET DateStyle = 'ISO, DMY'; SET IntervalStyle = 'postgres'; "
       "SET client_min_messages = 'warning'; SET lock_timeout = '30s'; "
+      // A clerk's statements read a few rows by key: compiling one costs far
+      // more than running it, and the planner's estimate of a correlated
+      // subquery easily crosses the compile threshold.
+      "SET jit = off; "
       "SELECT set_config('zelta.user', " +
       Literal(core->conn, user) + ", false), set_config('zelta.uid', '" + std::to_string(uid) +
       "', false), set_config('zelta.now', '', false)");
