@@ -114,7 +114,12 @@ std::string ProblemaCriterio(const std::string& criterio, const std::vector<std:
           return "Sub-consultas (\"" + t.text + "\") não são aceitas no critério.";
         if (t.kind == TokenKind::Ident && (t.upper == "NEXTVAL" || t.upper == "CURRVAL"))
           return "Sequências (\"" + t.text + "\") não são aceitas no critério.";
-        if (t.kind == TokenKind::Ident && PalavrasDaCondicao().count(t.upper)) break;
+        if (t.kind == TokenKind::Ident && PalavrasDaCondicao().count(t.upper)) {
+          // NULL and SYSDATE are values: followed by a parenthesis they would read as a call.
+          if (chamada && (t.upper == "NULL" || t.upper == "SYSDATE"))
+            return "A função \"" + t.text + "\" não é aceita no critério.";
+          break;
+        }
         if (chamada) {
           if (t.kind != TokenKind::Ident || !data::IsScalarFunction(t.upper))
             return "A função \"" + t.text + "\" não é aceita no critério.";

@@ -40,6 +40,8 @@ TEST(FiltroSQLTest, ACriterionNamesOnlyTheListsFieldsAndScalarFunctions) {
       {"ROWNUM < 2", "\"ROWNUM\" não é um campo da lista"},
       {"ORA_CALL('ZELTA.PKG.F') = 1", "A função \"ORA_CALL\" não é aceita"},
       {"NOME(1) = 1", "A função \"NOME\""},
+      {"CIDADE IS NULL (CODIGO > 1)", "A função \"NULL\""},
+      {"CADASTRO < SYSDATE (1)", "A função \"SYSDATE\""},
       {"CODIGO = 1 UNION", "Sub-consultas"},
       {"CODIGO = 1 FOR UPDATE", "\"FOR\" não é um campo da lista"},
       {"1 = 1; DELETE FROM ZELTA.TESTE_CLIENTE", "(\";\")"},
