@@ -21,18 +21,6 @@ namespace {
 constexpr const char* kMoeda = "###,###,##0.00";
 constexpr const char* kAutorizada = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
-// The exchange rate of the currency of the sales order behind the order's containers.
-constexpr const char* kCotacao =
-    "SELECT /*PRG#6721*/ DISTINCT 'COTACAO ' || I.DESCRICAO || ' R$' DESC_COTACAO,\n"
-    "       C.VALOR_TAXA_CAMBIO VALOR_COTACAO\n"
-    "  FROM ZELTA_VEN.CONTAINER_PRODUTO CP, ZELTA_VEN.CONTAINER C, ZELTA_VEN.INVOICE IV,\n"
-    "       ZELTA_VEN.ORDEM_VENDA OV, ZELTA_FIN.INDICE I\n"
-    " WHERE C.ID_CONTAINER = CP.ID_CONTAINER\n"
-    "   AND IV.ID_INVOICE = CP.ID_INVOICE\n"
-    "   AND OV.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA\n"
-    "   AND I.CODIGO_INDICE = OV.CODIGO_MOEDA\n"
-    "   AND C.SEQUENCIAL_PEDIDO = :sequencial_pedido";
-
 constexpr TCampo kCabecalho[] = {
     Val(4, 144, "NUMERO").F(print::expandido),
     Lit(8, 102, "XX"),
@@ -208,11 +196,8 @@ void Fecha(TContexto& ctx) {
     ctx.Imp(52, 60, Escalar(ctx, consultas::NumeroContrato(), "seq_nota_saida", seq));
     std::string nota =
         Escalar(ctx, consultas::ObservacaoPedido(), "sequencial", cab.Valor("SEQUENCIAL_PEDIDO"));
-    auto cotacao = Linhas(ctx, kCotacao, "sequencial_pedido", cab.Valor("SEQUENCIAL_PEDIDO"));
-    if (!cotacao.empty())
-      ctx.Imp(55, 2,
-              cotacao[0].Texto("DESC_COTACAO") +
-                  rtl::FormatFloat("###,###,##0.000", cotacao[0].Numero("VALOR_COTACAO")));
+    const std::string cotacao = marvex::Cotacao(ctx);
+    if (!cotacao.empty()) ctx.Imp(55, 2, cotacao);
     // The note's slices down to line 59, around the exchange rate's line.
     int fatia = 0;
     for (int l = 53; l <= 59; ++l)
