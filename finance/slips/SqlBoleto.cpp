@@ -15,6 +15,7 @@ struct TVariante {
   const char* juncaoPedido;
   const char* daycoval;
   bool naoEnviar;  // leaves out the instructions the bank is not sent
+  const char* chaveNotas = "9";  // the key of ZELTA.CLAUSULA_IN the invoices are under
 };
 
 std::string Monta(const TVariante& v) {
@@ -205,22 +206,26 @@ std::string Monta(const TVariante& v) {
       "     FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_MAT.NOTA_SAIDA NS\n"
       "    WHERE NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n"
       "    /*CRITERIO-01(I)*/ AND NS.SEQUENCIAL_NOTA_SAIDA IN"
-      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/)"
+      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = " +
+      v.chaveNotas + ") /*CRITERIO-01(F)*/)"
       " NF ON NF.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n" +
       v.juncaoPedido +
       " WHERE TR.DATA_BAIXA IS NULL\n"
       " /*CRITERIO-00(I)*/ AND TR.SEQUENCIAL_TITULO_RECEBER IN"
       " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 10) /*CRITERIO-00(F)*/\n"
       " /*CRITERIO-01(I)*/ AND NF.SEQUENCIAL_NOTA_SAIDA IN"
-      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/\n"
+      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = " +
+      v.chaveNotas + ") /*CRITERIO-01(F)*/\n"
       ") T\n";
   return s;
 }
 
 }  // namespace
 
-const std::string& SqlBoletoLaser() {
-  static const std::string sql = Monta(TVariante{
+namespace {
+
+TVariante VarianteLaser() {
+  return TVariante{
       "REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', '')",
       "TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA) IS NOT NULL",
       "CASE WHEN EMP_CT.ENDERECO IS NOT NULL THEN EMP_CT.ENDERECO || ', ' || EMP_CT.NUMERO ||"
@@ -234,7 +239,22 @@ const std::string& SqlBoletoLaser() {
       "  CT.CODIGO_OPERACAO OPERACAO_DAYCOVAL,\n"
       "  NVL(CT.CODIGO_CEDENTE, CC.CODIGO_CEDENTE) CODIGO_CEDENTE_DAYCOVAL,\n"
       "  NVL(CT.DIGITO_CEDENTE, CC.DIGITO_CEDENTE) DIGITO_CEDENTE_DAYCOVAL,\n",
-      true});
+      true};
+}
+
+}  // namespace
+
+const std::string& SqlBoletoLaser() {
+  static const std::string sql = Monta(VarianteLaser());
+  return sql;
+}
+
+const std::string& SqlBoletoLaserNotas() {
+  static const std::string sql = [] {
+    TVariante v = VarianteLaser();
+    v.chaveNotas = "0";
+    return Monta(v);
+  }();
   return sql;
 }
 

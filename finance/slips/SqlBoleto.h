@@ -8,3 +8,6 @@
 
 const std::string& SqlBoletoLaser();
 const std::string& SqlBoletoAvulso();
+// The default text with the invoices of "CRITERIO-01" under key 0 (the billed invoices' slip
+// dialog).
+const std::string& SqlBoletoLaserNotas();
