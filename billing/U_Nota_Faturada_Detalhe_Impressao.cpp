@@ -32,7 +32,8 @@ namespace {
 std::string SqlNota(bool zavarudi) {
   const char* cliente = zavarudi ? "NF.CODIGO_CLIENTE" : "TR.CODIGO_CLIENTE";
   const char* cobranca = "CLI.ENDERECO_COBRANCA IS NOT NULL";
-  return std::string("SELECT DISTINCT TR.CODIGO_BANCO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA,\n") +
+  return std::string(
+             "SELECT DISTINCT TR.CODIGO_BANCO, NF.SEQUENCIAL_NOTA_SAIDA, NF.NOTA_SAIDA,\n") +
          "  NF.VALOR_TOTAL, NF.DATA_EMISSAO, CLI.CGC, CLI.INSCRICAO_ESTADUAL, CLI.RAZAO_SOCIAL,\n" +
          "  CASE WHEN " + cobranca +
          " THEN CLI.ENDERECO_COBRANCA ELSE CLI.ENDERECO END ENDERECO,\n"
@@ -177,8 +178,8 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   b_Sair = NovoBotaoFerramenta(this, ToolBar1, "b_Sair", "&Sair", "Fecha a janela");
   b_imprime = NovoBotaoFerramenta(this, ToolBar1, "b_imprime", "&Imprimir",
                                   "Imprime os boletos nos formulários da impressora matricial");
-  B_ImpressaoLaser = NovoBotaoFerramenta(this, ToolBar1, "B_ImpressaoLaser",
-                                         "Impressão a &Laser", "Imprime os boletos a laser");
+  B_ImpressaoLaser = NovoBotaoFerramenta(this, ToolBar1, "B_ImpressaoLaser", "Impressão a &Laser",
+                                         "Imprime os boletos a laser");
   B_ImpressaoLaser->SetWidth(120);
   B_ImpressaoLaser->SetVisible(false);
 
@@ -192,10 +193,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_Indice = consulta("Q_Indice", kSqlIndice);
   Q_Impressao_Boleto = consulta("Q_Impressao_Boleto", kSqlImpressaoBoleto);
   Q_Impressao_Boleto_Laser = consulta("Q_Impressao_Boleto_Laser", SqlBoletoLaserNotas());
-  Q_Parametros = consulta(
-      "Q_Parametros",
-      "select valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto from "
-      "ZELTA_VEN.parametros where codigo_empresa = :codigo_empresa");
+  Q_Parametros =
+      consulta("Q_Parametros",
+               "select valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto from "
+               "ZELTA_VEN.parametros where codigo_empresa = :codigo_empresa");
   Q_ParametrosFinanceiro = consulta(
       "Q_ParametrosFinanceiro",
       "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX FROM ZELTA_FIN.PARAMETROS"
@@ -232,17 +233,17 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
       " FROM ZELTA_FIN.CONTA_CORRENTE C"
       " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
       " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X");
-  Q_Observacao_Banco = consulta(
-      "Q_Observacao_Banco",
-      "SELECT NVL((SELECT C.OBSERVACAO_BOLETO FROM ZELTA_FIN.CONTA_CORRENTE C"
-      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
-      " AND ZELTA.RETIRA_ESPACOS_ENTER(C.OBSERVACAO_BOLETO) IS NOT NULL),"
-      " (SELECT B.OBSERVACAO_BOLETO FROM ZELTA_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO))"
-      " OBSERVACAO_BOLETO FROM DUAL");
-  Q_SequenciaBoleto = consulta(
-      "Q_SequenciaBoleto",
-      "SELECT MAX(SEQUENCIAL_TITULO_RECEBER) SEQUENCIAL_TITULO_RECEBER"
-      " FROM ZELTA_FIN.TITULO_RECEBER WHERE LENGTH(NUMERO_TITULO_BANCO) = 11");
+  Q_Observacao_Banco =
+      consulta("Q_Observacao_Banco",
+               "SELECT NVL((SELECT C.OBSERVACAO_BOLETO FROM ZELTA_FIN.CONTA_CORRENTE C"
+               " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
+               " AND ZELTA.RETIRA_ESPACOS_ENTER(C.OBSERVACAO_BOLETO) IS NOT NULL),"
+               " (SELECT B.OBSERVACAO_BOLETO FROM ZELTA_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO))"
+               " OBSERVACAO_BOLETO FROM DUAL");
+  Q_SequenciaBoleto =
+      consulta("Q_SequenciaBoleto",
+               "SELECT MAX(SEQUENCIAL_TITULO_RECEBER) SEQUENCIAL_TITULO_RECEBER"
+               " FROM ZELTA_FIN.TITULO_RECEBER WHERE LENGTH(NUMERO_TITULO_BANCO) = 11");
   DS_Nota = Own<data::TDataSource>(this, "DS_Nota", "TDataSource");
   DS_Nota->SetDataSet(Q_Nota);
 
@@ -361,7 +362,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TObject*) {
   } else {
     Q_SequenciaBoleto->Close();
     Q_SequenciaBoleto->Open();
-    const rtl::Variant titulo = Q_SequenciaBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+    const rtl::Variant titulo =
+        Q_SequenciaBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
     if (!titulo.IsNull()) {
       const rtl::Variant numero = BuscaValor("ZELTA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO",
                                              "SEQUENCIAL_TITULO_RECEBER", titulo);
@@ -376,7 +378,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TObject*) {
   if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
 }
 
-void TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen(data::TDataSet&) {
+void TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen(data::TDataSet& DataSet) {
+  if (data::TField* f = DataSet.FindField("VALOR_TOTAL")) f->SetDisplayFormat("###,###,##0.00");
   // A reopened list shows the titles as they are now: nothing stays marked.
   DBGrid1->SelectedRows().Clear();
 }
@@ -495,8 +498,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TObject*) {
   data::TQuery* consulta = Q_Impressao_Boleto;
   print::TRDprint* impressora = &RDprint;
   ExecutaImpressao<data::TQuery*&, print::TRDprint*&>(
-      TOrigemImpressao::BoletoBanco, procedimento.IsNull() ? "" : procedimento.AsString(),
-      consulta, impressora);
+      TOrigemImpressao::BoletoBanco, procedimento.IsNull() ? "" : procedimento.AsString(), consulta,
+      impressora);
   ReabreLista();
 }
 
@@ -612,7 +615,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
           ->SetValue(q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
       Q_AgenciaBoleto->Open();
       Q_Parametros->Close();
-      Q_Parametros->ParamByName("codigo_empresa")->SetValue(q.FieldByName("CODIGO_EMPRESA")->Value());
+      Q_Parametros->ParamByName("codigo_empresa")
+          ->SetValue(q.FieldByName("CODIGO_EMPRESA")->Value());
       Q_Parametros->Open();
       Q_DadosCedente->Close();
       Q_DadosCedente->ParamByName("EMPRESA")->SetValue(q.FieldByName("EMPRESA_LOCAL")->Value());

@@ -9,8 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 
 const TRegrasBoleto kRegrasEmissaoBoleto{true, true, true, true, true, true, true, true};
-const TRegrasBoleto kRegrasImpressaoLaser{false, false, false, false,
-                                          false, false, false, false};
+const TRegrasBoleto kRegrasImpressaoLaser{false, false, false, false, false, false, false, false};
 
 namespace campo {
 
@@ -269,8 +268,8 @@ void TConteudoBoleto::PreencheTitulo(TBltTitulo& t, int OpcaoValor) {
     PostoAgencia = Texto(ag, "POSTO_AGENCIA");
     DadosAgenciaBoleto = conta.CodigoAgencia + "|" + conta.DigitoAgencia + "|" +
                          conta.CodigoAgenciaCorrespondente + "|" +
-                         conta.DigitoAgenciaCorrespondente + "|" +
-                         conta.NumeroContaCorrespondente + "|" + conta.DigitoContaCorrespondente;
+                         conta.DigitoAgenciaCorrespondente + "|" + conta.NumeroContaCorrespondente +
+                         "|" + conta.DigitoContaCorrespondente;
   }
   t.DataDocumento = Data(q, "DATA_EMISSAO");
   t.NumeroDocumento =
@@ -338,9 +337,8 @@ void TConteudoBoleto::Instrucoes(TBltTitulo& t, int OpcaoValor) {
   else
     obs.ParamByName("BANCO")->SetValue(f_.CodigoBanco);
   obs.ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-      ->SetValue(r_.ObservacaoNaContaDoTitulo
-                     ? q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()
-                     : f_.SequencialConta);
+      ->SetValue(r_.ObservacaoNaContaDoTitulo ? q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()
+                                              : f_.SequencialConta);
   obs.Open();
   bool observacaoUsada = false;
   if (!obs.FieldByName("OBSERVACAO_BOLETO")->IsNull()) {
@@ -419,8 +417,7 @@ void TConteudoBoleto::Instrucoes(TBltTitulo& t, int OpcaoValor) {
   const bool descontoNoBoleto =
       !f_.Parametros->Eof() && Inteiro(*f_.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1;
   const bool jaNaObservacao = r_.AbatimentoDaObservacaoNaoRepete && ObservacaoValorAbatimento != 0;
-  t.DescontoAbatimento =
-      descontoNoBoleto && !jaNaObservacao ? Numero(q, "DESCONTO_ABATIMENTO") : 0;
+  t.DescontoAbatimento = descontoNoBoleto && !jaNaObservacao ? Numero(q, "DESCONTO_ABATIMENTO") : 0;
   if (!f_.BancoCorrespondente.IsNull() || Inteiro(q, "IMPRIME_SACADOR_AVALISTA") == 1) {
     t.SacadoAvalista.Nome = Texto(q, "SACADOR_AVALISTA");
     if (r_.AvalistaDaConta) {
@@ -509,8 +506,8 @@ void TConteudoBoleto::IncluiDocumentoCobreBemX(
   std::shared_ptr<rtl::TObjetoAutomacao> documento = cbx.Chama("DocumentosCobranca.Add");
   rtl::TObjetoAutomacao& doc = *documento;
   const std::string numeroDocumento = Texto(q, "NUMERO_DOCUMENTO");
-  doc.Set("NumeroDocumento", rtl::Variant(r_.CedenteEstendido ? NomeArquivoValido(numeroDocumento)
-                                                              : numeroDocumento));
+  doc.Set("NumeroDocumento",
+          rtl::Variant(r_.CedenteEstendido ? NomeArquivoValido(numeroDocumento) : numeroDocumento));
   doc.Set("NomeSacado", rtl::Variant(Texto(q, "NOME_CLIENTE")));
   if (Texto(q, "TIPO_INSCRICAO") != "F")
     doc.Set("CNPJSacado", rtl::Variant(Texto(q, "CNPJ_CLIENTE")));
@@ -543,9 +540,8 @@ void TConteudoBoleto::IncluiDocumentoCobreBemX(
                                          ? q.FieldByName("CODIGO_BANCO")->Value()
                                          : f_.BancoCorrespondente);
   obs.ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-      ->SetValue(r_.ObservacaoNaContaDoTitulo
-                     ? q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()
-                     : f_.SequencialConta);
+      ->SetValue(r_.ObservacaoNaContaDoTitulo ? q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value()
+                                              : f_.SequencialConta);
   obs.Open();
   std::string instrucoes;
   bool abatimentoNaObservacao = false;
@@ -555,8 +551,7 @@ void TConteudoBoleto::IncluiDocumentoCobreBemX(
                              observacao.find("<valor abatimento>") != std::string::npos;
     instrucoes = SubstituiVariaveis(
         observacao, 0,
-        r_.MarcadoresEstendidos ? static_cast<int>(Inteiro(obs, "GERAR_OBS_PADRAO_VARIAVEIS"))
-                                : 1);
+        r_.MarcadoresEstendidos ? static_cast<int>(Inteiro(obs, "GERAR_OBS_PADRAO_VARIAVEIS")) : 1);
   }
   doc.Set("PadroesBoleto.InstrucoesCaixa", rtl::Variant(instrucoes));
   const bool descontoNoBoleto =

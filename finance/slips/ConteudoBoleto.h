@@ -66,16 +66,14 @@ struct TFonteBoleto {
 
 class TConteudoBoleto {
  public:
-  TConteudoBoleto(const TFonteBoleto& fonte, const TRegrasBoleto& regras)
-      : f_(fonte), r_(regras) {}
+  TConteudoBoleto(const TFonteBoleto& fonte, const TRegrasBoleto& regras) : f_(fonte), r_(regras) {}
 
   // The engine's title, from a title reset to its design values by the caller.
   void PreencheTitulo(TBltTitulo& t, int OpcaoValor);
   // Observation, lines by billing method, species, payer, discount, guarantor, receipt.
   void Instrucoes(TBltTitulo& t, int OpcaoValor);
   // The observation with its placeholders replaced; a failing look-up leaves its placeholder.
-  std::string SubstituiVariaveis(const std::string& observacao, int OpcaoValor,
-                                 int gerarObsPadrao);
+  std::string SubstituiVariaveis(const std::string& observacao, int OpcaoValor, int gerarObsPadrao);
   // Opens the agency row of the title's default and correspondent accounts.
   void AbreAgencia();
 
