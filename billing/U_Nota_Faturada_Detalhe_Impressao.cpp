@@ -193,46 +193,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_Indice = consulta("Q_Indice", kSqlIndice);
   Q_Impressao_Boleto = consulta("Q_Impressao_Boleto", kSqlImpressaoBoleto);
   Q_Impressao_Boleto_Laser = consulta("Q_Impressao_Boleto_Laser", SqlBoletoLaserNotas());
-  Q_Parametros =
-      consulta("Q_Parametros",
-               "select valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto from "
-               "ZELTA_VEN.parametros where codigo_empresa = :codigo_empresa");
-  Q_ParametrosFinanceiro = consulta(
-      "Q_ParametrosFinanceiro",
-      "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX FROM ZELTA_FIN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_DadosCedente = consulta(
-      "Q_DadosCedente",
-      "SELECT E.RAZAO_SOCIAL CEDENTE, E.CNPJ CGC, E.ENDERECO, E.CEP, E.BAIRRO, E.CIDADE, E.UF"
-      " FROM ZELTA_FIS.EMPRESA E, ZELTA.CONFIG_ZELTA C"
-      " WHERE E.CODIGO_EMPRESA = DECODE(C.CALCULO_FATURAMENTO, 'METODO_E',"
-      " DECODE(:EMPRESA, 1, 3, 2, 4, :EMPRESA), :EMPRESA)");
-  Q_AgenciaBoleto = consulta(
-      "Q_AgenciaBoleto",
-      "SELECT MAX(CODIGO_AGENCIA_DEFAULT) CODIGO_AGENCIA_DEFAULT,"
-      " MAX(DIGITO_AGENCIA_DEFAULT) DIGITO_AGENCIA_DEFAULT,"
-      " MAX(NUMERO_CONTA_DEFAULT) NUMERO_CONTA_DEFAULT,"
-      " MAX(DIGITO_CONTA_DEFAULT) DIGITO_CONTA_DEFAULT,"
-      " MAX(PREFIXO_BOLETO_DEFAULT) PREFIXO_BOLETO_DEFAULT,"
-      " MAX(CODIGO_AGENCIA_CORRESPONDENTE) CODIGO_AGENCIA_CORRESPONDENTE,"
-      " MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,"
-      " MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,"
-      " MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,"
-      " MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE FROM ("
-      " SELECT A.CODIGO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO DIGITO_AGENCIA_DEFAULT,"
-      " C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT,"
-      " C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT, NULL CODIGO_AGENCIA_CORRESPONDENTE,"
-      " NULL DIGITO_AGENCIA_CORRESPONDENTE, NULL NUMERO_CONTA_CORRESPONDENTE,"
-      " NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE"
-      " FROM ZELTA_FIN.CONTA_CORRENTE C"
-      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
-      " UNION ALL"
-      " SELECT NULL, NULL, NULL, NULL, NULL, A.CODIGO_AGENCIA, A.DIGITO, C.NUMERO_CONTA, C.DIGITO,"
-      " C.PREFIXO_BOLETO"
-      " FROM ZELTA_FIN.CONTA_CORRENTE C"
-      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X");
+  Q_Parametros = consulta("Q_Parametros", SqlParametrosBoleto());
+  Q_ParametrosFinanceiro = consulta("Q_ParametrosFinanceiro", SqlParametrosFinanceiroBoleto());
+  Q_DadosCedente = consulta("Q_DadosCedente", SqlDadosCedente());
+  Q_AgenciaBoleto = consulta("Q_AgenciaBoleto", SqlAgenciaBoleto());
   Q_Observacao_Banco =
       consulta("Q_Observacao_Banco",
                "SELECT NVL((SELECT C.OBSERVACAO_BOLETO FROM ZELTA_FIN.CONTA_CORRENTE C"
