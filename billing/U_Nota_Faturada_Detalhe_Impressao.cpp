@@ -578,6 +578,11 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TObject*) {
       Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
           ->SetValue(q.FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
       Q_AgenciaBoleto->Open();
+      // The delivery receipt follows the title's own company.
+      Q_ParametrosFinanceiro->Close();
+      Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA")
+          ->SetValue(q.FieldByName("CODIGO_EMPRESA")->Value());
+      Q_ParametrosFinanceiro->Open();
       Q_Parametros->Close();
       Q_Parametros->ParamByName("codigo_empresa")
           ->SetValue(q.FieldByName("CODIGO_EMPRESA")->Value());

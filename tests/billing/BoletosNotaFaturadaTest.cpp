@@ -826,6 +826,8 @@ TEST_F(BoletosLaser, TheLaserRefusesOrPrintsByComponentOrOnPaperThatScans) {
          "Selecione alguma Nota para poder imprimir o boleto!!!"},
         {"no title of that bank", 104, false, DialogKind::MessageDlg,
          "Não há boletos a serem impressos para este banco!"},
+        {"no account on the title nor at the bank", 341, false, DialogKind::MessageDlg,
+         "Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"},
     };
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
@@ -837,8 +839,27 @@ TEST_F(BoletosLaser, TheLaserRefusesOrPrintsByComponentOrOnPaperThatScans) {
       EXPECT_FALSE(d->boleto_1->Enabled());
       if (c.nenhuma) d->DBGrid1->SelectedRows().Clear();
       d->CurrencyEdit1->SetValue(c.banco);
+      const bool semConta = std::string(c.mensagem).find("Conta Corrente") != std::string::npos;
+      const rtl::Variant conta =
+          Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341");
+      if (semConta) {
+        Exec(
+            "UPDATE ZELTA_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = NULL"
+            " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+            {{"T", static_cast<long long>(titulo)}});
+        Exec(
+            "UPDATE ZELTA_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = NULL WHERE CODIGO_BANCO = 341");
+      }
       dialogos.Expect(c.tipo, vcl::mrOk, c.mensagem);
       vcl::UserClick(d->B_ImpressaoLaser);
+      if (semConta) {
+        Exec(
+            "UPDATE ZELTA_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = :C"
+            " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+            {{"C", conta}, {"T", static_cast<long long>(titulo)}});
+        Exec("UPDATE ZELTA_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = :C WHERE CODIGO_BANCO = 341",
+             {{"C", conta}});
+      }
       EXPECT_TRUE(fotos.empty());
       EXPECT_EQ(Titulo("NUMERO_TITULO_BANCO", titulo), "<null>");
     }
