@@ -397,6 +397,9 @@ TEST_F(BoletosNotaFaturada, TheListOpensTheDialogOnItsLoadAndTheBankIsSearched) 
         EXPECT_EQ(d.Q_Nota->RecordCount(), 2) << "both invoices of the load";
         EXPECT_EQ(d.Q_Nota->FindField("SEQUENCIAL_CATEGORIA_PEDIDO") != nullptr, c.zavarudi > 0);
         EXPECT_EQ(d.AdrockDateTimeEdit1->Enabled(), c.dataHabilitada);
+        if (c.dataHabilitada) {
+          EXPECT_EQ(d.AdrockDateTimeEdit1->Date().Value, rtl::DateOf(DataServidor()).Value);
+        }
         EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 2) << "every row starts selected";
         EXPECT_EQ(d.CurrencyEdit1->Value(), 104) << "the first row's bank";
         EXPECT_EQ(d.Label5->Caption(), "CAIXA ECONOMICA FEDERAL");
