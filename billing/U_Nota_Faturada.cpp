@@ -178,8 +178,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
                         "Emite e imprime os receituários agronômicos das notas selecionadas");
   b_imprime_nota = Botao("b_imprime_nota", "&Nota Fiscal", 150,
                          "A impressão das notas ainda não está disponível");
-  b_imprime_boleto = Botao("b_imprime_boleto", "&Boleto", 177,
-                           "A impressão de boletos ainda não está disponível");
+  b_imprime_boleto = Botao("b_imprime_boleto", "&Boleto", 177, "Imprime os boletos das notas");
   b_imprime_duplicata = Botao("b_imprime_duplicata", "&Duplicata", 204,
                               "A impressão de duplicatas ainda não está disponível");
   b_Selecionar = Botao("b_Selecionar", "Selecionar &Todos", 238);
@@ -192,9 +191,10 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
                           "A ordem de entrega ainda não está disponível");
   B_Desfazer = Botao("B_Desfazer", "&Desfazer", 414, "Desfaz o faturamento do pedido");
   // Printing and freight bills belong to windows not in this module yet.
-  for (TSpeedButton* b : {b_imprime_nota, b_imprime_boleto, b_imprime_duplicata,
-                          b_Exportacao_Frete, b_ordem_entrega})
+  for (TSpeedButton* b : {b_imprime_nota, b_imprime_duplicata, b_Exportacao_Frete, b_ordem_entrega})
     b->SetEnabled(false);
+  // Bank slips of the load's invoices (U_Nota_Faturada_Boleto.cpp).
+  b_imprime_boleto->OnClick = [this](TObject* s) { b_imprime_boletoClick(s); };
   b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
   b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
   b_excluir->OnClick = [this](TObject* s) { b_excluirClick(s); };

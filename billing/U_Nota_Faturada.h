@@ -129,6 +129,7 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   void SpeedButton1Click(vcl::TObject* Sender);
   void B_DesfazerClick(vcl::TObject* Sender);
   void b_receituarioClick(vcl::TObject* Sender);
+  void b_imprime_boletoClick(vcl::TObject* Sender);
   // Prints the prescriptions of key list 0, one page each.
   void Imprime_Receituario();
 

@@ -9,12 +9,16 @@
 namespace {
 
 // The handle of the library this code is linked into: dladdr names its file,
-// and dlopen without loading hands out the handle it already has.
+// and dlopen without loading hands out the handle it already has. Linked into
+// a program instead, the program's own handle is the one (its file is not
+// known to dlopen by name); the caller's check of the export's object keeps
+// other libraries' names out either way.
 void* HandleProprio(void*& base) {
   Dl_info info{};
   if (!dladdr(reinterpret_cast<void*>(&HandleProprio), &info) || !info.dli_fname) return nullptr;
   base = info.dli_fbase;
   void* handle = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (!handle) handle = dlopen(nullptr, RTLD_LAZY);
   // The library stays loaded by whoever loaded it; only the count taken here
   // is given back.
   if (handle) dlclose(handle);
