@@ -376,7 +376,8 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
     sql_impressao_duplicata = consultas::DuplicataSemTitulo();
   else
     sql_impressao_duplicata = consultas::ImpressaoDuplicataMetodoC();
-  EstadoImpressao(!Q_Nota_Fiscal->IsEmpty(), NotaFiscal2->Enabled(), false, false);
+  // "FRIG"/"SOAP": trade bills whatever the row; the others follow the row's collection kind.
+  EstadoImpressao(!Q_Nota_Fiscal->IsEmpty(), NotaFiscal2->Enabled(), FrigOuSoap(), true);
   if (!FrigOuSoap()) {
     DBGrid1->Columns(4)->Width = 225;
     DBGrid1->Columns(5)->Width = 0;

@@ -750,7 +750,6 @@ void TF_Nota_Faturada_Lista::MostraDocumentoSemValidade() {
     if (data::TField* f = Q_Doc->FindField(campo)) f->SetDisplayFormat("dd/mm/yyyy");
   Q_Tit->AfterOpen = [](data::TDataSet& d) {
     if (data::TField* f = d.FindField("VALOR")) f->SetDisplayFormat(",0.00");
-    if (data::TField* f = d.FindField("DATA_VENCIMENTO")) f->SetDisplayFormat("dd/mm/yyyy");
   };
   Q_Item->AfterOpen = [](data::TDataSet& d) {
     for (const char* campo : {"PESO", "VALOR_UNITARIO", "TOTAL_ITEM"})
