@@ -34,6 +34,7 @@ class TJanelaImpressaoNota;
 namespace print {
 class TReport;
 class TDataSetPipeline;
+class TMemoryPipeline;
 }
 
 // The NF-e hand-over of an invoice print (the NF-e window's gerarNFe): up to
@@ -196,7 +197,8 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   void EstadoImpressao(bool nota, bool menuNota, bool duplicataDecidida, bool duplicata);
   bool ConfereValores();
   void CriaImpressao();
-  std::shared_ptr<print::TDataSetPipeline> pipeDoc_, pipeTit_, pipeItem_;
+  std::shared_ptr<print::TDataSetPipeline> pipeDoc_, pipeItem_;
+  std::shared_ptr<print::TMemoryPipeline> pipeTit_;
 };
 
 extern TF_Nota_Faturada_Lista* F_Nota_Faturada;

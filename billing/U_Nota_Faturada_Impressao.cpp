@@ -90,9 +90,8 @@ const char* const kSqlDoc =
     " ORDER BY N.NOTA_SAIDA";
 
 const char* const kSqlTit =
-    "SELECT /*PRG#4492*/ T.NUMERO_TITULO,\n"
-    "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL,\n"
-    "              T.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
+    "SELECT /*PRG#4492*/ T.NUMERO_TITULO, E.IMPRESSAO_VENCIMENTO_FAT,\n"
+    "       T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO,\n"
     "       T.VALOR * NVL(ZELTA_FIN.VALOR_INDICE(T.CODIGO_INDICE, N.DATA_EMISSAO), 1) VALOR\n"
     "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
     "       ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA E\n"
@@ -589,7 +588,7 @@ void Reabre(data::TQuery& q, const rtl::Variant& nota) {
 print::TReport TF_Nota_Faturada_Lista::RelatorioDocumento() {
   using print::TAlinhamento;
   pipeDoc_ = std::make_shared<print::TDataSetPipeline>(*Q_Doc);
-  pipeTit_ = std::make_shared<print::TDataSetPipeline>(*Q_Tit);
+  pipeTit_ = std::make_shared<print::TMemoryPipeline>();
   pipeItem_ = std::make_shared<print::TDataSetPipeline>(*Q_Item);
   print::TReport r;
   r.Title = "Documento sem valor fiscal";
@@ -600,7 +599,7 @@ print::TReport TF_Nota_Faturada_Lista::RelatorioDocumento() {
   g.Field = "SEQUENCIAL_NOTA_SAIDA";
   g.NovaPagina = true;
   print::TReportBand& h = g.Header;
-  h.Height = 86;
+  h.Height = 33;
   // The company block, "No." and "Série".
   h.Add(Moldura(0, 0, w, 26));
   h.Add(Campo("EMPRESA", 2, 2, 140, TAlinhamento::Esquerda, 11)).Font.Bold = true;
@@ -625,41 +624,55 @@ print::TReport TF_Nota_Faturada_Lista::RelatorioDocumento() {
     TReportElement e;
     e.Kind = TReportElement::TKind::SubReport;
     e.Left = 0;
-    e.Top = 32;
     e.Sub = sub;
     h.Add(e);
   }
-  // The recipient.
-  const double y = 50;
-  h.Add(Rotulo("Destinatário", 0, y - 5, 60, true, 8));
-  h.Add(Moldura(0, y, w, 34));
-  h.Add(Rotulo("Nome / Razão Social", 2, y + 1, 80));
-  h.Add(Campo("CLIENTE", 2, y + 4.5, 110));
-  h.Add(Rotulo("C N P J / C P F", 115, y + 1, 40));
-  h.Add(Campo("CLIENTE_CNPJ", 115, y + 4.5, 40));
-  h.Add(Rotulo("Data da emissão", 160, y + 1, 28));
-  h.Add(Campo("DATA_EMISSAO", 160, y + 4.5, 28));
-  h.Add(Rotulo("Endereço", 2, y + 12, 80));
-  h.Add(Campo("CLIENTE_ENDERECO", 2, y + 15.5, 85));
-  h.Add(Rotulo("Bairro / Distrito", 90, y + 12, 40));
-  h.Add(Campo("CLIENTE_BAIRRO", 90, y + 15.5, 40));
-  h.Add(Rotulo("CEP", 135, y + 12, 20));
-  h.Add(Campo("CLIENTE_CEP", 135, y + 15.5, 22));
-  h.Add(Rotulo("Data saída", 160, y + 12, 28));
-  h.Add(Campo("DATA_SAIDA", 160, y + 15.5, 28));
-  h.Add(Rotulo("Município", 2, y + 23, 60));
-  h.Add(Campo("CLIENTE_CIDADE", 2, y + 26.5, 60));
-  h.Add(Rotulo("Fone / Fax", 65, y + 23, 40));
-  h.Add(Campo("CLIENTE_FONE", 65, y + 26.5, 45));
-  h.Add(Rotulo("U. F.", 112, y + 23, 10));
-  h.Add(Campo("CLIENTE_UF", 112, y + 26.5, 10));
-  h.Add(Rotulo("Inscrição Estadual", 125, y + 23, 32));
-  h.Add(Campo("CLIENTE_IE", 125, y + 26.5, 32));
-  h.Add(Rotulo("Hora da saída", 160, y + 23, 28));
-  h.Add(Campo("HORA_SAIDA", 160, y + 26.5, 28));
+  // The recipient, after the titles.
+  h.Children.emplace_back();
+  print::TReportBand& d = h.Children.back();
+  d.Height = 42;
+  const double y = 6;
+  d.Add(Rotulo("Destinatário", 0, y - 5, 60, true, 8));
+  d.Add(Moldura(0, y, w, 34));
+  d.Add(Rotulo("Nome / Razão Social", 2, y + 1, 80));
+  d.Add(Campo("CLIENTE", 2, y + 4.5, 110));
+  d.Add(Rotulo("C N P J / C P F", 115, y + 1, 40));
+  d.Add(Campo("CLIENTE_CNPJ", 115, y + 4.5, 40));
+  d.Add(Rotulo("Data da emissão", 160, y + 1, 28));
+  d.Add(Campo("DATA_EMISSAO", 160, y + 4.5, 28));
+  d.Add(Rotulo("Endereço", 2, y + 12, 80));
+  d.Add(Campo("CLIENTE_ENDERECO", 2, y + 15.5, 85));
+  d.Add(Rotulo("Bairro / Distrito", 90, y + 12, 40));
+  d.Add(Campo("CLIENTE_BAIRRO", 90, y + 15.5, 40));
+  d.Add(Rotulo("CEP", 135, y + 12, 20));
+  d.Add(Campo("CLIENTE_CEP", 135, y + 15.5, 22));
+  d.Add(Rotulo("Data saída", 160, y + 12, 28));
+  d.Add(Campo("DATA_SAIDA", 160, y + 15.5, 28));
+  d.Add(Rotulo("Município", 2, y + 23, 60));
+  d.Add(Campo("CLIENTE_CIDADE", 2, y + 26.5, 60));
+  d.Add(Rotulo("Fone / Fax", 65, y + 23, 40));
+  d.Add(Campo("CLIENTE_FONE", 65, y + 26.5, 45));
+  d.Add(Rotulo("U. F.", 112, y + 23, 10));
+  d.Add(Campo("CLIENTE_UF", 112, y + 26.5, 10));
+  d.Add(Rotulo("Inscrição Estadual", 125, y + 23, 32));
+  d.Add(Campo("CLIENTE_IE", 125, y + 26.5, 32));
+  d.Add(Rotulo("Hora da saída", 160, y + 23, 28));
+  d.Add(Campo("HORA_SAIDA", 160, y + 26.5, 28));
   h.BeforePrint = [this](print::TReportBand&) {
     const rtl::Variant nota = Q_Doc->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     Reabre(*Q_Tit, nota);
+    // The due date printed: the original one when the collection kind says so.
+    pipeTit_->Rows().clear();
+    for (; !Q_Tit->Eof(); Q_Tit->Next()) {
+      const bool original = Texto(Q_Tit->FieldByName("IMPRESSAO_VENCIMENTO_FAT")->Value()) == "O";
+      data::TField* vencimento =
+          Q_Tit->FieldByName(original ? "DATA_VENCIMENTO_ORIGINAL" : "DATA_VENCIMENTO");
+      pipeTit_->Rows().push_back(
+          {{"NUMERO_TITULO", Q_Tit->FieldByName("NUMERO_TITULO")->AsString()},
+           {"DATA_VENCIMENTO",
+            vencimento->IsNull() ? "" : rtl::FormatDateTime("dd/mm/yyyy", vencimento->AsDateTime())},
+           {"VALOR", rtl::FormatFloat("#,##0.00", Q_Tit->FieldByName("VALOR")->AsFloat())}});
+    }
     Reabre(*Q_Item, nota);
   };
 
@@ -696,7 +709,7 @@ print::TReport TF_Nota_Faturada_Lista::RelatorioDocumento() {
   print::TReportBand& total = r.Detail.Children.back();
   total.Height = 7;
   total.Add(Rotulo("Valor Total de Produtos", 110, 1, 45, true, 8));
-  total.Add(Campo("TOTAL_PRODUTOS", 158, 1, 30, TAlinhamento::Direita));
+  total.Add(Campo("TOTAL_PRODUTOS", 160, 1, 30, TAlinhamento::Direita));
   r.Detail.Children.emplace_back();
   print::TReportBand& f = r.Detail.Children.back();
   f.Height = 48;
@@ -748,9 +761,6 @@ void TF_Nota_Faturada_Lista::MostraDocumentoSemValidade() {
     if (data::TField* f = Q_Doc->FindField(campo)) f->SetDisplayFormat(",0.00");
   for (const char* campo : {"DATA_EMISSAO", "DATA_SAIDA"})
     if (data::TField* f = Q_Doc->FindField(campo)) f->SetDisplayFormat("dd/mm/yyyy");
-  Q_Tit->AfterOpen = [](data::TDataSet& d) {
-    if (data::TField* f = d.FindField("VALOR")) f->SetDisplayFormat(",0.00");
-  };
   Q_Item->AfterOpen = [](data::TDataSet& d) {
     for (const char* campo : {"PESO", "VALOR_UNITARIO", "TOTAL_ITEM"})
       if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(",0.00");

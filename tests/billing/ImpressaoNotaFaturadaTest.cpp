@@ -825,3 +825,17 @@ TEST(TextosImpressao, RetRecRetZeroAndRetSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo company has a load whose invoice's category produces no fiscal document.
+TEST_F(ImpressaoLista, TheDemoHasAnInvoiceOfACategoryWithoutFiscalValidity) {
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO P,"
+                  " ZELTA_VEN.CATEGORIA_PEDIDO C"
+                  " WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND N.SITUACAO = 'G'"
+                  "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+                  "   AND C.GERA_DOC_SEM_VALIDADE_FISCAL = 1"),
+            "1");
+}
+
+}  // namespace
