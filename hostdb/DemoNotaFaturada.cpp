@@ -79,7 +79,7 @@ void CriaNotasFaturadasDemo(data::TDatabase& db) {
        " ESPECIE, GERA_DOC_SEM_VALIDADE_FISCAL, OBRIGA_CONFERENCIA_PESAGEM)"
        " VALUES (:C, 'TRANSFERENCIA SEM VALOR FISCAL', '1', 'NF', 1, 0)",
        {{"C", kCategoriaSemValidade}});
-  PedidoFaturado(db, Carga(db, nullptr, "LC-NF-3"), "G", 3400.00, kCategoriaSemValidade);
+  PedidoFaturado(db, faturado, "G", 3400.00, kCategoriaSemValidade);
 }
 
 }  // namespace hostdb
