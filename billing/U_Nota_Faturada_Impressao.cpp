@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/ElementosRelatorio.h"
 #include "billing/ImpressaoNotaFaturada.h"
 #include "billing/OrdemEntrega.h"
 #include "billing/U_Faturamento_Mensagem.h"
@@ -538,43 +539,12 @@ namespace {
 
 using print::TReportElement;
 
+using relatorio::Campo;
+using relatorio::Moldura;
+
 TReportElement Rotulo(const std::string& texto, double x, double y, double w, bool negrito = false,
                       double tamanho = 7) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Label;
-  e.Text = texto;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = 4;
-  e.Font.Bold = negrito;
-  e.Font.Size = tamanho;
-  return e;
-}
-
-TReportElement Campo(const std::string& campo, double x, double y, double w,
-                     print::TAlinhamento a = print::TAlinhamento::Esquerda, double tamanho = 8) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::DBText;
-  e.Field = campo;
-  e.Name = campo;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = 4.5;
-  e.Font.Size = tamanho;
-  e.Alinhamento = a;
-  return e;
-}
-
-TReportElement Moldura(double x, double y, double w, double h) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Frame;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = h;
-  return e;
+  return relatorio::Rotulo(texto, x, y, w, negrito, tamanho, 4);
 }
 
 void Reabre(data::TQuery& q, const rtl::Variant& nota) {
