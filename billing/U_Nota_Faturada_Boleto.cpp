@@ -5,6 +5,7 @@
 #include "platform/vcl/Forms.h"
 
 void TF_Nota_Faturada_Lista::b_imprime_boletoClick(vcl::TObject*) {
+  clausula_in.clear();
   auto* d = vcl::Application->CreateForm(F_Nota_Faturada_Detalhe_Impressao);
   try {
     const data::TField* empresa = Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty()

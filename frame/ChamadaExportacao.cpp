@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <map>
+
 #include "frame/Mensagens.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
@@ -9,23 +11,34 @@
 namespace {
 
 // The handle of the library this code is linked into: dladdr names its file,
-// and dlopen without loading hands out the handle it already has. Linked into
-// a program instead, the program's own handle is the one (its file is not
-// known to dlopen by name); the caller's check of the export's object keeps
-// other libraries' names out either way.
+// and dlopen without loading hands out the handle it already has.
 void* HandleProprio(void*& base) {
   Dl_info info{};
   if (!dladdr(reinterpret_cast<void*>(&HandleProprio), &info) || !info.dli_fname) return nullptr;
   base = info.dli_fbase;
   void* handle = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-  if (!handle) handle = dlopen(nullptr, RTLD_LAZY);
   // The library stays loaded by whoever loaded it; only the count taken here
   // is given back.
   if (handle) dlclose(handle);
   return handle;
 }
 
+// Printouts a test program binds by name: a test executable exports nothing
+// for dlsym to find. Only tests/support/ExportacaoTeste.h declares the setter.
+std::map<std::string, void*>& ExportacoesDeTeste() {
+  static std::map<std::string, void*> m;
+  return m;
+}
+
 }  // namespace
+
+void DefineExportacaoDeTeste(const std::string& nome, void* endereco);
+void DefineExportacaoDeTeste(const std::string& nome, void* endereco) {
+  if (endereco)
+    ExportacoesDeTeste()[nome] = endereco;
+  else
+    ExportacoesDeTeste().erase(nome);
+}
 
 const TRegraImpressao& RegraImpressao(TOrigemImpressao origem) {
   static const TRegraImpressao regras[] = {
@@ -47,6 +60,7 @@ const TRegraImpressao& RegraImpressao(TOrigemImpressao origem) {
 void* EnderecoExportacao(const std::string& nome, bool apara) {
   std::string n = apara ? rtl::Trim(nome) : nome;
   if (n.empty()) throw ErroCarregandoDll();
+  if (auto t = ExportacoesDeTeste().find(n); t != ExportacoesDeTeste().end()) return t->second;
   void* base = nullptr;
   void* handle = HandleProprio(base);
   if (!handle) throw ErroCarregandoDll();

@@ -14,30 +14,29 @@
 #include "frame/Mensagens.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA_Controles.h"
-#include "modules/Export.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/Simulate.h"
 #include "printouts/Boletos.h"
 #include "tests/finance/slips/BoletoFixture.h"
+#include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
 
 std::vector<std::string> vinculados;  // slip printouts bound, in order
 
-}  // namespace
-
 // The module's slip printouts, bound by the names the banks configure; each notes its call.
-ZELTA_EXPORT void ex_imprime_boletos_nota_saida_bradesco(data::TQuery*& q, print::TRDprint*& rd) {
+void Bradesco(data::TQuery*& q, print::TRDprint*& rd) {
   vinculados.push_back("bradesco");
   ImprimeBoletosNotaSaidaBradesco(q, rd);
 }
-ZELTA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(data::TQuery*& q,
-                                                                print::TRDprint*& rd) {
+void BancoDoBrasil(data::TQuery*& q, print::TRDprint*& rd) {
   vinculados.push_back("banco_do_brasil");
   ImprimeBoletosNotaSaidaBancoDoBrasil(q, rd);
 }
+
+}  // namespace
 
 namespace {
 
@@ -46,6 +45,10 @@ using Linha = std::map<std::string, std::string>;
 
 class BoletosNotaFaturada : public BoletoTest {
  protected:
+  testsupport::ExportacaoDeTeste bradesco{"ex_imprime_boletos_nota_saida_bradesco", &Bradesco};
+  testsupport::ExportacaoDeTeste bancoDoBrasil{"ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                              &BancoDoBrasil};
+
   BoletosNotaFaturada() {
     vinculados.clear();
     // The library's messages in dialogs, as the module shows them.
