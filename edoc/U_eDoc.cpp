@@ -166,6 +166,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   SetBounds(0, 0, 1010, 605);
   MontaConsultas();
   MontaTela();
+  MontaCTe();
   F_eDoc = this;
 }
 
@@ -865,25 +866,12 @@ void TF_eDoc::gerenciarRomaneio() {
   carregarModosNFe();
 }
 
-void TF_eDoc::gerenciarCTe() {
-  FuncaoIndisponivel("gerenciamento de CT-e");
-}
-
 void TF_eDoc::gerenciarMDFe() {
   FuncaoIndisponivel("gerenciamento de MDF-e");
 }
 
-void TF_eDoc::gerenciarViagem() {
-  FuncaoIndisponivel("gerenciamento de viagens");
-}
-
 void TF_eDoc::gerenciarNFSe(int) {
   FuncaoIndisponivel("gerenciamento de NFS-e");
-}
-
-data::TQuery* TF_eDoc::selecionarCTe() {
-  FuncaoIndisponivel("seleção de CT-e");
-  return Q_CTeSelecionado;
 }
 
 data::TQuery* TF_eDoc::selecionarNFe() {
@@ -1043,9 +1031,9 @@ void TF_eDoc::PageControl1Change(TObject*) {
     btnImprime->SetLeft(274);
     setarParametrosEDoc();
     carregarModosNFe();
-  } else if (aba == TabSheetViagem || aba == TabSheetMDFe) {
-    // The trip and manifest tabs are prepared by their own operations once they are built.
-    FuncaoIndisponivel(aba == TabSheetViagem ? "aba de viagens" : "aba de MDF-e");
+  } else if (aba == TabSheetMDFe) {
+    // The manifest tab is prepared by its own operations once they are built.
+    FuncaoIndisponivel("aba de MDF-e");
   }
 }
 
@@ -1113,10 +1101,6 @@ void TF_eDoc::b_DesmarcarTodosClick(TObject*) {
 
 void TF_eDoc::b_InverterSelecaoClick(TObject*) {
   MarcaGrade(-1);
-}
-
-void TF_eDoc::marcarSelecaoOutrasAbas(int) {
-  FuncaoIndisponivel("seleção de CT-e, viagens e MDF-e");
 }
 
 // ------------------------------------------------------------------ server access
@@ -1233,21 +1217,6 @@ void TF_eDoc::alterarModoFacade() {
   }
 }
 
-void TF_eDoc::enviarCTeFacade() {
-  FuncaoIndisponivel("envio de CT-e");
-}
-void TF_eDoc::resolverCTeFacade() {
-  FuncaoIndisponivel("resolução de CT-e");
-}
-void TF_eDoc::atualizarStatusServicoCTe() {
-  FuncaoIndisponivel("status do serviço de CT-e");
-}
-void TF_eDoc::retornaModoCTe() {
-  FuncaoIndisponivel("modo de transmissão de CT-e");
-}
-void TF_eDoc::alterarModoCTe() {
-  FuncaoIndisponivel("alteração do modo de transmissão de CT-e");
-}
 void TF_eDoc::enviarMDFeFacade() {
   FuncaoIndisponivel("envio de MDF-e");
 }

@@ -68,6 +68,16 @@ class FakeManagerEdoc {
                        const std::string& xml = "") const;
   static std::string XmlAutorizado(const std::string& chave);
 
+  // A CT-e service beside it: "cte/envia" keeps each lot (the number of its "idLote=" line,
+  // empty for a CT-e sent alone, and the keys of its ID_3 lines); "cte/consulta" answers a lot
+  // or a key with the line `linha` gives (by default an authorisation), and the cancellation
+  // event for the field xmlctecancelamento; "cte/resolve" and "cte/descarta" answer "OK",
+  // "cte/xml" an authorised XML.
+  void SimulaCTe(TLinhaNFe linha = nullptr);
+  std::vector<TLoteNFe> LotesCTe() const;
+  static std::string XmlCTeAutorizado(const std::string& chave);
+  static std::string XmlCTeCancelamento(const std::string& chave);
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -95,6 +105,7 @@ class FakeManagerEdoc {
   std::map<std::string, TScriptedReply> brutas_;
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
+  std::vector<TLoteNFe> lotesCTe_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 
