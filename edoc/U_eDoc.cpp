@@ -452,8 +452,8 @@ void TF_eDoc::MontaTela() {
       Grade(this, TabSheetViagem, "cxGridViagem", "cxGridDBTViagem", Q_Viagem, cxGridViagem);
   cxGridDBTNFSe = Grade(this, TabSheetNFSe, "cxGridNFSe", "cxGridDBTNFSe", Q_NFSe, cxGridNFSe);
   cxGridDBTMDFe = Grade(this, TabSheetMDFe, "cxGridMDFe", "cxGridDBTMDFe", Q_MDFe, cxGridMDFe);
-  for (TcxGridDBTableView* v :
-       {cxGridDBTCTeAvulso, cxGridDBTViagem, cxGridDBTNFSe, cxGridDBTMDFe}) {
+  // The CT-e and trip grids get their columns with the CT-e lists.
+  for (TcxGridDBTableView* v : {cxGridDBTNFSe, cxGridDBTMDFe}) {
     ColunaMarca(v);
     Coluna(v, "NUMERO_DOCUMENTO", "Documento", 80, taRightJustify);
   }

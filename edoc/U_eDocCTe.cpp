@@ -84,13 +84,13 @@ void ColunasGrade(TcxGridDBTableView* v, bool viagem) {
   coluna("ESPECIE", "Esp", 36);
   coluna("SERIE", "Série", 36);
   coluna("NUMERO_DOCUMENTO", "Documento", 70);
-  coluna("SITUACAO_NOTA", "Situação", 110);
+  coluna("SITUACAO_NOTA", "Situação", 130);
   coluna("MODO", "Modo", 60);
   coluna("DESCRICAO_TIPO_CTE", "Tipo Cte", 80);
   coluna("NUMERO_AVERBACAO", "Averbação", 90);
   coluna("SITUACAO_AVERBACAO", "Sit", 36);
   coluna("CODIGO_ENTIDADE", "Destinatário", 75);
-  coluna("NOME", "Razão Social", 170);
+  coluna("NOME", "Razão Social", 230);
   coluna("DATA_EMISSAO", "Emissão", 75);
   coluna("VALOR_PREST_SERVICO_TOTAL", "Valor Total", 80)->Alignment = taRightJustify;
   coluna("USUARIO_CRIACAO", "Usuário Criação", 90);
@@ -685,15 +685,17 @@ void TF_eDoc::lerStatusServicoCTe(const std::string& resposta) {
 void TF_eDoc::atualizarStatusServicoCTe() {
   if (!btnAtualizaStatus->Enabled()) return;
   btnAtualizaStatus->SetEnabled(false);
-  struct Reabilita {
-    TSpeedButton* b;
-    ~Reabilita() { b->SetEnabled(true); }
-  } reabilita{btnAtualizaStatus};
   exibirLog("Consultando Status do Serviço...", clBlack);
-  const std::string resposta = Manager.Get(urlManager("/ManagerAPIWeb/cte/status"));
-  if (verificarCertificadoVencido(resposta)) return;
-  validaException(resposta);
-  lerStatusServicoCTe(resposta);
+  try {
+    const std::string resposta = Manager.Get(urlManager("/ManagerAPIWeb/cte/status"));
+    if (verificarCertificadoVencido(resposta)) return;
+    validaException(resposta);
+    lerStatusServicoCTe(resposta);
+  } catch (const rtl::Exception&) {
+    // The clerk may ask again at once; the timer gives the button back after a success.
+    btnAtualizaStatus->SetEnabled(true);
+    throw;
+  }
   RichProgresso->Clear();
   TimerAtualizaStatus->SetEnabled(true);
 }
@@ -933,8 +935,9 @@ void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
     } catch (const rtl::Exception&) {
       resposta.clear();
     }
-    // A refused fetch is no XML: the CT-e keeps what it had.
+    // A refused fetch is no XML: the CT-e keeps what it had (only an authorised one needs it).
     if (validaExceptionSemRetornarExcecao(resposta)) {
+      if (r.situacao != "A") return;
       exibirLog("CTe: " + rtl::Trim(r.numero_documento) + " : Falha ao obter o XML do CTe! " +
                     rtl::Trim(resposta),
                 clRed);
