@@ -47,6 +47,13 @@ class CTeTest : public EdocTest {
     });
     j->gerenciarCTe();
   }
+  // The clerk ticks (or unticks) a CT-e of the tab.
+  static void Marca(TF_eDoc& j, std::int64_t cte, int marca = 1) {
+    ASSERT_TRUE(j.Q_Cte->Locate("ID_CTE", rtl::Variant(cte)));
+    j.Q_Cte->Edit();
+    j.Q_Cte->FieldByName("SEL")->SetAsInteger(marca);
+    j.Q_Cte->Post();
+  }
   static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
   static bool LogTem(TF_eDoc& j, const std::string& parte) {
     return Log(j).find(parte) != std::string::npos;

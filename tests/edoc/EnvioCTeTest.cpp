@@ -103,10 +103,7 @@ TEST_F(CTeTest, ASendIsRefusedForCTeNotInTypingOrWithInvoicesNotAuthorised) {
     j.vSequencialRomaneio = 77;
     j.Q_Cte->Close();
     j.Q_Cte->Open();
-    ASSERT_TRUE(j.Q_Cte->Locate("ID_CTE", rtl::Variant(processando)));
-    j.Q_Cte->Edit();
-    j.Q_Cte->FieldByName("SEL")->SetAsInteger(0);
-    j.Q_Cte->Post();
+    Marca(j, processando, 0);
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "CTe 2 - NFe 4321");
     UserClick(j.btnEnvia);
     // In FS-DA a contingency reason is needed.

@@ -29,6 +29,19 @@ std::string Escapa(const std::string& s) {
   return r;
 }
 
+// The service writes ISO-8859-1; the scripts are UTF-8 (Portuguese letters only).
+std::string ParaLatin1(const std::string& s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xE0) == 0xC0 && i + 1 < s.size())
+      r += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(s[++i]) & 0x3F));
+    else
+      r += static_cast<char>(c);
+  }
+  return r;
+}
+
 std::string Documento(const std::string& numero) {
   return "<NUMDOC>" + numero + "</NUMDOC><SERIEDOC>1</SERIEDOC><FILIALDOC>1</FILIALDOC>"
          "<CNPJEMISSOR>87412356000110</CNPJEMISSOR>";
@@ -122,7 +135,7 @@ TScriptedReply FakeSeguradoraServer::Atende(const TRecordedRequest& r) {
     env += "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\"><return>" + Escapa(resp.texto) +
            "</return></ns1:averbaCTe20Response>";
   }
-  reply.Body = env + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  reply.Body = ParaLatin1(env + "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
   return reply;
 }
 
