@@ -870,10 +870,6 @@ void TF_eDoc::gerenciarMDFe() {
   FuncaoIndisponivel("gerenciamento de MDF-e");
 }
 
-void TF_eDoc::gerenciarNFSe(int) {
-  FuncaoIndisponivel("gerenciamento de NFS-e");
-}
-
 data::TQuery* TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(1);
   LimpaClausulaIn(10);
@@ -1228,15 +1224,6 @@ void TF_eDoc::atualizarStatusServicoMDFe() {
 }
 void TF_eDoc::alterarModoMDFe() {
   FuncaoIndisponivel("alteração do modo de transmissão de MDF-e");
-}
-void TF_eDoc::enviarNFSeFacade() {
-  FuncaoIndisponivel("envio de NFS-e");
-}
-void TF_eDoc::resolverNFSeFacade() {
-  FuncaoIndisponivel("resolução de NFS-e");
-}
-void TF_eDoc::atualizarStatusNFSe() {
-  FuncaoIndisponivel("status do serviço de NFS-e");
 }
 
 // ------------------------------------------------------------------ modes and contingency

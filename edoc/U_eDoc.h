@@ -365,6 +365,27 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void btnAverbarSeguroClick(vcl::TObject* Sender);
   double retornaDocumentoEmitidoForaSistema(double idCte);
 
+  // --- NFS-e (U_eDocNFSe.cpp)
+  data::TQuery* selecionarNFSe();
+  void gerarNFSe(TNFe& nfe);
+  void adicionarImpressoraTX2(TNFe& nfe);
+  void enviarLoteNFSe(data::TQuery* selecao);
+  void resolverNFSe(data::TQuery* selecao);
+  void descartarNFSe(double idNota);
+  std::string buscarHandleNFSe(double idNota);
+  std::string consultarNFSeHandle(const std::string& handle);
+  std::string consultarNFSeIdIntegracao(double idNota);
+  std::string consultarNFSeRps(const std::string& cnpj, const std::string& numero,
+                               const std::string& serie);
+  std::string consultarNFSeExistente(const std::string& linha);
+  TRetornoManager lerRetornoNFSe(const std::string& resposta, double idNota);
+  void atualizarSituacaoNFSe(const TRetornoManager& retorno);
+  bool nfseLocalizada(const std::string& resposta);
+  void gerenciaReenvioemailsNFSe(data::TQuery* selecao);
+  bool verificaSelecaoReenviarEmailNFSe(data::TQuery* selecao);
+  void enviarEmailNFSe(double idNota, const std::string& nome_dest,
+                       const std::string& numero_documento, double id_entidade_dest);
+
   // --- operations whose functions are not in this build (the in-process variant and later
   // issues give them their behaviour)
   virtual void enviarNFeFacade(data::TQuery* selecao);

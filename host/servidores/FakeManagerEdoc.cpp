@@ -186,6 +186,50 @@ void FakeManagerEdoc::SimulaCTe(TLinhaNFe linha) {
   });
 }
 
+void FakeManagerEdoc::SimulaNFSe(TLinhaNFSe linha) {
+  auto valor = [](const std::string& filtro) {
+    const size_t igual = filtro.find('=');
+    return igual == std::string::npos ? filtro : filtro.substr(igual + 1);
+  };
+  if (!linha)
+    linha = [this, valor](const std::string& filtro) {
+      return LinhaNFe(valor(filtro), "100", "Autorizada", "AUTORIZADA");
+    };
+  RespondeCom("nfse/envia", [this](const TPedidoManager& p) {
+    const std::string texto = p.Campo("arquivo");
+    std::string resposta;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      const std::string l = texto.substr(inicio, fim - inicio);
+      if (l.rfind("idIntegracao=", 0) == 0) resposta += Linha({l.substr(13), "RPS recebido"}) + "\r\n";
+      inicio = fim + 2;
+    }
+    std::lock_guard lock(mutex_);
+    lotesNFSe_.push_back(texto);
+    return resposta;
+  });
+  RespondeCom("nfse/consulta", [linha](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t f = consulta.find("Filtro=");
+    const std::string filtro = f == std::string::npos ? "" : consulta.substr(f + 7);
+    if (consulta.find("Campos=handle") != std::string::npos) {
+      const size_t id = filtro.find("idintegracao=");
+      return id == std::string::npos ? std::string("Nenhum registro") : filtro.substr(id + 13);
+    }
+    return linha(filtro);
+  });
+  Responde("nfse/resolve", Linha({"OK", "Resolvido"}));
+  Responde("nfse/descarta", Linha({"OK", "Descartado"}));
+  Responde("nfse/email", "OK,Email enviado com sucesso");
+}
+
+std::vector<std::string> FakeManagerEdoc::LotesNFSe() const {
+  std::lock_guard lock(mutex_);
+  return lotesNFSe_;
+}
+
 std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::LotesCTe() const {
   std::lock_guard lock(mutex_);
   return lotesCTe_;

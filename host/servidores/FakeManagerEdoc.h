@@ -78,6 +78,15 @@ class FakeManagerEdoc {
   static std::string XmlCTeAutorizado(const std::string& chave);
   static std::string XmlCTeCancelamento(const std::string& chave);
 
+  // An NFS-e service: "nfse/envia" keeps each batch text and answers one line per RPS, its
+  // integration id as the handle; "nfse/consulta" answers the line `linha` gives for the
+  // query's filter (by default an authorisation of the integration id or handle);
+  // "nfse/resolve", "nfse/descarta" and "nfse/email" answer "OK", and the handle query the
+  // integration id.
+  using TLinhaNFSe = std::function<std::string(const std::string& filtro)>;
+  void SimulaNFSe(TLinhaNFSe linha = nullptr);
+  std::vector<std::string> LotesNFSe() const;
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -106,6 +115,7 @@ class FakeManagerEdoc {
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
   std::vector<TLoteNFe> lotesCTe_;
+  std::vector<std::string> lotesNFSe_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 
