@@ -302,25 +302,8 @@ void TF_eDoc::marcarSelecaoOutrasAbas(int marca) {
 }
 
 void TF_eDoc::reselecionarCTe(const std::vector<double>& processados) {
-  try {
-    data::TQuery* lista = queryDocumentosAtiva();
-    if (!lista) return;
-    lista->Close();
-    lista->Open();
-    lista->DisableControls();
-    for (double id : processados) {
-      if (!lista->Locate("ID_CTE", rtl::Variant(id))) continue;
-      lista->Edit();
-      lista->FieldByName("SEL")->SetAsInteger(1);
-      lista->Post();
-    }
-    lista->First();
-    lista->EnableControls();
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    exibirLog(e.what(), clBlack);
-  }
+  // The CT-e lists carry their id as ID_NOTA_FISCAL too.
+  reselecionarDocumentos(processados);
 }
 
 namespace {

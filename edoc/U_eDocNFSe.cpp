@@ -1,6 +1,7 @@
 // TF_eDoc: the service invoices (NFS-e) tab. The kit text of one NFS-e in the general layout or
 // in the layout of its city, the batch send with the reading of its answers, resolve and
 // discard through the server's handle, the server's queries, and the e-mail re-send.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,14 +393,9 @@ void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
   const double id = r.id_documento;
   if (r.situacao == "A") {
     setarSituacaoNFeAutorizada(r);
-  } else if (r.situacao == "G") {
-    setarSituacaoNFeDenegada(id);
-  } else if (r.situacao == "C") {
-    BlocoComCommit(
-        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'C', NUMERO_PROTOCOLO_CANCELAMENTO = :PROT"
-        " WHERE ID_NOTA_FISCAL = :NOTA",
-        {{"PROT", rtl::Trim(r.protocoloCancelamento)}, {"NOTA", id}},
-        "Problemas ao setar a NFe para Cancelada");
+  } else if (r.situacao == "G" || r.situacao == "C") {
+    // Denied and cancelled are recorded as for any invoice.
+    atualizarSituacaoNFe(r, false);
   } else if (r.situacao == "P") {
     setarSituacaoNFeProcessamento(id);
   } else if (r.situacao == "D") {
@@ -429,24 +425,35 @@ void TF_eDoc::atualizarStatusNFSe() {
   }
 }
 
-void TF_eDoc::enviarNFSeFacade() {
-  data::TQuery* selecao = selecionarNFSe();
-  if (!verificaSelecaoEnvio("E")) return;
+namespace {
+
+// Send and resolve of the tab: the selection's check, the status, the run and the selection
+// shown again; an error goes to the log.
+void ExecutaNFSe(TF_eDoc& f, const char* operacao,
+                 const std::function<void(data::TQuery*)>& executa) {
+  data::TQuery* selecao = f.selecionarNFSe();
+  if (!f.verificaSelecaoEnvio(operacao)) return;
   std::vector<double> processadas;
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     processadas.push_back(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
   try {
-    if (!selecao->IsEmpty()) atualizarStatusNFSe();
-    RichProgresso->Clear();
-    enviarLoteNFSe(selecao);
-    exibirLog("", clBlack);
-    reselecionarDocumentos(processadas);
+    if (!selecao->IsEmpty()) f.atualizarStatusNFSe();
+    f.RichProgresso->Clear();
+    executa(selecao);
+    f.exibirLog("", clBlack);
+    f.reselecionarDocumentos(processadas);
   } catch (const rtl::EAbort&) {
-    reselecionarDocumentos(processadas);
+    f.reselecionarDocumentos(processadas);
   } catch (const rtl::Exception& e) {
-    reselecionarDocumentos(processadas);
-    exibirLog(e.what(), clRed);
+    f.reselecionarDocumentos(processadas);
+    f.exibirLog(e.what(), clRed);
   }
+}
+
+}  // namespace
+
+void TF_eDoc::enviarNFSeFacade() {
+  ExecutaNFSe(*this, "E", [this](data::TQuery* selecao) { enviarLoteNFSe(selecao); });
 }
 
 void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
@@ -505,23 +512,7 @@ void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
 }
 
 void TF_eDoc::resolverNFSeFacade() {
-  data::TQuery* selecao = selecionarNFSe();
-  if (!verificaSelecaoEnvio("R")) return;
-  std::vector<double> processadas;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    processadas.push_back(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-  try {
-    if (!selecao->IsEmpty()) atualizarStatusNFSe();
-    RichProgresso->Clear();
-    resolverNFSe(selecao);
-    exibirLog("", clBlack);
-    reselecionarDocumentos(processadas);
-  } catch (const rtl::EAbort&) {
-    reselecionarDocumentos(processadas);
-  } catch (const rtl::Exception& e) {
-    reselecionarDocumentos(processadas);
-    exibirLog(e.what(), clRed);
-  }
+  ExecutaNFSe(*this, "R", [this](data::TQuery* selecao) { resolverNFSe(selecao); });
 }
 
 void TF_eDoc::resolverNFSe(data::TQuery* selecao) {

@@ -1,28 +1,12 @@
 // Service invoices on the NFS-e tab: the kit text in the general and in the city layout against
 // golden files, the batch send with an RPS the server already has, and the e-mail re-send.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "hostdb/DemoNotas.h"
 #include "tests/edoc/EdocFixture.h"
+#include "tests/edoc/Gabarito.h"
 
 namespace {
 
 using namespace vcl;
-namespace fs = std::filesystem;
-
-std::string Gabarito(const std::string& nome, const std::string& atual) {
-  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
-  if (!raiz) return "ZELTA_SOURCE_DIR not set";
-  const fs::path caminho = fs::path(raiz) / "tests/edoc/golden" / nome;
-  if (std::getenv("ZELTA_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << atual;
-  std::ifstream in(caminho, std::ios::binary);
-  std::stringstream conteudo;
-  conteudo << in.rdbuf();
-  return conteudo.str();
-}
 
 class NFSeTest : public EdocTest {
  protected:

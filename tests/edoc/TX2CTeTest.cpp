@@ -1,11 +1,6 @@
 // The CT-e text layout from small fixture CT-e: the three layout versions against golden files
 // (ZELTA_UPDATE_GOLDEN rewrites them), and the rules of the CTe block by payer, tax situation,
 // environment and substitution.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "edoc/TX2CTe.h"
@@ -14,22 +9,10 @@
 #include "hostdb/DemoCTe.h"
 #include "hostdb/Sql.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/edoc/Gabarito.h"
 #include "tests/support/HostDatabase.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Gabarito(const std::string& nome, const std::string& atual) {
-  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
-  if (!raiz) return "ZELTA_SOURCE_DIR not set";
-  const fs::path caminho = fs::path(raiz) / "tests/edoc/golden" / nome;
-  if (std::getenv("ZELTA_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << atual;
-  std::ifstream in(caminho, std::ios::binary);
-  std::stringstream conteudo;
-  conteudo << in.rdbuf();
-  return conteudo.str();
-}
 
 class TX2CTe : public testsupport::DemoDatabaseTest {
  protected:

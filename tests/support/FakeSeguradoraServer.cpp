@@ -2,32 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include "tests/support/XmlTeste.h"
+
 namespace testsupport {
 
 namespace {
-
-std::string Local(const char* nome) {
-  std::string s(nome);
-  size_t p = s.find(':');
-  return p == std::string::npos ? s : s.substr(p + 1);
-}
-
-pugi::xml_node Filho(pugi::xml_node no, const std::string& nome) {
-  for (pugi::xml_node c : no.children())
-    if (Local(c.name()) == nome) return c;
-  return {};
-}
-
-std::string Escapa(const std::string& s) {
-  std::string r;
-  for (char c : s) {
-    if (c == '<') r += "&lt;";
-    else if (c == '&') r += "&amp;";
-    else if (c == '>') r += "&gt;";
-    else r += c;
-  }
-  return r;
-}
 
 // The service writes ISO-8859-1; the scripts are UTF-8 (Portuguese letters only).
 std::string ParaLatin1(const std::string& s) {
@@ -105,12 +84,12 @@ TScriptedReply FakeSeguradoraServer::Atende(const TRecordedRequest& r) {
   // The request comes in ISO-8859-1: the arguments here are ASCII or read as such.
   pugi::xml_document d;
   d.load_buffer(r.Body.data(), r.Body.size(), pugi::parse_default, pugi::encoding_latin1);
-  pugi::xml_node op = Filho(d.first_child(), "Body").first_child();
-  c.Operacao = Local(op.name());
-  c.Usuario = Filho(op, "usuario").text().get();
-  c.Senha = Filho(op, "senha").text().get();
-  c.CodAtm = Filho(op, "codatm").text().get();
-  c.Xml = Filho(op, "xmlCTe").text().get();
+  pugi::xml_node op = FilhoLocal(d.first_child(), "Body").first_child();
+  c.Operacao = NomeLocal(op.name());
+  c.Usuario = FilhoLocal(op, "usuario").text().get();
+  c.Senha = FilhoLocal(op, "senha").text().get();
+  c.CodAtm = FilhoLocal(op, "codatm").text().get();
+  c.Xml = FilhoLocal(op, "xmlCTe").text().get();
 
   std::lock_guard<std::mutex> l(m_);
   chamadas_.push_back(c);
@@ -130,9 +109,9 @@ TScriptedReply FakeSeguradoraServer::Atende(const TRecordedRequest& r) {
   if (resp.tipo == 1) {
     reply.Status = 500;
     env += "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>" +
-           Escapa(resp.texto) + "</faultstring></SOAP-ENV:Fault>";
+           EscapaXml(resp.texto) + "</faultstring></SOAP-ENV:Fault>";
   } else {
-    env += "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\"><return>" + Escapa(resp.texto) +
+    env += "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\"><return>" + EscapaXml(resp.texto) +
            "</return></ns1:averbaCTe20Response>";
   }
   reply.Body = ParaLatin1(env + "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
