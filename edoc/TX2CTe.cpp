@@ -20,9 +20,11 @@ namespace {
 #define NORMAL_OU_SUBSTITUTO "C.TIPO_CTE IN (0, 3)"
 #define ICMS(cst) "NVL(PN.SIMPLES_NACIONAL_CTE, 0) = 0 AND C.CST_ICMS IN (" cst ")"
 // A party's name; in homologation the layout 4.00 puts the sender's, the others a fixed text.
-#define NOME_PARTE(nome)                                                               \
-  "CASE WHEN " HOMOLOGACAO " AND " VERSAO " = '4.00' THEN C.REMETENTE_NOME"            \
-  " WHEN " HOMOLOGACAO " THEN 'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'" \
+#define NOME_PARTE(nome)                                               \
+  "CASE WHEN " HOMOLOGACAO " AND " VERSAO                              \
+  " = '4.00' THEN C.REMETENTE_NOME"                                    \
+  " WHEN " HOMOLOGACAO                                                 \
+  " THEN 'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'" \
   " ELSE " nome " END"
 #define SE(cond, x) "CASE WHEN " cond " THEN " x " END"
 
@@ -145,7 +147,8 @@ const char* const kTagsCTe =
 
 // The CT-e with its company's parameters, for the blocks' conditions.
 const char* const kDadosCTe =
-    "SELECT C.TIPO_CTE, C.TIPO_SERVICO, " VERSAO " VERSAO,\n"
+    "SELECT C.TIPO_CTE, C.TIPO_SERVICO, " VERSAO
+    " VERSAO,\n"
     "       NVL(PN.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH, PN.CSRT_RESP_TECNICO\n"
     "  FROM ZELTA_FIS.CTE C\n"
     "  LEFT JOIN ZELTA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
@@ -226,8 +229,10 @@ const char* const kMultimodal =
     "  FROM ZELTA_FIS.CTE_MULTIMODAL M WHERE M.ID_CTE = :id_cte ORDER BY M.ID_CTE_MULTIMODAL";
 
 const char* const kComplemento =
-    "SELECT CASE WHEN SUBSTR(" VERSAO ", 1, 1) < '4' THEN C.COMPLEMENTADO_CHAVE END \"chave_467\",\n"
-    "       CASE WHEN SUBSTR(" VERSAO ", 1, 1) >= '4' THEN C.COMPLEMENTADO_CHAVE END \"chCTE_1414\",\n"
+    "SELECT CASE WHEN SUBSTR(" VERSAO
+    ", 1, 1) < '4' THEN C.COMPLEMENTADO_CHAVE END \"chave_467\",\n"
+    "       CASE WHEN SUBSTR(" VERSAO
+    ", 1, 1) >= '4' THEN C.COMPLEMENTADO_CHAVE END \"chCTE_1414\",\n"
     "       C.ID_CTE\n"
     "  FROM ZELTA_FIS.V_CTE C\n"
     "  LEFT JOIN ZELTA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
@@ -285,7 +290,8 @@ const char* const kEnvEmail =
     "       E.ID_ENTIDADE, E.NOME, M.EMAIL\n"
     "  FROM ZELTA_FIS.V_CTE C\n"
     "  JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE_PAGADOR\n"
-    "  LEFT JOIN ZELTA_VEN.ENTIDADE_EMAIL M ON M.ID_ENTIDADE = E.ID_ENTIDADE AND M.TIPO_MAIL = 'FA'\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE_EMAIL M ON M.ID_ENTIDADE = E.ID_ENTIDADE AND M.TIPO_MAIL = "
+    "'FA'\n"
     " WHERE C.ID_CTE = :id_cte\n"
     " ORDER BY M.ID_ENTIDADE_EMAIL";
 
@@ -491,8 +497,7 @@ bool TGeradorTX2CTe::validarTagsCTe(const std::string& texto, double idCte) {
   } else if (cst == "60") {
     if (Nulo(q, "BASE_ICMS_ST_RETIDO")) falha(tag + ": informe a base do ICMS ST retido.");
     if (Nulo(q, "VALOR_ICMS_ST_RETIDO")) falha(tag + ": informe o valor do ICMS ST retido.");
-    if (Nulo(q, "ALIQUOTA_ICMS_ST_RETIDO"))
-      falha(tag + ": informe a alíquota do ICMS ST retido.");
+    if (Nulo(q, "ALIQUOTA_ICMS_ST_RETIDO")) falha(tag + ": informe a alíquota do ICMS ST retido.");
   }
   return valido;
 }

@@ -65,7 +65,7 @@ TXMLAverbacao lerRetornoAverbacao(const std::string& resposta) {
   const std::string maiuscula = rtl::UpperCase(resposta);
   const char* tipo = maiuscula.find("<AVERBADO>") != std::string::npos ? "AVERBADO"
                      : maiuscula.find("<TESTE>") != std::string::npos  ? "TESTE"
-                                                                        : "ERRO";
+                                                                       : "ERRO";
   r.XML = resposta;
   r.tipoRetorno = std::string(tipo) == "AVERBADO" ? trAverbado
                   : std::string(tipo) == "TESTE"  ? trTeste

@@ -65,9 +65,8 @@ class TATMWebSvr : public ATMWebSvrPortType {
     op.append_child("xmlCTe").text().set(xmlCTe.c_str());
     std::ostringstream texto;
     corpo.save(texto, "", pugi::format_raw | pugi::format_no_declaration);
-    const std::string envelope =
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
-        net::BuildSoapEnvelope(net::TSoapVersion::Soap11, texto.str());
+    const std::string envelope = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+                                 net::BuildSoapEnvelope(net::TSoapVersion::Soap11, texto.str());
 
     net::THttpRequest pedido;
     pedido.Method = "POST";
@@ -111,6 +110,6 @@ std::unique_ptr<ATMWebSvrPortType> NewATMWebSvrProxy(bool usaWSDL, const std::st
     throw rtl::Exception(
         "Atenção! O endereço do serviço de averbação da seguradora não está configurado.");
   while (!base.empty() && base.back() == '/') base.pop_back();
-  return std::make_unique<TATMWebSvr>(base + (usaWSDL ? "/index.soap?wsdl/averbaCTeRequest"
-                                                      : "/index.soap"));
+  return std::make_unique<TATMWebSvr>(
+      base + (usaWSDL ? "/index.soap?wsdl/averbaCTeRequest" : "/index.soap"));
 }

@@ -1046,8 +1046,13 @@ void TF_eDoc::MarcaGrade(int marca) {
     q = Q_Romaneio;
     v = cxGrid2DBTableView1;
     chave = "ID_NOTA_FISCAL";
-  } else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() ||
-             TabSheetMDFe->TabVisible()) {
+  } else if (TabSheetCTe->TabVisible()) {
+    q = Q_Cte;
+    v = cxGridDBTCTeAvulso;
+  } else if (TabSheetViagem->TabVisible()) {
+    q = Q_Viagem;
+    v = cxGridDBTViagem;
+  } else if (TabSheetMDFe->TabVisible()) {
     marcarSelecaoOutrasAbas(marca);
     return;
   }

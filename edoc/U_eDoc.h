@@ -402,7 +402,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void enviarNFSeFacade();
   virtual void resolverNFSeFacade();
   virtual void atualizarStatusNFSe();
-  virtual void marcarSelecaoOutrasAbas(int marca);  // trip, CT-e and MDF-e grids
+  virtual void marcarSelecaoOutrasAbas(int marca);  // the MDF-e grid
 
  protected:
   // Tells the clerk that a function is not in this build.

@@ -43,9 +43,11 @@ const char* const kColunasCTe =
     "            TO_CHAR(C.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') END PROTOCOLO,\n"
     "       CASE WHEN C.NUMERO_PROTOCOLO_CANCELAMENTO IS NOT NULL THEN\n"
     "            C.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' ||\n"
-    "            TO_CHAR(C.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') END PROTOCOLO_CANCELAMENTO,\n"
+    "            TO_CHAR(C.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') END "
+    "PROTOCOLO_CANCELAMENTO,\n"
     "       S.NUMERO_AVERBACAO,\n"
-    "       CASE S.SITUACAO_AVERBACAO WHEN 'A' THEN 'Aut' WHEN 'P' THEN 'Proc' WHEN 'C' THEN 'Canc'\n"
+    "       CASE S.SITUACAO_AVERBACAO WHEN 'A' THEN 'Aut' WHEN 'P' THEN 'Proc' WHEN 'C' THEN "
+    "'Canc'\n"
     "       END SITUACAO_AVERBACAO,\n"
     "       D.CODIGO_ENTIDADE, D.NOME, C.DATA_EMISSAO,\n"
     "       NVL(C.VALOR_PREST_SERVICO_TOTAL,0) VALOR_PREST_SERVICO_TOTAL, C.USUARIO_CRIACAO,\n"
@@ -204,8 +206,8 @@ void TF_eDoc::MontaCTe() {
   ColunasGrade(cxGridDBTViagem, true);
   btnAverbarSeguroManual = BotaoAverbacao(this, TabSheetCTe, "pnlAverbacaoCTe",
                                           "btnAverbarSeguroManual", pnlAverbacaoCTe);
-  btnAverbarSeguro = BotaoAverbacao(this, TabSheetViagem, "pnlAverbacaoViagem",
-                                    "btnAverbarSeguro", pnlAverbacaoViagem);
+  btnAverbarSeguro = BotaoAverbacao(this, TabSheetViagem, "pnlAverbacaoViagem", "btnAverbarSeguro",
+                                    pnlAverbacaoViagem);
   btnAverbarSeguroManual->OnClick = [this](TObject* s) { btnAverbarSeguroClick(s); };
   btnAverbarSeguro->OnClick = [this](TObject* s) { btnAverbarSeguroClick(s); };
 }
@@ -214,8 +216,8 @@ namespace {
 
 // What gerenciarCTe and gerenciarViagem share before their list is opened.
 void PreparaAbasCTe(TF_eDoc& f, TTabSheet* visivel) {
-  for (TTabSheet* t : {f.TabSheetMDFe, f.TabSheetNFSe, f.TabSheetOrdemCompra,
-                       f.TabSheetRomaneio, f.TabSheetNFe, f.TabSheetViagem, f.TabSheetCTe})
+  for (TTabSheet* t : {f.TabSheetMDFe, f.TabSheetNFSe, f.TabSheetOrdemCompra, f.TabSheetRomaneio,
+                       f.TabSheetNFe, f.TabSheetViagem, f.TabSheetCTe})
     t->SetTabVisible(t == visivel);
   f.btnExportaRomaneioExcel->SetVisible(false);
   f.btnComprovante->SetVisible(false);
@@ -281,24 +283,8 @@ data::TQuery* TF_eDoc::selecionarCTe() {
   return Q_CTeSelecionado;
 }
 
-void TF_eDoc::marcarSelecaoOutrasAbas(int marca) {
-  data::TQuery* q = TabSheetCTe->TabVisible()      ? Q_Cte
-                    : TabSheetViagem->TabVisible() ? Q_Viagem
-                                                   : nullptr;
-  if (!q) {
-    FuncaoIndisponivel("seleção de MDF-e");
-    return;
-  }
-  if (!q->Active()) return;
-  q->DisableControls();
-  for (q->First(); !q->Eof(); q->Next()) {
-    const int atual = q->FieldByName("SEL")->AsInteger();
-    q->Edit();
-    q->FieldByName("SEL")->SetAsInteger(marca < 0 ? (atual == 1 ? 0 : 1) : marca);
-    q->Post();
-  }
-  q->First();
-  q->EnableControls();
+void TF_eDoc::marcarSelecaoOutrasAbas(int) {
+  FuncaoIndisponivel("seleção de MDF-e");
 }
 
 void TF_eDoc::reselecionarCTe(const std::vector<double>& processados) {
@@ -595,7 +581,8 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte) {
         " CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA WHERE ID_CTE = :ID",
         {{"FORMA", static_cast<int>(forma.codigo)},
          {"DATA", contingencia ? rtl::Variant(DataServidor()) : rtl::Variant()},
-         {"JUSTIFICATIVA", contingencia ? rtl::Variant(justificativaContingencia()) : rtl::Variant()},
+         {"JUSTIFICATIVA",
+          contingencia ? rtl::Variant(justificativaContingencia()) : rtl::Variant()},
          {"ID", cte.id_cte}},
         "");
   } catch (const rtl::EAbort&) {
@@ -774,9 +761,9 @@ std::int64_t TF_eDoc::gerarLoteCTe(rtl::TStringList& lote) {
 }
 
 TRetornoManager TF_eDoc::consultarCTe(const std::string& chave, double idCte) {
-  const std::string resposta = Manager.Get(urlManager(std::string("/ManagerAPIWeb/cte/consulta?limite=1&") +
-                                                      kCamposConsultaCTe + "chave=" +
-                                                      CodificaURL(chave)));
+  const std::string resposta =
+      Manager.Get(urlManager(std::string("/ManagerAPIWeb/cte/consulta?limite=1&") +
+                             kCamposConsultaCTe + "chave=" + CodificaURL(chave)));
   validaException(resposta);
   const std::vector<std::string> linhas = LinhasResposta(resposta);
   return lerRetornoDocumento(linhas.empty() ? std::string() : linhas.front(), idCte);
@@ -836,8 +823,8 @@ TRetornoManager TF_eDoc::enviarLoteCTe(data::TQuery* selecao) {
       const size_t a = d.empty() ? std::string::npos : linha.find(d);
       if (a == std::string::npos) continue;
       const size_t b = linha.find(d, a + d.size());
-      const std::string chave = rtl::Trim(
-          linha.substr(a + d.size(), b == std::string::npos ? std::string::npos : b - a - d.size()));
+      const std::string chave = rtl::Trim(linha.substr(
+          a + d.size(), b == std::string::npos ? std::string::npos : b - a - d.size()));
       if (chave.empty() || !selecao->Locate("CHAVE_ACESSO", rtl::Variant(chave))) continue;
       const double id = selecao->FieldByName("ID_CTE")->AsFloat();
       try {
@@ -860,8 +847,8 @@ TRetornoManager TF_eDoc::enviarLoteCTe(data::TQuery* selecao) {
   }
 
   // Layout 4.00: one CT-e per request, in the order the clerk sees them.
-  TcxGridDBTableView* grade = PageControl1->ActivePage() == TabSheetViagem ? cxGridDBTViagem
-                                                                           : cxGridDBTCTeAvulso;
+  TcxGridDBTableView* grade =
+      PageControl1->ActivePage() == TabSheetViagem ? cxGridDBTViagem : cxGridDBTCTeAvulso;
   std::vector<std::string> numeros;
   {
     data::TDataSet* lista = grade->DataSource() ? grade->DataSource()->DataSet() : nullptr;
@@ -911,8 +898,8 @@ void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
   if (xml.empty()) {
     std::string resposta;
     try {
-      resposta = Manager.Get(
-          urlManager("/ManagerAPIWeb/cte/xml?ChaveNota=" + CodificaURL(r.chaveAcesso)));
+      resposta =
+          Manager.Get(urlManager("/ManagerAPIWeb/cte/xml?ChaveNota=" + CodificaURL(r.chaveAcesso)));
     } catch (const rtl::EAbort&) {
       throw;
     } catch (const rtl::Exception&) {
@@ -1197,15 +1184,15 @@ void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, 
     q.ExecSQL();
   };
   if (situacao == "P") {
-    executa("UPDATE ZELTA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = :SITUACAO_AVERBACAO"
-            " WHERE ID_CTE = :ID_CTE",
-            {{"SITUACAO_AVERBACAO", situacao}, {"ID_CTE", idCte}});
+    executa(
+        "UPDATE ZELTA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = :SITUACAO_AVERBACAO"
+        " WHERE ID_CTE = :ID_CTE",
+        {{"SITUACAO_AVERBACAO", situacao}, {"ID_CTE", idCte}});
     return;
   }
-  const std::string data =
-      !rtl::Trim(r.DataAverbacao).empty()
-          ? rtl::Trim(r.DataAverbacao) + " " + rtl::Trim(r.HoraAverbacao)
-          : rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", DataServidor());
+  const std::string data = !rtl::Trim(r.DataAverbacao).empty()
+                               ? rtl::Trim(r.DataAverbacao) + " " + rtl::Trim(r.HoraAverbacao)
+                               : rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", DataServidor());
   auto primeiro = [](const std::string& sql, const TValoresBloco& valores) {
     data::TQuery q(&Database1());
     q.SetSQLText(sql);
@@ -1241,11 +1228,13 @@ void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, 
         " ORDER BY S.ID_MDFE_SEGURO",
         {{"ID_CTE", idCte}, {"NUMERO", r.ProtocoloAverbacao}});
     if (!seguro.IsNull())
-      executa(
-          "BEGIN\n  INSERT INTO ZELTA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO,"
-          " ID_MDFE_SEGURO, NUMERO_AVERBACAO)\n  VALUES (ZELTA_FIS.SQ_MDFE_SEGURO_AVERBACAO.NEXTVAL,"
-          " :id_mdfe_seguro, :numero_averbacao);\n  COMMIT;\nEND;",
-          {{"id_mdfe_seguro", seguro}, {"numero_averbacao", r.ProtocoloAverbacao}});
+      BlocoComCommit(
+          "INSERT INTO ZELTA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO,"
+          " ID_MDFE_SEGURO, NUMERO_AVERBACAO)\n  VALUES "
+          "(ZELTA_FIS.SQ_MDFE_SEGURO_AVERBACAO.NEXTVAL,"
+          " :id_mdfe_seguro, :numero_averbacao)",
+          {{"id_mdfe_seguro", seguro}, {"numero_averbacao", r.ProtocoloAverbacao}},
+          "Problemas ao gravar a averbação no MDFe");
     return;
   }
   data::TQuery q(&Database1());
@@ -1266,8 +1255,8 @@ void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, 
       " ORDER BY C.ID_MDFE_SEGURO_AVERBACAO",
       {{"ID_CTE", idCte}, {"NUMERO", r.ProtocoloAverbacao}});
   if (!averbacao.IsNull())
-    executa(
-        "BEGIN\n  DELETE FROM ZELTA_FIS.MDFE_SEGURO_AVERBACAO"
-        " WHERE ID_MDFE_SEGURO_AVERBACAO = :id_mdfe_seguro_averbacao;\n  COMMIT;\nEND;",
-        {{"id_mdfe_seguro_averbacao", averbacao}});
+    BlocoComCommit(
+        "DELETE FROM ZELTA_FIS.MDFE_SEGURO_AVERBACAO"
+        " WHERE ID_MDFE_SEGURO_AVERBACAO = :id_mdfe_seguro_averbacao",
+        {{"id_mdfe_seguro_averbacao", averbacao}}, "Problemas ao excluir a averbação do MDFe");
 }

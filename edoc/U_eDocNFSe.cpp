@@ -19,20 +19,22 @@ namespace {
 
 #define V2(x) "TO_CHAR(" x ", 'FM999999999990.00')"
 // A retained tax: the sum over the service items, each rounded to the cent.
-#define RETIDO(coluna)                                                           \
+#define RETIDO(coluna) \
   "(SELECT " V2("NVL(SUM(ROUND(I." coluna ", 2)), 0)")                          \
   " FROM ZELTA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
-#define ITENS(expressao)                                             \
-  "(SELECT " expressao " FROM ZELTA_MAT.ITEM_NOTA_SERVICO I"         \
+#define ITENS(expressao)                \
+  "(SELECT " expressao                  \
+  " FROM ZELTA_MAT.ITEM_NOTA_SERVICO I" \
   " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
-#define MUNICIPAL_PRESTADOR \
-  "CASE WHEN NVL(PV.IDENTIFICACAO_AMBIENTE_NFE, 2) = 2 THEN '555555' ELSE E.INSCRICAO_MUNICIPAL END"
-#define JUNCOES_NFSE                                                                      \
-  "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"                                                     \
-  "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"      \
-  "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"                  \
-  "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"        \
-  "  LEFT JOIN ZELTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO\n"    \
+#define MUNICIPAL_PRESTADOR                                                                       \
+  "CASE WHEN NVL(PV.IDENTIFICACAO_AMBIENTE_NFE, 2) = 2 THEN '555555' ELSE E.INSCRICAO_MUNICIPAL " \
+  "END"
+#define JUNCOES_NFSE                                                                  \
+  "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"                                                 \
+  "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n" \
+  "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"              \
+  "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"    \
+  "  LEFT JOIN ZELTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO\n" \
   " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal"
 
 const char* const kDadosImpressao =
@@ -165,25 +167,25 @@ void TF_eDoc::gerenciarNFSe(int id_nota_fiscal) {
   btnExportaRomaneioExcel->SetVisible(false);
   btnComprovante->SetVisible(false);
   Q_NFSe->Close();
-  Q_NFSe->SetSQLText(
-      std::string(
-          "SELECT CASE WHEN NF.SITUACAO IN ('P','D') THEN 1 ELSE 0 END SEL, NF.MODELO,\n"
-          "       NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,\n"
-          "       SUBSTR(ZELTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO),1,100) SITUACAO_NOTA,\n"
-          "       SUBSTR(ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NF.FORMA_EMISSAO,1)),1,255) MODO,\n"
-          "       NF.CATEGORIA, NF.ID_ENTIDADE_DESTINATARIO, D.CODIGO_ENTIDADE, D.NOME,\n"
-          "       NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.USUARIO_CRIACAO,\n"
-          "       NF.DATA_CRIACAO, NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO,\n"
-          "       NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NVL(NF.FORMA_EMISSAO,1) FORMA_EMISSAO,\n"
-          "       NF.SEQUENCIAL_NOTA SEQUENCIAL_NOTA_SAIDA,\n"
-          "       (SELECT MIN(R.SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-          "         WHERE R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA) SEQUENCIAL_TITULO_RECEBER,\n"
-          "       TO_CHAR(NULL) LINHA_DIGITAVEL\n"
-          "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"
-          "  LEFT JOIN ZELTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO\n"
-          " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = "
-          ":CHAVE)\n"
-          " ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO"));
+  Q_NFSe->SetSQLText(std::string(
+      "SELECT CASE WHEN NF.SITUACAO IN ('P','D') THEN 1 ELSE 0 END SEL, NF.MODELO,\n"
+      "       NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,\n"
+      "       SUBSTR(ZELTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO),1,100) SITUACAO_NOTA,\n"
+      "       SUBSTR(ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NF.FORMA_EMISSAO,1)),1,255) MODO,\n"
+      "       NF.CATEGORIA, NF.ID_ENTIDADE_DESTINATARIO, D.CODIGO_ENTIDADE, D.NOME,\n"
+      "       NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.USUARIO_CRIACAO,\n"
+      "       NF.DATA_CRIACAO, NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO,\n"
+      "       NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NVL(NF.FORMA_EMISSAO,1) FORMA_EMISSAO,\n"
+      "       NF.SEQUENCIAL_NOTA SEQUENCIAL_NOTA_SAIDA,\n"
+      "       (SELECT MIN(R.SEQUENCIAL_TITULO_RECEBER) FROM "
+      "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+      "         WHERE R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA) SEQUENCIAL_TITULO_RECEBER,\n"
+      "       TO_CHAR(NULL) LINHA_DIGITAVEL\n"
+      "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"
+      "  LEFT JOIN ZELTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO\n"
+      " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = "
+      ":CHAVE)\n"
+      " ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO"));
   Q_NFSe->ParamByName("CHAVE")->SetAsInteger(id_nota_fiscal);
   Q_NFSe->Open();
   Panel4->SetVisible(true);
@@ -249,6 +251,13 @@ namespace {
 
 bool CidadeBirigui(data::TQuery* parametros) {
   return rtl::UpperCase(rtl::Trim(Campo(*parametros, "CIDADE"))) == "BIRIGUI";
+}
+
+// The city the server is told on resolve and discard: the company's own, as the batch header
+// names it; the server's spellings for the city with its own layout.
+std::string CidadeServidor(data::TQuery* parametros, const char* grafiaBirigui) {
+  return CidadeBirigui(parametros) ? std::string(grafiaBirigui)
+                                   : rtl::Trim(Campo(*parametros, "CIDADE"));
 }
 
 }  // namespace
@@ -330,9 +339,9 @@ std::string TF_eDoc::consultarNFSeHandle(const std::string& handle) {
 }
 
 std::string TF_eDoc::consultarNFSeIdIntegracao(double id) {
-  return Manager.Get(urlManager(std::string("/ManagerAPIWeb/nfse/consulta?") + kCamposNFSe +
-                                "&visao=TspdNFSe&Filtro=idintegracao=" +
-                                rtl::FormatFloat("0", id)));
+  return Manager.Get(
+      urlManager(std::string("/ManagerAPIWeb/nfse/consulta?") + kCamposNFSe +
+                 "&visao=TspdNFSe&Filtro=idintegracao=" + rtl::FormatFloat("0", id)));
 }
 
 std::string TF_eDoc::consultarNFSeRps(const std::string& cnpj, const std::string& numero,
@@ -366,9 +375,10 @@ bool TF_eDoc::nfseLocalizada(const std::string& resposta) {
 void TF_eDoc::descartarNFSe(double id) {
   try {
     const std::string handle = buscarHandleNFSe(id);
-    validaException(Manager.Post(urlManager("/ManagerAPIWeb/nfse/descarta"),
-                                 {{"NomeCidade", "Birigui"}, {"handle", handle}},
-                                 TCodificacaoCorpo::V));
+    validaException(
+        Manager.Post(urlManager("/ManagerAPIWeb/nfse/descarta"),
+                     {{"NomeCidade", CidadeServidor(Q_Parametros, "Birigui")}, {"handle", handle}},
+                     TCodificacaoCorpo::V));
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -491,11 +501,14 @@ void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
         const std::string handle = linha.substr(0, p);
         // The key dialog of the city's NFS-e is not in this build: the clerk is told, and
         // the NFS-e is read by its handle.
-        exibirLog("NFSe: informe a chave da NFS-e pelo Resolve; a janela \"Informe Chave NFSe\" "
-                  "ainda não está disponível.",
-                  clBlack);
-        Manager.Post(urlManager("/ManagerAPIWeb/nfse/resolve"),
-                     {{"NomeCidade", "BiriguiSP"}, {"Handle", handle}}, TCodificacaoCorpo::V);
+        exibirLog(
+            "NFSe: informe a chave da NFS-e pelo Resolve; a janela \"Informe Chave NFSe\" "
+            "ainda não está disponível.",
+            clBlack);
+        Manager.Post(
+            urlManager("/ManagerAPIWeb/nfse/resolve"),
+            {{"NomeCidade", CidadeServidor(Q_Parametros, "BiriguiSP")}, {"Handle", handle}},
+            TCodificacaoCorpo::V);
         texto = consultarNFSeHandle(handle);
       }
       validaException(texto);
@@ -630,15 +643,14 @@ void TF_eDoc::enviarEmailNFSe(double id, const std::string& nome_dest,
       return;
     }
     for (; !email.Eof(); email.Next()) {
-      const TCamposFormulario campos = {
-          {"EmailTomador", rtl::Trim(Campo(email, "EMAIL"))},
-          {"Handle", buscarHandleNFSe(id)},
-          {"CNPJ", ApenasDigitos(Campo(*Q_Parametros, "CNPJ"))},
-          {"NomeCidade", rtl::Trim(Campo(*Q_Parametros, "CIDADE"))},
-          {"EmailCCo", ""},
-          {"EmailCC", ""},
-          {"Assunto", assunto},
-          {"Texto", texto}};
+      const TCamposFormulario campos = {{"EmailTomador", rtl::Trim(Campo(email, "EMAIL"))},
+                                        {"Handle", buscarHandleNFSe(id)},
+                                        {"CNPJ", ApenasDigitos(Campo(*Q_Parametros, "CNPJ"))},
+                                        {"NomeCidade", rtl::Trim(Campo(*Q_Parametros, "CIDADE"))},
+                                        {"EmailCCo", ""},
+                                        {"EmailCC", ""},
+                                        {"Assunto", assunto},
+                                        {"Texto", texto}};
       exibirLog("Enviando email...", clBlack);
       const std::string resposta =
           Manager.Post(urlManager("/ManagerAPIWeb/nfse/email"), campos, TCodificacaoCorpo::W);

@@ -16,8 +16,11 @@ std::int64_t Entidade(data::TDatabase& db, const std::string& cnpj, const std::s
        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
        " UF, CIDADE, ENDERECO, RG_INSCRICAO) VALUES (:ID, :ID, :NOME, 'J', :CNPJ, :UF,"
        " 'PORTO ALEGRE', 'AV. DOS TRANSPORTES, 100', :IE)",
-       {{"ID", novo}, {"NOME", nome}, {"CNPJ", cnpj.empty() ? rtl::Variant() : rtl::Variant(cnpj)},
-        {"UF", uf}, {"IE", ie}});
+       {{"ID", novo},
+        {"NOME", nome},
+        {"CNPJ", cnpj.empty() ? rtl::Variant() : rtl::Variant(cnpj)},
+        {"UF", uf},
+        {"IE", ie}});
   if (!email.empty())
     Exec(db,
          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
@@ -68,8 +71,8 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
       Entidade(db, c.CnpjEmitente, "TRANSPORTES " + c.CnpjEmitente, "RS", "", "0960012345");
   const std::int64_t remetente =
       Entidade(db, "11222333000181", "FRIGORIFICO REMETENTE LTDA", "RS", "", "0960054321");
-  const std::int64_t destinatario = Entidade(db, "44555666000199", "DISTRIBUIDORA DESTINO LTDA",
-                                             "SC", c.EmailPagador, "ISENTO");
+  const std::int64_t destinatario =
+      Entidade(db, "44555666000199", "DISTRIBUIDORA DESTINO LTDA", "SC", c.EmailPagador, "ISENTO");
   const std::int64_t tomador =
       Entidade(db, "77888999000155", "OUTRO TOMADOR LTDA", "PR", "", "9012345678");
   const std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_CTE");
@@ -145,8 +148,8 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
 
 std::int64_t CriaViagemDemo(data::TDatabase& db, const std::string& cnpjEmitente,
                             std::initializer_list<std::int64_t> ctes) {
-  const std::int64_t emitente = Entidade(db, cnpjEmitente, "TRANSPORTES " + cnpjEmitente, "RS",
-                                         "", "0960012345");
+  const std::int64_t emitente =
+      Entidade(db, cnpjEmitente, "TRANSPORTES " + cnpjEmitente, "RS", "", "0960012345");
   const std::int64_t viagem =
       Scalar(db, "SELECT NVL(MAX(ID_CTE_VIAGEM), 0) + 1 FROM ZELTA_FIS.CTE_VIAGEM").AsInteger();
   Exec(db, "INSERT INTO ZELTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_EMITENTE) VALUES (:V, :E)",

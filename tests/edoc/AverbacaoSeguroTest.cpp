@@ -14,8 +14,8 @@ using testsupport::FakeSeguradoraServer;
 class AverbacaoTest : public CTeTest {
  protected:
   std::string Seguro(std::int64_t cte, const std::string& coluna) {
-    const rtl::Variant v = Scalar("SELECT " + coluna + " FROM ZELTA_FIS.CTE_SEGURO WHERE ID_CTE = :C",
-                                  {{"C", cte}});
+    const rtl::Variant v =
+        Scalar("SELECT " + coluna + " FROM ZELTA_FIS.CTE_SEGURO WHERE ID_CTE = :C", {{"C", cte}});
     return v.IsNull() ? std::string() : v.AsString();
   }
 };
@@ -24,13 +24,13 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
   using Script = std::function<void(FakeSeguradoraServer&, const std::string& numero)>;
   struct Caso {
     const char* nome;
-    const char* situacaoCTe;     // "A" endorse, "C" withdraw
+    const char* situacaoCTe;  // "A" endorse, "C" withdraw
     std::function<void(std::int64_t)> prepara;
     Script script;
     int chamadas;
-    const char* averbacao;       // the insurance row's situation afterwards
-    const char* numero;          // its endorsement number
-    const char* log;             // a part of the log
+    const char* averbacao;  // the insurance row's situation afterwards
+    const char* numero;     // its endorsement number
+    const char* log;        // a part of the log
     vcl::TColor cor;
   };
   const std::string hoje = rtl::FormatDateTime("dd/mm/yyyy", host_.Clock());
@@ -38,11 +38,13 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
       {"averbado", "A",
        [this](std::int64_t c) {
          // A trip order of the CT-e insured with the same insurer gets the number too.
-         Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM,"
-              " ID_CTE) VALUES (900, 1, :C)",
-              {{"C", c}});
-         Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO_SEGURO (ID_CTE_VIAGEM_PEDIDO_SEGURO,"
-              " ID_CTE_VIAGEM_PEDIDO, ID_SEGURADORA) VALUES (900, 900, 1)");
+         Exec(
+             "INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM,"
+             " ID_CTE) VALUES (900, 1, :C)",
+             {{"C", c}});
+         Exec(
+             "INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO_SEGURO (ID_CTE_VIAGEM_PEDIDO_SEGURO,"
+             " ID_CTE_VIAGEM_PEDIDO, ID_SEGURADORA) VALUES (900, 900, 1)");
        },
        [](FakeSeguradoraServer& s, const std::string& n) {
          s.Responde(FakeSeguradoraServer::Averbado(n, "P-1001"));
@@ -60,9 +62,10 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
        1, "A", "P-0999", "Protocolo Averbação: P-0999", clGreen},
       {"cancelamento", "C",
        [this](std::int64_t c) {
-         Exec("UPDATE ZELTA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'A',"
-              " NUMERO_AVERBACAO = 'P-1001', XML_RETORNO_AVERBACAO = '<x/>' WHERE ID_CTE = :C",
-              {{"C", c}});
+         Exec(
+             "UPDATE ZELTA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'A',"
+             " NUMERO_AVERBACAO = 'P-1001', XML_RETORNO_AVERBACAO = '<x/>' WHERE ID_CTE = :C",
+             {{"C", c}});
        },
        [](FakeSeguradoraServer& s, const std::string& n) {
          s.Responde(FakeSeguradoraServer::Averbado(n, "P-1001"));
@@ -96,10 +99,11 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
        },
        1, "A", "P-2002", "Protocolo Averbação: P-2002", clGreen},
       {"falha SOAP", "A", nullptr,
-       [](FakeSeguradoraServer& s, const std::string&) { s.RespondeFalha("Usuário inválido"); },
-       1, "P", "", "Usuário inválido", clRed},
+       [](FakeSeguradoraServer& s, const std::string&) { s.RespondeFalha("Usuário inválido"); }, 1,
+       "P", "", "Usuário inválido", clRed},
       {"seguradora fora do ar", "A", nullptr,
-       [](FakeSeguradoraServer& s, const std::string&) { s.RespondeNada(); }, 1, "P", "", "", clRed},
+       [](FakeSeguradoraServer& s, const std::string&) { s.RespondeNada(); }, 1, "P", "", "",
+       clRed},
   };
   int numero = 0;
   for (const Caso& caso : casos) {
@@ -110,19 +114,22 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
     c.Numero = ++numero;
     c.Situacao = caso.situacaoCTe;
     const std::int64_t cte = Cte(c);
-    Exec("UPDATE ZELTA_FIS.CTE SET ARQUIVO_CTE = '<cteProc>autorizado</cteProc>',"
-         " XML_CANCELAMENTO = '<procEventoCTe>cancelado</procEventoCTe>' WHERE ID_CTE = :C",
-         {{"C", cte}});
+    Exec(
+        "UPDATE ZELTA_FIS.CTE SET ARQUIVO_CTE = '<cteProc>autorizado</cteProc>',"
+        " XML_CANCELAMENTO = '<procEventoCTe>cancelado</procEventoCTe>' WHERE ID_CTE = :C",
+        {{"C", cte}});
     // The MDF-e that carries the CT-e; a withdrawal finds its endorsement listed there.
-    Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE)"
-         " VALUES (:C, :C, :C)",
-         {{"C", cte}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE)"
+        " VALUES (:C, :C, :C)",
+        {{"C", cte}});
     Exec("INSERT INTO ZELTA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (:C, :C)",
          {{"C", cte}});
     if (std::string(caso.situacaoCTe) == "C")
-      Exec("INSERT INTO ZELTA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO,"
-           " ID_MDFE_SEGURO, NUMERO_AVERBACAO) VALUES (:C, :C, 'P-1001')",
-           {{"C", cte}});
+      Exec(
+          "INSERT INTO ZELTA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO,"
+          " ID_MDFE_SEGURO, NUMERO_AVERBACAO) VALUES (:C, :C, 'P-1001')",
+          {{"C", cte}});
     if (caso.prepara) caso.prepara(cte);
     FakeSeguradoraServer seguradora;
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET URL_AVERBACAO_SEGURO = :U", {{"U", seguradora.Endereco()}});
@@ -166,9 +173,9 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
       EXPECT_EQ(listadas, 1);  // the MDF-e lists the endorsement
       EXPECT_EQ(Seguro(cte, "USUARIO_AVERBACAO"), "MSILVA");
       const std::string data = rtl::FormatDateTime(
-          "dd/mm/yyyy", Scalar("SELECT DATA_AVERBACAO FROM ZELTA_FIS.CTE_SEGURO WHERE ID_CTE = :C",
-                               {{"C", cte}})
-                            .AsDateTime());
+          "dd/mm/yyyy",
+          Scalar("SELECT DATA_AVERBACAO FROM ZELTA_FIS.CTE_SEGURO WHERE ID_CTE = :C", {{"C", cte}})
+              .AsDateTime());
       // The insurer's date; the earlier endorsement's for "001"; the server's clock without one.
       const std::string nome = caso.nome;
       EXPECT_EQ(data, nome == "resposta sem data" ? hoje
@@ -189,12 +196,14 @@ TEST_F(AverbacaoTest, AFailedWithdrawalIsRetriedUntilTheInsurersDaysHavePassed) 
   hostdb::TCTeDemo c;
   c.Situacao = "C";
   const std::int64_t cte = Cte(c);
-  Exec("UPDATE ZELTA_FIS.CTE SET XML_CANCELAMENTO = '<procEventoCTe/>',"
-       " DATA_EMISSAO = SYSDATE - 5 WHERE ID_CTE = :C",
-       {{"C", cte}});
-  Exec("UPDATE ZELTA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'A', NUMERO_AVERBACAO = 'P-1',"
-       " XML_RETORNO_AVERBACAO = '<x/>' WHERE ID_CTE = :C",
-       {{"C", cte}});
+  Exec(
+      "UPDATE ZELTA_FIS.CTE SET XML_CANCELAMENTO = '<procEventoCTe/>',"
+      " DATA_EMISSAO = SYSDATE - 5 WHERE ID_CTE = :C",
+      {{"C", cte}});
+  Exec(
+      "UPDATE ZELTA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'A', NUMERO_AVERBACAO = 'P-1',"
+      " XML_RETORNO_AVERBACAO = '<x/>' WHERE ID_CTE = :C",
+      {{"C", cte}});
   FakeSeguradoraServer seguradora;
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET URL_AVERBACAO_SEGURO = :U", {{"U", seguradora.Endereco()}});
   seguradora.Responde(FakeSeguradoraServer::Erro("1", "500", "Serviço indisponível"));

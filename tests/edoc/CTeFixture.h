@@ -31,8 +31,8 @@ class CTeTest : public EdocTest {
   }
   std::int64_t Cte(hostdb::TCTeDemo c = {}) { return hostdb::CriaCTeDemo(db(), c); }
   std::string Coluna(std::int64_t cte, const std::string& coluna) {
-    const rtl::Variant v = Scalar("SELECT " + coluna + " FROM ZELTA_FIS.CTE WHERE ID_CTE = :C",
-                                  {{"C", cte}});
+    const rtl::Variant v =
+        Scalar("SELECT " + coluna + " FROM ZELTA_FIS.CTE WHERE ID_CTE = :C", {{"C", cte}});
     return v.IsNull() ? std::string() : v.AsString();
   }
   std::string Situacao(std::int64_t cte) { return Coluna(cte, "SITUACAO"); }

@@ -42,6 +42,13 @@ TEST_F(CTeTest, TheTabsListTheirCTeAndAnEmptyKeyOpensNothing) {
     EXPECT_EQ(j.Q_Cte->FieldByName("SITUACAO_AVERBACAO")->AsString(), "Proc");
     j.selecionarCTe();
     EXPECT_EQ(NaChave(1), 1);
+    // The selection buttons act on the grid's rows.
+    UserClick(j.b_DesmarcarTodos);
+    j.selecionarCTe();
+    EXPECT_EQ(NaChave(1), 0);
+    UserClick(j.b_InverterSelecao);
+    j.selecionarCTe();
+    EXPECT_EQ(NaChave(1), 2);
   });
   // The server is reached with the emitter's tax number.
   ASSERT_FALSE(manager.Pedidos("cte/modo").empty());
@@ -91,15 +98,17 @@ TEST_F(CTeTest, ASendIsRefusedForCTeNotInTypingOrWithInvoicesNotAuthorised) {
     j.comboModo->SetItemIndex(0);
     // The CT-e of the window's load whose invoice is not authorised.
     const std::int64_t nota = PrimeiraNota();
-    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = 4321,"
-         " TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = :N",
-         {{"N", nota}});
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = 4321,"
+        " TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = :N",
+        {{"N", nota}});
     Exec("UPDATE ZELTA_FIS.CTE SET SEQUENCIAL_ROMANEIO = 77 WHERE ID_CTE = :C", {{"C", digitando}});
     const std::int64_t viagem = hostdb::CriaViagemDemo(db(), "87412356000110", {digitando});
-    Exec("UPDATE ZELTA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_NOTA_SAIDA ="
-         " (SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)"
-         " WHERE ID_CTE_VIAGEM = :V",
-         {{"N", nota}, {"V", viagem}});
+    Exec(
+        "UPDATE ZELTA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_NOTA_SAIDA ="
+        " (SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)"
+        " WHERE ID_CTE_VIAGEM = :V",
+        {{"N", nota}, {"V", viagem}});
     j.vSequencialRomaneio = 77;
     j.Q_Cte->Close();
     j.Q_Cte->Open();
@@ -228,7 +237,8 @@ TEST_F(CTeTest, TheServerFailingMidLotLeavesTheLotInProcessing) {
   const std::int64_t um = Cte(c);
   c.Numero = 2;
   const std::int64_t dois = Cte(c);
-  manager.RespondeBruto("cte/consulta", testsupport::TScriptedReply{200, {}, "cortado no meio da resposta", 0, 5});
+  manager.RespondeBruto("cte/consulta",
+                        testsupport::TScriptedReply{200, {}, "cortado no meio da resposta", 0, 5});
   NaAbaCTe({um, dois}, [&](TF_eDoc& j) {
     UserClick(j.btnEnvia);
     EXPECT_FALSE(Log(j).empty());
@@ -260,9 +270,8 @@ TEST_F(CTeTest, ResolveDiscardsOrKeepsByTheServersAnswer) {
     c.Situacao = "P";
     const std::int64_t cte = Cte(c);
     Exec("UPDATE ZELTA_FIS.CTE SET FORMA_EMISSAO = 5 WHERE ID_CTE = :C", {{"C", cte}});
-    manager.SimulaCTe([&](const std::string& chave, bool) {
-      return manager.LinhaNFe(chave, "", "", "ENVIADA");
-    });
+    manager.SimulaCTe(
+        [&](const std::string& chave, bool) { return manager.LinhaNFe(chave, "", "", "ENVIADA"); });
     manager.Responde("cte/resolve", caso.resolve);
     const size_t descartes = manager.Pedidos("cte/descarta").size();
     NaAbaCTe({cte}, [&](TF_eDoc& j) {
@@ -302,14 +311,14 @@ TEST_F(CTeTest, CancellationAnswers101And135AreRecordedAlikeAnyOtherRaises) {
                {"|220|Rejeicao: prazo de cancelamento superior", "Rejeicao: prazo"}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.resposta);
-    Exec("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'A', NUMERO_PROTOCOLO_CANCELAMENTO = NULL"
-         " WHERE ID_CTE = :C",
-         {{"C", cte}});
+    Exec(
+        "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'A', NUMERO_PROTOCOLO_CANCELAMENTO = NULL"
+        " WHERE ID_CTE = :C",
+        {{"C", cte}});
     std::string mensagem;
     try {
-      const std::string codigo =
-          j->validaRetornoCancelamentoCTe(caso.resposta, static_cast<double>(cte),
-                                          "Frete lançado em duplicidade", mensagem);
+      const std::string codigo = j->validaRetornoCancelamentoCTe(
+          caso.resposta, static_cast<double>(cte), "Frete lançado em duplicidade", mensagem);
       EXPECT_EQ(*caso.erro, '\0') << codigo;
       EXPECT_EQ(Situacao(cte), "C");
       EXPECT_EQ(Coluna(cte, "JUSTIFICATIVA_CANCELAMENTO"), "Frete lançado em duplicidade");
@@ -328,7 +337,8 @@ TEST_F(CTeTest, TheModeBoxSendsSvcSpAsTheServerNamesIt) {
   NaAbaCTe({Cte(c)}, [&](TF_eDoc& j) {
     modoServidor = "SVCSP";
     j.comboModo->SetItemIndex(3);
-    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Modo de Emissão alterado com sucesso para SVC-SP");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Modo de Emissão alterado com sucesso para SVC-SP");
     j.alterarModoFacade();
     EXPECT_EQ(manager.Pedidos("cte/modo").back().Consulta, "Modo=SVCSP");
     EXPECT_EQ(j.formaEmissaoSelecionadaCTe().codigo, 8);

@@ -15,34 +15,42 @@ class NFSeTest : public EdocTest {
     manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
       return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
     });
-    Exec("UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
-         " EMAIL_FINANCEIRO = 'financeiro@valetaquari.com.br' WHERE CODIGO_EMPRESA = 1");
+    Exec(
+        "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
+        " EMAIL_FINANCEIRO = 'financeiro@valetaquari.com.br' WHERE CODIGO_EMPRESA = 1");
   }
   // A service invoice of two items in typing, with that many receivable titles; its id.
   std::int64_t Nota(std::int64_t numero, int titulos = 1) {
     const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 2, numero, "Contrato 12/2024");
-    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = :N, SERIE = '1',"
-         " ESPECIE = 'NFS', VALOR_TOTAL = 450, DATA_EMISSAO = TO_DATE('20/03/2024', 'DD/MM/YYYY')"
-         " WHERE ID_NOTA_FISCAL = :ID",
-         {{"N", numero}, {"ID", n.NotaFiscal}});
-    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_ATIVIDADE_SERVICO = '0401'"
-         " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-         {{"S", n.Sequencial}});
-    Exec("UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET VALOR_PIS = 0.975, VALOR_COFINS = 4.5,"
-         " ALIQUOTA_ISS = 5 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-         {{"S", n.Sequencial}});
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = :N, SERIE = '1',"
+        " ESPECIE = 'NFS', VALOR_TOTAL = 450, DATA_EMISSAO = TO_DATE('20/03/2024', 'DD/MM/YYYY')"
+        " WHERE ID_NOTA_FISCAL = :ID",
+        {{"N", numero}, {"ID", n.NotaFiscal}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_ATIVIDADE_SERVICO = '0401'"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"S", n.Sequencial}});
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET VALOR_PIS = 0.975, VALOR_COFINS = 4.5,"
+        " ALIQUOTA_ISS = 5 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"S", n.Sequencial}});
     Exec("DELETE FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :S",
          {{"S", n.Sequencial}});
     for (int t = 1; t <= titulos; ++t) {
       const std::int64_t titulo = 800000 + numero * 10 + t;
-      Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-           " NUMERO_TITULO, VALOR, DATA_VENCIMENTO) VALUES (:T, 1, :NUM, :V,"
-           " TO_DATE('20/03/2024', 'DD/MM/YYYY') + 30 * :P)",
-           {{"T", titulo}, {"NUM", std::to_string(numero) + "/" + std::to_string(t)},
-            {"V", 450.0 / titulos}, {"P", t}});
-      Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-           " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :T, :S)",
-           {{"T", titulo}, {"S", n.Sequencial}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+          " NUMERO_TITULO, VALOR, DATA_VENCIMENTO) VALUES (:T, 1, :NUM, :V,"
+          " TO_DATE('20/03/2024', 'DD/MM/YYYY') + 30 * :P)",
+          {{"T", titulo},
+           {"NUM", std::to_string(numero) + "/" + std::to_string(t)},
+           {"V", 450.0 / titulos},
+           {"P", t}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+          " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :T, :S)",
+          {{"T", titulo}, {"S", n.Sequencial}});
     }
     return n.NotaFiscal;
   }
@@ -115,9 +123,35 @@ TEST_F(NFSeTest, AnRpsTheServerHasIsReadByItsNumberAndSeries) {
   EXPECT_TRUE(porRps);
   ASSERT_EQ(manager.Pedidos("nfse/envia").size(), 1u);
   const std::string lote = manager.Pedidos("nfse/envia")[0].Campo("arquivo");
-  EXPECT_EQ(lote.rfind("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=TAQUARI\r\nINCLUIRRPS\r\n", 0),
-            0u)
+  EXPECT_EQ(
+      lote.rfind("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=TAQUARI\r\nINCLUIRRPS\r\n", 0), 0u)
       << lote.substr(0, 80);
+}
+
+TEST_F(NFSeTest, AResolveThatFindsItInTypingDiscardsItNamingTheCompanysCity) {
+  manager.SimulaNFSe([this](const std::string& filtro) {
+    const std::string id = filtro.substr(filtro.find('=') + 1);
+    return manager.LinhaNFe(id, "", "Registrada", "REGISTRADA");
+  });
+  const struct {
+    const char* cidade;
+    const char* nomeServidor;
+  } casos[] = {{"TAQUARI", "TAQUARI"}, {"BIRIGUI", "Birigui"}};
+  std::int64_t numero = 5030;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cidade);
+    Cidade(c.cidade);
+    const std::int64_t nota = Nota(++numero);
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", nota}});
+    const size_t antes = manager.Pedidos("nfse/descarta").size();
+    NaAbaNFSe(nota, [&](TF_eDoc& j) { UserClick(j.btnResolve); });
+    const auto descartes = manager.Pedidos("nfse/descarta");
+    ASSERT_EQ(descartes.size(), antes + 1);
+    EXPECT_EQ(descartes.back().Campo("NomeCidade"), c.nomeServidor);
+    EXPECT_EQ(descartes.back().Campo("handle"), std::to_string(nota));
+    EXPECT_EQ(Situacao(nota), "D");
+  }
 }
 
 TEST_F(NFSeTest, TheEmailIsResentOnlyForAuthorisedOrCancelledWithAnAddress) {
@@ -130,19 +164,21 @@ TEST_F(NFSeTest, TheEmailIsResentOnlyForAuthorisedOrCancelledWithAnAddress) {
     // Authorised, its recipient without a billing address: a red line and no request.
     Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
          {{"N", nota}});
-    Exec("DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE ="
-         " (SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
-         {{"N", nota}});
+    Exec(
+        "DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE ="
+        " (SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
+        {{"N", nota}});
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da NFS-e?");
     j.gerenciaReenvioemailsNFSe(j.selecionarNFSe());
     EXPECT_NE(Log(j).find("Não existe email cadastrado para destinatário: "), std::string::npos)
         << Log(j);
     EXPECT_EQ(manager.Pedidos("nfse/email").size(), 0u);
     // With one, the request names it and the server's handle.
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-         " SELECT 990001, ID_ENTIDADE_DESTINATARIO, 'FA', 'contas@dolmars.com.br'"
-         "   FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
-         {{"N", nota}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+        " SELECT 990001, ID_ENTIDADE_DESTINATARIO, 'FA', 'contas@dolmars.com.br'"
+        "   FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+        {{"N", nota}});
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da NFS-e?");
     j.gerenciaReenvioemailsNFSe(j.selecionarNFSe());
     const auto pedidos = manager.Pedidos("nfse/email");

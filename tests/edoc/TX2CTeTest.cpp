@@ -19,11 +19,12 @@ class TX2CTe : public testsupport::DemoDatabaseTest {
   TX2CTe() {
     SetDatabase1(&db());
     gerador.Log = [this](const std::string& t, vcl::TColor) { log.push_back(t); };
-    Parametros("VERSAO_CTE_MODAL = '4.00', AMBIENTE_CTE = 2, SIMPLES_NACIONAL_CTE = 0,"
-               " ENVIA_HASH_RESP_TECNICO = 0, ID_CSRT_RESP_TECNICO = '01',"
-               " CSRT_RESP_TECNICO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO',"
-               " RESP_TECNICO_CNPJ = '99888777000166', RESP_TECNICO_CONTATO = 'SUPORTE',"
-               " RESP_TECNICO_EMAIL = 'suporte@zelta.local', RESP_TECNICO_FONE = '5133334444'");
+    Parametros(
+        "VERSAO_CTE_MODAL = '4.00', AMBIENTE_CTE = 2, SIMPLES_NACIONAL_CTE = 0,"
+        " ENVIA_HASH_RESP_TECNICO = 0, ID_CSRT_RESP_TECNICO = '01',"
+        " CSRT_RESP_TECNICO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO',"
+        " RESP_TECNICO_CNPJ = '99888777000166', RESP_TECNICO_CONTATO = 'SUPORTE',"
+        " RESP_TECNICO_EMAIL = 'suporte@zelta.local', RESP_TECNICO_FONE = '5133334444'");
   }
   ~TX2CTe() override { SetDatabase1(nullptr); }
 
@@ -33,9 +34,10 @@ class TX2CTe : public testsupport::DemoDatabaseTest {
   std::string Gera(std::int64_t cte) {
     TCTe c;
     c.id_cte = static_cast<std::int32_t>(cte);
-    c.chave_acesso = hostdb::Scalar(db(), "SELECT CHAVE_ACESSO FROM ZELTA_FIS.CTE WHERE ID_CTE = :C",
-                                    {{"C", cte}})
-                         .AsString();
+    c.chave_acesso =
+        hostdb::Scalar(db(), "SELECT CHAVE_ACESSO FROM ZELTA_FIS.CTE WHERE ID_CTE = :C",
+                       {{"C", cte}})
+            .AsString();
     gerador.gerarTX2CTe(c);
     return c.CTe.Text();
   }
@@ -222,8 +224,8 @@ TEST_F(TX2CTe, TheTagCheckNamesEachFault) {
       {"UPDATE ZELTA_FIS.CTE SET BASE_ICMS = NULL WHERE ID_CTE = :C", 1, "base de cálculo"},
       {"UPDATE ZELTA_FIS.CTE SET CST_ICMS = '20', PERCENTUAL_REDUCAO_BC = 0 WHERE ID_CTE = :C", 1,
        "redução"},
-      {"UPDATE ZELTA_FIS.CTE SET CST_ICMS = '60', VALOR_ICMS_ST_RETIDO = NULL WHERE ID_CTE = :C",
-       1, "ICMS ST retido"},
+      {"UPDATE ZELTA_FIS.CTE SET CST_ICMS = '60', VALOR_ICMS_ST_RETIDO = NULL WHERE ID_CTE = :C", 1,
+       "ICMS ST retido"},
   };
   int numero = 100;
   for (const Caso& caso : casos) {

@@ -22,7 +22,8 @@ std::string ParaLatin1(const std::string& s) {
 }
 
 std::string Documento(const std::string& numero) {
-  return "<NUMDOC>" + numero + "</NUMDOC><SERIEDOC>1</SERIEDOC><FILIALDOC>1</FILIALDOC>"
+  return "<NUMDOC>" + numero +
+         "</NUMDOC><SERIEDOC>1</SERIEDOC><FILIALDOC>1</FILIALDOC>"
          "<CNPJEMISSOR>87412356000110</CNPJEMISSOR>";
 }
 
@@ -93,8 +94,8 @@ TScriptedReply FakeSeguradoraServer::Atende(const TRecordedRequest& r) {
 
   std::lock_guard<std::mutex> l(m_);
   chamadas_.push_back(c);
-  TResposta resp = respostas_.empty() ? TResposta{}
-                                      : respostas_[std::min(proxima_, respostas_.size() - 1)];
+  TResposta resp =
+      respostas_.empty() ? TResposta{} : respostas_[std::min(proxima_, respostas_.size() - 1)];
   ++proxima_;
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "text/xml; charset=ISO-8859-1"}};
