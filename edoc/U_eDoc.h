@@ -332,6 +332,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   TFormaEmissao formaEmissaoSelecionadaCTe() const;
   void setarSituacaoCTeDigitacao(double idCte);
   void setarSituacaoCTeProcessamento(double idCte);
+  // Typing to processing for a send, only while the row is still closed and in typing.
+  bool reservarCTeEnvio(double idCte);
   void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
   void setarSituacaoCTeDenegado(double idCte);
   void setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo, double idCte);

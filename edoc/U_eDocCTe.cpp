@@ -317,6 +317,24 @@ void TF_eDoc::setarSituacaoCTeProcessamento(double idCte) {
       "Problemas ao setar a CTe em processamento");
 }
 
+bool TF_eDoc::reservarCTeEnvio(double idCte) {
+  try {
+    ExigeSessaoSemPendencias();
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
+        " WHERE ID_CTE = :ID AND SITUACAO = 'D' AND FECHADO = 1");
+    q.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+    q.ParamByName("ID")->SetAsFloat(idCte);
+    q.ExecSQL();
+    return q.RowsAffected() == 1;
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw rtl::Exception(std::string("Problemas ao setar a CTe em processamento\r") + e.what());
+  }
+}
+
 void TF_eDoc::setarSituacaoCTeAutorizado(const TRetornoManager& r) {
   if (r.situacao != "A") return;
   BlocoComCommit(
@@ -781,12 +799,20 @@ TRetornoManager TF_eDoc::enviarLoteCTe(data::TQuery* selecao) {
     geradorTX2CTe_->Log = [this](const std::string& t, TColor c) { exibirLog(t, c); };
   }
   TRetornoManager ultimo;
+  // Another clerk may have sent or changed the CT-e since it was chosen: it goes to processing
+  // only from typing, in the statement that moves it, and is left out otherwise.
   auto prepara = [&](TCTe& cte, data::TDataSet& linha) {
     cte.id_cte = static_cast<std::int32_t>(linha.FieldByName("ID_CTE")->AsInteger());
     cte.chave_acesso = rtl::Trim(Campo(linha, "CHAVE_ACESSO"));
+    if (!reservarCTeEnvio(cte.id_cte)) {
+      exibirLog("CTe " + Campo(linha, "NUMERO_DOCUMENTO") +
+                    " não enviado: outro usuário o alterou enquanto isso.",
+                clRed);
+      return false;
+    }
     setarFormaEmissaoCTe(cte);
-    setarSituacaoCTeProcessamento(cte.id_cte);
     gerarTX2CTe(cte);
+    return true;
   };
 
   if (versao != "4.00") {
@@ -800,7 +826,7 @@ TRetornoManager TF_eDoc::enviarLoteCTe(data::TQuery* selecao) {
       if (!geradorTX2CTe_->validarTagsCTe(numeroCTe, selecao->FieldByName("ID_CTE")->AsFloat()))
         continue;
       TCTe cte;
-      prepara(cte, *selecao);
+      if (!prepara(cte, *selecao)) continue;
       for (const std::string& l : cte.CTe) lote.Add(l);
       ++adicionados;
       exibirLog("CTe " + numeroCTe + " adicionado ao lote.", clBlack);
@@ -869,7 +895,7 @@ TRetornoManager TF_eDoc::enviarLoteCTe(data::TQuery* selecao) {
       continue;
     }
     TCTe cte;
-    prepara(cte, *selecao);
+    if (!prepara(cte, *selecao)) continue;
     for (const std::string& l : cte.CTe) linhas.Add(l);
     exibirLog("CTe " + numeroCTe + " enviado a SEFAZ.", clBlack);
     exibirLog("CTe " + numeroCTe + " aguardando retorno da SEFAZ", clBlack);

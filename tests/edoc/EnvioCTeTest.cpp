@@ -231,6 +231,36 @@ TEST_F(CTeTest, Layout400SendsOneByOneAndAnEmptyLotIsNotSent) {
   EXPECT_EQ(Situacao(semVeiculo), "D");
 }
 
+TEST_F(CTeTest, ACTeAnotherClerkSentMeanwhileIsLeftOutOfTheLot) {
+  Versao("3.00");
+  hostdb::TCTeDemo c;
+  const std::int64_t um = Cte(c);
+  c.Numero = 2;
+  const std::int64_t dois = Cte(c);
+  // The other clerk's session sends the second one just as this clerk's send starts.
+  auto outro = db().OpenSecondConnection();
+  manager.RespondeCom("cte/modo", [&](const testsupport::TPedidoManager& p) {
+    if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+      return FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+    if (p.Consulta.find("GetConfig=1") != std::string::npos)
+      hostdb::Exec(*outro,
+                   "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = 'JPEREIRA'"
+                   " WHERE ID_CTE = :C",
+                   {{"C", dois}});
+    return FakeManagerEdoc::Configuracao({{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
+  });
+  NaAbaCTe({um, dois}, [&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "CTe 2 não enviado: outro usuário o alterou enquanto isso."), clRed)
+        << Log(j);
+  });
+  const auto lotes = manager.LotesCTe();
+  ASSERT_EQ(lotes.size(), 1u);
+  EXPECT_EQ(lotes[0].Chaves, std::vector<std::string>{hostdb::ChaveCTeDemo(1)});
+  EXPECT_EQ(Situacao(um), "A");
+  EXPECT_EQ(Coluna(dois, "USUARIO_TRANSMISSAO"), "JPEREIRA");
+}
+
 TEST_F(CTeTest, TheServerFailingMidLotLeavesTheLotInProcessing) {
   Versao("3.00");
   hostdb::TCTeDemo c;
