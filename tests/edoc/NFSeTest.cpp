@@ -84,18 +84,27 @@ class NFSeTest : public EdocTest {
     j->gerenciarNFSe(30);
   }
   static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
+  // The kit text with the invoice's key, which follows the demo's other rows, written as a name.
+  static std::string SemChave(std::string texto, std::int64_t nota) {
+    const std::string id = "idIntegracao=" + std::to_string(nota) + "\n";
+    if (auto p = texto.find(id); p != std::string::npos)
+      texto.replace(p, id.size(), "idIntegracao=<nota>\n");
+    return texto;
+  }
 };
 
 TEST_F(NFSeTest, TheGeneralAndTheCityLayoutMatchTheirGoldenFiles) {
   Cidade("TAQUARI");
-  const std::string geral = Texto(Nota(5001));
+  const std::int64_t n1 = Nota(5001);
+  const std::string geral = SemChave(Texto(n1), n1);
   EXPECT_EQ(geral, Gabarito("nfse_geral.tx2", geral));
   EXPECT_EQ(geral.find("IMPRESSORA="), std::string::npos);  // no printing preference
   Cidade("BIRIGUI");
   const std::string umTitulo = Texto(Nota(5002, 1));
   EXPECT_EQ(umTitulo.find("INCLUIRFATURA"), std::string::npos);
   EXPECT_EQ(umTitulo.find("RazaoSocialTomador="), std::string::npos);
-  const std::string doisTitulos = Texto(Nota(5003, 2));
+  const std::int64_t n3 = Nota(5003, 2);
+  const std::string doisTitulos = SemChave(Texto(n3), n3);
   EXPECT_EQ(doisTitulos, Gabarito("nfse_birigui.tx2", doisTitulos));
   size_t faturas = 0;
   for (size_t p = doisTitulos.find("INCLUIRFATURA"); p != std::string::npos;
