@@ -28,6 +28,11 @@ double Numero(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
 }
 
+// A date argument as a date, however the caller's statement handed it over (a day number).
+rtl::Variant Data(const rtl::Variant& v) {
+  return v.IsNull() ? v : rtl::Variant(v.AsDateTime());
+}
+
 double Centavos(double v) {
   return std::round(v * 100) / 100;
 }
@@ -38,7 +43,7 @@ double Liquidado(data::TDatabase& db, const rtl::Variant& titulo, const rtl::Var
                        "SELECT NVL(SUM(VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_TITULO"
                        " WHERE SEQUENCIAL_TITULO_PAGAR = :T"
                        "   AND (:D IS NULL OR DATA_PAGAMENTO < TRUNC(:D) + 1)",
-                       {{"T", titulo}, {"D", data}}));
+                       {{"T", titulo}, {"D", Data(data)}}));
 }
 
 struct Aberto {
@@ -60,7 +65,7 @@ Aberto LeAberto(data::TDatabase& db, const rtl::Variant& titulo, const rtl::Vari
       "     AND (:D IS NULL OR P.DATA_PAGAMENTO < TRUNC(:D) + 1)) PAGO"
       " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T");
   q.ParamByName("T")->SetValue(titulo);
-  q.ParamByName("D")->SetValue(data);
+  q.ParamByName("D")->SetValue(Data(data));
   q.Open();
   Aberto a;
   if (q.IsEmpty()) return a;

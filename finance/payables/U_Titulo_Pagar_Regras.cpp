@@ -235,7 +235,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(data::TDataSet& d) {
     Para(tmErro, "Local de Cobrança não permitido para este usuário! ");
 
   if (Numero(campo("DESCONTO")->Value()) != 0 && campo("DATA_DESCONTO")->IsNull()) {
-    MostraMensagem({tmErro, "",
+    MostraMensagemEmDialogo({tmErro, "",
                     "Foi informado Desconto para este Título mas não foi informado a Data Limite "
                     "do Desconto. Por favor, verifique!"});
     if (F_Titulo_Pagar_Detalhe) Foca(F_Titulo_Pagar_Detalhe->DBDateEdit4());
@@ -249,7 +249,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(data::TDataSet& d) {
         {{"ESPECIE", campo("SEQUENCIAL_ESPECIE_TITULO")->Value()},
          {"USUARIO", rtl::UpperCase(rtl::Trim(UsuarioAtual()))}});
     if (q->IsEmpty()) {
-      MostraMensagem(
+      MostraMensagemEmDialogo(
           {tmErro, "", "Espécie de título não permitida para o usuário! Por favor, verifique!"});
       if (F_Titulo_Pagar_Detalhe) Foca(F_Titulo_Pagar_Detalhe->DBEdit15());
       rtl::Abort();
@@ -323,7 +323,7 @@ bool TF_Titulo_Pagar::ValidaDataEmissao(data::TDataSet& d) {
     }
     return true;
   }
-  MostraMensagem(TMensagem{tmAviso, "Atenção",
+  MostraMensagemEmDialogo(TMensagem{tmAviso, "Atenção",
                            "Data de Emissão não permitida!\n Informe uma data entre " +
                                rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(primeiro)) +
                                " e " + rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(hoje))});
