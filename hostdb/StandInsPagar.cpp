@@ -11,7 +11,6 @@
 //   ZELTA_FIN.DESCRICAO_TITULO(titulo)
 //       the party the title is paid to: the payee's legal name, else the supplier's, else the
 //       client's; null for a title not written yet
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
+#include "platform/rtl/DateTime.h"
 
 namespace hostdb {
 
@@ -46,56 +46,42 @@ double Liquidado(data::TDatabase& db, const rtl::Variant& titulo, const rtl::Var
                        {{"T", titulo}, {"D", Data(data)}}));
 }
 
-struct Aberto {
-  bool existe = false;
-  double aberto = 0;
-  double valor = 0;
-  double despesas = 0, multa = 0, mora = 0, desconto = 0;
-  std::string tipoDesconto;
-  rtl::Variant vencimento, dataDesconto;
-};
+// What was paid of the title up to :D, as a statement's expression over the title T.
+constexpr const char* kPago =
+    "(SELECT NVL(SUM(P.VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_TITULO P"
+    " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+    " AND (:D IS NULL OR P.DATA_PAGAMENTO < TRUNC(:D) + 1))";
 
-Aberto LeAberto(data::TDatabase& db, const rtl::Variant& titulo, const rtl::Variant& data) {
-  data::TQuery q(&db);
-  q.SetSQLText(
-      "SELECT T.VALOR, T.ABATIMENTO, T.DATA_BAIXA, T.DESPESAS, T.MULTA, T.MORA_DIARIA,"
-      " T.DESCONTO, T.TIPO_DESCONTO, T.DATA_VENCIMENTO, T.DATA_DESCONTO,"
-      " (SELECT NVL(SUM(P.VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_TITULO P"
-      "   WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
-      "     AND (:D IS NULL OR P.DATA_PAGAMENTO < TRUNC(:D) + 1)) PAGO"
-      " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T");
-  q.ParamByName("T")->SetValue(titulo);
-  q.ParamByName("D")->SetValue(Data(data));
-  q.Open();
-  Aberto a;
-  if (q.IsEmpty()) return a;
-  a.existe = true;
-  a.valor = Numero(q.FieldByName("VALOR")->Value());
-  if (q.FieldByName("DATA_BAIXA")->IsNull())
-    a.aberto = std::max(0.0, Centavos(a.valor - Numero(q.FieldByName("ABATIMENTO")->Value()) -
-                                      Numero(q.FieldByName("PAGO")->Value())));
-  a.despesas = Numero(q.FieldByName("DESPESAS")->Value());
-  a.multa = Numero(q.FieldByName("MULTA")->Value());
-  a.mora = Numero(q.FieldByName("MORA_DIARIA")->Value());
-  a.desconto = Numero(q.FieldByName("DESCONTO")->Value());
-  a.tipoDesconto = q.FieldByName("TIPO_DESCONTO")->AsString();
-  a.vencimento = q.FieldByName("DATA_VENCIMENTO")->Value();
-  a.dataDesconto = q.FieldByName("DATA_DESCONTO")->Value();
-  return a;
+// The open value: the value less the abatement and the payments, never below 0; 0 once settled.
+std::string Aberto() {
+  return std::string("CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE GREATEST(0, ROUND(NVL(T.VALOR, 0)"
+                     " - NVL(T.ABATIMENTO, 0) - ") +
+         kPago + ", 2)) END";
 }
 
+rtl::Variant ValorAberto(data::StoredCall& c) {
+  static const std::string sql =
+      "SELECT " + Aberto() + " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T";
+  return Scalar(c.Database(), sql,
+                {{"T", c.Arg(0)}, {"D", Data(c.Count() > 1 ? c.Arg(1) : rtl::Variant())}});
+}
+
+// One expression, so that the function costs one small statement per title.
 rtl::Variant ValorAtualizado(data::StoredCall& c) {
-  Aberto a = LeAberto(c.Database(), c.Arg(0), c.Arg(1));
-  if (!a.existe) return rtl::Variant();
-  if (a.aberto <= 0) return rtl::Variant(0.0);
-  double v = a.aberto + a.despesas;
-  const double dia = c.Arg(1).IsNull() ? 0 : std::floor(c.Arg(1).AsFloat());
-  if (!a.vencimento.IsNull() && dia > std::floor(a.vencimento.AsFloat()))
-    v += a.multa + a.mora * (dia - std::floor(a.vencimento.AsFloat()));
-  if (a.desconto != 0 && !a.dataDesconto.IsNull() && dia > 0 &&
-      dia <= std::floor(a.dataDesconto.AsFloat()))
-    v -= a.tipoDesconto == "P" ? a.valor * a.desconto / 100 : a.desconto;
-  return rtl::Variant(std::max(0.0, Centavos(v)));
+  static const std::string sql =
+      "SELECT CASE WHEN A.ABERTO <= 0 THEN 0 ELSE GREATEST(0, ROUND(A.ABERTO + A.DESPESAS"
+      " + CASE WHEN :DIA > A.VENCIMENTO THEN A.MULTA + A.MORA * (:DIA - A.VENCIMENTO) ELSE 0 END"
+      " - CASE WHEN A.DESCONTO <> 0 AND :DIA <= A.DATA_DESCONTO"
+      " THEN DECODE(A.TIPO_DESCONTO, 'P', A.VALOR * A.DESCONTO / 100, A.DESCONTO) ELSE 0 END, 2))"
+      " END FROM (SELECT " +
+      Aberto() +
+      " ABERTO, NVL(T.DESPESAS, 0) DESPESAS, NVL(T.MULTA, 0) MULTA, NVL(T.MORA_DIARIA, 0) MORA,"
+      " NVL(T.DESCONTO, 0) DESCONTO, NVL(T.VALOR, 0) VALOR, T.TIPO_DESCONTO,"
+      " TRUNC(T.DATA_VENCIMENTO) VENCIMENTO, TRUNC(T.DATA_DESCONTO) DATA_DESCONTO"
+      " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T) A";
+  const rtl::Variant data = Data(c.Count() > 1 ? c.Arg(1) : rtl::Variant());
+  const rtl::Variant dia = data.IsNull() ? data : rtl::Variant(rtl::DateOf(data.AsDateTime()));
+  return Scalar(c.Database(), sql, {{"T", c.Arg(0)}, {"D", data}, {"DIA", dia}});
 }
 
 }  // namespace
@@ -106,10 +92,7 @@ void RegisterPayableStandIns(data::TDatabase& db) {
     return rtl::Variant(Centavos(Liquidado(c.Database(), c.Arg(0), c.Count() > 1 ? c.Arg(1)
                                                                                  : rtl::Variant())));
   });
-  reg.Register("ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", [](data::StoredCall& c) {
-    Aberto a = LeAberto(c.Database(), c.Arg(0), c.Count() > 1 ? c.Arg(1) : rtl::Variant());
-    return a.existe ? rtl::Variant(a.aberto) : rtl::Variant();
-  });
+  reg.Register("ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", ValorAberto);
   reg.Register("ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", ValorAtualizado);
   reg.Register("ZELTA_FIN.DESCRICAO_TITULO", [](data::StoredCall& c) {
     return Scalar(c.Database(),

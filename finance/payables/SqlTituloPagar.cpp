@@ -70,7 +70,8 @@ std::string RamoOrdemVenda(const std::string& t, const std::string& origem,
 std::string MontaSqlTituloPagar() {
   std::string s =
       "SELECT /*PRG #4043*/ X.*,\n"
-      "       CASE WHEN X.ESTRANGEIRO = 1 THEN X.VALOR * X.VALOR_CAMBIO ELSE X.VALOR END"
+      "       CASE WHEN X.ESTRANGEIRO = 1 THEN X.VALOR * CASE WHEN X.ORIGEM = 'T' AND"
+      " X.CONTRATO_CAMBIO > 0 THEN X.F_VALOR_CONTRATO ELSE X.COTACAO_HOJE END ELSE X.VALOR END"
       " VALOR_TITULO,\n"
       "       X.F_VALOR_ATUALIZADO VALOR_LIQUIDO,\n"
       "       CASE WHEN X.ESTRANGEIRO = 1"
@@ -79,9 +80,14 @@ std::string MontaSqlTituloPagar() {
       "       CASE WHEN X.ESTRANGEIRO = 1 THEN X.VALOR - ROUND(X.F_VALOR_LIQUIDADO, 2)"
       " ELSE X.F_VALOR_ATUALIZADO / NULLIF(X.COTACAO_HOJE, 0) END VALOR_ATUALIZADO_DOLAR,\n"
       "       ROUND(X.F_VALOR_LIQUIDADO, 2) VALOR_LIQUIDO_DOLAR,\n"
+      // The rate: the exchange contract's for a contract title that has one, else the day's.
+      "       CASE WHEN X.ORIGEM = 'T' AND X.CONTRATO_CAMBIO > 0 THEN X.F_VALOR_CONTRATO"
+      " ELSE X.COTACAO_HOJE END VALOR_CAMBIO,\n"
       "       TO_CHAR(X.P_HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(X.COTACAO_HOJE, 'FM9990D000')"
       " COTACAO_DIA\n"
-      "  FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_OBJETO_CUSTO, T.CODIGO_EMPENHO,\n"
+      // DISTINCT (the rows are one per title anyway): the embedded engine then works the inner
+      // rows out once instead of repeating the host's functions in every column that reads them.
+      "  FROM (SELECT DISTINCT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_OBJETO_CUSTO, T.CODIGO_EMPENHO,\n"
       "               T.CODIGO_FORNECEDOR, T.DATA_EMISSAO, T.DATA_VENCIMENTO_ORIGINAL,\n"
       "               T.DATA_VENCIMENTO, T.VALOR, T.NUMERO_TITULO, T.MULTA, T.MORA_DIARIA,\n"
       "               T.DESCONTO, T.DATA_DESCONTO, T.DATA_BAIXA, T.VALOR_PAGO,\n"
@@ -119,13 +125,10 @@ std::string MontaSqlTituloPagar() {
       "               INDICE.MASCARA, INDICE.CIFRA, INDICE.DESCRICAO DESCRICAO_INDICE,\n"
       "               CASE WHEN T.CODIGO_INDICE <> NVL(CFG.MOEDA_NACIONAL, T.CODIGO_INDICE)"
       " THEN 1 ELSE 0 END ESTRANGEIRO,\n"
+      "               COTACAO.VALOR COTACAO_HOJE,\n"
+      "               (SELECT MAX(CC.VALOR_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO CC"
+      " WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) F_VALOR_CONTRATO,\n"
       // "+ 0": the columns stay numbers on the server when no row gives a value.
-      "               ZELTA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) + 0 COTACAO_HOJE,\n"
-      "               CASE WHEN T.ORIGEM = 'T' AND EXISTS (SELECT 1 FROM ZELTA_FIN.CONTRATO_CAMBIO CC"
-      " WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-      "                    THEN (SELECT MAX(CC.VALOR_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO CC"
-      " WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-      "                    ELSE ZELTA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) + 0 END VALOR_CAMBIO,\n"
       "               ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)"
       " + 0 F_VALOR_ATUALIZADO,\n"
       "               ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE,"
@@ -231,6 +234,10 @@ std::string MontaSqlTituloPagar() {
       "               NVL(CCE.DIGITO_AGENCIA, FCCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE\n"
       "          FROM ZELTA_FIN.TITULO_PAGAR T\n"
       "          JOIN ZELTA_FIN.INDICE INDICE ON INDICE.CODIGO_INDICE = T.CODIGO_INDICE\n"
+      // The day's value of each index, asked once per index rather than once per title.
+      "          JOIN (SELECT DISTINCT I.CODIGO_INDICE,"
+      " ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE) + 0 VALOR FROM ZELTA_FIN.INDICE I) COTACAO\n"
+      "            ON COTACAO.CODIGO_INDICE = T.CODIGO_INDICE\n"
       "          JOIN ZELTA_FIN.ESPECIE_TITULO ESPECIE_TITULO\n"
       "            ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
       "          JOIN ZELTA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"

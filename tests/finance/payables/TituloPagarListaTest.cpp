@@ -169,6 +169,14 @@ TEST_F(ListaTituloPagar, TheRowCarriesItsComputedColumns) {
   EXPECT_EQ(q.FieldByName("RETORNO")->AsInteger(), 0);
   EXPECT_EQ(q.FieldByName("Codigo_Banco_Pagamento")->AsString(), "0");
   EXPECT_EQ(q.FieldByName("VALOR")->DisplayText(), "200,00");
+  // Five days late: the fine and five days of interest.
+  const std::int64_t atrasado = Titulo({.numero = "AT", .vence = -5});
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET MULTA = 2, MORA_DIARIA = 0.5, DESPESAS = 1"
+       " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"T", atrasado}});
+  Abre(static_cast<double>(atrasado));
+  EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 105.5);
+  EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ABERTO")->AsFloat(), 100);
   Abre(static_cast<double>(pagfor));
   EXPECT_EQ(lista->Q_TituloPagar->FieldByName("RETORNO")->AsInteger(), 1);
   EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 100);
