@@ -383,3 +383,33 @@ TEST_F(RegrasTituloPagar, ThePayeeTakesItsAccountAndAnApprovedTitleKeepsItsPayee
 }
 
 }  // namespace
+
+namespace {
+
+class DemoTitulosPagar : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoTitulosPagar() { SetDatabase1(&db()); }
+  ~DemoTitulosPagar() override { SetDatabase1(nullptr); }
+};
+
+TEST_F(DemoTitulosPagar, TheDemoPayablesListWithTheirStates) {
+  auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
+  lista->Q_Empresa->Open();
+  ASSERT_TRUE(lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(1)));
+  for (vcl::TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+    c->SetChecked(true);
+  lista->B_Pesquisa->Click();
+  std::vector<std::string> linhas;
+  data::TQuery& q = *lista->Q_TituloPagar;
+  for (q.First(); !q.Eof(); q.Next())
+    linhas.push_back(q.FieldByName("NUMERO_TITULO")->AsString() + " " +
+                     q.FieldByName("SITUACAO")->AsString() + " " +
+                     q.FieldByName("RETORNO")->AsString() + " " +
+                     q.FieldByName("DESCRICAO_MODALIDADE_PAGAMENTO")->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"SAL-0907 Aprovado 1 Crédito em Conta Corrente",
+                                              "CTE-3391 Vistado 0 ", "18452-1 Aprovado 0 ",
+                                              "18452-2 Pendente 0 "}));
+  lista->Free();
+}
+
+}  // namespace
