@@ -78,10 +78,10 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC,"
        " TIPO_PESSOA, SITUACAO) VALUES (602, 'Transportes Rota Sul Ltda', 'Rota Sul',"
        " '44555666000199', 'J', 'A')");
-  Exec(db, "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, ALTERA_TITULO_PAGAR) VALUES (1, 0)");
 
   // A supplier's invoice paid in two instalments; the first is already approved.
-  const std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
+  // Without a parameter row for the company, approved payables open for viewing only.
+  const std::int64_t nota = 880001;
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
        " CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE, DATA_EMISSAO)"

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "finance/payables/ConsultaPagar.h"
@@ -178,6 +179,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   Combo_Empresa->OnClick = [this](TObject*) {
     if (Q_Empresa->Active()) Q_Empresa->Locate("CODIGO_EMPRESA", Combo_Empresa->KeyValue());
   };
+  Q_Empresa->AfterScroll = [this](data::TDataSet& d) {
+    Combo_Empresa->SetKeyValue(d.FieldByName("CODIGO_EMPRESA")->Value());
+  };
   CheckBox1 = Caixa(this, filtros, "CheckBox1", "Abertos", 8, true);
   CheckBox2 = Caixa(this, filtros, "CheckBox2", "Liquidados", 108, false);
   CheckBox3 = Caixa(this, filtros, "CheckBox3", "Vencidos", 208, false);
@@ -214,6 +218,12 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   DBGrid1->SetParent(this);
   DBGrid1->SetAlign(alClient);
   DBGrid1->SetDataSource(DS_TituloPagar);
+  for (auto [campo, titulo, largura] :
+       {std::tuple{"SEQUENCIAL_TITULO_PAGAR", "Chave", 70}, {"NUMERO_TITULO", "Número", 90},
+        {"CODIGO_ESPECIE", "Espécie", 56}, {"FAVORECIDO", "Fornecedor", 220},
+        {"DATA_EMISSAO", "Emissão", 80}, {"DATA_VENCIMENTO", "Vencimento", 80},
+        {"VALOR", "Valor", 90}, {"VALOR_ABERTO", "Aberto", 90}, {"SITUACAO", "Situação", 90}})
+    DBGrid1->AddColumn(campo, titulo, largura);
   Grid = DBGrid1;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -399,6 +400,7 @@ TEST_F(DemoTitulosPagar, TheDemoPayablesListWithTheirStates) {
   for (vcl::TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
     c->SetChecked(true);
   lista->B_Pesquisa->Click();
+  testsupport::Screenshot(*lista, "F_Titulo_Pagar");
   std::vector<std::string> linhas;
   data::TQuery& q = *lista->Q_TituloPagar;
   for (q.First(); !q.Eof(); q.Next())
