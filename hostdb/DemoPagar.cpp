@@ -93,7 +93,7 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
     const std::int64_t t = Titulo(db, "18452-" + std::to_string(parcela), 601, 4200, hoje - 6,
                                   hoje + dias, rtl::Variant(nota), "M", parcela == 1 ? "A" : "N");
     Exec(db,
-         "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTOS_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+         "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
          " SEQUENCIAL_TITULO_PAGAR) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T)",
          {{"N", nota}, {"T", t}});
     if (parcela == 1) {
