@@ -15,7 +15,8 @@ std::int64_t proximaChave = 880000;
 
 std::int64_t Titulo(data::TDatabase& db, const std::string& numero, std::int64_t fornecedor,
                     double valor, rtl::TDateTime emissao, rtl::TDateTime vencimento,
-                    const rtl::Variant& nota, const char* origem, const char* situacao) {
+                    const rtl::Variant& nota, const char* origem, const char* situacao,
+                    std::int64_t especie) {
   const std::int64_t k = ++proximaChave;
   Exec(db,
        "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
@@ -24,7 +25,7 @@ std::int64_t Titulo(data::TDatabase& db, const std::string& numero, std::int64_t
        " ORIGEM, USUARIO_CRIACAO, CODIGO_USUARIO, CODIGO_INDICE, SITUACAO_APROVACAO,"
        " MODALIDADE_PAGAMENTO, TIPO_DESCONTO, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO,"
        " DESPESAS, SEQUENCIAL_NOTA_ENTRADA, DATA_CRIACAO)"
-       " VALUES (:K, 1, 1, :N, '.', :V, :F, :E, :VE, :VE, 1, :O, 'MSILVA', 1, 1, :S, '00', 'P',"
+       " VALUES (:K, 1, 1, :N, '.', :V, :F, :E, :VE, :VE, :ES, :O, 'MSILVA', 1, 1, :S, '00', 'P',"
        " 0, 0, 0, 0, 0, :NOTA, :E)",
        {{"K", k},
         {"N", numero},
@@ -34,8 +35,23 @@ std::int64_t Titulo(data::TDatabase& db, const std::string& numero, std::int64_t
         {"VE", vencimento},
         {"O", std::string(origem)},
         {"S", std::string(situacao)},
-        {"NOTA", nota}});
+        {"NOTA", nota},
+        {"ES", especie}});
   return k;
+}
+
+std::int64_t Especie(data::TDatabase& db, const char* codigo, const char* descricao) {
+  const rtl::Variant k = Scalar(db,
+                                "SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELTA_FIN.ESPECIE_TITULO"
+                                " WHERE CODIGO_ESPECIE = :C",
+                                {{"C", std::string(codigo)}});
+  if (!k.IsNull()) return k.AsInteger();
+  const std::int64_t novo = NextVal(db, "ZELTA_FIN.SQ_ESPECIE_TITULO");
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO)"
+       " VALUES (:K, :C, :D)",
+       {{"K", novo}, {"C", std::string(codigo)}, {"D", std::string(descricao)}});
+  return novo;
 }
 
 void Aprovacao(data::TDatabase& db, std::int64_t titulo, const char* usuario, const char* tipo,
@@ -54,20 +70,17 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
   proximaChave = 880000;
   Exec(db, "UPDATE ZELTA_FIS.EMPRESA SET CODIGO_INDICE = 1 WHERE CODIGO_INDICE IS NULL");
   Exec(db, "UPDATE ZELTA_FIN.INDICE SET CIFRA = 'R$', MASCARA = ',0.00' WHERE CODIGO_INDICE = 1");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO)"
-       " VALUES (1, 'DUP', 'Duplicata')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO)"
-       " VALUES (2, 'TIT', 'Título')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO)"
-       " VALUES (3, 'CTE', 'Conhecimento de Transporte')");
+  // The species, each once whoever of the demo's parts made it first.
+  const std::int64_t dup = Especie(db, "DUP", "Duplicata");
+  Especie(db, "TIT", "Título");
+  const std::int64_t cte = Especie(db, "CTE", "Conhecimento de Transporte");
   // Every clerk may use every species; the visibility of others' payables stays per clerk.
   Exec(db,
        "INSERT INTO ZELTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO)"
        " SELECT E.SEQUENCIAL_ESPECIE_TITULO, F.USERNAME FROM ZELTA_FIN.ESPECIE_TITULO E,"
-       " ZELTA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL");
+       " ZELTA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL AND NOT EXISTS (SELECT 1 FROM"
+       " ZELTA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"
+       " AND U.USUARIO = F.USERNAME)");
   Exec(db, "UPDATE ZELTA_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 1");
   Exec(db,
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC,"
@@ -91,7 +104,7 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
   for (double dias : {24.0, 54.0}) {
     ++parcela;
     const std::int64_t t = Titulo(db, "18452-" + std::to_string(parcela), 601, 4200, hoje - 6,
-                                  hoje + dias, rtl::Variant(nota), "M", parcela == 1 ? "A" : "N");
+                                  hoje + dias, rtl::Variant(nota), "M", parcela == 1 ? "A" : "N", dup);
     Exec(db,
          "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
          " SEQUENCIAL_TITULO_PAGAR) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T)",
@@ -103,14 +116,11 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
   }
   // A freight payable seen by the controller, awaiting approval.
   const std::int64_t frete =
-      Titulo(db, "CTE-3391", 602, 1350.75, hoje - 3, hoje + 12, rtl::Variant(), "D", "V");
-  Exec(db, "UPDATE ZELTA_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = 3"
-           " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-       {{"T", frete}});
+      Titulo(db, "CTE-3391", 602, 1350.75, hoje - 3, hoje + 12, rtl::Variant(), "D", "V", cte);
   Aprovacao(db, frete, "RSOUZA", "V", hoje - 2 + 0.45);
   // Sent to the bank for electronic payment; the bank has not answered yet.
   const std::int64_t pagfor =
-      Titulo(db, "SAL-0907", 601, 980, hoje - 10, hoje + 2, rtl::Variant(), "D", "A");
+      Titulo(db, "SAL-0907", 601, 980, hoje - 10, hoje + 2, rtl::Variant(), "D", "A", dup);
   Aprovacao(db, pagfor, "MSILVA", "A", hoje - 8 + 0.5);
   Exec(db,
        "INSERT INTO ZELTA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
