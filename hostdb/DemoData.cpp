@@ -8,6 +8,7 @@
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoPagar.h"
 #include "hostdb/DemoReceituario.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoFreteRomaneio.h"
@@ -366,6 +367,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaCargaContainerDemo(db);
     CriaNotasMarvexDemo(db);
     CriaIndicesDemo(db);
+    CriaTitulosPagarDemo(db);
     CriaNotasMarvexCPDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.

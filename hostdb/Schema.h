@@ -48,6 +48,9 @@ std::span<const SchemaObject> SchemaReceituario();
 // Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
 
+// The payables' objects across schemas (Schema_Pagar.cpp), after all others.
+std::span<const SchemaObject> SchemaPagar();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 

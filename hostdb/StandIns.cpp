@@ -205,6 +205,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterNumberingStandIns(db);
   RegisterBilledInvoiceStandIns(db);
   RegisterBoxTransferStandIns(db);
+  RegisterPayableStandIns(db);
   RegisterPrescriptionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -1,0 +1,252 @@
+// The payables list as its callers drive it: the search and its filters, opening on one key,
+// the alteration entry of an approved title and the record's refresh when it is edited.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/finance/payables/TituloPagarFixture.h"
+
+namespace {
+
+class ListaTituloPagar : public TituloPagarTest {
+ protected:
+  ListaTituloPagar() {
+    Titulo({.numero = "A1", .vence = 5});
+    Titulo({.numero = "A2", .vence = -5});
+    Titulo({.numero = "L1", .vence = -10, .baixa = -1});
+    Titulo({.numero = "O1", .vence = 5, .criador = "RSOUZA"});
+    Titulo({.numero = "X1", .vence = 5, .especie = 4});
+    pagfor = Titulo({.numero = "P1", .vence = 3});
+    const std::int64_t p2 = Titulo({.numero = "P2", .vence = 3});
+    Titulo({.numero = "E2", .vence = 5, .empresa = 2});
+    Titulo({.numero = "E3", .vence = 5, .empresa = 3});
+    Titulo({.numero = "V1", .vence = rtl::EncodeDate(2024, 1, 15) - hoje});
+    Titulo({.numero = "V2", .vence = rtl::EncodeDate(2024, 2, 10) - hoje});
+    Exec("INSERT INTO ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO,"
+         " SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (1, :T, NULL)",
+         {{"T", pagfor}});
+    Exec("INSERT INTO ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO,"
+         " SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (2, :T, 'BD')",
+         {{"T", p2}});
+  }
+  std::int64_t pagfor = 0;
+};
+
+using Nums = std::vector<std::string>;
+
+TEST_F(ListaTituloPagar, TheSearchListsWhatItsFiltersChoose) {
+  struct Caso {
+    const char* nome;
+    bool abertos, liquidados, vencidos, pagfor;
+    int empresa;       // the company picked in the company list
+    int verTodos;      // visualizar_titulo_pagar of the clerk; -1 without a row
+    int campo;         // ComboBox1
+    int operador;      // ComboBox2
+    const char* texto;  // Word_Search
+    Nums esperado;
+    const char* parametro = nullptr;  // the search parameter and the value it got
+    const char* valor = nullptr;
+  };
+  const Nums todos = {"A1", "A2", "E2", "L1", "O1", "P1", "P2", "V1", "V2"};
+  const Caso casos[] = {
+      {"abertos a vencer", true, false, false, false, 0, 1, 0, 0, "",
+       {"A1", "E2", "O1", "P1", "P2"}},
+      {"a vencer e liquidados", true, true, false, false, 0, 1, 0, 0, "",
+       {"A1", "E2", "L1", "O1", "P1", "P2"}},
+      {"todos os abertos", true, false, true, false, 0, 1, 0, 0, "",
+       {"A1", "A2", "E2", "O1", "P1", "P2", "V1", "V2"}},
+      {"liquidados", false, true, false, false, 0, 1, 0, 0, "", {"L1"}},
+      {"vencidos antes de hoje", false, true, true, false, 0, 1, 0, 0, "",
+       {"A2", "L1", "V1", "V2"}},
+      {"abertos vencidos", false, false, true, false, 0, 1, 0, 0, "", {"A2", "V1", "V2"}},
+      {"S/S/S", true, true, true, false, 0, 1, 0, 0, "", todos},
+      {"N/N/N", false, false, false, false, 0, 1, 0, 0, "", todos},
+      {"uma empresa", true, true, true, false, 2, 1, 0, 0, "", {"E2"}},
+      {"PagFor sem retorno", true, true, true, true, 0, 1, 0, 0, "", {"P1"}},
+      {"só os do usuário", true, true, true, false, 0, 0, 0, 0, "",
+       {"A1", "A2", "E2", "L1", "P1", "P2", "V1", "V2"}},
+      {"usuário sem cadastro", true, true, true, false, 0, -1, 0, 0, "",
+       {"A1", "A2", "E2", "L1", "P1", "P2", "V1", "V2"}},
+      {"contendo, maiúsculas", true, true, true, false, 0, 1, 0, 0, "a",
+       {"A1", "A2"}, "NUMERO_TITULO", "%A%"},
+      {"iniciado", true, true, true, false, 0, 1, 0, 1, " v ", {"V1", "V2"}, "NUMERO_TITULO",
+       "V%"},
+      {"finalizado", true, true, true, false, 0, 1, 0, 2, "2", {"A2", "E2", "P2", "V2"},
+       "NUMERO_TITULO", "%2"},
+      {"vencimento antes de", true, true, true, false, 0, 1, 7, 4, "01/02/2024", {"V1"}},
+      {"fantasia igual, minúsculas", true, true, true, false, 0, 1, 5, 3, "CURTUME", {},
+       "NOME_FANTASIA", "curtume"},
+      {"espécie diferente", true, true, true, false, 0, 1, 2, 8, "DUP", {}, "CODIGO_ESPECIE",
+       "DUP"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_RH.FUNCIONARIO");
+    if (c.verTodos >= 0)
+      Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+           " VISUALIZAR_TITULO_PAGAR) VALUES (1, 'Marta Silva', 'MSILVA', :V)",
+           {{"V", c.verTodos}});
+    TF_Titulo_Pagar* l = Lista();
+    ASSERT_TRUE(l->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(c.empresa)));
+    l->CheckBox1->SetChecked(c.abertos);
+    l->CheckBox2->SetChecked(c.liquidados);
+    l->CheckBox3->SetChecked(c.vencidos);
+    l->CheckBox4->SetChecked(c.pagfor);
+    l->ComboBox1->SetItemIndex(c.campo);
+    l->ComboBox2->SetItemIndex(c.operador);
+    l->Word_Search->SetText(c.texto);
+    (c.parametro && std::string(c.valor) == "curtume" ? l->RadioMinuscula : l->RadioMaiuscula)
+        ->SetChecked(true);
+    l->B_Pesquisa->Click();
+    EXPECT_EQ(Numeros(), c.esperado);
+    if (c.parametro) {
+      EXPECT_EQ(l->Q_TituloPagar->ParamByName(c.parametro)->Value().AsString(), c.valor);
+    }
+  }
+}
+
+TEST_F(ListaTituloPagar, OneKeyOpensThatTitleWhateverTheFlagsUnlessTheClerkMayNotSeeIt) {
+  const std::int64_t liquidado =
+      Scalar("SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'L1'")
+          .AsInteger();
+  Abre(static_cast<double>(liquidado), 0, "N");
+  EXPECT_EQ(Numeros(), Nums{"L1"});
+  const std::int64_t outraEspecie =
+      Scalar("SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'X1'")
+          .AsInteger();
+  Abre(static_cast<double>(outraEspecie));
+  EXPECT_TRUE(lista->Q_TituloPagar->IsEmpty());
+  // Flags never set list everything, as the returns wizard opens it.
+  Abre(0, 1, nullptr);
+  EXPECT_EQ(Numeros(), (Nums{"A1", "A2", "L1", "O1", "P1", "P2", "V1", "V2"}));
+}
+
+TEST_F(ListaTituloPagar, AReopenAfterASearchKeepsItsOperatorAndABadDateLeavesTheListClosed) {
+  TF_Titulo_Pagar* l = Lista();
+  for (vcl::TCheckBox* c : {l->CheckBox1, l->CheckBox2, l->CheckBox3}) c->SetChecked(true);
+  l->ComboBox1->SetItemIndex(7);
+  l->ComboBox2->SetItemIndex(5);  // "<="
+  l->Word_Search->SetText("15/01/2024");
+  l->B_Pesquisa->Click();
+  EXPECT_EQ(Numeros(), Nums{"V1"});
+  l->Q_TituloPagar->Close();
+  l->Q_TituloPagar->Open();
+  EXPECT_EQ(Numeros(), Nums{"V1"});
+
+  l->Word_Search->SetText("31/02/2024");
+  EXPECT_THROW(l->B_Pesquisa->Click(), rtl::EConvertError);
+  EXPECT_FALSE(l->Q_TituloPagar->Active());
+}
+
+TEST_F(ListaTituloPagar, TheRowCarriesItsComputedColumns) {
+  const std::int64_t dolar = Titulo({.numero = "D1", .vence = 10, .indice = 2, .valor = 200});
+  Exec("INSERT INTO ZELTA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+       " DATA_PAGAMENTO, VALOR) VALUES (1, :T, :D, 50)",
+       {{"T", dolar}, {"D", hoje - 1}});
+  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO,"
+       " SEQUENCIAL_TITULO_PAGAR, USUARIO, DATA, TIPO) VALUES (1, :T, 'JPEREIRA', :D, 'V')",
+       {{"T", dolar}, {"D", hoje - 2 + 0.5}});
+  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO,"
+       " SEQUENCIAL_TITULO_PAGAR, USUARIO, DATA, TIPO) VALUES (2, :T, 'RSOUZA', :D, 'V')",
+       {{"T", dolar}, {"D", hoje - 1 + 0.25}});
+  data::TQuery& q = Abre(static_cast<double>(dolar));
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(q.FieldByName("COTACAO_HOJE")->AsFloat(), 5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TITULO")->AsFloat(), 1000);
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LIQUIDO_DOLAR")->AsFloat(), 50);
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ATUALIZADO_DOLAR")->AsFloat(), 150);
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ATUALIZADO")->AsFloat(), 750);
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ABERTO")->AsFloat(), 150);
+  EXPECT_EQ(q.FieldByName("USUARIO_VISTO")->AsString(), "RSOUZA");
+  EXPECT_EQ(q.FieldByName("DATA_VISTO")->AsString(),
+            rtl::FormatDateTime("dd/mm/yyyy", hoje - 1) + " 06:00:00");
+  EXPECT_EQ(q.FieldByName("EXISTE_VISTO")->AsInteger(), 2);
+  EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "Pendente");
+  EXPECT_EQ(q.FieldByName("FAVORECIDO")->AsString(), "Curtume Sul Ltda");
+  EXPECT_EQ(q.FieldByName("RETORNO")->AsInteger(), 0);
+  EXPECT_EQ(q.FieldByName("Codigo_Banco_Pagamento")->AsString(), "0");
+  EXPECT_EQ(q.FieldByName("VALOR")->DisplayText(), "200,00");
+  // Five days late: the fine and five days of interest.
+  const std::int64_t atrasado = Titulo({.numero = "AT", .vence = -5});
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET MULTA = 2, MORA_DIARIA = 0.5, DESPESAS = 1"
+       " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"T", atrasado}});
+  Abre(static_cast<double>(atrasado));
+  EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 105.5);
+  EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ABERTO")->AsFloat(), 100);
+  Abre(static_cast<double>(pagfor));
+  EXPECT_EQ(lista->Q_TituloPagar->FieldByName("RETORNO")->AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 100);
+}
+
+// ------------------------------------------------------------------ alteration entry
+
+TEST_F(ListaTituloPagar, AnApprovedTitleOpensForAlterationOnlyWhereTheCompanyAllowsIt) {
+  struct Caso {
+    const char* nome;
+    const char* aprovacao;  // type of its approval row, none when null
+    int empresa;
+    rtl::Variant altera;    // ALTERA_TITULO_PAGAR; null: no parameter row
+    bool alteracao;
+  };
+  const Caso casos[] = {
+      {"sem visto nem aprovação", nullptr, 1, rtl::Variant(0), true},
+      {"aprovado, empresa bloqueia", "A", 1, rtl::Variant(0), false},
+      {"vistado, empresa bloqueia", "V", 1, rtl::Variant(0), false},
+      {"aprovado, empresa permite", "A", 1, rtl::Variant(1), true},
+      {"aprovado, empresa sem parâmetros", "A", 2, rtl::Variant(), false},
+  };
+  int id = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::int64_t t = Titulo({.numero = "AP", .empresa = c.empresa, .situacao = "A"});
+    if (c.aprovacao)
+      Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO,"
+           " SEQUENCIAL_TITULO_PAGAR, USUARIO, DATA, TIPO) VALUES (:I, :T, 'RSOUZA', :D, :TIPO)",
+           {{"I", ++id}, {"T", t}, {"D", hoje}, {"TIPO", std::string(c.aprovacao)}});
+    Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = :A", {{"A", c.altera}});
+    Abre(static_cast<double>(t));
+    detalhe->chamadas.clear();
+    detalhe->parcela->SetEnabled(true);
+    lista->B_Altera->Click();
+    const std::vector<std::string> esperado =
+        c.alteracao ? std::vector<std::string>{"AtivaOuDesativa 1", "AlteraRegistro"}
+                    : std::vector<std::string>{"AtivaOuDesativa 0", "ShowModal"};
+    EXPECT_EQ(detalhe->chamadas, esperado);
+    EXPECT_EQ(detalhe->parcela->Enabled(), !c.alteracao);
+    if (c.alteracao) {
+      EXPECT_EQ(detalhe->alterada, lista->Q_TituloPagar);
+    }
+    EXPECT_EQ(detalhe->total->FieldByName("CHAVE")->AsInteger(), t);
+  }
+}
+
+TEST_F(ListaTituloPagar, EditingTakesOverTheStoredDueDateAndApprovalState) {
+  const std::int64_t t = Titulo({.numero = "M1", .vence = 5});
+  data::TQuery& q = Abre(static_cast<double>(t));
+  // Meanwhile the title was rescheduled and approved.
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :D, SITUACAO_APROVACAO = 'A'"
+       " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"D", hoje + 12}, {"T", t}});
+  q.Edit();
+  EXPECT_DOUBLE_EQ(q.FieldByName("DATA_VENCIMENTO")->AsFloat(), (hoje + 12).Value);
+  EXPECT_EQ(q.FieldByName("SITUACAO_APROVACAO")->AsString(), "A");
+  EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "Aprovado");
+  EXPECT_EQ(q.FieldByName("VALOR_LIQUIDO")->DisplayFormat(), "##,###,##0.00");
+  // The origin choices a payable may not take.
+  for (const char* item : {"Adiantamento", "Acadêmico"})
+    EXPECT_FALSE(detalhe->origem->ItemEnabled(detalhe->origem->Items()->IndexOf(item))) << item;
+  EXPECT_FALSE(detalhe->origem->ItemEnabled(detalhe->origem->Items()->IndexOf("Conversão")));
+  EXPECT_TRUE(detalhe->origem->ItemEnabled(detalhe->origem->Items()->IndexOf("Folha Pagamento")));
+  EXPECT_TRUE(detalhe->origem->Enabled());
+  q.Cancel();
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'O' WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"T", t}});
+  Abre(static_cast<double>(t)).Edit();
+  EXPECT_FALSE(detalhe->origem->Enabled());
+}
+
+}  // namespace
