@@ -46,6 +46,9 @@ std::span<const SchemaObject> SchemaReceituario();
 // Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
 
+// The receivables list's objects (Schema_Receber.cpp), after all others.
+std::span<const SchemaObject> SchemaReceber();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 

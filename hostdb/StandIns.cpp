@@ -205,6 +205,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterNumberingStandIns(db);
   RegisterBilledInvoiceStandIns(db);
   RegisterBoxTransferStandIns(db);
+  RegisterReceivableStandIns(db);
   RegisterPrescriptionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
