@@ -8,6 +8,7 @@
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "hostdb/DemoNotaFaturada.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoReceber.h"
 #include "hostdb/DemoReceituario.h"
 #include "hostdb/DemoDetalheRomaneio.h"
 #include "hostdb/DemoFreteRomaneio.h"
@@ -367,6 +368,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaNotasMarvexDemo(db);
     CriaIndicesDemo(db);
     CriaNotasMarvexCPDemo(db);
+    CriaTitulosReceberDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,
