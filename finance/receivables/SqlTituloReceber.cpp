@@ -42,7 +42,7 @@ std::string Convertido(bool moeda) {
 std::string ValorPacote(const std::string& funcao, const std::string& nome) {
   const std::string pacote = "ZELTA_FIN.PKG_TITULO_RECEBER." + funcao + "(" + kChave + ", :HOJE)";
   return "       CASE WHEN " + kOutraMoeda + " THEN (TITULO_RECEBER.VALOR - " + kLiquidado +
-         ") * " + Indice(":HOJE") + " ELSE " + pacote + " END " + nome + ",\n" +
+         ") * IH.HOJE ELSE " + pacote + " END " + nome + ",\n" +
          "       CASE WHEN " + kOutraMoeda + " THEN TITULO_RECEBER.VALOR - " + kLiquidado +
          " ELSE " + pacote + " / " + kIndiceEmissao + " END " + nome + "_DOLAR,\n";
 }
@@ -90,13 +90,11 @@ std::string TituloReceber() {
       "       INDICE.DESCRICAO DESCRICAO_INDICE, INDICE.MASCARA, INDICE.CIFRA,\n"
       "       (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I WHERE I.CODIGO_INDICE = CFG.MOEDA_NACIONAL)"
       " CIFRA_MOEDA_NACIONAL,\n"
-      "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(" + Indice(":HOJE") +
-      ", 'FM9990D00000') COTACAO_DIA,\n"
+      "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(IH.HOJE, 'FM9990D00000') COTACAO_DIA,\n"
       "       TO_CHAR(TITULO_RECEBER.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(" +
       Indice("TITULO_RECEBER.DATA_EMISSAO") + ", 'FM9990D00000') COTACAO_EMISSAO,\n"
       "       " + kCambio + " VALOR_CAMBIO,\n"
-      "       CASE WHEN NVL(" + Indice(":HOJE") + ", 0) = 0 THEN " + Indice("TRUNC(SYSDATE) - 1") +
-      " ELSE " + Indice(":HOJE") + " END COTACAO_HOJE,\n"
+      "       CASE WHEN NVL(IH.HOJE, 0) = 0 THEN IH.ONTEM ELSE IH.HOJE END COTACAO_HOJE,\n"
       "       " + Convertido(true) + " VALOR_CONVERTIDO,\n"
       "       " + Convertido(false) + " VALOR_TOTAL_CONVERTIDO,\n"
       "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(" + kChave + ") VALOR_CANCELADO,\n" +
@@ -151,6 +149,13 @@ std::string TituloReceber() {
       "                 WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) QTDE_BOLETOS\n"
       "          FROM ZELTA_FIN.TITULO_RECEBER T) TR_BOLETO\n"
       "    ON TR_BOLETO.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n"
+      // Today's and yesterday's value of each index, once per index rather than once per row.
+      "  LEFT JOIN (SELECT DISTINCT I.CODIGO_INDICE,"
+      " TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)) HOJE,\n"
+      "                    TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, TRUNC(SYSDATE) - 1))"
+      " ONTEM\n"
+      "               FROM ZELTA_FIN.INDICE I) IH\n"
+      "    ON IH.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
       "  LEFT JOIN (SELECT MAX(C.MOEDA_NACIONAL) MOEDA_NACIONAL,"
       " MAX(C.MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1,\n"
       "                    MAX(C.MOEDA_ESTRANGEIRA2) MOEDA_ESTRANGEIRA2 FROM ZELTA.CONFIG_ZELTA C) CFG"
