@@ -13,38 +13,42 @@ const std::string kChave = "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
 const std::string kLiquidado =
     "ROUND(ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(" + kChave +
     ", :HOJE, TITULO_RECEBER.CODIGO_INDICE), 2)";
-// Neither the national currency nor one of the two foreign currencies of the configuration.
+
+// Each database function of a row is called once, in the inner select (columns CALC_*); the
+// select around it derives the shown values from those columns.
 const std::string kOutraMoeda =
-    "TITULO_RECEBER.CODIGO_INDICE <> NVL(CFG.MOEDA_NACIONAL, -1)"
-    " AND TITULO_RECEBER.CODIGO_INDICE <> NVL(CFG.MOEDA_ESTRANGEIRA1, -1)"
-    " AND TITULO_RECEBER.CODIGO_INDICE <> NVL(CFG.MOEDA_ESTRANGEIRA2, -1)";
+    "B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_NACIONAL, -1)"
+    " AND B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_ESTRANGEIRA1, -1)"
+    " AND B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_ESTRANGEIRA2, -1)";
 const std::string kCambio =
-    "CASE WHEN TITULO_RECEBER.ORIGEM = 'F' THEN NVL(TITULO_RECEBER.VALOR_CAMBIO_FATURAMENTO, " +
-    Indice("TITULO_RECEBER.DATA_EMISSAO") + ") ELSE " + Indice("TITULO_RECEBER.DATA_EMISSAO") +
-    " END";
+    "CASE WHEN B.ORIGEM = 'F' THEN NVL(B.VALOR_CAMBIO_FATURAMENTO, B.CALC_INDICE_EMISSAO)"
+    " ELSE B.CALC_INDICE_EMISSAO END";
 // A day's index that is 0 divides nothing: the value stays empty instead of failing the list.
 const std::string kIndiceEmissao =
-    "NULLIF(" + Indice("NVL(TITULO_RECEBER.DATA_EMISSAO, :HOJE)") + ", 0)";
+    "NULLIF(CASE WHEN B.DATA_EMISSAO IS NULL THEN B.CALC_INDICE_HOJE"
+    " ELSE B.CALC_INDICE_EMISSAO END, 0)";
+const std::string kLucroPerda =
+    "NVL(TITULO_RECEBER.VALOR_LUCRO_PERDA, 0) <> 0"
+    " AND NVL(TITULO_RECEBER.CODIGO_INDICE_LUCRO_PERDA, -1) <> NVL(TITULO_RECEBER.CODIGO_INDICE, -1)";
 
-std::string Convertido(bool moeda) {
-  const std::string dia = "CASE WHEN TITULO_RECEBER.DATA_BAIXA IS NULL THEN :HOJE"
-                          " ELSE TRUNC(TITULO_RECEBER.DATA_BAIXA) END";
-  std::string s =
-      "CASE WHEN NVL(TITULO_RECEBER.VALOR_LUCRO_PERDA, 0) <> 0"
-      " AND NVL(TITULO_RECEBER.CODIGO_INDICE_LUCRO_PERDA, -1) <> NVL(TITULO_RECEBER.CODIGO_INDICE, -1)"
-      " THEN ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA(" + kChave + ", " + dia + ")";
-  if (moeda)
-    s += " WHEN TITULO_RECEBER.CODIGO_INDICE <> CFG.MOEDA_NACIONAL THEN TITULO_RECEBER.VALOR * (" +
-         kCambio + ")";
-  return s + " ELSE TITULO_RECEBER.VALOR END";
+std::string Numero(const std::string& expressao) {
+  return "CAST(" + expressao + " AS NUMBER)";
 }
 
-std::string ValorPacote(const std::string& funcao, const std::string& nome) {
-  const std::string pacote = "ZELTA_FIN.PKG_TITULO_RECEBER." + funcao + "(" + kChave + ", :HOJE)";
-  return "       CASE WHEN " + kOutraMoeda + " THEN (TITULO_RECEBER.VALOR - " + kLiquidado +
-         ") * IH.HOJE ELSE " + pacote + " END " + nome + ",\n" +
-         "       CASE WHEN " + kOutraMoeda + " THEN TITULO_RECEBER.VALOR - " + kLiquidado +
-         " ELSE " + pacote + " / " + kIndiceEmissao + " END " + nome + "_DOLAR,\n";
+std::string Convertido(bool moeda) {
+  std::string s = "CASE WHEN NVL(B.VALOR_LUCRO_PERDA, 0) <> 0"
+                  " AND NVL(B.CODIGO_INDICE_LUCRO_PERDA, -1) <> NVL(B.CODIGO_INDICE, -1)"
+                  " THEN B.CALC_LUCRO_PERDA";
+  if (moeda)
+    s += " WHEN B.CODIGO_INDICE <> B.CFG_MOEDA_NACIONAL THEN B.VALOR * (" + kCambio + ")";
+  return s + " ELSE B.VALOR END";
+}
+
+std::string ValorPacote(const std::string& calculo, const std::string& nome) {
+  return "       CASE WHEN " + kOutraMoeda + " THEN (B.VALOR - B.CALC_LIQUIDADO) * B.CALC_INDICE_HOJE"
+         " ELSE " + calculo + " END " + nome + ",\n" +
+         "       CASE WHEN " + kOutraMoeda + " THEN B.VALOR - B.CALC_LIQUIDADO ELSE " + calculo +
+         " / " + kIndiceEmissao + " END " + nome + "_DOLAR,\n";
 }
 
 // One optional condition on a line of its own, so the operator substitution finds it.
@@ -66,8 +70,21 @@ std::string TituloReceber() {
   const std::string liquidadoData = "TITULO_RECEBER.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY')";
   std::string s =
       "SELECT TITULO_RECEBER.* FROM (\n"
+      "SELECT B.*,\n"
+      "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(B.CALC_INDICE_HOJE, 'FM9990D00000')"
+      " COTACAO_DIA,\n"
+      "       TO_CHAR(B.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(B.CALC_INDICE_EMISSAO,"
+      " 'FM9990D00000') COTACAO_EMISSAO,\n"
+      "       " + kCambio + " VALOR_CAMBIO,\n"
+      "       CASE WHEN NVL(B.CALC_INDICE_HOJE, 0) = 0 THEN B.CALC_INDICE_ONTEM"
+      " ELSE B.CALC_INDICE_HOJE END COTACAO_HOJE,\n"
+      "       " + Convertido(true) + " VALOR_CONVERTIDO,\n"
+      "       " + Convertido(false) + " VALOR_TOTAL_CONVERTIDO,\n" +
+      ValorPacote("B.CALC_ATUALIZADO", "VALOR_ATUALIZADO") +
+      ValorPacote("B.CALC_ABERTO", "VALOR_ABERTO") +
+      "       0 \"check\"\n"
+      "  FROM (\n"
       "SELECT /*PRG #4049*/ TITULO_RECEBER.*,\n"
-      "       0 \"check\",\n"
       "       TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER CHAVE,\n"
       "       EMITENTE.RAZAO_SOCIAL EMITENTE,\n"
       "       ESPECIE_TITULO.CODIGO_ESPECIE, ESPECIE_TITULO.DESCRICAO DESCRICAO_ESPECIE_TITULO,\n"
@@ -90,16 +107,21 @@ std::string TituloReceber() {
       "       INDICE.DESCRICAO DESCRICAO_INDICE, INDICE.MASCARA, INDICE.CIFRA,\n"
       "       (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I WHERE I.CODIGO_INDICE = CFG.MOEDA_NACIONAL)"
       " CIFRA_MOEDA_NACIONAL,\n"
-      "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(IH.HOJE, 'FM9990D00000') COTACAO_DIA,\n"
-      "       TO_CHAR(TITULO_RECEBER.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(" +
-      Indice("TITULO_RECEBER.DATA_EMISSAO") + ", 'FM9990D00000') COTACAO_EMISSAO,\n"
-      "       " + kCambio + " VALOR_CAMBIO,\n"
-      "       CASE WHEN NVL(IH.HOJE, 0) = 0 THEN IH.ONTEM ELSE IH.HOJE END COTACAO_HOJE,\n"
-      "       " + Convertido(true) + " VALOR_CONVERTIDO,\n"
-      "       " + Convertido(false) + " VALOR_TOTAL_CONVERTIDO,\n"
-      "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(" + kChave + ") VALOR_CANCELADO,\n" +
-      ValorPacote("VALOR_ATUALIZADO", "VALOR_ATUALIZADO") +
-      ValorPacote("VALOR_ABERTO", "VALOR_ABERTO") +
+      "       CFG.MOEDA_NACIONAL CFG_MOEDA_NACIONAL, CFG.MOEDA_ESTRANGEIRA1 CFG_MOEDA_ESTRANGEIRA1,\n"
+      "       CFG.MOEDA_ESTRANGEIRA2 CFG_MOEDA_ESTRANGEIRA2,\n"
+      "       IH.HOJE CALC_INDICE_HOJE, IH.ONTEM CALC_INDICE_ONTEM,\n"
+      "       " + Numero(Indice("TITULO_RECEBER.DATA_EMISSAO")) + " CALC_INDICE_EMISSAO,\n"
+      "       " + Numero(kLiquidado) + " CALC_LIQUIDADO,\n"
+      "       " + Numero("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(" + kChave + ", :HOJE)") +
+      " CALC_ATUALIZADO,\n"
+      "       " + Numero("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(" + kChave + ", :HOJE)") +
+      " CALC_ABERTO,\n"
+      "       CASE WHEN " + kLucroPerda + " THEN " +
+      Numero("ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA(" + kChave +
+             ", CASE WHEN TITULO_RECEBER.DATA_BAIXA IS NULL THEN :HOJE"
+             " ELSE TRUNC(TITULO_RECEBER.DATA_BAIXA) END)") +
+      " END CALC_LUCRO_PERDA,\n"
+      "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(" + kChave + ") VALOR_CANCELADO,\n"
       "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(" + kChave +
       ", SYSDATE, TITULO_RECEBER.CODIGO_INDICE) VALOR_RECEBIDO_GRID,\n"
       "       CONTA_CORRENTE.NUMERO_CONTA, CONTA_CORRENTE.NOME NOME_CONTA_CORRENTE,\n"
@@ -223,7 +245,7 @@ std::string TituloReceber() {
       Trecho("CRITERIO-F", "(TITULO_RECEBER.DATA_VENCIMENTO >= :HOJE OR " + liquidadoData + ")") +
       Trecho("CRITERIO-21",
              "TITULO_RECEBER.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL") +
-      ") TITULO_RECEBER";
+      ") B) TITULO_RECEBER";
   return s;
 }
 
