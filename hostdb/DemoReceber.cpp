@@ -51,8 +51,7 @@ std::int64_t Titulo(data::TDatabase& db, const char* numero, long long cliente, 
 void CriaTitulosReceberDemo(data::TDatabase& db) {
   Exec(db, "UPDATE ZELTA_FIN.INDICE SET CIFRA = 'R$', MASCARA = ',0.00' WHERE CODIGO_INDICE = 1");
   Exec(db, "UPDATE ZELTA_FIN.INDICE SET CIFRA = 'US$', MASCARA = ',0.00' WHERE CODIGO_INDICE = 2");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (1, :D, 1)",
+  Exec(db, "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (1, :D, 1)",
        {{"D", rtl::TDateTime(45261.0)}});
   Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET MOEDA_ESTRANGEIRA1 = 2");
   Exec(db, "UPDATE ZELTA_FIS.EMPRESA SET CODIGO_INDICE = 1");
@@ -63,11 +62,13 @@ void CriaTitulosReceberDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO)"
        " VALUES (ZELTA_FIN.SQ_ESPECIE_TITULO.NEXTVAL, 'TIT', 'Título')");
   const rtl::Variant dup =
-      Scalar(db, "SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELTA_FIN.ESPECIE_TITULO WHERE"
-                 " CODIGO_ESPECIE = 'DUP'");
+      Scalar(db,
+             "SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELTA_FIN.ESPECIE_TITULO WHERE"
+             " CODIGO_ESPECIE = 'DUP'");
   const rtl::Variant tit =
-      Scalar(db, "SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELTA_FIN.ESPECIE_TITULO WHERE"
-                 " CODIGO_ESPECIE = 'TIT'");
+      Scalar(db,
+             "SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELTA_FIN.ESPECIE_TITULO WHERE"
+             " CODIGO_ESPECIE = 'TIT'");
   Exec(db,
        "INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
        " VALUES (1, 'Receitas', 'R')");

@@ -61,7 +61,8 @@ bool Curinga(const std::string& operador) {
 
 // Each "==" of the lines that name the condition becomes the chosen operator; a line already
 // substituted keeps the operator it got.
-void SubstituiOperador(data::TQuery& query, const std::string& trecho, const std::string& operador) {
+void SubstituiOperador(data::TQuery& query, const std::string& trecho,
+                       const std::string& operador) {
   const std::string novo = Curinga(operador) ? "LIKE" : operador;
   rtl::TStringList linhas = query.SQL();
   for (int i = 0; i < linhas.Count(); ++i) {
@@ -85,8 +86,8 @@ void AtivaTrecho(data::TQuery& q, const std::string& nome) {
 
 }  // namespace
 
-const char* const kOperadoresTituloReceber[10] = {"Contendo", "Iniciado", "Finalizado", "=", "<",
-                                                  "<=",       ">",        ">=",         "<>", "Entre"};
+const char* const kOperadoresTituloReceber[10] = {
+    "Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>", "Entre"};
 const char* const kCamposTituloReceber[22] = {"Numero Titulo",
                                               "Chave",
                                               "Codigo Especie",
@@ -416,7 +417,8 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(TObject*) {
   const rtl::Variant empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty()
                                    ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()
                                    : rtl::Variant(0LL);
-  Q_Titulo_Receber->ParamByName("EMPRESA")->SetAsInteger(empresa.IsNull() ? 0 : empresa.AsInteger());
+  Q_Titulo_Receber->ParamByName("EMPRESA")->SetAsInteger(empresa.IsNull() ? 0
+                                                                          : empresa.AsInteger());
   Q_Titulo_Receber->ParamByName("CHAVE")->SetAsFloat(0);
   Q_Titulo_Receber->ParamByName("ABERTO")->SetAsString(CheckBox1->Checked() ? "S" : "N");
   Q_Titulo_Receber->ParamByName("LIQUIDADO")->SetAsString(CheckBox2->Checked() ? "S" : "N");
@@ -438,23 +440,26 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(data::TDataSet&) {
   pesquisa.Campo = ComboBox1->ItemIndex();
   pesquisa.Operador = ComboBox2->Text();
   pesquisa.Texto = Word_Search->Text();
-  pesquisa.Caixa = RadioMinuscula->Checked() ? TCaixaPesquisa::Minusculas
+  pesquisa.Caixa = RadioMinuscula->Checked()  ? TCaixaPesquisa::Minusculas
                    : RadioIdentico->Checked() ? TCaixaPesquisa::Identico
                                               : TCaixaPesquisa::Maiusculas;
   pesquisa.DataInicial = edtDataInicial->Text();
   pesquisa.DataFinal = edtDataFinal->Text();
   const std::string operador = pesquisa.Operador;
   PreparaTituloReceber(*Q_Titulo_Receber, pesquisa);
-  if (pesquisa.Operador != operador) ComboBox2->SetItemIndex(ComboBox2->Items()->IndexOf(pesquisa.Operador));
+  if (pesquisa.Operador != operador)
+    ComboBox2->SetItemIndex(ComboBox2->Items()->IndexOf(pesquisa.Operador));
 }
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(data::TDataSet& d) {
-  for (const char* campo : {"VALOR", "VALOR_CONVERTIDO", "VALOR_CANCELADO", "VALOR_RECEBIDO",
-                            "VALOR_LUCRO_PERDA", "ABATIMENTO", "DESCONTO", "MULTA",
-                            "VALOR_ATUALIZADO", "VALOR_ABERTO", "VALOR_RECEBIDO_GRID",
-                            "VALOR_TOTAL_CONVERTIDO", "VALOR_ATUALIZADO_DOLAR", "VALOR_ABERTO_DOLAR"})
+  for (const char* campo :
+       {"VALOR", "VALOR_CONVERTIDO", "VALOR_CANCELADO", "VALOR_RECEBIDO", "VALOR_LUCRO_PERDA",
+        "ABATIMENTO", "DESCONTO", "MULTA", "VALOR_ATUALIZADO", "VALOR_ABERTO",
+        "VALOR_RECEBIDO_GRID", "VALOR_TOTAL_CONVERTIDO", "VALOR_ATUALIZADO_DOLAR",
+        "VALOR_ABERTO_DOLAR"})
     if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(",0.00");
-  for (const char* campo : {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+  for (const char* campo :
+       {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
     if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(",0.0000");
   if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->AbreConsultasTitulo();
 }

@@ -25,7 +25,8 @@ double Valor(const data::TField* f) {
   rtl::Abort();
 }
 
-rtl::Variant Escalar(const std::string& sql, std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
+rtl::Variant Escalar(const std::string& sql,
+                     std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&Database1());
   q.SetSQLText(sql);
   for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
@@ -48,8 +49,8 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(data::TDataSet& d) {
   d.FieldByName("MANUAL")->SetAsInteger(1);
   d.FieldByName("SITUACAO_APROVACAO")->SetAsString("P");
   d.FieldByName("DESCRICAO_SITUACAO_APROVACAO")->SetAsString("Pendente");
-  d.FieldByName("CODIGO_INDICE")->SetValue(
-      BuscaValor("ZELTA_FIS.EMPRESA", "CODIGO_INDICE", "CODIGO_EMPRESA", empresa));
+  d.FieldByName("CODIGO_INDICE")
+      ->SetValue(BuscaValor("ZELTA_FIS.EMPRESA", "CODIGO_INDICE", "CODIGO_EMPRESA", empresa));
   d.FieldByName("DATA_EMISSAO")->SetAsDateTime(rtl::Date());
   const rtl::Variant especie =
       Escalar("SELECT MAX(CODIGO_ESPECIE) FROM ZELTA_FIN.ESPECIE_TITULO", {});
@@ -100,10 +101,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet& d) {
 
   const int unificado = detalhe ? detalhe->plano_contas_unificado : 0;
   const std::string tipoGrupo =
-      Escalar("SELECT G.TIPO FROM ZELTA_GER.EMPENHO E, ZELTA_GER.GRUPO_EMPENHO G"
-              " WHERE E.CODIGO_EMPENHO = :EMPENHO"
-              " AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO",
-              {{"EMPENHO", campo("CODIGO_EMPENHO")->Value()}})
+      Escalar(
+          "SELECT G.TIPO FROM ZELTA_GER.EMPENHO E, ZELTA_GER.GRUPO_EMPENHO G"
+          " WHERE E.CODIGO_EMPENHO = :EMPENHO"
+          " AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO",
+          {{"EMPENHO", campo("CODIGO_EMPENHO")->Value()}})
           .AsString();
   if (tipoGrupo != "R" && tipoGrupo != "I")
     Recusa(unificado != 0
@@ -113,9 +115,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet& d) {
                  "Operacionais' !",
            mtError);
 
-  const bool objetoObrigatorio = detalhe && detalhe->Q_Parametro && detalhe->Q_Parametro->Active() &&
-                                 !detalhe->Q_Parametro->IsEmpty() &&
-                                 Valor(detalhe->Q_Parametro->FieldByName("OBRIGATORIO_OBJETO_CUSTO")) == 1;
+  const bool objetoObrigatorio =
+      detalhe && detalhe->Q_Parametro && detalhe->Q_Parametro->Active() &&
+      !detalhe->Q_Parametro->IsEmpty() &&
+      Valor(detalhe->Q_Parametro->FieldByName("OBRIGATORIO_OBJETO_CUSTO")) == 1;
   const bool objetoVazio = !detalhe || rtl::Trim(detalhe->ObjetoCustoCampo()).empty();
   if (unificado == 1) {
     detalhe->verifica_conta_contabil(campo("CODIGO_EMPENHO")->Value());
@@ -129,16 +132,17 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet& d) {
       const rtl::Variant objeto = campo("CODIGO_OBJETO_CUSTO")->IsNull()
                                       ? rtl::Variant(0LL)
                                       : campo("CODIGO_OBJETO_CUSTO")->Value();
-      const rtl::Variant permitido =
-          Escalar("SELECT COUNT(*) FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO,"
-                  " ZELTA_GER.OBJETO_CUSTO O"
-                  " WHERE CO.CODIGO_CONTA_CONTABIL = :CONTA AND CO.CODIGO_OBJETO_CUSTO = :OBJETO"
-                  " AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1",
-                  {{"CONTA", conta->FieldByName("codigo_conta_contabil")->Value()}, {"OBJETO", objeto}});
+      const rtl::Variant permitido = Escalar(
+          "SELECT COUNT(*) FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO,"
+          " ZELTA_GER.OBJETO_CUSTO O"
+          " WHERE CO.CODIGO_CONTA_CONTABIL = :CONTA AND CO.CODIGO_OBJETO_CUSTO = :OBJETO"
+          " AND O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1",
+          {{"CONTA", conta->FieldByName("codigo_conta_contabil")->Value()}, {"OBJETO", objeto}});
       if (permitido.AsInteger() == 0)
-        Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de "
-               "Rateio! ",
-               mtError);
+        Recusa(
+            "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de "
+            "Rateio! ",
+            mtError);
     }
     if (temConta && Valor(conta->FieldByName("possui_centro_custo")) == 0 &&
         !campo("CODIGO_OBJETO_CUSTO")->IsNull())
@@ -154,9 +158,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet& d) {
           {{"EMPENHO", campo("CODIGO_EMPENHO")->Value()},
            {"EMPRESA", campo("CODIGO_EMPRESA")->Value()}});
       if (valida.AsInteger() == 0)
-        Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
-               "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-               mtError);
+        Recusa(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+            "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+            mtError);
     }
   } else if (inserindo && objetoObrigatorio && objetoVazio) {
     ShowMessage("Objeto de Custo Obrigatório");
@@ -171,10 +176,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet& d) {
     detalhe->ContaCorrespondenteSetVisible(!campo("SEQ_CONTA_CORRESPONDENTE")->IsNull());
   }
 
-  const rtl::Variant adiantamento =
-      Escalar("SELECT ID_ADIANTAMENTO_FORNECEDOR FROM ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO"
-              " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE",
-              {{"CHAVE", campo("CHAVE")->Value()}});
+  const rtl::Variant adiantamento = Escalar(
+      "SELECT ID_ADIANTAMENTO_FORNECEDOR FROM ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE",
+      {{"CHAVE", campo("CHAVE")->Value()}});
   if (!adiantamento.IsNull()) id_adiantamento_fornecedor = adiantamento.AsFloat();
   if (id_adiantamento_fornecedor != 0) {
     data::TQuery q(&Database1());
@@ -202,15 +207,16 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet& d) {
       const double limite =
           RoundDecimal(Valor(q.FieldByName("VALOR_ADIANTAMENTO")), 2, TieBreak::HalfEven);
       if (RoundDecimal(valor + total, 2, TieBreak::HalfEven) > limite)
-        Recusa("Este título pertence a um Adiantamento de Fornecedores do dia " +
-                   rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss",
-                                       q.FieldByName("DATA_CRIACAO")->AsDateTime()) +
-                   ".A somatória dos ressarcimentos: " + rtl::FormatFloat("####0.00", valor + outros) +
-                   " com valor compensado :" + rtl::FormatFloat("####0.00", pago) +
-                   ", ultrapassa o valor do adiantamento:" +
-                   rtl::FormatFloat("####0.00", Valor(q.FieldByName("VALOR_ADIANTAMENTO"))) +
-                   ". Por Favor, verifique!",
-               mtInformation);
+        Recusa(
+            "Este título pertence a um Adiantamento de Fornecedores do dia " +
+                rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss",
+                                    q.FieldByName("DATA_CRIACAO")->AsDateTime()) +
+                ".A somatória dos ressarcimentos: " + rtl::FormatFloat("####0.00", valor + outros) +
+                " com valor compensado :" + rtl::FormatFloat("####0.00", pago) +
+                ", ultrapassa o valor do adiantamento:" +
+                rtl::FormatFloat("####0.00", Valor(q.FieldByName("VALOR_ADIANTAMENTO"))) +
+                ". Por Favor, verifique!",
+            mtInformation);
     }
   }
 
@@ -305,7 +311,8 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(data::TDataSet& d) {
 
 bool TF_Titulo_Receber_Novo::habilitarDataEmissao(data::TDataSet& dataSet) {
   return dataSet.State() == data::dsInsert &&
-         dataSet.FieldByName("ORIGEM")->AsString().starts_with("D") && DiasEmissaoTituloAvulso() > 0;
+         dataSet.FieldByName("ORIGEM")->AsString().starts_with("D") &&
+         DiasEmissaoTituloAvulso() > 0;
 }
 
 int TF_Titulo_Receber_Novo::DiasEmissaoTituloAvulso() {
@@ -319,7 +326,8 @@ bool TF_Titulo_Receber_Novo::ValidaDataEmissao(data::TDataSet& dataSet) {
   const int dias = DiasEmissaoTituloAvulso();
   const rtl::TDateTime hoje = rtl::Date();
   const data::TField* emissao = dataSet.FieldByName("DATA_EMISSAO");
-  const rtl::TDateTime data = emissao->IsNull() ? rtl::TDateTime(0) : rtl::DateOf(emissao->AsDateTime());
+  const rtl::TDateTime data =
+      emissao->IsNull() ? rtl::TDateTime(0) : rtl::DateOf(emissao->AsDateTime());
   if (!emissao->IsNull() && data >= hoje - dias && data <= hoje) {
     if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->BloqueiaDataEmissao();
     return true;

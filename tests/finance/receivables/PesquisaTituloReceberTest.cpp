@@ -54,7 +54,12 @@ TEST_F(PesquisaTituloReceber, SituationsKeyCompanyAndUserPickTheRows) {
       {"N", "N", "S", 0, 1, ComDireito, {vencido}},
       {"S", "S", "S", 0, 1, ComDireito, {aVencer, vencido, liquidado, deOutroUsuario}},
       {"N", "N", "N", 0, 1, ComDireito, {aVencer, vencido, liquidado, deOutroUsuario}},
-      {"S", "S", "S", 0, 0, ComDireito,
+      {"S",
+       "S",
+       "S",
+       0,
+       0,
+       ComDireito,
        {aVencer, vencido, liquidado, outraEmpresa, deOutroUsuario}},
       // A key gives that title whatever the situations; the company still applies.
       {"S", "N", "N", static_cast<double>(liquidado), 1, ComDireito, {liquidado}},
@@ -65,14 +70,14 @@ TEST_F(PesquisaTituloReceber, SituationsKeyCompanyAndUserPickTheRows) {
       {"S", "S", "S", 0, 1, SemLinha, {aVencer, vencido, liquidado}},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.a) + c.l + c.v + " chave " + std::to_string(c.chave) +
-                 " empresa " + std::to_string(c.empresa) + " usuario " +
-                 std::to_string(c.usuario));
+    SCOPED_TRACE(std::string(c.a) + c.l + c.v + " chave " + std::to_string(c.chave) + " empresa " +
+                 std::to_string(c.empresa) + " usuario " + std::to_string(c.usuario));
     Exec("DELETE FROM ZELTA_RH.FUNCIONARIO");
     if (c.usuario != SemLinha)
-      Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
-           " VISUALIZAR_TITULO_RECEBER) VALUES (1, 'Maria Silva', 'MSILVA', :V)",
-           {{"V", c.usuario == ComDireito ? 1 : 0}});
+      Exec(
+          "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+          " VISUALIZAR_TITULO_RECEBER) VALUES (1, 'Maria Silva', 'MSILVA', :V)",
+          {{"V", c.usuario == ComDireito ? 1 : 0}});
     EXPECT_EQ(Abre(c.a, c.l, c.v, c.chave, c.empresa), c.esperado);
     data::TQuery& q = *lista->Q_Titulo_Receber;
     // The values are bound, each also read back as a P_ column.
@@ -91,12 +96,14 @@ TEST_F(PesquisaTituloReceber, SituationsKeyCompanyAndUserPickTheRows) {
 
 TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator) {
   Exec("INSERT INTO ZELTA_FIN.BORDERO (SEQUENCIAL_BORDERO) VALUES (77)");
-  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 77 WHERE"
-       " SEQUENCIAL_TITULO_RECEBER = :T",
-       {{"T", vencido}});
-  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
-       " SEQUENCIAL_TITULO_RECEBER) VALUES (1, :T)",
-       {{"T", aVencer}});
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 77 WHERE"
+      " SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"T", vencido}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+      " SEQUENCIAL_TITULO_RECEBER) VALUES (1, :T)",
+      {{"T", aVencer}});
   TF_Titulo_Receber_Novo* j = Lista();
   j->CheckBox2->SetChecked(true);
   j->CheckBox3->SetChecked(true);
@@ -111,22 +118,52 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
     std::vector<std::int64_t> esperado;
   };
   const std::vector<Caso> casos = {
-      {0, "Contendo", "a-", TCaixaPesquisa::Maiusculas, "NUMERO_TITULO", "%A-%",
+      {0,
+       "Contendo",
+       "a-",
+       TCaixaPesquisa::Maiusculas,
+       "NUMERO_TITULO",
+       "%A-%",
        {aVencer, outraEmpresa}},
       {0, "Iniciado", " l ", TCaixaPesquisa::Maiusculas, "NUMERO_TITULO", "L%", {liquidado}},
-      {0, "Finalizado", "00", TCaixaPesquisa::Identico, "NUMERO_TITULO", "%00",
+      {0,
+       "Finalizado",
+       "00",
+       TCaixaPesquisa::Identico,
+       "NUMERO_TITULO",
+       "%00",
        {aVencer, vencido, liquidado, outraEmpresa, deOutroUsuario}},
       {0, "Contendo", "a-", TCaixaPesquisa::Minusculas, "NUMERO_TITULO", "%a-%", {}},
-      {1, "=", std::to_string(vencido), TCaixaPesquisa::Maiusculas, "CHAVE",
-       static_cast<double>(vencido), {vencido}},
-      {8, "=", vence, TCaixaPesquisa::Maiusculas, "DATA_VENCIMENTO",
-       rtl::DateOf(host_.Clock()) + 10, {aVencer, outraEmpresa, deOutroUsuario}},
-      {11, ">=", "300", TCaixaPesquisa::Maiusculas, "VALOR", 300.0,
+      {1,
+       "=",
+       std::to_string(vencido),
+       TCaixaPesquisa::Maiusculas,
+       "CHAVE",
+       static_cast<double>(vencido),
+       {vencido}},
+      {8,
+       "=",
+       vence,
+       TCaixaPesquisa::Maiusculas,
+       "DATA_VENCIMENTO",
+       rtl::DateOf(host_.Clock()) + 10,
+       {aVencer, outraEmpresa, deOutroUsuario}},
+      {11,
+       ">=",
+       "300",
+       TCaixaPesquisa::Maiusculas,
+       "VALOR",
+       300.0,
        {liquidado, outraEmpresa, deOutroUsuario}},
       {14, "=", "77", TCaixaPesquisa::Maiusculas, "BORDERO", 77.0, {vencido}},
       {14, "=", "x", TCaixaPesquisa::Maiusculas, "BORDERO", 0.0, {}},
       {20, "=", "sim", TCaixaPesquisa::Minusculas, "GERADO", "Sim", {aVencer}},
-      {15, "=", "500", TCaixaPesquisa::Maiusculas, "CODIGO_CLIENTE", "500",
+      {15,
+       "=",
+       "500",
+       TCaixaPesquisa::Maiusculas,
+       "CODIGO_CLIENTE",
+       "500",
        {aVencer, vencido, liquidado, outraEmpresa, deOutroUsuario}},
   };
   for (const Caso& c : casos) {
@@ -149,11 +186,11 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
     const size_t inicio = sql.find(std::string("/*") + nome + "(I)*/");
     ASSERT_NE(inicio, std::string::npos);
     const std::string linha = sql.substr(inicio, sql.find("(F)*/", inicio) - inicio);
-    const std::string operador =
-        std::string(c.operador) == "Contendo" || std::string(c.operador) == "Iniciado" ||
-                std::string(c.operador) == "Finalizado"
-            ? " LIKE "
-            : std::string(" ") + c.operador + " ";
+    const std::string operador = std::string(c.operador) == "Contendo" ||
+                                         std::string(c.operador) == "Iniciado" ||
+                                         std::string(c.operador) == "Finalizado"
+                                     ? " LIKE "
+                                     : std::string(" ") + c.operador + " ";
     EXPECT_NE(linha.find(operador), std::string::npos) << linha;
     EXPECT_EQ(linha.find("=="), std::string::npos) << linha;
   }
@@ -170,17 +207,20 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
 }
 
 TEST_F(PesquisaTituloReceber, ATitleOfTwoOrdersIsTwoRowsAndTheComputedColumnsFollowIt) {
-  Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ESPECIE, SERIE)"
-       " VALUES (900, 4501, 'NFE', '1')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ESPECIE, SERIE)"
+      " VALUES (900, 4501, 'NFE', '1')");
   for (auto [id, pedido] : {std::pair{1, 31}, {2, 32}})
-    Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-         " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
-         " VALUES (:I, :T, :P, 900)",
-         {{"I", id}, {"T", aVencer}, {"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+        " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+        " VALUES (:I, :T, :P, 900)",
+        {{"I", id}, {"T", aVencer}, {"P", pedido}});
   // A title in dollars, half received.
-  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 2, VALOR_RECEBIDO = 40"
-       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-       {{"T", vencido}});
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 2, VALOR_RECEBIDO = 40"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"T", vencido}});
   EXPECT_EQ(Abre("S", "S", "S", static_cast<double>(aVencer), 0),
             (std::vector<std::int64_t>{aVencer, aVencer}));
   data::TQuery& q = *lista->Q_Titulo_Receber;

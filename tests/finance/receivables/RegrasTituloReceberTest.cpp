@@ -43,13 +43,17 @@ class RegrasTituloReceber : public TituloReceberTest {
   // The unified chart: account 900 of company 1 for commitment 10, with cost objects.
   void PlanoUnificado(bool obrigatorio) {
     detalhe->plano_contas_unificado = 1;
-    Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
-         " POSSUI_CENTRO_CUSTO, POSSUI_OBJETO_CUSTO) VALUES (900, 1, 10, 1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+        " POSSUI_CENTRO_CUSTO, POSSUI_OBJETO_CUSTO) VALUES (900, 1, 10, 1, 1)");
     Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (5, 'Abate')");
-    Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
-         " CODIGO_OBJETO_CUSTO) VALUES (900, 5)");
-    Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_OBJETO_CUSTO) VALUES (1, :O)",
-         {{"O", obrigatorio ? 1 : 0}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
+        " CODIGO_OBJETO_CUSTO) VALUES (900, 5)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_OBJETO_CUSTO) VALUES (1, "
+        ":O)",
+        {{"O", obrigatorio ? 1 : 0}});
   }
 };
 
@@ -64,8 +68,9 @@ TEST_F(RegrasTituloReceber, EachCheckRefusesWithItsMessageAndWritesNothing) {
   const rtl::TDateTime hoje = rtl::Date();
   auto emissao = [this, hoje](int dias) {
     Exec("DELETE FROM ZELTA_FIS.PARAMETRO_CONTABIL");
-    Exec("INSERT INTO ZELTA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N)"
-         " VALUES ('p$dias_emissao_titulo_avulso', 5)");
+    Exec(
+        "INSERT INTO ZELTA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N)"
+        " VALUES ('p$dias_emissao_titulo_avulso', 5)");
     Q().FieldByName("DATA_EMISSAO")->SetAsDateTime(hoje - dias);
   };
   const std::vector<Caso> casos = {
@@ -107,8 +112,9 @@ TEST_F(RegrasTituloReceber, EachCheckRefusesWithItsMessageAndWritesNothing) {
       {"conta contábil de outra empresa",
        [this] {
          detalhe->plano_contas_unificado = 1;
-         Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA,"
-              " CONTA) VALUES (901, 2, 10)");
+         Exec(
+             "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA,"
+             " CONTA) VALUES (901, 2, 10)");
        },
        vcl::DialogKind::MessageDlg,
        "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
@@ -116,15 +122,17 @@ TEST_F(RegrasTituloReceber, EachCheckRefusesWithItsMessageAndWritesNothing) {
       {"conta contábil da matriz",
        [this] {
          detalhe->plano_contas_unificado = 1;
-         Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA,"
-              " CONTA) VALUES (901, 2, 10)");
+         Exec(
+             "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA,"
+             " CONTA) VALUES (901, 2, 10)");
          Exec("INSERT INTO ZELTA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1)");
        },
        vcl::DialogKind::MessageDlg, nullptr},
       {"objeto de custo obrigatório sem plano unificado",
        [this] {
-         Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_OBJETO_CUSTO)"
-              " VALUES (1, 1)");
+         Exec(
+             "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_OBJETO_CUSTO)"
+             " VALUES (1, 1)");
        },
        vcl::DialogKind::ShowMessage, "Objeto de Custo Obrigatório"},
       {"emissão seis dias atrás", [&] { emissao(6); }, vcl::DialogKind::MessageBox,
@@ -179,9 +187,8 @@ TEST_F(RegrasTituloReceber, DefaultsOfANewTitleAndTheOriginsAnEditMayNotTake) {
   EXPECT_EQ(q.FieldByName("CIFRA_MOEDA_NACIONAL")->AsString(), "R$");
   EXPECT_EQ(q.FieldByName("NUMERO_TITULO_BANCO")->AsString(), ".");
   EXPECT_EQ(q.FieldByName("DATA_EMISSAO")->AsDateTime(), rtl::Date());
-  EXPECT_EQ(detalhe->chamadas,
-            (std::vector<std::string>{"AbreConsultasTitulo", "b_parcela on", "NovoRegistro",
-                                      "DBEdit11Exit"}));
+  EXPECT_EQ(detalhe->chamadas, (std::vector<std::string>{"AbreConsultasTitulo", "b_parcela on",
+                                                         "NovoRegistro", "DBEdit11Exit"}));
   ASSERT_TRUE(Grava());
   const std::int64_t chave = q.FieldByName("CHAVE")->AsInteger();
   EXPECT_EQ(Scalar("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELTA_FIN.TITULO_RECEBER"
@@ -214,24 +221,29 @@ TEST_F(RegrasTituloReceber, DefaultsOfANewTitleAndTheOriginsAnEditMayNotTake) {
 
 TEST_F(RegrasTituloReceber, AnAdvanceRefundStaysWithinTheAdvance) {
   // An advance of 100.00 with 60.00 paid and another refund of 30.00.
-  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR)"
-       " VALUES (40, 1, 100)");
-  Exec("INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
-       " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO, DATA_CRIACAO) VALUES (8, 40, 100, :D)",
-       {{"D", rtl::EncodeDateTime(2026, 3, 2, 14, 5, 0)}});
-  Exec("INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_TITULO_PAGAR,"
-       " VALOR_PAGO) VALUES (1, 40, 60)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR)"
+      " VALUES (40, 1, 100)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO, DATA_CRIACAO) VALUES (8, 40, 100, :D)",
+      {{"D", rtl::EncodeDateTime(2026, 3, 2, 14, 5, 0)}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_TITULO_PAGAR,"
+      " VALOR_PAGO) VALUES (1, 40, 60)");
   const std::int64_t outro = Titulo(1, "R-1", 10, 30);
-  Exec("INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
-       " SEQUENCIAL_TITULO_RECEBER) VALUES (8, :T)",
-       {{"T", outro}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_RECEBER) VALUES (8, :T)",
+      {{"T", outro}});
   for (double valor : {10.01, 10.00}) {
     SCOPED_TRACE(valor);
     Novo(valor);
     // The detail records the refund before the title is saved.
-    Exec("INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
-         " SEQUENCIAL_TITULO_RECEBER) VALUES (8, :T)",
-         {{"T", Q().FieldByName("CHAVE")->Value()}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
+        " SEQUENCIAL_TITULO_RECEBER) VALUES (8, :T)",
+        {{"T", Q().FieldByName("CHAVE")->Value()}});
     const bool aceito = rtl::RoundDecimal(valor, 2) <= 10.0;
     if (!aceito)
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
@@ -260,7 +272,8 @@ TEST_F(RegrasTituloReceber, InactiveEntitiesAreNamedInOrder) {
   Q().FieldByName("RAZAO_SOCIAL_REPRESENTANTE")->SetAsString("AGENTE SUL REPRESENTACOES");
   const char* const mensagens[] = {
       "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-      "Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+      "Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de "
+      "Entidades! ",
       "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "};
   int entidade = 100;
   for (const char* m : mensagens) {
@@ -283,10 +296,11 @@ TEST_F(RegrasTituloReceber, AfterPostLinksTheInvoiceAndKeepsTheExtendedDueDate) 
     Novo();
     const rtl::Variant chave = Q().FieldByName("CHAVE")->Value();
     if (existe)
-      Exec("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-           " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
-           " VALUES (9000, :T, 12, 900)",
-           {{"T", chave}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+          " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+          " VALUES (9000, :T, 12, 900)",
+          {{"T", chave}});
     Q().FieldByName("CODIGO_BANCO")->SetAsInteger(341);
     ASSERT_TRUE(Grava());
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"

@@ -43,16 +43,18 @@ class RelatorioTituloReceber : public TituloReceberTest {
 
 TEST_F(RelatorioTituloReceber, SendingTwiceKeepsOneAttachmentWithTheNewerReport) {
   const std::int64_t titulo = Titulo(1, "M-77", 10, 1234.5);
-  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_REPRESENTANTE = 70, OBSERVACAO = :O"
-       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-       {{"O", "Venda de balcão aprovada pela gerência"}, {"T", titulo}});
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_REPRESENTANTE = 70, OBSERVACAO = :O"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"O", "Venda de balcão aprovada pela gerência"}, {"T", titulo}});
   TF_Titulo_Receber_Novo* j = Lista();
   const rtl::TDateTime hoje = rtl::DateOf(host_.Clock());
   j->GeraRelatorio(true, hoje, static_cast<double>(titulo));
   EXPECT_TRUE(PastaVazia());
-  const std::string primeiro = Scalar("SELECT NOME_RELATORIO FROM ZELTA_FIN.TITULO_RECEBER_ANEXO"
-                                      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-                                      {{"T", titulo}})
+  const std::string primeiro = Scalar(
+                                   "SELECT NOME_RELATORIO FROM ZELTA_FIN.TITULO_RECEBER_ANEXO"
+                                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                                   {{"T", titulo}})
                                    .AsString();
   EXPECT_EQ(primeiro, "TR" + std::to_string(titulo) + "_16032026_093000.PDF");
 
@@ -86,9 +88,10 @@ TEST_F(RelatorioTituloReceber, SendingTwiceKeepsOneAttachmentWithTheNewerReport)
 
 TEST_F(RelatorioTituloReceber, AForeignTitleShowsItsValueAtTheDaysRate) {
   const std::int64_t titulo = Titulo(1, "E-5", 10, 100);
-  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 3, VALOR_RECEBIDO = 25"
-       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-       {{"T", titulo}});
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 3, VALOR_RECEBIDO = 25"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"T", titulo}});
   Lista()->GeraRelatorio(true, rtl::DateOf(host_.Clock()), static_cast<double>(titulo));
   data::TQuery q(&db());
   q.SetSQLText("SELECT RELATORIO_APROVACAO FROM ZELTA_FIN.TITULO_RECEBER_ANEXO");
@@ -102,16 +105,19 @@ TEST_F(RelatorioTituloReceber, AStorageFailureLeavesNoRowNoFileAndTheCallersWork
   const std::int64_t titulo = Titulo(1, "M-78", 10, 50);
   // The next attachment id is taken by another title's row: the insert fails.
   const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_RECEBER_ANEXO");
-  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER_ANEXO (ID_TITULO_RECEBER_ANEXO,"
-       " SEQUENCIAL_TITULO_RECEBER, NOME_RELATORIO) VALUES (:I, 999999, 'outro.PDF')",
-       {{"I", id + 1}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_ANEXO (ID_TITULO_RECEBER_ANEXO,"
+      " SEQUENCIAL_TITULO_RECEBER, NOME_RELATORIO) VALUES (:I, 999999, 'outro.PDF')",
+      {{"I", id + 1}});
   db().StartTransaction();
   // The approval step's own pending change.
-  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N'"
-       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-       {{"T", titulo}});
-  EXPECT_THROW(Lista()->GeraRelatorio(true, rtl::DateOf(host_.Clock()), static_cast<double>(titulo)),
-               std::exception);
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N'"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"T", titulo}});
+  EXPECT_THROW(
+      Lista()->GeraRelatorio(true, rtl::DateOf(host_.Clock()), static_cast<double>(titulo)),
+      std::exception);
   EXPECT_TRUE(PastaVazia());
   EXPECT_TRUE(db().InTransaction());
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_ANEXO"

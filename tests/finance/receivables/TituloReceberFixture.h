@@ -82,14 +82,17 @@ class TituloReceberTest : public testsupport::HostDatabaseTest {
  protected:
   TituloReceberTest() {
     SetDatabase1(&db());
-    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CODIGO_INDICE)"
-         " VALUES (1, 'Frigorífico Vale do Taquari Ltda', '87412356000110', 1)");
-    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CODIGO_INDICE)"
-         " VALUES (2, 'Laticínios Serra Azul S.A.', '11222333000181', 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CODIGO_INDICE)"
+        " VALUES (1, 'Frigorífico Vale do Taquari Ltda', '87412356000110', 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CODIGO_INDICE)"
+        " VALUES (2, 'Laticínios Serra Azul S.A.', '11222333000181', 1)");
     if (Conta("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA") == 0)
       Exec("INSERT INTO ZELTA.CONFIG_ZELTA (MOEDA_NACIONAL) VALUES (1)");
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET MOEDA_NACIONAL = 1, MOEDA_ESTRANGEIRA1 = 2,"
-         " MOEDA_ESTRANGEIRA2 = NULL, PLANO_CONTAS_UNIFICADO = 0");
+    Exec(
+        "UPDATE ZELTA.CONFIG_ZELTA SET MOEDA_NACIONAL = 1, MOEDA_ESTRANGEIRA1 = 2,"
+        " MOEDA_ESTRANGEIRA2 = NULL, PLANO_CONTAS_UNIFICADO = 0");
     for (auto [codigo, nome, cifra, valor] :
          {std::tuple{1, "Real", "R$", 1.0}, {2, "Dólar", "US$", 5.0}, {3, "Euro", "€", 6.0}}) {
       Exec("INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (:C, :D, :S)",
@@ -97,31 +100,42 @@ class TituloReceberTest : public testsupport::HostDatabaseTest {
       Exec("INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (:C, :D, :V)",
            {{"C", codigo}, {"D", rtl::EncodeDate(2020, 1, 1)}, {"V", valor}});
     }
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
-         " DESCRICAO) VALUES (1, 'DUP', 'Duplicata')");
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
-         " DESCRICAO) VALUES (2, 'TIT', 'Título')");
-    Exec("INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
-         " VALUES (1, 'Receitas', 'R')");
-    Exec("INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
-         " VALUES (2, 'Despesas', 'D')");
-    Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
-         " VALUES (10, 'Receita de vendas', 1)");
-    Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
-         " VALUES (20, 'Despesas gerais', 2)");
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
-         " VALUES (1, 'Cobrança bancária', 'CO')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+        " DESCRICAO) VALUES (1, 'DUP', 'Duplicata')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+        " DESCRICAO) VALUES (2, 'TIT', 'Título')");
+    Exec(
+        "INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
+        " VALUES (1, 'Receitas', 'R')");
+    Exec(
+        "INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
+        " VALUES (2, 'Despesas', 'D')");
+    Exec(
+        "INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
+        " VALUES (10, 'Receita de vendas', 1)");
+    Exec(
+        "INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
+        " VALUES (20, 'Despesas gerais', 2)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (1, 'Cobrança bancária', 'CO')");
     for (int e : {100, 101, 102})
       Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (:E, 'Entidade', 1)",
            {{"E", e}});
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA)"
-         " VALUES (500, 100, 'MERCADO BOA VISTA LTDA', 'BOA VISTA')");
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA)"
-         " VALUES (501, 101, 'ATACADO PAMPA LTDA', 'PAMPA')");
-    Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL)"
-         " VALUES (70, 102, 'AGENTE SUL REPRESENTACOES')");
-    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
-         " VISUALIZAR_TITULO_RECEBER) VALUES (1, 'Maria Silva', 'MSILVA', 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA)"
+        " VALUES (500, 100, 'MERCADO BOA VISTA LTDA', 'BOA VISTA')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA)"
+        " VALUES (501, 101, 'ATACADO PAMPA LTDA', 'PAMPA')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL)"
+        " VALUES (70, 102, 'AGENTE SUL REPRESENTACOES')");
+    Exec(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+        " VISUALIZAR_TITULO_RECEBER) VALUES (1, 'Maria Silva', 'MSILVA', 1)");
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
@@ -149,21 +163,22 @@ class TituloReceberTest : public testsupport::HostDatabaseTest {
                       bool liquidado = false, const std::string& criador = "MSILVA") {
     const std::int64_t chave = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_RECEBER");
     const rtl::TDateTime hoje = rtl::DateOf(host_.Clock());
-    Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-         " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO,"
-         " CODIGO_CLIENTE, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL,"
-         " VALOR, VALOR_RECEBIDO, DATA_BAIXA, ORIGEM, USUARIO_CRIACAO, DATA_CRIACAO)"
-         " VALUES (:T, :E, :E, :N, 1, 10, 500, 1, :EMISSAO, :V, :V, :VALOR, :RECEBIDO, :BAIXA, 'D',"
-         " :U, :EMISSAO)",
-         {{"T", chave},
-          {"E", empresa},
-          {"N", numero},
-          {"EMISSAO", hoje - 30},
-          {"V", hoje + vence},
-          {"VALOR", valor},
-          {"RECEBIDO", liquidado ? valor : 0.0},
-          {"BAIXA", liquidado ? rtl::Variant(hoje - 1) : rtl::Variant()},
-          {"U", criador}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+        " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO,"
+        " CODIGO_CLIENTE, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL,"
+        " VALOR, VALOR_RECEBIDO, DATA_BAIXA, ORIGEM, USUARIO_CRIACAO, DATA_CRIACAO)"
+        " VALUES (:T, :E, :E, :N, 1, 10, 500, 1, :EMISSAO, :V, :V, :VALOR, :RECEBIDO, :BAIXA, 'D',"
+        " :U, :EMISSAO)",
+        {{"T", chave},
+         {"E", empresa},
+         {"N", numero},
+         {"EMISSAO", hoje - 30},
+         {"V", hoje + vence},
+         {"VALOR", valor},
+         {"RECEBIDO", liquidado ? valor : 0.0},
+         {"BAIXA", liquidado ? rtl::Variant(hoje - 1) : rtl::Variant()},
+         {"U", criador}});
     return chave;
   }
 
