@@ -206,8 +206,6 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* AOwner) : TF_EntryGri
   SetName("F_Titulo_Receber_Novo");
   SetCaption("Títulos a Receber");
   SetBounds(0, 0, 980, 520);
-  B_Exclui->SetVisible(false);
-  Exclui1->SetVisible(false);
 
   Q_Titulo_Receber = Own<data::TQuery>(this, "Q_Titulo_Receber", "TQuery", &Database1());
   Q_Titulo_Receber->SetSQLText(sqltituloreceber::TituloReceber());

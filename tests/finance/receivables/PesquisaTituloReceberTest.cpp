@@ -235,6 +235,22 @@ TEST_F(PesquisaTituloReceber, ATitleOfTwoOrdersIsTwoRowsAndTheComputedColumnsFol
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_CONVERTIDO")->AsFloat(), 100);
   EXPECT_EQ(q.FieldByName("VALOR")->DisplayText(), "100,00");
   EXPECT_EQ(detalhe->chamadas.back(), "AbreConsultasTitulo");
+  // A slip run's error recorded against the title is counted, and the slip is no longer taken
+  // as generated.
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+      " SEQUENCIAL_TITULO_RECEBER) VALUES (1, :T)",
+      {{"T", aVencer}});
+  Abre("S", "S", "S", static_cast<double>(aVencer), 0);
+  EXPECT_EQ(q.FieldByName("GERADO")->AsString(), "Sim");
+  lista->InsereInconsistencia("Conta corrente sem convênio de cobrança",
+                              static_cast<double>(aVencer));
+  Abre("S", "S", "S", static_cast<double>(aVencer), 0);
+  EXPECT_EQ(q.FieldByName("GERADO")->AsString(), "Não");
+  EXPECT_EQ(q.FieldByName("QTDE_INCONSISTENCIAS")->AsInteger(), 1);
+  EXPECT_EQ(q.FieldByName("QTDE_BOLETOS")->AsInteger(), 1);
+  EXPECT_EQ(Scalar("SELECT MENSAGEM FROM ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA").AsString(),
+            "Conta corrente sem convênio de cobrança");
 
   EXPECT_EQ(Abre("S", "S", "S", static_cast<double>(vencido), 0),
             (std::vector<std::int64_t>{vencido}));
