@@ -8,6 +8,7 @@
 #include "billing/ItemNotaSaida.h"
 #include "billing/NotaFaturada.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "finance/receivables/JanelasFaturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal2.h"
@@ -62,8 +63,12 @@ const char* const kSqlItemSaida =
 
 }  // namespace
 
+TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
+
 TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::TQuery& nota)
     : TF_DetailGrid2(AOwner) {
+  F_Faturamento_Nota_Saida = this;
+  DefineFaturamentoNotaSaidaExiste(true);
   SetName("F_Faturamento_Nota_Saida");
   SetCaption("Detalhes Nota Fiscal");
   SetBorderStyle(bsDialog);
@@ -494,7 +499,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
       "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
       "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
       "  LEFT JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE\n"
-      "  LEFT JOIN ZELTA_FIN.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO\n"
+      "  LEFT JOIN ZELTA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO\n"
       " WHERE (RT.SEQUENCIAL_NOTA_SAIDA = :NOTA OR RT.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
       "   AND NVL(RT.SEQUENCIAL_PEDIDO, 0) = NVL(:PEDIDO, 0)\n"
       " ORDER BY T.NUMERO_TITULO");
@@ -521,6 +526,12 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   // A new invoice's number is typed; an existing one's stays (the write-back never changes it).
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
+}
+
+TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida() {
+  if (F_Faturamento_Nota_Saida != this) return;
+  F_Faturamento_Nota_Saida = nullptr;
+  DefineFaturamentoNotaSaidaExiste(false);
 }
 
 void TF_Faturamento_Nota_Saida::FormCreate(TObject* Sender) {

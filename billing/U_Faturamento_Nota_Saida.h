@@ -15,6 +15,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   VCL_CLASS(TF_Faturamento_Nota_Saida, TF_DetailGrid2)
  public:
   TF_Faturamento_Nota_Saida(vcl::TComponent* AOwner, data::TQuery& nota);
+  ~TF_Faturamento_Nota_Saida() override;
 
   data::TDataSource* DS_Nota;
   vcl::TPanel* Panel_Cabecalho;
@@ -182,3 +183,6 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   void AbreDescontos();
   void AbreTributacao();
 };
+
+// The invoice-titles window while it exists (the receivables rules ask for it).
+extern TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;

@@ -10,6 +10,7 @@
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Receituarios.h"
+#include "finance/receivables/JanelasFaturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/LinhasAlteradas.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -108,6 +109,15 @@ TSpeedButton* TF_Nota_Faturada_Lista::Botao(const std::string& nome, const std::
 
 TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   F_Nota_Faturada = this;
+  // The receivables rules link a title to the current invoice while this list exists.
+  DefineNotaFaturada([this] {
+    TNotaFaturadaAtual nota;
+    if (Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty()) {
+      nota.sequencial_pedido = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+      nota.sequencial_nota_saida = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+    }
+    return nota;
+  });
   SetName("F_Nota_Faturada");
   SetCaption("Notas Faturadas");
   SetBorderStyle(bsSizeable);
@@ -296,7 +306,9 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
 }
 
 TF_Nota_Faturada_Lista::~TF_Nota_Faturada_Lista() {
-  if (F_Nota_Faturada == this) F_Nota_Faturada = nullptr;
+  if (F_Nota_Faturada != this) return;
+  F_Nota_Faturada = nullptr;
+  DefineNotaFaturada(nullptr);
 }
 
 void TF_Nota_Faturada_Lista::Audita(const std::string& texto, const std::string& acao) {

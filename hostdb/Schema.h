@@ -48,7 +48,9 @@ std::span<const SchemaObject> SchemaReceituario();
 // Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
 
-// The payables' objects across schemas (Schema_Pagar.cpp), after all others.
+// The receivables list's objects (Schema_Receber.cpp), after all others.
+std::span<const SchemaObject> SchemaReceber();
+// The payables' objects across schemas (Schema_Pagar.cpp), after the receivables'.
 std::span<const SchemaObject> SchemaPagar();
 
 // Every object, schema by schema.

@@ -88,7 +88,7 @@ constexpr SchemaObject kObjects[] = {
      "  OBSERVACAO VARCHAR2(400))"},
     // The outbound invoice edit: an item's ICMS reduction, the weighings' batch, box and
     // production day, the titles' commitment, the chart-of-accounts switch and the names of the
-    // tax types.
+    // tax types (the commitment itself is ZELTA_GER.EMPENHO).
     {"ZELTA_VEN.ITEM_SAIDA_PRODUTO.ALIQUOTA_REDUCAO",
      "ALTER TABLE ZELTA_VEN.ITEM_SAIDA_PRODUTO ADD ALIQUOTA_REDUCAO NUMBER(5,2)"},
     {"ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE.ID_LOTE",
@@ -102,10 +102,6 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA.CONFIG_ZELTA ADD PLANO_CONTAS_UNIFICADO NUMBER(1)"},
     {"ZELTA_FIN.TITULO_RECEBER.CODIGO_EMPENHO",
      "ALTER TABLE ZELTA_FIN.TITULO_RECEBER ADD CODIGO_EMPENHO NUMBER(10)"},
-    {"ZELTA_FIN.EMPENHO",
-     "CREATE TABLE ZELTA_FIN.EMPENHO (\n"
-     "  CODIGO_EMPENHO NUMBER(10) PRIMARY KEY,\n"
-     "  DESCRICAO VARCHAR2(60))"},
     {"ZELTA_FIS.TIPO_IMPOSTO",
      "CREATE TABLE ZELTA_FIS.TIPO_IMPOSTO (\n"
      "  CODIGO_TIPO_IMPOSTO NUMBER(2) PRIMARY KEY,\n"

@@ -206,6 +206,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBilledInvoiceStandIns(db);
   RegisterBoxTransferStandIns(db);
   RegisterPayableStandIns(db);
+  RegisterReceivableStandIns(db);
   RegisterPrescriptionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -47,6 +47,8 @@ void RegisterWarehouseReturnStandIns(data::TDatabase& db);
 void RegisterSlipStandIns(data::TDatabase& db);
 // The hand-built invoices' routines (StandInsDistribuicao.cpp); part of RegisterStandIns.
 void RegisterDistributionStandIns(data::TDatabase& db);
+// The receivables list's routines (StandInsReceber.cpp); part of RegisterStandIns.
+void RegisterReceivableStandIns(data::TDatabase& db);
 // The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
 void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 // The emission of agronomic prescriptions (StandInsReceituario.cpp); part of RegisterStandIns.

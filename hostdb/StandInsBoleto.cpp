@@ -90,12 +90,13 @@ rtl::Variant ValorAtualizado(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   data::TQuery q(&db);
   q.SetSQLText(
-      "SELECT DATA_VENCIMENTO, NVL(MULTA, 0) MULTA, NVL(MORA_DIARIA, 0) MORA"
+      "SELECT DATA_VENCIMENTO, NVL(MULTA, 0) MULTA, NVL(MORA_DIARIA, 0) MORA,"
+      " NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ABERTO"
       " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T");
   q.ParamByName("T")->SetValue(c.Arg(0));
   q.Open();
   if (q.Eof()) return rtl::Variant();
-  double aberto = ValorAberto(db, c.Arg(0));
+  double aberto = q.FieldByName("ABERTO")->AsFloat();
   const double vencimento = std::floor(q.FieldByName("DATA_VENCIMENTO")->AsFloat());
   const double data = c.Arg(1).IsNull() ? vencimento : std::floor(c.Arg(1).AsFloat());
   if (data > vencimento) {

@@ -371,12 +371,13 @@ TMasterScope::~TMasterScope() {
 }
 
 std::vector<std::string> TDatabase::ParamNames(const std::string& sql) {
-  auto it = paramNames_.find(sql);
-  if (it != paramNames_.end()) return it->second;
+  auto& cache = session_ ? session_->ParamNames : paramNames_;
+  auto it = cache.find(sql);
+  if (it != cache.end()) return it->second;
   // Texts made up on the fly (values written into them) would fill it without end.
   constexpr size_t kMaxTexts = 1024;
-  if (paramNames_.size() >= kMaxTexts) paramNames_.clear();
-  return paramNames_.emplace(sql, ScanParams(sql)).first->second;
+  if (cache.size() >= kMaxTexts) cache.clear();
+  return cache.emplace(sql, ScanParams(sql)).first->second;
 }
 
 Session& TDatabase::GetSession() const {

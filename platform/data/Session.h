@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,9 @@ class Session {
   std::string UserName() const;
 
   std::function<rtl::TDateTime()> Clock;
+  // The bind names of each SQL text, for every TDatabase on this session: the stand-ins called
+  // inside SQL get a TDatabase of their own per call and would scan their texts each time.
+  std::unordered_map<std::string, std::vector<std::string>> ParamNames;
   std::function<void(const std::string&, const std::string&)> Authenticate;
 
   // Also false once the engine ended the transaction on its own after an error.

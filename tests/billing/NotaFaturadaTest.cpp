@@ -13,6 +13,7 @@
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "finance/receivables/JanelasFaturamento.h"
 #include "frame/U_PesquisaGlobal2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Numero_Nota.h"
@@ -784,11 +785,25 @@ TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
     EXPECT_FALSE(j.Edit1->Enabled());
     EXPECT_EQ(j.DBGrid_Titulos->RowCount(), 1);
     EXPECT_EQ(j.Edit2->Text(), agente);
+    // The tab lists its titles with their commitment, read from the one commitment table;
+    // while the window exists the receivables rules see it.
+    EXPECT_EQ(F_Faturamento_Nota_Saida, &j);
+    EXPECT_TRUE(FaturamentoNotaSaidaExiste());
+    Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (3199, 'Receita de serviços')");
+    Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 3199 WHERE SEQUENCIAL_TITULO_RECEBER IN"
+         " (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+         "   WHERE SEQUENCIAL_NOTA_SAIDA = :N)",
+         {{"N", nota}});
+    j.Q_Titulos->Close();
+    j.Q_Titulos->Open();
+    EXPECT_EQ(j.Q_Titulos->FieldByName("DESCRICAO_EMPENHO")->AsString(), "Receita de serviços");
     testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Titulos");
     j.SetModalResult(vcl::mrCancel);
   });
   vcl::UserClick(lista->b_modifica);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(F_Faturamento_Nota_Saida, nullptr);
+  EXPECT_FALSE(FaturamentoNotaSaidaExiste());
   EXPECT_EQ(Texto("SELECT T.NUMERO_TITULO FROM ZELTA_FIN.TITULO_RECEBER T,"
                   " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
                   " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
