@@ -258,6 +258,7 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   std::vector<std::string> situacoes;
   dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
+    EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 1) << "the load's invoice, selected";
     d.CurrencyEdit1->SetFocus();
     d.CurrencyEdit1->UserType("237");
     d.boleto_1->SetFocus();
