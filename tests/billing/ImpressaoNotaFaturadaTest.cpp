@@ -28,6 +28,7 @@
 #include "printouts/Layouts.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/printouts/Fixtures.h"
+#include "tests/billing/NumeracaoNota.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
@@ -179,16 +180,6 @@ class ImpressaoLista : public ::testing::Test {
   }
   std::string Sequencia() {
     return Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
-  }
-  // The numbering dialog answered with the number typed (or cancelled).
-  void Numera(const std::string& numero, bool confirma = true, std::string* proposto = nullptr) {
-    dialogos.Modal("F_Numero_Nota", [=](vcl::TForm& f) {
-      auto& n = static_cast<TF_Numero_Nota&>(f);
-      if (proposto) *proposto = n.CurrencyEdit1->Text();
-      n.CurrencyEdit1->SetFocus();
-      n.CurrencyEdit1->UserType(numero);
-      vcl::UserClick(confirma ? n.B_OK : n.B_Cancela);
-    });
   }
 
   BancoArquivo banco;
@@ -372,7 +363,7 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
     Abre();
     Marca(a);
     std::string mostrado;
-    Numera(c.digitado, c.confirma, &mostrado);
+    testsupport::RespondeNumeracao(dialogos, c.digitado, c.confirma, &mostrado);
     if (c.respostaPergunta)
       dialogos.Expect(DialogKind::MessageDlg, c.respostaPergunta,
                       "A última Nota de Saída impressa foi a " + proposta +

@@ -1,23 +1,31 @@
-// Two clerks printing billed invoices at once, each on a session of their own: each hands their
-// selection to the outbound-invoice printout under key 0 of ZELTA.CLAUSULA_IN, as the billed-
-// invoice list does, and the printout numbers the forms. Each clerk gets their own invoices, on
-// numbers nobody else took.
+// Printing the day's billed loads. Two clerks printing at once, each on a session of their own:
+// each hands their selection to the outbound-invoice printout under key 0 of ZELTA.CLAUSULA_IN,
+// as the billed-invoice list does, and the printout numbers the forms; each gets their own
+// invoices, on numbers nobody else took. And the clerk's own round: the loads billed, each
+// load's invoices printed from its list on Sablor's form on the numbers typed, then its bank
+// slips on the text printer.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/data/Driver.h"
+#include "printouts/Boletos.h"
 #include "printouts/Impressao.h"
 #include "printouts/Layouts.h"
+#include "tests/billing/NumeracaoNota.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/ExportacaoTeste.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -48,6 +56,74 @@ class ImpressaoNotas : public Estrada {
     n.erase(0, std::min(n.find_first_not_of('0'), n.size()));
     return n;
   }
+
+  // The install prints its invoices on Sablor's pre-printed forms, the clerk typing the number
+  // of the first form.
+  void ImprimeEmFormularioSablor() {
+    Exec(
+        "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 1,"
+        " IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaSablor'");
+  }
+  // Company 1 uses the NF-e in homologation, which hands its invoices to the NF-e window, not
+  // in this module; the loads it billed are printed on paper.
+  void EmpresaImprimeEmPapel() {
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+  }
+  // The billing window's list on the load the clerk stands on.
+  TF_Nota_Faturada_Lista& ListaDaCarga(std::int64_t romaneio) {
+    PeriodoDoDia(DiasAtras(romaneio));
+    EXPECT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+    F_Nota_Faturada->Show();
+    EXPECT_EQ(F_Nota_Faturada->Caption(),
+              "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
+    return *F_Nota_Faturada;
+  }
+  // Every invoice of the list selected and "&Nota Fiscal" clicked, the first form's number typed
+  // over the one the dialog proposes, which it returns.
+  std::string ImprimeNotas(TF_Nota_Faturada_Lista& lista, long long primeiro) {
+    vcl::UserClick(lista.b_Selecionar);
+    std::string proposto;
+    testsupport::RespondeNumeracao(dialogos, std::to_string(primeiro), true, &proposto);
+    vcl::UserClick(lista.b_imprime_nota);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    return proposto;
+  }
+  // The next form after the last invoice the company numbered.
+  long long ProximoFormulario() {
+    return Scalar("SELECT MAX(NOTA_SAIDA) + 1 FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1")
+        .AsInteger();
+  }
+  // Each invoice of the list as it shows now: number and situation.
+  static std::map<std::int64_t, std::string> Linhas(TF_Nota_Faturada_Lista& lista) {
+    std::map<std::int64_t, std::string> linhas;
+    data::TQuery& q = *lista.Q_Nota_Fiscal;
+    for (q.First(); !q.Eof(); q.Next())
+      linhas[q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger()] =
+          q.FieldByName("NOTA_SAIDA")->AsString() + " " +
+          q.FieldByName("DESCRICAO_SITUACAO")->AsString();
+    return linhas;
+  }
+  // The invoice's receivable titles: their numbers, or another column.
+  std::vector<std::string> Titulos(std::int64_t nota, const std::string& coluna = "NUMERO_TITULO") {
+    data::TQuery q(&db());
+    q.SetSQLText("SELECT T." + coluna +
+                 " FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                 " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                 "   AND R.SEQUENCIAL_NOTA_SAIDA = :N ORDER BY T.NUMERO_TITULO");
+    q.ParamByName("N")->SetAsInteger(nota);
+    q.Open();
+    std::vector<std::string> v;
+    for (; !q.Eof(); q.Next())
+      v.push_back(q.Fields()[0]->IsNull() ? "<null>" : q.Fields()[0]->AsString());
+    return v;
+  }
+  std::string Sequencia() {
+    return Texto(
+        "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  }
+
+  testsupport::ExportacaoDeTeste sablor{"ex_ImpressaoNotaSaidaSablor", &ImprimeNotaSaidaSablor};
 };
 
 TEST_F(ImpressaoNotas, TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
@@ -117,6 +193,96 @@ TEST_F(ImpressaoNotas, TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
   EXPECT_NE(Nota(a, "NOTA_SAIDA"), Nota(b, "NOTA_SAIDA"));
   EXPECT_EQ(Nota(a, "SITUACAO") + Nota(b, "SITUACAO"), "II");
   Invariantes({kClienteRetira, kLiberado});
+}
+
+// The clerk bills both ready loads, then prints each from its list on the forms in the
+// printer: each invoice goes out on the form typed, which the next print proposes after.
+TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheFormsTyped) {
+  ImprimeEmFormularioSablor();
+  Abre();
+  const std::int64_t a = Faturada(kClienteRetira), b = Faturada(kLiberado);
+  EmpresaImprimeEmPapel();
+  testeimpressao::Impressora impressora;
+  long long numero = ProximoFormulario();
+  for (auto [romaneio, nota] : {std::pair{kClienteRetira, a}, std::pair{kLiberado, b}}) {
+    SCOPED_TRACE("load " + std::to_string(romaneio));
+    const std::string n = std::to_string(numero);
+    const std::vector<std::string> titulos = Titulos(nota);
+    ASSERT_FALSE(titulos.empty());
+    TF_Nota_Faturada_Lista& lista = ListaDaCarga(romaneio);
+    impressora.impressos.clear();
+    EXPECT_EQ(ImprimeNotas(lista, numero), n);
+    // One form, on the number typed; the list, read again, shows the invoice printed on it.
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    EXPECT_EQ(NumeroNaPagina(impressora.impressos[0]), n);
+    EXPECT_EQ(Linhas(lista), (std::map<std::int64_t, std::string>{{nota, n + " Impressa"}}));
+    EXPECT_EQ(Nota(nota, "SITUACAO"), "I");
+    EXPECT_EQ(Nota(nota, "NOTA_SAIDA"), n);
+    // Its titles take the number, each keeping its instalment.
+    std::vector<std::string> renumerados;
+    for (const std::string& t : titulos) renumerados.push_back(n + t.substr(t.find('-')));
+    EXPECT_EQ(Titulos(nota), renumerados);
+    EXPECT_EQ(Sequencia(), n);
+    lista.Close();
+    ++numero;
+  }
+  Invariantes({kClienteRetira, kLiberado});
+}
+
+// The load collected through the bank: its invoice printed, then its slips on the text printer
+// from "&Boleto", the bank's form and the first slip's number typed twice. Each title takes the
+// next number and shows printed.
+TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
+  testsupport::ExportacaoDeTeste bradesco{"ex_imprime_boletos_nota_saida_bradesco",
+                                          &ImprimeBoletosNotaSaidaBradesco};
+  // The client collecting at the platform pays by bank slip, collected at Bradesco.
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
+      " SEQUENCIAL_CONTA_CORRENTE) SELECT 1, 1, MIN(SEQUENCIAL_CONTA_CORRENTE)"
+      " FROM ZELTA_FIN.CONTA_CORRENTE WHERE CODIGO_BANCO = 237");
+  ImprimeEmFormularioSablor();
+  Abre();
+  const std::int64_t nota = Faturada(kClienteRetira);
+  EmpresaImprimeEmPapel();
+  testeimpressao::Impressora impressora;
+  TF_Nota_Faturada_Lista& lista = ListaDaCarga(kClienteRetira);
+  const long long numero = ProximoFormulario();
+  ImprimeNotas(lista, numero);
+  EXPECT_EQ(Nota(nota, "SITUACAO"), "I");
+  const std::size_t formularios = impressora.impressos.size();
+  EXPECT_EQ(formularios, 1u);
+  const std::size_t titulos = Titulos(nota).size();
+  ASSERT_GT(titulos, 0u);
+  EXPECT_EQ(Titulos(nota, "CODIGO_BANCO"), std::vector<std::string>(titulos, "237"));
+
+  std::vector<std::string> situacoes;
+  dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
+    EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 1) << "the load's invoice, selected";
+    d.CurrencyEdit1->SetFocus();
+    d.CurrencyEdit1->UserType("237");
+    d.boleto_1->SetFocus();
+    d.boleto_1->UserType("7001");
+    d.boleto_2->SetFocus();
+    d.boleto_2->UserType("7001");
+    vcl::UserClick(d.b_imprime);
+    data::TQuery& q = *d.Q_Nota;
+    for (q.First(); !q.Eof(); q.Next())
+      situacoes.push_back(q.FieldByName("SITUACAO_TITULO")->AsString());
+    vcl::UserClick(d.b_Sair);
+    if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista.b_imprime_boleto);
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(impressora.impressos.size(), formularios + 1) << "one job of slips";
+  std::vector<std::string> esperados;
+  for (std::size_t i = 0; i < titulos; ++i) esperados.push_back(std::to_string(7001 + i));
+  EXPECT_EQ(Titulos(nota, "NUMERO_TITULO_BANCO"), esperados);
+  EXPECT_EQ(Titulos(nota, "SITUACAO"), std::vector<std::string>(titulos, "I"));
+  EXPECT_EQ(situacoes, std::vector<std::string>{"Impresso"});
+  lista.Close();
+  Invariantes({kClienteRetira});
 }
 
 }  // namespace
