@@ -168,7 +168,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(), SchemaZELTA_COOP(),
         SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(), SchemaDetalheRomaneio(),
         SchemaZELTA_NFE_Registros(), SchemaBoletos(), SchemaDistribuicao(), SchemaReceituario(),
-        SchemaTransferenciaCaixas(), SchemaMonitoramento()})
+        SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCancelamento()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

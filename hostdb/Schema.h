@@ -45,6 +45,8 @@ std::span<const SchemaObject> SchemaReceituario();
 
 // Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
+// E-document cancellation and number voiding (Schema_Cancelamento.cpp), after all others.
+std::span<const SchemaObject> SchemaCancelamento();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -206,6 +206,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBilledInvoiceStandIns(db);
   RegisterBoxTransferStandIns(db);
   RegisterPrescriptionStandIns(db);
+  RegisterCancellationStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -52,6 +52,9 @@ void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 // The emission of agronomic prescriptions (StandInsReceituario.cpp); part of RegisterStandIns.
 void RegisterPrescriptionStandIns(data::TDatabase& db);
 
+// The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.
+void RegisterCancellationStandIns(data::TDatabase& db);
+
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.
 void RegisterBoxTransferStandIns(data::TDatabase& db);
