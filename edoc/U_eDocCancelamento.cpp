@@ -105,6 +105,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
   SetClientHeight(430);
   B_OK = NovoBotaoFerramenta(this, ToolBar1, "B_OK", "&OK", "Confirma os dados");
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+  B_OK->SetLeft(0);  // before "&Sair"
   B_Sair->SetHint("Fecha a tela");
 
   lblJustificativa = Rotulo(this, this, "lblJustificativa", "Justificativa", 12, 48, 120);
@@ -363,6 +364,18 @@ void TF_eDocCancelamento::habilitaTransferencia() {
   grdDocumentos->Columns(3)->Visible = grade && novo;
   grdDocumentos->Columns(4)->Visible = grade && novo;
   grdDocumentos->ColumnsChanged();
+  arrumaPaineis();
+}
+
+void TF_eDocCancelamento::arrumaPaineis() {
+  // The shown panels one under the other, the dialog no taller than they are.
+  int y = 140;
+  for (TPanel* p : {pnlMotivo, pnlRecepcao, pnlPedidoDestino, pnlTransferencia, pnlGrade})
+    if (p->Visible()) {
+      p->SetTop(y);
+      y += p->Height();
+    }
+  SetClientHeight(y + 8);
 }
 
 // ------------------------------------------------------------------ reasons

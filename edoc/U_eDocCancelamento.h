@@ -108,6 +108,7 @@ class TF_eDocCancelamento : public TF_Single_Form5 {
   void configuraTelaCancelamento();
   void habilitaCamposMotivo();
   void habilitaTransferencia();
+  void arrumaPaineis();
   void atualizaDadosCancelamento();
   bool desfazTransferencias();
   bool desfazTransferenciaPedido(double destino, double origem);

@@ -68,6 +68,14 @@ class FakeManagerEdoc {
                        const std::string& xml = "") const;
   static std::string XmlAutorizado(const std::string& chave);
 
+  // Cancellation on top of SimulaNFe: "nfe/cancela" cancels the posted key (its consultation
+  // line turns "CANCELADA" with protocol 135240000098765 and the date the request came) and
+  // answers OK; "nfse/cancela" answers OK; "nfe/consulta" with Campos=xmlcancdestinatario
+  // gives the cancellation XML of a key after a 9-character header.
+  void SimulaCancelamento();
+  std::string LinhaNFeCancelada(const std::string& chave) const;
+  static std::string XmlCancelamento(const std::string& chave);
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -95,6 +103,7 @@ class FakeManagerEdoc {
   std::map<std::string, TScriptedReply> brutas_;
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
+  std::vector<std::string> canceladas_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 
