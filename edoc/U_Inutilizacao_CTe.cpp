@@ -48,6 +48,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_Single_Form5(A
   B_Grava = NovoBotaoFerramenta(this, ToolBar1, "B_Grava", "&Inutilizar",
                                 "Inutiliza faixa de numeração");
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+  B_Grava->SetLeft(0);  // before "&Sair"
 
   Rotulo(this, "lblEmpresa", "Empresa", 12, 48, 100);
   cbEmpresa = new TComboBox(this);
@@ -93,7 +94,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_Single_Form5(A
   grdInutilizacoes->AddColumn("SERIE", "Série", 45);
   grdInutilizacoes->AddColumn("NUMERO_INICIAL", "Faixa Inicial", 80);
   grdInutilizacoes->AddColumn("NUMERO_FINAL", "Faixa Final", 80);
-  grdInutilizacoes->AddColumn("MOTIVO", "Motivo", 290);
+  grdInutilizacoes->AddColumn("MOTIVO", "Motivo", 255);
   grdInutilizacoes->AddColumn("DATA_CRIACAO", "Data", 80);
   grdInutilizacoes->AddColumn("NUMERO_PROTOCOLO", "Protocolo", 110);
   grdInutilizacoes->AddColumn("USUARIO_CRIACAO", "Usuário", 70);

@@ -75,6 +75,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_Single_Form5
   B_Grava = NovoBotaoFerramenta(this, ToolBar1, "B_Grava", "&Inutilizar",
                                 "Inutiliza faixa de numeração");
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+  B_Grava->SetLeft(0);  // before "&Sair"
 
   Rotulo(this, "lblSerie", "Série", 12, 48, 60);
   edtSerie = Entrada(this, "edtSerie", 12, 66, 60);
@@ -110,7 +111,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_Single_Form5
   grdInutilizacoes->AddColumn("SERIE", "Série", 45);
   grdInutilizacoes->AddColumn("NUMERO_INICIAL", "Faixa Inicial", 80);
   grdInutilizacoes->AddColumn("NUMERO_FINAL", "Faixa Final", 80);
-  grdInutilizacoes->AddColumn("MOTIVO", "Motivo", 220);
+  grdInutilizacoes->AddColumn("MOTIVO", "Motivo", 185);
   grdInutilizacoes->AddColumn("DATA_CRIACAO", "Data", 80);
   grdInutilizacoes->AddColumn("NUMERO_PROTOCOLO", "Protocolo", 110);
   grdInutilizacoes->AddColumn("USUARIO_CRIACAO", "Usuário", 70);
