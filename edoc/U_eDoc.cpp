@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
@@ -1553,7 +1554,12 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
         mtWarning, {mbOK});
     return;
   }
-  FuncaoIndisponivel("documentos em contingência EPEC não autorizados");
+  auto* d = vcl::Create<TF_eDocContingenciaEPEC>(this);
+  struct Libera {
+    TF_eDocContingenciaEPEC* d;
+    ~Libera() { d->Free(); }
+  } libera{d};
+  d->ShowModal();
 }
 
 void TF_eDoc::setarSituacaoCupomNaoTransmitido(double idCupom) {

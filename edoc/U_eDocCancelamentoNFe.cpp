@@ -34,7 +34,7 @@ std::string OitoDigitos(const std::string& numero) {
 struct TDialogoCancelamento {
   TF_eDoc& janela;
   explicit TDialogoCancelamento(TF_eDoc& j) : janela(j) {
-    janela.F_eDocCancelamento = new TF_eDocCancelamento(&janela);
+    janela.F_eDocCancelamento = vcl::Create<TF_eDocCancelamento>(&janela);
   }
   ~TDialogoCancelamento() {
     janela.F_eDocCancelamento->Free();
@@ -444,12 +444,19 @@ void TF_eDoc::inutilizarFacade() {
     MessageDlg("Falta Desenvolver!", mtWarning, {mbOK});
     return;
   }
+  // Each dialog lives for one showing, released also when it raises.
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  };
   if (abaCTeAtiva()) {
-    std::unique_ptr<TF_Inutilizacao_CTe> d(new TF_Inutilizacao_CTe(this));
+    auto* d = vcl::Create<TF_Inutilizacao_CTe>(this);
+    Libera libera{d};
     d->ShowModal();
     return;
   }
-  std::unique_ptr<TF_Inutilizacao_eDoc> d(new TF_Inutilizacao_eDoc(this));
+  auto* d = vcl::Create<TF_Inutilizacao_eDoc>(this);
+  Libera libera{d};
   d->setarTipoInutilizacao(abaNFSeAtiva() ? 1 : 0);
   d->ShowModal();
 }

@@ -53,6 +53,9 @@ constexpr SchemaObject kObjects[] = {
      "  NUMERO_PROTOCOLO VARCHAR2(30),\n"
      "  ID_ENTIDADE_EMIT NUMBER(10))"},
     {"ZELTA_FIS.SQ_CTE_INUTILIZACAO", "CREATE SEQUENCE ZELTA_FIS.SQ_CTE_INUTILIZACAO"},
+    // Where the document manager's own database is (the NFS-e key dialog writes to it).
+    {"ZELTA.CONFIG_ZELTA.EDOC_BANCO_NFSE",
+     "ALTER TABLE ZELTA.CONFIG_ZELTA ADD EDOC_BANCO_NFSE VARCHAR2(500)"},
 };
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(InutilizacaoTest, TheNFSeDialogListsOnlyTheCompanysNFSeSeries) {
   Exec("INSERT INTO ZELTA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL,"
        " NUMERO_FINAL, CODIGO_EMPRESA) VALUES (ZELTA_MAT.SQ_INUTILIZACAO_NFE.NEXTVAL, '900', 3, 4, 1)");
   manager.Responde("nfse/inutiliza", kAceita);
-  std::unique_ptr<TF_Inutilizacao_eDoc> d(new TF_Inutilizacao_eDoc(nullptr));
+  std::unique_ptr<TF_Inutilizacao_eDoc> d(vcl::Create<TF_Inutilizacao_eDoc>(nullptr));
   d->setarTipoInutilizacao(1);
   dialogos.Modal("F_Inutilizacao_eDoc", [&](TForm&) {
     EXPECT_EQ(d->grdInutilizacoes->RowCount(), 1);
@@ -198,7 +198,7 @@ class InutilizacaoCTeTest : public InutilizacaoTest {
     d.edtMotivo->SetText(kMotivo);
   }
   void NoDialogo(const std::function<void(TF_Inutilizacao_CTe&)>& passo, double emitente = 0) {
-    std::unique_ptr<TF_Inutilizacao_CTe> d(new TF_Inutilizacao_CTe(nullptr));
+    std::unique_ptr<TF_Inutilizacao_CTe> d(vcl::Create<TF_Inutilizacao_CTe>(nullptr));
     d->fncSetEmitente(emitente);
     dialogos.Modal("F_Inutilizacao_CTe", [&](TForm&) {
       passo(*d);
