@@ -255,7 +255,25 @@ void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
   }
   const bool nfse = abaNFSeAtiva();
   const std::string dataTexto = Campo(*Q_cancelamento, "DATA_CANCELAMENTO");
-  setarSituacaoNFeProcessamento(idNota);
+  // To processing only while it is still authorised: another clerk may have acted on it
+  // since it was read.
+  {
+    ExigeSessaoSemPendencias();
+    data::TQuery p(&Database1());
+    p.SetSQLText(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
+        " WHERE ID_NOTA_FISCAL = :NOTA AND SITUACAO = 'A'");
+    p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+    p.ParamByName("NOTA")->SetAsFloat(idNota);
+    p.ExecSQL();
+    if (p.RowsAffected() == 0) {
+      MessageDlg("Atenção! A nota fiscal " + rtl::Trim(Campo(*Q_cancelamento, "NUMERO_DOCUMENTO")) +
+                     " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não "
+                     "foi cancelada.",
+                 mtWarning, {mbOK});
+      return;
+    }
+  }
   retornoCancelamento.clear();
   data::TDatabase& db = Database1();
   bool abriu = false;

@@ -384,6 +384,27 @@ TEST_F(CancelamentoNFeTest, AnNFSeIsCancelledWithoutProtocolAndWithTheServersDat
   EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
 }
 
+TEST_F(CancelamentoNFeTest, AnInvoiceChangedByAnotherClerkMeanwhileIsNotCancelled) {
+  const TNota n = Autorizada();
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  NaAbaNFe(n.id, [&](TF_eDoc& j) {
+    Cancela(j,
+            [&](TF_eDocCancelamento& d) {
+              // While this clerk types, another one sends the invoice to processing.
+              hostdb::Exec(*outra,
+                           "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P'"
+                           " WHERE ID_NOTA_FISCAL = :N",
+                           {{"N", n.id}});
+              Confirma(d);
+            },
+            {"Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
+             "\"Autorizada\"!"});
+  });
+  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "P");
+  EXPECT_TRUE(chamadas.empty());
+  EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
+}
+
 // ------------------------------------------------------------------ the dialog on a load
 
 TEST_F(CancelamentoNFeTest, ThePanelsFollowTheDocumentsWithReaderItemsAndTheCompanysSwitches) {
@@ -454,6 +475,44 @@ TEST_F(CancelamentoNFeTest, WithdrawalNeedsAClosedReceptionOfTheInvoice) {
   ASSERT_EQ(chamadas.size(), 1u);
   EXPECT_EQ(chamadas[0].substr(chamadas[0].rfind("|D|")),
             "|D|" + std::to_string(fechada) + "|null");
+}
+
+TEST_F(CancelamentoNFeTest, SeveralDocumentsTakeTheirReceptionsRowByRowInTheGrid) {
+  Parametros(1, 0);
+  const TNota a = Autorizada(true), b = Autorizada(true);
+  const std::int64_t ra = RecepcaoEncerrada(a), rb = RecepcaoEncerrada(b);
+  NaAbaRomaneio({a, b}, [&](TF_eDoc& j) {
+    Cancela(j, [&](TF_eDocCancelamento& d) {
+      Justifica(d);
+      TDBGrid* g = d.grdDocumentos;
+      ASSERT_EQ(g->RowCount(), 2);
+      ASSERT_EQ(g->VisibleColumnCount(), 2);  // "Documento" and "Recepção Física"
+      EXPECT_EQ(g->VisibleColumn(1)->TitleCaption(), "Recepção Física");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                      "é obrigatório informar uma Recepção Física encerrada para Documento Nº " +
+                          a.numero + ",");
+      UserClick(d.B_OK);
+      // A reception of the other invoice is refused on Enter, naming the document.
+      g->SetSelectedIndex(1);
+      g->UserClickCell(0, 1);
+      g->UserEditCell(0, 1, std::to_string(rb));
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "Documento Nº " + a.numero + ", não será");
+      UserKey(g, VK_RETURN);
+      g->UserClickCell(0, 1);
+      g->UserEditCell(0, 1, std::to_string(ra));
+      UserKey(g, VK_RETURN);
+      g->UserClickCell(1, 1);
+      g->UserEditCell(1, 1, std::to_string(rb));
+      UserKey(g, VK_RETURN);
+      UserClick(d.B_OK);
+    });
+  });
+  EXPECT_EQ(Coluna(a.id, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "C");
+  ASSERT_EQ(chamadas.size(), 2u);
+  // Each invoice with the reception of its own row.
+  EXPECT_EQ(chamadas[0].substr(chamadas[0].rfind("|D|")), "|D|" + std::to_string(ra) + "|null");
+  EXPECT_EQ(chamadas[1].substr(chamadas[1].rfind("|D|")), "|D|" + std::to_string(rb) + "|null");
 }
 
 TEST_F(CancelamentoNFeTest, ADestinationIsCheckedAndNewBillingMovesTheLabelsToIt) {
