@@ -405,6 +405,22 @@ TEST_F(CancelamentoNFeTest, AnInvoiceChangedByAnotherClerkMeanwhileIsNotCancelle
   EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
 }
 
+TEST_F(CancelamentoNFeTest, PendingWorkOfTheSessionIsNeitherCommittedNorLost) {
+  const TNota n = Autorizada();
+  NaAbaNFe(n.id, [&](TF_eDoc& j) {
+    db().StartTransaction();
+    Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 1)");
+    Cancela(j, Confirma);
+    EXPECT_NE(Log(j).find("Existem alterações ainda não gravadas nesta sessão"), std::string::npos)
+        << Log(j);
+    EXPECT_TRUE(db().InTransaction());
+    db().Rollback();
+  });
+  EXPECT_EQ(NaChave(77), 0);
+  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "A");
+  EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
+}
+
 // ------------------------------------------------------------------ the dialog on a load
 
 TEST_F(CancelamentoNFeTest, ThePanelsFollowTheDocumentsWithReaderItemsAndTheCompanysSwitches) {

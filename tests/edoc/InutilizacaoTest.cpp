@@ -177,6 +177,21 @@ TEST_F(InutilizacaoTest, ACompanyNotUsingTheManagerIsNamedAndNothingIsSent) {
   EXPECT_EQ(Registradas(), 0);
 }
 
+TEST_F(InutilizacaoTest, PendingWorkOfTheSessionStopsTheVoidingBeforeItsRequest) {
+  manager.Responde("nfe/inutiliza", kAceita);
+  NaInutilizacaoNFe([&](TF_Inutilizacao_eDoc& d) {
+    db().StartTransaction();
+    Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 1)");
+    Preenche(d, {});
+    Inutiliza(d, {"Existem alterações ainda não gravadas nesta sessão"});
+    EXPECT_TRUE(db().InTransaction());
+    db().Rollback();
+  });
+  EXPECT_EQ(NaChave(77), 0);
+  EXPECT_TRUE(manager.Pedidos("nfe/inutiliza").empty());
+  EXPECT_EQ(Registradas(), 0);
+}
+
 class InutilizacaoCTeTest : public InutilizacaoTest {
  protected:
   InutilizacaoCTeTest() {
