@@ -196,9 +196,9 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
   for (const Coluna& c : {Coluna{"NUMERO_DOCUMENTO", "Documento", 80, true},
                           Coluna{"ID_RECEPCAO_PRODUTO", "Recepção Física", 110, false},
                           Coluna{"SEQUENCIAL_PEDIDO_DESTINO", "Pedido Destino", 110, false},
-                          Coluna{"FINALIZADA_TRANFERENCIA_PEDIDO", "Transferência Expedição", 140,
+                          Coluna{"FINALIZADA_TRANFERENCIA_PEDIDO", "Transferência Expedição", 165,
                                  true},
-                          Coluna{"BOTAO_TRANFERENCIA_PEDIDO", " ", 30, true}}) {
+                          Coluna{"BOTAO_TRANFERENCIA_PEDIDO", " ", 80, true}}) {
     TColumn* col = grdDocumentos->AddColumn(c.campo, c.titulo, c.largura);
     col->ReadOnly = c.leitura;
   }
@@ -250,6 +250,9 @@ void TF_eDocCancelamento::FormShow(TObject* Sender) {
     q->First();
   }
   DS_NFeSelecionada->SetDataSet(selecao());
+  if (data::TQuery* q = selecao(); q && q->Active())
+    if (data::TField* f = q->FindField("BOTAO_TRANFERENCIA_PEDIDO"))
+      f->OnGetText = [](data::TField&, std::string& texto, bool) { texto = "Transferir"; };
   habilitaTransferencia();
   if (MemoJustificativaCancelamento->CanFocus()) MemoJustificativaCancelamento->SetFocus();
 }

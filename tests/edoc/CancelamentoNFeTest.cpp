@@ -531,6 +531,52 @@ TEST_F(CancelamentoNFeTest, SeveralDocumentsTakeTheirReceptionsRowByRowInTheGrid
   EXPECT_EQ(chamadas[1].substr(chamadas[1].rfind("|D|")), "|D|" + std::to_string(rb) + "|null");
 }
 
+TEST_F(CancelamentoNFeTest, SeveralDocumentsAreBilledAgainRowByRowWithTheRowButton) {
+  Parametros(0, 0);
+  const TNota a = Autorizada(true), b = Autorizada(true);
+  const std::int64_t da = PedidoDestino(), dbb = PedidoDestino();
+  NaAbaRomaneio({a, b}, [&](TF_eDoc& j) {
+    Cancela(j, [&](TF_eDocCancelamento& d) {
+      Justifica(d);
+      EXPECT_FALSE(d.pnlGrade->Visible());  // withdrawal without a required reception
+      UserClick(d.rbNovoFaturamento);
+      TDBGrid* g = d.grdDocumentos;
+      ASSERT_TRUE(d.pnlGrade->Visible());
+      ASSERT_EQ(g->VisibleColumnCount(), 4);
+      EXPECT_EQ(g->VisibleColumn(1)->TitleCaption(), "Pedido Destino");
+      EXPECT_FALSE(d.btnTransferirExpedicao->Visible());
+      dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                      "é obrigatório informar um Pedido de Destino para Documento Nº " + a.numero);
+      UserClick(d.B_OK);
+      int linha = 0;
+      for (std::int64_t destino : {da, dbb}) {
+        g->SetSelectedIndex(2);
+        g->UserClickCell(linha, 1);
+        g->UserEditCell(linha, 1, std::to_string(destino));
+        UserKey(g, VK_RETURN);
+        ++linha;
+      }
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "restaram itens da expedição");
+      UserClick(d.B_OK);
+      for (int r = 0; r < 2; ++r) {
+        dialogos.Modal("F_ExportacaoProdutosExpedidos", [&](TForm& t) { t.Close(); });
+        dialogos.Expect(DialogKind::MessageDlg, mrOk, "Transferência Concluída");
+        g->UserClickCell(r, 3);
+      }
+      EXPECT_EQ(g->CellText(0, 2), "1");
+      testsupport::Screenshot(d, "edoc_cancelamento_grade_novo_faturamento");
+      EXPECT_EQ(Caixas(da), 2);
+      EXPECT_EQ(Caixas(dbb), 2);
+      UserClick(d.B_OK);
+    });
+  });
+  EXPECT_EQ(Coluna(a.id, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "C");
+  ASSERT_EQ(chamadas.size(), 2u);
+  EXPECT_EQ(chamadas[0].substr(chamadas[0].rfind("|N|")), "|N|null|" + std::to_string(da));
+  EXPECT_EQ(chamadas[1].substr(chamadas[1].rfind("|N|")), "|N|null|" + std::to_string(dbb));
+}
+
 TEST_F(CancelamentoNFeTest, ADestinationIsCheckedAndNewBillingMovesTheLabelsToIt) {
   Parametros(0, 0);
   const TNota n = Autorizada(true);
