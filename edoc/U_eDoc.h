@@ -353,7 +353,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   data::TQuery* Q_MDFeDocumentos = nullptr;  // made on first use
   void btnCancelaClick(vcl::TObject* Sender);
   void btnInutilizaClick(vcl::TObject* Sender);
-  void cancelarFacade();
+  virtual void cancelarFacade();
   void inutilizarFacade();
   bool verificaSelecaoCancelamento(data::TQuery* selecao);
   void gerenciaCancelamento(data::TQuery* selecao);

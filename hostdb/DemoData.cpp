@@ -1,6 +1,7 @@
 #include "hostdb/DemoData.h"
 
 #include "hostdb/DemoBoletos.h"
+#include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoDistribuicao.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
@@ -367,6 +368,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaNotasMarvexDemo(db);
     CriaIndicesDemo(db);
     CriaNotasMarvexCPDemo(db);
+    CriaCancelamentoDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,
