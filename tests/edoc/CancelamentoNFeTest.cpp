@@ -385,24 +385,46 @@ TEST_F(CancelamentoNFeTest, AnNFSeIsCancelledWithoutProtocolAndWithTheServersDat
 }
 
 TEST_F(CancelamentoNFeTest, AnInvoiceChangedByAnotherClerkMeanwhileIsNotCancelled) {
-  const TNota n = Autorizada();
+  const TNota a = Autorizada(), b = Autorizada();
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  NaAbaNFe(n.id, [&](TF_eDoc& j) {
-    Cancela(j,
+  auto* j = Janela();
+  auto cancela = [&](const TNota& n, const std::vector<std::string>& depois) {
+    dialogos.Modal("F_eDoc", [&](TForm& f) {
+      Cancela(*j, Confirma, depois);
+      Fecha(f);
+    });
+    j->gerenciarNFe(static_cast<int>(n.id));
+  };
+  // Changed while this clerk types: the invoice read after the dialog says so.
+  cancela(a, {});
+  ASSERT_EQ(Coluna(a.id, "SITUACAO"), "C");
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    Cancela(*j,
             [&](TF_eDocCancelamento& d) {
-              // While this clerk types, another one sends the invoice to processing.
               hostdb::Exec(*outra,
                            "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P'"
                            " WHERE ID_NOTA_FISCAL = :N",
-                           {{"N", n.id}});
+                           {{"N", b.id}});
               Confirma(d);
             },
             {"Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
              "\"Autorizada\"!"});
+    Fecha(f);
   });
-  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "P");
-  EXPECT_TRUE(chamadas.empty());
-  EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
+  j->gerenciarNFe(static_cast<int>(b.id));
+  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "P");
+  // Changed between that read and the move to processing: the move's own statement sees it.
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N", {{"N", b.id}});
+  j->Q_cancelamento->AfterOpen = [&](data::TDataSet&) {
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :N",
+                 {{"N", b.id}});
+  };
+  cancela(b, {"foi alterada por outro usuário e não está mais \"Autorizada\"; ela não foi "
+              "cancelada."});
+  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "G");
+  EXPECT_EQ(chamadas.size(), 1u);  // only the first invoice's cancellation
+  EXPECT_EQ(manager.Pedidos("nfe/cancela").size(), 1u);
 }
 
 TEST_F(CancelamentoNFeTest, PendingWorkOfTheSessionIsNeitherCommittedNorLost) {
