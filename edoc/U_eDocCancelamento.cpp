@@ -589,7 +589,7 @@ std::string TF_eDocCancelamento::sqlPesquisaPedidoDestino() const {
   return "SELECT P.SEQUENCIAL_PEDIDO \"Nº Pedido Destino\", P.CODIGO_CLIENTE \"Cliente\",\n"
          "       E.FANTASIA \"Nome Fantasia\", P.DATA_EMISSAO \"Data Emissao\"\n"
          "  FROM ZELTA_VEN.PEDIDO P\n"
-         "  LEFT JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE_CLIENTE\n"
+         "  LEFT JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.CODIGO_CLIENTE\n"
          " WHERE P.CODIGO_EMPRESA = :EMPRESA AND P.SITUACAO = 'A'\n"
          "   AND P.SEQUENCIAL_ROMANEIO IS NOT NULL\n"
          "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"

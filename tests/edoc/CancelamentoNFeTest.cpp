@@ -9,6 +9,7 @@
 #include "billing/TransferenciaExpedicaoCancelamento.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/DemoNFe.h"
 #include "tests/edoc/EdocFixture.h"
 
@@ -688,6 +689,43 @@ TEST_F(CancelamentoNFeTest, ADestinationIsCheckedAndNewBillingMovesTheLabelsToIt
   EXPECT_EQ(Caixas(destino), 2);  // confirming keeps the transfer
   ASSERT_EQ(chamadas.size(), 1u);
   EXPECT_EQ(chamadas[0].substr(chamadas[0].rfind("|N|")), "|N|null|" + std::to_string(destino));
+}
+
+TEST_F(CancelamentoNFeTest, TheSearchesOfferOnlyWhatTheChecksAccept) {
+  Parametros(1, 0);
+  const TNota n = Autorizada(true);
+  const std::int64_t recepcao = RecepcaoEncerrada(n);
+  RecepcaoEncerrada(n, false);  // still open: not offered
+  const std::int64_t destino = PedidoDestino();
+  // Chooses the row holding `valor` in the first column.
+  auto escolhe = [&](std::int64_t valor) {
+    dialogos.Modal("F_PesquisaGlobal5", [&, valor](TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      bool achou = false;
+      for (p.Query->First(); !p.Query->Eof() && !achou; )
+        if (p.Query->Fields()[0]->AsInteger() == valor)
+          achou = true;
+        else
+          p.Query->Next();
+      EXPECT_TRUE(achou) << valor;
+      UserClick(p.B_OK);
+    });
+  };
+  NaAbaRomaneio({n}, [&](TF_eDoc& j) {
+    Cancela(j, [&](TF_eDocCancelamento& d) {
+      escolhe(recepcao);
+      UserKey(d.edtRecepcaoFisica, VK_F3);
+      EXPECT_EQ(d.edtRecepcaoFisica->Text(), std::to_string(recepcao));
+      UserClick(d.rbNovoFaturamento);
+      EXPECT_TRUE(d.edtRecepcaoFisica->Text().empty());
+      escolhe(destino);
+      UserClick(d.btnPesquisaPedidoDestino);
+      EXPECT_EQ(d.edtPedidoDestino->Text(), std::to_string(destino));
+      EXPECT_EQ(d.oldPedido, destino);
+      UserClick(d.B_Sair);
+    });
+  });
+  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "A");
 }
 
 TEST_F(CancelamentoNFeTest, LeavingTheDialogOrChangingTheReasonGivesTheLabelsBack) {
