@@ -34,6 +34,11 @@ class CancelamentoNFeTest : public EdocTest {
     };
   }
   ~CancelamentoNFeTest() override {
+    // The shared search dialog reads this test's database: it goes with it.
+    if (F_PesquisaGlobal5) {
+      F_PesquisaGlobal5->Free();
+      F_PesquisaGlobal5 = nullptr;
+    }
     db().StoredCode().OnCall = nullptr;
     DefineTransferenciaExpedicao(nullptr);
   }
