@@ -1,5 +1,7 @@
 #include "billing/OrdemEntrega.h"
 
+#include "billing/ElementosRelatorio.h"
+
 #include "platform/rtl/DateTime.h"
 
 namespace {
@@ -7,33 +9,8 @@ namespace {
 using print::TReportBand;
 using print::TReportElement;
 
-TReportElement Rotulo(const std::string& texto, double x, double y, double w, bool negrito = false,
-                      double tamanho = 8) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Label;
-  e.Text = texto;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = 4.5;
-  e.Font.Bold = negrito;
-  e.Font.Size = tamanho;
-  return e;
-}
-
-TReportElement Campo(const std::string& campo, double x, double y, double w,
-                     print::TAlinhamento alinhamento = print::TAlinhamento::Esquerda) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::DBText;
-  e.Field = campo;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = 4.5;
-  e.Font.Size = 8;
-  e.Alinhamento = alinhamento;
-  return e;
-}
+using relatorio::Campo;
+using relatorio::Rotulo;
 
 }  // namespace
 

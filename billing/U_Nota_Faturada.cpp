@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "billing/ImpressaoNotaFaturada.h"
 #include "billing/Receituario.h"
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
@@ -13,9 +14,11 @@
 #include "frame/LinhasAlteradas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
+#include "platform/print/DataSetPipeline.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
+#include "printouts/ConsultasDuplicata.h"
 
 using namespace vcl;
 
@@ -176,25 +179,21 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   b_Cancelar = Botao("b_Cancelar", "&Cancela", 85, "Cancela a nota fiscal");
   b_receituario = Botao("b_receituario", "&Receituário", 120,
                         "Emite e imprime os receituários agronômicos das notas selecionadas");
-  b_imprime_nota = Botao("b_imprime_nota", "&Nota Fiscal", 150,
-                         "A impressão das notas ainda não está disponível");
-  b_imprime_boleto = Botao("b_imprime_boleto", "&Boleto", 177,
-                           "A impressão de boletos ainda não está disponível");
-  b_imprime_duplicata = Botao("b_imprime_duplicata", "&Duplicata", 204,
-                              "A impressão de duplicatas ainda não está disponível");
+  b_imprime_nota = Botao("b_imprime_nota", "&Nota Fiscal", 150);
+  b_imprime_boleto = Botao("b_imprime_boleto", "&Boleto", 177);
+  b_imprime_duplicata = Botao("b_imprime_duplicata", "&Duplicata", 204);
   b_Selecionar = Botao("b_Selecionar", "Selecionar &Todos", 238);
   b_volumes = Botao("b_volumes", "&Alterar Volumes", 265);
   b_Exportacao_Frete = Botao("b_Exportacao_Frete", "Gerar CTRC", 292,
                              "Os conhecimentos de frete ainda não estão disponíveis");
   SpeedButton2 = Botao("SpeedButton2", "Alterar Obs", 326);
   SpeedButton1 = Botao("SpeedButton1", "Liberar Notas", 353);
-  b_ordem_entrega = Botao("b_ordem_entrega", "&Ordem Entrega", 380,
-                          "A ordem de entrega ainda não está disponível");
+  b_ordem_entrega = Botao("b_ordem_entrega", "&Ordem Entrega", 380);
   B_Desfazer = Botao("B_Desfazer", "&Desfazer", 414, "Desfaz o faturamento do pedido");
-  // Printing and freight bills belong to windows not in this module yet.
-  for (TSpeedButton* b : {b_imprime_nota, b_imprime_boleto, b_imprime_duplicata,
-                          b_Exportacao_Frete, b_ordem_entrega})
-    b->SetEnabled(false);
+  // The freight bills belong to windows not in this module yet.
+  b_Exportacao_Frete->SetEnabled(false);
+  // Bank slips of the load's invoices (U_Nota_Faturada_Boleto.cpp).
+  b_imprime_boleto->OnClick = [this](TObject* s) { b_imprime_boletoClick(s); };
   b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
   b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
   b_excluir->OnClick = [this](TObject* s) { b_excluirClick(s); };
@@ -293,6 +292,7 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
     F_Nota_Faturada_Volumes->AlteraRegistro(*Q_Nota_Fiscal);
     Ativa_Query(Carga.sequencial_romaneio);
   };
+  CriaImpressao();
 }
 
 TF_Nota_Faturada_Lista::~TF_Nota_Faturada_Lista() {
@@ -306,6 +306,8 @@ void TF_Nota_Faturada_Lista::Audita(const std::string& texto, const std::string&
 
 void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
   Carga = FonteCarga ? FonteCarga() : TCargaNotas{};
+  // From the invoice builder inside the billing run: nothing is printed until it commits.
+  NaRodadaFaturamento = Database1().InTransaction();
   rtl::Variant empresa = EmpresaAtual();
   if (empresa.IsNull()) empresa = Carga.codigo_empresa;
   {
@@ -361,10 +363,23 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
   b_Exportacao_Frete->SetVisible(frete);
   b_Exportacao_Frete->SetWidth(frete ? 75 : 1);
   if (frete) LegendaFreteCTRC();
-  Reabre(*Q_VerificaZavarudi, Carga.sequencial_romaneio);
-  Reabre(*Q_VerificaDistribuicao, Carga.sequencial_romaneio);
+  for (data::TQuery* q : {Q_VerificaZavarudi, Q_VerificaDistribuicao}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(Carga.sequencial_romaneio);
+    q->Open();
+  }
 
   const bool distribuida = Carga.zavarudi > 0 || Carga.distribuir == "C";
+  if (!FrigOuSoap())
+    sql_impressao_duplicata = consultas::ImpressaoDuplicata();
+  else if (distribuida)
+    sql_impressao_duplicata = consultas::DuplicataZavarudi();
+  else if (!Q_Nota_Fiscal->IsEmpty() && Numero(Q_VerificaZavarudi->FieldByName("QUANTIDADE")->Value()) > 0)
+    sql_impressao_duplicata = consultas::DuplicataSemTitulo();
+  else
+    sql_impressao_duplicata = consultas::ImpressaoDuplicataMetodoC();
+  // "FRIG"/"SOAP": trade bills whatever the row; the others follow the row's collection kind.
+  EstadoImpressao(!Q_Nota_Fiscal->IsEmpty(), NotaFiscal2->Enabled(), FrigOuSoap(), true);
   if (!FrigOuSoap()) {
     DBGrid1->Columns(4)->Width = 225;
     DBGrid1->Columns(5)->Width = 0;
@@ -471,7 +486,9 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterScroll(data::TDataSet& d) {
   antes.cancela = b_Cancelar->Enabled();
   antes.modifica = b_modifica->Enabled();
   antes.exclui = b_excluir->Enabled();
-  antes.duplicata = false;
+  antes.nota_fiscal = b_imprime_nota->Enabled();
+  antes.menu_nota_fiscal = NotaFiscal2->Enabled();
+  antes.duplicata = b_imprime_duplicata->Enabled();
   TEstadoNota e = RegrasLinhaNota(l, antes);
   SpeedButton2->SetEnabled(e.alterar_obs);
   if (b_Exportacao_Frete->Visible()) LegendaFreteCTRC();
@@ -482,7 +499,7 @@ void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterScroll(data::TDataSet& d) {
   b_Cancelar->SetEnabled(e.cancela);
   b_modifica->SetEnabled(e.modifica);
   b_excluir->SetEnabled(e.exclui);
-  NotaFiscal2->SetEnabled(false);  // printing is not in this module yet
+  EstadoImpressao(e.nota_fiscal, e.menu_nota_fiscal, e.duplicata_decidida, e.duplicata);
   b_receituario->SetVisible(e.receituario_visivel);
   b_receituario->SetTop(b_Adiciona->Visible() ? 120 : 31);
 }

@@ -7,7 +7,9 @@
 // hence the class name; the global instance keeps its usual name F_Nota_Faturada.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "billing/NotaFaturada.h"
 #include "frame/C_EntryGrid2.h"
@@ -27,6 +29,24 @@ struct TCargaNotas {
 
 class TF_Nota_Faturada_Volumes;
 class TF_Receituarios;
+class TF_Nota_Faturada;
+class TJanelaImpressaoNota;
+namespace print {
+class TReport;
+class TDataSetPipeline;
+class TMemoryPipeline;
+}
+
+// The NF-e hand-over of an invoice print (the NF-e window's gerarNFe): up to
+// 200 invoice keys, the first `count` used; nfini the first number or -1.
+class INFeImpressao {
+ public:
+  virtual ~INFeImpressao() = default;
+  virtual void gerarNFe(const std::vector<std::int64_t>& nronf, int count, int funcaoEmissor,
+                        double nfini, const std::string& tpnf) = 0;
+};
+// Set by the NF-e window's unit; without it the list refuses invoices bound for the NF-e.
+extern std::function<std::unique_ptr<INFeImpressao>(vcl::TComponent* owner)> CriaNFeImpressao;
 
 class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   VCL_CLASS(TF_Nota_Faturada_Lista, TF_EntryGrid2)
@@ -110,6 +130,19 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   std::string v_aux;        // the number typed in the numbering dialog
   std::string ramo;  // activity of the first row's company
 
+  // ---- what the printouts read and advance (through Impressao)
+  std::string sql_impressao, sql_impressao_duplicata, clausula_in, extenso, CondEspeciais, F;
+  double numero_nota_inicial = 0;
+  bool VerificouCondEspeciais = false;
+  int num = 0;  // empty lines of pula_linha
+  std::unique_ptr<TJanelaImpressaoNota> Impressao;
+  TF_Nota_Faturada* JanelaImpressao = nullptr;  // handed to the printouts by reference
+  // Shown from the invoice builder while the billing run holds its transaction.
+  bool NaRodadaFaturamento = false;
+  data::TQuery* Q_Doc;    // the document without fiscal validity: its invoices
+  data::TQuery* Q_Tit;    // ... the titles of the invoice printed
+  data::TQuery* Q_Item;   // ... its items
+
   void FormShow(vcl::TObject* Sender) override;
   void Ativa_Query(const rtl::Variant& Sequencial_Romaneio);
   void CalculaPeso();
@@ -129,6 +162,20 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   void SpeedButton1Click(vcl::TObject* Sender);
   void B_DesfazerClick(vcl::TObject* Sender);
   void b_receituarioClick(vcl::TObject* Sender);
+  void b_imprime_notaClick(vcl::TObject* Sender);
+  void b_imprime_duplicataClick(vcl::TObject* Sender);
+  void b_imprime_boletoClick(vcl::TObject* Sender);
+  void b_ordem_entregaClick(vcl::TObject* Sender);
+  // The document without fiscal validity of the invoices under key 0, previewed; printed from
+  // the preview, its invoices become 'I'.
+  void MostraDocumentoSemValidade();
+  print::TReport RelatorioDocumento();
+  // Blanks (RetRec) or zeros (RetZero) on the left up to the width, never cut; RetSpace:
+  // blanks on the right, cut to the width.
+  static std::string RetRec(const std::string& Rec, int quant);
+  static std::string RetZero(const std::string& zeros, int quant);
+  static std::string RetSpace(const std::string& Space, int quant);
+  void pula_linha();
   // Prints the prescriptions of key list 0, one page each.
   void Imprime_Receituario();
 
@@ -146,6 +193,12 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   bool FrigOuSoap() const { return ramo == "FRIG" || ramo == "SOAP"; }
   // "Gerar CTRC" while some invoice of the load has no freight bill, else "CTRC".
   void LegendaFreteCTRC();
+  // The print buttons' state: off while the billing run holds its transaction.
+  void EstadoImpressao(bool nota, bool menuNota, bool duplicataDecidida, bool duplicata);
+  bool ConfereValores();
+  void CriaImpressao();
+  std::shared_ptr<print::TDataSetPipeline> pipeDoc_, pipeItem_;
+  std::shared_ptr<print::TMemoryPipeline> pipeTit_;
 };
 
 extern TF_Nota_Faturada_Lista* F_Nota_Faturada;

@@ -167,6 +167,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   SetBounds(0, 0, 1010, 605);
   MontaConsultas();
   MontaTela();
+  MontaCTe();
   F_eDoc = this;
 }
 
@@ -454,8 +455,8 @@ void TF_eDoc::MontaTela() {
       Grade(this, TabSheetViagem, "cxGridViagem", "cxGridDBTViagem", Q_Viagem, cxGridViagem);
   cxGridDBTNFSe = Grade(this, TabSheetNFSe, "cxGridNFSe", "cxGridDBTNFSe", Q_NFSe, cxGridNFSe);
   cxGridDBTMDFe = Grade(this, TabSheetMDFe, "cxGridMDFe", "cxGridDBTMDFe", Q_MDFe, cxGridMDFe);
-  for (TcxGridDBTableView* v :
-       {cxGridDBTCTeAvulso, cxGridDBTViagem, cxGridDBTNFSe, cxGridDBTMDFe}) {
+  // The CT-e and trip grids get their columns with the CT-e lists.
+  for (TcxGridDBTableView* v : {cxGridDBTNFSe, cxGridDBTMDFe}) {
     ColunaMarca(v);
     Coluna(v, "NUMERO_DOCUMENTO", "Documento", 80, taRightJustify);
   }
@@ -868,25 +869,8 @@ void TF_eDoc::gerenciarRomaneio() {
   carregarModosNFe();
 }
 
-void TF_eDoc::gerenciarCTe() {
-  FuncaoIndisponivel("gerenciamento de CT-e");
-}
-
 void TF_eDoc::gerenciarMDFe() {
   FuncaoIndisponivel("gerenciamento de MDF-e");
-}
-
-void TF_eDoc::gerenciarViagem() {
-  FuncaoIndisponivel("gerenciamento de viagens");
-}
-
-void TF_eDoc::gerenciarNFSe(int) {
-  FuncaoIndisponivel("gerenciamento de NFS-e");
-}
-
-data::TQuery* TF_eDoc::selecionarCTe() {
-  FuncaoIndisponivel("seleção de CT-e");
-  return Q_CTeSelecionado;
 }
 
 data::TQuery* TF_eDoc::selecionarNFe() {
@@ -1046,9 +1030,9 @@ void TF_eDoc::PageControl1Change(TObject*) {
     btnImprime->SetLeft(274);
     setarParametrosEDoc();
     carregarModosNFe();
-  } else if (aba == TabSheetViagem || aba == TabSheetMDFe) {
-    // The trip and manifest tabs are prepared by their own operations once they are built.
-    FuncaoIndisponivel(aba == TabSheetViagem ? "aba de viagens" : "aba de MDF-e");
+  } else if (aba == TabSheetMDFe) {
+    // The manifest tab is prepared by its own operations once they are built.
+    FuncaoIndisponivel("aba de MDF-e");
   }
 }
 
@@ -1065,8 +1049,13 @@ void TF_eDoc::MarcaGrade(int marca) {
     q = Q_Romaneio;
     v = cxGrid2DBTableView1;
     chave = "ID_NOTA_FISCAL";
-  } else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() ||
-             TabSheetMDFe->TabVisible()) {
+  } else if (TabSheetCTe->TabVisible()) {
+    q = Q_Cte;
+    v = cxGridDBTCTeAvulso;
+  } else if (TabSheetViagem->TabVisible()) {
+    q = Q_Viagem;
+    v = cxGridDBTViagem;
+  } else if (TabSheetMDFe->TabVisible()) {
     marcarSelecaoOutrasAbas(marca);
     return;
   }
@@ -1116,10 +1105,6 @@ void TF_eDoc::b_DesmarcarTodosClick(TObject*) {
 
 void TF_eDoc::b_InverterSelecaoClick(TObject*) {
   MarcaGrade(-1);
-}
-
-void TF_eDoc::marcarSelecaoOutrasAbas(int) {
-  FuncaoIndisponivel("seleção de CT-e, viagens e MDF-e");
 }
 
 // ------------------------------------------------------------------ server access
@@ -1236,21 +1221,6 @@ void TF_eDoc::alterarModoFacade() {
   }
 }
 
-void TF_eDoc::enviarCTeFacade() {
-  FuncaoIndisponivel("envio de CT-e");
-}
-void TF_eDoc::resolverCTeFacade() {
-  FuncaoIndisponivel("resolução de CT-e");
-}
-void TF_eDoc::atualizarStatusServicoCTe() {
-  FuncaoIndisponivel("status do serviço de CT-e");
-}
-void TF_eDoc::retornaModoCTe() {
-  FuncaoIndisponivel("modo de transmissão de CT-e");
-}
-void TF_eDoc::alterarModoCTe() {
-  FuncaoIndisponivel("alteração do modo de transmissão de CT-e");
-}
 void TF_eDoc::enviarMDFeFacade() {
   FuncaoIndisponivel("envio de MDF-e");
 }
@@ -1262,15 +1232,6 @@ void TF_eDoc::atualizarStatusServicoMDFe() {
 }
 void TF_eDoc::alterarModoMDFe() {
   FuncaoIndisponivel("alteração do modo de transmissão de MDF-e");
-}
-void TF_eDoc::enviarNFSeFacade() {
-  FuncaoIndisponivel("envio de NFS-e");
-}
-void TF_eDoc::resolverNFSeFacade() {
-  FuncaoIndisponivel("resolução de NFS-e");
-}
-void TF_eDoc::atualizarStatusNFSe() {
-  FuncaoIndisponivel("status do serviço de NFS-e");
 }
 
 // ------------------------------------------------------------------ modes and contingency

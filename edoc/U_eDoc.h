@@ -12,7 +12,9 @@
 
 #include "edoc/ManagerEdoc.h"
 #include "edoc/RespostasManager.h"
+#include "edoc/TX2CTe.h"
 #include "edoc/TX2NFe.h"
+#include "edoc/U_AverbacaoSeguro.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/C_Form5.h"
 #include "frame/RetornoManager.h"
@@ -320,6 +322,74 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // The number of the last lot sent.
   std::int64_t ultimoLote = 0;
 
+  // --- CT-e and trips (U_eDocCTe.cpp)
+  vcl::TPanel* pnlAverbacaoCTe;
+  vcl::TPanel* pnlAverbacaoViagem;
+  vcl::TSpeedButton* btnAverbarSeguroManual;  // CT-e tab
+  vcl::TSpeedButton* btnAverbarSeguro;        // trip tab
+  data::TQuery* Q_VerificaFat_NFe_CTe;
+  data::TQuery* Q_buscaNotaporCte;
+  data::TQuery* Q_CtePendenteAverbacaoSeguro;
+  void carregarModosCTe();
+  TFormaEmissao formaEmissaoSelecionadaCTe() const;
+  void setarSituacaoCTeDigitacao(double idCte);
+  void setarSituacaoCTeProcessamento(double idCte);
+  // Typing to processing for a send, only while the row is still closed and in typing.
+  bool reservarCTeEnvio(double idCte);
+  void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
+  void setarSituacaoCTeDenegado(double idCte);
+  void setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo, double idCte);
+  // The cancellation answer: its status code; 101 and 135 are recorded (no commit), any other
+  // raises the server's message. The message is also given back.
+  std::string validaRetornoCancelamentoCTe(const std::string& resposta, double idCte,
+                                           const std::string& justificativa,
+                                           std::string& mensagem);
+  void verificaSelecaoCancelamentoCTe(data::TQuery* selecao);
+  void verificaSelecaoExportaXMLCTe(data::TQuery* selecao);
+  void verificaSelecaoReenviarEmailCTe(data::TQuery* selecao);
+  bool verificaSelecaoEnvioCTe(const std::string& operacao);  // "E" send, "R" resolve
+  void reselecionarCTe(const std::vector<double>& processados);
+  void setarFormaEmissaoCTe(TCTe& cte);
+  void gerarTX2CTe(TCTe& cte);
+  std::int64_t gerarLoteCTe(rtl::TStringList& lote);
+  TRetornoManager enviarLoteCTe(data::TQuery* selecao);
+  void atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo);
+  void gravarXMLCTe(const TRetornoManager& retorno);
+  void exibirRetornoCTe(const TRetornoManager& retorno);
+  TRetornoManager consultarCTe(const std::string& chave, double idCte);
+  TRetornoManager resolverCTe(double idCte, const std::string& chave);
+  void descartarCTe(const std::string& chave);
+  void lerStatusServicoCTe(const std::string& resposta);
+  void alterarModoCTe(const std::string& nomeModo);
+  // Status when asked, endorsement of the processed and of the pending CT-e, selection back.
+  void finalizarProcessamentoCTe(data::TQuery* selecao, bool comStatus);
+  void averbarSeguroCTe(data::TQuery* selecao);
+  void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double idCte);
+  data::TQuery* selecionarCTeAverbacaoPendente();
+  void btnAverbarSeguroClick(vcl::TObject* Sender);
+  double retornaDocumentoEmitidoForaSistema(double idCte);
+
+  // --- NFS-e (U_eDocNFSe.cpp)
+  data::TQuery* selecionarNFSe();
+  void gerarNFSe(TNFe& nfe);
+  void adicionarImpressoraTX2(TNFe& nfe);
+  void enviarLoteNFSe(data::TQuery* selecao);
+  void resolverNFSe(data::TQuery* selecao);
+  void descartarNFSe(double idNota);
+  std::string buscarHandleNFSe(double idNota);
+  std::string consultarNFSeHandle(const std::string& handle);
+  std::string consultarNFSeIdIntegracao(double idNota);
+  std::string consultarNFSeRps(const std::string& cnpj, const std::string& numero,
+                               const std::string& serie);
+  std::string consultarNFSeExistente(const std::string& linha);
+  TRetornoManager lerRetornoNFSe(const std::string& resposta, double idNota);
+  void atualizarSituacaoNFSe(const TRetornoManager& retorno);
+  bool nfseLocalizada(const std::string& resposta);
+  void gerenciaReenvioemailsNFSe(data::TQuery* selecao);
+  bool verificaSelecaoReenviarEmailNFSe(data::TQuery* selecao);
+  void enviarEmailNFSe(double idNota, const std::string& nome_dest,
+                       const std::string& numero_documento, double id_entidade_dest);
+
   // --- operations whose functions are not in this build (the in-process variant and later
   // issues give them their behaviour)
   virtual void enviarNFeFacade(data::TQuery* selecao);
@@ -327,7 +397,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void enviarCTeFacade();
   virtual void resolverCTeFacade();
   virtual void atualizarStatusServicoCTe();
-  virtual void retornaModoCTe();
+  virtual std::string retornaModoCTe();
   virtual void alterarModoCTe();
   virtual void enviarMDFeFacade();
   virtual void resolverMDFeFacade();
@@ -336,7 +406,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void enviarNFSeFacade();
   virtual void resolverNFSeFacade();
   virtual void atualizarStatusNFSe();
-  virtual void marcarSelecaoOutrasAbas(int marca);  // trip, CT-e and MDF-e grids
+  virtual void marcarSelecaoOutrasAbas(int marca);  // the MDF-e grid
 
   // --- cancellation and voiding (U_eDocCancelamentoNFe.cpp)
   // The answers of the cancellation dialog, kept until the next cancellation.
@@ -392,6 +462,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
 
  private:
   std::unique_ptr<TGeradorTX2NFe> geradorTX2_;  // its queries kept prepared across a lot
+  std::unique_ptr<TGeradorTX2CTe> geradorTX2CTe_;
+  void MontaCTe();  // the CT-e and trip lists, grids and endorsement buttons
   void MontaTela();
   void MontaPainelOperacoes();
   void MontaConsultas();

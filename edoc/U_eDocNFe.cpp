@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "edoc/BlocosEdoc.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
@@ -19,8 +20,6 @@
 using namespace vcl;
 
 namespace {
-
-using TValores = std::vector<std::pair<const char*, rtl::Variant>>;
 
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
@@ -51,37 +50,6 @@ std::vector<std::string> CamposLinha(const std::string& linha, const std::string
   if (inicio != std::string::npos && inicio < linha.size()) resto = linha.substr(inicio);
   campos.resize(quantidade);
   return campos;
-}
-
-// A state write: one anonymous block that commits by itself. The shared session must hold
-// nothing pending, or that work would be committed with it.
-void BlocoComCommit(const std::string& comando, const TValores& valores,
-                    const std::string& mensagemErro) {
-  try {
-    ExigeSessaoSemPendencias();
-    data::TQuery q(&Database1());
-    q.SetSQLText("BEGIN\n  " + comando + ";\n  COMMIT;\nEND;");
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome)->SetValue(valor);
-    q.ExecSQL();
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    throw rtl::Exception(mensagemErro + "\r" + e.what());
-  }
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fim = texto.find('\n', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    std::string l = texto.substr(inicio, fim - inicio);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!rtl::Trim(l).empty()) linhas.push_back(l);
-    inicio = fim + 1;
-  }
-  return linhas;
 }
 
 // An invoice put in processing for the lot being sent.
@@ -584,7 +552,7 @@ TRetornoManager TF_eDoc::consultarNFe(const std::string& chave, double idDocumen
       "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,"
       "envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=" +
       CodificaURL(chave)));
-  const std::vector<std::string> linhas = Linhas(resposta);
+  const std::vector<std::string> linhas = LinhasResposta(resposta);
   // Nothing means the server does not know the key; any other answer must be its line.
   if (!linhas.empty()) {
     const TLinhaRetorno lida = ExaminaLinhaRetorno(linhas.front(), Manager.Delimitador());
@@ -661,7 +629,7 @@ TRetornoManager TF_eDoc::enviarLoteNFe(data::TQuery* selecao) {
         "email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&"
         "Filtro=lote=" +
         std::to_string(numeroLote)));
-    for (const std::string& linha : Linhas(resposta)) {
+    for (const std::string& linha : LinhasResposta(resposta)) {
       // A line cut short, without a situation, or of a key not in the lot settles nothing.
       const TLinhaRetorno lida = ExaminaLinhaRetorno(linha, Manager.Delimitador());
       if (!lida.legivel || lida.situacao.empty()) continue;
@@ -705,7 +673,7 @@ TRetornoManager TF_eDoc::enviarNFeIgnorandoModo(double idNota, const std::string
       "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro="
       "lote=" +
       std::to_string(numeroLote)));
-  const std::vector<std::string> linhas = Linhas(resposta);
+  const std::vector<std::string> linhas = LinhasResposta(resposta);
   const std::string linha = linhas.empty() ? std::string() : linhas.front();
   // The lot holds this invoice alone: an answer that is not its line leaves it in processing.
   const TLinhaRetorno lida = ExaminaLinhaRetorno(linha, Manager.Delimitador());

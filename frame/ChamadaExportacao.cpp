@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <map>
+
 #include "frame/Mensagens.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
@@ -21,7 +23,22 @@ void* HandleProprio(void*& base) {
   return handle;
 }
 
+// Printouts a test program binds by name: a test executable exports nothing
+// for dlsym to find. Only tests/support/ExportacaoTeste.h declares the setter.
+std::map<std::string, void*>& ExportacoesDeTeste() {
+  static std::map<std::string, void*> m;
+  return m;
+}
+
 }  // namespace
+
+void DefineExportacaoDeTeste(const std::string& nome, void* endereco);
+void DefineExportacaoDeTeste(const std::string& nome, void* endereco) {
+  if (endereco)
+    ExportacoesDeTeste()[nome] = endereco;
+  else
+    ExportacoesDeTeste().erase(nome);
+}
 
 const TRegraImpressao& RegraImpressao(TOrigemImpressao origem) {
   static const TRegraImpressao regras[] = {
@@ -43,6 +60,7 @@ const TRegraImpressao& RegraImpressao(TOrigemImpressao origem) {
 void* EnderecoExportacao(const std::string& nome, bool apara) {
   std::string n = apara ? rtl::Trim(nome) : nome;
   if (n.empty()) throw ErroCarregandoDll();
+  if (auto t = ExportacoesDeTeste().find(n); t != ExportacoesDeTeste().end()) return t->second;
   void* base = nullptr;
   void* handle = HandleProprio(base);
   if (!handle) throw ErroCarregandoDll();

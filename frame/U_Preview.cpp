@@ -219,7 +219,7 @@ void TF_Preview::AdrockComboBox1Change(TObject*) {
 }
 
 void TF_Preview::B_ImprimeClick(TObject*) {
-  ppViewer1->Print();
+  if (ppViewer1->Print() && report_ && report_->AfterPrint) report_->AfterPrint();
 }
 
 void TF_Preview::B_SairClick(TObject*) {

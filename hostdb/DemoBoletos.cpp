@@ -79,8 +79,9 @@ std::int64_t CriaConta(data::TDatabase& db, const TContaDemo& c, int codigoBanco
 
 TNotaBoletoDemo CriaNotaBoletoDemoConta(data::TDatabase& db, int banco, std::int64_t conta,
                                         std::int64_t correspondente, std::int64_t numero,
-                                        int titulos) {
+                                        int titulos, std::int64_t romaneio = 0) {
   TNotaDemo n;
+  n.Romaneio = romaneio;
   n.Empresa = kEmpresaBoletos;
   n.Situacao = "I";
   n.NumeroNota = numero;
@@ -220,6 +221,26 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
                      " = :N",
                      {{"N", r.Notas.front().Nota}})
                   .AsInteger();
+  // A load of two invoices, of banks 104 and 237; the 104 account has two numbers left.
+  const std::int64_t faixa = CriaConta(db, kContas[1], 104, "COBRANÇA FAIXA FINAL");
+  Exec(db,
+       "UPDATE ZELTA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = 998, NOSSO_NUMERO_INI = 1,"
+       " NOSSO_NUMERO_FIM = 1000, FLAG_MENSAGEM = 1, QUANTIDADE_RESTA_MSG = 5"
+       " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+       {{"C", faixa}});
+  r.ContaFaixa = faixa;
+  r.NotasRomaneio.push_back(
+      CriaNotaBoletoDemoConta(db, 104, faixa, 0, kNotaRomaneioBoletos, 2));
+  r.Romaneio = Scalar(db,
+                      "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA"
+                      " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                      {{"N", r.NotasRomaneio.front().Nota}})
+                   .AsInteger();
+  const std::int64_t conta237 =
+      Scalar(db, "SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 237")
+          .AsInteger();
+  r.NotasRomaneio.push_back(
+      CriaNotaBoletoDemoConta(db, 237, conta237, 0, kNotaRomaneioBoletos + 1, 2, r.Romaneio));
   // The text-printer slip printouts of the banks, and two banks that print only that way.
   Exec(db, "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (356, 'BANCO REAL S.A.')");
   Exec(db,

@@ -2,7 +2,9 @@
 // Slip demo: company 8 with its collection parameters, banks 341, 104, 001, 237 (with a
 // correspondent account of bank 707) and 399 (unregistered collection), their branches and
 // accounts, a wallet, and one billed invoice per bank whose titles are ready for slips; one
-// more invoice at an account whose slips the bank-slip component draws.
+// more invoice at an account whose slips the bank-slip component draws; and a load of two
+// invoices whose titles use two banks, one at an account two numbers before the end of its
+// range.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +15,8 @@ class TDatabase;
 namespace hostdb {
 
 inline constexpr int kEmpresaBoletos = 8;
+// The load's invoices are numbered from here (the others come before).
+inline constexpr std::int64_t kNotaRomaneioBoletos = 3101;
 
 struct TNotaBoletoDemo {
   int Banco = 0;
@@ -25,6 +29,9 @@ struct TBoletosDemo {
   TNotaBoletoDemo Componente;          // the account that uses the component
   std::int64_t ContaComponente = 0;
   std::int64_t Cliente = 0;
+  std::int64_t Romaneio = 0;              // the load of two banks
+  std::vector<TNotaBoletoDemo> NotasRomaneio;  // 104 (range near its end), 237
+  std::int64_t ContaFaixa = 0;            // the 104 account near the end of its range
 };
 
 // Creates the demo's slip data (companies and invoices of the demo must exist).

@@ -168,7 +168,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaZELTA_MAT(), SchemaZELTA_NFE(), SchemaZELTA_PEC(), SchemaZELTA_COOP(),
         SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(), SchemaDetalheRomaneio(),
         SchemaZELTA_NFE_Registros(), SchemaBoletos(), SchemaDistribuicao(), SchemaReceituario(),
-        SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCancelamento()})
+        SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCTe(), SchemaNFSe(),
+        SchemaCancelamento()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -5,6 +5,11 @@
 //   ZELTA_NFE.DESCRICAO_SITUACAO(letra)      text of a document's situation letter
 //   ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(forma) text of an emission form code
 //   ZELTA_PDV.DESCRICAO_SITUACAO(letra)      text of a coupon's situation letter
+//   ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(letra) text of a CT-e's situation letter
+//   ZELTA.EXTENSO(valor)                     an amount in Portuguese words
+//   ZELTA_FIS.PKG_CTE.CANCELAR_CTE(cte, data, tipo)
+//                                            undoes what the CT-e moved ('C' cancelled, 'G'
+//                                            denied); here it only records the type it ran with
 //   ZELTA_PDV.DATAVIGENCIANOTATECNICA(codigo, empresa, modelo, versao, ambiente)
 //                                            the date from which a technical note is in force
 //                                            (rows of NOTA_TECNICA_VIGENCIA, the company's and
@@ -14,6 +19,7 @@
 #include <string>
 
 #include "hostdb/Sql.h"
+#include "platform/rtl/Extenso.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 
@@ -98,6 +104,19 @@ void RegisterEdocStandIns(data::TDatabase& db) {
                [](data::StoredCall& c) { return TextoOuNulo(SituacaoDocumento(Texto(c.Arg(0)))); });
   reg.Register("ZELTA_NFE.DESCRICAO_FORMA_EMISSAO", [](data::StoredCall& c) {
     return TextoOuNulo(c.Arg(0).IsNull() ? "" : FormaEmissao(c.Arg(0).AsInteger()));
+  });
+  reg.Register("ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO",
+               [](data::StoredCall& c) { return TextoOuNulo(SituacaoDocumento(Texto(c.Arg(0)))); });
+  reg.Register("ZELTA.EXTENSO", [](data::StoredCall& c) {
+    rtl::TExtenso e;
+    e.Value = c.Arg(0).IsNull() ? 0 : c.Arg(0).AsFloat();
+    return rtl::Variant(e.Text());
+  });
+  reg.Register("ZELTA_FIS.PKG_CTE.CANCELAR_CTE", [](data::StoredCall& c) {
+    if (Exec(c.Database(), "UPDATE ZELTA_FIS.CTE SET CANCELAMENTO_ROTINA = :TIPO WHERE ID_CTE = :ID",
+             {{"TIPO", c.Arg(2)}, {"ID", c.Arg(0)}}) == 0)
+      data::RaiseApplicationError(20001, "CTe " + Texto(c.Arg(0)) + " não encontrado.");
+    return rtl::Variant();
   });
   reg.Register("ZELTA_PDV.DESCRICAO_SITUACAO",
                [](data::StoredCall& c) { return TextoOuNulo(SituacaoCupom(Texto(c.Arg(0)))); });

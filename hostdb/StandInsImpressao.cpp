@@ -12,6 +12,10 @@
 //   ZELTA_FIS.VALOR_IPI / ALIQUOTA_ICMS(nota) tax type 3 sum; the highest ICMS rate
 //   ZELTA_PCP.NUMERO_CONTRATO(nota)          "CT-" and the order's number
 //   ZELTA_FIN.VALOR_INDICE(indice, data)     the index's last value on or before the date
+//   ZELTA.RETIRA_ESPACOS_ENTER(texto)        the text without blanks, tabs and line breaks;
+//                                           null when nothing is left
+//   ZELTA.FORMATA_CNPJ(documento)            14 digits as "99.999.999/9999-99", 11 as
+//                                           "999.999.999-99"; any other text as it is
 #include <string>
 
 #include "hostdb/Sql.h"
@@ -88,6 +92,27 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
         "SELECT 'CT-' || P.NUMERO_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PEDIDO P"
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
         {{"NOTA", c.Arg(0)}});
+  });
+  reg.Register("ZELTA.RETIRA_ESPACOS_ENTER", [](data::StoredCall& c) {
+    if (c.Arg(0).IsNull()) return rtl::Variant();
+    std::string r;
+    for (char ch : c.Arg(0).AsString())
+      if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') r += ch;
+    return r.empty() ? rtl::Variant() : rtl::Variant(r);
+  });
+  reg.Register("ZELTA.FORMATA_CNPJ", [](data::StoredCall& c) {
+    if (c.Arg(0).IsNull()) return rtl::Variant();
+    const std::string texto = c.Arg(0).AsString();
+    std::string d;
+    for (char ch : texto)
+      if (ch >= '0' && ch <= '9') d += ch;
+    if (d.size() == 14)
+      return rtl::Variant(d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" +
+                          d.substr(8, 4) + "-" + d.substr(12, 2));
+    if (d.size() == 11)
+      return rtl::Variant(d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" +
+                          d.substr(9, 2));
+    return rtl::Variant(texto);
   });
   // The index's value on a date: the last one recorded up to that day.
   reg.Register("ZELTA_FIN.VALOR_INDICE", [](data::StoredCall& c) {

@@ -10,26 +10,58 @@ constexpr const char* kTituloDaNota =
     "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) = NF.SEQUENCIAL_NOTA_SAIDA\n"
     "   AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)\n";
 
+// The titles with their invoice, client and city; the caller adds its joins.
+constexpr const char* kTitulosComCliente =
+    "SELECT TIT.SEQUENCIAL_TITULO_RECEBER, TIT.DATA_EMISSAO, TIT.NUMERO_TITULO,\n"
+    "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', TIT.DATA_VENCIMENTO_ORIGINAL,\n"
+    "              TIT.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
+    "       TIT.DESCONTO, TIT.VALOR, TIT.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, "
+    "NF.NOTA_SAIDA,\n"
+    "       CLI.RAZAO_SOCIAL, CLI.ENDERECO || ' ' || CLI.NUMERO ENDERECO, CLI.CEP, CLI.CGC,\n"
+    "       CLI.INSCRICAO_ESTADUAL, CID.DESCRICAO, CID.UF\n"
+    "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER TIT,\n"
+    "       ZELTA_MAT.NOTA_SAIDA NF, ZELTA_FIN.CLIENTE CLI, ZELTA_FIN.CIDADE CID,\n"
+    "       ZELTA_FIN.ESPECIE_COBRANCA E";
+
 }  // namespace
 
 const std::string& ImpressaoDuplicata() {
   static const std::string s =
-      std::string(
-          "SELECT TIT.SEQUENCIAL_TITULO_RECEBER, TIT.DATA_EMISSAO, TIT.NUMERO_TITULO,\n"
-          "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', TIT.DATA_VENCIMENTO_ORIGINAL,\n"
-          "              TIT.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
-          "       TIT.DESCONTO, TIT.VALOR, TIT.DATA_DESCONTO, NF.SEQUENCIAL_NOTA_SAIDA, "
-          "NF.NOTA_SAIDA,\n"
-          "       CLI.RAZAO_SOCIAL, CLI.ENDERECO || ' ' || CLI.NUMERO ENDERECO, CLI.CEP, CLI.CGC,\n"
-          "       CLI.INSCRICAO_ESTADUAL, CID.DESCRICAO, CID.UF\n"
-          "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER TIT,\n"
-          "       ZELTA_MAT.NOTA_SAIDA NF, ZELTA_FIN.CLIENTE CLI, ZELTA_FIN.CIDADE CID,\n"
-          "       ZELTA_FIN.ESPECIE_COBRANCA E, ZELTA.CONFIG_ZELTA C\n"
-          " WHERE E.ID_ESPECIE_COBRANCA = TIT.ID_ESPECIE_COBRANCA\n") +
-      kTituloDaNota +
+      std::string(kTitulosComCliente) + ", ZELTA.CONFIG_ZELTA C\n" +
+      " WHERE E.ID_ESPECIE_COBRANCA = TIT.ID_ESPECIE_COBRANCA\n" + kTituloDaNota +
       "   AND CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
       "   AND CID.ID_CIDADE = CLI.CODIGO_CIDADE\n"
       "   and e.tipo = 'CA'\n";
+  return s;
+}
+
+const std::string& ImpressaoDuplicataMetodoC() {
+  static const std::string s =
+      std::string(kTitulosComCliente) + "\n WHERE E.ID_ESPECIE_COBRANCA(+) = TIT.ID_ESPECIE_COBRANCA\n" +
+      kTituloDaNota +
+      "   AND CLI.CODIGO_CLIENTE = TIT.CODIGO_CLIENTE\n"
+      "   AND CID.ID_CIDADE(+) = CLI.CODIGO_CIDADE\n";
+  return s;
+}
+
+const std::string& DuplicataZavarudi() {
+  static const std::string s =
+      std::string(
+          "SELECT TIT.SEQUENCIAL_TITULO_RECEBER, TIT.DATA_EMISSAO,\n"
+          "       NF.NOTA_SAIDA || '-1' NUMERO_TITULO,\n"
+          "       DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', TIT.DATA_VENCIMENTO_ORIGINAL,\n"
+          "              TIT.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
+          "       TIT.DESCONTO, NF.VALOR_TOTAL VALOR, TIT.DATA_DESCONTO, "
+          "NF.SEQUENCIAL_NOTA_SAIDA,\n"
+          "       NF.NOTA_SAIDA, CLI.RAZAO_SOCIAL, CLI.ENDERECO || ' ' || CLI.NUMERO ENDERECO,\n"
+          "       CLI.CEP, CLI.CGC, CLI.INSCRICAO_ESTADUAL, CID.DESCRICAO, CID.UF\n"
+          "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER TIT,\n"
+          "       ZELTA_MAT.NOTA_SAIDA NF, ZELTA_FIN.CLIENTE CLI, ZELTA_FIN.CIDADE CID,\n"
+          "       ZELTA_FIN.ESPECIE_COBRANCA E\n"
+          " WHERE E.ID_ESPECIE_COBRANCA(+) = TIT.ID_ESPECIE_COBRANCA\n") +
+      kTituloDaNota +
+      "   AND CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
+      "   AND CID.ID_CIDADE(+) = CLI.CODIGO_CIDADE\n";
   return s;
 }
 

@@ -9,6 +9,12 @@ namespace consultas {
 // titles related to an invoice, of collection kind "CA"; ends with its WHERE
 // conditions.
 const std::string& ImpressaoDuplicata();
+// Q_Impressao_Duplicata_MetodoC: the same titles of any collection kind, the
+// client taken from the title and its city from the client row.
+const std::string& ImpressaoDuplicataMetodoC();
+// Q_Duplicata_Zavarudi: one row per related title, numbered "<invoice>-1",
+// of the invoice's total.
+const std::string& DuplicataZavarudi();
 // Q_DuplicataSemTitulo: one row per instalment of the invoice's payment
 // condition, the invoice's total each; no title key, no invoice filter.
 const std::string& DuplicataSemTitulo();

@@ -402,6 +402,15 @@ const std::string& VencimentosNota() {
   return s;
 }
 
+const std::string& PesquisaEmpresa() {
+  static const std::string s =
+      "SELECT E.CODIGO_EMPRESA, E.UF UF_EMPRESA, N.UF UF_NOTA\n"
+      "  FROM ZELTA_FIS.EMPRESA E, ZELTA_MAT.NOTA_SAIDA N\n"
+      " WHERE E.CODIGO_EMPRESA = :codigo_empresa\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida";
+  return s;
+}
+
 const std::string& VerificaReducao() {
   static const std::string s =
       "SELECT IG.ALIQUOTA, IG.REDUCAO\n"

@@ -53,6 +53,9 @@ std::string ObservacaoQuimica(bool clienteDoPedido);
 std::string ObservacaoCorpoPedido(int largura);
 const std::string& VencimentosNota();
 const std::string& VerificaReducao();
+// Q_PesquisaEmpresa (codigo_empresa, sequencial_nota_saida): CODIGO_EMPRESA,
+// UF_EMPRESA and UF_NOTA.
+const std::string& PesquisaEmpresa();
 const std::string& BaseReduzida();
 const std::string& NumeroContrato();
 const std::string& ObservacaoPedido();

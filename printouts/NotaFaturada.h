@@ -29,6 +29,9 @@ class TF_Nota_Faturada {
   virtual double& numero_nota_inicial() = 0;
   virtual const std::string& sql_impressao() const = 0;
   virtual std::string& extenso() = 0;
+  // UTILIZA_NFE and IDENTIFICACAO_AMBIENTE_NFE of the company, read at show.
+  virtual int utiliza_nfe() const = 0;
+  virtual int tipo_ambiente() const = 0;
 
   // Text printers: RDprint (raises the silent stop when its set-up dialog is
   // cancelled), RDprint1 to RDprint4.
@@ -47,6 +50,10 @@ class TF_Nota_Faturada {
   virtual data::TQuery& Q_Resumo() = 0;
   virtual data::TQuery& Q_PesoNota() = 0;
   virtual data::TQuery& Q_VerificaPauta() = 0;
+  // sequencial_pedido, sequencial_produto: the ICMS rate and base reduction.
+  virtual data::TQuery& Q_VerificaReducao() = 0;
+  // codigo_empresa, sequencial_nota_saida: the company's and the invoice's states.
+  virtual data::TQuery& Q_PesquisaEmpresa() = 0;
   virtual data::TQuery& Q_Atualiza_Titulo() = 0;
   virtual data::TQuery& Q_Atualiza_Nota() = 0;
   virtual data::TQuery& Q_Atualiza_NotaC() = 0;
@@ -68,6 +75,10 @@ class TF_Nota_Faturada {
 
   // Blanks on the left up to the width; a longer text whole.
   virtual std::string RetRec(const std::string& texto, int largura) = 0;
+  // The same with zeros.
+  virtual std::string RetZero(const std::string& texto, int largura) = 0;
+  // Blanks on the right up to the width, then cut to exactly the width.
+  virtual std::string RetSpace(const std::string& texto, int largura) = 0;
 
   // The trade bills: the base statement of their rows, the queries and the
   // statement text they use, the bills' text printer, the second words
@@ -83,6 +94,9 @@ class TF_Nota_Faturada {
   virtual const rtl::TStringList& Q_DuplicataSemTitulo() const = 0;
   virtual std::string& CondEspeciais() = 0;
   virtual bool& VerificouCondEspeciais() = 0;
+  // num empty lines appended to the raw file F.
+  virtual int& num() = 0;
+  virtual void pula_linha() = 0;
   // The Brendil and Quistal forms' queries: the items by order item (SEQ_NOTA),
   // the titles with their instalment values (SEQUENCIAL_NOTA_SAIDA) and the
   // Quistal form's observations (SEQ_NOTA).

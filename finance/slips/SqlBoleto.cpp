@@ -14,7 +14,8 @@ struct TVariante {
   const char* juncaoNota;
   const char* juncaoPedido;
   const char* daycoval;
-  bool naoEnviar;  // leaves out the instructions the bank is not sent
+  bool naoEnviar;                // leaves out the instructions the bank is not sent
+  const char* chaveNotas = "9";  // the key of ZELTA.CLAUSULA_IN the invoices are under
 };
 
 std::string Monta(const TVariante& v) {
@@ -205,22 +206,28 @@ std::string Monta(const TVariante& v) {
       "     FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_MAT.NOTA_SAIDA NS\n"
       "    WHERE NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n"
       "    /*CRITERIO-01(I)*/ AND NS.SEQUENCIAL_NOTA_SAIDA IN"
-      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/)"
+      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = " +
+      v.chaveNotas +
+      ") /*CRITERIO-01(F)*/)"
       " NF ON NF.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n" +
       v.juncaoPedido +
       " WHERE TR.DATA_BAIXA IS NULL\n"
       " /*CRITERIO-00(I)*/ AND TR.SEQUENCIAL_TITULO_RECEBER IN"
       " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 10) /*CRITERIO-00(F)*/\n"
       " /*CRITERIO-01(I)*/ AND NF.SEQUENCIAL_NOTA_SAIDA IN"
-      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/\n"
+      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = " +
+      v.chaveNotas +
+      ") /*CRITERIO-01(F)*/\n"
       ") T\n";
   return s;
 }
 
 }  // namespace
 
-const std::string& SqlBoletoLaser() {
-  static const std::string sql = Monta(TVariante{
+namespace {
+
+TVariante VarianteLaser() {
+  return TVariante{
       "REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', '')",
       "TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA) IS NOT NULL",
       "CASE WHEN EMP_CT.ENDERECO IS NOT NULL THEN EMP_CT.ENDERECO || ', ' || EMP_CT.NUMERO ||"
@@ -229,12 +236,28 @@ const std::string& SqlBoletoLaser() {
       "DECODE(TR.CODIGO_BANCO, 756, '001',"
       " ZELTA_FIN.PARCELA(TR.SEQUENCIAL_TITULO_RECEBER))",
       "  NVL(CC.TIPO_IMPRESSAO_PLUGBOLETO, 0) TIPO_IMPRESSAO_PLUGBOLETO,\n",
-      " LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO\n", " LEFT JOIN\n",
+      " LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO\n",
+      " LEFT JOIN\n",
       " LEFT JOIN ZELTA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n",
       "  CT.CODIGO_OPERACAO OPERACAO_DAYCOVAL,\n"
       "  NVL(CT.CODIGO_CEDENTE, CC.CODIGO_CEDENTE) CODIGO_CEDENTE_DAYCOVAL,\n"
       "  NVL(CT.DIGITO_CEDENTE, CC.DIGITO_CEDENTE) DIGITO_CEDENTE_DAYCOVAL,\n",
-      true});
+      true};
+}
+
+}  // namespace
+
+const std::string& SqlBoletoLaser() {
+  static const std::string sql = Monta(VarianteLaser());
+  return sql;
+}
+
+const std::string& SqlBoletoLaserNotas() {
+  static const std::string sql = [] {
+    TVariante v = VarianteLaser();
+    v.chaveNotas = "0";
+    return Monta(v);
+  }();
   return sql;
 }
 
@@ -256,5 +279,58 @@ const std::string& SqlBoletoAvulso() {
                 " PC.SEQUENCIAL_CONTA_CORRENTE = NVL(CT.SEQUENCIAL_CONTA_CORRENTE,"
                 " CC.SEQUENCIAL_CONTA_CORRENTE)) DIGITO_CEDENTE_DAYCOVAL,\n",
                 false});
+  return sql;
+}
+
+const std::string& SqlParametrosBoleto() {
+  static const std::string sql =
+      "select valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto from "
+      "ZELTA_VEN.parametros where codigo_empresa = :codigo_empresa";
+  return sql;
+}
+
+const std::string& SqlParametrosFinanceiroBoleto() {
+  static const std::string sql =
+      "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX FROM ZELTA_FIN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
+  return sql;
+}
+
+const std::string& SqlDadosCedente() {
+  static const std::string sql =
+      "SELECT E.RAZAO_SOCIAL CEDENTE, E.CNPJ CGC, E.ENDERECO, E.CEP, E.BAIRRO, E.CIDADE, E.UF"
+      " FROM ZELTA_FIS.EMPRESA E, ZELTA.CONFIG_ZELTA C"
+      " WHERE E.CODIGO_EMPRESA = DECODE(C.CALCULO_FATURAMENTO, 'METODO_E',"
+      " DECODE(:EMPRESA, 1, 3, 2, 4, :EMPRESA), :EMPRESA)";
+  return sql;
+}
+
+const std::string& SqlAgenciaBoleto() {
+  static const std::string sql =
+      "SELECT MAX(CODIGO_AGENCIA_DEFAULT) CODIGO_AGENCIA_DEFAULT,"
+      " MAX(DIGITO_AGENCIA_DEFAULT) DIGITO_AGENCIA_DEFAULT,"
+      " MAX(NUMERO_CONTA_DEFAULT) NUMERO_CONTA_DEFAULT,"
+      " MAX(DIGITO_CONTA_DEFAULT) DIGITO_CONTA_DEFAULT,"
+      " MAX(PREFIXO_BOLETO_DEFAULT) PREFIXO_BOLETO_DEFAULT,"
+      " MAX(CODIGO_AGENCIA_CORRESPONDENTE) CODIGO_AGENCIA_CORRESPONDENTE,"
+      " MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,"
+      " MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,"
+      " MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,"
+      " MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE,"
+      " MAX(POSTO_AGENCIA) POSTO_AGENCIA FROM ("
+      " SELECT A.CODIGO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO DIGITO_AGENCIA_DEFAULT,"
+      " C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT,"
+      " C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT, NULL CODIGO_AGENCIA_CORRESPONDENTE,"
+      " NULL DIGITO_AGENCIA_CORRESPONDENTE, NULL NUMERO_CONTA_CORRESPONDENTE,"
+      " NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE, A.POSTO_AGENCIA"
+      " FROM ZELTA_FIN.CONTA_CORRENTE C"
+      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
+      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
+      " UNION ALL"
+      " SELECT NULL, NULL, NULL, NULL, NULL, A.CODIGO_AGENCIA, A.DIGITO, C.NUMERO_CONTA, C.DIGITO,"
+      " C.PREFIXO_BOLETO, A.POSTO_AGENCIA"
+      " FROM ZELTA_FIN.CONTA_CORRENTE C"
+      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
+      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X";
   return sql;
 }

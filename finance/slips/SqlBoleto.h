@@ -8,3 +8,14 @@
 
 const std::string& SqlBoletoLaser();
 const std::string& SqlBoletoAvulso();
+// The default text with the invoices of "CRITERIO-01" under key 0 (the billed invoices' slip
+// dialog).
+const std::string& SqlBoletoLaserNotas();
+// The slip's parameter rows: sales parameters of a company (:codigo_empresa), financial
+// parameters (:CODIGO_EMPRESA), the payee company (:EMPRESA, read as companies 3 and 4 for 1 and 2
+// under METODO_E), and the agency of the default and correspondent accounts in one row
+// (:SEQUENCIAL_CONTA_CORRENTE, :SEQ_CONTA_CORRESPONDENTE).
+const std::string& SqlParametrosBoleto();
+const std::string& SqlParametrosFinanceiroBoleto();
+const std::string& SqlDadosCedente();
+const std::string& SqlAgenciaBoleto();

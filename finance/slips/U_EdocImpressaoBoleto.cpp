@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "finance/slips/CobreBemX.h"
+#include "finance/slips/ConteudoBoleto.h"
 #include "finance/slips/HomologacaoBoleto.h"
 #include "finance/slips/ServicosBoleto.h"
 #include "finance/slips/SqlBoleto.h"
@@ -30,53 +31,17 @@ namespace {
 
 using data::TDataSet;
 
-std::string Texto(const TDataSet& q, const char* campo) {
-  const data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? std::string() : f->AsString();
-}
-double Numero(const TDataSet& q, const char* campo) {
-  const data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? 0.0 : f->AsFloat();
-}
-long long Inteiro(const TDataSet& q, const char* campo) {
-  const data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? 0 : f->AsInteger();
-}
-rtl::TDateTime Data(const TDataSet& q, const char* campo) {
-  const data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? rtl::TDateTime(0.0) : f->AsDateTime();
-}
+using campo::Data;
+using campo::Inteiro;
+using campo::Numero;
+using campo::Texto;
+
 std::string TextoVariant(const rtl::Variant& v) {
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-// The digits of the text zero-filled to at least n places.
-std::string DigitosComZeros(const std::string& texto, size_t n) {
-  std::string d = ApenasDigitos(texto);
-  if (d.size() < n) d.insert(0, n - d.size(), '0');
-  return d;
-}
-
 std::string Primeiros70(const std::string& texto) {
   return TTextoLimitado<70>(texto).Texto();
-}
-
-std::string Substitui(std::string texto, const std::string& antigo, const std::string& novo,
-                      bool* ocorreu = nullptr) {
-  size_t pos = 0;
-  bool achou = false;
-  while ((pos = texto.find(antigo, pos)) != std::string::npos) {
-    texto.replace(pos, antigo.size(), novo);
-    pos += novo.size();
-    achou = true;
-  }
-  if (ocorreu) *ocorreu = achou;
-  return texto;
-}
-
-std::string Configuracao(const char* nome, const char* padrao) {
-  const char* v = std::getenv(nome);
-  return v ? v : padrao;
 }
 
 // A title's slip is stored under this name when its own is blank.
@@ -147,43 +112,10 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(vcl::TComponent* AOwner) : TFilte
   };
   Q_Impressao_Boleto_Laser = consulta(SqlBoletoLaser());
   Q_Impressao_Boleto_Avulsa_Laser = consulta(SqlBoletoAvulso());
-  Q_Parametros = consulta(
-      "select valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto from "
-      "ZELTA_VEN.parametros where codigo_empresa = :codigo_empresa");
-  Q_ParametrosFinanceiro = consulta(
-      "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX FROM ZELTA_FIN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_DadosCedente = consulta(
-      "SELECT E.RAZAO_SOCIAL CEDENTE, E.CNPJ CGC, E.ENDERECO, E.CEP, E.BAIRRO, E.CIDADE, E.UF"
-      " FROM ZELTA_FIS.EMPRESA E, ZELTA.CONFIG_ZELTA C"
-      " WHERE E.CODIGO_EMPRESA = DECODE(C.CALCULO_FATURAMENTO, 'METODO_E',"
-      " DECODE(:EMPRESA, 1, 3, 2, 4, :EMPRESA), :EMPRESA)");
-  Q_AgenciaBoleto = consulta(
-      "SELECT MAX(CODIGO_AGENCIA_DEFAULT) CODIGO_AGENCIA_DEFAULT,"
-      " MAX(DIGITO_AGENCIA_DEFAULT) DIGITO_AGENCIA_DEFAULT,"
-      " MAX(NUMERO_CONTA_DEFAULT) NUMERO_CONTA_DEFAULT,"
-      " MAX(DIGITO_CONTA_DEFAULT) DIGITO_CONTA_DEFAULT,"
-      " MAX(PREFIXO_BOLETO_DEFAULT) PREFIXO_BOLETO_DEFAULT,"
-      " MAX(CODIGO_AGENCIA_CORRESPONDENTE) CODIGO_AGENCIA_CORRESPONDENTE,"
-      " MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,"
-      " MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,"
-      " MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,"
-      " MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE,"
-      " MAX(POSTO_AGENCIA) POSTO_AGENCIA FROM ("
-      " SELECT A.CODIGO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO DIGITO_AGENCIA_DEFAULT,"
-      " C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT,"
-      " C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT, NULL CODIGO_AGENCIA_CORRESPONDENTE,"
-      " NULL DIGITO_AGENCIA_CORRESPONDENTE, NULL NUMERO_CONTA_CORRESPONDENTE,"
-      " NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE, A.POSTO_AGENCIA"
-      " FROM ZELTA_FIN.CONTA_CORRENTE C"
-      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
-      " UNION ALL"
-      " SELECT NULL, NULL, NULL, NULL, NULL, A.CODIGO_AGENCIA, A.DIGITO, C.NUMERO_CONTA, C.DIGITO,"
-      " C.PREFIXO_BOLETO, A.POSTO_AGENCIA"
-      " FROM ZELTA_FIN.CONTA_CORRENTE C"
-      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-      " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X");
+  Q_Parametros = consulta(SqlParametrosBoleto());
+  Q_ParametrosFinanceiro = consulta(SqlParametrosFinanceiroBoleto());
+  Q_DadosCedente = consulta(SqlDadosCedente());
+  Q_AgenciaBoleto = consulta(SqlAgenciaBoleto());
   Q_Observacao_Banco = consulta(
       "SELECT NVL((SELECT C.OBSERVACAO_BOLETO FROM ZELTA_FIN.CONTA_CORRENTE C"
       " WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"
@@ -207,6 +139,55 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(vcl::TComponent* AOwner) : TFilte
 }
 
 TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto() = default;
+
+TFonteBoleto TF_eDocImpressaoBoleto::FonteBoleto() const {
+  TFonteBoleto f;
+  f.Titulo = Q_Impressao_Boleto_Laser;
+  f.Agencia = Q_AgenciaBoleto;
+  f.Cedente = Q_DadosCedente;
+  f.Parametros = Q_Parametros;
+  f.ParametrosFinanceiro = Q_ParametrosFinanceiro;
+  f.ObservacaoBanco = Q_Observacao_Banco;
+  f.CodigoBanco = Codigo_Banco;
+  f.BancoCorrespondente = Banco_Correspondente;
+  f.SequencialConta = sequencial_conta;
+  f.NossoNumero = NumeroBoletoTitulo;
+  f.MetodoFaturamento = Metodo_Faturamento;
+  f.CalculoMora = Calculo_Mora;
+  f.CalculoMulta = Calculo_Multa;
+  return f;
+}
+
+// The content steps run on a content object that starts from this window's state and gives
+// back what they leave.
+template <class F>
+auto TF_eDocImpressaoBoleto::ComConteudo(F&& passo) {
+  const TFonteBoleto fonte = FonteBoleto();
+  TConteudoBoleto c(fonte, kRegrasEmissaoBoleto);
+  c.ObservacaoValorAbatimento = ObservacaoValorAbatimento;
+  c.ObservacaoDiasProtesto = ObservacaoDiasProtesto;
+  c.ObservacaoBoleto = V_ObservacaoBoleto;
+  c.ObservacaoTitulo = observacaoTitulo_;
+  c.PostoAgencia = V_PostoAgencia;
+  c.DadosAgenciaBoleto = V_DadosAgenciaBoleto;
+  c.CaminhoExe = CaminhoExe;
+  c.CobreBemX = CobreBemX;
+  struct Devolve {
+    TF_eDocImpressaoBoleto& j;
+    TConteudoBoleto& c;
+    ~Devolve() {
+      j.ObservacaoValorAbatimento = c.ObservacaoValorAbatimento;
+      j.ObservacaoDiasProtesto = c.ObservacaoDiasProtesto;
+      j.V_ObservacaoBoleto = c.ObservacaoBoleto;
+      j.observacaoTitulo_ = c.ObservacaoTitulo;
+      j.V_PostoAgencia = c.PostoAgencia;
+      j.V_DadosAgenciaBoleto = c.DadosAgenciaBoleto;
+      j.CaminhoExe = c.CaminhoExe;
+      j.CobreBemX = c.CobreBemX;
+    }
+  } devolve{*this, c};
+  return passo(c);
+}
 
 void TF_eDocImpressaoBoleto::Para(const std::string& texto) const {
   if (ImpressaoBoletoPelaTelaTituloReceber) throw rtl::Exception(texto);
@@ -237,12 +218,7 @@ void TF_eDocImpressaoBoleto::VerificaBancoConta(const TDataSet& linha) const {
 }
 
 void TF_eDocImpressaoBoleto::AbreAgencia() {
-  Q_AgenciaBoleto->Close();
-  Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-      ->SetValue(Q_Impressao_Boleto_Laser->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
-  Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")
-      ->SetValue(Q_Impressao_Boleto_Laser->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
-  Q_AgenciaBoleto->Open();
+  ComConteudo([](TConteudoBoleto& c) { c.AbreAgencia(); });
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::string& Operacao,
@@ -491,332 +467,17 @@ bool TF_eDocImpressaoBoleto::NovoBoleto(const std::string& Origem, int OpcaoValo
 std::string TF_eDocImpressaoBoleto::SubstituiVariaveisObservacao(const std::string& observacao,
                                                                  int OpcaoValor,
                                                                  int gerarObsPadrao) {
-  const TDataSet& q = *Q_Impressao_Boleto_Laser;
-  std::string texto = observacao;
-  const rtl::Variant titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-  // Each step keeps the text as it was when its look-up or conversion fails.
-  auto passo = [&texto](auto&& f) {
-    try {
-      texto = f(texto);
-    } catch (const std::exception&) {
-    }
-  };
-  auto consulta = [&titulo](const char* sql) {
-    data::TQuery c(&Database1());
-    c.SetSQLText(sql);
-    c.ParamByName("T")->SetValue(titulo);
-    c.Open();
-    return c.Eof() || c.Fields()[0]->IsNull() ? std::string() : c.Fields()[0]->AsString();
-  };
-  auto num = [&q](const char* campo, const char* formato) {
-    return rtl::FormatFloat(formato, Numero(q, campo));
-  };
-  passo([&](const std::string& t) {
-    if (t.find("<numero nota>") == std::string::npos) return t;
-    return Substitui(
-        t, "<numero nota>",
-        consulta("SELECT MIN(NS.NOTA_SAIDA) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
-                 " R, ZELTA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA ="
-                 " R.SEQUENCIAL_NOTA_SAIDA AND R.SEQUENCIAL_TITULO_RECEBER = :T"));
+  return ComConteudo([&](TConteudoBoleto& c) {
+    return c.SubstituiVariaveis(observacao, OpcaoValor, gerarObsPadrao);
   });
-  passo([&](const std::string& t) {
-    if (t.find("<numero pedido>") == std::string::npos) return t;
-    return Substitui(
-        t, "<numero pedido>",
-        consulta("SELECT MIN(P.NUMERO_PEDIDO) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
-                 " R, ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO ="
-                 " R.SEQUENCIAL_PEDIDO AND R.SEQUENCIAL_TITULO_RECEBER = :T"));
-  });
-  passo([&](const std::string& t) {
-    return Substitui(Substitui(t, "<codigo cliente>", Texto(q, "CODIGO_CLIENTE")),
-                     "<codigo agente>", Texto(q, "CODIGO_REPRESENTANTE"));
-  });
-  ObservacaoValorAbatimento = texto.find("<valor abatimento>") != std::string::npos ? 1 : 0;
-  passo([&](const std::string& t) {
-    const double abatimento = Numero(q, "DESCONTO_ABATIMENTO");
-    std::string valor;
-    if (gerarObsPadrao == 1) {
-      if (abatimento > 0 && OpcaoValor == 0)
-        valor = " Conceder Abatimento de R$" + rtl::FormatFloat(",0.00", abatimento) +
-                " sobre o Valor do Título";
-    } else {
-      valor = rtl::FormatFloat(",0.00", abatimento);
-    }
-    return Substitui(t, "<valor abatimento>", valor);
-  });
-  passo([&](const std::string& t) {
-    return Substitui(t, "<valor_multa>", num("VALOR_MULTA", "####0.00"));
-  });
-  ObservacaoDiasProtesto = texto.find("<dias protesto>") != std::string::npos ? 1 : 0;
-  passo([&](const std::string& t) {
-    const long long dias = Inteiro(q, "DIAS_PROTESTO");
-    std::string valor;
-    if (gerarObsPadrao == 1) {
-      if (dias > 0)
-        valor = "Sujeito a Protesto após " + std::to_string(dias) + " dias do Vencimento";
-    } else {
-      valor = std::to_string(dias);
-    }
-    return Substitui(t, "<dias protesto>", valor);
-  });
-  passo([&](const std::string& t) {
-    std::string r = Substitui(t, "<valor multa>", num("VALOR_MULTA", "####0.00"));
-    r = Substitui(r, "<multa>", num("MULTA", "####0.00"));
-    return Substitui(r, "<percentual multa>", num("MULTA", "####0.00"));
-  });
-  passo([&](const std::string& t) {
-    return Substitui(Substitui(t, "<valor mora diaria>", num("MORA_DIARIA", "####0.00")),
-                     "<percentual mora diaria>", num("PERCENTUAL_MORA_DIARIA", "####0.00"));
-  });
-  passo([&](const std::string& t) {
-    return Substitui(Substitui(t, "<valor desconto>", num("VALOR_DESCONTO", "####0.00")),
-                     "<percentual desconto>", num("DESCONTO", "####0.00"));
-  });
-  passo([&](const std::string& t) {
-    const data::TField* f = q.FieldByName("DATA_DESCONTO");
-    return Substitui(
-        t, "<data desconto>",
-        f->IsNull() ? std::string() : rtl::FormatDateTime("dd/mm/yyyy", f->AsDateTime()));
-  });
-  passo([&](const std::string& t) {
-    return Substitui(t, "<data protesto>", Texto(q, "DATA_PROTESTO"));
-  });
-  return texto;
 }
 
 void TF_eDocImpressaoBoleto::PreencheTituloBoleto(int OpcaoValor) {
-  const TDataSet& q = *Q_Impressao_Boleto_Laser;
-  const TDataSet& ag = *Q_AgenciaBoleto;
-  const TDataSet& ced = *Q_DadosCedente;
-  TBltTitulo& t = *bltBoleto;
-  const long long banco = Codigo_Banco.IsNull() ? 0 : Codigo_Banco.AsInteger();
-
-  if (q.FieldByName("LOCAL_PAGAMENTO")->IsNull())
-    t.LocalPagamento =
-        banco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : Texto(q, "CIDADE");
-  else
-    t.LocalPagamento = Texto(q, "LOCAL_PAGAMENTO");
-  t.Cedente.LinhaDigitavelRecibPagador = Texto(q, "LINHA_DIGITAVEL_RECIB_PAGADOR");
-  t.DataVencimento = Data(q, "DATA_VENCIMENTO");
-  t.DataJuliana = Texto(q, "VENCIMENTO_JULIANO");
-  t.Parcela = Texto(q, "PARCELA");
-  t.TipoIdentificadorBoleto = static_cast<int>(Inteiro(q, "TIPO_IDENTIFICADOR_BOLETO"));
-  t.CobrancaRegistrada = static_cast<int>(Inteiro(q, "COBRANCA_REGISTRADA"));
-  t.Cedente.ContaBancaria.Banco.SetCodigo(banco == 107 || banco == 741 ? "237"
-                                                                       : Texto(q, "CODIGO_BANCO"));
-  t.Cedente.Nome =
-      Texto(q, "NOME_CEDENTE").empty() ? Texto(ced, "CEDENTE") : Texto(q, "NOME_CEDENTE");
-  if (banco == 604) t.Cedente.Nome = Texto(q, "NOME_BENEFICIARIO");
-  if (Inteiro(q, "IMPRIME_ENDERECO_CEDENTE") == 1)
-    t.Cedente.EnderecoCedente = Texto(q, "ENDERECO_CEDENTE");
-  t.Cedente.IdentificacaoEmpresa = Texto(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
-  t.Cedente.CodigoEmpresaBanco = Texto(q, "CODIGO_EMPRESA_BANCO");
-  if (banco == 707) {
-    t.Cedente.CodigoCedente = DigitosComZeros(Texto(q, "CODIGO_CEDENTE_DAYCOVAL"), 9);
-    t.Cedente.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE_DAYCOVAL");
-    t.Cedente.CodigoConvenio = Texto(q, "OPERACAO_DAYCOVAL");
-  } else if (banco == 224) {
-    t.Cedente.CodigoCedente = DigitosComZeros(Texto(q, "CODIGO_CEDENTE"), 9);
-    t.Cedente.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE");
-    t.Cedente.CodigoConvenio = Texto(q, "OPERACAO_DAYCOVAL");
-  } else {
-    const std::string codigo = Texto(q, "CODIGO_CEDENTE");
-    t.Cedente.CodigoCedente = DigitosComZeros(codigo, banco == 33 && codigo.size() <= 7 ? 7 : 9);
-    t.Cedente.DigitoCodigoCedente = Texto(q, "DIGITO_CEDENTE");
-    t.Cedente.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
-  }
-  t.Cedente.Cedente7posicoes = banco == 104 && Texto(q, "CODIGO_CEDENTE").size() == 7;
-  TBltContaBancaria& conta = t.Cedente.ContaBancaria;
-  conta.NumeroConta = Texto(q, "CONTA_CORRENTE_DEFAULT");
-  conta.DigitoConta = Texto(q, "DIGITO_CONTA_CORRENTE_DEFAULT");
-  conta.TipoConta = Texto(q, "TIPO_CONTA");
-  conta.BancoCorrespondente = TextoVariant(Banco_Correspondente);
-  conta.UsoBanco = Texto(q, "USO_BANCO_COBRANCA");
-  conta.ImprimirDigitoBoleto = static_cast<int>(Inteiro(q, "IMPRIME_DIGITO_VERIFICADOR"));
-  conta.CIP = Texto(q, "CIP");
-  conta.NossoNumeroRegraPadrao = static_cast<int>(Inteiro(q, "NOSSO_NUMERO_REGRA_PADRAO"));
-  conta.BoletoResponsabilidade =
-      Texto(q, "BOLETO_RESPONSABILIDADE").empty() ? "B" : Texto(q, "BOLETO_RESPONSABILIDADE");
-  t.AceiteDocumento = Texto(q, "ACEITE_COBRANCA") == "S" ? adSim : adNao;
-  if (banco == 246 || banco == 643)
-    t.Cedente.CodigoConvenio = Texto(q, "CODIGO_CONVENIO_PAGAMENTO");
-  if (banco == 453) {
-    const std::string id = Texto(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
-    auto parte = [&id](size_t inicio, size_t n) {
-      return inicio < id.size() ? id.substr(inicio, n) : std::string();
-    };
-    conta.TipoContrato = parte(4, 2);
-    conta.NumeroContrato = parte(6, 7);
-    conta.DigitoContrato = parte(13, 1);
-  }
-  if (conta.BancoCorrespondente == "320") {
-    t.Cedente.RazaoSocial = Texto(ced, "CEDENTE");
-    t.Cedente.NumeroCPFCGC = NumeroQuinzeDigitos(Texto(ced, "CGC"));
-    t.Cedente.Endereco.Rua = Texto(ced, "ENDERECO");
-    t.Cedente.Endereco.CEP = Texto(ced, "CEP");
-    t.Cedente.Endereco.Bairro = Texto(ced, "BAIRRO");
-    t.Cedente.Endereco.Cidade = Texto(ced, "CIDADE");
-    t.Cedente.Endereco.Estado = Texto(ced, "UF");
-  }
-  if (conta.Banco.Codigo() == "399" && Inteiro(q, "COBRANCA_REGISTRADA") == 0) {
-    t.Cedente.Endereco.Rua = Texto(q, "ENDERECO_CEDENTE");
-    t.Cedente.Endereco.Complemento = Texto(q, "COMPLEMENTO_CEDENTE");
-  }
-  conta.CodigoAgencia = Texto(ag, "CODIGO_AGENCIA_DEFAULT");
-  conta.DigitoAgencia = Texto(ag, "DIGITO_AGENCIA_DEFAULT");
-  conta.CodigoAgenciaCorrespondente = Texto(ag, "CODIGO_AGENCIA_CORRESPONDENTE");
-  conta.DigitoAgenciaCorrespondente = Texto(ag, "DIGITO_AGENCIA_CORRESPONDENTE");
-  conta.NumeroContaCorrespondente = Texto(ag, "NUMERO_CONTA_CORRESPONDENTE");
-  conta.DigitoContaCorrespondente = Texto(ag, "DIGITO_CONTA_CORRESPONDENTE");
-  conta.PostoAgencia = Texto(ag, "POSTO_AGENCIA");
-  V_PostoAgencia = Texto(ag, "POSTO_AGENCIA");
-  V_DadosAgenciaBoleto = conta.CodigoAgencia + "|" + conta.DigitoAgencia + "|" +
-                         conta.CodigoAgenciaCorrespondente + "|" +
-                         conta.DigitoAgenciaCorrespondente + "|" + conta.NumeroContaCorrespondente +
-                         "|" + conta.DigitoContaCorrespondente;
-  t.DataDocumento = Data(q, "DATA_EMISSAO");
-  t.NumeroDocumento = NomeArquivoValido(Texto(q, "NUMERO_TITULO"));
-  t.DataProcessamento = rtl::Now();
-  t.NossoNumero = NumeroBoletoTitulo;
-
-  const std::string carteiraImpressao = Texto(q, "CARTEIRA_IMPRESSAO");
-  const long long registrada = Inteiro(q, "COBRANCA_REGISTRADA");
-  if (!q.FieldByName("CARTEIRA_IMPRESSAO")->IsNull()) {
-    if (banco == 741)
-      t.Carteira = "19";
-    else if (banco == 399 && registrada == 1 && Inteiro(q, "TIPO_COBRANCA_CARTEIRA") == 0)
-      t.Carteira = "CSB";
-    else if (banco == 399 && registrada == 0 && Inteiro(q, "TIPO_COBRANCA_CARTEIRA") == 0)
-      t.Carteira = "CNR";
-    else
-      t.Carteira = carteiraImpressao;
-  } else if (banco == 453) {
-    t.Carteira = "CS-46";
-  } else if (banco == 422 && Metodo_Faturamento == "METODO_H") {
-    t.Carteira = "02";
-  } else if (banco == 399) {
-    t.Carteira = registrada == 1 ? "CSB" : "CNR";
-  } else if (banco == 741) {
-    t.Carteira = "19";
-  } else {
-    t.Carteira = Texto(q, "CARTEIRA");
-  }
-  t.ValorDocumento = Numero(q, "VALOR");
-  if (OpcaoValor != 2) {
-    if (Metodo_Faturamento == "METODO_C" || Metodo_Faturamento == "METODO_H" ||
-        Metodo_Faturamento == "METODO_E") {
-      t.ValorAbatimento = Numero(q, "VALOR_DESCONTO");
-      if (Metodo_Faturamento == "METODO_E") t.DataAbatimento = Data(q, "DATA_DESCONTO");
-    } else {
-      t.DataDesconto = Data(q, "DATA_DESCONTO");
-      t.ValorDesconto = Numero(q, "VALOR_DESCONTO");
-    }
-    t.ValorMoraJuros = Calculo_Mora == "METODO_C"
-                           ? Arredonda(2, Numero(q, "VALOR") * Numero(q, "MORA_DIARIA") / 100)
-                           : Numero(q, "MORA_DIARIA");
-  }
-  t.GeraObsevacaoPadraoVariaveis = 0;
-  t.Instrucoes.Clear();
+  ComConteudo([&](TConteudoBoleto& c) { c.PreencheTitulo(*bltBoleto, OpcaoValor); });
 }
 
 void TF_eDocImpressaoBoleto::InstrucoesBoleto(int OpcaoValor) {
-  const TDataSet& q = *Q_Impressao_Boleto_Laser;
-  TBltTitulo& t = *bltBoleto;
-  const std::string correspondente = t.Cedente.ContaBancaria.BancoCorrespondente;
-  const long long banco = Codigo_Banco.IsNull() ? 0 : Codigo_Banco.AsInteger();
-  observacaoTitulo_.clear();
-
-  Q_Observacao_Banco->Close();
-  if (!correspondente.empty())
-    Q_Observacao_Banco->ParamByName("BANCO")->SetAsInteger(rtl::StrToInt(correspondente));
-  else
-    Q_Observacao_Banco->ParamByName("BANCO")->SetValue(Codigo_Banco);
-  Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-      ->SetValue(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
-  Q_Observacao_Banco->Open();
-  bool observacaoUsada = false;
-  if (!Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull()) {
-    if (correspondente != "320") t.Instrucoes.Add("  ");
-    t.GeraObsevacaoPadraoVariaveis =
-        static_cast<int>(Inteiro(*Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS"));
-    V_ObservacaoBoleto = Texto(*Q_Observacao_Banco, "OBSERVACAO_BOLETO");
-    observacaoTitulo_ = SubstituiVariaveisObservacao(V_ObservacaoBoleto, OpcaoValor,
-                                                     t.GeraObsevacaoPadraoVariaveis);
-    t.Instrucoes.Add(observacaoTitulo_);
-    observacaoUsada = true;
-  }
-  const std::string especie = rtl::Trim(Texto(q, "ESPECIE_BOLETO"));
-  if (especie == "DM") t.EspecieDocumento = edDuplicataMercantil;
-  if (especie == "DMI") t.EspecieDocumento = edDuplicataMercantialIndicacao;
-
-  if (Metodo_Faturamento == "METODO_B" && Inteiro(q, "EMPRESA_LOCAL") == 1) {
-    t.Instrucoes.Add("  ");
-    t.Instrucoes.Add(Numero(q, "VALOR") > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
-                                              : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
-    t.Instrucoes.Add("  ");
-    t.Instrucoes.Add("C.N.P.J./CEDENTE - " + Texto(*Q_DadosCedente, "CGC"));
-    t.Instrucoes.Add("  ");
-    if (!observacaoUsada) {
-      t.Instrucoes.Add("  ");
-      t.Instrucoes.Add("  ");
-    }
-    t.Instrucoes.Add("(" + Texto(q, "CODIGO_CLIENTE_REPRESENTANTE") +
-                     ") (NF: " + rtl::FormatFloat("0", Numero(q, "NOTA_SAIDA")) + ")");
-  } else if (Metodo_Faturamento == "METODO_E" && !observacaoUsada) {
-    const std::string multa = "Apos o vencimento cobrar " + Texto(q, "MULTA") + "%";
-    if (banco == 453) {
-      t.EspecieDocumento = edFatura;
-      if (OpcaoValor != 2) t.Instrucoes.Add(multa);
-      t.Instrucoes.Add("Sujeito a protesto apos 05 dias do vencimento");
-    } else if (correspondente != "320") {
-      t.EspecieDocumento = edFatura;
-      if (banco != 1 && OpcaoValor != 2) t.Instrucoes.Add(multa);
-      t.Instrucoes.Add("***Ordem de pagamento nao quita o boleto***");
-      if (ObservacaoDiasProtesto == 0)
-        t.Instrucoes.Add("Sujeito a protesto apos 03 dias do vencimento");
-    }
-  } else if (Metodo_Faturamento == "METODO_H" && banco == 107) {
-    t.EspecieDocumento = edFatura;
-    if (OpcaoValor != 2)
-      t.Instrucoes.Add("Após o vencimento cobrar R$" +
-                       rtl::FormatFloat(",0.00", Numero(q, "VALOR") * Numero(q, "MULTA")) +
-                       " diários, referentes a mora.");
-    t.Instrucoes.Add(
-        "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
-  }
-  if (OpcaoValor == 2) {
-    t.Instrucoes.Add(
-        "ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.");
-    t.Instrucoes.Add("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
-  }
-
-  // Payer, discount and guarantor.
-  t.Sacado.Nome = Texto(q, "NOME_CLIENTE");
-  if (Texto(q, "TIPO_INSCRICAO") == "F") {
-    t.Sacado.TipoInscricao = tiPessoaFisica;
-    t.Sacado.NumeroCPFCGC = Texto(q, "CNPJ_CLIENTE");
-  } else {
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = NumeroQuinzeDigitos(Texto(q, "CNPJ_CLIENTE"));
-  }
-  t.Sacado.Endereco.Rua = Texto(q, "ENDERECO");
-  t.Sacado.Endereco.CEP = Texto(q, "CEP");
-  t.Sacado.Endereco.Bairro = Texto(q, "BAIRRO");
-  t.Sacado.Endereco.Cidade = Texto(q, "CIDADE");
-  t.Sacado.Endereco.Estado = Texto(q, "UF");
-  const bool descontoNoBoleto =
-      !Q_Parametros->Eof() && Inteiro(*Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1;
-  t.DescontoAbatimento =
-      descontoNoBoleto && ObservacaoValorAbatimento == 0 ? Numero(q, "DESCONTO_ABATIMENTO") : 0;
-  if (!Banco_Correspondente.IsNull() || Inteiro(q, "IMPRIME_SACADOR_AVALISTA") == 1) {
-    t.SacadoAvalista.Nome = Texto(q, "SACADOR_AVALISTA");
-    const std::string digitos = ApenasDigitos(Texto(q, "SACADOR_AVALISTA_CNPJ"));
-    t.SacadoAvalista.NumeroCPFCGC =
-        digitos.empty() ? "000000000000000" : DigitosComZeros(digitos, 14);
-  }
-  if (!Q_ParametrosFinanceiro->Eof())
-    t.ImprimeComprovanteEntrega =
-        Inteiro(*Q_ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == 1 ? aSim : aNao;
+  ComConteudo([&](TConteudoBoleto& c) { c.Instrucoes(*bltBoleto, OpcaoValor); });
 }
 
 TLinhasInstrucao TF_eDocImpressaoBoleto::LinhasInstrucao() const {
@@ -1114,134 +775,12 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
 // --------------------------------------------------------------- the bank-slip component
 
 void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX() {
-  const TDataSet& q = *Q_Impressao_Boleto_Laser;
-  if (Q_ParametrosFinanceiro->Eof() ||
-      Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull()) {
-    const std::string texto =
-        "É necessário informar o caminho das imagens nos Parâmetros Financeiro!";
-    if (ImpressaoBoletoPelaTelaTituloReceber) throw rtl::Exception(texto);
-    vcl::MessageDlg(texto + " ", vcl::mtError, {vcl::mbOK});
-    rtl::Abort();
-  }
-  CobreBemX = rtl::CreateOleObject("CobreBemX.ContaCorrente");
-  rtl::TObjetoAutomacao& cbx = *CobreBemX;
-  AbreAgencia();
-  const TDataSet& ag = *Q_AgenciaBoleto;
-  std::string agencia = Texto(ag, "CODIGO_AGENCIA_DEFAULT");
-  if (!rtl::Trim(Texto(ag, "DIGITO_AGENCIA_DEFAULT")).empty())
-    agencia += "-" + Texto(ag, "DIGITO_AGENCIA_DEFAULT");
-  cbx.Set("CodigoAgencia", rtl::Variant(agencia));
-  cbx.Set("NumeroContaCorrente", rtl::Variant(Texto(q, "CONTA_CORRENTE_DEFAULT") + "-" +
-                                              Texto(q, "DIGITO_CONTA_CORRENTE_DEFAULT")));
-  cbx.Set("CodigoCedente", rtl::Variant(rtl::Trim(Texto(q, "CODIGO_CEDENTE_FORMATADO"))));
-  cbx.Set("InicioNossoNumero", rtl::Variant("1"));
-  cbx.Set("FimNossoNumero", rtl::Variant("4"));
-  cbx.Set("ProximoNossoNumero", rtl::Variant("2"));
-  const std::string email = "PadroesBoleto.PadroesBoletoEmail.";
-  cbx.Set(email + "SMTP.Servidor",
-          rtl::Variant(Configuracao("ZELTA_COBREBEMX_SMTP_SERVIDOR", "localhost")));
-  cbx.Set(email + "SMTP.Porta", rtl::Variant(25));
-  cbx.Set(email + "SMTP.Usuario", rtl::Variant(Configuracao("ZELTA_COBREBEMX_SMTP_USUARIO", "")));
-  cbx.Set(email + "SMTP.Senha", rtl::Variant(Configuracao("ZELTA_COBREBEMX_SMTP_SENHA", "")));
-  cbx.Set(email + "URLImagensCodigoBarras",
-          rtl::Variant(Configuracao("ZELTA_COBREBEMX_URL_IMAGENS", "")));
-  cbx.Set(email + "URLLogotipo", rtl::Variant(Configuracao("ZELTA_COBREBEMX_URL_LOGOTIPO", "")));
-  cbx.Set(email + "PadroesEmail.Assunto", rtl::Variant("Boleto de Cobrança"));
-  cbx.Set(email + "PadroesEmail.EmailFrom.Endereco", rtl::Variant(Texto(q, "EMAIL_FINANCEIRO")));
-  cbx.Set(email + "PadroesEmail.EmailFrom.Nome", rtl::Variant(Texto(q, "NOME_EMPRESA")));
-  cbx.Set(email + "PadroesEmail.FormaEnvio", rtl::Variant(0));
-  CaminhoExe = Texto(*Q_ParametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX");
-  if (CaminhoExe.empty() || CaminhoExe.back() != '\\') CaminhoExe += "\\";
-  const std::string impresso = "PadroesBoleto.PadroesBoletoImpresso.";
-  cbx.Set(impresso + "CaminhoImagensCodigoBarras", rtl::Variant(CaminhoExe));
-  CaminhoExe += "BannerCBX.gif";
-  cbx.Set(impresso + "ArquivoLogotipo", rtl::Variant(CaminhoExe));
-  cbx.Set(impresso + "MargemSuperior", rtl::Variant(3));
-
-  cbx.Chama("DocumentosCobranca.Clear");
-  {
-    data::TQuery html(&Database1());
-    html.SetSQLText(
-        "SELECT B.HTML_BOLETO_COBREBEMX FROM ZELTA_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO AND "
-        "B.HTML_BOLETO_COBREBEMX IS NOT NULL");
-    html.ParamByName("BANCO")->SetValue(q.FieldByName("CODIGO_BANCO")->Value());
-    html.Open();
-    const std::string modelo = html.Eof() ? std::string() : Texto(html, "HTML_BOLETO_COBREBEMX");
-    if (!modelo.empty()) {
-      cbx.Set(impresso + "LayoutBoleto", rtl::Variant("PadraoReciboPersonalizado"));
-      cbx.Set(impresso + "HTMLReciboPersonalizado", rtl::Variant(modelo));
-    } else {
-      cbx.Set(impresso + "LayoutBoleto", rtl::Variant("CarnetReciboTopo"));
-    }
-  }
-  std::shared_ptr<rtl::TObjetoAutomacao> documento = cbx.Chama("DocumentosCobranca.Add");
-  rtl::TObjetoAutomacao& doc = *documento;
-  doc.Set("NumeroDocumento", rtl::Variant(NomeArquivoValido(Texto(q, "NUMERO_DOCUMENTO"))));
-  doc.Set("NomeSacado", rtl::Variant(Texto(q, "NOME_CLIENTE")));
-  if (Texto(q, "TIPO_INSCRICAO") != "F")
-    doc.Set("CNPJSacado", rtl::Variant(Texto(q, "CNPJ_CLIENTE")));
-  else
-    doc.Set("CPFSacado", rtl::Variant(Texto(q, "CNPJ_CLIENTE")));
-  doc.Set("EnderecoSacado", rtl::Variant(Texto(q, "ENDERECO")));
-  doc.Set("BairroSacado", rtl::Variant(Texto(q, "BAIRRO")));
-  doc.Set("CidadeSacado", rtl::Variant(Texto(q, "CIDADE")));
-  doc.Set("EstadoSacado", rtl::Variant(Texto(q, "UF")));
-  doc.Set("CepSacado", rtl::Variant(Texto(q, "CEP")));
-  const std::string hoje = rtl::FormatDateTime("dd/mm/yyyy", rtl::Now());
-  doc.Set("DataDocumento", rtl::Variant(hoje));
-  if (!q.FieldByName("DATA_VENCIMENTO")->IsNull())
-    doc.Set("DataVencimento",
-            rtl::Variant(rtl::FormatDateTime("dd/mm/yyyy", Data(q, "DATA_VENCIMENTO"))));
-  doc.Set("DataProcessamento", rtl::Variant(hoje));
-  doc.Set("ValorDocumento", rtl::Variant(Numero(q, "VALOR")));
-  if (Calculo_Mora == "METODO_C")
-    doc.Set("PercentualJurosDiaAtraso", rtl::Variant(Numero(q, "MORA_DIARIA")));
-  else
-    doc.Set("ValorJurosDiaAtraso", rtl::Variant(Numero(q, "MORA_DIARIA")));
-  if (Calculo_Multa == "METODO_A")
-    doc.Set("PercentualMultaAtraso", rtl::Variant(Numero(q, "MULTA")));
-  else
-    doc.Set("valorMultaAtraso", rtl::Variant(Numero(q, "MULTA")));
-
-  Q_Observacao_Banco->Close();
-  Q_Observacao_Banco->ParamByName("BANCO")->SetValue(Banco_Correspondente.IsNull()
-                                                         ? q.FieldByName("CODIGO_BANCO")->Value()
-                                                         : Banco_Correspondente);
-  Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-      ->SetValue(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
-  Q_Observacao_Banco->Open();
-  std::string instrucoes;
-  bool abatimentoNaObservacao = false;
-  if (!Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull()) {
-    const std::string observacao = Texto(*Q_Observacao_Banco, "OBSERVACAO_BOLETO");
-    abatimentoNaObservacao = observacao.find("<valor abatimento>") != std::string::npos;
-    instrucoes = SubstituiVariaveisObservacao(
-        observacao, 0,
-        static_cast<int>(Inteiro(*Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS")));
-  }
-  doc.Set("PadroesBoleto.InstrucoesCaixa", rtl::Variant(instrucoes));
-  const bool descontoNoBoleto =
-      !Q_Parametros->Eof() && Inteiro(*Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1;
-  doc.Set("ValorDesconto", rtl::Variant(descontoNoBoleto && !abatimentoNaObservacao
-                                            ? Numero(q, "DESCONTO_ABATIMENTO")
-                                            : 0.0));
-  doc.Set("ValorOutrosAcrescimos", rtl::Variant(0.0));
-  doc.Set("PadroesBoleto.Demonstrativo", rtl::Variant(std::string()));
-  std::shared_ptr<rtl::TObjetoAutomacao> endereco = doc.Chama("EnderecosEmailSacado.Add");
-  endereco->Set("Nome", doc.Get("NomeSacado"));
-  endereco->Set("Endereco", rtl::Variant(std::string()));
-  doc.Set("ControleProcessamentoDocumento.Imprime", rtl::Variant(0));
-  doc.Set("ControleProcessamentoDocumento.EnviaEmail", rtl::Variant(0));
-  doc.Set("ControleProcessamentoDocumento.GravaRemessa", rtl::Variant(0));
-  doc.Set("NossoNumero", rtl::Variant(NumeroBoletoTitulo));
-  if (!NumeroBoletoTitulo.empty() && static_cast<long long>(NumeroBoletoTitulo.size()) <
-                                         cbx.Get("MascaraNossoNumero").AsInteger() + 1)
-    doc.Set("CalculaDacNossoNumero", rtl::Variant(true));
-  if (NumeroBoletoTitulo.empty() || rtl::StrToFloat(NumeroBoletoTitulo) == 0) {
-    const std::string texto = "Nosso Número em branco ou Inválido (" + NumeroBoletoTitulo + ")";
-    Para(texto);
-  }
-  cbx.Chama("ImprimeBoletosSemPreview");
+  ComConteudo([&](TConteudoBoleto& c) {
+    c.ImprimeCobreBemX([this](const std::string& texto) {
+      // The receivables screens get the text without its trailing blank.
+      Para(ImpressaoBoletoPelaTelaTituloReceber ? rtl::TrimRight(texto) : texto);
+    });
+  });
 }
 
 // ------------------------------------------------------------ the approved-parameter check

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "finance/BltCobranca.h"
+#include "finance/slips/ConteudoBoleto.h"
 #include "frame/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/ComObj.h"
@@ -111,6 +112,9 @@ class TF_eDocImpressaoBoleto : public TFilter {
   [[noreturn]] void Para(const std::string& texto) const;
   void VerificaBancoConta(const data::TDataSet& linha) const;
   void AbreAgencia();
+  TFonteBoleto FonteBoleto() const;
+  template <class F>
+  auto ComConteudo(F&& passo);
   // Makes the new slip of the current row; false when the approved-parameter check refused it.
   bool NovoBoleto(const std::string& Origem, int OpcaoValor, const std::string& Justificativa,
                   bool enviar, bool& result, bool& imprimeNoFim, std::string& arquivo);

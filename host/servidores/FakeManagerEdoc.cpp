@@ -138,6 +138,114 @@ void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
   });
 }
 
+void FakeManagerEdoc::SimulaCTe(TLinhaNFe linha) {
+  if (!linha)
+    linha = [this](const std::string& chave, bool) {
+      return LinhaNFe(chave, "100", "Autorizado o uso do CT-e", "AUTORIZADA",
+                      XmlCTeAutorizado(chave));
+    };
+  RespondeCom("cte/envia", [this](const TPedidoManager& p) {
+    TLoteNFe lote;
+    lote.Texto = p.Campo("arquivo");
+    const std::string& texto = lote.Texto;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      const std::string l = texto.substr(inicio, fim - inicio);
+      if (l.rfind("idLote=", 0) == 0) lote.Numero = l.substr(7);
+      if (l.rfind("ID_3=CTe", 0) == 0) lote.Chaves.push_back(l.substr(8));
+      inicio = fim + 2;
+    }
+    std::lock_guard lock(mutex_);
+    lotesCTe_.push_back(lote);
+    return Linha({"OK", "Lote " + lote.Numero + " recebido"});
+  });
+  RespondeCom("cte/consulta", [this, linha](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    std::string resposta;
+    const size_t chave = consulta.find("Filtro=chave=");
+    if (consulta.find("Campos=xmlctecancelamento") != std::string::npos)
+      return chave == std::string::npos ? resposta
+                                        : XmlCTeCancelamento(consulta.substr(chave + 13));
+    const size_t lote = consulta.find("Filtro=lote=");
+    if (lote != std::string::npos) {
+      const std::string numero = consulta.substr(lote + 12);
+      for (const TLoteNFe& l : LotesCTe())
+        if (l.Numero == numero)
+          for (const std::string& c : l.Chaves) resposta += linha(c, false) + "\r\n";
+      return resposta;
+    }
+    if (chave != std::string::npos) return linha(consulta.substr(chave + 13), false);
+    return resposta;
+  });
+  Responde("cte/resolve", Linha({"OK", "Resolvido"}));
+  Responde("cte/descarta", Linha({"OK", "Descartado"}));
+  RespondeCom("cte/xml", [](const TPedidoManager& p) {
+    const size_t c = p.Consulta.find("ChaveNota=");
+    return XmlCTeAutorizado(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+  });
+}
+
+void FakeManagerEdoc::SimulaNFSe(TLinhaNFSe linha) {
+  auto valor = [](const std::string& filtro) {
+    const size_t igual = filtro.find('=');
+    return igual == std::string::npos ? filtro : filtro.substr(igual + 1);
+  };
+  if (!linha)
+    linha = [this, valor](const std::string& filtro) {
+      return LinhaNFe(valor(filtro), "100", "Autorizada", "AUTORIZADA");
+    };
+  RespondeCom("nfse/envia", [this](const TPedidoManager& p) {
+    const std::string texto = p.Campo("arquivo");
+    std::string resposta;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      const std::string l = texto.substr(inicio, fim - inicio);
+      if (l.rfind("idIntegracao=", 0) == 0) resposta += Linha({l.substr(13), "RPS recebido"}) + "\r\n";
+      inicio = fim + 2;
+    }
+    std::lock_guard lock(mutex_);
+    lotesNFSe_.push_back(texto);
+    return resposta;
+  });
+  RespondeCom("nfse/consulta", [linha](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t f = consulta.find("Filtro=");
+    const std::string filtro = f == std::string::npos ? "" : consulta.substr(f + 7);
+    if (consulta.find("Campos=handle") != std::string::npos) {
+      const size_t id = filtro.find("idintegracao=");
+      return id == std::string::npos ? std::string("Nenhum registro") : filtro.substr(id + 13);
+    }
+    return linha(filtro);
+  });
+  Responde("nfse/resolve", Linha({"OK", "Resolvido"}));
+  Responde("nfse/descarta", Linha({"OK", "Descartado"}));
+  Responde("nfse/email", "OK,Email enviado com sucesso");
+}
+
+std::vector<std::string> FakeManagerEdoc::LotesNFSe() const {
+  std::lock_guard lock(mutex_);
+  return lotesNFSe_;
+}
+
+std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::LotesCTe() const {
+  std::lock_guard lock(mutex_);
+  return lotesCTe_;
+}
+
+std::string FakeManagerEdoc::XmlCTeAutorizado(const std::string& chave) {
+  return "XMLPROC= <cteProc versao=\"4.00\"><CTe><infCte Id=\"CTe" + chave +
+         "\"/></CTe><protCTe/></cteProc>";
+}
+
+std::string FakeManagerEdoc::XmlCTeCancelamento(const std::string& chave) {
+  return "XMLCANC= <procEventoCTe versao=\"4.00\"><eventoCTe><infEvento><chCTe>" + chave +
+         "</chCTe></infEvento></eventoCTe></procEventoCTe>";
+}
+
 std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::Lotes() const {
   std::lock_guard lock(mutex_);
   return lotes_;

@@ -76,6 +76,25 @@ class FakeManagerEdoc {
   std::string LinhaNFeCancelada(const std::string& chave) const;
   static std::string XmlCancelamento(const std::string& chave);
 
+  // A CT-e service beside it: "cte/envia" keeps each lot (the number of its "idLote=" line,
+  // empty for a CT-e sent alone, and the keys of its ID_3 lines); "cte/consulta" answers a lot
+  // or a key with the line `linha` gives (by default an authorisation), and the cancellation
+  // event for the field xmlctecancelamento; "cte/resolve" and "cte/descarta" answer "OK",
+  // "cte/xml" an authorised XML.
+  void SimulaCTe(TLinhaNFe linha = nullptr);
+  std::vector<TLoteNFe> LotesCTe() const;
+  static std::string XmlCTeAutorizado(const std::string& chave);
+  static std::string XmlCTeCancelamento(const std::string& chave);
+
+  // An NFS-e service: "nfse/envia" keeps each batch text and answers one line per RPS, its
+  // integration id as the handle; "nfse/consulta" answers the line `linha` gives for the
+  // query's filter (by default an authorisation of the integration id or handle);
+  // "nfse/resolve", "nfse/descarta" and "nfse/email" answer "OK", and the handle query the
+  // integration id.
+  using TLinhaNFSe = std::function<std::string(const std::string& filtro)>;
+  void SimulaNFSe(TLinhaNFSe linha = nullptr);
+  std::vector<std::string> LotesNFSe() const;
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -104,6 +123,8 @@ class FakeManagerEdoc {
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
   std::vector<std::string> canceladas_;
+  std::vector<TLoteNFe> lotesCTe_;
+  std::vector<std::string> lotesNFSe_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 

@@ -144,6 +144,8 @@ class TReport {
   TReportPipeline* Pipeline = nullptr;
   // For a sub-report: runs before its pipeline is walked (binds it to the master row).
   std::function<void()> BeforeOpen;
+  // Runs once the laid-out report has gone to a printer (not when it was only shown).
+  std::function<void()> AfterPrint;
 
   TReportBand PageHeader;
   TReportBand ColumnHeader;  // under the page header on every page

@@ -205,10 +205,12 @@ int TReportViewer::PictureHeight() const {
   return detail::WidgetOf<ViewerArea>(this)->image.height();
 }
 
-void TReportViewer::Print() {
-  if (doc_.Pages.empty()) return;
+bool TReportViewer::Print() {
+  if (doc_.Pages.empty()) return false;
   TPrintDialog dialog(nullptr);
-  if (dialog.Execute()) print::ImprimeRelatorio(doc_, "", dialog.Copies);
+  if (!dialog.Execute()) return false;
+  print::ImprimeRelatorio(doc_, "", dialog.Copies);
+  return true;
 }
 
 TPrintPreviewForm::TPrintPreviewForm(TComponent* AOwner, int pageCount, TPageRenderer render,

@@ -74,7 +74,7 @@ class TReportViewer : public TWinControl {
   // "Página 2 de 5", or what the viewer is doing.
   const std::string& Status() const { return status_; }
   // Asks for the copies through the print dialog and prints the pages.
-  void Print();
+  bool Print();  // true when the pages went to a printer
 
   TNotifyEvent OnPageChange;
   TNotifyEvent OnStatusChange;

@@ -711,6 +711,11 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
     dialogos.Modal("F_Nota_Faturada", [](vcl::TForm& f) {
       auto& l = dynamic_cast<TF_Nota_Faturada_Lista&>(f);
       EXPECT_EQ(l.Q_Nota_Fiscal->RecordCount(), 2);
+      // Inside the run's transaction nothing is printed: the run may still roll back.
+      for (vcl::TSpeedButton* b : {l.b_imprime_nota, l.b_imprime_duplicata, l.b_imprime_boleto}) {
+        EXPECT_FALSE(b->Enabled()) << b->Name();
+        EXPECT_EQ(b->Hint(), "Imprima depois de concluir o faturamento");
+      }
       vcl::UserClick(l.b_modifica);
       l.SetModalResult(vcl::mrOk);
     });

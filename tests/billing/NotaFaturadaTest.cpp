@@ -162,7 +162,9 @@ TEST_F(NotaFaturada, ShowStepsAndRowRulesSetTheButtons) {
     EXPECT_EQ(lista->b_receituario->Visible(),
               std::string(c.ramo) == "AGRI" && std::string("CR").find(c.situacao) == std::string::npos);
     EXPECT_EQ(lista->b_ordem_entrega->Visible(), std::string(c.ramo) == "AGRI");
-    EXPECT_FALSE(lista->b_imprime_nota->Enabled());
+    // Form control on: a printed invoice is printed again only after its release.
+    EXPECT_EQ(lista->b_imprime_nota->Enabled(), std::string(c.situacao) == "G");
+    EXPECT_TRUE(lista->b_imprime_boleto->Enabled());
     lista->Free();
     lista = nullptr;
   }

@@ -464,13 +464,9 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
   EXPECT_EQ(j->RichProgresso->Lines()->Count(), 0);  // closing clears the progress
   // The interface's slots of the other kinds.
   IImplementsEdoc* g = j;
-  const std::function<void()> entradas[] = {
-      [&] { g->gerenciarCTe(); }, [&] { g->gerenciarMDFe(); }, [&] { g->gerenciarViagem(); },
-      [&] { g->gerenciarNFSe(1); }, [&] { EXPECT_EQ(g->selecionarCTe(), j->Q_CTeSelecionado); }};
-  for (const auto& entrada : entradas) {
-    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
-    entrada();
-  }
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
+  g->gerenciarMDFe();
+  EXPECT_EQ(g->selecionarCTe(), j->Q_CTeSelecionado);
   g->fncSetEmitenteCTe(12);
   g->parametroControleDataFaturamento(1, "16/03/2026", 1);
   EXPECT_EQ(j->vParametroDataFaturamento, 1);

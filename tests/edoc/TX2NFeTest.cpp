@@ -1,10 +1,5 @@
 // The NF-e text layout: the row-to-lines rule, the technician's hash, and the blocks of small
 // fixture invoices of each kind against golden files (ZELTA_UPDATE_GOLDEN rewrites them).
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "edoc/TX2NFe.h"
@@ -12,22 +7,10 @@
 #include "hostdb/DemoNFe.h"
 #include "hostdb/Sql.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/edoc/Gabarito.h"
 #include "tests/support/HostDatabase.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Gabarito(const std::string& nome, const std::string& atual) {
-  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
-  if (!raiz) return "ZELTA_SOURCE_DIR not set";
-  const fs::path caminho = fs::path(raiz) / "tests/edoc/golden" / nome;
-  if (std::getenv("ZELTA_UPDATE_GOLDEN")) std::ofstream(caminho, std::ios::binary) << atual;
-  std::ifstream in(caminho, std::ios::binary);
-  std::stringstream conteudo;
-  conteudo << in.rdbuf();
-  return conteudo.str();
-}
 
 class TX2NFe : public testsupport::HostDatabaseTest {
  protected:

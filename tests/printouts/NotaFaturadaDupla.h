@@ -45,7 +45,10 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     rd_[0].TamanhoQteColunas = 170;
     rd_[0].FonteTamanhoPadrao = print::S20cpp;
     rd_[0].OnCancel = [] { rtl::Abort(); };
-    for (auto* q : {&itemPedido_, &tituloNota_, &obsQuist_}) q->SetDatabase(&db);
+    for (auto* q : {&itemPedido_, &tituloNota_, &obsQuist_, &reducao_, &pesquisaEmpresa_})
+      q->SetDatabase(&db);
+    reducao_.SetSQLText(consultas::VerificaReducao());
+    pesquisaEmpresa_.SetSQLText(consultas::PesquisaEmpresa());
     itemPedido_.SetSQLText(consultas::ItemPedido());
     tituloNota_.SetSQLText(consultas::TituloNota());
     obsQuist_.SetSQLText(consultas::ObsQuist());
@@ -79,6 +82,7 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   double controla = 0;
   double numeroInicial = 0;
   bool confirmaDialogo = true;
+  int utilizaNfe = 0, ambiente = 0;
 
   data::TDatabase& Database() override { return db_; }
   std::string& clausula_in() override { return clausulaIn_; }
@@ -86,6 +90,8 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   double& numero_nota_inicial() override { return numeroInicial; }
   const std::string& sql_impressao() const override { return sqlImpressao_; }
   std::string& extenso() override { return extenso_; }
+  int utiliza_nfe() const override { return utilizaNfe; }
+  int tipo_ambiente() const override { return ambiente; }
   print::TRDprint& RDprint(int indice) override { return rd_.at(static_cast<size_t>(indice)); }
   bool PrintDialog1Execute() override { return confirmaDialogo; }
   data::TQuery& Q_Imprime_Nota() override { return imprime_; }
@@ -98,6 +104,8 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   data::TQuery& Q_Resumo() override { return resumo_; }
   data::TQuery& Q_PesoNota() override { return pesoNota_; }
   data::TQuery& Q_VerificaPauta() override { return pauta_; }
+  data::TQuery& Q_VerificaReducao() override { return reducao_; }
+  data::TQuery& Q_PesquisaEmpresa() override { return pesquisaEmpresa_; }
   data::TQuery& Q_Atualiza_Titulo() override { return atualizaTitulo_; }
   data::TQuery& Q_Atualiza_Nota() override { return atualizaNota_; }
   data::TQuery& Q_Atualiza_NotaC() override { return atualizaNotaC_; }
@@ -115,6 +123,18 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
     int n = static_cast<int>(texto.size());
     return n >= largura ? texto : std::string(static_cast<size_t>(largura - n), ' ') + texto;
   }
+  std::string RetZero(const std::string& texto, int largura) override {
+    int n = static_cast<int>(texto.size());
+    return n >= largura ? texto : std::string(static_cast<size_t>(largura - n), '0') + texto;
+  }
+  std::string RetSpace(const std::string& texto, int largura) override {
+    std::string s = texto;
+    s.resize(static_cast<size_t>(largura < 0 ? 0 : largura), ' ');
+    return s;
+  }
+  int& num() override { return num_; }
+  void pula_linha() override { linhasPuladas_ += num_; }
+  int linhasPuladas_ = 0;
   data::TQuery& Q_Item_Pedido() override { return itemPedido_; }
   data::TQuery& Q_TituloNota() override { return tituloNota_; }
   data::TQuery& Q_Obs_Quist() override { return obsQuist_; }
@@ -169,5 +189,6 @@ class NotaFaturadaDupla : public TF_Nota_Faturada {
   data::TQuery duplicata_, duplicataQuistal_, tituloObservacao_;
   rtl::TStringList semTitulo_;
   bool duplicatasProntas_ = PreparaDuplicatas();
-  data::TQuery itemPedido_, tituloNota_, obsQuist_;
+  data::TQuery itemPedido_, tituloNota_, obsQuist_, reducao_, pesquisaEmpresa_;
+  int num_ = 0;
 };

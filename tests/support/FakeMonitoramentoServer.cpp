@@ -2,40 +2,15 @@
 
 #include <pugixml.hpp>
 
+#include "tests/support/XmlTeste.h"
+
 namespace testsupport {
-
-namespace {
-
-std::string Local(const char* nome) {
-  std::string s(nome);
-  size_t p = s.find(':');
-  return p == std::string::npos ? s : s.substr(p + 1);
-}
-
-pugi::xml_node Filho(pugi::xml_node no, const std::string& nome) {
-  for (pugi::xml_node c : no.children())
-    if (Local(c.name()) == nome) return c;
-  return {};
-}
-
-std::string Escapa(const std::string& s) {
-  std::string r;
-  for (char c : s) {
-    if (c == '<') r += "&lt;";
-    else if (c == '&') r += "&amp;";
-    else if (c == '>') r += "&gt;";
-    else r += c;
-  }
-  return r;
-}
-
-}  // namespace
 
 std::string TChamadaMonitoramento::Argumento(const std::string& nome) const {
   pugi::xml_document d;
   d.load_string(Corpo.c_str());
-  pugi::xml_node op = Filho(Filho(d.first_child(), "Body"), Operacao);
-  return Filho(op, nome).text().get();
+  pugi::xml_node op = FilhoLocal(FilhoLocal(d.first_child(), "Body"), Operacao);
+  return FilhoLocal(op, nome).text().get();
 }
 
 FakeMonitoramentoServer::FakeMonitoramentoServer(int porta)
@@ -70,11 +45,11 @@ TScriptedReply FakeMonitoramentoServer::Atende(const TRecordedRequest& r) {
   c.SoapAction = r.Header("SOAPAction");
   pugi::xml_document d;
   d.load_string(r.Body.c_str());
-  pugi::xml_node body = Filho(d.first_child(), "Body");
+  pugi::xml_node body = FilhoLocal(d.first_child(), "Body");
   pugi::xml_node op = body.first_child();
-  c.Operacao = Local(op.name());
-  c.Login = Filho(op, "Login").text().get();
-  c.Senha = Filho(op, "Senha").text().get();
+  c.Operacao = NomeLocal(op.name());
+  c.Login = FilhoLocal(op, "Login").text().get();
+  c.Senha = FilhoLocal(op, "Senha").text().get();
 
   std::lock_guard<std::mutex> l(m_);
   chamadas_.push_back(c);
@@ -92,12 +67,12 @@ TScriptedReply FakeMonitoramentoServer::Atende(const TRecordedRequest& r) {
       "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>";
   if (resp.falha) {
     reply.Status = 500;
-    env += "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + Escapa(resp.mensagem) +
+    env += "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + EscapaXml(resp.mensagem) +
            "</faultstring></soap:Fault>";
   } else {
     env += "<" + c.Operacao + "Response xmlns=\"http://tempuri.org/\"><" + c.Operacao +
-           "Result><Id>" + std::to_string(resp.id) + "</Id><Mensagem>" + Escapa(resp.mensagem) +
-           "</Mensagem><Identificador>" + Escapa(c.Argumento("Identificador")) +
+           "Result><Id>" + std::to_string(resp.id) + "</Id><Mensagem>" + EscapaXml(resp.mensagem) +
+           "</Mensagem><Identificador>" + EscapaXml(c.Argumento("Identificador")) +
            "</Identificador></" + c.Operacao + "Result></" + c.Operacao + "Response>";
   }
   reply.Body = env + "</soap:Body></soap:Envelope>";

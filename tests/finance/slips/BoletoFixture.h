@@ -79,7 +79,10 @@ class BoletoTest : public testsupport::HostDatabaseTest {
         " ZELTA_FIN.CONTA_CORRENTE C"
         " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
         " AND C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE"
-        " AND T.CODIGO_EMPRESA = 8 ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+        " AND T.CODIGO_EMPRESA = 8 AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT N.SEQUENCIAL_NOTA_SAIDA"
+        " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.NOTA_SAIDA < :LIMITE)"
+        " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+    q.ParamByName("LIMITE")->SetAsInteger(hostdb::kNotaRomaneioBoletos);
     q.Open();
     for (; !q.Eof(); q.Next()) {
       const bool componente = q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1;

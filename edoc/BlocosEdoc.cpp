@@ -1,0 +1,36 @@
+#include "edoc/BlocosEdoc.h"
+
+#include "edoc/VerificacoesEdoc.h"
+#include "frame/DataModuleLibrary.h"
+#include "platform/data/DBTables.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+void BlocoComCommit(const std::string& comando, const TValoresBloco& valores,
+                    const std::string& mensagemErro) {
+  try {
+    ExigeSessaoSemPendencias();
+    data::TQuery q(&Database1());
+    q.SetSQLText("BEGIN\n  " + comando + ";\n  COMMIT;\nEND;");
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome)->SetValue(valor);
+    q.ExecSQL();
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw rtl::Exception(mensagemErro + "\r" + e.what());
+  }
+}
+
+std::vector<std::string> LinhasResposta(const std::string& texto) {
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fim = texto.find('\n', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    std::string l = texto.substr(inicio, fim - inicio);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!rtl::Trim(l).empty()) linhas.push_back(l);
+    inicio = fim + 1;
+  }
+  return linhas;
+}

@@ -1,0 +1,203 @@
+// Service invoices on the NFS-e tab: the kit text in the general and in the city layout against
+// golden files, the batch send with an RPS the server already has, and the e-mail re-send.
+#include "hostdb/DemoNotas.h"
+#include "tests/edoc/EdocFixture.h"
+#include "tests/edoc/Gabarito.h"
+
+namespace {
+
+using namespace vcl;
+
+class NFSeTest : public EdocTest {
+ protected:
+  NFSeTest() {
+    manager.SimulaNFSe();
+    manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
+      return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+    });
+    Exec(
+        "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
+        " EMAIL_FINANCEIRO = 'financeiro@valetaquari.com.br' WHERE CODIGO_EMPRESA = 1");
+  }
+  // A service invoice of two items in typing, with that many receivable titles; its id.
+  std::int64_t Nota(std::int64_t numero, int titulos = 1) {
+    const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 2, numero, "Contrato 12/2024");
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = :N, SERIE = '1',"
+        " ESPECIE = 'NFS', VALOR_TOTAL = 450, DATA_EMISSAO = TO_DATE('20/03/2024', 'DD/MM/YYYY')"
+        " WHERE ID_NOTA_FISCAL = :ID",
+        {{"N", numero}, {"ID", n.NotaFiscal}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_ATIVIDADE_SERVICO = '0401'"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"S", n.Sequencial}});
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET VALOR_PIS = 0.975, VALOR_COFINS = 4.5,"
+        " ALIQUOTA_ISS = 5 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"S", n.Sequencial}});
+    Exec("DELETE FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+         {{"S", n.Sequencial}});
+    for (int t = 1; t <= titulos; ++t) {
+      const std::int64_t titulo = 800000 + numero * 10 + t;
+      Exec(
+          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+          " NUMERO_TITULO, VALOR, DATA_VENCIMENTO) VALUES (:T, 1, :NUM, :V,"
+          " TO_DATE('20/03/2024', 'DD/MM/YYYY') + 30 * :P)",
+          {{"T", titulo},
+           {"NUM", std::to_string(numero) + "/" + std::to_string(t)},
+           {"V", 450.0 / titulos},
+           {"P", t}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+          " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :T, :S)",
+          {{"T", titulo}, {"S", n.Sequencial}});
+    }
+    return n.NotaFiscal;
+  }
+  void Cidade(const std::string& cidade) {
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET CIDADE = :C WHERE CODIGO_EMPRESA = 1", {{"C", cidade}});
+  }
+  // The kit text the window builds for the invoice, opened on its tab.
+  std::string Texto(std::int64_t nota) {
+    std::string texto;
+    NaAbaNFSe(nota, [&](TF_eDoc& j) {
+      j.selecionarNFSe();
+      TNFe nfe;
+      nfe.id_nota = static_cast<std::int32_t>(nota);
+      j.gerarNFSe(nfe);
+      texto = nfe.NFe.Text();
+    });
+    return texto;
+  }
+  std::string Situacao(std::int64_t nota) {
+    return Scalar("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsString();
+  }
+  void NaAbaNFSe(std::int64_t nota, const std::function<void(TF_eDoc&)>& passo) {
+    PoeNaChave(30, {nota});
+    auto* j = Janela();
+    dialogos.Modal("F_eDoc", [&, j](TForm& f) {
+      passo(*j);
+      Fecha(f);
+    });
+    j->gerenciarNFSe(30);
+  }
+  static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
+  // The kit text with the invoice's key, which follows the demo's other rows, written as a name.
+  static std::string SemChave(std::string texto, std::int64_t nota) {
+    const std::string id = "idIntegracao=" + std::to_string(nota) + "\n";
+    if (auto p = texto.find(id); p != std::string::npos)
+      texto.replace(p, id.size(), "idIntegracao=<nota>\n");
+    return texto;
+  }
+};
+
+TEST_F(NFSeTest, TheGeneralAndTheCityLayoutMatchTheirGoldenFiles) {
+  Cidade("TAQUARI");
+  const std::int64_t n1 = Nota(5001);
+  const std::string geral = SemChave(Texto(n1), n1);
+  EXPECT_EQ(geral, Gabarito("nfse_geral.tx2", geral));
+  EXPECT_EQ(geral.find("IMPRESSORA="), std::string::npos);  // no printing preference
+  Cidade("BIRIGUI");
+  const std::string umTitulo = Texto(Nota(5002, 1));
+  EXPECT_EQ(umTitulo.find("INCLUIRFATURA"), std::string::npos);
+  EXPECT_EQ(umTitulo.find("RazaoSocialTomador="), std::string::npos);
+  const std::int64_t n3 = Nota(5003, 2);
+  const std::string doisTitulos = SemChave(Texto(n3), n3);
+  EXPECT_EQ(doisTitulos, Gabarito("nfse_birigui.tx2", doisTitulos));
+  size_t faturas = 0;
+  for (size_t p = doisTitulos.find("INCLUIRFATURA"); p != std::string::npos;
+       p = doisTitulos.find("INCLUIRFATURA", p + 1))
+    ++faturas;
+  EXPECT_EQ(faturas, 2u);
+}
+
+TEST_F(NFSeTest, AnRpsTheServerHasIsReadByItsNumberAndSeries) {
+  Cidade("TAQUARI");
+  const std::int64_t nota = Nota(5010);
+  manager.RespondeCom("nfse/envia", [this](const testsupport::TPedidoManager&) {
+    return manager.Linha({"EXCEPTION", "EspdManNFSeJaExiste",
+                          "Já existe uma NFS-e com rps(5010) e série(1) para este prestador"});
+  });
+  NaAbaNFSe(nota, [&](TF_eDoc& j) {
+    testsupport::Screenshot(j, "edoc_nfse");
+    UserClick(j.btnEnvia);
+    EXPECT_NE(Log(j).find("NFSe 5010 adicionada ao lote."), std::string::npos) << Log(j);
+  });
+  EXPECT_EQ(Situacao(nota), "A");
+  bool porRps = false;
+  for (const auto& p : manager.Pedidos("nfse/consulta"))
+    porRps = porRps || p.Consulta.find("+and+nrps=5010+and+serie=1") != std::string::npos;
+  EXPECT_TRUE(porRps);
+  ASSERT_EQ(manager.Pedidos("nfse/envia").size(), 1u);
+  const std::string lote = manager.Pedidos("nfse/envia")[0].Campo("arquivo");
+  EXPECT_EQ(
+      lote.rfind("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=TAQUARI\r\nINCLUIRRPS\r\n", 0), 0u)
+      << lote.substr(0, 80);
+}
+
+TEST_F(NFSeTest, AResolveThatFindsItInTypingDiscardsItNamingTheCompanysCity) {
+  manager.SimulaNFSe([this](const std::string& filtro) {
+    const std::string id = filtro.substr(filtro.find('=') + 1);
+    return manager.LinhaNFe(id, "", "Registrada", "REGISTRADA");
+  });
+  const struct {
+    const char* cidade;
+    const char* nomeServidor;
+  } casos[] = {{"TAQUARI", "TAQUARI"}, {"BIRIGUI", "Birigui"}};
+  std::int64_t numero = 5030;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cidade);
+    Cidade(c.cidade);
+    const std::int64_t nota = Nota(++numero);
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", nota}});
+    const size_t antes = manager.Pedidos("nfse/descarta").size();
+    NaAbaNFSe(nota, [&](TF_eDoc& j) { UserClick(j.btnResolve); });
+    const auto descartes = manager.Pedidos("nfse/descarta");
+    ASSERT_EQ(descartes.size(), antes + 1);
+    EXPECT_EQ(descartes.back().Campo("NomeCidade"), c.nomeServidor);
+    EXPECT_EQ(descartes.back().Campo("handle"), std::to_string(nota));
+    EXPECT_EQ(Situacao(nota), "D");
+  }
+}
+
+TEST_F(NFSeTest, TheEmailIsResentOnlyForAuthorisedOrCancelledWithAnAddress) {
+  Cidade("TAQUARI");
+  const std::int64_t nota = Nota(5020);
+  NaAbaNFSe(nota, [&](TF_eDoc& j) {
+    // In typing: refused, naming it.
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Para a(s) NFSe(s) 5020 selecionada(s)");
+    j.gerenciaReenvioemailsNFSe(j.selecionarNFSe());
+    // Authorised, its recipient without a billing address: a red line and no request.
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", nota}});
+    Exec(
+        "DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE ="
+        " (SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
+        {{"N", nota}});
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da NFS-e?");
+    j.gerenciaReenvioemailsNFSe(j.selecionarNFSe());
+    EXPECT_NE(Log(j).find("Não existe email cadastrado para destinatário: "), std::string::npos)
+        << Log(j);
+    EXPECT_EQ(manager.Pedidos("nfse/email").size(), 0u);
+    // With one, the request names it and the server's handle.
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+        " SELECT 990001, ID_ENTIDADE_DESTINATARIO, 'FA', 'contas@dolmars.com.br'"
+        "   FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+        {{"N", nota}});
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da NFS-e?");
+    j.gerenciaReenvioemailsNFSe(j.selecionarNFSe());
+    const auto pedidos = manager.Pedidos("nfse/email");
+    ASSERT_EQ(pedidos.size(), 1u);
+    const auto& p = pedidos[0];
+    EXPECT_EQ(p.Campo("EmailTomador"), "contas@dolmars.com.br");
+    EXPECT_EQ(p.Campo("Handle"), std::to_string(nota));
+    EXPECT_EQ(p.Campo("Assunto"), "Envio de Nota de Serviço Eletronica - 5020");
+    EXPECT_NE(Log(j).find("Email enviado com sucesso! Nota: 5020"), std::string::npos) << Log(j);
+  });
+}
+
+}  // namespace
