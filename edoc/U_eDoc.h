@@ -440,7 +440,11 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void registrarCancelamentoNFe(double idNota, rtl::TDateTime dataCancelamento);
   // The invoice (or CT-e) travels on a manifest neither cancelled nor in typing.
   bool documentoVinculadoMDFe(double idCte, double idNota);
-  std::string retornoCancelamento;  // the result message of the last cancellation
+  std::string retornoCancelamento;
+  data::TQuery* Q_cancelamentoCTe = nullptr;  // made on first use
+  void cancelarCTeFacade();
+  void cancelarCTe(double idCte);
+  void registrarCancelamentoCTe(double idCte, const std::string& dataCancelamento);  // the result message of the last cancellation
 
  protected:
   // Tells the clerk that a function is not in this build.

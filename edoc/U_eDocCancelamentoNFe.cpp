@@ -64,7 +64,7 @@ void TF_eDoc::cancelarFacade() {
     return;
   }
   if (abaCTeAtiva()) {
-    FuncaoIndisponivel("cancelamento de CT-e");
+    cancelarCTeFacade();
     return;
   }
   data::TQuery* selecao = selecionarNFe();
@@ -221,8 +221,173 @@ void TF_eDoc::gerenciaCancelamento(data::TQuery* selecao) {
   reselecionarDocumentos(processadas);
 }
 
-void TF_eDoc::gerenciaCancelamentoCTe(data::TQuery*) {
-  FuncaoIndisponivel("cancelamento de CT-e");
+void TF_eDoc::cancelarCTeFacade() {
+  data::TQuery* selecao = selecionarCTe();
+  std::vector<double> processados;
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    processados.push_back(selecao->FieldByName("ID_CTE")->AsFloat());
+  selecao->First();
+  verificaSelecaoCancelamentoCTe(selecao);
+  if (MessageDlg("Deseja realmente Cancelar esta(s) CTe(s)?", mtConfirmation, {mbYes, mbNo}) !=
+      mrYes)
+    return;
+  AbreParametrosEmpresa(empresaDocumentos());
+  RichProgresso->Clear();
+  cancelamento = TDadosCancelamento{};
+  habilitarBotoes(false, false);
+  struct Reabilita {
+    TF_eDoc& f;
+    ~Reabilita() { f.habilitarBotoes(true, false); }
+  } reabilita{*this};
+  try {
+    {
+      TDialogoCancelamento dialogo(*this);
+      try {
+        gerenciaCancelamentoCTe(selecao);
+      } catch (...) {
+        finalizarProcessamentoCTe(selecionarCTe(), true);
+        throw;
+      }
+    }
+    finalizarProcessamentoCTe(selecionarCTe(), true);
+  } catch (const rtl::EAbort&) {
+    reselecionarCTe(processados);
+  } catch (const rtl::Exception& e) {
+    reselecionarCTe(processados);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc::gerenciaCancelamentoCTe(data::TQuery* selecao) {
+  TF_eDocCancelamento* dialogo = F_eDocCancelamento;
+  dialogo->MemoJustificativaCancelamento->Clear();
+  dialogo->imprime = cancelamento.reimprime;
+  dialogo->ShowModal();
+  if (!cancelamento.confirmado) return;
+  atualizarStatusServicoCTe();
+  std::vector<double> ctes;
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    ctes.push_back(selecao->FieldByName("ID_CTE")->AsFloat());
+  for (double id : ctes) cancelarCTe(id);
+  reselecionarCTe(ctes);
+}
+
+void TF_eDoc::cancelarCTe(double idCte) {
+  if (!Q_cancelamentoCTe) {
+    Q_cancelamentoCTe = Own<data::TQuery>(this, "Q_cancelamentoCTe", "TQuery", &Database1());
+    Q_cancelamentoCTe->SetSQLText(
+        "SELECT C.ID_CTE, C.CHAVE_ACESSO, C.SITUACAO, C.NUMERO_DOCUMENTO,\n"
+        "       C.JUSTIFICATIVA_CANCELAMENTO, EM.CPF_CNPJ CNPJ, E.UF,\n"
+        "       TO_CHAR(NVL(C.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS')\n"
+        "           DATA_CANCELAMENTO\n"
+        "  FROM ZELTA_FIS.CTE C\n"
+        "  LEFT JOIN ZELTA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE\n"
+        "  LEFT JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+        " WHERE C.ID_CTE = :ID_CTE");
+  }
+  Q_cancelamentoCTe->Close();
+  Q_cancelamentoCTe->ParamByName("ID_CTE")->SetAsFloat(idCte);
+  Q_cancelamentoCTe->Open();
+  if (Campo(*Q_cancelamentoCTe, "SITUACAO") != "A") {
+    MessageDlg("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!",
+               mtWarning, {mbOK});
+    return;
+  }
+  if (cteComTituloRecebido(idCte)) {
+    MessageDlg(
+        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "
+        "cancele a baixa do Titulo se quiser continuar o Cancelamento!\"",
+        mtWarning, {mbOK});
+    return;
+  }
+  const std::string chave = rtl::Trim(Campo(*Q_cancelamentoCTe, "CHAVE_ACESSO"));
+  const std::string dataTexto = Campo(*Q_cancelamentoCTe, "DATA_CANCELAMENTO");
+  const std::string fuso = RetornaFusoHorario(Campo(*Q_cancelamentoCTe, "UF"));
+  const std::string cnpj = ApenasDigitos(Campo(*Q_cancelamentoCTe, "CNPJ"));
+  // To processing only while it is still authorised (another clerk may have acted on it).
+  {
+    ExigeSessaoSemPendencias();
+    data::TQuery p(&Database1());
+    p.SetSQLText(
+        "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
+        " WHERE ID_CTE = :ID AND SITUACAO = 'A'");
+    p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+    p.ParamByName("ID")->SetAsFloat(idCte);
+    p.ExecSQL();
+    if (p.RowsAffected() == 0) {
+      MessageDlg("Atenção! A CTe " + rtl::Trim(Campo(*Q_cancelamentoCTe, "NUMERO_DOCUMENTO")) +
+                     " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não "
+                     "foi cancelada.",
+                 mtWarning, {mbOK});
+      return;
+    }
+  }
+  retornoCancelamento.clear();
+  data::TDatabase& db = Database1();
+  bool abriu = false;
+  try {
+    exibirLog("Configurando Cancelamento...", clBlack);
+    if (!db.InTransaction()) {
+      db.StartTransaction();
+      abriu = true;
+    }
+    registrarCancelamentoCTe(idCte, dataTexto);
+    if (retornaDocumentoEmitidoForaSistema(idCte) == 1) {
+      // No request follows: the database cancellation is all there is.
+      if (abriu) db.Commit();
+      abriu = false;
+      return;
+    }
+    exibirLog("Carregando dados Cancelamento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    setarParametrosEDoc(cnpj);
+    const std::string resposta = Manager.Post(
+        urlManager("/ManagerAPIWeb/cte/cancela"),
+        {{"ChaveNota", chave},
+         {"Justificativa", cancelamento.justificativa},
+         {"fuso", fuso},
+         {"CNPJ", cnpj},
+         {"Grupo", Campo(*Q_Parametros, "EDOC_GRUPO")}},
+        TCodificacaoCorpo::V);
+    validaException(resposta);
+    std::string mensagem;
+    // 101 and 135 are both the cancellation; any other code raises the server's message.
+    validaRetornoCancelamentoCTe(resposta, idCte, cancelamento.justificativa, mensagem);
+    retornoCancelamento = mensagem;
+    if (abriu) db.Commit();
+    abriu = false;
+    setarSituacaoCTeCancelado(chave, "N", idCte);
+  } catch (const rtl::EAbort&) {
+    if (abriu) db.Rollback();
+    throw;
+  } catch (const rtl::Exception& e) {
+    if (abriu) db.Rollback();
+    MessageDlg(
+        "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em "
+        "vermelho no campo \"Progresso\" !",
+        mtError, {mbOK});
+    throw rtl::Exception(e.what());
+  }
+}
+
+void TF_eDoc::registrarCancelamentoCTe(double idCte, const std::string& dataCancelamento) {
+  std::string justificativa = cancelamento.justificativa;
+  if (rtl::Trim(justificativa).empty()) {
+    justificativa =
+        Q_cancelamentoCTe ? Campo(*Q_cancelamentoCTe, "JUSTIFICATIVA_CANCELAMENTO") : "";
+    if (justificativa.empty()) justificativa = "Erro na Digitação da Nota Fiscal";
+    cancelamento.justificativa = justificativa;
+  }
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "BEGIN\n"
+      "  ZELTA.PKG_ZELTA.SET_USUARIO(:USUARIO);\n"
+      "  ZELTA_FIS.PKG_CTE.CANCELAR_CTE(:ID_CTE, :DATA_CANCELAMENTO, 'C');\n"
+      "END;");
+  q.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+  q.ParamByName("ID_CTE")->SetAsFloat(idCte);
+  q.ParamByName("DATA_CANCELAMENTO")->SetAsString(dataCancelamento);
+  q.ExecSQL();
 }
 
 void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
