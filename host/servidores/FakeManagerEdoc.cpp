@@ -285,6 +285,8 @@ void FakeManagerEdoc::SimulaCancelamento() {
     const std::string chave = c == std::string::npos ? "" : texto.substr(c + 13);
     if (texto.find("Campos=xmlcancdestinatario") != std::string::npos)
       return XmlCancelamento(chave);
+    // A document without key (an NFS-e) is none the NF-e service knows.
+    if (c != std::string::npos && chave.empty()) return std::string();
     bool cancelada = false;
     {
       std::lock_guard lock(mutex_);

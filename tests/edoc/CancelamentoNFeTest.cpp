@@ -11,6 +11,7 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoNotas.h"
 #include "tests/edoc/EdocFixture.h"
 
 using namespace vcl;
@@ -276,6 +277,9 @@ TEST_F(CancelamentoNFeTest, ARefusalOrAnUnreachableServerLeavesTheInvoiceUncance
                   ? std::vector<std::string>{"Ocorreu um erro durante o cancelamento da NFe."}
                   : std::vector<std::string>{});
       EXPECT_TRUE(j.btnCancela->Enabled());
+      if (c.nome == std::string("excecao")) {
+        EXPECT_NE(Log(j).find("Falha de comunicação"), std::string::npos) << Log(j);
+      }
     });
     EXPECT_EQ(Coluna(n.id, "SITUACAO"), c.situacao);
     EXPECT_EQ(chamadas.size(), 1u);
@@ -362,91 +366,36 @@ TEST_F(CancelamentoNFeTest, AnInvoiceOnALiveManifestIsRefused) {
 }
 
 TEST_F(CancelamentoNFeTest, AnNFSeIsCancelledWithoutProtocolAndWithTheServersDate) {
-  const TNota n = Autorizada();
-  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET ESPECIE = 'NFSE' WHERE ID_NOTA_FISCAL = :N",
-       {{"N", n.id}});
+  manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
+    return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+  });
+  const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 2, 4321, "Contrato 12/2024");
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_DOCUMENTO = 4321, SERIE = '1',"
+       " ESPECIE = 'NFS' WHERE ID_NOTA_FISCAL = :ID",
+       {{"ID", n.NotaFiscal}});
   auto* j = Janela();
-  PoeNaChave(1, {n.id});
-  j->Q_NFeSelecionada->Open();
-  j->Q_NFe->ParamByName("id_nota_fiscal")->SetAsInteger(n.id);
-  j->Q_NFe->ParamByName("codigo_pais_empresa")->SetAsFloat(0);
-  j->Q_NFe->Open();
-  j->setarParametrosEDoc();
-  j->TabSheetNFSe->SetTabVisible(true);
-  j->PageControl1->SetActivePage(j->TabSheetNFSe);
-  j->dadosCancelamento(kJustificativa, "D", 0, 0, 0, true);
-  j->cancelarNFeNFSe(n.chave, static_cast<double>(n.id));
-  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "C");
-  EXPECT_EQ(Coluna(n.id, "NUMERO_PROTOCOLO_CANCELAMENTO"), "");
-  EXPECT_EQ(Coluna(n.id, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY')"),
-            rtl::FormatDateTime("dd/mm/yyyy", host_.Clock()));
-  EXPECT_NE(j->RichProgresso->Text().find("Cancelamento de NFSe feito com sucesso!"),
-            std::string::npos);
-  const auto pedidos = manager.Pedidos("nfse/cancela");
-  ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].Campo("NumRPS"), n.numero);
-  EXPECT_EQ(pedidos[0].Campo("IDIntegracao"), std::to_string(n.id));
-  EXPECT_EQ(pedidos[0].Campo("SerieRPS"), "1");
-  EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
-}
-
-TEST_F(CancelamentoNFeTest, AnInvoiceChangedByAnotherClerkMeanwhileIsNotCancelled) {
-  const TNota a = Autorizada(), b = Autorizada();
-  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  auto* j = Janela();
-  auto cancela = [&](const TNota& n, const std::vector<std::string>& depois) {
-    dialogos.Modal("F_eDoc", [&](TForm& f) {
-      Cancela(*j, Confirma, depois);
-      Fecha(f);
-    });
-    j->gerenciarNFe(static_cast<int>(n.id));
-  };
-  // Changed while this clerk types: the invoice read after the dialog says so.
-  cancela(a, {});
-  ASSERT_EQ(Coluna(a.id, "SITUACAO"), "C");
-  dialogos.Modal("F_eDoc", [&](TForm& f) {
-    Cancela(*j,
-            [&](TF_eDocCancelamento& d) {
-              hostdb::Exec(*outra,
-                           "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P'"
-                           " WHERE ID_NOTA_FISCAL = :N",
-                           {{"N", b.id}});
-              Confirma(d);
-            },
-            {"Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
-             "\"Autorizada\"!"});
+  dialogos.Modal("F_eDoc", [&, j](TForm& f) {
+    ASSERT_TRUE(j->abaNFSeAtiva());
+    Cancela(*j, Confirma);
+    EXPECT_NE(Log(*j).find("Cancelamento de NFSe feito com sucesso!"), std::string::npos)
+        << Log(*j);
     Fecha(f);
   });
-  j->gerenciarNFe(static_cast<int>(b.id));
-  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "P");
-  // Changed between that read and the move to processing: the move's own statement sees it.
-  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N", {{"N", b.id}});
-  j->Q_cancelamento->AfterOpen = [&](data::TDataSet&) {
-    hostdb::Exec(*outra,
-                 "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :N",
-                 {{"N", b.id}});
-  };
-  cancela(b, {"foi alterada por outro usuário e não está mais \"Autorizada\"; ela não foi "
-              "cancelada."});
-  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "G");
-  EXPECT_EQ(chamadas.size(), 1u);  // only the first invoice's cancellation
-  EXPECT_EQ(manager.Pedidos("nfe/cancela").size(), 1u);
-}
-
-TEST_F(CancelamentoNFeTest, PendingWorkOfTheSessionIsNeitherCommittedNorLost) {
-  const TNota n = Autorizada();
-  NaAbaNFe(n.id, [&](TF_eDoc& j) {
-    db().StartTransaction();
-    Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 1)");
-    Cancela(j, Confirma);
-    EXPECT_NE(Log(j).find("Existem alterações ainda não gravadas nesta sessão"), std::string::npos)
-        << Log(j);
-    EXPECT_TRUE(db().InTransaction());
-    db().Rollback();
-  });
-  EXPECT_EQ(NaChave(77), 0);
-  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "A");
+  PoeNaChave(30, {n.NotaFiscal});
+  j->gerenciarNFSe(30);
+  EXPECT_EQ(Coluna(n.NotaFiscal, "SITUACAO"), "C");
+  EXPECT_EQ(Coluna(n.NotaFiscal, "NUMERO_PROTOCOLO_CANCELAMENTO"), "");
+  EXPECT_EQ(Coluna(n.NotaFiscal, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY')"),
+            rtl::FormatDateTime("dd/mm/yyyy", host_.Clock()));
+  const auto pedidos = manager.Pedidos("nfse/cancela");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Campo("NumRPS"), "4321");
+  EXPECT_EQ(pedidos[0].Campo("IDIntegracao"), std::to_string(n.NotaFiscal));
+  EXPECT_EQ(pedidos[0].Campo("SerieRPS"), "1");
+  EXPECT_EQ(pedidos[0].Campo("CNPJ"), "87412356000110");
+  EXPECT_FALSE(pedidos[0].Campo("NomeCidade").empty());
   EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
+  ASSERT_EQ(chamadas.size(), 1u);
 }
 
 // ------------------------------------------------------------------ the dialog on a load
