@@ -398,6 +398,65 @@ TEST_F(CancelamentoNFeTest, AnNFSeIsCancelledWithoutProtocolAndWithTheServersDat
   ASSERT_EQ(chamadas.size(), 1u);
 }
 
+TEST_F(CancelamentoNFeTest, AnInvoiceChangedByAnotherClerkMeanwhileIsNotCancelled) {
+  const TNota a = Autorizada(), b = Autorizada();
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  auto* j = Janela();
+  auto cancela = [&](const TNota& n, const std::vector<std::string>& depois) {
+    dialogos.Modal("F_eDoc", [&](TForm& f) {
+      Cancela(*j, Confirma, depois);
+      Fecha(f);
+    });
+    j->gerenciarNFe(static_cast<int>(n.id));
+  };
+  // Changed while this clerk types: the invoice read after the dialog says so.
+  cancela(a, {});
+  ASSERT_EQ(Coluna(a.id, "SITUACAO"), "C");
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    Cancela(*j,
+            [&](TF_eDocCancelamento& d) {
+              hostdb::Exec(*outra,
+                           "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P'"
+                           " WHERE ID_NOTA_FISCAL = :N",
+                           {{"N", b.id}});
+              Confirma(d);
+            },
+            {"Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
+             "\"Autorizada\"!"});
+    Fecha(f);
+  });
+  j->gerenciarNFe(static_cast<int>(b.id));
+  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "P");
+  // Changed between that read and the move to processing: the move's own statement sees it.
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N", {{"N", b.id}});
+  j->Q_cancelamento->AfterOpen = [&](data::TDataSet&) {
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :N",
+                 {{"N", b.id}});
+  };
+  cancela(b, {"foi alterada por outro usuário e não está mais \"Autorizada\"; ela não foi "
+              "cancelada."});
+  EXPECT_EQ(Coluna(b.id, "SITUACAO"), "G");
+  EXPECT_EQ(chamadas.size(), 1u);  // only the first invoice's cancellation
+  EXPECT_EQ(manager.Pedidos("nfe/cancela").size(), 1u);
+}
+
+TEST_F(CancelamentoNFeTest, PendingWorkOfTheSessionIsNeitherCommittedNorLost) {
+  const TNota n = Autorizada();
+  NaAbaNFe(n.id, [&](TF_eDoc& j) {
+    db().StartTransaction();
+    Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (77, 1)");
+    Cancela(j, Confirma);
+    EXPECT_NE(Log(j).find("Existem alterações ainda não gravadas nesta sessão"), std::string::npos)
+        << Log(j);
+    EXPECT_TRUE(db().InTransaction());
+    db().Rollback();
+  });
+  EXPECT_EQ(NaChave(77), 0);
+  EXPECT_EQ(Coluna(n.id, "SITUACAO"), "A");
+  EXPECT_TRUE(manager.Pedidos("nfe/cancela").empty());
+}
+
 // ------------------------------------------------------------------ the dialog on a load
 
 TEST_F(CancelamentoNFeTest, ThePanelsFollowTheDocumentsWithReaderItemsAndTheCompanysSwitches) {
