@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
@@ -294,10 +295,12 @@ void TF_eDoc::MontaConsultas() {
       "       NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NF.ORIGEM, NF.ARQUIVO_NFE,\n"
       "       NF.SEQUENCIAL_PEDIDO, NF.DATA_CRIACAO,\n"
       "       0 NFE_TARJA_CANCELADA, 0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,\n"
-      "       0 FINALIZADA_TRANFERENCIA_PEDIDO,\n"
-      "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IP, ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
-      "         WHERE IP.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
-      "           AND L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO) QTD_ITENS_LEITOR,\n"
+      "       0 FINALIZADA_TRANFERENCIA_PEDIDO, 0 BOTAO_TRANFERENCIA_PEDIDO,\n"
+      "       (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA NS\n"
+      "         WHERE NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA AND NF.TIPO_DOCUMENTO = 1\n"
+      "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.MODO_EMBARQUE = 'L')) QTD_ITENS_LEITOR,\n"
       "       TO_CHAR(NULL) LINHA_DIGITAVEL,\n"
       "       NVL(P.REENTREGA,0) REENTREGA,\n"
       "       NVL(PV.UTILIZA_NFE,0) UTILIZA_NFE\n"
@@ -580,10 +583,10 @@ void TF_eDoc::MontaPainelOperacoes() {
   btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
   // Their commands are not built yet: disabled with the hint, rather than a button that only
   // answers that it cannot run.
-  indisponiveis_ = {btnCancela,
-                    btnImprime,
+  btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+  btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
+  indisponiveis_ = {btnImprime,
                     btnPreview,
-                    btnInutiliza,
                     btnEncerra,
                     btnInserirCondutor,
                     btnReenvia,
@@ -1512,7 +1515,12 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
         mtWarning, {mbOK});
     return;
   }
-  FuncaoIndisponivel("documentos em contingência EPEC não autorizados");
+  auto* d = vcl::Create<TF_eDocContingenciaEPEC>(this);
+  struct Libera {
+    TF_eDocContingenciaEPEC* d;
+    ~Libera() { d->Free(); }
+  } libera{d};
+  d->ShowModal();
 }
 
 void TF_eDoc::setarSituacaoCupomNaoTransmitido(double idCupom) {

@@ -24,6 +24,8 @@
 
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 
+class TF_eDocCancelamento;
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   VCL_CLASS(TF_eDoc, TF_Single_Form5)
  public:
@@ -405,6 +407,44 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void resolverNFSeFacade();
   virtual void atualizarStatusNFSe();
   virtual void marcarSelecaoOutrasAbas(int marca);  // the MDF-e grid
+
+  // --- cancellation and voiding (U_eDocCancelamentoNFe.cpp)
+  // The answers of the cancellation dialog, kept until the next cancellation.
+  struct TDadosCancelamento {
+    std::string justificativa;
+    std::string motivo = "D";
+    int reimprime = 0;
+    int recepcao = 0;
+    int pedidoDestino = 0;
+    bool confirmado = false;
+  } cancelamento;
+  TF_eDocCancelamento* F_eDocCancelamento = nullptr;  // while a cancellation runs
+  data::TQuery* Q_cancelamento = nullptr;    // made on first use
+  data::TQuery* Q_MDFeDocumentos = nullptr;  // made on first use
+  void btnCancelaClick(vcl::TObject* Sender);
+  void btnInutilizaClick(vcl::TObject* Sender);
+  virtual void cancelarFacade();
+  void inutilizarFacade();
+  bool verificaSelecaoCancelamento(data::TQuery* selecao);
+  void gerenciaCancelamento(data::TQuery* selecao);
+  virtual void gerenciaCancelamentoCTe(data::TQuery* selecao);
+  void cancelarNFeNFSe(const std::string& chave, double idNota);
+  void dadosCancelamento(const std::string& justificativa, const std::string& motivo,
+                         int reimprime, int recepcao, int pedidoDestino, bool confirmado);
+  TRetornoManager validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
+                                            double id);
+  void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo,
+                                 const std::string& dataCancelamento, double id);
+  std::string buscarXMLCancelamentoNFe(const std::string& chave);
+  // The cancellation in the database with the dialog's answers, in the caller's transaction.
+  void registrarCancelamentoNFe(double idNota, rtl::TDateTime dataCancelamento);
+  // The invoice (or CT-e) travels on a manifest neither cancelled nor in typing.
+  bool documentoVinculadoMDFe(double idCte, double idNota);
+  std::string retornoCancelamento;
+  data::TQuery* Q_cancelamentoCTe = nullptr;  // made on first use
+  void cancelarCTeFacade();
+  void cancelarCTe(double idCte);
+  void registrarCancelamentoCTe(double idCte, const std::string& dataCancelamento);  // the result message of the last cancellation
 
  protected:
   // Tells the clerk that a function is not in this build.

@@ -296,3 +296,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const std::string& tipo) {
                mtError, {mbOK});
   }
 }
+
+void TF_eDoc_Nativo::cancelarFacade() {
+  FuncaoIndisponivel("cancelamento de NF-e pelo kit da estação");
+}

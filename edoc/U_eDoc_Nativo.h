@@ -56,6 +56,9 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void carregarPreferenciasImpressao() override;
   // The tab change: the buttons, the print label and the mode list of the tab shown.
   void PageControl1Change(vcl::TObject* Sender) override;
+  // Cancelling through the kit is not in this build; the server's cancellation is not this
+  // variant's.
+  void cancelarFacade() override;
   void configurarAbaAtiva();
   // Mode list, "Normal", service status, contingency group and environment.
   void blocoStatusKit();

@@ -1,6 +1,7 @@
 #include "hostdb/DemoData.h"
 
 #include "hostdb/DemoBoletos.h"
+#include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoDistribuicao.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
@@ -369,6 +370,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaNotasMarvexDemo(db);
     CriaIndicesDemo(db);
     CriaNotasMarvexCPDemo(db);
+    CriaCancelamentoDemo(db);
     // The receivables take the title species from the sequence; the payables reuse them by code.
     CriaTitulosReceberDemo(db);
     CriaTitulosPagarDemo(db);

@@ -47,6 +47,8 @@ std::span<const SchemaObject> SchemaReceituario();
 
 // Moving shipped boxes between orders (Schema_TransferenciaCaixas.cpp), after all others.
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
+// E-document cancellation and number voiding (Schema_Cancelamento.cpp), after all others.
+std::span<const SchemaObject> SchemaCancelamento();
 
 // The receivables list's objects (Schema_Receber.cpp), after all others.
 std::span<const SchemaObject> SchemaReceber();

@@ -208,6 +208,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterPayableStandIns(db);
   RegisterReceivableStandIns(db);
   RegisterPrescriptionStandIns(db);
+  RegisterCancellationStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

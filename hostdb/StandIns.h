@@ -56,6 +56,8 @@ void RegisterPrescriptionStandIns(data::TDatabase& db);
 
 // The payable-title functions of the payables list (StandInsPagar.cpp); part of RegisterStandIns.
 void RegisterPayableStandIns(data::TDatabase& db);
+// The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.
+void RegisterCancellationStandIns(data::TDatabase& db);
 
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.

@@ -440,7 +440,41 @@ void CriaRegistrosNFeDemo(data::TDatabase& db) {
 void RegisterNFeStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE", [](data::StoredCall& c) {
-    return rtl::Variant(GerarNFe(c.Database(), c.Arg(0).AsInteger()));
+    // (sequencial, origem, 1): an invoice generated again after its contingency send keeps
+    // its situation, emission form and key, and the caller generates each item again.
+    const bool regera = c.Count() >= 3 && !c.Arg(2).IsNull() && c.Arg(2).AsInteger() == 1;
+    data::TDatabase& db = c.Database();
+    const rtl::Variant id = regera ? Scalar(db,
+                                            "SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA"
+                                            " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                                            {{"S", c.Arg(0)}})
+                                   : rtl::Variant();
+    if (id.IsNull()) return rtl::Variant(GerarNFe(db, c.Arg(0).AsInteger()));
+    data::TQuery antes(&db);
+    antes.SetSQLText(
+        "SELECT SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, CODIGO_NUMERICO, DATA_CONTINGENCIA,"
+        "       JUSTIFICATIVA_CONTINGENCIA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I");
+    antes.ParamByName("I")->SetValue(id);
+    antes.Open();
+    auto v = [&](const char* col) { return antes.FieldByName(col)->Value(); };
+    const rtl::Variant situacao = v("SITUACAO"), forma = v("FORMA_EMISSAO"),
+                       chave = v("CHAVE_ACESSO"), codigo = v("CODIGO_NUMERICO"),
+                       data = v("DATA_CONTINGENCIA"), justificativa = v("JUSTIFICATIVA_CONTINGENCIA");
+    const std::int64_t nota = GerarNFe(db, c.Arg(0).AsInteger());
+    Exec(db, "DELETE FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :I", {{"I", id}});
+    Exec(db,
+         "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SITUACAO, FORMA_EMISSAO = :FORMA_EMISSAO,"
+         " CHAVE_ACESSO = :CHAVE_ACESSO, CODIGO_NUMERICO = :CODIGO_NUMERICO,"
+         " DATA_CONTINGENCIA = :DATA_CONTINGENCIA,"
+         " JUSTIFICATIVA_CONTINGENCIA = :JUSTIFICATIVA_CONTINGENCIA WHERE ID_NOTA_FISCAL = :I",
+         {{"SITUACAO", situacao},
+          {"FORMA_EMISSAO", forma},
+          {"CHAVE_ACESSO", chave},
+          {"CODIGO_NUMERICO", codigo},
+          {"DATA_CONTINGENCIA", data},
+          {"JUSTIFICATIVA_CONTINGENCIA", justificativa},
+          {"I", id}});
+    return rtl::Variant(nota);
   });
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_ITEM_NFE", [](data::StoredCall& c) {
     GeraItem(c.Database(), c.Arg(0).AsInteger(), c.Arg(1).AsInteger(),

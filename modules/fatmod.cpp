@@ -1,4 +1,5 @@
 // Export table of the billing module.
+#include "billing/TransferenciaExpedicaoCancelamento.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_VerificaPeso.h"
@@ -24,6 +25,7 @@ ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   IniciaModulo();
   RegistraFaturamentoDetalheRomaneio();
   RegistraVerificaPesoPadrao();
+  RegistraTransferenciaExpedicaoCancelamento();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 

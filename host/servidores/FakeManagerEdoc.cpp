@@ -1,5 +1,6 @@
 #include "host/servidores/FakeManagerEdoc.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/net/Http.h"
@@ -264,6 +265,49 @@ std::string FakeManagerEdoc::XmlAutorizado(const std::string& chave) {
   // The server writes a short header before the document; the reader drops 9 characters.
   return "XMLPROC= <nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave +
          "\"/></NFe><protNFe/></nfeProc>";
+}
+
+void FakeManagerEdoc::SimulaCancelamento() {
+  TResposta consulta;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = respostas_.find("nfe/consulta"); it != respostas_.end()) consulta = it->second;
+  }
+  RespondeCom("nfe/cancela", [this](const TPedidoManager& p) {
+    std::lock_guard lock(mutex_);
+    canceladas_.push_back(p.Campo("ChaveNota"));
+    return Linha({"OK", "135", "Evento registrado e vinculado a NF-e"});
+  });
+  Responde("nfse/cancela", Linha({"OK", "OK", "Cancelamento solicitado"}));
+  RespondeCom("nfe/consulta", [this, consulta](const TPedidoManager& p) {
+    const std::string texto = net::UrlDecode(p.Consulta);
+    const size_t c = texto.find("Filtro=chave=");
+    const std::string chave = c == std::string::npos ? "" : texto.substr(c + 13);
+    if (texto.find("Campos=xmlcancdestinatario") != std::string::npos)
+      return XmlCancelamento(chave);
+    // A document without key (an NFS-e) is none the NF-e service knows.
+    if (c != std::string::npos && chave.empty()) return std::string();
+    bool cancelada = false;
+    {
+      std::lock_guard lock(mutex_);
+      cancelada = std::find(canceladas_.begin(), canceladas_.end(), chave) != canceladas_.end();
+    }
+    if (cancelada) return LinhaNFeCancelada(chave);
+    return consulta ? consulta(p) : std::string();
+  });
+}
+
+std::string FakeManagerEdoc::LinhaNFeCancelada(const std::string& chave) const {
+  return Linha({"143240000012345", chave, "135", "Evento registrado e vinculado a NF-e",
+                "CANCELADA", "N", "", "02/03/2024 09:30:00", "01/03/2024 10:15:30",
+                chave.size() == 44 ? std::to_string(std::stoll(chave.substr(25, 9))) : "",
+                chave.size() == 44 ? std::to_string(std::stoi(chave.substr(22, 3))) : "",
+                "135240000098765"});
+}
+
+std::string FakeManagerEdoc::XmlCancelamento(const std::string& chave) {
+  return "XMLCANC= <procCancNFe versao=\"1.00\"><cancNFe><infCanc><chNFe>" + chave +
+         "</chNFe></infCanc></cancNFe></procCancNFe>\r\n";
 }
 
 std::vector<TPedidoManager> FakeManagerEdoc::Pedidos() const {

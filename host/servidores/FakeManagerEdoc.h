@@ -68,6 +68,14 @@ class FakeManagerEdoc {
                        const std::string& xml = "") const;
   static std::string XmlAutorizado(const std::string& chave);
 
+  // Cancellation on top of SimulaNFe: "nfe/cancela" cancels the posted key (its consultation
+  // line turns "CANCELADA" with protocol 135240000098765 and the date the request came) and
+  // answers OK; "nfse/cancela" answers OK; "nfe/consulta" with Campos=xmlcancdestinatario
+  // gives the cancellation XML of a key after a 9-character header.
+  void SimulaCancelamento();
+  std::string LinhaNFeCancelada(const std::string& chave) const;
+  static std::string XmlCancelamento(const std::string& chave);
+
   // A CT-e service beside it: "cte/envia" keeps each lot (the number of its "idLote=" line,
   // empty for a CT-e sent alone, and the keys of its ID_3 lines); "cte/consulta" answers a lot
   // or a key with the line `linha` gives (by default an authorisation), and the cancellation
@@ -114,6 +122,7 @@ class FakeManagerEdoc {
   std::map<std::string, TScriptedReply> brutas_;
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
+  std::vector<std::string> canceladas_;
   std::vector<TLoteNFe> lotesCTe_;
   std::vector<std::string> lotesNFSe_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away

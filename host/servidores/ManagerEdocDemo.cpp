@@ -24,6 +24,7 @@ std::string CookieManagerDemo(const std::string& senha) {
 
 void RoteiroManagerDemo(FakeManagerEdoc& m) {
   m.SimulaNFe();
+  m.SimulaCancelamento();
   auto modo = std::make_shared<std::string>("Normal");
   m.RespondeCom("nfe/modo", [&m, modo](const TPedidoManager& p) {
     if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)

@@ -1,7 +1,7 @@
 #pragma once
 // The demo company's document-manager server played on this workstation: a server in
 // homologation whose transmission mode follows the clerk's changes, a certificate with 40 days
-// left and every NF-e sent authorised.
+// left, every NF-e sent authorised and every cancellation accepted.
 #include <string>
 
 #include "host/servidores/FakeManagerEdoc.h"

@@ -279,6 +279,18 @@ TEST_F(EdocNativoTest, TheInvoiceEntryShowsTheKitStatusBlock) {
   EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moNormal);
 }
 
+TEST_F(EdocNativoTest, CancellingThroughTheKitSaysItIsNotAvailable) {
+  TF_eDoc_Nativo* j = Nativo();
+  ASSERT_NE(j, nullptr);
+  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Esta função ainda não está disponível: cancelamento de NF-e pelo kit");
+    UserClick(j->btnCancela);
+    Fecha(f);
+  });
+  j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
+}
+
 TEST_F(EdocNativoTest, AStoppedServerSendsTheCheckToTheContingencyServer) {
   sefaz.Responde("NFeStatusServico", [](const testsupport::TPedidoSefaz& p) {
     return p.Autorizador == "RS"
