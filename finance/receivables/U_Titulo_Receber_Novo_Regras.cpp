@@ -263,23 +263,27 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(data::TDataSet& d) {
     Q_Titulo_Receber->ApplyUpdates();
     Q_Titulo_Receber->CommitUpdates();
     const TNotaFaturadaAtual nota = NotaFaturadaAtual();
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "UPDATE ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_PEDIDO = :PEDIDO"
-        " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND SEQUENCIAL_NOTA_SAIDA = :NOTA");
-    q.ParamByName("PEDIDO")->SetValue(nota.sequencial_pedido);
-    q.ParamByName("TITULO")->SetValue(d.FieldByName("CHAVE")->Value());
-    q.ParamByName("NOTA")->SetValue(nota.sequencial_nota_saida);
-    q.ExecSQL();
-    if (q.RowsAffected() == 0) {
+    // Without a current invoice (an empty list) there is nothing to link: a link without an
+    // invoice would put the title on the titles tab of every invoice without an order.
+    if (!nota.sequencial_nota_saida.IsNull()) {
+      data::TQuery q(&Database1());
       q.SetSQLText(
-          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-          " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
-          " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :TITULO, :PEDIDO, :NOTA)");
+          "UPDATE ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_PEDIDO = :PEDIDO"
+          " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND SEQUENCIAL_NOTA_SAIDA = :NOTA");
       q.ParamByName("PEDIDO")->SetValue(nota.sequencial_pedido);
       q.ParamByName("TITULO")->SetValue(d.FieldByName("CHAVE")->Value());
       q.ParamByName("NOTA")->SetValue(nota.sequencial_nota_saida);
       q.ExecSQL();
+      if (q.RowsAffected() == 0) {
+        q.SetSQLText(
+            "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+            " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+            " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :TITULO, :PEDIDO, :NOTA)");
+        q.ParamByName("PEDIDO")->SetValue(nota.sequencial_pedido);
+        q.ParamByName("TITULO")->SetValue(d.FieldByName("CHAVE")->Value());
+        q.ParamByName("NOTA")->SetValue(nota.sequencial_nota_saida);
+        q.ExecSQL();
+      }
     }
   }
   TDetalheTituloReceber* detalhe = F_Titulo_Receber_Novo_Detalhe;

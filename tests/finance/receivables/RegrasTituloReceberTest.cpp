@@ -334,4 +334,16 @@ TEST_F(RegrasTituloReceber, AfterPostLinksTheInvoiceAndKeepsTheExtendedDueDate) 
             0);
 }
 
+TEST_F(RegrasTituloReceber, AnEmptyBilledListLinksTheTitleToNoInvoice) {
+  DefineNotaFaturada([] { return TNotaFaturadaAtual{}; });
+  Novo();
+  const rtl::Variant chave = Q().FieldByName("CHAVE")->Value();
+  ASSERT_TRUE(Grava());
+  EXPECT_EQ(Titulos(), 1);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                  {{"T", chave}}),
+            0);
+}
+
 }  // namespace

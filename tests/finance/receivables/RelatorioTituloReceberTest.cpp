@@ -29,7 +29,8 @@ class RelatorioTituloReceber : public TituloReceberTest {
   }
   bool PastaVazia() { return std::filesystem::is_empty(pasta); }
   std::string TextoPdf(const rtl::Bytes& pdf) {
-    const std::string arquivo = "/tmp/zelta-receber-texto.pdf";
+    // Beside this test's own folder: tests running at the same time never share the file.
+    const std::string arquivo = pasta + ".pdf";
     {
       std::ofstream f(arquivo, std::ios::binary);
       f.write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
