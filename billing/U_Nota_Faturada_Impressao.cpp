@@ -116,14 +116,27 @@ const char* const kSqlItem =
     "   AND P.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO\n"
     " ORDER BY P.CODIGO_PRODUTO";
 
-// The invoices of the document, printed: no commit of its own.
+// The invoices of the document, printed: no commit of its own. One cancelled or denied by
+// another clerk while the preview was open stays so.
 const char* const kSqlMarcaDocumento =
     "UPDATE /*PRG#4492*/ ZELTA_MAT.NOTA_SAIDA N SET SITUACAO = 'I'\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+    "   AND NVL(N.SITUACAO, ' ') NOT IN ('C', 'R')\n"
     "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
     "                WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
     "                  AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "                  AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1)";
+
+// Those of the document left out of the marking.
+const char* const kSqlDocumentoMudou =
+    "SELECT /*PRG#4492*/ N.NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+    "   AND N.SITUACAO IN ('C', 'R')\n"
+    "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "                  AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                  AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1)\n"
+    " ORDER BY N.NOTA_SAIDA";
 
 }  // namespace
 
@@ -717,9 +730,24 @@ print::TReport TF_Nota_Faturada_Lista::RelatorioDocumento() {
   f.Add(Rotulo("Peso Líquido", 158, 30, 30));
   f.Add(Campo("PESO_LIQUIDO", 158, 33.5, 30, TAlinhamento::Direita));
   r.AfterPrint = [this] {
+    data::TQuery mudou(&Database1());
+    mudou.SetSQLText(kSqlDocumentoMudou);
+    mudou.Open();
+    std::string notas;
+    for (; !mudou.Eof(); mudou.Next())
+      notas += (notas.empty() ? "" : ", ") + (mudou.Fields()[0]->IsNull()
+                                                  ? std::string("sem número")
+                                                  : Texto(mudou.Fields()[0]->Value()));
+    mudou.Close();
     data::TQuery q(&Database1());
     q.SetSQLText(kSqlMarcaDocumento);
     q.ExecSQL();
+    if (!notas.empty())
+      MessageDlg(
+          "Nota(s) cancelada(s) ou denegada(s) por outro usuário enquanto o documento era "
+          "visualizado, não marcada(s) como impressa(s): " +
+              notas + ".",
+          mtWarning, {mbOK});
   };
   return r;
 }

@@ -34,6 +34,12 @@ double Numero(const rtl::Variant& v) {
 void GeraNossoNumero(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   const rtl::Variant titulo = c.Arg(0);
+  // The title and its counter under their row locks until the caller commits: two clerks
+  // printing at once never share a number, nor number one title twice.
+  Scalar(db,
+         "SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.TITULO_RECEBER"
+         " WHERE SEQUENCIAL_TITULO_RECEBER = :T FOR UPDATE",
+         {{"T", titulo}});
   data::TQuery q(&db);
   q.SetSQLText(
       "SELECT TR.NUMERO_TITULO_BANCO, TR.CODIGO_BANCO, B.TIPO_NUMERACAO_BOLETO,"
@@ -52,8 +58,9 @@ void GeraNossoNumero(data::StoredCall& c) {
   if (q.FieldByName("TIPO_NUMERACAO_BOLETO")->AsString() == "B") {
     const rtl::Variant banco = q.FieldByName("CODIGO_BANCO")->Value();
     proximo = rtl::Variant(
-        Numero(Scalar(db, "SELECT NUMERO_BOLETO FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = :B",
-                      {{"B", banco}})) +
+        Numero(Scalar(
+            db, "SELECT NUMERO_BOLETO FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = :B FOR UPDATE",
+            {{"B", banco}})) +
         1);
     Exec(db, "UPDATE ZELTA_FIN.BANCO SET NUMERO_BOLETO = :N WHERE CODIGO_BANCO = :B",
          {{"N", proximo}, {"B", banco}});
@@ -63,7 +70,7 @@ void GeraNossoNumero(data::StoredCall& c) {
       data::RaiseApplicationError(20001, "Título sem conta corrente: não há nosso número a gerar.");
     proximo = rtl::Variant(Numero(Scalar(db,
                                          "SELECT NUMERO_BOLETO FROM ZELTA_FIN.CONTA_CORRENTE"
-                                         " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+                                         " WHERE SEQUENCIAL_CONTA_CORRENTE = :C FOR UPDATE",
                                          {{"C", conta}})) +
                            1);
     Exec(db,

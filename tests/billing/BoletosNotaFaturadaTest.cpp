@@ -2,8 +2,12 @@
 // text printer's refusals, the chosen bank's printout and its set-up dialog; by laser, what
 // each title writes into the engine's slip, the number range, the component's titles and the
 // slip as it comes out of the printer.
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "billing/U_MensagemNossoNumero.h"
 #include "billing/U_Nota_Faturada.h"
@@ -11,6 +15,7 @@
 #include "finance/BltBoleto.h"
 #include "finance/slips/CobreBemX.h"
 #include "finance/slips/ConteudoBoleto.h"
+#include "platform/data/Driver.h"
 #include "frame/Mensagens.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA_Controles.h"
@@ -21,6 +26,7 @@
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 
@@ -815,6 +821,65 @@ TEST_F(BoletosLaser, PastTheEndOfTheRangeNothingIsNumberedAndASecondSlipCarriesN
     EXPECT_EQ(dois.at("EspecieDocumento"), std::to_string(edRecibo)) << "the design value";
     EXPECT_NE(um.at("NossoNumero"), dois.at("NossoNumero"));
   }
+}
+
+// Two clerks at once on one account: the other clerk's number, taken in its open transaction,
+// holds this clerk's slip until it is committed, and this clerk's slip takes the next number.
+TEST_F(BoletosLaser, TwoClerksPrintingAtOnceOnOneAccountNeverShareANossoNumero) {
+  const auto outro = Nota(341).Titulos[1];
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"
+      " WHERE SEQUENCIAL_TITULO_RECEBER IN (:A, :B)",
+      {{"A", static_cast<long long>(titulo)}, {"B", static_cast<long long>(outro)}});
+  ASSERT_EQ(Titulo("SEQUENCIAL_CONTA_CORRENTE", outro),
+            Titulo("SEQUENCIAL_CONTA_CORRENTE", titulo));
+  fotos.clear();
+  Homologa();
+  auto* d = Abre(Carga(Nota(341).Nota));
+  Seleciona({Nota(341).Nota});
+  d->CurrencyEdit1->SetValue(341);
+  std::unique_ptr<data::TDatabase> estacao = db().OpenSecondConnection();
+  std::mutex m;
+  std::condition_variable cv;
+  bool tomou = false, esperando = false;
+  auto antes = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  std::string erro;
+  std::thread outraEstacao([&] {
+    try {
+      estacao->StartTransaction();
+      hostdb::Exec(*estacao, "begin\n  ZELTA_fin.pkg_titulo_receber.geranossonumero(:T);\nend;",
+                   {{"T", static_cast<long long>(outro)}});
+      std::unique_lock<std::mutex> l(m);
+      tomou = true;
+      cv.notify_all();
+      // The embedded engine tells when this clerk waits; a server is given a moment.
+      cv.wait_for(l, std::chrono::milliseconds(testsupport::OnServer() ? 600 : 3000),
+                  [&] { return esperando; });
+      l.unlock();
+      estacao->Commit();
+    } catch (const std::exception& e) {
+      erro = e.what();
+      if (estacao->InTransaction()) estacao->Rollback();
+    }
+  });
+  {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait_for(l, std::chrono::seconds(10), [&] { return tomou; });
+  }
+  vcl::UserClick(d->B_ImpressaoLaser);
+  outraEstacao.join();
+  data::SetLockWaitHook(antes);
+  EXPECT_EQ(erro, "");
+  const std::string daOutra = Titulo("NUMERO_TITULO_BANCO", outro);
+  const std::string desta = Titulo("NUMERO_TITULO_BANCO", titulo);
+  ASSERT_NE(daOutra, "<null>");
+  ASSERT_EQ(fotos.size(), 1u);
+  EXPECT_EQ(fotos[0].at("NossoNumero"), desta);
+  EXPECT_EQ(std::stoll(desta), std::stoll(daOutra) + 1);
 }
 
 TEST_F(BoletosLaser, TheLaserRefusesOrPrintsByComponentOrOnPaperThatScans) {

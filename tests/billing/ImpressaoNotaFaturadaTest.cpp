@@ -771,6 +771,38 @@ TEST_F(ImpressaoLista, TheDocumentIsShownWithItsBlocksAndMarksOnlyWhenPrinted) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// Another clerk cancels one of the document's invoices while the preview is open: printing
+// marks the others and leaves that one cancelled, and says so.
+TEST_F(ImpressaoLista, AnInvoiceCancelledWhileTheDocumentIsShownIsNotMarkedPrinted) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1");
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
+  std::int64_t a = Nota("G"), b = Nota("G");
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4321 WHERE SEQUENCIAL_NOTA_SAIDA = :A",
+       {{"A", a}});
+  Abre();
+  Marca(a);
+  Marca(b);
+  std::unique_ptr<data::TDatabase> outro = db().OpenSecondConnection();
+  auto antes =
+      print::SetReportPrinter([](const print::TReportDocument&, const std::string&, int) {});
+  dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+    hostdb::Exec(*outro,
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :A",
+                 {{"A", a}});
+    dialogos.AnswerPrint(1);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Nota(s) cancelada(s) ou denegada(s) por outro usuário enquanto o documento "
+                    "era visualizado, não marcada(s) como impressa(s): 4321.");
+    vcl::UserClick(static_cast<TF_Preview&>(f).B_Imprime);
+    f.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->b_imprime_nota);
+  print::SetReportPrinter(antes);
+  EXPECT_EQ(Situacao(a), "C");
+  EXPECT_EQ(Situacao(b), "I");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // ------------------------------------------------------------------ buttons and text routines
 
 TEST_F(ImpressaoLista, WhileTheBillingRunHoldsItsTransactionNothingIsPrinted) {
