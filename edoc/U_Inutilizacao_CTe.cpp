@@ -13,23 +13,6 @@ using namespace vcl;
 
 namespace {
 
-TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, int y, int w) {
-  auto* l = new TLabel(dono);
-  l->SetName(nome);
-  l->SetParent(dono);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  return l;
-}
-
-TEdit* Entrada(TForm* dono, const char* nome, int x, int y, int w) {
-  auto* e = new TEdit(dono);
-  e->SetName(nome);
-  e->SetParent(dono);
-  e->SetBounds(x, y, w, 22);
-  return e;
-}
-
 constexpr const char* kTransportadoras =
     "SELECT E.CODIGO_ENTIDADE \"Emitente\", E.NOME \"Razão Social\", E.ID_ENTIDADE, E.CPF_CNPJ\n"
     "  FROM ZELTA_VEN.ENTIDADE E\n"
@@ -45,20 +28,20 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_Single_Form5(A
   SetBorderStyle(bsSingle);
   SetClientWidth(760);
   SetClientHeight(440);
-  B_Grava = NovoBotaoFerramenta(this, ToolBar1, "B_Grava", "&Inutilizar",
-                                "Inutiliza faixa de numeração");
+  B_Grava =
+      NovoBotaoFerramenta(this, ToolBar1, "B_Grava", "&Inutilizar", "Inutiliza faixa de numeração");
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_Grava->SetLeft(0);  // before "&Sair"
 
-  Rotulo(this, "lblEmpresa", "Empresa", 12, 48, 100);
+  RotuloInutilizacao(this, "lblEmpresa", "Empresa", 12, 48, 100);
   cbEmpresa = new TComboBox(this);
   cbEmpresa->SetName("cbEmpresa");
   cbEmpresa->SetParent(this);
   cbEmpresa->SetStyle(csDropDownList);
   cbEmpresa->SetBounds(12, 66, 330, 22);
   cbEmpresa->OnChange = [this](TObject* s) { cbEmpresaChange(s); };
-  Rotulo(this, "lblEmitente", "Emitente", 354, 48, 100);
-  edtEmitente = Entrada(this, "edtEmitente", 354, 66, 80);
+  RotuloInutilizacao(this, "lblEmitente", "Emitente", 354, 48, 100);
+  edtEmitente = EntradaInutilizacao(this, "edtEmitente", 354, 66, 80);
   edtEmitente->OnExit = [this](TObject* s) { edtEmitenteExit(s); };
   edtEmitente->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k == VK_F3) btnPesquisaEmitenteClick(nullptr);
@@ -69,17 +52,17 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_Single_Form5(A
   btnPesquisaEmitente->SetCaption("...");
   btnPesquisaEmitente->SetBounds(438, 66, 24, 22);
   btnPesquisaEmitente->OnClick = [this](TObject* s) { btnPesquisaEmitenteClick(s); };
-  lblNomeEmitente = Rotulo(this, "lblNomeEmitente", "", 470, 70, 280);
+  lblNomeEmitente = RotuloInutilizacao(this, "lblNomeEmitente", "", 470, 70, 280);
 
-  Rotulo(this, "lblSerie", "Série", 12, 96, 60);
-  edtSerie = Entrada(this, "edtSerie", 12, 114, 60);
+  RotuloInutilizacao(this, "lblSerie", "Série", 12, 96, 60);
+  edtSerie = EntradaInutilizacao(this, "edtSerie", 12, 114, 60);
   edtSerie->SetMaxLength(3);
-  Rotulo(this, "lblFaixaInicial", "Faixa Inicial", 84, 96, 100);
-  edtFaixaInicial = Entrada(this, "edtFaixaInicial", 84, 114, 100);
-  Rotulo(this, "lblFaixaFinal", "Faixa Final", 196, 96, 100);
-  edtFaixaFinal = Entrada(this, "edtFaixaFinal", 196, 114, 100);
-  Rotulo(this, "lblMotivo", "Motivo", 308, 96, 100);
-  edtMotivo = Entrada(this, "edtMotivo", 308, 114, 440);
+  RotuloInutilizacao(this, "lblFaixaInicial", "Faixa Inicial", 84, 96, 100);
+  edtFaixaInicial = EntradaInutilizacao(this, "edtFaixaInicial", 84, 114, 100);
+  RotuloInutilizacao(this, "lblFaixaFinal", "Faixa Final", 196, 96, 100);
+  edtFaixaFinal = EntradaInutilizacao(this, "edtFaixaFinal", 196, 114, 100);
+  RotuloInutilizacao(this, "lblMotivo", "Motivo", 308, 96, 100);
+  edtMotivo = EntradaInutilizacao(this, "edtMotivo", 308, 114, 440);
   edtMotivo->SetMaxLength(60);
 
   Q_Inutilizacao = Own<data::TQuery>(this, "Q_Inutilizacao", "TQuery", &Database1());
@@ -118,7 +101,8 @@ void TF_Inutilizacao_CTe::FormShow(TObject* Sender) {
     for (q.Open(); !q.Eof(); q.Next()) {
       cbEmpresa->Items()->Add(q.FieldByName("NOME")->AsString());
       const int i = cbEmpresa->Items()->Count() - 1;
-      cbEmpresa->SetItemData(i, static_cast<std::intptr_t>(q.FieldByName("CODIGO_EMPRESA")->AsInteger()));
+      cbEmpresa->SetItemData(
+          i, static_cast<std::intptr_t>(q.FieldByName("CODIGO_EMPRESA")->AsInteger()));
       if (!atual.IsNull() && q.FieldByName("CODIGO_EMPRESA")->AsInteger() == atual.AsInteger())
         cbEmpresa->SetItemIndex(i);
     }
@@ -168,10 +152,9 @@ void TF_Inutilizacao_CTe::edtEmitenteExit(TObject*) {
 
 void TF_Inutilizacao_CTe::btnPesquisaEmitenteClick(TObject*) {
   if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
-  const rtl::Variant v = F_PesquisaGlobal5->Open(
-      "SELECT \"Emitente\", \"Razão Social\" FROM (" + std::string(kTransportadoras) +
-          ") ORDER BY 2",
-      1, 1, 3, pgWordSearch, "");
+  const rtl::Variant v = F_PesquisaGlobal5->Open("SELECT \"Emitente\", \"Razão Social\" FROM (" +
+                                                     std::string(kTransportadoras) + ") ORDER BY 2",
+                                                 1, 1, 3, pgWordSearch, "");
   if (v.IsNull()) return;
   edtEmitente->SetText(v.AsString());
   edtEmitenteExit(edtEmitente);
@@ -304,9 +287,8 @@ void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const std::string& retorno) 
   q.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
   q.ParamByName("MOTIVO")->SetAsString(edtMotivo->Text());
   // A company without a carrier of its own records the range without company.
-  q.ParamByName("EMPRESA")->SetValue(transportadoraEmpresa_ > 0
-                                         ? rtl::Variant(empresaEscolhida())
-                                         : rtl::Variant());
+  q.ParamByName("EMPRESA")->SetValue(transportadoraEmpresa_ > 0 ? rtl::Variant(empresaEscolhida())
+                                                                : rtl::Variant());
   q.ParamByName("PROTOCOLO")->SetAsString(protocolo);
   q.ParamByName("EMITENTE")->SetAsFloat(emitente_);
   q.ExecSQL();

@@ -10,9 +10,8 @@
 
 using namespace vcl;
 
-namespace {
-
-TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, int y, int w) {
+TLabel* RotuloInutilizacao(TForm* dono, const char* nome, const std::string& texto, int x, int y,
+                           int w) {
   auto* l = new TLabel(dono);
   l->SetName(nome);
   l->SetParent(dono);
@@ -21,15 +20,13 @@ TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, i
   return l;
 }
 
-TEdit* Entrada(TForm* dono, const char* nome, int x, int y, int w) {
+TEdit* EntradaInutilizacao(TForm* dono, const char* nome, int x, int y, int w) {
   auto* e = new TEdit(dono);
   e->SetName(nome);
   e->SetParent(dono);
   e->SetBounds(x, y, w, 22);
   return e;
 }
-
-}  // namespace
 
 void ValidaExceptionInutilizacao(const std::string& retorno) {
   if (retorno.find("|102|") != std::string::npos &&
@@ -41,8 +38,7 @@ void ValidaExceptionInutilizacao(const std::string& retorno) {
   throw rtl::Exception(p == std::string::npos ? retorno : retorno.substr(p + 1));
 }
 
-void LeRetornoInutilizacao(const std::string& retorno, std::string& protocolo,
-                           std::string& resto) {
+void LeRetornoInutilizacao(const std::string& retorno, std::string& protocolo, std::string& resto) {
   std::string t = rtl::Trim(retorno);
   for (char& c : t)
     if (c == '|' || c == ';') c = ' ';
@@ -72,22 +68,22 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_Single_Form5
   SetBorderStyle(bsSingle);
   SetClientWidth(760);
   SetClientHeight(400);
-  B_Grava = NovoBotaoFerramenta(this, ToolBar1, "B_Grava", "&Inutilizar",
-                                "Inutiliza faixa de numeração");
+  B_Grava =
+      NovoBotaoFerramenta(this, ToolBar1, "B_Grava", "&Inutilizar", "Inutiliza faixa de numeração");
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_Grava->SetLeft(0);  // before "&Sair"
 
-  Rotulo(this, "lblSerie", "Série", 12, 48, 60);
-  edtSerie = Entrada(this, "edtSerie", 12, 66, 60);
+  RotuloInutilizacao(this, "lblSerie", "Série", 12, 48, 60);
+  edtSerie = EntradaInutilizacao(this, "edtSerie", 12, 66, 60);
   edtSerie->SetMaxLength(3);
-  Rotulo(this, "lblFaixaInicial", "Faixa Inicial", 84, 48, 100);
-  edtFaixaInicial = Entrada(this, "edtFaixaInicial", 84, 66, 100);
-  Rotulo(this, "lblFaixaFinal", "Faixa Final", 196, 48, 100);
-  edtFaixaFinal = Entrada(this, "edtFaixaFinal", 196, 66, 100);
-  Rotulo(this, "lblMotivo", "Motivo", 308, 48, 100);
-  edtMotivo = Entrada(this, "edtMotivo", 308, 66, 300);
+  RotuloInutilizacao(this, "lblFaixaInicial", "Faixa Inicial", 84, 48, 100);
+  edtFaixaInicial = EntradaInutilizacao(this, "edtFaixaInicial", 84, 66, 100);
+  RotuloInutilizacao(this, "lblFaixaFinal", "Faixa Final", 196, 48, 100);
+  edtFaixaFinal = EntradaInutilizacao(this, "edtFaixaFinal", 196, 66, 100);
+  RotuloInutilizacao(this, "lblMotivo", "Motivo", 308, 48, 100);
+  edtMotivo = EntradaInutilizacao(this, "edtMotivo", 308, 66, 300);
   edtMotivo->SetMaxLength(60);
-  Rotulo(this, "lblOperacao", "Operação", 620, 48, 100);
+  RotuloInutilizacao(this, "lblOperacao", "Operação", 620, 48, 100);
   cbOperacao = new TComboBox(this);
   cbOperacao->SetName("cbOperacao");
   cbOperacao->SetParent(this);
@@ -201,8 +197,8 @@ void TF_Inutilizacao_eDoc::inutilizarFaixa(const std::string& inicial, const std
     p.ParamByName("EMPRESA")->SetAsFloat(empresa);
     p.Open();
     if (p.IsEmpty())
-      throw rtl::Exception("Parâmetros não cadastrados para empresa " +
-                           rtl::FloatToStr(empresa) + "! Por Favor verifique!");
+      throw rtl::Exception("Parâmetros não cadastrados para empresa " + rtl::FloatToStr(empresa) +
+                           "! Por Favor verifique!");
     const std::string mensageiro = p.FieldByName("MENSAGEIRO")->AsString();
     if (!nfse_ && mensageiro != "M")
       throw rtl::Exception("A inutilização de NF-e pelo kit da estação (mensageiro \"" +

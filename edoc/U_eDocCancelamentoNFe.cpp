@@ -30,6 +30,23 @@ std::string OitoDigitos(const std::string& numero) {
   return n.size() >= 8 ? n : std::string(8 - n.size(), '0') + n;
 }
 
+// Moves a document to processing in the statement that checks it is still authorised; a
+// document another clerk changed meanwhile is reported and left alone.
+bool PassaParaProcessamento(const char* sql, double id, const std::string& documento) {
+  ExigeSessaoSemPendencias();
+  data::TQuery p(&Database1());
+  p.SetSQLText(sql);
+  p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+  p.ParamByName("ID")->SetAsFloat(id);
+  p.ExecSQL();
+  if (p.RowsAffected() != 0) return true;
+  MessageDlg("Atenção! " + documento +
+                 " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não foi "
+                 "cancelada.",
+             mtWarning, {mbOK});
+  return false;
+}
+
 // The dialog of one cancellation: created for it, released afterwards, also on error.
 struct TDialogoCancelamento {
   TF_eDoc& janela;
@@ -87,9 +104,8 @@ void TF_eDoc::cancelarFacade() {
     TDialogoCancelamento dialogo(*this);
     gerenciaCancelamento(selecao);
     if (utilizaSistemaMonitoramento)
-      exibirLog(
-          "Cancelamento não enviado ao monitoramento de viagem: função ainda não disponível.",
-          clBlack);
+      exibirLog("Cancelamento não enviado ao monitoramento de viagem: função ainda não disponível.",
+                clBlack);
     if (cancelamento.confirmado && TabSheetNFe->TabVisible())
       GroupCancelamento->SetVisible(Campo(*Q_NFe, "SITUACAO") == "C");
   } catch (const rtl::EAbort&) {
@@ -111,8 +127,9 @@ bool TF_eDoc::verificaSelecaoCancelamento(data::TQuery* selecao) {
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
     const std::string numero = Campo(*selecao, "NUMERO_DOCUMENTO");
     if (VerificaBO(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat())) {
-      MessageDlg("Nota fiscal [" + OitoDigitos(numero) + "] \rcontem Ocorrencia de Devolução não "
-                 "podendo ser cancelada!",
+      MessageDlg("Nota fiscal [" + OitoDigitos(numero) +
+                     "] \rcontem Ocorrencia de Devolução não "
+                     "podendo ser cancelada!",
                  mtInformation, {mbOK});
       continue;
     }
@@ -305,23 +322,11 @@ void TF_eDoc::cancelarCTe(double idCte) {
   const std::string fuso = RetornaFusoHorario(Campo(*Q_cancelamentoCTe, "UF"));
   const std::string cnpj = ApenasDigitos(Campo(*Q_cancelamentoCTe, "CNPJ"));
   // To processing only while it is still authorised (another clerk may have acted on it).
-  {
-    ExigeSessaoSemPendencias();
-    data::TQuery p(&Database1());
-    p.SetSQLText(
-        "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
-        " WHERE ID_CTE = :ID AND SITUACAO = 'A'");
-    p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
-    p.ParamByName("ID")->SetAsFloat(idCte);
-    p.ExecSQL();
-    if (p.RowsAffected() == 0) {
-      MessageDlg("Atenção! A CTe " + rtl::Trim(Campo(*Q_cancelamentoCTe, "NUMERO_DOCUMENTO")) +
-                     " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não "
-                     "foi cancelada.",
-                 mtWarning, {mbOK});
-      return;
-    }
-  }
+  if (!PassaParaProcessamento("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO ="
+                              " :USUARIO WHERE ID_CTE = :ID AND SITUACAO = 'A'",
+                              idCte,
+                              "A CTe " + rtl::Trim(Campo(*Q_cancelamentoCTe, "NUMERO_DOCUMENTO"))))
+    return;
   retornoCancelamento.clear();
   data::TDatabase& db = Database1();
   bool abriu = false;
@@ -341,14 +346,13 @@ void TF_eDoc::cancelarCTe(double idCte) {
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
     setarParametrosEDoc(cnpj);
-    const std::string resposta = Manager.Post(
-        urlManager("/ManagerAPIWeb/cte/cancela"),
-        {{"ChaveNota", chave},
-         {"Justificativa", cancelamento.justificativa},
-         {"fuso", fuso},
-         {"CNPJ", cnpj},
-         {"Grupo", Campo(*Q_Parametros, "EDOC_GRUPO")}},
-        TCodificacaoCorpo::V);
+    const std::string resposta = Manager.Post(urlManager("/ManagerAPIWeb/cte/cancela"),
+                                              {{"ChaveNota", chave},
+                                               {"Justificativa", cancelamento.justificativa},
+                                               {"fuso", fuso},
+                                               {"CNPJ", cnpj},
+                                               {"Grupo", Campo(*Q_Parametros, "EDOC_GRUPO")}},
+                                              TCodificacaoCorpo::V);
     validaException(resposta);
     std::string mensagem;
     // 101 and 135 are both the cancellation; any other code raises the server's message.
@@ -422,23 +426,11 @@ void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
   const std::string dataTexto = Campo(*Q_cancelamento, "DATA_CANCELAMENTO");
   // To processing only while it is still authorised: another clerk may have acted on it
   // since it was read.
-  {
-    ExigeSessaoSemPendencias();
-    data::TQuery p(&Database1());
-    p.SetSQLText(
-        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
-        " WHERE ID_NOTA_FISCAL = :NOTA AND SITUACAO = 'A'");
-    p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
-    p.ParamByName("NOTA")->SetAsFloat(idNota);
-    p.ExecSQL();
-    if (p.RowsAffected() == 0) {
-      MessageDlg("Atenção! A nota fiscal " + rtl::Trim(Campo(*Q_cancelamento, "NUMERO_DOCUMENTO")) +
-                     " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não "
-                     "foi cancelada.",
-                 mtWarning, {mbOK});
-      return;
-    }
-  }
+  if (!PassaParaProcessamento(
+          "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO"
+          " = :USUARIO WHERE ID_NOTA_FISCAL = :ID AND SITUACAO = 'A'",
+          idNota, "A nota fiscal " + rtl::Trim(Campo(*Q_cancelamento, "NUMERO_DOCUMENTO"))))
+    return;
   retornoCancelamento.clear();
   data::TDatabase& db = Database1();
   bool abriu = false;
@@ -465,9 +457,9 @@ void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
     // Each value encoded: an "&" or "%" in the justification must not break the form.
-    const std::string resposta =
-        Manager.Post(urlManager(nfse ? "/ManagerAPIWeb/nfse/cancela" : "/ManagerAPIWeb/nfe/cancela"),
-                     campos, TCodificacaoCorpo::V);
+    const std::string resposta = Manager.Post(
+        urlManager(nfse ? "/ManagerAPIWeb/nfse/cancela" : "/ManagerAPIWeb/nfe/cancela"), campos,
+        TCodificacaoCorpo::V);
     validaException(resposta);
     TRetornoManager r = validaRetornoCancelamento(resposta, chave, idNota);
     if (nfse) {
@@ -552,7 +544,8 @@ void TF_eDoc::registrarCancelamentoNFe(double idNota, rtl::TDateTime dataCancela
     q.ParamByName("JUSTIFICATIVA")->SetAsString(justificativa);
     q.ParamByName("DATA_CANCELAMENTO")->SetAsDateTime(dataCancelamento);
     q.ParamByName("MOTIVO_CANCELAMENTO")->SetAsString(cancelamento.motivo);
-    q.ParamByName("ID_RECEPCAO_FISICA")->SetValue(valor(cancelamento.recepcao, "ID_RECEPCAO_PRODUTO"));
+    q.ParamByName("ID_RECEPCAO_FISICA")
+        ->SetValue(valor(cancelamento.recepcao, "ID_RECEPCAO_PRODUTO"));
     q.ParamByName("SEQUENCIA_PEDIDO_DESTINO")
         ->SetValue(valor(cancelamento.pedidoDestino, "SEQUENCIAL_PEDIDO_DESTINO"));
     q.ExecSQL();
