@@ -130,6 +130,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   UpdateSQL1 = Own<data::TUpdateSQL>(this, "UpdateSQL1", "TUpdateSQL");
   UpdateSQL1->SetInsertSQL(rtl::TStringList{kSqlTituloPagarInsere});
   UpdateSQL1->SetModifySQL(rtl::TStringList{kSqlTituloPagarAltera});
+  UpdateSQL1->SetModifyNoRowMessage(
+      "O título foi aprovado ou vistado por outro usuário enquanto era alterado: a alteração"
+      " não foi gravada.");
   Q_TituloPagar->SetCachedUpdates(true);
   Q_TituloPagar->SetUpdateObject(UpdateSQL1);
   Q_TituloPagar->BeforeOpen = [this](data::TDataSet& d) { Q_TituloPagarBeforeOpen(d); };
@@ -359,8 +362,10 @@ void TF_Titulo_Pagar::B_AlteraClick(TObject*) {
     throw rtl::Exception("A janela de detalhe do título a pagar não está disponível.");
   data::TQuery& q = *Q_TituloPagar;
   const rtl::Variant chave = q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
-  bool altera = Numero(q.FieldByName("EXISTE_APROVACAO")->Value()) <= 0 &&
-                Numero(q.FieldByName("EXISTE_VISTO")->Value()) <= 0;
+  // The state as stored now, not as loaded: another clerk may have approved it since.
+  auto estado = ConsultaPagar(kSqlAprovacaoTitulo, {{"CHAVE", chave}});
+  bool altera = Numero(estado->FieldByName("EXISTE_APROVACAO")->Value()) <= 0 &&
+                Numero(estado->FieldByName("EXISTE_VISTO")->Value()) <= 0;
   if (!altera) {
     // An approved or vistoed title is altered only where the company allows it.
     Q_BloqueiaAlteracaoTitulo->Close();

@@ -508,7 +508,10 @@ void TUpdateSQL::Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind,
   std::int64_t rows = RunStatement(db, text, params);
   // The row must be there to change; DUAL makes a one-row statement that
   // changes nothing when a window wants only the cache.
-  if (t.kind == StatementKind::Dml && rows != 1) throw EDatabaseError("Update failed");
+  if (t.kind == StatementKind::Dml && rows != 1) {
+    if (kind == ukModify && rows == 0 && !modifyNoRow_.empty()) throw EDatabaseError(modifyNoRow_);
+    throw EDatabaseError("Update failed");
+  }
 }
 
 // -------------------------------------------------------------------- query

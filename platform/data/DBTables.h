@@ -152,6 +152,9 @@ class TUpdateSQL {
   void SetInsertSQL(const rtl::TStringList& v) { insert_ = v; }
   void SetModifySQL(const rtl::TStringList& v) { modify_ = v; }
   void SetDeleteSQL(const rtl::TStringList& v) { delete_ = v; }
+  // What the clerk is told when the modify statement finds no row to change (its conditions
+  // re-check the row's state); empty: the generic failure.
+  void SetModifyNoRowMessage(const std::string& v) { modifyNoRow_ = v; }
 
   // Runs the statement of kind for the dataset's current record.
   void Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind);
@@ -159,6 +162,7 @@ class TUpdateSQL {
 
  private:
   rtl::TStringList insert_, modify_, delete_;
+  std::string modifyNoRow_;
 };
 
 class TPreparedSql;  // translation and prepared statement kept by a query

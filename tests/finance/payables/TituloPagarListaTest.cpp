@@ -2,9 +2,11 @@
 // the alteration entry of an approved title and the record's refresh when it is edited.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "hostdb/Sql.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarFixture.h"
@@ -221,6 +223,83 @@ TEST_F(ListaTituloPagar, AnApprovedTitleOpensForAlterationOnlyWhereTheCompanyAll
       EXPECT_EQ(detalhe->alterada, lista->Q_TituloPagar);
     }
     EXPECT_EQ(detalhe->total->FieldByName("CHAVE")->AsInteger(), t);
+  }
+}
+
+// Another clerk approves the title on a connection of his own.
+class AprovacaoConcorrente : public ListaTituloPagar {
+ protected:
+  void AprovaEmOutraConexao(std::int64_t t) {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra,
+                 "INSERT INTO ZELTA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO,"
+                 " SEQUENCIAL_TITULO_PAGAR, USUARIO, DATA, TIPO) VALUES (77, :T, 'RSOUZA', :D, 'A')",
+                 {{"T", t}, {"D", hoje}});
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'"
+                 " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                 {{"T", t}});
+    outra->Commit();
+  }
+};
+
+TEST_F(AprovacaoConcorrente, ATitleApprovedAfterTheListWasLoadedOpensReadOnly) {
+  const std::int64_t t = Titulo({.numero = "C1"});
+  data::TQuery& q = Abre(static_cast<double>(t));
+  ASSERT_EQ(q.FieldByName("EXISTE_APROVACAO")->AsInteger(), 0);
+  AprovaEmOutraConexao(t);
+  detalhe->chamadas.clear();
+  lista->B_Altera->Click();
+  EXPECT_EQ(detalhe->chamadas, (std::vector<std::string>{"AtivaOuDesativa 0", "ShowModal"}));
+}
+
+TEST_F(AprovacaoConcorrente, AnAlterationOfATitleApprovedMeanwhileIsRefusedAndNothingIsWritten) {
+  struct Caso {
+    const char* nome;
+    int altera;  // ALTERA_TITULO_PAGAR of the company
+    bool aprovado;
+    bool gravada;
+  };
+  const Caso casos[] = {
+      {"ninguém aprovou", 0, false, true},
+      {"aprovado, empresa bloqueia", 0, true, false},
+      {"aprovado, empresa permite", 1, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_APROVACAO");
+    Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = :A", {{"A", c.altera}});
+    const std::int64_t t = Titulo({.numero = "C2", .valor = 100});
+    data::TQuery& q = Abre(static_cast<double>(t));
+    lista->B_Altera->Click();
+    ASSERT_EQ(detalhe->alterada, &q);
+    q.Edit();
+    q.FieldByName("VALOR")->SetAsFloat(250);
+    if (c.aprovado) AprovaEmOutraConexao(t);
+    q.Post();
+    if (c.gravada) {
+      q.ApplyUpdates();
+      q.CommitUpdates();
+    } else {
+      try {
+        q.ApplyUpdates();
+        ADD_FAILURE() << "a alteração foi gravada";
+      } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "O título foi aprovado ou vistado por outro usuário enquanto era alterado:"
+                  " a alteração não foi gravada.");
+      }
+      // The clerk's change stays pending in the window, to be cancelled.
+      EXPECT_TRUE(q.UpdatesPending());
+      q.CancelUpdates();
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 100);
+    }
+    EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR FROM ZELTA_FIN.TITULO_PAGAR"
+                            " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                            {{"T", t}})
+                         .AsFloat(),
+                     c.gravada ? 250 : 100);
   }
 }
 
