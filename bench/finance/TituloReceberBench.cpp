@@ -96,8 +96,11 @@ class Base {
   }
 };
 
+// Closed in main: at exit the server connection that drops a scratch database can no longer
+// be opened.
+std::map<int, std::unique_ptr<Base>> bases;
+
 Base& BaseDe(int titulos) {
-  static std::map<int, std::unique_ptr<Base>> bases;
   auto& b = bases[titulos];
   if (!b) b = std::make_unique<Base>(titulos);
   SetDatabase1(&b->db);
@@ -156,5 +159,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   SetDatabase1(nullptr);
+  bases.clear();
   return 0;
 }
