@@ -90,7 +90,7 @@ if [ "$asan_rc" != 0 ]; then
   # A failure under the other suites' load is tried once more alone.
   cmake --build "$asan_dir" -j "$jobs"
 fi
-stage_done "compilação sanitizada (resto)"
+stage_done "compilação com sanitizadores (restante)"
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
