@@ -4,9 +4,6 @@
 # when tests fail), then the whole suite built again with AddressSanitizer and
 # UBSan (build-asan/), then every fuzz target for a fixed time, all at once
 # within the machine's cores (fuzz/run.sh, build-fuzz/).
-# The sanitizer build runs beside the first two suites at the lowest priority:
-# they leave most of the cores waiting on the database, and it only takes what
-# they leave.
 # Each stage's time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,16 +50,6 @@ run_suite() {
   return $status
 }
 
-asan_dir=${ASAN_BUILD_DIR:-build-asan}
-asan_log=$(mktemp)
-# Its own process group, so that a run stopped early stops it too.
-setsid nice -n 19 bash -c 'cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELTA_SANITIZE=ON -DZELTA_DEBUG_INFO="$2" >/dev/null && cmake --build "$1" -j "$3"' \
-  _ "$asan_dir" "$debug_info" "$(((jobs * 3 + 3) / 4))" >"$asan_log" 2>&1 &
-asan_pid=$!
-stop_asan() { kill -- "-$asan_pid" 2>/dev/null || true; }
-trap stop_asan EXIT
-
 echo "== testes no banco embutido (SQLite)"
 unset ZELTA_TEST_DATABASE
 run_suite "$build_dir" SQLite || { rc=1; note_failures SQLite "$build_dir"; }
@@ -70,27 +57,21 @@ stage_done "testes SQLite"
 
 echo "== testes no servidor (PostgreSQL)"
 cluster=$(mktemp -d "${TMPDIR:-/tmp}/zelta-pg.XXXXXX")
-trap 'bash scripts/pgcluster.sh stop "$cluster"; stop_asan' EXIT
+trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
 (
   exports=$(bash scripts/pgcluster.sh start "$cluster") && eval "$exports" &&
     run_suite "$build_dir" PostgreSQL
 ) || { rc=1; note_failures PostgreSQL "$build_dir"; }
 bash scripts/pgcluster.sh stop "$cluster"
-trap stop_asan EXIT
+trap - EXIT
 stage_done "testes PostgreSQL"
 
 echo "== testes com AddressSanitizer e UBSan"
-asan_rc=0
-# Alone now: the rest of it at the normal priority (lowering a niceness wants root).
-renice -n 0 -p $(ps -o pid= -s "$asan_pid") >/dev/null 2>&1 || true
-wait "$asan_pid" || asan_rc=$?
-cat "$asan_log"
-rm -f "$asan_log"
-if [ "$asan_rc" != 0 ]; then
-  # A failure under the other suites' load is tried once more alone.
-  cmake --build "$asan_dir" -j "$jobs"
-fi
-stage_done "compilação com sanitizadores (restante)"
+asan_dir=${ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
+  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
+cmake --build "$asan_dir" -j "$jobs"
+stage_done "compilação com sanitizadores"
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
