@@ -396,7 +396,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(data::TDataSet& d) {
        {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO",
         "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
         "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
-        "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
+        "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR", "VALOR_ABERTO"})
     if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(",0.00");
   for (const char* campo : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
     if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(",0.0000");

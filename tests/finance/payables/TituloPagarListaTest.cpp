@@ -171,6 +171,7 @@ TEST_F(ListaTituloPagar, TheRowCarriesItsComputedColumns) {
   EXPECT_EQ(q.FieldByName("RETORNO")->AsInteger(), 0);
   EXPECT_EQ(q.FieldByName("Codigo_Banco_Pagamento")->AsString(), "0");
   EXPECT_EQ(q.FieldByName("VALOR")->DisplayText(), "200,00");
+  EXPECT_EQ(q.FieldByName("VALOR_ABERTO")->DisplayText(), "150,00");  // the grid's "Aberto"
   // Five days late: the fine and five days of interest.
   const std::int64_t atrasado = Titulo({.numero = "AT", .vence = -5});
   Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET MULTA = 2, MORA_DIARIA = 0.5, DESPESAS = 1"
