@@ -19,10 +19,6 @@ void ValidaExceptionInutilizacao(const std::string& retorno);
 void LeRetornoInutilizacao(const std::string& retorno, std::string& protocolo, std::string& resto);
 // The server settings of the company's parameter row (ZELTA_NFE.PARAMETROS).
 TParametrosManager ParametrosManager(data::TDataSet& parametros);
-// A caption and a text field of the voiding dialogs, placed on the form.
-vcl::TLabel* RotuloInutilizacao(vcl::TForm* dono, const char* nome, const std::string& texto, int x,
-                                int y, int w);
-vcl::TEdit* EntradaInutilizacao(vcl::TForm* dono, const char* nome, int x, int y, int w);
 
 class TF_Inutilizacao_eDoc : public TF_Single_Form5 {
   VCL_CLASS(TF_Inutilizacao_eDoc, TF_Single_Form5)
