@@ -124,10 +124,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
 
   pnlRecepcao = Painel(this, "pnlRecepcao", 186, 44);
   controles::Rotulo(this, pnlRecepcao, "Recepção Física", 12, 2, 150);
-  edtRecepcaoFisica = new TEdit(this);
-  edtRecepcaoFisica->SetName("edtRecepcaoFisica");
-  edtRecepcaoFisica->SetParent(pnlRecepcao);
-  edtRecepcaoFisica->SetBounds(12, 20, 120, 22);
+  edtRecepcaoFisica = controles::Campo(this, pnlRecepcao, "edtRecepcaoFisica", 12, 20, 120);
   edtRecepcaoFisica->OnExit = [this](TObject* s) { edtRecepcaoFisicaExit(s); };
   edtRecepcaoFisica->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k == VK_F3 && btnPesquisaRecepcao->Enabled()) btnPesquisaRecepcaoClick(nullptr);
@@ -137,10 +134,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
 
   pnlPedidoDestino = Painel(this, "pnlPedidoDestino", 232, 44);
   controles::Rotulo(this, pnlPedidoDestino, "Pedido Destino", 12, 2, 150);
-  edtPedidoDestino = new TEdit(this);
-  edtPedidoDestino->SetName("edtPedidoDestino");
-  edtPedidoDestino->SetParent(pnlPedidoDestino);
-  edtPedidoDestino->SetBounds(12, 20, 120, 22);
+  edtPedidoDestino = controles::Campo(this, pnlPedidoDestino, "edtPedidoDestino", 12, 20, 120);
   edtPedidoDestino->OnExit = [this](TObject* s) { edtPedidoDestinoExit(s); };
   edtPedidoDestino->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k == VK_F3 && btnPesquisaPedidoDestino->Enabled()) btnPesquisaPedidoDestinoClick(nullptr);

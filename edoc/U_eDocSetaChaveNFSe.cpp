@@ -18,17 +18,11 @@ TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent* AOwner)
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
   B_OK->SetLeft(0);
   controles::Rotulo(this, this, "Informe Chave Consultada na Prefeitura", 12, 48, 240);
-  edChave = new TEdit(this);
-  edChave->SetName("edChave");
-  edChave->SetParent(this);
+  edChave = controles::Campo(this, this, "edChave", 12, 66, 200);
   edChave->SetCharCase(ecUpperCase);
-  edChave->SetBounds(12, 66, 200, 22);
   controles::Rotulo(this, this, "NFSe", 270, 48, 60);
-  edNFSe = new TEdit(this);
-  edNFSe->SetName("edNFSe");
-  edNFSe->SetParent(this);
+  edNFSe = controles::Campo(this, this, "edNFSe", 270, 66, 120);
   edNFSe->SetReadOnly(true);
-  edNFSe->SetBounds(270, 66, 120, 22);
   TLabel* explica = controles::Rotulo(
       this, this,
       "É necessário informar manualmente a chave da nota consultada na prefeitura. Porque por "
