@@ -11,6 +11,22 @@
 
 using namespace vcl;
 
+void RecusaFaixaInvalida(const std::string& inicial, const std::string& final,
+                         const std::string& serie, const std::string& motivo, bool semEmitente) {
+  auto recusa = [](const std::string& texto, TMsgDlgType tipo) {
+    MessageDlg(texto, tipo, {mbOK});
+    rtl::Abort();
+  };
+  if (inicial.empty()) recusa("O Campo faixa inicial deve ser preenchido!", mtError);
+  if (final.empty()) recusa("O Campo faixa final deve ser preenchido!", mtError);
+  if (serie.empty()) recusa("O Campo Série deve ser preenchido!", mtError);
+  if (semEmitente) recusa("O Emitente deve ser preenchido!", mtError);
+  if (rtl::StrToFloatDef(final, 0) < rtl::StrToFloatDef(inicial, 0))
+    recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
+  if (rtl::Length(rtl::Trim(motivo)) < 15)
+    recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError);
+}
+
 void ValidaExceptionInutilizacao(const std::string& retorno) {
   if (retorno.find("|102|") != std::string::npos &&
       retorno.find("EXCEPTION") == std::string::npos &&
@@ -143,17 +159,7 @@ void TF_Inutilizacao_eDoc::inutiliza() {
   const std::string final = rtl::Trim(edtFaixaFinal->Text());
   const std::string serie = rtl::Trim(edtSerie->Text());
   const std::string motivo = edtMotivo->Text();
-  auto recusa = [](const std::string& texto, TMsgDlgType tipo) {
-    MessageDlg(texto, tipo, {mbOK});
-    rtl::Abort();
-  };
-  if (inicial.empty()) recusa("O Campo faixa inicial deve ser preenchido!", mtError);
-  if (final.empty()) recusa("O Campo faixa final deve ser preenchido!", mtError);
-  if (serie.empty()) recusa("O Campo Série deve ser preenchido!", mtError);
-  if (rtl::StrToFloatDef(final, 0) < rtl::StrToFloatDef(inicial, 0))
-    recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
-  if (rtl::Length(rtl::Trim(motivo)) < 15)
-    recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError);
+  RecusaFaixaInvalida(inicial, final, serie, motivo);
   const rtl::Variant e = EmpresaAtual();
   empresa_ = e.IsNull() ? 0 : e.AsFloat();
   try {

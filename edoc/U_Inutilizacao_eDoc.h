@@ -11,6 +11,11 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 
+// Shows why a range cannot be voided and aborts: a blank end or series, no issuer (when
+// semEmitente), its start after its end, or a motive under 15 characters.
+void RecusaFaixaInvalida(const std::string& inicial, const std::string& final,
+                         const std::string& serie, const std::string& motivo,
+                         bool semEmitente = false);
 // A voiding answer is accepted only when it holds "|102|" and neither "EXCEPTION" nor
 // "REJEICAO" (any case); otherwise what follows its second comma is raised (the whole answer
 // when it has fewer).
