@@ -34,3 +34,11 @@ std::vector<std::string> LinhasResposta(const std::string& texto) {
   }
   return linhas;
 }
+
+std::vector<double> IdsSelecao(data::TQuery& selecao, const char* campo) {
+  std::vector<double> ids;
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    ids.push_back(selecao.FieldByName(campo)->AsFloat());
+  selecao.First();
+  return ids;
+}

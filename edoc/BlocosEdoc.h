@@ -1,11 +1,16 @@
 #pragma once
 // What the manager window's state writes and answer readers share across document kinds:
-// the anonymous block that commits by itself, and an answer cut into its non-blank lines.
+// the anonymous block that commits by itself, an answer cut into its non-blank lines, and the
+// keys of a selection.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/rtl/Variant.h"
+
+namespace data {
+class TQuery;
+}
 
 using TValoresBloco = std::vector<std::pair<const char*, rtl::Variant>>;
 
@@ -16,3 +21,6 @@ void BlocoComCommit(const std::string& comando, const TValoresBloco& valores,
 
 // The answer's non-blank lines, without their line ends.
 std::vector<std::string> LinhasResposta(const std::string& texto);
+
+// The key field of every row of the selection, in its order; the cursor is left on its first row.
+std::vector<double> IdsSelecao(data::TQuery& selecao, const char* campo);

@@ -2,6 +2,7 @@
 
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
+#include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -33,15 +34,15 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_Single_Form5(A
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_Grava->SetLeft(0);  // before "&Sair"
 
-  RotuloInutilizacao(this, "lblEmpresa", "Empresa", 12, 48, 100);
+  controles::Rotulo(this, this, "Empresa", 12, 48, 100);
   cbEmpresa = new TComboBox(this);
   cbEmpresa->SetName("cbEmpresa");
   cbEmpresa->SetParent(this);
   cbEmpresa->SetStyle(csDropDownList);
   cbEmpresa->SetBounds(12, 66, 330, 22);
   cbEmpresa->OnChange = [this](TObject* s) { cbEmpresaChange(s); };
-  RotuloInutilizacao(this, "lblEmitente", "Emitente", 354, 48, 100);
-  edtEmitente = EntradaInutilizacao(this, "edtEmitente", 354, 66, 80);
+  controles::Rotulo(this, this, "Emitente", 354, 48, 100);
+  edtEmitente = controles::Campo(this, this, "edtEmitente", 354, 66, 80);
   edtEmitente->OnExit = [this](TObject* s) { edtEmitenteExit(s); };
   edtEmitente->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k == VK_F3) btnPesquisaEmitenteClick(nullptr);
@@ -52,17 +53,17 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* AOwner) : TF_Single_Form5(A
   btnPesquisaEmitente->SetCaption("...");
   btnPesquisaEmitente->SetBounds(438, 66, 24, 22);
   btnPesquisaEmitente->OnClick = [this](TObject* s) { btnPesquisaEmitenteClick(s); };
-  lblNomeEmitente = RotuloInutilizacao(this, "lblNomeEmitente", "", 470, 70, 280);
+  lblNomeEmitente = controles::Rotulo(this, this, "", 470, 70, 280);
 
-  RotuloInutilizacao(this, "lblSerie", "Série", 12, 96, 60);
-  edtSerie = EntradaInutilizacao(this, "edtSerie", 12, 114, 60);
+  controles::Rotulo(this, this, "Série", 12, 96, 60);
+  edtSerie = controles::Campo(this, this, "edtSerie", 12, 114, 60);
   edtSerie->SetMaxLength(3);
-  RotuloInutilizacao(this, "lblFaixaInicial", "Faixa Inicial", 84, 96, 100);
-  edtFaixaInicial = EntradaInutilizacao(this, "edtFaixaInicial", 84, 114, 100);
-  RotuloInutilizacao(this, "lblFaixaFinal", "Faixa Final", 196, 96, 100);
-  edtFaixaFinal = EntradaInutilizacao(this, "edtFaixaFinal", 196, 114, 100);
-  RotuloInutilizacao(this, "lblMotivo", "Motivo", 308, 96, 100);
-  edtMotivo = EntradaInutilizacao(this, "edtMotivo", 308, 114, 440);
+  controles::Rotulo(this, this, "Faixa Inicial", 84, 96, 100);
+  edtFaixaInicial = controles::Campo(this, this, "edtFaixaInicial", 84, 114, 100);
+  controles::Rotulo(this, this, "Faixa Final", 196, 96, 100);
+  edtFaixaFinal = controles::Campo(this, this, "edtFaixaFinal", 196, 114, 100);
+  controles::Rotulo(this, this, "Motivo", 308, 96, 100);
+  edtMotivo = controles::Campo(this, this, "edtMotivo", 308, 114, 440);
   edtMotivo->SetMaxLength(60);
 
   Q_Inutilizacao = Own<data::TQuery>(this, "Q_Inutilizacao", "TQuery", &Database1());
@@ -184,18 +185,7 @@ void TF_Inutilizacao_CTe::inutiliza() {
   const std::string final = rtl::Trim(edtFaixaFinal->Text());
   const std::string serie = rtl::Trim(edtSerie->Text());
   const std::string motivo = edtMotivo->Text();
-  auto recusa = [](const std::string& texto, TMsgDlgType tipo) {
-    MessageDlg(texto, tipo, {mbOK});
-    rtl::Abort();
-  };
-  if (inicial.empty()) recusa("O Campo faixa inicial deve ser preenchido!", mtError);
-  if (final.empty()) recusa("O Campo faixa final deve ser preenchido!", mtError);
-  if (serie.empty()) recusa("O Campo Série deve ser preenchido!", mtError);
-  if (emitente_ == 0) recusa("O Emitente deve ser preenchido!", mtError);
-  if (rtl::StrToFloatDef(final, 0) < rtl::StrToFloatDef(inicial, 0))
-    recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
-  if (rtl::Length(rtl::Trim(motivo)) < 15)
-    recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError);
+  RecusaFaixaInvalida(inicial, final, serie, motivo, emitente_ == 0);
   try {
     inutilizarFaixaCTe(inicial, final, serie, motivo);
   } catch (const rtl::EAbort&) {

@@ -1,6 +1,7 @@
 #include "edoc/U_Inutilizacao_eDoc.h"
 
 #include "edoc/VerificacoesEdoc.h"
+#include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
@@ -10,22 +11,20 @@
 
 using namespace vcl;
 
-TLabel* RotuloInutilizacao(TForm* dono, const char* nome, const std::string& texto, int x, int y,
-                           int w) {
-  auto* l = new TLabel(dono);
-  l->SetName(nome);
-  l->SetParent(dono);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  return l;
-}
-
-TEdit* EntradaInutilizacao(TForm* dono, const char* nome, int x, int y, int w) {
-  auto* e = new TEdit(dono);
-  e->SetName(nome);
-  e->SetParent(dono);
-  e->SetBounds(x, y, w, 22);
-  return e;
+void RecusaFaixaInvalida(const std::string& inicial, const std::string& final,
+                         const std::string& serie, const std::string& motivo, bool semEmitente) {
+  auto recusa = [](const std::string& texto, TMsgDlgType tipo) {
+    MessageDlg(texto, tipo, {mbOK});
+    rtl::Abort();
+  };
+  if (inicial.empty()) recusa("O Campo faixa inicial deve ser preenchido!", mtError);
+  if (final.empty()) recusa("O Campo faixa final deve ser preenchido!", mtError);
+  if (serie.empty()) recusa("O Campo Série deve ser preenchido!", mtError);
+  if (semEmitente) recusa("O Emitente deve ser preenchido!", mtError);
+  if (rtl::StrToFloatDef(final, 0) < rtl::StrToFloatDef(inicial, 0))
+    recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
+  if (rtl::Length(rtl::Trim(motivo)) < 15)
+    recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError);
 }
 
 void ValidaExceptionInutilizacao(const std::string& retorno) {
@@ -73,17 +72,17 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* AOwner) : TF_Single_Form5
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_Grava->SetLeft(0);  // before "&Sair"
 
-  RotuloInutilizacao(this, "lblSerie", "Série", 12, 48, 60);
-  edtSerie = EntradaInutilizacao(this, "edtSerie", 12, 66, 60);
+  controles::Rotulo(this, this, "Série", 12, 48, 60);
+  edtSerie = controles::Campo(this, this, "edtSerie", 12, 66, 60);
   edtSerie->SetMaxLength(3);
-  RotuloInutilizacao(this, "lblFaixaInicial", "Faixa Inicial", 84, 48, 100);
-  edtFaixaInicial = EntradaInutilizacao(this, "edtFaixaInicial", 84, 66, 100);
-  RotuloInutilizacao(this, "lblFaixaFinal", "Faixa Final", 196, 48, 100);
-  edtFaixaFinal = EntradaInutilizacao(this, "edtFaixaFinal", 196, 66, 100);
-  RotuloInutilizacao(this, "lblMotivo", "Motivo", 308, 48, 100);
-  edtMotivo = EntradaInutilizacao(this, "edtMotivo", 308, 66, 300);
+  controles::Rotulo(this, this, "Faixa Inicial", 84, 48, 100);
+  edtFaixaInicial = controles::Campo(this, this, "edtFaixaInicial", 84, 66, 100);
+  controles::Rotulo(this, this, "Faixa Final", 196, 48, 100);
+  edtFaixaFinal = controles::Campo(this, this, "edtFaixaFinal", 196, 66, 100);
+  controles::Rotulo(this, this, "Motivo", 308, 48, 100);
+  edtMotivo = controles::Campo(this, this, "edtMotivo", 308, 66, 300);
   edtMotivo->SetMaxLength(60);
-  RotuloInutilizacao(this, "lblOperacao", "Operação", 620, 48, 100);
+  controles::Rotulo(this, this, "Operação", 620, 48, 100);
   cbOperacao = new TComboBox(this);
   cbOperacao->SetName("cbOperacao");
   cbOperacao->SetParent(this);
@@ -160,17 +159,7 @@ void TF_Inutilizacao_eDoc::inutiliza() {
   const std::string final = rtl::Trim(edtFaixaFinal->Text());
   const std::string serie = rtl::Trim(edtSerie->Text());
   const std::string motivo = edtMotivo->Text();
-  auto recusa = [](const std::string& texto, TMsgDlgType tipo) {
-    MessageDlg(texto, tipo, {mbOK});
-    rtl::Abort();
-  };
-  if (inicial.empty()) recusa("O Campo faixa inicial deve ser preenchido!", mtError);
-  if (final.empty()) recusa("O Campo faixa final deve ser preenchido!", mtError);
-  if (serie.empty()) recusa("O Campo Série deve ser preenchido!", mtError);
-  if (rtl::StrToFloatDef(final, 0) < rtl::StrToFloatDef(inicial, 0))
-    recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
-  if (rtl::Length(rtl::Trim(motivo)) < 15)
-    recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", mtError);
+  RecusaFaixaInvalida(inicial, final, serie, motivo);
   const rtl::Variant e = EmpresaAtual();
   empresa_ = e.IsNull() ? 0 : e.AsFloat();
   try {

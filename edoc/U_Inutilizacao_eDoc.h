@@ -11,6 +11,11 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 
+// Shows why a range cannot be voided and aborts: a blank end or series, no issuer (when
+// semEmitente), its start after its end, or a motive under 15 characters.
+void RecusaFaixaInvalida(const std::string& inicial, const std::string& final,
+                         const std::string& serie, const std::string& motivo,
+                         bool semEmitente = false);
 // A voiding answer is accepted only when it holds "|102|" and neither "EXCEPTION" nor
 // "REJEICAO" (any case); otherwise what follows its second comma is raised (the whole answer
 // when it has fewer).
@@ -19,10 +24,6 @@ void ValidaExceptionInutilizacao(const std::string& retorno);
 void LeRetornoInutilizacao(const std::string& retorno, std::string& protocolo, std::string& resto);
 // The server settings of the company's parameter row (ZELTA_NFE.PARAMETROS).
 TParametrosManager ParametrosManager(data::TDataSet& parametros);
-// A caption and a text field of the voiding dialogs, placed on the form.
-vcl::TLabel* RotuloInutilizacao(vcl::TForm* dono, const char* nome, const std::string& texto, int x,
-                                int y, int w);
-vcl::TEdit* EntradaInutilizacao(vcl::TForm* dono, const char* nome, int x, int y, int w);
 
 class TF_Inutilizacao_eDoc : public TF_Single_Form5 {
   VCL_CLASS(TF_Inutilizacao_eDoc, TF_Single_Form5)

@@ -292,17 +292,6 @@ void TF_eDoc::reselecionarCTe(const std::vector<double>& processados) {
   reselecionarDocumentos(processados);
 }
 
-namespace {
-
-std::vector<double> Ids(data::TQuery* q) {
-  std::vector<double> ids;
-  for (q->First(); !q->Eof(); q->Next()) ids.push_back(q->FieldByName("ID_CTE")->AsFloat());
-  q->First();
-  return ids;
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------ situation writes
 
 void TF_eDoc::setarSituacaoCTeDigitacao(double idCte) {
@@ -992,7 +981,7 @@ void TF_eDoc::exibirRetornoCTe(const TRetornoManager& r) {
 void TF_eDoc::enviarCTeFacade() {
   data::TQuery* selecao = selecionarCTe();
   if (!verificaSelecaoEnvioCTe("E")) return;
-  const std::vector<double> processados = Ids(selecao);
+  const std::vector<double> processados = IdsSelecao(*selecao, "ID_CTE");
   try {
     if (!selecao->IsEmpty()) atualizarStatusServicoCTe();
     RichProgresso->Clear();
@@ -1009,7 +998,7 @@ void TF_eDoc::enviarCTeFacade() {
 
 void TF_eDoc::resolverCTeFacade() {
   data::TQuery* selecao = selecionarCTe();
-  const std::vector<double> processados = Ids(selecao);
+  const std::vector<double> processados = IdsSelecao(*selecao, "ID_CTE");
   try {
     RichProgresso->Clear();
     if (formaEmissaoSelecionadaCTe().codigo != 1) {
@@ -1105,7 +1094,7 @@ void TF_eDoc::btnAverbarSeguroClick(TObject*) {
 }
 
 void TF_eDoc::finalizarProcessamentoCTe(data::TQuery* selecao, bool comStatus) {
-  const std::vector<double> processados = Ids(selecao);
+  const std::vector<double> processados = IdsSelecao(*selecao, "ID_CTE");
   try {
     if (comStatus && !selecao->IsEmpty()) atualizarStatusServicoCTe();
     averbarSeguroCTe(selecao);

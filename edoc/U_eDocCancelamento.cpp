@@ -1,6 +1,7 @@
 #include "edoc/U_eDocCancelamento.h"
 
 #include "edoc/U_eDoc.h"
+#include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
@@ -33,16 +34,6 @@ TPanel* Painel(TForm* dono, const char* nome, int y, int altura) {
   p->SetBounds(0, y, 520, altura);
   p->SetCaption("");
   return p;
-}
-
-TLabel* Rotulo(TForm* dono, TWinControl* pai, const char* nome, const std::string& texto, int x,
-               int y, int w) {
-  auto* l = new TLabel(dono);
-  l->SetName(nome);
-  l->SetParent(pai);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  return l;
 }
 
 TSpeedButton* BotaoPesquisa(TForm* dono, TWinControl* pai, const char* nome, int x, int y) {
@@ -108,7 +99,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
   B_OK->SetLeft(0);  // before "&Sair"
   B_Sair->SetHint("Fecha a tela");
 
-  lblJustificativa = Rotulo(this, this, "lblJustificativa", "Justificativa", 12, 48, 120);
+  lblJustificativa = controles::Rotulo(this, this, "Justificativa", 12, 48, 120);
   MemoJustificativaCancelamento = new TMemo(this);
   MemoJustificativaCancelamento->SetName("MemoJustificativaCancelamento");
   MemoJustificativaCancelamento->SetParent(this);
@@ -116,7 +107,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
   MemoJustificativaCancelamento->SetMaxLength(255);
 
   pnlMotivo = Painel(this, "pnlMotivo", 140, 44);
-  Rotulo(this, pnlMotivo, "lblMotivo", "Motivo", 12, 2, 120);
+  controles::Rotulo(this, pnlMotivo, "Motivo", 12, 2, 120);
   rbDesistenciaVenda = new TRadioButton(this);
   rbDesistenciaVenda->SetName("rbDesistenciaVenda");
   rbDesistenciaVenda->SetParent(pnlMotivo);
@@ -132,11 +123,8 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
   rbNovoFaturamento->OnClick = [this](TObject* s) { rbNovoFaturamentoClick(s); };
 
   pnlRecepcao = Painel(this, "pnlRecepcao", 186, 44);
-  Rotulo(this, pnlRecepcao, "lblRecepcaoFisica", "Recepção Física", 12, 2, 150);
-  edtRecepcaoFisica = new TEdit(this);
-  edtRecepcaoFisica->SetName("edtRecepcaoFisica");
-  edtRecepcaoFisica->SetParent(pnlRecepcao);
-  edtRecepcaoFisica->SetBounds(12, 20, 120, 22);
+  controles::Rotulo(this, pnlRecepcao, "Recepção Física", 12, 2, 150);
+  edtRecepcaoFisica = controles::Campo(this, pnlRecepcao, "edtRecepcaoFisica", 12, 20, 120);
   edtRecepcaoFisica->OnExit = [this](TObject* s) { edtRecepcaoFisicaExit(s); };
   edtRecepcaoFisica->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k == VK_F3 && btnPesquisaRecepcao->Enabled()) btnPesquisaRecepcaoClick(nullptr);
@@ -145,11 +133,8 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner)
   btnPesquisaRecepcao->OnClick = [this](TObject* s) { btnPesquisaRecepcaoClick(s); };
 
   pnlPedidoDestino = Painel(this, "pnlPedidoDestino", 232, 44);
-  Rotulo(this, pnlPedidoDestino, "lblPedidoDestino", "Pedido Destino", 12, 2, 150);
-  edtPedidoDestino = new TEdit(this);
-  edtPedidoDestino->SetName("edtPedidoDestino");
-  edtPedidoDestino->SetParent(pnlPedidoDestino);
-  edtPedidoDestino->SetBounds(12, 20, 120, 22);
+  controles::Rotulo(this, pnlPedidoDestino, "Pedido Destino", 12, 2, 150);
+  edtPedidoDestino = controles::Campo(this, pnlPedidoDestino, "edtPedidoDestino", 12, 20, 120);
   edtPedidoDestino->OnExit = [this](TObject* s) { edtPedidoDestinoExit(s); };
   edtPedidoDestino->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
     if (k == VK_F3 && btnPesquisaPedidoDestino->Enabled()) btnPesquisaPedidoDestinoClick(nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/BlocosEdoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc.h"
@@ -85,10 +86,7 @@ void TF_eDoc::cancelarFacade() {
     return;
   }
   data::TQuery* selecao = selecionarNFe();
-  std::vector<double> processadas;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    processadas.push_back(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-  selecao->First();
+  const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   if (!verificaSelecaoCancelamento(selecao)) return;
   if (MessageDlg("Deseja realmente Cancelar esta(s) NFe(s)?", mtConfirmation, {mbYes, mbNo}) !=
       mrYes)
@@ -240,10 +238,7 @@ void TF_eDoc::gerenciaCancelamento(data::TQuery* selecao) {
 
 void TF_eDoc::cancelarCTeFacade() {
   data::TQuery* selecao = selecionarCTe();
-  std::vector<double> processados;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    processados.push_back(selecao->FieldByName("ID_CTE")->AsFloat());
-  selecao->First();
+  const std::vector<double> processados = IdsSelecao(*selecao, "ID_CTE");
   verificaSelecaoCancelamentoCTe(selecao);
   if (MessageDlg("Deseja realmente Cancelar esta(s) CTe(s)?", mtConfirmation, {mbYes, mbNo}) !=
       mrYes)
@@ -282,9 +277,7 @@ void TF_eDoc::gerenciaCancelamentoCTe(data::TQuery* selecao) {
   dialogo->ShowModal();
   if (!cancelamento.confirmado) return;
   atualizarStatusServicoCTe();
-  std::vector<double> ctes;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    ctes.push_back(selecao->FieldByName("ID_CTE")->AsFloat());
+  const std::vector<double> ctes = IdsSelecao(*selecao, "ID_CTE");
   for (double id : ctes) cancelarCTe(id);
   reselecionarCTe(ctes);
 }

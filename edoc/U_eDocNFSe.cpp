@@ -443,9 +443,7 @@ void ExecutaNFSe(TF_eDoc& f, const char* operacao,
                  const std::function<void(data::TQuery*)>& executa) {
   data::TQuery* selecao = f.selecionarNFSe();
   if (!f.verificaSelecaoEnvio(operacao)) return;
-  std::vector<double> processadas;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    processadas.push_back(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+  const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   try {
     if (!selecao->IsEmpty()) f.atualizarStatusNFSe();
     f.RichProgresso->Clear();
@@ -531,9 +529,7 @@ void TF_eDoc::resolverNFSeFacade() {
 void TF_eDoc::resolverNFSe(data::TQuery* selecao) {
   if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
   exibirLog("Resolvendo...", clBlack);
-  std::vector<double> ids;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    ids.push_back(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+  const std::vector<double> ids = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
     const double id = selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat();
     const std::string numero = Campo(*selecao, "NUMERO_DOCUMENTO");

@@ -690,9 +690,7 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
   if (!verificaSelecaoEnvio("E")) return;
   RichProgresso->Clear();
   if (!verificaEtapasRomaneio(selecao)) return;
-  std::vector<double> processadas;
-  for (selecao->First(); !selecao->Eof(); selecao->Next())
-    processadas.push_back(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+  const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   try {
     enviarLoteNFe(selecao);
     exibirLog("", clBlack);

@@ -1,24 +1,11 @@
 #include "edoc/U_eDocSetaChaveNFSe.h"
 
+#include "frame/ControlesJanela.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
-
-namespace {
-
-TLabel* Rotulo(TForm* dono, const char* nome, const std::string& texto, int x, int y, int w,
-               int h = 16) {
-  auto* l = new TLabel(dono);
-  l->SetName(nome);
-  l->SetParent(dono);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, h);
-  return l;
-}
-
-}  // namespace
 
 TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent* AOwner)
     : TF_Single_Form5(AOwner), propria_(std::make_unique<data::TDatabase>()) {
@@ -30,24 +17,19 @@ TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent* AOwner)
   B_OK = NovoBotaoFerramenta(this, ToolBar1, "B_OK", "&OK", "Aplicar a chave");
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
   B_OK->SetLeft(0);
-  Rotulo(this, "lblChave", "Informe Chave Consultada na Prefeitura", 12, 48, 240);
-  edChave = new TEdit(this);
-  edChave->SetName("edChave");
-  edChave->SetParent(this);
+  controles::Rotulo(this, this, "Informe Chave Consultada na Prefeitura", 12, 48, 240);
+  edChave = controles::Campo(this, this, "edChave", 12, 66, 200);
   edChave->SetCharCase(ecUpperCase);
-  edChave->SetBounds(12, 66, 200, 22);
-  Rotulo(this, "lblNFSe", "NFSe", 270, 48, 60);
-  edNFSe = new TEdit(this);
-  edNFSe->SetName("edNFSe");
-  edNFSe->SetParent(this);
+  controles::Rotulo(this, this, "NFSe", 270, 48, 60);
+  edNFSe = controles::Campo(this, this, "edNFSe", 270, 66, 120);
   edNFSe->SetReadOnly(true);
-  edNFSe->SetBounds(270, 66, 120, 22);
-  TLabel* explica = Rotulo(
-      this, "lblExplicacao",
+  TLabel* explica = controles::Rotulo(
+      this, this,
       "É necessário informar manualmente a chave da nota consultada na prefeitura. Porque por "
       "algum motivo a prefeitura não retornou essa chave da nota que é composta por 8 letras "
       "separadas por um hifen, por exemplo: ABCD-XYZW",
-      12, 100, 406, 80);
+      12, 100, 406);
+  explica->SetHeight(80);
   explica->SetWordWrap(true);
   Database1 = propria_.get();
 }
