@@ -3,6 +3,7 @@
 #include <set>
 
 #include "billing/FechamentoRomaneio.h"
+#include "billing/NotaFaturada.h"
 #include "finance/slips/CobreBemX.h"
 #include "finance/slips/ConteudoBoleto.h"
 #include "finance/slips/SqlBoleto.h"
@@ -134,10 +135,6 @@ const char* const kSqlIndice =
     "   AND ((:nota = 'F' AND P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)\n"
     "     OR (:nota <> 'F' AND P.SEQUENCIAL_PEDIDO IN (SELECT N.SEQUENCIAL_PEDIDO"
     " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)))";
-
-bool FrigOuSoap(const std::string& ramo) {
-  return ramo == "FRIG" || ramo == "SOAP";
-}
 
 [[noreturn]] void Para(const std::string& texto, TMsgDlgType tipo = mtError) {
   MessageDlg(texto, tipo, {mbOK});
@@ -384,7 +381,7 @@ bool TF_Nota_Faturada_Detalhe_Impressao::ColetaNotas() {
     // An invoice with titles of two banks or situations is listed twice but chosen once.
     if (!vistas.insert(nota).second) continue;
     InsereClausulaIn(0, rtl::Variant(static_cast<long long>(nota)));
-    if (!FrigOuSoap(RamoAtividade))
+    if (!RamoFrigOuSoap(RamoAtividade))
       clausula_in += (clausula_in.empty() ? "" : ",") + std::to_string(nota);
   }
   if (atual.Valid()) Q_Nota->GotoBookmark(atual);
@@ -407,7 +404,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TObject*) {
     if (boleto_1->CanFocus()) boleto_1->SetFocus();
     rtl::Abort();
   }
-  if (FrigOuSoap(RamoAtividade) &&
+  if (RamoFrigOuSoap(RamoAtividade) &&
       rtl::FormatFloat("00000000000", static_cast<double>(boleto_1->Value())).size() != 11)
     Para("Número de Boleto inválido!");
   if (!ColetaNotas()) {

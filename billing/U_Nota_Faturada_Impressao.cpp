@@ -37,8 +37,6 @@ constexpr const char* kDicaRodada = "Imprima depois de concluir o faturamento";
 std::string Texto(const rtl::Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 double Numero(const rtl::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
-bool RamoFrigOuSoap(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOAP"; }
-
 rtl::Variant Escalar(const std::string& sql,
                      std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&Database1());
