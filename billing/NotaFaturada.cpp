@@ -153,8 +153,6 @@ const char* const kSqlRomaneioTransportadora =
 
 namespace {
 
-bool FrigOuSoap(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOAP"; }
-
 rtl::Variant Escalar(data::TDatabase& db, const std::string& sql,
                      std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&db);
@@ -175,9 +173,13 @@ std::int64_t Executa(data::TDatabase& db, const std::string& sql,
 
 }  // namespace
 
+bool RamoFrigOuSoap(const std::string& ramo) {
+  return ramo == "FRIG" || ramo == "SOAP";
+}
+
 TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes) {
   TEstadoNota e = antes;
-  const bool frig = FrigOuSoap(l.ramo);
+  const bool frig = RamoFrigOuSoap(l.ramo);
   e.alterar_obs = l.situacao == "G";
   e.grid_somente_leitura = l.utiliza_selo_fiscal != 1 || l.situacao == "I";
   e.desfazer = l.situacao != "I" && l.nota_saida == l.maior_nota && !l.vazia;
@@ -382,7 +384,7 @@ void LiberaLotesNota(data::TDatabase& db, const rtl::Variant& nota) {
 
 TTotaisNota TotaisNotaSaida(data::TDatabase& db, const rtl::Variant& nota, double frete,
                             const std::string& ramo, const std::string& calculo_faturamento) {
-  const bool frig = FrigOuSoap(ramo);
+  const bool frig = RamoFrigOuSoap(ramo);
   auto num = [](data::TField* f) { return f->IsNull() ? 0.0 : f->AsFloat(); };
   auto txt = [](data::TField* f) { return f->IsNull() ? std::string() : f->AsString(); };
   auto r2 = [](double v) { return rtl::RoundDecimal(v, 2); };

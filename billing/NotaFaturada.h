@@ -65,6 +65,10 @@ struct TEstadoNota {
 
 TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes);
 
+// The "FRIG" and "SOAP" lines of business, which the billed-invoice list and its printouts
+// treat apart.
+bool RamoFrigOuSoap(const std::string& ramo);
+
 // An invoice the clerk marked, as the list showed it.
 struct TNotaMarcada {
   std::int64_t chave = 0;

@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Impressao_Parametros.h"
 
+#include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
@@ -7,28 +8,8 @@
 
 using namespace vcl;
 
-namespace {
-
-TLabel* Rotulo(TForm* dono, const std::string& nome, const std::string& texto, int x, int y) {
-  auto* l = new TLabel(dono);
-  l->SetName(nome);
-  l->SetParent(dono);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, 170, 16);
-  return l;
-}
-
-TNumEdit* Numero(TForm* dono, const std::string& nome, int x, int y, bool milhares = false) {
-  auto* e = new TNumEdit(dono);
-  e->SetName(nome);
-  e->SetParent(dono);
-  e->SetBounds(x, y, 110, 22);
-  e->SetDecimals(0);
-  e->SetShowSeparator(milhares);
-  return e;
-}
-
-}  // namespace
+using controles::Numero;
+using controles::Rotulo;
 
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TComponent* AOwner)
     : TFilter(AOwner) {
@@ -37,16 +18,16 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TCompon
   SetClientWidth(420);
   SetClientHeight(318);
   SetPosition(poScreenCenter);
-  Label1 = Rotulo(this, "Label1", "Romaneio Inicial", 12, 56);
-  Romaneio_Inicial = Numero(this, "Romaneio_Inicial", 200, 53);
-  Label2 = Rotulo(this, "Label2", "Romaneio Final", 12, 84);
-  Romaneio_Final = Numero(this, "Romaneio_Final", 200, 81);
-  Label3 = Rotulo(this, "Label3", "Nro. 1º Boleto", 12, 112);
-  boleto_1 = Numero(this, "boleto_1", 200, 109, true);
-  Label4 = Rotulo(this, "Label4", "Confirma Nro. 1º Boleto", 12, 140);
-  boleto_2 = Numero(this, "boleto_2", 200, 137, true);
-  Label6 = Rotulo(this, "Label6", "Banco", 12, 168);
-  CurrencyEdit1 = Numero(this, "CurrencyEdit1", 200, 165);
+  Label1 = Rotulo(this, this, "Label1", "Romaneio Inicial", 12, 56, 170);
+  Romaneio_Inicial = Numero(this, this, "Romaneio_Inicial", 200, 53, 110);
+  Label2 = Rotulo(this, this, "Label2", "Romaneio Final", 12, 84, 170);
+  Romaneio_Final = Numero(this, this, "Romaneio_Final", 200, 81, 110);
+  Label3 = Rotulo(this, this, "Label3", "Nro. 1º Boleto", 12, 112, 170);
+  boleto_1 = Numero(this, this, "boleto_1", 200, 109, 110, true);
+  Label4 = Rotulo(this, this, "Label4", "Confirma Nro. 1º Boleto", 12, 140, 170);
+  boleto_2 = Numero(this, this, "boleto_2", 200, 137, 110, true);
+  Label6 = Rotulo(this, this, "Label6", "Banco", 12, 168, 170);
+  CurrencyEdit1 = Numero(this, this, "CurrencyEdit1", 200, 165, 110);
   b_banco = new TSpeedButton(this);
   b_banco->SetName("b_banco");
   b_banco->SetParent(this);
@@ -54,7 +35,7 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TCompon
   b_banco->SetGlyph(TStockGlyph::Find);
   b_banco->SetHint("Pesquisa Bancos");
   b_banco->SetShowHint(true);
-  Label5 = Rotulo(this, "Label5", "<Todos>", 200, 192);
+  Label5 = Rotulo(this, this, "Label5", "<Todos>", 200, 192, 170);
   rgTipoImpressao = new TRadioGroup(this);
   rgTipoImpressao->SetName("rgTipoImpressao");
   rgTipoImpressao->SetParent(this);
@@ -64,7 +45,7 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TCompon
   rgTipoImpressao->Items()->Add("&Matricial");
   rgTipoImpressao->Items()->Add("&Laser");
   rgTipoImpressao->SetItemIndex(0);
-  Label7 = Rotulo(this, "Label7", "Data Base", 12, 286);
+  Label7 = Rotulo(this, this, "Label7", "Data Base", 12, 286, 170);
   AdrockDateTimeEdit1 = new TDateTimePicker(this);
   AdrockDateTimeEdit1->SetName("AdrockDateTimeEdit1");
   AdrockDateTimeEdit1->SetParent(this);

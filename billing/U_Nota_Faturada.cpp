@@ -85,9 +85,10 @@ TCargaNotas CargaDoFaturamento() {
   return c;
 }
 
-void Reabre(data::TQuery& q, const rtl::Variant& romaneio) {
+void Reabre(data::TQuery& q, const rtl::Variant& romaneio,
+            const std::string& parametro = "ROMANEIO") {
   q.Close();
-  q.ParamByName("ROMANEIO")->SetValue(romaneio);
+  q.ParamByName(parametro)->SetValue(romaneio);
   q.Open();
 }
 
@@ -375,11 +376,9 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
   b_Exportacao_Frete->SetVisible(frete);
   b_Exportacao_Frete->SetWidth(frete ? 75 : 1);
   if (frete) LegendaFreteCTRC();
-  for (data::TQuery* q : {Q_VerificaZavarudi, Q_VerificaDistribuicao}) {
-    q->Close();
-    q->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(Carga.sequencial_romaneio);
-    q->Open();
-  }
+  // The printouts read these two, with their parameter named as in the printouts' statements.
+  for (data::TQuery* q : {Q_VerificaZavarudi, Q_VerificaDistribuicao})
+    Reabre(*q, Carga.sequencial_romaneio, "SEQUENCIAL_ROMANEIO");
 
   const bool distribuida = Carga.zavarudi > 0 || Carga.distribuir == "C";
   if (!FrigOuSoap())

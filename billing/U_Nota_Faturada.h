@@ -190,7 +190,7 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
                            const std::string& dica = "");
   void Audita(const std::string& texto, const std::string& acao);
   void AtualizaRodape();
-  bool FrigOuSoap() const { return ramo == "FRIG" || ramo == "SOAP"; }
+  bool FrigOuSoap() const { return RamoFrigOuSoap(ramo); }
   // "Gerar CTRC" while some invoice of the load has no freight bill, else "CTRC".
   void LegendaFreteCTRC();
   // The print buttons' state: off while the billing run holds its transaction.

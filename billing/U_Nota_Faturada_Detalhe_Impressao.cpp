@@ -3,11 +3,13 @@
 #include <set>
 
 #include "billing/FechamentoRomaneio.h"
+#include "billing/NotaFaturada.h"
 #include "finance/slips/CobreBemX.h"
 #include "finance/slips/ConteudoBoleto.h"
 #include "finance/slips/SqlBoleto.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/C_Global_Form.h"
+#include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
@@ -25,6 +27,9 @@ using campo::Texto;
 TF_Nota_Faturada_Detalhe_Impressao* F_Nota_Faturada_Detalhe_Impressao = nullptr;
 
 namespace {
+
+using controles::Numero;
+using controles::Rotulo;
 
 // The load's invoices with open titles collected through a bank. A title joins its order's
 // invoice when its relationship names no invoice or that one. Distributed loads take the
@@ -131,33 +136,9 @@ const char* const kSqlIndice =
     "     OR (:nota <> 'F' AND P.SEQUENCIAL_PEDIDO IN (SELECT N.SEQUENCIAL_PEDIDO"
     " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)))";
 
-bool FrigOuSoap(const std::string& ramo) {
-  return ramo == "FRIG" || ramo == "SOAP";
-}
-
 [[noreturn]] void Para(const std::string& texto, TMsgDlgType tipo = mtError) {
   MessageDlg(texto, tipo, {mbOK});
   rtl::Abort();
-}
-
-TLabel* Rotulo(TForm* dono, const std::string& nome, const std::string& texto, int x, int y,
-               int largura = 170) {
-  auto* l = new TLabel(dono);
-  l->SetName(nome);
-  l->SetParent(dono);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, largura, 16);
-  return l;
-}
-
-TNumEdit* Numero(TForm* dono, const std::string& nome, int x, int y, bool milhares) {
-  auto* e = new TNumEdit(dono);
-  e->SetName(nome);
-  e->SetParent(dono);
-  e->SetBounds(x, y, 120, 22);
-  e->SetDecimals(0);
-  e->SetShowSeparator(milhares);
-  return e;
 }
 
 }  // namespace
@@ -231,8 +212,8 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   CheckBox1->SetCaption("Selecionar Todos");
   CheckBox1->SetBounds(8, 320, 160, 20);
 
-  Label1 = Rotulo(this, "Label1", "Banco", 8, 352, 60);
-  CurrencyEdit1 = Numero(this, "CurrencyEdit1", 70, 348, false);
+  Label1 = Rotulo(this, this, "Label1", "Banco", 8, 352, 60);
+  CurrencyEdit1 = Numero(this, this, "CurrencyEdit1", 70, 348, 120);
   b_banco = new TSpeedButton(this);
   b_banco->SetName("b_banco");
   b_banco->SetParent(this);
@@ -240,12 +221,12 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   b_banco->SetGlyph(TStockGlyph::Find);
   b_banco->SetHint("Pesquisa Bancos");
   b_banco->SetShowHint(true);
-  Label5 = Rotulo(this, "Label5", "<Todos>", 226, 352, 300);
-  Label2 = Rotulo(this, "Label2", "Nro. 1º Boleto", 8, 386, 160);
-  boleto_1 = Numero(this, "boleto_1", 170, 382, true);
-  Label3 = Rotulo(this, "Label3", "Confirme Nro. 1º Boleto", 8, 418, 160);
-  boleto_2 = Numero(this, "boleto_2", 170, 414, true);
-  Label4 = Rotulo(this, "Label4", "Data Base", 330, 386, 80);
+  Label5 = Rotulo(this, this, "Label5", "<Todos>", 226, 352, 300);
+  Label2 = Rotulo(this, this, "Label2", "Nro. 1º Boleto", 8, 386, 160);
+  boleto_1 = Numero(this, this, "boleto_1", 170, 382, 120, true);
+  Label3 = Rotulo(this, this, "Label3", "Confirme Nro. 1º Boleto", 8, 418, 160);
+  boleto_2 = Numero(this, this, "boleto_2", 170, 414, 120, true);
+  Label4 = Rotulo(this, this, "Label4", "Data Base", 330, 386, 80);
   AdrockDateTimeEdit1 = new TDateTimePicker(this);
   AdrockDateTimeEdit1->SetName("AdrockDateTimeEdit1");
   AdrockDateTimeEdit1->SetParent(this);
@@ -400,7 +381,7 @@ bool TF_Nota_Faturada_Detalhe_Impressao::ColetaNotas() {
     // An invoice with titles of two banks or situations is listed twice but chosen once.
     if (!vistas.insert(nota).second) continue;
     InsereClausulaIn(0, rtl::Variant(static_cast<long long>(nota)));
-    if (!FrigOuSoap(RamoAtividade))
+    if (!RamoFrigOuSoap(RamoAtividade))
       clausula_in += (clausula_in.empty() ? "" : ",") + std::to_string(nota);
   }
   if (atual.Valid()) Q_Nota->GotoBookmark(atual);
@@ -423,7 +404,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TObject*) {
     if (boleto_1->CanFocus()) boleto_1->SetFocus();
     rtl::Abort();
   }
-  if (FrigOuSoap(RamoAtividade) &&
+  if (RamoFrigOuSoap(RamoAtividade) &&
       rtl::FormatFloat("00000000000", static_cast<double>(boleto_1->Value())).size() != 11)
     Para("Número de Boleto inválido!");
   if (!ColetaNotas()) {

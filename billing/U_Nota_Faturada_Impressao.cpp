@@ -23,6 +23,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "printouts/ConsultasDuplicata.h"
 #include "printouts/ConsultasNotaFaturada.h"
+#include "printouts/Impressao.h"
 
 using namespace vcl;
 
@@ -35,8 +36,6 @@ constexpr const char* kDicaRodada = "Imprima depois de concluir o faturamento";
 
 std::string Texto(const rtl::Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 double Numero(const rtl::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-bool RamoFrigOuSoap(const std::string& ramo) { return ramo == "FRIG" || ramo == "SOAP"; }
 
 rtl::Variant Escalar(const std::string& sql,
                      std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
@@ -243,45 +242,19 @@ void TJanelaImpressaoNota::pula_linha() { lista_.pula_linha(); }
 
 // ---------------------------------------------------------------- text routines
 
-namespace {
-
-// Characters, not bytes: the texts are UTF-8.
-std::size_t Caracteres(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-std::string PreencheEsquerda(const std::string& s, int quant, char c) {
-  const std::size_t n = Caracteres(s);
-  if (quant <= 0 || n >= static_cast<std::size_t>(quant)) return s;
-  return std::string(static_cast<std::size_t>(quant) - n, c) + s;
-}
-
-}  // namespace
-
 std::string TF_Nota_Faturada_Lista::RetRec(const std::string& Rec, int quant) {
-  return PreencheEsquerda(Rec, quant, ' ');
+  return impressao::AlinhaDireita(Rec, quant);
 }
 
 std::string TF_Nota_Faturada_Lista::RetZero(const std::string& zeros, int quant) {
-  return PreencheEsquerda(zeros, quant, '0');
+  const int n = rtl::Length(zeros);
+  return n >= quant ? zeros : std::string(static_cast<std::size_t>(quant - n), '0') + zeros;
 }
 
 std::string TF_Nota_Faturada_Lista::RetSpace(const std::string& Space, int quant) {
   if (quant <= 0) return "";
-  std::string s;
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < Space.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(Space[i]);
-    if ((c & 0xC0) != 0x80) {
-      if (n == static_cast<std::size_t>(quant)) break;
-      ++n;
-    }
-    s += Space[i];
-  }
-  return s + std::string(static_cast<std::size_t>(quant) - n, ' ');
+  const std::string s = rtl::Copy(Space, 1, quant);
+  return s + std::string(static_cast<std::size_t>(quant - rtl::Length(s)), ' ');
 }
 
 void TF_Nota_Faturada_Lista::pula_linha() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/data/DBTables.h"
+#include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"
 
 namespace controles {
@@ -15,6 +16,26 @@ inline vcl::TLabel* Rotulo(vcl::TForm* dono, vcl::TWinControl* pai, const std::s
   l->SetCaption(texto);
   l->SetBounds(x, y, largura ? largura : static_cast<int>(texto.size()) * 7 + 4, 16);
   return l;
+}
+
+// A caption the window names, of a set width.
+inline vcl::TLabel* Rotulo(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                           const std::string& texto, int x, int y, int largura) {
+  vcl::TLabel* l = Rotulo(dono, pai, texto, x, y, largura);
+  l->SetName(nome);
+  return l;
+}
+
+// A whole-number field, with or without thousands separators.
+inline vcl::TNumEdit* Numero(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                             int x, int y, int largura, bool milhares = false) {
+  auto* e = new vcl::TNumEdit(dono);
+  e->SetName(nome);
+  e->SetParent(pai);
+  e->SetBounds(x, y, largura, 22);
+  e->SetDecimals(0);
+  e->SetShowSeparator(milhares);
+  return e;
 }
 
 // A plain text field.
