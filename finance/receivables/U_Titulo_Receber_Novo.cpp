@@ -213,6 +213,9 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* AOwner) : TF_EntryGri
   Upd_Titulo_Receber = Own<data::TUpdateSQL>(this, "Upd_Titulo_Receber", "TUpdateSQL");
   Upd_Titulo_Receber->SetInsertSQL(rtl::TStringList{sqltituloreceber::kInsere});
   Upd_Titulo_Receber->SetModifySQL(rtl::TStringList{sqltituloreceber::kAltera});
+  Upd_Titulo_Receber->SetModifyNoRowMessage(
+      "O título foi baixado por outro usuário enquanto era alterado: a alteração não foi"
+      " gravada.");
   Upd_Titulo_Receber->SetDeleteSQL(rtl::TStringList{sqltituloreceber::kExclui});
   Q_Titulo_Receber->SetCachedUpdates(true);
   Q_Titulo_Receber->SetUpdateObject(Upd_Titulo_Receber);
