@@ -3,6 +3,8 @@
 // server (postgresql://...) on which the fixture gets a scratch database of its own, dropped when
 // the fixture closes; unset, the embedded engine in memory.
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/data/DBTables.h"
@@ -47,5 +49,22 @@ inline void Numeros(data::TDatabase& db, int n) {
 inline void Estatisticas(data::TDatabase& db) {
   if (NoServidor()) db.Execute("ANALYZE");
 }
+
+// A program's fixtures, one per size, made on first use and kept for the run. main drops them
+// (Fecha) before it returns: on a server each drops its scratch database as it closes, which
+// cannot wait for the exit handlers, when the connection can no longer be opened.
+template <class Fixture>
+class PorTamanho {
+ public:
+  Fixture& De(int tamanho) {
+    std::unique_ptr<Fixture>& f = fixtures_[tamanho];
+    if (!f) f = std::make_unique<Fixture>(tamanho);
+    return *f;
+  }
+  void Fecha() { fixtures_.clear(); }
+
+ private:
+  std::map<int, std::unique_ptr<Fixture>> fixtures_;
+};
 
 }  // namespace benchdb

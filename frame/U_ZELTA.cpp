@@ -199,6 +199,12 @@ rtl::Variant BuscaValor(const std::string& tabela, const std::string& coluna,
   return PrimeiroValor(*q);
 }
 
+int DiasEmissaoTituloAvulso() {
+  const rtl::Variant dias = BuscaValor("ZELTA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME",
+                                       std::string("p$dias_emissao_titulo_avulso"));
+  return dias.IsNull() ? 0 : static_cast<int>(dias.AsInteger());
+}
+
 std::unique_ptr<data::TParams> BuscaValores(const std::string& tabela, const std::string& colunas,
                                             const std::string& chave, const rtl::Variant& valor,
                                             const std::string& extra) {

@@ -55,6 +55,9 @@ rtl::Variant BuscaValor(const std::string& tabela, const std::string& coluna,
 std::unique_ptr<data::TParams> BuscaValores(const std::string& tabela, const std::string& colunas,
                                             const std::string& chave, const rtl::Variant& valor,
                                             const std::string& extra = "");
+// The days back that the issue date of a new miscellaneous title, receivable or payable, may lie
+// ("p$dias_emissao_titulo_avulso" of the installation); 0 when unset.
+int DiasEmissaoTituloAvulso();
 // Next value of a sequence (name trimmed); any failure raises
 // "Sequence <name> não existe!".
 std::int64_t ProximoSequencial(const std::string& sequencia);

@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "bench/BenchDatabase.h"
@@ -108,13 +106,13 @@ struct Banco {
   data::TDatabase db;
 };
 
-// One database per size, built on first use and kept for the run.
+// One database per size, dropped by main.
+benchdb::PorTamanho<Banco> bancos;
+
 Banco& Compartilhado(int total = kRomaneios) {
-  static std::map<int, std::unique_ptr<Banco>> bancos;
-  std::unique_ptr<Banco>& b = bancos[total];
-  if (!b) b = std::make_unique<Banco>(total);
-  SetDatabase1(&b->db);
-  return *b;
+  Banco& b = bancos.De(total);
+  SetDatabase1(&b.db);
+  return b;
 }
 
 TFiltroRomaneios Todos() {
@@ -280,5 +278,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   SetDatabase1(nullptr);
+  bancos.Fecha();
   return 0;
 }

@@ -9,10 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "billing/ConsultaNFe.h"
 #include "billing/ConsultasFaturamento.h"
 #include "billing/ListaMDFe.h"
@@ -205,13 +204,13 @@ class Historico {
   std::int64_t cargas_ = 0, pedidos_ = 0, itens_ = 0, notas_ = 0;
 };
 
-// One history of each size for the whole run; the session's database follows the benchmark.
+// One history of each size, dropped by main; the session's database follows the benchmark.
+benchdb::PorTamanho<Historico> bases;
+
 Historico& Dados(int anos) {
-  static std::map<int, std::unique_ptr<Historico>> bases;
-  auto& b = bases[anos];
-  if (!b) b = std::make_unique<Historico>(anos);
-  SetDatabase1(&b->db);
-  return *b;
+  Historico& h = bases.De(anos);
+  SetDatabase1(&h.db);
+  return h;
 }
 
 // A grid on the query, as the windows show their lists.
@@ -363,5 +362,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   SetDatabase1(nullptr);
+  bases.Fecha();
   return 0;
 }

@@ -5,9 +5,6 @@
 // invoice. Goals: one title under 20 ms; a company's list under 1 s.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 #include "bench/BenchDatabase.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/DataModuleLibrary.h"
@@ -96,15 +93,13 @@ class Base {
   }
 };
 
-// Closed in main: at exit the server connection that drops a scratch database can no longer
-// be opened.
-std::map<int, std::unique_ptr<Base>> bases;
+// Dropped by main.
+benchdb::PorTamanho<Base> bases;
 
 Base& BaseDe(int titulos) {
-  auto& b = bases[titulos];
-  if (!b) b = std::make_unique<Base>(titulos);
-  SetDatabase1(&b->db);
-  return *b;
+  Base& b = bases.De(titulos);
+  SetDatabase1(&b.db);
+  return b;
 }
 
 // Opens the list as a caller does: parameters on the closed query, then Open.
@@ -159,6 +154,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   SetDatabase1(nullptr);
-  bases.clear();
+  bases.Fecha();
   return 0;
 }

@@ -4,8 +4,6 @@
 // on twice as many orders.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "bench/BenchDatabase.h"
@@ -117,18 +115,11 @@ class Base {
   }
 };
 
-// Made on first use and dropped by main before the process exits: a server's scratch database
-// goes away with its fixture, which must not wait for the exit handlers of libpq's libraries.
-std::map<int, std::unique_ptr<Base>>& Bases() {
-  static std::map<int, std::unique_ptr<Base>> bases;
-  return bases;
-}
+// Dropped by main.
+benchdb::PorTamanho<Base> bases;
 
 Base& Dados(benchmark::State& state) {
-  auto& bases = Bases();
-  auto& b = bases[static_cast<int>(state.range(0))];
-  if (!b) b = std::make_unique<Base>(static_cast<int>(state.range(0)));
-  return *b;
+  return bases.De(static_cast<int>(state.range(0)));
 }
 
 void Abre(benchmark::State& state, data::TQuery& q) {
@@ -184,6 +175,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Bases().clear();
+  bases.Fecha();
   return 0;
 }

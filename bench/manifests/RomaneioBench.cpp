@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "bench/BenchDatabase.h"
@@ -220,18 +218,11 @@ class Base {
   int proximoItem_ = 0;
 };
 
-// Made on first use and dropped by main before the process exits: a server's scratch database
-// goes away with its fixture, which must not wait for the exit handlers of libpq's libraries.
-std::map<int, std::unique_ptr<Base>>& Bases() {
-  static std::map<int, std::unique_ptr<Base>> bases;
-  return bases;
-}
+// Dropped by main.
+benchdb::PorTamanho<Base> bases;
 
 Base& Dados(int anos) {
-  auto& bases = Bases();
-  auto& b = bases[anos];
-  if (!b) b = std::make_unique<Base>(anos);
-  return *b;
+  return bases.De(anos);
 }
 
 void Abre(benchmark::State& state, data::TQuery& q) {
@@ -340,6 +331,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   SetDatabase1(nullptr);
-  Bases().clear();
+  bases.Fecha();
   return 0;
 }

@@ -300,9 +300,7 @@ void TF_Titulo_Pagar::AtualizaTipoDesconto() {
 }
 
 int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
-  const rtl::Variant dias = BuscaValor("ZELTA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME",
-                                       std::string("p$dias_emissao_titulo_avulso"));
-  return static_cast<int>(Numero(dias));
+  return ::DiasEmissaoTituloAvulso();
 }
 
 bool TF_Titulo_Pagar::habilitarDataEmissao(data::TDataSet& d) {

@@ -363,7 +363,9 @@ const char* const kAltera =
     "  DATA_FECHAMENTO_CAMBIO = :DATA_FECHAMENTO_CAMBIO,\n"
     "  VALOR_FECHAMENTO_CAMBIO = NVL(:VALOR_FECHAMENTO_CAMBIO, 0), CODIGO_CEDENTE = "
     ":CODIGO_CEDENTE\n"
-    " WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE";
+    " WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE\n"
+    // Received as loaded: a receipt another clerk entered meanwhile would be undone.
+    "   AND NVL(VALOR_RECEBIDO, 0) = NVL(:OLD_VALOR_RECEBIDO, 0)";
 
 const char* const kExclui =
     "DELETE FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE";

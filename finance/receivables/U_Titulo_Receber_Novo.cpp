@@ -1,6 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 
 #include "finance/receivables/SqlTituloReceber.h"
+#include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
@@ -212,6 +213,9 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* AOwner) : TF_EntryGri
   Upd_Titulo_Receber = Own<data::TUpdateSQL>(this, "Upd_Titulo_Receber", "TUpdateSQL");
   Upd_Titulo_Receber->SetInsertSQL(rtl::TStringList{sqltituloreceber::kInsere});
   Upd_Titulo_Receber->SetModifySQL(rtl::TStringList{sqltituloreceber::kAltera});
+  Upd_Titulo_Receber->SetModifyNoRowMessage(
+      "O título foi baixado por outro usuário enquanto era alterado: a alteração não foi"
+      " gravada.");
   Upd_Titulo_Receber->SetDeleteSQL(rtl::TStringList{sqltituloreceber::kExclui});
   Q_Titulo_Receber->SetCachedUpdates(true);
   Q_Titulo_Receber->SetUpdateObject(Upd_Titulo_Receber);
@@ -261,11 +265,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* AOwner) : TF_EntryGri
   Panel_Pesquisa->SetHeight(96);
   Panel_Pesquisa->SetCaption("");
   auto rotulo = [this](const char* texto, int x, int y) {
-    auto* l = new TLabel(this);
-    l->SetParent(Panel_Pesquisa);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, 110, 16);
-    return l;
+    controles::Rotulo(this, Panel_Pesquisa, texto, x, y, 110);
   };
   rotulo("Empresa", 8, 6);
   DBLookupComboBox1 = new TDBLookupComboBox(this);

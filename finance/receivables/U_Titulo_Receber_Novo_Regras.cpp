@@ -320,9 +320,7 @@ bool TF_Titulo_Receber_Novo::habilitarDataEmissao(data::TDataSet& dataSet) {
 }
 
 int TF_Titulo_Receber_Novo::DiasEmissaoTituloAvulso() {
-  const rtl::Variant dias = BuscaValor("ZELTA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME",
-                                       std::string("p$dias_emissao_titulo_avulso"));
-  return dias.IsNull() ? 0 : static_cast<int>(dias.AsInteger());
+  return ::DiasEmissaoTituloAvulso();
 }
 
 bool TF_Titulo_Receber_Novo::ValidaDataEmissao(data::TDataSet& dataSet) {

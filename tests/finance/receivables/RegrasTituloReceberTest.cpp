@@ -1,6 +1,7 @@
 // The save rules of a receivable title, driven as the detail window drives them: a new row
 // through B_Novo, its fields typed, the post and the apply of the cached change.
 #include <functional>
+#include <memory>
 
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Rounding.h"
@@ -344,6 +345,53 @@ TEST_F(RegrasTituloReceber, AnEmptyBilledListLinksTheTitleToNoInvoice) {
                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
                   {{"T", chave}}),
             0);
+}
+
+// A clerk alters a title loaded open while another, on a connection of his own, enters its
+// receipt: the alteration would undo the receipt, so it is refused and nothing of it is written.
+TEST_F(RegrasTituloReceber, AnAlterationOfATitleReceivedMeanwhileIsRefused) {
+  for (const bool recebido : {false, true}) {
+    SCOPED_TRACE(recebido ? "recebido por outro" : "ninguém recebeu");
+    const std::int64_t t = Titulo(1, recebido ? "R-2" : "R-1", 10, 100);
+    data::TQuery& q = *Lista()->Q_Titulo_Receber;
+    q.Close();
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(p)->SetAsString("S");
+    q.ParamByName("CHAVE")->SetAsFloat(static_cast<double>(t));
+    q.ParamByName("EMPRESA")->SetAsInteger(1);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    q.Edit();
+    q.FieldByName("VALOR")->SetAsFloat(150);
+    if (recebido) {
+      std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+      outra->StartTransaction();
+      hostdb::Exec(*outra,
+                   "UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100, DATA_BAIXA = :D"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"D", rtl::DateOf(host_.Clock())}, {"T", t}});
+      outra->Commit();
+    }
+    q.Post();
+    if (!recebido) {
+      q.ApplyUpdates();
+      q.CommitUpdates();
+    } else {
+      try {
+        q.ApplyUpdates();
+        ADD_FAILURE() << "a alteração foi gravada";
+      } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "O título foi baixado por outro usuário enquanto era alterado: a alteração não"
+                  " foi gravada.");
+      }
+      EXPECT_TRUE(q.UpdatesPending());
+      q.CancelUpdates();
+    }
+    const std::string onde = " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T";
+    EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR" + onde, {{"T", t}}).AsFloat(), recebido ? 100 : 150);
+    EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR_RECEBIDO" + onde, {{"T", t}}).AsFloat(),
+                     recebido ? 100 : 0);
+  }
 }
 
 }  // namespace

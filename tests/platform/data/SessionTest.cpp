@@ -7,6 +7,7 @@
 
 #include "DataFixture.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
 
 using namespace data;
 
@@ -60,6 +61,35 @@ TEST_F(SessionTest, SessionOutlivesTheDatabaseThatCreatedIt) {
   q.SQL().Add("SELECT A FROM T");
   q.Open();
   EXPECT_EQ(q.FieldByName("A")->AsInteger(), 1);
+}
+
+// Every database on a session shares its bind names: the module's query finds the host's scan,
+// and texts made up on the fly do not grow the store without end.
+TEST_F(SessionTest, BindNamesAreScannedOncePerSessionWithinABound) {
+  auto& nomes = static_cast<Session*>(db.Handle())->ParamNames;
+  const std::string texto = "SELECT NOME FROM CLIENTE WHERE CODIGO = :C AND LIMITE > :L";
+  TQuery host(&db);
+  host.SetSQLText(texto);
+  ASSERT_EQ(host.Params().Count(), 2);
+  const std::string chave = host.SQL().Text();
+  ASSERT_EQ(nomes.count(chave), 1u);
+  nomes[chave] = {"C", "L", "MARCA"};  // what the module reads is the session's entry
+  TDatabase module;
+  module.SetHandle(db.Handle());
+  TQuery q(&module);
+  q.SetSQLText(texto);
+  EXPECT_NE(q.Params().FindParam("MARCA"), nullptr);
+
+  for (int i = 0; i < 1500; ++i) {
+    TQuery t(&module);
+    t.SetSQLText("SELECT NOME FROM CLIENTE WHERE CODIGO = " + std::to_string(i) + " AND 1 = :X");
+    ASSERT_EQ(t.Params().Count(), 1);
+    ASSERT_LE(nomes.size(), 1024u);
+  }
+  TQuery depois(&module);
+  depois.SetSQLText(texto);
+  EXPECT_EQ(depois.Params().Count(), 2);
+  EXPECT_EQ(depois.Params().FindParam("MARCA"), nullptr);  // scanned again after the store emptied
 }
 
 TEST_F(SessionTest, SecondConnectionChecksTypedUserAndPassword) {
