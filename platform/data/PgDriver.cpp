@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <poll.h>
 #include <random>
 #include <regex>
@@ -1454,41 +1455,85 @@ DatabaseFileState InspectServerDatabase(const std::string& uri,
   return others == 0 ? DatabaseFileState::Empty : DatabaseFileState::WithoutTables;
 }
 
-std::string CreateScratchDatabase(const std::string& uri) {
+namespace {
+
+std::mutex seedsMutex;
+std::map<std::string, std::function<void(const std::string&)>>& Seeds() {
+  static std::map<std::string, std::function<void(const std::string&)>> seeds;
+  return seeds;
+}
+
+bool DatabaseExists(PgCore& core, const std::string& name) {
+  PGresult* r =
+      PQexec(core.conn, ("SELECT 1 FROM pg_database WHERE datname = '" + name + "'").c_str());
+  core.Check(r, "template");
+  bool exists = PQntuples(r) > 0;
+  PQclear(r);
+  return exists;
+}
+
+}  // namespace
+
+void RegisterScratchSeed(const std::string& key, std::function<void(const std::string&)> prepare) {
+  // The key becomes part of a database name: 63 characters in all on the server.
+  bool plain = !key.empty() && key.size() <= 28 &&
+               std::all_of(key.begin(), key.end(), [](char c) {
+                 return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+               });
+  if (!plain) throw EDatabaseError("Invalid scratch seed key: " + key);
+  std::lock_guard<std::mutex> lock(seedsMutex);
+  Seeds()[key] = std::move(prepare);
+}
+
+std::string CreateScratchDatabase(const std::string& uri, const std::string& seedKey) {
+  std::function<void(const std::string&)> prepare;
+  if (!seedKey.empty()) {
+    std::lock_guard<std::mutex> lock(seedsMutex);
+    auto it = Seeds().find(seedKey);
+    if (it == Seeds().end()) throw EDatabaseError("Unknown scratch seed: " + seedKey);
+    prepare = it->second;
+  }
   auto core = std::make_shared<PgCore>();
   core->shown = MaskedUri(uri);
   core->conn = Connect(uri);
-  std::string tpl = "zelta_scratch_" + SchemaVersion();
-  // The template holds the server schema, made once by whoever comes first.
+  const std::string base = "zelta_scratch_" + SchemaVersion();
+  const std::string tpl = seedKey.empty() ? base : base + "_" + seedKey;
+  // The templates are made once by whoever comes first: the server schema, then each seed
+  // on a copy of it.
   core->Exec("SELECT pg_advisory_lock(7340458)");
   try {
-    PGresult* r =
-        PQexec(core->conn, ("SELECT 1 FROM pg_database WHERE datname = '" + tpl + "'").c_str());
-    core->Check(r, "template");
-    bool exists = PQntuples(r) > 0;
-    PQclear(r);
-    if (!exists) {
-      core->Exec("CREATE DATABASE \"" + tpl + "_new\" TEMPLATE template1");
+    if (!DatabaseExists(*core, base)) {
+      core->Exec("CREATE DATABASE \"" + base + "_new\" TEMPLATE template1");
       try {
         ServerHooks none;
-        OpenCore(UriWithDatabase(uri, tpl + "_new"), none);
+        OpenCore(UriWithDatabase(uri, base + "_new"), none);
       } catch (...) {
-        core->Exec("DROP DATABASE IF EXISTS \"" + tpl + "_new\"");
+        core->Exec("DROP DATABASE IF EXISTS \"" + base + "_new\"");
         throw;
       }
-      core->Exec("ALTER DATABASE \"" + tpl + "_new\" RENAME TO \"" + tpl + "\"");
+      core->Exec("ALTER DATABASE \"" + base + "_new\" RENAME TO \"" + base + "\"");
       // Templates of earlier schemas are of no more use.
       std::string others =
-          "SELECT datname FROM pg_database WHERE datname LIKE 'zelta\\_scratch\\_%' AND datname <> "
-          "'" +
-          tpl + "'";
-      r = PQexec(core->conn, others.c_str());
+          "SELECT datname FROM pg_database WHERE datname LIKE 'zelta\\_scratch\\_%' AND "
+          "substr(datname, 1, " +
+          std::to_string(base.size()) + ") <> '" + base + "'";
+      PGresult* r = PQexec(core->conn, others.c_str());
       core->Check(r, "template");
       std::vector<std::string> old;
       for (int i = 0; i < PQntuples(r); ++i) old.push_back(PQgetvalue(r, i, 0));
       PQclear(r);
       for (const std::string& o : old)
         PQclear(PQexec(core->conn, ("DROP DATABASE IF EXISTS \"" + o + "\"").c_str()));
+    }
+    if (tpl != base && !DatabaseExists(*core, tpl)) {
+      core->Exec("CREATE DATABASE \"" + tpl + "_new\" TEMPLATE \"" + base + "\"");
+      try {
+        prepare(UriWithDatabase(uri, tpl + "_new"));
+      } catch (...) {
+        core->Exec("DROP DATABASE IF EXISTS \"" + tpl + "_new\" WITH (FORCE)");
+        throw;
+      }
+      core->Exec("ALTER DATABASE \"" + tpl + "_new\" RENAME TO \"" + tpl + "\"");
     }
   } catch (...) {
     PGresult* r = PQexec(core->conn, "SELECT pg_advisory_unlock(7340458)");

@@ -60,7 +60,7 @@ Session* Session::Create(const rtl::TStringList& params, std::function<long long
     std::string scratch = UpperName(params.Values("SCRATCH"));
     if (scratch == "1" || scratch == "TRUE") {
       try {
-        s->location_ = CreateScratchDatabase(name);
+        s->location_ = CreateScratchDatabase(name, params.Values("SCRATCH SEED"));
       } catch (...) {
         delete s;
         throw;

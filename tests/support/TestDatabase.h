@@ -18,8 +18,9 @@ inline bool OnServer() {
   return !TestServer().empty();
 }
 
-// Points a session's params at a fresh private database of the test engine.
-inline void UseScratchDatabase(rtl::TStringList& params) {
+// Points a session's params at a fresh private database of the test engine. On the server,
+// seed names a registered scratch seed (data::RegisterScratchSeed) the database is copied from.
+inline void UseScratchDatabase(rtl::TStringList& params, const std::string& seed = "") {
   std::string server = TestServer();
   if (server.empty()) {
     params.SetValue("DATABASE NAME", ":memory:");
@@ -27,6 +28,7 @@ inline void UseScratchDatabase(rtl::TStringList& params) {
   }
   params.SetValue("DATABASE NAME", server);
   params.SetValue("SCRATCH", "1");
+  if (!seed.empty()) params.SetValue("SCRATCH SEED", seed);
 }
 
 }  // namespace testsupport
