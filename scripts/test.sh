@@ -82,6 +82,8 @@ echo "== alvos de fuzzing"
 bash fuzz/run.sh || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
 stage_done "fuzzing"
 
+# The tests' database templates (copied by each test) are of no use after the run.
+rm -f /dev/shm/zelta-seed-* "${TMPDIR:-/tmp}"/zelta-seed-*
 echo "== tempos"
 printf '%s\n' "${times[@]}"
 printf '%-32s %5d s\n' "total" $((SECONDS - start))

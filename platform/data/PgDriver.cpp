@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <poll.h>
 #include <random>
 #include <regex>
@@ -22,6 +21,7 @@
 #include "platform/data/DB.h"
 #include "platform/data/Names.h"
 #include "platform/data/OracleDialect.h"
+#include "platform/data/ScratchSeeds.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/StatementCache.h"
 
@@ -1457,12 +1457,6 @@ DatabaseFileState InspectServerDatabase(const std::string& uri,
 
 namespace {
 
-std::mutex seedsMutex;
-std::map<std::string, std::function<void(const std::string&)>>& Seeds() {
-  static std::map<std::string, std::function<void(const std::string&)>> seeds;
-  return seeds;
-}
-
 bool DatabaseExists(PgCore& core, const std::string& name) {
   PGresult* r =
       PQexec(core.conn, ("SELECT 1 FROM pg_database WHERE datname = '" + name + "'").c_str());
@@ -1474,25 +1468,9 @@ bool DatabaseExists(PgCore& core, const std::string& name) {
 
 }  // namespace
 
-void RegisterScratchSeed(const std::string& key, std::function<void(const std::string&)> prepare) {
-  // The key becomes part of a database name: 63 characters in all on the server.
-  bool plain = !key.empty() && key.size() <= 28 &&
-               std::all_of(key.begin(), key.end(), [](char c) {
-                 return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-               });
-  if (!plain) throw EDatabaseError("Invalid scratch seed key: " + key);
-  std::lock_guard<std::mutex> lock(seedsMutex);
-  Seeds()[key] = std::move(prepare);
-}
-
 std::string CreateScratchDatabase(const std::string& uri, const std::string& seedKey) {
-  std::function<void(const std::string&)> prepare;
-  if (!seedKey.empty()) {
-    std::lock_guard<std::mutex> lock(seedsMutex);
-    auto it = Seeds().find(seedKey);
-    if (it == Seeds().end()) throw EDatabaseError("Unknown scratch seed: " + seedKey);
-    prepare = it->second;
-  }
+  ScratchSeedPrepare prepare;
+  if (!seedKey.empty()) prepare = FindScratchSeed(seedKey);
   auto core = std::make_shared<PgCore>();
   core->shown = MaskedUri(uri);
   core->conn = Connect(uri);

@@ -45,14 +45,8 @@ std::unique_ptr<IConnection> OpenPostgresConnection(const std::string& uri, Serv
 DatabaseFileState InspectServerDatabase(const std::string& uri,
                                         const DatabaseSignature& signature);
 
-// What scratch databases of one kind start with beyond the server schema: prepare fills, once
-// per server schema, a template database (given by its URI, no other connection open on it),
-// and every scratch database of that kind is a copy of it. The key names the kind and what
-// prepare puts in (letters, digits and "_", at most 30).
-void RegisterScratchSeed(const std::string& key, std::function<void(const std::string&)> prepare);
-
 // A private database made on the server of uri, with the server schema in
-// place (and what the seed of seedKey prepares, when not empty); returns its
+// place (and what the scratch seed of seedKey prepares, when not empty); returns its
 // URI. Dropped by DropScratchDatabase (tests).
 std::string CreateScratchDatabase(const std::string& uri, const std::string& seedKey = "");
 void DropScratchDatabase(const std::string& uri, const std::string& scratchUri);

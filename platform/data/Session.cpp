@@ -14,6 +14,7 @@
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PgDriver.h"
 #include "platform/data/PlsqlBlock.h"
+#include "platform/data/ScratchSeeds.h"
 #include "platform/data/ServerCalls.h"
 #include "platform/data/SessionTables.h"
 #include "platform/data/SqliteOracleFunctions.h"
@@ -75,6 +76,15 @@ Session* Session::Create(const rtl::TStringList& params, std::function<long long
     // session reach it, and readers see committed rows only (WAL), as on the server.
     s->location_ = ScratchPath(s, "mem");
     s->scratch_ = true;
+    std::string seed = params.Values("SCRATCH SEED");
+    if (!seed.empty()) {
+      try {
+        CopyScratchSeedFile(seed, s->location_);
+      } catch (...) {
+        delete s;
+        throw;
+      }
+    }
   } else {
     s->location_ = name;
   }

@@ -8,15 +8,15 @@
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
-#include "platform/data/PgDriver.h"
+#include "platform/data/ScratchSeeds.h"
 #include "tests/support/TestDatabase.h"
 
 namespace testsupport {
 
 namespace {
 
-// On the server, the host schema is made once per run in a template that every test's
-// database is copied from: made in each, it was most of a server test's time.
+// The host schema is made once in a template that every test's database is copied from:
+// made in each, it was most of a server test's time, and much of an embedded one's.
 std::string HostSchemaSeed() {
   static const std::string key = [] {
     std::uint64_t h = 1469598103934665603ULL;
@@ -48,7 +48,7 @@ std::string HostSchemaSeed() {
 HostDatabase::HostDatabase(const Options& options)
     : db_(std::make_unique<data::TDatabase>()),
       clock_(std::make_shared<rtl::TDateTime>(options.clock)) {
-  UseScratchDatabase(db_->Params(), OnServer() ? HostSchemaSeed() : "");
+  UseScratchDatabase(db_->Params(), HostSchemaSeed());
   db_->Params().SetValue("USER NAME", options.user);
   // Lets second connections made with the session's own parameters in.
   db_->Params().SetValue("PASSWORD", hostdb::RandomPassword(24));

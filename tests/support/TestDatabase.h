@@ -18,17 +18,17 @@ inline bool OnServer() {
   return !TestServer().empty();
 }
 
-// Points a session's params at a fresh private database of the test engine. On the server,
-// seed names a registered scratch seed (data::RegisterScratchSeed) the database is copied from.
+// Points a session's params at a fresh private database of the test engine, a copy of the
+// registered scratch seed (data::RegisterScratchSeed) of that name when not empty.
 inline void UseScratchDatabase(rtl::TStringList& params, const std::string& seed = "") {
   std::string server = TestServer();
+  if (!seed.empty()) params.SetValue("SCRATCH SEED", seed);
   if (server.empty()) {
     params.SetValue("DATABASE NAME", ":memory:");
     return;
   }
   params.SetValue("DATABASE NAME", server);
   params.SetValue("SCRATCH", "1");
-  if (!seed.empty()) params.SetValue("SCRATCH SEED", seed);
 }
 
 }  // namespace testsupport
