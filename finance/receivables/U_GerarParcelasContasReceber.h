@@ -28,8 +28,8 @@ class TF_GerarParcelasContasReceber : public TF_Single_Form {
   explicit TF_GerarParcelasContasReceber(vcl::TComponent* AOwner);
   ~TF_GerarParcelasContasReceber() override;
 
-  vcl::TLabel* Label1;  // "Quantidade de Parcelas"
-  vcl::TEdit* Edit1;    // quantity (digits only)
+  vcl::TLabel* Label1;                  // "Quantidade de Parcelas"
+  vcl::TEdit* Edit1;                    // quantity (digits only)
   vcl::TRadioGroup* AdrockRadioGroup1;  // 0 "Fixo", 1 "Projeção Dias"
   vcl::TLabel* Label2;                  // "Intervalo (dias)"
   vcl::TEdit* Edit2;                    // interval in days

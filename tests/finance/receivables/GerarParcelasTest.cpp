@@ -6,6 +6,8 @@
 
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "frame/U_ZELTA.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/Session.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
@@ -23,10 +25,12 @@ constexpr const char* kDuplicado =
 class GerarParcelas : public TituloReceberTest {
  protected:
   GerarParcelas() {
-    Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA) VALUES"
-         " (1, '-')");
-    Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA) VALUES"
-         " (2, '/')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA) VALUES"
+        " (1, '-')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA) VALUES"
+        " (2, '/')");
     db().StoredCode().OnCall = [this](const data::StoredCall& c) {
       if (c.Routine() != "ZELTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER") return;
       rotina.push_back(c.Arg(1).AsString() + "|" + std::to_string(c.Arg(2).AsInteger()) + "|" +
@@ -106,20 +110,19 @@ class GerarParcelas : public TituloReceberTest {
 };
 
 TEST_F(GerarParcelas, TheNumberSplitsAtTheCompanysSeparator) {
-  Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA) VALUES"
-       " (4, '.')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA) VALUES"
+      " (4, '.')");
   struct Caso {
     const char* numero;
     int empresa;
     const char *prefixo, *parcela;
   };
   const std::vector<Caso> casos = {
-      {"123/2", 1, "123", "2"},      {"123/2", 2, "123", "2"},
-      {"123/2", 4, "123", "2"},      {"123-2", 4, "123", "2"},
-      {"NF-77/3", 1, "NF", "77"},    {"A/1/X", 2, "A", "1"},
-      {"4567", 1, "", "4567"},       {"123/", 1, "123", "1"},
-      {"123/AB", 1, "123", "AB"},    {"9/4", 3, "9", "4"},
-      {"2026.15", 1, "", "2026.15"},
+      {"123/2", 1, "123", "2"}, {"123/2", 2, "123", "2"},      {"123/2", 4, "123", "2"},
+      {"123-2", 4, "123", "2"}, {"NF-77/3", 1, "NF", "77"},    {"A/1/X", 2, "A", "1"},
+      {"4567", 1, "", "4567"},  {"123/", 1, "123", "1"},       {"123/AB", 1, "123", "AB"},
+      {"9/4", 3, "9", "4"},     {"2026.15", 1, "", "2026.15"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.numero) + " empresa " + std::to_string(c.empresa));
@@ -230,9 +233,7 @@ TEST_F(GerarParcelas, CopiesOfAPartlyReceivedTitleStartOpenWithoutABankNumber) {
       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
       {{"D", rtl::DateOf(host_.Clock()) - 3}, {"T", fonte}});
   Fonte(fonte);
-  NaJanela([&](TF_GerarParcelasContasReceber& j) {
-    Gera(j, "2", 1);
-  });
+  NaJanela([&](TF_GerarParcelasContasReceber& j) { Gera(j, "2", 1); });
   const auto p = Parcelas();
   ASSERT_EQ(p.size(), 2u);
   for (const Parcela& x : p) {
@@ -252,10 +253,10 @@ TEST_F(GerarParcelas, CopiesOfAPartlyReceivedTitleStartOpenWithoutABankNumber) {
               1);
     // The rest is the source's.
     for (const char* coluna :
-         {"VALOR", "CODIGO_BANCO", "SEQUENCIAL_CONTA_CORRENTE", "MULTA", "MORA_DIARIA",
-          "DESCONTO", "OBSERVACAO", "CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "ORIGEM",
-          "DATA_EMISSAO", "CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "SEQUENCIAL_ESPECIE_TITULO",
-          "CODIGO_EMPENHO", "CODIGO_INDICE"}) {
+         {"VALOR", "CODIGO_BANCO", "SEQUENCIAL_CONTA_CORRENTE", "MULTA", "MORA_DIARIA", "DESCONTO",
+          "OBSERVACAO", "CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "ORIGEM", "DATA_EMISSAO",
+          "CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_EMPENHO",
+          "CODIGO_INDICE"}) {
       SCOPED_TRACE(coluna);
       EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER C,"
                                   " ZELTA_FIN.TITULO_RECEBER F WHERE C.SEQUENCIAL_TITULO_RECEBER"
@@ -285,9 +286,7 @@ TEST_F(GerarParcelas, ClosingReopensTheListOnOpenTitlesWithAnEmptySearch) {
   const std::int64_t outraEmpresa = Titulo(2, "B-400", 10, 400);
   const std::int64_t aberto = Titulo(1, "A-100", 10, 100);
   Fonte(aberto);
-  NaJanela([&](TF_GerarParcelasContasReceber& j) {
-    Gera(j, "1", 1);
-  });
+  NaJanela([&](TF_GerarParcelasContasReceber& j) { Gera(j, "1", 1); });
   const auto p = Parcelas();
   ASSERT_EQ(p.size(), 1u);
   AbreListaNoTitulo(*lista, static_cast<double>(p[0].chave));
@@ -315,22 +314,61 @@ TEST_F(GerarParcelas, ClosingReopensTheListOnOpenTitlesWithAnEmptySearch) {
   EXPECT_EQ(chaves, (std::vector<std::int64_t>{outraEmpresa, aberto, p[0].chave}));
 }
 
+// Two clerks split the same title on two connections: the second meets the first one's
+// numbers and stops before writing, and each session lists only its own new keys.
+TEST_F(GerarParcelas, ASecondClerkMeetsTheFirstClerksInstalments) {
+  Fonte(Titulo(1, "600/1", 10, 100));
+  NaJanela([&](TF_GerarParcelasContasReceber& j) { Gera(j, "2", 1); });
+  const auto primeiras = Parcelas();
+  ASSERT_EQ(primeiras.size(), 2u);
+
+  auto segunda = std::make_unique<data::TDatabase>();
+  segunda->Params().SetValue("DATABASE NAME", db().GetSession().Location());
+  segunda->Params().SetValue("USER NAME", "MSILVA");
+  segunda->Open();
+  segunda->SetClock([this] { return host_.Clock(); });
+  hostdb::RegisterStandIns(*segunda);
+  SetDatabase1(segunda.get());
+  auto* listaB = vcl::Create<TF_Titulo_Receber_Novo>(nullptr);
+  auto* janelaB = vcl::Create<TF_GerarParcelasContasReceber>(nullptr);
+  AbreListaNoTitulo(*listaB, static_cast<double>(fonte));
+  dialogos.Modal("F_GerarParcelasContasReceber", [&](vcl::TForm& f) {
+    janelaB->Edit1->SetText("2");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kDuplicado);
+    vcl::UserClick(janelaB->B_OK);
+    f.Close();
+  });
+  const double chaveB = GerarParcelasTituloReceber(
+      *janelaB, *listaB,
+      listaB->Q_Titulo_Receber->FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime(), 100,
+      nullptr);
+  EXPECT_EQ(chaveB, static_cast<double>(fonte));
+  EXPECT_EQ(hostdb::Scalar(*segunda, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 33")
+                .AsInteger(),
+            0);
+  janelaB->Free();
+  listaB->Free();
+  SetDatabase1(&db());
+  segunda->Close();
+
+  EXPECT_EQ(Parcelas().size(), 2u);
+  EXPECT_EQ(Lista33(), (std::vector<std::int64_t>{primeiras[0].chave, primeiras[1].chave}));
+}
+
 TEST_F(GerarParcelas, AnEditedTitleIsSavedBeforeItIsCopied) {
   Fonte(Titulo(1, "300/1", 10, 100));
   data::TQuery& q = *lista->Q_Titulo_Receber;
   q.Edit();
   q.FieldByName("VALOR")->SetAsFloat(150);
   int gravacoes = 0;
-  NaJanela(
-      [&](TF_GerarParcelasContasReceber& j) {
-        Gera(j, "1", 1);
-      },
-      [&] {
-        ++gravacoes;
-        q.Post();
-        q.ApplyUpdates();
-        q.CommitUpdates();
-      });
+  NaJanela([&](TF_GerarParcelasContasReceber& j) { Gera(j, "1", 1); },
+           [&] {
+             ++gravacoes;
+             q.Post();
+             q.ApplyUpdates();
+             q.CommitUpdates();
+           });
   EXPECT_EQ(gravacoes, 1);
   const auto p = Parcelas();
   ASSERT_EQ(p.size(), 1u);
@@ -376,9 +414,10 @@ TEST_F(GerarParcelas, AFailedCopyStopsTheSeriesKeepingTheInstalmentsMade) {
   Fonte(Titulo(1, "70/1", 10, 100));
   // The key the second instalment will draw is taken already: its insert fails.
   const std::int64_t proxima = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_RECEBER");
-  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-       " NUMERO_TITULO, VALOR) VALUES (:T, 2, 'OCUPADO', 1)",
-       {{"T", proxima + 2}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR) VALUES (:T, 2, 'OCUPADO', 1)",
+      {{"T", proxima + 2}});
   NaJanela([&](TF_GerarParcelasContasReceber& j) {
     j.Edit1->SetText("3");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
