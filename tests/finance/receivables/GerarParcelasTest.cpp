@@ -432,6 +432,20 @@ TEST_F(GerarParcelas, AFailedCopyStopsTheSeriesKeepingTheInstalmentsMade) {
   EXPECT_FALSE(db().InTransaction());
 }
 
+TEST_F(GerarParcelas, ATitleDeletedMeanwhileIsReportedAndNothingIsCopied) {
+  Fonte(Titulo(1, "75/1", 10, 100));
+  Exec("DELETE FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", {{"T", fonte}});
+  NaJanela([&](TF_GerarParcelasContasReceber& j) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+    vcl::UserClick(j.B_OK);
+  });
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0],
+            "O título a receber 75/1 foi excluído por outro usuário! Parcela não gerada.");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), 0);
+  EXPECT_TRUE(Lista33().empty());
+}
+
 TEST_F(GerarParcelas, TheContractCaseCountsTheTitleAsTheFirst) {
   Fonte(Titulo(1, "900/1", 10, 100));
   janela->Lista = lista;
