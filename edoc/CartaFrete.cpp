@@ -67,7 +67,7 @@ void Parte(TReportBand& b, int parte, bool semValor, const std::string& logo) {
   b.Add(Moldura(0, y, kLargura, kAlturaParte - 4));
   Cabecalho(b, y, sufixo, logo, parte);
   if (parte == 0) {
-    b.Add(Rotulo("pplblcontrato", "CARTA FRETE", 60, y + 20, 70, 7, 14, true,
+    b.Add(Rotulo("pplblcontrato", "CARTA FRETE", 30, y + 20, 100, 7, 14, true,
                  TAlinhamento::Centro));
     b.Add(Rotulo("ppLabel278", "", 132, y + 21, 56, 6, 9, true, TAlinhamento::Direita));
   }

@@ -163,7 +163,9 @@ TEST_F(CartaFreteTest, ALetterWithCiotIsATransportContractWithTheRegistrationInE
               "A T E N Ç Ã O\nNÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS\n"
               "REGISTRO NO CIOT: 123456789012");
   }
-  EXPECT_EQ(com.Find("pplblcontrato")->Text, "CONTRATO DE TRANSPORTES");
+  const print::TReportItem* titulo = com.Find("pplblcontrato");
+  EXPECT_EQ(titulo->Text, "CONTRATO DE TRANSPORTES");
+  EXPECT_LE(print::TextWidthMm(titulo->Text, titulo->Font), titulo->W);  // on its one line
   EXPECT_EQ(com.Find("ppLabel278")->Text, "RODOVIÁRIO DE BENS");
   const print::TReportPage& sem = impressos[0].Pages[1];
   EXPECT_EQ(sem.Find("pplblcontrato")->Text, "CARTA FRETE");
