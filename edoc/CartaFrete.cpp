@@ -5,10 +5,10 @@
 #include "edoc/ElementosRelatorio.h"
 
 using namespace print;
-using relatorio::Dado;
-using relatorio::Linha;
-using relatorio::Moldura;
-using relatorio::Rotulo;
+using saidas::Dado;
+using saidas::Linha;
+using saidas::Moldura;
+using saidas::Rotulo;
 
 namespace {
 

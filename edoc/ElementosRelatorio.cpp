@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frame/U_Preview.h"
 #include "frame/U_ZELTA.h"
+#include "platform/print/ReportRender.h"
+#include "platform/rtl/SysUtils.h"
 
-namespace relatorio {
+namespace saidas {
 
 std::string ArquivoLogotipo(const std::string& nome) {
   try {
@@ -20,4 +23,27 @@ std::string ArquivoLogotipo(const std::string& nome) {
   }
 }
 
-}  // namespace relatorio
+void Emite(print::TReport& relatorio, bool visualiza, const std::string& impressora) {
+  if (visualiza) {
+    VisualizaRelatorio(relatorio);
+    return;
+  }
+  print::ImprimeRelatorio(relatorio.Prepare(), impressora);
+  if (relatorio.AfterPrint) relatorio.AfterPrint();
+}
+
+void FormataData(data::TDataSet& q, const char* campo) {
+  if (data::TField* f = q.FindField(campo))
+    f->OnGetText = [](data::TField& c, std::string& texto, bool) {
+      if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", c.AsDateTime());
+    };
+}
+
+void FormataNumero(data::TDataSet& q, const char* campo, const char* formato) {
+  if (data::TField* f = q.FindField(campo))
+    f->OnGetText = [formato](data::TField& c, std::string& texto, bool) {
+      if (!c.IsNull()) texto = rtl::FormatFloat(formato, c.AsFloat());
+    };
+}
+
+}  // namespace saidas

@@ -20,10 +20,10 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace print;
-using relatorio::Dado;
-using relatorio::Linha;
-using relatorio::Moldura;
-using relatorio::Rotulo;
+using saidas::Dado;
+using saidas::Linha;
+using saidas::Moldura;
+using saidas::Rotulo;
 
 namespace {
 
@@ -50,12 +50,6 @@ double Arredonda2(double v) {
   return rtl::RoundDecimal(v, 2);
 }
 
-void Mostra(TReport& r, bool visualiza, const std::string& impressora) {
-  if (visualiza)
-    VisualizaRelatorio(r);
-  else
-    ImprimeRelatorio(r.Prepare(), impressora);
-}
 
 // ------------------------------------------------------------------ delivery receipt
 
@@ -472,7 +466,7 @@ class TComprovantes {
     TReportElement logo;
     logo.Kind = TReportElement::TKind::Image;
     logo.Name = "ppImageRastreio";
-    logo.ImageFile = relatorio::ArquivoLogotipo("zelta_logotipo_comprovante.img");
+    logo.ImageFile = saidas::ArquivoLogotipo("zelta_logotipo_comprovante.img");
     logo.Left = 2;
     logo.Top = 0;
     logo.Width = 28;
@@ -526,7 +520,7 @@ TReportDocument DocumentoComprovantes(int linhas) {
 void ImprimeComprovantes(int linhas, bool visualiza, const std::string& impressora) {
   TComprovantes c(linhas);
   if (c.Vazio()) return;
-  Mostra(c.Relatorio(), visualiza, impressora);
+  saidas::Emite(c.Relatorio(), visualiza, impressora);
 }
 
 // ------------------------------------------------------------------ stub list
@@ -556,15 +550,10 @@ class TCanhotos {
  public:
   TCanhotos() : Q_Canhotos(&Database1()), pipe_(Q_Canhotos) {
     Q_Canhotos.SetSQLText(kSqlCanhotos);
+    // Q_CanhotosAfterOpen
     Q_Canhotos.AfterOpen = [](data::TDataSet& q) {
-      if (data::TField* f = q.FindField("VALOR_TOTAL"))
-        f->OnGetText = [](data::TField& c, std::string& texto, bool) {
-          if (!c.IsNull()) texto = rtl::FormatFloat("#,0.00", c.AsFloat());
-        };
-      if (data::TField* f = q.FindField("DATA_EMISSAO"))
-        f->OnGetText = [](data::TField& c, std::string& texto, bool) {
-          if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", c.AsDateTime());
-        };
+      saidas::FormataNumero(q, "VALOR_TOTAL", "#,0.00");
+      saidas::FormataData(q, "DATA_EMISSAO");
     };
     Q_Canhotos.Open();
     Monta();
@@ -603,7 +592,7 @@ class TCanhotos {
     h.Add(pagina);
     // The company logo is loaded once, when the list is laid out.
     h.BeforePrint = [this](TReportBand& b) {
-      if (logo_.empty()) logo_ = relatorio::ArquivoLogotipo("zelta_logotipo_canhotos.img");
+      if (logo_.empty()) logo_ = saidas::ArquivoLogotipo("zelta_logotipo_canhotos.img");
       if (TReportElement* e = b.Find("ppImage3")) e->ImageFile = logo_;
     };
 
@@ -692,6 +681,6 @@ bool ImprimeCanhotos(bool visualiza, const std::string& impressora) {
   SelecaoParaCanhotos();
   TCanhotos c;
   if (c.Vazio()) return false;
-  Mostra(c.Relatorio(), visualiza, impressora);
+  saidas::Emite(c.Relatorio(), visualiza, impressora);
   return true;
 }

@@ -73,16 +73,14 @@ std::string SqlCartaFrete(int chave) {
 }
 
 void FormataCartas(data::TDataSet& q) {
+  // A value the letter does not carry prints as zero.
   for (const char* campo : {"VALOR_SUBCONTRATACAO", "VALOR_SEGURO", "VALOR_PEDAGIO", "VALOR_INSS",
                             "VALOR_SEST_SENAT", "VALOR_IRRF"})
     if (data::TField* f = q.FindField(campo))
       f->OnGetText = [](data::TField& c, std::string& texto, bool) {
         texto = rtl::FormatFloat("#,##0.00", c.IsNull() ? 0.0 : c.AsFloat());
       };
-  if (data::TField* f = q.FindField("DATA_EMISSAO"))
-    f->OnGetText = [](data::TField& c, std::string& texto, bool) {
-      if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", c.AsDateTime());
-    };
+  saidas::FormataData(q, "DATA_EMISSAO");
 }
 
 // Every "<NUMERO_PEDIDO>" of the template, in any letter case, becomes the order number.
@@ -110,17 +108,6 @@ bool CartaImpressa(double idCte) {
   q.ParamByName("ID_CTE")->SetAsFloat(idCte);
   q.Open();
   return q.Fields()[0]->AsInteger() > 0;
-}
-
-// Prints straight to the printer, or shows the preview (which may print too); the report's
-// AfterPrint runs only when the pages went to a printer.
-void Emite(print::TReport& relatorio, bool imprimir, const std::string& impressora) {
-  if (imprimir) {
-    print::ImprimeRelatorio(relatorio.Prepare(), impressora);
-    if (relatorio.AfterPrint) relatorio.AfterPrint();
-  } else {
-    VisualizaRelatorio(relatorio);
-  }
 }
 
 // The keys of the letters of a freight-letter query, in its order.
@@ -237,13 +224,13 @@ void TF_eDoc::imprimeCartaFrete(bool p_imprimir) {
     if (!Q_CartaFrete->IsEmpty()) {
       print::TDataSetPipeline ppBDECartaFrete(*Q_CartaFrete);
       std::unique_ptr<print::TReport> ppCartaFrete =
-          RelatorioCartaFrete(ppBDECartaFrete, false, relatorio::ArquivoLogotipo("zelta_logotipo_carta_frete.img"));
+          RelatorioCartaFrete(ppBDECartaFrete, false, saidas::ArquivoLogotipo("zelta_logotipo_carta_frete.img"));
       // Only letters that reached a printer count as emitted; a preview records nothing.
       const std::vector<double> novas = Cartas(*Q_CartaFrete);
       ppCartaFrete->AfterPrint = [this, novas] {
         for (double carta : novas) registrarEmissaoCartaFrete(carta);
       };
-      Emite(*ppCartaFrete, p_imprimir, impressoraSelecionada());
+      saidas::Emite(*ppCartaFrete, !p_imprimir, impressoraSelecionada());
     }
     if (!Q_CartaFreteImpressa->IsEmpty()) reimprimirCartaFrete(p_imprimir);
   } catch (...) {
@@ -284,21 +271,21 @@ void TF_eDoc::reimprimirCartaFrete(bool p_imprimir) {
   }
   print::TDataSetPipeline ppBDECartaFrete(*Q_CartaFreteImpressa);
   std::unique_ptr<print::TReport> ppCartaFrete =
-      RelatorioCartaFrete(ppBDECartaFrete, rascunho, relatorio::ArquivoLogotipo("zelta_logotipo_carta_frete.img"));
+      RelatorioCartaFrete(ppBDECartaFrete, rascunho, saidas::ArquivoLogotipo("zelta_logotipo_carta_frete.img"));
   if (!rascunho) {
     const std::vector<double> reimpressas = Cartas(*Q_CartaFreteImpressa);
     ppCartaFrete->AfterPrint = [this, reimpressas] {
       for (double carta : reimpressas) registrarEmissaoCartaFrete(carta);
     };
   }
-  Emite(*ppCartaFrete, p_imprimir, impressoraSelecionada());
+  saidas::Emite(*ppCartaFrete, !p_imprimir, impressoraSelecionada());
 }
 
 void TF_eDoc::imprimirCartaFreteImpressa(bool p_imprimir) {
   print::TDataSetPipeline ppBDECartaFrete(*Q_CartaFreteImpressa);
   std::unique_ptr<print::TReport> ppCartaFrete =
-      RelatorioCartaFrete(ppBDECartaFrete, true, relatorio::ArquivoLogotipo("zelta_logotipo_carta_frete.img"));
-  Emite(*ppCartaFrete, p_imprimir, impressoraSelecionada());
+      RelatorioCartaFrete(ppBDECartaFrete, true, saidas::ArquivoLogotipo("zelta_logotipo_carta_frete.img"));
+  saidas::Emite(*ppCartaFrete, !p_imprimir, impressoraSelecionada());
 }
 
 void TF_eDoc::geraNotaEntradaCartaFrete() {

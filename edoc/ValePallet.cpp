@@ -13,10 +13,10 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace print;
-using relatorio::Dado;
-using relatorio::Linha;
-using relatorio::Moldura;
-using relatorio::Rotulo;
+using saidas::Dado;
+using saidas::Linha;
+using saidas::Moldura;
+using saidas::Rotulo;
 
 namespace {
 
@@ -46,14 +46,8 @@ class TValePallet {
     Q_ValePallet.SetSQLText(kSqlValePallet);
     Q_ValePallet.ParamByName("P_ID_NOTA_FISCAL")->SetAsFloat(idNota);
     Q_ValePallet.AfterOpen = [](data::TDataSet& q) {
-      if (data::TField* f = q.FindField("DATA_EMISSAO"))
-        f->OnGetText = [](data::TField& c, std::string& texto, bool) {
-          if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", c.AsDateTime());
-        };
-      if (data::TField* f = q.FindField("QUANTIDADE_PALLET"))
-        f->OnGetText = [](data::TField& c, std::string& texto, bool) {
-          if (!c.IsNull()) texto = rtl::FormatFloat("#,##0", c.AsFloat());
-        };
+      saidas::FormataData(q, "DATA_EMISSAO");
+      saidas::FormataNumero(q, "QUANTIDADE_PALLET", "#,##0");
     };
     Q_ValePallet.Open();
     Monta();
@@ -120,7 +114,7 @@ class TValePallet {
     d.BeforePrint = [this](TReportBand& b) {
       if (!logoCarregado_) {
         logoCarregado_ = true;
-        logo_ = relatorio::ArquivoLogotipo("zelta_logotipo_vale_pallet.img");
+        logo_ = saidas::ArquivoLogotipo("zelta_logotipo_vale_pallet.img");
       }
       if (TReportElement* e = b.Find("ppImage9")) e->ImageFile = logo_;
     };
@@ -144,9 +138,6 @@ TReportDocument DocumentoValePallet(double idNotaFiscal) {
 bool ImprimeValePallet(double idNotaFiscal, bool visualiza, const std::string& impressora) {
   TValePallet v(idNotaFiscal);
   if (v.Vazio()) return false;
-  if (visualiza)
-    VisualizaRelatorio(v.Relatorio());
-  else
-    ImprimeRelatorio(v.Relatorio().Prepare(), impressora);
+  saidas::Emite(v.Relatorio(), visualiza, impressora);
   return true;
 }

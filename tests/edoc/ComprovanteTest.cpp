@@ -76,6 +76,8 @@ class ComprovanteTest : public EdocTest {
     j.Q_Romaneio->Post();
   }
 
+  void LimpaClausula13() { Exec("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 13"); }
+
   std::vector<print::TReportDocument> impressos;
 
  private:
@@ -118,6 +120,34 @@ TEST_F(ComprovanteTest, ThirteenItemsFitOneBlockFourteenTakeTwoEachInTwoCopies) 
   EXPECT_EQ(Conta(p2, "Produto 1\n"), 0);
   // The orders printed are kept for the traceability pages, each once.
   EXPECT_EQ(NaChave(13), 2);
+}
+
+TEST_F(ComprovanteTest, TheTraceabilityPagesFollowOnlyWhenTheCompanyAsksAndLotsAreTraced) {
+  const std::int64_t nota = Nota(1);
+  const rtl::Variant saida = Scalar(
+      "SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+  Exec("INSERT INTO ZELTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, DATA, SEQUENCIA_ABATE)"
+       " VALUES (9101, SYSDATE - 3, 77)");
+  Exec("INSERT INTO ZELTA_PCP.QUARTEIO (ID_QUARTEIO, ID_REGISTRO_ABATE) VALUES (9102, 9101)");
+  Exec("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE, PESO, QUANTIDADE, ID_QUARTEIO)"
+       " VALUES (9103, 55.5, 1, 9102)");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+       " SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (9104, :S, 1, 1)",
+       {{"S", saida}});
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE,"
+       " ID_ITEM_SAIDA_PRODUTO, PESO, ID_LOTE) VALUES (9105, 9104, 55.5, 9103)");
+  PoeNaChave(1, {nota});
+  LimpaClausula13();
+  EXPECT_EQ(DocumentoComprovantes(13).Pages.size(), 1u);
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMP_RASTREAB_COMPROV_ENTREGA = 1");
+  LimpaClausula13();
+  const print::TReportDocument doc = DocumentoComprovantes(13);
+  ASSERT_EQ(doc.Pages.size(), 2u);
+  testsupport::Screenshot(doc.Pages[1], "comprovante_rastreabilidade");
+  const std::string texto = doc.Pages[1].AllText();
+  EXPECT_NE(texto.find("Comprovante de entrega de mercadorias"), std::string::npos);
+  EXPECT_NE(texto.find("77"), std::string::npos);
+  EXPECT_EQ(texto.find("RECIBO"), std::string::npos);
 }
 
 TEST_F(ComprovanteTest, TheButtonNamesRefusedDocumentsAndPrintsOnlyTheAdmittedOnes) {
