@@ -410,6 +410,13 @@ class TComprovantes {
     }
     rastreio_ = std::make_unique<data::TQuery>(&Database1());
     rastreio_->SetSQLText(kSqlRastreabilidade);
+    rastreio_->AfterOpen = [](data::TDataSet& q) {
+      saidas::FormataData(q, "DATA_ABATE");
+      saidas::FormataNumero(q, "QUANTIDADE", "#,##0.###");
+      saidas::FormataNumero(q, "PESO", "#,##0.000");
+      saidas::FormataNumero(q, "VALOR_UNITARIO", "#,##0.0000");
+      saidas::FormataNumero(q, "VALOR_TOTAL", "#,##0.00");
+    };
     rastreioPipe_ = std::make_unique<TDataSetPipeline>(*rastreio_);
     Monta();
   }

@@ -136,6 +136,8 @@ TEST_F(ComprovanteTest, TheTraceabilityPagesFollowOnlyWhenTheCompanyAsksAndLotsA
        {{"S", saida}});
   Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE,"
        " ID_ITEM_SAIDA_PRODUTO, PESO, ID_LOTE) VALUES (9105, 9104, 55.5, 9103)");
+  Exec("UPDATE ZELTA_NFE.ITEM_NOTA SET SEQUENCIAL_PRODUTO = 1 WHERE ID_NOTA_FISCAL = :N",
+       {{"N", nota}});
   PoeNaChave(1, {nota});
   LimpaClausula13();
   EXPECT_EQ(DocumentoComprovantes(13).Pages.size(), 1u);
@@ -146,7 +148,9 @@ TEST_F(ComprovanteTest, TheTraceabilityPagesFollowOnlyWhenTheCompanyAsksAndLotsA
   testsupport::Screenshot(doc.Pages[1], "comprovante_rastreabilidade");
   const std::string texto = doc.Pages[1].AllText();
   EXPECT_NE(texto.find("Comprovante de entrega de mercadorias"), std::string::npos);
-  EXPECT_NE(texto.find("77"), std::string::npos);
+  EXPECT_NE(texto.find("77\n"), std::string::npos);
+  EXPECT_NE(texto.find("Produto 1\n"), std::string::npos);
+  EXPECT_NE(texto.find("582,75"), std::string::npos);  // 55.5 kg at 10.50
   EXPECT_EQ(texto.find("RECIBO"), std::string::npos);
 }
 
