@@ -101,6 +101,7 @@ TEST_F(CartaFreteTest, ANewLetterPrintsAndIsRegisteredTheOnePrintedBeforeIsOffer
   EXPECT_FALSE(SemValor(impressos[1].Pages.at(0)));
   EXPECT_EQ(Emissoes(nova), 1);
   EXPECT_EQ(Emissoes(antiga), 2);
+  EXPECT_FALSE(db().InTransaction());  // each emission is in the database at once
   EXPECT_EQ(Scalar("SELECT MAX(USUARIO) FROM ZELTA_FIS.CTE_CARTA_FRETE_EMISSAO"
                    " WHERE ID_CTE_CARTA_FRETE = :S",
                    {{"S", nova}})
