@@ -168,6 +168,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   MontaConsultas();
   MontaTela();
   MontaCTe();
+  MontaCartaFrete();
   F_eDoc = this;
 }
 

@@ -446,6 +446,31 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void cancelarCTe(double idCte);
   void registrarCancelamentoCTe(double idCte, const std::string& dataCancelamento);  // the result message of the last cancellation
 
+  // --- freight letters, undo of CT-e billing, expedition notices (U_eDocCartaFrete.cpp)
+  vcl::TSpeedButton* btnDesfazerFaturamentoCTe;  // trip tab
+  data::TQuery* Q_CartaFrete = nullptr;          // letters never printed (keys 1 and 6)
+  data::TQuery* Q_CartaFreteImpressa = nullptr;  // letters printed before (keys 1 and 5)
+  data::TQuery* qryImpressaocartaFrete = nullptr;
+  data::TUpdateSQL* updImpressaoCartaFrete = nullptr;
+  bool vExisteAutoTexto = false;
+  void imprimeCartaFrete(bool p_imprimir);
+  void registrarEmissaoCartaFrete(double sequencialCartaFrete);
+  void reimprimirCartaFrete(bool p_imprimir);
+  void imprimirCartaFreteImpressa(bool p_imprimir);
+  void geraNotaEntradaCartaFrete();
+  void btnDesfazerFaturamentoCTeClick(vcl::TObject* Sender);
+  void desfaturarCTe(double idViagem, double idCte);
+  void gerarNotificacaoArquivoExpedicao(const std::string& arquivo, const std::string& email,
+                                        double codigoEmpresa, const std::string& numeroNota,
+                                        const std::string& idNota);
+  // --- delivery receipts, stub list and pallet voucher (U_eDocComprovantes.cpp)
+  void btnComprovanteClick(vcl::TObject* Sender);
+  void imprimeComprovante(int linhas, bool Visualiza);
+  void imprimeRelacaoCanhotos(bool Visualiza);
+  int documentoSemValidadeFiscal(double idNota);
+  // The pallet voucher of the invoice on screen when its order has pallets; never raises.
+  void previewValePallet(double idNota);
+
  protected:
   // Tells the clerk that a function is not in this build.
   void FuncaoIndisponivel(const std::string& funcao);
@@ -468,6 +493,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::unique_ptr<TGeradorTX2NFe> geradorTX2_;  // its queries kept prepared across a lot
   std::unique_ptr<TGeradorTX2CTe> geradorTX2CTe_;
   void MontaCTe();  // the CT-e and trip lists, grids and endorsement buttons
+  void MontaCartaFrete();  // freight letters, CT-e billing undo and receipt buttons
   void MontaTela();
   void MontaPainelOperacoes();
   void MontaConsultas();

@@ -694,6 +694,8 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
   try {
     enviarLoteNFe(selecao);
     exibirLog("", clBlack);
+    if (selecao->Active() && !selecao->IsEmpty())
+      previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
     reselecionarDocumentos(processadas);
     // Reporting the load comes after its invoices are settled; until it is built the clerk
     // is told the load was not reported.

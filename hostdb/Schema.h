@@ -37,6 +37,7 @@ std::span<const SchemaObject> SchemaDistribuicao();
 // The trip-monitoring window's columns (Schema_Monitoramento.cpp).
 std::span<const SchemaObject> SchemaMonitoramento();
 std::span<const SchemaObject> SchemaCTe();
+std::span<const SchemaObject> SchemaCartaFrete();
 std::span<const SchemaObject> SchemaNFSe();
 // The NF-e records of the invoice generation (Schema_ZELTA_NFE_Registros.cpp).
 std::span<const SchemaObject> SchemaZELTA_NFE_Registros();

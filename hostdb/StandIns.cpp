@@ -196,6 +196,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBillingStandIns(db);
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);
+  RegisterCartaFreteStandIns(db);
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
   RegisterLoadFreightStandIns(db);

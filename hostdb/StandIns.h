@@ -37,6 +37,8 @@ void RegisterBillingStandIns(data::TDatabase& db);
 void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.
 void RegisterEdocStandIns(data::TDatabase& db);
+// Freight letters and the undo of CT-e billing (StandInsCartaFrete.cpp).
+void RegisterCartaFreteStandIns(data::TDatabase& db);
 // The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
 void RegisterLoadDetailStandIns(data::TDatabase& db);
 // The freight packages of the load billing detail (StandInsFrete.cpp).

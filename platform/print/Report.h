@@ -45,6 +45,7 @@ struct TReportFont {
   double Size = 10;  // points
   bool Bold = false;
   bool Italic = false;
+  unsigned Color = 0;  // RGB of the text
 };
 
 enum class TSysVar { Pagina, TotalPaginas, PaginaDeTotal, Data, DataHora };

@@ -231,7 +231,7 @@ void RenderPage(const TReportPage& page, QPainter& painter, int deviceDpi) {
         break;
       }
       case TReportItem::TKind::Text: {
-        painter.setPen(Qt::black);
+        painter.setPen(QColor(static_cast<QRgb>(item.Font.Color)));
         const QFont font = ToQFont(item.Font, deviceDpi);
         painter.setFont(font);
         if (item.Clip)

@@ -231,7 +231,7 @@ TEST_F(ModosEdocTest, AnExpiredCertificateTakesThePlaceOfTheProgress) {
     EXPECT_NE(j->MemoMensagemFalhaComunicacao->Text().find(aviso), std::string::npos);
     EXPECT_TRUE(j->pnlStatusComunicacaoManager->Visible());
     EXPECT_FALSE(j->btnEnvia->Enabled());
-    EXPECT_FALSE(j->btnComprovante->Enabled());  // not built
+    EXPECT_TRUE(j->btnComprovante->Enabled());  // the receipts need no server
     EXPECT_TRUE(j->verificarCertificadoVencido(resposta));
     EXPECT_FALSE(j->verificarCertificadoVencido("AMBIENTE=1"));
     EXPECT_FALSE(j->pnlStatusComunicacaoManager->Visible());
