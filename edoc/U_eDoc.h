@@ -25,6 +25,9 @@
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 
 class TF_eDocCancelamento;
+namespace print {
+class TReport;
+}
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   VCL_CLASS(TF_eDoc, TF_Single_Form5)
@@ -120,10 +123,13 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   vcl::TPanel* pnlStatusComunicacaoManager;
   vcl::TMemo* MemoMensagemFalhaComunicacao;
 
-  // --- print-only panel (companies that do not use NF-e)
+  // --- print-only panel (companies that do not use NF-e; U_eDocNotaImpressa.cpp)
   vcl::TPanel* Pnl_Impressao;
   vcl::TSpeedButton* btnImprimeNota;
+  vcl::TSpeedButton* BtnCancelaIntegral;
   vcl::TSpeedButton* BtnCancelaFormulario;
+  vcl::TSpeedButton* btnComprovantePy;
+  vcl::TSpeedButton* btnDocumentosPy;
 
   vcl::TTimer* TimerAtualizaStatus;
   vcl::TTimer* TimerStandBy;
@@ -446,6 +452,31 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void cancelarCTe(double idCte);
   void registrarCancelamentoCTe(double idCte, const std::string& dataCancelamento);  // the result message of the last cancellation
 
+  // --- printed-invoice mode: invoices printed on paper forms by the layout of their order
+  // category, and their cancellation (U_eDocNotaImpressa.cpp)
+  data::TQuery* Q_NotaFiscal;  // one invoice with everything its layouts print
+  data::TQuery* Q_ItemNota;    // its items
+  data::TQuery* ppQ_Reports;   // the layout row of a category
+  std::shared_ptr<print::TReport> CurrentReport;
+  void btnImprimeNotaClick(vcl::TObject* Sender);
+  // Prints the selected invoices (in typing) one by one on the paper forms, each marked as
+  // printed once it went to the printer.
+  void imprimirNotasLayout(data::TQuery* selecao);
+  bool verificaSelecaoImpressao();
+  void CriaNovoReport();
+  void criarPipelinesNota(double idNota);
+  void removerPipelinesNota();
+  void Q_NotaFiscalAfterScroll(data::TDataSet& DataSet);
+  void AtribuiPropriedadesImpressora();
+  void setarSituacaoNotaImpressa(double idNota);
+  // Cancels the selected printed invoices through the cancellation dialog: 0 the whole
+  // invoice ("Integral"), 1 only its paper form ("Formulário").
+  void cancelarImpressao(int pImprime);
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  void BtnCancelaIntegralClick(vcl::TObject* Sender);
+  void BtnCancelaFormularioClick(vcl::TObject* Sender);
+  void cancelarNotaImpressa(double idNota);
+
  protected:
   // Tells the clerk that a function is not in this build.
   void FuncaoIndisponivel(const std::string& funcao);
@@ -468,6 +499,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::unique_ptr<TGeradorTX2NFe> geradorTX2_;  // its queries kept prepared across a lot
   std::unique_ptr<TGeradorTX2CTe> geradorTX2CTe_;
   void MontaCTe();  // the CT-e and trip lists, grids and endorsement buttons
+  void MontaPainelImpressao();  // the print-only panel and its queries
+  struct TPipelinesNota;
+  std::shared_ptr<TPipelinesNota> pipelinesNota_;  // the current invoice's, while it prints
   void MontaTela();
   void MontaPainelOperacoes();
   void MontaConsultas();

@@ -226,8 +226,8 @@ void TF_eDoc::gerenciaCancelamento(data::TQuery* selecao) {
   }
   for (const auto& [id, chave] : notas) {
     if (!UtilizaNFe()) {
-      FuncaoIndisponivel("cancelamento de nota fiscal sem NF-e");
-      break;
+      cancelarNotaImpressa(id);
+      continue;
     }
     // The grid mode's answers are read from the invoice's own row.
     selecao->Locate("ID_NOTA_FISCAL", rtl::Variant(id));
