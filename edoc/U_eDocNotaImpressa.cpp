@@ -499,6 +499,9 @@ void TF_eDoc::cancelarImpressao(int pImprime) {
     reselecionarDocumentos(processadas);
     exibirLog("", clRed);
     exibirLog(e.what(), clRed);
+    // The print-only panel has no progress log in sight: the clerk is told here (country 5860
+    // has been shown the log's line already).
+    if (!Panel1->Visible() && CodigoPaisEmpresa() != 5860) MessageDlg(e.what(), mtError, {mbOK});
   }
 }
 

@@ -11,6 +11,7 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "hostdb/DemoNotaImpressa.h"
+#include "hostdb/Sql.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/EdocFixture.h"
 
@@ -333,6 +334,30 @@ TEST_F(NotaImpressaTest, OnlyPrintedInvoicesAreCancelled) {
     UserClick(j.BtnCancelaIntegral);
   });
   EXPECT_TRUE(reimpressoes.empty());
+}
+
+TEST_F(NotaImpressaTest, ACancellationTheDatabaseRefusesIsShownAndLeavesTheInvoicePrinted) {
+  const std::vector<std::int64_t> notas = Notas(2);
+  Imprimem(notas);
+  db().StoredCode().Register(
+      "ZELTA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", [](data::StoredCall& c) -> rtl::Variant {
+        hostdb::Exec(c.Database(), "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'C'");
+        data::RaiseApplicationError(20009, "Período fiscal encerrado.");
+      });
+  NaAbaRomaneio(Romaneio(notas[0]), [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) Nota(s)?");
+    dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
+      auto& d = static_cast<TF_eDocCancelamento&>(f);
+      d.MemoJustificativaCancelamento->SetText("Formulário danificado na impressora");
+      UserClick(d.B_OK);
+    });
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Período fiscal encerrado.");
+    UserClick(j.BtnCancelaIntegral);
+    EXPECT_NE(j.RichProgresso->Text().find("Período fiscal encerrado."), std::string::npos);
+    EXPECT_TRUE(j.BtnCancelaIntegral->Enabled());
+  });
+  // Nothing of the refused cancellation stays; the run stopped at the first invoice.
+  EXPECT_EQ(Situacoes(notas, "A"), 2);
 }
 
 }  // namespace
