@@ -258,6 +258,8 @@ void TF_eDoc::MontaPainelImpressao() {
   btnImprimeNota->OnClick = [this](TObject* s) { btnImprimeNotaClick(s); };
   BtnCancelaIntegral->OnClick = [this](TObject* s) { BtnCancelaIntegralClick(s); };
   BtnCancelaFormulario->OnClick = [this](TObject* s) { BtnCancelaFormularioClick(s); };
+  // Only the load tab cancels a paper form (enabled there when the panel is prepared).
+  BtnCancelaFormulario->SetEnabled(false);
 
   auto consulta = [this](const char* nome, const char* sql) {
     auto* q = Own<data::TQuery>(this, nome, "TQuery", &Database1());
@@ -399,6 +401,8 @@ void TF_eDoc::imprimirNotasLayout(data::TQuery* selecao) {
     TF_eDoc& f;
     ~Libera() {
       d->Free();
+      // The report reads the pipelines: both go together.
+      f.CurrentReport.reset();
       f.removerPipelinesNota();
     }
   } libera{confirmacao, *this};
@@ -440,6 +444,10 @@ void TF_eDoc::imprimirNotasLayout(data::TQuery* selecao) {
       impressao.AllowPrintToFile = true;
       if (!impressao.Execute()) rtl::Abort();
       const print::TReportDocument pagina = CurrentReport->Prepare();
+      // A layout that lays out nothing would leave the form blank and the invoice marked.
+      if (pagina.Pages.empty())
+        throw rtl::Exception("O layout " + Campo(*ppQ_Reports, "DESCRICAO") +
+                             " não gerou nenhuma página para a nota.");
       if (impressao.PrintFileName.empty())
         print::ImprimeRelatorio(pagina, p.impressora, impressao.Copies);
       else
@@ -492,6 +500,7 @@ void TF_eDoc::cancelarImpressao(int pImprime) {
       GroupCancelamento->SetHeight(50);
       GroupCancelamento->SetVisible(true);
       lblProtocoloCancelamento->SetVisible(false);
+      if (auto* t = Find<TControl>("lblTituloProtocoloCancelamento")) t->SetVisible(false);
     }
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);

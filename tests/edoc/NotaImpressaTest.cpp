@@ -202,6 +202,24 @@ TEST_F(NotaImpressaTest, ACategoryWithoutLayoutStopsTheRunAfterThePrintedOnes) {
   EXPECT_EQ(Situacoes(sem, "D"), 2);
 }
 
+TEST_F(NotaImpressaTest, AnInvoiceItsLayoutPrintsNoPageOfIsNotMarked) {
+  const std::vector<std::int64_t> notas = Notas(1);
+  Exec(
+      "DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA ="
+      " (SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
+      {{"N", notas[0]}});
+  NaAbaRomaneio(Romaneio(notas[0]), [&](TF_eDoc& j) {
+    ConfirmaFormulario(Numero(notas[0]));
+    dialogos.AnswerPrint(1);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Nota " + Numero(notas[0]) +
+                        ": O layout NOTA FISCAL 18X18 não gerou nenhuma página para a nota.");
+    UserClick(j.btnImprimeNota);
+  });
+  EXPECT_TRUE(impressos.empty());
+  EXPECT_EQ(Situacao(notas[0]), "D");
+}
+
 TEST_F(NotaImpressaTest, AFormNotConfirmedOrAPrintCancelledMarksNothing) {
   const std::vector<std::int64_t> notas = Notas(2);
   NaAbaRomaneio(Romaneio(notas[0]), [&](TF_eDoc& j) {
