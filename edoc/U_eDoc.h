@@ -434,6 +434,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   bool verificaSelecaoCancelamento(data::TQuery* selecao);
   void gerenciaCancelamento(data::TQuery* selecao);
   virtual void gerenciaCancelamentoCTe(data::TQuery* selecao);
+  // The invoice to cancel read into Q_cancelamento: key, number, series, situation,
+  // justification, issue date and the cancellation date (now when it has none).
+  void abreNotaCancelamento(double idNota);
   void cancelarNFeNFSe(const std::string& chave, double idNota);
   void dadosCancelamento(const std::string& justificativa, const std::string& motivo,
                          int reimprime, int recepcao, int pedidoDestino, bool confirmado);

@@ -515,18 +515,7 @@ void TF_eDoc::cancelarImpressao(int pImprime) {
 }
 
 void TF_eDoc::cancelarNotaImpressa(double idNota) {
-  if (!Q_cancelamento) {
-    Q_cancelamento = Own<data::TQuery>(this, "Q_cancelamento", "TQuery", &Database1());
-    Q_cancelamento->SetSQLText(
-        "SELECT NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,\n"
-        "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO,\n"
-        "       TO_CHAR(NVL(NF.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS')\n"
-        "           DATA_CANCELAMENTO\n"
-        "  FROM ZELTA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
-  }
-  Q_cancelamento->Close();
-  Q_cancelamento->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
-  Q_cancelamento->Open();
+  abreNotaCancelamento(idNota);
   if (Campo(*Q_cancelamento, "SITUACAO") != "A") {
     MessageDlg(
         "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
