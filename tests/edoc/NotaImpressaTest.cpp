@@ -298,7 +298,7 @@ TEST_F(NotaImpressaTest, PrintedInvoicesAreCancelledWholeOrAsTheirPaperForm) {
   }
 }
 
-TEST_F(NotaImpressaTest, TheInvoiceTabCancelsWholeOnlyAndTheDialogsCancelChangesNothing) {
+TEST_F(NotaImpressaTest, TheInvoiceTabCancelsWholeOnlyAndTheDialogsSairChangesNothing) {
   const std::vector<std::int64_t> notas = Notas(1);
   Imprimem(notas);
   auto* j = Janela();
@@ -310,11 +310,24 @@ TEST_F(NotaImpressaTest, TheInvoiceTabCancelsWholeOnlyAndTheDialogsCancelChanges
                    [&](TForm& d) { UserClick(static_cast<TF_eDocCancelamento&>(d).B_Sair); });
     UserClick(j->BtnCancelaIntegral);
     EXPECT_FALSE(j->GroupCancelamento->Visible());
+    EXPECT_TRUE(reimpressoes.empty());
+    EXPECT_EQ(Situacao(notas[0]), "A");
+    // Confirmed: the cancellation group shows, without the protocol a printed invoice has not.
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) Nota(s)?");
+    dialogos.Modal("F_eDocCancelamento", [&](TForm& d) {
+      auto& c = static_cast<TF_eDocCancelamento&>(d);
+      c.MemoJustificativaCancelamento->SetText("Formulário danificado na impressora");
+      UserClick(c.B_OK);
+    });
+    UserClick(j->BtnCancelaIntegral);
+    EXPECT_TRUE(j->GroupCancelamento->Visible());
+    EXPECT_EQ(j->GroupCancelamento->Height(), 50);
+    EXPECT_FALSE(j->lblProtocoloCancelamento->Visible());
     Fecha(f);
   });
   j->gerenciarNFe(static_cast<int>(notas[0]));
-  EXPECT_TRUE(reimpressoes.empty());
-  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(reimpressoes, (std::vector<std::int64_t>{0}));
+  EXPECT_EQ(Situacao(notas[0]), "C");
 }
 
 TEST_F(NotaImpressaTest, OnlyPrintedInvoicesAreCancelled) {
