@@ -341,12 +341,7 @@ void TF_eDoc::MontaConsultas() {
 
 void TF_eDoc::MontaTela() {
   // Bottom strips first: the first placed at the bottom stays lowest.
-  Pnl_Impressao = Painel(this, this, "Pnl_Impressao", alBottom, 46);
-  Pnl_Impressao->SetVisible(false);
-  Rotulo(this, Pnl_Impressao, "LblImpressao", "Impressão", 11, 4);
-  btnImprimeNota = Botao(this, Pnl_Impressao, "btnImprimeNota", "Imprime Nota", 11, 18, 100);
-  BtnCancelaFormulario =
-      Botao(this, Pnl_Impressao, "BtnCancelaFormulario", "Cancela Formulário", 116, 18, 120);
+  MontaPainelImpressao();
 
   Panel1 = Painel(this, this, "Panel1", alBottom, 262);
   Panel1->SetBevelOuter(bvRaised);
@@ -599,8 +594,8 @@ void TF_eDoc::MontaPainelOperacoes() {
                     btnTermoCompromisso,
                     btnObservacoesRomaneio,
                     btnObservacoesCompraGado,
-                    btnImprimeNota,
-                    BtnCancelaFormulario};
+                    btnComprovantePy,
+                    btnDocumentosPy};
   for (TControl* b : indisponiveis_) MarcaIndisponivel(b);
 }
 
@@ -682,7 +677,8 @@ void TF_eDoc::PreparaPainelNFe(int alturaComNFe) {
     pnlVerificaCertificado->SetVisible(false);
     Pnl_Impressao->SetVisible(true);
     SetHeight(607 - Panel1->Height());
-    HabilitaBotao(BtnCancelaFormulario, false);
+    // "Formulário" only while the load tab is the active page.
+    habilitaControlesImpressao(true, false);
     return;
   }
   setarParametrosEDoc();

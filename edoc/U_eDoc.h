@@ -25,6 +25,9 @@
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 
 class TF_eDocCancelamento;
+namespace print {
+class TReport;
+}
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   VCL_CLASS(TF_eDoc, TF_Single_Form5)
@@ -120,10 +123,13 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   vcl::TPanel* pnlStatusComunicacaoManager;
   vcl::TMemo* MemoMensagemFalhaComunicacao;
 
-  // --- print-only panel (companies that do not use NF-e)
+  // --- print-only panel (companies that do not use NF-e; U_eDocNotaImpressa.cpp)
   vcl::TPanel* Pnl_Impressao;
   vcl::TSpeedButton* btnImprimeNota;
+  vcl::TSpeedButton* BtnCancelaIntegral;
   vcl::TSpeedButton* BtnCancelaFormulario;
+  vcl::TSpeedButton* btnComprovantePy;
+  vcl::TSpeedButton* btnDocumentosPy;
 
   vcl::TTimer* TimerAtualizaStatus;
   vcl::TTimer* TimerStandBy;
@@ -428,6 +434,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   bool verificaSelecaoCancelamento(data::TQuery* selecao);
   void gerenciaCancelamento(data::TQuery* selecao);
   virtual void gerenciaCancelamentoCTe(data::TQuery* selecao);
+  // The invoice to cancel read into Q_cancelamento: key, number, series, situation,
+  // justification, issue date and the cancellation date (now when it has none).
+  void abreNotaCancelamento(double idNota);
   void cancelarNFeNFSe(const std::string& chave, double idNota);
   void dadosCancelamento(const std::string& justificativa, const std::string& motivo,
                          int reimprime, int recepcao, int pedidoDestino, bool confirmado);
@@ -470,6 +479,30 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   int documentoSemValidadeFiscal(double idNota);
   // The pallet voucher of the invoice on screen when its order has pallets; never raises.
   void previewValePallet(double idNota);
+  // --- printed-invoice mode: invoices printed on paper forms by the layout of their order
+  // category, and their cancellation (U_eDocNotaImpressa.cpp)
+  data::TQuery* Q_NotaFiscal;  // one invoice with everything its layouts print
+  data::TQuery* Q_ItemNota;    // its items
+  data::TQuery* ppQ_Reports;   // the layout row of a category
+  std::shared_ptr<print::TReport> CurrentReport;
+  void btnImprimeNotaClick(vcl::TObject* Sender);
+  // Prints the selected invoices (in typing) one by one on the paper forms, each marked as
+  // printed once it went to the printer.
+  void imprimirNotasLayout(data::TQuery* selecao);
+  bool verificaSelecaoImpressao();
+  void CriaNovoReport();
+  void criarPipelinesNota(double idNota);
+  void removerPipelinesNota();
+  void Q_NotaFiscalAfterScroll(data::TDataSet& DataSet);
+  void AtribuiPropriedadesImpressora();
+  void setarSituacaoNotaImpressa(double idNota);
+  // Cancels the selected printed invoices through the cancellation dialog: 0 the whole
+  // invoice ("Integral"), 1 only its paper form ("Formulário").
+  void cancelarImpressao(int pImprime);
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  void BtnCancelaIntegralClick(vcl::TObject* Sender);
+  void BtnCancelaFormularioClick(vcl::TObject* Sender);
+  void cancelarNotaImpressa(double idNota);
 
  protected:
   // Tells the clerk that a function is not in this build.
@@ -494,6 +527,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::unique_ptr<TGeradorTX2CTe> geradorTX2CTe_;
   void MontaCTe();  // the CT-e and trip lists, grids and endorsement buttons
   void MontaCartaFrete();  // freight letters, CT-e billing undo and receipt buttons
+  void MontaPainelImpressao();  // the print-only panel and its queries
+  struct TPipelinesNota;
+  std::shared_ptr<TPipelinesNota> pipelinesNota_;  // the current invoice's, while it prints
   void MontaTela();
   void MontaPainelOperacoes();
   void MontaConsultas();

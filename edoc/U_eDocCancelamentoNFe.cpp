@@ -226,8 +226,8 @@ void TF_eDoc::gerenciaCancelamento(data::TQuery* selecao) {
   }
   for (const auto& [id, chave] : notas) {
     if (!UtilizaNFe()) {
-      FuncaoIndisponivel("cancelamento de nota fiscal sem NF-e");
-      break;
+      cancelarNotaImpressa(id);
+      continue;
     }
     // The grid mode's answers are read from the invoice's own row.
     selecao->Locate("ID_NOTA_FISCAL", rtl::Variant(id));
@@ -387,7 +387,7 @@ void TF_eDoc::registrarCancelamentoCTe(double idCte, const std::string& dataCanc
   q.ExecSQL();
 }
 
-void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
+void TF_eDoc::abreNotaCancelamento(double idNota) {
   if (!Q_cancelamento) {
     Q_cancelamento = Own<data::TQuery>(this, "Q_cancelamento", "TQuery", &Database1());
     Q_cancelamento->SetSQLText(
@@ -400,6 +400,10 @@ void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
   Q_cancelamento->Close();
   Q_cancelamento->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
   Q_cancelamento->Open();
+}
+
+void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
+  abreNotaCancelamento(idNota);
   if (Campo(*Q_cancelamento, "SITUACAO") != "A") {
     MessageDlg(
         "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "

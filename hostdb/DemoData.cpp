@@ -8,6 +8,7 @@
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "hostdb/DemoNotaFaturada.h"
+#include "hostdb/DemoNotaImpressa.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoPagar.h"
 #include "hostdb/DemoReceber.h"
@@ -371,6 +372,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaIndicesDemo(db);
     CriaNotasMarvexCPDemo(db);
     CriaCancelamentoDemo(db);
+    CriaNotaImpressaDemo(db);
     // The receivables take the title species from the sequence; the payables reuse them by code.
     CriaTitulosReceberDemo(db);
     CriaTitulosPagarDemo(db);

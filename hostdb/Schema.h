@@ -50,6 +50,8 @@ std::span<const SchemaObject> SchemaReceituario();
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
 // E-document cancellation and number voiding (Schema_Cancelamento.cpp), after all others.
 std::span<const SchemaObject> SchemaCancelamento();
+// The printed-invoice mode's layouts (Schema_NotaImpressa.cpp), after all others.
+std::span<const SchemaObject> SchemaNotaImpressa();
 
 // The receivables list's objects (Schema_Receber.cpp), after all others.
 std::span<const SchemaObject> SchemaReceber();

@@ -210,6 +210,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterReceivableStandIns(db);
   RegisterPrescriptionStandIns(db);
   RegisterCancellationStandIns(db);
+  RegisterPrintedInvoiceStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

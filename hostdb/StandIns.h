@@ -60,6 +60,9 @@ void RegisterPrescriptionStandIns(data::TDatabase& db);
 void RegisterPayableStandIns(data::TDatabase& db);
 // The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.
 void RegisterCancellationStandIns(data::TDatabase& db);
+// The printed invoices' amount-in-words functions (StandInsNotaImpressa.cpp); part of
+// RegisterStandIns.
+void RegisterPrintedInvoiceStandIns(data::TDatabase& db);
 
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.

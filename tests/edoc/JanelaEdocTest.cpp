@@ -147,9 +147,10 @@ TEST_F(JanelaEdocTest, ACompanyThatDoesNotUseNFeGetsThePrintOnlyPanelWithoutTheS
     EXPECT_FALSE(j->pnlVerificaCertificado->Visible());
     EXPECT_TRUE(j->Pnl_Impressao->Visible());
     EXPECT_EQ(j->Height(), 607 - j->Panel1->Height());
-    // Printing on forms is not built: both stay disabled.
-    EXPECT_FALSE(j->BtnCancelaFormulario->Enabled());
-    EXPECT_FALSE(j->btnImprimeNota->Enabled());
+    // The load tab prints on forms and cancels printed invoices whole or as their form.
+    EXPECT_TRUE(j->btnImprimeNota->Enabled());
+    EXPECT_TRUE(j->BtnCancelaIntegral->Enabled());
+    EXPECT_TRUE(j->BtnCancelaFormulario->Enabled());
     EXPECT_FALSE(j->Manager.Configurada());
     testsupport::Screenshot(f, "edoc_impressao");
     Fecha(f);
@@ -445,7 +446,7 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     for (TControl* b : std::initializer_list<TControl*>{
              j->btnImprime, j->btnDocumentos, j->BtnMonitoramento,
              j->btnTermoCompromisso, j->btnObservacoesRomaneio, j->btnObservacoesCompraGado,
-             j->btnImprimeNota, j->BtnCancelaFormulario}) {
+             j->btnComprovantePy, j->btnDocumentosPy}) {
       SCOPED_TRACE(b->Name());
       EXPECT_FALSE(b->Enabled());
       EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
