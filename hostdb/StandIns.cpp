@@ -207,6 +207,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBoxTransferStandIns(db);
   RegisterPayableStandIns(db);
   RegisterReceivableStandIns(db);
+  RegisterInstructionStandIns(db);
   RegisterPrescriptionStandIns(db);
   RegisterCancellationStandIns(db);
 
