@@ -138,6 +138,7 @@ TAbaInstrucoesTituloReceber::TAbaInstrucoesTituloReceber(TForm* janela, TWinCont
       if (data::TField* f = d.FindField(c)) f->SetDisplayFormat("dd/mm/yyyy hh:nn");
     for (const char* c : {"DATA_REMESSA", "DATA_RETORNO"})
       if (data::TField* f = d.FindField(c)) f->SetDisplayFormat("dd/mm/yyyy");
+    aprovacaoPagamento_ = Inteiro(LeConfiguracao("aprovacao_pagamento"));
     Q_InstrucaoAfterScroll(d);
   };
   DS_Instrucao = Own<data::TDataSource>(janela, "DS_Instrucao", "TDataSource");
@@ -256,7 +257,7 @@ void TAbaInstrucoesTituloReceber::HabilitaBotoes() {
   b_del_instrucao->SetEnabled(exclui);
   Exclui_Instrucao->SetEnabled(exclui);
   bool modifica = !vazia;
-  if (modifica && Inteiro(LeConfiguracao("aprovacao_pagamento")) != 0)
+  if (modifica && aprovacaoPagamento_ != 0)
     modifica = !(Inteiro(q.FieldByName("NECESSITA_APROVACAO")->Value()) == 1 &&
                  q.FieldByName("SITUACAO_APROVACAO")->AsString() == "A");
   b_mod_Instrucao->SetEnabled(modifica);

@@ -103,4 +103,5 @@ class TAbaInstrucoesTituloReceber {
 
   vcl::TForm* janela_;
   THospedeiroInstrucoes h_;
+  int aprovacaoPagamento_ = 0;  // the configuration's aprovacao_pagamento, read on open
 };

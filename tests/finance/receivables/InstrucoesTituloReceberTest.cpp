@@ -564,6 +564,27 @@ TEST_F(InstrucoesTituloReceber, ASettledTitleIsNeitherSentNorReturned) {
   EXPECT_EQ(Anexos(), 0);
 }
 
+TEST_F(InstrucoesTituloReceber, ATitleSettledByAnotherClerkMeanwhileIsNotSent) {
+  Manual("P");
+  Abre(titulo);
+  {
+    auto outra = db().OpenSecondConnection();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = :D, VALOR_RECEBIDO = VALOR"
+                 " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                 {{"D", rtl::DateOf(host_.Clock())}, {"T", titulo}});
+  }
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                  "Deseja Enviar para Aprovação o Título à Receber?");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Falha ao enviar o Título à Receber para Aprovação. Erro: O título foi alterado"
+                  " ou baixado por outro usuário");
+  vcl::UserClick(aba->B_EnviarAprovacao);
+  EXPECT_EQ(Situacao(), "P");
+  EXPECT_EQ(Anexos(), 0);
+  EXPECT_EQ(aba->B_EnviarAprovacao->Caption(), "Enviar Aprovação");
+}
+
 TEST_F(InstrucoesTituloReceber, AReportFailureLeavesTheSituationAsItWas) {
   Manual("P");
   // The next attachment id is taken by another title's row: storing the report fails.
