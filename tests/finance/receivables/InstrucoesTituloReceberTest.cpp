@@ -3,12 +3,14 @@
 // window's save and a refresh that reads the stored title back.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "frame/C_DetailGrid2.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
@@ -307,6 +309,31 @@ TEST_F(InstrucoesTituloReceber, TheLineIsCheckedBeforeItIsStored) {
   });
   vcl::UserClick(aba->b_add_instrucao);
   EXPECT_EQ(Scalar("SELECT COMPLEMENTO FROM ZELTA_FIN.INSTRUCAO_TITULO").AsString(), "12,50");
+}
+
+TEST_F(InstrucoesTituloReceber, F3ListsOnlyTheVisibleInstructionsTheUserMayUse) {
+  Abre(titulo);
+  dialogos.Modal("F_Titulo_Receber_Novo_Detalhe_Instrucao", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
+    dialogos.Modal("F_PesquisaGlobal", [&](vcl::TForm& pf) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal&>(pf);
+      std::vector<long long> codigos;
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        codigos.push_back(p.Query->FieldByName("Código")->AsInteger());
+      std::sort(codigos.begin(), codigos.end());
+      EXPECT_EQ(codigos, (std::vector<long long>{2, 6, 9, 40}));
+      ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(6LL)));
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserKey(d.DBEdit1, vcl::VK_F3);
+    EXPECT_EQ(aba->Q_Instrucao->FieldByName("DESCRICAO")->AsString(), "ALTERAÇÃO DE VENCIMENTO");
+    EXPECT_EQ(d.DBEdit3->EditMask(), "99/99/0000");
+    f.SetModalResult(vcl::mrCancel);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+  });
+  vcl::UserClick(aba->b_add_instrucao);
+  EXPECT_EQ(Instrucoes(), 0);
 }
 
 TEST_F(InstrucoesTituloReceber, AnInstructionTheUserMayNotUseIsRefusedNamingTheUser) {
