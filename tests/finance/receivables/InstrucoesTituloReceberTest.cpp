@@ -49,11 +49,6 @@ class TJanelaTeste : public TF_DetailGrid2 {
 class InstrucoesTituloReceber : public TituloReceberTest {
  protected:
   InstrucoesTituloReceber() {
-    char modelo[] = "/tmp/zelta-instrucoes-XXXXXX";
-    pasta = ::mkdtemp(modelo);
-    const char* anterior = std::getenv("TMPDIR");
-    tmpAnterior = anterior ? anterior : "";
-    ::setenv("TMPDIR", pasta.c_str(), 1);
     struct TCatalogo {
       int codigo;
       const char* descricao;
@@ -92,12 +87,6 @@ class InstrucoesTituloReceber : public TituloReceberTest {
   }
   ~InstrucoesTituloReceber() override {
     if (janela) janela->Free();
-    if (tmpAnterior.empty())
-      ::unsetenv("TMPDIR");
-    else
-      ::setenv("TMPDIR", tmpAnterior.c_str(), 1);
-    std::error_code erro;
-    std::filesystem::remove_all(pasta, erro);
   }
 
   data::TQuery& Q() { return *lista->Q_Titulo_Receber; }
@@ -202,7 +191,7 @@ class InstrucoesTituloReceber : public TituloReceberTest {
   int atualizacoes = 0, reavaliacoes = 0;
   bool emTransacao = false;
   std::vector<bool> travas;
-  std::string pasta, tmpAnterior;
+  TPastaTemporariaTeste tmp_{"zelta-instrucoes"};
 };
 
 TEST_F(InstrucoesTituloReceber, AnInstructionIsRecordedThroughTheLineDialog) {
@@ -633,7 +622,7 @@ TEST_F(InstrucoesTituloReceber, AReportFailureLeavesTheSituationAsItWas) {
   EXPECT_EQ(Q().FieldByName("SITUACAO_APROVACAO")->AsString(), "P");
   EXPECT_EQ(aba->B_EnviarAprovacao->Caption(), "Enviar Aprovação");
   EXPECT_TRUE(travas.empty());
-  EXPECT_TRUE(std::filesystem::is_empty(pasta));
+  EXPECT_TRUE(tmp_.Vazia());
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
