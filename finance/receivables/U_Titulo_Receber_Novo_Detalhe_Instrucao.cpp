@@ -48,6 +48,11 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
   b_instrucao->OnClick = [this](TObject* s) { b_instrucaoClick(s); };
 }
 
+TF_Titulo_Receber_Novo_Detalhe_Instrucao::~TF_Titulo_Receber_Novo_Detalhe_Instrucao() {
+  if (F_Titulo_Receber_Novo_Detalhe_Instrucao == this)
+    F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+}
+
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::Novo() {
   MainTable->Append();
 }

@@ -13,6 +13,7 @@ class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
   // (inserted or edited) decides the date.
   TF_Titulo_Receber_Novo_Detalhe_Instrucao(vcl::TComponent* AOwner, data::TDataSource* DS_Instrucao,
                                            data::TDataSet* titulo);
+  ~TF_Titulo_Receber_Novo_Detalhe_Instrucao() override;
 
   vcl::TDBDateEdit* DBDateEdit1;  // DATA
   vcl::TDBEdit* DBEdit1;          // CODIGO_INSTRUCAO_COBRANCA
