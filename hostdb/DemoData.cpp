@@ -11,6 +11,7 @@
 #include "hostdb/DemoNotaImpressa.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoPagar.h"
+#include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoReceber.h"
 #include "hostdb/DemoReceituario.h"
 #include "hostdb/DemoDetalheRomaneio.h"
@@ -375,6 +376,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaNotaImpressaDemo(db);
     // The receivables take the title species from the sequence; the payables reuse them by code.
     CriaTitulosReceberDemo(db);
+    CriaInstrucoesDemo(db);
     CriaTitulosPagarDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.

@@ -58,6 +58,9 @@ std::span<const SchemaObject> SchemaReceber();
 // The payables' objects across schemas (Schema_Pagar.cpp), after the receivables'.
 std::span<const SchemaObject> SchemaPagar();
 
+// The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
+std::span<const SchemaObject> SchemaInstrucoes();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 

@@ -208,6 +208,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBoxTransferStandIns(db);
   RegisterPayableStandIns(db);
   RegisterReceivableStandIns(db);
+  RegisterInstructionStandIns(db);
   RegisterPrescriptionStandIns(db);
   RegisterCancellationStandIns(db);
   RegisterPrintedInvoiceStandIns(db);

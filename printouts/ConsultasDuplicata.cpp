@@ -219,7 +219,7 @@ const std::string& AcordoComercialTitulo() {
       " SELECT 1 \n"
       "   FROM zelta_fin.instrucao_titulo i \n"
       "       ,zelta_fin.instrucao_cobranca ic \n"
-      "  WHERE ic.codigo_instrucao = i.codigo_instrucao \n"
+      "  WHERE ic.codigo_instrucao_cobranca = i.codigo_instrucao_cobranca \n"
       "    AND ic.campo_modificacao = 'A' \n"
       "    AND i.sequencial_titulo_receber = :sequencial_titulo_receber \n"
       "    AND EXISTS (SELECT 1 \n"

@@ -510,6 +510,7 @@ void TUpdateSQL::Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind,
   // changes nothing when a window wants only the cache.
   if (t.kind == StatementKind::Dml && rows != 1) {
     if (kind == ukModify && rows == 0 && !modifyNoRow_.empty()) throw EDatabaseError(modifyNoRow_);
+    if (kind == ukDelete && rows == 0 && !deleteNoRow_.empty()) throw EDatabaseError(deleteNoRow_);
     throw EDatabaseError("Update failed");
   }
 }

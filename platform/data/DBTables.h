@@ -155,6 +155,8 @@ class TUpdateSQL {
   // What the clerk is told when the modify statement finds no row to change (its conditions
   // re-check the row's state); empty: the generic failure.
   void SetModifyNoRowMessage(const std::string& v) { modifyNoRow_ = v; }
+  // The same for the delete statement.
+  void SetDeleteNoRowMessage(const std::string& v) { deleteNoRow_ = v; }
 
   // Runs the statement of kind for the dataset's current record.
   void Apply(TDataSet& dataSet, TDatabase& db, TUpdateKind kind);
@@ -163,6 +165,7 @@ class TUpdateSQL {
  private:
   rtl::TStringList insert_, modify_, delete_;
   std::string modifyNoRow_;
+  std::string deleteNoRow_;
 };
 
 class TPreparedSql;  // translation and prepared statement kept by a query

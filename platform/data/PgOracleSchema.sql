@@ -991,6 +991,11 @@ CREATE OR REPLACE VIEW zelta_ora.all_tab_columns AS
     JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
    WHERE c.relkind IN ('r', 'v', 'p') AND n.nspname LIKE 'zelta%' AND n.nspname <> 'zelta_ora';
 
+-- The database users a session knows: its own user, as the connection settings give it.
+CREATE OR REPLACE VIEW zelta_ora.all_users AS
+  SELECT zelta_ora.usr() AS username, zelta_ora.uid() AS user_id
+   WHERE zelta_ora.usr() IS NOT NULL;
+
 -- A table's text columns hold at most their declared length: a trigger per
 -- table refuses more with Oracle's message, which names the column.
 -- The messages name the table shown_as (a session table's copy is shown as its template).

@@ -1669,6 +1669,9 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
        "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
        "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
+  // The database users the session knows: its own.
+  Exec(db, "CREATE TEMP VIEW IF NOT EXISTS ALL_USERS AS SELECT ORA_USER() AS USERNAME, "
+           "ORA_UID() AS USER_ID;");
   return [weak = std::weak_ptr<State>(st)] {
     if (auto state = weak.lock()) state->Finalize();
   };

@@ -292,6 +292,15 @@ void TCustomMemo::UserType(const std::string& s) {
   WidgetOf<QPlainTextEdit>(this)->setPlainText(Q(s));
 }
 
+void TCustomMemo::SetScrollBars(TScrollStyle st) {
+  scrollBars_ = st;
+  auto* e = WidgetOf<QPlainTextEdit>(this);
+  if (!e) return;
+  const bool v = st == ssVertical || st == ssBoth, h = st == ssHorizontal || st == ssBoth;
+  e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
 void TCustomMemo::SetReadOnly(bool v) {
   readOnly_ = v;
   WidgetOf<QPlainTextEdit>(this)->setReadOnly(v);

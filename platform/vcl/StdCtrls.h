@@ -76,12 +76,17 @@ class TEdit : public TCustomEdit {
 
 class TMemoLines;
 
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 class TCustomMemo : public TCustomEdit {
   VCL_CLASS(TCustomMemo, TCustomEdit)
  public:
   explicit TCustomMemo(TComponent* AOwner);
   ~TCustomMemo() override;
   TStrings* Lines() const;
+  // Which scroll bars are always there (none: the text scrolls without them).
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle s);
   void SetReadOnly(bool v) override;
   void SelectAll() override;
   int SelStart() const override;
@@ -97,6 +102,7 @@ class TCustomMemo : public TCustomEdit {
   std::string GetText() const override;
   void SetTextValue(const std::string& s) override;
   std::unique_ptr<TStrings> lines_;
+  TScrollStyle scrollBars_ = ssNone;
 };
 
 class TMemo : public TCustomMemo {

@@ -12,22 +12,7 @@ namespace {
 
 class RelatorioTituloReceber : public TituloReceberTest {
  protected:
-  RelatorioTituloReceber() {
-    char modelo[] = "/tmp/zelta-receber-XXXXXX";
-    pasta = ::mkdtemp(modelo);
-    const char* anterior = std::getenv("TMPDIR");
-    tmpAnterior = anterior ? anterior : "";
-    ::setenv("TMPDIR", pasta.c_str(), 1);
-  }
-  ~RelatorioTituloReceber() override {
-    if (tmpAnterior.empty())
-      ::unsetenv("TMPDIR");
-    else
-      ::setenv("TMPDIR", tmpAnterior.c_str(), 1);
-    std::error_code erro;
-    std::filesystem::remove_all(pasta, erro);
-  }
-  bool PastaVazia() { return std::filesystem::is_empty(pasta); }
+  bool PastaVazia() { return tmp_.Vazia(); }
   std::string TextoPdf(const rtl::Bytes& pdf) {
     // Beside this test's own folder: tests running at the same time never share the file.
     const std::string arquivo = pasta + ".pdf";
@@ -39,7 +24,8 @@ class RelatorioTituloReceber : public TituloReceberTest {
     std::filesystem::remove(arquivo);
     return texto;
   }
-  std::string pasta, tmpAnterior;
+  TPastaTemporariaTeste tmp_{"zelta-receber"};
+  const std::string pasta = tmp_.Caminho();
 };
 
 TEST_F(RelatorioTituloReceber, SendingTwiceKeepsOneAttachmentWithTheNewerReport) {

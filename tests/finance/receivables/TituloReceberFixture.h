@@ -3,7 +3,9 @@
 // their values, species, commitments with their groups, a client, an issuer and an agent,
 // and a recording detail window in place of the receivable detail window.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,34 @@
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
+
+// TMPDIR pointed at a folder of the test's own while it lives (the approval report is written
+// there), then put back and the folder removed.
+class TPastaTemporariaTeste {
+ public:
+  explicit TPastaTemporariaTeste(const std::string& prefixo) {
+    std::string modelo = "/tmp/" + prefixo + "-XXXXXX";
+    caminho_ = ::mkdtemp(modelo.data());
+    const char* anterior = std::getenv("TMPDIR");
+    anterior_ = anterior ? anterior : "";
+    ::setenv("TMPDIR", caminho_.c_str(), 1);
+  }
+  ~TPastaTemporariaTeste() {
+    if (anterior_.empty())
+      ::unsetenv("TMPDIR");
+    else
+      ::setenv("TMPDIR", anterior_.c_str(), 1);
+    std::error_code erro;
+    std::filesystem::remove_all(caminho_, erro);
+  }
+  TPastaTemporariaTeste(const TPastaTemporariaTeste&) = delete;
+  TPastaTemporariaTeste& operator=(const TPastaTemporariaTeste&) = delete;
+  const std::string& Caminho() const { return caminho_; }
+  bool Vazia() const { return std::filesystem::is_empty(caminho_); }
+
+ private:
+  std::string caminho_, anterior_;
+};
 
 // Records what the list and its rules ask of the detail window; its two queries are real.
 class TDetalheGravador : public TDetalheTituloReceber {

@@ -1,0 +1,52 @@
+// Stand-ins of the routines the instructions of a receivable title and its history read:
+//   ZELTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(instrucao)
+//       1 when the session user may use the instruction: it has no rows in
+//       ZELTA_FIN.INSTRUCAO_COBRANCA_USUARIO, or one for the user; else 0
+//   ZELTA_FIN.CARTEIRA_ATUAL(titulo)
+//       the wallet (CODIGO_CARTEIRA) of the title's collection species; null without one
+//   ZELTA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(titulo, tipo_baixa)
+//       the latest accounting transaction of the title's write-off of that kind
+//       (ZELTA_FIN.TRANSACAO_BAIXA_TITULO); null when there is none
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/StoredCode.h"
+
+namespace hostdb {
+
+void RegisterInstructionStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  reg.Register("ZELTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant(0LL);
+    const rtl::Variant restrita = Scalar(db,
+                                         "SELECT COUNT(*) FROM ZELTA_FIN.INSTRUCAO_COBRANCA_USUARIO"
+                                         " WHERE CODIGO_INSTRUCAO_COBRANCA = :I",
+                                         {{"I", c.Arg(0)}});
+    if (restrita.AsInteger() == 0) return rtl::Variant(1LL);
+    const rtl::Variant permitida =
+        Scalar(db,
+               "SELECT COUNT(*) FROM ZELTA_FIN.INSTRUCAO_COBRANCA_USUARIO"
+               " WHERE CODIGO_INSTRUCAO_COBRANCA = :I AND USERNAME = :U",
+               {{"I", c.Arg(0)}, {"U", db.UserName()}});
+    return rtl::Variant(permitida.AsInteger() > 0 ? 1LL : 0LL);
+  });
+  reg.Register("ZELTA_FIN.CARTEIRA_ATUAL", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(c.Database(),
+                  "SELECT EC.CODIGO_CARTEIRA FROM ZELTA_FIN.TITULO_RECEBER T,"
+                  " ZELTA_FIN.ESPECIE_COBRANCA EC"
+                  " WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"
+                  " AND T.SEQUENCIAL_TITULO_RECEBER = :T",
+                  {{"T", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO", [](data::StoredCall& c) {
+    if (c.Count() < 2 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(c.Database(),
+                  "SELECT MAX(CODIGO_TRANSACAO) FROM ZELTA_FIN.TRANSACAO_BAIXA_TITULO"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = :T AND TIPO_BAIXA = :K",
+                  {{"T", c.Arg(0)}, {"K", c.Arg(1)}});
+  });
+}
+
+}  // namespace hostdb
