@@ -110,18 +110,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* AOwne
       " WHERE CC.CONTA = :CODIGO_EMPENHO\n"
       "   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA\n"
       "        FROM ZELTA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))");
-  Q_Cotacao = consulta(
-      "Q_Cotacao",
-      "SELECT CASE WHEN :ORIGEM = 'F' AND :CAMBIO_FATURAMENTO IS NOT NULL"
-      " THEN :CAMBIO_FATURAMENTO ELSE ZELTA_FIN.VALOR_INDICE(:INDICE, :HOJE) END VALOR_CAMBIO,\n"
-      "       CASE WHEN NVL(ZELTA_FIN.VALOR_INDICE(:INDICE, :HOJE), 0) = 0"
-      " THEN ZELTA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE - 1))"
-      " ELSE ZELTA_FIN.VALOR_INDICE(:INDICE, :HOJE) END COTACAO_HOJE,\n"
-      "       ZELTA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)) COTACAO\n"
-      "  FROM DUAL");
+  // The currency's index at the issue date, the day before today and today.
+  Q_Cotacao = consulta("Q_Cotacao",
+                       "SELECT ZELTA_FIN.VALOR_INDICE(:INDICE, :HOJE) INDICE_EMISSAO,\n"
+                       "       ZELTA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE - 1)) INDICE_ONTEM,\n"
+                       "       ZELTA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)) COTACAO\n"
+                       "  FROM DUAL");
   Q_Cotacao->ParamByName("HOJE")->SetDataType(data::ftDate);
-  Q_Cotacao->ParamByName("ORIGEM")->SetDataType(data::ftString);
-  Q_Cotacao->ParamByName("CAMBIO_FATURAMENTO")->SetDataType(data::ftFloat);
   Q_Cotacao->ParamByName("INDICE")->SetDataType(data::ftFloat);
   Q_ParametrosVenda = consulta("Q_ParametrosVenda",
                                "SELECT DESCONTO_ABATIMENTO_BOLETO, CODIGO_INSTRUCAO_CANCELAMENTO"

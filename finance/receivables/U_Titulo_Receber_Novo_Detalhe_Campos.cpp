@@ -332,11 +332,14 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TObject*) {
   if (t.State() == data::dsInsert) {
     Q_Cotacao->Close();
     Q_Cotacao->ParamByName("HOJE")->SetValue(campo("DATA_EMISSAO")->Value());
-    Q_Cotacao->ParamByName("ORIGEM")->SetValue(campo("ORIGEM")->Value());
-    Q_Cotacao->ParamByName("CAMBIO_FATURAMENTO")
-        ->SetValue(campo("VALOR_CAMBIO_FATURAMENTO")->Value());
     Q_Cotacao->ParamByName("INDICE")->SetValue(campo("CODIGO_INDICE")->Value());
     Q_Cotacao->Open();
+    const rtl::Variant emissao = Q_Cotacao->FieldByName("INDICE_EMISSAO")->Value();
+    const rtl::Variant faturamento = campo("VALOR_CAMBIO_FATURAMENTO")->Value();
+    const rtl::Variant cambio =
+        campo("ORIGEM")->AsString() == "F" && !faturamento.IsNull() ? faturamento : emissao;
+    const rtl::Variant hoje =
+        Numero(emissao) == 0 ? Q_Cotacao->FieldByName("INDICE_ONTEM")->Value() : emissao;
     const rtl::Variant cotacao = Q_Cotacao->FieldByName("COTACAO")->Value();
     const double fator = cotacao.IsNull() ? 1.0 : cotacao.AsFloat();
     if (Numero(campo("CODIGO_INDICE")->Value()) != 1) {
@@ -345,8 +348,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ValorExit(TObject*) {
     }
     campo("VALOR_CONVERTIDO")->SetAsFloat(valor * fator);
     campo("VALOR_ATUALIZADO")->SetAsFloat(valor * fator);
-    campo("VALOR_CAMBIO")->SetValue(Q_Cotacao->FieldByName("VALOR_CAMBIO")->Value());
-    campo("COTACAO_HOJE")->SetValue(Q_Cotacao->FieldByName("COTACAO_HOJE")->Value());
+    campo("VALOR_CAMBIO")->SetValue(cambio);
+    campo("COTACAO_HOJE")->SetValue(hoje);
   }
   MostraCifra();
   if (AdrockDBRadioGroup1->ItemIndex() != 0 || !t.Editing()) return;
