@@ -18,6 +18,9 @@ constexpr SchemaObject kObjects[] = {
     // 1: the bank's titles are collected through a correspondent bank.
     DR_COLUNA("ZELTA_FIN.BANCO", "BANCO_CORRESPONDENTE", "NUMBER(1) DEFAULT 0"),
     DR_COLUNA("ZELTA_FIN.ESPECIE_COBRANCA", "CODIGO_BANCO", "NUMBER(5)"),
+    // The title species and ledger item a billing title of this collection species takes.
+    DR_COLUNA("ZELTA_FIN.ESPECIE_COBRANCA", "SEQUENCIAL_ESPECIE_TITULO", "NUMBER(10)"),
+    DR_COLUNA("ZELTA_FIN.ESPECIE_COBRANCA", "CODIGO_EMPENHO", "NUMBER(10)"),
     DR_COLUNA("ZELTA_FIN.PARAMETROS", "CODIGO_ESPECIE_COBRANCA", "NUMBER(10)"),
     DR_COLUNA("ZELTA_FIN.PARAMETROS", "JUROS_MORA", "NUMBER(7,4)"),
     DR_COLUNA("ZELTA_FIN.PARAMETROS", "OBRIG_APROV_RECEBER_MANUAIS", "NUMBER(1) DEFAULT 0"),

@@ -573,7 +573,6 @@ void TF_Titulo_Receber_Novo_Detalhe::ReiniciaEdicao() {
                           b_empenho, b_moeda, b_objeto_custo, b_empresa_local, b_emitente,
                           b_conta, b_cedente})
     b->SetEnabled(true);
-  AdrockDBRadioGroup1->SetEnabled(true);
   DBMemo_Observacao->SetEnabled(true);
 }
 
@@ -959,6 +958,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Ac
   }
   for (auto& e : extensoes_) e->Fecha();
   lista_.id_adiantamento_fornecedor = 0;
+  // The origin choice is the opener's to lock, for one title.
+  AdrockDBRadioGroup1->SetEnabled(true);
   exibindo_ = false;
 }
 
