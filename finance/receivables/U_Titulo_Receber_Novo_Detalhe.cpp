@@ -667,6 +667,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   Panel8->SetVisible(!campo("SEQ_CONTA_CORRESPONDENTE")->IsNull());
   // 8 and the history tabs' own steps
   for (auto& e : extensoes_) e->Exibe();
+  auto aba = [this](const char* nome) {
+    return dynamic_cast<TTabSheet*>(FindComponent(nome));
+  };
+  if (TTabSheet* t = aba("TabSheet3")) t->SetTabVisible(ConfiguracaoNumero("CODIGO_COOPERATIVA") > 0);
+  // 11
+  if (TTabSheet* t = aba("TabSheet7"))
+    t->SetTabVisible(ConfiguracaoNumero("CONTROLA_LUCRO_PERDA") == 1);
   // 9
   DBEdit_ClienteExit(nullptr);
   {

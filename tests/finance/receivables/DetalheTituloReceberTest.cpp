@@ -625,4 +625,136 @@ TEST_F(DetalheTituloReceber, Look) {
   });
 }
 
+// ---------------------------------------------------------------- field checks
+
+TEST_F(DetalheTituloReceber, FieldExitsRefuseWithTheirMessagesAndKeepTheFocus) {
+  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE IN (101, 102)");
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO)"
+       " VALUES (30, 'Receita encerrada', 1, 0)");
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO,"
+       " TIPO_EMPENHO_FINANCEIRO) VALUES (31, 'Receita contábil', 1, 0)");
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
+       " VALUES (32, 'Receitas (grupo)', 1)");
+  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA)"
+       " VALUES (932, 1, 32)");
+  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+       " CONTA_PAI) VALUES (933, 1, 10, 932)");
+  Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+       " VALUES (6, 'Desossa', 0)");
+  struct Caso {
+    const char* nome;
+    int unificado;
+    std::function<vcl::TDBEdit*(TF_Titulo_Receber_Novo_Detalhe&)> campo;
+    const char* texto;
+    const char* mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {"cliente inativo", 0, [](auto& j) { return j.DBEdit_Cliente; }, "501",
+       "Atenção! Esse Cliente encontra-se inativado no Sistema."},
+      {"agente inativo", 0, [](auto& j) { return j.DBEdit_Agente; }, "70",
+       "Atenção! Esse Agente encontra-se inativado no Sistema."},
+      {"empenho desativado", 0, [](auto& j) { return j.DBEdit_Empenho; }, "30",
+       "Empenho Desativado!!"},
+      {"empenho fora do financeiro", 0, [](auto& j) { return j.DBEdit_Empenho; }, "31",
+       "Empenho não ativado para Financeiro!!"},
+      {"conta que não é do último nível", 1, [](auto& j) { return j.DBEdit_Empenho; }, "32",
+       "Não pode haver lançamentos para conta 32 porque ela não é do Ultimo Nível"},
+      {"objeto de custo desativado", 0, [](auto& j) { return j.DBEdit_ObjetoCusto; }, "6",
+       "Objeto de Custo Desativado!!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = :U", {{"U", c.unificado}});
+    Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
+      vcl::TDBEdit* e = c.campo(j);
+      e->SetVisible(true);
+      Q().FieldByName(e->DataField())->Clear();
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      // A refused exit ends the clerk's move silently.
+      EXPECT_THROW(Digita(e, c.texto, j.DBEdit_Valor), rtl::EAbort);
+      EXPECT_EQ(j.ActiveControl(), e);
+    });
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+TEST_F(DetalheTituloReceber, UnifiedChartFillsTheOnlyCostObjectOfTheAccount) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 1");
+  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+       " POSSUI_CENTRO_CUSTO) VALUES (900, 2, 10, 1)");
+  Exec("INSERT INTO ZELTA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1)");
+  Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (5, 'Abate')");
+  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
+       " CODIGO_OBJETO_CUSTO) VALUES (900, 5)");
+  Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    EXPECT_EQ(j.Label_Empenho->Caption(), "Conta Contábil");
+    Q().FieldByName("CODIGO_EMPENHO")->Clear();
+    Digita(j.DBEdit_Empenho, "10", j.DBEdit_Valor);
+    // The account of the company it is a branch of has one cost object: it is the title's.
+    EXPECT_EQ(Q().FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 5);
+    EXPECT_EQ(Q().FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString(), "Abate");
+    EXPECT_TRUE(j.DBEdit_ObjetoCusto->ReadOnly());
+    EXPECT_FALSE(j.b_objeto_custo->Enabled());
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
+TEST_F(DetalheTituloReceber, OriginChangeSetsClientAndRelatedDocument) {
+  Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    EXPECT_FALSE(j.Label_Documento->Visible());
+    EXPECT_EQ(Q().FieldByName("CODIGO_CLIENTE")->AsInteger(), 0);
+    Q().FieldByName("CODIGO_CLIENTE")->SetAsInteger(500);
+    j.AdrockDBRadioGroup1->UserSelect(1);
+    EXPECT_EQ(Q().FieldByName("ORIGEM")->AsString(), "P");
+    EXPECT_TRUE(Q().FieldByName("CODIGO_CLIENTE")->IsNull());
+    EXPECT_FALSE(j.Label_Documento->Visible());
+    EXPECT_TRUE(j.b_emitente->Enabled());
+    EXPECT_FALSE(j.DBEdit_Emitente->ReadOnly());
+  });
+}
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(DetalheTituloReceber, InsideAReturnTheSaveWritesAndClosesWithoutAsking) {
+  AlterarTitulo(1);
+  const std::int64_t chave = TituloDe("D");
+  Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    j.titulo_devolucao = true;
+    Q().FieldByName("VALOR")->SetAsFloat(240);
+    vcl::UserClick(j.B_Grava);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+    j.titulo_devolucao = false;
+  });
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR FROM ZELTA_FIN.TITULO_RECEBER"
+                          " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                          {{"T", chave}})
+                       .AsFloat(),
+                   240);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
+TEST_F(DetalheTituloReceber, NewSavesTheTitleAndStartsAnother) {
+  AlterarTitulo(1);
+  const long long antes = Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER");
+  Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    Q().FieldByName("NUMERO_TITULO")->SetAsString("N-1");
+    Q().FieldByName("CODIGO_EMPENHO")->SetAsInteger(10);
+    Q().FieldByName("VALOR")->SetAsFloat(80);
+    Q().FieldByName("DATA_VENCIMENTO")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
+    Q().FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
+    Digita(j.DBEdit_Cliente, "500", j.DBEdit_Valor);
+    EXPECT_EQ(j.Label_CNPJ->Caption(), "");
+    vcl::UserClick(j.B_Novo);
+    EXPECT_EQ(Q().State(), data::dsInsert);
+    EXPECT_EQ(j.Label_CNPJ->Caption(), "");
+    EXPECT_EQ(j.mora, 0);
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), antes + 1);
+  EXPECT_EQ(Conta("SELECT CODIGO_CEDENTE FROM ZELTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'N-1'"),
+            500);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
 }  // namespace
