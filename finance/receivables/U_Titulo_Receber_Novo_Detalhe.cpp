@@ -1067,8 +1067,7 @@ void TF_Titulo_Receber_Novo_Detalhe::BloqueiaDataEmissao() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreConsultasTitulo() {
-  // The commission and write-off cancellation queries belong to the history tabs, which open
-  // them on show.
+  for (auto& e : extensoes_) e->AbreConsultasTitulo();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Libera() {

@@ -35,6 +35,8 @@ class TExtensaoDetalheTituloReceber {
   virtual void AntesGravar() {}
   // The window closes.
   virtual void Fecha() {}
+  // The list's query opened (its commission and write-off cancellation queries follow it).
+  virtual void AbreConsultasTitulo() {}
 };
 using TCriaExtensaoDetalhe =
     std::function<std::unique_ptr<TExtensaoDetalheTituloReceber>(TF_Titulo_Receber_Novo_Detalhe&)>;
