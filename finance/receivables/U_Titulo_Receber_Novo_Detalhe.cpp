@@ -1044,8 +1044,7 @@ void TF_Titulo_Receber_Novo_Detalhe::OrigemSetEnabled(const std::string& origem,
 }
 
 rtl::Variant TF_Titulo_Receber_Novo_Detalhe::EmpresaCampo() const {
-  const std::string texto = rtl::Trim(DBEdit_Empresa->Text());
-  if (!texto.empty()) return rtl::Variant(texto);
+  // The field shows the row's company; what is typed reaches the row when the field is left.
   return Titulo().Active() ? Titulo().FieldByName("CODIGO_EMPRESA")->Value() : rtl::Variant();
 }
 
