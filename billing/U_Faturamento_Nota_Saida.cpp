@@ -460,12 +460,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
     return b;
   };
   b_GerarTitulo = botaoT("b_GerarTitulo", "G&erar Títulos ", 18, "");
-  b_adicionartitulo = botaoT("b_adicionartitulo", "Adiciona&r Títulos", 46,
-                            "O cadastro de títulos a receber ainda não está disponível");
-  b_modificartitulo = botaoT("b_modificartitulo", "&Modificar Títu&los", 74,
-                            "O cadastro de títulos a receber ainda não está disponível");
-  b_adicionartitulo->SetEnabled(false);
-  b_modificartitulo->SetEnabled(false);
+  b_adicionartitulo = botaoT("b_adicionartitulo", "Adiciona&r Títulos", 46, "");
+  b_modificartitulo = botaoT("b_modificartitulo", "&Modificar Títu&los", 74, "");
   b_GerarTitulo->OnClick = [this](TObject* s) { b_GerarTituloClick(s); };
   auto buscaTitulo = [this](const char* nome, int y, TEdit* e, std::function<void()> acao) {
     auto* b = new TSpeedButton(this);
@@ -522,6 +518,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* AOwner, data::T
   DBGrid_Titulos->AddColumn("DESCRICAO_EMPENHO", "Empenho", 106);
   DBGrid_Titulos->AddColumn("DATA_BAIXA", "Data Baixa", 80);
   DBGrid_Titulos->AddColumn("VALOR_RECEBIDO", "Valor Recebido", 100);
+  LigaTitulos();
 
   // A new invoice's number is typed; an existing one's stays (the write-back never changes it).
   B_Novo->SetVisible(false);

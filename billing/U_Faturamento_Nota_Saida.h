@@ -153,6 +153,10 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   void Atualiza_Totais();
   void Q_TitulosAfterOpen(data::TDataSet& DataSet);
   void b_GerarTituloClick(vcl::TObject* Sender);
+  // A title of the invoice added or altered in the receivable title detail
+  // (U_Faturamento_Nota_Saida_Titulos.cpp).
+  void b_adicionartituloClick(vcl::TObject* Sender);
+  void b_modificartituloClick(vcl::TObject* Sender);
   void DBEdit4Exit(vcl::TObject* Sender);  // the order, by its number
   void DBEdit5Exit(vcl::TObject* Sender);  // the client
   void b_especie_cobrancaClick(vcl::TObject* Sender);
@@ -180,6 +184,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   bool seloVisivel_ = true;
   void Audita(const std::string& texto, const std::string& acao);
   void SalvaAntes();  // the record written first and put back into editing
+  void LigaTitulos();
   void AbreDescontos();
   void AbreTributacao();
 };

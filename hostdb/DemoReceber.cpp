@@ -93,6 +93,10 @@ void CriaTitulosReceberDemo(data::TDatabase& db) {
        " CODIGO_EMPRESA_LOCAL = NVL(CODIGO_EMPRESA_LOCAL, CODIGO_EMPRESA)"
        " WHERE SEQUENCIAL_ESPECIE_TITULO IS NULL",
        {{"ESP", dup}, {"EMP", kReceitaVendas}});
+  // A title added to an invoice by hand takes its collection species' title species and item.
+  Exec(db,
+       "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET SEQUENCIAL_ESPECIE_TITULO = :ESP, CODIGO_EMPENHO = :EMP",
+       {{"ESP", dup}, {"EMP", kReceitaVendas}});
   const rtl::Variant cliente = Scalar(db, "SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE");
   const long long c = cliente.IsNull() ? 0 : cliente.AsInteger();
   const int especieTit = static_cast<int>(tit.AsInteger());

@@ -55,6 +55,8 @@ std::span<const SchemaObject> SchemaNotaImpressa();
 
 // The receivables list's objects (Schema_Receber.cpp), after all others.
 std::span<const SchemaObject> SchemaReceber();
+// What the receivable title detail reads beyond the list (Schema_DetalheReceber.cpp).
+std::span<const SchemaObject> SchemaDetalheReceber();
 // The payables' objects across schemas (Schema_Pagar.cpp), after the receivables'.
 std::span<const SchemaObject> SchemaPagar();
 

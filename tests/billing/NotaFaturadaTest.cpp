@@ -14,6 +14,7 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "finance/receivables/JanelasFaturamento.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/U_PesquisaGlobal2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Numero_Nota.h"
@@ -770,7 +771,7 @@ TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
     EXPECT_EQ(j.DBGrid_Titulos->Columns(5)->TitleCaption(), "Empenho");  // no unified chart
     EXPECT_EQ(j.Edit3->Text(), "0");
     EXPECT_TRUE(j.b_GerarTitulo->Enabled());
-    EXPECT_FALSE(j.b_adicionartitulo->Enabled());
+    EXPECT_TRUE(j.b_adicionartitulo->Enabled());
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.especie + " " + c.agente + " " + c.condicao);
       j.Edit1->SetText(c.especie);
@@ -810,6 +811,75 @@ TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
                   "   AND R.SEQUENCIAL_NOTA_SAIDA = :N",
                   {{"N", nota}}),
             "120-1");
+}
+
+TEST_F(NotaFaturada, FrigInvoiceTakesAHandAddedTitleAndAltersIt) {
+  Ramo("FRIG");
+  // The clerk sees every receivable, not only those he created.
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET VISUALIZAR_TITULO_RECEBER = 1 WHERE USERNAME = 'MSILVA'");
+  const std::string agente =
+      Scalar("SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.REPRESENTANTE").AsString();
+  const std::int64_t p = Pedido(romaneio);
+  const std::int64_t nota = NotaDoRomaneio(p, "G", 120);
+  AbreLista();
+  VaiPara(nota);
+  auto titulo = [&](const char* coluna) {
+    return Scalar(std::string("SELECT T.") + coluna +
+                      " FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                      " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                      "   AND R.SEQUENCIAL_NOTA_SAIDA = :N AND R.SEQUENCIAL_PEDIDO = :P",
+                  {{"N", nota}, {"P", p}});
+  };
+  dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+    auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+    j.PageControl1->UserSelectTab(j.TS_Titulos);
+    ASSERT_TRUE(j.b_adicionartitulo->Enabled());
+    j.Edit1->SetText("2");
+    j.Edit2->SetText(agente);
+    dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
+      auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
+      data::TQuery& q = t.Titulo();
+      EXPECT_EQ(q.State(), data::dsInsert);
+      EXPECT_EQ(q.FieldByName("ORIGEM")->AsString(), "F");
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 100);
+      EXPECT_EQ(q.FieldByName("NUMERO_TITULO")->AsString(), "120-1");
+      EXPECT_EQ(q.FieldByName("CODIGO_EMPENHO")->AsInteger(), 3101);
+      EXPECT_FALSE(t.B_Novo->Visible());
+      EXPECT_FALSE(t.AdrockDBRadioGroup1->Enabled());
+      q.FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(hoje + 30);
+      q.FieldByName("DATA_VENCIMENTO")->SetAsDateTime(hoje + 30);
+      vcl::UserClick(t.B_Grava);
+      EXPECT_NE(t.ModalResult(), vcl::mrNone);
+    });
+    vcl::UserClick(j.b_adicionartitulo);
+    EXPECT_EQ(j.DBGrid_Titulos->RowCount(), 1);
+    dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
+      auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
+      data::TQuery& q = t.Titulo();
+      EXPECT_EQ(q.State(), data::dsEdit);
+      EXPECT_EQ(q.FieldByName("NUMERO_TITULO")->AsString(), "120-1");
+      EXPECT_FALSE(t.B_Novo->Visible());
+      // A billing title keeps its number; its value changes while the invoice is open.
+      EXPECT_TRUE(t.DBEdit_Numero->ReadOnly());
+      EXPECT_FALSE(t.DBEdit_Valor->ReadOnly());
+      q.FieldByName("VALOR")->SetAsFloat(95.5);
+      vcl::UserClick(t.B_Grava);
+    });
+    vcl::UserClick(j.b_modificartitulo);
+    testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_TituloAdicionado");
+    j.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->b_modifica);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe, nullptr);
+  EXPECT_EQ(titulo("NUMERO_TITULO").AsString(), "120-1");
+  EXPECT_DOUBLE_EQ(titulo("VALOR").AsFloat(), 95.5);
+  EXPECT_EQ(titulo("ORIGEM").AsString(), "F");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                   {{"N", nota}})
+                .AsInteger(),
+            1);
 }
 
 TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
