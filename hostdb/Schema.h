@@ -49,6 +49,9 @@ std::span<const SchemaObject> SchemaReceituario();
 std::span<const SchemaObject> SchemaTransferenciaCaixas();
 // E-document cancellation and number voiding (Schema_Cancelamento.cpp), after all others.
 std::span<const SchemaObject> SchemaCancelamento();
+// What the e-document manager does with documents sent (Schema_SaidasEdoc.cpp), after all
+// others.
+std::span<const SchemaObject> SchemaSaidasEdoc();
 
 // The receivables list's objects (Schema_Receber.cpp), after all others.
 std::span<const SchemaObject> SchemaReceber();
