@@ -567,8 +567,13 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
   QVoucher->Open();
   if (!QVoucher->IsEmpty()) VisualizaRelatorio(*ppVoucher);
   // The stub list and the pallet voucher of the last invoice; their errors stop nothing.
-  for (const TSaidaNotaEdoc* saida : {&RelacaoCanhotosEdoc(), &ValePalletEdoc()}) {
-    if (!*saida) continue;
+  const std::pair<const TSaidaNotaEdoc*, const char*> saidas[] = {
+      {&RelacaoCanhotosEdoc(), "relação de canhotos"}, {&ValePalletEdoc(), "vale pallet"}};
+  for (const auto& [saida, nome] : saidas) {
+    if (!*saida) {
+      FuncaoIndisponivel(nome);
+      continue;
+    }
     try {
       (*saida)(*this, ultimaNota);
     } catch (const rtl::EAbort&) {
@@ -782,8 +787,12 @@ void TF_eDoc::MontaDocumentos() {
   Q_Duplicata->AfterOpen = [](data::TDataSet& q) {
     for (const char* campo : {"VALOR", "DESCONTO"})
       if (data::TField* f = q.FindField(campo)) f->SetDisplayFormat("#,0.00");
+    // The due date comes out of a DECODE: shown as a date whatever type the engine gives.
     for (const char* campo : {"DATA_EMISSAO", "DATA_VENCIMENTO"})
-      if (data::TField* f = q.FindField(campo)) f->SetDisplayFormat("dd/mm/yyyy");
+      if (data::TField* f = q.FindField(campo))
+        f->OnGetText = [](data::TField& c, std::string& texto, bool) {
+          if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", c.AsDateTime());
+        };
   };
   ppRpDuplicata = MontaDuplicataPadrao();
   ppVoucher = MontaVoucher();

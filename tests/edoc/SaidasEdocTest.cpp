@@ -354,22 +354,252 @@ TEST_F(SaidasEdocTest, EMailGoesToEachBillingAddressAndARecipientWithoutOneGetsT
 
 // ------------------------------------------------------------------ documents button
 
-TEST_F(SaidasEdocTest, TheTradeBillLayoutMustBeOneTheManagerKnows) {
+class DocumentosEdocTest : public SaidasEdocTest {
+ protected:
+  // A receivable title of the invoice, of a collection kind of `tipo` ("CA": a trade bill).
+  void Titulo(const TNota& n, const std::string& tipo, bool baixado = false) {
+    const std::int64_t especie =
+        Scalar("SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA").AsInteger();
+    Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = :T WHERE ID_ESPECIE_COBRANCA = :E",
+         {{"T", tipo}, {"E", especie}});
+    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+         {{"E", especie}, {"S", n.sequencial}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_PEDIDO ="
+         " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+         {{"E", especie}, {"S", n.sequencial}});
+    Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:N, NULL, :E, NULL); END;",
+         {{"N", n.sequencial}, {"E", especie}});
+    if (baixado)
+      Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER"
+           " IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+           " WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+           {{"S", n.sequencial}});
+  }
+  void Layout(const std::string& nome) {
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = :L", {{"L", nome}});
+  }
+  // The documents button; the stub list and pallet voucher are other units' (not registered).
+  void Documentos(TF_eDoc& j, bool ate_o_fim = true) {
+    if (ate_o_fim) {
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "relação de canhotos");
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, "vale pallet");
+    }
+    UserClick(j.btnDocumentos);
+  }
+};
+
+TEST_F(DocumentosEdocTest, TheStandardTradeBillIsPreviewedAndAnUnknownLayoutStops) {
   const TNota a = Nota("A");
-  // A collection kind "CA" title makes the invoice one of trade bills.
-  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CA'");
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = 'ex_outra_duplicata'");
-  const bool temTitulo =
-      Scalar("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
-             " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-             {{"S", a.sequencial}})
-          .AsInteger() > 0;
-  if (!temTitulo) GTEST_SKIP() << "the demo invoice has no title";
-  NaAbaRomaneio({a}, [&](TF_eDoc& j) {
+  Titulo(a, "CA");
+  Layout("PADRAO");
+  NaAbaNFe(a, [&](TF_eDoc& j) {
+    dialogos.Modal("F_Preview", [&](TForm& f) {
+      auto& p = dynamic_cast<TF_Preview&>(f);
+      EXPECT_EQ(p.ppViewer1->PageCount(), 1);
+      UserClick(p.B_Sair);
+    });
+    Documentos(j);
+    const std::string pagina = j.ppRpDuplicata->Prepare().Pages.at(0).AllText();
+    EXPECT_NE(pagina.find("DUPLICATA"), std::string::npos) << pagina;
+    testsupport::Screenshot(j.ppRpDuplicata->Prepare().Pages.at(0), "edoc_duplicata_padrao");
+  });
+  EXPECT_EQ(NaChave(8), 0);  // the keys are cleared at the end
+  Layout("ex_outra_duplicata");
+  NaAbaNFe(a, [&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Layout de Duplicata (ex_outra_duplicata) não homologado para o eDoc!");
+                    "Layout de Duplicata (ex_outra_duplicata) não homologado para o eDoc! "
+                    "Verifique os parametros de configuração do sistema.");
+    Documentos(j, false);
+    EXPECT_TRUE(j.btnDocumentos->Enabled());
+  });
+}
+
+TF_eDoc* chamadaDuplicata = nullptr;
+void ImpressaoDuplicataTeste(TF_eDoc*& j) {
+  chamadaDuplicata = j;
+}
+
+TEST_F(DocumentosEdocTest, AConfiguredTradeBillPrintoutIsCalledThroughTheBinding) {
+  const TNota a = Nota("A");
+  Titulo(a, "CA");
+  Layout(" EX_EDOC_IMPRESSAO_DUPLICATA_HALVORN ");
+  testsupport::ExportacaoDeTeste exportacao("EX_EDOC_IMPRESSAO_DUPLICATA_HALVORN",
+                                            &ImpressaoDuplicataTeste);
+  chamadaDuplicata = nullptr;
+  TF_eDoc* janela = nullptr;
+  NaAbaNFe(a, [&](TF_eDoc& j) {
+    janela = &j;
+    Documentos(j);
+  });
+  EXPECT_EQ(chamadaDuplicata, janela);
+}
+
+TEST_F(DocumentosEdocTest, SlipsOfSettledTitlesAreRefusedAndTheHooksAreCalledForTheLastInvoice) {
+  const TNota a = Nota("A");
+  Titulo(a, "BL", true);
+  std::vector<double> canhotos, pallets;
+  DefineRelacaoCanhotosEdoc([&](TF_eDoc&, double nota) { canhotos.push_back(nota); });
+  DefineValePalletEdoc([&](TF_eDoc&, double nota) {
+    pallets.push_back(nota);
+    throw rtl::Exception("sem pallets");  // ignored
+  });
+  NaAbaNFe(a, [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser "
+                    "feito direto no programa de Títulos a Receber.");
     UserClick(j.btnDocumentos);
   });
+  DefineRelacaoCanhotosEdoc(nullptr);
+  DefineValePalletEdoc(nullptr);
+  EXPECT_EQ(canhotos, std::vector<double>{static_cast<double>(a.id)});
+  EXPECT_EQ(pallets, std::vector<double>{static_cast<double>(a.id)});
+  falhas.clear();
+}
+
+TEST_F(DocumentosEdocTest, ATypedInvoiceHasNoDocumentsAndItsObservationsOpenTheEditor) {
+  const TNota d = Nota("D");
+  NaAbaNFe(d, [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Não é permitido a impressão dos Documentos da(s) nota(s) " + d.numero);
+    Documentos(j, false);
+  });
+  RegistraObservacaoEdoc();
+  NaAbaRomaneio({d}, [&](TF_eDoc& j) {
+    dialogos.Modal("F_eDocObservacao", [&](TForm& f) {
+      testsupport::Screenshot(f, "edoc_observacoes");
+      f.SetModalResult(mrCancel);
+    });
+    UserClick(j.btnObservacoesRomaneio);
+  });
+  const TNota a = Nota("A");
+  NaAbaNFe(a, [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    UserClick(j.btnObservacoesRomaneio);
+  });
+}
+
+// ------------------------------------------------------------------ undo billing
+
+class DesfazerEdocTest : public SaidasEdocTest {
+ protected:
+  std::int64_t NotasDoRomaneio(std::int64_t romaneio) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  }
+  std::int64_t NFe(const TNota& n) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", n.id}})
+        .AsInteger();
+  }
+  // The hub's reclassification resource at `url`, and the load's item drawn from the stock
+  // account of a product whose material has an EFD item type, shipped in a weighed batch.
+  void Reclassificacao(const TNota& n, const std::string& url) {
+    Exec("INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
+         " TOKEN) VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
+         {{"U", url}});
+    Exec("INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+         " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao',"
+         " 'api/v1/reclassificacao')");
+    Exec("INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+         " VALUES (1, '04', 'Produto Acabado')");
+    const std::int64_t pedido =
+        Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", n.sequencial}})
+            .AsInteger();
+    const std::int64_t produto =
+        Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", n.sequencial}})
+            .AsInteger();
+    // What shipped is another product than the stock account's: a reclassification.
+    const std::int64_t reclassificado =
+        Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO <> :P",
+               {{"P", produto}})
+            .AsInteger();
+    Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+         " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
+         "  WHERE P.SEQUENCIAL_PRODUTO = :P AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
+         "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)",
+         {{"P", produto}});
+    Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+         " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P)",
+         {{"P", produto}});
+    Exec("INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+         " SEQUENCIAL_PRODUTO) VALUES (900, 1, :P)",
+         {{"P", produto}});
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, SEQ_CONTA_CORRENTE_ENTRADA)"
+         " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :PED, :P, 1, 900)",
+         {{"PED", pedido}, {"P", produto}});
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, PESO, NUMERO_CAIXA, QUANTIDADE, DATA_PRODUCAO)"
+         " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, MAX(SEQUENCIAL_ITEM_PEDIDO), :P, 10, 1, 1,"
+         " SYSDATE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PED",
+         {{"PED", pedido}, {"P", reclassificado}});
+  }
+};
+
+TEST_F(DesfazerEdocTest, AFailingWebhookRollsBackItsLoadRowAndKeepsTheEarlierOnes) {
+  const TNota primeira = Nota("D");
+  const TNota segunda = Nota("D");
+  testsupport::FakeHttpServer hub;
+  hub.SetHandler([](const testsupport::TRecordedRequest&) {
+    return testsupport::TScriptedReply{
+        500, {{"Content-Type", "application/json"}}, "{\"status\":\"ERRO\"}"};
+  });
+  Reclassificacao(segunda, hub.BaseUrl() + "/");
+  NaAbaRomaneio({primeira, segunda}, [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    EXPECT_TRUE(j.btnDesfazer->Visible());
+    UserClick(j.btnDesfazer);
+    EXPECT_TRUE(j.btnDesfazer->Enabled());
+  });
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front().rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros.front();
+  erros.clear();
+  EXPECT_EQ(NotasDoRomaneio(primeira.romaneio), 0);
+  EXPECT_EQ(NFe(primeira), 0);
+  EXPECT_EQ(NotasDoRomaneio(segunda.romaneio), 1);
+  EXPECT_EQ(NFe(segunda), 1);
+  EXPECT_EQ(hub.Requests().size(), 1u);
+}
+
+TEST_F(DesfazerEdocTest, UnselectedRedeliveryOrdersAreAskedAboutAndASentInvoiceBlocks) {
+  const TNota d = Nota("D");
+  const TNota reentrega = Nota("D");
+  // A redelivery order whose delivery is not finished: on the load, not in the list.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO ="
+       " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+       {{"S", reentrega.sequencial}});
+  NaAbaRomaneio({d, reentrega}, [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    dialogos.Expect(DialogKind::MessageDlg, mrNo,
+                    "Atenção! Este Romaneio possui pedidos de Reentrega que não foram "
+                    "selecionados. Deseja continuar?");
+    UserClick(j.btnDesfazer);
+  });
+  EXPECT_EQ(NotasDoRomaneio(d.romaneio), 1);
+  const TNota a = Nota("A");
+  NaAbaRomaneio({a}, [&](TF_eDoc& j) {
+    UserClick(j.b_SelecionarTodos);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+    UserClick(j.btnDesfazer);
+  });
+  EXPECT_EQ(NFe(a), 1);
+  // Confirmed, the load is undone with its NF-e.
+  NaAbaRomaneio({d}, [&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                    "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Processamento Concluído!");
+    UserClick(j.btnDesfazer);
+  });
+  EXPECT_EQ(NotasDoRomaneio(d.romaneio), 0);
+  EXPECT_EQ(NFe(d), 0);
 }
 
 }  // namespace
