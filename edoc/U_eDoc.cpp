@@ -1177,8 +1177,8 @@ void TF_eDoc::configurarImpressaoUnidadeTributada() {
       "   AND NVL(I.UNIDADE_MEDIDA, ' ') <> NVL(I.UNIDADE_TRIBUTAVEL, ' ')");
   q.Open();
   const bool diferente = q.FieldByName("QTDE")->AsInteger() > 0 || NomeInstalacao() == "ZQVTORN";
-  const std::string resposta = Manager.Get(
-      std::string("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=") + (diferente ? "1" : "0"));
+  const std::string resposta = Manager.Get(urlManager(
+      std::string("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=") + (diferente ? "1" : "0")));
   validaException(resposta);
 }
 
