@@ -478,7 +478,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void previewNFSe();
   void previewCTe();
   void gerenciarDocumentoDestinado();
-  void exportarXMLCTe(const std::string& chave, const std::string& pasta);
+  // False when the document was skipped (its red line says why).
+  bool exportarXMLCTe(const std::string& chave, const std::string& pasta);
   void gerenciaReenvioEmailsCte(data::TQuery* selecao);
   void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
                       double entidade);
@@ -504,7 +505,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerenciaReenvioemails(data::TQuery* selecao);
   void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
                       const std::string& numero, double id_entidade_dest);
-  void gerenciaExportacao(data::TQuery* selecao, const std::string& pasta);
+  // The number of documents left out.
+  int gerenciaExportacao(data::TQuery* selecao, const std::string& pasta);
   // False when the document was skipped (its red line says why).
   bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota);
   void observacoes();

@@ -266,16 +266,18 @@ void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& nome_d
 
 // ------------------------------------------------------------------ XML export
 
-void TF_eDoc::gerenciaExportacao(data::TQuery* selecao, const std::string& pasta) {
+int TF_eDoc::gerenciaExportacao(data::TQuery* selecao, const std::string& pasta) {
   const bool cte = abaCTeAtiva();
+  int ignorados = 0;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    if (cte)
-      exportarXMLCTe(Campo(*selecao, "CHAVE_ACESSO"), pasta);
-    else
-      exportarXMLNFe(Campo(*selecao, "CHAVE_ACESSO"), pasta,
-                     selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+    const bool gravado =
+        cte ? exportarXMLCTe(Campo(*selecao, "CHAVE_ACESSO"), pasta)
+            : exportarXMLNFe(Campo(*selecao, "CHAVE_ACESSO"), pasta,
+                             selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+    if (!gravado) ++ignorados;
   }
   selecao->First();
+  return ignorados;
 }
 
 bool TF_eDoc::gravarXmlExportado(const std::string& resposta, const std::string& raiz,

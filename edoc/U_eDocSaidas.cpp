@@ -383,7 +383,7 @@ void TF_eDoc::MontaSaidas() {
       if (TReportElement* e = b.Find("ppLabelPagina"))
         e->Text = "1/" + std::to_string(contadorPaginasDacte);
     };
-    r.Detail.Height = 60;
+    r.Detail.Height = 47;  // the components follow it, then the documents
     print::TReportBand& d = r.Detail;
     d.Add(Caixa(0, 0, w, 30));
     d.Add(Dado("EMITENTE_NOME", 2, 1, 130, 10)).Font.Bold = true;
@@ -420,7 +420,7 @@ void TF_eDoc::MontaSaidas() {
       sub->Detail.Height = 4;
       sub->Detail.Add(Dado("NOME", 0, 0, 60, 7));
       sub->Detail.Add(Dado("VALOR", 62, 0, 25, 7, TAlinhamento::Direita));
-      d.Add(SubRelatorio(sub, 47));
+      d.Add(SubRelatorio(sub, 0));
     }
     d.Children.emplace_back();
     print::TReportBand& docs = d.Children.back();
@@ -908,9 +908,17 @@ void TF_eDoc::exportarXmlFacade() {
   TBotoesDesligados botoes(*this);
   try {
     RichProgresso->Clear();
-    gerenciaExportacao(selecao, pasta);
+    const int ignorados = gerenciaExportacao(selecao, pasta);
     exibirLog("", clBlack);
-    exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
+    // A document left out is not reported as exported.
+    if (ignorados == 0)
+      exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
+    else if (ignorados < selecao->RecordCount())
+      exibirLog("Xml gerado no caminho: " + pasta + ", exceto de " + std::to_string(ignorados) +
+                    " documento(s) indicados em vermelho.",
+                clBlack);
+    else
+      exibirLog("Nenhum XML foi gravado.", clRed);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -918,7 +926,7 @@ void TF_eDoc::exportarXmlFacade() {
   }
 }
 
-void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& pasta) {
+bool TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& pasta) {
   try {
     exibirLog("Recuperando XML", clBlack);
     if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
@@ -927,7 +935,7 @@ void TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& pasta)
         "&CNPJ=" + CodificaURL(ApenasDigitos(Campo(*Q_Parametros, "CNPJ"))) +
         "&chavenota=" + CodificaURL(chave)));
     validaException(resposta);
-    gravarXmlExportado(resposta, "cteProc", pasta + "/" + chave + ".xml", "CT-e " + chave);
+    return gravarXmlExportado(resposta, "cteProc", pasta + "/" + chave + ".xml", "CT-e " + chave);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {

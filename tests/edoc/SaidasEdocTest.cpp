@@ -297,6 +297,9 @@ TEST_F(SaidasEdocTest, AnXmlWithADoctypeOrThatDoesNotParseIsSkippedWithItsRedLin
                             ": o XML devolvido pelo Manager eDoc não pôde ser lido"),
                 std::string::npos)
           << Log(j);
+      testsupport::Screenshot(j, "edoc_xml_ignorado");
+      EXPECT_NE(Log(j).find("Nenhum XML foi gravado."), std::string::npos);
+      EXPECT_EQ(Log(j).find("Sucesso"), std::string::npos);
     });
     EXPECT_FALSE(fs::exists(pasta / (a.chave + ".xml")));
   }
