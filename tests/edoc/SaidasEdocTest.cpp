@@ -16,6 +16,7 @@
 #include "frame/U_ZELTA_Arquivos.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "hostdb/DemoNFe.h"
+#include "hostdb/DemoNotas.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/platform/print/CommandOutput.h"
@@ -318,6 +319,79 @@ TEST_F(SaidasEdocTest, ExportOfATypedInvoiceIsRefusedAndAnEmptySelectionWarned) 
     UserClick(j.btnExporta);
   });
   EXPECT_TRUE(manager.Pedidos("nfe/xml").empty());
+}
+
+TEST_F(SaidasEdocTest, TheNfseExportSendsItsOwnNumberAndCityAndWritesInsideTheFolder) {
+  manager.SimulaNFSe();
+  manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
+    return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+  });
+  const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 1, 5101, "Contrato 12/2024");
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_DOCUMENTO = '5101', SERIE = '1',"
+       " ESPECIE = 'NFS', DATA_EMISSAO = TO_DATE('20/03/2024', 'DD/MM/YYYY')"
+       " WHERE ID_NOTA_FISCAL = :ID",
+       {{"ID", n.NotaFiscal}});
+  const std::string xml = "<CompNfse><Nfse><Numero>5101</Numero></Nfse></CompNfse>";
+  manager.Responde("nfse/arquivo", xml);
+  manager.Responde("nfse/exportaxml",
+                   "http://127.0.0.1:" + std::to_string(manager.Porta()) +
+                       "/ManagerAPIWeb/nfse/arquivo?id=5101");
+  PoeNaChave(30, {n.NotaFiscal});
+  auto* j = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Exportar o XML?");
+    dialogos.AnswerText(pasta.string());
+    UserClick(j->btnExporta);
+    EXPECT_NE(Log(*j).find("Xml gerado com Sucesso"), std::string::npos) << Log(*j);
+    Fecha(f);
+  });
+  j->gerenciarNFSe(30);
+  const auto pedidos = manager.Pedidos("nfse/exportaxml");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Campo("NInicial"), "5101");
+  EXPECT_EQ(pedidos[0].Campo("NFinal"), "5101");
+  EXPECT_EQ(pedidos[0].Campo("DtInicial"), "20/03/2024");
+  EXPECT_EQ(pedidos[0].Campo("NomeCidade"),
+            Scalar("SELECT CIDADE FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString());
+  EXPECT_EQ(pedidos[0].Campo("CNPJ"), "87412356000110");
+  EXPECT_EQ(Ler(pasta / "5101.xml"), xml);
+}
+
+TEST_F(SaidasEdocTest, TheInboundCallersAddressedDocumentIsPreviewedPrintedAndExported) {
+  const TNota a = Nota("A");
+  Exec("INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
+       " ESPECIE, IMPORTADA, NOTA_ENTRADA) VALUES (1, 1, :K, 'nfe', 1, 8877)",
+       {{"K", a.chave}});
+  auto* j = Janela();
+  j->fncSetIdentificador(kIdentificadorNotaEntrada);
+  const fs::path destino = pasta / "dfe.xml";
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    UserClick(j->btnPreview);
+    EXPECT_NE(Log(*j).find("Realizando download da NF-e 8877 ..."), std::string::npos) << Log(*j);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Documento impresso na impressora padrão!");
+    UserClick(j->btnImprime);
+    UserClick(j->btnExporta);
+    EXPECT_NE(Log(*j).find("Documento eletrônico ainda não disponibilizado pela Sefaz..."),
+              std::string::npos);
+    Exec("INSERT INTO ZELTA_FIS.MDE_XML_EXPORTADO (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML)"
+         " VALUES (:K, 'NFe43', :X)",
+         {{"K", a.chave}, {"X", testsupport::FakeManagerEdoc::XmlDocumentoNFe(a.chave)}});
+    dialogos.AnswerText(destino.string());
+    UserClick(j->btnExporta);
+    EXPECT_NE(Log(*j).find("Documento eletrônico salvo na pasta selecionada..."),
+              std::string::npos);
+    Fecha(f);
+  });
+  j->gerenciarNFe(static_cast<int>(a.id));
+  ASSERT_EQ(lancados.size(), 1u);
+  EXPECT_EQ(lancados[0][0], "xdg-open");
+  fs::remove(lancados[0][1]);
+  const auto pedidos = manager.Pedidos("nfe/imprime");
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_NE(pedidos[0].Consulta.find("&url=1&ModoImpressao=PDF"), std::string::npos);
+  EXPECT_NE(pedidos[1].Consulta.find("&ModoImpressao=Impressora&quantidade=1&Url=0"),
+            std::string::npos);
+  EXPECT_EQ(Ler(destino), testsupport::FakeManagerEdoc::XmlDocumentoNFe(a.chave));
 }
 
 // ------------------------------------------------------------------ e-mail
