@@ -14,9 +14,9 @@ class TDataSource;
 
 // Shows the observation editor of one document modally (situation, observation type of the
 // row, the observations' data source) and releases it.
-using TEditorObservacaoEdoc = std::function<void(TF_eDoc& janela, const std::string& situacao,
-                                                 const std::string& tipo,
-                                                 data::TDataSource* observacoes)>;
+using TEditorObservacaoEdoc =
+    std::function<void(TF_eDoc& janela, const std::string& situacao, const std::string& tipo,
+                       data::TDataSource* observacoes)>;
 void DefineEditorObservacaoEdoc(TEditorObservacaoEdoc editor);
 const TEditorObservacaoEdoc& EditorObservacaoEdoc();
 

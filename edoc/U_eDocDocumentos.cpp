@@ -234,9 +234,9 @@ void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& nome_d
     Q_email->ParamByName("ID_ENTIDADE")->SetAsFloat(id_entidade_dest);
     Q_email->Open();
     if (Q_email->IsEmpty()) {
-      exibirLog("Não  existe email cadastrado para destinatário: " + nome_dest +
-                    ", nota :" + numero,
-                clRed);
+      exibirLog(
+          "Não  existe email cadastrado para destinatário: " + nome_dest + ", nota :" + numero,
+          clRed);
       return;
     }
     for (; !Q_email->Eof(); Q_email->Next()) {
@@ -270,10 +270,9 @@ int TF_eDoc::gerenciaExportacao(data::TQuery* selecao, const std::string& pasta)
   const bool cte = abaCTeAtiva();
   int ignorados = 0;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    const bool gravado =
-        cte ? exportarXMLCTe(Campo(*selecao, "CHAVE_ACESSO"), pasta)
-            : exportarXMLNFe(Campo(*selecao, "CHAVE_ACESSO"), pasta,
-                             selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+    const bool gravado = cte ? exportarXMLCTe(Campo(*selecao, "CHAVE_ACESSO"), pasta)
+                             : exportarXMLNFe(Campo(*selecao, "CHAVE_ACESSO"), pasta,
+                                              selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
     if (!gravado) ++ignorados;
   }
   selecao->First();
@@ -286,8 +285,9 @@ bool TF_eDoc::gravarXmlExportado(const std::string& resposta, const std::string&
   // that carries a DTD, is left out and never written empty.
   const std::optional<std::string> xml = DocumentoProcessado(resposta, raiz);
   if (!xml) {
-    exibirLog(documento + ": o XML devolvido pelo Manager eDoc não pôde ser lido; o arquivo não "
-                          "foi gravado.",
+    exibirLog(documento +
+                  ": o XML devolvido pelo Manager eDoc não pôde ser lido; o arquivo não "
+                  "foi gravado.",
               clRed);
     return false;
   }
@@ -323,14 +323,11 @@ bool TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& pasta,
         q.FieldByName("DATA_EMISSAO")->IsNull()
             ? std::string()
             : rtl::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA_EMISSAO")->AsDateTime());
-    const TCamposFormulario campos = {{"DtInicial", data},
-                                      {"DtFinal", data},
-                                      {"NInicial", numero},
-                                      {"NFinal", numero},
-                                      {"Tipo", "EMISSAO"},
-                                      {"NomeCidade", Campo(q, "CIDADE")},
-                                      {"URL", "1"},
-                                      {"CNPJ", ApenasDigitos(Campo(q, "CNPJ"))}};
+    const TCamposFormulario campos = {
+        {"DtInicial", data},  {"DtFinal", data},
+        {"NInicial", numero}, {"NFinal", numero},
+        {"Tipo", "EMISSAO"},  {"NomeCidade", Campo(q, "CIDADE")},
+        {"URL", "1"},         {"CNPJ", ApenasDigitos(Campo(q, "CNPJ"))}};
     const std::string resposta =
         Manager.Post(urlManager("/ManagerAPIWeb/nfse/exportaxml"), campos, TCodificacaoCorpo::W);
     validaException(resposta);
@@ -398,8 +395,7 @@ void TF_eDoc::observacoes() {
   Q_Observacoes->Open();
   auto* fonte = Own<data::TDataSource>(this, "DS_Q_Observacoes", "TDataSource");
   fonte->SetDataSet(Q_Observacoes);
-  EditorObservacaoEdoc()(*this, Campo(*selecao, "SITUACAO"), Campo(*Q_Observacoes, "TIPO"),
-                         fonte);
+  EditorObservacaoEdoc()(*this, Campo(*selecao, "SITUACAO"), Campo(*Q_Observacoes, "TIPO"), fonte);
 }
 
 // ------------------------------------------------------------------ documents of billed invoices
@@ -508,7 +504,8 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
   bool devolucao = false;
   for (Q_Documentos_Financeiros->First(); !Q_Documentos_Financeiros->Eof();
        Q_Documentos_Financeiros->Next()) {
-    const rtl::Variant nota = Q_Documentos_Financeiros->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+    const rtl::Variant nota =
+        Q_Documentos_Financeiros->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     if (Campo(*Q_Documentos_Financeiros, "DUPLICATA") == "S") {
       InsereClausulaIn(8, nota);
       duplicatas = true;
@@ -517,7 +514,8 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
       boletos = true;
     }
     empresa = Q_Documentos_Financeiros->FieldByName("CODIGO_EMPRESA")->AsFloat();
-    devolucao = Campo(*Q_Documentos_Financeiros, "ORIGEM") == "DE" && devolucaoEntradaBoleto(empresa);
+    devolucao =
+        Campo(*Q_Documentos_Financeiros, "ORIGEM") == "DE" && devolucaoEntradaBoleto(empresa);
   }
   auto* boleto = vcl::Create<TF_eDocImpressaoBoleto>(this);
   struct Libera {
@@ -544,7 +542,8 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
       Q_Duplicata->Close();
       rtl::TStringList sql;
       sql.SetText(sqlDuplicata);
-      sql.Add("and nf.sequencial_nota_saida in (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 8)");
+      sql.Add(
+          "and nf.sequencial_nota_saida in (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 8)");
       sql.Add("order by nf.nota_saida, numero_titulo");
       Q_Duplicata->SetSQL(sql);
       Q_Duplicata->Open();
@@ -760,12 +759,12 @@ void TF_eDoc::MontaDocumentos() {
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 7)\n"
       "   AND NF.TIPO_DOCUMENTO = 1\n"
       " ORDER BY N.SEQUENCIAL_NOTA_SAIDA DESC");
-  Q_VerificaZavarudi = Consulta(
-      this, "Q_VerificaZavarudi",
-      "SELECT COUNT(*) QUANTIDADE\n"
-      "  FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.REPRESENTANTE R\n"
-      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND R.ID_TIPO_COMISSAO = 3");
+  Q_VerificaZavarudi =
+      Consulta(this, "Q_VerificaZavarudi",
+               "SELECT COUNT(*) QUANTIDADE\n"
+               "  FROM ZELTA_VEN.PEDIDO P, ZELTA_FIN.REPRESENTANTE R\n"
+               " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+               "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND R.ID_TIPO_COMISSAO = 3");
   QVoucher = Consulta(
       this, "QVoucher",
       "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.VALOR_VOUCHER, NF.NUMERO_DOCUMENTO,\n"

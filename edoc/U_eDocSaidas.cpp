@@ -142,11 +142,11 @@ void TF_eDoc::MontaSaidas() {
   btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
   btnObservacoesCompraGado->OnClick = [this](TObject* s) { btnObservacoesCompraGadoClick(s); };
   btnDesfazer->OnClick = [this](TObject* s) { btnDesfazerClick(s); };
-  for (TControl* b : {static_cast<TControl*>(btnImprime), static_cast<TControl*>(btnPreview),
-                      static_cast<TControl*>(btnExporta), static_cast<TControl*>(btnReenvia),
-                      static_cast<TControl*>(btnDocumentos),
-                      static_cast<TControl*>(btnObservacoesRomaneio),
-                      static_cast<TControl*>(btnObservacoesCompraGado)})
+  for (TControl* b :
+       {static_cast<TControl*>(btnImprime), static_cast<TControl*>(btnPreview),
+        static_cast<TControl*>(btnExporta), static_cast<TControl*>(btnReenvia),
+        static_cast<TControl*>(btnDocumentos), static_cast<TControl*>(btnObservacoesRomaneio),
+        static_cast<TControl*>(btnObservacoesCompraGado)})
     Disponibiliza(b);
 
   Q_DanfeConferencia = Consulta(this, "Q_DanfeConferencia", kSqlDanfeConferencia);
@@ -176,15 +176,13 @@ void TF_eDoc::MontaSaidas() {
     if (data::TField* f = q.FindField("VALOR")) f->SetDisplayFormat("#,0.00");
     if (data::TField* f = q.FindField("DATA_VENCIMENTO")) f->SetDisplayFormat("dd/mm/yyyy");
   };
-  Q_DanfeConferenciaNFSe =
-      Consulta(this, "Q_DanfeConferenciaNFSe", kSqlDanfeConferencia);
+  Q_DanfeConferenciaNFSe = Consulta(this, "Q_DanfeConferenciaNFSe", kSqlDanfeConferencia);
   Q_DanfeConferenciaNFSe->AfterOpen = Q_DanfeConferencia->AfterOpen;
   Q_DacteConferencia = Consulta(this, "Q_DacteConferencia", kSqlDacteConferencia);
   Q_DacteConferencia->AfterOpen = [](data::TDataSet& q) {
-    for (const char* campo :
-         {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR",
-          "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER",
-          "VALOR_PREST_SERVICO_TOTAL"})
+    for (const char* campo : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO",
+                              "ICMS_VALOR", "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO",
+                              "VALOR_PRESTACAO_SERV_RECEBER", "VALOR_PREST_SERVICO_TOTAL"})
       if (data::TField* f = q.FindField(campo)) f->SetDisplayFormat("#,0.00");
     if (data::TField* f = q.FindField("DATA_EMISSAO")) f->SetDisplayFormat("dd/mm/yyyy");
   };
@@ -613,10 +611,10 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
     exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
     AbreArquivo(unirPDFs({pdf}, nfe ? "Danfe" : "Dactes"));
   } else {
-    const std::string resposta = Manager.Get(urlManager(
-        base + (nfe ? "&Impressora=" + CodificaURL(impressoraSelecionada()) +
-                          "&ModoImpressao=Impressora&quantidade=1&Url=0"
-                    : "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
+    const std::string resposta = Manager.Get(
+        urlManager(base + (nfe ? "&Impressora=" + CodificaURL(impressoraSelecionada()) +
+                                     "&ModoImpressao=Impressora&quantidade=1&Url=0"
+                               : "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
     if (rtl::UpperCase(resposta).find("EXCEPTION") != std::string::npos) {
       exibirLog(rtl::Trim(resposta), clRed);
       return;
@@ -656,10 +654,9 @@ void TF_eDoc::imprimeFacade() {
         Junta(naoImpressos, Campo(*selecao, "NUMERO_DOCUMENTO"));
         continue;
       }
-      validaException(Manager.Get(
-          urlManager("/ManagerAPIWeb/cte/imprime?ChaveNota=" +
-                     CodificaURL(Campo(*selecao, "CHAVE_ACESSO")) +
-                     "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
+      validaException(Manager.Get(urlManager(
+          "/ManagerAPIWeb/cte/imprime?ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO")) +
+          "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
       ++impressos;
     }
     AvisoFechamento(naoImpressos, impressos);
@@ -696,12 +693,11 @@ void TF_eDoc::imprimeFacade() {
           InsereClausulaIn(5, selecao->FieldByName("ID_NOTA_FISCAL")->Value());
           continue;
         }
-        arquivos.push_back(
-            nfse ? pdfDocumento(caminhoNFSe() + "&url=1",
-                                Campo(*selecao, "NUMERO_DOCUMENTO") + ".pdf")
-                 : pdfDocumento("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave) +
-                                    "&url=1&ModoImpressao=PDF",
-                                chave + ".pdf"));
+        arquivos.push_back(nfse ? pdfDocumento(caminhoNFSe() + "&url=1",
+                                               Campo(*selecao, "NUMERO_DOCUMENTO") + ".pdf")
+                                : pdfDocumento("/ManagerAPIWeb/nfe/imprime?ChaveNota=" +
+                                                   CodificaURL(chave) + "&url=1&ModoImpressao=PDF",
+                                               chave + ".pdf"));
         ++impressos;
         continue;
       }
@@ -982,8 +978,8 @@ void TF_eDoc::reenviarEmailFacade() {
   boleto.ParamByName("E")->SetAsFloat(empresaDocumentos());
   boleto.Open();
   if (boleto.FieldByName("ENVIAR")->AsInteger() == 1 &&
-      MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?",
-                 mtConfirmation, {mbYes, mbNo}) == mrYes)
+      MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
+                 {mbYes, mbNo}) == mrYes)
     FuncaoIndisponivel("reenvio de e-mail dos boletos");
 }
 

@@ -88,7 +88,8 @@ void BM_PreviewNFeAutorizadas(benchmark::State& state) {
     janela->previewFacade();
   }
   state.counters["rows"] = static_cast<double>(lista->RecordCount());
-  if (std::getenv("PREVIEW_LOG")) std::fprintf(stderr, "%s\n", janela->RichProgresso->Text().c_str());
+  if (std::getenv("PREVIEW_LOG"))
+    std::fprintf(stderr, "%s\n", janela->RichProgresso->Text().c_str());
   state.counters["files"] = static_cast<double>(janela->sDanfes.size());
   state.counters["opened"] = abertos;
   for (const std::string& f : janela->sDanfes) std::filesystem::remove(f);

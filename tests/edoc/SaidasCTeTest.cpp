@@ -104,9 +104,10 @@ TEST_F(SaidasCTeTest, EMailGoesToThePartyOfThePayersRole) {
   const auto pedidos = manager.Pedidos("cte/email");
   ASSERT_FALSE(pedidos.empty());
   const std::string destinatario =
-      Scalar("SELECT MIN(EMAIL) FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FA' AND"
-             " ID_ENTIDADE = (SELECT ID_DESTINATARIO FROM ZELTA_FIS.CTE WHERE ID_CTE = :C)",
-             {{"C", id}})
+      Scalar(
+          "SELECT MIN(EMAIL) FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FA' AND"
+          " ID_ENTIDADE = (SELECT ID_DESTINATARIO FROM ZELTA_FIS.CTE WHERE ID_CTE = :C)",
+          {{"C", id}})
           .AsString();
   EXPECT_EQ(pedidos[0].Campo("EmailDestinatario"), destinatario);
   EXPECT_EQ(pedidos[0].Campo("ChaveNota"), Coluna(id, "CHAVE_ACESSO"));

@@ -36,8 +36,8 @@ class SaidasEdocTest : public EdocTest {
       lancados.push_back(argv);
       return true;
     });
-    impressora_ = print::SetReportPrinter(
-        [this](const print::TReportDocument& d, const std::string&, int) {
+    impressora_ =
+        print::SetReportPrinter([this](const print::TReportDocument& d, const std::string&, int) {
           impressos.push_back(d);
         });
     pasta = fs::temp_directory_path() / ("edocfac_" + std::to_string(::getpid()));
@@ -63,16 +63,18 @@ class SaidasEdocTest : public EdocTest {
         Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
                {{"N", n.id}})
             .AsInteger();
-    n.romaneio = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA"
-                        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-                        {{"S", n.sequencial}})
+    n.romaneio = Scalar(
+                     "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA"
+                     " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                     {{"S", n.sequencial}})
                      .AsInteger();
     n.numero = std::to_string(700000 + n.id);
     const std::string nove = std::string(9 - n.numero.size(), '0') + n.numero;
     n.chave = ("43240387412356000110550010" + nove + "1123456789").substr(0, 44);
-    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SIT, CHAVE_ACESSO = :K,"
-         " NUMERO_DOCUMENTO = :NUM, FORMA_EMISSAO = :F WHERE ID_NOTA_FISCAL = :N",
-         {{"SIT", situacao}, {"K", n.chave}, {"NUM", n.numero}, {"F", forma}, {"N", n.id}});
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SIT, CHAVE_ACESSO = :K,"
+        " NUMERO_DOCUMENTO = :NUM, FORMA_EMISSAO = :F WHERE ID_NOTA_FISCAL = :N",
+        {{"SIT", situacao}, {"K", n.chave}, {"NUM", n.numero}, {"F", forma}, {"N", n.id}});
     return n;
   }
   // The load tab on the loads of the invoices, every invoice ticked; `passo` acts on it.
@@ -97,9 +99,10 @@ class SaidasEdocTest : public EdocTest {
     j->gerenciarNFe(static_cast<int>(n.id));
   }
   void ModoPdf(int pdf, int tarja = 0) {
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = :P, NFE_TARJA_CANCELADA = :T"
-         " WHERE CODIGO_EMPRESA = 1",
-         {{"P", pdf}, {"T", tarja}});
+    Exec(
+        "UPDATE ZELTA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = :P, NFE_TARJA_CANCELADA = :T"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", pdf}, {"T", tarja}});
   }
   static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
   static std::string Ler(const fs::path& p) {
@@ -110,15 +113,17 @@ class SaidasEdocTest : public EdocTest {
   }
   std::int64_t Emails(std::int64_t entidade, const std::vector<std::string>& enderecos) {
     for (const std::string& e : enderecos)
-      Exec("INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-           " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
-           {{"E", entidade}, {"M", e}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+          " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
+          {{"E", entidade}, {"M", e}});
     return entidade;
   }
   std::int64_t Destinatario(const TNota& n) {
-    return Scalar("SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL"
-                  " WHERE ID_NOTA_FISCAL = :N",
-                  {{"N", n.id}})
+    return Scalar(
+               "SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL"
+               " WHERE ID_NOTA_FISCAL = :N",
+               {{"N", n.id}})
         .AsInteger();
   }
 
@@ -227,7 +232,8 @@ TEST_F(SaidasEdocTest, APdfIsFetchedOnlyFromTheCompanysServerAndOnlyWhenItIsAPdf
   const TNota a = Nota("A");
   testsupport::FakeHttpServer outro;
   outro.SetHandler([](const testsupport::TRecordedRequest&) {
-    return testsupport::TScriptedReply{200, {{"Content-Type", "application/pdf"}},
+    return testsupport::TScriptedReply{200,
+                                       {{"Content-Type", "application/pdf"}},
                                        testsupport::FakeManagerEdoc::PdfTexto("alheio")};
   });
   struct Caso {
@@ -236,8 +242,8 @@ TEST_F(SaidasEdocTest, APdfIsFetchedOnlyFromTheCompanysServerAndOnlyWhenItIsAPdf
   };
   const Caso casos[] = {
       {outro.BaseUrl() + "/danfe.pdf", "não pertence ao Manager eDoc da empresa"},
-      {"http://127.0.0.1:" + std::to_string(manager.Porta()) + "@" +
-           outro.BaseUrl().substr(7) + "/danfe.pdf",
+      {"http://127.0.0.1:" + std::to_string(manager.Porta()) + "@" + outro.BaseUrl().substr(7) +
+           "/danfe.pdf",
        "não pertence ao Manager eDoc da empresa"},
       {"/ManagerAPIWeb/nfe/status", "não devolveu um PDF"},
   };
@@ -294,9 +300,9 @@ TEST_F(SaidasEdocTest, AnXmlWithADoctypeOrThatDoesNotParseIsSkippedWithItsRedLin
       dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Exportar o XML?");
       dialogos.AnswerText(pasta.string());
       UserClick(j.btnExporta);
-      EXPECT_NE(Log(j).find("NF-e " + a.numero +
-                            ": o XML devolvido pelo Manager eDoc não pôde ser lido"),
-                std::string::npos)
+      EXPECT_NE(
+          Log(j).find("NF-e " + a.numero + ": o XML devolvido pelo Manager eDoc não pôde ser lido"),
+          std::string::npos)
           << Log(j);
       testsupport::Screenshot(j, "edoc_xml_ignorado");
       EXPECT_NE(Log(j).find("Nenhum XML foi gravado."), std::string::npos);
@@ -327,15 +333,15 @@ TEST_F(SaidasEdocTest, TheNfseExportSendsItsOwnNumberAndCityAndWritesInsideTheFo
     return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
   });
   const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 1, 5101, "Contrato 12/2024");
-  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_DOCUMENTO = '5101', SERIE = '1',"
-       " ESPECIE = 'NFS', DATA_EMISSAO = TO_DATE('20/03/2024', 'DD/MM/YYYY')"
-       " WHERE ID_NOTA_FISCAL = :ID",
-       {{"ID", n.NotaFiscal}});
+  Exec(
+      "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_DOCUMENTO = '5101', SERIE = '1',"
+      " ESPECIE = 'NFS', DATA_EMISSAO = TO_DATE('20/03/2024', 'DD/MM/YYYY')"
+      " WHERE ID_NOTA_FISCAL = :ID",
+      {{"ID", n.NotaFiscal}});
   const std::string xml = "<CompNfse><Nfse><Numero>5101</Numero></Nfse></CompNfse>";
   manager.Responde("nfse/arquivo", xml);
-  manager.Responde("nfse/exportaxml",
-                   "http://127.0.0.1:" + std::to_string(manager.Porta()) +
-                       "/ManagerAPIWeb/nfse/arquivo?id=5101");
+  manager.Responde("nfse/exportaxml", "http://127.0.0.1:" + std::to_string(manager.Porta()) +
+                                          "/ManagerAPIWeb/nfse/arquivo?id=5101");
   PoeNaChave(30, {n.NotaFiscal});
   auto* j = Janela();
   dialogos.Modal("F_eDoc", [&](TForm& f) {
@@ -359,9 +365,10 @@ TEST_F(SaidasEdocTest, TheNfseExportSendsItsOwnNumberAndCityAndWritesInsideTheFo
 
 TEST_F(SaidasEdocTest, TheInboundCallersAddressedDocumentIsPreviewedPrintedAndExported) {
   const TNota a = Nota("A");
-  Exec("INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
-       " ESPECIE, IMPORTADA, NOTA_ENTRADA) VALUES (1, 1, :K, 'nfe', 1, 8877)",
-       {{"K", a.chave}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
+      " ESPECIE, IMPORTADA, NOTA_ENTRADA) VALUES (1, 1, :K, 'nfe', 1, 8877)",
+      {{"K", a.chave}});
   auto* j = Janela();
   j->fncSetIdentificador(kIdentificadorNotaEntrada);
   const fs::path destino = pasta / "dfe.xml";
@@ -373,9 +380,10 @@ TEST_F(SaidasEdocTest, TheInboundCallersAddressedDocumentIsPreviewedPrintedAndEx
     UserClick(j->btnExporta);
     EXPECT_NE(Log(*j).find("Documento eletrônico ainda não disponibilizado pela Sefaz..."),
               std::string::npos);
-    Exec("INSERT INTO ZELTA_FIS.MDE_XML_EXPORTADO (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML)"
-         " VALUES (:K, 'NFe43', :X)",
-         {{"K", a.chave}, {"X", testsupport::FakeManagerEdoc::XmlDocumentoNFe(a.chave)}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.MDE_XML_EXPORTADO (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML)"
+        " VALUES (:K, 'NFe43', :X)",
+        {{"K", a.chave}, {"X", testsupport::FakeManagerEdoc::XmlDocumentoNFe(a.chave)}});
     dialogos.AnswerText(destino.string());
     UserClick(j->btnExporta);
     EXPECT_NE(Log(*j).find("Documento eletrônico salvo na pasta selecionada..."),
@@ -439,18 +447,21 @@ class DocumentosEdocTest : public SaidasEdocTest {
         Scalar("SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA").AsInteger();
     Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = :T WHERE ID_ESPECIE_COBRANCA = :E",
          {{"T", tipo}, {"E", especie}});
-    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-         {{"E", especie}, {"S", n.sequencial}});
-    Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_PEDIDO ="
-         " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
-         {{"E", especie}, {"S", n.sequencial}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"E", especie}, {"S", n.sequencial}});
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_PEDIDO ="
+        " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+        {{"E", especie}, {"S", n.sequencial}});
     Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:N, NULL, :E, NULL); END;",
          {{"N", n.sequencial}, {"E", especie}});
     if (baixado)
-      Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER"
-           " IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
-           " WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
-           {{"S", n.sequencial}});
+      Exec(
+          "UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER"
+          " IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+          " WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+          {{"S", n.sequencial}});
   }
   void Layout(const std::string& nome) {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = :L", {{"L", nome}});
@@ -573,48 +584,59 @@ class DesfazerEdocTest : public SaidasEdocTest {
   // The hub's reclassification resource at `url`, and the load's item drawn from the stock
   // account of a product whose material has an EFD item type, shipped in a weighed batch.
   void Reclassificacao(const TNota& n, const std::string& url) {
-    Exec("INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
-         " TOKEN) VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
-         {{"U", url}});
-    Exec("INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-         " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao',"
-         " 'api/v1/reclassificacao')");
-    Exec("INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
-         " VALUES (1, '04', 'Produto Acabado')");
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
+        " TOKEN) VALUES (1, 'QuorvexWebhooks', :U, 'zelta', 'segredo', 'tok-1')",
+        {{"U", url}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+        " NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 1, 'Reclassificacao',"
+        " 'api/v1/reclassificacao')");
+    Exec(
+        "INSERT INTO ZELTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO)"
+        " VALUES (1, '04', 'Produto Acabado')");
     const std::int64_t pedido =
-        Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-               {{"S", n.sequencial}})
+        Scalar(
+            "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+            {{"S", n.sequencial}})
             .AsInteger();
     const std::int64_t produto =
-        Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO"
-               " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-               {{"S", n.sequencial}})
+        Scalar(
+            "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO"
+            " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+            {{"S", n.sequencial}})
             .AsInteger();
     // What shipped is another product than the stock account's: a reclassification.
     const std::int64_t reclassificado =
-        Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO <> :P",
-               {{"P", produto}})
+        Scalar(
+            "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO <> :P",
+            {{"P", produto}})
             .AsInteger();
-    Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
-         " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
-         "  WHERE P.SEQUENCIAL_PRODUTO = :P AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
-         "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)",
-         {{"P", produto}});
-    Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
-         " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P)",
-         {{"P", produto}});
-    Exec("INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
-         " SEQUENCIAL_PRODUTO) VALUES (900, 1, :P)",
-         {{"P", produto}});
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE, SEQ_CONTA_CORRENTE_ENTRADA)"
-         " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :PED, :P, 1, 900)",
-         {{"PED", pedido}, {"P", produto}});
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
-         " SEQUENCIAL_PRODUTO, PESO, NUMERO_CAIXA, QUANTIDADE, DATA_PRODUCAO)"
-         " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, MAX(SEQUENCIAL_ITEM_PEDIDO), :P, 10, 1, 1,"
-         " SYSDATE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PED",
-         {{"PED", pedido}, {"P", reclassificado}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+        " SELECT P.CODIGO_MATERIAL, P.DESCRICAO, 1 FROM ZELTA_VEN.PRODUTO P"
+        "  WHERE P.SEQUENCIAL_PRODUTO = :P AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.MATERIAL M"
+        "  WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)",
+        {{"P", produto}});
+    Exec(
+        "UPDATE ZELTA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 1 WHERE CODIGO_MATERIAL IN"
+        " (SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P)",
+        {{"P", produto}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+        " SEQUENCIAL_PRODUTO) VALUES (900, 1, :P)",
+        {{"P", produto}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, SEQ_CONTA_CORRENTE_ENTRADA)"
+        " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :PED, :P, 1, 900)",
+        {{"PED", pedido}, {"P", produto}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, PESO, NUMERO_CAIXA, QUANTIDADE, DATA_PRODUCAO)"
+        " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, MAX(SEQUENCIAL_ITEM_PEDIDO), :P, 10, 1, 1,"
+        " SYSDATE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PED",
+        {{"PED", pedido}, {"P", reclassificado}});
   }
 };
 
@@ -648,9 +670,10 @@ TEST_F(DesfazerEdocTest, UnselectedRedeliveryOrdersAreAskedAboutAndASentInvoiceB
   const TNota d = Nota("D");
   const TNota reentrega = Nota("D");
   // A redelivery order whose delivery is not finished: on the load, not in the list.
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO ="
-       " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
-       {{"S", reentrega.sequencial}});
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO ="
+      " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+      {{"S", reentrega.sequencial}});
   NaAbaRomaneio({d, reentrega}, [&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrYes,
                     "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
