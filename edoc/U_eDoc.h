@@ -488,13 +488,20 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::string baixarPDF(const std::string& resposta, const std::string& nomeArquivo);
   // The PDF of one accepted document (the answer to a "url=1" print request), downloaded.
   std::string pdfDocumento(const std::string& caminho, const std::string& nomeArquivo);
-  // Joins the files into "<prefixo>ddmmyyyyhhmmss.pdf" of the temporary folder.
+  // Joins the files into "<prefixo>ddmmyyyyhhmmss.pdf" of the window's temporary folder.
   std::string unirPDFs(const std::vector<std::string>& arquivos, const std::string& prefixo);
   void setarTarjaConferencia(bool cancelada);
   // Prints a conference report to the printer, or shows it in the preview.
   void emitirConferencia(print::TReport& relatorio, bool imprime);
   void ppHeaderBand1BeforePrint();
+  // The company's logo for the conference reports, written once per window to the temporary
+  // folder; empty when the company has none.
+  const std::string& logoConferencia();
+  bool logoConferenciaLido_ = false;
+  std::string logoConferencia_;
+  // The window's own temporary folder (made on first use), where PDFs are downloaded and joined.
   std::string GetNomeDiretorioTemp();
+  std::string pastaTemporaria_;
 
   // --- invoice follow-ups (U_eDocDocumentos.cpp)
   bool verificaSelecaoReenviarEmail(data::TQuery* selecao);

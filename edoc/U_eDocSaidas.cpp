@@ -1,6 +1,10 @@
 // TF_eDoc: printing, previews, XML export and e-mail of the documents of the active tab. What
 // the tax authority accepted is printed by the server or fetched from it as PDF (downloaded,
 // joined and opened); what it did not is shown on the window's own conference reports.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/print/DataSetPipeline.h"
+#include "platform/print/PdfMerge.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -247,7 +252,15 @@ void TF_eDoc::MontaSaidas() {
     h.Add(faixa);
     h.Add(Texto("Sem valor fiscal", w - 42, 9, 40, 7, false, TAlinhamento::Direita));
     h.Add(Caixa(0, 16, w, 20));
-    h.Add(Dado("EMPRESA", 2, 17, 130, 10)).Font.Bold = true;
+    h.Add(Dado("EMPRESA", 2, 17, 104, 10)).Font.Bold = true;
+    TReportElement logo;
+    logo.Kind = TReportElement::TKind::Image;
+    logo.Name = "ppImage1";
+    logo.Left = 108;
+    logo.Top = 17.5;
+    logo.Width = 28;
+    logo.Height = 17;
+    h.Add(logo);
     h.Add(Dado("EMPRESA_CNPJ", 2, 23, 60));
     h.Add(Dado("EMPRESA_CIDADE", 2, 28, 80));
     h.Add(Texto("Nº", 140, 17, 10, 9, true));
@@ -282,7 +295,8 @@ void TF_eDoc::MontaSaidas() {
       h.Children.back().Height = 1;
       h.Children.back().Add(SubRelatorio(sub, 0));
     }
-    h.BeforePrint = [this](print::TReportBand&) {
+    h.BeforePrint = [this](print::TReportBand& b) {
+      if (TReportElement* e = b.Find("ppImage1"); e && e->Visible) e->ImageFile = logoConferencia();
       Q_DanfeConferenciaFatura->Close();
       Q_DanfeConferenciaFatura->ParamByName("ID_NOTA_FISCAL")
           ->SetValue(Q_DanfeConferencia->FieldByName("ID_NOTA_FISCAL")->Value());
@@ -384,7 +398,15 @@ void TF_eDoc::MontaSaidas() {
     r.Detail.Height = 47;  // the components follow it, then the documents
     print::TReportBand& d = r.Detail;
     d.Add(Caixa(0, 0, w, 30));
-    d.Add(Dado("EMITENTE_NOME", 2, 1, 130, 10)).Font.Bold = true;
+    d.Add(Dado("EMITENTE_NOME", 2, 1, 104, 10)).Font.Bold = true;
+    TReportElement logo;
+    logo.Kind = TReportElement::TKind::Image;
+    logo.Name = "ppImageDacte";
+    logo.Left = 108;
+    logo.Top = 1;
+    logo.Width = 28;
+    logo.Height = 11;
+    d.Add(logo);
     d.Add(Dado("EMITENTE_CNPJ", 2, 7, 60));
     d.Add(Texto("Nº", 140, 1, 10, 9, true));
     d.Add(Dado("NUMERO_DOCUMENTO", 150, 1, 38, 10));
@@ -450,7 +472,9 @@ void TF_eDoc::MontaSaidas() {
       docs.Children.back().Height = 1;
       docs.Children.back().Add(SubRelatorio(sub, 0));
     }
-    d.BeforePrint = [this](print::TReportBand&) {
+    d.BeforePrint = [this](print::TReportBand& b) {
+      if (TReportElement* e = b.Find("ppImageDacte"); e && e->Visible)
+        e->ImageFile = logoConferencia();
       for (data::TQuery* q : {Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}) {
         q->Close();
         q->ParamByName("ID_CTE")->SetValue(Q_DacteConferencia->FieldByName("ID_CTE")->Value());
@@ -466,8 +490,35 @@ void TF_eDoc::ppHeaderBand1BeforePrint() {
   ++contadorPaginasDacte;
 }
 
+const std::string& TF_eDoc::logoConferencia() {
+  if (logoConferenciaLido_) return logoConferencia_;
+  logoConferenciaLido_ = true;
+  // A logo that cannot be read or written leaves the reports without it.
+  const std::optional<rtl::Bytes> imagem = LogotipoEmpresa();
+  if (!imagem) return logoConferencia_;
+  const std::string arquivo = GetNomeDiretorioTemp() + "logo_conferencia_" +
+                              rtl::FormatFloat("0", empresaDocumentos()) + ".img";
+  std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(imagem->data()),
+          static_cast<std::streamsize>(imagem->size()));
+  f.close();
+  if (f) logoConferencia_ = arquivo;
+  return logoConferencia_;
+}
+
 std::string TF_eDoc::GetNomeDiretorioTemp() {
-  return DiretorioTemporario();
+  // A folder of this window's own: two windows (or two sessions of one user) never write
+  // over each other's downloads or joined files.
+  if (pastaTemporaria_.empty()) {
+    static std::atomic<unsigned> sequencia{0};
+    const std::string pasta = DiretorioTemporario() + "eDoc_" + std::to_string(::getpid()) + "_" +
+                              std::to_string(++sequencia) + "/";
+    std::error_code ec;
+    std::filesystem::create_directories(pasta, ec);
+    if (ec) throw rtl::Exception("Não foi possível criar a pasta temporária " + pasta + ".");
+    pastaTemporaria_ = pasta;
+  }
+  return pastaTemporaria_;
 }
 
 void TF_eDoc::setarTarjaConferencia(bool cancelada) {
@@ -515,7 +566,10 @@ std::string TF_eDoc::pdfDocumento(const std::string& caminho, const std::string&
 
 std::string TF_eDoc::unirPDFs(const std::vector<std::string>& arquivos,
                               const std::string& prefixo) {
-  return UnePDF(arquivos, prefixo + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf");
+  const std::string destino =
+      GetNomeDiretorioTemp() + prefixo + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf";
+  print::JuntaPdf(arquivos, destino);
+  return destino;
 }
 
 // ------------------------------------------------------------------ buttons

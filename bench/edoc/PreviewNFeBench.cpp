@@ -65,10 +65,8 @@ void BM_PreviewNFeAutorizadas(benchmark::State& state) {
                  {{"S", criada.Sequencial}});
   }
   int abertos = 0;
-  std::string unido;
-  TLancaPrograma anterior = SetLancaPrograma([&](const std::vector<std::string>& argv) {
+  TLancaPrograma anterior = SetLancaPrograma([&](const std::vector<std::string>&) {
     ++abertos;
-    unido = argv.back();
     return true;
   });
 
@@ -92,8 +90,7 @@ void BM_PreviewNFeAutorizadas(benchmark::State& state) {
     std::fprintf(stderr, "%s\n", janela->RichProgresso->Text().c_str());
   state.counters["files"] = static_cast<double>(janela->sDanfes.size());
   state.counters["opened"] = abertos;
-  for (const std::string& f : janela->sDanfes) std::filesystem::remove(f);
-  if (!unido.empty()) std::filesystem::remove(unido);
+  if (!janela->pastaTemporaria_.empty()) std::filesystem::remove_all(janela->pastaTemporaria_);
   SetLancaPrograma(anterior);
   janela->Free();
   SetDatabase1(nullptr);

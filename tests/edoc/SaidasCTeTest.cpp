@@ -24,7 +24,8 @@ class SaidasCTeTest : public CTeTest {
   }
   ~SaidasCTeTest() override {
     SetLancaPrograma(anterior_);
-    for (const auto& l : lancados) std::filesystem::remove(l.back());
+    for (TF_eDoc* j : janelas)
+      if (!j->pastaTemporaria_.empty()) std::filesystem::remove_all(j->pastaTemporaria_);
   }
   std::int64_t Em(const std::string& situacao, int forma, int numero, bool manual = false) {
     hostdb::TCTeDemo c;

@@ -9,6 +9,10 @@
 #include <functional>
 #include <sstream>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include "billing/ObservacaoEdoc.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
@@ -44,6 +48,8 @@ class SaidasEdocTest : public EdocTest {
     fs::create_directories(pasta);
   }
   ~SaidasEdocTest() override {
+    for (TF_eDoc* j : janelas)
+      if (!j->pastaTemporaria_.empty()) fs::remove_all(j->pastaTemporaria_);
     SetLancaPrograma(anterior_);
     print::SetReportPrinter(impressora_);
     std::error_code ec;
@@ -178,6 +184,17 @@ TEST_F(SaidasEdocTest, PdfModeJoinsTheServersPdfsAndSendsThemToTheSpooler) {
 }
 
 TEST_F(SaidasEdocTest, PreviewOfAMixOpensTheJoinedPdfAndThenTheConferenceReport) {
+  {
+    // The company's logo heads the conference report.
+    QImage logo(120, 60, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1",
+         {{"L", rtl::Bytes(png.begin(), png.end())}});
+  }
   const TNota autorizada = Nota("A");
   const TNota digitada = Nota("D");
   NaAbaRomaneio({autorizada, digitada}, [&](TF_eDoc& j) {
@@ -200,6 +217,9 @@ TEST_F(SaidasEdocTest, PreviewOfAMixOpensTheJoinedPdfAndThenTheConferenceReport)
     EXPECT_NE(pagina.find("Conferência"), std::string::npos);
     EXPECT_NE(pagina.find(digitada.numero), std::string::npos) << pagina;
     EXPECT_EQ(pagina.find(autorizada.numero), std::string::npos) << pagina;
+    const print::TReportItem* imagem = d.Pages[0].Find("ppImage1");
+    ASSERT_NE(imagem, nullptr);
+    EXPECT_FALSE(imagem->ImageFile.empty());
     testsupport::Screenshot(d.Pages[0], "edoc_conferencia_pagina");
   });
   ASSERT_EQ(lancados.size(), 1u);
