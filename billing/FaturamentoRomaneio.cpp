@@ -1,12 +1,11 @@
 #include "billing/FaturamentoRomaneio.h"
 
-#include "frame/Webhooks.API.Reclassificacao.h"
-
 #include <algorithm>
 #include <filesystem>
 
 #include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/Webhooks.API.Reclassificacao.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
