@@ -169,6 +169,8 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   MontaTela();
   MontaCTe();
   MontaCartaFrete();
+  MontaSaidas();
+  MontaDocumentos();
   F_eDoc = this;
 }
 
@@ -295,7 +297,9 @@ void TF_eDoc::MontaConsultas() {
       "       NF.CHAVE_ACESSO, NVL(NF.FORMA_EMISSAO,1) FORMA_EMISSAO, NF.SEQUENCIAL_NOTA,\n"
       "       NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NF.ORIGEM, NF.ARQUIVO_NFE,\n"
       "       NF.SEQUENCIAL_PEDIDO, NF.DATA_CRIACAO,\n"
-      "       0 NFE_TARJA_CANCELADA, 0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,\n"
+      "       NVL(PN.NFE_TARJA_CANCELADA,0) NFE_TARJA_CANCELADA,\n"
+      "       NVL(PN.IMPRIME_DOCUMENTO_PDF,0) IMPRIME_DOCUMENTO_PDF,\n"
+      "       0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,\n"
       "       0 FINALIZADA_TRANFERENCIA_PEDIDO, 0 BOTAO_TRANFERENCIA_PEDIDO,\n"
       "       (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA NS\n"
       "         WHERE NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA AND NF.TIPO_DOCUMENTO = 1\n"
@@ -308,6 +312,7 @@ void TF_eDoc::MontaConsultas() {
       "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"
       "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+      "  LEFT JOIN ZELTA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
       " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
       " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO");
 
@@ -605,6 +610,14 @@ void TF_eDoc::HabilitaBotao(TControl* botao, bool habilita) {
   botao->SetEnabled(habilita && construido);
 }
 
+void TF_eDoc::Disponibiliza(TControl* botao) {
+  indisponiveis_.erase(std::remove(indisponiveis_.begin(), indisponiveis_.end(), botao),
+                       indisponiveis_.end());
+  botao->SetEnabled(true);
+  botao->SetHint("");
+  botao->SetShowHint(false);
+}
+
 void TF_eDoc::btnExportaRomaneioExcelClick(TObject*) {
   if (TemLinhas(Q_Romaneio)) ExportaGridExcel(cxGrid2);
 }
@@ -852,6 +865,7 @@ void TF_eDoc::gerenciarRomaneio() {
   PageControl1->SetActivePage(TabSheetRomaneio);
   btnExportaRomaneioExcel->SetVisible(true);
   btnComprovante->SetVisible(true);
+  btnDesfazer->SetVisible(true);
   Panel4->SetVisible(true);
   Q_Romaneio->Close();
   Q_Romaneio->Open();
@@ -1160,8 +1174,8 @@ void TF_eDoc::configurarImpressaoUnidadeTributada() {
       "   AND NVL(I.UNIDADE_MEDIDA, ' ') <> NVL(I.UNIDADE_TRIBUTAVEL, ' ')");
   q.Open();
   const bool diferente = q.FieldByName("QTDE")->AsInteger() > 0 || NomeInstalacao() == "ZQVTORN";
-  const std::string resposta = Manager.Get(
-      std::string("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=") + (diferente ? "1" : "0"));
+  const std::string resposta = Manager.Get(urlManager(
+      std::string("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=") + (diferente ? "1" : "0")));
   validaException(resposta);
 }
 

@@ -18,6 +18,7 @@
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/C_Form5.h"
 #include "frame/RetornoManager.h"
+#include "platform/print/Report.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/cxGrid.h"
@@ -503,6 +504,106 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void BtnCancelaIntegralClick(vcl::TObject* Sender);
   void BtnCancelaFormularioClick(vcl::TObject* Sender);
   void cancelarNotaImpressa(double idNota);
+  // --- printing, previews, XML export and e-mail of documents (U_eDocSaidas.cpp)
+  vcl::TSpeedButton* btnDesfazer;  // undo billing, load tab
+  std::string vTipo;               // "Imprimir", "Visualizar" or "Exportar"
+  std::vector<std::string> sDanfes;  // the PDF files downloaded by the last preview
+  int contadorPaginasDacte = 0;
+  data::TQuery* Q_DanfeConferencia;
+  data::TQuery* Q_DanfeConferenciaItem;
+  data::TQuery* Q_DanfeConferenciaFatura;
+  data::TQuery* Q_DanfeConferenciaNFSe;
+  data::TQuery* Q_DacteConferencia;
+  data::TQuery* Q_DocDacte;
+  data::TQuery* Q_ServicoDacte;
+  data::TQuery* Q_DacteTransportador;
+  data::TQuery* Q_XMLMDeExportados;
+  data::TQuery* Q_email;
+  // The conference reports over those queries (made with the window).
+  std::unique_ptr<print::TReport> Relatorio;
+  std::unique_ptr<print::TReport> RelatorioNFSe;
+  std::unique_ptr<print::TReport> DacteConferencia;
+  std::unique_ptr<print::TReport> ppRCT;
+  void btnImprimeClick(vcl::TObject* Sender);
+  void btnPreviewClick(vcl::TObject* Sender);
+  void btnExportaClick(vcl::TObject* Sender);
+  void imprimeFacade();
+  void previewFacade();
+  void exportarXmlFacade();
+  void reenviarEmailFacade();
+  void previewNFe();
+  void previewNFSe();
+  void previewCTe();
+  void gerenciarDocumentoDestinado();
+  // False when the document was skipped (its red line says why).
+  bool exportarXMLCTe(const std::string& chave, const std::string& pasta);
+  void gerenciaReenvioEmailsCte(data::TQuery* selecao);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
+                      double entidade);
+  // Fetches the PDF whose address the server gave into the temporary folder under nomeArquivo;
+  // only from the company's own server and only a PDF. Raises with the reason.
+  std::string baixarPDF(const std::string& resposta, const std::string& nomeArquivo);
+  // The PDF of one accepted document (the answer to a "url=1" print request), downloaded.
+  std::string pdfDocumento(const std::string& caminho, const std::string& nomeArquivo);
+  // Joins the files into "<prefixo>ddmmyyyyhhmmss.pdf" of the window's temporary folder.
+  std::string unirPDFs(const std::vector<std::string>& arquivos, const std::string& prefixo);
+  void setarTarjaConferencia(bool cancelada);
+  // Prints a conference report to the printer, or shows it in the preview.
+  void emitirConferencia(print::TReport& relatorio, bool imprime);
+  void ppHeaderBand1BeforePrint();
+  // The company's logo for the conference reports, written once per window to the temporary
+  // folder; empty when the company has none.
+  const std::string& logoConferencia();
+  bool logoConferenciaLido_ = false;
+  std::string logoConferencia_;
+  // The window's own temporary folder (made on first use), where PDFs are downloaded and joined.
+  std::string GetNomeDiretorioTemp();
+  std::string pastaTemporaria_;
+
+  // --- invoice follow-ups (U_eDocDocumentos.cpp)
+  bool verificaSelecaoReenviarEmail(data::TQuery* selecao);
+  bool verificaSelecaoExportaXml(data::TQuery* selecao);
+  bool verificaSelecaoObservacoes(data::TQuery* selecao);
+  bool verificaSelecaoAutorizada(data::TQuery* selecao);
+  bool verificaSelecaoFaturamento(data::TQuery* selecao);
+  void gerenciaReenvioemails(data::TQuery* selecao);
+  void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
+                      const std::string& numero, double id_entidade_dest);
+  // The number of documents left out.
+  int gerenciaExportacao(data::TQuery* selecao, const std::string& pasta);
+  // False when the document was skipped (its red line says why).
+  bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota);
+  void observacoes();
+  void gerenciaObservacoes() {}
+  void btnObservacoesRomaneioClick(vcl::TObject* Sender);
+  void btnObservacoesCompraGadoClick(vcl::TObject* Sender);
+  void btnDocumentosClick(vcl::TObject* Sender);
+  void BtnCertificadosClick(vcl::TObject* Sender);
+  void btnDesfazerClick(vcl::TObject* Sender);
+  void btnReenviaClick(vcl::TObject* Sender);
+  std::string tipoRemessaContaPadrao();
+  bool devolucaoEntradaBoleto(double codigoEmpresa);
+  bool romaneioPossuiReclassificacao(double romaneio);
+  void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                    const std::string& AOperacao);
+  void recalcularICMSSTRetido(const std::string& notaSaida);
+  void excluirControleICMSSTRetido(double notaSaida);
+  data::TQuery* Q_Observacoes;
+  data::TQuery* Q_Documentos_Financeiros;
+  data::TQuery* Q_VerificaZavarudi;
+  data::TQuery* QVoucher;
+  data::TQuery* Q_VerificaControle;
+  data::TQuery* Q_Duplicata;  // the standard trade bill's rows
+  std::unique_ptr<print::TReport> ppRpDuplicata;
+  std::unique_ptr<print::TReport> ppVoucher;
+  void MontaDocumentos();
+  std::unique_ptr<print::TReport> MontaDuplicataPadrao();
+  std::unique_ptr<print::TReport> MontaVoucher();
+  // Writes the document of that root from a server answer; false (with a red line naming it)
+  // when the answer holds no whole document that reads without a DTD.
+  bool gravarXmlExportado(const std::string& resposta, const std::string& raiz,
+                          const std::string& arquivo, const std::string& documento);
+  std::vector<std::shared_ptr<print::TReportPipeline>> pipelines_;
 
  protected:
   // Tells the clerk that a function is not in this build.
@@ -533,9 +634,14 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void MontaTela();
   void MontaPainelOperacoes();
   void MontaConsultas();
+  void MontaSaidas();  // the conference queries and reports
   int indiceModoAceito_ = 0;  // the box's entry the server is in, for a declined change
   std::vector<vcl::TControl*> indisponiveis_;  // buttons of commands not built yet
   void HabilitaBotao(vcl::TControl* botao, bool habilita);
+
+ protected:
+  // A button whose command is built: enabled and without the "not available" hint.
+  void Disponibiliza(vcl::TControl* botao);
 };
 
 extern TF_eDoc* F_eDoc;

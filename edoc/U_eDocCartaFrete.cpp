@@ -183,13 +183,11 @@ void TF_eDoc::MontaCartaFrete() {
   btnDesfazerFaturamentoCTe->SetBounds(118, 3, 140, 24);
   btnDesfazerFaturamentoCTe->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
 
-  // The receipts are built: the button loses the "not available" mark it was made with.
-  indisponiveis_.erase(std::remove(indisponiveis_.begin(), indisponiveis_.end(), btnComprovante),
-                       indisponiveis_.end());
-  btnComprovante->SetEnabled(true);
-  btnComprovante->SetHint("");
-  btnComprovante->SetShowHint(false);
-  btnComprovante->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+  // The print-only panel's receipt button runs the same receipts.
+  for (TSpeedButton* b : {btnComprovante, btnComprovantePy}) {
+    Disponibiliza(b);
+    b->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+  }
 }
 
 // ------------------------------------------------------------------ freight letters

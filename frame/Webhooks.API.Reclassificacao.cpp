@@ -170,6 +170,25 @@ net::TJson Linha(const data::TDataSet& ds) {
 
 }  // namespace
 
+bool RomaneioPossuiReclassificacao(double romaneio) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT COUNT(*)\n"
+      "  FROM ZELTA_VEN.PEDIDO PD\n"
+      "  JOIN ZELTA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "  JOIN ZELTA_VEN.CONTA_CORRENTE_PRODUTO CCP\n"
+      "    ON CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
+      "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO\n"
+      "  JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+      "  JOIN ZELTA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD\n"
+      " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "                WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)");
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(static_cast<std::int64_t>(romaneio));
+  q.Open();
+  return q.Fields()[0]->AsInteger() > 0;
+}
+
 TReclassificacao::TReclassificacao() {
   TReclassificacao_.SetName("TReclassificacao");
   TItemReclassificacao.SetName("TItemReclassificacao");

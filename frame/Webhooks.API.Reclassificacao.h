@@ -8,6 +8,11 @@
 #include "platform/data/DBTables.h"
 #include "platform/net/Json.h"
 
+// Whether an order of the load has an item drawn from the stock account of a product whose
+// material has an EFD item type and that shipped in weighed batches: the hub hears of that
+// load's billing and of its undoing.
+bool RomaneioPossuiReclassificacao(double romaneio);
+
 class TReclassificacao {
  public:
   TReclassificacao();

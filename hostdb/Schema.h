@@ -52,6 +52,9 @@ std::span<const SchemaObject> SchemaTransferenciaCaixas();
 std::span<const SchemaObject> SchemaCancelamento();
 // The printed-invoice mode's layouts (Schema_NotaImpressa.cpp), after all others.
 std::span<const SchemaObject> SchemaNotaImpressa();
+// What the e-document manager does with documents sent (Schema_SaidasEdoc.cpp), after all
+// others.
+std::span<const SchemaObject> SchemaSaidasEdoc();
 
 // The receivables list's objects (Schema_Receber.cpp), after all others.
 std::span<const SchemaObject> SchemaReceber();

@@ -6,9 +6,11 @@
 //                                             species (ProximoNumeroNotaSaida) takes over its
 //                                             items (so the batches stay linked to an invoice)
 //   ZELTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido)
-//                                             removes the load's generated ('G') invoices (of
+//                                             removes the load's generated ('G') and billed
+//                                             ('F') invoices (of
 //                                             the order only, when one above 0 is given) with
-//                                             their items, titles and title links; their
+//                                             their items, titles, title links and NF-e still
+//                                             in typing ('D'; one sent raises ORA-20001); their
 //                                             orders go back to approved ('A', without billing
 //                                             date); a printed invoice among them raises
 //                                             ORA-20001
@@ -90,11 +92,12 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
   if (!impressa.IsNull())
     data::RaiseApplicationError(
         20001, "A nota " + impressa.AsString() + " já foi impressa; o faturamento não pode ser desfeito.");
-  const std::string notas = "SELECT N.SEQUENCIAL_NOTA_SAIDA" + filtro + " AND N.SITUACAO = 'G'";
+  const std::string notas =
+      "SELECT N.SEQUENCIAL_NOTA_SAIDA" + filtro + " AND NVL(N.SITUACAO, 'G') IN ('G', 'F')";
   Exec(db,
        "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A', DATA_FATURAMENTO = NULL"
        " WHERE SEQUENCIAL_PEDIDO IN"
-       " (SELECT N.SEQUENCIAL_PEDIDO" + filtro + " AND N.SITUACAO = 'G')",
+       " (SELECT N.SEQUENCIAL_PEDIDO" + filtro + " AND NVL(N.SITUACAO, 'G') IN ('G', 'F'))",
        {{"R", romaneio}, {"P", pedido}});
   Exec(db,
        "DELETE FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN"
@@ -112,6 +115,21 @@ rtl::Variant DesfazerFaturamento(data::StoredCall& c) {
     Exec(db,
          std::string("DELETE FROM ") + tabela + " WHERE SEQUENCIAL_NOTA_SAIDA IN (" + notas + ")",
          {{"R", romaneio}, {"P", pedido}});
+  // Their NF-e go with them while still in typing; one the manager already sent stays.
+  rtl::Variant enviada = Scalar(
+      db, "SELECT MIN(NF.NUMERO_DOCUMENTO) FROM ZELTA_NFE.NOTA_FISCAL NF WHERE NF.TIPO_DOCUMENTO = 1"
+      " AND NF.SITUACAO <> 'D' AND NF.SEQUENCIAL_NOTA IN (" + notas + ")",
+      {{"R", romaneio}, {"P", pedido}});
+  if (!enviada.IsNull())
+    data::RaiseApplicationError(
+        20001, "A NF-e " + enviada.AsString() + " já foi enviada; o faturamento não pode ser desfeito.");
+  Exec(db,
+       "DELETE FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (SELECT NF.ID_NOTA_FISCAL FROM"
+       " ZELTA_NFE.NOTA_FISCAL NF WHERE NF.TIPO_DOCUMENTO = 1 AND NF.SEQUENCIAL_NOTA IN (" + notas + "))",
+       {{"R", romaneio}, {"P", pedido}});
+  Exec(db,
+       "DELETE FROM ZELTA_NFE.NOTA_FISCAL WHERE TIPO_DOCUMENTO = 1 AND SEQUENCIAL_NOTA IN (" + notas + ")",
+       {{"R", romaneio}, {"P", pedido}});
   Exec(db, "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (" + notas + ")",
        {{"R", romaneio}, {"P", pedido}});
   // The whole load undone: its billed orders left without any invoice are open again (the

@@ -1,4 +1,5 @@
 // Export table of the billing module.
+#include "billing/ObservacaoEdoc.h"
 #include "billing/TransferenciaExpedicaoCancelamento.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
@@ -26,6 +27,7 @@ ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   RegistraFaturamentoDetalheRomaneio();
   RegistraVerificaPesoPadrao();
   RegistraTransferenciaExpedicaoCancelamento();
+  RegistraObservacaoEdoc();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 

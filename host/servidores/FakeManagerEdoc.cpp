@@ -1,6 +1,7 @@
 #include "host/servidores/FakeManagerEdoc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "platform/net/Http.h"
@@ -132,10 +133,75 @@ void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
   Responde("nfce/status", Status("Homologação", "Normal"));
   Responde("nfe/resolve", Linha({"OK", "Resolvido"}));
   Responde("nfe/descarta", Linha({"OK", "Descartado"}));
+  // The document alone, as the server keeps it (the consultation line has the header).
   RespondeCom("nfe/xml", [](const TPedidoManager& p) {
     const size_t c = p.Consulta.find("ChaveNota=");
-    return XmlAutorizado(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+    return XmlDocumentoNFe(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
   });
+}
+
+void FakeManagerEdoc::SimulaImpressao() {
+  // A print request with url=1 answers the address of the document's PDF on this server;
+  // any other is printed on the server's printer.
+  auto imprime = [this](const char* numero) {
+    return [this, numero](const TPedidoManager& p) {
+      const std::string consulta = net::UrlDecode(p.Consulta);
+      if (rtl::LowerCase(consulta).find("url=1") == std::string::npos)
+        return Linha({"OK", "Documento impresso"});
+      auto valor = [&](const std::string& nome) {
+        const size_t i = consulta.find(nome + "=");
+        if (i == std::string::npos) return std::string();
+        const size_t fim = consulta.find('&', i);
+        return consulta.substr(i + nome.size() + 1,
+                               fim == std::string::npos ? fim : fim - i - nome.size() - 1);
+      };
+      const std::string nome = valor(numero).empty() ? valor("ChaveNota") : valor(numero);
+      return "http://127.0.0.1:" + std::to_string(Porta()) + "/ManagerAPIWeb/pdf?nome=" +
+             net::UrlEncode(p.Caminho.substr(0, p.Caminho.find('/')) + " " + nome);
+    };
+  };
+  RespondeCom("nfe/imprime", imprime("ChaveNota"));
+  RespondeCom("cte/imprime", imprime("ChaveNota"));
+  RespondeCom("nfse/imprime", imprime("NumRPS"));
+  RespondeCom("pdf", [](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t i = consulta.find("nome=");
+    return PdfTexto("Documento " + (i == std::string::npos ? "" : consulta.substr(i + 5)));
+  });
+}
+
+std::string FakeManagerEdoc::PdfTexto(const std::string& texto) {
+  // One page with the text in Helvetica; offsets of the cross-reference table counted here.
+  std::string escapado;
+  for (char c : texto) {
+    if (c == '(' || c == ')' || c == '\\') escapado += '\\';
+    escapado += c;
+  }
+  const std::string conteudo = "BT /F1 12 Tf 40 780 Td (" + escapado + ") Tj ET";
+  const std::vector<std::string> objetos = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R"
+      " /Resources << /Font << /F1 5 0 R >> >> >>",
+      "<< /Length " + std::to_string(conteudo.size()) + " >>\nstream\n" + conteudo +
+          "\nendstream",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> posicoes;
+  for (size_t i = 0; i < objetos.size(); ++i) {
+    posicoes.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+  }
+  const size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (size_t p : posicoes) {
+    char linha[32];
+    std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
+    pdf += linha;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objetos.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
 }
 
 void FakeManagerEdoc::SimulaCTe(TLinhaNFe linha) {
@@ -263,7 +329,11 @@ std::string FakeManagerEdoc::LinhaNFe(const std::string& chave, const std::strin
 
 std::string FakeManagerEdoc::XmlAutorizado(const std::string& chave) {
   // The server writes a short header before the document; the reader drops 9 characters.
-  return "XMLPROC= <nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave +
+  return "XMLPROC= " + XmlDocumentoNFe(chave);
+}
+
+std::string FakeManagerEdoc::XmlDocumentoNFe(const std::string& chave) {
+  return "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave +
          "\"/></NFe><protNFe/></nfeProc>";
 }
 

@@ -50,7 +50,8 @@ class FakeManagerEdoc {
   // An NF-e service: "nfe/envia" keeps each lot (its number, the keys of its ID_A03 lines, and
   // whether it ends with "ignorarmodo=true"); "nfe/consulta" answers a lot (Filtro=lote=N) with
   // one line per key of the lot, or a key (Filtro=chave=K) with its line; "nfe/resolve",
-  // "nfe/descarta" answer "OK", "nfe/xml" an authorised XML and "nfce/status" homologation. The
+  // "nfe/descarta" answer "OK", "nfe/xml" the authorised document alone (no header) and
+  // "nfce/status" homologation. The
   // line of a key is what `linha` gives (chave, ignorarModo); by default an authorisation.
   using TLinhaNFe = std::function<std::string(const std::string& chave, bool ignorarModo)>;
   void SimulaNFe(TLinhaNFe linha = nullptr);
@@ -66,7 +67,16 @@ class FakeManagerEdoc {
   std::string LinhaNFe(const std::string& chave, const std::string& cstat,
                        const std::string& motivo, const std::string& situacao,
                        const std::string& xml = "") const;
+  // The consultation line's XML field: a 9-character header and the document.
   static std::string XmlAutorizado(const std::string& chave);
+  // The authorised document as the server keeps it.
+  static std::string XmlDocumentoNFe(const std::string& chave);
+
+  // Printing: "nfe/imprime", "cte/imprime" and "nfse/imprime" with url=1 answer the address
+  // of the document's PDF on this server ("pdf?nome=<kind> <key or RPS number>"), otherwise
+  // "OK" (printed at the server); "pdf" answers a one-page PDF that reads "Documento <name>".
+  void SimulaImpressao();
+  static std::string PdfTexto(const std::string& texto);
 
   // Cancellation on top of SimulaNFe: "nfe/cancela" cancels the posted key (its consultation
   // line turns "CANCELADA" with protocol 135240000098765 and the date the request came) and

@@ -444,9 +444,7 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     // Commands not built yet: disabled with the hint; a click does nothing.
     const std::size_t mostrados = dialogos.Shown().size();
     for (TControl* b : std::initializer_list<TControl*>{
-             j->btnImprime, j->btnDocumentos, j->BtnMonitoramento,
-             j->btnTermoCompromisso, j->btnObservacoesRomaneio, j->btnObservacoesCompraGado,
-             j->btnComprovantePy, j->btnDocumentosPy}) {
+             j->BtnMonitoramento, j->btnTermoCompromisso}) {
       SCOPED_TRACE(b->Name());
       EXPECT_FALSE(b->Enabled());
       EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
@@ -456,8 +454,9 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     // Enabling the operations together leaves them disabled.
     j->habilitarBotoes(true, true);
     EXPECT_TRUE(j->btnEnvia->Enabled());
-    EXPECT_FALSE(j->btnDocumentos->Enabled());
+    EXPECT_TRUE(j->btnDocumentos->Enabled());
     EXPECT_TRUE(j->btnComprovante->Enabled());
+    EXPECT_FALSE(j->btnTermoCompromisso->Enabled());
     j->exibirLog("Passo", clBlack);
     Fecha(f);
   });

@@ -214,7 +214,8 @@ TEST_F(ModosEdocTest, AnUnreachableServerAtOpeningLeavesTheWindowWithoutControl)
     EXPECT_EQ(dialogos.Shown().back().text.find("Connection refused"), std::string::npos);
     EXPECT_NE(logRede.find("Socket Error # 10061"), std::string::npos);
     EXPECT_FALSE(j->btnEnvia->Enabled());
-    EXPECT_FALSE(j->btnDocumentos->Enabled());  // not built: the extras' rule leaves it off
+    EXPECT_TRUE(j->btnDocumentos->Enabled());  // the extras stay on
+    EXPECT_FALSE(j->btnImprime->Enabled());
     testsupport::Screenshot(*j, "edoc_sem_comunicacao");
   });
 }

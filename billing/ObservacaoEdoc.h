@@ -1,0 +1,3 @@
+#pragma once
+// Lets the e-document manager windows open the observation editor of this folder.
+void RegistraObservacaoEdoc();

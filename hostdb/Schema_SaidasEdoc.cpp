@@ -1,0 +1,52 @@
+// Tables and columns of what the e-document manager does with documents already sent: the
+// company's print switches, the retained ICMS-ST control of outbound invoices, the vouchers of
+// return bulletins, the default current account of the slips and the addressed documents'
+// stored XML. After every schema's own objects, since they add columns to several schemas.
+#include "hostdb/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    // 1: accepted documents come from the server as PDF and print on the workstation.
+    {"ZELTA_NFE.PARAMETROS.IMPRIME_DOCUMENTO_PDF",
+     "ALTER TABLE ZELTA_NFE.PARAMETROS ADD IMPRIME_DOCUMENTO_PDF NUMBER(1) DEFAULT 0"},
+    // 1: a cancelled NF-e prints on the conference report under the "Cancelado" stripe.
+    {"ZELTA_NFE.PARAMETROS.NFE_TARJA_CANCELADA",
+     "ALTER TABLE ZELTA_NFE.PARAMETROS ADD NFE_TARJA_CANCELADA NUMBER(1) DEFAULT 0"},
+    // The units of an inbound item with retained ICMS-ST that each outbound invoice used.
+    {"ZELTA_VEN.CONTROLE_ICMSST_RETIDO",
+     "CREATE TABLE ZELTA_VEN.CONTROLE_ICMSST_RETIDO (\n"
+     "  ID_CONTROLE_ICMSST_RETIDO NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  CODIGO_MATERIAL NUMBER(10) NOT NULL,\n"
+     "  UNIDADES_UTILIZADAS NUMBER(15,3),\n"
+     "  UNIDADES_DISPONIVEIS NUMBER(15,3))"},
+    {"ZELTA_VEN.IX_CONTROLE_ICMSST_NOTA",
+     "CREATE INDEX ZELTA_VEN.IX_CONTROLE_ICMSST_NOTA ON ZELTA_VEN.CONTROLE_ICMSST_RETIDO"
+     " (SEQUENCIAL_NOTA_SAIDA)"},
+    {"ZELTA_VEN.BOLETIM_OCORRENCIA_DEV.VALOR_VOUCHER",
+     "ALTER TABLE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV ADD VALOR_VOUCHER NUMBER(15,2)"},
+    {"ZELTA_VEN.BOLETIM_OCORRENCIA_DEV.VOUCHER_UTILIZADO",
+     "ALTER TABLE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV ADD VOUCHER_UTILIZADO NUMBER(1) DEFAULT 0"},
+    {"ZELTA_MAT.PARAMETRO_MATERIAIS.DEVOLUCAO_ENTRADA_BOLETO",
+     "ALTER TABLE ZELTA_MAT.PARAMETRO_MATERIAIS ADD DEVOLUCAO_ENTRADA_BOLETO NUMBER(1) DEFAULT 0"},
+    {"ZELTA_FIN.PARAMETROS.SEQ_CONTA_CORRENTE_DEFAULT",
+     "ALTER TABLE ZELTA_FIN.PARAMETROS ADD SEQ_CONTA_CORRENTE_DEFAULT NUMBER(10)"},
+    // The XML of an addressed document downloaded from the tax authority, by its key.
+    {"ZELTA_FIS.MDE_XML_EXPORTADO",
+     "CREATE TABLE ZELTA_FIS.MDE_XML_EXPORTADO (\n"
+     "  CHAVE VARCHAR2(44) PRIMARY KEY,\n"
+     "  ARQUIVO_ZIP_NOME VARCHAR2(200),\n"
+     "  ARQUIVO_XML BLOB)"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaSaidasEdoc() {
+  return kObjects;
+}
+
+}  // namespace hostdb
