@@ -100,6 +100,16 @@ bool ColumnAddition(std::string_view ddl, std::string& table, std::string& colum
   return !column.empty() && column.front() != '(' && !IsTableConstraint(column);
 }
 
+// "ALTER TABLE <table> RENAME COLUMN <old> TO <new>": the table.
+bool ColumnRename(std::string_view ddl, std::string& table) {
+  static const std::string kAlter = "ALTER TABLE ";
+  if (!ddl.starts_with(kAlter)) return false;
+  size_t end = ddl.find(' ', kAlter.size());
+  if (end == std::string_view::npos || ddl.substr(end, 15) != " RENAME COLUMN ") return false;
+  table = std::string(ddl.substr(kAlter.size(), end - kAlter.size()));
+  return true;
+}
+
 constexpr std::string_view kCreateSessionTable = "CREATE GLOBAL TEMPORARY TABLE ";
 
 // Marks, beside a session table's name, that it was made one: an older build
@@ -113,6 +123,7 @@ struct PendingObject {
   std::string ddl;
   std::vector<std::string> addedColumns;
   bool mergedIntoCreate = false;
+  bool renamedInCreate = false;  // a rename whose new name the CREATE of this run already has
   bool session = false;  // a session table
   bool remade = false;   // an ordinary table of an older build, dropped and made a session table
 };
@@ -120,7 +131,8 @@ struct PendingObject {
 // What a run must create, in order. A column added later to a table that this
 // same run creates goes into the table's CREATE statement: every ALTER TABLE
 // makes the embedded engine read its whole schema again, which made a fresh
-// database take seconds.
+// database take seconds. A column renamed since an older build made its table
+// already has its new name in a CREATE of this run.
 std::vector<PendingObject> PendingObjects(const std::set<std::string>& existing) {
   std::vector<PendingObject> pending;
   std::map<std::string, size_t> createdHere;
@@ -137,9 +149,11 @@ std::vector<PendingObject> PendingObjects(const std::set<std::string>& existing)
         pending[it->second].addedColumns.push_back(column);
       continue;
     }
-    PendingObject p{name, std::string(o.ddl), {}, false, session, remade};
+    PendingObject p{name, std::string(o.ddl), {}, false, false, session, remade};
     if (o.ddl.starts_with("CREATE TABLE ") || session) {
       createdHere[name] = pending.size();
+    } else if (ColumnRename(o.ddl, table)) {
+      p.renamedInCreate = createdHere.count(table) > 0;
     } else if (addition) {
       auto it = createdHere.find(table);
       if (it != createdHere.end()) {
@@ -189,7 +203,7 @@ int CreateSchema(data::TDatabase& db) {
     for (const PendingObject& o : PendingObjects(CreatedObjects(db))) {
       // What the shared table held were other sessions' rows.
       if (o.remade) db.Execute("DROP TABLE " + o.name);
-      if (!o.mergedIntoCreate) db.Execute(o.ddl);
+      if (!o.mergedIntoCreate && !o.renamedInCreate) db.Execute(o.ddl);
       record(o.name);
       if (o.session) record(SessionMark(o.name));
       ++created;

@@ -11,7 +11,16 @@ namespace {
 #define COLUNA(tabela, nome, tipo) \
   { tabela "." nome, "ALTER TABLE " tabela " ADD " nome " " tipo }
 
+// A column an older build made under another name: "<table>.<new name>#RENOMEADA".
+#define RENOMEIA(tabela, antigo, novo) \
+  { tabela "." novo "#RENOMEADA", "ALTER TABLE " tabela " RENAME COLUMN " antigo " TO " novo }
+
 constexpr SchemaObject kObjects[] = {
+    // Before anything below names them.
+    RENOMEIA("ZELTA_FIN.INSTRUCAO_COBRANCA", "CODIGO_INSTRUCAO", "CODIGO_INSTRUCAO_COBRANCA"),
+    RENOMEIA("ZELTA_FIN.INSTRUCAO_BANCO", "CODIGO_INSTRUCAO", "CODIGO_INSTRUCAO_COBRANCA"),
+    RENOMEIA("ZELTA_FIN.INSTRUCAO_TITULO", "CODIGO_INSTRUCAO", "CODIGO_INSTRUCAO_COBRANCA"),
+    RENOMEIA("ZELTA_FIN.INSTRUCAO_TITULO", "ID_INSTRUCAO_TITULO", "SEQUENCIAL_INSTRUCAO_RECEBER"),
     COLUNA("ZELTA_FIN.INSTRUCAO_COBRANCA", "COMPLEMENTO", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_FIN.INSTRUCAO_COBRANCA", "GERA_REMESSA", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_FIN.INSTRUCAO_COBRANCA", "VISIVEL_TITULO_RECEBER", "NUMBER(1) DEFAULT 1"),
@@ -69,6 +78,7 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA.CONFIG_ZELTA", "APROVACAO_PAGAMENTO", "NUMBER(1) DEFAULT 0"),
 };
 
+#undef RENOMEIA
 #undef COLUNA
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
   std::set<std::string> names;
   for (const auto& o : hostdb::AllSchemaObjects()) {
     EXPECT_TRUE(names.insert(std::string(o.name)).second) << o.name;
+    if (o.ddl.find(" RENAME COLUMN ") != std::string_view::npos) {
+      // A column renamed since an older build: "<table>.<new name>#RENOMEADA".
+      const std::string nome(o.name);
+      const size_t ponto = nome.rfind('.');
+      const std::string novo = nome.substr(ponto + 1, nome.find('#') - ponto - 1);
+      EXPECT_EQ(o.ddl.find("ALTER TABLE " + nome.substr(0, ponto) + " RENAME COLUMN "), 0u)
+          << o.name;
+      EXPECT_TRUE(nome.ends_with("#RENOMEADA") && o.ddl.ends_with(" TO " + novo)) << o.name;
+      continue;
+    }
     if (o.ddl.starts_with("ALTER TABLE")) {
       // A column added to a table of an older build: "<table>.<column>".
       const std::string nome(o.name);
@@ -82,7 +92,8 @@ TEST(SchemaTest, ColumnsAddedLaterExistOnAFreshDatabaseAndOnAnOlderOne) {
   hostdb::CreateSchema(db);
   int added = 0;
   for (const auto& o : hostdb::AllSchemaObjects()) {
-    if (!o.ddl.starts_with("ALTER TABLE")) continue;
+    if (!o.ddl.starts_with("ALTER TABLE") || o.ddl.find(" RENAME ") != std::string_view::npos)
+      continue;
     const std::string nome(o.name);
     const size_t ponto = nome.rfind('.');
     EXPECT_NO_THROW(hostdb::Scalar(
@@ -100,6 +111,93 @@ TEST(SchemaTest, ColumnsAddedLaterExistOnAFreshDatabaseAndOnAnOlderOne) {
   EXPECT_EQ(hostdb::CreateSchema(db), 1);
   EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(LOCAL_PAGAMENTO) FROM ZELTA_FIN.BANCO").AsInteger(),
             0);
+}
+
+// An older build named the instruction code and the title instruction's key otherwise: its
+// database gets the new names with its rows kept, and a fresh one made them in its tables.
+TEST(SchemaTest, AnOlderDatabaseGetsTheInstructionColumnsUnderTheirNewNames) {
+  struct TRenomeada {
+    const char* tabela;
+    const char* antigo;
+    const char* novo;
+  };
+  constexpr TRenomeada kRenomeadas[] = {
+      {"ZELTA_FIN.INSTRUCAO_COBRANCA", "CODIGO_INSTRUCAO", "CODIGO_INSTRUCAO_COBRANCA"},
+      {"ZELTA_FIN.INSTRUCAO_BANCO", "CODIGO_INSTRUCAO", "CODIGO_INSTRUCAO_COBRANCA"},
+      {"ZELTA_FIN.INSTRUCAO_TITULO", "CODIGO_INSTRUCAO", "CODIGO_INSTRUCAO_COBRANCA"},
+      {"ZELTA_FIN.INSTRUCAO_TITULO", "ID_INSTRUCAO_TITULO", "SEQUENCIAL_INSTRUCAO_RECEBER"},
+  };
+  data::TDatabase db;
+  testsupport::UseScratchDatabase(db.Params());
+  db.Open();
+  hostdb::CreateSchema(db);
+  // A fresh database: the new names, each rename recorded and none run.
+  for (const TRenomeada& r : kRenomeadas) {
+    const std::string nome = std::string(r.tabela) + "." + r.novo + "#RENOMEADA";
+    EXPECT_EQ(hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.HOSTDB_OBJETO WHERE NOME = :N",
+                             {{"N", nome}})
+                  .AsInteger(),
+              1)
+        << nome;
+    EXPECT_NO_THROW(hostdb::Scalar(db, std::string("SELECT COUNT(") + r.novo + ") FROM " +
+                                           r.tabela))
+        << nome;
+  }
+
+  for (const TRenomeada& r : kRenomeadas)
+    db.Execute(std::string("ALTER TABLE ") + r.tabela + " RENAME COLUMN " + r.novo + " TO " +
+               r.antigo);
+  hostdb::Exec(db, "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME LIKE '%#RENOMEADA'");
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO,"
+               " CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
+               " VALUES (2, 'CONCESSÃO DE ABATIMENTO', 'A', 'N', 'S')");
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO, CODIGO_BANCO, NAO_ENVIAR)"
+               " VALUES (2, 341, 0)");
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (ID_INSTRUCAO_TITULO,"
+               " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO, COMPLEMENTO)"
+               " VALUES (5, 70, 2, '12,50')");
+
+  EXPECT_EQ(hostdb::CreateSchema(db), 4);
+  // The slip's discount reads the instructions so.
+  EXPECT_DOUBLE_EQ(
+      hostdb::Scalar(db,
+                     "SELECT SUM(DECODE(IC.TIPO_MODIFICACAO, 'S', -1, 1) *"
+                     " TO_NUMBER(REPLACE(IT.COMPLEMENTO, ',', '.')))"
+                     " FROM ZELTA_FIN.INSTRUCAO_TITULO IT, ZELTA_FIN.INSTRUCAO_COBRANCA IC"
+                     " WHERE IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"
+                     " AND IT.SEQUENCIAL_TITULO_RECEBER = 70 AND IT.SEQUENCIAL_INSTRUCAO_RECEBER = 5"
+                     " AND IC.CAMPO_MODIFICACAO = 'A' AND EXISTS (SELECT 1 FROM"
+                     " ZELTA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO_COBRANCA ="
+                     " IT.CODIGO_INSTRUCAO_COBRANCA AND IB.CODIGO_BANCO = 341)")
+          .AsFloat(),
+      -12.5);
+  for (const TRenomeada& r : kRenomeadas)
+    EXPECT_ANY_THROW(
+        hostdb::Scalar(db, std::string("SELECT COUNT(") + r.antigo + ") FROM " + r.tabela))
+        << r.tabela << "." << r.antigo;
+  // The renamed columns keep their declared types and the table its checks.
+  hostdb::Exec(db,
+               "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER,"
+               " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA) VALUES ('6', 70, '2')");
+  EXPECT_EQ(hostdb::Scalar(db,
+                           "SELECT COUNT(*) FROM ZELTA_FIN.INSTRUCAO_TITULO"
+                           " WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 6 AND CODIGO_INSTRUCAO_COBRANCA = 2")
+                .AsInteger(),
+            1);
+  EXPECT_THROW(hostdb::Exec(db,
+                            "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER,"
+                            " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA)"
+                            " VALUES (7, 70, 'X')"),
+               data::EDatabaseError);
+  EXPECT_THROW(hostdb::Exec(db,
+                            "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER,"
+                            " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO)"
+                            " VALUES (8, 70, 2, RPAD('X', 61, 'X'))"),
+               data::EDatabaseError);
+  EXPECT_EQ(hostdb::CreateSchema(db), 0);
 }
 
 // A database of an older build kept 0 on invoices not numbered yet, several in one series, and
