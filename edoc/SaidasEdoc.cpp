@@ -2,18 +2,21 @@
 
 #include <utility>
 
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
+
 namespace {
 
 TEditorObservacaoEdoc& Editor() {
   static TEditorObservacaoEdoc e;
   return e;
 }
+// The receipts' stub list of the selection (key 1) and the pallet voucher of the invoice.
 TSaidaNotaEdoc& Canhotos() {
-  static TSaidaNotaEdoc s;
+  static TSaidaNotaEdoc s = [](TF_eDoc&, double) { ImprimeCanhotos(true); };
   return s;
 }
 TSaidaNotaEdoc& Pallet() {
-  static TSaidaNotaEdoc s;
+  static TSaidaNotaEdoc s = [](TF_eDoc&, double nota) { ImprimeValePallet(nota, true); };
   return s;
 }
 

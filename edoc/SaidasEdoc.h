@@ -1,8 +1,8 @@
 #pragma once
-// What the manager window's documents and observation buttons reach in other folders: the
-// observation editor of the billing folder, and the stub list and pallet voucher of the
-// receipts. Each unit that builds one fills its hook at module start; a hook left unset tells
-// the clerk that the function is not available.
+// What the manager window's documents and observation buttons reach through a hook: the
+// observation editor of the billing folder (filled at module start), and the stub list and
+// pallet voucher of the receipts (the receipts' own by default; tests replace them). A hook
+// left unset tells the clerk that the function is not available.
 #include <functional>
 #include <string>
 

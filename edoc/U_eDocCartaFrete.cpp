@@ -119,23 +119,6 @@ std::vector<double> Cartas(data::TQuery& q) {
   return cartas;
 }
 
-// The CT-e selection may be undone: none outside typing.
-bool VerificaSelecaoDesfazerCTe(data::TQuery& selecao) {
-  if (selecao.IsEmpty()) {
-    MessageDlg("Selecione um CTe para prosseguir!", mtWarning, {mbOK});
-    return false;
-  }
-  for (selecao.First(); !selecao.Eof(); selecao.Next())
-    if (Campo(selecao, "SITUACAO") != "D") {
-      selecao.First();
-      MessageDlg("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!", mtWarning,
-                 {mbOK});
-      return false;
-    }
-  selecao.First();
-  return true;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ building
@@ -310,7 +293,7 @@ void TF_eDoc::geraNotaEntradaCartaFrete() {
 void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*) {
   ValidaPermissaoCTe();
   data::TQuery* selecao = selecionarCTe();
-  if (!VerificaSelecaoDesfazerCTe(*selecao)) return;
+  if (!verificaSelecaoFaturamento(selecao)) return;
   if (MessageDlg("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", mtConfirmation,
                  {mbYes, mbNo}) != mrYes)
     return;

@@ -488,10 +488,14 @@ class DocumentosEdocTest : public SaidasEdocTest {
   }
   // The documents button; the stub list and pallet voucher are other units' (not registered).
   void Documentos(TF_eDoc& j, bool ate_o_fim = true) {
-    if (ate_o_fim) {
-      dialogos.Expect(DialogKind::MessageDlg, mrOk, "relação de canhotos");
-      dialogos.Expect(DialogKind::MessageDlg, mrOk, "vale pallet");
-    }
+    // The last step previews the stub list of the admitted selection; the order carries no
+    // pallets, so no voucher follows.
+    if (ate_o_fim)
+      dialogos.Modal("F_Preview", [](TForm& f) {
+        auto& p = dynamic_cast<TF_Preview&>(f);
+        EXPECT_GE(p.ppViewer1->PageCount(), 1);
+        UserClick(p.B_Sair);
+      });
     UserClick(j.btnDocumentos);
   }
 };
