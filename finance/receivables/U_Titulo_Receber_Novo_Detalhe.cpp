@@ -5,6 +5,7 @@
 
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
 #include "finance/receivables/DetalheTituloReceberConsultas.h"
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/JanelasFaturamento.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/ControlesJanela.h"
@@ -38,6 +39,58 @@ void SemInterromper(F f) {
   }
 }
 
+// The "Instruções" tab and the approval of manual titles, on the window's own refresh, save
+// and header lock.
+class TExtensaoInstrucoes : public TExtensaoDetalheTituloReceber {
+ public:
+  explicit TExtensaoInstrucoes(TF_Titulo_Receber_Novo_Detalhe& j) {
+    auto* folha = new TTabSheet(&j);
+    folha->SetName("TabSheet5");
+    folha->SetPageControl(j.PageControl1);
+    folha->SetCaption("Instruções");
+    j.TabSheet5 = folha;
+    THospedeiroInstrucoes h;
+    h.Titulo = &j.Titulo();
+    // Asked during the show too, before the window counts as shown.
+    h.Exibindo = [&j] { return j.Visible(); };
+    h.Consulta = [&j] { return j.Lista().consulta; };
+    h.DentroDevolucao = [&j] { return j.titulo_devolucao; };
+    h.Grava = [&j] { j.Grava(); };
+    h.AtualizaTitulo = [&j] { j.AtualizaTituloReceber(); };
+    h.ReavaliaTiposInstrucao = [&j] { j.AtualizaTiposInstrucao(); };
+    h.MostraCifras = [&j] { j.MostraCifra(); };
+    h.GerouAbatimentoIntegral = [&j] { j.gerou_abatimento_integral = 1; };
+    h.TravaCabecalho = [&j](bool trava) { j.BloqueiaCabecalho(trava); };
+    h.GeraRelatorio = [&j](rtl::TDateTime data, double chave) {
+      j.Lista().GeraRelatorio(true, data, chave);
+    };
+    h.IndiceOrigem = [&j] { return j.AdrockDBRadioGroup1->ItemIndex(); };
+    aba_ = std::make_unique<TAbaInstrucoesTituloReceber>(&j, folha, j.ToolBar1, &j, std::move(h));
+    aba_->pnlSituacaoAprovacao->SetBounds(616, 626, 280, 44);
+    j.pnlSituacaoAprovacao = aba_->pnlSituacaoAprovacao;
+    j.Instrucoes = aba_.get();
+  }
+  void Exibe() override { aba_->AbreInstrucoes(); }
+  void AtualizaAprovacao() override { aba_->AtualizaAprovacao(); }
+
+ private:
+  std::unique_ptr<TAbaInstrucoesTituloReceber> aba_;
+};
+
+// "G&erar Parcelas": the generator, owned by the window, on the title as the window shows it.
+double GeraParcelasNoTitulo(TF_Titulo_Receber_Novo_Detalhe& j) {
+  if (!F_GerarParcelasContasReceber || F_GerarParcelasContasReceber->Owner() != &j)
+    vcl::Create<TF_GerarParcelasContasReceber>(&j);
+  data::TQuery& t = j.Titulo();
+  return GerarParcelasTituloReceber(
+      *F_GerarParcelasContasReceber, j.Lista(),
+      t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime(), t.FieldByName("VALOR")->AsFloat(),
+      [&j] {
+        j.Grava();
+        if (j.Titulo().Active() && !j.Titulo().Editing()) j.Titulo().Edit();
+      });
+}
+
 }  // namespace
 
 void RegistraExtensaoDetalheTituloReceber(const std::string& nome, TCriaExtensaoDetalhe cria) {
@@ -56,6 +109,10 @@ bool GeraParcelasTituloReceberDisponivel() {
 }
 
 void RegistraTituloReceberNovoDetalhe() {
+  RegistraExtensaoDetalheTituloReceber("instrucoes", [](TF_Titulo_Receber_Novo_Detalhe& j) {
+    return std::make_unique<TExtensaoInstrucoes>(j);
+  });
+  DefineGeraParcelasTituloReceber(GeraParcelasNoTitulo);
   DefineCriaDetalheTituloReceber([](TF_Titulo_Receber_Novo& lista) -> TDetalheTituloReceber* {
     auto* d = new TF_Titulo_Receber_Novo_Detalhe(&lista, lista);
     d->FormCreate(d);
@@ -183,14 +240,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* AOwne
                              "NOME_CONTA_CORRES", 386, 23, 200, 16);
   Panel8->SetVisible(false);
 
-  pnlSituacaoAprovacao = new TPanel(this);
-  pnlSituacaoAprovacao->SetName("pnlSituacaoAprovacao");
-  pnlSituacaoAprovacao->SetParent(this);
-  pnlSituacaoAprovacao->SetCaption("");
-  pnlSituacaoAprovacao->SetBounds(616, 626, 280, 44);
-  DBText_SituacaoAprovacao =
-      controles::Ligado<TDBText>(this, pnlSituacaoAprovacao, "DBText_SituacaoAprovacao",
-                                 DS_Titulo_Receber, "DESCRICAO_SITUACAO_APROVACAO", 8, 14, 264, 16);
+  // The instructions unit paints its own approval panel.
+  if (!pnlSituacaoAprovacao) {
+    pnlSituacaoAprovacao = new TPanel(this);
+    pnlSituacaoAprovacao->SetName("pnlSituacaoAprovacao");
+    pnlSituacaoAprovacao->SetParent(this);
+    pnlSituacaoAprovacao->SetCaption("");
+    pnlSituacaoAprovacao->SetBounds(616, 626, 280, 44);
+    DBText_SituacaoAprovacao = controles::Ligado<TDBText>(
+        this, pnlSituacaoAprovacao, "DBText_SituacaoAprovacao", DS_Titulo_Receber,
+        "DESCRICAO_SITUACAO_APROVACAO", 8, 14, 264, 16);
+  }
 
   LigaEventos();
   FirstTabField = DBEdit11;
@@ -945,21 +1005,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Ac
     if (Action == caNone) return;
   }
   if (gerou_abatimento_integral == 1) lista_.B_Pesquisa->Click();
-  if (gerou_parcela == 1) {
-    data::TQuery& t = Titulo();
-    t.Close();
-    t.ParamByName("CHAVE")->SetAsFloat(0);
-    lista_.DBLookupComboBox1->SetKeyValue(rtl::Variant(0LL));
-    if (lista_.Q_Empresa->Active())
-      lista_.Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(0LL));
-    lista_.CheckBox1->SetChecked(true);
-    lista_.CheckBox2->SetChecked(false);
-    lista_.CheckBox3->SetChecked(false);
-    lista_.ComboBox1->SetItemIndex(0);
-    lista_.ComboBox2->SetItemIndex(0);
-    lista_.Word_Search->SetText("");
-    lista_.B_Pesquisa->Click();
-  }
+  if (gerou_parcela == 1) ReabreListaTitulosAbertos(lista_);
   for (auto& e : extensoes_) e->Fecha();
   lista_.id_adiantamento_fornecedor = 0;
   // The origin choice is the opener's to lock, for one title.
@@ -984,11 +1030,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*) {
   const double chave = t.FieldByName("CHAVE")->AsFloat();
   double nova = GeraParcelas()(*this);
   if (nova == 0) nova = chave;
-  t.Close();
-  t.ParamByName("CHAVE")->SetAsFloat(nova);
-  t.ParamByName("EMPRESA")->SetAsInteger(0);
-  for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(p)->SetAsString("S");
-  t.Open();
+  AbreListaNoTitulo(lista_, nova);
   t.Edit();
   PageControl1->SetActivePage(TabSheet1);
   if (DBEdit_VencimentoOriginal->CanFocus()) DBEdit_VencimentoOriginal->SetFocus();
