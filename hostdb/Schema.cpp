@@ -169,7 +169,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaZELTA_PCP(), SchemaZELTA_FRO(), SchemaZELTA_PDV(), SchemaDetalheRomaneio(),
         SchemaZELTA_NFE_Registros(), SchemaBoletos(), SchemaDistribuicao(), SchemaReceituario(),
         SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCTe(), SchemaNFSe(),
-        SchemaReceber(), SchemaPagar(), SchemaCancelamento()})
+        SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaHistoricoReceber()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

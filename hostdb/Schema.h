@@ -54,6 +54,8 @@ std::span<const SchemaObject> SchemaCancelamento();
 std::span<const SchemaObject> SchemaReceber();
 // The payables' objects across schemas (Schema_Pagar.cpp), after the receivables'.
 std::span<const SchemaObject> SchemaPagar();
+// The history tabs of a receivable title (Schema_HistoricoReceber.cpp), after the payables'.
+std::span<const SchemaObject> SchemaHistoricoReceber();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

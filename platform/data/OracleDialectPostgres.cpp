@@ -426,6 +426,8 @@ void ServerObjects(Level& lv) {
       n = MakeIdent("zelta_ora.dual");
     else if (n.tok.upper == "ALL_TAB_COLUMNS")
       n = MakeIdent("zelta_ora.all_tab_columns");
+    else if (n.tok.upper == "ALL_USERS")
+      n = MakeIdent("zelta_ora.all_users");
     else if (n.tok.upper == "ROWID")
       n = MakeIdent("ctid");  // the row's place; it moves when the row is updated
   }

@@ -1668,7 +1668,11 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "ELSE upper(p.type) END AS DATA_TYPE, "
        "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
        "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
-       "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
+       "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;"
+       // The database users: those of the host's user table (a view of a table that is
+       // created later answers once it exists).
+       "CREATE TEMP VIEW IF NOT EXISTS ALL_USERS AS SELECT USERNAME "
+       "FROM main.ZELTA__USUARIO_BANCO;");
   return [weak = std::weak_ptr<State>(st)] {
     if (auto state = weak.lock()) state->Finalize();
   };
