@@ -207,6 +207,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterBoxTransferStandIns(db);
   RegisterPayableStandIns(db);
   RegisterReceivableStandIns(db);
+  RegisterReceivableHistoryStandIns(db);
   RegisterPrescriptionStandIns(db);
   RegisterCancellationStandIns(db);
 

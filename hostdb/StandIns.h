@@ -49,6 +49,8 @@ void RegisterSlipStandIns(data::TDatabase& db);
 void RegisterDistributionStandIns(data::TDatabase& db);
 // The receivables list's routines (StandInsReceber.cpp); part of RegisterStandIns.
 void RegisterReceivableStandIns(data::TDatabase& db);
+// The receivable title's history tabs (StandInsHistoricoReceber.cpp); part of RegisterStandIns.
+void RegisterReceivableHistoryStandIns(data::TDatabase& db);
 // The billed-invoice list's routines (StandInsNotaFaturada.cpp); part of RegisterStandIns.
 void RegisterBilledInvoiceStandIns(data::TDatabase& db);
 // The emission of agronomic prescriptions (StandInsReceituario.cpp); part of RegisterStandIns.
