@@ -385,9 +385,15 @@ TTabSheet* Aba(TForm* dono, TPageControl* pc, const char* nome, const char* lege
   return t;
 }
 
-void Formata(data::TDataSet& d, std::initializer_list<const char*> campos, const char* formato) {
+// Sets the display formats after an open; the window's data controls on the query read their
+// text again (they took it when the query opened).
+void Formata(TForm* dono, data::TDataSet& d, std::initializer_list<const char*> campos,
+             const char* formato) {
   for (const char* c : campos)
     if (data::TField* f = d.FindField(c)) f->SetDisplayFormat(formato);
+  for (TComponent* c : dono->ComponentList())
+    if (auto* b = dynamic_cast<TDBFieldBinding*>(c))
+      if (b->DataSource() && b->DataSource()->DataSet() == &d) b->DataChange();
 }
 
 // The sum of a field over the rows, as ",0.00"; the cursor goes back to the first row.
@@ -593,13 +599,13 @@ void TAbasHistoricoTituloReceber::MontaRecebimentos() {
     const char* titulo;
     int largura;
   };
-  for (const Coluna& c : {Coluna{"DATA", "Recebimento", 84},
-                          {"DATA_LIQUIDACAO", "Crédito Conta", 84},
-                          {"TIPO_BAIXA", "Tipo Baixa", 64},
+  for (const Coluna& c : {Coluna{"DATA", "Recebimento", 96},
+                          {"DATA_LIQUIDACAO", "Crédito Conta", 100},
+                          {"TIPO_BAIXA", "Tipo Baixa", 78},
                           {"DESCRICAO_BAIXA", "Descrição", 150},
-                          {"ESPECIE", "Espécie", 56},
+                          {"ESPECIE", "Espécie", 64},
                           {"DOCUMENTO", "Documento", 90},
-                          {"BANCO", "Banco", 50},
+                          {"BANCO", "Banco", 56},
                           {"AGENCIA", "Agência", 60},
                           {"CONTA", "Conta", 80},
                           {"SITUACAO", "Situação", 140},
@@ -643,8 +649,10 @@ void TAbasHistoricoTituloReceber::MontaRecebimentos() {
   Panel_MoedaEstrangeira = Novo<TPanel>(f, Panel_Resumo, "Panel_MoedaEstrangeira");
   Panel_MoedaEstrangeira->SetCaption("");
   Panel_MoedaEstrangeira->SetBounds(408, 4, 456, 56);
+  // The title's currency heads the column of values in it.
   Label_MoedaEstrangeira = controles::Rotulo(f, Panel_MoedaEstrangeira, "Label_MoedaEstrangeira",
-                                             "", 300, 2, 140);
+                                             "", 300, 2, 110);
+  Label_MoedaEstrangeira->SetAlignment(taRightJustify);
   Label_Liquidado1 =
       controles::Rotulo(f, Panel_MoedaEstrangeira, "Label_Liquidado1", "Liquidado", 8, 18, 150);
   DBText_Liquidado1 = controles::Ligado<TDBText>(f, Panel_MoedaEstrangeira, "DBText_Liquidado1",
@@ -694,7 +702,7 @@ void TAbasHistoricoTituloReceber::MontaNegociacao() {
   }
   auto* grupo = Novo<TGroupBox>(f, t, "GroupBox_Negociacao");
   grupo->SetCaption("Negociado com");
-  grupo->SetBounds(660, 8, 200, 80);
+  grupo->SetBounds(660, 96, 200, 80);
   RB_Banco = Novo<TRadioButton>(f, grupo, "RB_Banco");
   RB_Banco->SetCaption("Banco");
   RB_Banco->SetBounds(12, 22, 150, 20);
@@ -715,14 +723,14 @@ void TAbasHistoricoTituloReceber::MontaConversao() {
   TForm* f = dono_;
   TTabSheet* t = TabConversao;
   auto colunas = [](TDBGrid* g, bool local) {
-    if (local) g->AddColumn("CODIGO_EMPRESA_LOCAL", "Empresa Local", 80);
-    g->AddColumn("CODIGO_EMPRESA", "Empresa", 60);
-    g->AddColumn("SEQUENCIAL_TITULO_RECEBER", "Chave", 70);
-    g->AddColumn("DESCRICAO_INDICE", "Moeda", 70);
-    g->AddColumn("CODIGO_ESPECIE", "Espécie", 56);
-    g->AddColumn("NUMERO_TITULO", "Número", 90);
-    g->AddColumn("DATA_VENCIMENTO", "Vencimento", 84);
-    g->AddColumn("VALOR", "Valor", 90);
+    if (local) g->AddColumn("CODIGO_EMPRESA_LOCAL", "Empresa Local", 104);
+    g->AddColumn("CODIGO_EMPRESA", "Empresa", 68);
+    g->AddColumn("SEQUENCIAL_TITULO_RECEBER", "Chave", 56);
+    g->AddColumn("DESCRICAO_INDICE", "Moeda", 60);
+    g->AddColumn("CODIGO_ESPECIE", "Espécie", 62);
+    g->AddColumn("NUMERO_TITULO", "Número", 80);
+    g->AddColumn("DATA_VENCIMENTO", "Vencimento", 88);
+    g->AddColumn("VALOR", "Valor", 80);
   };
   controles::Rotulo(f, t, "Origem", 8, 4, 200);
   DBGrid_Origem = Grade(f, t, "DBGrid_Origem", DS_Origem);
@@ -826,8 +834,8 @@ void TAbasHistoricoTituloReceber::MontaComentarios() {
   DBGrid_Comentario->SetHint("Duplo clique para visualizar o comentário");
   DBGrid_Comentario->SetShowHint(true);
   DBGrid_Comentario->AddColumn("DATA_OCORRENCIA", "Data", 120);
-  DBGrid_Comentario->AddColumn("COMENTARIO", "Comentário", 380);
-  DBGrid_Comentario->AddColumn("DATA_PROX_OCORRENCIA", "Próx. Acompanhamento", 130);
+  DBGrid_Comentario->AddColumn("COMENTARIO", "Comentário", 350);
+  DBGrid_Comentario->AddColumn("DATA_PROX_OCORRENCIA", "Próx. Acompanhamento", 160);
   DBGrid_Comentario->AddColumn("USUARIO", "Usuário", 90);
   DBGrid_Comentario->OnDblClick = [this](TObject* s) {
     if (Q_Comentario->Active() && !Q_Comentario->IsEmpty()) b_Mod_ComentarioClick(s);
@@ -856,7 +864,7 @@ void TAbasHistoricoTituloReceber::MontaComissao() {
                                                 "Comissão transferida para o(s) Título(s)", 8, 6,
                                                 300);
   Memo_ComissaoTransferida = Novo<TMemo>(f, Panel_ComissaoTransferida, "Memo_ComissaoTransferida");
-  Memo_ComissaoTransferida->SetBounds(8, 26, 400, 120);
+  Memo_ComissaoTransferida->SetBounds(8, 26, 400, 110);
   Memo_ComissaoTransferida->SetReadOnly(true);
   DBGrid_Comissao = Grade(f, t, "DBGrid_Comissao", DS_Comissao);
   DBGrid_Comissao->SetAlign(alClient);
@@ -865,28 +873,28 @@ void TAbasHistoricoTituloReceber::MontaComissao() {
     const char* titulo;
     int largura;
   };
-  for (const Coluna& c : {Coluna{"ID_CONTA_CORRENTE_AGENTE", "Conta Corrente Agente", 130},
+  for (const Coluna& c : {Coluna{"ID_CONTA_CORRENTE_AGENTE", "Conta Corrente Agente", 166},
                           {"CODIGO_EMPRESA", "Empresa", 60},
                           {"DATA_CRIACAO", "Criação", 84},
                           {"DATA_LIBERACAO", "Liberação", 84},
                           {"STATUS", "Status", 80},
                           {"CODIGO_REPRESENTANTE", "Agente", 60},
                           {"RAZAO_SOCIAL", "Razão Social", 200},
-                          {"CODIGO_ESPECIE_COMISSAO", "Cód. Especie Comissão", 130},
-                          {"DESCRICAO_ESPECIE_COMISSAO", "Descrição Espec. Comissão", 160},
+                          {"CODIGO_ESPECIE_COMISSAO", "Cód. Especie Comissão", 166},
+                          {"DESCRICAO_ESPECIE_COMISSAO", "Descrição Espec. Comissão", 176},
                           {"DOCUMENTO", "Documento", 90},
                           {"VALOR_BASE", "Valor Base", 90},
                           {"ALIQUOTA", "Aliquota", 70},
                           {"VALOR_COMISSAO", "Comissão", 90},
                           {"TIPO_COMISSAO", "Tipo Comissão", 90},
-                          {"DESCRICAO_TIPO_COMISSAO", "Descrição Tipo Comissão", 160},
+                          {"DESCRICAO_TIPO_COMISSAO", "Descrição Tipo Comissão", 170},
                           {"OPERACAO", "Operação", 80},
                           {"PEDIDO", "Pedido", 70},
                           {"CODIGO_INSTRUCAO", "Cód. Instrução", 90},
                           {"DESCRICAO_INSTRUCAO", "Descrição Instrução", 160},
                           {"TITULO_PAGAR", "Titulo Pagar", 90},
-                          {"EMISSAO_TITULO_PAGAR", "Emissão Titulo Pagar", 120},
-                          {"VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar", 140}})
+                          {"EMISSAO_TITULO_PAGAR", "Emissão Titulo Pagar", 140},
+                          {"VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar", 160}})
     DBGrid_Comissao->AddColumn(c.campo, c.titulo, c.largura);
   RecolheComissaoTransferida();
 }
@@ -907,10 +915,10 @@ void TAbasHistoricoTituloReceber::MontaCancelamentos() {
 void TAbasHistoricoTituloReceber::AbreConsultasTitulo() {
   Q_Comissao->Close();
   Q_Comissao->Open();
-  Formata(*Q_Comissao, {"VALOR_COMISSAO"}, ",0.00");
+  Formata(dono_, *Q_Comissao, {"VALOR_COMISSAO"}, ",0.00");
   Q_HistCancelamentoBaixa->Close();
   Q_HistCancelamentoBaixa->Open();
-  Formata(*Q_HistCancelamentoBaixa, {"VALOR"}, ",0.00");
+  Formata(dono_, *Q_HistCancelamentoBaixa, {"VALOR"}, ",0.00");
 }
 
 void TAbasHistoricoTituloReceber::Exibe() {
@@ -918,15 +926,20 @@ void TAbasHistoricoTituloReceber::Exibe() {
   Q_Baixa->Close();
   Q_Baixa->ParamByName("sequencial")->SetValue(chave);
   Q_Baixa->Open();
-  Formata(*Q_Baixa, {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_COTACAO"},
+  Formata(dono_, *Q_Baixa, {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_COTACAO"},
           "##,###,##0.00");
+  // A date computed by the query may come as a day number: it is shown as the date it is.
+  if (data::TField* f = Q_Baixa->FindField("DATA_LIQUIDACAO"); f && !data::IsDateType(f->DataType()))
+    f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
+      if (!campo.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(campo.AsFloat()));
+    };
 
   Q_Bordero->Close();
   Q_Bordero->ParamByName("sequencial_bordero")
       ->SetValue(Titulo().FieldByName("SEQUENCIAL_BORDERO")->Value());
   Q_Bordero->ParamByName("sequencial")->SetValue(chave);
   Q_Bordero->Open();
-  Formata(*Q_Bordero,
+  Formata(dono_, *Q_Bordero,
           {"TAXA", "CUSTO_REGISTRO", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA",
            "OUTRAS_TAXAS", "VALOR_LIQUIDO", "VALOR_TAXA_BANCO"},
           "##,###,##0.00");
@@ -936,7 +949,7 @@ void TAbasHistoricoTituloReceber::Exibe() {
   Q_Observacao->Close();
   Q_Observacao->ParamByName("sequencial")->SetValue(chave);
   Q_Observacao->Open();
-  Formata(*Q_Observacao, {"VALOR"}, ",0.00");
+  Formata(dono_, *Q_Observacao, {"VALOR"}, ",0.00");
   const rtl::Variant cooperativa = LeConfiguracao("codigo_cooperativa");
   TabSheet3->SetTabVisible(!cooperativa.IsNull() && cooperativa.AsFloat() > 0);
 
@@ -979,7 +992,7 @@ void TAbasHistoricoTituloReceber::AbreResumo() {
   Q_Resumo->ParamByName("moeda_internacional1")->SetValue(moedaInternacional1_);
   Q_Resumo->ParamByName("moeda_internacional2")->SetValue(moedaInternacional2_);
   Q_Resumo->Open();
-  Formata(*Q_Resumo,
+  Formata(dono_, *Q_Resumo,
           {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_INTERNACIONAL1",
            "VALOR_INTERNACIONAL2", "VALOR_LIQUIDO_DOLAR"},
           ",0.00");
@@ -1049,6 +1062,7 @@ void TAbasHistoricoTituloReceber::RecolheComissaoTransferida() {
   Panel_ComissaoTransferida->SetAlign(alNone);
   Panel_ComissaoTransferida->SetHeight(0);
   Panel_ComissaoTransferida->SetVisible(false);
+  DBGrid_Comissao->SetAlign(alClient);
 }
 
 void TAbasHistoricoTituloReceber::AbreConversao() {
@@ -1064,11 +1078,11 @@ void TAbasHistoricoTituloReceber::AbreConversao() {
   }
   Q_Origem->Close();
   Q_Origem->Open();
-  Formata(*Q_Origem, {"VALOR"}, ",0.00");
+  Formata(dono_, *Q_Origem, {"VALOR"}, ",0.00");
   Q_Destino->Close();
   Q_Destino->ParamByName("sequencial_conversao")->SetValue(ultima);
   Q_Destino->Open();
-  Formata(*Q_Destino, {"VALOR"}, ",0.00");
+  Formata(dono_, *Q_Destino, {"VALOR"}, ",0.00");
   Label_TotalOrigem->SetCaption(Soma(*Q_Origem, "VALOR"));
   Label_TotalDestino->SetCaption(Soma(*Q_Destino, "VALOR"));
 }
@@ -1086,6 +1100,9 @@ void TAbasHistoricoTituloReceber::AbreComissaoTransferida() {
     texto += Texto(Q_Comissao_Transferida->FieldByName("NUMERO_TITULO")) + ", chave " +
              Texto(Q_Comissao_Transferida->FieldByName("SEQUENCIAL_TITULO_RECEBER")) + "\r";
   Memo_ComissaoTransferida->SetText(texto);
+  // The grid keeps the top of the tab; the panel takes what is left.
+  DBGrid_Comissao->SetAlign(alTop);
+  DBGrid_Comissao->SetHeight(120);
   Panel_ComissaoTransferida->SetVisible(true);
   Panel_ComissaoTransferida->SetAlign(alClient);
 }
@@ -1104,8 +1121,10 @@ void TAbasHistoricoTituloReceber::ZeraCotacaoLiquidado() {
       Numero(Q_Resumo->FieldByName("VALOR_LIQUIDO_E2")) > 0 ||
       Numero(Q_Resumo->FieldByName("VALOR_LIQUIDO_E1")) > 0) {
     // The title is edited in place by its window; a title only viewed shows the same.
-    if (Editando(t)) t.FieldByName("COTACAO_HOJE")->SetValue(rtl::Variant(0.0));
-    DBText_Cotacao->SetCaption("0");
+    if (Editando(t))
+      t.FieldByName("COTACAO_HOJE")->SetValue(rtl::Variant(0.0));
+    else
+      DBText_Cotacao->SetCaption(rtl::FormatFloat(",0.0000", 0));
   }
 }
 
@@ -1118,11 +1137,11 @@ void TAbasHistoricoTituloReceber::MudaAba() {
     Q_OrigemSerasa->Close();
     Q_OrigemSerasa->ParamByName("sequencial")->SetValue(Chave());
     Q_OrigemSerasa->Open();
-    Formata(*Q_OrigemSerasa, {"VALOR"}, ",0.00");
+    Formata(dono_, *Q_OrigemSerasa, {"VALOR"}, ",0.00");
     Q_BoletoSerasa->Close();
     Q_BoletoSerasa->ParamByName("sequencial")->SetValue(Chave());
     Q_BoletoSerasa->Open();
-    Formata(*Q_BoletoSerasa, {"VALOR_BOLETO"}, ",0.00");
+    Formata(dono_, *Q_BoletoSerasa, {"VALOR_BOLETO"}, ",0.00");
     // Stays off while the slip dialogs are missing, whatever the notice holds.
     btnVisualizaBoletoSerasa->SetEnabled(false);
   }

@@ -245,7 +245,7 @@ TEST_F(HistoricoTituloReceber, TheNegotiationTabTellsWhoTookTheBorder) {
         " SEQUENCIAL_CONTA_CORRENTE, CODIGO_FACTORING, CODIGO_EMPRESA_COLIGADA, VALOR_BRUTO,"
         " VALOR_JUROS, VALOR_LIQUIDO) VALUES (:B, :D, 2.5, :BANCO, 7, :F, :C, 500, 12.5, 487.5)",
         {{"B", ++n},
-         {"D", host_.Clock()},
+         {"D", rtl::DateOf(host_.Clock())},
          {"BANCO", c.banco},
          {"F", c.factoring},
          {"C", c.coligada}});
@@ -518,7 +518,7 @@ TEST_F(HistoricoTituloReceber, TheCreditBureauTabListsTheNoticeWithItsSlipLeftFo
       "INSERT INTO ZELTA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER,"
       " ID_SERASA_PEFIN, INDICADOR_TIPO_COMUNICADO, VALOR_BOLETO, DATA_VENCIMENTO)"
       " VALUES (5, :T, 1, 'B', 300, :D)",
-      {{"T", a}, {"D", host_.Clock() + 10}});
+      {{"T", a}, {"D", rtl::DateOf(host_.Clock()) + 10}});
   for (auto [id, t] : {std::pair{1, a}, std::pair{2, b}})
     Exec(
         "INSERT INTO ZELTA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO,"
