@@ -552,3 +552,70 @@ TEST(DireitoComentario, DeletionByWriterOrCollectionUser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's titles, shown through the receivables list.
+class HistoricoDemo : public testsupport::DemoDatabaseTest {
+ protected:
+  HistoricoDemo() {
+    SetDatabase1(&db());
+    lista = vcl::Create<TF_Titulo_Receber_Novo>(nullptr);
+    form = vcl::Create<vcl::TForm>(nullptr);
+    form->SetClientWidth(896);
+    form->SetClientHeight(316);
+    paginas = new vcl::TPageControl(form);
+    paginas->SetParent(form);
+    paginas->SetBounds(4, 4, 888, 300);
+    abas = new TAbasHistoricoTituloReceber(form, paginas, lista->DS_Titulo_Receber);
+  }
+  ~HistoricoDemo() override {
+    form->Free();
+    lista->Free();
+    SetDatabase1(nullptr);
+  }
+  void Mostra(const std::string& numero) {
+    data::TQuery& q = *lista->Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName("EMPRESA")->SetAsInteger(0);
+    q.ParamByName("CHAVE")->SetValue(
+        hostdb::Scalar(db(), "SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.TITULO_RECEBER"
+                             " WHERE NUMERO_TITULO = :N",
+                       {{"N", numero}}));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1) << numero;
+    abas->Exibe();
+  }
+  std::vector<std::string> Especies() {
+    std::vector<std::string> r;
+    data::TQuery& b = *abas->Q_Baixa;
+    for (b.First(); !b.Eof(); b.Next()) r.push_back(b.FieldByName("ESPECIE")->AsString());
+    return r;
+  }
+
+  TF_Titulo_Receber_Novo* lista = nullptr;
+  vcl::TForm* form = nullptr;
+  vcl::TPageControl* paginas = nullptr;
+  TAbasHistoricoTituloReceber* abas = nullptr;
+};
+
+TEST_F(HistoricoDemo, BankAndChequeReceiptsFactoringAndAConversion) {
+  Mostra("LQ-0001");
+  EXPECT_EQ(Especies(), (std::vector<std::string>{"DEP", "PRE"}));
+  EXPECT_DOUBLE_EQ(abas->Q_Resumo->FieldByName("VALOR_LIQUIDO_N")->AsFloat(), 1200);
+  Mostra("FT-0001");
+  EXPECT_TRUE(abas->TabSheet4->TabVisible());
+  EXPECT_TRUE(abas->RB_Factoring->Checked());
+  EXPECT_FALSE(abas->RB_Banco->Checked());
+  Mostra("CV-0001");
+  EXPECT_EQ(Especies(), (std::vector<std::string>{"BAI"}));
+  paginas->SetActivePage(abas->TabConversao);
+  abas->MudaAba();
+  EXPECT_EQ(abas->Q_Destino->RecordCount(), 2);
+  EXPECT_EQ(abas->Label_TotalDestino->Caption(), "900,00");
+  paginas->SetActivePage(abas->TabSheet8);
+  abas->MudaAba();
+  EXPECT_TRUE(abas->Panel_ComissaoTransferida->Visible());
+}
+
+}  // namespace
