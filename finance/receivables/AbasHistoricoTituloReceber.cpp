@@ -496,6 +496,9 @@ TAbasHistoricoTituloReceber::TAbasHistoricoTituloReceber(TForm* dono, TPageContr
       {"UPDATE ZELTA_FIN.TITULO_RECEBER_OBSERVACAO SET OBSERVACAO1 = :DIA, OBSERVACAO2 = :N_NOTA,"
        " OBSERVACAO3 = :SERIE, OBSERVACAO4 = :VALOR"
        " WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO"});
+  Upd_Observacao->SetModifyNoRowMessage(
+      "A observação foi excluída por outro usuário enquanto era alterada: a alteração não foi"
+      " gravada.");
   Upd_Observacao->SetDeleteSQL(
       {"DELETE FROM ZELTA_FIN.TITULO_RECEBER_OBSERVACAO"
        " WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO"});
@@ -533,6 +536,9 @@ TAbasHistoricoTituloReceber::TAbasHistoricoTituloReceber(TForm* dono, TPageContr
        " ID_OCORRENCIA_TITULO_RECEBER = :ID_OCORRENCIA_TITULO_RECEBER,"
        " SEQUENCIAL_CHEQUE_PRE = :SEQUENCIAL_CHEQUE_PRE"
        " WHERE ID_COMENTARIO_TITULO_RECEBER = :OLD_ID_COMENTARIO_TITULO_RECEBER"});
+  Upd_Comentario->SetModifyNoRowMessage(
+      "O comentário foi excluído por outro usuário enquanto era alterado: a alteração não foi"
+      " gravada.");
   Upd_Comentario->SetDeleteSQL(
       {"DELETE FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER"
        " WHERE ID_COMENTARIO_TITULO_RECEBER = :OLD_ID_COMENTARIO_TITULO_RECEBER"});

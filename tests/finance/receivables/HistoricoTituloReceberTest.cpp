@@ -6,6 +6,7 @@
 #include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -445,6 +446,36 @@ TEST_F(HistoricoTituloReceber, ACommentIsWrittenAndChangedOnlyByItsWriter) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER WHERE USUARIO = 'JSOUZA'"
                   " AND COMENTARIO = 'Ligar para o financeiro'"),
             1);
+}
+
+// Another clerk deletes the comment while it is being changed: the change is refused with
+// why, nothing comes back to life.
+TEST_F(HistoricoTituloReceber, ACommentDeletedMeanwhileIsNotWrittenBack) {
+  const std::int64_t t = Titulo(1, "CO-3", 10, 100.00);
+  const std::int64_t id = Comentario(t, "MSILVA", "Aguardando retorno");
+  Mostra(t);
+  Aba(abas->TabSheet6);
+  {
+    testsupport::ScriptedDialogs d;
+    d.Modal("F_Acompanhamento_Titulo_Receber", [&](vcl::TForm& f) {
+      auto& a = static_cast<TF_Acompanhamento_Titulo_Receber&>(f);
+      a.DBRichEdit1->SetText("Retornou: paga amanhã");
+      std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+      hostdb::Exec(*outra,
+                   "DELETE FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER"
+                   " WHERE ID_COMENTARIO_TITULO_RECEBER = :I",
+                   {{"I", id}});
+      outra.reset();
+      vcl::UserClick(a.B_Grava);
+      EXPECT_EQ(erros, (std::vector<std::string>{
+                           "O comentário foi excluído por outro usuário enquanto era alterado: a"
+                           " alteração não foi gravada."}));
+      a.Cancela();
+      a.SetModalResult(vcl::mrCancel);
+    });
+    abas->b_Mod_Comentario->Click();
+  }
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER"), 0);
 }
 
 TEST_F(HistoricoTituloReceber, AnObservationWithoutDayOrValueDisappears) {
