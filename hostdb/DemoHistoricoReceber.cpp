@@ -46,9 +46,6 @@ void CriaHistoricoReceberDemo(data::TDatabase& db) {
          {{"C", codigo}, {"D", descricao}, {"T", tipo}, {"G", codigo == 4 ? 2 : 0}});
   Exec(db,
        "INSERT INTO ZELTA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, TIPO,"
-       " CODIGO_TRANSACAO) VALUES (1, 'B', 5101)");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, TIPO,"
        " CODIGO_TRANSACAO) VALUES (2, 'C', 5102)");
 
   const rtl::Variant liquidado = Scalar(
@@ -73,6 +70,10 @@ void CriaHistoricoReceberDemo(data::TDatabase& db) {
        " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA,"
        " CODIGO_INDICE, USUARIO, DATA_CRIACAO) VALUES (:M, :T, 1, 700, 700, :D, 1, 'MSILVA', :D)",
        {{"M", movimento}, {"T", liquidado}, {"D", hoje - 3}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.TRANSACAO_BAIXA_TITULO (SEQUENCIAL_TITULO_RECEBER, TIPO_BAIXA,"
+       " CODIGO_TRANSACAO) VALUES (:T, 'B', 5101)",
+       {{"T", liquidado}});
   const std::int64_t cheque = NextVal(db, "ZELTA_FIN.SQ_CHEQUE_PRE");
   Exec(db,
        "INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"

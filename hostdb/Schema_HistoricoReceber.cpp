@@ -47,7 +47,14 @@ constexpr SchemaObject kObjects[] = {
      "  TIPO VARCHAR2(1),\n"
      "  RECEBER NUMBER(1) DEFAULT 1,\n"
      "  GERAR_ESTORNO_COMISSAO NUMBER(1) DEFAULT 0)"},
-    // The accounting transaction each write-off kind letter posts.
+    // The accounting transaction of a title's write-off, by write-off kind.
+    {"ZELTA_FIN.TRANSACAO_BAIXA_TITULO",
+     "CREATE TABLE ZELTA_FIN.TRANSACAO_BAIXA_TITULO (\n"
+     "  SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL,\n"
+     "  TIPO_BAIXA VARCHAR2(3) NOT NULL,\n"
+     "  CODIGO_TRANSACAO NUMBER(10) NOT NULL,\n"
+     "  PRIMARY KEY (SEQUENCIAL_TITULO_RECEBER, TIPO_BAIXA, CODIGO_TRANSACAO))"},
+    // The accounting transaction each write-off kind letter posts (cheque write-offs).
     {"ZELTA_FIN.TRANSACAO_TIPO_BAIXA",
      "CREATE TABLE ZELTA_FIN.TRANSACAO_TIPO_BAIXA (\n"
      "  ID_TRANSACAO_TIPO_BAIXA NUMBER(10) PRIMARY KEY,\n"

@@ -1,9 +1,9 @@
 // Stand-ins of the functions the history tabs of a receivable title call:
 //   ZELTA_FIN.CARTEIRA_ATUAL(titulo)
 //       the wallet of the title's collection species (ESPECIE_COBRANCA.CODIGO_CARTEIRA)
-//   ZELTA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(titulo, tipo)
-//       the accounting transaction of the write-off kind letter (TRANSACAO_TIPO_BAIXA);
-//       null when the letter has none
+//   ZELTA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(titulo, tipo_baixa)
+//       the latest accounting transaction of the title's write-off of that kind
+//       (ZELTA_FIN.TRANSACAO_BAIXA_TITULO); null when there is none
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -22,11 +22,11 @@ void RegisterReceivableHistoryStandIns(data::TDatabase& db) {
                   {{"T", c.Arg(0)}});
   });
   reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO", [](data::StoredCall& c) {
-    if (c.Arg(1).IsNull()) return rtl::Variant();
+    if (c.Arg(0).IsNull() || c.Arg(1).IsNull()) return rtl::Variant();
     return Scalar(c.Database(),
-                  "SELECT MIN(CODIGO_TRANSACAO) FROM ZELTA_FIN.TRANSACAO_TIPO_BAIXA"
-                  " WHERE TIPO = :TIPO",
-                  {{"TIPO", c.Arg(1)}});
+                  "SELECT MAX(CODIGO_TRANSACAO) FROM ZELTA_FIN.TRANSACAO_BAIXA_TITULO"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = :T AND TIPO_BAIXA = :K",
+                  {{"T", c.Arg(0)}, {"K", c.Arg(1)}});
   });
 }
 

@@ -31,9 +31,6 @@ class HistoricoTituloReceber : public TituloReceberTest {
           {{"C", codigo}, {"D", descricao}, {"T", tipo}});
     Exec(
         "INSERT INTO ZELTA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, TIPO,"
-        " CODIGO_TRANSACAO) VALUES (1, 'B', 5101)");
-    Exec(
-        "INSERT INTO ZELTA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, TIPO,"
         " CODIGO_TRANSACAO) VALUES (2, 'C', 5102)");
     Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
 
@@ -99,6 +96,10 @@ class HistoricoTituloReceber : public TituloReceberTest {
         " VALOR_LIQUIDO, DATA, CODIGO_INDICE, USUARIO) VALUES (:M, :T, 1, :B, 5, 2, :L, :D, 1,"
         " 'JSOUZA')",
         {{"M", m}, {"T", titulo}, {"B", bruto}, {"L", liquido}, {"D", dia}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.TRANSACAO_BAIXA_TITULO (SEQUENCIAL_TITULO_RECEBER, TIPO_BAIXA,"
+        " CODIGO_TRANSACAO) VALUES (:T, 'B', 5101)",
+        {{"T", titulo}});
   }
   void RecebeCheque(std::int64_t titulo, double valor) {
     const std::int64_t r = hostdb::NextVal(db(), "ZELTA_FIN.SQ_RECEBIMENTO_TITULO_CHEQUE");
