@@ -377,6 +377,27 @@ TDBGrid* Grade(TForm* dono, TWinControl* pai, const std::string& nome, data::TDa
   return g;
 }
 
+struct TColunaGrade {
+  const char* campo;
+  const char* titulo;
+  int largura;
+};
+void Colunas(TDBGrid* g, std::initializer_list<TColunaGrade> colunas) {
+  for (const TColunaGrade& c : colunas) g->AddColumn(c.campo, c.titulo, c.largura);
+}
+
+// The titles of a conversion or of a credit-bureau notice.
+void ColunasTitulo(TDBGrid* g, bool local) {
+  if (local) g->AddColumn("CODIGO_EMPRESA_LOCAL", "Empresa Local", 104);
+  Colunas(g, {{"CODIGO_EMPRESA", "Empresa", 68},
+              {"SEQUENCIAL_TITULO_RECEBER", "Chave", 56},
+              {"DESCRICAO_INDICE", "Moeda", 60},
+              {"CODIGO_ESPECIE", "Espécie", 62},
+              {"NUMERO_TITULO", "Número", 80},
+              {"DATA_VENCIMENTO", "Vencimento", 88},
+              {"VALOR", "Valor", 80}});
+}
+
 TTabSheet* Aba(TForm* dono, TPageControl* pc, const char* nome, const char* legenda) {
   auto* t = new TTabSheet(dono);
   t->SetName(nome);
@@ -600,12 +621,7 @@ void TAbasHistoricoTituloReceber::MontaRecebimentos() {
   Panel_Resumo->SetHeight(64);
   DBGrid_Baixa = Grade(f, TabSheet2, "DBGrid_Baixa", DS_Baixa);
   DBGrid_Baixa->SetAlign(alClient);
-  struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-  };
-  for (const Coluna& c : {Coluna{"DATA", "Recebimento", 96},
+  Colunas(DBGrid_Baixa, {{"DATA", "Recebimento", 96},
                           {"DATA_LIQUIDACAO", "Crédito Conta", 100},
                           {"TIPO_BAIXA", "Tipo Baixa", 78},
                           {"DESCRICAO_BAIXA", "Descrição", 150},
@@ -628,8 +644,7 @@ void TAbasHistoricoTituloReceber::MontaRecebimentos() {
                           {"DATA_PAGAMENTO", "Data Pagto", 84},
                           {"NUMERO_FATURA", "Fatura", 80},
                           {"OBSERVACAO", "Observação", 200},
-                          {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem", 70}})
-    DBGrid_Baixa->AddColumn(c.campo, c.titulo, c.largura);
+                          {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem", 70}});
   DBGrid_Baixa->OnTitleClick = [](TColumn* c) {
     OrdenaPorTitulo5(c, TRegraWhere::SemOrderByAposPrimeiraLinha);
   };
@@ -728,27 +743,17 @@ void TAbasHistoricoTituloReceber::MontaNegociacao() {
 void TAbasHistoricoTituloReceber::MontaConversao() {
   TForm* f = dono_;
   TTabSheet* t = TabConversao;
-  auto colunas = [](TDBGrid* g, bool local) {
-    if (local) g->AddColumn("CODIGO_EMPRESA_LOCAL", "Empresa Local", 104);
-    g->AddColumn("CODIGO_EMPRESA", "Empresa", 68);
-    g->AddColumn("SEQUENCIAL_TITULO_RECEBER", "Chave", 56);
-    g->AddColumn("DESCRICAO_INDICE", "Moeda", 60);
-    g->AddColumn("CODIGO_ESPECIE", "Espécie", 62);
-    g->AddColumn("NUMERO_TITULO", "Número", 80);
-    g->AddColumn("DATA_VENCIMENTO", "Vencimento", 88);
-    g->AddColumn("VALOR", "Valor", 80);
-  };
   controles::Rotulo(f, t, "Origem", 8, 4, 200);
   DBGrid_Origem = Grade(f, t, "DBGrid_Origem", DS_Origem);
   DBGrid_Origem->SetBounds(8, 22, 424, 210);
-  colunas(DBGrid_Origem, false);
+  ColunasTitulo(DBGrid_Origem, false);
   controles::Rotulo(f, t, "Total", 250, 238, 40);
   Label_TotalOrigem = controles::Rotulo(f, t, "Label_TotalOrigem", "0,00", 292, 238, 120);
   Label_TotalOrigem->SetAlignment(taRightJustify);
   controles::Rotulo(f, t, "Destino", 440, 4, 200);
   DBGrid_Destino = Grade(f, t, "DBGrid_Destino", DS_Destino);
   DBGrid_Destino->SetBounds(440, 22, 436, 210);
-  colunas(DBGrid_Destino, true);
+  ColunasTitulo(DBGrid_Destino, true);
   controles::Rotulo(f, t, "Total", 694, 238, 40);
   Label_TotalDestino = controles::Rotulo(f, t, "Label_TotalDestino", "0,00", 736, 238, 120);
   Label_TotalDestino->SetAlignment(taRightJustify);
@@ -760,13 +765,7 @@ void TAbasHistoricoTituloReceber::MontaSerasa() {
   controles::Rotulo(f, t, "Títulos do comunicado", 8, 4, 200);
   DBGrid_OrigemSerasa = Grade(f, t, "DBGrid_OrigemSerasa", DS_OrigemSerasa);
   DBGrid_OrigemSerasa->SetBounds(8, 22, 560, 210);
-  DBGrid_OrigemSerasa->AddColumn("CODIGO_EMPRESA", "Empresa", 60);
-  DBGrid_OrigemSerasa->AddColumn("SEQUENCIAL_TITULO_RECEBER", "Chave", 70);
-  DBGrid_OrigemSerasa->AddColumn("DESCRICAO_INDICE", "Moeda", 70);
-  DBGrid_OrigemSerasa->AddColumn("CODIGO_ESPECIE", "Espécie", 56);
-  DBGrid_OrigemSerasa->AddColumn("NUMERO_TITULO", "Número", 90);
-  DBGrid_OrigemSerasa->AddColumn("DATA_VENCIMENTO", "Vencimento", 84);
-  DBGrid_OrigemSerasa->AddColumn("VALOR", "Valor", 90);
+  ColunasTitulo(DBGrid_OrigemSerasa, false);
   auto* grupo = Novo<TGroupBox>(f, t, "GroupBox_BoletoSerasa");
   grupo->SetCaption("Boleto do Comunicado");
   grupo->SetBounds(576, 16, 300, 216);
@@ -874,12 +873,7 @@ void TAbasHistoricoTituloReceber::MontaComissao() {
   Memo_ComissaoTransferida->SetReadOnly(true);
   DBGrid_Comissao = Grade(f, t, "DBGrid_Comissao", DS_Comissao);
   DBGrid_Comissao->SetAlign(alClient);
-  struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-  };
-  for (const Coluna& c : {Coluna{"ID_CONTA_CORRENTE_AGENTE", "Conta Corrente Agente", 166},
+  Colunas(DBGrid_Comissao, {{"ID_CONTA_CORRENTE_AGENTE", "Conta Corrente Agente", 166},
                           {"CODIGO_EMPRESA", "Empresa", 60},
                           {"DATA_CRIACAO", "Criação", 84},
                           {"DATA_LIBERACAO", "Liberação", 84},
@@ -900,8 +894,7 @@ void TAbasHistoricoTituloReceber::MontaComissao() {
                           {"DESCRICAO_INSTRUCAO", "Descrição Instrução", 160},
                           {"TITULO_PAGAR", "Titulo Pagar", 90},
                           {"EMISSAO_TITULO_PAGAR", "Emissão Titulo Pagar", 140},
-                          {"VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar", 160}})
-    DBGrid_Comissao->AddColumn(c.campo, c.titulo, c.largura);
+                          {"VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar", 160}});
   RecolheComissaoTransferida();
 }
 
