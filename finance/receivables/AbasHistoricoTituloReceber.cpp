@@ -1163,6 +1163,12 @@ void TAbasHistoricoTituloReceber::Fecha() {
   Label_Liquidado1->SetCaption("Liquidado");
   Label_Liquidado2->SetCaption("Liquidado");
   Label_MoedaNacional->SetCaption("Moeda Nacional");
+  // What was read for this title goes; the observations keep what the save left in them, and
+  // the commission lists follow the list.
+  for (data::TQuery* q : {Q_Baixa, Q_Resumo, Q_ConfiguracaoMoeda, Q_Bordero, Q_Conversao, Q_Origem,
+                          Q_Destino, Q_OrigemSerasa, Q_BoletoSerasa, Q_Comissao_Transferida,
+                          Q_Comentario, QParametroVenda})
+    q->Close();
 }
 
 bool TAbasHistoricoTituloReceber::TemHistoricoRecebimento() const {

@@ -42,7 +42,8 @@ class TAbasHistoricoTituloReceber : public vcl::TComponent {
   void AntesGravar();
   // After the title's save: the observation cache is committed.
   void DepoisGravar();
-  // The window closes: the summary captions go back to their plain texts.
+  // The window closes: the summary captions go back to their plain texts and the title's
+  // read-only queries close.
   void Fecha();
   // Opens the commission and cancelled write-off lists bound to the list's row (the list calls
   // this when its query opens).

@@ -226,6 +226,8 @@ TEST_F(HistoricoTituloReceber, AForeignTitleShowsItsSummaryAndNoQuotationOnceSet
   abas->Fecha();
   EXPECT_EQ(abas->Label_Liquidado1->Caption(), "Liquidado");
   EXPECT_EQ(abas->Label_MoedaNacional->Caption(), "Moeda Nacional");
+  EXPECT_FALSE(abas->Q_Baixa->Active());
+  EXPECT_FALSE(abas->TemHistoricoRecebimento());
 }
 
 TEST_F(HistoricoTituloReceber, TheNegotiationTabTellsWhoTookTheBorder) {
