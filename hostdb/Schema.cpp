@@ -170,7 +170,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaZELTA_NFE_Registros(), SchemaBoletos(), SchemaDistribuicao(), SchemaReceituario(),
         SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCTe(), SchemaNFSe(),
         SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaCartaFrete(),
-        SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber()})
+        SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaHistoricoReceber()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

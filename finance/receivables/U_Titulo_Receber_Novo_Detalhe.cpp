@@ -4,6 +4,7 @@
 #include <map>
 
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
+#include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/DetalheTituloReceberConsultas.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/JanelasFaturamento.h"
@@ -77,6 +78,43 @@ class TExtensaoInstrucoes : public TExtensaoDetalheTituloReceber {
   std::unique_ptr<TAbaInstrucoesTituloReceber> aba_;
 };
 
+// The history tabs after "Boleto"; the window owns them.
+class TExtensaoHistorico : public TExtensaoDetalheTituloReceber {
+ public:
+  explicit TExtensaoHistorico(TF_Titulo_Receber_Novo_Detalhe& j)
+      : j_(j), abas_(new TAbasHistoricoTituloReceber(&j, j.PageControl1, j.DS_Titulo_Receber)) {
+    abas_->DentroDevolucao = [&j] { return j.titulo_devolucao; };
+    abas_->GravaTituloNovo = [&j] {
+      j.Grava();
+      if (j.Titulo().Active() && !j.Titulo().Editing()) j.Titulo().Edit();
+    };
+    j.TemHistoricoRecebimento = [a = abas_] { return a->TemHistoricoRecebimento(); };
+    j.TabSheet4 = abas_->TabSheet4;
+    j.TabSheet2 = abas_->TabSheet2;
+    j.TabConversao = abas_->TabConversao;
+    j.TabSerasa = abas_->TabSerasa;
+    j.TabSheet7 = abas_->TabSheet7;
+    j.TabSheet3 = abas_->TabSheet3;
+    j.TabSheet6 = abas_->TabSheet6;
+    j.TabSheet8 = abas_->TabSheet8;
+    j.TabSheet9 = abas_->TabSheet9;
+    j.Historico = abas_;
+  }
+  void Exibe() override { abas_->Exibe(); }
+  void MudaAba() override { abas_->MudaAba(); }
+  // The observation cache is committed right before the title's own save.
+  void AntesGravar() override {
+    abas_->AntesGravar();
+    if (!j_.titulo_devolucao) abas_->DepoisGravar();
+  }
+  void Fecha() override { abas_->Fecha(); }
+  void AbreConsultasTitulo() override { abas_->AbreConsultasTitulo(); }
+
+ private:
+  TF_Titulo_Receber_Novo_Detalhe& j_;
+  TAbasHistoricoTituloReceber* abas_;
+};
+
 // "G&erar Parcelas": the generator, owned by the window, on the title as the window shows it.
 double GeraParcelasNoTitulo(TF_Titulo_Receber_Novo_Detalhe& j) {
   if (!F_GerarParcelasContasReceber || F_GerarParcelasContasReceber->Owner() != &j)
@@ -111,6 +149,9 @@ bool GeraParcelasTituloReceberDisponivel() {
 void RegistraTituloReceberNovoDetalhe() {
   RegistraExtensaoDetalheTituloReceber("instrucoes", [](TF_Titulo_Receber_Novo_Detalhe& j) {
     return std::make_unique<TExtensaoInstrucoes>(j);
+  });
+  RegistraExtensaoDetalheTituloReceber("historico", [](TF_Titulo_Receber_Novo_Detalhe& j) {
+    return std::make_unique<TExtensaoHistorico>(j);
   });
   DefineGeraParcelasTituloReceber(GeraParcelasNoTitulo);
   DefineCriaDetalheTituloReceber([](TF_Titulo_Receber_Novo& lista) -> TDetalheTituloReceber* {

@@ -18,6 +18,7 @@
 #include "platform/vcl/Vcl.h"
 
 class TAbaInstrucoesTituloReceber;
+class TAbasHistoricoTituloReceber;
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe;
 
@@ -183,6 +184,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2, public TDetalheTit
   vcl::TPanel* pnlSituacaoAprovacao = nullptr;
   vcl::TDBText* DBText_SituacaoAprovacao = nullptr;  // without the instructions unit
   TAbaInstrucoesTituloReceber* Instrucoes = nullptr;  // the "Instruções" tab, when registered
+  TAbasHistoricoTituloReceber* Historico = nullptr;   // the history tabs, when registered
 
   // ---- state
   bool PesquisarConta = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
+#include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -357,7 +358,7 @@ TEST_F(DetalheTituloReceber, InstructionKindsLockDiscountAndLocalCompany) {
     olha(j);
     // An instruction removed meanwhile frees the field on the next tab change.
     Exec("DELETE FROM ZELTA_FIN.INSTRUCAO_TITULO WHERE CODIGO_INSTRUCAO_COBRANCA = 1");
-    j.PageControl1->UserSelectTab(j.TabSheet4);
+    j.PageControl1->UserSelectTab(j.TabSheet5);
     j.PageControl1->UserSelectTab(j.TabSheet1);
     olha(j);
   });
@@ -604,8 +605,9 @@ TEST_F(DetalheTituloReceber, HeadlessShowDerivesTheStateWithoutShowing) {
   EXPECT_EQ(j.Label_Emissao->Caption(), "Movimento");
   EXPECT_EQ(j.Label_CNPJ->Caption(), "");
   EXPECT_FALSE(j.TabBoleto->Enabled());
-  EXPECT_FALSE(j.b_VisualizaSerasa->Enabled());
-  EXPECT_EQ(j.b_VisualizaSerasa->Hint(),
+  ASSERT_NE(j.Historico, nullptr);
+  EXPECT_FALSE(j.Historico->btnVisualizaBoletoSerasa->Enabled());
+  EXPECT_EQ(j.Historico->btnVisualizaBoletoSerasa->Hint(),
             "Os boletos de títulos a receber ainda não estão disponíveis");
 }
 
@@ -876,6 +878,28 @@ TEST_F(DetalheTituloReceber, InstalmentsAreMadeFromTheWindowAndTheListFollowsThe
   ASSERT_TRUE(Q().Active());
   EXPECT_TRUE(Q().Locate("CHAVE", rtl::Variant(ultima)));
   EXPECT_TRUE(Q().Locate("CHAVE", rtl::Variant(chave)));
+}
+
+TEST_F(DetalheTituloReceber, HistoryTabsFollowBoletoAndShowTheTitlesReceipt) {
+  Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)"
+       " VALUES (3, 'Baixa Direta', 'D', 1)");
+  Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
+  const std::int64_t chave = Titulo(1, "TR-200", -10, 250, true);
+  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_TIPO_BAIXA = 3, USUARIO_BAIXA = 'JSOUZA'"
+       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+       {{"T", chave}});
+  Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    ASSERT_NE(j.Historico, nullptr);
+    EXPECT_EQ(j.PageControl1->Pages(3), j.TabSheet4);
+    EXPECT_EQ(j.PageControl1->Pages(4), j.TabSheet2);
+    EXPECT_EQ(j.TabSheet2->Caption(), "Histórico Recebimento");
+    j.PageControl1->UserSelectTab(j.TabSheet2);
+    data::TQuery& b = *j.Historico->Q_Baixa;
+    ASSERT_EQ(b.RecordCount(), 1);
+    EXPECT_EQ(b.FieldByName("DESCRICAO_BAIXA")->AsString(), "Baixa Direta");
+    EXPECT_TRUE(j.TemHistoricoRecebimento());
+    testsupport::Screenshot(j, "F_Titulo_Receber_Novo_Detalhe_Historico");
+  });
 }
 
 }  // namespace
