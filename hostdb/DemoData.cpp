@@ -5,6 +5,7 @@
 #include "hostdb/DemoDistribuicao.h"
 #include "hostdb/DemoFaturamento.h"
 #include "hostdb/DemoFretes.h"
+#include "hostdb/DemoHistoricoReceber.h"
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "hostdb/DemoNotaFaturada.h"
@@ -377,6 +378,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     // The receivables take the title species from the sequence; the payables reuse them by code.
     CriaTitulosReceberDemo(db);
     CriaInstrucoesDemo(db);
+    CriaHistoricoReceberDemo(db);
     CriaTitulosPagarDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.

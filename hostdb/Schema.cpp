@@ -184,7 +184,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaZELTA_NFE_Registros(), SchemaBoletos(), SchemaDistribuicao(), SchemaReceituario(),
         SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCTe(), SchemaNFSe(),
         SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaCartaFrete(),
-        SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc()})
+        SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
+        SchemaHistoricoReceber()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -62,6 +62,8 @@ std::span<const SchemaObject> SchemaReceber();
 std::span<const SchemaObject> SchemaDetalheReceber();
 // The payables' objects across schemas (Schema_Pagar.cpp), after the receivables'.
 std::span<const SchemaObject> SchemaPagar();
+// The history tabs of a receivable title (Schema_HistoricoReceber.cpp), after the payables'.
+std::span<const SchemaObject> SchemaHistoricoReceber();
 
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
+#include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/DetalheTituloReceberConsultas.h"
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/JanelasFaturamento.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/ControlesJanela.h"
@@ -38,6 +40,95 @@ void SemInterromper(F f) {
   }
 }
 
+// The "Instruções" tab and the approval of manual titles, on the window's own refresh, save
+// and header lock.
+class TExtensaoInstrucoes : public TExtensaoDetalheTituloReceber {
+ public:
+  explicit TExtensaoInstrucoes(TF_Titulo_Receber_Novo_Detalhe& j) {
+    auto* folha = new TTabSheet(&j);
+    folha->SetName("TabSheet5");
+    folha->SetPageControl(j.PageControl1);
+    folha->SetCaption("Instruções");
+    j.TabSheet5 = folha;
+    THospedeiroInstrucoes h;
+    h.Titulo = &j.Titulo();
+    // Asked during the show too, before the window counts as shown.
+    h.Exibindo = [&j] { return j.Visible(); };
+    h.Consulta = [&j] { return j.Lista().consulta; };
+    h.DentroDevolucao = [&j] { return j.titulo_devolucao; };
+    h.Grava = [&j] { j.Grava(); };
+    h.AtualizaTitulo = [&j] { j.AtualizaTituloReceber(); };
+    h.ReavaliaTiposInstrucao = [&j] { j.AtualizaTiposInstrucao(); };
+    h.MostraCifras = [&j] { j.MostraCifra(); };
+    h.GerouAbatimentoIntegral = [&j] { j.gerou_abatimento_integral = 1; };
+    h.TravaCabecalho = [&j](bool trava) { j.BloqueiaCabecalho(trava); };
+    h.GeraRelatorio = [&j](rtl::TDateTime data, double chave) {
+      j.Lista().GeraRelatorio(true, data, chave);
+    };
+    h.IndiceOrigem = [&j] { return j.AdrockDBRadioGroup1->ItemIndex(); };
+    aba_ = std::make_unique<TAbaInstrucoesTituloReceber>(&j, folha, j.ToolBar1, &j, std::move(h));
+    aba_->pnlSituacaoAprovacao->SetBounds(616, 626, 280, 44);
+    j.pnlSituacaoAprovacao = aba_->pnlSituacaoAprovacao;
+    j.Instrucoes = aba_.get();
+  }
+  void Exibe() override { aba_->AbreInstrucoes(); }
+  void AtualizaAprovacao() override { aba_->AtualizaAprovacao(); }
+
+ private:
+  std::unique_ptr<TAbaInstrucoesTituloReceber> aba_;
+};
+
+// The history tabs after "Boleto"; the window owns them.
+class TExtensaoHistorico : public TExtensaoDetalheTituloReceber {
+ public:
+  explicit TExtensaoHistorico(TF_Titulo_Receber_Novo_Detalhe& j)
+      : j_(j), abas_(new TAbasHistoricoTituloReceber(&j, j.PageControl1, j.DS_Titulo_Receber)) {
+    abas_->DentroDevolucao = [&j] { return j.titulo_devolucao; };
+    abas_->GravaTituloNovo = [&j] {
+      j.Grava();
+      if (j.Titulo().Active() && !j.Titulo().Editing()) j.Titulo().Edit();
+    };
+    j.TemHistoricoRecebimento = [a = abas_] { return a->TemHistoricoRecebimento(); };
+    j.TabSheet4 = abas_->TabSheet4;
+    j.TabSheet2 = abas_->TabSheet2;
+    j.TabConversao = abas_->TabConversao;
+    j.TabSerasa = abas_->TabSerasa;
+    j.TabSheet7 = abas_->TabSheet7;
+    j.TabSheet3 = abas_->TabSheet3;
+    j.TabSheet6 = abas_->TabSheet6;
+    j.TabSheet8 = abas_->TabSheet8;
+    j.TabSheet9 = abas_->TabSheet9;
+    j.Historico = abas_;
+  }
+  void Exibe() override { abas_->Exibe(); }
+  void MudaAba() override { abas_->MudaAba(); }
+  // The observation cache is committed right before the title's own save.
+  void AntesGravar() override {
+    abas_->AntesGravar();
+    if (!j_.titulo_devolucao) abas_->DepoisGravar();
+  }
+  void Fecha() override { abas_->Fecha(); }
+  void AbreConsultasTitulo() override { abas_->AbreConsultasTitulo(); }
+
+ private:
+  TF_Titulo_Receber_Novo_Detalhe& j_;
+  TAbasHistoricoTituloReceber* abas_;
+};
+
+// "G&erar Parcelas": the generator, owned by the window, on the title as the window shows it.
+double GeraParcelasNoTitulo(TF_Titulo_Receber_Novo_Detalhe& j) {
+  if (!F_GerarParcelasContasReceber || F_GerarParcelasContasReceber->Owner() != &j)
+    vcl::Create<TF_GerarParcelasContasReceber>(&j);
+  data::TQuery& t = j.Titulo();
+  return GerarParcelasTituloReceber(
+      *F_GerarParcelasContasReceber, j.Lista(),
+      t.FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime(), t.FieldByName("VALOR")->AsFloat(),
+      [&j] {
+        j.Grava();
+        if (j.Titulo().Active() && !j.Titulo().Editing()) j.Titulo().Edit();
+      });
+}
+
 }  // namespace
 
 void RegistraExtensaoDetalheTituloReceber(const std::string& nome, TCriaExtensaoDetalhe cria) {
@@ -56,6 +147,13 @@ bool GeraParcelasTituloReceberDisponivel() {
 }
 
 void RegistraTituloReceberNovoDetalhe() {
+  RegistraExtensaoDetalheTituloReceber("instrucoes", [](TF_Titulo_Receber_Novo_Detalhe& j) {
+    return std::make_unique<TExtensaoInstrucoes>(j);
+  });
+  RegistraExtensaoDetalheTituloReceber("historico", [](TF_Titulo_Receber_Novo_Detalhe& j) {
+    return std::make_unique<TExtensaoHistorico>(j);
+  });
+  DefineGeraParcelasTituloReceber(GeraParcelasNoTitulo);
   DefineCriaDetalheTituloReceber([](TF_Titulo_Receber_Novo& lista) -> TDetalheTituloReceber* {
     auto* d = new TF_Titulo_Receber_Novo_Detalhe(&lista, lista);
     d->FormCreate(d);
@@ -183,14 +281,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* AOwne
                              "NOME_CONTA_CORRES", 386, 23, 200, 16);
   Panel8->SetVisible(false);
 
-  pnlSituacaoAprovacao = new TPanel(this);
-  pnlSituacaoAprovacao->SetName("pnlSituacaoAprovacao");
-  pnlSituacaoAprovacao->SetParent(this);
-  pnlSituacaoAprovacao->SetCaption("");
-  pnlSituacaoAprovacao->SetBounds(616, 626, 280, 44);
-  DBText_SituacaoAprovacao =
-      controles::Ligado<TDBText>(this, pnlSituacaoAprovacao, "DBText_SituacaoAprovacao",
-                                 DS_Titulo_Receber, "DESCRICAO_SITUACAO_APROVACAO", 8, 14, 264, 16);
+  // The instructions unit paints its own approval panel.
+  if (!pnlSituacaoAprovacao) {
+    pnlSituacaoAprovacao = new TPanel(this);
+    pnlSituacaoAprovacao->SetName("pnlSituacaoAprovacao");
+    pnlSituacaoAprovacao->SetParent(this);
+    pnlSituacaoAprovacao->SetCaption("");
+    pnlSituacaoAprovacao->SetBounds(616, 626, 280, 44);
+    DBText_SituacaoAprovacao = controles::Ligado<TDBText>(
+        this, pnlSituacaoAprovacao, "DBText_SituacaoAprovacao", DS_Titulo_Receber,
+        "DESCRICAO_SITUACAO_APROVACAO", 8, 14, 264, 16);
+  }
 
   LigaEventos();
   FirstTabField = DBEdit11;
@@ -945,21 +1046,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Ac
     if (Action == caNone) return;
   }
   if (gerou_abatimento_integral == 1) lista_.B_Pesquisa->Click();
-  if (gerou_parcela == 1) {
-    data::TQuery& t = Titulo();
-    t.Close();
-    t.ParamByName("CHAVE")->SetAsFloat(0);
-    lista_.DBLookupComboBox1->SetKeyValue(rtl::Variant(0LL));
-    if (lista_.Q_Empresa->Active())
-      lista_.Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(0LL));
-    lista_.CheckBox1->SetChecked(true);
-    lista_.CheckBox2->SetChecked(false);
-    lista_.CheckBox3->SetChecked(false);
-    lista_.ComboBox1->SetItemIndex(0);
-    lista_.ComboBox2->SetItemIndex(0);
-    lista_.Word_Search->SetText("");
-    lista_.B_Pesquisa->Click();
-  }
+  if (gerou_parcela == 1) ReabreListaTitulosAbertos(lista_);
   for (auto& e : extensoes_) e->Fecha();
   lista_.id_adiantamento_fornecedor = 0;
   // The origin choice is the opener's to lock, for one title.
@@ -984,11 +1071,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*) {
   const double chave = t.FieldByName("CHAVE")->AsFloat();
   double nova = GeraParcelas()(*this);
   if (nova == 0) nova = chave;
-  t.Close();
-  t.ParamByName("CHAVE")->SetAsFloat(nova);
-  t.ParamByName("EMPRESA")->SetAsInteger(0);
-  for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(p)->SetAsString("S");
-  t.Open();
+  AbreListaNoTitulo(lista_, nova);
   t.Edit();
   PageControl1->SetActivePage(TabSheet1);
   if (DBEdit_VencimentoOriginal->CanFocus()) DBEdit_VencimentoOriginal->SetFocus();

@@ -17,6 +17,8 @@
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 
+class TAbaInstrucoesTituloReceber;
+class TAbasHistoricoTituloReceber;
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe;
 
@@ -179,8 +181,10 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2, public TDetalheTit
   vcl::TDBText* DBText_Documento;
 
   vcl::TPanel* Panel8;  // correspondent bank and account
-  vcl::TPanel* pnlSituacaoAprovacao;
-  vcl::TDBText* DBText_SituacaoAprovacao;
+  vcl::TPanel* pnlSituacaoAprovacao = nullptr;
+  vcl::TDBText* DBText_SituacaoAprovacao = nullptr;  // without the instructions unit
+  TAbaInstrucoesTituloReceber* Instrucoes = nullptr;  // the "Instruções" tab, when registered
+  TAbasHistoricoTituloReceber* Historico = nullptr;   // the history tabs, when registered
 
   // ---- state
   bool PesquisarConta = false;

@@ -991,10 +991,18 @@ CREATE OR REPLACE VIEW zelta_ora.all_tab_columns AS
     JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
    WHERE c.relkind IN ('r', 'v', 'p') AND n.nspname LIKE 'zelta%' AND n.nspname <> 'zelta_ora';
 
--- The database users a session knows: its own user, as the connection settings give it.
+-- The database users: those of the host's user table, none before it exists.
+CREATE OR REPLACE FUNCTION zelta_ora.database_users() RETURNS SETOF text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF to_regclass('zelta.usuario_banco') IS NOT NULL THEN
+    RETURN QUERY EXECUTE 'SELECT CAST(username AS text) FROM zelta.usuario_banco';
+  END IF;
+END
+$$;
+
 CREATE OR REPLACE VIEW zelta_ora.all_users AS
-  SELECT zelta_ora.usr() AS username, zelta_ora.uid() AS user_id
-   WHERE zelta_ora.usr() IS NOT NULL;
+  SELECT u AS username FROM zelta_ora.database_users() u;
 
 -- A table's text columns hold at most their declared length: a trigger per
 -- table refuses more with Oracle's message, which names the column.

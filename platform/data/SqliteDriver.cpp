@@ -401,6 +401,7 @@ class SqliteConnection : public IConnection {
   void LockTable(const std::string&) override {}
   void RunTableDdl(const TableDdl& ddl, const std::function<void()>& run) override {
     data::RunTableDdl(*this, ddl.alter, ddl.table, run);
+    PrepareDictionaryViews(core_->db);
   }
   bool SharesWriteLock() const override { return true; }
 

@@ -1548,6 +1548,27 @@ void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, Oracle
     throw Exception("Cannot register " + name + ": " + sqlite3_errmsg(db));
 }
 
+void PrepareDictionaryViews(sqlite3* db) {
+  // ALL_USERS lists the host's user table. The view exists only while the table does: a view
+  // of a missing table would make the engine refuse every later ALTER TABLE.
+  auto existe = [db](const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK)
+      found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+  };
+  const bool tabela = existe(
+      "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = 'ZELTA__USUARIO_BANCO'");
+  const bool visao =
+      existe("SELECT 1 FROM temp.sqlite_schema WHERE type = 'view' AND name = 'ALL_USERS'");
+  if (tabela && !visao)
+    Exec(db, "CREATE TEMP VIEW ALL_USERS AS SELECT USERNAME FROM main.ZELTA__USUARIO_BANCO;");
+  else if (!tabela && visao)
+    Exec(db, "DROP VIEW temp.ALL_USERS;");
+}
+
 std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
   for (auto& [routine, fn] : hooks.tableFunctions) RegisterOracleTableFunction(db, routine, fn);
   hooks.tableFunctions.clear();
@@ -1669,9 +1690,7 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
        "p.cid + 1 AS COLUMN_ID, CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS NULLABLE "
        "FROM main.sqlite_schema m, pragma_table_info(m.name) p "
        "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 0;");
-  // The database users the session knows: its own.
-  Exec(db, "CREATE TEMP VIEW IF NOT EXISTS ALL_USERS AS SELECT ORA_USER() AS USERNAME, "
-           "ORA_UID() AS USER_ID;");
+  PrepareDictionaryViews(db);
   return [weak = std::weak_ptr<State>(st)] {
     if (auto state = weak.lock()) state->Finalize();
   };

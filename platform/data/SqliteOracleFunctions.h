@@ -49,6 +49,9 @@ inline constexpr const char* kSequenceTable = "ORA_SEQUENCE";
 // Throws rtl::Exception when SQLite refuses. The functions keep statements
 // prepared on the connection: call the returned release before closing it.
 [[nodiscard]] std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks);
+// The dictionary views that read the host's tables (ALL_USERS): made once their table exists,
+// dropped when it is gone. Run when a connection opens and after each table DDL.
+void PrepareDictionaryViews(sqlite3* db);
 
 // Oracle format models, session NLS (decimal ',', group '.', currency 'R$').
 // Exposed for the data layer's own conversions; throw rtl::Exception with the

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/AbaInstrucoesTituloReceber.h"
+#include "finance/receivables/AbasHistoricoTituloReceber.h"
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
@@ -354,7 +358,7 @@ TEST_F(DetalheTituloReceber, InstructionKindsLockDiscountAndLocalCompany) {
     olha(j);
     // An instruction removed meanwhile frees the field on the next tab change.
     Exec("DELETE FROM ZELTA_FIN.INSTRUCAO_TITULO WHERE CODIGO_INSTRUCAO_COBRANCA = 1");
-    j.PageControl1->UserSelectTab(j.TabSheet4);
+    j.PageControl1->UserSelectTab(j.TabSheet5);
     j.PageControl1->UserSelectTab(j.TabSheet1);
     olha(j);
   });
@@ -532,6 +536,7 @@ TEST_F(DetalheTituloReceber, RefreshTakesTheStoredTitleAndWritesNothing) {
 
 TEST_F(DetalheTituloReceber, InstalmentButtonWaitsForItsGeneratorAndReopensTheList) {
   AlterarTitulo(1);
+  DefineGeraParcelasTituloReceber(nullptr);
   Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
     EXPECT_FALSE(j.b_parcela->Enabled());
     EXPECT_EQ(j.b_parcela->Hint(), "A geração de parcelas ainda não está disponível");
@@ -600,8 +605,9 @@ TEST_F(DetalheTituloReceber, HeadlessShowDerivesTheStateWithoutShowing) {
   EXPECT_EQ(j.Label_Emissao->Caption(), "Movimento");
   EXPECT_EQ(j.Label_CNPJ->Caption(), "");
   EXPECT_FALSE(j.TabBoleto->Enabled());
-  EXPECT_FALSE(j.b_VisualizaSerasa->Enabled());
-  EXPECT_EQ(j.b_VisualizaSerasa->Hint(),
+  ASSERT_NE(j.Historico, nullptr);
+  EXPECT_FALSE(j.Historico->btnVisualizaBoletoSerasa->Enabled());
+  EXPECT_EQ(j.Historico->btnVisualizaBoletoSerasa->Hint(),
             "Os boletos de títulos a receber ainda não estão disponíveis");
 }
 
@@ -755,6 +761,145 @@ TEST_F(DetalheTituloReceber, NewSavesTheTitleAndStartsAnother) {
   EXPECT_EQ(Conta("SELECT CODIGO_CEDENTE FROM ZELTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'N-1'"),
             500);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+}
+
+// ---------------------------------------------------------------- the units the window hosts
+
+TEST_F(DetalheTituloReceber, InstructionsTabFollowsDocumentoAndRecordsALine) {
+  Exec(
+      "INSERT INTO ZELTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO,"
+      " COMPLEMENTO, ATUALIZA_TITULO, VISIVEL_TITULO_RECEBER) VALUES (9, 'PROTESTAR', 0, 0, 1)");
+  AlterarTitulo(1);
+  const std::int64_t chave = TituloDe("D");
+  Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    ASSERT_NE(j.Instrucoes, nullptr);
+    ASSERT_NE(j.TabSheet5, nullptr);
+    EXPECT_EQ(j.PageControl1->Pages(1), j.TabSheet5);
+    EXPECT_EQ(j.TabSheet5->Caption(), "Instruções");
+    EXPECT_EQ(j.pnlSituacaoAprovacao, j.Instrucoes->pnlSituacaoAprovacao);
+    EXPECT_EQ(j.Instrucoes->Q_Instrucao->RecordCount(), 0);
+    j.PageControl1->SetActivePage(j.TabSheet5);
+    dialogos.Modal("F_Titulo_Receber_Novo_Detalhe_Instrucao", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
+      vcl::UserTypeChars(d.DBEdit1, "9");
+      vcl::Application->Dispatch(d.DBMemo1, [&] { d.SetActiveControl(d.DBMemo1); });
+      vcl::UserTypeChars(d.DBMemo1, "Protestar após cinco dias úteis");
+      d.DBEdit1->SetFocus();
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(j.Instrucoes->b_add_instrucao);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(j.Instrucoes->Q_Instrucao->RecordCount(), 1);
+    // The window's own refresh ran and left the title in edit.
+    EXPECT_EQ(Q().State(), data::dsEdit);
+    testsupport::Screenshot(j, "F_Titulo_Receber_Novo_Detalhe_Instrucoes");
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.INSTRUCAO_TITULO"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = :T AND CODIGO_INSTRUCAO_COBRANCA = 9"
+                  " AND OBSERVACAO = 'Protestar após cinco dias úteis'",
+                  {{"T", chave}}),
+            1);
+}
+
+TEST_F(DetalheTituloReceber, ApprovalIsSentFromTheWindowsButtonAndLocksTheHeader) {
+  TPastaTemporariaTeste tmp{"zelta-detalhe-aprovacao"};
+  Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, OBRIG_APROV_RECEBER_MANUAIS)"
+       " VALUES (1, 1)");
+  AlterarTitulo(1);
+  const std::int64_t chave = TituloDe("D", 1, "P");
+  Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    ASSERT_NE(j.Instrucoes, nullptr);
+    ASSERT_TRUE(j.Instrucoes->B_EnviarAprovacao->Visible());
+    EXPECT_EQ(j.Instrucoes->B_EnviarAprovacao->Parent(), j.ToolBar1);
+    EXPECT_TRUE(j.pnlSituacaoAprovacao->Visible());
+    const std::string antes = Editaveis(j);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Deseja Enviar para Aprovação o Título à Receber?");
+    vcl::UserClick(j.Instrucoes->B_EnviarAprovacao);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(j.Instrucoes->B_EnviarAprovacao->Caption(), "Retornar Edição");
+    EXPECT_NE(Editaveis(j), antes);
+  });
+  EXPECT_EQ(Scalar("SELECT SITUACAO_APROVACAO FROM ZELTA_FIN.TITULO_RECEBER"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", chave}})
+                .AsString(),
+            "N");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_ANEXO"
+                  " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                  {{"T", chave}}),
+            1);
+}
+
+TEST_F(DetalheTituloReceber, InstalmentsAreMadeFromTheWindowAndTheListFollowsThem) {
+  AlterarTitulo(1);
+  std::int64_t chave = 0, ultima = 0;
+  Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    Q().FieldByName("NUMERO_TITULO")->SetAsString("700-1");
+    Q().FieldByName("CODIGO_EMPENHO")->SetAsInteger(10);
+    Q().FieldByName("VALOR")->SetAsFloat(300);
+    Q().FieldByName("DATA_VENCIMENTO")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
+    Q().FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
+    Digita(j.DBEdit_Cliente, "500", j.DBEdit_Valor);
+    ASSERT_TRUE(j.b_parcela->Enabled());
+    dialogos.Modal("F_GerarParcelasContasReceber", [&](vcl::TForm& f) {
+      auto& g = dynamic_cast<TF_GerarParcelasContasReceber&>(f);
+      EXPECT_EQ(g.Owner(), &j);
+      EXPECT_EQ(g.Edit1->Text(), "1");
+      g.Edit1->SetText("2");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a criação das parcelas?");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Parcelas geradas com sucesso !");
+      vcl::UserClick(g.B_OK);
+      f.Close();
+    });
+    vcl::UserClick(j.b_parcela);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    chave = Scalar("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.TITULO_RECEBER"
+                   " WHERE NUMERO_TITULO = '700-1'")
+                .AsInteger();
+    ultima = Scalar("SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.TITULO_RECEBER")
+                 .AsInteger();
+    EXPECT_GT(ultima, chave);
+    EXPECT_EQ(Q().FieldByName("CHAVE")->AsInteger(), ultima);
+    EXPECT_EQ(Q().RecordCount(), 1);
+    EXPECT_EQ(Q().State(), data::dsEdit);
+    EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheet1);
+    EXPECT_EQ(j.gerou_parcela, 1);
+    Q().Cancel();
+    j.SetModalResult(vcl::mrCancel);
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO LIKE '700-%'"
+                  " AND SEQUENCIAL_TITULO_RECEBER <> :T",
+                  {{"T", chave}}),
+            2);
+  // Closed, the list is back on the open titles of every company, the instalments among them.
+  EXPECT_EQ(Q().ParamByName("CHAVE")->AsFloat(), 0);
+  EXPECT_TRUE(lista->CheckBox1->Checked());
+  ASSERT_TRUE(Q().Active());
+  EXPECT_TRUE(Q().Locate("CHAVE", rtl::Variant(ultima)));
+  EXPECT_TRUE(Q().Locate("CHAVE", rtl::Variant(chave)));
+}
+
+TEST_F(DetalheTituloReceber, HistoryTabsFollowBoletoAndShowTheTitlesReceipt) {
+  Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)"
+       " VALUES (3, 'Baixa Direta', 'D', 1)");
+  Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
+  const std::int64_t chave = Titulo(1, "TR-200", -10, 250, true);
+  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_TIPO_BAIXA = 3, USUARIO_BAIXA = 'JSOUZA'"
+       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+       {{"T", chave}});
+  Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
+    ASSERT_NE(j.Historico, nullptr);
+    EXPECT_EQ(j.PageControl1->Pages(3), j.TabSheet4);
+    EXPECT_EQ(j.PageControl1->Pages(4), j.TabSheet2);
+    EXPECT_EQ(j.TabSheet2->Caption(), "Histórico Recebimento");
+    j.PageControl1->UserSelectTab(j.TabSheet2);
+    data::TQuery& b = *j.Historico->Q_Baixa;
+    ASSERT_EQ(b.RecordCount(), 1);
+    EXPECT_EQ(b.FieldByName("DESCRICAO_BAIXA")->AsString(), "Baixa Direta");
+    EXPECT_TRUE(j.TemHistoricoRecebimento());
+    testsupport::Screenshot(j, "F_Titulo_Receber_Novo_Detalhe_Historico");
+  });
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(InstrucoesDemo, TheHostRoutinesAnswerForTheSessionUser) {
               c.permissao)
         << c.instrucao;
   }
-  EXPECT_EQ(hostdb::Scalar(d, "SELECT MAX(USERNAME) FROM ALL_USERS").AsString(), "MSILVA");
+  EXPECT_EQ(hostdb::Scalar(d, "SELECT COUNT(*) FROM ALL_USERS WHERE USERNAME = 'MSILVA'").AsInteger(), 1);
 
   const std::int64_t titulo =
       hostdb::Scalar(d, "SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.TITULO_RECEBER")

@@ -592,3 +592,23 @@ TEST(DialectSequences, KeepTheirValuesAcrossRowsDdlAndRollback) {
   EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.NEXTVAL FROM DUAL"), "90");
   EXPECT_EQ(a.Run("SELECT ZELTA.SQ_LOG_ZELTA.CURRVAL FROM DUAL"), "90");
 }
+
+// The database users answer ALL_USERS, also outer-joined the Oracle way; before the host's
+// user table exists the view is empty or refused, never wrong.
+TEST_F(DialectTest, AllUsersListsTheDatabaseUsers) {
+  for (const char* sql :
+       {"CREATE TABLE ZELTA.USUARIO_BANCO (USERNAME VARCHAR2(30) PRIMARY KEY, "
+        "SALT VARCHAR2(64), HASH_SENHA VARCHAR2(128), ITERACOES NUMBER(10), ATIVO NUMBER(1))",
+        "INSERT INTO ZELTA.USUARIO_BANCO (USERNAME, ATIVO) VALUES ('MSILVA', 1)",
+        "INSERT INTO ZELTA.USUARIO_BANCO (USERNAME, ATIVO) VALUES ('JSOUZA', 0)",
+        "CREATE TABLE ZELTA_VEN.NOTA_USUARIO (ID NUMBER(10), CRIADOR VARCHAR2(30))",
+        "INSERT INTO ZELTA_VEN.NOTA_USUARIO (ID, CRIADOR) VALUES (1, 'MSILVA')",
+        "INSERT INTO ZELTA_VEN.NOTA_USUARIO (ID, CRIADOR) VALUES (2, 'ANTIGO')"})
+    db.Exec(sql);
+  RunCases(db, {
+                   {"SELECT USERNAME FROM ALL_USERS ORDER BY USERNAME", "JSOUZA;MSILVA"},
+                   {"SELECT N.ID, ALL_USERS.USERNAME FROM ZELTA_VEN.NOTA_USUARIO N, ALL_USERS "
+                    "WHERE ALL_USERS.USERNAME(+) = N.CRIADOR ORDER BY N.ID",
+                    "1|MSILVA;2|NULL"},
+               });
+}
