@@ -1,6 +1,7 @@
 #include "finance/receivables/AbasHistoricoTituloReceber.h"
 
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/C_EntryGrid5.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
@@ -927,11 +928,7 @@ void TAbasHistoricoTituloReceber::Exibe() {
   Q_Baixa->Open();
   Formata(dono_, *Q_Baixa, {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_COTACAO"},
           "##,###,##0.00");
-  // A date computed by the query may come as a day number: it is shown as the date it is.
-  if (data::TField* f = Q_Baixa->FindField("DATA_LIQUIDACAO"); f && !data::IsDateType(f->DataType()))
-    f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
-      if (!campo.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(campo.AsFloat()));
-    };
+  MostraDataCalculada(*Q_Baixa, "DATA_LIQUIDACAO");
 
   Q_Bordero->Close();
   Q_Bordero->ParamByName("sequencial_bordero")

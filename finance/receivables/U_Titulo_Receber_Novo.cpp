@@ -459,7 +459,16 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(data::TDataSet& d) {
   for (const char* campo :
        {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
     if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(",0.0000");
+  MostraDataCalculada(d, "DATA_APROVA");
   if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->AbreConsultasTitulo();
+}
+
+void MostraDataCalculada(data::TDataSet& d, const char* campo) {
+  data::TField* f = d.FindField(campo);
+  if (!f || data::IsDateType(f->DataType())) return;
+  f->OnGetText = [](data::TField& c, std::string& texto, bool) {
+    if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(c.AsFloat()));
+  };
 }
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(const std::string& mensagem, double chave) {

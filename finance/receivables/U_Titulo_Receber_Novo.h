@@ -116,3 +116,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 };
 
 extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;
+
+// A date the query computes (a CASE, a union) may come from the embedded engine as a day
+// number: the field then shows as the date it is.
+void MostraDataCalculada(data::TDataSet& d, const char* campo);

@@ -898,6 +898,8 @@ TEST_F(DetalheTituloReceber, HistoryTabsFollowBoletoAndShowTheTitlesReceipt) {
     ASSERT_EQ(b.RecordCount(), 1);
     EXPECT_EQ(b.FieldByName("DESCRICAO_BAIXA")->AsString(), "Baixa Direta");
     EXPECT_TRUE(j.TemHistoricoRecebimento());
+    // Without an approval step the header's approval date is the creation date, as a date.
+    EXPECT_EQ(j.DBText_DataAprova->Caption(), j.DBText_DataCriacao->Caption());
     testsupport::Screenshot(j, "F_Titulo_Receber_Novo_Detalhe_Historico");
   });
 }
