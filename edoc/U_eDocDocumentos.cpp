@@ -225,43 +225,11 @@ void TF_eDoc::gerenciaReenvioemails(data::TQuery* selecao) {
 
 void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
                              const std::string& numero, double id_entidade_dest) {
-  try {
-    const std::string assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
-    const std::string texto = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
-    exibirLog("Configurando envio de email...", clBlack);
-    exibirLog("Carregando parâmetros...", clBlack);
-    Q_email->Close();
-    Q_email->ParamByName("ID_ENTIDADE")->SetAsFloat(id_entidade_dest);
-    Q_email->Open();
-    if (Q_email->IsEmpty()) {
-      exibirLog(
-          "Não  existe email cadastrado para destinatário: " + nome_dest + ", nota :" + numero,
-          clRed);
-      return;
-    }
-    for (; !Q_email->Eof(); Q_email->Next()) {
-      const TCamposFormulario campos = {{"EmailDestinatario", Campo(*Q_email, "EMAIL")},
-                                        {"ChaveNota", chave},
-                                        {"EmailCCo", ""},
-                                        {"EmailCC", ""},
-                                        {"Assunto", assunto},
-                                        {"Texto", texto},
-                                        {"AnexaPDF", "1"}};
-      exibirLog("Enviando email...", clBlack);
-      const std::string resposta =
-          Manager.Post(urlManager("/ManagerAPIWeb/nfe/email"), campos, TCodificacaoCorpo::W);
-      exibirLog("Recuperando retorno...", clBlack);
-      validaException(resposta);
-      exibirLog(rtl::Trim(SubstituiTexto(resposta, "OK,", "")) + "! Nota: " + numero +
-                    " ! Destinatário :" + nome_dest,
-                clGreen);
-    }
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    habilitarBotoes(true, true);
-    exibirLog(e.what(), clRed);
-  }
+  enviarEmailEletronico(
+      chave, id_entidade_dest, "NOTA FISCAL ELETRÔNICA : " + numero,
+      "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica",
+      "Não  existe email cadastrado para destinatário: " + nome_dest + ", nota :" + numero,
+      "/ManagerAPIWeb/nfe/email", "! Nota: " + numero + " ! Destinatário :" + nome_dest, true);
 }
 
 // ------------------------------------------------------------------ XML export

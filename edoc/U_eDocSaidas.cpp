@@ -1074,17 +1074,25 @@ void TF_eDoc::gerenciaReenvioEmailsCte(data::TQuery* selecao) {
 
 void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome,
                              const std::string& numero, double entidade) {
+  enviarEmailEletronico(
+      chave, entidade, "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+      "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico",
+      "Não existe email cadastrado para destinatário: " + nome + ", cte :" + numero,
+      "/ManagerAPIWeb/cte/email", "! CTe: " + numero + " ! Destinatário :" + nome, false);
+}
+
+void TF_eDoc::enviarEmailEletronico(const std::string& chave, double entidade,
+                                    const std::string& assunto, const std::string& texto,
+                                    const std::string& semEmail, const std::string& caminho,
+                                    const std::string& sufixo, bool mantemExtras) {
   try {
-    const std::string assunto = "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero;
-    const std::string texto = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
     exibirLog("Configurando envio de email...", clBlack);
     exibirLog("Carregando parâmetros...", clBlack);
     Q_email->Close();
     Q_email->ParamByName("ID_ENTIDADE")->SetAsFloat(entidade);
     Q_email->Open();
     if (Q_email->IsEmpty()) {
-      exibirLog("Não existe email cadastrado para destinatário: " + nome + ", cte :" + numero,
-                clRed);
+      exibirLog(semEmail, clRed);
       return;
     }
     for (; !Q_email->Eof(); Q_email->Next()) {
@@ -1096,18 +1104,15 @@ void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome,
                                         {"Texto", texto},
                                         {"AnexaPDF", "1"}};
       exibirLog("Enviando email...", clBlack);
-      const std::string resposta =
-          Manager.Post(urlManager("/ManagerAPIWeb/cte/email"), campos, TCodificacaoCorpo::W);
+      const std::string resposta = Manager.Post(urlManager(caminho), campos, TCodificacaoCorpo::W);
       exibirLog("Recuperando retorno...", clBlack);
       validaException(resposta);
-      exibirLog(rtl::Trim(SubstituiTexto(resposta, "OK,", "")) + "! CTe: " + numero +
-                    " ! Destinatário :" + nome,
-                clGreen);
+      exibirLog(rtl::Trim(SubstituiTexto(resposta, "OK,", "")) + sufixo, clGreen);
     }
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
-    habilitarBotoes(true, false);
+    habilitarBotoes(true, mantemExtras);
     exibirLog(e.what(), clRed);
   }
 }
