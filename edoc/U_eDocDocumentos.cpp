@@ -59,6 +59,21 @@ bool AutorizadaOuCancelada(data::TDataSet& q) {
   return !s.empty() && (s[0] == 'A' || s[0] == 'C');
 }
 
+// The refused numbers' warning between antes and depois, or the empty selection's; true when
+// neither applies.
+bool SelecaoAceita(data::TQuery* selecao, const std::string& numeros, const std::string& antes,
+                   const std::string& depois) {
+  if (!numeros.empty()) {
+    MessageDlg(antes + numeros + depois, mtWarning, {mbOK});
+    return false;
+  }
+  if (selecao->IsEmpty()) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    return false;
+  }
+  return true;
+}
+
 void Grava(const std::string& arquivo, const std::string& texto) {
   std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
   f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
@@ -84,35 +99,17 @@ data::TQuery* Consulta(TF_eDoc* dono, const char* nome, const std::string& sql) 
 bool TF_eDoc::verificaSelecaoReenviarEmail(data::TQuery* selecao) {
   const std::string numeros =
       Recusadas(selecao, [](data::TDataSet& q) { return !AutorizadaOuCancelada(q); });
-  if (!numeros.empty()) {
-    MessageDlg("Para a(s) nota(s) " + numeros +
-                   " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-                   "e-mail de notas fiscais Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK});
-    return false;
-  }
-  if (selecao->IsEmpty()) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    return false;
-  }
-  return true;
+  return SelecaoAceita(selecao, numeros, "Para a(s) nota(s) ",
+                       " selecionada(s) não é permitido envio de email! Somente é permitido "
+                       "enviar e-mail de notas fiscais Autorizadas ou Canceladas! ");
 }
 
 bool TF_eDoc::verificaSelecaoExportaXml(data::TQuery* selecao) {
   const std::string numeros =
       Recusadas(selecao, [](data::TDataSet& q) { return !AutorizadaOuCancelada(q); });
-  if (!numeros.empty()) {
-    MessageDlg("A(s) nota(s) " + numeros +
-                   " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
-                   "notas fiscais Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK});
-    return false;
-  }
-  if (selecao->IsEmpty()) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    return false;
-  }
-  return true;
+  return SelecaoAceita(selecao, numeros, "A(s) nota(s) ",
+                       " selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                       "XML de notas fiscais Autorizadas ou Canceladas! ");
 }
 
 bool TF_eDoc::verificaSelecaoAutorizada(data::TQuery* selecao) {
@@ -121,18 +118,10 @@ bool TF_eDoc::verificaSelecaoAutorizada(data::TQuery* selecao) {
     if (s == "A") return false;
     return !((s == "D" || s == "P") && Inteiro(q, "FORMA_EMISSAO") != 1);
   });
-  if (!numeros.empty()) {
-    MessageDlg("Não é permitido a impressão dos Documentos da(s) nota(s) " + numeros +
-                   " pois somente é permitido a impressão de Documentos de notas fiscais "
-                   "Autorizadas ou Emitidas em Contingência! ",
-               mtWarning, {mbOK});
-    return false;
-  }
-  if (selecao->IsEmpty()) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    return false;
-  }
-  return true;
+  return SelecaoAceita(selecao, numeros,
+                       "Não é permitido a impressão dos Documentos da(s) nota(s) ",
+                       " pois somente é permitido a impressão de Documentos de notas fiscais "
+                       "Autorizadas ou Emitidas em Contingência! ");
 }
 
 bool TF_eDoc::verificaSelecaoObservacoes(data::TQuery* selecao) {
