@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
@@ -255,14 +256,7 @@ void TF_eDoc::MontaSaidas() {
     h.Add(Texto("Sem valor fiscal", w - 42, 9, 40, 7, false, TAlinhamento::Direita));
     h.Add(Caixa(0, 16, w, 20));
     h.Add(Dado("EMPRESA", 2, 17, 104, 10)).Font.Bold = true;
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImage1";
-    logo.Left = 108;
-    logo.Top = 17.5;
-    logo.Width = 28;
-    logo.Height = 17;
-    h.Add(logo);
+    h.Add(saidas::Imagem("ppImage1", 108, 17.5, 28, 17));
     h.Add(Dado("EMPRESA_CNPJ", 2, 23, 60));
     h.Add(Dado("EMPRESA_CIDADE", 2, 28, 80));
     h.Add(Texto("Nº", 140, 17, 10, 9, true));
@@ -401,14 +395,7 @@ void TF_eDoc::MontaSaidas() {
     print::TReportBand& d = r.Detail;
     d.Add(Caixa(0, 0, w, 30));
     d.Add(Dado("EMITENTE_NOME", 2, 1, 104, 10)).Font.Bold = true;
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImageDacte";
-    logo.Left = 108;
-    logo.Top = 1;
-    logo.Width = 28;
-    logo.Height = 11;
-    d.Add(logo);
+    d.Add(saidas::Imagem("ppImageDacte", 108, 1, 28, 11));
     d.Add(Dado("EMITENTE_CNPJ", 2, 7, 60));
     d.Add(Texto("Nº", 140, 1, 10, 9, true));
     d.Add(Dado("NUMERO_DOCUMENTO", 150, 1, 38, 10));
