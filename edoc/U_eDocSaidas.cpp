@@ -78,16 +78,6 @@ TReportElement Dado(const std::string& campo, double x, double y, double w, doub
   return e;
 }
 
-TReportElement Caixa(double x, double y, double w, double h) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Frame;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = h;
-  return e;
-}
-
 TReportElement SubRelatorio(std::shared_ptr<print::TReport> sub, double y) {
   TReportElement e;
   e.Kind = TReportElement::TKind::SubReport;
@@ -243,7 +233,7 @@ void TF_eDoc::MontaSaidas() {
     g.NovaPagina = true;
     print::TReportBand& h = g.Header;
     h.Height = 62;
-    h.Add(Caixa(0, 0, w, 14));
+    h.Add(saidas::Moldura(0, 0, w, 14));
     TReportElement faixa = Texto("Documento", 2, 2, 42, 16, true);
     faixa.Name = "ppLabel75";
     h.Add(faixa);
@@ -254,7 +244,7 @@ void TF_eDoc::MontaSaidas() {
     faixa.Name = "ppLabel77";
     h.Add(faixa);
     h.Add(Texto("Sem valor fiscal", w - 42, 9, 40, 7, false, TAlinhamento::Direita));
-    h.Add(Caixa(0, 16, w, 20));
+    h.Add(saidas::Moldura(0, 16, w, 20));
     h.Add(Dado("EMPRESA", 2, 17, 104, 10)).Font.Bold = true;
     h.Add(saidas::Imagem("ppImage1", 108, 17.5, 28, 17));
     h.Add(Dado("EMPRESA_CNPJ", 2, 23, 60));
@@ -354,7 +344,7 @@ void TF_eDoc::MontaSaidas() {
     r.Pipeline = pipe.get();
     const double w = r.PrintableWidth();
     r.Detail.Height = 44;
-    r.Detail.Add(Caixa(0, 0, w, 40));
+    r.Detail.Add(saidas::Moldura(0, 0, w, 40));
     r.Detail.Add(Texto("Nota Fiscal de Serviço para Conferência", 2, 2, 150, 12, true));
     r.Detail.Add(Dado("EMPRESA", 2, 10, 130, 9)).Font.Bold = true;
     r.Detail.Add(Texto("RPS", 140, 10, 12, 8, true));
@@ -381,7 +371,7 @@ void TF_eDoc::MontaSaidas() {
     r.Pipeline = pipe.get();
     const double w = r.PrintableWidth();
     r.PageHeader.Height = 16;
-    r.PageHeader.Add(Caixa(0, 0, w, 14));
+    r.PageHeader.Add(saidas::Moldura(0, 0, w, 14));
     r.PageHeader.Add(Texto(titulo, 2, 2, 150, 14, true));
     TReportElement pagina = Texto("1/1", w - 30, 3, 28, 8, false, TAlinhamento::Direita);
     pagina.Name = "ppLabelPagina";
@@ -393,7 +383,7 @@ void TF_eDoc::MontaSaidas() {
     };
     r.Detail.Height = 47;  // the components follow it, then the documents
     print::TReportBand& d = r.Detail;
-    d.Add(Caixa(0, 0, w, 30));
+    d.Add(saidas::Moldura(0, 0, w, 30));
     d.Add(Dado("EMITENTE_NOME", 2, 1, 104, 10)).Font.Bold = true;
     d.Add(saidas::Imagem("ppImageDacte", 108, 1, 28, 11));
     d.Add(Dado("EMITENTE_CNPJ", 2, 7, 60));
