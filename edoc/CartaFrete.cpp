@@ -20,15 +20,7 @@ const char* const kTitulosParte[] = {"ADIANTAMENTO DE FRETE", "MOTORISTA", "RODO
 // The emitter's header of one part; its elements carry the part's suffix ("", "1", "2").
 void Cabecalho(TReportBand& b, double y, const std::string& sufixo, const std::string& logo,
                int parte) {
-  TReportElement imagem;
-  imagem.Kind = TReportElement::TKind::Image;
-  imagem.Name = "ppLogoEmpresa" + sufixo;
-  imagem.ImageFile = logo;
-  imagem.Left = 2;
-  imagem.Top = y + 2;
-  imagem.Width = 28;
-  imagem.Height = 16;
-  b.Add(imagem);
+  b.Add(saidas::Imagem("ppLogoEmpresa" + sufixo, 2, y + 2, 28, 16, logo));
   b.Add(Dado("EMITENTE_NOME", 32, y + 2, 100, 5, 10, true)).Name = "ppEmitenteNome" + sufixo;
   b.Add(Rotulo("ppRotuloCnpj" + sufixo, "CNPJ", 32, y + 7.5, 12, 4, 7, true));
   b.Add(Dado("EMITENTE_CNPJ", 44, y + 7.5, 40, 4, 7)).Name = "ppEmitenteCnpj" + sufixo;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "edoc/ElementosRelatorio.h"
 #include "platform/print/Code128.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
@@ -15,42 +16,16 @@ namespace {
 using print::TAlinhamento;
 using print::TReportBand;
 using print::TReportElement;
-
-TReportElement Texto(const std::string& nome, const std::string& texto, double x, double y,
-                     double w, double h, double tamanho = 8, bool negrito = false,
-                     TAlinhamento a = TAlinhamento::Esquerda) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Memo;
-  e.Name = nome;
-  e.Text = texto;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = h;
-  e.Font.Size = tamanho;
-  e.Font.Bold = negrito;
-  e.Alinhamento = a;
-  e.Clip = true;
-  return e;
-}
-
-TReportElement Caixa(double x, double y, double w, double h) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Frame;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = h;
-  return e;
-}
+using saidas::Moldura;
+using saidas::Rotulo;
 
 // A labelled box: the small caption on top, the value below.
 void Campo(TReportBand& b, const std::string& nome, const std::string& rotulo,
            const std::string& valor, double x, double y, double w, double h = 8,
            TAlinhamento a = TAlinhamento::Esquerda) {
-  b.Add(Caixa(x, y, w, h));
-  b.Add(Texto("", rotulo, x + 0.8, y + 0.4, w - 1.6, 3, 5));
-  b.Add(Texto(nome, valor, x + 0.8, y + 3.4, w - 1.6, h - 3.8, 8, false, a));
+  b.Add(Moldura(x, y, w, h));
+  b.Add(Rotulo("", rotulo, x + 0.8, y + 0.4, w - 1.6, 3, 5));
+  b.Add(Rotulo(nome, valor, x + 0.8, y + 3.4, w - 1.6, h - 3.8, 8, false, a));
 }
 
 std::string Documento(const std::string& cnpj, const std::string& cpf) {
@@ -146,7 +121,7 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   TReportBand& cab = r.PageHeader;
   cab.Height = 118;
   // Emitter, DANFE box, key and bars.
-  cab.Add(Caixa(0, 0, 80, 32));
+  cab.Add(Moldura(0, 0, 80, 32));
   double xEmitente = 1;
   if (!settings.LogotipoEmitente.empty()) {
     TReportElement logo;
@@ -160,21 +135,21 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
     xEmitente = 22;
   }
   auto* end = emit->enderEmit();
-  cab.Add(Texto("Emitente", emit->xNome(), xEmitente, 1, 79 - xEmitente, 9, 9, true,
-                TAlinhamento::Centro));
-  cab.Add(Texto("EnderecoEmitente",
-                end->xLgr() + ", " + end->nro() + " - " + end->xBairro() + "\n" + end->xMun() +
-                    " - " + end->UF() + " CEP " + end->CEP() + "\nFone " + end->fone(),
-                xEmitente, 11, 79 - xEmitente, 18, 7, false, TAlinhamento::Centro));
-  cab.Add(Caixa(81, 0, 34, 32));
-  cab.Add(Texto("", "DANFE", 81, 1, 34, 5, 12, true, TAlinhamento::Centro));
-  cab.Add(Texto("", "Documento Auxiliar da\nNota Fiscal Eletrônica", 81, 6, 34, 7, 7, false,
-                TAlinhamento::Centro));
-  cab.Add(Texto("", "0 - Entrada\n1 - Saída", 83, 14, 20, 7, 7));
-  cab.Add(Texto("TipoNF", ide->tpNF(), 106, 15, 6, 5, 10, true, TAlinhamento::Centro));
-  cab.Add(Texto("Numero", "Nº " + Numero(ide->nNF()) + "\nSÉRIE " + ide->serie(), 81, 22, 34, 9, 9,
-                true, TAlinhamento::Centro));
-  cab.Add(Caixa(116, 0, 80, 32));
+  cab.Add(Rotulo("Emitente", emit->xNome(), xEmitente, 1, 79 - xEmitente, 9, 9, true,
+                 TAlinhamento::Centro));
+  cab.Add(Rotulo("EnderecoEmitente",
+                 end->xLgr() + ", " + end->nro() + " - " + end->xBairro() + "\n" + end->xMun() +
+                     " - " + end->UF() + " CEP " + end->CEP() + "\nFone " + end->fone(),
+                 xEmitente, 11, 79 - xEmitente, 18, 7, false, TAlinhamento::Centro));
+  cab.Add(Moldura(81, 0, 34, 32));
+  cab.Add(Rotulo("", "DANFE", 81, 1, 34, 5, 12, true, TAlinhamento::Centro));
+  cab.Add(Rotulo("", "Documento Auxiliar da\nNota Fiscal Eletrônica", 81, 6, 34, 7, 7, false,
+                 TAlinhamento::Centro));
+  cab.Add(Rotulo("", "0 - Entrada\n1 - Saída", 83, 14, 20, 7, 7));
+  cab.Add(Rotulo("TipoNF", ide->tpNF(), 106, 15, 6, 5, 10, true, TAlinhamento::Centro));
+  cab.Add(Rotulo("Numero", "Nº " + Numero(ide->nNF()) + "\nSÉRIE " + ide->serie(), 81, 22, 34, 9, 9,
+                 true, TAlinhamento::Centro));
+  cab.Add(Moldura(116, 0, 80, 32));
   TReportElement barras;
   barras.Kind = TReportElement::TKind::Bars;
   barras.Name = "CodigoBarras";
@@ -184,15 +159,15 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   barras.Top = 2;
   barras.Height = 12;
   cab.Add(barras);
-  cab.Add(Texto("", "CHAVE DE ACESSO", 117, 15, 78, 3, 5));
+  cab.Add(Rotulo("", "CHAVE DE ACESSO", 117, 15, 78, 3, 5));
   TReportElement textoChave =
-      Texto("Chave", ChaveFormatada(chave), 116.5, 18.5, 79, 4.5, 6.3, true, TAlinhamento::Centro);
+      Rotulo("Chave", ChaveFormatada(chave), 116.5, 18.5, 79, 4.5, 6.3, true, TAlinhamento::Centro);
   textoChave.Clip = false;
   cab.Add(textoChave);
-  TReportElement consulta = Texto("",
-                                  "Consulta de autenticidade no portal nacional da NF-e "
-                                  "www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora",
-                                  117, 24, 78, 7.5, 6, false, TAlinhamento::Centro);
+  TReportElement consulta = Rotulo("",
+                                   "Consulta de autenticidade no portal nacional da NF-e "
+                                   "www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora",
+                                   117, 24, 78, 7.5, 6, false, TAlinhamento::Centro);
   consulta.Clip = false;
   cab.Add(consulta);
   Campo(cab, "NaturezaOperacao", "NATUREZA DA OPERAÇÃO", ide->natOp(), 0, 33, 115);
@@ -202,7 +177,7 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   Campo(cab, "IEST", "INSC. ESTADUAL DO SUBST. TRIB.", emit->IEST(), 65, 41, 65);
   Campo(cab, "CNPJEmitente", "CNPJ", Documento(emit->CNPJ(), emit->CPF()), 130, 41, 66);
   // Recipient.
-  cab.Add(Texto("", "DESTINATÁRIO / REMETENTE", 0, 50, 100, 3, 6, true));
+  cab.Add(Rotulo("", "DESTINATÁRIO / REMETENTE", 0, 50, 100, 3, 6, true));
   auto* endDest = dest->enderDest();
   Campo(cab, "Destinatario", "NOME / RAZÃO SOCIAL", dest->xNome(), 0, 53, 120);
   Campo(cab, "CNPJDestinatario", "CNPJ / CPF", Documento(dest->CNPJ(), dest->CPF()), 120, 53, 46);
@@ -217,7 +192,7 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   Campo(cab, "Fone", "FONE / FAX", endDest->fone(), 100, 69, 46);
   Campo(cab, "IEDestinatario", "INSCRIÇÃO ESTADUAL", dest->IE(), 146, 69, 50);
   // Taxes.
-  cab.Add(Texto("", "CÁLCULO DO IMPOSTO", 0, 78, 100, 3, 6, true));
+  cab.Add(Rotulo("", "CÁLCULO DO IMPOSTO", 0, 78, 100, 3, 6, true));
   const std::pair<const char*, std::string> impostos[] = {
       {"BASE DE CÁLC. DO ICMS", ValorDanfe(tot->vBC())},
       {"VALOR DO ICMS", ValorDanfe(tot->vICMS())},
@@ -264,13 +239,13 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
                {"V. UNITÁRIO", "vUnCom", 146, 25, TAlinhamento::Direita},
                {"V. TOTAL", "vProd", 171, 25, TAlinhamento::Direita}};
   for (const auto& c : itens) {
-    colunas.Add(Caixa(c.x, 0, c.w, 5));
-    colunas.Add(Texto("", c.rotulo, c.x + 0.5, 0.8, c.w - 1, 4, 5.5, true));
+    colunas.Add(Moldura(c.x, 0, c.w, 5));
+    colunas.Add(Rotulo("", c.rotulo, c.x + 0.5, 0.8, c.w - 1, 4, 5.5, true));
   }
   r.Detail.Height = 4.5;
   for (const auto& c : itens) {
     TReportElement e =
-        Texto(std::string("Item_") + c.campo, "", c.x + 0.5, 0.3, c.w - 1, 4, 7, false, c.a);
+        Rotulo(std::string("Item_") + c.campo, "", c.x + 0.5, 0.3, c.w - 1, 4, 7, false, c.a);
     e.Kind = TReportElement::TKind::DBText;
     e.Field = c.campo;
     r.Detail.Add(e);
@@ -292,16 +267,16 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   // Additional information and the phrases.
   TReportBand& rodape = r.Summary;
   rodape.Height = 40;
-  rodape.Add(Caixa(0, 2, 196, 34));
-  rodape.Add(Texto("", "DADOS ADICIONAIS - INFORMAÇÕES COMPLEMENTARES", 1, 2.5, 120, 3, 5));
+  rodape.Add(Moldura(0, 2, 196, 34));
+  rodape.Add(Rotulo("", "DADOS ADICIONAIS - INFORMAÇÕES COMPLEMENTARES", 1, 2.5, 120, 3, 5));
   rodape.Add(
-      Texto("InfCpl", InformacoesComplementares(inf->infAdic()->infCpl()), 1, 6, 150, 28, 7));
+      Rotulo("InfCpl", InformacoesComplementares(inf->infAdic()->infCpl()), 1, 6, 150, 28, 7));
   if (ide->tpAmb() == "2")
-    rodape.Add(Texto("Homologacao", settings.FraseHomologacao, 0, 36, 196, 4, 9, true,
-                     TAlinhamento::Centro));
+    rodape.Add(Rotulo("Homologacao", settings.FraseHomologacao, 0, 36, 196, 4, 9, true,
+                      TAlinhamento::Centro));
   if (!ide->tpEmis().empty() && ide->tpEmis() != "1")
-    cab.Add(Texto("Contingencia", settings.FraseContingencia, 0, 113, 196, 4, 8, true,
-                  TAlinhamento::Centro));
+    cab.Add(Rotulo("Contingencia", settings.FraseContingencia, 0, 113, 196, 4, 8, true,
+                   TAlinhamento::Centro));
   return r.Prepare();
 }
 

@@ -50,6 +50,20 @@ inline print::TReportElement Linha(double x, double y, double w) {
   return Moldura(x, y, w, 0);
 }
 
+// A picture (the company logo); the file may be set later, when the band prints.
+inline print::TReportElement Imagem(const std::string& nome, double x, double y, double w, double h,
+                                    const std::string& arquivo = "") {
+  print::TReportElement e;
+  e.Kind = print::TReportElement::TKind::Image;
+  e.Name = nome;
+  e.ImageFile = arquivo;
+  e.Left = x;
+  e.Top = y;
+  e.Width = w;
+  e.Height = h;
+  return e;
+}
+
 }  // namespace saidas
 
 namespace saidas {

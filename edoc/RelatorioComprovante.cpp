@@ -470,15 +470,8 @@ class TComprovantes {
                                                    Campo(*rastreio_, "CLIENTE_CNPJ"));
     };
     TReportBand& s = ppComprovante_.Summary;
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImageRastreio";
-    logo.ImageFile = saidas::ArquivoLogotipo("zelta_logotipo_comprovante.img");
-    logo.Left = 2;
-    logo.Top = 0;
-    logo.Width = 28;
-    logo.Height = 14;
-    s.Add(logo);
+    s.Add(saidas::Imagem("ppImageRastreio", 2, 0, 28, 14,
+                         saidas::ArquivoLogotipo("zelta_logotipo_comprovante.img")));
     s.Add(Rotulo("", "Comprovante de entrega de mercadorias", 32, 1, 120, 6, 12, true));
     s.Add(Rotulo("", "1a. Via", 150, 1, 38, 5, 9, true, TAlinhamento::Direita));
     s.Add(Rotulo("RastreioCliente", "", 32, 8, 156, 5, 8));
@@ -575,12 +568,7 @@ class TCanhotos {
     r.Pipeline = &pipe_;
     TReportBand& h = r.PageHeader;
     h.Height = 18;
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImage3";
-    logo.Width = 28;
-    logo.Height = 14;
-    h.Add(logo);
+    h.Add(saidas::Imagem("ppImage3", 0, 0, 28, 14));
     h.Add(Rotulo("", "Relação de Canhotos", 32, 2, 110, 7, 14, true));
     TReportElement data;
     data.Kind = TReportElement::TKind::SysVar;

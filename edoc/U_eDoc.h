@@ -540,6 +540,12 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerenciaReenvioEmailsCte(data::TQuery* selecao);
   void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
                       double entidade);
+  // Mails the document's XML and PDF to every address of the recipient, one server call each;
+  // semEmail is logged when there is none, sufixo after each server answer. Errors are logged.
+  void enviarEmailEletronico(const std::string& chave, double entidade, const std::string& assunto,
+                             const std::string& texto, const std::string& semEmail,
+                             const std::string& caminho, const std::string& sufixo,
+                             bool mantemExtras);
   // Fetches the PDF whose address the server gave into the temporary folder under nomeArquivo;
   // only from the company's own server and only a PDF. Raises with the reason.
   std::string baixarPDF(const std::string& resposta, const std::string& nomeArquivo);

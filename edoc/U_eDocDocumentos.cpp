@@ -59,6 +59,21 @@ bool AutorizadaOuCancelada(data::TDataSet& q) {
   return !s.empty() && (s[0] == 'A' || s[0] == 'C');
 }
 
+// The refused numbers' warning between antes and depois, or the empty selection's; true when
+// neither applies.
+bool SelecaoAceita(data::TQuery* selecao, const std::string& numeros, const std::string& antes,
+                   const std::string& depois) {
+  if (!numeros.empty()) {
+    MessageDlg(antes + numeros + depois, mtWarning, {mbOK});
+    return false;
+  }
+  if (selecao->IsEmpty()) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    return false;
+  }
+  return true;
+}
+
 void Grava(const std::string& arquivo, const std::string& texto) {
   std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
   f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
@@ -84,35 +99,17 @@ data::TQuery* Consulta(TF_eDoc* dono, const char* nome, const std::string& sql) 
 bool TF_eDoc::verificaSelecaoReenviarEmail(data::TQuery* selecao) {
   const std::string numeros =
       Recusadas(selecao, [](data::TDataSet& q) { return !AutorizadaOuCancelada(q); });
-  if (!numeros.empty()) {
-    MessageDlg("Para a(s) nota(s) " + numeros +
-                   " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-                   "e-mail de notas fiscais Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK});
-    return false;
-  }
-  if (selecao->IsEmpty()) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    return false;
-  }
-  return true;
+  return SelecaoAceita(selecao, numeros, "Para a(s) nota(s) ",
+                       " selecionada(s) não é permitido envio de email! Somente é permitido "
+                       "enviar e-mail de notas fiscais Autorizadas ou Canceladas! ");
 }
 
 bool TF_eDoc::verificaSelecaoExportaXml(data::TQuery* selecao) {
   const std::string numeros =
       Recusadas(selecao, [](data::TDataSet& q) { return !AutorizadaOuCancelada(q); });
-  if (!numeros.empty()) {
-    MessageDlg("A(s) nota(s) " + numeros +
-                   " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
-                   "notas fiscais Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK});
-    return false;
-  }
-  if (selecao->IsEmpty()) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    return false;
-  }
-  return true;
+  return SelecaoAceita(selecao, numeros, "A(s) nota(s) ",
+                       " selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                       "XML de notas fiscais Autorizadas ou Canceladas! ");
 }
 
 bool TF_eDoc::verificaSelecaoAutorizada(data::TQuery* selecao) {
@@ -121,18 +118,10 @@ bool TF_eDoc::verificaSelecaoAutorizada(data::TQuery* selecao) {
     if (s == "A") return false;
     return !((s == "D" || s == "P") && Inteiro(q, "FORMA_EMISSAO") != 1);
   });
-  if (!numeros.empty()) {
-    MessageDlg("Não é permitido a impressão dos Documentos da(s) nota(s) " + numeros +
-                   " pois somente é permitido a impressão de Documentos de notas fiscais "
-                   "Autorizadas ou Emitidas em Contingência! ",
-               mtWarning, {mbOK});
-    return false;
-  }
-  if (selecao->IsEmpty()) {
-    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
-    return false;
-  }
-  return true;
+  return SelecaoAceita(selecao, numeros,
+                       "Não é permitido a impressão dos Documentos da(s) nota(s) ",
+                       " pois somente é permitido a impressão de Documentos de notas fiscais "
+                       "Autorizadas ou Emitidas em Contingência! ");
 }
 
 bool TF_eDoc::verificaSelecaoObservacoes(data::TQuery* selecao) {
@@ -225,43 +214,11 @@ void TF_eDoc::gerenciaReenvioemails(data::TQuery* selecao) {
 
 void TF_eDoc::enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
                              const std::string& numero, double id_entidade_dest) {
-  try {
-    const std::string assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
-    const std::string texto = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
-    exibirLog("Configurando envio de email...", clBlack);
-    exibirLog("Carregando parâmetros...", clBlack);
-    Q_email->Close();
-    Q_email->ParamByName("ID_ENTIDADE")->SetAsFloat(id_entidade_dest);
-    Q_email->Open();
-    if (Q_email->IsEmpty()) {
-      exibirLog(
-          "Não  existe email cadastrado para destinatário: " + nome_dest + ", nota :" + numero,
-          clRed);
-      return;
-    }
-    for (; !Q_email->Eof(); Q_email->Next()) {
-      const TCamposFormulario campos = {{"EmailDestinatario", Campo(*Q_email, "EMAIL")},
-                                        {"ChaveNota", chave},
-                                        {"EmailCCo", ""},
-                                        {"EmailCC", ""},
-                                        {"Assunto", assunto},
-                                        {"Texto", texto},
-                                        {"AnexaPDF", "1"}};
-      exibirLog("Enviando email...", clBlack);
-      const std::string resposta =
-          Manager.Post(urlManager("/ManagerAPIWeb/nfe/email"), campos, TCodificacaoCorpo::W);
-      exibirLog("Recuperando retorno...", clBlack);
-      validaException(resposta);
-      exibirLog(rtl::Trim(SubstituiTexto(resposta, "OK,", "")) + "! Nota: " + numero +
-                    " ! Destinatário :" + nome_dest,
-                clGreen);
-    }
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    habilitarBotoes(true, true);
-    exibirLog(e.what(), clRed);
-  }
+  enviarEmailEletronico(
+      chave, id_entidade_dest, "NOTA FISCAL ELETRÔNICA : " + numero,
+      "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica",
+      "Não  existe email cadastrado para destinatário: " + nome_dest + ", nota :" + numero,
+      "/ManagerAPIWeb/nfe/email", "! Nota: " + numero + " ! Destinatário :" + nome_dest, true);
 }
 
 // ------------------------------------------------------------------ XML export

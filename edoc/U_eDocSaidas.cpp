@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
@@ -74,16 +75,6 @@ TReportElement Dado(const std::string& campo, double x, double y, double w, doub
   e.Kind = TReportElement::TKind::DBText;
   e.Field = campo;
   e.Name = campo;
-  return e;
-}
-
-TReportElement Caixa(double x, double y, double w, double h) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Frame;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = h;
   return e;
 }
 
@@ -242,7 +233,7 @@ void TF_eDoc::MontaSaidas() {
     g.NovaPagina = true;
     print::TReportBand& h = g.Header;
     h.Height = 62;
-    h.Add(Caixa(0, 0, w, 14));
+    h.Add(saidas::Moldura(0, 0, w, 14));
     TReportElement faixa = Texto("Documento", 2, 2, 42, 16, true);
     faixa.Name = "ppLabel75";
     h.Add(faixa);
@@ -253,16 +244,9 @@ void TF_eDoc::MontaSaidas() {
     faixa.Name = "ppLabel77";
     h.Add(faixa);
     h.Add(Texto("Sem valor fiscal", w - 42, 9, 40, 7, false, TAlinhamento::Direita));
-    h.Add(Caixa(0, 16, w, 20));
+    h.Add(saidas::Moldura(0, 16, w, 20));
     h.Add(Dado("EMPRESA", 2, 17, 104, 10)).Font.Bold = true;
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImage1";
-    logo.Left = 108;
-    logo.Top = 17.5;
-    logo.Width = 28;
-    logo.Height = 17;
-    h.Add(logo);
+    h.Add(saidas::Imagem("ppImage1", 108, 17.5, 28, 17));
     h.Add(Dado("EMPRESA_CNPJ", 2, 23, 60));
     h.Add(Dado("EMPRESA_CIDADE", 2, 28, 80));
     h.Add(Texto("Nº", 140, 17, 10, 9, true));
@@ -360,7 +344,7 @@ void TF_eDoc::MontaSaidas() {
     r.Pipeline = pipe.get();
     const double w = r.PrintableWidth();
     r.Detail.Height = 44;
-    r.Detail.Add(Caixa(0, 0, w, 40));
+    r.Detail.Add(saidas::Moldura(0, 0, w, 40));
     r.Detail.Add(Texto("Nota Fiscal de Serviço para Conferência", 2, 2, 150, 12, true));
     r.Detail.Add(Dado("EMPRESA", 2, 10, 130, 9)).Font.Bold = true;
     r.Detail.Add(Texto("RPS", 140, 10, 12, 8, true));
@@ -387,7 +371,7 @@ void TF_eDoc::MontaSaidas() {
     r.Pipeline = pipe.get();
     const double w = r.PrintableWidth();
     r.PageHeader.Height = 16;
-    r.PageHeader.Add(Caixa(0, 0, w, 14));
+    r.PageHeader.Add(saidas::Moldura(0, 0, w, 14));
     r.PageHeader.Add(Texto(titulo, 2, 2, 150, 14, true));
     TReportElement pagina = Texto("1/1", w - 30, 3, 28, 8, false, TAlinhamento::Direita);
     pagina.Name = "ppLabelPagina";
@@ -399,16 +383,9 @@ void TF_eDoc::MontaSaidas() {
     };
     r.Detail.Height = 47;  // the components follow it, then the documents
     print::TReportBand& d = r.Detail;
-    d.Add(Caixa(0, 0, w, 30));
+    d.Add(saidas::Moldura(0, 0, w, 30));
     d.Add(Dado("EMITENTE_NOME", 2, 1, 104, 10)).Font.Bold = true;
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImageDacte";
-    logo.Left = 108;
-    logo.Top = 1;
-    logo.Width = 28;
-    logo.Height = 11;
-    d.Add(logo);
+    d.Add(saidas::Imagem("ppImageDacte", 108, 1, 28, 11));
     d.Add(Dado("EMITENTE_CNPJ", 2, 7, 60));
     d.Add(Texto("Nº", 140, 1, 10, 9, true));
     d.Add(Dado("NUMERO_DOCUMENTO", 150, 1, 38, 10));
@@ -1074,17 +1051,25 @@ void TF_eDoc::gerenciaReenvioEmailsCte(data::TQuery* selecao) {
 
 void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome,
                              const std::string& numero, double entidade) {
+  enviarEmailEletronico(
+      chave, entidade, "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+      "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico",
+      "Não existe email cadastrado para destinatário: " + nome + ", cte :" + numero,
+      "/ManagerAPIWeb/cte/email", "! CTe: " + numero + " ! Destinatário :" + nome, false);
+}
+
+void TF_eDoc::enviarEmailEletronico(const std::string& chave, double entidade,
+                                    const std::string& assunto, const std::string& texto,
+                                    const std::string& semEmail, const std::string& caminho,
+                                    const std::string& sufixo, bool mantemExtras) {
   try {
-    const std::string assunto = "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero;
-    const std::string texto = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
     exibirLog("Configurando envio de email...", clBlack);
     exibirLog("Carregando parâmetros...", clBlack);
     Q_email->Close();
     Q_email->ParamByName("ID_ENTIDADE")->SetAsFloat(entidade);
     Q_email->Open();
     if (Q_email->IsEmpty()) {
-      exibirLog("Não existe email cadastrado para destinatário: " + nome + ", cte :" + numero,
-                clRed);
+      exibirLog(semEmail, clRed);
       return;
     }
     for (; !Q_email->Eof(); Q_email->Next()) {
@@ -1096,18 +1081,15 @@ void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome,
                                         {"Texto", texto},
                                         {"AnexaPDF", "1"}};
       exibirLog("Enviando email...", clBlack);
-      const std::string resposta =
-          Manager.Post(urlManager("/ManagerAPIWeb/cte/email"), campos, TCodificacaoCorpo::W);
+      const std::string resposta = Manager.Post(urlManager(caminho), campos, TCodificacaoCorpo::W);
       exibirLog("Recuperando retorno...", clBlack);
       validaException(resposta);
-      exibirLog(rtl::Trim(SubstituiTexto(resposta, "OK,", "")) + "! CTe: " + numero +
-                    " ! Destinatário :" + nome,
-                clGreen);
+      exibirLog(rtl::Trim(SubstituiTexto(resposta, "OK,", "")) + sufixo, clGreen);
     }
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
-    habilitarBotoes(true, false);
+    habilitarBotoes(true, mantemExtras);
     exibirLog(e.what(), clRed);
   }
 }

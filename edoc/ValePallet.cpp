@@ -63,14 +63,7 @@ class TValePallet {
     TReportBand& d = r.Detail;
     d.Height = 134;
     d.Add(Moldura(0, 0, 190, 128));
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.Name = "ppImage9";
-    logo.Left = 3;
-    logo.Top = 3;
-    logo.Width = 30;
-    logo.Height = 16;
-    d.Add(logo);
+    d.Add(saidas::Imagem("ppImage9", 3, 3, 30, 16));
     d.Add(Rotulo("", "VALE PALETE PBR", 36, 4, 110, 8, 16, true, TAlinhamento::Centro));
     d.Add(Dado("DESCRICAO_VIA", 150, 4, 37, 5, 9, true, TAlinhamento::Direita));
     d.Add(Dado("EMPRESA", 36, 13, 110, 5, 9, false, TAlinhamento::Centro));
