@@ -369,7 +369,8 @@ TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() {
 void TF_Titulo_Receber_Novo::FormCreate(TObject* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   id_adiantamento_fornecedor = 0;
-  F_Titulo_Receber_Novo_Detalhe = CriaDetalheTituloReceber(*this);
+  detalhe_ = CriaDetalheTituloReceber(*this);
+  F_Titulo_Receber_Novo_Detalhe = detalhe_;
   MainTable = Q_Titulo_Receber;
   sql_anterior = Q_Titulo_Receber->SQL().Text();
   Q_Empresa->Open();
@@ -385,9 +386,10 @@ void TF_Titulo_Receber_Novo::FormShow(TObject* Sender) {
 
 void TF_Titulo_Receber_Novo::FormDestroy(TObject* Sender) {
   TF_EntryGrid2::FormDestroy(Sender);
-  if (F_Titulo_Receber_Novo_Detalhe) {
-    TDetalheTituloReceber* detalhe = F_Titulo_Receber_Novo_Detalhe;
-    F_Titulo_Receber_Novo_Detalhe = nullptr;
+  if (detalhe_) {
+    TDetalheTituloReceber* detalhe = detalhe_;
+    detalhe_ = nullptr;
+    if (F_Titulo_Receber_Novo_Detalhe == detalhe) F_Titulo_Receber_Novo_Detalhe = nullptr;
     detalhe->Libera();
   }
 }

@@ -113,6 +113,9 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void MontaRelatorio();
   bool retornoCheck_ = false;
   std::unique_ptr<print::TDataSetPipeline> pipeline_;
+  // This list's own detail: the global names the latest list's, and a second list (a second
+  // clerk's session in one process) must not leave the first one's behind.
+  TDetalheTituloReceber* detalhe_ = nullptr;
 };
 
 extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;

@@ -64,13 +64,23 @@ void CopyScratchSeedFile(const std::string& key, const std::string& path) {
     try {
       prepare(fresh.string());
       fs::rename(fresh, tpl);
+    } catch (const fs::filesystem_error&) {
+      for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(fresh.string() + suffix, ec);
     } catch (...) {
       for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         fs::remove(fresh.string() + suffix, ec);
       throw;
     }
   }
-  fs::copy_file(tpl, target, fs::copy_options::overwrite_existing);
+  try {
+    fs::copy_file(tpl, target, fs::copy_options::overwrite_existing);
+  } catch (const fs::filesystem_error&) {
+    // Another process's template vanished under us (a newer build's clean-up, a racing
+    // rename): this database is prepared in place instead.
+    fs::remove(target, ec);
+    prepare(path);
+  }
 }
 
 }  // namespace data
