@@ -64,6 +64,8 @@ std::span<const SchemaObject> SchemaDetalheReceber();
 std::span<const SchemaObject> SchemaPagar();
 // The history tabs of a receivable title (Schema_HistoricoReceber.cpp), after the payables'.
 std::span<const SchemaObject> SchemaHistoricoReceber();
+// What the payable detail window reads besides the title (Schema_PagarDetalhe.cpp).
+std::span<const SchemaObject> SchemaPagarDetalhe();
 
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();

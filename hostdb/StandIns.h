@@ -66,6 +66,9 @@ void RegisterCancellationStandIns(data::TDatabase& db);
 // The printed invoices' amount-in-words functions (StandInsNotaImpressa.cpp); part of
 // RegisterStandIns.
 void RegisterPrintedInvoiceStandIns(data::TDatabase& db);
+// The database code the payable detail window calls (StandInsPagarDetalhe.cpp); part of
+// RegisterStandIns.
+void RegisterPayableDetailStandIns(data::TDatabase& db);
 
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.

@@ -1,0 +1,113 @@
+// Stand-ins of the database code the payable detail window calls:
+//   ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo, vencimento)
+//       replaces the title's distribution by the invoice's: one row per row of the invoice's
+//       distribution, its share of the title's value in cents, the last row taking what the
+//       rounding left over; ORIGEM "N"
+//   ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(tabela, titulo)
+//       adds a row per item of the distribution table, its share of the title's value; an
+//       unknown table raises an error
+//   ZELTA_FIN.PROCURA_CONTA_EMPENHO(empenho, empresa, objeto)
+//       the ledger account's number for the item in the company (or its head office); null
+//       when none
+//   ZELTA_MAT.SITUACAO_FORNECEDOR(fornecedor)
+//       "B" for a blocked supplier, else the supplier's situation
+//   ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(nota)
+//       the purchase orders delivered by the invoice; the stand-in knows none and answers null
+#include <cmath>
+#include <string>
+
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/StoredCode.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace hostdb {
+
+namespace {
+
+double Numero(const rtl::Variant& v) {
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
+
+double Centavos(double v) {
+  return std::round(v * 100) / 100;
+}
+
+// Rows of (item, object, percentage) spread over the title's value, in cents.
+void Reparte(data::TDatabase& db, const rtl::Variant& titulo, const std::string& origem,
+             const std::string& sqlItens, const rtl::Variant& chave, const char* marca) {
+  const double valor = Numero(Scalar(
+      db, "SELECT VALOR FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+      {{"T", titulo}}));
+  data::TQuery itens(&db);
+  itens.SetSQLText(sqlItens);
+  itens.ParamByName("K")->SetValue(chave);
+  itens.Open();
+  if (itens.IsEmpty() && origem == "tabela")
+    throw rtl::Exception("Tabela de rateio " + (chave.IsNull() ? std::string() : chave.AsString()) +
+                         " não cadastrada");
+  double resto = valor;
+  int n = 0;
+  const int total = itens.RecordCount();
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ++n;
+    double parte = n == total ? Centavos(resto)
+                              : Centavos(valor * Numero(itens.FieldByName("PERCENTUAL")->Value()) / 100);
+    resto -= parte;
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+         " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM)"
+         " VALUES (ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :T, :E, :O, :V, :M)",
+         {{"T", titulo},
+          {"E", itens.FieldByName("CODIGO_EMPENHO")->Value()},
+          {"O", itens.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+          {"V", parte},
+          {"M", marca ? rtl::Variant(std::string(marca)) : rtl::Variant()}});
+  }
+}
+
+}  // namespace
+
+void RegisterPayableDetailStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
+               [](data::StoredCall& c) {
+                 data::TDatabase& d = c.Database();
+                 Exec(d, "DELETE FROM ZELTA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                      {{"T", c.Arg(1)}});
+                 Reparte(d, c.Arg(1), "nota",
+                         "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL"
+                         " FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = :K"
+                         " ORDER BY CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO",
+                         c.Arg(0), "N");
+                 return rtl::Variant();
+               });
+  reg.Register("ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR",
+               [](data::StoredCall& c) {
+                 Reparte(c.Database(), c.Arg(1), "tabela",
+                         "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL"
+                         " FROM ZELTA_GER.TABELA_RATEIO_ITEM WHERE ID_TABELA_RATEIO = :K"
+                         " ORDER BY CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO",
+                         c.Arg(0), nullptr);
+                 return rtl::Variant();
+               });
+  reg.Register("ZELTA_FIN.PROCURA_CONTA_EMPENHO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT MAX(CC.CONTA) FROM ZELTA_FIS.CONTA_CONTABIL CC"
+                  " WHERE CC.CONTA = :E AND (CC.CODIGO_EMPRESA = :EMP OR CC.CODIGO_EMPRESA IN"
+                  " (SELECT F.CODIGO_EMPRESA FROM ZELTA_FIS.FILIAL F"
+                  " WHERE F.CODIGO_EMPRESA_FILIAL = :EMP))",
+                  {{"E", c.Arg(0)}, {"EMP", c.Arg(1)}});
+  });
+  reg.Register("ZELTA_MAT.SITUACAO_FORNECEDOR", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT CASE WHEN NVL(BLOQUEADO, 0) = 1 THEN 'B' ELSE SITUACAO END"
+                  " FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                  {{"F", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA",
+               [](data::StoredCall&) { return rtl::Variant(); });
+}
+
+}  // namespace hostdb
