@@ -19,7 +19,8 @@ constexpr SchemaObject kObjects[] = {
      "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL,\n"
      "  CODIGO_EMPENHO NUMBER(10),\n"
      "  CODIGO_OBJETO_CUSTO NUMBER(10),\n"
-     "  VALOR NUMBER(15,2) DEFAULT 0,\n"
+     // Parts of a percentage split keep four decimals; the total check compares cents.
+     "  VALOR NUMBER(15,4) DEFAULT 0,\n"
      "  ORIGEM VARCHAR2(1),\n"
      "  OBSERVACAO VARCHAR2(500),\n"
      "  ID_HISTORICO NUMBER(10))"},

@@ -315,6 +315,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
 
   TF_Titulo_Pagar& lista_;
   double valorGravado_ = 0;
+  bool gerandoCusto_ = false;
 };
 
 // Installs the detail window's maker into the payables list.

@@ -490,6 +490,13 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+  // The value's exit comes here too: moving the focus would leave the value again.
+  if (gerandoCusto_) return;
+  gerandoCusto_ = true;
+  struct Fim {
+    bool& f;
+    ~Fim() { f = false; }
+  } fim{gerandoCusto_};
   if (DBEdit7->Focused() && dbMultaPerc->CanFocus()) dbMultaPerc->SetFocus();
   if (Campo("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return;
   const rtl::Variant corte = LeConfiguracao("Data_Sistema_Custo_NE");
