@@ -34,8 +34,10 @@ std::string ContaMovimento(const std::string& m) {
 }
 std::string ColunasConta(const std::string& m) {
   return "NVL(AG" + m + ".CODIGO_BANCO, 0) CODIGO_BANCO, NVL(AG" + m +
-         ".NUMERO_AGENCIA, '0') CODIGO_AGENCIA, NVL(CC" + m + ".NUMERO_CONTA, '0') NUMERO_CONTA, '(' || " +
-         m + ".ESPECIE || ') ' || " + m + ".DOCUMENTO DOCUMENTO";
+         ".NUMERO_AGENCIA, '0') CODIGO_AGENCIA, NVL(CC" + m +
+         ".NUMERO_CONTA, '0') NUMERO_CONTA, CASE WHEN " + m +
+         ".SEQUENCIAL_MOVIMENTO_BANCARIO IS NULL THEN NULL ELSE '(' || " + m + ".ESPECIE || ') ' || " +
+         m + ".DOCUMENTO END DOCUMENTO";
 }
 
 // Payments, invoice payments (approved and awaiting approval), reversed payments and their
@@ -112,7 +114,7 @@ std::string SqlBaixa() {
   s +=
       "       ) H\n"
       "  LEFT JOIN ZELTA_FIN.INDICE I ON I.CODIGO_INDICE = H.MOEDA\n"
-      " ORDER BY H.DATA, H.DATA_CRIACAO, H.ESTORNO";
+      " ORDER BY H.DATA, H.DATA_CRIACAO, H.ESTORNO, H.DOCUMENTO, H.VALOR_BRUTO";
   return s;
 }
 

@@ -1,0 +1,167 @@
+// What the payable detail shows of the title's payee and payments: the payee's account, the
+// payment history with reversals and foreign currencies, its totals and its printout.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frame/U_Preview.h"
+#include "platform/print/ReportRender.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/finance/payables/TituloPagarDetalheFixture.h"
+#include "tests/platform/print/CommandOutput.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+class HistoricoTituloPagar : public DetalheTituloPagarTest {
+ protected:
+  HistoricoTituloPagar() {
+    Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1");
+    Exec("INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (3, 'Euro', '€')");
+    Exec("INSERT INTO ZELTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME)"
+         " VALUES (1, 1, '3344', 'Centro')");
+    Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA,"
+         " NUMERO_CONTA, NOME, CODIGO_EMPRESA, ATIVA) VALUES (11, 1, '1234', 'Pagamentos', 1, 'S')");
+    titulo = Titulo({.numero = "H1", .valor = 1000});
+  }
+  void Movimento(int id, double dias, const char* documento) {
+    Exec("INSERT INTO ZELTA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO,"
+         " SEQUENCIAL_CONTA_CORRENTE, ESPECIE, DOCUMENTO, DATA, SITUACAO, USUARIO, DATA_CRIACAO)"
+         " VALUES (:I, 11, 'TED', :D, :DT, 'C', 'CAIXA', :DT)",
+         {{"I", id}, {"D", std::string(documento)}, {"DT", hoje + dias}});
+  }
+  void Pagamento(int id, double valor, rtl::Variant movimento, rtl::Variant moeda = {},
+                 rtl::Variant modalidade = {}, double dias = -5) {
+    Exec("INSERT INTO ZELTA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+         " SEQUENCIAL_MOVIMENTO_BANCARIO, ID_TITULO_PAGAR_MODALIDADE, DATA_PAGAMENTO, VALOR,"
+         " MOEDA_PAGAMENTO, CODIGO_TIPO_BAIXA, USUARIO, DATA_CRIACAO)"
+         " VALUES (:I, :K, :M, :MOD, :D, :V, :MO, 'DIN', 'CAIXA', :D)",
+         {{"I", id}, {"K", titulo}, {"M", movimento}, {"MOD", modalidade}, {"D", hoje + dias},
+          {"V", valor}, {"MO", moeda}});
+  }
+  std::string TextoPdf(const print::TReport& r) {
+    // Of this process alone: test binaries running at the same time never share it.
+    const std::string arquivo =
+        (std::filesystem::temp_directory_path() / ("zelta-pagar-" + std::to_string(::getpid()) + ".pdf"))
+            .string();
+    print::SalvaPdf(r.Prepare(), arquivo);
+    std::string texto = CommandOutput("pdftotext -layout '" + arquivo + "' -");
+    std::filesystem::remove(arquivo);
+    return texto;
+  }
+  std::int64_t titulo = 0;
+};
+
+TEST_F(HistoricoTituloPagar, AReversalIsListedTwiceAndNetsToNothingOutsideTheModalities) {
+  Movimento(1, -5, "P-1");
+  Movimento(2, -4, "P-2");
+  Movimento(3, -2, "E-2");
+  Pagamento(1, 300, 1);
+  Pagamento(2, 100, {}, {}, 5, -4.5);  // through an electronic-payment modality
+  Exec("INSERT INTO ZELTA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO,"
+       " ID_MOVIMENTO_GERADO, DATA, USUARIO_CRIACAO, DATA_CRIACAO) VALUES (1, 2, 3, :D, 'GERENTE', :D)",
+       {{"D", hoje - 2}});
+  Exec("INSERT INTO ZELTA_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,"
+       " CODIGO_TIPO_BAIXA, VALOR) VALUES (1, :K, 'DIN', 200)",
+       {{"K", titulo}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    data::TQuery& b = *j.Q_Baixa;
+    ASSERT_EQ(b.RecordCount(), 4);
+    EXPECT_TRUE(j.b_Imprime->Enabled());
+    // In date order: the two payments, the reversed payment, the reversal in red.
+    std::vector<std::string> linhas;
+    for (int i = 0; i < j.dbg_Baixa->RowCount(); ++i) {
+      const bool vermelho = j.dbg_Baixa->CellStyle(i, 4).FontColor == vcl::clRed;
+      linhas.push_back(j.dbg_Baixa->CellText(i, 4) + (vermelho ? " vermelho" : ""));
+    }
+    EXPECT_EQ(linhas, (std::vector<std::string>{"300,00", "100,00", "200,00", "200,00 vermelho"}));
+    b.First();
+    EXPECT_EQ(b.FieldByName("DOCUMENTO")->AsString(), "(TED) P-1");
+    EXPECT_EQ(b.FieldByName("CONCILIADO")->AsString(), "*");
+    EXPECT_EQ(b.FieldByName("CODIGO_AGENCIA")->AsString(), "3344");
+    EXPECT_DOUBLE_EQ(j.TotalBaixasSemModalidade(), 300);
+  });
+}
+
+TEST_F(HistoricoTituloPagar, ATitlePaidInTwoForeignCurrenciesShowsBothLines) {
+  Pagamento(1, 100, {}, 2);
+  Pagamento(2, 50, {}, 3);
+  Altera(titulo, [](TF_Titulo_Pagar_Detalhe& j) {
+    ASSERT_TRUE(j.lblLiquidado1->Visible());
+    ASSERT_TRUE(j.lblLiquidado2->Visible());
+    EXPECT_EQ(j.lblLiquidado1->Caption(), "Liquidado (US$) ");
+    EXPECT_EQ(j.txtLiquidado1->Caption(), "100,00");
+    EXPECT_EQ(j.lblLiquidado2->Caption(), "Liquidado (€) ");
+    EXPECT_EQ(j.txtLiquidado2->Caption(), "50,00");
+    EXPECT_EQ(j.lblMoedaNacional->Caption(), "Moeda Nacional (R$) ");
+  });
+}
+
+TEST_F(HistoricoTituloPagar, ThePrintoutHoldsTheRowsAndTotalsAndAnEmptyHistoryPrintsNothing) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_FALSE(j.b_Imprime->Enabled());
+    EXPECT_EQ(j.txtEmAberto->Caption(), rtl::FormatFloat(",0.00", Q().FieldByName("VALOR_ATUALIZADO")->AsFloat()));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Não há Dados para Imprimir! ");
+    EXPECT_THROW(j.ImprimeHistorico(), rtl::EAbort);
+  });
+  Movimento(1, -5, "P-77");
+  Pagamento(1, 400, 1);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    dialogos.Modal("F_Preview", [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
+    j.ImprimeHistorico();
+    const std::string texto = TextoPdf(j.RB_Relatorio);
+    for (const char* parte : {"Histórico Pagamento", "H1", "Curtume Sul Ltda", "(TED) P-77", "CAIXA",
+                              "400,00", "Original", "1.000,00", "Em Aberto", "600,00",
+                              "ZELTA - Sistemas Corporativos (RB)"})
+      EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  });
+}
+
+TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
+  Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO, CGC,"
+       " TIPO_PESSOA) VALUES (13, 'João Pecuarista', 902, 'A', '12345678901', 'F')");
+  Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO, CGC,"
+       " TIPO_PESSOA) VALUES (14, 'Cooperativa Serra SA', 903, 'A', '11222333000181', 'J')");
+  Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO DO BRASIL')");
+  for (auto [id, titular, tipo] : {std::tuple{1, 902, "F"}, {2, 903, "J"}})
+    Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,"
+         " ID_ENTIDADE_FAVORECIDO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA,"
+         " TIPO_PESSOA_FAVORECIDO) VALUES (:I, 900, :T, 1, '3344', '5', '99881', '2', :P)",
+         {{"I", id}, {"T", titular}, {"P", std::string(tipo)}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    data::TQuery& t = Q();
+    // A supplier that holds none of the supplier's accounts is refused and the shown data go.
+    t.FieldByName("RAZAO_FAVORECIDO")->SetAsString("antigo");
+    t.FieldByName("CODIGO_FAVORECIDO")->SetAsInteger(11);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Favorecido inválido, ou não ativo no Sistema!");
+    EXPECT_THROW(j.edtFavorecidoExit(j.edtFavorecido), rtl::EAbort);
+    EXPECT_TRUE(t.FieldByName("RAZAO_FAVORECIDO")->IsNull());
+    struct Caso {
+      int favorecido;
+      const char* rotulo;
+      const char* mascara;
+    };
+    for (const Caso& c : {Caso{13, "CPF", "999.999.999-99"}, Caso{14, "CNPJ", "99.999.999/9999-99"}}) {
+      SCOPED_TRACE(c.rotulo);
+      t.FieldByName("CODIGO_FAVORECIDO")->SetAsInteger(c.favorecido);
+      j.edtFavorecidoExit(j.edtFavorecido);
+      EXPECT_EQ(j.lblCNPJ->Caption(), c.rotulo);
+      EXPECT_EQ(t.FieldByName("CGC_FAVORECIDO")->EditMask(), c.mascara);
+      EXPECT_EQ(t.FieldByName("BANCO_FAV")->AsString(), "1-BANCO DO BRASIL");
+      EXPECT_EQ(t.FieldByName("CODIGO_AGENCIA_FAV")->AsString(), "3344-5");
+      EXPECT_EQ(t.FieldByName("CONTA_CORRENTE_FAV")->AsString(), "99881-2");
+    }
+    // Without a supplier there is nothing to search.
+    t.FieldByName("CODIGO_FORNECEDOR")->Clear();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Informe o Fornecedor!");
+    EXPECT_THROW(j.btnFavorecidoClick(nullptr), rtl::EAbort);
+    t.Cancel();
+  });
+}
+
+}  // namespace
