@@ -12,6 +12,7 @@
 #include "hostdb/DemoNotaImpressa.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoPagar.h"
+#include "hostdb/DemoPagarDetalhe.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoReceber.h"
 #include "hostdb/DemoReceituario.h"
@@ -380,6 +381,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaInstrucoesDemo(db);
     CriaHistoricoReceberDemo(db);
     CriaTitulosPagarDemo(db);
+    CriaTitulosPagarDetalheDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -13,6 +13,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/platform/print/CommandOutput.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -162,6 +163,48 @@ TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
     EXPECT_THROW(j.btnFavorecidoClick(nullptr), rtl::EAbort);
     t.Cancel();
   });
+}
+
+}  // namespace
+
+namespace {
+
+class DemoDetalheTituloPagar : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoDetalheTituloPagar() {
+    SetDatabase1(&db());
+    RegistraTituloPagarDetalhe();
+  }
+  ~DemoDetalheTituloPagar() override {
+    SetCriaTituloPagarDetalhe({});
+    SetDatabase1(nullptr);
+  }
+  testsupport::ScriptedDialogs dialogos;
+};
+
+TEST_F(DemoDetalheTituloPagar, TheDemosPaidFreightShowsItsReversalAndTheAdvanceThatPaidIt) {
+  auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
+  data::TQuery& q = *lista->Q_TituloPagar;
+  q.Close();
+  q.ParamByName("CHAVE")->SetAsFloat(
+      hostdb::Scalar(db(), "SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR"
+                           " WHERE NUMERO_TITULO = 'FRT-2210'")
+          .AsFloat());
+  q.ParamByName("EMPRESA")->SetAsInteger(0);
+  q.Open();
+  ASSERT_FALSE(q.IsEmpty());
+  dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
+    auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+    EXPECT_EQ(j.Q_Baixa->RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(j.TotalBaixasSemModalidade(), 800);
+    EXPECT_TRUE(j.TabAdiantamento->TabVisible());
+    EXPECT_EQ(j.Q_TitulosAdiantamento->FieldByName("NUMERO_TITULO")->AsString(), "ADT-301");
+    j.PageControl1->UserSelectTab(j.TabHistoricoPagamento);
+    testsupport::Screenshot(j, "titulo_pagar_detalhe_demo_historico");
+    f.SetModalResult(vcl::mrCancel);
+  });
+  lista->F_Titulo_Pagar_Detalhe->ShowModal();
+  lista->Free();
 }
 
 }  // namespace
