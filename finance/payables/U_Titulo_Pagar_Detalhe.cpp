@@ -64,7 +64,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientWidth(904);
-  SetClientHeight(660);
+  SetClientHeight(684);
   DS_TituloPagar = lista.DS_TituloPagar;
 
   MontaConsultas();
@@ -77,7 +77,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   PageControl1 = new TPageControl(this);
   PageControl1->SetName("PageControl1");
   PageControl1->SetParent(this);
-  PageControl1->SetBounds(8, 196, 888, 456);
+  PageControl1->SetBounds(8, 220, 888, 456);
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   auto aba = [this](const char* nome, const char* legenda) {
     auto* t = new TTabSheet(this);
@@ -127,7 +127,7 @@ void TF_Titulo_Pagar_Detalhe::MontaCabecalho() {
   Panel_Cabecalho->SetName("Panel_Cabecalho");
   Panel_Cabecalho->SetParent(this);
   Panel_Cabecalho->SetCaption("");
-  Panel_Cabecalho->SetBounds(0, 40, 904, 152);
+  Panel_Cabecalho->SetBounds(0, 40, 904, 176);
   TPanel* p = Panel_Cabecalho;
   struct TCodigo {
     TDBEdit* edit;
@@ -422,6 +422,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   AbreConsultasDasAbas();
   // 7.
   if (Editando() && origem.empty()) Define("ORIGEM", std::string("M"));
+  for (const ItemOrigem& o : kOrigens)
+    if (Txt("ORIGEM") == o.valor) RG_Origem_->SetItemIndex(RG_Origem_->Items()->IndexOf(o.legenda));
   // 8. Read from the stored row: a request made meanwhile counts.
   if (NumeroDe(BuscaValor("ZELTA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR",
                           Campo("SEQUENCIAL_TITULO_PAGAR"))) == 1)
@@ -573,6 +575,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   MostraOrdemVenda();
   valorGravado_ = NumeroDe(BuscaValor("ZELTA_FIN.TITULO_PAGAR", "VALOR", "SEQUENCIAL_TITULO_PAGAR",
                                       Campo("SEQUENCIAL_TITULO_PAGAR")));
+  // No further title is started from here, whoever opened the window.
+  B_Novo->SetEnabled(false);
+  Novo1->SetEnabled(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::RegrasDeModo() {

@@ -162,8 +162,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   vcl::TLabel* lblLiquidado1;
   vcl::TLabel* lblLiquidado2;
   vcl::TLabel* lblEmAberto;
-  vcl::TDBText* txtOriginal;
-  vcl::TDBText* txtAtualizado;
+  vcl::TLabel* txtOriginal;
+  vcl::TLabel* txtAtualizado;
   vcl::TLabel* txtLiquidadoNacional;
   vcl::TLabel* txtLiquidado1;
   vcl::TLabel* txtLiquidado2;

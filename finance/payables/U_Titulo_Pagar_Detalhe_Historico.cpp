@@ -429,11 +429,9 @@ void TF_Titulo_Pagar_Detalhe::MontaHistorico() {
     controles::Rotulo(this, pnlNacional, std::string("L") + nome, rotulo, 8, y, 130);
   };
   linhaNacional("Original", "txtOriginal", 24);
-  txtOriginal = controles::Ligado<TDBText>(this, pnlNacional, "txtOriginal", DS_TituloPagar,
-                                           "VALOR_TITULO", 180, 24, 140, 16);
+  txtOriginal = controles::Rotulo(this, pnlNacional, "txtOriginal", "", 180, 24, 140);
   linhaNacional("Atualizado", "txtAtualizado", 42);
-  txtAtualizado = controles::Ligado<TDBText>(this, pnlNacional, "txtAtualizado", DS_TituloPagar,
-                                             "VALOR_ATUALIZADO", 180, 42, 140, 16);
+  txtAtualizado = controles::Rotulo(this, pnlNacional, "txtAtualizado", "", 180, 42, 140);
   lblLiquidadoNacional = controles::Rotulo(this, pnlNacional, "lblLiquidadoNacional", "Liquidado", 8, 60, 170);
   txtLiquidadoNacional = controles::Rotulo(this, pnlNacional, "txtLiquidadoNacional", "", 180, 60, 140);
   lblLiquidado1 = controles::Rotulo(this, pnlNacional, "lblLiquidado1", "Liquidado", 8, 78, 170);
@@ -474,6 +472,8 @@ void TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento() {
   Q_Baixa->ParamByName("sequencial")->SetValue(chave);
   Q_Baixa->Open();
   b_Imprime->SetEnabled(!Q_Baixa->IsEmpty());
+  txtOriginal->SetCaption(rtl::FormatFloat(",0.00", Num("VALOR_TITULO")));
+  txtAtualizado->SetCaption(rtl::FormatFloat(",0.00", Num("VALOR_ATUALIZADO")));
   // The labels of the national panel and of the liquidated lines.
   const double nacional = NumeroDe(LeConfiguracao("MOEDA_NACIONAL"));
   const std::string cifraNacional = CifraMoeda(nacional);
