@@ -54,16 +54,16 @@ std::int64_t Especie(data::TDatabase& db, const char* codigo, const char* descri
   return novo;
 }
 
-void Aprovacao(data::TDatabase& db, std::int64_t titulo, const char* usuario, const char* tipo,
-               rtl::TDateTime quando) {
+}  // namespace
+
+void AprovacaoTituloPagarDemo(data::TDatabase& db, std::int64_t titulo, const char* usuario,
+                              const char* tipo, rtl::TDateTime quando) {
   Exec(db,
        "INSERT INTO ZELTA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO,"
        " SEQUENCIAL_TITULO_PAGAR, USUARIO, DATA, TIPO)"
        " VALUES (ZELTA_FIN.SQ_TITULO_PAGAR_APROVACAO.NEXTVAL, :T, :U, :D, :TIPO)",
        {{"T", titulo}, {"U", std::string(usuario)}, {"D", quando}, {"TIPO", std::string(tipo)}});
 }
-
-}  // namespace
 
 void CriaTitulosPagarDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
@@ -110,18 +110,18 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
          " SEQUENCIAL_TITULO_PAGAR) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T)",
          {{"N", nota}, {"T", t}});
     if (parcela == 1) {
-      Aprovacao(db, t, "RSOUZA", "V", hoje - 5 + 0.4);
-      Aprovacao(db, t, "MSILVA", "A", hoje - 4 + 0.6);
+      AprovacaoTituloPagarDemo(db, t, "RSOUZA", "V", hoje - 5 + 0.4);
+      AprovacaoTituloPagarDemo(db, t, "MSILVA", "A", hoje - 4 + 0.6);
     }
   }
   // A freight payable seen by the controller, awaiting approval.
   const std::int64_t frete =
       Titulo(db, "CTE-3391", 602, 1350.75, hoje - 3, hoje + 12, rtl::Variant(), "D", "V", cte);
-  Aprovacao(db, frete, "RSOUZA", "V", hoje - 2 + 0.45);
+  AprovacaoTituloPagarDemo(db, frete, "RSOUZA", "V", hoje - 2 + 0.45);
   // Sent to the bank for electronic payment; the bank has not answered yet.
   const std::int64_t pagfor =
       Titulo(db, "SAL-0907", 601, 980, hoje - 10, hoje + 2, rtl::Variant(), "D", "A", dup);
-  Aprovacao(db, pagfor, "MSILVA", "A", hoje - 8 + 0.5);
+  AprovacaoTituloPagarDemo(db, pagfor, "MSILVA", "A", hoje - 8 + 0.5);
   Exec(db,
        "INSERT INTO ZELTA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
        " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO,"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hostdb/DemoPagar.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
@@ -49,15 +50,6 @@ std::int64_t Titulo(data::TDatabase& db, rtl::TDateTime hoje, const TituloDemo& 
   return k;
 }
 
-void Evento(data::TDatabase& db, std::int64_t titulo, const char* usuario, const char* tipo,
-            rtl::TDateTime quando) {
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO,"
-       " SEQUENCIAL_TITULO_PAGAR, USUARIO, DATA, TIPO)"
-       " VALUES (ZELTA_FIN.SQ_TITULO_PAGAR_APROVACAO.NEXTVAL, :T, :U, :D, :TIPO)",
-       {{"T", titulo}, {"U", std::string(usuario)}, {"D", quando}, {"TIPO", std::string(tipo)}});
-}
-
 std::int64_t Movimento(data::TDatabase& db, const char* documento, rtl::TDateTime quando) {
   const std::int64_t m = NextVal(db, "ZELTA_FIN.SQ_MOVIMENTO_BANCARIO");
   Exec(db,
@@ -78,15 +70,15 @@ void CriaTitulosPagarDetalheDemo(data::TDatabase& db) {
       Titulo(db, hoje, {"PREV-12", 602, 2800, -1, 40, "P", "N"});
   (void)previsao;
   const std::int64_t contrato = Titulo(db, hoje, {"CTR-88", 602, 5400, -4, 30, "T", "R"});
-  Evento(db, contrato, "RSOUZA", "N", hoje - 2 + 0.4);
+  AprovacaoTituloPagarDemo(db, contrato, "RSOUZA", "N", hoje - 2 + 0.4);
   const std::int64_t folha = Titulo(db, hoje, {"FOLHA-11", 601, 12800, -2, 5, "L", "A"});
-  Evento(db, folha, "MSILVA", "A", hoje - 1 + 0.5);
+  AprovacaoTituloPagarDemo(db, folha, "MSILVA", "A", hoje - 1 + 0.5);
   // Imported salt priced in dollars.
   Titulo(db, hoje, {"USD-4471", 601, 2500, -3, 60, "D", "N", 2});
 
   // Paid in part, one payment reversed: the history lists it twice, the reversal in red.
   const std::int64_t pago = Titulo(db, hoje, {"FRT-2210", 602, 1500, -15, -5, "D", "A"});
-  Evento(db, pago, "MSILVA", "A", hoje - 12 + 0.5);
+  AprovacaoTituloPagarDemo(db, pago, "MSILVA", "A", hoje - 12 + 0.5);
   const std::int64_t m1 = Movimento(db, "TED-5510", hoje - 5);
   Exec(db,
        "INSERT INTO ZELTA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
@@ -108,7 +100,7 @@ void CriaTitulosPagarDetalheDemo(data::TDatabase& db) {
 
   // A supplier advance, approved, that paid part of the freight payable above.
   const std::int64_t adiantamento = Titulo(db, hoje, {"ADT-301", 602, 1000, -20, -18, "A", "A"});
-  Evento(db, adiantamento, "MSILVA", "A", hoje - 19 + 0.5);
+  AprovacaoTituloPagarDemo(db, adiantamento, "MSILVA", "A", hoje - 19 + 0.5);
   Exec(db,
        "INSERT INTO ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR,"
        " SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA_BAIXA) VALUES (:T, :A, 400, :D)",

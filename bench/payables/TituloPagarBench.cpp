@@ -3,6 +3,9 @@
 // computed columns and the payable functions of the host (stand-ins) for each row.
 // Goal: under 1 s for a company of 10,000 payables; the doubled history shows how it grows.
 // A second company holds as many titles, which the list must not pay for.
+// The detail window shown on one title, as the inbound invoice alters a due date: every tab's
+// query opened for that title. Goal: under 0.3 s whatever the history; its cost follows the
+// title's own rows, so the doubled history must cost the same.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,12 +13,14 @@
 
 #include "bench/BenchDatabase.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/ScriptedResponder.h"
 #include "platform/vcl/Vcl.h"
 
 namespace {
@@ -81,15 +86,25 @@ struct Banco {
     exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE,"
          " SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE) SELECT I, I, I FROM BENCH_NUMERO"
          " WHERE MOD(I, 8) = 0");
+    // Two distribution rows per title.
+    exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
+         " VALUES (100, 'Fretes', 1)");
+    exec("INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+         " CODIGO_EMPENHO, VALOR) SELECT I, I, 100, 50 FROM BENCH_NUMERO");
+    exec("INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+         " CODIGO_EMPENHO, VALOR) SELECT I + :N, I, 100, 50 FROM BENCH_NUMERO",
+         {{"N", 2 * titulos}});
     db.Commit();
     benchdb::Estatisticas(db);
     SetDatabase1(&db);
+    RegistraTituloPagarDetalhe();
     lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
     lista->Q_Empresa->Open();
     lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(1));
   }
   ~Banco() {
     lista->Free();
+    SetCriaTituloPagarDetalhe({});
     SetDatabase1(nullptr);
   }
   data::TDatabase db;
@@ -120,6 +135,29 @@ BENCHMARK(BM_TituloPagarEmpresaChaveZero)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void BM_TituloPagarDetalheExibe(benchmark::State& state) {
+  Banco banco(static_cast<int>(state.range(0)));
+  data::TQuery& q = *banco.lista->Q_TituloPagar;
+  q.Close();
+  q.ParamByName("EMPRESA")->SetAsInteger(0);
+  q.ParamByName("CHAVE")->SetAsFloat(3 * (state.range(0) / 6));  // a title with a payment
+  q.Open();
+  vcl::ScriptedResponder respostas;
+  auto* detalhe = TituloPagarDetalheAtual();
+  for (auto _ : state) {
+    respostas.Modal("F_Titulo_Pagar_Detalhe", [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+    detalhe->SetAtivaOuDesativa(0);
+    detalhe->ShowModal();
+    benchmark::DoNotOptimize(detalhe->Q_Baixa->RecordCount());
+  }
+  state.counters["baixas"] = static_cast<double>(detalhe->Q_Baixa->RecordCount());
+}
+BENCHMARK(BM_TituloPagarDetalheExibe)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 
