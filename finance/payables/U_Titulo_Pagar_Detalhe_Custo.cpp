@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -639,6 +641,71 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner,
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+  // A chosen row writes its code and runs the editor's exit, as leaving it does.
+  auto pesquisa = [this](TSpeedButton* b, TDBEdit* e, const char* campo, std::function<std::string()> sql,
+                         int resultado, int operador, int coluna) {
+    b->OnClick = [this, e, campo, sql, resultado, operador, coluna](TObject*) {
+      if (e->CanFocus()) e->SetFocus();
+      data::TParams params;
+      params.CreateParam(data::ftFloat, "EMPRESA")->SetValue(detalhe_.Campo("CODIGO_EMPRESA"));
+      params.CreateParam(data::ftFloat, "U")->SetValue(Funcionario());
+      params.CreateParam(data::ftFloat, "E")->SetValue(Linha().FieldByName("CODIGO_EMPENHO")->Value());
+      auto* p = Create<TF_PesquisaGlobal5>(this);
+      struct Libera {
+        TF_PesquisaGlobal5* p;
+        ~Libera() { p->Free(); }
+      } libera{p};
+      const rtl::Variant v = p->Open(sql(), params, resultado, coluna, operador, pgWordSearch, "");
+      if (v.IsNull()) return;
+      if (!Linha().Editing()) Linha().Edit();
+      Linha().FieldByName(campo)->SetValue(v);
+      if (e->OnExit) e->OnExit(e);
+    };
+    e->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
+      if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+  };
+  auto unificado = [] { return NumeroDe(LeConfiguracao("plano_contas_unificado")) == 1; };
+  pesquisa(b_objeto, DBEdit2, "CODIGO_OBJETO_CUSTO", [unificado] {
+    const std::string base =
+        "SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\""
+        " FROM ZELTA_GER.OBJETO_CUSTO O JOIN ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
+        " ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+        " WHERE NVL(O.ATIVO, 1) = 1 AND OCF.CODIGO_FUNCIONARIO = :U";
+    if (unificado())
+      return base + " AND (NOT EXISTS (SELECT 1 FROM ZELTA_FIS.CONTA_CONTABIL CC"
+                    " JOIN ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_CONTA_CONTABIL ="
+                    " CC.CODIGO_CONTA_CONTABIL WHERE CC.CONTA = :E GROUP BY CC.CODIGO_CONTA_CONTABIL"
+                    " HAVING COUNT(*) > 1) OR O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO"
+                    " FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO JOIN ZELTA_FIS.CONTA_CONTABIL CC"
+                    " ON CC.CODIGO_CONTA_CONTABIL = CO.CODIGO_CONTA_CONTABIL WHERE CC.CONTA = :E))";
+    return base + " AND O.CODIGO_OBJETO_CUSTO IN (SELECT EC.CODIGO_OBJETO_CUSTO"
+                  " FROM ZELTA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_EMPENHO = :E"
+                  " AND EC.CODIGO_EMPRESA = :EMPRESA)";
+  }, 2, 3, 1);
+  pesquisa(b_empenho, DBEdit3, "CODIGO_EMPENHO", [unificado] {
+    const std::string base =
+        "SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO ";
+    const std::string ativo =
+        " FROM ZELTA_GER.EMPENHO E JOIN ZELTA_GER.GRUPO_EMPENHO G"
+        " ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO WHERE NVL(E.ATIVO, 0) = 1"
+        " AND NVL(E.TIPO_EMPENHO_FINANCEIRO, 0) = 1 AND G.TIPO IN ('D', 'I')";
+    if (unificado())
+      return base + "\"Conta Contábil\"" + ativo +
+             " AND EXISTS (SELECT 1 FROM ZELTA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = E.CODIGO_EMPENHO"
+             " AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
+             " AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA"
+             " FROM ZELTA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA)))";
+    return base + "\"Código Empenho\"" + ativo +
+           " AND EXISTS (SELECT 1 FROM ZELTA_GER.EMPENHO_CONTA EC"
+           " JOIN ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+           " WHERE EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA"
+           " AND OCF.CODIGO_FUNCIONARIO = :U)";
+  }, 2, 3, 1);
+  pesquisa(btn_historico, DBEdit4, "CODIGO_HISTORICO", [] {
+    return std::string("SELECT H.CODIGO_HISTORICO \"Código\", H.DESCRICAO \"Descrição\""
+                       " FROM ZELTA_FIS.HISTORICO H ORDER BY H.DESCRICAO");
+  }, 1, 2, 2);
   FirstTabField = DBEdit1;
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "frame/U_PesquisaGlobal5.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
@@ -176,6 +178,25 @@ TEST_F(DistribuicaoTituloPagar, EachRowCheckOfBothChartsRefusesWithItsMessage) {
       EXPECT_TRUE(Scalar("SELECT MAX(CODIGO_OBJETO_CUSTO) FROM ZELTA_FIN.CUSTO_TITULO_PAGAR").IsNull());
     }
   }
+}
+
+TEST_F(DistribuicaoTituloPagar, TheItemSearchOffersOnlyTheItemsTheClerkMayUse) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    NovaLinha(j, [&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+      std::vector<std::string> oferecidos;
+      dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+          oferecidos.push_back(p.Query->Fields()[0]->AsString());
+        p.Query->First();
+        f.SetModalResult(vcl::mrOk);
+      });
+      vcl::UserClick(d.b_empenho);
+      EXPECT_EQ(oferecidos, (std::vector<std::string>{"Fretes"}));
+      EXPECT_EQ(d.Linha().FieldByName("CODIGO_EMPENHO")->AsInteger(), 100);
+      EXPECT_EQ(d.Linha().FieldByName("DESCRICAO_EMPENHO")->AsString(), "(100) Fretes");
+    });
+  });
 }
 
 TEST_F(DistribuicaoTituloPagar, AnInboundInvoiceAfterTheCutOverKeepsItsItemsButTakesANewValue) {
