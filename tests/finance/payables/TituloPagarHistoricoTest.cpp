@@ -123,6 +123,47 @@ TEST_F(HistoricoTituloPagar, ThePrintoutHoldsTheRowsAndTotalsAndAnEmptyHistoryPr
   });
 }
 
+TEST_F(HistoricoTituloPagar, TheLinkedDocumentsOfAConversionAndOfAnAdvance) {
+  const std::int64_t origem2 = Titulo({.numero = "H2", .valor = 400});
+  const std::int64_t destino = Titulo({.numero = "H3", .valor = 1400});
+  Exec("INSERT INTO ZELTA_FIN.CONVERSAO_TITULO_PAGAR (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA)"
+       " VALUES (1, 1, :D)",
+       {{"D", hoje - 1}});
+  // The destination received two items; it is listed once, with its own value.
+  for (auto [o, v] : {std::pair{titulo, 1000.0}, std::pair{origem2, 400.0}})
+    Exec("INSERT INTO ZELTA_FIN.ITEM_CONVERSAO_PAGAR (SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM,"
+         " SEQUENCIAL_TITULO_DESTINO, VALOR) VALUES (1, :O, :D, :V)",
+         {{"O", o}, {"D", destino}, {"V", v}});
+  Altera(destino, [](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_TRUE(j.TabConversao->TabVisible());
+    EXPECT_EQ(j.Q_ConversaoOrigem->RecordCount(), 2);
+    ASSERT_EQ(j.Q_ConversaoDestino->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(j.Q_ConversaoDestino->FieldByName("VALOR")->AsFloat(), 1400);
+    EXPECT_FALSE(j.TabAdiantamento->TabVisible());
+  });
+  // An advance that paid part of another title: compensated, balance, and the title it paid.
+  const std::int64_t adiantamento = Titulo({.numero = "ADT-1", .valor = 500});
+  Muda(adiantamento, "ORIGEM = 'A'");
+  Exec("INSERT INTO ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR,"
+       " SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA_BAIXA) VALUES (:T, :A, 200, :D)",
+       {{"T", titulo}, {"A", adiantamento}, {"D", hoje - 1}});
+  Altera(adiantamento, [](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(j.TabNotaEntrada->Caption(), "Compensação");
+    EXPECT_TRUE(j.pnlTotalAdiantamento->Visible());
+    data::TQuery& t = *j.Q_Total();
+    ASSERT_FALSE(t.IsEmpty());
+    EXPECT_DOUBLE_EQ(t.FieldByName("T_COMPENSADO")->AsFloat(), 200);
+    EXPECT_DOUBLE_EQ(t.FieldByName("SALDO")->AsFloat(), 300);
+    EXPECT_EQ(j.Q_TipoBaixa->FieldByName("NUMERO_TITULO")->AsString(), "H1");
+    EXPECT_FALSE(j.RG_Origem_->Enabled());
+  });
+  Altera(titulo, [](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(j.TabNotaEntrada->Caption(), "Nota Entrada");
+    EXPECT_TRUE(j.TabAdiantamento->TabVisible());
+    EXPECT_EQ(j.Q_TitulosAdiantamento->FieldByName("NUMERO_TITULO")->AsString(), "ADT-1");
+  });
+}
+
 TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
   Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO, CGC,"
        " TIPO_PESSOA) VALUES (13, 'João Pecuarista', 902, 'A', '12345678901', 'F')");
