@@ -1,7 +1,6 @@
 #include "freight/FretesCTRC.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/rtl/Rounding.h"
 
@@ -357,8 +356,9 @@ double ValorFretePeso(double pesoKg, double valorTonelada) {
 }
 
 double Truncar(double valor, int decimais) {
-  const double inteiro = std::trunc(valor);
-  return inteiro + rtl::RoundDecimal(valor - inteiro, decimais, rtl::TieBreak::HalfEven);
+  // The integer part is kept as it is, so rounding the whole decimal value is the same and
+  // spares the binary error of taking the fraction apart.
+  return rtl::RoundDecimal(valor, decimais, rtl::TieBreak::HalfEven);
 }
 
 std::string RecusaExclusaoFretes(const std::vector<TFreteMarcado>& fretes) {

@@ -40,9 +40,13 @@ class GerarFrete : public FretesTest {
     for (const Pedido& p : {Pedido{150, 1000, 980.5, 40}, Pedido{90, 500, 490.25, 20}}) {
       const long long pedido = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO");
       Exec("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-           " CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, VALOR_FRETE)"
-           " VALUES (:P, 1, :P, :C, 'F', :R, :V)",
-           {{"P", pedido}, {"C", cliente}, {"R", romaneio}, {"V", p.valorFrete}});
+           " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, VALOR_FRETE)"
+           " VALUES (:P, 1, :P, :D, :C, 'F', :R, :V)",
+           {{"P", pedido},
+            {"D", rtl::TDateTime(hoje - 2)},
+            {"C", cliente},
+            {"R", romaneio},
+            {"V", p.valorFrete}});
       Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
            " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO)"
            " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 1, 0, :PESO)",
@@ -58,8 +62,8 @@ class GerarFrete : public FretesTest {
             {"D", rtl::TDateTime(hoje - 1)},
             {"PB", p.pesoNota}});
       Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-           " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (:I, :N, :PROD, :Q, :PESO)",
-           {{"I", nota}, {"N", nota}, {"PROD", produto}, {"Q", p.qtde}, {"PESO", p.pesoNota}});
+           " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, :PROD, :Q, :PESO)",
+           {{"N", nota}, {"PROD", produto}, {"Q", p.qtde}, {"PESO", p.pesoNota}});
       TNotaFrete n;
       n.sequencial_nota_saida = rtl::Variant(nota);
       n.sequencial_pedido = rtl::Variant(pedido);
@@ -198,6 +202,7 @@ TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Código preço frete inválido!");
     janela->NumEdit2->SetValue(999);
     EXPECT_THROW(janela->NumEdit2Exit(janela->NumEdit2), rtl::EAbort);
+    janela->NumEdit2->SetValue(0);
   }
   for (const char* transportadora : {"", "abc", "12.5", "777"}) {
     SCOPED_TRACE(transportadora);
@@ -214,6 +219,7 @@ TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
 }
 
 TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   auto* notas = vcl::Create<TF_Nota_Faturada_Lista>(nullptr);
   struct Libera {
     TF_Nota_Faturada_Lista* l;
