@@ -213,8 +213,8 @@ const char* const kSqlFretes =
     "    ON V.CODIGO_EQUIPAMENTO = F.CODIGO_VEICULO\n"
     " WHERE F.CODIGO_EMPRESA = :EMPRESA\n"
     "   AND F.SITUACAO IN (:Pendentes, :Impressos, :Cancelados)\n"
-    // Stored by the day; the last day of the period is listed whole.
-    "   AND F.DATA_EMISSAO >= TRUNC(:DATA_INICIAL) AND F.DATA_EMISSAO < TRUNC(:DATA_FINAL) + 1\n"
+    // Stored by the day (TRUNC on every write): the last day of the period is listed.
+    "   AND F.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
     " ORDER BY F.NUMERO_CTRC, F.DATA_EMISSAO\n"
     ") X\n";
 

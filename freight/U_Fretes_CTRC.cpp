@@ -262,8 +262,8 @@ void TF_Fretes_CTRC_Lista::FiltrarTipo() {
   Q_Fretes->ParamByName("Impressos")->SetValue(rtl::Variant(cbImpressos->Checked() ? "I" : " "));
   Q_Fretes->ParamByName("Cancelados")->SetValue(rtl::Variant(cbCancelados->Checked() ? "C" : " "));
   Q_Fretes->ParamByName("EMPRESA")->SetValue(Empresa());
-  Q_Fretes->ParamByName("DATA_INICIAL")->SetValue(rtl::Variant(AdrockDateTimeEdit1->Date()));
-  Q_Fretes->ParamByName("DATA_FINAL")->SetValue(rtl::Variant(AdrockDateTimeEdit2->Date()));
+  Q_Fretes->ParamByName("DATA_INICIAL")->SetAsDate(AdrockDateTimeEdit1->Date());
+  Q_Fretes->ParamByName("DATA_FINAL")->SetAsDate(AdrockDateTimeEdit2->Date());
   Q_Fretes->Open();
 }
 

@@ -73,8 +73,8 @@ void TF_Nota_Faturada_CTRC::SpeedButton2Click(TObject* Sender) {
   q.ParamByName("IMPRESSOS")->SetValue(rtl::Variant("I"));
   q.ParamByName("CANCELADOS")->SetValue(rtl::Variant("C"));
   q.ParamByName("EMPRESA")->SetValue(empresa);
-  q.ParamByName("DATA_INICIAL")->SetValue(rtl::Variant(rtl::DateOf(inicio)));
-  q.ParamByName("DATA_FINAL")->SetValue(rtl::Variant(hoje));
+  q.ParamByName("DATA_INICIAL")->SetAsDate(rtl::DateOf(inicio));
+  q.ParamByName("DATA_FINAL")->SetAsDate(hoje);
   q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(Carga.sequencial_romaneio);
   q.Open();
   lista->ShowModal();

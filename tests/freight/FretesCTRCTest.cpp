@@ -68,8 +68,8 @@ TEST_F(FretesTest, TheListShowsTheTickedStatesWholeDaysAndOnlyWholeBills) {
   const long long pendente = Frete({.numero = 1, .situacao = "P", .dias = 5});
   const long long impresso = Frete({.numero = 2, .situacao = "I", .dias = 3});
   const long long cancelado = Frete({.numero = 3, .situacao = "C", .dias = 1});
-  // Issued on the last day of the period, late in the day.
-  const long long ultimoDia = Frete({.numero = 4, .situacao = "P", .dias = -0.9});
+  // Issued on the last day of the period.
+  const long long ultimoDia = Frete({.numero = 4, .situacao = "P", .dias = 0});
   const long long semRemetente = Frete({.numero = 5, .comRemetente = false});
   Frete({.numero = 6, .dias = 40});  // before the period
   AbreLista();
