@@ -8,6 +8,7 @@
 #include "freight/U_Frete_CTRC_Nota.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "tests/freight/FretesFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ TEST_F(FretesDetalhe, APriceAndAWeightMakeTheFreightValueAndTheTotals) {
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
     d.Calcula_Total();
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
+    testsupport::Screenshot(d, "fretes_ctrc_detalhe");
+    d.PageControl1->SetActivePage(d.tsDadosAdicionais);
+    testsupport::Screenshot(d, "fretes_ctrc_detalhe_adicionais");
+    d.PageControl1->SetActivePage(d.tsNotaFiscal);
+    testsupport::Screenshot(d, "fretes_ctrc_detalhe_notas");
   });
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET ICMS_PAGO_TOMADOR = 1 WHERE CODIGO_EMPRESA = 1");
   AbreLista();
@@ -222,6 +228,7 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
           data::TQuery& q = *d.Q_FreteCTRCNota;
           EXPECT_EQ(q.FieldByName("MODELO_NF")->AsString(), "55");
           EXPECT_TRUE(n.panelPropria->Visible());
+          testsupport::Screenshot(n, "frete_ctrc_nota_nfe");
           n.EscolheNotaSaida(rtl::Variant(nota));
           EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
           EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000019");
@@ -234,6 +241,7 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
           n.cxRadioEspecie->UserSelect(1);
           EXPECT_TRUE(q.FieldByName("VALOR_TOTAL_NF")->Value().IsNull());
           EXPECT_TRUE(n.panelNF->Visible());
+          testsupport::Screenshot(n, "frete_ctrc_nota_1a");
           dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                           "já existe(m) nota(s) cadastras com a espécie NFe!");
           EXPECT_THROW(n.B_Grava->Click(), rtl::EAbort);

@@ -7,6 +7,7 @@
 
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "tests/freight/FretesFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
     Frete({.numero = 10, .situacao = c.situacao, .liberado = c.liberado, .cte = c.cte});
     AbreLista();
     ASSERT_EQ(lista->Q_Fretes->RecordCount(), 1);
+    if (c.utiliza == 1 && c.ambiente == 2) testsupport::Screenshot(*lista, "fretes_ctrc_lista");
     EXPECT_EQ(lista->B_Exclui->Enabled(), c.exclui);
     EXPECT_EQ(lista->b_liberar_emissao->Caption(), c.legenda);
     EXPECT_EQ(lista->b_liberar_emissao->Enabled(), c.liberar);
@@ -377,6 +379,58 @@ TEST_F(FretesTest, CancelAndReturnToPendingRefreshTheListAlsoWhenABillFails) {
   EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "P");
   ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));
   EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "C");
+}
+
+}  // namespace
+
+namespace {
+
+// What another clerk does meanwhile, on a connection of their own.
+void NaOutraEstacao(data::TDatabase& db, const std::string& sql, hostdb::Binds binds) {
+  std::unique_ptr<data::TDatabase> outra = db.OpenSecondConnection();
+  outra->StartTransaction();
+  hostdb::Exec(*outra, sql, binds);
+  outra->Commit();
+}
+
+TEST_F(FretesValidacao, TwoClerksNeverSaveTheSameNumberOfASeries) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  Frete({.numero = 20});
+  AbreLista();
+  ScriptedDialogs dialogos;
+  rtl::Variant proposto;
+  Gravacao g = GravaNovo(
+      dialogos,
+      [&](data::TQuery& q) {
+        Completo(q);
+        proposto = q.FieldByName("NUMERO_CTRC")->Value();
+        // The other clerk saves a bill with the number this one was proposed.
+        NaOutraEstacao(db(),
+                       "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC,"
+                       " SERIE, SITUACAO) VALUES (ZELTA_PEC.SQ_FRETE_CTRC.NEXTVAL, 1, 21, 'U', 'P')",
+                       {});
+      },
+      "O número de CTRC 21 da série U já foi utilizado em outro conhecimento.");
+  EXPECT_EQ(proposto.AsInteger(), 21);
+  EXPECT_EQ(g.controle, "edNUMERO_CTRC");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 21"), 1);
+}
+
+TEST_F(FretesTest, ABillPrintedMeanwhileIsNotDeleted) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  const long long a = Frete({.numero = 1});
+  const long long b = Frete({.numero = 2});
+  AbreLista();
+  Seleciona({a, b});
+  NaOutraEstacao(db(), "UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :B",
+                 {{"B", b}});
+  ScriptedDialogs dialogos;
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+  EXPECT_THROW(lista->ExcluirFretes(), rtl::Exception);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 2);
+  // The list shows the bills as they are now.
+  ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));
+  EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "I");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "freight/U_GerarFrete.h"
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "tests/freight/FretesFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ class GerarFrete : public FretesTest {
 };
 
 TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   struct Caso {
     int automatico;
     double pesoNotas, considerar, valor, itens;
@@ -123,6 +125,7 @@ TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
     EXPECT_EQ(janela->GroupBox4->Visible(), !c.manual);
     EXPECT_EQ(janela->ClientHeight(), 536 - (c.manual ? janela->GroupBox4 : janela->GroupBox3)->Height());
     EXPECT_EQ(janela->AdrockRadioGroup1->ItemIndex(), 0);  // the load's freight is "E"
+    testsupport::Screenshot(*janela, c.manual ? "gerar_frete_manual" : "gerar_frete_automatico");
     if (!c.manual) {
       EXPECT_EQ(janela->Edit1->Text(), "9501");
       EXPECT_EQ(janela->Label16->Caption(), "Rodoviário Serra Ltda");
@@ -267,6 +270,7 @@ TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
   dialogos.Modal("F_Nota_Faturada_CTRC", [](vcl::TForm& f) {
     auto& o = static_cast<TF_Nota_Faturada_CTRC&>(f);
     EXPECT_EQ(o.cxRadioGroup1->ItemIndex(), 0);
+    testsupport::Screenshot(o, "nota_faturada_ctrc");
     o.SpeedButton2->Click();
   });
   dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& f) {
