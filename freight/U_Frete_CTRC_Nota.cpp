@@ -24,6 +24,9 @@ constexpr const char* kPesquisaNotas =
     "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
     " WHERE NF.SITUACAO = 'A' OR NF.FORMA_EMISSAO = 2";
 
+// Below the model's group.
+constexpr int kTopoPaineis = 90;
+
 }  // namespace
 
 TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe)
@@ -43,9 +46,9 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe)
     p->SetCaption("");
     return p;
   };
-  panelTipoNota = painel(this, "panelTipoNota", 32, 25);
+  panelTipoNota = painel(this, "panelTipoNota", 36, 52);
   cxRadioEspecie = controles::Ligado<TDBRadioGroup>(this, panelTipoNota, "cxRadioEspecie", ds,
-                                                    "MODELO_NF", 8, 0, 300, 24);
+                                                    "MODELO_NF", 8, 0, 300, 50);
   cxRadioEspecie->SetCaption("  Espécie  ");
   cxRadioEspecie->SetColumns(2);
   cxRadioEspecie->Items()->Add("NFe");
@@ -58,7 +61,7 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe)
     Paineis(false);
   };
 
-  panelNFe = painel(this, "panelNFe", 57, 120);
+  panelNFe = painel(this, "panelNFe", kTopoPaineis, 110);
   checkNotaPropria = controles::Ligado<TDBCheckBox>(this, panelNFe, "checkNotaPropria", ds,
                                                     "NOTA_FISCAL_PROPRIA", 8, 4, 160, 18);
   checkNotaPropria->SetCaption("Nota Fiscal Própria");
@@ -79,7 +82,7 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe)
                                        20, 380);
   panelTerceiro->SetVisible(false);
 
-  panelNF = painel(this, "panelNF", 57, 200);
+  panelNF = painel(this, "panelNF", kTopoPaineis, 200);
   panelNF->SetVisible(false);
   struct Campo {
     const char* nome;
@@ -121,13 +124,13 @@ void TF_Frete_CTRC_Nota::Paineis(bool caixa) {
   // The controls, not the row: a click runs before the field takes the choice.
   if (cxRadioEspecie->ItemIndex() == 1) {
     SetClientHeight(300);
-    panelNF->SetTop(57);
+    panelNF->SetTop(kTopoPaineis);
     panelNF->SetVisible(true);
     panelNFe->SetVisible(false);
     return;
   }
   SetClientHeight(200);
-  panelNFe->SetTop(57);
+  panelNFe->SetTop(kTopoPaineis);
   panelNFe->SetVisible(true);
   panelNF->SetVisible(false);
   const bool propria = checkNotaPropria->Checked();

@@ -151,7 +151,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
                           std::initializer_list<std::pair<const char*, const char*>> itens, int x,
                           int y, int w) {
     auto* r = controles::Ligado<TDBRadioGroup>(this, pai, nome, ds, std::string(nome).substr(2), x,
-                                               y, w, 40);
+                                               y, w, 54);
     r->SetCaption(titulo);
     r->SetColumns(static_cast<int>(itens.size()));
     for (const auto& [texto, valor] : itens) {
@@ -162,15 +162,15 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
     return r;
   };
   rgQUEMPAGA = radio(tsCTRC, "rgQUEMPAGA", "Frete", {{"Pago", "0"}, {"A Pagar", "1"}, {"Outros", "3"}},
-                     566, 0, 200);
+                     8, 46, 240);
   rgTIPO_PRECO = radio(tsCTRC, "rgTIPO_PRECO", "Tipo de Frete ",
-                       {{"Carne", "1"}, {"Farinha", "2"}, {"Sebo", "3"}}, 566, 42, 200);
-  radio(tsCTRC, "rgTIPO_VIAGEM", "Tipo Viagem", {{"Ida", "I"}, {"Volta", "V"}}, 772, 0, 110);
-  radio(tsCTRC, "rgTIPO_SERVICO", "Tipo Serviço", {{"Normal", "0"}, {"Subcontratação", "1"}}, 8,
-        44, 240);
+                       {{"Carne", "1"}, {"Farinha", "2"}, {"Sebo", "3"}}, 254, 46, 240);
+  radio(tsCTRC, "rgTIPO_VIAGEM", "Tipo Viagem", {{"Ida", "I"}, {"Volta", "V"}}, 500, 46, 140);
+  radio(tsCTRC, "rgTIPO_SERVICO", "Tipo Serviço", {{"Normal", "0"}, {"Subcontratação", "1"}}, 646,
+        46, 240);
 
   // ---- parties
-  TGroupBox* rem = grupo(tsCTRC, "gbRemetente", " Remetente ", 8, 88, 436, 120);
+  TGroupBox* rem = grupo(tsCTRC, "gbRemetente", " Remetente ", 8, 104, 436, 120);
   campo(rem, "ID_ENTIDADE_REMETENTE", "Entidade", 8, 16, 70)->OnExit = [this](TObject*) {
     RemetenteExit();
   };
@@ -190,7 +190,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
                              "ID_PROPRIEDADE_REMETENTE", 380, 10, 50)
       ->OnExit = [this](TObject*) { PropriedadeExit(true); };
 
-  TGroupBox* des = grupo(tsCTRC, "gbDestinatario", " Destinatário ", 450, 88, 436, 120);
+  TGroupBox* des = grupo(tsCTRC, "gbDestinatario", " Destinatário ", 450, 104, 436, 120);
   campo(des, "ID_ENTIDADE_DESTINATARIO", "Entidade", 8, 16, 70)->OnExit = [this](TObject*) {
     DestinatarioExit();
   };
@@ -213,7 +213,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
                              "ID_PROPRIEDADE_DESTINATARIO", 380, 10, 50)
       ->OnExit = [this](TObject*) { PropriedadeExit(false); };
 
-  TGroupBox* con = grupo(tsCTRC, "gbConsignatario", "Consignatário", 8, 212, 436, 84);
+  TGroupBox* con = grupo(tsCTRC, "gbConsignatario", "Consignatário", 8, 228, 436, 84);
   campo(con, "ID_ENTIDADE_CONSIGNATARIO", "Entidade", 8, 16, 70)->OnExit = [this](TObject*) {
     ConsignatarioExit();
   };
@@ -226,10 +226,10 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   controles::Ligado<TDBEdit>(this, con, "edUF_CONSIGNATARIO", ds, "UF_CONSIGNATARIO", 390, 56, 36);
 
   // ---- vehicle
-  TGroupBox* vei = grupo(tsCTRC, "gbVeiculo", " Veículo ", 450, 212, 436, 128);
-  campo(vei, "TRANSPORTADORA", "Transportadora", 8, 14, 70);
+  TGroupBox* vei = grupo(tsCTRC, "gbVeiculo", " Veículo ", 450, 228, 436, 128);
+  campo(vei, "TRANSPORTADORA", "Transportadora", 8, 14, 100);
   controles::Ligado<TDBText>(this, vei, "txRAZAO_SOCIAL_TRANSPORTADORA", ds,
-                             "RAZAO_SOCIAL_TRANSPORTADORA", 84, 32, 200, 16);
+                             "RAZAO_SOCIAL_TRANSPORTADORA", 114, 34, 170, 16);
   campo(vei, "CODIGO_VEICULO", "Cód. Veículo", 290, 14, 70)->OnExit = [this](TObject*) {
     VeiculoExit();
   };
@@ -245,7 +245,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   campo(vei, "ID_VIAGEM_TRANSPORTADORA", "Viagem", 290, 82, 70);
 
   // ---- freight composition
-  TGroupBox* com = grupo(tsCTRC, "gbComposicao", " Composição do Frete ", 8, 344, 878, 160);
+  TGroupBox* com = grupo(tsCTRC, "gbComposicao", " Composição do Frete ", 8, 360, 878, 140);
   campo(com, "PESO_FRETE", "Frete Peso/Vol", 8, 14, 90);
   TDBEdit* preco = campo(com, "ID_PRECO_FRETE", "Preço Frete", 104, 14, 70);
   preco->OnEnter = [this](TObject*) { PrecoFreteEnter(); };
@@ -306,9 +306,9 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
 
   // ---- "&Nota Fiscal Transportada"
   gbMercadoria = grupo(tsNotaFiscal, "gbMercadoria", " Mercadoria Transportada ", 8, 4, 878, 100);
-  campo(gbMercadoria, "ID_NATUREZA_CARGA", "Natureza da Carga", 8, 14, 90)->OnExit =
+  campo(gbMercadoria, "ID_NATUREZA_CARGA", "Natureza da Carga", 8, 14, 120)->OnExit =
       [this](TObject*) { NaturezaCargaExit(); };
-  lbNatureza = rotulo(gbMercadoria, "lbNatureza", 104, 34, 300);
+  lbNatureza = rotulo(gbMercadoria, "lbNatureza", 134, 34, 300);
   campo(gbMercadoria, "QTDE_VOLUMES", "Quantidade", 8, 56, 80);
   campo(gbMercadoria, "ESPECIE", "Espécie", 94, 56, 100)->SetCharCase(ecUpperCase);
   campo(gbMercadoria, "PESO_FATURA", "Peso (Kg)", 200, 56, 90);
@@ -404,6 +404,10 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
   InicForm = true;
   v_old_natureza_carga = Numero(Valor("ID_NATUREZA_CARGA"));
   PageControl1->SetActivePage(tsCTRC);
+  for (const char* c : {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO",
+                        "VALOR_OUTROS", "BASE_CALCULO", "ALIQUOTA", "VALOR_ICMS", "ALIQUOTA_REDUCAO",
+                        "VALOR_TOTAL", "TOTAL_FATURA"})
+    Fretes().FieldByName(c)->SetDisplayFormat(",0.00");
   if (Novo()) {
     Poe("ID_FRETE_CTRC", rtl::Variant(static_cast<long long>(
                              ProximoSequencial("ZELTA_PEC.SQ_FRETE_CTRC"))));

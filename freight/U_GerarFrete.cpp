@@ -151,7 +151,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
   Label1 = controles::Rotulo(this, GroupBox1, "Label1", "", 124, 34, 330);
   Label11 = controles::Rotulo(this, GroupBox1, "Label11", "", 460, 34, 40);
 
-  GroupBox3 = grupo("GroupBox3", "Composição do Frete", 114, 220);
+  GroupBox3 = grupo("GroupBox3", "Composição do Frete", 114, 216);
   AdrockRadioGroup1 = new TRadioGroup(this);
   AdrockRadioGroup1->SetName("AdrockRadioGroup1");
   AdrockRadioGroup1->SetParent(GroupBox3);
@@ -185,15 +185,15 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
   NumEdit3->OnExit = [this](TObject* s) { NumEdit3Exit(s); };
   B_NaturezaCarga = controles::Pesquisa(this, GroupBox3, "B_NaturezaCarga", 204, 120);
   Label3 = controles::Rotulo(this, GroupBox3, "Label3", "", 236, 124, 240);
-  NumEdit4 = numero(GroupBox3, "NumEdit4", "Peso Notas", 8, 148, 100, 3);
+  NumEdit4 = numero(GroupBox3, "NumEdit4", "Peso Notas", 8, 144, 100, 3);
   NumEdit4->SetReadOnly(true);
-  NumEdit7 = numero(GroupBox3, "NumEdit7", "Qtde Itens", 120, 148, 100, 3);
+  NumEdit7 = numero(GroupBox3, "NumEdit7", "Qtde Itens", 120, 144, 100, 3);
   NumEdit7->SetReadOnly(true);
-  NumEdit5 = numero(GroupBox3, "NumEdit5", "Considerar Peso", 232, 148, 100, 3);
-  controles::Rotulo(this, GroupBox3, "Transportadora", 8, 184, 100);
-  Edit1 = controles::Campo(this, GroupBox3, "Edit1", 110, 182, 70);
+  NumEdit5 = numero(GroupBox3, "NumEdit5", "Considerar Peso", 232, 144, 100, 3);
+  controles::Rotulo(this, GroupBox3, "Transportadora", 8, 189, 100);
+  Edit1 = controles::Campo(this, GroupBox3, "Edit1", 110, 186, 70);
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
-  b_transportadora = controles::Pesquisa(this, GroupBox3, "b_transportadora", 184, 182);
+  b_transportadora = controles::Pesquisa(this, GroupBox3, "b_transportadora", 184, 186);
   b_transportadora->OnClick = [this](TObject*) {
     const rtl::Variant v = Pesquisa(
         this,
@@ -204,22 +204,22 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
     Edit1->SetText(Texto(v));
     Edit1Exit(Edit1);
   };
-  Label16 = controles::Rotulo(this, GroupBox3, "Label16", "", 216, 186, 300);
+  Label16 = controles::Rotulo(this, GroupBox3, "Label16", "", 216, 190, 300);
 
-  GroupBox4 = grupo("GroupBox4", "Composição do Frete", 114, 110);
+  GroupBox4 = grupo("GroupBox4", "Composição do Frete", 114, 120);
   cxRadioGroup1 = new TRadioGroup(this);
   cxRadioGroup1->SetName("cxRadioGroup1");
   cxRadioGroup1->SetParent(GroupBox4);
   cxRadioGroup1->SetCaption("Tipo Frete");
-  cxRadioGroup1->SetBounds(8, 16, 300, 40);
+  cxRadioGroup1->SetBounds(8, 16, 300, 52);
   cxRadioGroup1->SetColumns(3);
   for (const char* t : {"Carne", "Farinha", "Sebo"}) cxRadioGroup1->Items()->Add(t);
   cxRadioGroup1->ItemsChanged();
   cxRadioGroup1->SetItemIndex(0);
-  NumEdit9 = numero(GroupBox4, "NumEdit9", "Natureza Carga", 8, 60, 80, 0);
+  NumEdit9 = numero(GroupBox4, "NumEdit9", "Natureza Carga", 8, 70, 80, 0);
   NumEdit9->OnExit = [this](TObject* s) { NumEdit9Exit(s); };
-  SpeedButton4 = controles::Pesquisa(this, GroupBox4, "SpeedButton4", 92, 76);
-  Label22 = controles::Rotulo(this, GroupBox4, "Label22", "", 124, 80, 300);
+  SpeedButton4 = controles::Pesquisa(this, GroupBox4, "SpeedButton4", 92, 86);
+  Label22 = controles::Rotulo(this, GroupBox4, "Label22", "", 124, 90, 300);
   for (auto [botao, campo] : {std::pair{B_NaturezaCarga, NumEdit3}, {SpeedButton4, NumEdit9}}) {
     TNumEdit* e = campo;
     botao->OnClick = [this, e](TObject*) {
@@ -237,11 +237,11 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
     };
   }
 
-  GroupBox5 = grupo("GroupBox5", "Observações", 338, 150);
+  GroupBox5 = grupo("GroupBox5", "Observações", 334, 80);
   Memo1 = new TMemo(this);
   Memo1->SetName("Memo1");
   Memo1->SetParent(GroupBox5);
-  Memo1->SetBounds(8, 18, 490, 120);
+  Memo1->SetBounds(8, 18, 490, 54);
   Memo1->SetMaxLength(200);
   TFont fixa = Memo1->Font();
   fixa.Name = "Courier New";
