@@ -371,6 +371,11 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
     DBGridNotas->AddColumn(c.campo, c.titulo, c.largura);
 
   F_Frete_CTRC_Nota = new TF_Frete_CTRC_Nota(this);
+  // F8 anywhere in the window inserts the standard observation.
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F8) ObservacaoPadrao();
+  };
 }
 
 TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() = default;
