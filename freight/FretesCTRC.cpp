@@ -361,6 +361,22 @@ double Truncar(double valor, int decimais) {
   return rtl::RoundDecimal(valor, decimais, rtl::TieBreak::HalfEven);
 }
 
+std::string TextoDe(const rtl::Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+double NumeroDe(const rtl::Variant& v) {
+  if (v.IsNull()) return 0;
+  if (v.Type() == rtl::VarType::Text) {
+    try {
+      return std::stod(v.AsString());
+    } catch (...) {
+      return 0;
+    }
+  }
+  return v.AsFloat();
+}
+
 std::string RecusaExclusaoFretes(const std::vector<TFreteMarcado>& fretes) {
   std::string nomes;
   for (const TFreteMarcado& f : fretes)

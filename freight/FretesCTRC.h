@@ -73,6 +73,11 @@ double ValorFretePeso(double pesoKg, double valorTonelada);
 // The integer part plus the fraction rounded to `decimais` places, ties to even.
 double Truncar(double valor, int decimais);
 
+// A field's text (empty for null) and number (0 for null or a text that is no number), as the
+// freight-bill windows read their rows.
+std::string TextoDe(const rtl::Variant& v);
+double NumeroDe(const rtl::Variant& v);
+
 // A selected bill as the list showed it.
 struct TFreteMarcado {
   std::int64_t id = 0;

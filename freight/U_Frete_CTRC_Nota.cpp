@@ -6,15 +6,12 @@
 #include "frame/ControlesJanela.h"
 #include "frame/U_PesquisaGlobal2.h"
 #include "frame/U_ZELTA.h"
+#include "freight/FretesCTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 
 using namespace vcl;
 
 namespace {
-
-std::string TextoDe(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 // The company's electronic invoices, authorised or issued in contingency.
 constexpr const char* kPesquisaNotas =

@@ -18,18 +18,10 @@ TF_Fretes_CTRC_Lista* F_Fretes_CTRC = nullptr;
 namespace {
 
 std::string Texto(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
+  return TextoDe(v);
 }
 double Numero(const rtl::Variant& v) {
-  if (v.IsNull()) return 0;
-  if (v.Type() == rtl::VarType::Text) {
-    try {
-      return std::stod(v.AsString());
-    } catch (...) {
-      return 0;
-    }
-  }
-  return v.AsFloat();
+  return NumeroDe(v);
 }
 bool Vazio(const rtl::Variant& v) {
   return v.IsNull() || rtl::Trim(v.AsString()).empty();

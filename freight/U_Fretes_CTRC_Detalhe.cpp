@@ -18,19 +18,8 @@ using namespace vcl;
 
 namespace {
 
-std::string TextoDe(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 double Numero(const rtl::Variant& v) {
-  if (v.IsNull()) return 0;
-  if (v.Type() == rtl::VarType::Text) {
-    try {
-      return std::stod(v.AsString());
-    } catch (...) {
-      return 0;
-    }
-  }
-  return v.AsFloat();
+  return NumeroDe(v);
 }
 rtl::Variant Opcional(const std::string& s) {
   return s.empty() ? rtl::Variant() : rtl::Variant(s);
