@@ -11,10 +11,13 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Receituarios.h"
 #include "finance/receivables/JanelasFaturamento.h"
+#include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/LinhasAlteradas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
+#include "freight/U_GerarFrete.h"
+#include "freight/U_Nota_Faturada_CTRC.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -196,13 +199,12 @@ TF_Nota_Faturada_Lista::TF_Nota_Faturada_Lista(TComponent* AOwner) : TF_EntryGri
   b_Selecionar = Botao("b_Selecionar", "Selecionar &Todos", 238);
   b_volumes = Botao("b_volumes", "&Alterar Volumes", 265);
   b_Exportacao_Frete = Botao("b_Exportacao_Frete", "Gerar CTRC", 292,
-                             "Os conhecimentos de frete ainda não estão disponíveis");
+                             "Conhecimentos de frete das notas selecionadas");
   SpeedButton2 = Botao("SpeedButton2", "Alterar Obs", 326);
   SpeedButton1 = Botao("SpeedButton1", "Liberar Notas", 353);
   b_ordem_entrega = Botao("b_ordem_entrega", "&Ordem Entrega", 380);
   B_Desfazer = Botao("B_Desfazer", "&Desfazer", 414, "Desfaz o faturamento do pedido");
-  // The freight bills belong to windows not in this module yet.
-  b_Exportacao_Frete->SetEnabled(false);
+  b_Exportacao_Frete->OnClick = [this](TObject* s) { b_Exportacao_FreteClick(s); };
   // Bank slips of the load's invoices (U_Nota_Faturada_Boleto.cpp).
   b_imprime_boleto->OnClick = [this](TObject* s) { b_imprime_boletoClick(s); };
   b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
@@ -370,7 +372,6 @@ void TF_Nota_Faturada_Lista::FormShow(TObject* Sender) {
 
   b_volumes->SetVisible(ramo == "OUTR");
   b_volumes->SetWidth(ramo == "OUTR" ? 102 : 1);
-  // The freight-bill windows are not in this module: the button stays as a disabled hint.
   Reabre(*Q_Romaneio, Carga.sequencial_romaneio);
   const bool frete = Numero(LeConfiguracao("exportacao_frete")) == 1 || !Q_Romaneio->IsEmpty();
   b_Exportacao_Frete->SetVisible(frete);
@@ -455,6 +456,43 @@ void TF_Nota_Faturada_Lista::Ativa_Query(const rtl::Variant& Sequencial_Romaneio
 void TF_Nota_Faturada_Lista::LegendaFreteCTRC() {
   Reabre(*Q_VerificaFreteCTRC, Carga.sequencial_romaneio);
   b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->IsEmpty() ? "CTRC" : "Gerar CTRC");
+}
+
+void TF_Nota_Faturada_Lista::b_Exportacao_FreteClick(TObject*) {
+  if (!b_Exportacao_Frete->Enabled()) return;
+  if (DBGrid1->SelectedRows().Count() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtInformation, {mbOK});
+    return;
+  }
+  TCargaFrete carga;
+  carga.sequencial_romaneio = Carga.sequencial_romaneio;
+  carga.frete = Texto(ValorConsulta(
+      "SELECT FRETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", Carga.sequencial_romaneio}}));
+  carga.codigo_empresa = Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->Value();
+  data::TBookmark atual = Q_Nota_Fiscal->GetBookmark();
+  for (const data::TBookmark& b : DBGrid1->SelectedRows().List()) {
+    Q_Nota_Fiscal->GotoBookmark(b);
+    carga.notas.push_back({Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value(),
+                           Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value()});
+  }
+  Q_Nota_Fiscal->GotoBookmark(atual);
+  if (b_Exportacao_Frete->Caption() == "Gerar CTRC") {
+    auto* gerar = Create<TF_GerarFrete>(Application, carga);
+    struct Libera {
+      TF_GerarFrete* g;
+      ~Libera() { g->Free(); }
+    } libera{gerar};
+    gerar->ShowModal();
+  } else if (b_Exportacao_Frete->Visible()) {
+    auto* opcoes = Create<TF_Nota_Faturada_CTRC>(this, carga);
+    struct Libera {
+      TF_Nota_Faturada_CTRC* o;
+      ~Libera() { o->Free(); }
+    } libera{opcoes};
+    opcoes->ShowModal();
+  }
+  if (b_Exportacao_Frete->Visible()) LegendaFreteCTRC();
 }
 
 void TF_Nota_Faturada_Lista::CalculaPeso() {

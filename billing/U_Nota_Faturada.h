@@ -166,6 +166,8 @@ class TF_Nota_Faturada_Lista : public TF_EntryGrid2 {
   void b_imprime_duplicataClick(vcl::TObject* Sender);
   void b_imprime_boletoClick(vcl::TObject* Sender);
   void b_ordem_entregaClick(vcl::TObject* Sender);
+  // "Gerar CTRC": the freight generation; "CTRC": the options of a load that has bills.
+  void b_Exportacao_FreteClick(vcl::TObject* Sender);
   // The document without fiscal validity of the invoices under key 0, previewed; printed from
   // the preview, its invoices become 'I'.
   void MostraDocumentoSemValidade();

@@ -44,7 +44,7 @@ FretesCTRC::FretesCTRC(data::TDatabase& db) : fretes_(&db), propriedade_(&db) {
   propriedade_.SetSQLText(
       "SELECT P.NOME \"Propriedade\", P.CIDADE \"Cidade\", P.UF \"UF\",\n"
       "       P.INSCRICAO_PRODUTOR \"Inscricao\", NVL(P.CNPJ, P.CPF_CNPJ) \"CPF\"\n"
-      "  FROM ZELTA_COOP.PROPRIEDADE_RURAL P WHERE P.ID_PROPRIEDADE_RURAL = :Propriedade");
+      "  FROM ZELTA_PEC.PROPRIEDADE_RURAL P WHERE P.ID_PROPRIEDADE_RURAL = :Propriedade");
 }
 
 void FretesCTRC::Seleciona(const std::vector<std::int64_t>& fretes) {

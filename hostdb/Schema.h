@@ -58,6 +58,8 @@ std::span<const SchemaObject> SchemaSaidasEdoc();
 
 // The receivables list's objects (Schema_Receber.cpp), after all others.
 std::span<const SchemaObject> SchemaReceber();
+// The freight-bill windows' objects (Schema_FretesCTRC.cpp), after all others.
+std::span<const SchemaObject> SchemaFretesCTRC();
 // What the receivable title detail reads beyond the list (Schema_DetalheReceber.cpp).
 std::span<const SchemaObject> SchemaDetalheReceber();
 // The payables' objects across schemas (Schema_Pagar.cpp), after the receivables'.

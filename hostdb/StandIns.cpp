@@ -213,6 +213,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterCancellationStandIns(db);
   RegisterPrintedInvoiceStandIns(db);
   RegisterPayableDetailStandIns(db);
+  RegisterFreightBillStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -86,4 +86,8 @@ void SetCurrentProgram(data::TDatabase& db, const std::string& program);
 // code is left as it is.
 std::string FriendlyErrorText(const std::string& message);
 
+// The freight-bill package and the CT-e numbering (StandInsFretesCTRC.cpp); part of
+// RegisterStandIns.
+void RegisterFreightBillStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

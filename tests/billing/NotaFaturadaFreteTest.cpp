@@ -1,7 +1,6 @@
 // The billed-invoice list's freight-bill button: shown when the configuration exports freight
-// or the load travels with a carrier of the group, captioned by whether some invoice still
-// lacks its freight bill, and kept disabled with its hint while the freight-bill windows are
-// not in this module.
+// or the load travels with a carrier of the group, and captioned by whether some invoice still
+// lacks its freight bill.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,9 +80,7 @@ TEST_F(NotaFaturadaFrete, TheButtonFollowsTheConfigurationTheCarrierAndTheBills)
     }
     for (std::int64_t n : {impressa, cancelada}) {
       ASSERT_TRUE(lista->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", rtl::Variant(n)));
-      EXPECT_FALSE(lista->b_Exportacao_Frete->Enabled());
-      EXPECT_EQ(lista->b_Exportacao_Frete->Hint(),
-                "Os conhecimentos de frete ainda não estão disponíveis");
+      EXPECT_TRUE(lista->b_Exportacao_Frete->Enabled());
     }
     lista->Free();
     lista = nullptr;

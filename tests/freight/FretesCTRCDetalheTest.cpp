@@ -1,0 +1,269 @@
+// The freight-bill detail: freight price and value, totals and ICMS, the CFOP proposal, the
+// observations, and the invoices a bill carries with their one model per bill.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "freight/U_Frete_CTRC_Nota.h"
+#include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "tests/freight/FretesFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using testsupport::ScriptedDialogs;
+
+class FretesDetalhe : public FretesTest {
+ protected:
+  // Runs `passo` on the detail window of a new bill (or of the bill `id`), then leaves it.
+  void NoDetalhe(ScriptedDialogs& dialogos, const std::function<void(TF_Fretes_CTRC_Detalhe&)>& passo,
+                 long long id = 0) {
+    dialogos.Modal("F_Fretes_CTRC_Detalhe", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Fretes_CTRC_Detalhe&>(f);
+      passo(d);
+      if (d.Q_FreteCTRCNota->State() != data::dsBrowse) d.Q_FreteCTRCNota->Cancel();
+      if (lista->Q_Fretes->State() != data::dsBrowse) lista->Q_Fretes->Cancel();
+      f.SetModalResult(vcl::mrCancel);
+    });
+    if (id) {
+      ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(id)));
+      lista->B_AlteraClick(lista->B_Altera);
+    } else {
+      lista->B_Novo->Click();
+    }
+  }
+  static double Valor(TF_Fretes_CTRC_Detalhe& d, const char* c) {
+    const rtl::Variant v = d.Lista->Q_Fretes->FieldByName(c)->Value();
+    return v.IsNull() ? 0 : v.AsFloat();
+  }
+  static void Poe(TF_Fretes_CTRC_Detalhe& d, const char* c, const rtl::Variant& v) {
+    d.Lista->Q_Fretes->FieldByName(c)->SetValue(v);
+  }
+};
+
+TEST_F(FretesDetalhe, APriceAndAWeightMakeTheFreightValueAndTheTotals) {
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+    Poe(d, "PESO_FRETE", 12345.0);
+    Poe(d, "ID_PRECO_FRETE", 801);
+    d.PrecoFreteEnter();
+    d.PrecoFreteExit();
+    // 12 345 kg at 100.00 per ton; the first price of the window brings no toll.
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_SUBTOTAL"), 1234.50);
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_PEDAGIO"), 0);
+    EXPECT_EQ(d.rgTIPO_PRECO->ItemIndex(), 0);  // "Carne"
+    EXPECT_EQ(d.lbValorTonelada->Caption(), "100,00");
+    // A later change of price does.
+    d.PrecoFreteEnter();
+    Poe(d, "ID_PRECO_FRETE", 802);
+    d.PrecoFreteExit();
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_PEDAGIO"), 40);
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_SUBTOTAL"), 987.60);
+    EXPECT_EQ(d.rgTIPO_PRECO->ItemIndex(), 2);  // "Sebo"
+    EXPECT_DOUBLE_EQ(Valor(d, "BASE_CALCULO"), 1027.60);
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
+    // ICMS leaves the totals as they were.
+    Poe(d, "ALIQUOTA", 12.0);
+    d.AliquotaExit();
+    EXPECT_NEAR(Valor(d, "VALOR_ICMS"), 123.312, 1e-9);
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
+    d.Calcula_Total();
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
+    testsupport::Screenshot(d, "fretes_ctrc_detalhe");
+    d.PageControl1->SetActivePage(d.tsDadosAdicionais);
+    testsupport::Screenshot(d, "fretes_ctrc_detalhe_adicionais");
+    d.PageControl1->SetActivePage(d.tsNotaFiscal);
+    testsupport::Screenshot(d, "fretes_ctrc_detalhe_notas");
+  });
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ICMS_PAGO_TOMADOR = 1 WHERE CODIGO_EMPRESA = 1");
+  AbreLista();
+  ScriptedDialogs tomador;
+  NoDetalhe(tomador, [&](TF_Fretes_CTRC_Detalhe& d) {
+    Poe(d, "VALOR_SUBTOTAL", 100.0);
+    Poe(d, "VALOR_DESPESAS", 10.0);
+    Poe(d, "VALOR_ICMS", 13.2);
+    d.Calcula_Total();
+    EXPECT_DOUBLE_EQ(Valor(d, "BASE_CALCULO"), 110);
+    EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 123.2);
+  });
+}
+
+TEST_F(FretesDetalhe, AnUnknownPriceIsRefused) {
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+    Poe(d, "ID_PRECO_FRETE", 999);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Código preço frete inválido");
+    EXPECT_THROW(d.PrecoFreteExit(), rtl::EAbort);
+    EXPECT_TRUE(d.Lista->Q_Fretes->FieldByName("ID_PRECO_FRETE")->Value().IsNull());
+    EXPECT_EQ(d.ActiveControl()->Name(), "edID_PRECO_FRETE");
+  });
+}
+
+TEST_F(FretesDetalhe, TheNatureOfCargoProposesTheCfopOfTheTwoStates) {
+  struct Caso {
+    rtl::Variant remetente;
+    const char* ufDestinatario;
+    int quemPaga;
+    const char* mensagem;  // nullptr: proposed
+  };
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, UF) VALUES (9003, 'Sem Estado', NULL)");
+  const Caso casos[] = {
+      {9003, "SP", 0, "U.F. do Remetente inexistente ou não Informado!"},
+      {9001, "", 0, "U.F. do Destinatário inexistente ou não Informado!"},
+      {9001, "SP", 5, "Tipo de Frete(Pago/A Pagar) não Informado!"},
+      {9001, "SP", 1, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem ? c.mensagem : "proposto");
+    AbreLista();
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+      Poe(d, "ID_ENTIDADE_REMETENTE", c.remetente);
+      d.RemetenteExit();
+      Poe(d, "ID_ENTIDADE_DESTINATARIO", 9002);
+      d.DestinatarioExit();
+      Poe(d, "UF_DESTINATARIO", c.ufDestinatario);
+      Poe(d, "QUEMPAGA", c.quemPaga);
+      Poe(d, "ID_NATUREZA_CARGA", 701);
+      if (c.mensagem) {
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+        EXPECT_THROW(d.NaturezaCargaExit(), rtl::EAbort);
+        return;
+      }
+      d.NaturezaCargaExit();
+      EXPECT_EQ(d.lbNatureza->Caption(), "CARNE BOVINA");
+      EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 6353);
+    });
+  }
+  // A nature changed and changed back keeps the last proposal.
+  const long long id = Frete({.numero = 30});
+  Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5353 WHERE ID_FRETE_CTRC = :I",
+       {{"I", id}});
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(
+      dialogos,
+      [&](TF_Fretes_CTRC_Detalhe& d) {
+        EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 5353);
+        Poe(d, "ID_NATUREZA_CARGA", 702);
+        d.NaturezaCargaExit();
+        EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 6353);
+        Poe(d, "CODIGO_NATUREZA_OPERACAO", 5353);
+        Poe(d, "ID_NATUREZA_CARGA", 701);
+        d.NaturezaCargaExit();
+        EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 5353);
+      },
+      id);
+}
+
+TEST_F(FretesDetalhe, ObservationsTakeTheStandardTextAndTheConservationOfTheGoods) {
+  Exec("INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
+       " VALUES (91, 'CONGELADO ')");
+  Exec("INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
+       " VALUES (92, 'RESFRIADO')");
+  const long long nota = Scalar("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                                " WHERE EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+                                " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)")
+                             .AsInteger();
+  const long long numero =
+      Scalar("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+             {{"N", nota}})
+          .AsInteger();
+  // Frozen and chilled products on the invoice: the frozen text comes first.
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = 92 WHERE SEQUENCIAL_PRODUTO IN"
+       " (SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N)",
+       {{"N", nota}});
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = 91 WHERE SEQUENCIAL_PRODUTO ="
+       " (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N)",
+       {{"N", nota}});
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+    d.ObservacaoPadrao();
+    EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), "MERCADORIA SEGURADA.");
+    Poe(d, "OBSERVACAO", std::string(93, 'x'));
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não há espaço suficiente para colar a Observação padrão!!!");
+    d.ObservacaoPadrao();
+    EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), std::string(93, 'x'));
+    Poe(d, "OBSERVACAO", rtl::Variant());
+    Poe(d, "NOTA_SAIDA_TRANSPORTADA", numero);
+    Poe(d, "NOTA_PROPRIA", 1);
+    d.CondicoesEspeciais();
+    EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(),
+              "MANTER CONGELADO DE -25C A -15C ");
+    // Another issuer's invoice: an empty line.
+    Poe(d, "OBSERVACAO", rtl::Variant());
+    Poe(d, "NOTA_PROPRIA", 0);
+    d.CondicoesEspeciais();
+    EXPECT_TRUE(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString().empty());
+  });
+}
+
+TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
+  const long long id = Frete({.numero = 40});
+  Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF,"
+       " NOTA_FISCAL_PROPRIA, NUMERO_DOCUMENTO) VALUES (1, :I, '55', 1, 100)",
+       {{"I", id}});
+  // An authorised NF-e of the company's own, to be picked.
+  const long long nota = Scalar("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
+  Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO,"
+       " CHAVE_ACESSO, SEQUENCIAL_NOTA) VALUES (99001, 'A', 555001,"
+       " '43260387412356000110550010005550011000000019', :N)",
+       {{"N", nota}});
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 555001 WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+       {{"N", nota}});
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(
+      dialogos,
+      [&](TF_Fretes_CTRC_Detalhe& d) {
+        EXPECT_EQ(d.Q_FreteCTRCNota->RecordCount(), 1);
+        // A second invoice of model 1A is refused when saved.
+        dialogos.Modal("F_Frete_CTRC_Nota", [&](vcl::TForm& f) {
+          auto& n = static_cast<TF_Frete_CTRC_Nota&>(f);
+          data::TQuery& q = *d.Q_FreteCTRCNota;
+          EXPECT_EQ(q.FieldByName("MODELO_NF")->AsString(), "55");
+          EXPECT_TRUE(n.panelPropria->Visible());
+          testsupport::Screenshot(n, "frete_ctrc_nota_nfe");
+          n.EscolheNotaSaida(rtl::Variant(nota));
+          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
+          EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000019");
+          q.FieldByName("VALOR_TOTAL_NF")->SetValue(10.0);
+          // The own-invoice box keeps the values; the model clears them.
+          q.FieldByName("NOTA_FISCAL_PROPRIA")->SetValue(0);
+          n.Paineis(true);
+          EXPECT_TRUE(n.panelTerceiro->Visible());
+          EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL_NF")->AsFloat(), 10.0);
+          n.cxRadioEspecie->UserSelect(1);
+          EXPECT_TRUE(q.FieldByName("VALOR_TOTAL_NF")->Value().IsNull());
+          EXPECT_TRUE(n.panelNF->Visible());
+          testsupport::Screenshot(n, "frete_ctrc_nota_1a");
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                          "já existe(m) nota(s) cadastras com a espécie NFe!");
+          EXPECT_THROW(n.B_Grava->Click(), rtl::EAbort);
+          if (q.State() != data::dsBrowse) q.Cancel();
+          f.SetModalResult(vcl::mrCancel);
+        });
+        d.IncluiNota();
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_NOTA"), 1);
+      },
+      id);
+}
+
+TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInvoiceWindow) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "O campo Entidade do Remetente não foi informado!");
+    EXPECT_THROW(d.IncluiNota(), rtl::EAbort);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,436 @@
+// The freight-bill list: what it lists, the buttons for the current bill, the validation of a
+// save with the page and field it brings forward, the numbering of a new bill, and the actions
+// on selected bills (delete, cancel, return to pending, release for alteration).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "tests/freight/FretesFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using testsupport::ScriptedDialogs;
+
+TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
+  struct Caso {
+    const char* situacao;
+    int liberado;
+    const char* cte;
+    int utiliza;
+    int ambiente;
+    // expected
+    bool exclui;
+    const char* legenda;
+    bool liberar;
+    bool libera;
+    bool cancela;
+  };
+  const Caso casos[] = {
+      // without CT-e
+      {"P", 0, "D", 0, 0, true, "Libera&r p/ Emissão", false, false, false},
+      {"I", 0, "D", 0, 0, false, "Libera&r p/ Emissão", false, true, true},
+      {"C", 0, "D", 0, 0, false, "Libera&r p/ Emissão", false, true, false},
+      {"P", 1, "D", 0, 0, true, "Libera&r p/ Alteração", true, false, false},
+      {"P", 1, "A", 0, 0, true, "Libera&r p/ Alteração", false, false, false},
+      // CT-e in test: the rules without CT-e, release for alteration always offered
+      {"I", 1, "A", 1, 2, false, "Libera&r p/ Alteração", true, true, true},
+      {"P", 0, "D", 1, 2, true, "Libera&r p/ Emissão", false, false, false},
+      // CT-e in production: no cancel, no return to pending
+      {"I", 1, "A", 1, 1, false, "Libera&r p/ Alteração", true, false, false},
+      {"C", 1, "D", 1, 1, false, "Libera&r p/ Alteração", true, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.situacao) + " " + std::to_string(c.liberado) + " " + c.cte + " " +
+                 std::to_string(c.utiliza) + " " + std::to_string(c.ambiente));
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    Parametros(c.utiliza, c.ambiente ? rtl::Variant(c.ambiente) : rtl::Variant());
+    Frete({.numero = 10, .situacao = c.situacao, .liberado = c.liberado, .cte = c.cte});
+    AbreLista();
+    ASSERT_EQ(lista->Q_Fretes->RecordCount(), 1);
+    if (c.utiliza == 1 && c.ambiente == 2) testsupport::Screenshot(*lista, "fretes_ctrc_lista");
+    EXPECT_EQ(lista->B_Exclui->Enabled(), c.exclui);
+    EXPECT_EQ(lista->b_liberar_emissao->Caption(), c.legenda);
+    EXPECT_EQ(lista->b_liberar_emissao->Enabled(), c.liberar);
+    EXPECT_EQ(lista->B_Libera->Enabled(), c.libera);
+    EXPECT_EQ(lista->B_Cancela->Enabled(), c.cancela);
+    EXPECT_EQ(lista->b_liberar_emissao->Visible(), c.utiliza == 1);
+    // Printing, preview and manifests wait for the printing windows.
+    for (vcl::TSpeedButton* b : {lista->B_Print, lista->B_Visualiza, lista->SpeedButton1,
+                                 lista->B_ImprimeManifesto}) {
+      EXPECT_FALSE(b->Enabled()) << b->Name();
+      EXPECT_FALSE(b->Hint().empty()) << b->Name();
+    }
+  }
+}
+
+TEST_F(FretesTest, TheListShowsTheTickedStatesWholeDaysAndOnlyWholeBills) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  const long long pendente = Frete({.numero = 1, .situacao = "P", .dias = 5});
+  const long long impresso = Frete({.numero = 2, .situacao = "I", .dias = 3});
+  const long long cancelado = Frete({.numero = 3, .situacao = "C", .dias = 1});
+  // Issued on the last day of the period.
+  const long long ultimoDia = Frete({.numero = 4, .situacao = "P", .dias = 0});
+  const long long semRemetente = Frete({.numero = 5, .comRemetente = false});
+  Frete({.numero = 6, .dias = 40});  // before the period
+  AbreLista();
+  auto listados = [this] {
+    std::vector<long long> r;
+    for (lista->Q_Fretes->First(); !lista->Q_Fretes->Eof(); lista->Q_Fretes->Next())
+      r.push_back(lista->Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger());
+    return r;
+  };
+  EXPECT_EQ(listados(), (std::vector<long long>{pendente, impresso, cancelado, ultimoDia}));
+  (void)semRemetente;
+  lista->cbImpressos->SetChecked(false);
+  EXPECT_EQ(listados(), (std::vector<long long>{pendente, cancelado, ultimoDia}));
+  lista->cbPendentes->SetChecked(false);
+  lista->cbCancelados->SetChecked(false);
+  EXPECT_TRUE(listados().empty());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 6);
+}
+
+// The detail window of a new bill, its fields set by `prepara`, saved; what the clerk was told,
+// the page in front and the focused control.
+struct Gravacao {
+  std::string pagina, controle;
+};
+
+class FretesValidacao : public FretesTest {
+ protected:
+  Gravacao GravaNovo(ScriptedDialogs& dialogos, const std::function<void(data::TQuery&)>& prepara,
+                     const char* mensagem = nullptr, vcl::TModalResult resposta = vcl::mrOk) {
+    Gravacao g;
+    dialogos.Modal("F_Fretes_CTRC_Detalhe", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Fretes_CTRC_Detalhe&>(f);
+      prepara(*lista->Q_Fretes);
+      if (mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, resposta, mensagem);
+      try {
+        d.B_Grava->Click();
+      } catch (const rtl::EAbort&) {
+      }
+      g.pagina = d.PageControl1->ActivePage()->Name();
+      g.controle = d.ActiveControl() ? d.ActiveControl()->Name() : "";
+      if (lista->Q_Fretes->State() != data::dsBrowse) lista->Q_Fretes->Cancel();
+      f.SetModalResult(vcl::mrCancel);
+    });
+    lista->B_Novo->Click();
+    return g;
+  }
+  // Every field a bill needs, CT-e ones included.
+  static void Completo(data::TQuery& q) {
+    auto p = [&q](const char* c, const rtl::Variant& v) { q.FieldByName(c)->SetValue(v); };
+    p("ID_ENTIDADE_REMETENTE", 9001);
+    p("ID_ENTIDADE_DESTINATARIO", 9002);
+    p("ID_NATUREZA_CARGA", 701);
+    p("ID_CIDADE_COLETA", 9101);
+    p("ID_CIDADE_ENTREGA", 9102);
+    p("CODIGO_NATUREZA_OPERACAO", 6353);
+    p("TOTAL_FATURA", 5000.0);
+    p("SITUACAO_TRIBUTACAO_ICMS", "F00");
+    p("CODIGO_VEICULO", 1);
+  }
+};
+
+TEST_F(FretesValidacao, ASaveRefusedBringsItsPageAndFieldForwardAndWritesNothing) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  struct Caso {
+    int cte;
+    const char* coluna;  // emptied
+    rtl::Variant valor;
+    const char* mensagem;
+    const char* pagina;
+    const char* controle;
+  };
+  const Caso casos[] = {
+      {0, "NUMERO_CTRC", {}, "É necessário Informar o número CTRC!", "tsCTRC", "edNUMERO_CTRC"},
+      {0, "DATA_EMISSAO", {}, "É necessário Informar a data de Emissão!", "tsCTRC",
+       "edDATA_EMISSAO"},
+      {0, "ID_ENTIDADE_REMETENTE", 0, "O campo Entidade do Remetente não foi informado!",
+       "tsCTRC", "edID_ENTIDADE_REMETENTE"},
+      {0, "ID_NATUREZA_CARGA", {}, "O campo Natureza Carga não foi informado!", "tsNotaFiscal",
+       "edID_NATUREZA_CARGA"},
+      {0, "ID_CIDADE_ENTREGA", {}, "O campo Local de Entrega não foi informado!",
+       "tsDadosAdicionais", "edID_CIDADE_ENTREGA"},
+      {0, "CODIGO_NATUREZA_OPERACAO", 1999, "Natureza de Operação inexistente !", "tsCTRC",
+       "edCODIGO_NATUREZA_OPERACAO"},
+      {1, "ID_CIDADE_COLETA", {}, "É necessário Informar o Local de Coleta!", "tsDadosAdicionais",
+       "edID_CIDADE_COLETA"},
+      {1, "TOTAL_FATURA", {}, "É necessário Informar o Valor da Fatura!", "tsNotaFiscal",
+       "edTOTAL_FATURA"},
+      {1, "ID_ENTIDADE_DESTINATARIO", {}, "É necessário Informar dados do Destinatário!",
+       "tsCTRC", "edID_ENTIDADE_DESTINATARIO"},
+      {1, "SITUACAO_TRIBUTACAO_ICMS", "F20", "É necessário informar o campo Alíquota de Redução!",
+       "tsCTRC", "edALIQUOTA_REDUCAO"},
+      {1, "CODIGO_VEICULO", {}, "É necessário Informar o campo Código Veículo!", "tsCTRC",
+       "edCODIGO_VEICULO"},
+      {1, "SITUACAO_TRIBUTACAO_ICMS", "X99", "Situação Tributária ICMS inexistente !", "tsCTRC",
+       "edSITUACAO_TRIBUTACAO_ICMS"},
+  };
+  Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, RNTRC)"
+       " VALUES (9301, 'Caminhão baú', 'IAB1C23', '12345678')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    Parametros(c.cte, c.cte ? rtl::Variant(2) : rtl::Variant());
+    AbreLista();
+    ScriptedDialogs dialogos;
+    Gravacao g = GravaNovo(
+        dialogos,
+        [&](data::TQuery& q) {
+          Completo(q);
+          q.FieldByName("CODIGO_VEICULO")->SetValue(9301);
+          q.FieldByName(c.coluna)->SetValue(c.valor);
+        },
+        c.mensagem);
+    EXPECT_EQ(g.pagina, c.pagina);
+    EXPECT_EQ(g.controle, c.controle);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
+  }
+}
+
+TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  Exec("INSERT INTO ZELTA_VEN.VIAGEM_TRANSPORTADORA (ID_VIAGEM_TRANSPORTADORA, CODIGO_EMPRESA,"
+       " PLACA_VEICULO, CODIGO_MOTORISTA) VALUES (77, 1, 'IXX0000', 5)");
+  Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA)"
+       " VALUES (9302, 'Caminhão sem registro', 'IAB9Z99')");
+  {
+    AbreLista();
+    ScriptedDialogs dialogos;
+    GravaNovo(
+        dialogos,
+        [](data::TQuery& q) {
+          Completo(q);
+          q.FieldByName("ID_VIAGEM_TRANSPORTADORA")->SetValue(77);
+          q.FieldByName("PLACA")->SetValue("IAB1C23");
+        },
+        "Esta viagem não possui a mesma placa", vcl::mrNo);
+  }
+  {
+    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET REGISTRO_70 = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO ="
+         " (SELECT MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM ZELTA_VEN.CATEGORIA_PEDIDO)");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET CATEGORIA_FRETE_SAIDA = (SELECT"
+         " MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM ZELTA_VEN.CATEGORIA_PEDIDO) WHERE CODIGO_EMPRESA = 1");
+    AbreLista();
+    ScriptedDialogs dialogos;
+    GravaNovo(dialogos, Completo, "arquivo 70 do Sintegra", vcl::mrNo);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET CATEGORIA_FRETE_SAIDA = NULL WHERE CODIGO_EMPRESA = 1");
+  }
+  {
+    Parametros(1, 2);
+    AbreLista();
+    ScriptedDialogs dialogos;
+    GravaNovo(
+        dialogos,
+        [](data::TQuery& q) {
+          Completo(q);
+          q.FieldByName("CODIGO_VEICULO")->SetValue(9302);
+        },
+        "É necessário cadastrar Registro Nacional de Transportadores(RNTRC)");
+  }
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
+}
+
+TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
+  // Company 2 shares the series of the companies without their own numbering.
+  Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, CONTROLA_CTRC_EMPRESA) VALUES (2, 0)");
+  struct Caso {
+    int utiliza;
+    rtl::Variant ambiente;
+    int controla;
+    std::vector<NovoFrete> existentes;
+    long long esperado;
+  };
+  auto deOutra = [](long long n) { return NovoFrete{.numero = n, .empresa = 2}; };
+  const Caso casos[] = {
+      // test environment, shared series: the highest of both companies + 1
+      {1, 2, 0, {NovoFrete{.numero = 7}, deOutra(41)}, 42},
+      // test environment, own series
+      {1, 2, 1, {NovoFrete{.numero = 7}, deOutra(41)}, 8},
+      // first bill of the series
+      {0, 2, 1, {}, 1},
+      // paper bills: the highest + 1, never 1 again
+      {0, {}, 1, {NovoFrete{.numero = 15}}, 16},
+      // production CT-e: the database's next CT-e number
+      {1, 1, 1, {NovoFrete{.numero = 3}}, 501},
+  };
+  db().StoredCode().Register("ZELTA_MAT.GERAR_NUMERO_CTE",
+                             [](data::StoredCall&) { return rtl::Variant(501); });
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    for (const NovoFrete& f : c.existentes) Frete(f);
+    Parametros(c.utiliza, c.ambiente, c.controla);
+    AbreLista();
+    ScriptedDialogs dialogos;
+    rtl::Variant numero;
+    dialogos.Modal("F_Fretes_CTRC_Detalhe", [&](vcl::TForm& f) {
+      numero = lista->Q_Fretes->FieldByName("NUMERO_CTRC")->Value();
+      lista->Q_Fretes->Cancel();
+      f.SetModalResult(vcl::mrCancel);
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(numero.AsInteger(), c.esperado);
+  }
+  // A number already used in the series is refused at the save, and nothing is written.
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  Parametros(0, rtl::Variant(), 0);
+  Frete(deOutra(9));
+  AbreLista();
+  ScriptedDialogs dialogos;
+  Gravacao g = GravaNovo(
+      dialogos,
+      [](data::TQuery& q) {
+        Completo(q);
+        q.FieldByName("NUMERO_CTRC")->SetValue(9);
+      },
+      "já foi utilizado");
+  EXPECT_EQ(g.controle, "edNUMERO_CTRC");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 1);
+  EXPECT_TRUE(erros.empty());
+  // Another number saves, with the company's series and who created it.
+  ScriptedDialogs outro;
+  GravaNovo(outro, [](data::TQuery& q) {
+    Completo(q);
+    q.FieldByName("NUMERO_CTRC")->SetValue(10);
+  });
+  EXPECT_EQ(Texto("SELECT SITUACAO || '/' || USUARIO_INCLUSAO || '/' || CODIGO_EMPRESA FROM"
+                  " ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 10"),
+            "P/MSILVA/1");
+}
+
+TEST_F(FretesTest, DeletingRefusesASelectionWithPrintedBillsAndDeletesPendingOnes) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  const long long p1 = Frete({.numero = 1});
+  const long long impresso = Frete({.numero = 2, .situacao = "I"});
+  const long long p3 = Frete({.numero = 3});
+  AbreLista();
+  {
+    Seleciona({p1, impresso});
+    ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?")
+        .Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Estão impressos ou cancelados: 2.");
+    lista->ExcluirFretes();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 3);
+  }
+  {
+    Seleciona({p1, p3});
+    ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+    lista->ExcluirFretes();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 1);
+    EXPECT_EQ(Conta("SELECT ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC"), impresso);
+  }
+}
+
+TEST_F(FretesTest, ReleaseForAlterationRefusesASelectionWithAnAuthorisedCTe) {
+  Parametros(1, 2);
+  const long long a = Frete({.numero = 1, .situacao = "I", .liberado = 1, .cte = "D"});
+  const long long autorizado = Frete({.numero = 2, .situacao = "I", .liberado = 1, .cte = "A"});
+  AbreLista();
+  Seleciona({a, autorizado});
+  {
+    ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Liberar o Frete")
+        .Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "o CTRC já está autorizado!");
+    lista->b_liberar_emissaoClick(lista->b_liberar_emissao);
+  }
+  EXPECT_EQ(Texto("SELECT SITUACAO || LIBERADO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :A",
+                  {{"A", a}}),
+            "I1");
+  Seleciona({a});
+  {
+    ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Liberar o Frete");
+    lista->b_liberar_emissaoClick(lista->b_liberar_emissao);
+  }
+  EXPECT_EQ(Texto("SELECT SITUACAO || LIBERADO || ALTERADO FROM ZELTA_PEC.FRETE_CTRC"
+                  " WHERE ID_FRETE_CTRC = :A",
+                  {{"A", a}}),
+            "P01");
+}
+
+TEST_F(FretesTest, CancelAndReturnToPendingRefreshTheListAlsoWhenABillFails) {
+  const long long a = Frete({.numero = 1, .situacao = "I"});
+  const long long b = Frete({.numero = 2, .situacao = "I"});
+  AbreLista();
+  Seleciona({a, b});
+  {
+    ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar");
+    lista->B_CancelaClick(lista->B_Cancela);
+  }
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE SITUACAO = 'C'"
+                  " AND USUARIO_CANCELAMENTO = 'MSILVA'"),
+            2);
+  // The database refuses the second bill: the first is back to pending and the list shows it.
+  db().StoredCode().Register("ZELTA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA", [b](data::StoredCall& c) {
+    if (c.Arg(0).AsInteger() == b) throw rtl::Exception("ORA-20001: título já baixado");
+    return rtl::Variant();
+  });
+  Seleciona({a, b});
+  {
+    ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Voltar o Frete");
+    EXPECT_THROW(lista->B_LiberaClick(lista->B_Libera), rtl::Exception);
+  }
+  ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(a)));
+  EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "P");
+  ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));
+  EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "C");
+}
+
+}  // namespace
+
+namespace {
+
+// What another clerk does meanwhile, on a connection of their own.
+void NaOutraEstacao(data::TDatabase& db, const std::string& sql, hostdb::Binds binds) {
+  std::unique_ptr<data::TDatabase> outra = db.OpenSecondConnection();
+  outra->StartTransaction();
+  hostdb::Exec(*outra, sql, binds);
+  outra->Commit();
+}
+
+TEST_F(FretesValidacao, TwoClerksNeverSaveTheSameNumberOfASeries) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  Frete({.numero = 20});
+  AbreLista();
+  ScriptedDialogs dialogos;
+  rtl::Variant proposto;
+  Gravacao g = GravaNovo(
+      dialogos,
+      [&](data::TQuery& q) {
+        Completo(q);
+        proposto = q.FieldByName("NUMERO_CTRC")->Value();
+        // The other clerk saves a bill with the number this one was proposed.
+        NaOutraEstacao(db(),
+                       "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC,"
+                       " SERIE, SITUACAO) VALUES (ZELTA_PEC.SQ_FRETE_CTRC.NEXTVAL, 1, 21, 'U', 'P')",
+                       {});
+      },
+      "O número de CTRC 21 da série U já foi utilizado em outro conhecimento.");
+  EXPECT_EQ(proposto.AsInteger(), 21);
+  EXPECT_EQ(g.controle, "edNUMERO_CTRC");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 21"), 1);
+}
+
+TEST_F(FretesTest, ABillPrintedMeanwhileIsNotDeleted) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  const long long a = Frete({.numero = 1});
+  const long long b = Frete({.numero = 2});
+  AbreLista();
+  Seleciona({a, b});
+  NaOutraEstacao(db(), "UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :B",
+                 {{"B", b}});
+  ScriptedDialogs dialogos;
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+  EXPECT_THROW(lista->ExcluirFretes(), rtl::Exception);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 2);
+  // The list shows the bills as they are now.
+  ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));
+  EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "I");
+}
+
+}  // namespace

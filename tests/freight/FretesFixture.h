@@ -1,0 +1,151 @@
+#pragma once
+// The freight-bill windows on a host database with the demo data: the parties, cities, natures
+// of cargo, CFOPs, tax situations and freight prices a bill needs, a writer of whole bills, and
+// the list window as the module opens it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "freight/U_Fretes_CTRC.h"
+#include "hostdb/Sql.h"
+#include "platform/vcl/Vcl.h"
+#include "tests/support/HostDatabase.h"
+#include "tests/support/ScriptedResponder.h"
+
+class FretesTest : public testsupport::HostDatabaseTest {
+ protected:
+  FretesTest() : HostDatabaseTest(testsupport::HostDatabase::Options{true, "MSILVA", 1}) {
+    SetDatabase1(&db());
+    vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
+      erros.push_back(e.what());
+    };
+    hoje = rtl::DateOf(host_.Clock());
+    Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL)"
+         " VALUES (9900, 'Fretes Próprios')");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_FRETE = 9900, CONTROLA_CTRC_EMPRESA = 1,"
+         " UTILIZA_CTE = 0, IDENTIFICACAO_AMBIENTE_CTE = NULL,"
+         " OBSERVACAO_CTRC = 'MERCADORIA SEGURADA.', ICMS_PAGO_TOMADOR = 0"
+         " WHERE CODIGO_EMPRESA = 1");
+    for (auto [uf, nome] : {std::pair{"RS", "RIO GRANDE DO SUL"}, {"SP", "SAO PAULO"}})
+      Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) SELECT :UF, :NOME FROM DUAL"
+           " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ESTADO WHERE UF = :UF)",
+           {{"UF", uf}, {"NOME", nome}});
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+         " VALUES (9001, 9001, 'Charqueada Remetente Ltda', 'J', '11222333000181', 'Rua do Porto',"
+         " '15', 'Lajeado', 'RS', '0961234567')");
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+         " VALUES (9002, 9002, 'Mercado Paulista S.A.', 'J', '22333444000172', 'Avenida Central',"
+         " '900', 'São Paulo', 'SP', '110042490114')");
+    Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
+         " VALUES (9101, 4311403, 'Lajeado', 'RS')");
+    Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
+         " VALUES (9102, 3550308, 'São Paulo', 'SP')");
+    Exec("INSERT INTO ZELTA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO)"
+         " VALUES (701, 'CARNE BOVINA')");
+    Exec("INSERT INTO ZELTA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO)"
+         " VALUES (702, 'FARINHA DE OSSO')");
+    for (int cfop : {5353, 6353})
+      Exec("INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+           " DESCRICAO, OPERACAO, NOME) VALUES (:C, 'FR', 'Prestação de serviço de transporte',"
+           " 'S', 'Transporte')",
+           {{"C", cfop}});
+    Exec("INSERT INTO ZELTA_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE,"
+         " CODIGO_EMPRESA, UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO)"
+         " VALUES (1, 1, 'RS', 'SP', 6353)");
+    Exec("INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+         " CODIGO_TIPO_REDUCAO) VALUES ('F00', 'Tributada integralmente', 0)");
+    Exec("INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+         " CODIGO_TIPO_REDUCAO) VALUES ('F20', 'Com redução de base', 1)");
+    Exec("INSERT INTO ZELTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, COMPLEMENTO_CIDADE,"
+         " TIPO_FRETE, VALOR_FRETE, VALOR_PEDAGIO) VALUES (801, 1, 'Porto Alegre', 1, 100, 25)");
+    Exec("INSERT INTO ZELTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, COMPLEMENTO_CIDADE,"
+         " TIPO_FRETE, VALOR_FRETE, VALOR_PEDAGIO) VALUES (802, 1, 'Caxias do Sul', 3, 80, 40)");
+  }
+  ~FretesTest() override {
+    if (lista) lista->Free();
+    if (F_PesquisaGlobal) {
+      F_PesquisaGlobal->Free();
+      F_PesquisaGlobal = nullptr;
+    }
+    vcl::Application->OnException = nullptr;
+    SetDatabase1(nullptr);
+  }
+
+ public:
+  std::int64_t Exec(const std::string& sql, hostdb::Binds binds = {}) {
+    return hostdb::Exec(db(), sql, binds);
+  }
+  rtl::Variant Scalar(const std::string& sql, hostdb::Binds binds = {}) {
+    return hostdb::Scalar(db(), sql, binds);
+  }
+  std::string Texto(const std::string& sql, hostdb::Binds binds = {}) {
+    rtl::Variant v = Scalar(sql, binds);
+    return v.IsNull() ? "<null>" : v.AsString();
+  }
+  long long Conta(const std::string& sql, hostdb::Binds binds = {}) {
+    return Scalar(sql, binds).AsInteger();
+  }
+
+  struct NovoFrete {
+    long long numero = 1;
+    const char* situacao = "P";
+    int liberado = 0;
+    const char* cte = "D";
+    double dias = 0;  // days before today
+    int empresa = 1;
+    bool comRemetente = true;
+    const char* serie = "U";
+  };
+  // A whole bill, as a saved one stands; returns its key.
+  long long Frete(const NovoFrete& f) {
+    const long long id = hostdb::NextVal(db(), "ZELTA_PEC.SQ_FRETE_CTRC");
+    Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,"
+         " DATA_EMISSAO, SITUACAO, LIBERADO, SITUACAO_CTE, QUEMPAGA, ID_ENTIDADE_REMETENTE,"
+         " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
+         " CODIGO_NATUREZA_OPERACAO, PESO_FRETE, VALOR_SUBTOTAL, VALOR_TOTAL, UF_DESTINATARIO,"
+         " TIPO_PRECO, NOTA_PROPRIA)"
+         " VALUES (:ID, :E, :N, :S, :D, :SIT, :LIB, :CTE, 0, :REM, 9002, 701, 9101, 9102, 6353,"
+         " 1000, 100, 100, 'SP', 1, 1)",
+         {{"ID", id},
+          {"E", f.empresa},
+          {"N", f.numero},
+          {"S", f.serie},
+          {"D", rtl::TDateTime(hoje - f.dias)},
+          {"SIT", f.situacao},
+          {"LIB", f.liberado},
+          {"CTE", f.cte},
+          {"REM", f.comRemetente ? rtl::Variant(9001) : rtl::Variant()}});
+    return id;
+  }
+  void Parametros(int utilizaCte, const rtl::Variant& ambiente, int controla = 1) {
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CTE = :U, IDENTIFICACAO_AMBIENTE_CTE = :A,"
+         " CONTROLA_CTRC_EMPRESA = :C WHERE CODIGO_EMPRESA = 1",
+         {{"U", utilizaCte}, {"A", ambiente}, {"C", controla}});
+  }
+  // The list shown modeless on company 1 and the period ending today.
+  TF_Fretes_CTRC_Lista* AbreLista(double diasInicio = 30) {
+    if (lista) lista->Free();
+    lista = vcl::Create<TF_Fretes_CTRC_Lista>(nullptr);
+    lista->Show();
+    lista->AdrockDateTimeEdit1->SetDate(hoje - diasInicio);
+    lista->FiltrarTipo();
+    return lista;
+  }
+  // Selects the bills in the grid, in this order.
+  void Seleciona(const std::vector<long long>& fretes) {
+    lista->DBGrid1->SelectedRows().Clear();
+    for (long long id : fretes) {
+      ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(id))) << id;
+      lista->DBGrid1->SelectedRows().Toggle(lista->Q_Fretes->GetBookmark(), true);
+    }
+  }
+
+  rtl::TDateTime hoje;
+  std::vector<std::string> erros;
+  TF_Fretes_CTRC_Lista* lista = nullptr;
+};
