@@ -1,5 +1,6 @@
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -119,7 +120,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   // A labelled edit of a column, the caption above it.
   auto campo = [this, ds](TWinControl* pai, const std::string& coluna, const std::string& titulo,
                           int x, int y, int w) {
-    controles::Rotulo(this, pai, titulo, x, y, w);
+    // A caption longer than its field runs on to the right (the next field's caption is further).
+    controles::Rotulo(this, pai, titulo, x, y, std::max(w, static_cast<int>(titulo.size()) * 7));
     return controles::Ligado<TDBEdit>(this, pai, "ed" + coluna, ds, coluna, x, y + 16, w);
   };
   auto rotulo = [this](TWinControl* pai, const char* nome, int x, int y, int w) {
