@@ -83,7 +83,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
 
   // ---- "Documento"
   vcl::TLabel* Label_Emissao;  // "Emissão" or "Movimento"
-  vcl::TDBDateEdit* DBDateEdit1_;  // issue
+  vcl::TDBDateEdit* DBDateEdit1_;  // "Emissão"
   vcl::TDBDateEdit* DBDateEdit2;   // original due date
   vcl::TDBDateEdit* DBDateEdit3;   // due date
   vcl::TDBEdit* DBEdit7;           // value

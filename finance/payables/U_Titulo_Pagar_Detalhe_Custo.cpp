@@ -509,25 +509,40 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
   if (!vazio && Num("VALOR") == valorGravado_) return;
   data::TQuery& t = Titulo();
   // One step: a failure leaves the rows as they were and commits nothing else of the session.
-  data::EmPasso(Database1(), [&] {
-    if (t.State() == data::dsEdit) {
-      data::TQuery u(&Database1());
-      u.SetSQLText(
-          "UPDATE ZELTA_FIN.TITULO_PAGAR SET VALOR = :V WHERE SEQUENCIAL_TITULO_PAGAR = :T");
-      u.ParamByName("V")->SetValue(Campo("VALOR"));
-      u.ParamByName("T")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
-      u.ExecSQL();
-      Gravar(t);
-    }
-    data::TQuery b(&Database1());
-    b.SetSQLText(
-        "BEGIN ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO,"
-        " :VENCIMENTO); END;");
-    b.ParamByName("NOTA")->SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
-    b.ParamByName("TITULO")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
-    b.ParamByName("VENCIMENTO")->SetValue(Campo("DATA_VENCIMENTO"));
-    b.ExecSQL();
-  });
+  // The title's change is forgotten from the cache only once the step stands, so a failure
+  // leaves it pending for the clerk's save.
+  bool aplicou = false;
+  try {
+    data::EmPasso(Database1(), [&] {
+      if (t.State() == data::dsEdit) {
+        data::TQuery u(&Database1());
+        u.SetSQLText(
+            "UPDATE ZELTA_FIN.TITULO_PAGAR SET VALOR = :V WHERE SEQUENCIAL_TITULO_PAGAR = :T");
+        u.ParamByName("V")->SetValue(Campo("VALOR"));
+        u.ParamByName("T")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+        u.ExecSQL();
+        t.Post();
+        t.ApplyUpdates();
+        aplicou = true;
+      }
+      data::TQuery b(&Database1());
+      b.SetSQLText(
+          "BEGIN ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO,"
+          " :VENCIMENTO); END;");
+      b.ParamByName("NOTA")->SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
+      b.ParamByName("TITULO")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+      b.ParamByName("VENCIMENTO")->SetValue(Campo("DATA_VENCIMENTO"));
+      b.ExecSQL();
+    });
+  } catch (...) {
+    if (t.Active() && !t.Editing()) t.Edit();
+    throw;
+  }
+  if (aplicou) {
+    t.CommitUpdates();
+    valorGravado_ = Num("VALOR");
+    if (!t.Editing()) t.Edit();
+  }
   AbreCusto();
 }
 

@@ -296,6 +296,13 @@ TEST_F(DistribuicaoTituloPagar, AFailingBlockLeavesTheRowsAndCommitsNoneOfTheCal
     EXPECT_THROW(j.GeraCustoTituloPagar(), rtl::Exception);
     EXPECT_TRUE(db().InTransaction());
     EXPECT_EQ(Linhas(), 1);
+    // The new value is still the clerk's to save.
+    EXPECT_TRUE(Q().Editing());
+    EXPECT_TRUE(Q().UpdatesPending());
+    EXPECT_DOUBLE_EQ(Q().FieldByName("VALOR")->AsFloat(), 300);
+    Q().Cancel();
+    Q().CancelUpdates();
+    Q().Edit();
     // An unknown distribution table fails the same way.
     j.Edit2->SetText("999");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja incluir a Distribuição Financeira");
