@@ -502,6 +502,45 @@ TLinhasInstrucao TF_eDocImpressaoBoleto::LinhasInstrucao() const {
 
 // ------------------------------------------------------- stored slips, notices, printing
 
+void GravaBoletoTitulo(const rtl::Bytes& conteudo, const std::string& nome,
+                       const rtl::Variant& Origem, double titulo, double valor,
+                       const rtl::Variant& Justificativa, const std::string* linhaDigitavel,
+                       const TLinhasInstrucao& linhas, const rtl::TStringList& instrucoes) {
+  data::TDatabase& db = Database1();
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO,"
+      " ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3,"
+      " LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7,"
+      " LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA)"
+      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER,"
+      " :NOME_ARQUIVO, :BOLETO_IMPRESSO, USER, SYSDATE, :ORIGEM, :VALOR_BOLETO,"
+      " :LINHA_INSTRUCAO_1, :LINHA_INSTRUCAO_2, :LINHA_INSTRUCAO_3, :LINHA_INSTRUCAO_4,"
+      " :LINHA_INSTRUCAO_5, :LINHA_INSTRUCAO_6, :LINHA_INSTRUCAO_7, :LINHA_INSTRUCAO_8,"
+      " :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
+  q.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
+  q.ParamByName("NOME_ARQUIVO")->SetAsString(nome);
+  q.ParamByName("BOLETO_IMPRESSO")->SetAsBlob(conteudo);
+  q.ParamByName("ORIGEM")->SetValue(Origem);
+  q.ParamByName("VALOR_BOLETO")->SetAsFloat(valor);
+  for (size_t i = 0; i < linhas.size(); ++i)
+    q.ParamByName("LINHA_INSTRUCAO_" + std::to_string(i + 1))->SetAsString(linhas[i]);
+  std::string mensagem;
+  for (int i = 0; i < instrucoes.Count(); ++i) mensagem += (i ? "\r\n" : "") + instrucoes[i];
+  q.ParamByName("MENSAGEM_COMPLETA")->SetAsMemo(mensagem);
+  q.ParamByName("JUSTIFICATIVA")->SetValue(Justificativa);
+  q.ExecSQL();
+  if (!linhaDigitavel) return;
+  data::TQuery u(&db);
+  u.SetSQLText(
+      "UPDATE ZELTA_FIN.titulo_receber SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  u.ParamByName("LINHA_DIGITAVEL")->SetAsString(*linhaDigitavel);
+  u.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
+  u.ExecSQL();
+}
+
 bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const std::string& arquivo,
                                                const std::string& Origem, double titulo,
                                                double valor, const std::string& Justificativa,
@@ -535,36 +574,8 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const std::string& arquivo,
     q.ExecSQL();
     return true;
   }
-  q.SetSQLText(
-      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
-      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO,"
-      " ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3,"
-      " LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7,"
-      " LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA)"
-      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER,"
-      " :NOME_ARQUIVO, :BOLETO_IMPRESSO, USER, SYSDATE, :ORIGEM, :VALOR_BOLETO,"
-      " :LINHA_INSTRUCAO_1, :LINHA_INSTRUCAO_2, :LINHA_INSTRUCAO_3, :LINHA_INSTRUCAO_4,"
-      " :LINHA_INSTRUCAO_5, :LINHA_INSTRUCAO_6, :LINHA_INSTRUCAO_7, :LINHA_INSTRUCAO_8,"
-      " :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
-  q.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
-  q.ParamByName("NOME_ARQUIVO")->SetAsString(nome);
-  q.ParamByName("BOLETO_IMPRESSO")->SetAsBlob(conteudo);
-  q.ParamByName("ORIGEM")->SetAsString(Origem);
-  q.ParamByName("VALOR_BOLETO")->SetAsFloat(valor);
-  for (size_t i = 0; i < linhas.size(); ++i)
-    q.ParamByName("LINHA_INSTRUCAO_" + std::to_string(i + 1))->SetAsString(linhas[i]);
-  std::string mensagem;
-  for (int i = 0; i < instrucoes.Count(); ++i) mensagem += (i ? "\r\n" : "") + instrucoes[i];
-  q.ParamByName("MENSAGEM_COMPLETA")->SetAsMemo(mensagem);
-  q.ParamByName("JUSTIFICATIVA")->SetAsString(Justificativa);
-  q.ExecSQL();
-  data::TQuery u(&db);
-  u.SetSQLText(
-      "UPDATE ZELTA_FIN.titulo_receber SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL"
-      " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
-  u.ParamByName("LINHA_DIGITAVEL")->SetAsString(linhaDigitavel);
-  u.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
-  u.ExecSQL();
+  GravaBoletoTitulo(conteudo, nome, rtl::Variant(Origem), titulo, valor,
+                    rtl::Variant(Justificativa), &linhaDigitavel, linhas, instrucoes);
   return true;
 }
 
