@@ -5,7 +5,10 @@
 #include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "frame/Mensagens.h"
+#include "frame/U_ZELTA_Arquivos.h"
+#include "host/servidores/FakeHttpServer.h"
 #include "platform/data/StoredCode.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 
@@ -198,6 +201,93 @@ TEST_F(BoletoTituloReceber, HeadlessBatchRecordsEachTitlesProblems) {
                 "contacte o administrador do sistema!"});
   EXPECT_TRUE(Janela().vErroHomologacao);
   EXPECT_FALSE(Janela().vMostrouTelaImpressaoBoleto) << "no title reached the dialog";
+}
+
+// Three checked titles of an account the bank-slip service registers: the dialog shows once, the
+// clerk's choices are replayed for the other two, and each title is registered and stored.
+TEST_F(BoletoTituloReceber, BatchShowsTheDialogOnceAndReplaysTheChoices) {
+  testsupport::FakeHttpServer servico(testsupport::FakeHttpServer::TMode::Https);
+  int ids = 0;
+  servico.SetHandler([&ids](const testsupport::TRecordedRequest& r) {
+    testsupport::TScriptedReply a;
+    a.Headers = {{"Content-Type", "application/json"}};
+    if (r.Method == "POST" && r.Path == "/api/v1/boletos/lote") {
+      a.Body = R"({"_dados":{"_sucesso":[{"idintegracao":"L)" + std::to_string(++ids) + R"("}]}})";
+    } else if (r.Method == "GET" && r.Path == "/api/v1/boletos") {
+      a.Body = R"({"_dados":[{"idintegracao":")" + r.Query.substr(r.Query.find('=') + 1) +
+               R"(","situacao":"EMITIDO"}]})";
+    } else if (r.Method == "POST") {
+      a.Body = R"({"_dados":{"protocolo":"P1"}})";
+    } else {
+      a.Headers = {{"Content-Type", "application/pdf"}};
+      a.Body = "%PDF-1.4 lote";
+    }
+    return a;
+  });
+  for (const auto& [nome, valor] :
+       {std::pair<const char*, std::string>{"ZELTA_PLUGBOLETO_URL", servico.BaseUrl()},
+        {"ZELTA_PLUGBOLETO_URL_IMPRESSAO", servico.BaseUrl()},
+        {"ZELTA_PLUGBOLETO_CNPJ_SH", "11222333000181"},
+        {"ZELTA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef"},
+        {"ZELTA_PLUGBOLETO_CA", servico.CertificateFile()}})
+    ::setenv(nome, valor.c_str(), 1);
+  std::vector<std::vector<std::string>> lancados;
+  TLancaPrograma anterior = SetLancaPrograma([&](const std::vector<std::string>& argv) {
+    lancados.push_back(argv);
+    return true;
+  });
+  Exec("UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 7");
+  Exec("INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
+       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 7)");
+  std::vector<std::int64_t> titulos;
+  for (const char* n : {"L-1", "L-2", "L-3"}) {
+    titulos.push_back(Cobranca(n));
+    Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :N"
+         " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+         {{"N", std::string("900") + n}, {"T", titulos.back()}});
+  }
+  data::TQuery& q = AbreLista();
+  Janela().ImpressaoBoletoPelaTelaTituloReceber = true;
+  Janela().FormShow(&Janela());
+  for (q.First(); !q.Eof(); q.Next()) {
+    q.Edit();
+    q.FieldByName("check")->SetAsInteger(1);
+    q.Post();
+  }
+  Lista()->BoletosNovos = 3;
+  int mostrado = 0;
+  dialogos.Modal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&mostrado](vcl::TForm& f) {
+    ++mostrado;
+    auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+    d.mmJustificativa->SetText("Remessa do lote de cobrança");
+    d.B_ImprimeClick(nullptr);
+    if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
+  });
+  Janela().ImpressaoBoletoPelaTelaTituloReceber = true;
+  Aba().btnNovoBoletoClick();
+  Janela().ImpressaoBoletoPelaTelaTituloReceber = false;
+  SetLancaPrograma(anterior);
+  for (const char* nome : {"ZELTA_PLUGBOLETO_URL", "ZELTA_PLUGBOLETO_URL_IMPRESSAO",
+                           "ZELTA_PLUGBOLETO_CNPJ_SH", "ZELTA_PLUGBOLETO_TOKEN_SH",
+                           "ZELTA_PLUGBOLETO_CA"})
+    ::unsetenv(nome);
+  EXPECT_EQ(mostrado, 1);
+  EXPECT_TRUE(Janela().vMostrouTelaImpressaoBoleto);
+  EXPECT_EQ(Lista()->ImprimeVisualiza, "I");
+  EXPECT_EQ(Lista()->ImpressaoBoletoJustificativa, "Remessa do lote de cobrança");
+  for (auto t : titulos) {
+    SCOPED_TRACE(t);
+    EXPECT_TRUE(Inconsistencias(t).empty()) << Inconsistencias(t).front();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO"
+                    " WHERE SEQUENCIAL_TITULO_RECEBER = :T AND JUSTIFICATIVA = :J",
+                    {{"T", t}, {"J", std::string("Remessa do lote de cobrança")}}),
+              1);
+    EXPECT_FALSE(Scalar("SELECT ID_INTEGRACAO_PLUGBOLETO FROM ZELTA_FIN.TITULO_RECEBER"
+                        " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                        {{"T", t}})
+                     .IsNull());
+  }
+  EXPECT_EQ(lancados.size(), 3u) << "each title's slip went to the printer";
 }
 
 TEST_F(BoletoTituloReceber, CreditBureauSlipThatFailsLeavesNoTemporaryTitle) {

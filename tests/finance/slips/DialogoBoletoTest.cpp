@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "host/servidores/FakeHttpServer.h"
 #include "tests/finance/slips/BoletoFixture.h"
+#include "tests/finance/slips/ServicoPlugBoleto.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -159,6 +159,34 @@ TEST_F(DialogoBoleto, ServicePathWithoutSettingsRegistersNothing) {
                      {{"T", static_cast<long long>(titulo)}})
                   .IsNull())
       << "no number is drawn for a slip that cannot be registered";
+}
+
+TEST_F(DialogoBoleto, ServicePathNumbersRegistersStoresAndOpensTheSlip) {
+  testsupport::ServicoPlugBoleto servico;
+  testsupport::ConfiguracaoPlugBoletoTeste config(servico);
+  const std::int64_t titulo = Conta(
+      "SELECT MIN(T.SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.TITULO_RECEBER T,"
+      " ZELTA_FIN.CONTA_CORRENTE C WHERE C.SEQUENCIAL_CONTA_CORRENTE ="
+      " T.SEQUENCIAL_CONTA_CORRENTE AND C.TIPO_REMESSA = 'PM'");
+  auto* d = Abre(titulo);
+  d->mmJustificativa->SetText("Registro no banco");
+  d->B_VisualizaClick(nullptr);
+  const rtl::Variant nosso = Scalar(
+      "SELECT NUMERO_TITULO_BANCO FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
+      " = :T",
+      {{"T", static_cast<long long>(titulo)}});
+  EXPECT_FALSE(nosso.IsNull()) << "a number is drawn before the slip is registered";
+  EXPECT_EQ(Scalar("SELECT ID_INTEGRACAO_PLUGBOLETO FROM ZELTA_FIN.TITULO_RECEBER"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", static_cast<long long>(titulo)}})
+                .AsString(),
+            "PB1");
+  EXPECT_EQ(Armazenados(titulo), 1);
+  EXPECT_TRUE(d->getNovoBoletoGerado());
+  EXPECT_EQ(reaberturas, 1) << "the detail's slip list is read again";
+  ASSERT_EQ(lancados.size(), 1u);
+  EXPECT_EQ(lancados[0].back(), pasta + "/QUORVEXPlugBoleto.pdf");
+  EXPECT_FALSE(db().InTransaction());
 }
 
 TEST_F(DialogoBoleto, BatchRecordsWhatStopsATitle) {
