@@ -11,6 +11,7 @@
 #include "host/servidores/FakeHttpServer.h"
 #include "platform/data/StoredCode.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -92,6 +93,19 @@ TEST_F(BoletoTituloReceber, ButtonsFollowTheCollectionKind) {
   Mostra(ca);
   EXPECT_FALSE(Aba().btnNovoBoleto->Enabled());
   EXPECT_FALSE(Aba().btnComplementar->Enabled());
+}
+
+TEST_F(BoletoTituloReceber, Look) {
+  const auto t = Cobranca("CO-9");
+  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+       " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, ORIGEM, DATA_CRIACAO, USUARIO_CRIACAO,"
+       " VALOR_BOLETO, JUSTIFICATIVA) VALUES (1, :T, 'b.pdf', 'M', SYSDATE, 'MSILVA', 300,"
+       " 'Reemissão a pedido do cliente')",
+       {{"T", t}});
+  Mostra(t);
+  Janela().PageControl1->SetActivePage(Janela().TabBoleto);
+  Janela().PageControl1Change(nullptr);
+  testsupport::Screenshot(Janela(), "aba_boleto");
 }
 
 TEST_F(BoletoTituloReceber, ActionsWithoutAStoredSlip) {

@@ -2,6 +2,7 @@
 // the new title in transactions of their own, and what it refuses.
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "tests/finance/slips/BoletoFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -152,6 +153,10 @@ TEST_F(BoletoComplementar, PackageFailureLeavesTheDatabaseAsItWas) {
   testsupport::ScriptedDialogs dialogos;
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Banco inválido! Verifique!");
   EXPECT_THROW(j->B_GravarClick(nullptr), rtl::EAbort);
+}
+
+TEST_F(BoletoComplementar, Look) {
+  testsupport::Screenshot(*Abre(), "boleto_complementar");
 }
 
 }  // namespace
