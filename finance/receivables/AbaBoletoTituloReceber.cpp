@@ -483,11 +483,10 @@ void TAbaBoletoTituloReceber::ComplementaOuSubstitui(const std::string& processo
   j_.FormShow(&j_);
 }
 
-void TAbaBoletoTituloReceber::btnComplementarClick() {
-  if (!btnComplementar->Enabled()) return;
+bool TAbaBoletoTituloReceber::PodeSubstituirBoleto(const std::string& tipo) {
   if (qryTituloReceberBoleto->IsEmpty()) {
     MessageDlg(kSemBoletoComplemento, mtInformation, {mbOK});
-    return;
+    return false;
   }
   const double chave = Chave();
   VerificaSituacaoNota(chave);
@@ -495,12 +494,17 @@ void TAbaBoletoTituloReceber::btnComplementarClick() {
   Q_VerficaConversao->ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(chave);
   Q_VerficaConversao->Open();
   if (!Q_VerficaConversao->IsEmpty()) {
-    MessageDlg(
-        "Não é permitido gerar um Boleto Complementar de um Título que foi originado de um "
-        "Boleto Substituto ou Complementar! ",
-        mtError, {mbOK});
+    MessageDlg("Não é permitido gerar um Boleto " + tipo +
+                   " de um Título que foi originado de um Boleto Substituto ou Complementar! ",
+               mtError, {mbOK});
     rtl::Abort();
   }
+  return true;
+}
+
+void TAbaBoletoTituloReceber::btnComplementarClick() {
+  if (!btnComplementar->Enabled() || !PodeSubstituirBoleto("Complementar")) return;
+  const double chave = Chave();
   if (!TemRecebimento()) {
     MessageDlg(
         "Operação não permitida porque o título não possui histórico de recebimento! Por "
@@ -522,23 +526,8 @@ void TAbaBoletoTituloReceber::btnComplementarClick() {
 }
 
 void TAbaBoletoTituloReceber::btnSubstituirBoletoClick() {
-  if (!btnSubstituirBoleto->Enabled()) return;
-  if (qryTituloReceberBoleto->IsEmpty()) {
-    MessageDlg(kSemBoletoComplemento, mtInformation, {mbOK});
-    return;
-  }
+  if (!btnSubstituirBoleto->Enabled() || !PodeSubstituirBoleto("Substituto")) return;
   const double chave = Chave();
-  VerificaSituacaoNota(chave);
-  Q_VerficaConversao->Close();
-  Q_VerficaConversao->ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(chave);
-  Q_VerficaConversao->Open();
-  if (!Q_VerficaConversao->IsEmpty()) {
-    MessageDlg(
-        "Não é permitido gerar um Boleto Substituto de um Título que foi originado de um "
-        "Boleto Substituto ou Complementar! ",
-        mtError, {mbOK});
-    rtl::Abort();
-  }
   if (TemRecebimento()) {
     MessageDlg(kJaRecebido, mtInformation, {mbOK});
     return;

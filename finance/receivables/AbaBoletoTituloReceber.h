@@ -56,6 +56,9 @@ class TAbaBoletoTituloReceber : public TExtensaoDetalheTituloReceber {
   bool TemRecebimento();
   bool ValorModificado(double titulo);
   void ComplementaOuSubstitui(const std::string& processo);
+  // The checks both replacements share: a stored slip, an authorised invoice, and a title that
+  // did not itself come from a replacement.
+  bool PodeSubstituirBoleto(const std::string& tipo);
   TF_Titulo_Receber_Novo_Detalhe_Boleto* CriaDialogo();
   TTelaBoletoReceber Tela();
 

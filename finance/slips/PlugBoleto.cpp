@@ -1,9 +1,5 @@
 #include "finance/slips/PlugBoleto.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -159,19 +155,8 @@ std::string BaixaPdf(const TConfiguracaoPlugBoleto& c, const std::string& protoc
 void EscreveArquivoPrivado(const std::string& caminho, const std::string& conteudo) {
   std::error_code ec;
   std::filesystem::remove(caminho, ec);
-  const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw rtl::Exception("Não foi possível gravar o arquivo " + caminho + ".");
-  bool ok = ::fchmod(fd, 0600) == 0;
-  size_t escrito = 0;
-  while (ok && escrito < conteudo.size()) {
-    const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
-    if (n <= 0)
-      ok = false;
-    else
-      escrito += static_cast<size_t>(n);
-  }
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) throw rtl::Exception("Não foi possível gravar o arquivo " + caminho + ".");
+  if (!GravaArquivoPrivado(caminho, conteudo.data(), conteudo.size()))
+    throw rtl::Exception("Não foi possível gravar o arquivo " + caminho + ".");
 }
 
 std::string ChaveTexto(double v) {

@@ -502,6 +502,23 @@ TLinhasInstrucao TF_eDocImpressaoBoleto::LinhasInstrucao() const {
 
 // ------------------------------------------------------- stored slips, notices, printing
 
+bool GravaArquivoPrivado(const std::string& caminho, const void* dados, size_t tamanho) {
+  // A slip is the payer's data: readable by this user alone.
+  const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  const auto* bytes = static_cast<const unsigned char*>(dados);
+  size_t escrito = 0;
+  while (ok && escrito < tamanho) {
+    const ssize_t n = ::write(fd, bytes + escrito, tamanho - escrito);
+    if (n <= 0)
+      ok = false;
+    else
+      escrito += static_cast<size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
 void GravaBoletoTitulo(const rtl::Bytes& conteudo, const std::string& nome,
                        const rtl::Variant& Origem, double titulo, double valor,
                        const rtl::Variant& Justificativa, const std::string* linhaDigitavel,
@@ -593,20 +610,7 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
     if (nome.empty()) nome = NomeReserva(SequencialTitulo);
     const std::string caminho = DiretorioTemporario() + nome;
     const rtl::Bytes conteudo = q.FieldByName("BOLETO_IMPRESSO")->AsBytes();
-    // The slip is the payer's data: readable by this user alone.
-    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return "";
-    bool ok = ::fchmod(fd, 0600) == 0;
-    size_t escrito = 0;
-    while (ok && escrito < conteudo.size()) {
-      const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
-      if (n <= 0)
-        ok = false;
-      else
-        escrito += static_cast<size_t>(n);
-    }
-    ok = ::close(fd) == 0 && ok;
-    return ok ? caminho : "";
+    return GravaArquivoPrivado(caminho, conteudo.data(), conteudo.size()) ? caminho : "";
   } catch (const std::exception&) {
     return "";
   }

@@ -97,11 +97,12 @@ TEST_F(BoletoTituloReceber, ButtonsFollowTheCollectionKind) {
 
 TEST_F(BoletoTituloReceber, Look) {
   const auto t = Cobranca("CO-9");
-  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
-       " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, ORIGEM, DATA_CRIACAO, USUARIO_CRIACAO,"
-       " VALOR_BOLETO, JUSTIFICATIVA) VALUES (1, :T, 'b.pdf', 'M', SYSDATE, 'MSILVA', 300,"
-       " 'Reemissão a pedido do cliente')",
-       {{"T", t}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, ORIGEM, DATA_CRIACAO, USUARIO_CRIACAO,"
+      " VALOR_BOLETO, JUSTIFICATIVA) VALUES (1, :T, 'b.pdf', 'M', SYSDATE, 'MSILVA', 300,"
+      " 'Reemissão a pedido do cliente')",
+      {{"T", t}});
   Mostra(t);
   Janela().PageControl1->SetActivePage(Janela().TabBoleto);
   Janela().PageControl1Change(nullptr);
@@ -250,15 +251,19 @@ TEST_F(BoletoTituloReceber, BatchShowsTheDialogOnceAndReplaysTheChoices) {
     lancados.push_back(argv);
     return true;
   });
-  Exec("UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 7");
-  Exec("INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
-       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 7)");
+  Exec(
+      "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = "
+      "7");
+  Exec(
+      "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
+      " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 7)");
   std::vector<std::int64_t> titulos;
   for (const char* n : {"L-1", "L-2", "L-3"}) {
     titulos.push_back(Cobranca(n));
-    Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :N"
-         " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-         {{"N", std::string("900") + n}, {"T", titulos.back()}});
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :N"
+        " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+        {{"N", std::string("900") + n}, {"T", titulos.back()}});
   }
   data::TQuery& q = AbreLista();
   Janela().ImpressaoBoletoPelaTelaTituloReceber = true;
@@ -281,9 +286,9 @@ TEST_F(BoletoTituloReceber, BatchShowsTheDialogOnceAndReplaysTheChoices) {
   Aba().btnNovoBoletoClick();
   Janela().ImpressaoBoletoPelaTelaTituloReceber = false;
   SetLancaPrograma(anterior);
-  for (const char* nome : {"ZELTA_PLUGBOLETO_URL", "ZELTA_PLUGBOLETO_URL_IMPRESSAO",
-                           "ZELTA_PLUGBOLETO_CNPJ_SH", "ZELTA_PLUGBOLETO_TOKEN_SH",
-                           "ZELTA_PLUGBOLETO_CA"})
+  for (const char* nome :
+       {"ZELTA_PLUGBOLETO_URL", "ZELTA_PLUGBOLETO_URL_IMPRESSAO", "ZELTA_PLUGBOLETO_CNPJ_SH",
+        "ZELTA_PLUGBOLETO_TOKEN_SH", "ZELTA_PLUGBOLETO_CA"})
     ::unsetenv(nome);
   EXPECT_EQ(mostrado, 1);
   EXPECT_TRUE(Janela().vMostrouTelaImpressaoBoleto);

@@ -118,7 +118,6 @@ class PlugBoletoTest : public BoletoTest {
   TLogPlugBoleto Log() {
     return [this](const std::string& t, vcl::TColor c) { log.emplace_back(t, c); };
   }
-
 };
 
 std::string Golden(const std::string& nome) {
