@@ -258,6 +258,11 @@ void TAbaBoletoTituloReceber::btnNovoBoletoClick() {
     AtualizaLote();
     return;
   }
+  // A title being typed is saved first: the slip is drawn from the stored row.
+  if (j_.Titulo().Editing()) {
+    j_.Grava();
+    j_.Titulo().Edit();
+  }
   if (!btnNovoBoleto->Enabled()) return;
   Atualiza();
 }
