@@ -309,7 +309,7 @@ TEST_F(BoletoTituloReceber, BatchShowsTheDialogOnceAndReplaysTheChoices) {
   EXPECT_EQ(lancados.size(), 3u) << "each title's slip went to the printer";
 }
 
-TEST_F(BoletoTituloReceber, CreditBureauSlipThatFailsLeavesNoTemporaryTitle) {
+TEST_F(BoletoTituloReceber, CreditBureauSlipLeavesNoTemporaryTitle) {
   const auto t = Cobranca("SP-1");
   Exec(
       "INSERT INTO ZELTA_FIN.SERASA_PEFIN (ID_SERASA_PEFIN, NUMERO_REMESSA, DATA_FECHAMENTO,"
@@ -327,6 +327,26 @@ TEST_F(BoletoTituloReceber, CreditBureauSlipThatFailsLeavesNoTemporaryTitle) {
   j.PageControl1Change(nullptr);
   ASSERT_FALSE(j.Historico->Q_BoletoSerasa->IsEmpty());
   const long long titulos = Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER");
+  // Drawn: the slip is kept on the notice's item and the temporary title is gone again.
+  {
+    std::vector<std::vector<std::string>> abertos;
+    TLancaPrograma anterior = SetLancaPrograma([&](const std::vector<std::string>& argv) {
+      abertos.push_back(argv);
+      return true;
+    });
+    Aba().btnVisualizaBoletoSerasaClick();
+    SetLancaPrograma(anterior);
+    EXPECT_EQ(abertos.size(), 1u);
+  }
+  EXPECT_FALSE(db().InTransaction());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), titulos);
+  EXPECT_FALSE(Scalar("SELECT BOLETO_IMPRESSO FROM ZELTA_FIN.SERASA_PEFIN_ITEM"
+                      " WHERE ID_SERASA_PEFIN_ITEM = 5")
+                   .IsNull());
+  EXPECT_TRUE(Scalar("SELECT SEQUENCIAL_TITULO_GERADO FROM ZELTA_FIN.SERASA_PEFIN_ITEM"
+                     " WHERE ID_SERASA_PEFIN_ITEM = 5")
+                  .IsNull());
+  Exec("UPDATE ZELTA_FIN.SERASA_PEFIN_ITEM SET BOLETO_IMPRESSO = NULL");
   // The slip's number cannot be drawn: nothing of the run stays.
   db().StoredCode().Register("ZELTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO",
                              [](data::StoredCall&) -> rtl::Variant {
