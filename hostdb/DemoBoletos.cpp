@@ -253,6 +253,16 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
         {85, "ex_imprime_boletos_nota_saida_credinosp"}})
     Exec(db, "UPDATE ZELTA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = :P WHERE CODIGO_BANCO = :B",
          {{"P", std::string(procedimento)}, {"B", banco}});
+  r.ContaPlugBoleto = CriaConta(db, kContas[0], 341, "COBRANÇA PLUGBOLETO");
+  Exec(
+      db,
+      "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM', TIPO_IMPRESSAO_PLUGBOLETO = 0,"
+      " UTILIZA_OBSERVACAO_BOLETO = 1, OBSERVACAO_BOLETO = :O WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+      {{"C", r.ContaPlugBoleto},
+       {"O", std::string("Após o vencimento cobrar multa de R$ <valor_multa>. Referente à NF"
+                         " <numero nota>.<dias protesto>.")}});
+  r.PlugBoleto =
+      CriaNotaBoletoDemoConta(db, 341, r.ContaPlugBoleto, 0, kNotaRomaneioBoletos + 2, 3);
   return r;
 }
 

@@ -32,6 +32,10 @@ struct TBoletosDemo {
   std::int64_t Romaneio = 0;              // the load of two banks
   std::vector<TNotaBoletoDemo> NotasRomaneio;  // 104 (range near its end), 237
   std::int64_t ContaFaixa = 0;            // the 104 account near the end of its range
+  // An account of bank 341 whose slips the bank-slip service registers ("PM"), and an
+  // invoice of three titles there (numbered after the load's).
+  std::int64_t ContaPlugBoleto = 0;
+  TNotaBoletoDemo PlugBoleto;
 };
 
 // Creates the demo's slip data (companies and invoices of the demo must exist).

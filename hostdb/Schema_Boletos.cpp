@@ -317,6 +317,12 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_FIN.IX_TITULO_RECEBER_NUMERO_BANCO",
      "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_NUMERO_BANCO ON ZELTA_FIN.TITULO_RECEBER"
      " (NUMERO_TITULO_BANCO, CODIGO_BANCO)"},
+    // The bank-slip service's id of a title's registered slip, and the remittance type of the
+    // account it was registered through.
+    {"ZELTA_FIN.TITULO_RECEBER.ID_INTEGRACAO_PLUGBOLETO",
+     "ALTER TABLE ZELTA_FIN.TITULO_RECEBER ADD ID_INTEGRACAO_PLUGBOLETO VARCHAR2(60)"},
+    {"ZELTA_FIN.TITULO_RECEBER.TIPO_REMESSA",
+     "ALTER TABLE ZELTA_FIN.TITULO_RECEBER ADD TIPO_REMESSA VARCHAR2(2)"},
 };
 
 }  // namespace

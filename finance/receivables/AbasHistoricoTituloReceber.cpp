@@ -344,8 +344,6 @@ const char* const kValorLucroPerda =
     " VALOR\n"
     "  FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial";
 
-constexpr const char* kSemBoleto = "Os boletos de títulos a receber ainda não estão disponíveis";
-
 bool Editando(const data::TDataSet& d) {
   return d.State() == data::dsEdit || d.State() == data::dsInsert;
 }
@@ -787,10 +785,8 @@ void TAbasHistoricoTituloReceber::MontaSerasa() {
   }
   btnVisualizaBoletoSerasa =
       controles::Botao(f, grupo, "btnVisualizaBoletoSerasa", "Visualiza", 12, 170, 100);
-  // The notice's slip waits for the slip dialogs of receivable titles.
+  // Off until the slip unit takes it over.
   btnVisualizaBoletoSerasa->SetEnabled(false);
-  btnVisualizaBoletoSerasa->SetHint(kSemBoleto);
-  btnVisualizaBoletoSerasa->SetShowHint(true);
 }
 
 void TAbasHistoricoTituloReceber::MontaLucrosPerdas() {

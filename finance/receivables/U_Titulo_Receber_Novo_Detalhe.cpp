@@ -4,6 +4,7 @@
 #include <map>
 
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
+#include "finance/receivables/AbaBoletoTituloReceber.h"
 #include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/DetalheTituloReceberConsultas.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
@@ -28,7 +29,6 @@ TGeraParcelasTituloReceber& GeraParcelas() {
   return g;
 }
 
-constexpr const char* kSemBoleto = "Os boletos de títulos a receber ainda não estão disponíveis";
 constexpr const char* kSemParcelas = "A geração de parcelas ainda não está disponível";
 
 // Runs a field check of the show: its message was shown, the show goes on.
@@ -153,6 +153,9 @@ void RegistraTituloReceberNovoDetalhe() {
   RegistraExtensaoDetalheTituloReceber("historico", [](TF_Titulo_Receber_Novo_Detalhe& j) {
     return std::make_unique<TExtensaoHistorico>(j);
   });
+  RegistraExtensaoDetalheTituloReceber("boletos", [](TF_Titulo_Receber_Novo_Detalhe& j) {
+    return std::make_unique<TAbaBoletoTituloReceber>(j);
+  });
   DefineGeraParcelasTituloReceber(GeraParcelasNoTitulo);
   DefineCriaDetalheTituloReceber([](TF_Titulo_Receber_Novo& lista) -> TDetalheTituloReceber* {
     auto* d = new TF_Titulo_Receber_Novo_Detalhe(&lista, lista);
@@ -249,10 +252,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* AOwne
   else
     TabSheet5 = aba("TabSheet5", "Instruções");
   TabBoleto = aba("TabBoleto", "Boleto");
-  // The slip tab waits for the slip dialogs of receivable titles.
-  TabBoleto->SetEnabled(false);
-  TabBoleto->SetHint(kSemBoleto);
-  TabBoleto->SetShowHint(true);
+  // Without the slip unit the tab stays empty and off.
+  TabBoleto->SetEnabled(Extensoes().count("boletos") > 0);
   if (Extensoes().count("historico"))
     CriaExtensao("historico");
   else
@@ -552,15 +553,13 @@ void TF_Titulo_Receber_Novo_Detalhe::MontaAbasHistorico() {
   TabSheet2 = aba("TabSheet2", "Histórico Recebimento");
   TabConversao = aba("TabConversao", "Conversão");
   TabSerasa = aba("TabSerasa", "Serasa/PEFIN");
-  // The credit-bureau slip waits for the slip dialogs of receivable titles.
+  // Without the history unit there is no notice to draw a slip for.
   b_VisualizaSerasa = new TSpeedButton(this);
   b_VisualizaSerasa->SetName("b_VisualizaSerasa");
   b_VisualizaSerasa->SetParent(TabSerasa);
   b_VisualizaSerasa->SetCaption("Visualiza");
   b_VisualizaSerasa->SetBounds(8, 8, 96, 26);
   b_VisualizaSerasa->SetEnabled(false);
-  b_VisualizaSerasa->SetHint(kSemBoleto);
-  b_VisualizaSerasa->SetShowHint(true);
   TabSheet7 = aba("TabSheet7", "Lucros e Perdas");
   TabSheet3 = aba("TabSheet3", "Observações");
   TabSheet6 = aba("TabSheet6", "Comentários");

@@ -287,6 +287,14 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2, public TDetalheTit
   void AbreConsultasTitulo() override;
   void Libera() override;
 
+  // The unit of that kind plugged into the window, or nullptr.
+  template <class T>
+  T* Extensao() const {
+    for (const auto& e : extensoes_)
+      if (auto* t = dynamic_cast<T*>(e.get())) return t;
+    return nullptr;
+  }
+
   // The origin codes of the choice, by item index.
   const std::vector<std::string>& Origens() const { return origens_; }
 

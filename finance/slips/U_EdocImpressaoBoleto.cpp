@@ -502,6 +502,62 @@ TLinhasInstrucao TF_eDocImpressaoBoleto::LinhasInstrucao() const {
 
 // ------------------------------------------------------- stored slips, notices, printing
 
+bool GravaArquivoPrivado(const std::string& caminho, const void* dados, size_t tamanho) {
+  // A slip is the payer's data: readable by this user alone.
+  const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  const auto* bytes = static_cast<const unsigned char*>(dados);
+  size_t escrito = 0;
+  while (ok && escrito < tamanho) {
+    const ssize_t n = ::write(fd, bytes + escrito, tamanho - escrito);
+    if (n <= 0)
+      ok = false;
+    else
+      escrito += static_cast<size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+void GravaBoletoTitulo(const rtl::Bytes& conteudo, const std::string& nome,
+                       const rtl::Variant& Origem, double titulo, double valor,
+                       const rtl::Variant& Justificativa, const std::string* linhaDigitavel,
+                       const TLinhasInstrucao& linhas, const rtl::TStringList& instrucoes) {
+  data::TDatabase& db = Database1();
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO,"
+      " ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3,"
+      " LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7,"
+      " LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA)"
+      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER,"
+      " :NOME_ARQUIVO, :BOLETO_IMPRESSO, USER, SYSDATE, :ORIGEM, :VALOR_BOLETO,"
+      " :LINHA_INSTRUCAO_1, :LINHA_INSTRUCAO_2, :LINHA_INSTRUCAO_3, :LINHA_INSTRUCAO_4,"
+      " :LINHA_INSTRUCAO_5, :LINHA_INSTRUCAO_6, :LINHA_INSTRUCAO_7, :LINHA_INSTRUCAO_8,"
+      " :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
+  q.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
+  q.ParamByName("NOME_ARQUIVO")->SetAsString(nome);
+  q.ParamByName("BOLETO_IMPRESSO")->SetAsBlob(conteudo);
+  q.ParamByName("ORIGEM")->SetValue(Origem);
+  q.ParamByName("VALOR_BOLETO")->SetAsFloat(valor);
+  for (size_t i = 0; i < linhas.size(); ++i)
+    q.ParamByName("LINHA_INSTRUCAO_" + std::to_string(i + 1))->SetAsString(linhas[i]);
+  std::string mensagem;
+  for (int i = 0; i < instrucoes.Count(); ++i) mensagem += (i ? "\r\n" : "") + instrucoes[i];
+  q.ParamByName("MENSAGEM_COMPLETA")->SetAsMemo(mensagem);
+  q.ParamByName("JUSTIFICATIVA")->SetValue(Justificativa);
+  q.ExecSQL();
+  if (!linhaDigitavel) return;
+  data::TQuery u(&db);
+  u.SetSQLText(
+      "UPDATE ZELTA_FIN.titulo_receber SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
+  u.ParamByName("LINHA_DIGITAVEL")->SetAsString(*linhaDigitavel);
+  u.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
+  u.ExecSQL();
+}
+
 bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const std::string& arquivo,
                                                const std::string& Origem, double titulo,
                                                double valor, const std::string& Justificativa,
@@ -535,36 +591,8 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const std::string& arquivo,
     q.ExecSQL();
     return true;
   }
-  q.SetSQLText(
-      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
-      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO,"
-      " ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3,"
-      " LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7,"
-      " LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA)"
-      " VALUES (ZELTA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER,"
-      " :NOME_ARQUIVO, :BOLETO_IMPRESSO, USER, SYSDATE, :ORIGEM, :VALOR_BOLETO,"
-      " :LINHA_INSTRUCAO_1, :LINHA_INSTRUCAO_2, :LINHA_INSTRUCAO_3, :LINHA_INSTRUCAO_4,"
-      " :LINHA_INSTRUCAO_5, :LINHA_INSTRUCAO_6, :LINHA_INSTRUCAO_7, :LINHA_INSTRUCAO_8,"
-      " :MENSAGEM_COMPLETA, :JUSTIFICATIVA)");
-  q.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
-  q.ParamByName("NOME_ARQUIVO")->SetAsString(nome);
-  q.ParamByName("BOLETO_IMPRESSO")->SetAsBlob(conteudo);
-  q.ParamByName("ORIGEM")->SetAsString(Origem);
-  q.ParamByName("VALOR_BOLETO")->SetAsFloat(valor);
-  for (size_t i = 0; i < linhas.size(); ++i)
-    q.ParamByName("LINHA_INSTRUCAO_" + std::to_string(i + 1))->SetAsString(linhas[i]);
-  std::string mensagem;
-  for (int i = 0; i < instrucoes.Count(); ++i) mensagem += (i ? "\r\n" : "") + instrucoes[i];
-  q.ParamByName("MENSAGEM_COMPLETA")->SetAsMemo(mensagem);
-  q.ParamByName("JUSTIFICATIVA")->SetAsString(Justificativa);
-  q.ExecSQL();
-  data::TQuery u(&db);
-  u.SetSQLText(
-      "UPDATE ZELTA_FIN.titulo_receber SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL"
-      " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
-  u.ParamByName("LINHA_DIGITAVEL")->SetAsString(linhaDigitavel);
-  u.ParamByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(titulo);
-  u.ExecSQL();
+  GravaBoletoTitulo(conteudo, nome, rtl::Variant(Origem), titulo, valor,
+                    rtl::Variant(Justificativa), &linhaDigitavel, linhas, instrucoes);
   return true;
 }
 
@@ -582,20 +610,7 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
     if (nome.empty()) nome = NomeReserva(SequencialTitulo);
     const std::string caminho = DiretorioTemporario() + nome;
     const rtl::Bytes conteudo = q.FieldByName("BOLETO_IMPRESSO")->AsBytes();
-    // The slip is the payer's data: readable by this user alone.
-    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return "";
-    bool ok = ::fchmod(fd, 0600) == 0;
-    size_t escrito = 0;
-    while (ok && escrito < conteudo.size()) {
-      const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
-      if (n <= 0)
-        ok = false;
-      else
-        escrito += static_cast<size_t>(n);
-    }
-    ok = ::close(fd) == 0 && ok;
-    return ok ? caminho : "";
+    return GravaArquivoPrivado(caminho, conteudo.data(), conteudo.size()) ? caminho : "";
   } catch (const std::exception&) {
     return "";
   }

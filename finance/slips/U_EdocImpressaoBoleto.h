@@ -125,3 +125,13 @@ class TF_eDocImpressaoBoleto : public TFilter {
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;
+
+// Writes the file for this user alone (created 0600, replaced when it exists); false on failure.
+bool GravaArquivoPrivado(const std::string& caminho, const void* dados, size_t tamanho);
+
+// One new stored slip of a title (ZELTA_FIN.TITULO_RECEBER_BOLETO) in the shared session; with
+// a typeable line it also becomes the title's latest. Origin and justification may be null.
+void GravaBoletoTitulo(const rtl::Bytes& conteudo, const std::string& nome,
+                       const rtl::Variant& Origem, double titulo, double valor,
+                       const rtl::Variant& Justificativa, const std::string* linhaDigitavel,
+                       const TLinhasInstrucao& linhas, const rtl::TStringList& instrucoes);

@@ -604,11 +604,10 @@ TEST_F(DetalheTituloReceber, HeadlessShowDerivesTheStateWithoutShowing) {
   EXPECT_EQ(j.Label_Empenho->Caption(), "Empenho");
   EXPECT_EQ(j.Label_Emissao->Caption(), "Movimento");
   EXPECT_EQ(j.Label_CNPJ->Caption(), "");
-  EXPECT_FALSE(j.TabBoleto->Enabled());
+  EXPECT_TRUE(j.TabBoleto->Enabled());
   ASSERT_NE(j.Historico, nullptr);
-  EXPECT_FALSE(j.Historico->btnVisualizaBoletoSerasa->Enabled());
-  EXPECT_EQ(j.Historico->btnVisualizaBoletoSerasa->Hint(),
-            "Os boletos de títulos a receber ainda não estão disponíveis");
+  EXPECT_TRUE(j.Historico->btnVisualizaBoletoSerasa->Enabled());
+  EXPECT_EQ(j.Historico->btnVisualizaBoletoSerasa->Hint(), "");
 }
 
 TEST_F(DetalheTituloReceber, Look) {

@@ -565,9 +565,9 @@ TEST_F(HistoricoTituloReceber, TheCreditBureauTabListsTheNoticeWithItsSlipLeftFo
   Mostra(a);
   Aba(abas->TabSerasa);
   EXPECT_EQ(abas->Q_BoletoSerasa->FieldByName("NUMERO_REMESSA")->AsInteger(), 12);
+  // Off until the slip tab of the detail window takes it over.
   EXPECT_FALSE(abas->btnVisualizaBoletoSerasa->Enabled());
-  EXPECT_EQ(abas->btnVisualizaBoletoSerasa->Hint(),
-            "Os boletos de títulos a receber ainda não estão disponíveis");
+  EXPECT_EQ(abas->btnVisualizaBoletoSerasa->Hint(), "");
   Foto(abas->TabSerasa, "serasa");
 }
 

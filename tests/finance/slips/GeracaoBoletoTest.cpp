@@ -199,6 +199,9 @@ TEST_F(BoletoTest, NotAuthorisedTitlesGoWhenOnlyTheTypeableLineIsWanted) {
 
 TEST_F(BoletoTest, InsideTheCallersTransactionNothingIsCommitted) {
   Notas({Nota(341).Nota, Nota(001).Nota});
+  const char* contadores =
+      "SELECT SUM(NUMERO_BOLETO) FROM ZELTA_FIN.CONTA_CORRENTE WHERE CODIGO_BANCO IN (341, 1)";
+  const long long antes = Conta(contadores);
   db().StartTransaction();
   Janela()->Faturamento = 1;
   ASSERT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false));
@@ -211,9 +214,7 @@ TEST_F(BoletoTest, InsideTheCallersTransactionNothingIsCommitted) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT"
                   " NULL"),
             0);
-  EXPECT_EQ(Conta("SELECT SUM(NUMERO_BOLETO) FROM ZELTA_FIN.CONTA_CORRENTE WHERE"
-                  " CODIGO_BANCO IN (341, 1)"),
-            3000);
+  EXPECT_EQ(Conta(contadores), antes);
 }
 
 TEST_F(BoletoTest, AFailureAtTheThirdTitleKeepsTwoSlipsAndNoNumberForTheThird) {

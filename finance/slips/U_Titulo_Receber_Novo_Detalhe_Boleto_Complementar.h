@@ -1,0 +1,77 @@
+#pragma once
+// TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar: a complementary ("C") or substitute ("S")
+// title for a title whose slip must be replaced. The window proposes the new title's number,
+// account, kind, bank, account and due date, has the database generate it ("&Gravar") or undo
+// it ("&Desfazer"), then prints its slip or shows its details.
+#include <string>
+
+#include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "frame/C_Consult_Form5.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/cxEditors.h"
+
+class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_Form5 {
+  VCL_CLASS(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar, TF_Consult_Form5)
+ public:
+  // titulo: the detail window's row of the source title; tela: handed to the slip dialog.
+  TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(vcl::TComponent* AOwner,
+                                                     const data::TDataSet& titulo,
+                                                     int nUtilizaEmpresaLocal,
+                                                     TTelaBoletoReceber tela = {});
+
+  std::string v_origem_processo = "C";
+  double v_sequencial_conta_corrente = 0;
+  std::string v_numero_titulo;
+  double OldCodBanco = 0;
+  double NewCodBanco = 0;
+
+  vcl::TEdit* edtTitulo;
+  vcl::TEdit* edtContaContabil;
+  vcl::TLabel* txtDescricaoContaContabil;
+  vcl::TEdit* edtEspecieCobranca;
+  vcl::TLabel* txtDescricaoEspecieCobranca;
+  vcl::TEdit* edtBanco;
+  vcl::TLabel* txtDescricaoBanco;
+  vcl::TEdit* edtContaCorrente;
+  vcl::TLabel* txtDescricaoContaCorrente;
+  vcl::TcxDateEdit* edtDataVencimento;
+  vcl::TRadioGroup* cxRadioGroupValor;
+  vcl::TLabel* txtValor;
+  vcl::TLabel* txtCliente;
+  vcl::TSpeedButton* B_Gravar;
+
+  data::TQuery* Q_TituloReceberGerado;
+  data::TQuery* Q_VerificaBoleto;
+
+  void ProximoNumeroTitulo(double titulo);
+  void FormShow(vcl::TObject* Sender) override;
+  void B_GravarClick(vcl::TObject* Sender);
+  void b_imprimeClick(vcl::TObject* Sender);
+  void b_detalheClick(vcl::TObject* Sender);
+  void edtBancoExit(vcl::TObject* Sender);
+  void edtContaCorrenteExit(vcl::TObject* Sender);
+  void edtEspecieCobrancaExit(vcl::TObject* Sender);
+  void cxRadioGroupValorClick(vcl::TObject* Sender);
+
+  // The generated title's key, 0 while there is none.
+  double TituloGerado();
+
+ private:
+  void Grava();
+  void Desfaz();
+  void AbreGerado();
+  void EstadoGerado(bool gerado);
+  double Origem() const;
+
+  const data::TDataSet& titulo_;
+  int utilizaEmpresaLocal_;
+  TTelaBoletoReceber tela_;
+};
+
+// The parts of a title number split by the company's parcel separator.
+struct TNumeroTitulo {
+  std::string prefixo, sufixo;
+  long long parcela = 1;
+};
+TNumeroTitulo DivideNumeroTitulo(const std::string& numero, const std::string& separador);
