@@ -212,6 +212,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterPrescriptionStandIns(db);
   RegisterCancellationStandIns(db);
   RegisterPrintedInvoiceStandIns(db);
+  RegisterOrderStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
