@@ -126,8 +126,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
         "   ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
         " LEFT JOIN ZELTA_VEN.GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS"
         " WHERE IT.SEQUENCIAL_PEDIDO = :PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
-    const std::string destino = Txt(d, "UF");
-    data::TQuery& q = c.Com("DESTINO", rtl::Variant(destino))
+    const std::string destino = Txt(d, "CODIGO_REGIAO_UF");
+    data::TQuery& q = c.Com("DESTINO", Valor(d, "CODIGO_REGIAO_UF"))
                           .Com("CATEGORIA", categoria)
                           .Com("PEDIDO", pedido)
                           .Abre();

@@ -127,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                     d.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(2);
                   },
                   "Esta categoria está desativada", "DBEdit3"},
+        CasoRegra{"ItemSemGrupoIcmsDaNovaCategoria",
+                  [](Gravacao& g) {
+                    Sql(g, "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES"
+                           " ('SC', 'SANTA CATARINA', 4)");
+                    Sql(g, "INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO,"
+                           " DESCRICAO) VALUES (5, 'G5', 'CARNES')");
+                    Sql(g, "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 5");
+                    g.Item(1, 1201, 10, 25.5);
+                  },
+                  [](TF_DigitacaoPedidoDetalhe& d) {
+                    d.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(2);
+                  },
+                  "grupo de icms informado para a categoria 2 e destino 4\rGrupo ICMS: G5\r"
+                  "Produtos: \r1001 PICANHA RESFRIADA",
+                  ""},
         CasoRegra{"EntidadeSemCep",
                   [](Gravacao& g) {
                     Sql(g, "UPDATE ZELTA_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 10");
