@@ -635,7 +635,8 @@ void TF_Romaneio_Detalhe::MontaCarga() {
       rtl::Abort();
     }
     data::TField* regiao = Q_Pedido->FindField("SQ_REGIAO_VENDA_PEDIDO");
-    pedidos::ConsultaPedido(this, Lista()->EmpresaEscolhida(),
+    const rtl::Variant empresa = Lista()->EmpresaEscolhida();
+    pedidos::ConsultaPedido(this, empresa.IsNull() ? 0 : empresa.AsInteger(),
                             Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
                             Q_Pedido->FieldByName("DATA_EMISSAO")->AsDateTime(),
                             regiao && !regiao->IsNull() ? regiao->AsFloat() : 0);

@@ -422,7 +422,7 @@ void TF_DigitacaoPedido::MontaGrade() {
   TcxGridDBColumn* peso = col(1, "PESO", "Peso Total", 90);
   TcxGridDBColumn* desconto = col(1, "TOTAL_DESCONTO", "Desconto", 80);
   TcxGridDBColumn* valor = col(1, "VALOR_TOTAL", "Valor Total", 100);
-  col(2, "CODIGO_REPRESENTANTE", "Agente Vendas", 70);
+  col(2, "CODIGO_REPRESENTANTE", "Agente Vendas", 110);
   col(2, "NOME_FANTASIA_REPRESENTANTE", "Nome Agente", 160);
   col(2, "DESCRICAO_TABELA_PRECO", "Tabela de Preço", 140);
   col(2, "DESCRICAO_CONDICAO_PAGAMENTO", "Condição Pagamento", 140);
@@ -480,7 +480,7 @@ void TF_DigitacaoPedido::MontaGrade() {
   auto item = [this](const char* campo, const char* titulo, int largura) {
     return controles::Coluna(view_ItemPedido, campo, titulo, largura);
   };
-  item("CODIGO_PRODUTO", "Produto", 70);
+  item("CODIGO_PRODUTO", "Produto", 100);
   item("DESCRICAO_PRODUTO", "Descrição", 240);
   TcxGridDBColumn* iq = item("QUANTIDADE", "Quantidade", 90);
   TcxGridDBColumn* ip = item("PESO_LIQUIDO", "Peso", 90);

@@ -265,27 +265,15 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
       rtl::Abort();
   }
   const bool cartao = Txt(d, "TIPO_ESPECIE_COBRANCA") == "CT";
-  auto ultimoBloqueio = [](const rtl::Variant& c) {
-    TConsulta q(
-        "SELECT TIPO, TIPO_MOTIVO FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
-        " WHERE CODIGO_CLIENTE = :C ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC");
-    data::TQuery& r = q.Com("C", c).Abre();
-    std::pair<std::string, int> b{"", 0};
-    if (!r.IsEmpty()) {
-      b.first = r.Fields()[0]->AsString();
-      b.second = r.Fields()[1]->IsNull() ? 0 : static_cast<int>(r.Fields()[1]->AsInteger());
-    }
-    return b;
-  };
-  // 12. and 13. Blocked client and remittance client (card payments are checked apart).
+  // 12. Blocked client (card payments are checked apart). The remittance client's block by
+  // reason is not recorded in this version's block history.
   if (!cartao) {
-    if (ultimoBloqueio(cliente).first == "B")
+    TConsulta q(
+        "SELECT TIPO FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
+        " WHERE CODIGO_CLIENTE = :C ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC");
+    data::TQuery& r = q.Com("C", cliente).Abre();
+    if (!r.IsEmpty() && r.Fields()[0]->AsString() == "B")
       Recusa(tmErro, "Não é possível realizar esta operação com um Cliente Bloqueado!");
-    auto r = ultimoBloqueio(Valor(d, "CODIGO_CLIENTE_REMESSA"));
-    if (r.first == "B" && r.second == 7)
-      Recusa(tmErro,
-             "Não é possível gravar o Pedido porque o Cliente da Nota de Remessa está "
-             "\"NEGATIVADO - INATIVO NA SEFAZ\"!");
   }
   // 14. The client belongs to the representative.
   if (!TConsulta(
@@ -305,12 +293,10 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
            "SELECT 1 FROM ZELTA_FIN.CONDICAO_SITUACAO CS JOIN ZELTA_FIN.CLIENTE C"
            "  ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE"
            " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = :CP AND C.CODIGO_CLIENTE = :C"
-           "   AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :E)"
            "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC"
            "     WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO)")
            .Com("CP", condicao)
            .Com("C", cliente)
-           .Com("E", Valor(d, "CODIGO_EMPRESA"))
            .Existe())
     Recusa(tmErro, "Esta Condição de Pagamento não é autorizada para este Cliente!");
   if (!TConsulta(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/Screenshot.h"
 
 using pedidoteste::kHoje;
 using pedidoteste::TPedido;
@@ -19,6 +20,9 @@ class Pesquisa : public PedidosTest {
     Pedido({.chave = 1202, .cliente = 101});
     Pedido({.chave = 3120, .emissao = -3});  // last Friday
     Pedido({.chave = 1203, .situacao = "C"});
+    Item(1, 1201, 10, 25.5);
+    Item(2, 1201, 3, 12);
+    Item(3, 1202, 1000, 9.99);
     Exec("UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'O''BRIEN' WHERE SEQUENCIAL_PEDIDO = 1202");
   }
 };
@@ -32,6 +36,15 @@ TEST_F(Pesquisa, TheListIsEmptyAfterShowAndTheSearchFillsItWithTheFooter) {
   EXPECT_EQ(Numeros(), (std::vector<int>{1203, 1202, 1201}));
   lista->view_Pedido->Invalidate();
   EXPECT_EQ(lista->view_Pedido->FooterSummaryText(3), "3 Pedidos");
+  EXPECT_EQ(lista->view_Pedido->FooterSummaryText(2), "10.281,00");
+  EXPECT_EQ(lista->view_Pedido->FooterSummaryText(0), "1.013,000");
+  lista->view_Pedido->SetMasterExpanded(0, true);
+  testsupport::Screenshot(*lista, "F_DigitacaoPedido");
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [](vcl::TForm& f) {
+    testsupport::Screenshot(f, "F_DigitacaoPedidoDetalhe");
+    f.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
   // A search that finds nothing closes the items and leaves the cancellation off.
   Procura(pedidos::cpNumeroPedido, 3, "999");
   EXPECT_TRUE(lista->MainTable->IsEmpty());
