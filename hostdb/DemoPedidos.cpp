@@ -25,23 +25,6 @@ constexpr TSituacaoDemo kSituacoes[] = {{"A", 0, 0, 0},  {"E", 1, 0, 0}, {"A", 1
                                         {"A", 1, 0, 35}, {"A", 1, 2, 40}, {"C", 1, 0, 0},
                                         {"F", 1, 2, 40}, {"R", 1, 0, 0}};
 
-void Empresa(data::TDatabase& db, int codigo, const char* nome, const char* filtro) {
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, UF) VALUES"
-       " (:C, :N, :N, 'PR')",
-       {{"C", codigo}, {"N", nome}});
-  Exec(db,
-       "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, FRETE_PADRAO, TIPO_NOME_CLIENTE,"
-       " FILTRO_DIGITACAO_PEDIDO, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA) VALUES"
-       " (:C, 0, 'F', :F, 15, 'C')",
-       {{"C", codigo}, {"F", filtro}});
-  // The clerk sees the company when her companies are listed.
-  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'")
-          .AsInteger() > 0)
-    Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :C)",
-         {{"C", codigo}});
-}
-
 // A CNPJ with its two check digits, from its first twelve digits.
 std::string Cnpj(const std::string& doze) {
   std::string c = doze;
@@ -56,6 +39,23 @@ std::string Cnpj(const std::string& doze) {
     c += static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
   }
   return c;
+}
+
+void Empresa(data::TDatabase& db, int codigo, const char* nome, const char* filtro) {
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, UF, CNPJ)"
+       " VALUES (:C, :N, :N, 'PR', :CNPJ)",
+       {{"C", codigo}, {"N", nome}, {"CNPJ", Cnpj(std::to_string(codigo) + "2345670001")}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, FRETE_PADRAO, TIPO_NOME_CLIENTE,"
+       " FILTRO_DIGITACAO_PEDIDO, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA) VALUES"
+       " (:C, 0, 'F', :F, 15, 'C')",
+       {{"C", codigo}, {"F", filtro}});
+  // The clerk sees the company when her companies are listed.
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'")
+          .AsInteger() > 0)
+    Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :C)",
+         {{"C", codigo}});
 }
 
 }  // namespace
