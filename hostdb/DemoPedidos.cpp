@@ -10,8 +10,8 @@ namespace hostdb {
 
 namespace {
 
-// Keys of the registry rows, far above what the other demo companies use; the orders and items
-// take theirs from the sequences.
+// Keys of the registry rows and items, far above what the other demo companies use; the orders
+// take theirs from the sequence.
 constexpr int kBase = 9610000;
 
 struct TSituacaoDemo {
@@ -141,6 +141,8 @@ void CriaPedidosDemo(data::TDatabase& db) {
   }
   // A month of orders: each day two orders per company, the situations taken in turn.
   int numero = 0;
+  // Items keep to keys of their own: other demo rows copy small item keys from invoices.
+  std::int64_t item = kBase;
   for (int dia = 29; dia >= 0; --dia) {
     for (int empresa : {kEmpresaPedidosRegiao, kEmpresaPedidosEquipe}) {
       for (int n = 0; n < 2; ++n) {
@@ -171,7 +173,7 @@ void CriaPedidosDemo(data::TDatabase& db) {
               {"ENT", emissao + 2}});
         if (s.fechado == 0 && (numero % 16) == 1) continue;  // an incomplete order without items
         for (int i = 0; i < 2; ++i) {
-          const std::int64_t item = NextVal(db, "ZELTA_VEN.SQ_ITEM_PEDIDO");
+          ++item;
           const bool expedido = i < s.expedidos;
           const double pesado = i == 0 ? s.pesado : (expedido ? 38.5 : 0.0);
           Exec(db,
