@@ -28,6 +28,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "orders/PedidoVenda.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"
@@ -90,7 +91,19 @@ void TF_Faturamento::MontaExpedicao() {
   btnConcluirExpedicao->OnClick = [this](TObject* s) { btnConcluirExpedicaoClick(s); };
   btnEditarPedido = Botao(this, botoes, "btnEditarPedido", "&Editar Pedido",
                           "Realizar alterações no pedido selecionado", 178, 8, 130);
-  MarcaIndisponivel(btnEditarPedido);
+  // The order opened for alteration on a hidden order list, then found again.
+  btnEditarPedido->OnClick = [this](TObject*) {
+    if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) {
+      MessageDlg("Localize o pedido antes de editá-lo!", mtWarning, {mbOK});
+      return;
+    }
+    data::TField* empresa = Q_Pedido->FindField("CODIGO_EMPRESA");
+    pedidos::EditaPedido(this,
+                         empresa && !empresa->IsNull() ? empresa->AsInteger() : EmpresaEscolhida(),
+                         Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                         Q_Pedido->FieldByName("DATA_EMISSAO")->AsDateTime());
+    LocalizaPedidoExpedicao();
+  };
   auto* rodape = Painel(this, tbsExpedicao, "pnlTotaisExpedicao", alBottom, 24);
   lblTotaisExpedicao = Rotulo(this, rodape, "lblTotaisExpedicao", "", 10, 3, 900);
 

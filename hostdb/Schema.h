@@ -72,6 +72,9 @@ std::span<const SchemaObject> SchemaPagarDetalhe();
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();
 
+// Sales order entry's objects across schemas (Schema_Pedidos.cpp), after all others.
+std::span<const SchemaObject> SchemaPedidos();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 

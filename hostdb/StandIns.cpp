@@ -214,6 +214,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterPrintedInvoiceStandIns(db);
   RegisterPayableDetailStandIns(db);
   RegisterFreightBillStandIns(db);
+  RegisterOrderStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -73,6 +73,8 @@ void RegisterPayableDetailStandIns(data::TDatabase& db);
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.
 void RegisterBoxTransferStandIns(data::TDatabase& db);
+// The order list's routines (StandInsPedidos.cpp); part of RegisterStandIns.
+void RegisterOrderStandIns(data::TDatabase& db);
 // Whether the session's replication mode is on in the connected database or in the master.
 bool ReplicationModeOn(data::TDatabase& db, bool master);
 

@@ -19,6 +19,7 @@
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"
+#include "orders/PedidoVenda.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -623,10 +624,23 @@ void TF_Romaneio_Detalhe::MontaCarga() {
         "Adianta Ordem de Carregamento do Pedido");
   botao(B_RetardarOrdemCarregamento, "B_RetardarOrdemCarregamento",
         "Retarda Ordem de Carregamento do Pedido");
-  // The order windows come later.
-  B_DetalhesCarga->SetHint("Disponível quando as janelas de pedidos estiverem nesta versão.");
-  B_DetalhesCarga->SetEnabled(false);
-  B_DetalhesCarga->SetShowHint(true);
+  // The order consulted on a hidden order list: nothing of it can change from here.
+  B_DetalhesCarga->OnClick = [this](TObject*) {
+    if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) {
+      MessageDlg("Não existem pedidos para serem visualizados!", mtInformation, {mbOK});
+      rtl::Abort();
+    }
+    if (CampoTexto("SITUACAO") == "C") {
+      MessageDlg(kCancelado, mtError, {mbOK});
+      rtl::Abort();
+    }
+    data::TField* regiao = Q_Pedido->FindField("SQ_REGIAO_VENDA_PEDIDO");
+    const rtl::Variant empresa = Lista()->EmpresaEscolhida();
+    pedidos::ConsultaPedido(this, empresa.IsNull() ? 0 : empresa.AsInteger(),
+                            Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                            Q_Pedido->FieldByName("DATA_EMISSAO")->AsDateTime(),
+                            regiao && !regiao->IsNull() ? regiao->AsFloat() : 0);
+  };
   B_MontagemCarga->OnClick = [this](TObject* s) { B_MontagemCargaClick(s); };
   B_RemoverPedido->OnClick = [this](TObject* s) { B_RemoverPedidoClick(s); };
   B_AdiantarOrdemCarregamento->OnClick = [this](TObject* s) {

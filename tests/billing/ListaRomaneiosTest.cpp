@@ -373,8 +373,7 @@ TEST_F(FaturamentoTest, TheTimerRefreshesTheListOfAMeatPacker) {
 TEST_F(FaturamentoTest, CommandsWhoseWindowsAreNotBuiltSayIt) {
   Abre();
   for (vcl::TControl* b : std::initializer_list<vcl::TControl*>{
-           janela->b_MultiCTe, janela->b_fechamento,
-           janela->btnEditarPedido}) {
+           janela->b_MultiCTe, janela->b_fechamento}) {
     SCOPED_TRACE(b->Name());
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);

@@ -1,0 +1,387 @@
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+
+#include "frame/ControlesJanela.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Controles.h"
+#include "orders/DireitosPedido.h"
+#include "orders/U_DigitacaoPedido.h"
+
+using namespace vcl;
+using controles::Ligado;
+using controles::Rotulo;
+
+double TF_DigitacaoPedidoDetalhe::IndiceDolar = 0;
+
+namespace {
+
+rtl::Variant Valor(data::TDataSet* d, const char* campo) {
+  if (!d || !d->Active()) return {};
+  data::TField* f = d->FindField(campo);
+  return f ? f->Value() : rtl::Variant();
+}
+double Num(data::TDataSet* d, const char* campo) {
+  rtl::Variant v = Valor(d, campo);
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
+std::string Txt(data::TDataSet* d, const char* campo) {
+  rtl::Variant v = Valor(d, campo);
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+}  // namespace
+
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
+    : TF_DetailGrid5(lista), lista_(lista) {
+  SetName("F_DigitacaoPedidoDetalhe");
+  SetCaption("Detalhe Pedido");
+  SetBounds(0, 0, 1000, 640);
+  DS_Pedido = lista->DS_MainTable;
+  auto* corpo = new TPanel(this);
+  corpo->SetName("pnlCabecalho");
+  corpo->SetParent(this);
+  corpo->SetAlign(alTop);
+  corpo->SetHeight(250);
+  corpo->SetCaption("");
+  auto campo = [this](TWinControl* pai, const char* nome, const char* rotulo, const char* coluna,
+                      int x, int y, int largura) {
+    Rotulo(this, pai, std::string("lbl") + nome, rotulo, x, y + 4, 110);
+    return Ligado<TDBEdit>(this, pai, nome, DS_Pedido, coluna, x + 112, y, largura);
+  };
+  pnlEquipeVenda = new TPanel(this);
+  pnlEquipeVenda->SetName("pnlEquipeVenda");
+  pnlEquipeVenda->SetParent(corpo);
+  pnlEquipeVenda->SetCaption("");
+  pnlEquipeVenda->SetBounds(8, 6, 470, 30);
+  dbEquipeVenda = campo(pnlEquipeVenda, "dbEquipeVenda", "Equipe de Venda", "CODIGO_EQUIPE_VENDA",
+                        4, 4, 80);
+  Ligado<TDBEdit>(this, pnlEquipeVenda, "dbDescricaoEquipe", DS_Pedido, "DESCRICAO_EQUIPE_VENDA",
+                  204, 4, 250)
+      ->SetReadOnly(true);
+  Panel_AgenteCliente = new TPanel(this);
+  Panel_AgenteCliente->SetName("Panel_AgenteCliente");
+  Panel_AgenteCliente->SetParent(corpo);
+  Panel_AgenteCliente->SetCaption("");
+  Panel_AgenteCliente->SetBounds(8, 38, 470, 64);
+  DBEdit1 = campo(Panel_AgenteCliente, "DBEdit1", "Agente", "CODIGO_REPRESENTANTE", 4, 4, 80);
+  B_Representante = controles::Pesquisa(this, Panel_AgenteCliente, "B_Representante", 200, 4);
+  Ligado<TDBEdit>(this, Panel_AgenteCliente, "dbNomeAgente", DS_Pedido,
+                  "NOME_FANTASIA_REPRESENTANTE", 228, 4, 230)
+      ->SetReadOnly(true);
+  DBEdit4 = campo(Panel_AgenteCliente, "DBEdit4", "Cliente", "CODIGO_CLIENTE", 4, 34, 80);
+  B_Cliente = controles::Pesquisa(this, Panel_AgenteCliente, "B_Cliente", 200, 34);
+  Ligado<TDBEdit>(this, Panel_AgenteCliente, "dbNomeCliente", DS_Pedido, "NOME_FANTASIA_CLIENTE",
+                  228, 34, 230)
+      ->SetReadOnly(true);
+  DBEdit3 = campo(corpo, "DBEdit3", "Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 12, 106, 80);
+  DBEdit5 = campo(corpo, "DBEdit5", "Tabela de Preço", "SEQUENCIAL_TABELA_PRECO", 12, 136, 80);
+  B_TabelaPreco = controles::Pesquisa(this, corpo, "B_TabelaPreco", 208, 136);
+  DBEditCondicao =
+      campo(corpo, "DBEditCondicao", "Cond. Pagamento", "CODIGO_CONDICAO_PAGAMENTO", 12, 166, 80);
+  DBEdit11 = campo(corpo, "DBEdit11", "Espécie Cobrança", "ID_ESPECIE_COBRANCA", 12, 196, 80);
+  DBEditEmissao = campo(corpo, "DBEditEmissao", "Emissão", "DATA_EMISSAO", 500, 10, 100);
+  DBEditEmissao->SetReadOnly(true);
+  CheckBox1 = new TCheckBox(this);
+  CheckBox1->SetName("CheckBox1");
+  CheckBox1->SetParent(corpo);
+  CheckBox1->SetCaption("Data Entrega");
+  CheckBox1->SetBounds(500, 42, 110, 20);
+  CheckBox1->OnClick = [this](TObject*) { HabilitaDataEntrega(); };
+  AdrockDBDateTimeEdit1 =
+      Ligado<TDBEdit>(this, corpo, "AdrockDBDateTimeEdit1", DS_Pedido, "DATA_ENTREGA", 612, 40, 100);
+  DBEdit12 = campo(corpo, "DBEdit12", "Pedido Cliente", "PEDIDO_CLIENTE", 500, 70, 120);
+  DBEditModalidade =
+      campo(corpo, "DBEditModalidade", "Modalidade Frete", "CODIGO_MODALIDADE_FRETE", 500, 100, 40);
+  pnlNumeroReservado = new TPanel(this);
+  pnlNumeroReservado->SetName("pnlNumeroReservado");
+  pnlNumeroReservado->SetParent(corpo);
+  pnlNumeroReservado->SetCaption("");
+  pnlNumeroReservado->SetBounds(496, 130, 480, 30);
+  DBNumeroReservado = campo(pnlNumeroReservado, "DBNumeroReservado", "Nº Nota Reservado",
+                            "NUMERO_RESERVADO_NOTA", 4, 4, 90);
+  Rotulo(this, pnlNumeroReservado, "lblSerieReservado", "Série", 214, 8, 40);
+  DBSerieReservado = Ligado<TDBEdit>(this, pnlNumeroReservado, "DBSerieReservado", DS_Pedido,
+                                     "SERIE_RESERVADO_NOTA", 256, 4, 50);
+  pnlNotaDevolucao = new TPanel(this);
+  pnlNotaDevolucao->SetName("pnlNotaDevolucao");
+  pnlNotaDevolucao->SetParent(corpo);
+  pnlNotaDevolucao->SetCaption("");
+  pnlNotaDevolucao->SetBounds(496, 162, 480, 30);
+  DBNotaDevolucao =
+      campo(pnlNotaDevolucao, "DBNotaDevolucao", "Nota Devolução", "NOTA_DEVOLUCAO", 4, 4, 90);
+  gbSefaz = new TGroupBox(this);
+  gbSefaz->SetName("gbSefaz");
+  gbSefaz->SetParent(corpo);
+  gbSefaz->SetCaption("Situação SEFAZ");
+  gbSefaz->SetBounds(496, 194, 480, 50);
+  txtSituacaoConsultaSefaz = Rotulo(this, gbSefaz, "txtSituacaoConsultaSefaz", "", 8, 22, 300);
+  btnHabilitaPedido = controles::Botao(this, gbSefaz, "btnHabilitaPedido", "&Habilitar Pedido",
+                                       320, 16, 150);
+  // Enabling an order needs the release-reason dialog of the registry check of loads.
+  btnHabilitaPedido->SetHint(
+      "Disponível quando a verificação cadastral de clientes e a montagem de cargas a partir de "
+      "pedidos estiverem nesta versão.");
+  btnHabilitaPedido->SetShowHint(true);
+  PageControl1 = new TPageControl(this);
+  PageControl1->SetName("PageControl1");
+  PageControl1->SetParent(this);
+  PageControl1->SetAlign(alClient);
+  tabProdutos = new TTabSheet(this);
+  tabProdutos->SetName("tabProdutos");
+  tabProdutos->SetPageControl(PageControl1);
+  tabProdutos->SetCaption("&Produtos");
+  Tab_Exp = new TTabSheet(this);
+  Tab_Exp->SetName("Tab_Exp");
+  Tab_Exp->SetPageControl(PageControl1);
+  Tab_Exp->SetCaption("E&xportação");
+  Tab_Exp->SetTabVisible(false);
+  Q_Item_Pedido = Own<data::TQuery>(this, "Q_Item_Pedido", "TQuery", &Database1());
+  Q_Item_Pedido->SetSQLText(
+      "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IT.QUANTIDADE,\n"
+      " IT.VALOR_UNITARIO, TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,\n"
+      " IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO,\n"
+      " IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,\n"
+      " CFG.CODIGO_PAIS_EMPRESA, :V_INDICE_DOLAR, CFG.MOEDA_ESTRANGEIRA1, 2)) VALOR_TOTAL\n"
+      " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR\n"
+      "   ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
+      " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+  Q_Item_Pedido->BeforeOpen = [this](data::TDataSet&) {
+    rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
+    if (!pais.IsNull() && pais.AsFloat() == 5860) {
+      Q_Item_Pedido->ParamByName("V_INDICE_DOLAR")->SetAsFloat(IndiceDolar);
+    } else {
+      IndiceDolar = 0;
+      Q_Item_Pedido->ParamByName("V_INDICE_DOLAR")->SetAsFloat(0);
+    }
+  };
+  DS_Item_Pedido = Own<data::TDataSource>(this, "DS_Item_Pedido", "TDataSource");
+  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  grdItens = new TcxGrid(this);
+  grdItens->SetName("grdItens");
+  grdItens->SetParent(tabProdutos);
+  grdItens->SetAlign(alClient);
+  viewItens = new TcxGridDBTableView(this);
+  viewItens->SetName("viewItens");
+  viewItens->SetDataSource(DS_Item_Pedido);
+  viewItens->Editing = false;
+  controles::Coluna(viewItens, "CODIGO_PRODUTO", "Produto", 80);
+  controles::Coluna(viewItens, "DESCRICAO", "Descrição", 320);
+  controles::Coluna(viewItens, "QUANTIDADE", "Quantidade", 100);
+  controles::Coluna(viewItens, "VALOR_UNITARIO", "Unitário", 100);
+  controles::Coluna(viewItens, "VALOR_TOTAL", "Total", 110);
+  grdItens->SetActiveView(viewItens);
+  grdItens->SetPopupMenu(PopupMenu2);
+  // The item windows come with the order items.
+  for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
+  OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+}
+
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
+
+void TF_DigitacaoPedidoDetalhe::FormCreate(TObject* Sender) {
+  FConsultaRomaneio = false;
+  FEdicaoDoRomaneio = false;
+  v_gerado_automatico_ordem_transferencia = false;
+  TF_DetailGrid5::FormCreate(Sender);
+  promocional_ate = especial_ate = financeiro_ate = 0;
+  FirstTabField = DBEdit1;
+}
+
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoria) {
+  if (categoria == 0) return true;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT CONSULTA_SIT_CLIENTE_SEFAZ FROM ZELTA_VEN.CATEGORIA_PEDIDO"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C");
+  q.ParamByName("C")->SetAsFloat(categoria);
+  q.Open();
+  if (q.IsEmpty()) return false;
+  return q.Fields()[0]->IsNull() || q.Fields()[0]->AsInteger() == 1;
+}
+
+bool TF_DigitacaoPedidoDetalhe::alterarPedido() const {
+  data::TDataSet* d = MainTable;
+  pedidos::TEstadoPedido e;
+  e.temPedidoOrigem = !Valor(d, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
+  e.fechado = Num(d, "FECHADO") == 1;
+  e.situacaoPed = Txt(d, "SITUACAO_PED");
+  e.refaturado = Num(d, "PEDIDO_REFATURADO") == 1;
+  e.condicaoPedido = Txt(d, "CONDICAO_PEDIDO");
+  // A distribution parent with child orders: the children carry it as their origin.
+  if (e.condicaoPedido == "CANCELADO") {
+    data::TQuery q(&Database1());
+    q.SetSQLText("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P");
+    q.ParamByName("P")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
+    q.Open();
+    e.paiDistribuicaoComFilhos =
+        Num(d, "DISTRIBUICAO_REDE") == 1 && q.Fields()[0]->AsInteger() > 0;
+  }
+  e.origem = lista_->origem;
+  e.temLacre = !Valor(d, "NUMERO_LACRE").IsNull();
+  return pedidos::alterarPedido(e);
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {
+  rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
+  if (pais.IsNull() || pais.AsFloat() != 5860) return;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT I.DESCRICAO, I.CODIGO_INDICE FROM ZELTA_VEN.TABELA_PRECO T JOIN ZELTA_FIN.INDICE I"
+      " ON I.CODIGO_INDICE = T.CODIGO_INDICE WHERE T.SEQUENCIAL_TABELA_PRECO = :T");
+  q.ParamByName("T")->SetValue(Valor(MainTable, "SEQUENCIAL_TABELA_PRECO"));
+  q.Open();
+  IndiceDolar = q.IsEmpty() ? 0 : q.Fields()[1]->AsFloat();
+}
+
+void TF_DigitacaoPedidoDetalhe::verificaOrdemTransferencia(double pedido) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT COUNT(*) FROM ZELTA_PCP.ORDEM_TRANSFERENCIA WHERE TRANSF_SEQUENCIAL_PEDIDO = :P");
+  q.ParamByName("P")->SetAsFloat(pedido);
+  q.Open();
+  v_gerado_automatico_ordem_transferencia = q.Fields()[0]->AsInteger() > 0;
+}
+
+void TF_DigitacaoPedidoDetalhe::bloqueiaPedidoOrdemTransferencia() {
+  if (!v_gerado_automatico_ordem_transferencia) return;
+  HabilitaControles(this, false);
+  for (TControl* c : {static_cast<TControl*>(Panel_ToolBar), static_cast<TControl*>(Panel_TopToolBar),
+                      static_cast<TControl*>(ToolBar1)})
+    if (c) c->SetEnabled(true);
+  B_Novo->SetEnabled(false);
+  B_Grava->SetEnabled(false);
+  B_Sair->SetEnabled(true);
+  Novo1->SetEnabled(false);
+  Grava1->SetEnabled(false);
+  MessageDlg(
+      "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é "
+      "permitido visualizar os dados",
+      mtInformation, {mbOK});
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {
+  const bool marcado = CheckBox1->Checked();
+  AdrockDBDateTimeEdit1->SetEnabled(marcado);
+  AdrockDBDateTimeEdit1->SetColor(marcado ? clWindow : clMenu);
+  if (!marcado && MainTable && MainTable->Editing() && !Valor(MainTable, "DATA_ENTREGA").IsNull())
+    MainTable->FieldByName("DATA_ENTREGA")->Clear();
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
+  data::TDataSet* d = MainTable;
+  rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(NUMERACAO_RESERVADA, 0), NVL(EXIGE_NOTA_DEVOLUCAO, 0)"
+      " FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C");
+  q.ParamByName("C")->SetValue(Valor(d, "SEQUENCIAL_CATEGORIA_PEDIDO"));
+  q.Open();
+  const bool reservada = !q.IsEmpty() && q.Fields()[0]->AsInteger() == 1 && !pais.IsNull() &&
+                         pais.AsFloat() == 5860;
+  pnlNumeroReservado->SetVisible(reservada);
+  pnlNotaDevolucao->SetVisible(!q.IsEmpty() && q.Fields()[1]->AsInteger() == 1);
+}
+
+void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
+  TF_DetailGrid5::FormShow(Sender);
+  data::TDataSet* d = MainTable;
+  sair = false;
+  GravandoPedido = false;
+  permiteFechar = true;
+  exibeMensagem = true;
+  ValidaIndiceDolar();
+  // The numbering occurrence of a new order goes with the order's own save.
+  OnCommit = [this](bool excluindo) {
+    if (!excluindo) lista_->GravaOcorrenciaNumeracao();
+  };
+  vFiltro_digitacao_pedido = lista_->vFiltro_digitacao_pedido;
+  pnlEquipeVenda->SetVisible(vFiltro_digitacao_pedido == "E");
+  const bool novoPedido = d && d->State() == data::dsInsert;
+  const bool podeCategoria = Txt(d, "SITUACAO") != "F" && Valor(d, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
+  DBEdit3->SetEnabled(podeCategoria);
+  DBEdit3->SetColor(podeCategoria ? clWindow : clMenu);
+  ConfiguraPaineisCategoria();
+  CheckBox1->SetChecked(!Valor(d, "DATA_ENTREGA").IsNull());
+  HabilitaDataEntrega();
+  btnHabilitaPedido->SetEnabled(false);
+  txtSituacaoConsultaSefaz->SetCaption(Txt(d, "DESCRICAO_SITUACAO_SINTEGRA"));
+  gbSefaz->SetVisible(ativaConsultaSEFAZ(Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO")));
+  // An altered order keeps its agent and client.
+  for (TControl* c : std::initializer_list<TControl*>{DBEdit1, B_Representante, DBEdit4, B_Cliente}) {
+    c->SetEnabled(novoPedido);
+    if (auto* e = dynamic_cast<TDBEdit*>(c)) e->SetColor(novoPedido ? clWindow : clMenu);
+  }
+  Q_Item_Pedido->Close();
+  Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
+  Q_Item_Pedido->Open();
+  // Consulted from a load's details: nothing may change.
+  if (lista_->origem == "CO") {
+    B_Sair->SetEnabled(true);
+    for (TMenuItem* m : {Novo1, Grava1, Adiciona1, Exclui1}) m->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    B_Grava->SetEnabled(false);
+  }
+  if (!novoPedido) {
+    verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
+    bloqueiaPedidoOrdemTransferencia();
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::PerguntaFechar() {
+  if (!Valor(MainTable, "SEQUENCIAL_ROMANEIO").IsNull()) return;
+  if (MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+    // Closing checks the order at the database and belongs with the order closing windows.
+    MessageDlg(
+        "O fechamento de pedidos ainda não está disponível nesta versão. O pedido será gravado "
+        "aberto.",
+        mtInformation, {mbOK});
+}
+
+void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
+  DBEdit1->SetEnabled(true);
+  B_Representante->SetEnabled(true);
+  DBEdit4->SetEnabled(true);
+  B_Cliente->SetEnabled(true);
+  GravandoPedido = true;
+  lista_->altera = false;
+  PerguntaFechar();
+  TF_DetailGrid5::B_NovoClick(Sender);
+  GravandoPedido = false;
+  lista_->novo = true;
+  lista_->altera = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
+  GravandoPedido = true;
+  ExecutaOnExit();
+  PerguntaFechar();
+  try {
+    TF_DetailGrid5::B_GravaClick(Sender);
+  } catch (...) {
+    GravandoPedido = false;
+    throw;
+  }
+  GravandoPedido = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject*) {
+  GravandoPedido = false;
+  sair = true;
+  Close();
+}
+
+void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose) {
+  sair = true;
+  GravandoPedido = true;
+  CanClose = permiteFechar;
+  GravandoPedido = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (exibeMensagem && lista_->origem != "CO") TF_DetailGrid5::FormClose(Sender, Action);
+  if (lista_->origem == "CA") {
+    sair = true;
+    for (TControl* c : std::initializer_list<TControl*>{DBEdit1, B_Representante, DBEdit4, B_Cliente})
+      c->SetEnabled(true);
+  }
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The order detail window: one sales order, the current row of the order list's dataset, edited
+// and saved through the list's header rules; its creation, show-time set-up, new, save, leave
+// and closing query, and whether the open order may still be altered.
+#include <string>
+
+#include "frame/C_DetailGrid5.h"
+#include "platform/vcl/Vcl.h"
+
+class TF_DigitacaoPedido;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+  VCL_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
+ public:
+  // The owner is the order list whose dataset the window edits.
+  explicit TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista);
+  ~TF_DigitacaoPedidoDetalhe() override;
+
+  vcl::TPanel* Panel_AgenteCliente;
+  vcl::TPanel* pnlEquipeVenda;
+  vcl::TDBEdit* dbEquipeVenda;
+  vcl::TDBEdit* DBEdit1;  // representative
+  vcl::TSpeedButton* B_Representante;
+  vcl::TDBEdit* DBEdit4;  // client
+  vcl::TSpeedButton* B_Cliente;
+  vcl::TLabel* lblNomeCliente;
+  vcl::TDBEdit* DBEdit3;  // category
+  vcl::TDBEdit* DBEdit5;  // price table
+  vcl::TSpeedButton* B_TabelaPreco;
+  vcl::TDBEdit* DBEditCondicao;
+  vcl::TDBEdit* DBEdit11;  // collection species
+  vcl::TDBEdit* DBEditEmissao;
+  vcl::TCheckBox* CheckBox1;  // "Data Entrega"
+  vcl::TDBEdit* AdrockDBDateTimeEdit1;
+  vcl::TDBEdit* DBEdit12;  // client purchase-order number
+  vcl::TDBEdit* DBEditModalidade;
+  vcl::TPanel* pnlNumeroReservado;
+  vcl::TDBEdit* DBNumeroReservado;
+  vcl::TDBEdit* DBSerieReservado;
+  vcl::TPanel* pnlNotaDevolucao;
+  vcl::TDBEdit* DBNotaDevolucao;
+  vcl::TGroupBox* gbSefaz;
+  vcl::TLabel* txtSituacaoConsultaSefaz;
+  vcl::TButton* btnHabilitaPedido;
+  vcl::TPageControl* PageControl1;
+  vcl::TTabSheet* tabProdutos;
+  vcl::TTabSheet* Tab_Exp;
+  vcl::TcxGrid* grdItens;
+  vcl::TcxGridDBTableView* viewItens;
+  data::TQuery* Q_Item_Pedido;
+  data::TDataSource* DS_Item_Pedido;
+  data::TDataSource* DS_Pedido;
+
+  bool sair = false;
+  bool GravandoPedido = false;
+  bool permiteFechar = true;
+  bool exibeMensagem = true;
+  bool FConsultaRomaneio = false;
+  bool FEdicaoDoRomaneio = false;
+  bool realiza_consulta = false;
+  bool modifica_item = false;
+  bool Categoria_OK = false;
+  double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+  bool v_gerado_automatico_ordem_transferencia = false;
+  std::string vFiltro_digitacao_pedido;
+
+  // The module's currency index of the order's price table (companies of country 5860).
+  static double IndiceDolar;
+  // Whether orders of the category need the client's registry situation.
+  static bool ativaConsultaSEFAZ(double categoria);
+
+  bool alterarPedido() const;
+  void ValidaIndiceDolar();
+  void verificaOrdemTransferencia(double pedido);
+  void bloqueiaPedidoOrdemTransferencia();
+  void HabilitaDataEntrega();
+
+  void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
+  void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+  void B_NovoClick(vcl::TObject* Sender) override;
+  void B_GravaClick(vcl::TObject* Sender) override;
+  void B_SairClick(vcl::TObject* Sender) override;
+
+ private:
+  TF_DigitacaoPedido* lista_;
+  void PerguntaFechar();
+  void ConfiguraPaineisCategoria();
+};

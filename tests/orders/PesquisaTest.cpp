@@ -1,0 +1,218 @@
+// The order list's search: empty after show, filled by the search, each field and operator
+// finding its rows, the periods, the situations and the saved filter preferences.
+#include <gtest/gtest.h>
+
+#include "tests/orders/PedidosFixture.h"
+#include "tests/support/Screenshot.h"
+
+using pedidoteste::kHoje;
+using pedidoteste::TPedido;
+
+namespace {
+
+class Pesquisa : public PedidosTest {
+ protected:
+  Pesquisa() {
+    Cliente(101, 11, "AÇOUGUE CENTRAL");
+    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+         " VALUES (101, 1)");
+    Pedido({.chave = 1201});
+    Pedido({.chave = 1202, .cliente = 101});
+    Pedido({.chave = 3120, .emissao = -3});  // last Friday
+    Pedido({.chave = 1203, .situacao = "C"});
+    Item(1, 1201, 10, 25.5);
+    Item(2, 1201, 3, 12);
+    Item(3, 1202, 1000, 9.99);
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_CLIENTE = 'O''BRIEN' WHERE SEQUENCIAL_PEDIDO = 1202");
+  }
+};
+
+TEST_F(Pesquisa, TheListIsEmptyAfterShowAndTheSearchFillsItWithTheFooter) {
+  Abre();
+  EXPECT_TRUE(lista->MainTable->IsEmpty());
+  EXPECT_EQ(lista->ComboPeriodo->Text(), "Hoje");
+  EXPECT_EQ(lista->ComboOperador->Text(), "=");
+  vcl::UserClick(lista->B_Localiza);
+  EXPECT_EQ(Numeros(), (std::vector<int>{1203, 1202, 1201}));
+  lista->view_Pedido->Invalidate();
+  EXPECT_EQ(lista->view_Pedido->FooterSummaryText(3), "3 Pedidos");
+  EXPECT_EQ(lista->view_Pedido->FooterSummaryText(2), "10.281,00");
+  EXPECT_EQ(lista->view_Pedido->FooterSummaryText(0), "1.013,000");
+  lista->view_Pedido->SetMasterExpanded(0, true);
+  testsupport::Screenshot(*lista, "F_DigitacaoPedido");
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [](vcl::TForm& f) {
+    testsupport::Screenshot(f, "F_DigitacaoPedidoDetalhe");
+    f.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  // A search that finds nothing closes the items and leaves the cancellation off.
+  Procura(pedidos::cpNumeroPedido, 3, "999");
+  EXPECT_TRUE(lista->MainTable->IsEmpty());
+  EXPECT_FALSE(lista->Q_ItemPedido->Active());
+  EXPECT_FALSE(lista->B_Cancela->Enabled());
+}
+
+struct CasoPesquisa {
+  const char* nome;
+  int campo;
+  int operador;
+  const char* texto;
+  std::vector<int> pedidos;
+};
+
+class PesquisaPorCampo : public Pesquisa, public ::testing::WithParamInterface<CasoPesquisa> {};
+
+TEST_P(PesquisaPorCampo, FindsTheRowsOfTheFieldAndOperator) {
+  Abre();
+  const CasoPesquisa& c = GetParam();
+  Procura(c.campo, c.operador, c.texto);
+  EXPECT_EQ(Numeros(), c.pedidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, PesquisaPorCampo,
+    ::testing::Values(
+        // An order number ignores the period: last Friday's order is found.
+        CasoPesquisa{"NumeroIgual", pedidos::cpNumeroPedido, 3, "3120", {3120}},
+        CasoPesquisa{"NumeroContendo", pedidos::cpNumeroPedido, 0, "12", {3120, 1203, 1202, 1201}},
+        CasoPesquisa{"NumeroIniciado", pedidos::cpNumeroPedido, 1, "120", {1203, 1202, 1201}},
+        CasoPesquisa{"NumeroFinalizado", pedidos::cpNumeroPedido, 2, "02", {1202}},
+        CasoPesquisa{"ClienteIgual", pedidos::cpCliente, 3, "101", {1202}},
+        CasoPesquisa{"ClienteDiferente", pedidos::cpCliente, 8, "101", {1203, 1201}},
+        CasoPesquisa{"ClienteMaiorIgual", pedidos::cpCliente, 7, "100", {1203, 1202, 1201}},
+        CasoPesquisa{"CategoriaMenor", pedidos::cpCategoria, 4, "1", {}},
+        CasoPesquisa{"CnpjIniciado", pedidos::cpCnpjCliente, 1, "12345678000101", {1202}},
+        // A quote in the text is a value like any other.
+        CasoPesquisa{"Aspas", pedidos::cpCnpjCliente, 0, "O'BRIEN", {}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Pesquisa, ATextThatIsNoNumberForANumericFieldIsRefusedClearly) {
+  Abre();
+  Procura(pedidos::cpCliente, 3, "ABC");
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("Cliente é pesquisado por número"), std::string::npos) << erros[0];
+  EXPECT_FALSE(lista->MainTable->Active());
+  erros.clear();
+}
+
+TEST_F(Pesquisa, AnOrderNumberDisablesPeriodAndSituationsUntilTheTextIsCleared) {
+  Abre();
+  lista->Word_Search->SetFocus();
+  lista->Word_Search->UserType("3120");
+  EXPECT_FALSE(lista->ComboPeriodo->Enabled());
+  EXPECT_FALSE(lista->gbSituacoes->Enabled());
+  EXPECT_FALSE(lista->cbPendentes->Enabled());
+  lista->Word_Search->UserType("");
+  EXPECT_TRUE(lista->ComboPeriodo->Enabled());
+  EXPECT_TRUE(lista->cbPendentes->Enabled());
+}
+
+TEST_F(Pesquisa, AllOrNoSituationsLeaveTheListUnfilteredAndSomeFilterIt) {
+  Abre();
+  vcl::UserClick(lista->cbSituacoes);  // none
+  EXPECT_FALSE(lista->cbIncompletos->Checked());
+  vcl::UserClick(lista->B_Localiza);
+  EXPECT_EQ(Numeros(), (std::vector<int>{1203, 1202, 1201}));
+  vcl::UserClick(lista->cbCancelados);
+  vcl::UserClick(lista->B_Localiza);
+  EXPECT_EQ(Numeros(), (std::vector<int>{1203}));
+  for (vcl::TCheckBox* c : {lista->cbIncompletos, lista->cbPendentes, lista->cbAprovados,
+                            lista->cbEmExpedicao, lista->cbFaturados, lista->cbReprovados})
+    vcl::UserClick(c);
+  EXPECT_FALSE(lista->cbSituacoes->Checked());
+  vcl::UserClick(lista->cbExpedidos);
+  EXPECT_TRUE(lista->cbSituacoes->Checked());
+  vcl::UserClick(lista->B_Localiza);
+  EXPECT_EQ(Numeros(), (std::vector<int>{1203, 1202, 1201}));
+}
+
+struct CasoPeriodo {
+  const char* nome;
+  rtl::TDateTime hoje;
+  int periodo;
+  rtl::TDateTime inicio, fim;
+};
+class Periodos : public ::testing::TestWithParam<CasoPeriodo> {};
+
+TEST_P(Periodos, GiveTheirFirstAndLastDay) {
+  const CasoPeriodo& c = GetParam();
+  pedidos::TIntervalo i = pedidos::DatasDoPeriodo(c.periodo, c.hoje, {}, {});
+  EXPECT_EQ(i.inicio, c.inicio);
+  EXPECT_EQ(i.fim, c.fim);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Periodos,
+    ::testing::Values(
+        CasoPeriodo{"Hoje", kHoje, 0, kHoje, kHoje},
+        CasoPeriodo{"Ontem", kHoje, 1, kHoje - 1, kHoje - 1},
+        CasoPeriodo{"EstaSemanaNaSegunda", kHoje, 2, kHoje, kHoje},
+        CasoPeriodo{"EstaSemanaNoDomingo", kHoje + 6, 2, kHoje, kHoje + 6},
+        // On a Monday the week before covers the seven days before it.
+        CasoPeriodo{"SemanaPassadaNaSegunda", kHoje, 3, kHoje - 7, kHoje - 1},
+        CasoPeriodo{"EsteMes", kHoje, 4, rtl::EncodeDate(2026, 3, 1), kHoje},
+        CasoPeriodo{"MesPassadoEmJaneiro", rtl::EncodeDate(2026, 1, 20), 5,
+                    rtl::EncodeDate(2025, 12, 1), rtl::EncodeDate(2025, 12, 31)},
+        CasoPeriodo{"MesPassadoEmMarco", kHoje, 5, rtl::EncodeDate(2026, 2, 1),
+                    rtl::EncodeDate(2026, 2, 28)}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Pesquisa, LastWeekFindsLastFridaysOrder) {
+  Abre();
+  lista->ComboPeriodo->UserSelect(3);
+  vcl::UserClick(lista->B_Localiza);
+  EXPECT_EQ(Numeros(), (std::vector<int>{3120}));
+}
+
+TEST_F(Pesquisa, EnterOnAUniqueNumberOpensItForAlterationAndTwoMatchesOnlyList) {
+  Abre();
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->SetFocus();
+  lista->Word_Search->UserType("1202");
+  std::string aberto;
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    aberto = d.MainTable->FieldByName("NUMERO_PEDIDO")->AsString();
+    EXPECT_EQ(d.MainTable->State(), data::dsEdit);
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserKey(lista->Word_Search, vcl::VK_RETURN);
+  EXPECT_EQ(aberto, "1202");
+  lista->ComboOperador->UserSelect(0);
+  lista->Word_Search->UserType("120");
+  vcl::UserKey(lista->Word_Search, vcl::VK_RETURN);
+  EXPECT_EQ(Numeros(), (std::vector<int>{3120, 1203, 1202, 1201}));
+}
+
+TEST_F(Pesquisa, ATeamTextKeepsOnlyItsDigits) {
+  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+       " VALUES (5, 12, 'EQUIPE LITORAL')");
+  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME,"
+       " VISUALIZA_PEDIDO_EQUIPE) VALUES (5, 'MSILVA', 1)");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 5 WHERE SEQUENCIAL_PEDIDO = 1201");
+  Abre();
+  Procura(pedidos::cpEquipeVenda, 3, "12-A");
+  EXPECT_EQ(Numeros(), (std::vector<int>{1201}));
+  lista->Word_SearchExit();
+  EXPECT_EQ(lista->lbEquipeVendas->Caption(), "EQUIPE LITORAL");
+}
+
+TEST_F(Pesquisa, SavedSituationsComeBackAndABrokenPreferenceIsIgnored) {
+  Abre();
+  vcl::UserClick(lista->cbFaturados);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "personalização de filtros");
+  lista->cxButton1Click();
+  delete lista;
+  lista = nullptr;
+  Abre();
+  EXPECT_FALSE(lista->cbFaturados->Checked());
+  EXPECT_TRUE(lista->cbPendentes->Checked());
+  delete lista;
+  lista = nullptr;
+  Exec("UPDATE ZELTA.PREFERENCIA_USUARIO SET PREFERENCIA = 'lixo sem formato' WHERE"
+       " USERNAME = 'MSILVA'");
+  Abre();
+  EXPECT_TRUE(lista->cbFaturados->Checked());
+}
+
+}  // namespace
