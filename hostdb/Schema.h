@@ -68,6 +68,9 @@ std::span<const SchemaObject> SchemaHistoricoReceber();
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();
 
+// The standalone-invoice printouts' rural properties and invoice plate (Schema_NotaAvulsa.cpp).
+std::span<const SchemaObject> SchemaNotaAvulsa();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 

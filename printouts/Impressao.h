@@ -19,6 +19,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/rtl/Variant.h"
 
+class TF_Nota_Avulsa;
 class TF_Nota_Faturada;
 class TF_Nota_Servico;
 
@@ -283,6 +284,12 @@ struct TRegrasCauda {
   int FreteColuna = 1;
   const char* FreteMascara = "#,###,##0.00";
   bool FreteGancho = false;  // the layout's hook writes the freight line
+  bool FreteSoCif = false;   // the clause only for CIF freight (TIPO_FRETE "1")
+  // The header's body observation (OBSERVACOES_CORPO on one line) in pieces of
+  // ObsCorpoLargura, at most ObsCorpoPecas, before the observation rows.
+  int ObsCorpoLargura = 0;
+  int ObsCorpoPecas = 2;
+  int ObsCorpoColuna = 1;
 };
 
 struct TArea {
@@ -405,6 +412,10 @@ struct TContexto {
   double AliquotaFrete = 0;  // the freight's ICMS rate of the client's town (Q_Frete)
   int Linha = 0;             // the running line
   bool Impressao = true;     // a printing run (not the preview)
+  // The standalone-invoice window of a standalone run, and the observation
+  // rows its run read for the document (in place of the window's Q_Observacao).
+  TF_Nota_Avulsa* Avulsa = nullptr;
+  std::optional<std::vector<std::string>> Observacoes;
 
   std::string Valor(const std::string& nome) const;
   void Imp(int linha, int coluna, const std::string& texto, TFonte fonte = 0);
@@ -427,6 +438,11 @@ class ERecusa : public std::exception {
 void ImprimeNotaSaida(TF_Nota_Faturada& janela, const TLayout& layout);
 // Runs a layout for the host's service-invoice window on the host's printer.
 void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLayout& layout);
+
+// Runs a standalone-invoice layout for the manual invoices (ORIGEM 'M') under
+// key 0 of ZELTA.CLAUSULA_IN on the host's printer; without the host's window
+// nothing is printed or written.
+void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& layout);
 
 // Test hook: called with the company and the number while a document holds
 // the lock of the number table.
