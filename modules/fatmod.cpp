@@ -153,3 +153,6 @@ ZELTA_EXPORT void ex_impressao_boleto_varnel(data::TQuery*& q, print::TRDprint*&
 ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaCorvane(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_varnel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaVarnel(j, rd);
+}

@@ -167,6 +167,19 @@ const std::string& Classificacoes() {
   return s;
 }
 
+const std::string& IcmsEmpresa6() {
+  static const std::string s =
+      "SELECT * FROM (SELECT SUM(T.BASE_CALCULO) BASE_CALCULO, SUM(T.IMPOSTO_DEBITADO) "
+      "IMPOSTO_DEBITADO\n"
+      "  FROM ZELTA_FIS.TRIBUTACAO_SAIDA T, ZELTA_MAT.NOTA_SAIDA N\n"
+      " WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND T.codigo_tipo_imposto   = 1\n"
+      "   AND n.codigo_empresa        = 6\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      ")WHERE imposto_debitado > 0";
+  return s;
+}
+
 const std::string& Parametros() {
   static const std::string s =
       "SELECT IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA, PERCENTUAL_BASE, IMPRIME_FRETE_NOTA\n"

@@ -19,6 +19,9 @@ const std::string& Titulos();
 const std::string& ObservacoesGrupoIcms();
 const std::string& Resumo();
 const std::string& Classificacoes();
+// The debited ICMS sums of an invoice of company 6 (:sequencial_nota_saida);
+// no row for other companies or without debited ICMS.
+const std::string& IcmsEmpresa6();
 // The company's sales parameters the forms read (:empresa).
 const std::string& Parametros();
 // The final block: the invoice printed (with its number when numero is set),

@@ -963,6 +963,15 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
             const std::vector<TRegistro>& titulos) {
   ValoresDocumento(ctx);
   if (lay.Prepara) lay.Prepara(ctx);
+  if (lay.Corpo) {
+    ColocaTodos(ctx, nullptr, lay.Cabecalho, 0);
+    ColocaTodos(ctx, nullptr, lay.Primeira, 0);
+    ColocaTitulos(ctx, lay, titulos);
+    lay.Corpo(ctx);
+    ColocaTodos(ctx, nullptr, lay.Rodape, 0);
+    if (lay.Fecha) lay.Fecha(ctx);
+    return;
+  }
 
   std::vector<TLinhaCorpo> linhas = LinhasDosItens(ctx, lay);
   Cauda(ctx, lay, linhas);
@@ -1475,6 +1484,7 @@ void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayou
   const TLayout& lay = *layout;
   if (lay.Portao == TPortao::DialogoImpressao && !janela->PrintDialog1Execute()) return;
   if (lay.Linhas > 0) ConfiguraImpressora(lay, *rd);
+  if (lay.ForcaPreview) rd->OpcoesPreview.Preview = true;
   ExecutaAvulsa(*janela, db, *rd, lay, false);
 }
 

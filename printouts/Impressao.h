@@ -397,6 +397,9 @@ struct TLayout {
   // In every printing run (reprints too), in the document's transaction
   // after its write-back.
   TGancho Impresso;
+  // A layout that lays out its own item area and sheet changes (after the
+  // first sheet's header and titles, before the last sheet's footer).
+  TGancho Corpo;
 };
 
 // What a hook works on.

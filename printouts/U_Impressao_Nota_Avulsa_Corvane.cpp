@@ -169,7 +169,7 @@ const TLayout& LayoutAvulsaCorvane() {
 }
 
 std::vector<const TLayout*> LayoutsAvulsos() {
-  return {&LayoutAvulsaCorvane()};
+  return {&LayoutAvulsaCorvane(), &LayoutAvulsaVarnel()};
 }
 
 }  // namespace impressao

@@ -758,6 +758,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_duplicata_halvorn",
           "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
           "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
+          "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",

@@ -3,9 +3,16 @@
 // form, its limits, and what each printed invoice leaves in the database.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "host/NotaAvulsa.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/data/Driver.h"
 #include "printouts/NotaAvulsa.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/support/ScriptedResponder.h"
@@ -287,9 +294,255 @@ TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   for (const impressao::TLayout* l : impressao::LayoutsAvulsos()) {
     SCOPED_TRACE(l->Nome);
     for (auto campos : {l->Cabecalho, l->Rodape, l->RegrasItens.Produto})
-      EXPECT_EQ(impressao::VerificaGrade(campos, l->Linhas, l->Colunas, 33, l->Pitch),
+      // A form on the host's printer as it stands: the window's 72 lines.
+      EXPECT_EQ(impressao::VerificaGrade(campos, l->Linhas ? l->Linhas : 72, l->Colunas, 33,
+                                         l->Pitch),
                 std::vector<std::string>{});
   }
+}
+
+}  // namespace
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
+
+constexpr int kVarnel = 60;
+
+// The Varnel form: the print dialog first, always the preview, the number
+// under the lock with the form control off.
+class VarnelAvulsaTest : public ::testing::Test {
+ protected:
+  VarnelAvulsaTest() {
+    hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 0");
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4566"
+                 " WHERE CODIGO_EMPRESA = :E",
+                 {{"E", kVarnel}});
+    impressora.imprimeDoPreview = true;
+  }
+  hostdb::TNotaAvulsaDemo Nota(std::int64_t numero, int itens) {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = kVarnel;
+    n.Numero = numero;
+    n.Itens = hostdb::ItensAvulsosDemo(itens);
+    return n;
+  }
+  std::int64_t Cria(const hostdb::TNotaAvulsaDemo& n) {
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  void Parametros(int tipoNota, int ipi, double percentualBase = 0, int imprimeFrete = 0) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_TIPO_NOTA = :T, IMPRIME_IPI_NOTA = :I,"
+                 " PERCENTUAL_BASE = :P, IMPRIME_FRETE_NOTA = :F WHERE CODIGO_EMPRESA = :E",
+                 {{"T", tipoNota}, {"I", ipi}, {"P", percentualBase}, {"F", imprimeFrete},
+                  {"E", kVarnel}});
+  }
+  std::string Coluna(const char* coluna, std::int64_t s) {
+    return Texto(banco.Db(),
+                 std::string("SELECT ") + coluna +
+                     " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+  }
+  // The clerk's run with the print dialog confirmed.
+  void Imprime(const std::vector<std::int64_t>& notas) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    janela.EscolheEmpresa(kVarnel);
+    janela.Seleciona(notas);
+    ASSERT_TRUE(janela.Imprime(ex));
+  }
+  const std::vector<print::TTextPage>& Paginas() { return impressora.impressos.at(0); }
+  static void ex(TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaVarnel(j, rd); }
+
+  BancoArquivo banco;
+  Impressora impressora;
+  host::NotaAvulsa janela{banco.Db()};
+};
+
+TEST_F(VarnelAvulsaTest, TheNumberIsTakenUnderTheLockAndWrittenWithTheTitles) {
+  auto n = Nota(123, 15);
+  n.NumeroTitulo = "123-1";
+  n.Titulos = 1;
+  std::int64_t s = Cria(n);
+  Imprime({s});
+  ASSERT_EQ(Paginas().size(), 2u);
+  for (const auto& p : Paginas()) {
+    EXPECT_EQ(Linha(p, 7).substr(147, 6), "004567");
+    EXPECT_EQ(Linha(p, 68).substr(106, 6), "004567");
+  }
+  EXPECT_EQ(Coluna("SITUACAO", s), "I");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", s), "4567");
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT T.NUMERO_TITULO FROM ZELTA_FIN.TITULO_RECEBER T,"
+                  " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                  " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  " AND R.SEQUENCIAL_NOTA_SAIDA = :S",
+                  {{"S", s}}),
+            "4567-1");
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 60"),
+            "4567");
+}
+
+TEST_F(VarnelAvulsaTest, ACancelledPrintDialogOrAPreviewOnlyWritesNothing) {
+  std::int64_t s = Cria(Nota(123, 1));
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Expect(vcl::DialogKind::Print, vcl::mrCancel);
+    janela.EscolheEmpresa(kVarnel);
+    janela.Seleciona({s});
+    ASSERT_TRUE(janela.Imprime(ex));
+  }
+  EXPECT_TRUE(impressora.previstos.empty());
+  impressora.imprimeDoPreview = false;
+  Imprime({s});
+  EXPECT_EQ(impressora.previstos.size(), 1u);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Linha(impressora.previstos[0][0], 7).substr(147, 6), "004567");
+  EXPECT_EQ(Coluna("SITUACAO", s), "F");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", s), "123");
+  // Printed from the preview's button: marked once, with the number shown.
+  impressora.imprimeDoPreview = true;
+  Imprime({s});
+  EXPECT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", s), "4567");
+  Imprime({s});  // a reprint: its own number, nothing moves
+  EXPECT_EQ(Linha(impressora.impressos.back()[0], 7).substr(147, 6), "004567");
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 60"),
+            "4567");
+}
+
+// Fourteen rows on the first sheet, thirteen on each further one; the carried
+// total is the invoice's own.
+TEST_F(VarnelAvulsaTest, RowsCarryOverFromSheetToSheet) {
+  struct Caso {
+    int itens;
+    size_t folhas;
+  } casos[] = {{14, 1}, {15, 2}, {27, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    impressora.impressos.clear();
+    Imprime({Cria(Nota(100 + c.itens, c.itens))});
+    const auto& p = Paginas();
+    ASSERT_EQ(p.size(), c.folhas);
+    EXPECT_EQ(Linha(p[0], 28).substr(4, 7), "   9101");
+    if (c.folhas == 1) {
+      EXPECT_EQ(Linha(p[0], 41).substr(4, 7), "   9114");
+      EXPECT_EQ(Linha(p[0], 42).find("A TRANSPORTAR"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(Linha(p[0], 42).substr(27), "A TRANSPORTAR....    2.800,00");
+    EXPECT_EQ(Linha(p[0], 45).substr(25, 6), "******");
+    EXPECT_EQ(Linha(p[1], 7).substr(147, 6), Linha(p[0], 7).substr(147, 6));
+    EXPECT_EQ(Linha(p[1], 27).substr(9), "DE TRANSPORTE .....  2.800,00");
+    EXPECT_EQ(Linha(p[1], 28).substr(4, 7), "   9115");
+  }
+  // 27 rows: the second sheet holds 13 and the third the header, the carried line and totals.
+  const auto& p = Paginas();
+  EXPECT_EQ(Linha(p[1], 40).substr(4, 7), "   9127");
+  EXPECT_EQ(Linha(p[1], 41).substr(27), "A TRANSPORTAR....    5.400,00");
+  EXPECT_EQ(Linha(p[2], 27).substr(9), "DE TRANSPORTE .....  5.400,00");
+  EXPECT_EQ(Linha(p[2], 47).substr(147, 8), "5.400,00");
+}
+
+TEST_F(VarnelAvulsaTest, ALongDescriptionTakesASecondRowAndTwoInvoicesKeepTheirCounters) {
+  auto a = Nota(201, 14);
+  a.Itens[0].Descricao = std::string(53, 'A') + "B";
+  std::int64_t sa = Cria(a);
+  std::int64_t sb = Cria(Nota(202, 15));
+  Imprime({sa, sb});
+  const auto& p = Paginas();
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(Linha(p[0], 28).substr(14, 53), std::string(53, 'A'));
+  EXPECT_EQ(Linha(p[0], 29).substr(0, 16), std::string(14, ' ') + "B");
+  EXPECT_EQ(Linha(p[1], 28).substr(4, 7), "   9114");  // the fifteenth row
+  EXPECT_EQ(Linha(p[2], 28).substr(4, 7), "   9101");
+  EXPECT_EQ(Linha(p[2], 42).substr(27), "A TRANSPORTAR....    2.800,00");
+  EXPECT_EQ(Linha(p[2], 7).substr(147, 6), "004568");
+}
+
+TEST_F(VarnelAvulsaTest, TheParametersPickTheMarkTheColumnsAndTheFreightService) {
+  struct Caso {
+    int tipo;
+    bool xx;
+  } casos[] = {{0, false}, {1, true}, {2, false}, {3, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    impressora.impressos.clear();
+    Parametros(c.tipo, 0);
+    Imprime({Cria(Nota(300 + c.tipo, 1))});
+    EXPECT_EQ(Linha(Paginas()[0], 8).find("XX") == 104, c.xx);
+    EXPECT_EQ(Linha(Paginas()[0], 28).substr(146, 10), "    200,00");
+  }
+  impressora.impressos.clear();
+  Parametros(0, 1);
+  auto n = Nota(310, 1);
+  n.Itens[0].Ipi = 10;
+  Imprime({Cria(n)});
+  EXPECT_EQ(Linha(Paginas()[0], 28).substr(126, 10), "    200,00");
+  EXPECT_EQ(Linha(Paginas()[0], 28).substr(147, 5), "10,00");
+
+  impressora.impressos.clear();
+  Parametros(0, 0, 20, 1);
+  auto f = Nota(311, 1);
+  f.Frete = 1000;
+  f.AliquotaFrete = 12;
+  f.TipoFrete = "F";
+  ::setenv("ZELTA_VARNEL_RESPONSAVEL_ICMS", "TRANSPORTES ROTA SUL LTDA", 1);
+  Imprime({Cria(f)});
+  ::unsetenv("ZELTA_VARNEL_RESPONSAVEL_ICMS");
+  const auto& p = Paginas()[0];
+  EXPECT_EQ(Linha(p, 57).substr(9), "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)");
+  EXPECT_EQ(Linha(p, 58).substr(9), "VALOR DA PRESTACAO R$            1.000,00");
+  EXPECT_EQ(Linha(p, 59).substr(9), "BASE DE CALCULO    R$              200,00");
+  EXPECT_EQ(Linha(p, 60).substr(9), "ICMS A SER RETIDO  R$               24,00");
+  EXPECT_EQ(Linha(p, 61).substr(9), "RESPONSAVEL PELO ICMS - TRANSPORTES ROTA SUL LTDA");
+  EXPECT_EQ(Linha(p, 69).substr(114, 13), "Pedido No. - ");
+}
+
+// A second workstation printing at the same time waits for the first one's
+// number and takes the next.
+TEST_F(VarnelAvulsaTest, ASecondConnectionWaitsOnTheLock) {
+  std::int64_t a = Cria(Nota(401, 1));
+  std::int64_t b = Cria(Nota(402, 1));
+  auto segunda = banco.Conecta();
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::atomic<int> tomadas{0};
+  std::thread outra;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerPrint(1).AnswerPrint(1);
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    outra = std::thread([&] {
+      host::NotaAvulsa j2(*segunda);
+      j2.EscolheEmpresa(kVarnel);
+      j2.Seleciona({b});
+      j2.Imprime(ex);
+    });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return esperando; });
+  });
+  janela.EscolheEmpresa(kVarnel);
+  janela.Seleciona({a});
+  janela.Imprime(ex);
+  outra.join();
+  data::SetLockWaitHook(antesEspera);
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  EXPECT_TRUE(esperando);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "4567");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "4568");
 }
 
 }  // namespace
