@@ -77,7 +77,7 @@ TNotaCriada CriaNotaAvulsaDemo(data::TDatabase& db, const TNotaAvulsaDemo& n) {
   TNotaDemo base;
   base.Empresa = n.Empresa;
   base.Situacao = n.Situacao;
-  base.NumeroNota = n.Numero;
+  base.NumeroNota = 0;  // numbered below, in the manual forms' series
   base.Titulos = n.Titulos;
   base.Frete = n.Frete;
   base.ObservacaoCorpo = n.ObservacaoCorpo;
@@ -112,10 +112,13 @@ TNotaCriada CriaNotaAvulsaDemo(data::TDatabase& db, const TNotaAvulsaDemo& n) {
   }
   Exec(db,
        "UPDATE ZELTA_MAT.NOTA_SAIDA SET ORIGEM = :O, TIPO_FRETE = :TF, TOTAL_PRODUTOS = :T,"
+       " NOTA_SAIDA = :NOTA, SERIE = :SERIE,"
        " VALOR_TOTAL = :TT, OBSERVACOES_ADICIONAIS = :OA, ID_PROPRIEDADE_RURAL = :PR,"
        " ALIQUOTA_FRETE = :AF, PLACA_VEICULO = 'IXT4B21', SEQUENCIAL_ROMANEIO = NULL"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
        {{"O", n.Origem},
+        {"NOTA", n.Numero},
+        {"SERIE", n.Serie},
         {"TF", n.TipoFrete},
         {"T", total},
         {"TT", total + (n.TipoFrete == "C" ? 0.0 : n.Frete)},
@@ -154,7 +157,6 @@ TNotaCriada CriaNotaAvulsaDemo(data::TDatabase& db, const TNotaAvulsaDemo& n) {
 }
 
 void CriaNotasAvulsasDemo(data::TDatabase& db) {
-  CriaEmpresaDemo(db, 2, "Frigorífico Vale do Taquari Ltda - Unidade Arroio", "FRIG", 700, "3456");
   CriaEmpresaDemo(db, 60, "Varnel Comércio de Alimentos Ltda", "FRIG", 4566);
   const std::string longa =
       "CORTE BOVINO RESFRIADO EMBALADO A VACUO EM CAIXAS DE PAPELAO DE VINTE QUILOS, "
@@ -165,8 +167,8 @@ void CriaNotasAvulsasDemo(data::TDatabase& db) {
     int empresa;
     std::int64_t numero;
     int itens;
-  } const notas[] = {{1, 74501, 3}, {2, 74502, 2}, {4, 78101, 4}, {5, 79101, 2},
-                     {6, 72101, 3}, {7, 70501, 5}, {60, 4560, 3}};
+  } const notas[] = {{1, 1401, 3}, {4, 7901, 4}, {5, 8901, 2},
+                     {6, 1901, 3}, {7, 401, 5},  {60, 4560, 3}};
   for (const auto& d : notas) {
     TNotaAvulsaDemo n;
     n.Empresa = d.empresa;

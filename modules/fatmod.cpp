@@ -156,3 +156,9 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane(TF_Nota_Avulsa* j, print::TRD
 ZELTA_EXPORT void ex_impressao_nota_avulsa_varnel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaVarnel(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_caldrum(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneCaldrum(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_ombrel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneOmbrel(j, rd);
+}

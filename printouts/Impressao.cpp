@@ -460,12 +460,15 @@ void Cauda(TContexto& ctx, const TLayout& lay, std::vector<TLinhaCorpo>& linhas)
       linhas.push_back(l);
     }
   if (c.ObsLargura > 0) {
-    for (const std::string& obs : ctx.Observacoes ? *ctx.Observacoes : ObservacoesNota(ctx))
-      for (const std::string& p : Pecas(TextoEmUmaLinha(obs), c.ObsLargura, c.ObsPecasMax)) {
+    for (const std::string& obs : ctx.Observacoes ? *ctx.Observacoes : ObservacoesNota(ctx)) {
+      auto pecas = Pecas(TextoEmUmaLinha(obs), c.ObsLargura, c.ObsPecasMax);
+      for (size_t k = 0; k < pecas.size(); ++k) {
         TLinhaCorpo l;
-        l.Textos.push_back({c.ObsColuna, p, 0});
+        int coluna = k > 0 && c.ObsColunaSeguinte ? c.ObsColunaSeguinte : c.ObsColuna;
+        l.Textos.push_back({coluna, pecas[k], 0});
         linhas.push_back(l);
       }
+    }
   }
   if (c.BrancoSeContagemMenor > 0 && Contagem(linhas) < c.BrancoSeContagemMenor) {
     TLinhaCorpo b;

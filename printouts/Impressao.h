@@ -279,6 +279,7 @@ struct TRegrasCauda {
   int ObsLargura = 0;       // 0: no observation rows of Q_Observacao in the area
   int ObsPecasMax = 3;      // 0: as many pieces as the text needs
   int ObsColuna = 1;
+  int ObsColunaSeguinte = 0;  // the column of an observation's further pieces (0: ObsColuna)
   int BrancoSeContagemMenor = 0;  // one blank line when the count is below this
   const char* Frete = nullptr;    // freight clause (with FRETE appended), when FRETE > 0
   int FreteColuna = 1;

@@ -8,9 +8,13 @@
 
 namespace impressao {
 
-// The Corvane group's own form; its plant dispatch sends companies 4 and 5 to
-// their plants' forms when those are built, else prints them here.
+// The Corvane group's own form; its plant dispatch sends a selection of
+// company 4 to the Caldrum plant's form and one of company 5 to Ombrel's.
 const TLayout& LayoutAvulsaCorvane();
+const TLayout& LayoutAvulsaCorvaneCaldrum();
+const TLayout& LayoutAvulsaCorvaneOmbrel();
+// The group's plant forms by company (nullptr: the group's own form).
+const TLayout* PlantasAvulsas(long long empresa);
 // The Varnel form, on the host's printer and through the preview.
 const TLayout& LayoutAvulsaVarnel();
 
@@ -20,4 +24,6 @@ std::vector<const TLayout*> LayoutsAvulsos();
 }  // namespace impressao
 
 void ImprimeNotaAvulsaCorvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneCaldrum(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneOmbrel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -121,7 +121,7 @@ void Fecha(TContexto& ctx) {
 
 TLayout Monta() {
   TLayout l;
-  l.Nome = "Corvane (avulsa)";
+  l.Nome = "Corvane (nota avulsa)";
   l.Linhas = 86;
   l.Colunas = 160;
   l.Lpp = print::Oito;
@@ -133,6 +133,7 @@ TLayout Monta() {
   l.Numeracao = TNumeracao::ProprioNumero;
   l.Gravacao = TGravacao::MarcaImpressa;
   l.Guarda = TGuarda::NaoImpressa;
+  l.Plantas = PlantasAvulsas;
   l.Cabecalho = kCabecalho;
   l.Rodape = kRodape;
   l.Titulos.Slots = kTitulos;
@@ -163,13 +164,20 @@ TLayout Monta() {
 
 }  // namespace
 
+const TLayout* PlantasAvulsas(long long empresa) {
+  if (empresa == 4) return &LayoutAvulsaCorvaneCaldrum();
+  if (empresa == 5) return &LayoutAvulsaCorvaneOmbrel();
+  return nullptr;
+}
+
 const TLayout& LayoutAvulsaCorvane() {
   static const TLayout l = Monta();
   return l;
 }
 
 std::vector<const TLayout*> LayoutsAvulsos() {
-  return {&LayoutAvulsaCorvane(), &LayoutAvulsaVarnel()};
+  return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
+          &LayoutAvulsaVarnel()};
 }
 
 }  // namespace impressao

@@ -233,7 +233,7 @@ void Fecha(TContexto& ctx) {
 
 TLayout Monta() {
   TLayout l;
-  l.Nome = "Varnel (avulsa)";
+  l.Nome = "Varnel (nota avulsa)";
   l.Linhas = 0;  // the host's printer as it stands
   l.Colunas = 170;
   l.Pitch = print::S20cpp;  // as the window sets it; only the grid check reads these two

@@ -290,6 +290,69 @@ TEST_F(NotaAvulsaTest, APreviewWritesNothingAndItsPrintButtonMarksOnce) {
   EXPECT_EQ(UltimaNota(kEmpresa), "4567");
 }
 
+// The highest company of the manual invoices picks the plant's form; a
+// selection whose companies go to different forms is refused.
+TEST_F(NotaAvulsaTest, TheSelectionsCompaniesPickTheForm) {
+  hostdb::CriaEmpresaDemo(banco.Db(), 3, "Corvane Alimentos S.A. - Unidade Lajeado", "FRIG", 300);
+  auto nota = [&](int empresa, std::int64_t numero, const std::string& origem = "M") {
+    auto n = Nota(numero, 1);
+    n.Empresa = empresa;
+    n.Origem = origem;
+    return Cria(n);
+  };
+  auto chave0 = [&](const std::vector<std::int64_t>& notas) {
+    hostdb::Exec(banco.Db(), "DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0");
+    for (std::int64_t s : notas)
+      hostdb::Exec(banco.Db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :S)",
+                   {{"S", s}});
+  };
+  std::int64_t de4 = nota(4, 8801), de5 = nota(5, 9801), de3 = nota(3, 301), de7 = nota(7, 4601);
+  std::int64_t de4Automatica = nota(4, 8802, "A");
+  struct Caso {
+    const char* nome;
+    std::vector<std::int64_t> notas;
+    int linhas;                // of the form printed; 0: refused
+    int linhaNumero, colunaNumero;
+    const char* numero;  // of the first page
+  } casos[] = {
+      {"company 4 on Caldrum's form", {de4}, 96, 3, 120, "008801"},
+      {"company 5 on Ombrel's form", {de5}, 96, 2, 120, "009801"},
+      {"companies 3 and 7 on the group's form", {de3, de7}, 86, 4, 98, "000301"},
+      {"a non-manual invoice of company 4 plays no part", {de7, de4Automatica}, 86, 4, 98,
+       "004601"},
+      {"companies 4 and 7 are refused", {de4, de7}, 0, 0, 0, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    chave0(c.notas);
+    try {
+      ImprimeNotaAvulsaCorvane(&janela, &janela.RDprint());
+    } catch (const rtl::EAbort&) {
+    }
+    if (c.linhas == 0) {
+      EXPECT_TRUE(impressora.impressos.empty());
+      ASSERT_EQ(impressora.mensagens.size(), 1u);
+      EXPECT_NE(impressora.mensagens[0].find("empresa 4 em Corvane Caldrum"), std::string::npos)
+          << impressora.mensagens[0];
+      for (std::int64_t s : c.notas) EXPECT_EQ(Situacao(s), "F");
+      continue;
+    }
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& paginas = impressora.impressos[0];
+    size_t manuais = c.notas.size() - (c.notas.back() == de4Automatica ? 1 : 0);
+    ASSERT_EQ(paginas.size(), manuais);
+    EXPECT_EQ(paginas[0].Linhas(), c.linhas);
+    EXPECT_EQ(Linha(paginas[0], c.linhaNumero).substr(c.colunaNumero - 1, 6), c.numero);
+    for (std::int64_t s : c.notas) EXPECT_EQ(Situacao(s), s == de4Automatica ? "F" : "I");
+    for (std::int64_t s : c.notas)
+      hostdb::Exec(banco.Db(),
+                   "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                   {{"S", s}});
+  }
+}
+
 TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   for (const impressao::TLayout* l : impressao::LayoutsAvulsos()) {
     SCOPED_TRACE(l->Nome);
