@@ -20,3 +20,20 @@ class TF_Nota_Servico {
  protected:
   ~TF_Nota_Servico() = default;
 };
+
+// The host's standalone-invoice window: its print dialog (true: go on), the
+// invoice list and the company chosen, the rural property chosen for the
+// invoices, and the first form number the clerk typed (with the form control
+// on, the running number of the layouts that count one).
+class TF_Nota_Avulsa {
+ public:
+  virtual bool PrintDialog1Execute() = 0;
+  virtual data::TQuery& Q_Nota_Saida() = 0;
+  virtual data::TQuery& Q_Empresa() = 0;
+  virtual long long combo_empresasKeyValue() const = 0;
+  virtual long long PropriedadeRural() const = 0;  // 0: none chosen
+  virtual double& numero_formulario() = 0;
+
+ protected:
+  ~TF_Nota_Avulsa() = default;
+};

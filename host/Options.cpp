@@ -12,6 +12,7 @@ const char* const kUsage =
     "                [--language 1|2|3] [--company CODIGO] [--master BANCO_MESTRE]\n"
     "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
     "                [--fretes-ctrc CONHECIMENTO,CONHECIMENTO... [--porta PORTA]]\n"
+    "                [--notas-avulsas NOTA,NOTA... [--porta PORTA]]\n"
     "  BANCO é um arquivo (banco embutido) ou um servidor PostgreSQL:\n"
     "  postgresql://usuario@servidor:5432/banco?sslmode=require (sem --database,\n"
     "  vale ZELTA_DATABASE). A senha do servidor vem de PGPASSWORD ou de um\n"
@@ -25,7 +26,10 @@ const char* const kUsage =
     "  Com --notas-servico, as exportações recebem a janela de notas de serviço\n"
     "  com essas notas (SEQUENCIAL_NOTA_SAIDA) e a impressora de texto da porta.\n"
     "  Com --fretes-ctrc, recebem a janela de conhecimentos de transporte com esses\n"
-    "  conhecimentos (ID_FRETE_CTRC) marcados na grade, na ordem dada.\n";
+    "  conhecimentos (ID_FRETE_CTRC) marcados na grade, na ordem dada.\n"
+    "  Com --notas-avulsas, a janela de notas fiscais de saída manuais escolhe a\n"
+    "  empresa dessas notas (SEQUENCIAL_NOTA_SAIDA), as seleciona e imprime com\n"
+    "  cada exportação chamada, na impressora de texto da porta.\n";
 
 namespace {
 
@@ -95,6 +99,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--fretes-ctrc") {
       if (!value(v) || !ToKeys(v, "conhecimento inválido", a, o.fretesCTRC, error))
         return std::nullopt;
+    } else if (a == "--notas-avulsas") {
+      if (!value(v) || !ToKeys(v, "nota inválida", a, o.notasAvulsas, error)) return std::nullopt;
     } else if (a == "--porta") {
       if (!value(o.porta)) return std::nullopt;
     } else if (a == "--create-demo") {
@@ -112,6 +118,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (!o.notasServico.empty() && !o.fretesCTRC.empty()) {
     error = "use --notas-servico ou --fretes-ctrc, não os dois";
+    return std::nullopt;
+  }
+  if (!o.notasAvulsas.empty() && (!o.notasServico.empty() || !o.fretesCTRC.empty())) {
+    error = "use --notas-avulsas sem --notas-servico e sem --fretes-ctrc";
     return std::nullopt;
   }
   if (o.module.empty()) {

@@ -17,6 +17,7 @@ struct Options {
   int company = 1;                      // current company of the session
   std::vector<long long> notasServico;  // service invoices handed to the called exports
   std::vector<long long> fretesCTRC;    // freight bills selected in the window handed over
+  std::vector<long long> notasAvulsas;  // manual invoices selected in the standalone window
   std::string porta = "LPT1";           // port of the handed-over window's text printer
   // The master database behind the MASTER link: a file beside an embedded database; on a
   // server, any value (its MASTER_ schemas in the same database).

@@ -11,6 +11,7 @@
 #include "platform/vcl/HostLoop.h"
 #include "host/FretesCTRC.h"
 #include "host/Module.h"
+#include "host/NotaAvulsa.h"
 #include "host/NotaServico.h"
 #include "host/Options.h"
 #include "host/Terminal.h"
@@ -306,9 +307,23 @@ int Run(const host::Options& o, int& argc, char** argv) {
       janela->RDprint().PortaComunicacao = o.porta;
       janela->Seleciona({o.notasServico.begin(), o.notasServico.end()});
     }
+    // Exports called with the standalone-invoice window are started by its print
+    // command, with the invoices' company chosen and the invoices selected.
+    std::unique_ptr<host::NotaAvulsa> avulsa;
+    if (!o.notasAvulsas.empty()) {
+      avulsa = std::make_unique<host::NotaAvulsa>(db);
+      avulsa->RDprint().PortaComunicacao = o.porta;
+      rtl::Variant empresa = hostdb::Scalar(
+          db, "SELECT CODIGO_EMPRESA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+          {{"S", o.notasAvulsas.front()}});
+      avulsa->EscolheEmpresa(empresa.IsNull() ? 0 : empresa.AsInteger());
+      avulsa->Seleciona({o.notasAvulsas.begin(), o.notasAvulsas.end()});
+    }
     TF_Fretes_CTRC* janelaFretes = fretes.get();
     for (void* f : calls) {
-      if (janelaFretes)
+      if (avulsa)
+        avulsa->Imprime(reinterpret_cast<host::TExportacaoAvulsa>(f));
+      else if (janelaFretes)
         reinterpret_cast<FretesCTRCProc>(f)(&janelaFretes);
       else if (janela)
         reinterpret_cast<PrintoutProc>(f)(static_cast<TF_Nota_Servico*>(janela.get()),

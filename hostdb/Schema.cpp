@@ -185,7 +185,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCTe(), SchemaNFSe(),
         SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaCartaFrete(),
         SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
-        SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos()})
+        SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
+        SchemaNotaAvulsa()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -74,6 +74,8 @@ std::span<const SchemaObject> SchemaInstrucoes();
 
 // Sales order entry's objects across schemas (Schema_Pedidos.cpp), after all others.
 std::span<const SchemaObject> SchemaPedidos();
+// The standalone-invoice printouts' rural properties and invoice plate (Schema_NotaAvulsa.cpp).
+std::span<const SchemaObject> SchemaNotaAvulsa();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

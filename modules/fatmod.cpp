@@ -9,6 +9,7 @@
 #include "printouts/Layouts.h"
 #include "printouts/Duplicata.h"
 #include "printouts/Boletos.h"
+#include "printouts/NotaAvulsa.h"
 
 namespace {
 
@@ -145,4 +146,19 @@ ZELTA_EXPORT void ex_imprime_boletos_nota_saida_real(data::TQuery*& q, print::TR
 }
 ZELTA_EXPORT void ex_impressao_boleto_varnel(data::TQuery*& q, print::TRDprint*& rd) {
   ImprimeBoletoVarnel(q, rd);
+}
+
+// Standalone-invoice printouts, called by the host with its standalone-invoice
+// window and text printer.
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvane(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_varnel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaVarnel(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_caldrum(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneCaldrum(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_ombrel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneOmbrel(j, rd);
 }

@@ -16,6 +16,7 @@
 #include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/NotaFaturada.h"
 
@@ -450,20 +451,32 @@ void Cauda(TContexto& ctx, const TLayout& lay, std::vector<TLinhaCorpo>& linhas)
     b.Branco = true;
     linhas.push_back(b);
   }
+  if (c.ObsCorpoLargura > 0 && !ctx.Cabecalho.Nulo("OBSERVACOES_CORPO"))
+    for (const std::string& p : Pecas(TextoEmUmaLinha(ctx.Cabecalho.Texto("OBSERVACOES_CORPO")),
+                                      c.ObsCorpoLargura, c.ObsCorpoPecas)) {
+      if (p.empty()) continue;
+      TLinhaCorpo l;
+      l.Textos.push_back({c.ObsCorpoColuna, p, 0});
+      linhas.push_back(l);
+    }
   if (c.ObsLargura > 0) {
-    for (const std::string& obs : ObservacoesNota(ctx))
-      for (const std::string& p : Pecas(TextoEmUmaLinha(obs), c.ObsLargura, c.ObsPecasMax)) {
+    for (const std::string& obs : ctx.Observacoes ? *ctx.Observacoes : ObservacoesNota(ctx)) {
+      auto pecas = Pecas(TextoEmUmaLinha(obs), c.ObsLargura, c.ObsPecasMax);
+      for (size_t k = 0; k < pecas.size(); ++k) {
         TLinhaCorpo l;
-        l.Textos.push_back({c.ObsColuna, p, 0});
+        int coluna = k > 0 && c.ObsColunaSeguinte ? c.ObsColunaSeguinte : c.ObsColuna;
+        l.Textos.push_back({coluna, pecas[k], 0});
         linhas.push_back(l);
       }
+    }
   }
   if (c.BrancoSeContagemMenor > 0 && Contagem(linhas) < c.BrancoSeContagemMenor) {
     TLinhaCorpo b;
     b.Branco = true;
     linhas.push_back(b);
   }
-  if (ctx.Cabecalho.Numero("FRETE") > 0 && (c.Frete || c.FreteGancho)) {
+  bool cif = !c.FreteSoCif || ctx.Cabecalho.Texto("TIPO_FRETE") == "1";
+  if (cif && ctx.Cabecalho.Numero("FRETE") > 0 && (c.Frete || c.FreteGancho)) {
     TLinhaCorpo l;
     if (c.FreteGancho && !ctx.Valor("LINHA_FRETE_1").empty()) {
       for (int k = 1; k <= 9; ++k) {
@@ -953,6 +966,15 @@ void Compoe(const TLayout& lay, print::TRDprint& rd, TContexto& ctx,
             const std::vector<TRegistro>& titulos) {
   ValoresDocumento(ctx);
   if (lay.Prepara) lay.Prepara(ctx);
+  if (lay.Corpo) {
+    ColocaTodos(ctx, nullptr, lay.Cabecalho, 0);
+    ColocaTodos(ctx, nullptr, lay.Primeira, 0);
+    ColocaTitulos(ctx, lay, titulos);
+    lay.Corpo(ctx);
+    ColocaTodos(ctx, nullptr, lay.Rodape, 0);
+    if (lay.Fecha) lay.Fecha(ctx);
+    return;
+  }
 
   std::vector<TLinhaCorpo> linhas = LinhasDosItens(ctx, lay);
   Cauda(ctx, lay, linhas);
@@ -1224,10 +1246,10 @@ std::string NomeLayout(const TLayout* l) {
 
 // The Corvane group: every selected invoice's company picks the form; the
 // selection must pick one.
-const TLayout* DespachoEmpresas(TF_Nota_Faturada& janela, const TLayout& layout,
-                                const TLayout* (*plantas)(long long)) {
-  data::TQuery q(&janela.Database());
-  q.SetSQLText(consultas::EmpresasSelecao());
+const TLayout* DespachoEmpresas(data::TDatabase& db, const std::string& sql,
+                                const TLayout& layout, const TLayout* (*plantas)(long long)) {
+  data::TQuery q(&db);
+  q.SetSQLText(sql);
   q.Open();
   std::map<const TLayout*, std::vector<long long>> destinos;
   for (q.First(); !q.Eof(); q.Next()) {
@@ -1255,7 +1277,8 @@ void ImprimeNotaSaida(TF_Nota_Faturada& janela, const TLayout& layoutPedido) {
   const TLayout* layout = &layoutPedido;
   if (layoutPedido.Plantas) {
     try {
-      layout = DespachoEmpresas(janela, layoutPedido, layoutPedido.Plantas);
+      layout = DespachoEmpresas(janela.Database(), consultas::EmpresasSelecao(), layoutPedido,
+                                layoutPedido.Plantas);
     } catch (const ERecusa& r) {
       MostraRecusa(r);
       rtl::Abort();
@@ -1331,6 +1354,141 @@ void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLay
     throw;
   }
   rd.Fechar();
+}
+
+namespace {
+
+std::vector<TRegistro> LinhasDb(data::TDatabase& db, const std::string& sql, const char* parametro,
+                                const rtl::Variant& valor) {
+  data::TQuery q(&db);
+  q.SetSQLText(sql);
+  if (parametro) q.ParamByName(parametro)->SetValue(valor);
+  q.Open();
+  return LeTodos(q);
+}
+
+// One standalone run on an open or to-be-opened job: every selected manual
+// invoice, each in its own transaction under the number lock when it is
+// written. A preview writes nothing; its print button starts a printing run.
+void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint& rd,
+                   const TLayout& lay, bool viaPreview) {
+  namespace av = consultas::avulsa;
+  if (viaPreview)
+    rd.Abrir();
+  else
+    AbreJob(lay, rd);
+  bool preview = rd.OpcoesPreview.Preview;
+  bool imprimirDoPreview = false;
+  rd.OnImprimirPreview = nullptr;
+  if (preview && rd.OpcoesPreview.BotaoImprimir == print::Ativo)
+    rd.OnImprimirPreview = [&] { imprimirDoPreview = true; };
+  rtl::Variant controla = Escalar(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA");
+  bool digitado = !controla.IsNull() && controla.AsFloat() != 0;
+  int previstos = 0;  // numbers a preview shows ahead of the ones taken
+  try {
+    std::vector<TRegistro> notas = LinhasDb(db, av::NotaAvulsa(), nullptr, rtl::Variant());
+    for (size_t n = 0; n < notas.size(); ++n) {
+      const TRegistro& cab = notas[n];
+      print::TRDprint::TMarca marca = rd.Marca();
+      if (n > 0) rd.Novapagina();
+      TTransacaoDocumento tx(db);
+      try {
+        bool impressa = cab.Texto("SITUACAO") == "I";
+        bool gravaria = !impressa && lay.Gravacao != TGravacao::Nenhuma;
+        bool grava = gravaria && !preview;
+        long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
+        TContexto ctx;
+        ctx.Db = &db;
+        ctx.Rd = &rd;
+        ctx.Layout = &lay;
+        ctx.Cabecalho = cab;
+        ctx.Impressao = !preview;
+        ctx.Avulsa = &janela;
+        if (grava) {
+          tx.Inicia();
+          TravaNumeracao(db);
+        }
+        // Numbers are written back to the company's row: a company without one is refused
+        // before anything of it is printed.
+        if (gravaria && !TemLinhaNumeracao(db, empresa)) throw ERecusa(SemNumeracao(empresa));
+        bool novoNumero = lay.Numeracao == TNumeracao::Trava && gravaria && !digitado;
+        ctx.Numero = novoNumero ? ProximaNota(db, empresa) + (preview ? previstos : 0)
+                                : cab.Numero("NOTA_SAIDA");
+        if (grava) AvisaNumeroTomado(empresa, ctx.Numero);
+        rtl::Variant chave = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
+        ctx.Itens = LinhasDb(db, av::Itens(), "SEQ_NOTA", chave);
+        std::vector<std::string> obs;
+        for (const TRegistro& r : LinhasDb(db, av::ObservacoesGrupoIcms(), "sequencial_nota", chave))
+          obs.push_back(r.Texto("OBSERVACAO"));
+        ctx.Observacoes = std::move(obs);
+        std::vector<TRegistro> titulos =
+            LinhasDb(db, av::Titulos(), "SEQUENCIAL_NOTA_SAIDA", chave);
+        ctx.Valores["TITULOS_RENUMERADOS"] = gravaria ? "S" : "N";
+        if (gravaria)
+          for (TRegistro& t : titulos)
+            t.Define("NUMERO_TITULO", TituloRenumerado(ctx.Numero, t.Texto("NUMERO_TITULO")));
+        Compoe(lay, rd, ctx, titulos);
+        if (grava) {
+          data::TQuery q(&db);
+          q.SetSQLText(av::MarcaImpressa(novoNumero));
+          q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+          q.ParamByName("empresa")->SetValue(cab.Valor("CODIGO_EMPRESA"));
+          q.ParamByName("sequencial_nota_saida")->SetValue(chave);
+          q.ExecSQL();
+          tx.Confirma();
+        }
+        if (preview && novoNumero) ++previstos;
+      } catch (const ERecusa& r) {
+        tx.Desfaz();
+        rd.DescartaDesde(marca);
+        MostraRecusa(r);
+        rtl::Abort();
+      } catch (...) {
+        tx.Desfaz();
+        rd.DescartaDesde(marca);
+        throw;
+      }
+    }
+  } catch (...) {
+    // The invoices printed before a stop were written: their pages go out.
+    rd.OnImprimirPreview = nullptr;
+    rd.Fechar();
+    throw;
+  }
+  rd.Fechar();
+  rd.OnImprimirPreview = nullptr;
+  if (imprimirDoPreview) {
+    bool antes = rd.OpcoesPreview.Preview;
+    rd.OpcoesPreview.Preview = false;
+    try {
+      ExecutaAvulsa(janela, db, rd, lay, true);
+    } catch (...) {
+      rd.OpcoesPreview.Preview = antes;
+      throw;
+    }
+    rd.OpcoesPreview.Preview = antes;
+  }
+}
+
+}  // namespace
+
+void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& pedido) {
+  if (!janela || !rd) return;
+  data::TDatabase& db = *janela->Q_Nota_Saida().Database();
+  const TLayout* layout = &pedido;
+  if (pedido.Plantas) {
+    try {
+      layout = DespachoEmpresas(db, consultas::avulsa::EmpresasSelecao(), pedido, pedido.Plantas);
+    } catch (const ERecusa& r) {
+      MostraRecusa(r);
+      rtl::Abort();
+    }
+  }
+  const TLayout& lay = *layout;
+  if (lay.Portao == TPortao::DialogoImpressao && !janela->PrintDialog1Execute()) return;
+  if (lay.Linhas > 0) ConfiguraImpressora(lay, *rd);
+  if (lay.ForcaPreview) rd->OpcoesPreview.Preview = true;
+  ExecutaAvulsa(*janela, db, *rd, lay, false);
 }
 
 std::vector<std::string> ObservacoesDaNota(TContexto& ctx) {

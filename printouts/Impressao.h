@@ -19,6 +19,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/rtl/Variant.h"
 
+class TF_Nota_Avulsa;
 class TF_Nota_Faturada;
 class TF_Nota_Servico;
 
@@ -278,11 +279,18 @@ struct TRegrasCauda {
   int ObsLargura = 0;       // 0: no observation rows of Q_Observacao in the area
   int ObsPecasMax = 3;      // 0: as many pieces as the text needs
   int ObsColuna = 1;
+  int ObsColunaSeguinte = 0;  // the column of an observation's further pieces (0: ObsColuna)
   int BrancoSeContagemMenor = 0;  // one blank line when the count is below this
   const char* Frete = nullptr;    // freight clause (with FRETE appended), when FRETE > 0
   int FreteColuna = 1;
   const char* FreteMascara = "#,###,##0.00";
   bool FreteGancho = false;  // the layout's hook writes the freight line
+  bool FreteSoCif = false;   // the clause only for CIF freight (TIPO_FRETE "1")
+  // The header's body observation (OBSERVACOES_CORPO on one line) in pieces of
+  // ObsCorpoLargura, at most ObsCorpoPecas, before the observation rows.
+  int ObsCorpoLargura = 0;
+  int ObsCorpoPecas = 2;
+  int ObsCorpoColuna = 1;
 };
 
 struct TArea {
@@ -390,6 +398,9 @@ struct TLayout {
   // In every printing run (reprints too), in the document's transaction
   // after its write-back.
   TGancho Impresso;
+  // A layout that lays out its own item area and sheet changes (after the
+  // first sheet's header and titles, before the last sheet's footer).
+  TGancho Corpo;
 };
 
 // What a hook works on.
@@ -405,6 +416,10 @@ struct TContexto {
   double AliquotaFrete = 0;  // the freight's ICMS rate of the client's town (Q_Frete)
   int Linha = 0;             // the running line
   bool Impressao = true;     // a printing run (not the preview)
+  // The standalone-invoice window of a standalone run, and the observation
+  // rows its run read for the document (in place of the window's Q_Observacao).
+  TF_Nota_Avulsa* Avulsa = nullptr;
+  std::optional<std::vector<std::string>> Observacoes;
 
   std::string Valor(const std::string& nome) const;
   void Imp(int linha, int coluna, const std::string& texto, TFonte fonte = 0);
@@ -427,6 +442,11 @@ class ERecusa : public std::exception {
 void ImprimeNotaSaida(TF_Nota_Faturada& janela, const TLayout& layout);
 // Runs a layout for the host's service-invoice window on the host's printer.
 void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLayout& layout);
+
+// Runs a standalone-invoice layout for the manual invoices (ORIGEM 'M') under
+// key 0 of ZELTA.CLAUSULA_IN on the host's printer; without the host's window
+// nothing is printed or written.
+void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& layout);
 
 // Test hook: called with the company and the number while a document holds
 // the lock of the number table.

@@ -32,9 +32,9 @@ TEST(Vinculo, EveryPrintoutExportBindsByItsExactName) {
       reinterpret_cast<void* (*)(const char*)>(dlsym(modulo, "teste_endereco_exportacao"));
   ASSERT_NE(endereco, nullptr);
   auto nomes = ExportacoesImpressao();
-  // the twenty-three outbound forms, the service invoice, the five trade bills and
-  // the five bank slips
-  EXPECT_EQ(nomes.size(), 34u);
+  // the twenty-three outbound forms, the service invoice, the five trade bills,
+  // the five bank slips and the standalone-invoice forms
+  EXPECT_EQ(nomes.size(), 38u);
   for (const std::string& nome : nomes) {
     EXPECT_EQ(endereco(nome.c_str()), dlsym(modulo, nome.c_str())) << nome;
     EXPECT_NE(endereco(nome.c_str()), nullptr) << nome;

@@ -1,0 +1,35 @@
+#pragma once
+// The statements of the standalone-invoice printouts: the invoices under key 0
+// of ZELTA.CLAUSULA_IN that were keyed in by hand (ORIGEM 'M'), and the
+// per-invoice queries of their forms.
+#include <string>
+
+namespace consultas::avulsa {
+
+// One row per selected manual invoice, with its client (or the rural property
+// the goods leave from), carrier, company and tax figures.
+const std::string& NotaAvulsa();
+// The companies of the selected manual invoices (the plant dispatch).
+const std::string& EmpresasSelecao();
+// Items (:SEQ_NOTA), titles in due-date order (:SEQUENCIAL_NOTA_SAIDA), the
+// ICMS-group observations of the items (:sequencial_nota), the taxation
+// summary (:SEQUENCIAL_NOTA_SAIDA) and the fiscal classifications (:SEQ_NOTA).
+const std::string& Itens();
+const std::string& Titulos();
+const std::string& ObservacoesGrupoIcms();
+const std::string& Resumo();
+const std::string& Classificacoes();
+// The debited ICMS sums of an invoice of company 6 (:sequencial_nota_saida);
+// no row for other companies or without debited ICMS.
+const std::string& IcmsEmpresa6();
+// The company's sales parameters the forms read (:empresa).
+const std::string& Parametros();
+// The final block: the invoice printed (with its number when numero is set),
+// its titles renumbered after :nota and the company's number row raised to
+// :nota when that is higher.
+const std::string& MarcaImpressa(bool numero);
+// The number row of the company (:empresa): its count, and the next number.
+const std::string& LinhaNumeracao();
+const std::string& ProximaNota();
+
+}  // namespace consultas::avulsa

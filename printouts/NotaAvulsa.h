@@ -1,0 +1,29 @@
+#pragma once
+// The standalone-invoice printouts: the manual invoices the host's
+// standalone-invoice window files under key 0, one routine per customer form,
+// each running the engine's standalone run with its layout. The export table
+// forwards to these.
+#include "frame/JanelasHost.h"
+#include "printouts/Impressao.h"
+
+namespace impressao {
+
+// The Corvane group's own form; its plant dispatch sends a selection of
+// company 4 to the Caldrum plant's form and one of company 5 to Ombrel's.
+const TLayout& LayoutAvulsaCorvane();
+const TLayout& LayoutAvulsaCorvaneCaldrum();
+const TLayout& LayoutAvulsaCorvaneOmbrel();
+// The group's plant forms by company (nullptr: the group's own form).
+const TLayout* PlantasAvulsas(long long empresa);
+// The Varnel form, on the host's printer and through the preview.
+const TLayout& LayoutAvulsaVarnel();
+
+// The standalone forms, for the checks of their grids.
+std::vector<const TLayout*> LayoutsAvulsos();
+
+}  // namespace impressao
+
+void ImprimeNotaAvulsaCorvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneCaldrum(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneOmbrel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -1,0 +1,611 @@
+// The host's standalone-invoice window hands the clerk's manual invoices and
+// its text printer to the standalone-invoice printouts: the Corvane group's
+// form, its limits, and what each printed invoice leaves in the database.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "host/NotaAvulsa.h"
+#include "hostdb/DemoNotasAvulsas.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/data/Driver.h"
+#include "printouts/NotaAvulsa.h"
+#include "tests/printouts/Fixtures.h"
+#include "tests/support/ScriptedResponder.h"
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
+
+constexpr int kEmpresa = 7;  // the Corvane group's own company (no plant form)
+
+class NotaAvulsaTest : public ::testing::Test {
+ protected:
+  hostdb::TNotaAvulsaDemo Nota(std::int64_t numero, int itens) {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = kEmpresa;
+    n.Numero = numero;
+    n.Itens = hostdb::ItensAvulsosDemo(itens);
+    return n;
+  }
+  std::int64_t Cria(const hostdb::TNotaAvulsaDemo& n) {
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  void Numeracao(int empresa, long long ultima) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N"
+                 " WHERE CODIGO_EMPRESA = :E",
+                 {{"N", ultima}, {"E", empresa}});
+  }
+  std::string Situacao(std::int64_t s) {
+    return Texto(banco.Db(),
+                 "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+  }
+  std::string PrimeiroTitulo(std::int64_t s) {
+    return Texto(banco.Db(),
+                 "SELECT MIN(T.NUMERO_TITULO) FROM ZELTA_FIN.TITULO_RECEBER T,"
+                 " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                 " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                 " AND R.SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+  }
+  std::string UltimaNota(int empresa) {
+    return Texto(banco.Db(),
+                 "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
+                 {{"E", empresa}});
+  }
+  // The clerk's run: the company chosen, the invoices selected, the Corvane form printed.
+  bool Imprime(const std::vector<std::int64_t>& notas, int empresa = kEmpresa) {
+    janela.EscolheEmpresa(empresa);
+    janela.Seleciona(notas);
+    return janela.Imprime(ex);
+  }
+  static void ex(TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaCorvane(j, rd); }
+
+  BancoArquivo banco;
+  Impressora impressora;
+  host::NotaAvulsa janela{banco.Db()};
+};
+
+TEST_F(NotaAvulsaTest, TheClerksSelectionPrintsAndMarksEachInvoice) {
+  auto n = Nota(4567, 2);
+  n.NumeroTitulo = "123-1";
+  n.Titulos = 2;
+  std::int64_t a = Cria(n);
+  std::int64_t b = Cria(Nota(4568, 1));
+  Numeracao(kEmpresa, 500);
+  ASSERT_TRUE(Imprime({a, b}));
+  ASSERT_EQ(impressora.impressos.size(), 1u);  // one job for the run
+  const auto& paginas = impressora.impressos[0];
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(Linha(paginas[0], 4).substr(97, 6), "004567");
+  EXPECT_EQ(Linha(paginas[0], 6).substr(97, 2), "XX");
+  EXPECT_EQ(Linha(paginas[0], 12).substr(51, 5), "5.101");
+  // The titles print as they are renumbered, from the last line of the amount in words.
+  EXPECT_EQ(Linha(paginas[0], 25).substr(13, 13), "QUATROCENTOS ");
+  EXPECT_EQ(Linha(paginas[0], 25).substr(100, 6), "4567-1");
+  EXPECT_EQ(Linha(paginas[0], 26).substr(100, 6), "4567-2");
+  EXPECT_EQ(Linha(paginas[0], 33).substr(0, 7), "   9101");
+  EXPECT_EQ(Linha(paginas[0], 33).substr(10, 17), "PRODUTO AVULSO 01");
+  EXPECT_EQ(Linha(paginas[0], 34).substr(0, 7), "   9102");
+  EXPECT_EQ(Linha(paginas[0], 77).substr(83, 11), "01-02013000");
+  EXPECT_EQ(Linha(paginas[0], 86).substr(103, 19), "Valor Total: 400,00");
+  EXPECT_EQ(Linha(paginas[1], 4).substr(97, 6), "004568");
+  for (std::int64_t s : {a, b}) EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(PrimeiroTitulo(a), "4567-1");
+  EXPECT_EQ(PrimeiroTitulo(b), "4568-1");
+  EXPECT_EQ(UltimaNota(kEmpresa), "4568");
+}
+
+TEST_F(NotaAvulsaTest, WithoutTheWindowOrASelectionNothingIsPrintedOrWritten) {
+  std::int64_t a = Cria(Nota(4567, 1));
+  Numeracao(kEmpresa, 500);
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0");
+  hostdb::Exec(banco.Db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :S)",
+               {{"S", a}});
+  ImprimeNotaAvulsaCorvane(nullptr, &janela.RDprint());
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Selecione as notas a imprimir.");
+    janela.EscolheEmpresa(kEmpresa);
+    EXPECT_FALSE(janela.Imprime(ex));
+  }
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(impressora.setups, 0);
+  EXPECT_EQ(Situacao(a), "F");
+  EXPECT_EQ(UltimaNota(kEmpresa), "500");
+}
+
+// The item area holds twenty body lines: items, description pieces, the
+// observations and the CIF clause all count.
+TEST_F(NotaAvulsaTest, TwentyBodyLinesPrintAndTwentyOneStopTheJob) {
+  struct Caso {
+    const char* nome;
+    int itens;
+    std::string descricao;  // of the first item
+    std::string observacao;
+    double frete;
+    bool imprime;
+  } casos[] = {
+      {"twenty items", 20, "", "", 0, true},
+      {"twenty-one items", 21, "", "", 0, false},
+      {"a description of 51 takes two lines", 19, std::string(51, 'D'), "", 0, true},
+      {"... and one more item is too many", 20, std::string(51, 'D'), "", 0, false},
+      {"the CIF clause counts", 19, "", "", 10, true},
+      {"the body observation counts", 19, "", "OBS", 10, false},
+  };
+  std::int64_t numero = 4000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    numero += 10;
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    std::int64_t antes = Cria(Nota(numero, 1));
+    auto n = Nota(numero + 1, c.itens);
+    if (!c.descricao.empty()) n.Itens[0].Descricao = c.descricao;
+    n.ObservacaoCorpo = c.observacao;
+    n.Frete = c.frete;
+    std::int64_t nota = Cria(n);
+    std::int64_t depois = Cria(Nota(numero + 2, 1));
+    Numeracao(kEmpresa, 500);
+    ASSERT_TRUE(Imprime({antes, nota, depois}));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    EXPECT_EQ(impressora.impressos[0].size(), c.imprime ? 3u : 1u);
+    EXPECT_EQ(Situacao(antes), "I");
+    EXPECT_EQ(Situacao(nota), c.imprime ? "I" : "F");
+    EXPECT_EQ(Situacao(depois), c.imprime ? "I" : "F");
+    EXPECT_EQ(UltimaNota(kEmpresa), std::to_string(numero + (c.imprime ? 2 : 0)));
+    if (c.imprime) {
+      EXPECT_TRUE(impressora.mensagens.empty());
+    } else {
+      ASSERT_EQ(impressora.mensagens.size(), 1u);
+      EXPECT_EQ(impressora.mensagens[0], "A nota possui mais itens que o permitido!");
+      EXPECT_EQ(PrimeiroTitulo(nota), std::to_string(numero + 1) + "-1");
+    }
+  }
+}
+
+TEST_F(NotaAvulsaTest, DescriptionsWrapAtFiftyUpToFourLines) {
+  auto n = Nota(4567, 3);
+  n.Itens[0].Descricao = std::string(50, 'A');
+  n.Itens[1].Descricao = std::string(50, 'B') + "C";
+  std::string longa;
+  for (int k = 0; k < 25; ++k) longa += "0123456789";
+  n.Itens[2].Descricao = longa;
+  ASSERT_TRUE(Imprime({Cria(n)}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  EXPECT_EQ(Linha(p, 33).substr(10, 50), std::string(50, 'A'));
+  EXPECT_EQ(Linha(p, 34).substr(10, 50), std::string(50, 'B'));
+  EXPECT_EQ(Linha(p, 35).substr(0, 11), std::string(10, ' ') + "C");
+  EXPECT_EQ(Linha(p, 36).substr(0, 7), "   9103");
+  for (int l = 36; l <= 39; ++l) EXPECT_EQ(Linha(p, l).substr(10, 10), "0123456789") << l;
+  EXPECT_EQ(rtl::Trim(Linha(p, 40)), "");  // characters past 200 are not printed
+}
+
+TEST_F(NotaAvulsaTest, CifFreightIsAClauseAndFobFreightGoesToTheTotals) {
+  auto cif = Nota(4567, 1);
+  cif.Frete = 80;
+  auto fob = Nota(4568, 1);
+  fob.TipoFrete = "F";
+  fob.Frete = 150;
+  ASSERT_TRUE(Imprime({Cria(cif), Cria(fob)}));
+  const auto& paginas = impressora.impressos.at(0);
+  // One item, a blank line (fewer than 19 body lines), then the clause.
+  EXPECT_EQ(Linha(paginas[0], 35).substr(10),
+            "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 80,00");
+  EXPECT_EQ(Linha(paginas[0], 59).substr(18, 4), "0,00");
+  EXPECT_EQ(Linha(paginas[0], 63).substr(94, 1), "1");
+  EXPECT_EQ(Linha(paginas[1], 35).find("CLAUSULA"), std::string::npos);
+  EXPECT_EQ(Linha(paginas[1], 59).substr(18, 6), "150,00");
+  EXPECT_EQ(Linha(paginas[1], 63).substr(94, 1), "2");
+}
+
+TEST_F(NotaAvulsaTest, AForeignClientPrintsTheZeroDocumentAndIsento) {
+  auto n = Nota(4567, 1);
+  n.TipoPessoa = "E";
+  n.Uf = "EX";
+  n.Documento = "";
+  ASSERT_TRUE(Imprime({Cria(n)}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  EXPECT_EQ(Linha(p, 16).substr(95, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Linha(p, 21).substr(95, 6), "ISENTO");
+}
+
+TEST_F(NotaAvulsaTest, APrintedInvoiceIsPrintedAgainWithNothingWritten) {
+  auto n = Nota(4567, 1);
+  n.Situacao = "I";
+  n.NumeroTitulo = "123-1";
+  std::int64_t s = Cria(n);
+  Numeracao(kEmpresa, 500);
+  ASSERT_TRUE(Imprime({s}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  EXPECT_EQ(Linha(p, 4).substr(97, 6), "004567");
+  EXPECT_EQ(Linha(p, 25).substr(100, 5), "123-1");
+  EXPECT_EQ(PrimeiroTitulo(s), "123-1");
+  EXPECT_EQ(UltimaNota(kEmpresa), "500");
+}
+
+// Printing an invoice under its own number raises the company's row only
+// when the number is higher; a company without a row is refused by name.
+TEST_F(NotaAvulsaTest, TheNumberRowNeverMovesBackAndIsRequired) {
+  std::int64_t s = Cria(Nota(4567, 1));
+  Numeracao(kEmpresa, 9000);
+  ASSERT_TRUE(Imprime({s}));
+  EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(UltimaNota(kEmpresa), "9000");
+
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
+               {{"E", kEmpresa}});
+  impressora.impressos.clear();
+  std::int64_t t = Cria(Nota(4568, 1));
+  ASSERT_TRUE(Imprime({t}));
+  ASSERT_EQ(impressora.mensagens.size(), 1u);
+  EXPECT_NE(impressora.mensagens[0].find("A empresa 7 não tem numeração"), std::string::npos);
+  EXPECT_EQ(Situacao(t), "F");
+  for (const auto& job : impressora.impressos)
+    for (const auto& p : job) EXPECT_EQ(Linha(p, 4).find("004568"), std::string::npos);
+}
+
+TEST_F(NotaAvulsaTest, ANonManualInvoiceInTheSelectionPlaysNoPart) {
+  std::int64_t manual = Cria(Nota(4567, 1));
+  auto n = Nota(4568, 1);
+  n.Origem = "A";
+  std::int64_t automatica = Cria(n);
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0");
+  for (std::int64_t s : {manual, automatica})
+    hostdb::Exec(banco.Db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :S)",
+                 {{"S", s}});
+  ImprimeNotaAvulsaCorvane(&janela, &janela.RDprint());
+  ASSERT_EQ(impressora.impressos.at(0).size(), 1u);
+  EXPECT_EQ(Situacao(manual), "I");
+  EXPECT_EQ(Situacao(automatica), "F");
+  // and the window does not list it
+  janela.EscolheEmpresa(kEmpresa);
+  EXPECT_THROW(janela.Seleciona({automatica}), rtl::Exception);
+}
+
+TEST_F(NotaAvulsaTest, APreviewWritesNothingAndItsPrintButtonMarksOnce) {
+  std::int64_t s = Cria(Nota(4567, 1));
+  Numeracao(kEmpresa, 500);
+  impressora.preview = true;
+  ASSERT_TRUE(Imprime({s}));
+  EXPECT_EQ(impressora.previstos.size(), 1u);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Situacao(s), "F");
+
+  impressora.imprimeDoPreview = true;
+  ASSERT_TRUE(Imprime({s}));
+  EXPECT_EQ(impressora.previstos.size(), 2u);
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_EQ(impressora.impressos[0].size(), 1u);
+  EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(UltimaNota(kEmpresa), "4567");
+}
+
+// The highest company of the manual invoices picks the plant's form; a
+// selection whose companies go to different forms is refused.
+TEST_F(NotaAvulsaTest, TheSelectionsCompaniesPickTheForm) {
+  hostdb::CriaEmpresaDemo(banco.Db(), 3, "Corvane Alimentos S.A. - Unidade Lajeado", "FRIG", 300);
+  auto nota = [&](int empresa, std::int64_t numero, const std::string& origem = "M") {
+    auto n = Nota(numero, 1);
+    n.Empresa = empresa;
+    n.Origem = origem;
+    return Cria(n);
+  };
+  auto chave0 = [&](const std::vector<std::int64_t>& notas) {
+    hostdb::Exec(banco.Db(), "DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0");
+    for (std::int64_t s : notas)
+      hostdb::Exec(banco.Db(), "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :S)",
+                   {{"S", s}});
+  };
+  std::int64_t de4 = nota(4, 8801), de5 = nota(5, 9801), de3 = nota(3, 301), de7 = nota(7, 4601);
+  std::int64_t de4Automatica = nota(4, 8802, "A");
+  struct Caso {
+    const char* nome;
+    std::vector<std::int64_t> notas;
+    int linhas;                // of the form printed; 0: refused
+    int linhaNumero, colunaNumero;
+    const char* numero;  // of the first page
+  } casos[] = {
+      {"company 4 on Caldrum's form", {de4}, 96, 3, 120, "008801"},
+      {"company 5 on Ombrel's form", {de5}, 96, 2, 120, "009801"},
+      {"companies 3 and 7 on the group's form", {de3, de7}, 86, 4, 98, "000301"},
+      {"a non-manual invoice of company 4 plays no part", {de7, de4Automatica}, 86, 4, 98,
+       "004601"},
+      {"companies 4 and 7 are refused", {de4, de7}, 0, 0, 0, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    chave0(c.notas);
+    try {
+      ImprimeNotaAvulsaCorvane(&janela, &janela.RDprint());
+    } catch (const rtl::EAbort&) {
+    }
+    if (c.linhas == 0) {
+      EXPECT_TRUE(impressora.impressos.empty());
+      ASSERT_EQ(impressora.mensagens.size(), 1u);
+      EXPECT_NE(impressora.mensagens[0].find("empresa 4 em Corvane Caldrum"), std::string::npos)
+          << impressora.mensagens[0];
+      for (std::int64_t s : c.notas) EXPECT_EQ(Situacao(s), "F");
+      continue;
+    }
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& paginas = impressora.impressos[0];
+    size_t manuais = c.notas.size() - (c.notas.back() == de4Automatica ? 1 : 0);
+    ASSERT_EQ(paginas.size(), manuais);
+    EXPECT_EQ(paginas[0].Linhas(), c.linhas);
+    EXPECT_EQ(Linha(paginas[0], c.linhaNumero).substr(c.colunaNumero - 1, 6), c.numero);
+    for (std::int64_t s : c.notas) EXPECT_EQ(Situacao(s), s == de4Automatica ? "F" : "I");
+    for (std::int64_t s : c.notas)
+      hostdb::Exec(banco.Db(),
+                   "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                   {{"S", s}});
+  }
+}
+
+TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
+  for (const impressao::TLayout* l : impressao::LayoutsAvulsos()) {
+    SCOPED_TRACE(l->Nome);
+    for (auto campos : {l->Cabecalho, l->Rodape, l->RegrasItens.Produto})
+      // A form on the host's printer as it stands: the window's 72 lines.
+      EXPECT_EQ(impressao::VerificaGrade(campos, l->Linhas ? l->Linhas : 72, l->Colunas, 33,
+                                         l->Pitch),
+                std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
+
+constexpr int kVarnel = 60;
+
+// The Varnel form: the print dialog first, always the preview, the number
+// under the lock with the form control off.
+class VarnelAvulsaTest : public ::testing::Test {
+ protected:
+  VarnelAvulsaTest() {
+    hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 0");
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4566"
+                 " WHERE CODIGO_EMPRESA = :E",
+                 {{"E", kVarnel}});
+    impressora.imprimeDoPreview = true;
+  }
+  hostdb::TNotaAvulsaDemo Nota(std::int64_t numero, int itens) {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = kVarnel;
+    n.Numero = numero;
+    n.Itens = hostdb::ItensAvulsosDemo(itens);
+    return n;
+  }
+  std::int64_t Cria(const hostdb::TNotaAvulsaDemo& n) {
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  void Parametros(int tipoNota, int ipi, double percentualBase = 0, int imprimeFrete = 0) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_TIPO_NOTA = :T, IMPRIME_IPI_NOTA = :I,"
+                 " PERCENTUAL_BASE = :P, IMPRIME_FRETE_NOTA = :F WHERE CODIGO_EMPRESA = :E",
+                 {{"T", tipoNota}, {"I", ipi}, {"P", percentualBase}, {"F", imprimeFrete},
+                  {"E", kVarnel}});
+  }
+  std::string Coluna(const char* coluna, std::int64_t s) {
+    return Texto(banco.Db(),
+                 std::string("SELECT ") + coluna +
+                     " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+  }
+  // The clerk's run with the print dialog confirmed.
+  void Imprime(const std::vector<std::int64_t>& notas) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    janela.EscolheEmpresa(kVarnel);
+    janela.Seleciona(notas);
+    ASSERT_TRUE(janela.Imprime(ex));
+  }
+  const std::vector<print::TTextPage>& Paginas() { return impressora.impressos.at(0); }
+  static void ex(TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaVarnel(j, rd); }
+
+  BancoArquivo banco;
+  Impressora impressora;
+  host::NotaAvulsa janela{banco.Db()};
+};
+
+TEST_F(VarnelAvulsaTest, TheNumberIsTakenUnderTheLockAndWrittenWithTheTitles) {
+  auto n = Nota(123, 15);
+  n.NumeroTitulo = "123-1";
+  n.Titulos = 1;
+  std::int64_t s = Cria(n);
+  Imprime({s});
+  ASSERT_EQ(Paginas().size(), 2u);
+  for (const auto& p : Paginas()) {
+    EXPECT_EQ(Linha(p, 7).substr(147, 6), "004567");
+    EXPECT_EQ(Linha(p, 68).substr(106, 6), "004567");
+  }
+  EXPECT_EQ(Coluna("SITUACAO", s), "I");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", s), "4567");
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT T.NUMERO_TITULO FROM ZELTA_FIN.TITULO_RECEBER T,"
+                  " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                  " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  " AND R.SEQUENCIAL_NOTA_SAIDA = :S",
+                  {{"S", s}}),
+            "4567-1");
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 60"),
+            "4567");
+}
+
+TEST_F(VarnelAvulsaTest, ACancelledPrintDialogOrAPreviewOnlyWritesNothing) {
+  std::int64_t s = Cria(Nota(123, 1));
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Expect(vcl::DialogKind::Print, vcl::mrCancel);
+    janela.EscolheEmpresa(kVarnel);
+    janela.Seleciona({s});
+    ASSERT_TRUE(janela.Imprime(ex));
+  }
+  EXPECT_TRUE(impressora.previstos.empty());
+  impressora.imprimeDoPreview = false;
+  Imprime({s});
+  EXPECT_EQ(impressora.previstos.size(), 1u);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Linha(impressora.previstos[0][0], 7).substr(147, 6), "004567");
+  EXPECT_EQ(Coluna("SITUACAO", s), "F");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", s), "123");
+  // Printed from the preview's button: marked once, with the number shown.
+  impressora.imprimeDoPreview = true;
+  Imprime({s});
+  EXPECT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", s), "4567");
+  Imprime({s});  // a reprint: its own number, nothing moves
+  EXPECT_EQ(Linha(impressora.impressos.back()[0], 7).substr(147, 6), "004567");
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 60"),
+            "4567");
+}
+
+// Fourteen rows on the first sheet, thirteen on each further one; the carried
+// total is the invoice's own.
+TEST_F(VarnelAvulsaTest, RowsCarryOverFromSheetToSheet) {
+  struct Caso {
+    int itens;
+    size_t folhas;
+  } casos[] = {{14, 1}, {15, 2}, {27, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    impressora.impressos.clear();
+    Imprime({Cria(Nota(100 + c.itens, c.itens))});
+    const auto& p = Paginas();
+    ASSERT_EQ(p.size(), c.folhas);
+    EXPECT_EQ(Linha(p[0], 28).substr(4, 7), "   9101");
+    if (c.folhas == 1) {
+      EXPECT_EQ(Linha(p[0], 41).substr(4, 7), "   9114");
+      EXPECT_EQ(Linha(p[0], 42).find("A TRANSPORTAR"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(Linha(p[0], 42).substr(27), "A TRANSPORTAR....    2.800,00");
+    EXPECT_EQ(Linha(p[0], 45).substr(25, 6), "******");
+    EXPECT_EQ(Linha(p[1], 7).substr(147, 6), Linha(p[0], 7).substr(147, 6));
+    EXPECT_EQ(Linha(p[1], 27).substr(9), "DE TRANSPORTE .....  2.800,00");
+    EXPECT_EQ(Linha(p[1], 28).substr(4, 7), "   9115");
+  }
+  // 27 rows: the second sheet holds 13 and the third the header, the carried line and totals.
+  const auto& p = Paginas();
+  EXPECT_EQ(Linha(p[1], 40).substr(4, 7), "   9127");
+  EXPECT_EQ(Linha(p[1], 41).substr(27), "A TRANSPORTAR....    5.400,00");
+  EXPECT_EQ(Linha(p[2], 27).substr(9), "DE TRANSPORTE .....  5.400,00");
+  EXPECT_EQ(Linha(p[2], 47).substr(147, 8), "5.400,00");
+}
+
+TEST_F(VarnelAvulsaTest, ALongDescriptionTakesASecondRowAndTwoInvoicesKeepTheirCounters) {
+  auto a = Nota(201, 14);
+  a.Itens[0].Descricao = std::string(53, 'A') + "B";
+  std::int64_t sa = Cria(a);
+  std::int64_t sb = Cria(Nota(202, 15));
+  Imprime({sa, sb});
+  const auto& p = Paginas();
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(Linha(p[0], 28).substr(14, 53), std::string(53, 'A'));
+  EXPECT_EQ(Linha(p[0], 29).substr(0, 16), std::string(14, ' ') + "B");
+  EXPECT_EQ(Linha(p[1], 28).substr(4, 7), "   9114");  // the fifteenth row
+  EXPECT_EQ(Linha(p[2], 28).substr(4, 7), "   9101");
+  EXPECT_EQ(Linha(p[2], 42).substr(27), "A TRANSPORTAR....    2.800,00");
+  EXPECT_EQ(Linha(p[2], 7).substr(147, 6), "004568");
+}
+
+TEST_F(VarnelAvulsaTest, TheParametersPickTheMarkTheColumnsAndTheFreightService) {
+  struct Caso {
+    int tipo;
+    bool xx;
+  } casos[] = {{0, false}, {1, true}, {2, false}, {3, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    impressora.impressos.clear();
+    Parametros(c.tipo, 0);
+    Imprime({Cria(Nota(300 + c.tipo, 1))});
+    EXPECT_EQ(Linha(Paginas()[0], 8).find("XX") == 104, c.xx);
+    EXPECT_EQ(Linha(Paginas()[0], 28).substr(146, 10), "    200,00");
+  }
+  impressora.impressos.clear();
+  Parametros(0, 1);
+  auto n = Nota(310, 1);
+  n.Itens[0].Ipi = 10;
+  Imprime({Cria(n)});
+  EXPECT_EQ(Linha(Paginas()[0], 28).substr(126, 10), "    200,00");
+  EXPECT_EQ(Linha(Paginas()[0], 28).substr(147, 5), "10,00");
+
+  impressora.impressos.clear();
+  Parametros(0, 0, 20, 1);
+  auto f = Nota(311, 1);
+  f.Frete = 1000;
+  f.AliquotaFrete = 12;
+  f.TipoFrete = "F";
+  ::setenv("ZELTA_VARNEL_RESPONSAVEL_ICMS", "TRANSPORTES ROTA SUL LTDA", 1);
+  Imprime({Cria(f)});
+  ::unsetenv("ZELTA_VARNEL_RESPONSAVEL_ICMS");
+  const auto& p = Paginas()[0];
+  EXPECT_EQ(Linha(p, 57).substr(9), "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)");
+  EXPECT_EQ(Linha(p, 58).substr(9), "VALOR DA PRESTACAO R$            1.000,00");
+  EXPECT_EQ(Linha(p, 59).substr(9), "BASE DE CALCULO    R$              200,00");
+  EXPECT_EQ(Linha(p, 60).substr(9), "ICMS A SER RETIDO  R$               24,00");
+  EXPECT_EQ(Linha(p, 61).substr(9), "RESPONSAVEL PELO ICMS - TRANSPORTES ROTA SUL LTDA");
+  EXPECT_EQ(Linha(p, 69).substr(114, 13), "Pedido No. - ");
+}
+
+// A second workstation printing at the same time waits for the first one's
+// number and takes the next.
+TEST_F(VarnelAvulsaTest, ASecondConnectionWaitsOnTheLock) {
+  std::int64_t a = Cria(Nota(401, 1));
+  std::int64_t b = Cria(Nota(402, 1));
+  auto segunda = banco.Conecta();
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::atomic<int> tomadas{0};
+  std::thread outra;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerPrint(1).AnswerPrint(1);
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    outra = std::thread([&] {
+      host::NotaAvulsa j2(*segunda);
+      j2.EscolheEmpresa(kVarnel);
+      j2.Seleciona({b});
+      j2.Imprime(ex);
+    });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return esperando; });
+  });
+  janela.EscolheEmpresa(kVarnel);
+  janela.Seleciona({a});
+  janela.Imprime(ex);
+  outra.join();
+  data::SetLockWaitHook(antesEspera);
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  EXPECT_TRUE(esperando);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "4567");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "4568");
+}
+
+}  // namespace
