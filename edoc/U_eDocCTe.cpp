@@ -283,10 +283,6 @@ data::TQuery* TF_eDoc::selecionarCTe() {
   return Q_CTeSelecionado;
 }
 
-void TF_eDoc::marcarSelecaoOutrasAbas(int) {
-  FuncaoIndisponivel("seleção de MDF-e");
-}
-
 void TF_eDoc::reselecionarCTe(const std::vector<double>& processados) {
   // The CT-e lists carry their id as ID_NOTA_FISCAL too.
   reselecionarDocumentos(processados);

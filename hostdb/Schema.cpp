@@ -185,7 +185,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaTransferenciaCaixas(), SchemaMonitoramento(), SchemaCTe(), SchemaNFSe(),
         SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaCartaFrete(),
         SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
-        SchemaHistoricoReceber()})
+        SchemaHistoricoReceber(), SchemaMDFe()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -68,6 +68,9 @@ std::span<const SchemaObject> SchemaHistoricoReceber();
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();
 
+// The cargo manifest's layout, sending and events (Schema_MDFe.cpp), after all others.
+std::span<const SchemaObject> SchemaMDFe();
+
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();
 
