@@ -460,6 +460,32 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
   void btnObservacaoMDFeClick(vcl::TObject* Sender);
   void previewMDFe();
+  // --- MDF-e events, e-mail, loads and trips (U_eDocMDFeEventos.cpp)
+  void iniciarTransacaoEventoMDFe();  // only when the session has none open
+  void concluirTransacaoEventoMDFe(bool grava);
+  void cancelarMDFeFacade();
+  void verificaSelecaoCancelamentoMDFe(data::TQuery* selecao);
+  void gerenciaCancelamentoMDFe(data::TQuery* selecao);
+  void cancelarMDFe(double id);
+  // The status code of the cancellation answer; another than 135 raises its message.
+  std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id);
+  void btnEncerraClick(vcl::TObject* Sender);
+  void encerrarFacade();
+  void gerenciaEncerramentoMDFe(data::TQuery* selecao);
+  void encerrarMDFe(double id);
+  void btnInserirCondutorClick(vcl::TObject* Sender);
+  void inserirCondutorMDFe();
+  rtl::Variant pesquisarCondutor();  // null when the search was cancelled
+  void gravarCondutorMDFe(data::TQuery& condutor, double id);
+  void reenviarEmailMDFeFacade();
+  void verificaSelecaoReenviarEmailMDFe(data::TQuery* selecao);
+  void gerenciaReenvioEmailsMDFe(data::TQuery* selecao);
+  void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero);
+  void verificaViagemRomaneio(double romaneio, double viagem);
+  void habilitaEdocViagem(double romaneio, double viagem);
+  void Q_ViagemAfterScroll(data::TDataSet& viagens);
+  bool verificaVinculoMDFe(double idCte, double idNota);
+  double v_sequencial_viagem_selecionada = 0;  // the trip whose manifests were looked up last
   std::unique_ptr<TGeradorTX2MDFe> geradorTX2MDFe_;  // its queries kept prepared across a lot
   bool transacaoEventoMDFe_ = false;  // an MDF-e event of this window opened the transaction
 

@@ -261,7 +261,6 @@ void TF_eDoc::gerenciarViagem() {
     return;
   }
   PreparaServidorCTe(*this, Q_Viagem);
-  // The trip's MDF-e tab comes with the MDF-e management, which this build does not have.
   ShowModal();
 }
 

@@ -174,6 +174,11 @@ void TF_eDoc::MontaMDFe() {
   btnInserirCondutor->SetParent(pnlMDFe);
   btnInserirCondutor->SetCaption("Inserir Condutor");
   btnInserirCondutor->SetBounds(110, 3, 110, 24);
+  btnInserirCondutor->OnClick = [this](TObject* s) { btnInserirCondutorClick(s); };
+  btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
+  Disponibiliza(btnEncerra);
+  Disponibiliza(btnInserirCondutor);
+  Q_Viagem->AfterScroll = [this](data::TDataSet& d) { Q_ViagemAfterScroll(d); };
 }
 
 void TF_eDoc::configurarAbaMDFe() {

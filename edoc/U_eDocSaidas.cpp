@@ -977,7 +977,7 @@ bool TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& pasta)
 
 void TF_eDoc::reenviarEmailFacade() {
   if (abaMDFeAtiva()) {
-    FuncaoIndisponivel("reenvio de e-mail de MDF-e");
+    reenviarEmailMDFeFacade();
     return;
   }
   if (abaCTeAtiva()) {

@@ -240,6 +240,9 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_FIS.MDFE_SEGURO", "CNPJ_SEGURADORA", "VARCHAR2(14)"),
     COLUNA("ZELTA_FIS.MDFE_SEGURO", "NUMERO_APOLICE", "VARCHAR2(20)"),
     {"ZELTA_FIS.SQ_MDFE_SEGURO", "CREATE SEQUENCE ZELTA_FIS.SQ_MDFE_SEGURO"},
+    // The drivers a manifest may take: the employees of the configured driver function.
+    COLUNA("ZELTA_RH.FUNCIONARIO", "CODIGO_FUNCAO", "NUMBER(5)"),
+    COLUNA("ZELTA.CONFIG_ZELTA", "CODIGO_FUNCAO_MOTORISTA", "NUMBER(5)"),
 };
 
 #undef COLUNA

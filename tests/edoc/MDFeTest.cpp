@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "edoc/TX2MDFe.h"
+#include "edoc/U_eDocCancelamento.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"
 
@@ -93,6 +95,7 @@ class MDFeTest : public EdocTest {
       j.Q_MDFe->Post();
     }
   }
+  std::string logAtual;
   std::string Log(TF_eDoc& j) {
     std::string t;
     for (int i = 0; i < j.RichProgresso->Lines()->Count(); ++i)
@@ -455,6 +458,181 @@ TEST_F(MDFeTest, ExportObservationsAndPreviewRefuseWhatTheyMayNotTake) {
     ASSERT_EQ(manager.Pedidos("mdfe/imprime").size(), 1u);
     EXPECT_NE(manager.Pedidos("mdfe/imprime")[0].Consulta.find(Chave(82)), std::string::npos);
   });
+}
+
+// ------------------------------------------------------------------ events
+
+TEST_F(MDFeTest, ACancellationIsRecordedOnlyWhenTheAuthorityAnswers135) {
+  constexpr const char* kJustificativa = "Carga desfeita & refeita em outro manifesto";
+  auto cancela = [&](const std::vector<std::int64_t>& ids, const std::vector<std::string>& depois) {
+    NaAbaMDFe(ids, [&](TF_eDoc& j) {
+      j.marcarSelecaoMDFe(1);
+      dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) MDFe(s)?");
+      dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
+        auto& d = static_cast<TF_eDocCancelamento&>(f);
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        UserClick(d.B_OK);
+      });
+      for (const std::string& m : depois) dialogos.Expect(DialogKind::MessageDlg, mrOk, m);
+      UserClick(j.btnCancela);
+      EXPECT_TRUE(j.btnCancela->Enabled());
+      logAtual = Log(j);
+    });
+  };
+  // An authorised and a closed manifest pass the check; the closed one is then refused.
+  const std::int64_t a = Manifesto(90, "A"), e = Manifesto(91, "E");
+  manager.Responde("mdfe/cancela", "158240000077777|135|Evento registrado e vinculado ao MDF-e");
+  cancela({a, e}, {"Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"});
+  EXPECT_EQ(Situacao(a), "C");
+  EXPECT_EQ(Situacao(e), "E");
+  EXPECT_EQ(Scalar("SELECT NUMERO_PROTOCOLO_CANCELAMENTO || '/' || JUSTIFICATIVA_CANCELAMENTO"
+                   "  FROM ZELTA_FIS.MDFE WHERE ID_MDFE = :I",
+                   {{"I", a}})
+                .AsString(),
+            std::string("158240000077777/") + kJustificativa);
+  ASSERT_EQ(manager.Pedidos("mdfe/cancela").size(), 1u);
+  const auto p = manager.Pedidos("mdfe/cancela")[0];
+  EXPECT_EQ(p.Campo("ChaveNota"), Chave(90));
+  EXPECT_EQ(p.Campo("Justificativa"), kJustificativa);  // the "&" arrives intact
+  EXPECT_EQ(p.Campo("DHEvento").size(), 25u);
+
+  // Another code: the manifest waits in processing and the clerk reads the server's message.
+  const std::int64_t b = Manifesto(92, "A");
+  manager.Responde("mdfe/cancela", "|218|Rejeição: MDF-e já encerrado");
+  cancela({b}, {});
+  EXPECT_EQ(Situacao(b), "P");
+  EXPECT_NE(logAtual.find("Rejeição: MDF-e já encerrado"), std::string::npos) << logAtual;
+  // The check refuses a manifest neither authorised nor closed.
+  const std::int64_t d = Manifesto(93);
+  NaAbaMDFe({d}, [&](TF_eDoc& j) {
+    j.marcarSelecaoMDFe(1);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Não é permitido o cancelamento da(s) MDFe(s) 93 pois somente é permitido");
+    UserClick(j.btnCancela);
+  });
+}
+
+TEST_F(MDFeTest, ClosingDriversAndMailGoOneManifestAtATime) {
+  const std::int64_t a = Manifesto(100, "A");
+  // Closing: the consultation confirms it.
+  manager.Responde("mdfe/encerra", "158240000055555|135|Encerramento homologado");
+  manager.SimulaMDFe([&](const std::string& chave, bool) {
+    return manager.LinhaMDFe(chave, "132", "Encerramento de MDF-e homologado", "ENCERRADA");
+  });
+  ModoMDFe();
+  NaAbaMDFe({a}, [&](TF_eDoc& j) {
+    j.marcarSelecaoMDFe(1);
+    EXPECT_TRUE(j.btnEncerra->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Encerrar esta(s) MDFe(s)?");
+    UserClick(j.btnEncerra);
+  });
+  EXPECT_EQ(Situacao(a), "E");
+  ASSERT_EQ(manager.Pedidos("mdfe/encerra").size(), 1u);
+  EXPECT_EQ(manager.Pedidos("mdfe/encerra")[0].Campo("CodUfEncerramento"), "43");
+  EXPECT_EQ(manager.Pedidos("mdfe/encerra")[0].Campo("CodMunicipioEncerramento"), "4314902");
+
+  // A further driver: the name's "&" arrives whole; a cancelled search sends nothing.
+  const std::int64_t b = Manifesto(101, "A");
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_FUNCAO_MOTORISTA = 7");
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ)"
+       " VALUES (990001, 990001, 'Silva & Filhos Transportes', 'F', '12345678909')");
+  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, CODIGO_FUNCAO)"
+       " VALUES (990001, 990001, 'Silva & Filhos Transportes', 7)");
+  manager.Responde("mdfe/inccond", "OK");
+  for (bool escolhe : {false, true}) {
+    SCOPED_TRACE(escolhe);
+    NaAbaMDFe({b}, [&](TF_eDoc& j) {
+      j.marcarSelecaoMDFe(1);
+      dialogos.Modal("", [&](TForm& form) {
+        auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+        ASSERT_TRUE(f.Query->Active());
+        ASSERT_TRUE(f.Query->Locate("Código", rtl::Variant(990001LL)));
+        UserClick(escolhe ? f.B_OK : f.B_Cancela);
+      });
+      j.btnInserirCondutorClick(nullptr);
+    });
+    EXPECT_EQ(manager.Pedidos("mdfe/inccond").size(), escolhe ? 1u : 0u);
+  }
+  const auto c = manager.Pedidos("mdfe/inccond");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].Campo("NomeCondutor"), "Silva & Filhos Transportes");
+  EXPECT_EQ(c[0].Campo("CPFCondutor"), "12345678909");
+  EXPECT_EQ(c[0].Campo("Documento"), "ICO");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :I", {{"I", b}})
+                .AsInteger(),
+            1);
+
+  // E-mail: one post per recipient, each with only its own address.
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA)"
+       " VALUES (990002, 990002, 'Cliente Destino', 'J')");
+  for (const auto& [id, email] : std::vector<std::pair<int, const char*>>{
+           {990101, "fiscal@destino.com.br"}, {990102, "compras@destino.com.br"}})
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+         " VALUES (:I, 990002, 'FA', :E)",
+         {{"I", id}, {"E", email}});
+  Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO,"
+       " DESTINATARIO_ID_ENTIDADE) VALUES (990001, :M, 3, 990002)",
+       {{"M", b}});
+  manager.Responde("mdfe/email", "Email enviado");
+  NaAbaMDFe({b}, [&](TF_eDoc& j) {
+    j.marcarSelecaoMDFe(1);
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da MDFe?");
+    UserClick(j.btnReenvia);
+  });
+  const auto m = manager.Pedidos("mdfe/email");
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Campo("EmailDestinatario"), "compras@destino.com.br");
+  EXPECT_EQ(m[1].Campo("EmailDestinatario"), "fiscal@destino.com.br");
+  for (const auto& pedido : m) {
+    EXPECT_EQ(pedido.Campo("ChaveNota"), Chave(101));
+    EXPECT_EQ(pedido.Corpo.find("fiscal@destino.com.br") != std::string::npos,
+              pedido.Campo("EmailDestinatario") == "fiscal@destino.com.br");
+  }
+}
+
+// ------------------------------------------------------------------ loads and trips
+
+TEST_F(MDFeTest, ALoadShowsItsMastersManifestsAndADocumentOnALiveManifestIsHeld) {
+  const std::vector<std::int64_t> cargas = RomaneiosComNotas();
+  const std::int64_t mestre = cargas[0], filha = cargas[1];
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = :M, TRANSBORDO_CARGA = 1"
+       " WHERE SEQUENCIAL_ROMANEIO = :F",
+       {{"M", mestre}, {"F", filha}});
+  const std::int64_t m = Manifesto(110, "A");
+  Exec("UPDATE ZELTA_FIS.MDFE SET SEQUENCIAL_ROMANEIO = :R WHERE ID_MDFE = :I",
+       {{"R", mestre}, {"I", m}});
+  auto* j = Janela();
+  j->TabSheetMDFe->SetTabVisible(false);
+  j->verificaViagemRomaneio(static_cast<double>(filha), 0);
+  EXPECT_TRUE(j->TabSheetMDFe->TabVisible());
+  ASSERT_TRUE(j->Q_MDFe->Locate("ID_MDFE", rtl::Variant(static_cast<long long>(m))));
+  EXPECT_EQ(j->Q_MDFe->FieldByName("SEL")->AsInteger(), 0);
+
+  // A trip's scroll looks its manifests up once per change of trip.
+  auto* k = Janela();
+  k->TabSheetRomaneio->SetTabVisible(false);
+  Exec("UPDATE ZELTA_FIS.MDFE SET ID_CTE_VIAGEM = 4242 WHERE ID_MDFE = :I", {{"I", m}});
+  data::TQuery viagens(&db());
+  viagens.SetSQLText("SELECT 4242 ID_CTE_VIAGEM FROM DUAL UNION ALL SELECT 4243 FROM DUAL");
+  viagens.Open();
+  int consultas = 0;
+  k->Q_MDFe->AfterOpen = [&](data::TDataSet&) { ++consultas; };
+  k->Q_ViagemAfterScroll(viagens);
+  k->Q_ViagemAfterScroll(viagens);
+  EXPECT_EQ(consultas, 1);
+  EXPECT_TRUE(k->TabSheetMDFe->TabVisible());
+
+  // A document on a manifest in typing or cancelled may be cancelled; otherwise not.
+  const std::int64_t nota = PrimeiraNota();
+  Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO,"
+       " ID_NOTA_FISCAL) VALUES (990010, :M, 3, :N)",
+       {{"M", m}, {"N", nota}});
+  for (const auto& [situacao, preso] : std::vector<std::pair<const char*, bool>>{
+           {"D", false}, {"C", false}, {"P", true}, {"A", true}, {"G", true}, {"E", true}}) {
+    SCOPED_TRACE(situacao);
+    Exec("UPDATE ZELTA_FIS.MDFE SET SITUACAO = :S WHERE ID_MDFE = :I", {{"S", situacao}, {"I", m}});
+    EXPECT_EQ(j->verificaVinculoMDFe(0, static_cast<double>(nota)), preso);
+  }
 }
 
 }  // namespace
