@@ -147,7 +147,7 @@ void TF_eDoc::MontaMDFe() {
   coluna("ID_MDFE", "ID", 40)->SetVisible(false);
   coluna("DESCRICAO_SITUACAO", "Situação", 110);
   coluna("MODO", "Modo", 80);
-  coluna("DESCRICAO_TIPO_EMITENTE", "Tipo MDFe", 150);
+  coluna("DESCRICAO_TIPO_EMITENTE", "Tipo MDFe", 200);
   coluna("EMITENTE_ID_ENTIDADE", "Entidade", 40)->SetVisible(false);
   coluna("EMITENTE_RAZAO_SOCIAL", "Emitente", 200);
   coluna("VEICULO1_PLACA", "Placa", 65);
@@ -185,7 +185,7 @@ void TF_eDoc::configurarAbaMDFe() {
   Panel4->SetVisible(true);
   for (TSpeedButton* b : {btnEncerra, btnPreview, btnExporta}) b->SetVisible(true);
   for (TSpeedButton* b : {btnInserirCondutor, btnComprovante, btnInutiliza, btnDocumentos,
-                          btnTermoCompromisso, BtnCertificados})
+                          btnTermoCompromisso, BtnCertificados, btnExportaRomaneioExcel})
     b->SetVisible(false);
   LblDanfeDacte->SetCaption("DAMDFE");
   LblDanfeDacte->SetLeft(350);

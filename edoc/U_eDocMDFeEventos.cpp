@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edoc/BlocosEdoc.h"
+#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
@@ -496,4 +497,62 @@ void TF_eDoc::Q_ViagemAfterScroll(data::TDataSet& viagens) {
 
 bool TF_eDoc::verificaVinculoMDFe(double idCte, double idNota) {
   return documentoVinculadoMDFe(idCte, idNota);
+}
+
+// ------------------------------------------------------------------ trip monitoring
+
+void TF_eDoc::enviarMonitoramentoViagem() {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,\n"
+      "       CASE WHEN NVL(R.TRANSBORDO_CARGA, 0) = 1 AND R.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
+      "            THEN R.SEQUENCIAL_ROMANEIO_MESTRE ELSE R.SEQUENCIAL_ROMANEIO END "
+      "SEQUENCIAL_ROMANEIO,\n"
+      "       NVL(R.TRANSBORDO_CARGA, 0) POSSUI_ROMANEIO_TRANSBORDO,\n"
+      "       (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "           AND (N.SITUACAO = 'G' OR N.SITUACAO IS NULL)) POSSUI_NOTA_PENDENTES,\n"
+      "       (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N\n"
+      "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND N.SITUACAO = 'I')\n"
+      "         POSSUI_NOTA_APROVADAS,\n"
+      "       NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO\n"
+      "  FROM ZELTA_VEN.ROMANEIO R\n"
+      "  JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+      " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+      "   AND P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO IN ('T', 'A')\n"
+      " ORDER BY R.SEQUENCIAL_ROMANEIO");
+  q.Open();
+  if (q.IsEmpty()) return;
+  exibirLog("Iniciando Integração", clBlack);
+  const int empresa = static_cast<int>(empresaDocumentos());
+  for (; !q.Eof(); q.Next()) {
+    const std::string status = Campo(q, "STATUS_MONITORAMENTO");
+    if (q.FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() != 1 ||
+        q.FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() != 0 ||
+        (status != "P" && status != "0"))
+      continue;
+    const std::string romaneio = Campo(q, "SEQUENCIAL_ROMANEIO");
+    try {
+      exibirLog(" ", clBlack);
+      if (!MonitoramentoViagemEdoc()) {
+        exibirLog("Romaneio não enviado ao monitoramento de viagem: função ainda não disponível.",
+                  clBlack);
+        continue;
+      }
+      const TResultadoMonitoramentoEdoc r = MonitoramentoViagemEdoc()(
+          *this, empresa, q.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+      if (r.viagemFaturada) {
+        exibirLog("Envio da Integração Concluída!", clGreen);
+        exibirLog(r.retorno, clGreen);
+      } else {
+        exibirLog("Erro: " + r.retorno, clRed);
+      }
+    } catch (const rtl::EAbort&) {
+      throw;
+    } catch (const rtl::Exception& e) {
+      exibirLog("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " + romaneio +
+                    ". Erro: " + e.what(),
+                clRed);
+    }
+  }
 }

@@ -4,6 +4,7 @@
 // the preview.
 #include <filesystem>
 
+#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/TX2MDFe.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -633,6 +634,54 @@ TEST_F(MDFeTest, ALoadShowsItsMastersManifestsAndADocumentOnALiveManifestIsHeld)
     Exec("UPDATE ZELTA_FIS.MDFE SET SITUACAO = :S WHERE ID_MDFE = :I", {{"S", situacao}, {"I", m}});
     EXPECT_EQ(j->verificaVinculoMDFe(0, static_cast<double>(nota)), preso);
   }
+}
+
+TEST_F(MDFeTest, OnlyALoadWithEveryInvoiceSettledGoesToTripMonitoring) {
+  const std::vector<std::int64_t> cargas = RomaneiosComNotas();
+  const std::int64_t pronta = cargas[0], pendente = cargas[1];
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"
+       " WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO IN (:A, :B)",
+       {{"A", pronta}, {"B", pendente}});
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA ="
+       " (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :B)",
+       {{"B", pendente}});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO IN (:A, :B)",
+       {{"A", pronta}, {"B", pendente}});
+  std::vector<double> enviadas;
+  DefineMonitoramentoViagemEdoc([&](TF_eDoc&, int, double romaneio) {
+    enviadas.push_back(romaneio);
+    return TResultadoMonitoramentoEdoc{true, "Viagem registrada"};
+  });
+  struct Restaura {
+    ~Restaura() { DefineMonitoramentoViagemEdoc(nullptr); }
+  } restaura;
+  auto* j = JanelaConfigurada();
+  PoeNaChave(14, {pronta, pendente});
+  j->enviarMonitoramentoViagem();
+  EXPECT_EQ(enviadas, std::vector<double>{static_cast<double>(pronta)});
+  const std::string log = Log(*j);
+  EXPECT_NE(log.find("Iniciando Integração"), std::string::npos);
+  EXPECT_NE(log.find("Envio da Integração Concluída!"), std::string::npos);
+  EXPECT_EQ(Scalar("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM ZELTA_VEN.ROMANEIO"
+                   " WHERE SEQUENCIAL_ROMANEIO = :B",
+                   {{"B", pendente}})
+                .AsString(),
+            "P");
+  // A failing load is logged and the next one follows.
+  enviadas.clear();
+  DefineMonitoramentoViagemEdoc([&](TF_eDoc&, int, double romaneio) -> TResultadoMonitoramentoEdoc {
+    enviadas.push_back(romaneio);
+    throw rtl::Exception("plataforma fora do ar");
+  });
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = :B",
+       {{"B", pendente}});
+  j->RichProgresso->Clear();
+  j->enviarMonitoramentoViagem();
+  EXPECT_EQ(enviadas.size(), 2u);
+  EXPECT_NE(Log(*j).find("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " +
+                         std::to_string(pronta) + ". Erro: plataforma fora do ar"),
+            std::string::npos);
 }
 
 }  // namespace
