@@ -438,6 +438,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::int64_t proximoLoteMDFe();
   void setarFormaEmissaoMDFe(TMDFe& mdfe);
   void setarSituacaoMDFeProcessamento(double id);
+  // Typing to processing for a send, only while the row is still in typing.
+  bool reservarMDFeEnvio(double id);
   void gerenciaResolucaoMDFe(data::TQuery* selecao);
   TRetornoManager resolverMDFe(double id, const std::string& chave);
   TRetornoManager consultarMDFe(const std::string& chave, double id);

@@ -418,6 +418,24 @@ void TF_eDoc::setarSituacaoMDFeProcessamento(double id) {
       "Problemas ao setar a MDFe em processamento");
 }
 
+bool TF_eDoc::reservarMDFeEnvio(double id) {
+  try {
+    ExigeSessaoSemPendencias();
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
+        " WHERE ID_MDFE = :ID AND SITUACAO = 'D'");
+    q.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+    q.ParamByName("ID")->SetAsFloat(id);
+    q.ExecSQL();
+    return q.RowsAffected() == 1;
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw rtl::Exception(std::string("Problemas ao setar a MDFe em processamento\r") + e.what());
+  }
+}
+
 void TF_eDoc::setarSituacaoMDFeDigitacao(double id) {
   BlocoComCommit("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :ID",
                  {{"ID", id}}, "Problemas ao setar a MDFe em digitação");
@@ -722,8 +740,15 @@ TRetornoManager TF_eDoc::enviarMDFe(data::TQuery* selecao) {
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
       TMDFe mdfe;
       mdfe.id_mdfe = static_cast<std::int32_t>(selecao->FieldByName("ID_MDFE")->AsInteger());
+      // Another clerk may have sent it since it was ticked: it goes to processing only from
+      // typing, in the statement that moves it, and is left out otherwise.
+      if (!reservarMDFeEnvio(mdfe.id_mdfe)) {
+        exibirLog("MDFe " + Campo(*selecao, "NUMERO_MDFE") +
+                      " não enviado: outro usuário o alterou enquanto isso.",
+                  clRed);
+        continue;
+      }
       setarFormaEmissaoMDFe(mdfe);
-      setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
       geradorTX2MDFe_->gerarMDFe(mdfe, lote);
       for (const std::string& l : mdfe.MDFe) texto += l + "\r\n";
       numeroUltimo = Campo(*selecao, "NUMERO_MDFE");

@@ -173,7 +173,52 @@ void FaturaRomaneio(data::StoredCall& c) {
          {{"D", data}, {"R", romaneio}});
 }
 
-// The emitter, the vehicle of the load and the access key of a manifest just made.
+void MdfeRomaneio(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  rtl::Variant romaneio = c.Arg(0);
+  // Under the load's lock: a second caller at once finds the first one's MDF-e.
+  rtl::Variant existente, empresa;
+  {
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "SELECT ID_MDFE, CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R FOR UPDATE");
+    q.ParamByName("R")->SetValue(romaneio);
+    q.Open();
+    if (q.IsEmpty()) return;
+    existente = q.Fields()[0]->Value();
+    empresa = q.Fields()[1]->Value();
+  }
+  if (!existente.IsNull()) return;
+  rtl::Variant notas =
+      Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+             {{"R", romaneio}});
+  if (notas.AsInteger() == 0) return;
+  // The company's row is the lock of its MDF-e numbers: two loads of one company at once
+  // never take the same highest + 1.
+  Scalar(db, "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E FOR UPDATE",
+         {{"E", empresa}});
+  std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_MDFE");
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
+       " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO,"
+       " TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA)"
+       " SELECT :ID, R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, 'D', '58', SYSDATE,"
+       "        (SELECT NVL(MAX(M.NUMERO_MDFE), 0) + 1 FROM ZELTA_FIS.MDFE M"
+       "          WHERE M.CODIGO_EMPRESA = R.CODIGO_EMPRESA), '1', 1,"
+       "        (SELECT SUM(N.VALOR_TOTAL) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO),"
+       "        (SELECT SUM(N.PESO_BRUTO) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
+       "   FROM ZELTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :R",
+       {{"ID", id}, {"R", romaneio}});
+  Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET ID_MDFE = :ID WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"ID", id}, {"R", romaneio}});
+  CompletaMDFe(db, id);
+}
+
+}  // namespace
+
 void CompletaMDFe(data::TDatabase& db, std::int64_t id) {
   Exec(db,
        "UPDATE ZELTA_FIS.MDFE SET"
@@ -235,52 +280,6 @@ void CompletaMDFe(data::TDatabase& db, std::int64_t id) {
        " WHERE ID_MDFE = :ID",
        {{"C", chave43 + digito}, {"D", digito}, {"U", CodigoUFIbge(uf)}, {"ID", id}});
 }
-
-void MdfeRomaneio(data::StoredCall& c) {
-  data::TDatabase& db = c.Database();
-  rtl::Variant romaneio = c.Arg(0);
-  // Under the load's lock: a second caller at once finds the first one's MDF-e.
-  rtl::Variant existente, empresa;
-  {
-    data::TQuery q(&db);
-    q.SetSQLText(
-        "SELECT ID_MDFE, CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO"
-        " WHERE SEQUENCIAL_ROMANEIO = :R FOR UPDATE");
-    q.ParamByName("R")->SetValue(romaneio);
-    q.Open();
-    if (q.IsEmpty()) return;
-    existente = q.Fields()[0]->Value();
-    empresa = q.Fields()[1]->Value();
-  }
-  if (!existente.IsNull()) return;
-  rtl::Variant notas =
-      Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
-             {{"R", romaneio}});
-  if (notas.AsInteger() == 0) return;
-  // The company's row is the lock of its MDF-e numbers: two loads of one company at once
-  // never take the same highest + 1.
-  Scalar(db, "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E FOR UPDATE",
-         {{"E", empresa}});
-  std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_MDFE");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
-       " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO,"
-       " TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA)"
-       " SELECT :ID, R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, 'D', '58', SYSDATE,"
-       "        (SELECT NVL(MAX(M.NUMERO_MDFE), 0) + 1 FROM ZELTA_FIS.MDFE M"
-       "          WHERE M.CODIGO_EMPRESA = R.CODIGO_EMPRESA), '1', 1,"
-       "        (SELECT SUM(N.VALOR_TOTAL) FROM ZELTA_MAT.NOTA_SAIDA N"
-       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO),"
-       "        (SELECT SUM(N.PESO_BRUTO) FROM ZELTA_MAT.NOTA_SAIDA N"
-       "          WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
-       "   FROM ZELTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :R",
-       {{"ID", id}, {"R", romaneio}});
-  Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET ID_MDFE = :ID WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"ID", id}, {"R", romaneio}});
-  CompletaMDFe(db, id);
-}
-
-}  // namespace
 
 void RegisterBillingStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();

@@ -684,4 +684,39 @@ TEST_F(MDFeTest, OnlyALoadWithEveryInvoiceSettledGoesToTripMonitoring) {
             std::string::npos);
 }
 
+TEST_F(MDFeTest, ASendBesideACallersPendingWorkIsRefusedAndLeavesThatWorkAlone) {
+  const std::int64_t a = Manifesto(120);
+  NaAbaMDFe({a}, [&](TF_eDoc& j) {
+    j.marcarSelecaoMDFe(1);
+    db().StartTransaction();
+    Exec("UPDATE ZELTA_FIS.MDFE SET INFORMACAO_FISCO = 'do chamador' WHERE ID_MDFE = :I",
+         {{"I", a}});
+    UserClick(j.btnEnvia);
+    EXPECT_NE(Log(j).find("Existem alterações ainda não gravadas"), std::string::npos);
+    // The caller's transaction is still its own to finish.
+    ASSERT_TRUE(db().InTransaction());
+    EXPECT_EQ(Scalar("SELECT INFORMACAO_FISCO FROM ZELTA_FIS.MDFE WHERE ID_MDFE = :I", {{"I", a}})
+                  .AsString(),
+              "do chamador");
+    db().Rollback();
+  });
+  EXPECT_EQ(Situacao(a), "D");
+  EXPECT_TRUE(manager.Pedidos("mdfe/envia").empty());
+
+  // A manifest another clerk sent after it was ticked is left out of the lot.
+  const std::int64_t b = Manifesto(121);
+  NaAbaMDFe({a, b}, [&](TF_eDoc& j) {
+    j.marcarSelecaoMDFe(1);
+    j.selecionarMDFe();
+    auto outro = db().OpenSecondConnection();
+    hostdb::Exec(*outro, "UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'A' WHERE ID_MDFE = :I", {{"I", b}});
+    j.enviarMDFe(j.Q_MDFeSelecionado);
+    EXPECT_NE(Log(j).find("MDFe 121 não enviado: outro usuário o alterou enquanto isso."),
+              std::string::npos);
+  });
+  ASSERT_EQ(manager.LotesMDFe().size(), 1u);
+  EXPECT_EQ(manager.LotesMDFe()[0].Chaves, std::vector<std::string>{Chave(120)});
+  EXPECT_EQ(Situacao(b), "A");
+}
+
 }  // namespace
