@@ -332,29 +332,6 @@ void TF_eDoc::setarSituacaoCTeAutorizado(const TRetornoManager& r) {
       "Problemas ao setar a CTe para Autorizada");
 }
 
-namespace {
-
-// A write the host replicates only in its replication mode; the mode is turned off again
-// also when the write fails.
-void BlocoReplicado(const std::string& comando, const TValoresBloco& valores,
-                    const std::string& mensagemErro) {
-  try {
-    BlocoComCommit("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE;\n  " + comando +
-                       ";\n  COMMIT;\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE",
-                   valores, mensagemErro);
-  } catch (const rtl::Exception&) {
-    try {
-      data::TQuery q(&Database1());
-      q.SetSQLText("BEGIN\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
-      q.ExecSQL();
-    } catch (const rtl::Exception&) {
-    }
-    throw;
-  }
-}
-
-}  // namespace
-
 void TF_eDoc::setarSituacaoCTeDenegado(double idCte) {
   try {
     BlocoReplicado("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :ID", {{"ID", idCte}},

@@ -469,32 +469,9 @@ void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
       "Problemas ao setar a MDFe para Encerrada");
 }
 
-namespace {
-
-// A write the host replicates only in its replication mode; the mode is turned off again
-// also when the write fails.
-void BlocoReplicadoMDFe(const std::string& comando, const TValoresBloco& valores,
-                        const std::string& mensagemErro) {
-  try {
-    BlocoComCommit("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE;\n  " + comando +
-                       ";\n  COMMIT;\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE",
-                   valores, mensagemErro);
-  } catch (const rtl::Exception&) {
-    try {
-      data::TQuery q(&Database1());
-      q.SetSQLText("BEGIN\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
-      q.ExecSQL();
-    } catch (const rtl::Exception&) {
-    }
-    throw;
-  }
-}
-
-}  // namespace
-
 void TF_eDoc::setarSituacaoMDFeDenegado(double id) {
   try {
-    BlocoReplicadoMDFe("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'G' WHERE ID_MDFE = :ID",
+    BlocoReplicado("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'G' WHERE ID_MDFE = :ID",
                        {{"ID", id}}, "");
   } catch (const rtl::EAbort&) {
     throw;
@@ -509,7 +486,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(double id, const std::string& chave) {
   const TRetornoManager r = consultarMDFe(chave, id);
   const std::string xml = retornaXMLCancelamentoMDFe(chave);
   const std::string data = rtl::Trim(r.dataCancelamento);
-  BlocoReplicadoMDFe(
+  BlocoReplicado(
       "UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'C', USUARIO_CANCELAMENTO = :USUARIO,"
       " XML_CANCELAMENTO = :XML, DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS')"
       " WHERE ID_MDFE = :ID",
