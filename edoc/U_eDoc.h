@@ -490,6 +490,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // The invoiced loads of key 14 to trip monitoring, each logged; never raises for a load.
   void enviarMonitoramentoViagem();
   double v_sequencial_viagem_selecionada = 0;  // the trip whose manifests were looked up last
+  double romaneioMDFeConsultado_ = 0;  // the load whose manifests were looked up last
   std::unique_ptr<TGeradorTX2MDFe> geradorTX2MDFe_;  // its queries kept prepared across a lot
   bool transacaoEventoMDFe_ = false;  // an MDF-e event of this window opened the transaction
 

@@ -179,6 +179,14 @@ void TF_eDoc::MontaMDFe() {
   Disponibiliza(btnEncerra);
   Disponibiliza(btnInserirCondutor);
   Q_Viagem->AfterScroll = [this](data::TDataSet& d) { Q_ViagemAfterScroll(d); };
+  // The load's manifests beside its invoices, looked up once per change of load.
+  auto anterior = Q_Romaneio->AfterScroll;
+  Q_Romaneio->AfterScroll = [this, anterior](data::TDataSet& q) {
+    if (anterior) anterior(q);
+    if (q.IsEmpty() || vSequencialRomaneio == romaneioMDFeConsultado_) return;
+    romaneioMDFeConsultado_ = vSequencialRomaneio;
+    verificaViagemRomaneio(vSequencialRomaneio, 0);
+  };
 }
 
 void TF_eDoc::configurarAbaMDFe() {

@@ -609,6 +609,20 @@ TEST_F(MDFeTest, ALoadShowsItsMastersManifestsAndADocumentOnALiveManifestIsHeld)
   ASSERT_TRUE(j->Q_MDFe->Locate("ID_MDFE", rtl::Variant(static_cast<long long>(m))));
   EXPECT_EQ(j->Q_MDFe->FieldByName("SEL")->AsInteger(), 0);
 
+  // The load tab brings the manifests of its load beside its invoices.
+  Exec("UPDATE ZELTA_FIS.MDFE SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_ROMANEIO = :R"
+       " AND ID_MDFE <> :I",
+       {{"R", mestre}, {"I", m}});
+  PoeNaChave(14, {mestre});
+  auto* r = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    EXPECT_TRUE(r->TabSheetRomaneio->TabVisible());
+    EXPECT_TRUE(r->TabSheetMDFe->TabVisible());
+    EXPECT_EQ(r->Q_MDFe->FieldByName("ID_MDFE")->AsInteger(), m);
+    Fecha(f);
+  });
+  r->gerenciarRomaneio();
+
   // A trip's scroll looks its manifests up once per change of trip.
   auto* k = Janela();
   k->TabSheetRomaneio->SetTabVisible(false);
