@@ -2,6 +2,10 @@
 
 #include "frame/Consulta.h"
 #include "billing/ConsultasFaturamento.h"
+#include "edoc/MonitoramentoEdoc.h"
+#include "edoc/U_eDoc.h"
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/rtl/SysUtils.h"
 
 void PreparaListaMDFe(data::TQuery& q) {
   q.SetSQLText(
@@ -74,4 +78,19 @@ bool ExisteTransportadoraDaEmpresa(std::int64_t empresa) {
       " WHERE T.CGC = E.CNPJ AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA",
       {{"CODIGO_EMPRESA", rtl::Variant(static_cast<long long>(empresa))}});
   return !v.IsNull() && v.AsInteger() > 0;
+}
+
+void RegistraMonitoramentoViagemEdoc() {
+  DefineMonitoramentoViagemEdoc([](TF_eDoc& janela, int empresa, double romaneio) {
+    // Owned by the e-document window and freed with it.
+    auto* m = vcl::Create<TF_IntegracaoMonitoramentoViagens>(&janela);
+    m->vCodigoEmpresa = empresa;
+    m->vSequencialRomaneio = romaneio;
+    m->FormShow(m);
+    m->btn_EnviaClick(m);
+    TResultadoMonitoramentoEdoc r;
+    r.viagemFaturada = m->vViagemFaturada == 1;
+    r.retorno = rtl::Trim(m->memoRetorno->Lines()->Text());
+    return r;
+  });
 }

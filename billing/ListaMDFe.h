@@ -20,3 +20,7 @@ void PreparaListaMDFe(data::TQuery& q);
 void AbreListaMDFe(data::TQuery& q, const TFiltroMDFe& filtro);
 // A carrier registered under the company's own CNPJ exists.
 bool ExisteTransportadoraDaEmpresa(std::int64_t empresa);
+
+// Gives the e-document window the trip-monitoring window of a load for its hand-off after an
+// NF-e batch.
+void RegistraMonitoramentoViagemEdoc();

@@ -21,6 +21,23 @@ void BlocoComCommit(const std::string& comando, const TValoresBloco& valores,
   }
 }
 
+void BlocoReplicado(const std::string& comando, const TValoresBloco& valores,
+                    const std::string& mensagemErro) {
+  try {
+    BlocoComCommit("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE;\n  " + comando +
+                       ";\n  COMMIT;\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE",
+                   valores, mensagemErro);
+  } catch (const rtl::Exception&) {
+    try {
+      data::TQuery q(&Database1());
+      q.SetSQLText("BEGIN\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
+      q.ExecSQL();
+    } catch (const rtl::Exception&) {
+    }
+    throw;
+  }
+}
+
 std::vector<std::string> LinhasResposta(const std::string& texto) {
   std::vector<std::string> linhas;
   size_t inicio = 0;

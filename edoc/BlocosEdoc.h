@@ -19,6 +19,11 @@ using TValoresBloco = std::vector<std::pair<const char*, rtl::Variant>>;
 void BlocoComCommit(const std::string& comando, const TValoresBloco& valores,
                     const std::string& mensagemErro);
 
+// The same inside the host's replication mode (states other sites must not replicate); the
+// mode is turned off again also when the write fails.
+void BlocoReplicado(const std::string& comando, const TValoresBloco& valores,
+                    const std::string& mensagemErro);
+
 // The answer's non-blank lines, without their line ends.
 std::vector<std::string> LinhasResposta(const std::string& texto);
 

@@ -168,6 +168,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   MontaConsultas();
   MontaTela();
   MontaCTe();
+  MontaMDFe();
   MontaCartaFrete();
   MontaSaidas();
   MontaDocumentos();
@@ -457,7 +458,7 @@ void TF_eDoc::MontaTela() {
   cxGridDBTNFSe = Grade(this, TabSheetNFSe, "cxGridNFSe", "cxGridDBTNFSe", Q_NFSe, cxGridNFSe);
   cxGridDBTMDFe = Grade(this, TabSheetMDFe, "cxGridMDFe", "cxGridDBTMDFe", Q_MDFe, cxGridMDFe);
   // The CT-e and trip grids get their columns with the CT-e lists.
-  for (TcxGridDBTableView* v : {cxGridDBTNFSe, cxGridDBTMDFe}) {
+  for (TcxGridDBTableView* v : {cxGridDBTNFSe}) {
     ColunaMarca(v);
     Coluna(v, "NUMERO_DOCUMENTO", "Documento", 80, taRightJustify);
   }
@@ -880,9 +881,6 @@ void TF_eDoc::gerenciarRomaneio() {
   carregarModosNFe();
 }
 
-void TF_eDoc::gerenciarMDFe() {
-  FuncaoIndisponivel("gerenciamento de MDF-e");
-}
 
 data::TQuery* TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(1);
@@ -1042,8 +1040,7 @@ void TF_eDoc::PageControl1Change(TObject*) {
     setarParametrosEDoc();
     carregarModosNFe();
   } else if (aba == TabSheetMDFe) {
-    // The manifest tab is prepared by its own operations once they are built.
-    FuncaoIndisponivel("aba de MDF-e");
+    abaMDFeMostrada();
   }
 }
 
@@ -1232,18 +1229,6 @@ void TF_eDoc::alterarModoFacade() {
   }
 }
 
-void TF_eDoc::enviarMDFeFacade() {
-  FuncaoIndisponivel("envio de MDF-e");
-}
-void TF_eDoc::resolverMDFeFacade() {
-  FuncaoIndisponivel("resolução de MDF-e");
-}
-void TF_eDoc::atualizarStatusServicoMDFe() {
-  FuncaoIndisponivel("status do serviço de MDF-e");
-}
-void TF_eDoc::alterarModoMDFe() {
-  FuncaoIndisponivel("alteração do modo de transmissão de MDF-e");
-}
 
 // ------------------------------------------------------------------ modes and contingency
 

@@ -13,6 +13,7 @@
 #include "edoc/ManagerEdoc.h"
 #include "edoc/RespostasManager.h"
 #include "edoc/TX2CTe.h"
+#include "edoc/TX2MDFe.h"
 #include "edoc/TX2NFe.h"
 #include "edoc/U_AverbacaoSeguro.h"
 #include "edoc/U_ControleTipoDocumento.h"
@@ -414,6 +415,84 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void resolverNFSeFacade();
   virtual void atualizarStatusNFSe();
   virtual void marcarSelecaoOutrasAbas(int marca);  // the MDF-e grid
+
+  // --- MDF-e tab: list, ticks, status, modes, send, resolve, writes, export (U_eDocMDFe.cpp)
+  data::TQuery* Q_MDFeSelecionado = nullptr;
+  data::TQuery* Q_MDFeRomaneioViagem = nullptr;  // the manifests of a load or trip
+  vcl::TPanel* pnlMDFe = nullptr;
+  vcl::TSpeedButton* btnObservacaoMDFe = nullptr;
+  void MontaMDFe();
+  void configurarAbaMDFe();
+  void abaMDFeMostrada();  // the clerk came back to the tab
+  data::TQuery* selecionarMDFe();
+  void marcarSelecaoMDFe(int valor);
+  void inverterSelecaoMDFe();
+  void carregarModosMDFe();
+  TFormaEmissao retornaFormaEmissaoMDFe() const;
+  void consultarStatusMDFe();
+  void validarStatusMDFe(const std::string& resposta);
+  void alterarModoMDFe(const std::string& descricao);
+  void gerenciaEnvioMDFe(data::TQuery* selecao);
+  bool verificaSelecaoMDFe(const std::string& operacao);  // "E" send, "R" resolve
+  TRetornoManager enviarMDFe(data::TQuery* selecao);
+  std::int64_t proximoLoteMDFe();
+  void setarFormaEmissaoMDFe(TMDFe& mdfe);
+  void setarSituacaoMDFeProcessamento(double id);
+  // Typing to processing for a send, only while the row is still in typing.
+  bool reservarMDFeEnvio(double id);
+  void gerenciaResolucaoMDFe(data::TQuery* selecao);
+  TRetornoManager resolverMDFe(double id, const std::string& chave);
+  TRetornoManager consultarMDFe(const std::string& chave, double id);
+  void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
+  void setarXMLMDFe(const TRetornoManager& retorno);
+  void exibirRetornoMDFe(const TRetornoManager& retorno);
+  void setarSituacaoMDFeAutorizado(const TRetornoManager& retorno);
+  void setarSituacaoMDFeEncerrado(const TRetornoManager& retorno);
+  void setarSituacaoMDFeDenegado(double id);
+  void setarSituacaoMDFeDigitacao(double id);
+  void setarSituacaoMDFeCancelado(double id, const std::string& chave);
+  std::string retornaXMLCancelamentoMDFe(const std::string& chave);
+  void descartarMDFe(const std::string& chave);
+  // Re-ticks the processed manifests in the list; rolls back only a transaction an MDF-e event
+  // of this window opened.
+  void remarcarSelecaoMDFe(data::TQuery* selecao);
+  void verificaSelecaoExportaXMLMDFe(data::TQuery* selecao);
+  // False when the document was skipped (its red line says why).
+  bool exportarXMLMDFe(const std::string& chave, const std::string& pasta);
+  void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
+  void btnObservacaoMDFeClick(vcl::TObject* Sender);
+  void previewMDFe();
+  // --- MDF-e events, e-mail, loads and trips (U_eDocMDFeEventos.cpp)
+  void iniciarTransacaoEventoMDFe();  // only when the session has none open
+  void concluirTransacaoEventoMDFe(bool grava);
+  void cancelarMDFeFacade();
+  void verificaSelecaoCancelamentoMDFe(data::TQuery* selecao);
+  void gerenciaCancelamentoMDFe(data::TQuery* selecao);
+  void cancelarMDFe(double id);
+  // The status code of the cancellation answer; another than 135 raises its message.
+  std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id);
+  void btnEncerraClick(vcl::TObject* Sender);
+  void encerrarFacade();
+  void gerenciaEncerramentoMDFe(data::TQuery* selecao);
+  void encerrarMDFe(double id);
+  void btnInserirCondutorClick(vcl::TObject* Sender);
+  void inserirCondutorMDFe();
+  rtl::Variant pesquisarCondutor();  // null when the search was cancelled
+  void gravarCondutorMDFe(data::TQuery& condutor, double id);
+  void reenviarEmailMDFeFacade();
+  void verificaSelecaoReenviarEmailMDFe(data::TQuery* selecao);
+  void gerenciaReenvioEmailsMDFe(data::TQuery* selecao);
+  void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero);
+  void verificaViagemRomaneio(double romaneio, double viagem);
+  void habilitaEdocViagem(double romaneio, double viagem);
+  void Q_ViagemAfterScroll(data::TDataSet& viagens);
+  bool verificaVinculoMDFe(double idCte, double idNota);
+  // The invoiced loads of key 14 to trip monitoring, each logged; never raises for a load.
+  void enviarMonitoramentoViagem();
+  double v_sequencial_viagem_selecionada = 0;  // the trip whose manifests were looked up last
+  double romaneioMDFeConsultado_ = 0;  // the load whose manifests were looked up last
+  std::unique_ptr<TGeradorTX2MDFe> geradorTX2MDFe_;  // its queries kept prepared across a lot
+  bool transacaoEventoMDFe_ = false;  // an MDF-e event of this window opened the transaction
 
   // --- cancellation and voiding (U_eDocCancelamentoNFe.cpp)
   // The answers of the cancellation dialog, kept until the next cancellation.

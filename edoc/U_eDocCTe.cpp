@@ -261,7 +261,6 @@ void TF_eDoc::gerenciarViagem() {
     return;
   }
   PreparaServidorCTe(*this, Q_Viagem);
-  // The trip's MDF-e tab comes with the MDF-e management, which this build does not have.
   ShowModal();
 }
 
@@ -281,10 +280,6 @@ data::TQuery* TF_eDoc::selecionarCTe() {
   Q_CTeSelecionado->Close();
   Q_CTeSelecionado->Open();
   return Q_CTeSelecionado;
-}
-
-void TF_eDoc::marcarSelecaoOutrasAbas(int) {
-  FuncaoIndisponivel("seleção de MDF-e");
 }
 
 void TF_eDoc::reselecionarCTe(const std::vector<double>& processados) {
@@ -336,29 +331,6 @@ void TF_eDoc::setarSituacaoCTeAutorizado(const TRetornoManager& r) {
        {"ID", r.id_documento}},
       "Problemas ao setar a CTe para Autorizada");
 }
-
-namespace {
-
-// A write the host replicates only in its replication mode; the mode is turned off again
-// also when the write fails.
-void BlocoReplicado(const std::string& comando, const TValoresBloco& valores,
-                    const std::string& mensagemErro) {
-  try {
-    BlocoComCommit("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE;\n  " + comando +
-                       ";\n  COMMIT;\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE",
-                   valores, mensagemErro);
-  } catch (const rtl::Exception&) {
-    try {
-      data::TQuery q(&Database1());
-      q.SetSQLText("BEGIN\n  ZELTA.PKG_RPL.DISABLE_REPLICATION_MODE;\nEND;");
-      q.ExecSQL();
-    } catch (const rtl::Exception&) {
-    }
-    throw;
-  }
-}
-
-}  // namespace
 
 void TF_eDoc::setarSituacaoCTeDenegado(double idCte) {
   try {

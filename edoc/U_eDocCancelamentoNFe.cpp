@@ -78,7 +78,7 @@ void TF_eDoc::btnCancelaClick(TObject*) {
 
 void TF_eDoc::cancelarFacade() {
   if (abaMDFeAtiva()) {
-    FuncaoIndisponivel("cancelamento de MDF-e");
+    cancelarMDFeFacade();
     return;
   }
   if (abaCTeAtiva()) {

@@ -227,7 +227,8 @@ int TF_eDoc::gerenciaExportacao(data::TQuery* selecao, const std::string& pasta)
   const bool cte = abaCTeAtiva();
   int ignorados = 0;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    const bool gravado = cte ? exportarXMLCTe(Campo(*selecao, "CHAVE_ACESSO"), pasta)
+    const bool gravado = abaMDFeAtiva() ? exportarXMLMDFe(Campo(*selecao, "CHAVE_ACESSO"), pasta)
+                         : cte ? exportarXMLCTe(Campo(*selecao, "CHAVE_ACESSO"), pasta)
                              : exportarXMLNFe(Campo(*selecao, "CHAVE_ACESSO"), pasta,
                                               selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
     if (!gravado) ++ignorados;

@@ -700,9 +700,9 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
     // Reporting the load comes after its invoices are settled; until it is built the clerk
     // is told the load was not reported.
     if (PageControl1->ActivePage() == TabSheetRomaneio) {
-      if (utilizaSistemaMonitoramento)
-        exibirLog("Romaneio não enviado ao monitoramento de viagem: função ainda não disponível.",
-                  clBlack);
+      if (utilizaSistemaMonitoramento &&
+          rtl::Trim(Campo(*Q_ParametrosVendas, "LAYOUT_INTEGRACAO")) == "T")
+        enviarMonitoramentoViagem();
       if (utilizaIntegracaoSafeTrace)
         exibirLog("Romaneio não enviado à rastreabilidade: função ainda não disponível.", clBlack);
     }

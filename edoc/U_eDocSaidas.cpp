@@ -784,7 +784,7 @@ void TF_eDoc::previewFacade() {
   if (abaCTeAtiva())
     previewCTe();
   else if (abaMDFeAtiva())
-    FuncaoIndisponivel("visualização de MDF-e");
+    previewMDFe();
   else if (abaNFSeAtiva())
     previewNFSe();
   else
@@ -920,12 +920,11 @@ void TF_eDoc::exportarXmlFacade() {
     }
     return;
   }
+  data::TQuery* selecao =
+      abaMDFeAtiva() ? selecionarMDFe() : abaCTeAtiva() ? selecionarCTe() : selecionarNFe();
   if (abaMDFeAtiva()) {
-    FuncaoIndisponivel("exportação de XML de MDF-e");
-    return;
-  }
-  data::TQuery* selecao = abaCTeAtiva() ? selecionarCTe() : selecionarNFe();
-  if (abaCTeAtiva()) {
+    verificaSelecaoExportaXMLMDFe(selecao);
+  } else if (abaCTeAtiva()) {
     verificaSelecaoExportaXMLCTe(selecao);
   } else if (!verificaSelecaoExportaXml(selecao)) {
     return;
@@ -978,7 +977,7 @@ bool TF_eDoc::exportarXMLCTe(const std::string& chave, const std::string& pasta)
 
 void TF_eDoc::reenviarEmailFacade() {
   if (abaMDFeAtiva()) {
-    FuncaoIndisponivel("reenvio de e-mail de MDF-e");
+    reenviarEmailMDFeFacade();
     return;
   }
   if (abaCTeAtiva()) {

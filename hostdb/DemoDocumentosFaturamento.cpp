@@ -7,6 +7,7 @@
 #include "hostdb/DemoNotas.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Scrambler.h"
@@ -148,6 +149,11 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
        {{"M", mdfe}, {"E", empresa}, {"R", cargas[0]}, {"D", dia + 0.5}});
   Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET ID_MDFE = :M WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"M", mdfe}, {"R", cargas[0]}});
+  CompletaMDFe(db, mdfe);
+  Exec(db,
+       "UPDATE ZELTA_FIS.MDFE SET NUMERO_PROTOCOLO = '158260000000901',"
+       " DATA_AUTORIZACAO = DATA_EMISSAO WHERE ID_MDFE = :M",
+       {{"M", mdfe}});
 
   // One billed order and invoice per situation the dashboard counts (NF-e situation, emission
   // form, invoice situation, days before the billing day, load).

@@ -72,10 +72,12 @@ std::span<const SchemaObject> SchemaPagarDetalhe();
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();
 
-// Sales order entry's objects across schemas (Schema_Pedidos.cpp), after all others.
+// Sales order entry's objects across schemas (Schema_Pedidos.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaPedidos();
 // The standalone-invoice printouts' rural properties and invoice plate (Schema_NotaAvulsa.cpp).
 std::span<const SchemaObject> SchemaNotaAvulsa();
+// The cargo manifest's layout, sending and events (Schema_MDFe.cpp), after the tables it extends.
+std::span<const SchemaObject> SchemaMDFe();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

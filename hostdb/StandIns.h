@@ -19,6 +19,8 @@
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>
 
+#include <cstdint>
+
 namespace data {
 class TDatabase;
 }
@@ -33,6 +35,8 @@ void RegisterFinanceStandIns(data::TDatabase& db);
 void RegisterPrintoutStandIns(data::TDatabase& db);
 // The routines the billing main window calls (StandInsFaturamento.cpp); part of RegisterStandIns.
 void RegisterBillingStandIns(data::TDatabase& db);
+// The emitter, the load's vehicle and the access key of a manifest just made.
+void CompletaMDFe(data::TDatabase& db, std::int64_t idMdfe);
 // The manifest windows' functions and procedures (StandInsRomaneio.cpp); part of RegisterStandIns.
 void RegisterManifestStandIns(data::TDatabase& db);
 // The e-document windows' routines (StandInsEdoc.cpp); part of RegisterStandIns.

@@ -58,6 +58,7 @@
 #include "hostdb/EmissaoNotas.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
+#include "hostdb/StandInsNFe.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/SysUtils.h"
@@ -213,9 +214,72 @@ void MdfeRomaneio(data::StoredCall& c) {
        {{"ID", id}, {"R", romaneio}});
   Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET ID_MDFE = :ID WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"ID", id}, {"R", romaneio}});
+  CompletaMDFe(db, id);
 }
 
 }  // namespace
+
+void CompletaMDFe(data::TDatabase& db, std::int64_t id) {
+  Exec(db,
+       "UPDATE ZELTA_FIS.MDFE SET"
+       " EMITENTE_CNPJ = (SELECT E.CNPJ FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_INSCRICAO_ESTADUAL = (SELECT E.INSCRICAO_ESTADUAL FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_NOME_FANTASIA = (SELECT E.NOME_FANTASIA FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_ENDERECO = (SELECT E.ENDERECO FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_BAIRRO = (SELECT E.BAIRRO FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_MUNICIPIO_NOME = (SELECT E.CIDADE FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_UF = (SELECT E.UF FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " EMITENTE_CEP = (SELECT E.CEP FROM ZELTA_FIS.EMPRESA E"
+       "                   WHERE E.CODIGO_EMPRESA = ZELTA_FIS.MDFE.CODIGO_EMPRESA),"
+       " VEICULO1_PLACA = (SELECT R.PLACA_VEICULO FROM ZELTA_VEN.ROMANEIO R"
+       "                    WHERE R.SEQUENCIAL_ROMANEIO = ZELTA_FIS.MDFE.SEQUENCIAL_ROMANEIO),"
+       " TOTAL_QUANTIDADE_NFE = (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N"
+       "                    WHERE N.SEQUENCIAL_ROMANEIO = ZELTA_FIS.MDFE.SEQUENCIAL_ROMANEIO),"
+       " USUARIO_CRIACAO = USER, SITUACAO_FECHAMENTO = 'F'"
+       " WHERE ID_MDFE = :ID",
+       {{"ID", id}});
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT EMITENTE_UF, EMITENTE_CNPJ, SERIE, NUMERO_MDFE, DATA_EMISSAO, FORMA_EMISSAO"
+      "  FROM ZELTA_FIS.MDFE WHERE ID_MDFE = :ID");
+  q.ParamByName("ID")->SetAsInteger(id);
+  q.Open();
+  auto zeros = [](std::int64_t n, int largura) {
+    std::string t = std::to_string(n);
+    return std::string(t.size() < static_cast<size_t>(largura) ? largura - t.size() : 0, '0') + t;
+  };
+  auto digitos = [](const std::string& t) {
+    std::string d;
+    for (char ch : t)
+      if (ch >= '0' && ch <= '9') d += ch;
+    return d;
+  };
+  const std::string uf = Texto(q.FieldByName("EMITENTE_UF")->Value());
+  const std::string cnpj = digitos(Texto(q.FieldByName("EMITENTE_CNPJ")->Value()));
+  const std::string serie = digitos(Texto(q.FieldByName("SERIE")->Value()));
+  int ano = 0, mes = 0, dia = 0;
+  rtl::DecodeDate(q.FieldByName("DATA_EMISSAO")->AsDateTime(), ano, mes, dia);
+  const std::string chave43 =
+      zeros(CodigoUFIbge(uf), 2) + zeros(ano % 100, 2) + zeros(mes, 2) +
+      zeros(cnpj.empty() ? 0 : std::stoll(cnpj), 14) + "58" +
+      zeros(serie.empty() ? 0 : std::stoll(serie), 3) +
+      zeros(q.FieldByName("NUMERO_MDFE")->AsInteger(), 9) +
+      std::to_string(q.FieldByName("FORMA_EMISSAO")->AsInteger()) + zeros(id % 100000000, 8);
+  const std::string digito(1, DigitoChaveAcesso(chave43));
+  Exec(db,
+       "UPDATE ZELTA_FIS.MDFE SET CHAVE_ACESSO = :C, CHAVE_ACESSO_DIGITO = :D,"
+       " EMITENTE_UF_CODIGO_IBGE = :U, UF_CARREGAMENTO_INICIAL = EMITENTE_UF,"
+       " UF_DESCARREGAMENTO_FINAL = EMITENTE_UF, VEICULO1_UF = EMITENTE_UF"
+       " WHERE ID_MDFE = :ID",
+       {{"C", chave43 + digito}, {"D", digito}, {"U", CodigoUFIbge(uf)}, {"ID", id}});
+}
 
 void RegisterBillingStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();

@@ -399,6 +399,14 @@ std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
 
 }  // namespace
 
+int CodigoUFIbge(const std::string& uf) {
+  return CodigoUF(uf);
+}
+
+char DigitoChaveAcesso(const std::string& chave43) {
+  return DigitoChave(chave43);
+}
+
 std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSaida) {
   return GerarNFe(db, sequencialNotaSaida);
 }

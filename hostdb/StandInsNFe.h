@@ -12,6 +12,7 @@
 //   ZELTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(id_nota_fiscal)
 //                         a freight modality with carrier needs the carrier's document
 #include <cstdint>
+#include <string>
 
 namespace data {
 class TDatabase;
@@ -24,6 +25,11 @@ void RegisterNFeStandIns(data::TDatabase& db);
 // The billing run calls this for every outbound note it generates (the stand-in of the
 // host's invoice generation does what GERAR_NFE does). Returns the NF-e's id.
 std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSaida);
+
+// The IBGE code of a state (0 for none) and the access key's check digit of 43 digits, shared
+// with the manifest's key.
+int CodigoUFIbge(const std::string& uf);
+char DigitoChaveAcesso(const std::string& chave43);
 
 // The NF-e records for every billed outbound note of the demo that has none yet.
 void CriaRegistrosNFeDemo(data::TDatabase& db);

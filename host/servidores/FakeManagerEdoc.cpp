@@ -380,6 +380,97 @@ std::string FakeManagerEdoc::XmlCancelamento(const std::string& chave) {
          "</chNFe></infCanc></cancNFe></procCancNFe>\r\n";
 }
 
+void FakeManagerEdoc::SimulaMDFe(TLinhaNFe linha) {
+  if (!linha)
+    linha = [this](const std::string& chave, bool) {
+      return LinhaMDFe(chave, "100", "Autorizado o uso do MDF-e", "AUTORIZADA");
+    };
+  RespondeCom("mdfe/envia", [this](const TPedidoManager& p) {
+    TLoteNFe lote;
+    lote.Texto = p.Campo("arquivo");
+    const std::string& texto = lote.Texto;
+    std::string resposta;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+      size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      const std::string l = texto.substr(inicio, fim - inicio);
+      if (l.rfind("idLote=", 0) == 0) lote.Numero = l.substr(7);
+      if (l.rfind("ID_3=MDFe", 0) == 0) {
+        lote.Chaves.push_back(l.substr(9));
+        resposta += Linha({"OK", l.substr(9), "Recebido"}) + "\r\n";
+      }
+      inicio = fim + 2;
+    }
+    std::lock_guard lock(mutex_);
+    lotesMDFe_.push_back(lote);
+    return resposta;
+  });
+  RespondeCom("mdfe/consulta", [linha](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t c = consulta.find("Filtro=chave=");
+    const std::string chave = c == std::string::npos ? "" : consulta.substr(c + 13);
+    if (consulta.find("Campos=xmlcancdestinatario") != std::string::npos)
+      return XmlMDFeCancelamento(chave);
+    if (consulta.find("Campos=xml&") != std::string::npos) return XmlMDFeAutorizado(chave);
+    return linha(chave, false) + "\r\n";
+  });
+  Responde("mdfe/resolve", Linha({"OK", "Resolvido"}));
+  Responde("mdfe/descarta", Linha({"OK", "Descartado"}));
+  Responde("mdfe/status", Status("Homologação", "Normal"));
+  RespondeCom("mdfe/modo", [this](const TPedidoManager& p) {
+    if (p.Consulta.find("Modo=") == 0) return ModoAlterado(p.Consulta.substr(5));
+    return Configuracao({{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
+  });
+  RespondeCom("mdfe/xml", [](const TPedidoManager& p) {
+    const size_t c = p.Consulta.find("ChaveNota=");
+    return XmlMDFeAutorizado(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+  });
+  RespondeCom("mdfe/imprime", [this](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t c = consulta.find("ChaveNota=");
+    const size_t fim = consulta.find('&', c);
+    const std::string chave =
+        c == std::string::npos ? "" : consulta.substr(c + 10, fim == std::string::npos ? fim : fim - c - 10);
+    return "http://127.0.0.1:" + std::to_string(Porta()) +
+           "/ManagerAPIWeb/pdf?nome=" + net::UrlEncode("mdfe " + chave);
+  });
+  RespondeCom("pdf", [](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t i = consulta.find("nome=");
+    return PdfTexto("Documento " + (i == std::string::npos ? "" : consulta.substr(i + 5)));
+  });
+}
+
+std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::LotesMDFe() const {
+  std::lock_guard lock(mutex_);
+  return lotesMDFe_;
+}
+
+std::string FakeManagerEdoc::LinhaMDFe(const std::string& chave, const std::string& cstat,
+                                       const std::string& motivo,
+                                       const std::string& situacao) const {
+  const bool autorizada = situacao == "AUTORIZADA" || situacao == "ENCERRADA";
+  const bool encerrada = situacao == "ENCERRADA";
+  return Linha({autorizada ? "158240000012345" : "", chave, cstat, motivo, situacao, "N", "",
+                situacao == "CANCELADA" ? "02/03/2024 09:30:00" : "",
+                autorizada ? "01/03/2024 10:15:30" : "",
+                chave.size() == 44 ? std::to_string(std::stoll(chave.substr(25, 9))) : "",
+                chave.size() == 44 ? std::to_string(std::stoi(chave.substr(22, 3))) : "",
+                situacao == "CANCELADA" ? "158240000098765" : "",
+                encerrada ? "05/03/2024 18:00:00" : "", encerrada ? "158240000055555" : ""});
+}
+
+std::string FakeManagerEdoc::XmlMDFeAutorizado(const std::string& chave) {
+  return "<mdfeProc versao=\"3.00\"><MDFe><infMDFe Id=\"MDFe" + chave +
+         "\"/></MDFe><protMDFe/></mdfeProc>";
+}
+
+std::string FakeManagerEdoc::XmlMDFeCancelamento(const std::string& chave) {
+  return "XMLCANC= <procCancMDFe versao=\"3.00\"><evCancMDFe><chMDFe>" + chave +
+         "</chMDFe></evCancMDFe></procCancMDFe>\r\n";
+}
+
 std::vector<TPedidoManager> FakeManagerEdoc::Pedidos() const {
   std::lock_guard lock(mutex_);
   return pedidos_;

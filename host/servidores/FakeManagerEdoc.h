@@ -105,6 +105,22 @@ class FakeManagerEdoc {
   void SimulaNFSe(TLinhaNFSe linha = nullptr);
   std::vector<std::string> LotesNFSe() const;
 
+  // An MDF-e service: "mdfe/envia" keeps each lot (the number of its "idLote=" line and the
+  // keys of its ID_3 lines) and answers "OK" and the key per manifest; "mdfe/consulta" answers a
+  // key with the line `linha` gives (by default an authorisation), and its XML for Campos=xml or
+  // Campos=xmlcancdestinatario; "mdfe/resolve", "mdfe/descarta" answer "OK", "mdfe/status"
+  // homologation in normal mode, "mdfe/modo" its settings (numbering not automatic) or the
+  // change asked, "mdfe/xml" the authorised document and "mdfe/imprime" with Url=1 the address
+  // of its PDF ("pdf" as in SimulaImpressao).
+  void SimulaMDFe(TLinhaNFe linha = nullptr);
+  std::vector<TLoteNFe> LotesMDFe() const;
+  // A consultation line of a manifest, in the order of LinhaNFe up to the cancellation
+  // protocol, then its closing date and protocol.
+  std::string LinhaMDFe(const std::string& chave, const std::string& cstat,
+                        const std::string& motivo, const std::string& situacao) const;
+  static std::string XmlMDFeAutorizado(const std::string& chave);
+  static std::string XmlMDFeCancelamento(const std::string& chave);
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -135,6 +151,7 @@ class FakeManagerEdoc {
   std::vector<std::string> canceladas_;
   std::vector<TLoteNFe> lotesCTe_;
   std::vector<std::string> lotesNFSe_;
+  std::vector<TLoteNFe> lotesMDFe_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 

@@ -464,7 +464,9 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
   EXPECT_EQ(j->RichProgresso->Lines()->Count(), 0);  // closing clears the progress
   // The interface's slots of the other kinds.
   IImplementsEdoc* g = j;
-  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Esta função ainda não está disponível: ");
+  PoeNaChave(16, {});
+  dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                  "Nenhum documento eletrônico (Próprio) a ser gerenciado");
   g->gerenciarMDFe();
   EXPECT_EQ(g->selecionarCTe(), j->Q_CTeSelecionado);
   g->fncSetEmitenteCTe(12);

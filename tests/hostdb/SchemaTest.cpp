@@ -71,6 +71,16 @@ TEST(SchemaTest, ObjectNamesAreUniqueAndMatchTheirStatements) {
           << o.name;
       continue;
     }
+    if (std::string(o.name).find("#") != std::string::npos &&
+        (o.ddl.starts_with("DROP VIEW ") || o.ddl.starts_with("CREATE VIEW "))) {
+      // A view made again with more columns: "<view>#<mark>", dropped and then created.
+      const std::string nome(o.name);
+      const std::string vista = nome.substr(0, nome.find('#'));
+      EXPECT_TRUE(o.ddl == "DROP VIEW " + vista ||
+                  o.ddl.starts_with("CREATE VIEW " + vista + " AS"))
+          << o.name;
+      continue;
+    }
     if (o.ddl.starts_with("UPDATE ")) {
       // Rows of an older build put right once: "<table>.<what>".
       const std::string nome(o.name);
