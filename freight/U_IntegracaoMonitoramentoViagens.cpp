@@ -111,7 +111,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_ValidaStatusRomaneio =
       Own<data::TQuery>(this, "Q_ValidaStatusRomaneio", "TQuery", &Database1());
   Q_ValidaStatusRomaneio->SetSQLText(
-      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO"
+      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO, ID_INTEGRACAO_APISUL"
+      " FROM ZELTA_VEN.ROMANEIO"
       " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
   Q_ValidaRotaIdRomaneio =
       Own<data::TQuery>(this, "Q_ValidaRotaIdRomaneio", "TQuery", &Database1());
@@ -241,6 +242,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
   btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+  btnApisulEnvia->OnClick = [this](TObject* s) { btnApisulEnviaClick(s); };
+  btnApisulBusca->OnClick = [this](TObject* s) { btnApisulBuscaClick(s); };
+  btnApisulCancela->OnClick = [this](TObject* s) { btnApisulCancelaClick(s); };
+  HTTPRIO.OnBeforeExecute = [this](const std::string& e) { HTTPRIOBeforeExecute(e); };
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::Layout() const {
@@ -448,6 +453,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const std::string& AIntegr
     ok = ok && !vErro && BuscarTransportador("BuscarTransportador", AIdAPI);
     ok = ok && !vErro && InserirViagem("InserirViagem", AIdAPI);
     if (ok && !vErro) AtualizarViagem("AtualizarViagem", AIdAPI);
+  } else if (AIntegracao == "A") {
+    btnApisulEnviaClick(btnApisulEnvia);
   } else {
     SemIntegracao();
   }
@@ -465,6 +472,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const std::string& AInte
     if (status == "2") ConsultarLiberacaoViagem("consultaliberacaoViagem", AIdAPI);
   } else if (AIntegracao == "T") {
     if (status == "1") AtualizarViagem("AtualizarViagem", AIdAPI);
+  } else if (AIntegracao == "A") {
+    btnApisulBuscaClick(btnApisulBusca);
   } else if (Plataforma(AIntegracao)) {
     SemIntegracao();
   }
@@ -479,6 +488,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const std::string& AInte
     ReverterLiberacaoViagem("reverterliberacaoViagem", AIdAPI);
   } else if (AIntegracao == "T") {
     if (status == "1" || status == "2") CancelarViagem("cancelarViagem", AIdAPI);
+  } else if (AIntegracao == "A") {
+    btnApisulCancelaClick(btnApisulCancela);
   } else if (Plataforma(AIntegracao)) {
     SemIntegracao();
   }

@@ -5,6 +5,7 @@
 // login resource, then the exchanges with PathFind and Trafegus over REST.
 #include <string>
 
+#include "freight/ApisulLog.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Http.h"
 #include "platform/vcl/Vcl.h"
@@ -66,6 +67,8 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   int vStatusCode = 0;
   std::string vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador, vMsgRetorno;
   std::string accessToken;
+  int token = 0;  // Apisul
+  apisul::THTTPRIO HTTPRIO;
 
   void FormShow(vcl::TObject* Sender);
   void CarregaDadosRomaneio(double romaneio, int empresa);
@@ -91,6 +94,17 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   static void ValidaStatusRetorno(int status);
   static std::string getCamposJsonString(const std::string& json, const std::string& value);
   double Sequence(const std::string& ANome_Sequence);
+
+  // Copies the SMP request about to go into mmRequest.
+  void HTTPRIOBeforeExecute(const std::string& envelope);
+  // Equipment code of the active vehicle with that plate; an unknown plate is recorded as an
+  // inconsistency of the load and stops the import.
+  double ObterVeiculoPlaca(const std::string& placa, int empresa, double romaneio);
+
+  // Apisul.
+  void btnApisulEnviaClick(vcl::TObject* Sender);
+  void btnApisulBuscaClick(vcl::TObject* Sender);
+  void btnApisulCancelaClick(vcl::TObject* Sender);
 
   // PathFind.
   bool ConfirmarCarregamento(const std::string& ARecurso, int AIdAPI);
@@ -143,6 +157,17 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   std::string IdentCadastro(int tipo, bool busca) const;
   void GuardaCodigo(int tipo, const std::string& codigo);
   bool MudaViagemTrafegus(bool efetiva, const std::string& ARecurso, int AIdAPI);
+
+  struct TSMPRomaneio {
+    std::string numero, ano;  // empty: null
+    bool temNumero = false, temAno = false;
+  };
+  TSMPRomaneio LeSMP();
+  void LinhasMensagens(const apisul::TRegistro& r, const char* lista, const char* separador,
+                       vcl::TColor cor);
+  void GravaLogApisul(const std::string& ident, const std::string& retorno,
+                      const std::string& envio, int status);
+  int LeToken();
 
   net::TAuthKind autenticacao_ = net::TAuthKind::None;
   std::string usuario_, senha_;
