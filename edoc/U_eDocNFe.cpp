@@ -12,6 +12,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
+#include "freight/MonitoramentoAposAutorizacao.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
@@ -686,6 +687,14 @@ TRetornoManager TF_eDoc::enviarNFeIgnorandoModo(double idNota, const std::string
   return r;
 }
 
+// The trip-monitoring window writes into this window's log while this one is shown.
+[[maybe_unused]] static const bool kLogMonitoramento =
+    monitoramento::DefineLogGerenciador([](const std::string& texto, TColor cor) {
+      if (!F_eDoc || !F_eDoc->Visible()) return false;
+      F_eDoc->exibirLog(texto, cor);
+      return true;
+    });
+
 void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
   if (!verificaSelecaoEnvio("E")) return;
   RichProgresso->Clear();
@@ -697,12 +706,12 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
     if (selecao->Active() && !selecao->IsEmpty())
       previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
     reselecionarDocumentos(processadas);
-    // Reporting the load comes after its invoices are settled; until it is built the clerk
-    // is told the load was not reported.
+    // Reporting the load comes after its invoices are settled; until traceability is built
+    // the clerk is told the load was not reported to it.
     if (PageControl1->ActivePage() == TabSheetRomaneio) {
       if (utilizaSistemaMonitoramento)
-        exibirLog("Romaneio não enviado ao monitoramento de viagem: função ainda não disponível.",
-                  clBlack);
+        monitoramento::IntegraMonitoramentoRomaneios(
+            this, processadas, [this](const std::string& t, TColor c) { exibirLog(t, c); });
       if (utilizaIntegracaoSafeTrace)
         exibirLog("Romaneio não enviado à rastreabilidade: função ainda não disponível.", clBlack);
     }

@@ -76,7 +76,13 @@ TF_IntegracaoMonitoramentoViagens::TSMPRomaneio TF_IntegracaoMonitoramentoViagen
 }
 
 int TF_IntegracaoMonitoramentoViagens::LeToken() {
-  token = static_cast<int>(rtl::StrToInt(Q_ParametrosIntegracao->FieldByName("TOKEN")->AsString()));
+  const std::string texto = Q_ParametrosIntegracao->FieldByName("TOKEN")->AsString();
+  const std::int64_t valor = rtl::StrToIntDef(texto, -1);
+  if (texto.empty() || valor < 0 || valor > 2147483647)
+    throw rtl::Exception(
+        "Token da API Apisul ausente ou inválido no Console de Integração: informe o número "
+        "fornecido pela Apisul.");
+  token = static_cast<int>(valor);
   return token;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "platform/net/Json.h"
 #include "platform/net/UrlEncode.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
@@ -176,7 +177,8 @@ bool TF_IntegracaoMonitoramentoViagens::EtapaToken(const std::string& ARecurso, 
   }
   const bool ravex = Layout() == "X";
   const std::string usuario = Q_ParametrosIntegracao->FieldByName("USUARIO")->AsString();
-  const std::string senha = Q_ParametrosIntegracao->FieldByName("SENHA")->AsString();
+  const std::string senha =
+      rtl::SecretFromStore(Q_ParametrosIntegracao->FieldByName("SENHA")->AsString());
   std::string corpo, logado, tipo;
   // The log keeps the login without its password.
   if (ravex) {

@@ -2,18 +2,33 @@
 
 #include <vector>
 
+#include "freight/MonitoramentoAposAutorizacao.h"
 #include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "edoc/U_eDoc.h"
 #include "platform/net/NetLog.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 using controles::Rotulo;
 
 TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
+
+namespace {
+
+monitoramento::TLogGerenciador& LogGerenciador() {
+  static monitoramento::TLogGerenciador log;
+  return log;
+}
+
+}  // namespace
+
+bool monitoramento::DefineLogGerenciador(TLogGerenciador log) {
+  LogGerenciador() = std::move(log);
+  return true;
+}
 
 namespace {
 
@@ -283,11 +298,8 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, in
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const std::string& texto, TColor cor) {
-  // Run headless by the manager window, the lines belong in that window's log.
-  if (F_eDoc && F_eDoc->Visible()) {
-    F_eDoc->exibirLog(texto, cor);
-    return;
-  }
+  // While the manager window is shown, the lines belong in that window's log.
+  if (const auto& gerenciador = LogGerenciador(); gerenciador && gerenciador(texto, cor)) return;
   memoRetorno->AddLine(texto, cor, cor == clBlack ? TFontStyles{0} : TFontStyles{fsBold});
   Application->ProcessMessages();
 }
@@ -409,7 +421,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const std::string& ARecurso
   } else if (layout == "T") {
     autenticacao_ = net::TAuthKind::Basic;
     usuario_ = Q_ParametrosIntegracao->FieldByName("USUARIO")->AsString();
-    senha_ = Q_ParametrosIntegracao->FieldByName("SENHA")->AsString();
+    senha_ = rtl::SecretFromStore(Q_ParametrosIntegracao->FieldByName("SENHA")->AsString());
   }
   return ok;
 }
@@ -596,8 +608,8 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   const rtl::Variant idRecurso = q.FieldByName("ID_INTEGRACAO_RECURSO")->Value();
   // The platform's answer may quote the API's credentials: the log keeps none of them.
   const std::vector<std::string> segredos = net::CredentialSecrets(
-      q.FieldByName("USUARIO")->AsString(), q.FieldByName("SENHA")->AsString(),
-      q.FieldByName("TOKEN")->AsString());
+      q.FieldByName("USUARIO")->AsString(),
+      rtl::SecretFromStore(q.FieldByName("SENHA")->AsString()), q.FieldByName("TOKEN")->AsString());
   q.Close();
   const rtl::TDateTime agora = rtl::Now();
   const std::string curto = net::RedactSecrets(retorno, segredos).substr(0, 2000);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/billing/FaturamentoFixture.h"
 
 namespace {
@@ -55,7 +56,8 @@ class Monitoramento : public FaturamentoTest {
         "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
         " NOME_RECURSO, STORED_PROCEDURE) VALUES (70, 7, 'authenticate', '/login')");
   }
-  // API 7 at url with its login and the resources (name, path), ids from 70 on; the login
+  // API 7 at url with its login (the password kept scrambled, as the console keeps it) and
+  // the resources (name, path), ids from 70 on; the login
   // resource's pointer at `ponteiro` when given.
   void Api(const std::string& url, const std::vector<std::pair<std::string, std::string>>& recursos,
            const char* token = nullptr, const rtl::Variant& ponteiro = {}) {
@@ -63,9 +65,10 @@ class Monitoramento : public FaturamentoTest {
     Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
     Exec(
         "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, DOMINIO, USUARIO,"
-        " SENHA, TOKEN) VALUES (7, 'MONITORAMENTO', :U, ' OP9 ', 'frigorifico', 'uuid-secreto', "
-        ":T)",
-        {{"U", url}, {"T", token ? rtl::Variant(token) : rtl::Variant()}});
+        " SENHA, TOKEN) VALUES (7, 'MONITORAMENTO', :U, ' OP9 ', 'frigorifico', :S, :T)",
+        {{"U", url},
+         {"S", rtl::StoredSecret("uuid-secreto")},
+         {"T", token ? rtl::Variant(token) : rtl::Variant()}});
     int id = 70;
     for (const auto& [nome, caminho] : recursos)
       Exec(

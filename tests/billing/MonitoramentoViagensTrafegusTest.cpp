@@ -5,7 +5,9 @@
 
 #include <regex>
 
+#include "edoc/U_eDoc.h"
 #include "frame/Modulo.h"
+#include "freight/MonitoramentoAposAutorizacao.h"
 #include "platform/net/Json.h"
 #include "tests/billing/MonitoramentoFixture.h"
 #include "tests/support/FakeMonitoramentoRest.h"
@@ -331,6 +333,81 @@ TEST_F(Trafegus, TheTripBodyCarriesPlacesAndFreightBillsAsTheLoadHasThem) {
   const std::string semConhecimento = m->CorpoViagemTrafegus();
   m->Free();
   EXPECT_EQ(semConhecimento.find("conhecimentos"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// After the batch's authorisations the manager window runs the send for each Trafegus load.
+class TrafegusAposAutorizacao : public Trafegus {
+ protected:
+  TrafegusAposAutorizacao() {
+    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9301 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+    TodosConhecidos();
+    fake.Responde("POST", "/viagem", 200, R"({"cod_viagem":"9001"})");
+  }
+  std::vector<std::pair<std::string, vcl::TColor>> Envia() {
+    std::vector<std::pair<std::string, vcl::TColor>> linhas;
+    monitoramento::IntegraMonitoramentoRomaneios(
+        nullptr, {9301}, [&](const std::string& t, vcl::TColor c) { linhas.emplace_back(t, c); });
+    return linhas;
+  }
+};
+
+TEST_F(TrafegusAposAutorizacao, OnlyATripMadeEffectiveIsReportedAsSent) {
+  fake.Responde("PUT", "/viagem/9001/status", 200, R"({"aviso":"aguarde"})");
+  fake.Responde("PUT", "/viagem/9001/status", 201, "{}");
+  // Registered but not effective: an error with the window's log.
+  auto linhas = Envia();
+  ASSERT_EQ(linhas.size(), 3u);
+  EXPECT_EQ(linhas[0], std::make_pair(std::string("Iniciando Integração"), vcl::clBlack));
+  EXPECT_EQ(linhas[1].first, " ");
+  EXPECT_EQ(linhas[2].first.rfind("Erro: Executando Autenticação", 0), 0u) << linhas[2].first;
+  EXPECT_NE(linhas[2].first.find(R"({"aviso":"aguarde"})"), std::string::npos);
+  EXPECT_EQ(linhas[2].second, vcl::clRed);
+  EXPECT_EQ(Linha("STATUS_MONITORAMENTO"), "1");
+  // A load already scheduled is not sent again.
+  EXPECT_EQ(Envia().size(), 1u);
+  // Pending again: the trip made effective is reported in green.
+  Status("0");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET ID_VIAGEM_TRAFEGUS = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  linhas = Envia();
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(linhas[2], std::make_pair(std::string("Envio da Integração Concluída!"), vcl::clGreen));
+  EXPECT_NE(linhas[3].first.find("Viagem Efetivada com sucesso!"), std::string::npos);
+  EXPECT_EQ(Linha("STATUS_MONITORAMENTO"), "2");
+}
+
+TEST_F(TrafegusAposAutorizacao, AnInvoiceStillPendingOrAnotherLayoutKeepsTheLoadBack) {
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  EXPECT_EQ(Envia().size(), 1u);  // only the start line
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  Parametros("A", 7);
+  EXPECT_EQ(Envia().size(), 1u);
+  Parametros("P", 7);
+  EXPECT_TRUE(Envia().empty());
+  EXPECT_TRUE(fake.Pedidos().empty());
+}
+
+TEST_F(TrafegusAposAutorizacao, WhileTheManagerWindowIsShownItsLogTakesTheLines) {
+  fake.Responde("PUT", "/viagem/9001/status", 201, "{}");
+  auto* edoc = vcl::Create<TF_eDoc>(nullptr);
+  edoc->SetVisible(true);
+  std::vector<std::pair<std::string, vcl::TColor>> linhas;
+  TF_IntegracaoMonitoramentoViagens* m = Janela();
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_TRUE(Log(*m).empty()) << "memoRetorno stays empty";
+  const std::string progresso = edoc->RichProgresso->Text();
+  EXPECT_NE(progresso.find("Executando Autenticação"), std::string::npos) << progresso;
+  EXPECT_NE(progresso.find("Viagem Efetivada com sucesso!"), std::string::npos) << progresso;
+  m->Free();
+  edoc->SetVisible(false);
+  edoc->Free();
 }
 
 }  // namespace
