@@ -12,6 +12,27 @@ namespace {
 
 using testsupport::TMensagemApisul;
 
+// Only members set are written, zero and false included; a reply reads what it carries.
+TEST(ApisulRegistros, OnlyPresentMembersTravelAndRepliesReadWhatTheyCarry) {
+  apisul::TRegistro v(apisul::VeiculoModeloIntegracao);
+  v.SetBool("Autonomo", false);
+  v.SetInt("IdVeiculo", 0);
+  v.Set("Placa", "");
+  const std::string env = apisul::EnvelopeSMP("InsereSMP", "smp", 1, v);
+  EXPECT_NE(env.find("<smp><a:Autonomo>false</a:Autonomo><a:IdVeiculo>0</a:IdVeiculo><a:Placa/>"
+                     "</smp>"),
+            std::string::npos)
+      << env;
+  EXPECT_EQ(env.find("Emblemado"), std::string::npos);
+  EXPECT_THROW(v.Set("NaoExiste", "1"), rtl::Exception);
+
+  apisul::TRegistro r(apisul::RetornoInsereSMP);
+  EXPECT_TRUE(r.Lista("MensagensSucesso").empty());
+  EXPECT_FALSE(r.Presente("NumeroSMP"));
+  apisul::TRegistro b(apisul::RetornoBuscaSMP);
+  EXPECT_EQ(b.Registro("SMP"), nullptr);
+}
+
 class Apisul : public Monitoramento {
  protected:
   Apisul() {
