@@ -4,6 +4,7 @@
 #include "billing/ConsultasFaturamento.h"
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/U_eDoc.h"
+#include "freight/LogMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -81,6 +82,11 @@ bool ExisteTransportadoraDaEmpresa(std::int64_t empresa) {
 }
 
 void RegistraMonitoramentoViagemEdoc() {
+  monitoramento::DefineLogGerenciador([](const std::string& texto, vcl::TColor cor) {
+    if (!F_eDoc || !F_eDoc->Visible()) return false;
+    F_eDoc->exibirLog(texto, cor);
+    return true;
+  });
   DefineMonitoramentoViagemEdoc([](TF_eDoc& janela, int empresa, double romaneio) {
     // Owned by the e-document window and freed with it.
     auto* m = vcl::Create<TF_IntegracaoMonitoramentoViagens>(&janela);

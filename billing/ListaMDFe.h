@@ -22,5 +22,5 @@ void AbreListaMDFe(data::TQuery& q, const TFiltroMDFe& filtro);
 bool ExisteTransportadoraDaEmpresa(std::int64_t empresa);
 
 // Gives the e-document window the trip-monitoring window of a load for its hand-off after an
-// NF-e batch.
+// NF-e batch, and the manager window the trip-monitoring window's progress lines.
 void RegistraMonitoramentoViagemEdoc();

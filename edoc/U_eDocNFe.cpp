@@ -697,8 +697,8 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
     if (selecao->Active() && !selecao->IsEmpty())
       previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
     reselecionarDocumentos(processadas);
-    // Reporting the load comes after its invoices are settled; until it is built the clerk
-    // is told the load was not reported.
+    // Reporting the load comes after its invoices are settled; until traceability is built
+    // the clerk is told the load was not reported to it.
     if (PageControl1->ActivePage() == TabSheetRomaneio) {
       if (utilizaSistemaMonitoramento &&
           rtl::Trim(Campo(*Q_ParametrosVendas, "LAYOUT_INTEGRACAO")) == "T")

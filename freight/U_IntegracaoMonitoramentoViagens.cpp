@@ -2,17 +2,33 @@
 
 #include <vector>
 
+#include "freight/LogMonitoramento.h"
 #include "frame/C_Form.h"
 #include "frame/C_Global_Form.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/net/NetLog.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 using controles::Rotulo;
 
 TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
+
+namespace {
+
+monitoramento::TLogGerenciador& LogGerenciador() {
+  static monitoramento::TLogGerenciador log;
+  return log;
+}
+
+}  // namespace
+
+bool monitoramento::DefineLogGerenciador(TLogGerenciador log) {
+  LogGerenciador() = std::move(log);
+  return true;
+}
 
 namespace {
 
@@ -82,7 +98,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_Parametros = Own<data::TQuery>(this, "Q_Parametros", "TQuery", &Database1());
   Q_Parametros->SetSQLText(
       "SELECT LAYOUT_INTEGRACAO, ID_API_CARGA_PATHFIND, ID_API_CARGA_TRAFEGUS, CODIGO_PGR_PADRAO,"
-      " ID_API_RAVEX, ID_EMPRESA_RAVEX, ID_API_APISUL FROM ZELTA_VEN.PARAMETROS"
+      " ID_API_RAVEX, ID_EMPRESA_RAVEX, ID_EMBARCADOR_RAVEX, ID_API_APISUL,"
+      " CNPJ_EMBARCADOR_APISULLOG FROM ZELTA_VEN.PARAMETROS"
       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   // One row per order of the load; a load without orders or vehicle has none.
   Q_Romaneio = Own<data::TQuery>(this, "Q_Romaneio", "TQuery", &Database1());
@@ -92,20 +109,28 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       " NVL(P.ROTA_MONITORAMENTO_ID, '0') ROTA_MONITORAMENTO_ID,"
       " DECODE(P.ROTA_MONITORAMENTO_ID, NULL, 1, 0) ROTA_MONITORAMENTO_PENDENTE,"
       " R.CODIGO_VEICULO, R.CODIGO_MOTORISTA, REPLACE(R.PLACA_VEICULO, ' ', '') PLACA_VEICULO,"
-      " F.NOME, F.ID_ENTIDADE ID_ENTIDADE_MOTORISTA"
+      " F.NOME, F.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, NVL(R.ID_VIAGEM_TRAFEGUS, '0') "
+      "ID_VIAGEM_TRAFEGUS,"
+      " DECODE(E.TIPO_RODADO, '00', '1', '03', '2', '01', '3', '04', '5', '05', '6', '02', '7',"
+      " NULL) TIPO_RODADO, EN.CPF_CNPJ CPF_CNPJ_MOTORISTA, F.ID_MOTORISTA_TRAFEGUS,"
+      " R.POLYLINE_ROTEIRIZADOR"
       " FROM ZELTA_VEN.ROMANEIO R"
       " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
       " JOIN ZELTA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
       " LEFT JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA"
+      " LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE"
       " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
       " ORDER BY P.SEQUENCIAL_PEDIDO");
   DS_Romaneio = Own<data::TDataSource>(this, "DS_Romaneio", "TDataSource");
   DS_Romaneio->SetDataSet(Q_Romaneio);
-  Q_ValidaStatusRomaneio = Own<data::TQuery>(this, "Q_ValidaStatusRomaneio", "TQuery", &Database1());
+  Q_ValidaStatusRomaneio =
+      Own<data::TQuery>(this, "Q_ValidaStatusRomaneio", "TQuery", &Database1());
   Q_ValidaStatusRomaneio->SetSQLText(
-      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO"
+      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO, ID_INTEGRACAO_APISUL"
+      " FROM ZELTA_VEN.ROMANEIO"
       " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  Q_ValidaRotaIdRomaneio = Own<data::TQuery>(this, "Q_ValidaRotaIdRomaneio", "TQuery", &Database1());
+  Q_ValidaRotaIdRomaneio =
+      Own<data::TQuery>(this, "Q_ValidaRotaIdRomaneio", "TQuery", &Database1());
   Q_ValidaRotaIdRomaneio->SetSQLText(
       "SELECT ROTA_MONITORAMENTO_ID, SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
       " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_ID IS NULL"
@@ -114,17 +139,70 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       Own<data::TQuery>(this, "Q_ValidaRotaMonitoramentoPOI", "TQuery", &Database1());
   Q_ValidaRotaMonitoramentoPOI->SetSQLText(
       "SELECT DISTINCT ROTA_MONITORAMENTO_POI, ROTA_MONITORAMENTO_ID FROM ZELTA_VEN.PEDIDO"
-      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_POI IS NOT NULL");
-  Q_ParametrosIntegracao = Own<data::TQuery>(this, "Q_ParametrosIntegracao", "TQuery", &Database1());
+      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_POI IS NOT NULL"
+      " ORDER BY ROTA_MONITORAMENTO_POI");
+  Q_ParametrosIntegracao =
+      Own<data::TQuery>(this, "Q_ParametrosIntegracao", "TQuery", &Database1());
   Q_ParametrosIntegracao->SetSQLText(
       "SELECT A.ID_INTEGRACAO_API, A.NOME INTEGRACAO, TRIM(A.DOMINIO) OPERADOR,"
       " TRIM(A.USUARIO) USUARIO, TRIM(A.SENHA) SENHA, TRIM(A.TOKEN) TOKEN,"
       " UPPER(R.NOME_RECURSO) NOME_RECURSO, A.URL || R.STORED_PROCEDURE RECURSO,"
-      " R.ID_INTEGRACAO_RECURSO"
+      " R.ID_INTEGRACAO_RECURSO, R.PONTEIRO_INTEGRACAO DATAINICIAL"
       " FROM ZELTA_MAT.INTEGRACAO_RECURSO R"
       " JOIN ZELTA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
       " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API"
       " AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO) ORDER BY R.ID_INTEGRACAO_RECURSO");
+  Q_ValidaToken = Own<data::TQuery>(this, "Q_ValidaToken", "TQuery", &Database1());
+  Q_ValidaToken->SetSQLText(
+      "SELECT TRIM(A.TOKEN) TOKEN, R.PONTEIRO_INTEGRACAO PONTEIRO, A.NOME INTEGRACAO,"
+      " R.NOME_RECURSO, R.FREQUENCIA FROM ZELTA_MAT.INTEGRACAO_RECURSO R"
+      " JOIN ZELTA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
+      " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API"
+      " AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO) ORDER BY R.ID_INTEGRACAO_RECURSO");
+  // The carrier, the driver and the two deliverers of the load.
+  Q_BuscaAjudanteRomaneio =
+      Own<data::TQuery>(this, "Q_BuscaAjudanteRomaneio", "TQuery", &Database1());
+  Q_BuscaAjudanteRomaneio->SetSQLText(
+      "SELECT T.RAZAO_SOCIAL, M.NOME MOTORISTA_NOME,"
+      " A1.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR, E1.CPF_CNPJ CPF_CNPJ_ENTREGADOR,"
+      " A1.NOME ENTREGADOR_NOME, A2.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR2,"
+      " E2.CPF_CNPJ CPF_CNPJ_ENTREGADOR2, A2.NOME ENTREGADOR_NOME2,"
+      " SUBSTR(V.DESCRICAO_EQUIPAMENTO, 1, 100) VEICULO_DESCRICAO,"
+      " CASE WHEN R.CODIGO_ENTREGADOR IS NOT NULL OR R.CODIGO_ENTREGADOR2 IS NOT NULL"
+      " THEN 1 ELSE 0 END POSSUI_ENTREGADOR"
+      " FROM ZELTA_VEN.ROMANEIO R"
+      " LEFT JOIN ZELTA_VEN.TRANSPORTADORA T"
+      " ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA"
+      " LEFT JOIN ZELTA_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA"
+      " LEFT JOIN ZELTA_RH.FUNCIONARIO A1 ON A1.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR"
+      " LEFT JOIN ZELTA_VEN.ENTIDADE E1 ON E1.ID_ENTIDADE = A1.ID_ENTIDADE"
+      " LEFT JOIN ZELTA_RH.FUNCIONARIO A2 ON A2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2"
+      " LEFT JOIN ZELTA_VEN.ENTIDADE E2 ON E2.ID_ENTIDADE = A2.ID_ENTIDADE"
+      " LEFT JOIN ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO V ON V.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
+      " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  // The load as a Trafegus trip: only a load with invoices and a carrier, not cancelled.
+  Q_InserirViagemTrafegus =
+      Own<data::TQuery>(this, "Q_InserirViagemTrafegus", "TQuery", &Database1());
+  Q_InserirViagemTrafegus->SetSQLText(
+      "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,"
+      " CASE WHEN EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N2"
+      " JOIN ZELTA_FIN.CLIENTE C2 ON C2.CODIGO_CLIENTE = N2.CODIGO_CLIENTE"
+      " WHERE N2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND C2.UF <> EM.UF)"
+      " THEN '2' ELSE '1' END VIAG_TTRA_CODIGO,"
+      " PA.CODIGO_PGR_PADRAO VIAG_PGPG_CODIGO, T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL,"
+      " R.SEQUENCIAL_TRANSPORTADORA ID_ENTIDADE,"
+      " (SELECT SUM(N3.VALOR_TOTAL) FROM ZELTA_MAT.NOTA_SAIDA N3"
+      " WHERE N3.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) VIAG_VALOR_CARGA"
+      " FROM ZELTA_VEN.ROMANEIO R"
+      " JOIN ZELTA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = "
+      "R.SEQUENCIAL_TRANSPORTADORA"
+      " JOIN ZELTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+      " LEFT JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+      " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+      " AND (:CODIGO_EMPRESA = 0 OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA)"
+      " AND NVL(R.SITUACAO, ' ') <> 'C'"
+      " AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N"
+      " WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)");
 
   pnlRomaneio = new TPanel(this);
   pnlRomaneio->SetName("pnlRomaneio");
@@ -179,6 +257,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
   btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+  btnApisulEnvia->OnClick = [this](TObject* s) { btnApisulEnviaClick(s); };
+  btnApisulBusca->OnClick = [this](TObject* s) { btnApisulBuscaClick(s); };
+  btnApisulCancela->OnClick = [this](TObject* s) { btnApisulCancelaClick(s); };
+  HTTPRIO.OnBeforeExecute = [this](const std::string& e) { HTTPRIOBeforeExecute(e); };
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::Layout() const {
@@ -204,9 +286,20 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, in
   Q_Romaneio->Open();
   // PathFind knows the driver by the employee code.
   DBText2->SetDataField(Layout() == "P" ? "CODIGO_MOTORISTA" : "ID_ENTIDADE_MOTORISTA");
+  if (Layout() == "T") {
+    Q_BuscaAjudanteRomaneio->Close();
+    Q_BuscaAjudanteRomaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(rtl::Variant(romaneio));
+    Q_BuscaAjudanteRomaneio->Open();
+    Q_InserirViagemTrafegus->Close();
+    Q_InserirViagemTrafegus->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(rtl::Variant(romaneio));
+    Q_InserirViagemTrafegus->ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(empresa));
+    Q_InserirViagemTrafegus->Open();
+  }
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const std::string& texto, TColor cor) {
+  // While the manager window is shown, the lines belong in that window's log.
+  if (const auto& gerenciador = LogGerenciador(); gerenciador && gerenciador(texto, cor)) return;
   memoRetorno->AddLine(texto, cor, cor == clBlack ? TFontStyles{0} : TFontStyles{fsBold});
   Application->ProcessMessages();
 }
@@ -254,10 +347,13 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(const std::string& 
   const char* pathfind = "Validação Romaneio Pathfind";
   if (T && status == "1" && acao == "Envia")
     recusa(trafegus, romaneio, "Atenção Viagem Agendada, utilize a opção resolve!");
-  if (T && status == "3" && acao == "Cancela") recusa(trafegus, romaneio, "Atenção, Viagem Cancelada");
+  if (T && status == "3" && acao == "Cancela")
+    recusa(trafegus, romaneio, "Atenção, Viagem Cancelada");
   if (!X && status == "0" && acao == "Resolve")
-    recusa(P ? pathfind : T ? trafegus : "", romaneio,
-           "Atenção, viagem não enviada, utilize o botão Envia");
+    recusa(P   ? pathfind
+           : T ? trafegus
+               : "",
+           romaneio, "Atenção, viagem não enviada, utilize o botão Envia");
   if (P && status == "3" && (acao == "Envia" || acao == "Resolve"))
     recusa(pathfind, romaneio, "Viagem Liberada");
   if (T && status == "3" && (acao == "Envia" || acao == "Resolve"))
@@ -318,6 +414,15 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const std::string& ARecurso
     vErro = true;
   }
   if (vErro) rtl::Abort();
+  const std::string layout = Layout();
+  if (layout == "P" || layout == "X") {
+    if (!EtapaToken(ARecurso, AIdAPI)) ok = false;
+    autenticacao_ = net::TAuthKind::Bearer;
+  } else if (layout == "T") {
+    autenticacao_ = net::TAuthKind::Basic;
+    usuario_ = Q_ParametrosIntegracao->FieldByName("USUARIO")->AsString();
+    senha_ = rtl::SecretFromStore(Q_ParametrosIntegracao->FieldByName("SENHA")->AsString());
+  }
   return ok;
 }
 
@@ -337,27 +442,69 @@ void TF_IntegracaoMonitoramentoViagens::SemIntegracao() {
   vErro = true;
 }
 
+std::string TF_IntegracaoMonitoramentoViagens::StatusValidado() const {
+  if (!Q_ValidaStatusRomaneio->Active() || Q_ValidaStatusRomaneio->IsEmpty()) return "0";
+  return rtl::Trim(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
+}
+
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const std::string& AIntegracao, int AIdAPI) {
   if (AIntegracao != "A" && !ValidaParametrizacao(AIntegracao, AIdAPI)) return;
   if (!vErro && !Autenticacao(AIntegracao == "A" ? "SMP" : "Authenticate", AIdAPI)) return;
   if (vErro) return;
-  SemIntegracao();
+  if (AIntegracao == "P") {
+    exibirLog("Integração Monitoramento de Viagens..", clBlack);
+    if (ConfirmarCarregamento("confirmarCarregamento", AIdAPI))
+      LiberarViagem("consultarliberacaoViagem", AIdAPI);
+  } else if (AIntegracao == "T") {
+    // Each step only while the chain holds.
+    bool ok = BuscarVeiculoTrafegus("BuscarVeiculo", AIdAPI);
+    ok = ok && !vErro && BuscarMotorista("BuscarMotorista", AIdAPI);
+    if (ok && !vErro && Q_BuscaAjudanteRomaneio->Active() && !Q_BuscaAjudanteRomaneio->IsEmpty() &&
+        Q_BuscaAjudanteRomaneio->FieldByName("POSSUI_ENTREGADOR")->AsInteger() == 1)
+      ok = BuscarAjudante("BuscarAjudante", AIdAPI);
+    ok = ok && !vErro && BuscarTransportador("BuscarTransportador", AIdAPI);
+    ok = ok && !vErro && InserirViagem("InserirViagem", AIdAPI);
+    if (ok && !vErro) AtualizarViagem("AtualizarViagem", AIdAPI);
+  } else if (AIntegracao == "A") {
+    btnApisulEnviaClick(btnApisulEnvia);
+  } else {
+    SemIntegracao();
+  }
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const std::string& AIntegracao,
                                                         int AIdAPI) {
   if (AIntegracao != "A" && !ValidaParametrizacao(AIntegracao, AIdAPI)) return;
   if (!Autenticacao(AIntegracao == "A" ? "SMP" : "Authenticate", AIdAPI)) return;
-  // Ravex has nothing to resolve; the others would query or advance the trip.
+  // Ravex has nothing to resolve.
   if (AIntegracao == "X") return;
-  if (Plataforma(AIntegracao)) SemIntegracao();
+  const std::string status = StatusValidado();
+  if (AIntegracao == "P") {
+    if (status == "1") LiberarViagem("liberarViagem", AIdAPI);
+    if (status == "2") ConsultarLiberacaoViagem("consultaliberacaoViagem", AIdAPI);
+  } else if (AIntegracao == "T") {
+    if (status == "1") AtualizarViagem("AtualizarViagem", AIdAPI);
+  } else if (AIntegracao == "A") {
+    btnApisulBuscaClick(btnApisulBusca);
+  } else if (Plataforma(AIntegracao)) {
+    SemIntegracao();
+  }
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const std::string& AIntegracao,
                                                         int AIdAPI) {
   if (AIntegracao != "A" && !ValidaParametrizacao(AIntegracao, AIdAPI)) return;
   if (!Autenticacao(AIntegracao == "A" ? "SMP" : "Authenticate", AIdAPI)) return;
-  if (Plataforma(AIntegracao)) SemIntegracao();
+  const std::string status = StatusValidado();
+  if (AIntegracao == "P") {
+    ReverterLiberacaoViagem("reverterliberacaoViagem", AIdAPI);
+  } else if (AIntegracao == "T") {
+    if (status == "1" || status == "2") CancelarViagem("cancelarViagem", AIdAPI);
+  } else if (AIntegracao == "A") {
+    btnApisulCancelaClick(btnApisulCancela);
+  } else if (Plataforma(AIntegracao)) {
+    SemIntegracao();
+  }
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::MensagemFalha(const std::string& erro,
@@ -407,7 +554,8 @@ void ExecutaAcao(TF_IntegracaoMonitoramentoViagens& w, F&& acao) {
   try {
     acao();
   } catch (const rtl::EAbort&) {
-    falha("Operation aborted");
+    // A silent stop has no text of its own; the clerk reads what stopped in Portuguese.
+    falha("Operação interrompida.");
   } catch (const rtl::Exception& e) {
     falha(e.what());
   }
@@ -423,8 +571,7 @@ void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TObject*) {
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
-  if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, mbYesNo, 0) != mrYes)
-    return;
+  if (MessageDlg("Atenção! Confirma o cancelamento?!", mtConfirmation, mbYesNo, 0) != mrYes) return;
   actionButton = "Cancela";
   LimpaTroca();
   vErro = false;
@@ -457,11 +604,12 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   q.ParamByName("RECURSO")->SetValue(rtl::Variant(recurso));
   q.Open();
   if (q.IsEmpty()) return;
+  const bool ponteiroFixo = recurso == "obterRotas";
   const rtl::Variant idRecurso = q.FieldByName("ID_INTEGRACAO_RECURSO")->Value();
   // The platform's answer may quote the API's credentials: the log keeps none of them.
   const std::vector<std::string> segredos = net::CredentialSecrets(
-      q.FieldByName("USUARIO")->AsString(), q.FieldByName("SENHA")->AsString(),
-      q.FieldByName("TOKEN")->AsString());
+      q.FieldByName("USUARIO")->AsString(),
+      rtl::SecretFromStore(q.FieldByName("SENHA")->AsString()), q.FieldByName("TOKEN")->AsString());
   q.Close();
   const rtl::TDateTime agora = rtl::Now();
   const std::string curto = net::RedactSecrets(retorno, segredos).substr(0, 2000);
@@ -477,9 +625,12 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   q.ParamByName("SITUACAO")->SetValue(rtl::Variant(std::string(situacao)));
   q.ParamByName("ENVIO")->SetValue(rtl::Variant(net::RedactSecrets(envio, segredos)));
   q.ParamByName("RETORNO")->SetValue(rtl::Variant(curto));
-  q.ParamByName("MENSAGEM")->SetValue(rtl::Variant(curto));
+  // Trafegus keeps the outcome word; the others the reply.
+  q.ParamByName("MENSAGEM")->SetValue(rtl::Variant(Layout() == "T" ? vMsgRetorno : curto));
   q.ParamByName("RESOLVE")->SetValue(rtl::Variant(resolve));
   q.ExecSQL();
+  // The route fetch starts from its pointer, which only the fetch itself moves.
+  if (ponteiroFixo) return;
   q.SetSQLText(
       "UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :AGORA"
       " WHERE ID_INTEGRACAO_RECURSO = :RECURSO");

@@ -2,12 +2,20 @@
 // Trip monitoring of a billed load (TF_IntegracaoMonitoramentoViagens, "Integração Monitoramento
 // de Viagem"): the load, the company's monitoring parameters and the progress log; send,
 // resolve and cancel checked against the load's monitoring state and the integration console's
-// login resource. The exchanges with the REST platforms and with Apisul are not in this
-// version: once the checks pass, the log says the load was not sent.
+// login resource, then the exchanges with PathFind and Trafegus over REST.
 #include <string>
 
+#include "freight/ApisulLog.h"
 #include "platform/data/DBTables.h"
+#include "platform/net/Http.h"
 #include "platform/vcl/Vcl.h"
+
+// Settings of the exchanges; each read once from the environment, tests set them directly.
+struct TAjustesMonitoramento {
+  // Application code Trafegus assigns to the integrating system (X-App-Trafegus).
+  std::string AppTrafegus;
+  static TAjustesMonitoramento& Atual();
+};
 
 class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   VCL_CLASS(TF_IntegracaoMonitoramentoViagens, vcl::TForm)
@@ -43,6 +51,9 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   data::TQuery* Q_ValidaRotaIdRomaneio;
   data::TQuery* Q_ValidaRotaMonitoramentoPOI;
   data::TQuery* Q_ParametrosIntegracao;
+  data::TQuery* Q_ValidaToken;
+  data::TQuery* Q_BuscaAjudanteRomaneio;
+  data::TQuery* Q_InserirViagemTrafegus;
 
   // Set by the opener.
   int vCodigoEmpresa = 0;
@@ -54,7 +65,10 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   bool vErro = false;
   int vViagemFaturada = 0;
   int vStatusCode = 0;
-  std::string vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador;
+  std::string vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador, vMsgRetorno;
+  std::string accessToken;
+  int token = 0;  // Apisul
+  apisul::THTTPRIO HTTPRIO;
 
   void FormShow(vcl::TObject* Sender);
   void CarregaDadosRomaneio(double romaneio, int empresa);
@@ -76,16 +90,94 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
 
   std::string Layout() const;
 
+  // REST exchange shared by the platforms.
+  static void ValidaStatusRetorno(int status);
+  static std::string getCamposJsonString(const std::string& json, const std::string& value);
+  double Sequence(const std::string& ANome_Sequence);
+
+  // Copies the SMP request about to go into mmRequest.
+  void HTTPRIOBeforeExecute(const std::string& envelope);
+  // Equipment code of the active vehicle with that plate; an unknown plate is recorded as an
+  // inconsistency of the load and stops the import.
+  double ObterVeiculoPlaca(const std::string& placa, int empresa, double romaneio);
+
+  // Apisul.
+  void btnApisulEnviaClick(vcl::TObject* Sender);
+  void btnApisulBuscaClick(vcl::TObject* Sender);
+  void btnApisulCancelaClick(vcl::TObject* Sender);
+
+  // PathFind.
+  bool ConfirmarCarregamento(const std::string& ARecurso, int AIdAPI);
+  bool LiberarViagem(const std::string& ARecurso, int AIdAPI);
+  bool ConsultarLiberacaoViagem(const std::string& ARecurso, int AIdAPI);
+  bool ReverterLiberacaoViagem(const std::string& ARecurso, int AIdAPI);
+
+  // Trafegus.
+  bool BuscarVeiculoTrafegus(const std::string& ARecurso, int AIdAPI);
+  bool EnviarVeiculoTrafegus(const std::string& ARecurso, int AIdAPI);
+  bool BuscarMotorista(const std::string& ARecurso, int AIdAPI);
+  bool EnviarMotorista(const std::string& ARecurso, int AIdAPI);
+  bool BuscarAjudante(const std::string& ARecurso, int AIdAPI);
+  bool EnviarAjudante(const std::string& ARecurso, int AIdAPI);
+  bool BuscarTransportador(const std::string& ARecurso, int AIdAPI);
+  bool EnviarTransportador(const std::string& ARecurso, int AIdAPI);
+  bool InserirViagem(const std::string& ARecurso, int AIdAPI);
+  bool AtualizarViagem(const std::string& ARecurso, int AIdAPI);
+  bool CancelarViagem(const std::string& ARecurso, int AIdAPI);
+  // The trip body of the load (indented JSON).
+  std::string CorpoViagemTrafegus();
+
  private:
   // Marks a refused check: its label, detail and message.
   void Recusa(const std::string& rotulo, const std::string& detalhe, const std::string& mensagem);
   void LimpaTroca();
-  // The platform exchanges of the layout are not in this version.
+  // Layout "X" is not reached by this version.
   void SemIntegracao();
+  // The load's state as the last validation read it.
+  std::string StatusValidado() const;
   std::string MensagemFalha(const std::string& erro, bool semUrl404) const;
+
+  // The login of PathFind and Ravex, reusing a token younger than 120 minutes.
+  bool EtapaToken(const std::string& ARecurso, int AIdAPI);
+  // Looks the operation's resource up; without it or its login the operation stops.
+  void PreVerificacao(const std::string& ARecurso, int AIdAPI, const std::string& nomeFalha = "");
+  // One exchange with the current authentication; 5xx and transport failures raise.
+  net::THttpResponse Executa(const std::string& metodo, const std::string& url,
+                             const std::string& corpo,
+                             const std::string& tipo = "application/json");
+  // One of the four PathFind operations (0 confirmation, 1 release, 2 query, 3 reversal).
+  bool PathFind(int passo, const std::string& ARecurso, int AIdAPI);
+  std::string RecursoUrl() const;
+  std::string Romaneio() const;
+  void AtualizaStatus(const std::string& status);
+  bool BuscaTrafegus(int tipo, const std::string& ARecurso, int AIdAPI);
+  bool EnviaTrafegus(int tipo, const std::string& ARecurso, int AIdAPI);
+  std::string ChaveCadastro(int tipo) const;
+  std::string ChaveLogCadastro(int tipo) const;
+  std::string IdentCadastro(int tipo, bool busca) const;
+  void GuardaCodigo(int tipo, const std::string& codigo);
+  bool MudaViagemTrafegus(bool efetiva, const std::string& ARecurso, int AIdAPI);
+
+  struct TSMPRomaneio {
+    std::string numero, ano;  // empty: null
+    bool temNumero = false, temAno = false;
+  };
+  TSMPRomaneio LeSMP();
+  void LinhasMensagens(const apisul::TRegistro& r, const char* lista, const char* separador,
+                       vcl::TColor cor);
+  void GravaLogApisul(const std::string& ident, const std::string& retorno,
+                      const std::string& envio, int status);
+  int LeToken();
+
+  net::TAuthKind autenticacao_ = net::TAuthKind::None;
+  std::string usuario_, senha_;
+  int ultimoStatus_ = 0;
+  std::string ultimaResposta_;
 };
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
 
 // Operation words of the integration log.
 inline constexpr const char* kLogInclusao = "INCLUSÃO";
+inline constexpr const char* kLogAlteracao = "ALTERAÇÃO";
+inline constexpr const char* kLogConsulta = "CONSULTA";

@@ -1,4 +1,5 @@
 // Export table of the billing module.
+#include "billing/ListaMDFe.h"
 #include "billing/ObservacaoEdoc.h"
 #include "billing/TransferenciaExpedicaoCancelamento.h"
 #include "billing/U_Faturamento.h"
@@ -29,6 +30,7 @@ ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   RegistraVerificaPesoPadrao();
   RegistraTransferenciaExpedicaoCancelamento();
   RegistraObservacaoEdoc();
+  RegistraMonitoramentoViagemEdoc();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 

@@ -12,6 +12,7 @@
 #include "edoc/DanfeNFe.h"
 #include "frame/Mensagens.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "tests/support/FakeMonitoramentoRest.h"
 #include "hostdb/DemoDocumentosFaturamento.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
@@ -91,8 +92,8 @@ TEST_F(DemoDocumentos, TheBillingDayShowsEveryCountItsInvoicesAndItsLoads) {
 }
 
 // The branch's load with its MDF-e issued goes to trip monitoring: "Monitoramento" opens the
-// window on it, and "Envia" passes every check of the chosen platform and its console, then
-// says the platform is not reached in this version.
+// window on it, and "Envia" passes every check of the chosen platform and its console and
+// reaches the platform, here one that knows nothing of the branch.
 TEST_F(DemoDocumentos, TheLoadWithItsMDFeGoesThroughTheTripMonitoringChecksOfEachPlatform) {
   const std::int64_t carga =
       Scalar(
@@ -103,7 +104,20 @@ TEST_F(DemoDocumentos, TheLoadWithItsMDFeGoesThroughTheTripMonitoringChecksOfEac
   struct Caso {
     const char* layout;
     const char* plataforma;
-  } casos[] = {{"T", "Trafegus"}, {"P", "PathFind"}, {"A", "ApisulLog"}};
+    std::vector<std::string> linhas;
+  } casos[] = {
+      // The branch's console holds only Trafegus' login, not its vehicle search.
+      {"T", "Trafegus",
+       {"Executando Autenticação", "Buscando veículo",
+        "Atenção, recurso login não parametrizado no Console de Integração"}},
+      {"P", "PathFind", {"Executando Autenticação", R"(Erro ao executar {"error":"not found"})"}},
+      {"A", "ApisulLog",
+       {"Executando Autenticação", "Enviando Romaneio:" + std::to_string(carga),
+        "Erro: Token da API Apisul ausente ou inválido no Console de Integração: informe o "
+        "número fornecido pela Apisul."}},
+  };
+  testsupport::FakeMonitoramentoRest plataforma;
+  Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U || '/api'", {{"U", plataforma.Url()}});
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.layout);
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = :L WHERE CODIGO_EMPRESA = :E",
@@ -125,11 +139,7 @@ TEST_F(DemoDocumentos, TheLoadWithItsMDFeGoesThroughTheTripMonitoringChecksOfEac
       f.Close();
     });
     vcl::UserClick(janela->b_Monitoramento);
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "Executando Autenticação",
-                       std::string("A comunicação com o sistema de monitoramento ") + c.plataforma +
-                           " ainda não está disponível nesta versão. O romaneio"
-                           " não foi enviado."}));
+    EXPECT_EQ(log, c.linhas);
     EXPECT_TRUE(erros.empty()) << erros.front();
     janela->Free();
     janela = nullptr;

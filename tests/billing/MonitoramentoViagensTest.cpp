@@ -1,81 +1,15 @@
 // "Monitoramento" of the billing tab opens the trip-monitoring window on the last ticked load;
 // the window checks the load's monitoring state and the integration console before any
-// exchange, and says plainly that the platforms themselves are not reached in this version.
+// exchange, and says plainly that Ravex is not reached in this version.
 #include <gtest/gtest.h>
 
-#include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/Mensagens.h"
-#include "tests/billing/FaturamentoFixture.h"
+#include "tests/billing/MonitoramentoFixture.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
 
 using vcl::DialogKind;
-
-constexpr const char* kSemApi =
-    "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
-    "Parâmetros Comerciais, aba Sistema Monitoramento";
-constexpr const char* kSemPgr =
-    "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
-    "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento";
-constexpr const char* kSemLogin =
-    "Atenção, recurso login não parametrizado no Console de Integração";
-
-class Monitoramento : public FaturamentoTest {
- protected:
-  Monitoramento() {
-    hojeCedo.dias = 0;
-    romaneio = Romaneio(hojeCedo);
-    pedido = Pedido(romaneio, "F");
-    Nota(pedido, "I");
-    Exec(
-        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO ="
-        " (SELECT MIN(CODIGO_EQUIPAMENTO) FROM ZELTA_FRO.EQUIPAMENTO), CODIGO_MOTORISTA ="
-        " (SELECT MIN(CODIGO_FUNCIONARIO) FROM ZELTA_RH.FUNCIONARIO WHERE ID_ENTIDADE IS NOT NULL)"
-        " WHERE SEQUENCIAL_ROMANEIO = :R",
-        {{"R", romaneio}});
-  }
-  void Parametros(const char* layout, const rtl::Variant& api, const rtl::Variant& pgr = {}) {
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = :L,"
-        " ID_API_CARGA_PATHFIND = :A, ID_API_CARGA_TRAFEGUS = :A, ID_API_RAVEX = :A,"
-        " ID_API_APISUL = :A, CODIGO_PGR_PADRAO = :PGR WHERE CODIGO_EMPRESA = 1",
-        {{"L", std::string(layout)}, {"A", api}, {"PGR", pgr}});
-  }
-  void Status(const char* s) {
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S WHERE SEQUENCIAL_ROMANEIO = :R",
-         {{"S", s ? rtl::Variant(s) : rtl::Variant()}, {"R", romaneio}});
-  }
-  // The login resource of API 7, with or without its password.
-  void Console(const char* senha) {
-    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO");
-    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
-        " VALUES (7, 'MONITORAMENTO', 'https://monitoramento.invalid', 'frigorifico', :S)",
-        {{"S", senha ? rtl::Variant(senha) : rtl::Variant()}});
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-        " NOME_RECURSO, STORED_PROCEDURE) VALUES (70, 7, 'authenticate', '/login')");
-  }
-  // The window on its own, as the billing window leaves it before showing it.
-  TF_IntegracaoMonitoramentoViagens* Janela() {
-    auto* m = vcl::Create<TF_IntegracaoMonitoramentoViagens>(nullptr);
-    m->vCodigoEmpresa = 1;
-    m->vSequencialRomaneio = static_cast<double>(romaneio);
-    m->FormShow(m);
-    return m;
-  }
-  static std::vector<std::string> Log(TF_IntegracaoMonitoramentoViagens& m) {
-    std::vector<std::string> linhas;
-    for (int i = 0; i < m.memoRetorno->Lines()->Count(); ++i)
-      if (!(*m.memoRetorno->Lines())[i].empty()) linhas.push_back((*m.memoRetorno->Lines())[i]);
-    return linhas;
-  }
-
-  NovoRomaneio hojeCedo;
-  std::int64_t romaneio = 0, pedido = 0;
-};
 
 TEST_F(Monitoramento, TheButtonOpensTheWindowOnTheTickedLoadAsTheLayoutAsks) {
   Abre();
@@ -216,7 +150,7 @@ TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
   Parametros("T", 7, "PGR1");
   Status(nullptr);
   const char* semPlataforma =
-      "A comunicação com o sistema de monitoramento Trafegus ainda não está disponível nesta "
+      "A comunicação com o sistema de monitoramento Ravex ainda não está disponível nesta "
       "versão. O romaneio não foi enviado.";
   auto registros = [this] {
     return Texto("SELECT COUNT(*) FROM ZELTA_MAT.INTEGRACAO_LOG");
@@ -241,8 +175,12 @@ TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
             "Autenticação Pendente INCLUSÃO|" + std::to_string(romaneio) +
                 "|Integração Pendente (Falha)|1");
   m->Free();
-  // Everything in place: the clerk is told the load was not sent.
+  // Ravex with its token still valid: the clerk is told the load was not sent.
+  Parametros("X", 7);
   Console("segredo");
+  Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = 'tk-ravex'");
+  Exec("UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :AGORA",
+       {{"AGORA", rtl::Now()}});
   Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
   m = Janela();
   vcl::UserClick(m->btn_Envia);

@@ -1,0 +1,58 @@
+#include "freight/TextoMonitoramento.h"
+
+#include <algorithm>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf.h"
+
+namespace monitoramento {
+
+namespace {
+
+// Characters of a UTF-8 text, for cuts by length.
+std::u32string Caracteres(const std::string& s) {
+  std::u32string r;
+  for (size_t i = 0; i < s.size();) r += rtl::NextCodePoint(s, i);
+  return r;
+}
+std::string Texto(const std::u32string& s) {
+  std::string r;
+  for (char32_t c : s) rtl::AppendUtf8(r, c);
+  return r;
+}
+
+}  // namespace
+
+std::string SemAcento(const std::string& s) {
+  std::u32string c = Caracteres(s);
+  for (char32_t& x : c) {
+    if (x == U'Ç') x = U'C';
+    if (x == U'Ã') x = U'A';
+    if (x == U'Õ') x = U'O';
+  }
+  return Texto(c);
+}
+
+std::string Primeiros(const std::string& s, size_t n) {
+  std::u32string c = Caracteres(s);
+  return Texto(c.substr(0, n));
+}
+
+std::string SoNumero(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c >= '0' && c <= '9') r += c;
+  return r;
+}
+
+// Street, comma and number in at most 50 characters; the number always stays whole.
+std::string EnderecoComNumero(const std::string& endereco, const std::string& numero) {
+  const std::u32string rua = Caracteres(rtl::Trim(SemAcento(endereco)));
+  const std::u32string num = Caracteres(rtl::Trim(numero));
+  if (rua.size() + 1 + num.size() <= 50) return Texto(rua) + "," + Texto(num);
+  const size_t limite = std::min<size_t>(rua.size(), 49);
+  const size_t corte = limite > num.size() ? limite - num.size() : 0;
+  return Texto(rua.substr(0, corte)) + "," + Texto(num);
+}
+
+}  // namespace monitoramento

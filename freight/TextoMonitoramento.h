@@ -1,0 +1,17 @@
+#pragma once
+// How names and addresses of a load's places travel to the monitoring platforms.
+#include <cstddef>
+#include <string>
+
+namespace monitoramento {
+
+// Without the cedilla and the tilde of A and O ("Ç", "Ã", "Õ" become "C", "A", "O").
+std::string SemAcento(const std::string& s);
+// The first n characters.
+std::string Primeiros(const std::string& s, size_t n);
+std::string SoNumero(const std::string& s);
+// Street (without accents, trimmed), a comma and the number in at most 50 characters; the
+// number always stays whole.
+std::string EnderecoComNumero(const std::string& endereco, const std::string& numero);
+
+}  // namespace monitoramento
