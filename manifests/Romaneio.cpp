@@ -88,7 +88,7 @@ bool CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio) {
   return cancelou;
 }
 
-void ExigeSessaoSemPendencias() {
+void ExigePlanejamentoSemPendencias() {
   if (!Database1().InTransaction()) return;
   vcl::MessageDlg(
       "Existe outra operação em andamento nesta sessão. Conclua-a antes de alterar o "

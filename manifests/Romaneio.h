@@ -52,7 +52,7 @@ bool CancelaRomaneio(std::int64_t motivo, std::int64_t romaneio);
 
 // The planning's writes commit by themselves: with work of another window pending on the shared
 // session they would commit it too, or be undone with it. Shows why and aborts then.
-void ExigeSessaoSemPendencias();
+void ExigePlanejamentoSemPendencias();
 
 // The observation of a manifest made for a sector: "<code> - <description>".
 std::string ObservacaoRomaneioSetor(const std::string& codigo, const std::string& descricao);

@@ -744,7 +744,7 @@ void TF_Romaneio::SpeedButton3Click(TObject*) {
 
 void TF_Romaneio::btnAdicionarRomaneioClick(TObject*) {
   if (!btnAdicionarRomaneio->Enabled()) return;
-  ExigeSessaoSemPendencias();
+  ExigePlanejamentoSemPendencias();
   if (MessageDlg("Confirma a geração do(s) romaneio(s) para o(s) Setor(es) Selecionado(s)? ",
                  mtConfirmation, mbYesNo) != mrYes)
     return;
@@ -817,7 +817,7 @@ void TF_Romaneio::btnAdicionarPedidosRomaneioClick(TObject*) {
     MessageDlg("Selecione um romaneio para antes de adicionar o pedido!", mtError, {mbOK});
     rtl::Abort();
   }
-  ExigeSessaoSemPendencias();
+  ExigePlanejamentoSemPendencias();
   const std::int64_t romaneio =
       Q_RomaneioPlanejado->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
   data::TBookmark atual = Q_PedidoDisponivel->GetBookmark();
@@ -839,7 +839,7 @@ void TF_Romaneio::btnAdicionarPedidosRomaneioClick(TObject*) {
 
 void TF_Romaneio::btnRemoverPedidosRomaneioClick(TObject*) {
   if (!btnRemoverPedidosRomaneio->Enabled()) return;
-  ExigeSessaoSemPendencias();
+  ExigePlanejamentoSemPendencias();
   data::TBookmark atual = Q_PedidoRomaneioPlanejado->GetBookmark();
   std::vector<TPedidoLista> pedidos = PedidosMarcados(*Q_PedidoRomaneioPlanejado);
   if (Q_PedidoRomaneioPlanejado->BookmarkValid(atual))
@@ -862,7 +862,7 @@ void TF_Romaneio::btnRemoverPedidosRomaneioClick(TObject*) {
 
 void TF_Romaneio::MoveOrdem(bool adianta) {
   if (!TemLinhas(Q_PedidoRomaneioPlanejado)) return;
-  ExigeSessaoSemPendencias();
+  ExigePlanejamentoSemPendencias();
   data::TQuery& q = *Q_PedidoRomaneioPlanejado;
   try {
     MoveOrdemCarregamento(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(),
