@@ -431,7 +431,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void btnCancelaClick(vcl::TObject* Sender);
   void btnInutilizaClick(vcl::TObject* Sender);
   virtual void cancelarFacade();
-  void inutilizarFacade();
+  virtual void inutilizarFacade();
   bool verificaSelecaoCancelamento(data::TQuery* selecao);
   void gerenciaCancelamento(data::TQuery* selecao);
   virtual void gerenciaCancelamentoCTe(data::TQuery* selecao);
@@ -573,12 +573,12 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   bool verificaSelecaoAutorizada(data::TQuery* selecao);
   bool verificaSelecaoFaturamento(data::TQuery* selecao);
   void gerenciaReenvioemails(data::TQuery* selecao);
-  void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
-                      const std::string& numero, double id_entidade_dest);
+  virtual void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
+                              const std::string& numero, double id_entidade_dest);
   // The number of documents left out.
   int gerenciaExportacao(data::TQuery* selecao, const std::string& pasta);
   // False when the document was skipped (its red line says why).
-  bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota);
+  virtual bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota);
   void observacoes();
   void gerenciaObservacoes() {}
   void btnObservacoesRomaneioClick(vcl::TObject* Sender);

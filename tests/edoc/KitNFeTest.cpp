@@ -20,6 +20,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/CertificadoTeste.h"
 #include "tests/support/FakeSefaz.h"
+#include "tests/edoc/Esquemas.h"
 
 namespace fs = std::filesystem;
 
@@ -37,32 +38,11 @@ std::string Golden(const std::string& nome) {
   return raiz ? Le(std::string(raiz) + "/tests/edoc/golden/" + nome) : std::string();
 }
 
-// The published schema package, kept in shared/reference beside the source
-// tree (or beside a folder above it, for a worktree or a clone elsewhere, and
-// then in the workplace's own shared folder); ZELTA_NFE_ESQUEMAS names another place.
-std::string PastaEsquemas() {
-  if (const char* e = std::getenv("ZELTA_NFE_ESQUEMAS")) return e;
-  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
-  if (!raiz) return "ZELTA_SOURCE_DIR not set";
-  const fs::path pacote = "shared/reference/nfe-schemas/PL_009p_NT2024_003_v1.03";
-  const fs::path fonte = fs::path(raiz).lexically_normal();
-  for (fs::path d = fonte.parent_path(); !d.empty(); d = d.parent_path()) {
-    if (fs::exists(d / pacote)) return (d / pacote).string();
-    if (d == d.root_path()) break;
-  }
-  if (fs::exists("/work" / pacote)) return ("/work" / pacote).string();
-  return (fonte.parent_path() / pacote).string();
-}
-
-// The tests that validate against the package fail without it.
-::testing::AssertionResult HaEsquemas() {
-  const std::string pasta = PastaEsquemas();
-  if (fs::exists(pasta + "/enviNFe_v4.00.xsd")) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "NF-e schema package missing: " << pasta;
-}
-
+// The golden invoice's key for another number, as the authority checks it: the code and the
+// check digit agree with the document's fields.
 std::string Chave(const std::string& numero) {
-  return "43240111444777000161550010000" + numero + "1000396089";
+  return testsupport::FakeSefaz::ChaveComDigito("43240111444777000161550010000" + numero +
+                                                "100007932");
 }
 
 // The golden invoice with another number (and key).
@@ -74,6 +54,8 @@ std::string OutraNota(const std::string& tx2, const std::string& numero) {
       linha = "ID_A03=NFe" + Chave(numero);
     else if (linha.rfind("nNF_B08=", 0) == 0)
       linha = "nNF_B08=" + std::to_string(std::stoi(numero));
+    else if (linha.rfind("cDV_B23=", 0) == 0)
+      linha = "cDV_B23=" + Chave(numero).substr(43);
     saida += linha + "\n";
   }
   return saida;

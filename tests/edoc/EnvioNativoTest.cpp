@@ -1,0 +1,348 @@
+// NF-e sent from the in-process manager window as a clerk does, through the kit against the
+// fake tax authority: the lot, its receipt asked within the configured budget, each answer
+// written back, the authority's own rejections, answers that cannot be read, resolving
+// invoices left in processing, the XML export and the e-mail of authorised invoices.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "hostdb/DemoNFe.h"
+#include "platform/edockit/Assinatura.h"
+#include "tests/edoc/EdocFixture.h"
+#include "tests/edoc/Esquemas.h"
+#include "tests/support/CertificadoTeste.h"
+#include "tests/support/FakeSefaz.h"
+
+using namespace vcl;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Le(const std::string& arquivo) {
+  std::ifstream in(arquivo, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The in-process company: its kit files in a folder of the test's, pointing at the fake
+// authority; the waits between a send and its receipt recorded, never slept.
+class EnvioNativoTest : public EdocTest {
+ protected:
+  EnvioNativoTest() : sefaz(certificado.ArquivoAutoridade()) {
+    std::string modelo = (fs::temp_directory_path() / "zelta-nativo.XXXXXX").string();
+    pasta = mkdtemp(modelo.data());
+    pastaAntiga_ = SetPastaConfiguracaoKit(pasta);
+    fs::create_directories(pasta + "/tmp");
+    const char* tmp = std::getenv("TMPDIR");
+    tmpAntigo_ = tmp ? tmp : "";
+    setenv("TMPDIR", (pasta + "/tmp/").c_str(), 1);
+    Exec(
+        "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
+        " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = 1",
+        {{"C", certificado.ArquivoPfx()}, {"S", certificado.Senha()}});
+    Configura(2);
+    sefaz.SimulaAutorizacao();
+  }
+  ~EnvioNativoTest() override {
+    if (tmpAntigo_.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", tmpAntigo_.c_str(), 1);
+    SetPastaConfiguracaoKit(pastaAntiga_);
+    F_eDoc_Nativo = nullptr;
+    std::error_code ec;
+    fs::remove_all(pasta, ec);
+  }
+
+  void Configura(int tentativas, int intervalo = 3000) {
+    std::ofstream(pasta + "/nfeConfig.ini")
+        << sefaz.Configuracao("DiretorioXmlDestinatario=" + pasta + "/xml\nDiretorioEsquemas=" +
+                              PastaEsquemas() + "\nDiretorioTemplates=" + pasta + "/modelos/\n")
+        << "\n[NFe]\nIntervaloConsulta=" << intervalo << "\nNumeroTentativas=" << tentativas
+        << "\n";
+  }
+
+  TF_eDoc_Nativo* Nativo() {
+    IImplementsEdoc* g = nullptr;
+    RetornaGerenciadorEdoc(0, g, 1);
+    auto* j = dynamic_cast<TF_eDoc_Nativo*>(g);
+    EXPECT_NE(j, nullptr);
+    janelas.push_back(j);
+    j->Aguarda = [this](int ms) { esperas.push_back(ms); };
+    return j;
+  }
+
+  // n invoices ready to send, each on a load of its own; their loads go under key 14.
+  std::vector<std::int64_t> Notas(int n) {
+    std::vector<std::int64_t> notas, romaneios;
+    for (int i = 0; i < n; ++i) {
+      notas.push_back(hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples));
+      romaneios.push_back(
+          Scalar("SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
+                 " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+                 " WHERE NF.ID_NOTA_FISCAL = :N",
+                 {{"N", notas.back()}})
+              .AsInteger());
+    }
+    PoeNaChave(14, romaneios);
+    return notas;
+  }
+  // The load tab of the in-process window on the loads under key 14.
+  void NaAbaRomaneio(const std::function<void(TF_eDoc_Nativo&)>& passo) {
+    auto* j = Nativo();
+    dialogos.Modal("F_eDoc_Nativo", [&, j](TForm& f) {
+      passo(*j);
+      Fecha(f);
+    });
+    j->gerenciarRomaneio();
+  }
+  std::string Coluna(std::int64_t nota, const std::string& coluna) {
+    const rtl::Variant v =
+        Scalar("SELECT " + coluna + " FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+               {{"N", nota}});
+    return v.IsNull() ? std::string() : v.AsString();
+  }
+  std::string Situacao(std::int64_t nota) { return Coluna(nota, "SITUACAO"); }
+  static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
+  static bool LogTem(TF_eDoc& j, const std::string& parte) {
+    return Log(j).find(parte) != std::string::npos;
+  }
+  static TColor CorDaLinha(TF_eDoc& j, const std::string& parte) {
+    TStrings* linhas = j.RichProgresso->Lines();
+    for (int i = 0; i < linhas->Count(); ++i)
+      if (linhas->Get(i).find(parte) != std::string::npos)
+        return j.RichProgresso->LineAttributes(i).Color;
+    return clNone;
+  }
+  struct TProt {
+    std::string chave, cStat = "100", xMotivo = "Autorizado o uso da NF-e";
+  };
+  // A receipt answer of the lot with one protNFe per entry.
+  static std::string Recibo(const std::string& cStat, const std::vector<TProt>& prot = {}) {
+    std::string r =
+        "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+        "<tpAmb>2</tpAmb><verAplic>FAKE</verAplic><nRec>431000000000077</nRec><cStat>" +
+        cStat + "</cStat><xMotivo>" +
+        (cStat == "104" ? "Lote processado" : "Lote em processamento") +
+        "</xMotivo><cUF>43</cUF><dhRecbto>2024-05-10T14:30:05-03:00</dhRecbto>";
+    int i = 0;
+    for (const TProt& p : prot)
+      r += "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><chNFe>" +
+           p.chave + "</chNFe><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto><nProt>14324000000" +
+           std::to_string(1000 + ++i) + "</nProt><cStat>" + p.cStat + "</cStat><xMotivo>" +
+           p.xMotivo + "</xMotivo></infProt></protNFe>";
+    return r + "</retConsReciNFe>";
+  }
+
+  testsupport::TCertificadoTeste certificado;
+  testsupport::FakeSefaz sefaz;
+  std::string pasta;
+  std::vector<int> esperas;
+
+ private:
+  std::string pastaAntiga_;
+  std::string tmpAntigo_;
+};
+
+TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolAndXml) {
+  const auto notas = Notas(3);
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(j.btnEnvia->Enabled());
+    testsupport::Screenshot(j, "edoc_nativo_envio");
+  });
+  EXPECT_TRUE(manager.Pedidos().empty()) << manager.Pedidos().front().Caminho;
+  const auto envios = sefaz.Pedidos("NFeAutorizacao");
+  ASSERT_EQ(envios.size(), 1u);
+  EXPECT_TRUE(envios[0].AssinaturaValida) << envios[0].MotivoAssinatura;
+  EXPECT_NE(envios[0].Mensagem.find("<idLote>1</idLote><indSinc>0</indSinc>"), std::string::npos);
+  EXPECT_EQ(sefaz.Pedidos("NFeRetAutorizacao").size(), 1u);
+  EXPECT_EQ(esperas, std::vector<int>{5000});
+  const std::string cert = Le(certificado.ArquivoCertificado());
+  for (std::int64_t n : notas) {
+    EXPECT_EQ(Situacao(n), "A") << n;
+    EXPECT_EQ(Coluna(n, "NUMERO_PROTOCOLO").size(), 15u);
+    EXPECT_EQ(Coluna(n, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"),
+              "10/05/2024 14:30:00");
+    EXPECT_FALSE(Coluna(n, "NUMERO_RECIBO").empty());
+    EXPECT_EQ(Coluna(n, "USUARIO_TRANSMISSAO"), "MSILVA");
+    const std::string xml = Coluna(n, "ARQUIVO_NFE");
+    ASSERT_NE(xml.find("<nfeProc"), std::string::npos) << n;
+    std::string motivo;
+    EXPECT_TRUE(edockit::VerificaAssinaturas(xml, cert, motivo)) << motivo;
+    EXPECT_TRUE(HaEsquemas());
+    EXPECT_NO_THROW(edockit::ValidaXml(xml, PastaEsquemas() + "/procNFe_v4.00.xsd"));
+    EXPECT_NE(xml.find("<chNFe>" + Coluna(n, "CHAVE_ACESSO") + "</chNFe>"), std::string::npos);
+  }
+}
+
+TEST_F(EnvioNativoTest, RefusedSelectionsChangeNothingAndReachNoServer) {
+  struct Caso {
+    const char* nome;
+    int notas;
+    const char* versao;  // the company's layout
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"51 notas", 51, "4.00", "selecione no máximo 50 NFe´s"},
+      {"leiaute 3.10", 2, "3.10", "leiaute 3.10"},
+  };
+  for (const Caso& c : casos) {
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SITUACAO = 'D'");
+    const auto notas = Notas(c.notas);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = :V WHERE CODIGO_EMPRESA = 1",
+         {{"V", std::string(c.versao)}});
+    NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
+      UserClick(j.btnEnvia);
+      EXPECT_TRUE(j.btnEnvia->Enabled()) << c.nome;
+    });
+    for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D") << c.nome;
+    EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty()) << c.nome;
+    EXPECT_TRUE(manager.Pedidos().empty()) << c.nome;
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00' WHERE CODIGO_EMPRESA = 1");
+  }
+}
+
+TEST_F(EnvioNativoTest, TheReceiptIsAskedWithinTheConfiguredBudget) {
+  struct Caso {
+    const char* nome;
+    int tentativas;
+    std::vector<const char*> respostas;  // cStat of each receipt asked
+    std::vector<int> esperas;
+    const char* situacao;
+  };
+  const Caso casos[] = {
+      {"sem repetição", 0, {"105"}, {5000}, "P"},
+      {"105, 105, 104", 2, {"105", "105", "104"}, {5000, 3000, 3000}, "A"},
+      {"nunca 104", 2, {"105", "105", "105"}, {5000, 3000, 3000}, "P"},
+  };
+  for (const Caso& c : casos) {
+    Configura(c.tentativas);
+    esperas.clear();
+    const auto notas = Notas(1);
+    const std::string chave = Coluna(notas[0], "CHAVE_ACESSO");
+    size_t pedido = 0;
+    sefaz.Responde("NFeRetAutorizacao", [&](const testsupport::TPedidoSefaz&) {
+      const std::string cStat = c.respostas[std::min(pedido++, c.respostas.size() - 1)];
+      return Recibo(cStat, cStat == std::string("104") ? std::vector<TProt>{{chave}}
+                                                       : std::vector<TProt>{});
+    });
+    NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+      UserClick(j.btnEnvia);
+      if (std::string(c.situacao) == "P") {
+        EXPECT_EQ(CorDaLinha(j, "continuam em Processamento"), clRed) << Log(j);
+      }
+    });
+    EXPECT_EQ(pedido, c.respostas.size()) << c.nome;
+    EXPECT_EQ(esperas, c.esperas) << c.nome;
+    EXPECT_EQ(Situacao(notas[0]), c.situacao) << c.nome;
+    EXPECT_EQ(Coluna(notas[0], "NUMERO_RECIBO"), Coluna(notas[0], "NUMERO_RECIBO")) << c.nome;
+    EXPECT_FALSE(Coluna(notas[0], "NUMERO_RECIBO").empty()) << c.nome;
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notas[0]}});
+  }
+}
+
+TEST_F(EnvioNativoTest, AnswersThatCannotBeReadLeaveTheInvoicesInProcessingWithAClearMessage) {
+  struct Caso {
+    const char* nome;
+    std::function<std::string()> recibo;  // nullptr: the authority cannot be reached
+    const char* mensagem;
+  };
+  const std::string grande =
+      "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><xMotivo>" +
+      std::string(50u << 20, 'x') + "</xMotivo></retConsReciNFe>";
+  const Caso casos[] = {
+      {"DOCTYPE",
+       [] {
+         return std::string("<!DOCTYPE r [<!ENTITY e \"x\">]><retConsReciNFe>&e;</retConsReciNFe>");
+       },
+       "Não foi possível ler o retorno do lote"},
+      {"cortado", [] { return Recibo("104").substr(0, 60); },
+       "Não foi possível ler o retorno do lote"},
+      {"50 MB", [&] { return grande; }, "Não foi possível ler o retorno do lote"},
+      {"fora do ar", nullptr, "Falha no envio do lote à SEFAZ: "},
+  };
+  for (const Caso& c : casos) {
+    const auto notas = Notas(2);
+    if (c.recibo) {
+      sefaz.Responde("NFeRetAutorizacao",
+                     [&](const testsupport::TPedidoSefaz&) { return c.recibo(); });
+    } else {
+      std::ofstream(pasta + "/nfeConfig.ini")
+          << "[Kit]\nTimeoutMs=2000\nDiretorioXmlDestinatario=" << pasta
+          << "/xml\n[Servidores]\nRS.2.NFeAutorizacao=https://127.0.0.1:1/RS/NFeAutorizacao\n";
+    }
+    NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+      UserClick(j.btnEnvia);
+      EXPECT_TRUE(LogTem(j, c.mensagem)) << c.nome << "\n" << Log(j).substr(0, 2000);
+      EXPECT_TRUE(LogTem(j, "Processamento")) << c.nome;
+    });
+    for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "P") << c.nome;
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SITUACAO = 'P'");
+  }
+}
+
+TEST_F(EnvioNativoTest, EachAnswerOfTheReceiptIsWrittenToItsInvoice) {
+  const auto notas = Notas(3);
+  std::vector<std::string> chaves;
+  for (std::int64_t n : notas) chaves.push_back(Coluna(n, "CHAVE_ACESSO"));
+  sefaz.Responde("NFeRetAutorizacao", [&](const testsupport::TPedidoSefaz&) {
+    return Recibo("104", {{chaves[0], "110", "Uso Denegado : Irregularidade fiscal do emitente"},
+                          {chaves[1], "539", "Rejeição: Duplicidade de NF-e"},
+                          {std::string(44, '9')}});
+  });
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Código 110"), clRed) << Log(j);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "G");  // through DENEGAR_NFE_FACADE
+  EXPECT_EQ(Situacao(notas[1]), "D");
+  EXPECT_EQ(Situacao(notas[2]), "P");  // only an unknown key answered for it
+  EXPECT_TRUE(Coluna(notas[2], "NUMERO_PROTOCOLO").empty());
+}
+
+TEST_F(EnvioNativoTest, TheAuthorityRejectsWhatItWouldRejectWhateverTheScript) {
+  // The first invoice is authorised; then one with a wrong check digit, one whose key
+  // disagrees with its fields and one with another key for the first one's number.
+  const auto primeira = Notas(1);
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) { UserClick(j.btnEnvia); });
+  ASSERT_EQ(Situacao(primeira[0]), "A");
+  const auto notas = Notas(3);
+  auto troca = [&](std::int64_t nota, const std::string& chave) {
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :K WHERE ID_NOTA_FISCAL = :N",
+         {{"K", chave}, {"N", nota}});
+  };
+  std::string k = Coluna(notas[0], "CHAVE_ACESSO");
+  k.back() = k.back() == '9' ? '0' : static_cast<char>(k.back() + 1);
+  troca(notas[0], k);
+  const std::string outra = Coluna(notas[1], "CHAVE_ACESSO");
+  // Another number in the key than the invoice's.
+  troca(notas[1], testsupport::FakeSefaz::ChaveComDigito(outra.substr(0, 25) + "999999999" +
+                                                         outra.substr(34, 9)));
+  const std::string original = Coluna(primeira[0], "CHAVE_ACESSO");
+  const std::string repetida = testsupport::FakeSefaz::ChaveComDigito(
+      original.substr(0, 35) + (original.substr(35, 8) == "11111111" ? "22222222" : "11111111"));
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = :NUM, CODIGO_NUMERICO = :C"
+       " WHERE ID_NOTA_FISCAL = :N",
+       {{"NUM", Coluna(primeira[0], "NUMERO_DOCUMENTO")}, {"C", repetida.substr(35, 8)},
+        {"N", notas[2]}});
+  troca(notas[2], repetida);
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    for (const char* codigo : {"Código 253", "Código 502", "Código 539"})
+      EXPECT_EQ(CorDaLinha(j, codigo), clRed) << codigo << "\n" << Log(j);
+  });
+  for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D") << n;
+  EXPECT_EQ(sefaz.Autorizadas().size(), 1u);
+}
+
+}  // namespace
