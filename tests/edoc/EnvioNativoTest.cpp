@@ -91,11 +91,13 @@ class EnvioNativoTest : public EdocTest {
                  {{"N", notas.back()}})
               .AsInteger());
     }
-    PoeNaChave(14, romaneios);
+    romaneios_ = romaneios;
+    PoeNaChave(14, romaneios_);
     return notas;
   }
   // The load tab of the in-process window on the loads under key 14.
   void NaAbaRomaneio(const std::function<void(TF_eDoc_Nativo&)>& passo) {
+    PoeNaChave(14, romaneios_);
     auto* j = Nativo();
     dialogos.Modal("F_eDoc_Nativo", [&, j](TForm& f) {
       passo(*j);
@@ -147,6 +149,7 @@ class EnvioNativoTest : public EdocTest {
   std::vector<int> esperas;
 
  private:
+  std::vector<std::int64_t> romaneios_;  // of the invoices made last
   std::string pastaAntiga_;
   std::string tmpAntigo_;
 };
@@ -343,6 +346,120 @@ TEST_F(EnvioNativoTest, TheAuthorityRejectsWhatItWouldRejectWhateverTheScript) {
   });
   for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D") << n;
   EXPECT_EQ(sefaz.Autorizadas().size(), 1u);
+}
+
+TEST_F(EnvioNativoTest, ResolveSettlesTheInvoicesOfAReceiptOrEachByItsKey) {
+  // Four invoices left in processing by one lot whose receipt never came back processed.
+  Configura(0);
+  const auto notas = Notas(4);
+  std::vector<std::string> chaves;
+  for (std::int64_t n : notas) chaves.push_back(Coluna(n, "CHAVE_ACESSO"));
+  sefaz.Responde("NFeRetAutorizacao",
+                 [&](const testsupport::TPedidoSefaz&) { return Recibo("105"); });
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) { UserClick(j.btnEnvia); });
+  for (std::int64_t n : notas) ASSERT_EQ(Situacao(n), "P");
+  const std::string recibo = Coluna(notas[0], "NUMERO_RECIBO");
+  ASSERT_FALSE(recibo.empty());
+  EXPECT_EQ(Coluna(notas[3], "NUMERO_RECIBO"), recibo);
+  // Another clerk settled the last one meanwhile.
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :N",
+       {{"N", notas[3]}});
+  sefaz.Responde("NFeRetAutorizacao", [&](const testsupport::TPedidoSefaz&) {
+    return Recibo("104", {{chaves[0]}, {chaves[1]}, {chaves[2]}, {chaves[3]}});
+  });
+
+  // Outside the normal mode nothing is asked.
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    j.comboModo->SetItemIndex(j.comboModo->Items()->IndexOf("EPEC"));
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+    UserClick(j.btnResolve);
+  });
+  EXPECT_EQ(sefaz.Pedidos("NFeRetAutorizacao").size(), 1u);
+
+  // The first invoice selected: its receipt answers for the three still in processing.
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    UserClick(j.b_DesmarcarTodos);
+    ASSERT_TRUE(j.Q_Romaneio->Locate("ID_NOTA_FISCAL", rtl::Variant(notas[0])));
+    j.Q_Romaneio->Edit();
+    j.Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+    j.Q_Romaneio->Post();
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "deste mesmo Lote/Recibo?");
+    UserClick(j.btnResolve);
+  });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Situacao(notas[i]), "A") << i;
+    EXPECT_FALSE(Coluna(notas[i], "NUMERO_PROTOCOLO").empty()) << i;
+  }
+  EXPECT_EQ(Situacao(notas[3]), "D");
+  EXPECT_TRUE(sefaz.Pedidos("NFeConsultaProtocolo").empty());
+}
+
+TEST_F(EnvioNativoTest, DecliningTheReceiptResolvesEachInvoiceByItsKey) {
+  Configura(0);
+  const auto notas = Notas(3);
+  sefaz.Responde("NFeRetAutorizacao",
+                 [&](const testsupport::TPedidoSefaz&) { return Recibo("105"); });
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) { UserClick(j.btnEnvia); });
+  // The authority processed only the first; the last one lost its key.
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = :N",
+       {{"N", notas[2]}});
+  sefaz.Responde("NFeRetAutorizacao", [&](const testsupport::TPedidoSefaz&) {
+    return Recibo("104", {{Coluna(notas[0], "CHAVE_ACESSO")}});
+  });
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrNo, "deste mesmo Lote/Recibo?");
+    UserClick(j.btnResolve);
+    EXPECT_TRUE(LogTem(j, "NFe Resolvida!!")) << Log(j);
+    EXPECT_TRUE(LogTem(j, "Código 217")) << Log(j);
+  });
+  EXPECT_EQ(sefaz.Pedidos("NFeConsultaProtocolo").size(), 2u);
+  EXPECT_EQ(Situacao(notas[0]), "A");  // its consultation holds the authorisation
+  EXPECT_FALSE(Coluna(notas[0], "NUMERO_PROTOCOLO").empty());
+  EXPECT_EQ(Situacao(notas[1]), "D");  // unknown to the authority: back to typing
+  EXPECT_EQ(Situacao(notas[2]), "D");
+}
+
+TEST_F(EnvioNativoTest, TheAnswerOfEachKindBecomesTheInvoicesSituation) {
+  auto* j = Nativo();
+  const std::int64_t nota = Notas(1)[0];
+  struct Caso {
+    const char* forma;  // the window's emission form
+    const char* chave;  // tpEmis of the key
+    const char* cStat;
+    const char* motivo;
+    const char* codigo, *situacao, *descricao;
+  };
+  const std::string base = Coluna(nota, "CHAVE_ACESSO").substr(0, 34);
+  const Caso casos[] = {
+      {"Normal", "1", "100", "Autorizado o uso da NF-e", "100", "A", "Autorizado o uso da NF-e"},
+      {"FS-DA", "5", "999", "NF-e REGISTRADA 999", "999", "P", "NFe emitida em Contingência FS-DA"},
+      {"CONTINGENCIA", "1", "999", "REGISTRADA", "999", "P", "MDFe emitido em Contingência"},
+      {"DPEC", "4", "124", "DPEC 124 RECEBIDO", "124", "P", "NFe emitida em Contingência DPEC"},
+      {"EPEC", "4", "124", "EPEC 124 recebido", "124", "P", "NFe emitida em Contingência EPEC"},
+      {"EPEC", "4", "136", "EPEC 124 ENVIADO", "124", "P", "NFe emitida em Contingência EPEC"},
+      {"SVC-AN", "6", "124", "EPEC 124 RECEBIDO", "124", "D", "EPEC 124 RECEBIDO"},
+      {"Normal", "4", "468",
+       "Rejeição: NF-e com Tipo Emissão = 4, sem EPEC correspondente", "468", "D",
+       "Rejeição: NF-e com Tipo Emissão = 4, sem EPEC correspondente\rPor Favor Aguarde o "
+       "Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a Trasmissão da NFe "
+       "Novamente."},
+  };
+  for (const Caso& c : casos) {
+    TRetornoManager entrada, r;
+    entrada.chaveAcesso = base + c.chave + "12345678" + "9";
+    entrada.situacao = c.cStat;
+    entrada.descricaoSituacao = c.motivo;
+    j->tratarRetornoNFe(static_cast<double>(nota), entrada, r, c.forma);
+    EXPECT_EQ(r.codigoRetorno, c.codigo) << c.forma << " " << c.motivo;
+    EXPECT_EQ(r.situacao, c.situacao) << c.forma << " " << c.motivo;
+    EXPECT_EQ(r.descricaoRetorno, c.descricao) << c.forma << " " << c.motivo;
+    EXPECT_EQ(r.EPEC, std::string(c.chave) == "4") << c.forma;
+  }
+  // A status that is no number is no answer.
+  TRetornoManager entrada, r;
+  entrada.situacao = "abc";
+  EXPECT_THROW(j->tratarRetornoNFe(1, entrada, r, "Normal"), rtl::Exception);
 }
 
 }  // namespace
