@@ -4,155 +4,17 @@
 // invoices left in processing, the XML export and the e-mail of authorised invoices.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 
-#include "edoc/U_ControleTipoDocumento.h"
-#include "edoc/U_eDoc_Nativo.h"
-#include "hostdb/DemoNFe.h"
 #include "platform/edockit/Assinatura.h"
-#include "tests/edoc/EdocFixture.h"
-#include "tests/edoc/Esquemas.h"
-#include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/edoc/NativoFixture.h"
 
 using namespace vcl;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Le(const std::string& arquivo) {
-  std::ifstream in(arquivo, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The in-process company: its kit files in a folder of the test's, pointing at the fake
-// authority; the waits between a send and its receipt recorded, never slept.
-class EnvioNativoTest : public EdocTest {
- protected:
-  EnvioNativoTest() : sefaz(certificado.ArquivoAutoridade()) {
-    std::string modelo = (fs::temp_directory_path() / "zelta-nativo.XXXXXX").string();
-    pasta = mkdtemp(modelo.data());
-    pastaAntiga_ = SetPastaConfiguracaoKit(pasta);
-    fs::create_directories(pasta + "/tmp");
-    const char* tmp = std::getenv("TMPDIR");
-    tmpAntigo_ = tmp ? tmp : "";
-    setenv("TMPDIR", (pasta + "/tmp/").c_str(), 1);
-    Exec(
-        "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
-        " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = 1",
-        {{"C", certificado.ArquivoPfx()}, {"S", certificado.Senha()}});
-    Configura(2);
-    sefaz.SimulaAutorizacao();
-  }
-  ~EnvioNativoTest() override {
-    if (tmpAntigo_.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", tmpAntigo_.c_str(), 1);
-    SetPastaConfiguracaoKit(pastaAntiga_);
-    F_eDoc_Nativo = nullptr;
-    std::error_code ec;
-    fs::remove_all(pasta, ec);
-  }
-
-  void Configura(int tentativas, int intervalo = 3000) {
-    std::ofstream(pasta + "/nfeConfig.ini")
-        << sefaz.Configuracao("DiretorioXmlDestinatario=" + pasta + "/xml\nDiretorioEsquemas=" +
-                              PastaEsquemas() + "\nDiretorioTemplates=" + pasta + "/modelos/\n")
-        << "\n[NFe]\nIntervaloConsulta=" << intervalo << "\nNumeroTentativas=" << tentativas
-        << "\n";
-  }
-
-  TF_eDoc_Nativo* Nativo() {
-    IImplementsEdoc* g = nullptr;
-    RetornaGerenciadorEdoc(0, g, 1);
-    auto* j = dynamic_cast<TF_eDoc_Nativo*>(g);
-    EXPECT_NE(j, nullptr);
-    janelas.push_back(j);
-    j->Aguarda = [this](int ms) { esperas.push_back(ms); };
-    return j;
-  }
-
-  // n invoices ready to send, each on a load of its own; their loads go under key 14.
-  std::vector<std::int64_t> Notas(int n) {
-    std::vector<std::int64_t> notas, romaneios;
-    for (int i = 0; i < n; ++i) {
-      notas.push_back(hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples));
-      romaneios.push_back(
-          Scalar("SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
-                 " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
-                 " WHERE NF.ID_NOTA_FISCAL = :N",
-                 {{"N", notas.back()}})
-              .AsInteger());
-    }
-    romaneios_ = romaneios;
-    PoeNaChave(14, romaneios_);
-    return notas;
-  }
-  // The load tab of the in-process window on the loads under key 14.
-  void NaAbaRomaneio(const std::function<void(TF_eDoc_Nativo&)>& passo) {
-    PoeNaChave(14, romaneios_);
-    auto* j = Nativo();
-    dialogos.Modal("F_eDoc_Nativo", [&, j](TForm& f) {
-      passo(*j);
-      Fecha(f);
-    });
-    j->gerenciarRomaneio();
-  }
-  std::string Coluna(std::int64_t nota, const std::string& coluna) {
-    const rtl::Variant v =
-        Scalar("SELECT " + coluna + " FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
-               {{"N", nota}});
-    return v.IsNull() ? std::string() : v.AsString();
-  }
-  std::string Situacao(std::int64_t nota) { return Coluna(nota, "SITUACAO"); }
-  static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
-  static bool LogTem(TF_eDoc& j, const std::string& parte) {
-    return Log(j).find(parte) != std::string::npos;
-  }
-  static TColor CorDaLinha(TF_eDoc& j, const std::string& parte) {
-    TStrings* linhas = j.RichProgresso->Lines();
-    for (int i = 0; i < linhas->Count(); ++i)
-      if (linhas->Get(i).find(parte) != std::string::npos)
-        return j.RichProgresso->LineAttributes(i).Color;
-    return clNone;
-  }
-  struct TProt {
-    std::string chave, cStat = "100", xMotivo = "Autorizado o uso da NF-e";
-  };
-  // A receipt answer of the lot with one protNFe per entry.
-  static std::string Recibo(const std::string& cStat, const std::vector<TProt>& prot = {}) {
-    std::string r =
-        "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
-        "<tpAmb>2</tpAmb><verAplic>FAKE</verAplic><nRec>431000000000077</nRec><cStat>" +
-        cStat + "</cStat><xMotivo>" +
-        (cStat == "104" ? "Lote processado" : "Lote em processamento") +
-        "</xMotivo><cUF>43</cUF><dhRecbto>2024-05-10T14:30:05-03:00</dhRecbto>";
-    int i = 0;
-    for (const TProt& p : prot)
-      r += "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><chNFe>" +
-           p.chave + "</chNFe><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto><nProt>14324000000" +
-           std::to_string(1000 + ++i) + "</nProt><cStat>" + p.cStat + "</cStat><xMotivo>" +
-           p.xMotivo + "</xMotivo></infProt></protNFe>";
-    return r + "</retConsReciNFe>";
-  }
-
-  testsupport::TCertificadoTeste certificado;
-  testsupport::FakeSefaz sefaz;
-  std::string pasta;
-  std::vector<int> esperas;
-
- private:
-  std::vector<std::int64_t> romaneios_;  // of the invoices made last
-  std::string pastaAntiga_;
-  std::string tmpAntigo_;
-};
+using EnvioNativoTest = NativoTest;
 
 TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolAndXml) {
   const auto notas = Notas(3);
@@ -168,7 +30,7 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
   EXPECT_NE(envios[0].Mensagem.find("<idLote>1</idLote><indSinc>0</indSinc>"), std::string::npos);
   EXPECT_EQ(sefaz.Pedidos("NFeRetAutorizacao").size(), 1u);
   EXPECT_EQ(esperas, std::vector<int>{5000});
-  const std::string cert = Le(certificado.ArquivoCertificado());
+  const std::string cert = LeArquivoTeste(certificado.ArquivoCertificado());
   for (std::int64_t n : notas) {
     EXPECT_EQ(Situacao(n), "A") << n;
     EXPECT_EQ(Coluna(n, "NUMERO_PROTOCOLO").size(), 15u);
