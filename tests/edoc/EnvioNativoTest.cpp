@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "platform/edockit/Assinatura.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/edoc/NativoFixture.h"
+#include "tests/support/FakeSmtpServer.h"
 
 using namespace vcl;
 namespace fs = std::filesystem;
@@ -322,6 +324,69 @@ TEST_F(EnvioNativoTest, TheAnswerOfEachKindBecomesTheInvoicesSituation) {
   TRetornoManager entrada, r;
   entrada.situacao = "abc";
   EXPECT_THROW(j->tratarRetornoNFe(1, entrada, r, "Normal"), rtl::Exception);
+}
+
+TEST_F(EnvioNativoTest, AuthorisedInvoicesAreMailedAndTheirStoredXmlExported) {
+  testsupport::FakeSmtpServer smtp;
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET SERVIDOR_SMTP = '127.0.0.1', PORTA_SMTP = :P,"
+       " EMAIL_REMETENTE = 'nfe@frigovale.com.br', USUARIO_AUT_SMTP = 'nfe',"
+       " SENHA_EMAIL = :S WHERE CODIGO_EMPRESA = 1",
+       {{"P", smtp.Port()}, {"S", rtl::StoredSecret("c0rreio")}});
+  smtp.RequireLogin("nfe", "c0rreio");
+  const auto notas = Notas(2);
+  const std::string destinatario = Coluna(notas[0], "ID_ENTIDADE_DESTINATARIO");
+  for (const char* email : {"compras@mercado.com.br", "fiscal@mercado.com.br"})
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+         " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
+         {{"E", destinatario}, {"M", std::string(email)}});
+  Exec("DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :E",
+       {{"E", Coluna(notas[1], "ID_ENTIDADE_DESTINATARIO")}});
+  const std::string numero = Coluna(notas[0], "NUMERO_DOCUMENTO");
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "! Nota: " + numero + " ! Destinatário :"), clGreen) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Não  existe email cadastrado para destinatário: "), clRed) << Log(j);
+    // The export writes what the database holds; one without XML is skipped by name.
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = NULL WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notas[1]}});
+    std::filesystem::create_directories(pasta + "/exportados");
+    EXPECT_TRUE(j.exportarXMLNFe(Coluna(notas[0], "CHAVE_ACESSO"), pasta + "/exportados",
+                                 static_cast<double>(notas[0])));
+    EXPECT_FALSE(j.exportarXMLNFe(Coluna(notas[1], "CHAVE_ACESSO"), pasta + "/exportados",
+                                  static_cast<double>(notas[1])));
+    EXPECT_EQ(CorDaLinha(j, "NF-e " + Coluna(notas[1], "NUMERO_DOCUMENTO") + ": não há XML"),
+              clRed);
+  });
+  const auto emails = smtp.Messages();
+  ASSERT_EQ(emails.size(), 2u);
+  EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"compras@mercado.com.br"});
+  EXPECT_EQ(emails[1].Recipients, std::vector<std::string>{"fiscal@mercado.com.br"});
+  EXPECT_EQ(emails[0].AuthUser, "nfe");
+  EXPECT_EQ(emails[0].MailFrom, "nfe@frigovale.com.br");
+  const std::string chave = Coluna(notas[0], "CHAVE_ACESSO");
+  EXPECT_NE(emails[0].Data.find(chave + ".pdf"), std::string::npos);
+  EXPECT_NE(emails[0].Data.find(chave + ".xml"), std::string::npos);
+  EXPECT_EQ(LeArquivoTeste(pasta + "/exportados/" + chave + ".xml"), Coluna(notas[0], "ARQUIVO_NFE"));
+  EXPECT_FALSE(std::filesystem::exists(pasta + "/exportados/" + Coluna(notas[1], "CHAVE_ACESSO") +
+                                       ".xml"));
+}
+
+TEST_F(EnvioNativoTest, OnThePurchaseOrderTabEntryAndReturnGoSeparately) {
+  const auto notas = Notas(2);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = :N",
+       {{"N", notas[0]}});
+  auto* j = Nativo();
+  j->PageControl1->SetActivePage(j->TabSheetOrdemCompra);
+  PoeNaChave(1, {notas[0], notas[1]});
+  j->Q_NFeSelecionada->Close();
+  j->Q_NFeSelecionada->Open();
+  dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                  "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de "
+                  "Devolução!");
+  TRetornoManager r;
+  j->enviarLoteNFe(j->Q_NFeSelecionada, r);
+  for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D");
+  EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty());
 }
 
 }  // namespace
