@@ -680,14 +680,6 @@ void TF_eDoc_Nativo::enviarEmailNFe(const std::string& chave, bool exibeLog,
                                     const std::string& nome_dest, const std::string& numero,
                                     double id_entidade_dest) {
   try {
-    const std::string pdf = DiretorioTemporario() + rtl::Trim(chave) + ".pdf";
-    const std::string arquivoXml = DiretorioTemporario() + rtl::Trim(chave) + ".xml";
-    if (Caminho_RTM.empty()) Caminho_RTM = spdNFe->DiretorioTemplates + "Danfe/retrato.rtm";
-    {
-      std::ofstream out(arquivoXml, std::ios::binary);
-      out << xml;
-    }
-    spdNFe->ExportarDanfe("1", xml, pdf, Caminho_RTM);
     const std::string assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
     const std::string corpo = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
     if (exibeLog) {
@@ -707,10 +699,22 @@ void TF_eDoc_Nativo::enviarEmailNFe(const std::string& chave, bool exibeLog,
     q.ParamByName("ENTIDADE")->SetAsFloat(id_entidade_dest);
     q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
     q.Open();
-    if (q.IsEmpty() && exibeLog)
-      exibirLog("Não  existe email cadastrado para destinatário: " + nome_dest +
-                    ", nota :" + numero,
-                clRed);
+    if (q.IsEmpty()) {
+      // No address: no DANFE to lay out either.
+      if (exibeLog)
+        exibirLog("Não  existe email cadastrado para destinatário: " + nome_dest +
+                      ", nota :" + numero,
+                  clRed);
+      return;
+    }
+    const std::string pdf = DiretorioTemporario() + rtl::Trim(chave) + ".pdf";
+    const std::string arquivoXml = DiretorioTemporario() + rtl::Trim(chave) + ".xml";
+    if (Caminho_RTM.empty()) Caminho_RTM = spdNFe->DiretorioTemplates + "Danfe/retrato.rtm";
+    {
+      std::ofstream out(arquivoXml, std::ios::binary);
+      out << xml;
+    }
+    spdNFe->ExportarDanfe("1", xml, pdf, Caminho_RTM);
     for (; !q.Eof(); q.Next()) {
       if (exibeLog) exibirLog("Enviando email...", clBlack);
       edockit::TEmailSettings& e = spdNFe->EmailSettings;

@@ -437,6 +437,10 @@ void CriaRegistrosNFeDemo(data::TDatabase& db) {
   }
 }
 
+char DigitoChaveAcesso(const std::string& chave43) {
+  return DigitoChave(chave43);
+}
+
 void RegisterNFeStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE", [](data::StoredCall& c) {

@@ -12,6 +12,7 @@
 //   ZELTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(id_nota_fiscal)
 //                         a freight modality with carrier needs the carrier's document
 #include <cstdint>
+#include <string>
 
 namespace data {
 class TDatabase;
@@ -24,6 +25,9 @@ void RegisterNFeStandIns(data::TDatabase& db);
 // The billing run calls this for every outbound note it generates (the stand-in of the
 // host's invoice generation does what GERAR_NFE does). Returns the NF-e's id.
 std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSaida);
+
+// The check digit of an access key's first 43 digits (mod 11, weights 2 to 9 from the right).
+char DigitoChaveAcesso(const std::string& chave43);
 
 // The NF-e records for every billed outbound note of the demo that has none yet.
 void CriaRegistrosNFeDemo(data::TDatabase& db);

@@ -389,4 +389,25 @@ TEST_F(EnvioNativoTest, OnThePurchaseOrderTabEntryAndReturnGoSeparately) {
   EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty());
 }
 
+TEST_F(EnvioNativoTest, AnEpecRegistrationIsFollowedByOneNormalSend) {
+  const auto notas = Notas(1);
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    j.comboModo->SetItemIndex(j.comboModo->Items()->IndexOf("EPEC"));
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Contingência EPEC");
+    j.alterarModoNFe("EPEC");
+    j.carregarMotivosContingencia("Falha de comunicação com a SEFAZ do estado");
+    j.ComboBoxMotivoContingencia->SetItemIndex(0);
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "Envio NFe...")) << Log(j);
+  });
+  const auto eventos = sefaz.Pedidos("NFeRecepcaoEvento");
+  ASSERT_EQ(eventos.size(), 1u);
+  EXPECT_EQ(eventos[0].Autorizador, "AN");
+  // The follow-up goes to the authority whatever the kit's mode, once.
+  const auto envios = sefaz.Pedidos("NFeAutorizacao");
+  ASSERT_EQ(envios.size(), 1u);
+  EXPECT_EQ(envios[0].Autorizador, "RS");
+  EXPECT_EQ(Situacao(notas[0]), "A");
+}
+
 }  // namespace

@@ -247,6 +247,28 @@ TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {
   EXPECT_THROW(print::Code128C("12a4"), rtl::Exception);
 }
 
+TEST_F(KitNFeTest, ADocumentChangedAfterSigningIsRejectedByTheAuthority) {
+  ASSERT_FALSE(Golden("nfe_simples.tx2").empty()) << "ZELTA_SOURCE_DIR not set";
+  sefaz.SimulaAutorizacao();
+  std::string assinado =
+      nfe.AssinarNota(nfe.ConverterLoteParaXml(Lote(), edockit::TTipoLayout::lkTXTDataSet, "pl_009n"));
+  // The second document's total changed once signed; the first is left as it was.
+  const size_t segunda = assinado.find("<NFe", assinado.find("<NFe") + 4);
+  assinado.replace(assinado.find("<vNF>400.00</vNF>", segunda), 17, "<vNF>40.00</vNF>");
+  TRetornoManager envio;
+  LerRetornoRecibo(nfe.EnviarNF("1", assinado, false), envio);
+  ASSERT_EQ(envio.situacao, "103");
+  TRetornoRecibo recibo;
+  LerRetornoReciboNFe(nfe.ConsultarRecibo(envio.recibo), 2, recibo);
+  ASSERT_EQ(recibo.protNFe.size(), 2u);
+  EXPECT_EQ(recibo.protNFe[0].chaveAcesso, Chave("01506"));
+  EXPECT_EQ(recibo.protNFe[0].situacao, "100");
+  EXPECT_EQ(recibo.protNFe[1].situacao, "297");
+  EXPECT_TRUE(recibo.protNFe[1].protocolo.empty());
+  EXPECT_TRUE(fs::exists(pasta + "/xml/" + Chave("01506") + "-nfe.xml"));
+  EXPECT_FALSE(fs::exists(pasta + "/xml/" + Chave("01507") + "-nfe.xml"));
+}
+
 TEST_F(KitNFeTest, EveryGoldenInvoiceConvertsAndSignsWithinTheSchema) {
   ASSERT_TRUE(HaEsquemas());
   const std::pair<const char*, const char*> casos[] = {

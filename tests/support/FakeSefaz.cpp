@@ -251,11 +251,16 @@ void FakeSefaz::SimulaAutorizacao() {
     const pugi::xml_node inf = Filho(Filho(doc.document_element(), "evento"), "infEvento");
     const std::string chave = Texto(Filho(inf, "chNFe"));
     const std::string nProt = Texto(Filho(Filho(inf, "detEvento"), "nProt"));
+    const bool epec = Texto(Filho(inf, "tpEvento")) == "110140";
     std::string cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", protocolo;
     {
       std::lock_guard<std::mutex> trava(mutex_);
       auto a = protocolos_.find(chave);
-      if (a == protocolos_.end()) {
+      if (epec) {
+        cStat = "136";
+        xMotivo = "Evento registrado, mas não vinculado a NF-e";
+        protocolo = "8912400" + Zeros(std::to_string(++sequencia_), 8);
+      } else if (a == protocolos_.end()) {
         cStat = "217";
         xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
       } else if (a->second != nProt) {
@@ -275,8 +280,10 @@ void FakeSefaz::SimulaAutorizacao() {
            "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
            "<cOrgao>43</cOrgao><cStat>" +
            cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chNFe>" + chave +
-           "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
-           "<nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00</dhRegEvento>" +
+           "</chNFe><tpEvento>" + (epec ? "110140" : "110111") + "</tpEvento><xEvento>" +
+           (epec ? "EPEC" : "Cancelamento registrado") +
+           "</xEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00"
+           "</dhRegEvento>" +
            (protocolo.empty() ? std::string() : "<nProt>" + protocolo + "</nProt>") +
            "</infEvento></retEvento></retEnvEvento>";
   });
