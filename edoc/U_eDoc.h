@@ -326,6 +326,12 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // refused before anything changes; a card species without the service's checkout needs none.
   // True when the selection may go on.
   bool verificaEtapasRomaneio(data::TQuery* selecao);
+  // On the purchase-order tab an entry and a return invoice go in separate lots: true (after
+  // the error dialog) when the selection holds both.
+  bool entradaEDevolucaoMisturadas(data::TQuery* selecao);
+  // What follows a sent lot on the window: the pallet voucher, the selection marked again and
+  // the load's notices.
+  void aposEnvioNFe(data::TQuery* selecao, const std::vector<double>& processadas);
   // The number of the last lot sent.
   std::int64_t ultimoLote = 0;
 
@@ -439,6 +445,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // justification, issue date and the cancellation date (now when it has none).
   void abreNotaCancelamento(double idNota);
   void cancelarNFeNFSe(const std::string& chave, double idNota);
+  // The invoice read into Q_cancelamento may be cancelled: authorised and on no open manifest
+  // (otherwise the warning is shown and false).
+  bool notaCancelavel(double idNota);
   void dadosCancelamento(const std::string& justificativa, const std::string& motivo,
                          int reimprime, int recepcao, int pedidoDestino, bool confirmado);
   TRetornoManager validaRetornoCancelamento(const std::string& resposta, const std::string& chave,

@@ -19,6 +19,10 @@ inline constexpr const char* kEstadosSvcRsNFe = "AM, BA, GO, MA, MS, MT, PE, PR"
 // True when uf is one of the list's codes (compared whole, not as a piece of the text).
 bool EstadoNaLista(const std::string& uf, const std::string& lista);
 
+// A file the kit wrote in its folder ("<key>-nfe.xml", "<key>-caneve.xml"), read whole; empty
+// when there is none.
+std::string LeArquivoKit(const std::string& pasta, const std::string& nome);
+
 class TF_eDocNFeCancelamento;
 
 class TF_eDoc_Nativo : public TF_eDoc {

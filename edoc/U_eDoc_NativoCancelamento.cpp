@@ -1,9 +1,6 @@
 // TF_eDoc_Nativo: cancelling authorised NF-e by the cancellation event through the kit, the
 // database cancellation recorded inside the transaction that only the authority's
 // confirmation commits; and voiding skipped numbers through the kit.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,17 +24,6 @@ std::string Campo(data::TDataSet& q, const char* nome) {
   if (!q.Active() || q.IsEmpty()) return {};
   data::TField* f = q.FindField(nome);
   return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
-std::string LeArquivo(const std::string& pasta, const std::string& nome) {
-  if (pasta.empty()) return {};
-  std::error_code ec;
-  const fs::path arquivo = fs::path(pasta) / nome;
-  if (!fs::is_regular_file(arquivo, ec)) return {};
-  std::ifstream in(arquivo, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace
@@ -143,22 +128,7 @@ void TF_eDoc_Nativo::cancelarNFeBanco(double idNota, rtl::TDateTime dataCancelam
 }
 
 void TF_eDoc_Nativo::cancelarNFe(double idNota) {
-  abreNotaCancelamento(idNota);
-  if (Campo(*Q_cancelamento, "SITUACAO") != "A") {
-    MessageDlg(
-        "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
-        "\"Autorizada\"!",
-        mtWarning, {mbOK});
-    return;
-  }
-  if (documentoVinculadoMDFe(0, idNota)) {
-    MessageDlg(
-        "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com "
-        "a situação \"" +
-            Campo(*Q_MDFeDocumentos, "DESCRICAO_SITUACAO") + "\"!",
-        mtWarning, {mbOK});
-    return;
-  }
+  if (!notaCancelavel(idNota)) return;
   if (!cancelamento.confirmado) return;
   // Its commit or rollback must not take a caller's pending work along.
   ExigeSessaoSemPendencias();
@@ -241,7 +211,7 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
       ConverteDataHoraSefaz(dhRegEvento, consultado.dataCancelamento);
     }
     const std::string xmlCancelamento =
-        LeArquivo(spdNFe->DiretorioXmlDestinatario, chave + "-caneve.xml");
+        LeArquivoKit(spdNFe->DiretorioXmlDestinatario, chave + "-caneve.xml");
     if (consultado.situacao != "C") {
       if (abriu) db.Rollback();
       abriu = false;

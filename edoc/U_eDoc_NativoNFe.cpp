@@ -39,7 +39,8 @@ std::string Campo(data::TDataSet& q, const char* nome) {
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
-// The kit's file of a document, read whole; empty when there is none.
+}  // namespace
+
 std::string LeArquivoKit(const std::string& pasta, const std::string& nome) {
   if (pasta.empty()) return {};
   const fs::path arquivo = fs::path(pasta) / nome;
@@ -50,6 +51,8 @@ std::string LeArquivoKit(const std::string& pasta, const std::string& nome) {
   s << in.rdbuf();
   return s.str();
 }
+
+namespace {
 
 std::string Junta(const rtl::TStringList& linhas) {
   std::string t;
@@ -90,17 +93,7 @@ void TF_eDoc_Nativo::enviarNFeFacade(data::TQuery* selecao) {
     if (!verificaEtapasRomaneio(selecao)) return;
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
-    exibirLog("", clBlack);
-    if (selecao->Active() && !selecao->IsEmpty())
-      previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-    reselecionarDocumentos(processadas);
-    if (PageControl1->ActivePage() == TabSheetRomaneio) {
-      if (utilizaSistemaMonitoramento)
-        exibirLog("Romaneio não enviado ao monitoramento de viagem: função ainda não disponível.",
-                  clBlack);
-      if (utilizaIntegracaoSafeTrace)
-        exibirLog("Romaneio não enviado à rastreabilidade: função ainda não disponível.", clBlack);
-    }
+    aposEnvioNFe(selecao, processadas);
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);
   } catch (const rtl::Exception& e) {
@@ -111,21 +104,7 @@ void TF_eDoc_Nativo::enviarNFeFacade(data::TQuery* selecao) {
 }
 
 void TF_eDoc_Nativo::enviarLoteNFe(data::TQuery* selecao, TRetornoManager& retorno) {
-  if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
-    bool entrada = false, devolucao = false;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const std::int64_t tipo = selecao->FieldByName("TIPO_DOCUMENTO")->AsInteger();
-      entrada = entrada || tipo == 0;
-      devolucao = devolucao || tipo == 1;
-    }
-    selecao->First();
-    if (entrada && devolucao) {
-      MessageDlg(
-          "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
-          mtError, {mbOK});
-      return;
-    }
-  }
+  if (entradaEDevolucaoMisturadas(selecao)) return;
   struct TNotaLote {
     double id;
     std::string chave;
