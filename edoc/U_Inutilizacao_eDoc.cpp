@@ -189,9 +189,26 @@ void TF_Inutilizacao_eDoc::inutilizarFaixa(const std::string& inicial, const std
       throw rtl::Exception("Parâmetros não cadastrados para empresa " + rtl::FloatToStr(empresa) +
                            "! Por Favor verifique!");
     const std::string mensageiro = p.FieldByName("MENSAGEIRO")->AsString();
-    if (!nfse_ && mensageiro != "M")
-      throw rtl::Exception("A inutilização de NF-e pelo kit da estação (mensageiro \"" +
-                           mensageiro + "\") ainda não está disponível nesta versão.");
+    if (!nfse_ && mensageiro != "M") {
+      if (!InutilizarNFe)
+        throw rtl::Exception("A inutilização de NF-e pelo kit da estação (mensageiro \"" +
+                             mensageiro + "\") ainda não está disponível nesta versão.");
+      ExigeSessaoSemPendencias();
+      std::string ano = p.FieldByName("ANO")->AsString();
+      if (ano.size() < 2) ano = std::string(2 - ano.size(), '0') + ano;
+      const TRetornoManager r =
+          InutilizarNFe(ano, ApenasDigitos(p.FieldByName("CNPJ")->AsString()), "55", serie,
+                        inicial, final, justificativa);
+      MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno,
+                 r.codigoRetorno == "102" ? mtInformation : mtWarning, {mbOK});
+      if (r.codigoRetorno != "102") return;
+      setarProtocolo(r.protocolo);
+      setarRetorno(r.descricaoRetorno);
+      registraFaixa(r.protocolo, r.XML.Text());
+      abreLista();
+      limpaEntrada();
+      return;
+    }
     // The recorded range must not commit a caller's pending work.
     ExigeSessaoSemPendencias();
     const std::string cnpj = ApenasDigitos(p.FieldByName("CNPJ")->AsString());
@@ -229,13 +246,20 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const std::string& retorno)
   const std::string texto = virgula == std::string::npos ? resto : resto.substr(virgula + 1);
   setarProtocolo(protocolo);
   setarRetorno(texto);
+  registraFaixa(protocolo, "");
+  MessageDlg(texto, mtInformation, {mbOK});
+  abreLista();
+  limpaEntrada();
+}
+
+void TF_Inutilizacao_eDoc::registraFaixa(const std::string& protocolo, const std::string& xml) {
   data::TQuery q(&Database1());
   q.SetSQLText(
       "INSERT INTO ZELTA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL,\n"
       "       NUMERO_FINAL, DATA_CRIACAO, USUARIO_CRIACAO, MOTIVO, CODIGO_EMPRESA,\n"
-      "       NUMERO_PROTOCOLO, INDICADOR_OPERACAO)\n"
+      "       NUMERO_PROTOCOLO, INDICADOR_OPERACAO, XML)\n"
       "VALUES (ZELTA_MAT.SQ_INUTILIZACAO_NFE.NEXTVAL, :SERIE, :INICIAL, :FINAL, SYSDATE,\n"
-      "        :USUARIO, :MOTIVO, :EMPRESA, :PROTOCOLO, :OPERACAO)");
+      "        :USUARIO, :MOTIVO, :EMPRESA, :PROTOCOLO, :OPERACAO, :XML)");
   q.ParamByName("SERIE")->SetAsString(rtl::Trim(edtSerie->Text()));
   q.ParamByName("INICIAL")->SetAsFloat(rtl::StrToFloat(rtl::Trim(edtFaixaInicial->Text())));
   q.ParamByName("FINAL")->SetAsFloat(rtl::StrToFloat(rtl::Trim(edtFaixaFinal->Text())));
@@ -244,8 +268,9 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const std::string& retorno)
   q.ParamByName("EMPRESA")->SetAsFloat(empresa_);
   q.ParamByName("PROTOCOLO")->SetAsString(protocolo);
   q.ParamByName("OPERACAO")->SetAsInteger(cbOperacao->ItemIndex() == 0 ? 0 : 1);
+  if (xml.empty())
+    q.ParamByName("XML")->SetValue(rtl::Variant());
+  else
+    q.ParamByName("XML")->SetAsMemo(xml);
   q.ExecSQL();
-  MessageDlg(texto, mtInformation, {mbOK});
-  abreLista();
-  limpaEntrada();
 }

@@ -3,9 +3,11 @@
 // setarTipoInutilizacao, NFS-e) numbers at the tax authority through the document-manager
 // server, and lists the ranges voided with their protocol (ZELTA_MAT.INUTILIZACAO_NFE).
 // A range is recorded only once the authority accepted it.
+#include <functional>
 #include <string>
 
 #include "edoc/ManagerEdoc.h"
+#include "frame/RetornoManager.h"
 #include "frame/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
@@ -49,6 +51,12 @@ class TF_Inutilizacao_eDoc : public TF_Single_Form5 {
   void validaException(const std::string& retorno);
   void validaRetornoInutilizacao(const std::string& retorno);
   std::string ServerURL;
+  // The in-process window's voiding through the kit (year "yy", CNPJ, model, series, first,
+  // last, justification), for companies that do not transmit through the server.
+  std::function<TRetornoManager(const std::string&, const std::string&, const std::string&,
+                                const std::string&, const std::string&, const std::string&,
+                                const std::string&)>
+      InutilizarNFe;
 
   void FormShow(vcl::TObject* Sender) override;
   void B_GravaClick(vcl::TObject* Sender);
@@ -57,6 +65,7 @@ class TF_Inutilizacao_eDoc : public TF_Single_Form5 {
   void inutilizarFaixa(const std::string& inicial, const std::string& final, double empresa,
                        const std::string& serie, const std::string& justificativa);
   void abreLista();
+  void registraFaixa(const std::string& protocolo, const std::string& xml);
   void limpaEntrada();
   bool nfse_ = false;
   double empresa_ = 0;

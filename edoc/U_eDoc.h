@@ -327,6 +327,12 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // refused before anything changes; a card species without the service's checkout needs none.
   // True when the selection may go on.
   bool verificaEtapasRomaneio(data::TQuery* selecao);
+  // On the purchase-order tab an entry and a return invoice go in separate lots: true (after
+  // the error dialog) when the selection holds both.
+  bool entradaEDevolucaoMisturadas(data::TQuery* selecao);
+  // What follows a sent lot on the window: the pallet voucher, the selection marked again and
+  // the load's notices.
+  void aposEnvioNFe(data::TQuery* selecao, const std::vector<double>& processadas);
   // The number of the last lot sent.
   std::int64_t ultimoLote = 0;
 
@@ -510,7 +516,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void btnCancelaClick(vcl::TObject* Sender);
   void btnInutilizaClick(vcl::TObject* Sender);
   virtual void cancelarFacade();
-  void inutilizarFacade();
+  virtual void inutilizarFacade();
   bool verificaSelecaoCancelamento(data::TQuery* selecao);
   void gerenciaCancelamento(data::TQuery* selecao);
   virtual void gerenciaCancelamentoCTe(data::TQuery* selecao);
@@ -518,6 +524,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // justification, issue date and the cancellation date (now when it has none).
   void abreNotaCancelamento(double idNota);
   void cancelarNFeNFSe(const std::string& chave, double idNota);
+  // The invoice read into Q_cancelamento may be cancelled: authorised and on no open manifest
+  // (otherwise the warning is shown and false).
+  bool notaCancelavel(double idNota);
   void dadosCancelamento(const std::string& justificativa, const std::string& motivo,
                          int reimprime, int recepcao, int pedidoDestino, bool confirmado);
   TRetornoManager validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
@@ -652,12 +661,12 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   bool verificaSelecaoAutorizada(data::TQuery* selecao);
   bool verificaSelecaoFaturamento(data::TQuery* selecao);
   void gerenciaReenvioemails(data::TQuery* selecao);
-  void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
-                      const std::string& numero, double id_entidade_dest);
+  virtual void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
+                              const std::string& numero, double id_entidade_dest);
   // The number of documents left out.
   int gerenciaExportacao(data::TQuery* selecao, const std::string& pasta);
   // False when the document was skipped (its red line says why).
-  bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota);
+  virtual bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota);
   void observacoes();
   void gerenciaObservacoes() {}
   void btnObservacoesRomaneioClick(vcl::TObject* Sender);

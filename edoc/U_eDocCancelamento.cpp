@@ -834,18 +834,20 @@ void TF_eDocCancelamento::B_OKClick(TObject*) {
       janela_->Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() == 1)
     imprime = 0;
   atualizaDadosCancelamento();
-  if (janela_)
-    janela_->dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento,
-                               imprime, vRecepcaoFisica, vPedidoDestino, true);
+  entregaRespostas(imprime, true);
   vConfirma = true;
   SetModalResult(mrOk);
 }
 
+void TF_eDocCancelamento::entregaRespostas(int reimprime, bool confirmado) {
+  if (janela_)
+    janela_->dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento,
+                               reimprime, vRecepcaoFisica, vPedidoDestino, confirmado);
+}
+
 void TF_eDocCancelamento::B_SairClick(TObject*) {
   atualizaDadosCancelamento();
-  if (janela_)
-    janela_->dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, 0,
-                               vRecepcaoFisica, vPedidoDestino, false);
+  entregaRespostas(0, false);
   removeFiltro();
   Close();
 }

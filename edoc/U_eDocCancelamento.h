@@ -97,6 +97,10 @@ class TF_eDocCancelamento : public TF_Single_Form5 {
   void pesquisarLinha();
   void grdDocumentosKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 
+ protected:
+  // The answers go back to the window that asked for them.
+  virtual void entregaRespostas(int reimprime, bool confirmado);
+
  private:
   TF_eDoc* janela_;
   data::TQuery* selecao() const;

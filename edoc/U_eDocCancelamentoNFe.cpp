@@ -402,14 +402,14 @@ void TF_eDoc::abreNotaCancelamento(double idNota) {
   Q_cancelamento->Open();
 }
 
-void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
+bool TF_eDoc::notaCancelavel(double idNota) {
   abreNotaCancelamento(idNota);
   if (Campo(*Q_cancelamento, "SITUACAO") != "A") {
     MessageDlg(
         "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
         "\"Autorizada\"!",
         mtWarning, {mbOK});
-    return;
+    return false;
   }
   if (documentoVinculadoMDFe(0, idNota)) {
     MessageDlg(
@@ -417,8 +417,13 @@ void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
         "a situação \"" +
             Campo(*Q_MDFeDocumentos, "DESCRICAO_SITUACAO") + "\"!",
         mtWarning, {mbOK});
-    return;
+    return false;
   }
+  return true;
+}
+
+void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
+  if (!notaCancelavel(idNota)) return;
   const bool nfse = abaNFSeAtiva();
   const std::string dataTexto = Campo(*Q_cancelamento, "DATA_CANCELAMENTO");
   // To processing only while it is still authorised: another clerk may have acted on it

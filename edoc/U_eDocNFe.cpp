@@ -580,20 +580,7 @@ TRetornoManager TF_eDoc::enviarLoteNFe(data::TQuery* selecao) {
     throw rtl::Exception(
         "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      "
         "automática ativa no ManagerEdoc.");
-  if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
-    bool entrada = false, devolucao = false;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const std::int64_t tipo = selecao->FieldByName("TIPO_DOCUMENTO")->AsInteger();
-      entrada = entrada || tipo == 0;
-      devolucao = devolucao || tipo == 1;
-    }
-    if (entrada && devolucao) {
-      MessageDlg(
-          "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
-          mtError, {mbOK});
-      return {};
-    }
-  }
+  if (entradaEDevolucaoMisturadas(selecao)) return {};
   const TFormaEmissao forma = formaEmissaoSelecionada();
   exibirLog("Montando lote de envio NFe...", clBlack);
   rtl::TStringList lote;
@@ -693,19 +680,7 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
   const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   try {
     enviarLoteNFe(selecao);
-    exibirLog("", clBlack);
-    if (selecao->Active() && !selecao->IsEmpty())
-      previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-    reselecionarDocumentos(processadas);
-    // Reporting the load comes after its invoices are settled; until traceability is built
-    // the clerk is told the load was not reported to it.
-    if (PageControl1->ActivePage() == TabSheetRomaneio) {
-      if (utilizaSistemaMonitoramento &&
-          rtl::Trim(Campo(*Q_ParametrosVendas, "LAYOUT_INTEGRACAO")) == "T")
-        enviarMonitoramentoViagem();
-      if (utilizaIntegracaoSafeTrace)
-        exibirLog("Romaneio não enviado à rastreabilidade: função ainda não disponível.", clBlack);
-    }
+    aposEnvioNFe(selecao, processadas);
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);
   } catch (const rtl::Exception& e) {
@@ -714,6 +689,38 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
     exibirLog(e.what(), clRed);
     if (const auto* lote = dynamic_cast<const ELoteSemRetorno*>(&e))
       for (const std::string& l : lote->Notas) exibirLog(l, clRed);
+  }
+}
+
+bool TF_eDoc::entradaEDevolucaoMisturadas(data::TQuery* selecao) {
+  if (PageControl1->ActivePage() != TabSheetOrdemCompra) return false;
+  bool entrada = false, devolucao = false;
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    const std::int64_t tipo = selecao->FieldByName("TIPO_DOCUMENTO")->AsInteger();
+    entrada = entrada || tipo == 0;
+    devolucao = devolucao || tipo == 1;
+  }
+  selecao->First();
+  if (!entrada || !devolucao) return false;
+  MessageDlg(
+      "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
+      mtError, {mbOK});
+  return true;
+}
+
+void TF_eDoc::aposEnvioNFe(data::TQuery* selecao, const std::vector<double>& processadas) {
+  exibirLog("", clBlack);
+  if (selecao->Active() && !selecao->IsEmpty())
+    previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+  reselecionarDocumentos(processadas);
+  // Reporting the load comes after its invoices are settled; until traceability is built
+  // the clerk is told the load was not reported to it.
+  if (PageControl1->ActivePage() == TabSheetRomaneio) {
+    if (utilizaSistemaMonitoramento &&
+        rtl::Trim(Campo(*Q_ParametrosVendas, "LAYOUT_INTEGRACAO")) == "T")
+      enviarMonitoramentoViagem();
+    if (utilizaIntegracaoSafeTrace)
+      exibirLog("Romaneio não enviado à rastreabilidade: função ainda não disponível.", clBlack);
   }
 }
 

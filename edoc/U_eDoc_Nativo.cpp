@@ -1,5 +1,8 @@
 #include "edoc/U_eDoc_Nativo.h"
 
+#include <chrono>
+#include <thread>
+
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA_Arquivos.h"
@@ -58,6 +61,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* AOwner) : TF_eDoc(AOwner) {
   spdNFe = std::make_unique<edockit::TspdNFe>();
   spdCTe = std::make_unique<edockit::TspdCTe>();
   spdMDFe = std::make_unique<edockit::TspdMDFe>();
+  Aguarda = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 
   // The printer list of the kit's printing takes the place of the server's preference.
   CheckUtilizaImpressaoEdoc->SetVisible(false);
@@ -295,8 +299,4 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const std::string& tipo) {
                    e.what(),
                mtError, {mbOK});
   }
-}
-
-void TF_eDoc_Nativo::cancelarFacade() {
-  FuncaoIndisponivel("cancelamento de NF-e pelo kit da estação");
 }

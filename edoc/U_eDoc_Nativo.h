@@ -4,6 +4,7 @@
 // server window with its kit components; what differs (creation, parameters, printer choice,
 // emission modes, service status and certificate expiry) is overridden here. NFS-e still goes
 // to the document-manager server.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,12 @@ inline constexpr const char* kEstadosSvcAnNFe =
 inline constexpr const char* kEstadosSvcRsNFe = "AM, BA, GO, MA, MS, MT, PE, PR";
 // True when uf is one of the list's codes (compared whole, not as a piece of the text).
 bool EstadoNaLista(const std::string& uf, const std::string& lista);
+
+// A file the kit wrote in its folder ("<key>-nfe.xml", "<key>-caneve.xml"), read whole; empty
+// when there is none.
+std::string LeArquivoKit(const std::string& pasta, const std::string& nome);
+
+class TF_eDocNFeCancelamento;
 
 class TF_eDoc_Nativo : public TF_eDoc {
   VCL_CLASS(TF_eDoc_Nativo, TF_eDoc)
@@ -56,9 +63,6 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void carregarPreferenciasImpressao() override;
   // The tab change: the buttons, the print label and the mode list of the tab shown.
   void PageControl1Change(vcl::TObject* Sender) override;
-  // Cancelling through the kit is not in this build; the server's cancellation is not this
-  // variant's.
-  void cancelarFacade() override;
   void configurarAbaAtiva();
   // Mode list, "Normal", service status, contingency group and environment.
   void blocoStatusKit();
@@ -66,12 +70,69 @@ class TF_eDoc_Nativo : public TF_eDoc {
   // "eDOC.ini" in the temporary folder.
   static std::string ArquivoImpressora();
 
+  // --- NF-e through the kit (U_eDoc_NativoNFe.cpp): send, resolve, status, export, e-mail
+  // Every wait between a send and its receipt goes through here (tests never wait).
+  std::function<void(int milissegundos)> Aguarda;
+  void enviarNFeFacade(data::TQuery* selecao) override;
+  void resolverNFeFacade(data::TQuery* selecao) override;
+  void enviarLoteNFe(data::TQuery* selecao, TRetornoManager& retorno);
+  void enviarNFeIndividual(const std::string& idNota, TRetornoManager& retorno);
+  void montarTX2NFe(TNFe& nfe);
+  void tratarRetornoNFe(double idNota, const TRetornoManager& resposta,
+                        TRetornoManager& resultado, const std::string& formaEmissao);
+  void atualizarSituacaoNFe(const TRetornoManager& resultado, bool permiteEnvio);
+  void setarXMLNFe(double idNota, const std::string& xml);
+  void setarReciboNFe(double idNota, const std::string& recibo);
+  void resolverNFe(double idNota, const std::string& chave, TRetornoManager& resultado,
+                   const TRetornoManager& resposta);
+  void consultarNFe(const std::string& chave, TRetornoManager& resultado, double idNota);
+  void converterRetornoNFe(const TRetornoManager& resposta, TRetornoManager& resultado,
+                           double idNota);
+  // The server discards its copy; the kit keeps none.
+  void descartarNFe(double) {}
+  void atualizarStatusServico();
+  bool exportarXMLNFe(const std::string& chave, const std::string& pasta, double idNota) override;
+  void enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
+                      const std::string& numero, double id_entidade_dest) override;
+  void enviarEmailNFe(const std::string& chave, bool exibeLog, const std::string& xml,
+                      double codigoEmpresa, const std::string& nome_dest,
+                      const std::string& numero, double id_entidade_dest);
+  // The kit writes layout 4.00 only: a company on another layout is refused (and false).
+  bool leiauteAceito(double codigoEmpresa);
+  // The CT-e of this window comes with the kit's CT-e component.
+  void enviarCTeFacade() override;
+  void resolverCTeFacade() override;
+  void atualizarStatusServicoCTe() override;
+
+  // --- cancellation and voiding through the kit (U_eDoc_NativoCancelamento.cpp)
+  void cancelarFacade() override;
+  void gerenciaCancelamento(data::TQuery* selecao);
+  void gerenciaCancelamentoCTe(data::TQuery* selecao) override;
+  void InformacoesDoCancelamento(vcl::TObject* sender);
+  void cancelarNFe(double idNota);
+  // The cancellation in the database with the dialog's answers, in the caller's transaction.
+  void cancelarNFeBanco(double idNota, rtl::TDateTime dataCancelamento);
+  void setarSituacaoNFeCancelada(const std::string& protocoloCancelamento,
+                                 const std::string& dataCancelamento,
+                                 const std::string& xmlCancelamento, double idNota);
+  void inutilizarFacade() override;
+  TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
+                                const std::string& aModelo, const std::string& aSerie,
+                                const std::string& aNFIni, const std::string& aNFFin,
+                                const std::string& aJustificativa);
+  // The document type of the selection, for the dialog's reprint check.
+  std::string tipoDocumentoCancelamento = "0";
+
  protected:
   void prepararModosNFe() override { blocoStatusKit(); }
   // The in-process window leaves its queries open after the loads' management.
   bool fechaConsultasAposRomaneio() const override { return false; }
   // The certificate's expiry and the kit's status also for an imported addressed document.
   void prepararNotaEntrada() override;
+
+ private:
+  TF_eDocNFeCancelamento* dialogoCancelamento_ = nullptr;  // while a cancellation runs
+  std::unique_ptr<TGeradorTX2NFe> geradorTX2Kit_;  // its queries kept prepared across a lot
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;

@@ -41,6 +41,11 @@ std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta) {
        "UPDATE ZELTA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHA_CERTIFICADO = :S"
        " WHERE CODIGO_EMPRESA = 1",
        {{"C", arquivo}, {"S", rtl::StoredSecret(senha)}});
+  // The companies that transmit in process sign with it too.
+  Exec(db,
+       "UPDATE ZELTA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHA_CERTIFICADO = :S"
+       " WHERE CODIGO_EMPRESA <> 1 AND NVL(MENSAGEIRO, 'N') <> 'M'",
+       {{"C", arquivo}, {"S", rtl::StoredSecret(senha)}});
   return arquivo;
 }
 

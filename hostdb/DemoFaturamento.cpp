@@ -374,6 +374,11 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
     Pedido(db, p, 0, 0);
   carga({7, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0, 1, "Montado na expedição."},
         {{0, 0, kEstrela, "A", 0, 1, 0, {{"1002", 45, 55.90}}}});
+
+  // Company 4 transmits its NF-e in process, through the kit.
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 4")
+          .AsInteger() == 0)
+    Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (4, 'N')");
 }
 
 }  // namespace hostdb

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "hostdb/Sql.h"
+#include "hostdb/StandInsNFe.h"
 #include "platform/rtl/Extenso.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -98,6 +99,20 @@ void RegisterEdocStandIns(data::TDatabase& db) {
               {"NOTA", c.Arg(0)}});
     if (n == 0)
       data::RaiseApplicationError(20001, "Nota fiscal " + Texto(c.Arg(0)) + " não encontrada.");
+    // An NF-e in typing sent in contingency carries that emission form in its key (tpEmis).
+    const std::string chave = Texto(Scalar(c.Database(),
+                                           "SELECT CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL"
+                                           " WHERE ID_NOTA_FISCAL = :NOTA AND SITUACAO = 'D'",
+                                           {{"NOTA", c.Arg(0)}}));
+    const std::int64_t codigo = forma.IsNull() ? 1 : forma.AsInteger();
+    if (chave.size() == 44 && contingencia && codigo >= 2 && codigo <= 9 &&
+        chave[34] != static_cast<char>('0' + codigo)) {
+      std::string nova = chave.substr(0, 43);
+      nova[34] = static_cast<char>('0' + codigo);
+      Exec(c.Database(),
+           "UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :CHAVE WHERE ID_NOTA_FISCAL = :NOTA",
+           {{"CHAVE", nova + DigitoChaveAcesso(nova)}, {"NOTA", c.Arg(0)}});
+    }
     return rtl::Variant();
   });
   reg.Register("ZELTA_NFE.DESCRICAO_SITUACAO",

@@ -26,9 +26,9 @@ void RegisterNFeStandIns(data::TDatabase& db);
 // host's invoice generation does what GERAR_NFE does). Returns the NF-e's id.
 std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSaida);
 
-// The IBGE code of a state (0 for none) and the access key's check digit of 43 digits, shared
-// with the manifest's key.
+// The IBGE code of a state (0 for none), shared with the manifest's key.
 int CodigoUFIbge(const std::string& uf);
+// The check digit of an access key's first 43 digits (mod 11, weights 2 to 9 from the right).
 char DigitoChaveAcesso(const std::string& chave43);
 
 // The NF-e records for every billed outbound note of the demo that has none yet.

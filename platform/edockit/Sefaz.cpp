@@ -46,6 +46,11 @@ std::string ChamaServico(const TspdComponente& componente, const std::string& ur
   if (r.StatusCode < 200 || r.StatusCode > 299)
     throw rtl::Exception("O serviço " + servicoWsdl + " respondeu HTTP " +
                          std::to_string(r.StatusCode) + ".");
+  // No answer of the authority comes near this; one that does is not read at all.
+  constexpr size_t kMaximoResposta = 16u << 20;
+  if (r.Envelope.size() > kMaximoResposta)
+    throw rtl::Exception("Resposta do serviço " + servicoWsdl + " grande demais (" +
+                         std::to_string(r.Envelope.size() >> 20) + " MB); não foi lida.");
   xml::Document corpoResposta;
   corpoResposta.LoadFromString("<r>" + net::SoapBodyXml(r.Envelope) + "</r>");
   for (xml::Node n = corpoResposta.DocumentElement().FirstChild(); n; n = n.NextSibling()) {

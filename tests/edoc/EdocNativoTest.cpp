@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "edoc/U_ControleTipoDocumento.h"
@@ -279,16 +280,20 @@ TEST_F(EdocNativoTest, TheInvoiceEntryShowsTheKitStatusBlock) {
   EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moNormal);
 }
 
-TEST_F(EdocNativoTest, CancellingThroughTheKitSaysItIsNotAvailable) {
+TEST_F(EdocNativoTest, TheCTeOperationsSayTheyAreNotAvailableYet) {
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
-  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+  const std::pair<const char*, std::function<void()>> casos[] = {
+      {"envio de CT-e", [j] { j->enviarCTeFacade(); }},
+      {"resolução de CT-e", [j] { j->resolverCTeFacade(); }},
+      {"cancelamento de CT-e", [j] { j->gerenciaCancelamentoCTe(nullptr); }},
+  };
+  for (const auto& [funcao, operacao] : casos) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Esta função ainda não está disponível: cancelamento de NF-e pelo kit");
-    UserClick(j->btnCancela);
-    Fecha(f);
-  });
-  j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
+                    std::string("Esta função ainda não está disponível: ") + funcao);
+    operacao();
+  }
+  EXPECT_TRUE(manager.Pedidos().empty());
 }
 
 TEST_F(EdocNativoTest, AStoppedServerSendsTheCheckToTheContingencyServer) {

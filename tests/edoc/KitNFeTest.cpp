@@ -20,6 +20,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/CertificadoTeste.h"
 #include "tests/support/FakeSefaz.h"
+#include "tests/edoc/Esquemas.h"
 
 namespace fs = std::filesystem;
 
@@ -37,32 +38,11 @@ std::string Golden(const std::string& nome) {
   return raiz ? Le(std::string(raiz) + "/tests/edoc/golden/" + nome) : std::string();
 }
 
-// The published schema package, kept in shared/reference beside the source
-// tree (or beside a folder above it, for a worktree or a clone elsewhere, and
-// then in the workplace's own shared folder); ZELTA_NFE_ESQUEMAS names another place.
-std::string PastaEsquemas() {
-  if (const char* e = std::getenv("ZELTA_NFE_ESQUEMAS")) return e;
-  const char* raiz = std::getenv("ZELTA_SOURCE_DIR");
-  if (!raiz) return "ZELTA_SOURCE_DIR not set";
-  const fs::path pacote = "shared/reference/nfe-schemas/PL_009p_NT2024_003_v1.03";
-  const fs::path fonte = fs::path(raiz).lexically_normal();
-  for (fs::path d = fonte.parent_path(); !d.empty(); d = d.parent_path()) {
-    if (fs::exists(d / pacote)) return (d / pacote).string();
-    if (d == d.root_path()) break;
-  }
-  if (fs::exists("/work" / pacote)) return ("/work" / pacote).string();
-  return (fonte.parent_path() / pacote).string();
-}
-
-// The tests that validate against the package fail without it.
-::testing::AssertionResult HaEsquemas() {
-  const std::string pasta = PastaEsquemas();
-  if (fs::exists(pasta + "/enviNFe_v4.00.xsd")) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "NF-e schema package missing: " << pasta;
-}
-
+// The golden invoice's key for another number, as the authority checks it: the code and the
+// check digit agree with the document's fields.
 std::string Chave(const std::string& numero) {
-  return "43240111444777000161550010000" + numero + "1000396089";
+  return testsupport::FakeSefaz::ChaveComDigito("43240111444777000161550010000" + numero +
+                                                "100007932");
 }
 
 // The golden invoice with another number (and key).
@@ -74,6 +54,8 @@ std::string OutraNota(const std::string& tx2, const std::string& numero) {
       linha = "ID_A03=NFe" + Chave(numero);
     else if (linha.rfind("nNF_B08=", 0) == 0)
       linha = "nNF_B08=" + std::to_string(std::stoi(numero));
+    else if (linha.rfind("cDV_B23=", 0) == 0)
+      linha = "cDV_B23=" + Chave(numero).substr(43);
     saida += linha + "\n";
   }
   return saida;
@@ -263,6 +245,28 @@ TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {
   EXPECT_EQ(barras.substr(0, 6), "baabcb");  // start C: 2 1 1 2 3 2
   EXPECT_THROW(print::Code128C("123"), rtl::Exception);
   EXPECT_THROW(print::Code128C("12a4"), rtl::Exception);
+}
+
+TEST_F(KitNFeTest, ADocumentChangedAfterSigningIsRejectedByTheAuthority) {
+  ASSERT_FALSE(Golden("nfe_simples.tx2").empty()) << "ZELTA_SOURCE_DIR not set";
+  sefaz.SimulaAutorizacao();
+  std::string assinado =
+      nfe.AssinarNota(nfe.ConverterLoteParaXml(Lote(), edockit::TTipoLayout::lkTXTDataSet, "pl_009n"));
+  // The second document's total changed once signed; the first is left as it was.
+  const size_t segunda = assinado.find("<NFe", assinado.find("<NFe") + 4);
+  assinado.replace(assinado.find("<vNF>400.00</vNF>", segunda), 17, "<vNF>40.00</vNF>");
+  TRetornoManager envio;
+  LerRetornoRecibo(nfe.EnviarNF("1", assinado, false), envio);
+  ASSERT_EQ(envio.situacao, "103");
+  TRetornoRecibo recibo;
+  LerRetornoReciboNFe(nfe.ConsultarRecibo(envio.recibo), 2, recibo);
+  ASSERT_EQ(recibo.protNFe.size(), 2u);
+  EXPECT_EQ(recibo.protNFe[0].chaveAcesso, Chave("01506"));
+  EXPECT_EQ(recibo.protNFe[0].situacao, "100");
+  EXPECT_EQ(recibo.protNFe[1].situacao, "297");
+  EXPECT_TRUE(recibo.protNFe[1].protocolo.empty());
+  EXPECT_TRUE(fs::exists(pasta + "/xml/" + Chave("01506") + "-nfe.xml"));
+  EXPECT_FALSE(fs::exists(pasta + "/xml/" + Chave("01507") + "-nfe.xml"));
 }
 
 TEST_F(KitNFeTest, EveryGoldenInvoiceConvertsAndSignsWithinTheSchema) {

@@ -150,7 +150,9 @@ TEST_F(DemoDataTest, TheManagersPasswordIsItsOwnAndKeptScrambled) {
   testsupport::HostDatabase outro;
   hostdb::LoadDemoData(outro.Db(), kDemoPassword);
   const std::string sorteada = rtl::SecretFromStore(
-      hostdb::Scalar(outro.Db(), "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS").AsString());
+      hostdb::Scalar(outro.Db(),
+                     "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+          .AsString());
   EXPECT_GE(sorteada.size(), 16u);
   EXPECT_NE(sorteada, kDemoPassword);
   EXPECT_NE(sorteada, testsupport::kDemoEdocPassword);

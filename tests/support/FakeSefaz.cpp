@@ -51,7 +51,256 @@ void VerificaAssinatura(TPedidoSefaz& p) {
   p.AssinaturaValida = edockit::VerificaAssinaturas(p.Mensagem, pem, p.MotivoAssinatura);
 }
 
+std::string Texto(pugi::xml_node n) {
+  return n ? std::string(n.child_value()) : std::string();
+}
+
+std::string Zeros(const std::string& v, size_t largura) {
+  return v.size() >= largura ? v : std::string(largura - v.size(), '0') + v;
+}
+
+// CNPJ|mod|serie|nNF of a key: the number the key stands for.
+std::string NumeroDaChave(const std::string& chave) {
+  return chave.substr(6, 14) + "|" + chave.substr(20, 2) + "|" + chave.substr(22, 3) + "|" +
+         chave.substr(25, 9);
+}
+
+constexpr const char* kNs = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+
+std::string Agora() {
+  return "2024-05-10T14:30:00-03:00";
+}
+
 }  // namespace
+
+std::string FakeSefaz::ChaveComDigito(const std::string& chave43) {
+  int soma = 0, peso = 2;
+  for (auto it = chave43.rbegin(); it != chave43.rend(); ++it) {
+    soma += (*it - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return chave43 + static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+}
+
+std::vector<std::string> FakeSefaz::Autorizadas() const {
+  std::lock_guard<std::mutex> trava(mutex_);
+  std::vector<std::string> r;
+  for (const auto& [numero, chave] : autorizadas_) r.push_back(chave);
+  return r;
+}
+
+void FakeSefaz::ConfereLote(const TPedidoSefaz& p) {
+  pugi::xml_document doc;
+  if (!doc.load_string(p.Mensagem.c_str())) return;
+  const pugi::xml_node envi = doc.document_element();
+  for (pugi::xml_node nfe : envi.children()) {
+    if (NomeLocal(nfe.name()) != "NFe") continue;
+    const pugi::xml_node inf = Filho(nfe, "infNFe");
+    std::string id = inf.attribute("Id").value();
+    if (id.rfind("NFe", 0) == 0) id = id.substr(3);
+    std::ostringstream xml;
+    nfe.print(xml, "", pugi::format_raw);
+    // The signature of this document alone, with the certificate it carries.
+    TPedidoSefaz so;
+    so.Mensagem = xml.str();
+    VerificaAssinatura(so);
+    const pugi::xml_node ide = Filho(inf, "ide");
+    const std::string dhEmi = Texto(Filho(ide, "dhEmi"));
+    const std::string campos =
+        Zeros(Texto(Filho(ide, "cUF")), 2) +
+        (dhEmi.size() >= 7 ? dhEmi.substr(2, 2) + dhEmi.substr(5, 2) : std::string("????")) +
+        Zeros(Texto(Filho(Filho(inf, "emit"), "CNPJ")), 14) + Texto(Filho(ide, "mod")) +
+        Zeros(Texto(Filho(ide, "serie")), 3) + Zeros(Texto(Filho(ide, "nNF")), 9) +
+        Texto(Filho(ide, "tpEmis")) + Zeros(Texto(Filho(ide, "cNF")), 8) +
+        Texto(Filho(ide, "cDV"));
+    bool digitos = id.size() == 44;
+    for (char c : id) digitos = digitos && c >= '0' && c <= '9';
+    std::lock_guard<std::mutex> trava(mutex_);
+    rejeicoes_.erase(id);
+    if (!so.Assinada || !so.AssinaturaValida) {
+      rejeicoes_[id] = {"297", "Rejeição: Assinatura difere do calculado"};
+    } else if (!digitos || ChaveComDigito(id.substr(0, 43)) != id) {
+      rejeicoes_[id] = {"253", "Rejeição: Digito Verificador da chave de acesso composta inválida"};
+    } else if (campos != id) {
+      rejeicoes_[id] = {"502",
+                        "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
+                        "concatenação dos campos correspondentes"};
+    } else if (auto a = autorizadas_.find(NumeroDaChave(id));
+               a != autorizadas_.end() && a->second != id) {
+      rejeicoes_[id] = {"539",
+                        "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: " +
+                            a->second + "]"};
+    }
+  }
+}
+
+std::string FakeSefaz::AplicaRejeicoes(const std::string& resposta) {
+  pugi::xml_document doc;
+  if (!doc.load_string(resposta.c_str())) return resposta;
+  bool mudou = false;
+  std::lock_guard<std::mutex> trava(mutex_);
+  for (pugi::xml_node prot : doc.document_element().children()) {
+    if (NomeLocal(prot.name()) != "protNFe") continue;
+    pugi::xml_node inf = Filho(prot, "infProt");
+    const std::string chave = Texto(Filho(inf, "chNFe"));
+    auto r = rejeicoes_.find(chave);
+    if (r != rejeicoes_.end()) {
+      Filho(inf, "cStat").text().set(r->second.cStat.c_str());
+      Filho(inf, "xMotivo").text().set(r->second.xMotivo.c_str());
+      if (pugi::xml_node n = Filho(inf, "nProt")) inf.remove_child(n);
+      mudou = true;
+    } else if (Texto(Filho(inf, "cStat")) == "100" && chave.size() == 44) {
+      autorizadas_[NumeroDaChave(chave)] = chave;
+      protocolos_[chave] = Texto(Filho(inf, "nProt"));
+    }
+  }
+  if (!mudou) return resposta;
+  std::ostringstream out;
+  doc.document_element().print(out, "", pugi::format_raw);
+  return out.str();
+}
+
+void FakeSefaz::SimulaAutorizacao() {
+  Responde("NFeAutorizacao", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    std::vector<std::string> chaves;
+    for (pugi::xml_node nfe : doc.document_element().children()) {
+      if (NomeLocal(nfe.name()) != "NFe") continue;
+      std::string id = Filho(nfe, "infNFe").attribute("Id").value();
+      chaves.push_back(id.rfind("NFe", 0) == 0 ? id.substr(3) : id);
+    }
+    std::string recibo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      recibo = "43100000" + Zeros(std::to_string(++sequencia_), 7);
+      lotes_[recibo] = chaves;
+    }
+    return "<retEnviNFe " + std::string(kNs) +
+           " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cStat>103</cStat>"
+           "<xMotivo>Lote recebido com sucesso</xMotivo><cUF>43</cUF><dhRecbto>" +
+           Agora() + "</dhRecbto><infRec><nRec>" + recibo +
+           "</nRec><tMed>1</tMed></infRec></retEnviNFe>";
+  });
+  Responde("NFeRetAutorizacao", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const std::string recibo = Texto(Filho(doc.document_element(), "nRec"));
+    std::vector<std::string> chaves;
+    long long base = 0;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      chaves = lotes_[recibo];
+      base = sequencia_ * 100;
+    }
+    std::string r = "<retConsReciNFe " + std::string(kNs) +
+                    " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><nRec>" + recibo +
+                    "</nRec><cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>43</cUF>"
+                    "<dhRecbto>" +
+                    Agora() + "</dhRecbto>";
+    int i = 0;
+    for (const std::string& chave : chaves)
+      r += "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><chNFe>" +
+           chave + "</chNFe><dhRecbto>" + Agora() + "</dhRecbto><nProt>1432400" +
+           Zeros(std::to_string(base + ++i), 8) +
+           "</nProt><digVal>AAAA</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da "
+           "NF-e</xMotivo></infProt></protNFe>";
+    return r + "</retConsReciNFe>";
+  });
+  Responde("NFeConsultaProtocolo", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const std::string chave = Texto(Filho(doc.document_element(), "chNFe"));
+    std::string protocolo, cancelamento;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (auto a = protocolos_.find(chave); a != protocolos_.end()) protocolo = a->second;
+      if (auto c = canceladas_.find(chave); c != canceladas_.end()) cancelamento = c->second;
+    }
+    std::string r = "<retConsSitNFe " + std::string(kNs) +
+                    " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>";
+    if (protocolo.empty())
+      return r +
+             "<cStat>217</cStat><xMotivo>Rejeição: NF-e não consta na base de dados da "
+             "SEFAZ</xMotivo><cUF>43</cUF><dhRecbto>" +
+             Agora() + "</dhRecbto><chNFe>" + chave + "</chNFe></retConsSitNFe>";
+    r += cancelamento.empty() ? "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+                              : "<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado"
+                                "</xMotivo>";
+    r += "<cUF>43</cUF><dhRecbto>" + Agora() + "</dhRecbto><chNFe>" + chave +
+         "</chNFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+         "<chNFe>" +
+         chave + "</chNFe><dhRecbto>" + Agora() + "</dhRecbto><nProt>" + protocolo +
+         "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
+         "</protNFe>";
+    if (!cancelamento.empty())
+      r += "<procEventoNFe versao=\"1.00\"><retEvento versao=\"1.00\"><infEvento><tpAmb>2"
+           "</tpAmb><verAplic>FAKE</verAplic><cOrgao>43</cOrgao><cStat>135</cStat><xMotivo>"
+           "Evento registrado e vinculado a NF-e</xMotivo><chNFe>" +
+           chave +
+           "</chNFe><tpEvento>110111</tpEvento><xEvento>Cancelamento registrado</xEvento>"
+           "<nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00</dhRegEvento>"
+           "<nProt>" +
+           cancelamento + "</nProt></infEvento></retEvento></procEventoNFe>";
+    return r + "</retConsSitNFe>";
+  });
+  Responde("NFeRecepcaoEvento", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const pugi::xml_node inf = Filho(Filho(doc.document_element(), "evento"), "infEvento");
+    const std::string chave = Texto(Filho(inf, "chNFe"));
+    const std::string nProt = Texto(Filho(Filho(inf, "detEvento"), "nProt"));
+    const bool epec = Texto(Filho(inf, "tpEvento")) == "110140";
+    std::string cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      auto a = protocolos_.find(chave);
+      if (epec) {
+        cStat = "136";
+        xMotivo = "Evento registrado, mas não vinculado a NF-e";
+        protocolo = "8912400" + Zeros(std::to_string(++sequencia_), 8);
+      } else if (a == protocolos_.end()) {
+        cStat = "217";
+        xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
+      } else if (a->second != nProt) {
+        cStat = "222";
+        xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+      } else if (canceladas_.count(chave)) {
+        cStat = "573";
+        xMotivo = "Rejeição: Duplicidade de Evento";
+      } else {
+        protocolo = "1352400" + Zeros(std::to_string(++sequencia_), 8);
+        canceladas_[chave] = protocolo;
+      }
+    }
+    return "<retEnvEvento " + std::string(kNs) +
+           " versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+           "<cOrgao>43</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
+           "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+           "<cOrgao>43</cOrgao><cStat>" +
+           cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chNFe>" + chave +
+           "</chNFe><tpEvento>" + (epec ? "110140" : "110111") + "</tpEvento><xEvento>" +
+           (epec ? "EPEC" : "Cancelamento registrado") +
+           "</xEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00"
+           "</dhRegEvento>" +
+           (protocolo.empty() ? std::string() : "<nProt>" + protocolo + "</nProt>") +
+           "</infEvento></retEvento></retEnvEvento>";
+  });
+  Responde("NFeInutilizacao", [](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const pugi::xml_node inf = Filho(doc.document_element(), "infInut");
+    return "<retInutNFe " + std::string(kNs) +
+           " versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cStat>102"
+           "</cStat><xMotivo>Inutilização de número homologado</xMotivo><cUF>43</cUF><ano>" +
+           Texto(Filho(inf, "ano")) + "</ano><CNPJ>" + Texto(Filho(inf, "CNPJ")) +
+           "</CNPJ><mod>55</mod><serie>" + Texto(Filho(inf, "serie")) + "</serie><nNFIni>" +
+           Texto(Filho(inf, "nNFIni")) + "</nNFIni><nNFFin>" + Texto(Filho(inf, "nNFFin")) +
+           "</nNFFin><dhRecbto>" + Agora() +
+           "</dhRecbto><nProt>143240000077777</nProt></infInut></retInutNFe>";
+  });
+}
 
 FakeSefaz::FakeSefaz(const std::string& caFile) : http_(FakeHttpServer::TMode::Https) {
   http_.RequireClientCertificate(caFile);
@@ -118,6 +367,7 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   for (pugi::xml_node n : dados.children()) n.print(mensagem, "", pugi::format_raw);
   pedido.Mensagem = mensagem.str();
   VerificaAssinatura(pedido);
+  if (pedido.Servico == "NFeAutorizacao") ConfereLote(pedido);
 
   TResposta resposta;
   {
@@ -129,7 +379,9 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   if (!resposta) return {500, {}, "no script for " + pedido.Servico};
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-  reply.Body = Envelope(pedido.Servico, resposta(pedido));
+  std::string corpo = resposta(pedido);
+  if (pedido.Servico == "NFeRetAutorizacao") corpo = AplicaRejeicoes(corpo);
+  reply.Body = Envelope(pedido.Servico, corpo);
   return reply;
 }
 

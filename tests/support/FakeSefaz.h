@@ -48,8 +48,33 @@ class FakeSefaz {
   // A status answer with the given code and reason.
   static std::string Status(const std::string& cStat, const std::string& xMotivo);
 
+  // Answers every NF-e service as the authority would: a lot is received (103) and its
+  // receipt processed at once (104, each NF-e authorised with its protocol), the consultation
+  // reports what was authorised or cancelled, a cancellation event of an authorised NF-e is
+  // registered (135) and a voiding accepted (102). Scripts set afterwards replace a service.
+  void SimulaAutorizacao();
+  // Whatever the script, each NF-e of a lot is checked as the authority does; one that fails
+  // is answered in the receipt with its rejection instead of the script's: a signature that
+  // does not verify (297), a check digit that is wrong (253), an Id that disagrees with the
+  // document's fields (502), another key for a number already authorised (539).
+  // The access key with its check digit (mod 11) for the first 43 digits.
+  static std::string ChaveComDigito(const std::string& chave43);
+  // The keys the fake holds as authorised.
+  std::vector<std::string> Autorizadas() const;
+
  private:
   TScriptedReply Atende(const TRecordedRequest& r);
+  void ConfereLote(const TPedidoSefaz& p);
+  std::string AplicaRejeicoes(const std::string& resposta);
+  struct TRejeicao {
+    std::string cStat, xMotivo;
+  };
+  std::map<std::string, TRejeicao> rejeicoes_;      // key -> how the authority refused it
+  std::map<std::string, std::string> autorizadas_;  // CNPJ|mod|serie|nNF -> authorised key
+  std::map<std::string, std::string> protocolos_;   // authorised key -> nProt
+  std::map<std::string, std::string> canceladas_;   // cancelled key -> event's nProt
+  std::map<std::string, std::vector<std::string>> lotes_;  // nRec -> keys
+  long long sequencia_ = 0;
 
   FakeHttpServer http_;
   mutable std::mutex mutex_;
