@@ -8,16 +8,10 @@ namespace hostdb {
 namespace {
 
 constexpr SchemaObject kObjects[] = {
-    {"ZELTA_PEC.PROPRIEDADE_RURAL",
-     "CREATE TABLE ZELTA_PEC.PROPRIEDADE_RURAL (\n"
-     "  ID_PROPRIEDADE_RURAL NUMBER(10) PRIMARY KEY,\n"
-     "  NOME VARCHAR2(100),\n"
-     "  ENDERECO VARCHAR2(100),\n"
-     "  NUMERO VARCHAR2(10),\n"
-     "  CEP VARCHAR2(8),\n"
-     "  INSCRICAO_PRODUTOR VARCHAR2(20),\n"
-     "  ID_ENTIDADE NUMBER(10))"},
-    {"ZELTA_PEC.SQ_PROPRIEDADE_RURAL", "CREATE SEQUENCE ZELTA_PEC.SQ_PROPRIEDADE_RURAL"},
+    // The rural properties (ZELTA_PEC.PROPRIEDADE_RURAL reads the cooperative's table) are
+    // numbered above the fixed keys of hand-made rows.
+    {"ZELTA_PEC.SQ_PROPRIEDADE_RURAL",
+     "CREATE SEQUENCE ZELTA_PEC.SQ_PROPRIEDADE_RURAL START WITH 1000"},
     {"ZELTA_MAT.NOTA_SAIDA.PLACA_VEICULO",
      "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD PLACA_VEICULO VARCHAR2(8)"},
 };
