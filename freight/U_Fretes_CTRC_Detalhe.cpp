@@ -821,7 +821,15 @@ void TF_Fretes_CTRC_Detalhe::Pesquisa(const std::string& coluna) {
     return;
   }
   Poe(coluna, v);
-  if (p->saida) p->saida();
+  if (!p->saida) return;
+  // The field has the focus: an exit that moves it on must not run the field's exit again.
+  struct Suspende {
+    TDBEdit* e;
+    decltype(e->OnExit) saida;
+    ~Suspende() { e->OnExit = std::move(saida); }
+  } suspende{e, std::move(e->OnExit)};
+  e->OnExit = nullptr;
+  p->saida();
 }
 
 void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {

@@ -2,9 +2,13 @@
 // observations, and the invoices a bill carries with their one model per bill.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "frame/U_PesquisaGlobal2.h"
+#include "freight/FretesCTRC.h"
+#include "platform/vcl/Simulate.h"
 #include "freight/U_Frete_CTRC_Nota.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "tests/freight/FretesFixture.h"
@@ -267,3 +271,83 @@ TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInv
 }
 
 }  // namespace
+
+// Each code field's search, as a clerk uses it: the button (or F3 in the field) shows the search
+// dialog, the clerk picks a row, the field takes the chosen column and its exit runs.
+TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
+  Exec("INSERT INTO ZELTA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, USER)");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE)"
+       " VALUES (1, 5)");
+  for (int entidade : {9001, 9002})
+    Exec("INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+         " VALUES (:E, 5)",
+         {{"E", entidade}});
+  Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL)"
+       " VALUES (9501, 'Rodoviário Serra Ltda')");
+  struct Caso {
+    const char* coluna;
+    const char* colunaDialogo;  // the dialog's column the row is found by
+    rtl::Variant chave;
+    bool porF3;
+    std::string esperado;  // the field's text afterwards
+    std::function<void(TF_Fretes_CTRC_Detalhe&)> confere;  // what the exit did
+  };
+  const Caso casos[] = {
+      {"ID_ENTIDADE_DESTINATARIO", "Entidade", rtl::Variant(9002), false, "9002",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.lbNomeDestinatario->Caption(), "Mercado Paulista S.A.");
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("CIDADE_DESTINATARIO")->AsString(),
+                   "São Paulo");
+       }},
+      {"ID_CIDADE_COLETA", "Código", rtl::Variant(9102), true, "9102",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.lbCidadeColeta->Caption(), "São Paulo - SP");
+       }},
+      {"ID_PRECO_FRETE", "Código", rtl::Variant(802), false, "802",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.lbPrecoFrete->Caption(), "Caxias do Sul");
+         EXPECT_EQ(d.rgTIPO_PRECO->ItemIndex(), 2);  // "Sebo"
+       }},
+      {"SITUACAO_TRIBUTACAO_ICMS", "Código", rtl::Variant("F20"), true, "F20",
+       [](TF_Fretes_CTRC_Detalhe& d) { EXPECT_TRUE(d.Edit("ALIQUOTA_REDUCAO")->Enabled()); }},
+      {"TRANSPORTADORA", "Código", rtl::Variant(9501), false, "9501",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
+                   "Rodoviário Serra Ltda");
+       }},
+      {"CODIGO_NATUREZA_OPERACAO", "Código", rtl::Variant(6353), false, "6353", nullptr},
+  };
+  AbreLista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+      vcl::TDBEdit* e = d.Edit(c.coluna);
+      vcl::TSpeedButton* b = d.BotaoPesquisa(c.coluna);
+      ASSERT_NE(b, nullptr);
+      // Cancelled: the field stays as it was.
+      dialogos.Modal("", [](vcl::TForm& f) {
+        vcl::UserClick(dynamic_cast<TF_PesquisaGlobal2&>(f).B_Cancela);
+      });
+      vcl::UserClick(b);
+      EXPECT_EQ(e->Text(), "");
+      bool mostrado = false;
+      dialogos.Modal("", [&](vcl::TForm& f) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+        mostrado = true;
+        ASSERT_TRUE(p.Query->Locate(c.colunaDialogo, c.chave));
+        vcl::UserClick(p.B_OK);
+      });
+      if (c.porF3) {
+        std::uint16_t tecla = vcl::VK_F3;
+        e->OnKeyDown(e, tecla, 0);
+      } else {
+        vcl::UserClick(b);
+      }
+      EXPECT_TRUE(mostrado);
+      EXPECT_EQ(TextoDe(d.Lista->Q_Fretes->FieldByName(c.coluna)->Value()), c.esperado);
+      if (c.confere) c.confere(d);
+    });
+  }
+  EXPECT_TRUE(erros.empty());
+}
