@@ -565,9 +565,11 @@ void TF_Fretes_CTRC_Detalhe::HabilitaBotoesVeiculo(bool habilita) {
     Edit(c)->SetEnabled(habilita);
     Edit(c)->SetColor(habilita ? clWindow : clInactiveBorder);
   }
+  if (TSpeedButton* b = BotaoPesquisa("UF_PLACA_V")) b->SetEnabled(habilita);
   if (habilita) {
     Edit("ID_CIDADE_PLACA")->SetEnabled(true);
     Edit("ID_CIDADE_PLACA")->SetColor(clWindow);
+    if (TSpeedButton* b = BotaoPesquisa("ID_CIDADE_PLACA")) b->SetEnabled(true);
   }
 }
 

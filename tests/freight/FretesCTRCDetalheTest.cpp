@@ -284,6 +284,8 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
          {{"E", entidade}});
   Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL)"
        " VALUES (9501, 'Rodoviário Serra Ltda')");
+  Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA)"
+       " VALUES (9701, 'Caminhão Baú Refrigerado', 'IAB1C23', 'RS')");
   struct Caso {
     const char* coluna;
     const char* colunaDialogo;  // the dialog's column the row is found by
@@ -316,6 +318,15 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
                    "Rodoviário Serra Ltda");
        }},
       {"CODIGO_NATUREZA_OPERACAO", "Código", rtl::Variant(6353), false, "6353", nullptr},
+      // A registered vehicle fills its plate and locks the plate fields with their search.
+      {"CODIGO_VEICULO", "Código", rtl::Variant(9701), true, "9701",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("PLACA")->AsString(), "IAB1C23");
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("UF_PLACA_V")->AsString(), "RS");
+         EXPECT_FALSE(d.Edit("UF_PLACA_V")->Enabled());
+         EXPECT_FALSE(d.BotaoPesquisa("UF_PLACA_V")->Enabled());
+         EXPECT_TRUE(d.BotaoPesquisa("ID_CIDADE_PLACA")->Enabled());
+       }},
   };
   AbreLista();
   for (const Caso& c : casos) {
@@ -349,5 +360,37 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
       if (c.confere) c.confere(d);
     });
   }
+  EXPECT_TRUE(erros.empty());
+}
+
+// The sender's rural property: its search shows with the ticked box and lists only the sender's
+// properties; the chosen one fills the sender's block.
+TEST_F(FretesDetalhe, TheRuralPropertySearchFollowsTheBoxAndTheSender) {
+  Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
+       " ID_ENTIDADE) VALUES (9601, 'Granja Boa Vista', 'Estrela', 'RS', 9001)");
+  Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
+       " ID_ENTIDADE) VALUES (9602, 'Sítio do Vizinho', 'Lajeado', 'RS', 9002)");
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+    vcl::TSpeedButton* b = d.BotaoPesquisa("ID_PROPRIEDADE_REMETENTE");
+    EXPECT_FALSE(b->Visible());
+    Poe(d, "ID_ENTIDADE_REMETENTE", 9001);
+    vcl::UserClick(d.ckPROPRIEDADE_RURAL_REMETENTE);
+    EXPECT_TRUE(b->Visible());
+    int linhas = 0;
+    dialogos.Modal("", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+      linhas = p.Query->RecordCount();
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(b);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(TextoDe(d.Lista->Q_Fretes->FieldByName("ID_PROPRIEDADE_REMETENTE")->Value()), "9601");
+    EXPECT_EQ(d.lbEnderecoRemetente->Caption(), "Granja Boa Vista");
+    EXPECT_EQ(d.lbCidadeRemetente->Caption(), "Estrela");
+    vcl::UserClick(d.ckPROPRIEDADE_RURAL_REMETENTE);
+    EXPECT_FALSE(b->Visible());
+  });
   EXPECT_TRUE(erros.empty());
 }
