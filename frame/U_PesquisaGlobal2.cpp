@@ -39,3 +39,13 @@ void TF_PesquisaGlobal2::FormShow(TObject*) {
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
   Pesquisa();
 }
+
+rtl::Variant PesquisaGlobal2(vcl::TComponent* AOwner, const std::string& SQL, int ResultField,
+                             int DefaultField, int DefaultOperator) {
+  auto* p = vcl::Create<TF_PesquisaGlobal2>(AOwner);
+  struct Libera {
+    TF_PesquisaGlobal2* p;
+    ~Libera() { p->Free(); }
+  } libera{p};
+  return p->Open(SQL, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+}

@@ -385,3 +385,27 @@ std::string RecusaExclusaoFretes(const std::vector<TFreteMarcado>& fretes) {
   return "Somente conhecimentos pendentes podem ser excluídos. Estão impressos ou cancelados: " +
          nomes + ". Nenhum conhecimento foi excluído.";
 }
+
+const char* const kSqlPesquisaEntidades =
+    "SELECT DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\",\n"
+    "       E.FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\"\n"
+    "  FROM ZELTA_VEN.ENTIDADE E\n"
+    "  JOIN ZELTA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    " WHERE R.ID_TIPO_ENTIDADE IN (SELECT I.ID_TIPO_ENTIDADE\n"
+    "         FROM ZELTA_VEN.SETUP_ENTIDADE S\n"
+    "         JOIN ZELTA_VEN.ITEM_SETUP_ENTIDADE I ON I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE\n"
+    "        WHERE S.USERNAME = USER)\n"
+    " ORDER BY 2";
+
+const char* const kSqlPesquisaNaturezaCarga =
+    "SELECT ID_NATUREZA_CARGA \"Código\", DESCRICAO \"Descrição\""
+    "  FROM ZELTA_PEC.NATUREZA_CARGA"
+    " WHERE NVL(SITUACAO, 'A') <> 'I' ORDER BY 1";
+
+std::string SqlPesquisaPrecoFrete(const rtl::Variant& empresa) {
+  return "SELECT ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE \"Descrição\",\n"
+         "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo Frete\"\n"
+         "  FROM ZELTA_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = " +
+         std::to_string(static_cast<long long>(NumeroDe(empresa))) +
+         "\n ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+}

@@ -78,6 +78,13 @@ double Truncar(double valor, int decimais);
 std::string TextoDe(const rtl::Variant& v);
 double NumeroDe(const rtl::Variant& v);
 
+// Searches the freight windows share: the entities of the types the user works with ("Entidade",
+// "Razão Social", "Fantasia", "CPF / CNPJ"), the active natures of cargo, and the freight
+// prices of a company (its code written in as a whole number).
+extern const char* const kSqlPesquisaEntidades;
+extern const char* const kSqlPesquisaNaturezaCarga;
+std::string SqlPesquisaPrecoFrete(const rtl::Variant& empresa);
+
 // A selected bill as the list showed it.
 struct TFreteMarcado {
   std::int64_t id = 0;

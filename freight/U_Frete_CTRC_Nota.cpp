@@ -146,12 +146,7 @@ void TF_Frete_CTRC_Nota::LimparCampos() {
 }
 
 void TF_Frete_CTRC_Nota::b_nota_saidaClick(TObject*) {
-  auto* p = Create<TF_PesquisaGlobal2>(this);
-  struct Libera {
-    TF_PesquisaGlobal2* p;
-    ~Libera() { p->Free(); }
-  } libera{p};
-  const rtl::Variant v = p->Open(kPesquisaNotas, 5, 2, 3, pgWordSearch);
+  const rtl::Variant v = PesquisaGlobal2(this, kPesquisaNotas, 5, 2, 3);
   if (!v.IsNull()) EscolheNotaSaida(v);
 }
 

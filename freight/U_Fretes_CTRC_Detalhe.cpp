@@ -7,6 +7,7 @@
 #include "frame/Consulta.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal2.h"
 #include "frame/U_ZELTA.h"
 #include "freight/FretesCTRC.h"
 #include "freight/U_Frete_CTRC_Nota.h"
@@ -165,27 +166,27 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   campo(rem, "ID_ENTIDADE_REMETENTE", "Entidade", 8, 16, 70)->OnExit = [this](TObject*) {
     RemetenteExit();
   };
-  lbNomeRemetente = rotulo(rem, "lbNomeRemetente", 84, 34, 340);
+  lbNomeRemetente = rotulo(rem, "lbNomeRemetente", 108, 34, 320);
   lbEnderecoRemetente = rotulo(rem, "lbEnderecoRemetente", 8, 58, 420);
   lbCidadeRemetente = rotulo(rem, "lbCidadeRemetente", 8, 76, 300);
   lbUFRemetente = rotulo(rem, "lbUFRemetente", 314, 76, 40);
   lbCNPJRemetente = rotulo(rem, "lbCNPJRemetente", 8, 96, 180);
   lbIERemetente = rotulo(rem, "lbIERemetente", 200, 96, 160);
   ckPROPRIEDADE_RURAL_REMETENTE = controles::Ligado<TDBCheckBox>(
-      this, rem, "ckPROPRIEDADE_RURAL_REMETENTE", ds, "PROPRIEDADE_RURAL_REMETENTE", 300, 12, 80, 18);
+      this, rem, "ckPROPRIEDADE_RURAL_REMETENTE", ds, "PROPRIEDADE_RURAL_REMETENTE", 270, 12, 80, 18);
   ckPROPRIEDADE_RURAL_REMETENTE->SetCaption("Pr. Rural");
   ckPROPRIEDADE_RURAL_REMETENTE->ValueChecked = "1";
   ckPROPRIEDADE_RURAL_REMETENTE->ValueUnchecked = "0";
   ckPROPRIEDADE_RURAL_REMETENTE->OnClick = [this](TObject*) { PropriedadeRuralClick(true); };
   controles::Ligado<TDBEdit>(this, rem, "edID_PROPRIEDADE_REMETENTE", ds,
-                             "ID_PROPRIEDADE_REMETENTE", 380, 10, 50)
+                             "ID_PROPRIEDADE_REMETENTE", 350, 10, 50)
       ->OnExit = [this](TObject*) { PropriedadeExit(true); };
 
   TGroupBox* des = grupo(tsCTRC, "gbDestinatario", " Destinatário ", 450, 104, 436, 120);
   campo(des, "ID_ENTIDADE_DESTINATARIO", "Entidade", 8, 16, 70)->OnExit = [this](TObject*) {
     DestinatarioExit();
   };
-  lbNomeDestinatario = rotulo(des, "lbNomeDestinatario", 84, 34, 340);
+  lbNomeDestinatario = rotulo(des, "lbNomeDestinatario", 108, 34, 320);
   controles::Ligado<TDBEdit>(this, des, "edENDERECO_DESTINATARIO", ds, "ENDERECO_DESTINATARIO", 8,
                              56, 420);
   controles::Ligado<TDBEdit>(this, des, "edCIDADE_DESTINATARIO", ds, "CIDADE_DESTINATARIO", 8, 78,
@@ -194,22 +195,22 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   lbCNPJDestinatario = rotulo(des, "lbCNPJDestinatario", 8, 100, 180);
   lbIEDestinatario = rotulo(des, "lbIEDestinatario", 200, 100, 160);
   ckPROPRIEDADE_RURAL_DESTINATARIO = controles::Ligado<TDBCheckBox>(
-      this, des, "ckPROPRIEDADE_RURAL_DESTINATARIO", ds, "PROPRIEDADE_RURAL_DESTINATARIO", 300, 12,
+      this, des, "ckPROPRIEDADE_RURAL_DESTINATARIO", ds, "PROPRIEDADE_RURAL_DESTINATARIO", 270, 12,
       80, 18);
   ckPROPRIEDADE_RURAL_DESTINATARIO->SetCaption("Pr. Rural");
   ckPROPRIEDADE_RURAL_DESTINATARIO->ValueChecked = "1";
   ckPROPRIEDADE_RURAL_DESTINATARIO->ValueUnchecked = "0";
   ckPROPRIEDADE_RURAL_DESTINATARIO->OnClick = [this](TObject*) { PropriedadeRuralClick(false); };
   controles::Ligado<TDBEdit>(this, des, "edID_PROPRIEDADE_DESTINATARIO", ds,
-                             "ID_PROPRIEDADE_DESTINATARIO", 380, 10, 50)
+                             "ID_PROPRIEDADE_DESTINATARIO", 350, 10, 50)
       ->OnExit = [this](TObject*) { PropriedadeExit(false); };
 
   TGroupBox* con = grupo(tsCTRC, "gbConsignatario", "Consignatário", 8, 228, 436, 84);
   campo(con, "ID_ENTIDADE_CONSIGNATARIO", "Entidade", 8, 16, 70)->OnExit = [this](TObject*) {
     ConsignatarioExit();
   };
-  controles::Ligado<TDBText>(this, con, "txNOME_CONSIGNATARIO", ds, "NOME_CONSIGNATARIO", 84, 34,
-                             340, 16);
+  controles::Ligado<TDBText>(this, con, "txNOME_CONSIGNATARIO", ds, "NOME_CONSIGNATARIO", 108, 34,
+                             320, 16);
   controles::Ligado<TDBEdit>(this, con, "edENDERECO_CONSIGNATARIO", ds, "ENDERECO_CONSIGNATARIO", 8,
                              56, 240);
   controles::Ligado<TDBEdit>(this, con, "edCIDADE_CONSIGNATARIO", ds, "CIDADE_CONSIGNATARIO", 254,
@@ -218,22 +219,24 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
 
   // ---- vehicle
   TGroupBox* vei = grupo(tsCTRC, "gbVeiculo", " Veículo ", 450, 228, 436, 128);
-  campo(vei, "TRANSPORTADORA", "Transportadora", 8, 14, 100);
+  campo(vei, "TRANSPORTADORA", "Transportadora", 8, 14, 100)->OnExit = [this](TObject*) {
+    TransportadoraExit();
+  };
   controles::Ligado<TDBText>(this, vei, "txRAZAO_SOCIAL_TRANSPORTADORA", ds,
-                             "RAZAO_SOCIAL_TRANSPORTADORA", 114, 34, 170, 16);
+                             "RAZAO_SOCIAL_TRANSPORTADORA", 138, 34, 146, 16);
   campo(vei, "CODIGO_VEICULO", "Cód. Veículo", 290, 14, 70)->OnExit = [this](TObject*) {
     VeiculoExit();
   };
   campo(vei, "MARCA_VEICULO", "Marca", 8, 48, 100)->SetCharCase(ecUpperCase);
   campo(vei, "PLACA", "Placa", 114, 48, 80)->SetCharCase(ecUpperCase);
   campo(vei, "UF_PLACA_V", "UF", 200, 48, 36)->SetCharCase(ecUpperCase);
-  campo(vei, "PLACA_CARRETA", "Placa Carreta", 242, 48, 90)->SetCharCase(ecUpperCase);
-  campo(vei, "ID_CIDADE_PLACA", "Cidade", 338, 48, 60)->OnExit = [this](TObject*) {
+  campo(vei, "PLACA_CARRETA", "Placa Carreta", 266, 48, 80)->SetCharCase(ecUpperCase);
+  campo(vei, "ID_CIDADE_PLACA", "Cidade", 352, 48, 50)->OnExit = [this](TObject*) {
     CidadeExit("ID_CIDADE_PLACA", lbCidadePlaca);
   };
   lbCidadePlaca = rotulo(vei, "lbCidadePlaca", 8, 88, 200);
-  campo(vei, "CODIGO_MOTORISTA", "Motorista", 214, 82, 70);
-  campo(vei, "ID_VIAGEM_TRANSPORTADORA", "Viagem", 290, 82, 70);
+  campo(vei, "CODIGO_MOTORISTA", "Motorista", 214, 82, 50);
+  campo(vei, "ID_VIAGEM_TRANSPORTADORA", "Viagem", 296, 82, 50);
 
   // ---- freight composition
   TGroupBox* com = grupo(tsCTRC, "gbComposicao", " Composição do Frete ", 8, 360, 878, 140);
@@ -241,7 +244,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   TDBEdit* preco = campo(com, "ID_PRECO_FRETE", "Preço Frete", 104, 14, 70);
   preco->OnEnter = [this](TObject*) { PrecoFreteEnter(); };
   preco->OnExit = [this](TObject*) { PrecoFreteExit(); };
-  lbPrecoFrete = rotulo(com, "lbPrecoFrete", 180, 34, 200);
+  lbPrecoFrete = rotulo(com, "lbPrecoFrete", 204, 34, 176);
   controles::Rotulo(this, com, "Valor / Tonelada", 386, 14, 100);
   lbValorTonelada = rotulo(com, "lbValorTonelada", 386, 34, 100);
   TDBEdit* valor = campo(com, "VALOR_SUBTOTAL", "Valor do Frete", 8, 56, 90);
@@ -256,24 +259,24 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   campo(com, "SITUACAO_TRIBUTACAO_ICMS", "Sit. Trib. ICMS", 8, 98, 90)->OnExit = [this](TObject*) {
     SituacaoTributariaExit();
   };
-  campo(com, "BASE_CALCULO", "Base de Cálculo", 104, 98, 90)->OnEnter = [this](TObject*) {
+  campo(com, "BASE_CALCULO", "Base de Cálculo", 130, 98, 90)->OnEnter = [this](TObject*) {
     Calcula_Total();
   };
-  campo(com, "ALIQUOTA", "Alíquota", 200, 98, 60)->OnExit = [this](TObject*) { AliquotaExit(); };
-  campo(com, "VALOR_ICMS", "Valor do ICMS", 266, 98, 90);
-  campo(com, "ALIQUOTA_REDUCAO", "Aliquota Red", 362, 98, 80);
-  campo(com, "VALOR_TOTAL", "Total Prestação", 448, 98, 100)->OnEnter = [this](TObject*) {
+  campo(com, "ALIQUOTA", "Alíquota", 226, 98, 60)->OnExit = [this](TObject*) { AliquotaExit(); };
+  campo(com, "VALOR_ICMS", "Valor do ICMS", 292, 98, 90);
+  campo(com, "ALIQUOTA_REDUCAO", "Aliquota Red", 388, 98, 80);
+  campo(com, "VALOR_TOTAL", "Total Prestação", 474, 98, 100)->OnEnter = [this](TObject*) {
     Calcula_Total();
   };
-  campo(com, "CODIGO_NATUREZA_OPERACAO", "CFOP", 554, 98, 70);
+  campo(com, "CODIGO_NATUREZA_OPERACAO", "CFOP", 580, 98, 70);
 
   // ---- "Dados Adicionais"
   campo(tsDadosAdicionais, "ID_CIDADE_COLETA", "Local de Coleta", 8, 8, 70)->OnExit =
       [this](TObject*) { CidadeExit("ID_CIDADE_COLETA", lbCidadeColeta); };
-  lbCidadeColeta = rotulo(tsDadosAdicionais, "lbCidadeColeta", 84, 28, 300);
+  lbCidadeColeta = rotulo(tsDadosAdicionais, "lbCidadeColeta", 108, 28, 280);
   campo(tsDadosAdicionais, "ID_CIDADE_ENTREGA", "Local da Entrega", 400, 8, 70)->OnExit =
       [this](TObject*) { CidadeExit("ID_CIDADE_ENTREGA", lbCidadeEntrega); };
-  lbCidadeEntrega = rotulo(tsDadosAdicionais, "lbCidadeEntrega", 476, 28, 300);
+  lbCidadeEntrega = rotulo(tsDadosAdicionais, "lbCidadeEntrega", 500, 28, 280);
   controles::Rotulo(this, tsDadosAdicionais, "Observações", 8, 56, 100);
   edOBSERVACAO = controles::Ligado<TDBMemo>(this, tsDadosAdicionais, "edOBSERVACAO", ds,
                                             "OBSERVACAO", 8, 72, 600, 90);
@@ -299,7 +302,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   gbMercadoria = grupo(tsNotaFiscal, "gbMercadoria", " Mercadoria Transportada ", 8, 4, 878, 100);
   campo(gbMercadoria, "ID_NATUREZA_CARGA", "Natureza da Carga", 8, 14, 120)->OnExit =
       [this](TObject*) { NaturezaCargaExit(); };
-  lbNatureza = rotulo(gbMercadoria, "lbNatureza", 134, 34, 300);
+  lbNatureza = rotulo(gbMercadoria, "lbNatureza", 158, 34, 300);
   campo(gbMercadoria, "QTDE_VOLUMES", "Quantidade", 8, 56, 80);
   campo(gbMercadoria, "ESPECIE", "Espécie", 94, 56, 100)->SetCharCase(ecUpperCase);
   campo(gbMercadoria, "PESO_FATURA", "Peso (Kg)", 200, 56, 90);
@@ -362,6 +365,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
     DBGridNotas->AddColumn(c.campo, c.titulo, c.largura);
 
   F_Frete_CTRC_Nota = new TF_Frete_CTRC_Nota(this);
+  CriaPesquisas();
   // F8 anywhere in the window inserts the standard observation.
   SetKeyPreview(true);
   OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
@@ -513,6 +517,7 @@ void TF_Fretes_CTRC_Detalhe::PropriedadeRuralClick(bool remetente) {
       (remetente ? ckPROPRIEDADE_RURAL_REMETENTE : ckPROPRIEDADE_RURAL_DESTINATARIO)->Checked();
   TDBEdit* e = Edit("ID_PROPRIEDADE_" + sufixo);
   e->SetVisible(marcado);
+  BotaoPesquisa("ID_PROPRIEDADE_" + sufixo)->SetVisible(marcado);
   if (!marcado && !Valor("ID_PROPRIEDADE_" + sufixo).IsNull() && Editando(&Fretes()))
     Poe("ID_PROPRIEDADE_" + sufixo, rtl::Variant());
 }
@@ -560,9 +565,11 @@ void TF_Fretes_CTRC_Detalhe::HabilitaBotoesVeiculo(bool habilita) {
     Edit(c)->SetEnabled(habilita);
     Edit(c)->SetColor(habilita ? clWindow : clInactiveBorder);
   }
+  if (TSpeedButton* b = BotaoPesquisa("UF_PLACA_V")) b->SetEnabled(habilita);
   if (habilita) {
     Edit("ID_CIDADE_PLACA")->SetEnabled(true);
     Edit("ID_CIDADE_PLACA")->SetColor(clWindow);
+    if (TSpeedButton* b = BotaoPesquisa("ID_CIDADE_PLACA")) b->SetEnabled(true);
   }
 }
 
@@ -786,5 +793,122 @@ void TF_Fretes_CTRC_Detalhe::Q_FreteCTRCNotaBeforePost(data::TDataSet& d) {
                    "!\rSomente é possível inserir notas com a mesma espécie.",
                mtError, {mbOK});
     rtl::Abort();
+  }
+}
+
+void TF_Fretes_CTRC_Detalhe::TransportadoraExit() {
+  const rtl::Variant codigo = Valor("TRANSPORTADORA");
+  if (TextoDe(codigo).empty() || !Editando(&Fretes())) return;
+  Poe("RAZAO_SOCIAL_TRANSPORTADORA",
+      ValorConsulta("SELECT RAZAO_SOCIAL FROM ZELTA_VEN.TRANSPORTADORA"
+                    " WHERE SEQUENCIAL_TRANSPORTADORA = :C",
+                    {{"C", rtl::Variant(Numero(codigo))}}));
+}
+
+TSpeedButton* TF_Fretes_CTRC_Detalhe::BotaoPesquisa(const std::string& coluna) const {
+  return Find<TSpeedButton>("b_" + coluna);
+}
+
+void TF_Fretes_CTRC_Detalhe::Pesquisa(const std::string& coluna) {
+  const TPesquisaCampo* p = nullptr;
+  for (const TPesquisaCampo& c : pesquisas_)
+    if (c.coluna == coluna) p = &c;
+  if (p == nullptr || !Editando(&Fretes())) return;
+  TDBEdit* e = Edit(coluna);
+  if (e->CanFocus()) SetActiveControl(e);
+  const rtl::Variant v = PesquisaGlobal2(this, p->sql(), p->resultado);
+  if (v.IsNull()) {
+    // The tax situation's rule runs also when nothing is chosen.
+    if (coluna == "SITUACAO_TRIBUTACAO_ICMS") SituacaoTributariaExit();
+    return;
+  }
+  Poe(coluna, v);
+  if (!p->saida) return;
+  // The field has the focus: an exit that moves it on must not run the field's exit again.
+  struct Suspende {
+    TDBEdit* e;
+    decltype(e->OnExit) saida;
+    ~Suspende() { e->OnExit = std::move(saida); }
+  } suspende{e, std::move(e->OnExit)};
+  e->OnExit = nullptr;
+  p->saida();
+}
+
+void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
+  // The numbers written into the texts are read from the row, never typed.
+  auto inteiro = [](const rtl::Variant& v) {
+    return std::to_string(static_cast<long long>(Numero(v)));
+  };
+  auto propriedades = [this, inteiro](const char* entidade) {
+    return [this, inteiro, entidade] {
+      return "SELECT P.DESCRICAO \"Propriedade\", P.CIDADE \"Cidade\", P.UF \"UF\",\n"
+             "       P.ID_PROPRIEDADE_RURAL \"Código\"\n"
+             "  FROM ZELTA_PEC.PROPRIEDADE_RURAL P\n"
+             " WHERE P.ID_ENTIDADE = " + inteiro(Valor(entidade)) + "\n ORDER BY 1, 2";
+    };
+  };
+  auto fixo = [](const char* sql) { return [sql] { return std::string(sql); }; };
+  constexpr const char* kCidades =
+      "SELECT ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF \"UF\"\n"
+      "  FROM ZELTA_FIN.CIDADE ORDER BY 2";
+  pesquisas_ = {
+      {"ID_ENTIDADE_REMETENTE", fixo(kSqlPesquisaEntidades), 1, [this] { RemetenteExit(); }},
+      {"ID_ENTIDADE_DESTINATARIO", fixo(kSqlPesquisaEntidades), 1,
+       [this] { DestinatarioExit(); }},
+      {"ID_ENTIDADE_CONSIGNATARIO", fixo(kSqlPesquisaEntidades), 1,
+       [this] { ConsignatarioExit(); }},
+      {"ID_PROPRIEDADE_REMETENTE", propriedades("ID_ENTIDADE_REMETENTE"), 4,
+       [this] { PropriedadeExit(true); }},
+      {"ID_PROPRIEDADE_DESTINATARIO", propriedades("ID_ENTIDADE_DESTINATARIO"), 4,
+       [this] { PropriedadeExit(false); }},
+      {"ID_CIDADE_PLACA", fixo(kCidades), 1,
+       [this] { CidadeExit("ID_CIDADE_PLACA", lbCidadePlaca); }},
+      {"ID_CIDADE_COLETA", fixo(kCidades), 1,
+       [this] { CidadeExit("ID_CIDADE_COLETA", lbCidadeColeta); }},
+      {"ID_CIDADE_ENTREGA", fixo(kCidades), 1,
+       [this] { CidadeExit("ID_CIDADE_ENTREGA", lbCidadeEntrega); }},
+      {"TRANSPORTADORA",
+       fixo("SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
+            "  FROM ZELTA_VEN.TRANSPORTADORA ORDER BY 1"),
+       2, [this] { TransportadoraExit(); }},
+      {"UF_PLACA_V", fixo("SELECT UF \"UF\", NOME \"Estado\" FROM ZELTA_MAT.ESTADO ORDER BY 2"), 1,
+       nullptr},
+      {"CODIGO_MOTORISTA",
+       fixo("SELECT CODIGO_FUNCIONARIO \"Código\", NOME \"Motorista\"\n"
+            "  FROM ZELTA_RH.FUNCIONARIO ORDER BY 2"),
+       1, nullptr},
+      {"ID_VIAGEM_TRANSPORTADORA",
+       fixo("SELECT ID_VIAGEM_TRANSPORTADORA \"Código\", CODIGO_EMPRESA \"Empresa\",\n"
+            "       DATA \"Data\", PLACA_VEICULO \"Placa Veículo\", CODIGO_MOTORISTA \"Motorista\"\n"
+            "  FROM ZELTA_VEN.VIAGEM_TRANSPORTADORA ORDER BY 1"),
+       1, nullptr},
+      {"CODIGO_VEICULO",
+       fixo("SELECT DISTINCT SUBSTR(ZELTA_FRO.DESCRICAO_EQUIPAMENTO(CODIGO_EQUIPAMENTO), 1, 30)\n"
+            "       \"Descrição\", CODIGO_EQUIPAMENTO \"Código\", NUMERO_PLACA \"Placa\"\n"
+            "  FROM ZELTA_FRO.EQUIPAMENTO ORDER BY 2"),
+       2, [this] { VeiculoExit(); }},
+      {"ID_NATUREZA_CARGA", fixo(kSqlPesquisaNaturezaCarga), 1, [this] { NaturezaCargaExit(); }},
+      {"ID_PRECO_FRETE", [this] { return SqlPesquisaPrecoFrete(Lista->Empresa()); }, 1,
+       [this] { PrecoFreteExit(); }},
+      {"SITUACAO_TRIBUTACAO_ICMS",
+       fixo("SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Código\"\n"
+            "  FROM ZELTA_FIS.SITUACAO_TRIBUTARIA ORDER BY 1"),
+       2, [this] { SituacaoTributariaExit(); }},
+      {"CODIGO_NATUREZA_OPERACAO",
+       fixo("SELECT NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+            "  FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'S' ORDER BY 1"),
+       2, nullptr},
+  };
+  for (const TPesquisaCampo& p : pesquisas_) {
+    TDBEdit* e = Edit(p.coluna);
+    const std::string coluna = p.coluna;
+    TSpeedButton* b =
+        controles::Pesquisa(this, e->Parent(), "b_" + coluna, e->Left() + e->Width() + 2,
+                            e->Top() + 1);
+    b->OnClick = [this, coluna](TObject*) { Pesquisa(coluna); };
+    b->SetVisible(e->Visible());
+    e->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
+      if (Key == VK_F3) b->Click();
+    };
   }
 }

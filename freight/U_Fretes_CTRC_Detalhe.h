@@ -4,7 +4,9 @@
 // number and series of a new bill, fills names and copied addresses as codes are entered,
 // computes the freight value, the ICMS and the totals, proposes the CFOP and keeps the invoices
 // the bill carries.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
@@ -97,6 +99,11 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Q_FreteCTRCNotaAfterInsert(data::TDataSet& DataSet);
   void Q_FreteCTRCNotaBeforePost(data::TDataSet& DataSet);
   void ReabreNotas();
+  void TransportadoraExit();
+  // The search button of a code field ("b_" + column; F3 in the field clicks it). It shows the
+  // search dialog, writes the chosen value and runs the field's exit.
+  vcl::TSpeedButton* BotaoPesquisa(const std::string& coluna) const;
+  void Pesquisa(const std::string& coluna);
 
  private:
   data::TQuery& Fretes() const;
@@ -104,4 +111,12 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Poe(const std::string& coluna, const rtl::Variant& v);
   bool Novo() const;
   std::string uf_remetente_;
+  struct TPesquisaCampo {
+    std::string coluna;
+    std::function<std::string()> sql;
+    int resultado;                 // 1-based column of the chosen row
+    std::function<void()> saida;   // the field's exit, or none
+  };
+  std::vector<TPesquisaCampo> pesquisas_;
+  void CriaPesquisas();
 };

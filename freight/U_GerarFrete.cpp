@@ -67,15 +67,6 @@ constexpr const char* kSqlFretePedidoAutomatico =
     "         GROUP BY R.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,\n"
     "                  C.RAZAO_SOCIAL, C.CIDADE, C.UF) X";
 
-rtl::Variant Pesquisa(TComponent* dono, const std::string& sql, int resultado) {
-  auto* p = Create<TF_PesquisaGlobal2>(dono);
-  struct Libera {
-    TF_PesquisaGlobal2* p;
-    ~Libera() { p->Free(); }
-  } libera{p};
-  return p->Open(sql, resultado, 2, 3, pgWordSearch);
-}
-
 }  // namespace
 
 TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
@@ -132,18 +123,10 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
   NumEdit1->OnExit = [this](TObject* s) { NumEdit1Exit(s); };
   b_Entidade_Remetente = controles::Pesquisa(this, GroupBox1, "b_Entidade_Remetente", 92, 30);
   b_Entidade_Remetente->OnClick = [this](TObject*) {
-    const rtl::Variant v = Pesquisa(
+    const rtl::Variant v = PesquisaGlobal2(
         this,
-        "SELECT DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\",\n"
-        "       E.FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\"\n"
-        "  FROM ZELTA_VEN.ENTIDADE E\n"
-        "  JOIN ZELTA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
-        " WHERE R.ID_TIPO_ENTIDADE IN (SELECT I.ID_TIPO_ENTIDADE\n"
-        "         FROM ZELTA_VEN.SETUP_ENTIDADE S\n"
-        "         JOIN ZELTA_VEN.ITEM_SETUP_ENTIDADE I ON I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE\n"
-        "        WHERE S.USERNAME = USER)\n"
-        " ORDER BY 2",
-        1);
+        kSqlPesquisaEntidades,
+        1, 2, 3);
     if (v.IsNull()) return;
     NumEdit1->SetValue(Numero(v));
     NumEdit1Exit(NumEdit1);
@@ -166,14 +149,10 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
   B_Cidade_Destino = controles::Pesquisa(this, GroupBox3, "B_Cidade_Destino", 92, 76);
   B_Cidade_Destino->OnClick = [this](TObject*) {
     // The company's code is a number read from the list's row.
-    const rtl::Variant v = Pesquisa(
+    const rtl::Variant v = PesquisaGlobal2(
         this,
-        "SELECT ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE \"Descrição\",\n"
-        "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo Frete\"\n"
-        "  FROM ZELTA_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = " +
-            std::to_string(static_cast<long long>(Numero(Carga.codigo_empresa))) +
-            "\n ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE",
-        1);
+        SqlPesquisaPrecoFrete(Carga.codigo_empresa),
+        1, 2, 3);
     if (v.IsNull()) return;
     NumEdit2->SetValue(Numero(v));
     NumEdit2Exit(NumEdit2);
@@ -195,11 +174,11 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
   b_transportadora = controles::Pesquisa(this, GroupBox3, "b_transportadora", 184, 186);
   b_transportadora->OnClick = [this](TObject*) {
-    const rtl::Variant v = Pesquisa(
+    const rtl::Variant v = PesquisaGlobal2(
         this,
         "SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
         "  FROM ZELTA_VEN.TRANSPORTADORA WHERE ACEITA_OBS_SUBCONTRATO = 1 ORDER BY 1",
-        2);
+        2, 2, 3);
     if (v.IsNull()) return;
     Edit1->SetText(Texto(v));
     Edit1Exit(Edit1);
@@ -223,11 +202,9 @@ TF_GerarFrete::TF_GerarFrete(TComponent* AOwner, TCargaFrete carga)
   for (auto [botao, campo] : {std::pair{B_NaturezaCarga, NumEdit3}, {SpeedButton4, NumEdit9}}) {
     TNumEdit* e = campo;
     botao->OnClick = [this, e](TObject*) {
-      const rtl::Variant v = Pesquisa(this,
-                                      "SELECT ID_NATUREZA_CARGA \"Código\", DESCRICAO \"Descrição\""
-                                      "  FROM ZELTA_PEC.NATUREZA_CARGA"
-                                      " WHERE NVL(SITUACAO, 'A') <> 'I' ORDER BY 1",
-                                      1);
+      const rtl::Variant v = PesquisaGlobal2(this,
+                                      kSqlPesquisaNaturezaCarga,
+                                      1, 2, 3);
       if (v.IsNull()) return;
       e->SetValue(Numero(v));
       if (e == NumEdit3)

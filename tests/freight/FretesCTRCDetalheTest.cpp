@@ -2,9 +2,13 @@
 // observations, and the invoices a bill carries with their one model per bill.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "frame/U_PesquisaGlobal2.h"
+#include "freight/FretesCTRC.h"
+#include "platform/vcl/Simulate.h"
 #include "freight/U_Frete_CTRC_Nota.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "tests/freight/FretesFixture.h"
@@ -267,3 +271,126 @@ TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInv
 }
 
 }  // namespace
+
+// Each code field's search, as a clerk uses it: the button (or F3 in the field) shows the search
+// dialog, the clerk picks a row, the field takes the chosen column and its exit runs.
+TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
+  Exec("INSERT INTO ZELTA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, USER)");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE)"
+       " VALUES (1, 5)");
+  for (int entidade : {9001, 9002})
+    Exec("INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+         " VALUES (:E, 5)",
+         {{"E", entidade}});
+  Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL)"
+       " VALUES (9501, 'Rodoviário Serra Ltda')");
+  Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA)"
+       " VALUES (9701, 'Caminhão Baú Refrigerado', 'IAB1C23', 'RS')");
+  struct Caso {
+    const char* coluna;
+    const char* colunaDialogo;  // the dialog's column the row is found by
+    rtl::Variant chave;
+    bool porF3;
+    std::string esperado;  // the field's text afterwards
+    std::function<void(TF_Fretes_CTRC_Detalhe&)> confere;  // what the exit did
+  };
+  const Caso casos[] = {
+      {"ID_ENTIDADE_DESTINATARIO", "Entidade", rtl::Variant(9002), false, "9002",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.lbNomeDestinatario->Caption(), "Mercado Paulista S.A.");
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("CIDADE_DESTINATARIO")->AsString(),
+                   "São Paulo");
+       }},
+      {"ID_CIDADE_COLETA", "Código", rtl::Variant(9102), true, "9102",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.lbCidadeColeta->Caption(), "São Paulo - SP");
+       }},
+      {"ID_PRECO_FRETE", "Código", rtl::Variant(802), false, "802",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.lbPrecoFrete->Caption(), "Caxias do Sul");
+         EXPECT_EQ(d.rgTIPO_PRECO->ItemIndex(), 2);  // "Sebo"
+       }},
+      {"SITUACAO_TRIBUTACAO_ICMS", "Código", rtl::Variant("F20"), true, "F20",
+       [](TF_Fretes_CTRC_Detalhe& d) { EXPECT_TRUE(d.Edit("ALIQUOTA_REDUCAO")->Enabled()); }},
+      {"TRANSPORTADORA", "Código", rtl::Variant(9501), false, "9501",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
+                   "Rodoviário Serra Ltda");
+       }},
+      {"CODIGO_NATUREZA_OPERACAO", "Código", rtl::Variant(6353), false, "6353", nullptr},
+      // A registered vehicle fills its plate and locks the plate fields with their search.
+      {"CODIGO_VEICULO", "Código", rtl::Variant(9701), true, "9701",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("PLACA")->AsString(), "IAB1C23");
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("UF_PLACA_V")->AsString(), "RS");
+         EXPECT_FALSE(d.Edit("UF_PLACA_V")->Enabled());
+         EXPECT_FALSE(d.BotaoPesquisa("UF_PLACA_V")->Enabled());
+         EXPECT_TRUE(d.BotaoPesquisa("ID_CIDADE_PLACA")->Enabled());
+       }},
+  };
+  AbreLista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    ScriptedDialogs dialogos;
+    NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+      vcl::TDBEdit* e = d.Edit(c.coluna);
+      vcl::TSpeedButton* b = d.BotaoPesquisa(c.coluna);
+      ASSERT_NE(b, nullptr);
+      // Cancelled: the field stays as it was.
+      dialogos.Modal("", [](vcl::TForm& f) {
+        vcl::UserClick(dynamic_cast<TF_PesquisaGlobal2&>(f).B_Cancela);
+      });
+      vcl::UserClick(b);
+      EXPECT_EQ(e->Text(), "");
+      bool mostrado = false;
+      dialogos.Modal("", [&](vcl::TForm& f) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+        mostrado = true;
+        ASSERT_TRUE(p.Query->Locate(c.colunaDialogo, c.chave));
+        vcl::UserClick(p.B_OK);
+      });
+      if (c.porF3) {
+        std::uint16_t tecla = vcl::VK_F3;
+        e->OnKeyDown(e, tecla, 0);
+      } else {
+        vcl::UserClick(b);
+      }
+      EXPECT_TRUE(mostrado);
+      EXPECT_EQ(TextoDe(d.Lista->Q_Fretes->FieldByName(c.coluna)->Value()), c.esperado);
+      if (c.confere) c.confere(d);
+    });
+  }
+  EXPECT_TRUE(erros.empty());
+}
+
+// The sender's rural property: its search shows with the ticked box and lists only the sender's
+// properties; the chosen one fills the sender's block.
+TEST_F(FretesDetalhe, TheRuralPropertySearchFollowsTheBoxAndTheSender) {
+  Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
+       " ID_ENTIDADE) VALUES (9601, 'Granja Boa Vista', 'Estrela', 'RS', 9001)");
+  Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
+       " ID_ENTIDADE) VALUES (9602, 'Sítio do Vizinho', 'Lajeado', 'RS', 9002)");
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
+    vcl::TSpeedButton* b = d.BotaoPesquisa("ID_PROPRIEDADE_REMETENTE");
+    EXPECT_FALSE(b->Visible());
+    Poe(d, "ID_ENTIDADE_REMETENTE", 9001);
+    vcl::UserClick(d.ckPROPRIEDADE_RURAL_REMETENTE);
+    EXPECT_TRUE(b->Visible());
+    int linhas = 0;
+    dialogos.Modal("", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+      linhas = p.Query->RecordCount();
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(b);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(TextoDe(d.Lista->Q_Fretes->FieldByName("ID_PROPRIEDADE_REMETENTE")->Value()), "9601");
+    EXPECT_EQ(d.lbEnderecoRemetente->Caption(), "Granja Boa Vista");
+    EXPECT_EQ(d.lbCidadeRemetente->Caption(), "Estrela");
+    vcl::UserClick(d.ckPROPRIEDADE_RURAL_REMETENTE);
+    EXPECT_FALSE(b->Visible());
+  });
+  EXPECT_TRUE(erros.empty());
+}
