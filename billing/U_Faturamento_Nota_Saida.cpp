@@ -849,16 +849,6 @@ void TF_Faturamento_Nota_Saida::Q_Desconto_NotaAfterPost(data::TDataSet&) {
 
 namespace {
 
-// The search dialog over a complete SELECT; null when the clerk cancels.
-rtl::Variant Pesquisa(TComponent* dono, const std::string& sql, int resultado) {
-  auto* p = Create<TF_PesquisaGlobal2>(dono);
-  struct Libera {
-    TF_PesquisaGlobal2* p;
-    ~Libera() { p->Free(); }
-  } libera{p};
-  return p->Open(sql, resultado, 1, 1, pgWordSearch);
-}
-
 std::string Chave(const rtl::Variant& v) {
   return std::to_string(v.IsNull() ? 0 : static_cast<long long>(v.AsFloat()));
 }
@@ -867,7 +857,7 @@ std::string Chave(const rtl::Variant& v) {
 
 void TF_Faturamento_Nota_Saida::b_pedidoClick(TObject*) {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  rtl::Variant v = Pesquisa(
+  rtl::Variant v = PesquisaGlobal2(
       this,
       "SELECT P.NUMERO_PEDIDO \"Número\", P.DATA_EMISSAO \"Data Emissão\", C.CODIGO_CLIENTE"
       " \"Cliente\", C.RAZAO_SOCIAL \"Razão Social\"\n"
@@ -899,7 +889,7 @@ void TF_Faturamento_Nota_Saida::b_clienteClick(TObject*) {
     sql += "\n   AND C.CODIGO_CLIENTE IN (SELECT R.CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE_REPRESENTANTE R,"
            " ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = " + Chave(pedido) +
            " AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE)";
-  rtl::Variant v = Pesquisa(this, sql + "\n ORDER BY C.NOME_FANTAZIA", 3);
+  rtl::Variant v = PesquisaGlobal2(this, sql + "\n ORDER BY C.NOME_FANTAZIA", 3);
   if (v.IsNull()) return;
   if (!nota.Editing()) nota.Edit();
   nota.FieldByName("CODIGO_CLIENTE")->SetValue(v);
@@ -908,7 +898,7 @@ void TF_Faturamento_Nota_Saida::b_clienteClick(TObject*) {
 
 void TF_Faturamento_Nota_Saida::b_categoriaClick(TObject*) {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  rtl::Variant v = Pesquisa(this,
+  rtl::Variant v = PesquisaGlobal2(this,
                             "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Código\"\n"
                             "  FROM ZELTA_VEN.CATEGORIA_PEDIDO ORDER BY DESCRICAO",
                             2);
@@ -931,7 +921,7 @@ void TF_Faturamento_Nota_Saida::DBEdit11Exit(TObject*) {
 
 void TF_Faturamento_Nota_Saida::b_transportadoraClick(TObject*) {
   data::TDataSet& nota = *DS_Nota->DataSet();
-  rtl::Variant v = Pesquisa(this,
+  rtl::Variant v = PesquisaGlobal2(this,
                             "SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
                             "  FROM ZELTA_VEN.TRANSPORTADORA ORDER BY RAZAO_SOCIAL",
                             2);
@@ -951,7 +941,7 @@ void TF_Faturamento_Nota_Saida::DBEdit12Exit(TObject*) {
 }
 
 void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(TObject*) {
-  rtl::Variant v = Pesquisa(this,
+  rtl::Variant v = PesquisaGlobal2(this,
                             "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\"\n"
                             "  FROM ZELTA_FIN.ESPECIE_COBRANCA ORDER BY DESCRICAO",
                             2);
@@ -961,7 +951,7 @@ void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(TObject*) {
 }
 
 void TF_Faturamento_Nota_Saida::b_agenteClick(TObject*) {
-  rtl::Variant v = Pesquisa(this,
+  rtl::Variant v = PesquisaGlobal2(this,
                             "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\"\n"
                             "  FROM ZELTA_FIN.REPRESENTANTE ORDER BY RAZAO_SOCIAL",
                             2);
@@ -972,7 +962,7 @@ void TF_Faturamento_Nota_Saida::b_agenteClick(TObject*) {
 
 void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*) {
   // The conditions the client's situation allows.
-  rtl::Variant v = Pesquisa(
+  rtl::Variant v = PesquisaGlobal2(
       this,
       "SELECT CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
       "  FROM ZELTA_VEN.CONDICAO_PAGAMENTO CP, ZELTA_FIN.CONDICAO_SITUACAO CS, ZELTA_FIN.CLIENTE C\n"
