@@ -2,6 +2,7 @@
 
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -35,6 +36,28 @@ void BlocoReplicado(const std::string& comando, const TValoresBloco& valores,
     } catch (const rtl::Exception&) {
     }
     throw;
+  }
+}
+
+void GravaFormaEmissao(const std::string& tabela, const std::string& colunaId, std::int32_t id,
+                       int forma, bool contingencia, const std::string& justificativa,
+                       const std::string& documento) {
+  try {
+    BlocoComCommit("UPDATE " + tabela +
+                       " SET FORMA_EMISSAO = :FORMA, CONTINGENCIA_DATA = :DATA,"
+                       " CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA WHERE " +
+                       colunaId + " = :ID",
+                   {{"FORMA", forma},
+                    {"DATA", contingencia ? rtl::Variant(DataServidor()) : rtl::Variant()},
+                    {"JUSTIFICATIVA", contingencia ? rtl::Variant(justificativa) : rtl::Variant()},
+                    {"ID", id}},
+                   "");
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    std::string m = e.what();
+    if (!m.empty() && m.front() == '\r') m.erase(0, 1);
+    throw rtl::Exception("Problemas ao setar a forma de Emissão do " + documento + "! " + m);
   }
 }
 

@@ -2,6 +2,7 @@
 // What the manager window's state writes and answer readers share across document kinds:
 // the anonymous block that commits by itself, an answer cut into its non-blank lines, and the
 // keys of a selection.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,13 @@ void BlocoComCommit(const std::string& comando, const TValoresBloco& valores,
 // mode is turned off again also when the write fails.
 void BlocoReplicado(const std::string& comando, const TValoresBloco& valores,
                     const std::string& mensagemErro);
+
+// The emission form of one document of `tabela` (keyed by `colunaId`), with the contingency's
+// date and justification when the form is its kind's contingency. A failure is raised as
+// "Problemas ao setar a forma de Emissão do <documento>! " and the database's message.
+void GravaFormaEmissao(const std::string& tabela, const std::string& colunaId, std::int32_t id,
+                       int forma, bool contingencia, const std::string& justificativa,
+                       const std::string& documento);
 
 // The answer's non-blank lines, without their line ends.
 std::vector<std::string> LinhasResposta(const std::string& texto);

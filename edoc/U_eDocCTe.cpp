@@ -553,24 +553,8 @@ TFormaEmissao TF_eDoc::formaEmissaoSelecionadaCTe() const {
 void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte) {
   const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
   cte.descricaoFormaEmissao = forma.descricao;
-  const bool contingencia = forma.codigo == 5;
-  try {
-    BlocoComCommit(
-        "UPDATE ZELTA_FIS.CTE SET FORMA_EMISSAO = :FORMA, CONTINGENCIA_DATA = :DATA,"
-        " CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA WHERE ID_CTE = :ID",
-        {{"FORMA", static_cast<int>(forma.codigo)},
-         {"DATA", contingencia ? rtl::Variant(DataServidor()) : rtl::Variant()},
-         {"JUSTIFICATIVA",
-          contingencia ? rtl::Variant(justificativaContingencia()) : rtl::Variant()},
-         {"ID", cte.id_cte}},
-        "");
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    std::string m = e.what();
-    if (!m.empty() && m.front() == '\r') m.erase(0, 1);
-    throw rtl::Exception("Problemas ao setar a forma de Emissão do CTe! " + m);
-  }
+  GravaFormaEmissao("ZELTA_FIS.CTE", "ID_CTE", cte.id_cte, static_cast<int>(forma.codigo),
+                    forma.codigo == 5, justificativaContingencia(), "CTe");
 }
 
 std::string TF_eDoc::retornaModoCTe() {

@@ -114,8 +114,7 @@ void TF_eDoc::MontaMDFe() {
       "  FROM ZELTA_FIS.MDFE M\n"
       " WHERE M.ID_MDFE IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
       " ORDER BY M.NUMERO_MDFE");
-  Q_MDFeRomaneioViagem =
-      Own<data::TQuery>(this, "Q_MDFeRomaneioViagem", "TQuery", &Database1());
+  Q_MDFeRomaneioViagem = Own<data::TQuery>(this, "Q_MDFeRomaneioViagem", "TQuery", &Database1());
   Q_MDFeRomaneioViagem->SetSQLText(
       std::string("SELECT 0 SEL,\n") + kColunasMDFe +
       "  FROM ZELTA_FIS.MDFE M\n"
@@ -244,8 +243,8 @@ data::TQuery* TF_eDoc::selecionarMDFe() {
     for (int rec : cxGridDBTMDFe->VisibleRecords()) {
       data::TRowPeek peek(*Q_MDFe, rec);
       if (Campo(*Q_MDFe, "SEL") == "1")
-        InsereClausulaIn(1, rtl::Variant(static_cast<long long>(
-                                Q_MDFe->FieldByName("ID_MDFE")->AsInteger())));
+        InsereClausulaIn(
+            1, rtl::Variant(static_cast<long long>(Q_MDFe->FieldByName("ID_MDFE")->AsInteger())));
     }
   }
   Q_MDFeSelecionado->Close();
@@ -398,24 +397,8 @@ void TF_eDoc::alterarModoMDFe(const std::string& descricao) {
 void TF_eDoc::setarFormaEmissaoMDFe(TMDFe& mdfe) {
   const TFormaEmissao forma = retornaFormaEmissaoMDFe();
   mdfe.descricaoFormaEmissao = forma.descricao;
-  const bool contingencia = forma.codigo == 2;
-  try {
-    BlocoComCommit(
-        "UPDATE ZELTA_FIS.MDFE SET FORMA_EMISSAO = :FORMA, CONTINGENCIA_DATA = :DATA,"
-        " CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA WHERE ID_MDFE = :ID",
-        {{"FORMA", static_cast<int>(forma.codigo)},
-         {"DATA", contingencia ? rtl::Variant(DataServidor()) : rtl::Variant()},
-         {"JUSTIFICATIVA",
-          contingencia ? rtl::Variant(justificativaContingencia()) : rtl::Variant()},
-         {"ID", mdfe.id_mdfe}},
-        "");
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    std::string m = e.what();
-    if (!m.empty() && m.front() == '\r') m.erase(0, 1);
-    throw rtl::Exception("Problemas ao setar a forma de Emissão do MDFe! " + m);
-  }
+  GravaFormaEmissao("ZELTA_FIS.MDFE", "ID_MDFE", mdfe.id_mdfe, static_cast<int>(forma.codigo),
+                    forma.codigo == 2, justificativaContingencia(), "MDFe");
 }
 
 void TF_eDoc::setarSituacaoMDFeProcessamento(double id) {
@@ -479,8 +462,8 @@ void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {
 
 void TF_eDoc::setarSituacaoMDFeDenegado(double id) {
   try {
-    BlocoReplicado("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'G' WHERE ID_MDFE = :ID",
-                       {{"ID", id}}, "");
+    BlocoReplicado("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'G' WHERE ID_MDFE = :ID", {{"ID", id}},
+                   "");
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -527,10 +510,10 @@ void TF_eDoc::setarXMLMDFe(const TRetornoManager& r) {
   std::string xml = r.xmlDestinatario;
   if (xml.empty()) {
     try {
-      xml = Manager.Get(
-          urlManager("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xml&Visao=TspdMDFe&"
-                     "Filtro=chave=" +
-                     CodificaURL(r.chaveAcesso)));
+      xml =
+          Manager.Get(urlManager("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xml&Visao=TspdMDFe&"
+                                 "Filtro=chave=" +
+                                 CodificaURL(r.chaveAcesso)));
     } catch (const rtl::EAbort&) {
       throw;
     } catch (const rtl::Exception&) {
@@ -680,8 +663,8 @@ void TF_eDoc::gerenciaEnvioMDFe(data::TQuery* selecao) {
         "   AND NVL(NF.SITUACAO, ' ') NOT IN ('A', 'T', 'C')\n"
         "   AND NOT (NF.SITUACAO = 'D' AND NVL(NF.FORMA_EMISSAO, 1) = 2)\n"
         " ORDER BY M.NUMERO_MDFE, NF.NUMERO_DOCUMENTO");
-    q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(
-        selecao->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+    q.ParamByName("SEQUENCIAL_ROMANEIO")
+        ->SetValue(selecao->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
     q.ParamByName("ID_MDFE")->SetAsFloat(selecao->FieldByName("ID_MDFE")->AsFloat());
     q.Open();
     if (!q.IsEmpty()) {
@@ -851,9 +834,9 @@ TRetornoManager TF_eDoc::resolverMDFe(double id, const std::string& chave) {
       try {
         const std::string resposta = Manager.Post(urlManager("/ManagerAPIWeb/mdfe/resolve"),
                                                   {{"chaveNota", chave}}, TCodificacaoCorpo::V);
-        Registra_Log_Retorno("F_eDoc", "insert",
-                             "Resolve MDFE - " + Campo(*Q_MDFe, "NUMERO_MDFE") + " - " +
-                                 Primeiros1800(resposta));
+        Registra_Log_Retorno(
+            "F_eDoc", "insert",
+            "Resolve MDFE - " + Campo(*Q_MDFe, "NUMERO_MDFE") + " - " + Primeiros1800(resposta));
         validaException(resposta);
       } catch (const rtl::EAbort&) {
         throw;
@@ -879,8 +862,8 @@ TRetornoManager TF_eDoc::resolverMDFe(double id, const std::string& chave) {
 
 void TF_eDoc::descartarMDFe(const std::string& chave) {
   try {
-    validaException(Manager.Post(urlManager("/ManagerAPIWeb/mdfe/descarta"),
-                                 {{"chaveNota", chave}}, TCodificacaoCorpo::V));
+    validaException(Manager.Post(urlManager("/ManagerAPIWeb/mdfe/descarta"), {{"chaveNota", chave}},
+                                 TCodificacaoCorpo::V));
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -914,8 +897,7 @@ bool TF_eDoc::exportarXMLMDFe(const std::string& chave, const std::string& pasta
     // The key names the file: only a key of digits.
     if (chave.empty() || ApenasDigitos(chave) != chave)
       throw rtl::Exception("Chave de acesso inválida: " + chave);
-    return gravarXmlExportado(resposta, "mdfeProc", pasta + "/" + chave + ".xml",
-                              "MDF-e " + chave);
+    return gravarXmlExportado(resposta, "mdfeProc", pasta + "/" + chave + ".xml", "MDF-e " + chave);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -960,7 +942,8 @@ void TF_eDoc::previewMDFe() {
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
     const std::string s = Campo(*selecao, "SITUACAO_MDFE");
     // A manifest issued in contingency is printed while still in typing.
-    if (s != "E" && s != "A" && s != "C" && selecao->FieldByName("FORMA_EMISSAO")->AsInteger() == 1) {
+    if (s != "E" && s != "A" && s != "C" &&
+        selecao->FieldByName("FORMA_EMISSAO")->AsInteger() == 1) {
       ignorados += (ignorados.empty() ? "" : ", ") + Campo(*selecao, "NUMERO_MDFE");
       continue;
     }
