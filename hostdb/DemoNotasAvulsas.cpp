@@ -67,7 +67,7 @@ std::int64_t CriaPropriedadeRuralDemo(data::TDatabase& db, const std::string& no
          " VALUES ('95950000', 'Linha Harmonia', 9431)");
   std::int64_t id = NextVal(db, "ZELTA_PEC.SQ_PROPRIEDADE_RURAL");
   Exec(db,
-       "INSERT INTO ZELTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO, CEP,"
+       "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO, CEP,"
        " INSCRICAO_PRODUTOR) VALUES (:I, :N, 'Linha Harmonia', 'km 7', '95950000', :INSC)",
        {{"I", id}, {"N", nome}, {"INSC", inscricao}});
   return id;
