@@ -17,6 +17,8 @@ const TLayout& LayoutAvulsaCorvaneOmbrel();
 const TLayout* PlantasAvulsas(long long empresa);
 // The Varnel form, on the host's printer and through the preview.
 const TLayout& LayoutAvulsaVarnel();
+// The Sablor form: thirteen body lines, the titles running from line 18.
+const TLayout& LayoutAvulsaSablor();
 
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
@@ -27,3 +29,4 @@ void ImprimeNotaAvulsaCorvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneCaldrum(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneOmbrel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaSablor(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -177,7 +177,7 @@ const TLayout& LayoutAvulsaCorvane() {
 
 std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
-          &LayoutAvulsaVarnel()};
+          &LayoutAvulsaVarnel(), &LayoutAvulsaSablor()};
 }
 
 }  // namespace impressao

@@ -753,7 +753,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
-          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
+          "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaSablor",
+          "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_impressao_boleto_varnel",
           "ex_impressao_duplicata_halvorn",
           "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",

@@ -353,6 +353,94 @@ TEST_F(NotaAvulsaTest, TheSelectionsCompaniesPickTheForm) {
   }
 }
 
+// The Sablor form holds thirteen body lines: items, observation pieces and
+// the CIF clause count; one blank line before the clause below twelve.
+TEST_F(NotaAvulsaTest, SablorHoldsThirteenBodyLines) {
+  struct Caso {
+    const char* nome;
+    int itens;
+    std::string observacao;
+    const char* tipoFrete;
+    double frete;
+    bool imprime;
+  } casos[] = {
+      {"twelve items and the CIF clause", 12, "", "C", 25, true},
+      {"... and one observation piece", 12, "OBS", "C", 25, false},
+      {"thirteen items FOB", 13, "", "F", 25, true},
+      {"fourteen items", 14, "", "F", 0, false},
+  };
+  std::int64_t numero = 5000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    numero += 10;
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    std::int64_t antes = Cria(Nota(numero, 1));
+    auto n = Nota(numero + 1, c.itens);
+    n.ObservacaoCorpo = c.observacao;
+    n.TipoFrete = c.tipoFrete;
+    n.Frete = c.frete;
+    std::int64_t nota = Cria(n);
+    Numeracao(kEmpresa, 500);
+    janela.EscolheEmpresa(kEmpresa);
+    janela.Seleciona({antes, nota});
+    ASSERT_TRUE(janela.Imprime(
+        [](TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaSablor(j, rd); }));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& paginas = impressora.impressos[0];
+    ASSERT_EQ(paginas.size(), c.imprime ? 2u : 1u);
+    EXPECT_EQ(Situacao(antes), "I");
+    EXPECT_EQ(Situacao(nota), c.imprime ? "I" : "F");
+    EXPECT_EQ(UltimaNota(kEmpresa), std::to_string(numero + (c.imprime ? 1 : 0)));
+    if (!c.imprime) {
+      ASSERT_EQ(impressora.mensagens.size(), 1u);
+      EXPECT_EQ(impressora.mensagens[0], "A nota possui mais itens que o permitido!");
+      EXPECT_EQ(PrimeiroTitulo(nota), std::to_string(numero + 1) + "-1");
+      continue;
+    }
+    EXPECT_TRUE(impressora.mensagens.empty());
+    const auto& p = paginas[1];
+    EXPECT_EQ(Linha(p, 4).substr(127, 6), "00" + std::to_string(numero + 1));
+    EXPECT_EQ(Linha(p, 4).substr(95, 2), "XX");
+    EXPECT_EQ(Linha(p, 22).substr(0, 5), " 9101");
+    EXPECT_EQ(Linha(p, 22).substr(8, 17), "PRODUTO AVULSO 01");
+    EXPECT_EQ(Linha(p, 21 + c.itens).substr(8, 17),
+              "PRODUTO AVULSO " + std::string(c.itens < 10 ? "0" : "") + std::to_string(c.itens));
+    if (std::string(c.tipoFrete) == "C") {
+      // Twelve body lines are not below twelve: the clause right after the items.
+      EXPECT_EQ(Linha(p, 34).substr(10),
+                "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00");
+      EXPECT_EQ(Linha(p, 43).substr(18, 4), "0,00");
+      EXPECT_EQ(Linha(p, 46).substr(72, 1), "1");
+    } else {
+      EXPECT_EQ(Linha(p, 35).find("CLAUSULA"), std::string::npos);
+      EXPECT_EQ(Linha(p, 43).substr(18, 5), "25,00");
+      EXPECT_EQ(Linha(p, 46).substr(72, 1), "2");
+    }
+  }
+}
+
+// Every title prints, ten blanks apart, the next line before column 146.
+TEST_F(NotaAvulsaTest, SablorTitlesRunOnFromLineEighteen) {
+  auto n = Nota(4567, 1);
+  n.Titulos = 6;
+  std::int64_t s = Cria(n);
+  Numeracao(kEmpresa, 500);
+  janela.EscolheEmpresa(kEmpresa);
+  janela.Seleciona({s});
+  ASSERT_TRUE(janela.Imprime(
+      [](TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaSablor(j, rd); }));
+  const auto& p = impressora.impressos.at(0).at(0);
+  std::string todas;
+  for (int l = 18; l <= 21; ++l) todas += Linha(p, l) + "\n";
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_NE(todas.find("4567-" + std::to_string(k) + "  "), std::string::npos) << k;
+  EXPECT_EQ(Linha(p, 18).substr(0, 8), "4567-1  ");
+  EXPECT_LE(Linha(p, 18).size(), 146u);
+  EXPECT_EQ(Linha(p, 19).substr(0, 5), "4567-");
+  EXPECT_EQ(Situacao(s), "I");
+}
+
 TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   for (const impressao::TLayout* l : impressao::LayoutsAvulsos()) {
     SCOPED_TRACE(l->Nome);
