@@ -167,3 +167,6 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_ombrel(TF_Nota_Avulsa* j, pri
 ZELTA_EXPORT void ex_ImpressaoNotaAvulsaSablor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaSablor(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_tessul(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneTessul(j, rd);
+}

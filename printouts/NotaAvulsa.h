@@ -17,6 +17,8 @@ const TLayout& LayoutAvulsaCorvaneOmbrel();
 const TLayout* PlantasAvulsas(long long empresa);
 // The Varnel form, on the host's printer and through the preview.
 const TLayout& LayoutAvulsaVarnel();
+// The group's Tessul-plant form, carried over past 25 body lines.
+const TLayout& LayoutAvulsaCorvaneTessul();
 // The Sablor form: thirteen body lines, the titles running from line 18.
 const TLayout& LayoutAvulsaSablor();
 
@@ -30,3 +32,4 @@ void ImprimeNotaAvulsaCorvaneCaldrum(TF_Nota_Avulsa* janela, print::TRDprint* rd
 void ImprimeNotaAvulsaCorvaneOmbrel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaSablor(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneTessul(TF_Nota_Avulsa* janela, print::TRDprint* rd);

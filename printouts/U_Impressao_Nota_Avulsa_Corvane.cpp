@@ -177,7 +177,8 @@ const TLayout& LayoutAvulsaCorvane() {
 
 std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
-          &LayoutAvulsaVarnel(), &LayoutAvulsaSablor()};
+          &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
+          &LayoutAvulsaCorvaneTessul()};
 }
 
 }  // namespace impressao

@@ -441,6 +441,57 @@ TEST_F(NotaAvulsaTest, SablorTitlesRunOnFromLineEighteen) {
   EXPECT_EQ(Situacao(s), "I");
 }
 
+// The Tessul form carries the item area over past 25 body lines and prints
+// six of the titles.
+TEST_F(NotaAvulsaTest, TessulCarriesOverPastTwentyFiveLinesAndPrintsSixTitles) {
+  auto ex = [](TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaCorvaneTessul(j, rd); };
+  std::int64_t cabe = Cria(Nota(4567, 25));
+  auto longa = Nota(4568, 26);
+  longa.Titulos = 7;
+  std::int64_t passa = Cria(longa);
+  Numeracao(kEmpresa, 500);
+  janela.EscolheEmpresa(kEmpresa);
+  janela.Seleciona({cabe, passa});
+  ASSERT_TRUE(janela.Imprime(ex));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& paginas = impressora.impressos[0];
+  ASSERT_EQ(paginas.size(), 3u);
+  // 25 body lines: lines 27 to 51 of one sheet, the totals on line 52.
+  EXPECT_EQ(Linha(paginas[0], 3).substr(146, 6), "004567");
+  EXPECT_EQ(Linha(paginas[0], 27).substr(13, 17), "PRODUTO AVULSO 01");
+  EXPECT_EQ(Linha(paginas[0], 51).substr(13, 17), "PRODUTO AVULSO 25");
+  EXPECT_EQ(Linha(paginas[0], 52).find("TRANSPORTAR"), std::string::npos);
+  EXPECT_EQ(Linha(paginas[0], 69).substr(107, 6), "004567");
+  // The 26th: the sheet closes with the carried amount and the asterisks.
+  const std::string fim = Linha(paginas[1], 52);
+  // The first totals box's asterisks go over the carried line, as the form is printed.
+  EXPECT_EQ(fim.substr(9, 9), "A TRANSPO");
+  EXPECT_EQ(fim.substr(18, 8), "********");
+  EXPECT_EQ(Linha(paginas[1], 62).substr(10, 8), "********");
+  EXPECT_EQ(Linha(paginas[1], 69).find("004568"), std::string::npos);
+  EXPECT_EQ(Linha(paginas[1], 84).find("Valor Total"), std::string::npos);
+  const std::string inicio = Linha(paginas[2], 27);
+  EXPECT_EQ(inicio.substr(9, 28), "DE TRANSPORTE....           ");
+  auto valor = [](const std::string& l) {
+    std::string v = l.substr(37, 13);
+    return v.substr(0, v.find(' '));
+  };
+  EXPECT_FALSE(valor(inicio).empty());
+  EXPECT_EQ(valor(inicio), valor(fim));
+  EXPECT_EQ(Linha(paginas[2], 28).substr(13, 17), "PRODUTO AVULSO 26");
+  EXPECT_EQ(Linha(paginas[2], 3).substr(146, 6), "004568");
+  EXPECT_EQ(Linha(paginas[2], 69).substr(107, 6), "004568");
+  EXPECT_NE(Linha(paginas[2], 84).find("Valor Total: "), std::string::npos);
+  // Seven titles: the first six on lines 19 to 24, the seventh not printed.
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(Linha(paginas[1], 18 + k).substr(106, 6), "4568-" + std::to_string(k)) << k;
+  std::string pagina;
+  for (int l = 1; l <= 88; ++l) pagina += Linha(paginas[1], l);
+  EXPECT_EQ(pagina.find("4568-7"), std::string::npos);
+  for (std::int64_t s : {cabe, passa}) EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(UltimaNota(kEmpresa), "4568");
+}
+
 TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   for (const impressao::TLayout* l : impressao::LayoutsAvulsos()) {
     SCOPED_TRACE(l->Nome);
