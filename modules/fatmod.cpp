@@ -170,3 +170,6 @@ ZELTA_EXPORT void ex_ImpressaoNotaAvulsaSablor(TF_Nota_Avulsa* j, print::TRDprin
 ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_tessul(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaCorvaneTessul(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_feston(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneFeston(j, rd);
+}

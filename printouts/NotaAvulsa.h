@@ -19,6 +19,8 @@ const TLayout* PlantasAvulsas(long long empresa);
 const TLayout& LayoutAvulsaVarnel();
 // The group's Tessul-plant form, carried over past 25 body lines.
 const TLayout& LayoutAvulsaCorvaneTessul();
+// The group's Feston-plant form, carried over past 24 body lines.
+const TLayout& LayoutAvulsaCorvaneFeston();
 // The Sablor form: thirteen body lines, the titles running from line 18.
 const TLayout& LayoutAvulsaSablor();
 
@@ -33,3 +35,4 @@ void ImprimeNotaAvulsaCorvaneOmbrel(TF_Nota_Avulsa* janela, print::TRDprint* rd)
 void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaSablor(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneTessul(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneFeston(TF_Nota_Avulsa* janela, print::TRDprint* rd);

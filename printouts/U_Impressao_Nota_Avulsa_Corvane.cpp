@@ -178,7 +178,7 @@ const TLayout& LayoutAvulsaCorvane() {
 std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
           &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
-          &LayoutAvulsaCorvaneTessul()};
+          &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston()};
 }
 
 }  // namespace impressao
