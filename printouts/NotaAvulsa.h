@@ -21,6 +21,8 @@ const TLayout& LayoutAvulsaVarnel();
 const TLayout& LayoutAvulsaCorvaneTessul();
 // The group's Feston-plant form, carried over past 24 body lines.
 const TLayout& LayoutAvulsaCorvaneFeston();
+// The group's continuous form, carried over past 25 body lines.
+const TLayout& LayoutAvulsaCorvaneContinuo();
 // The Sablor form: thirteen body lines, the titles running from line 18.
 const TLayout& LayoutAvulsaSablor();
 
@@ -36,3 +38,4 @@ void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaSablor(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneTessul(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneFeston(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneContinuo(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -178,7 +178,8 @@ const TLayout& LayoutAvulsaCorvane() {
 std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
           &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
-          &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston()};
+          &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
+          &LayoutAvulsaCorvaneContinuo()};
 }
 
 }  // namespace impressao

@@ -760,7 +760,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
           "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
           "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
-          "ex_impressao_nota_avulsa_corvane_feston",
+          "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
           "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
           "ex_impressao_nota_avulsa_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",

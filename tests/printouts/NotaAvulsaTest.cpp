@@ -539,6 +539,51 @@ TEST_F(NotaAvulsaTest, FestonCarriesOverPastTwentyFourLinesAndPrintsEightTitles)
   EXPECT_EQ(UltimaNota(kEmpresa), "4568");
 }
 
+// The continuous form carries over past 25 body lines; a description's
+// pieces are body lines of their own and may break across the sheet.
+TEST_F(NotaAvulsaTest, TheContinuousFormCarriesOverAndBreaksADescription) {
+  auto ex = [](TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaCorvaneContinuo(j, rd); };
+  std::int64_t cabe = Cria(Nota(4567, 25));
+  auto longa = Nota(4568, 25);
+  // The 25th item's description of 60 characters: its first piece is the
+  // 25th body line, its second the 26th, on the next sheet.
+  longa.Itens[24].Descricao = std::string(45, 'A') + std::string(15, 'B');
+  longa.Titulos = 6;
+  std::int64_t passa = Cria(longa);
+  Numeracao(kEmpresa, 500);
+  janela.EscolheEmpresa(kEmpresa);
+  janela.Seleciona({cabe, passa});
+  ASSERT_TRUE(janela.Imprime(ex));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& paginas = impressora.impressos[0];
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(Linha(paginas[0], 4).substr(148, 6), "004567");
+  EXPECT_EQ(Linha(paginas[0], 28).substr(13, 17), "PRODUTO AVULSO 01");
+  EXPECT_EQ(Linha(paginas[0], 52).substr(13, 17), "PRODUTO AVULSO 25");
+  EXPECT_EQ(Linha(paginas[0], 53).find("TRANSPORTAR"), std::string::npos);
+  EXPECT_NE(Linha(paginas[0], 85).find("Valor Total: "), std::string::npos);
+  EXPECT_EQ(Linha(paginas[1], 52).substr(13, 45), std::string(45, 'A'));
+  EXPECT_EQ(Linha(paginas[1], 52).substr(1, 8), "    9125");
+  const std::string fim = Linha(paginas[1], 53);
+  EXPECT_EQ(fim.substr(9, 28), "A TRANSPORTAR....           ");
+  EXPECT_EQ(Linha(paginas[1], 57).substr(18, 8), "********");
+  EXPECT_EQ(Linha(paginas[1], 85).find("Valor Total"), std::string::npos);
+  EXPECT_EQ(Linha(paginas[2], 28).substr(9, 28), "DE TRANSPORTE....           ");
+  EXPECT_EQ(Linha(paginas[2], 28).substr(37, 13), fim.substr(37, 13));
+  EXPECT_EQ(Linha(paginas[2], 29).substr(13), std::string(15, 'B'));
+  EXPECT_EQ(Linha(paginas[2], 29).find("9125"), std::string::npos);
+  EXPECT_EQ(Linha(paginas[2], 4).substr(148, 6), "004568");
+  EXPECT_NE(Linha(paginas[2], 85).find("Valor Total: "), std::string::npos);
+  // Six titles: the first four on lines 21 to 24.
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(Linha(paginas[1], 20 + k).substr(106, 6), "4568-" + std::to_string(k)) << k;
+  std::string pagina;
+  for (int l = 1; l <= 88; ++l) pagina += Linha(paginas[1], l);
+  EXPECT_EQ(pagina.find("4568-5"), std::string::npos);
+  for (std::int64_t s : {cabe, passa}) EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(UltimaNota(kEmpresa), "4568");
+}
+
 TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   // What the forms have by design: Feston's weight box ends where the unit
   // value's begins.
