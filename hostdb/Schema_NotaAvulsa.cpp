@@ -1,5 +1,6 @@
-// Tables and columns of the standalone-invoice printouts: the rural property the goods of a
-// manual invoice leave from, and the vehicle plate keyed on the invoice. After every
+// Objects of the standalone-invoice printouts: the numbering of the rural properties the goods
+// of a manual invoice leave from (the rows are the cooperative's, seen through the livestock
+// schema's view), and the vehicle plate keyed on the invoice. After every
 // schema's own objects, since they add columns to several schemas.
 #include "hostdb/Schema.h"
 

@@ -164,3 +164,15 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_caldrum(TF_Nota_Avulsa* j, pr
 ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_ombrel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaCorvaneOmbrel(j, rd);
 }
+ZELTA_EXPORT void ex_ImpressaoNotaAvulsaSablor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaSablor(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_tessul(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneTessul(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_feston(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneFeston(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_continuo(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaCorvaneContinuo(j, rd);
+}

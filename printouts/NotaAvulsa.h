@@ -17,6 +17,14 @@ const TLayout& LayoutAvulsaCorvaneOmbrel();
 const TLayout* PlantasAvulsas(long long empresa);
 // The Varnel form, on the host's printer and through the preview.
 const TLayout& LayoutAvulsaVarnel();
+// The group's Tessul-plant form, carried over past 25 body lines.
+const TLayout& LayoutAvulsaCorvaneTessul();
+// The group's Feston-plant form, carried over past 24 body lines.
+const TLayout& LayoutAvulsaCorvaneFeston();
+// The group's continuous form, carried over past 25 body lines.
+const TLayout& LayoutAvulsaCorvaneContinuo();
+// The Sablor form: thirteen body lines, the titles running from line 18.
+const TLayout& LayoutAvulsaSablor();
 
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
@@ -27,3 +35,7 @@ void ImprimeNotaAvulsaCorvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneCaldrum(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneOmbrel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaVarnel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaSablor(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneTessul(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneFeston(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaCorvaneContinuo(TF_Nota_Avulsa* janela, print::TRDprint* rd);

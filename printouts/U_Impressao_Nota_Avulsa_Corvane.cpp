@@ -177,7 +177,9 @@ const TLayout& LayoutAvulsaCorvane() {
 
 std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
-          &LayoutAvulsaVarnel()};
+          &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
+          &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
+          &LayoutAvulsaCorvaneContinuo()};
 }
 
 }  // namespace impressao

@@ -753,13 +753,16 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
-          "DBSync", "LibExit", "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
+          "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaSablor",
+          "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_impressao_boleto_varnel",
           "ex_impressao_duplicata_halvorn",
           "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
           "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
           "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
-          "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_varnel",
+          "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
+          "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
+          "ex_impressao_nota_avulsa_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
