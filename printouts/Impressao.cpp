@@ -854,6 +854,19 @@ void Escreve(TExecucao& ex, const TContexto& ctx) {
 
 // --------------------------------------------------------- composing a form
 
+namespace {
+
+// A due date the title statement chose by an expression (the original or the current one)
+// comes from the embedded engine as its day number.
+std::string Vencimento(const TRegistro& titulo) {
+  const rtl::Variant& v = titulo.Valor("DATA_VENCIMENTO");
+  if (v.Type() == rtl::VarType::Float || v.Type() == rtl::VarType::Integer)
+    return rtl::DateToStr(rtl::TDateTime(v.AsFloat()));
+  return titulo.Texto("DATA_VENCIMENTO");
+}
+
+}  // namespace
+
 void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegistro>& titulos) {
   const TTitulos& t = lay.Titulos;
   auto valor = [&](const TRegistro& r) {
@@ -873,7 +886,7 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
       const TColunasTitulo& c = t.GradeColunas[k % porLinha];
       int linha = t.GradeLinha + static_cast<int>(k / porLinha);
       const char* mascara = k >= porLinha && k % porLinha == 0 ? t.MascaraVolta : t.MascaraValor;
-      ctx.Imp(linha, c.Vencimento, titulos[k].Texto("DATA_VENCIMENTO"));
+      ctx.Imp(linha, c.Vencimento, Vencimento(titulos[k]));
       ctx.Imp(
           linha, c.Valor,
           PreencheEsquerda(rtl::FormatFloat(mascara, titulos[k].Numero("VALOR")), t.LarguraValor));
@@ -883,7 +896,7 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
   if (t.FaixaLinha > 0) {
     int linha = t.FaixaLinha, coluna = 1;
     for (const TRegistro& r : titulos) {
-      std::string entrada = r.Texto("NUMERO_TITULO") + "  " + r.Texto("DATA_VENCIMENTO") + "  " +
+      std::string entrada = r.Texto("NUMERO_TITULO") + "  " + Vencimento(r) + "  " +
                             rtl::FormatFloat("###,###,##0.00", r.Numero("VALOR"));
       int n = rtl::Length(entrada);
       if (n + coluna > t.FaixaMargem) {
@@ -900,13 +913,12 @@ void ColocaTitulos(TContexto& ctx, const TLayout& lay, const std::vector<TRegist
   for (size_t k = 0; k < titulos.size() && k < t.Slots.size(); ++k) {
     const TSlotTitulo& s = t.Slots[k];
     int linha = base + s.Linha;
-    auto texto = [&](const char* coluna) {
-      std::string v = titulos[k].Texto(coluna);
+    auto largura = [&](const std::string& v) {
       return t.LarguraTexto > 0 ? PreencheEsquerda(v, t.LarguraTexto) : v;
     };
-    ctx.Imp(linha, s.ColNumero, texto("NUMERO_TITULO"));
+    ctx.Imp(linha, s.ColNumero, largura(titulos[k].Texto("NUMERO_TITULO")));
     ctx.Imp(t.LinhaVencimento ? t.LinhaVencimento : linha, s.ColVencimento,
-            texto("DATA_VENCIMENTO"));
+            largura(Vencimento(titulos[k])));
     ctx.Imp(t.LinhaValor ? t.LinhaValor : linha, s.ColValor, valor(titulos[k]));
   }
 }

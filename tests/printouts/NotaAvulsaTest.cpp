@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include "host/NotaAvulsa.h"
@@ -527,9 +528,13 @@ TEST_F(NotaAvulsaTest, FestonCarriesOverPastTwentyFourLinesAndPrintsEightTitles)
   EXPECT_EQ(Linha(paginas[2], 29).substr(9, 17), "PRODUTO AVULSO 25");
   EXPECT_EQ(Linha(paginas[2], 81).substr(146, 6), "004568");
   EXPECT_NE(Linha(paginas[2], 84).find("Valor Total: "), std::string::npos);
-  // Nine titles: four in each column, the ninth not printed.
+  // Nine titles: four in each column, the ninth not printed; each due date as a date on
+  // both engines (the statement chooses it by an expression).
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(Linha(paginas[1], 21 + k).substr(21, 6), "4568-" + std::to_string(k)) << k;
+    EXPECT_TRUE(std::regex_match(Linha(paginas[1], 21 + k).substr(33, 10),
+                                 std::regex(R"(\d\d/\d\d/\d{4})")))
+        << Linha(paginas[1], 21 + k);
     EXPECT_EQ(Linha(paginas[1], 21 + k).substr(49, 6), "4568-" + std::to_string(k + 4)) << k;
   }
   std::string pagina;
