@@ -4,6 +4,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
+#include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/Layouts.h"
 #include "printouts/NotaFaturada.h"
@@ -44,6 +45,17 @@ std::string Extenso(TContexto& ctx) {
   e.Value = ctx.Cabecalho.Numero("VALOR_TOTAL");
   ctx.Janela->extenso() = rtl::AnsiUpperCase(e.Text());
   return ctx.Janela->extenso();
+}
+
+void ClassificacoesAvulsa(TContexto& ctx, int linha, int coluna, int porLinha, int maximo) {
+  int n = 0;
+  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
+                                   ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
+    if (maximo > 0 && n == maximo) break;
+    ctx.Imp(linha + n / porLinha, coluna + 16 * (n % porLinha),
+            r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
+    ++n;
+  }
 }
 
 }  // namespace impressao::corvane

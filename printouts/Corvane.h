@@ -28,4 +28,8 @@ std::string Extenso(TContexto& ctx);
 
 using impressao::NotasFiscais;
 
+// A standalone invoice's fiscal classifications, "code-classification", from (linha, coluna):
+// porLinha a line, 16 columns apart; at most maximo of them (0: all).
+void ClassificacoesAvulsa(TContexto& ctx, int linha, int coluna, int porLinha, int maximo);
+
 }  // namespace impressao::corvane

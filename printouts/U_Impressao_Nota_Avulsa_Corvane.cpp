@@ -108,15 +108,7 @@ void Fecha(TContexto& ctx) {
     auto pecas = Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_ADICIONAIS")), 70, 2);
     for (size_t k = 0; k < pecas.size(); ++k) ctx.Imp(linha + static_cast<int>(k), 2, pecas[k]);
   }
-  const int colunas[] = {84, 100, 116, 132};
-  int n = 0;
-  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
-                                   cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
-    if (n == 8) break;
-    ctx.Imp(77 + n / 4, colunas[n % 4],
-            r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
-    ++n;
-  }
+  corvane::ClassificacoesAvulsa(ctx, 77, 84, 4, 8);
 }
 
 TLayout Monta() {

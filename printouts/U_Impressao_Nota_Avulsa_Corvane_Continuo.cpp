@@ -115,16 +115,7 @@ void Fecha(TContexto& ctx) {
     for (size_t k = 0; k < pecas.size(); ++k) ctx.Imp(72 + static_cast<int>(k), 3, pecas[k]);
   }
   ResumoIcms(ctx, 71, {87, 93, 110, 22, 125, 143});
-  int linha = 76, coluna = 88;
-  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
-                                   cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
-    if (coluna > 136) {
-      ++linha;
-      coluna = 88;
-    }
-    ctx.Imp(linha, coluna, r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
-    coluna += 16;
-  }
+  corvane::ClassificacoesAvulsa(ctx, 76, 88, 4, 0);
 }
 
 TLayout Monta() {

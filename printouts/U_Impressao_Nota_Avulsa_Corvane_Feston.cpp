@@ -111,10 +111,7 @@ void Fecha(TContexto& ctx) {
     for (size_t k = 0; k < pecas.size(); ++k) ctx.Imp(70 + static_cast<int>(k), 3, pecas[k]);
   }
   ResumoIcms(ctx, 70, {3, 10, 26, 22, 44, 60});
-  int linha = 72;
-  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
-                                   cab.Valor("SEQUENCIAL_NOTA_SAIDA")))
-    ctx.Imp(++linha, 3, r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
+  corvane::ClassificacoesAvulsa(ctx, 73, 3, 1, 0);
 }
 
 TLayout Monta() {

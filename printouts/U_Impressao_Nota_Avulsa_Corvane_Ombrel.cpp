@@ -95,15 +95,7 @@ void Fecha(TContexto& ctx) {
     for (const std::string& p : Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_ADICIONAIS")), 48, 6))
       if (!p.empty()) ctx.Imp(linha++, 5, p);
   ResumoIcms(ctx, 51, {54, 63, 76, 22, 95, 111});
-  const int colunas[] = {54, 70, 86, 102};
-  int n = 0;
-  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
-                                   cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
-    if (n == 8) break;
-    ctx.Imp(59 + n / 4, colunas[n % 4],
-            r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
-    ++n;
-  }
+  corvane::ClassificacoesAvulsa(ctx, 59, 54, 4, 8);
 }
 
 TLayout Monta() {

@@ -117,10 +117,7 @@ void Fecha(TContexto& ctx) {
     for (size_t k = 0; k < pecas.size(); ++k) ctx.Imp(66 + static_cast<int>(k), 3, pecas[k]);
   }
   ResumoIcms(ctx, 68, {3, 12, 26, 22, 46, 65});
-  int linha = 70;
-  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
-                                   cab.Valor("SEQUENCIAL_NOTA_SAIDA")))
-    ctx.Imp(++linha, 3, r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
+  corvane::ClassificacoesAvulsa(ctx, 71, 3, 1, 0);
   ctx.Imp(69, 108, ctx.Valor("NUMERO"));
 }
 
