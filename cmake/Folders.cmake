@@ -34,6 +34,10 @@ function(zelta_test_suite name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # The test files are assertions and fixtures around the libraries they test:
+  # unoptimised they compile in under half the time, while the code under test
+  # keeps the build's optimisation.
+  target_compile_options(${name} PRIVATE -O0)
   # A header of its own: a program is position-independent in another way than
   # the libraries, and some programs take Qt's -fPIC.
   if(ZELTA_PCH)
