@@ -11,6 +11,8 @@
 //       when none
 //   ZELTA_MAT.SITUACAO_FORNECEDOR(fornecedor)
 //       "B" for a blocked supplier, else the supplier's situation
+//   ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(titulo)
+//       what was paid of the title: the sum of its payments
 //   ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(nota)
 //       the purchase orders delivered by the invoice; the stand-in knows none and answers null
 #include <cmath>
@@ -108,6 +110,12 @@ void RegisterPayableDetailStandIns(data::TDatabase& db) {
   });
   reg.Register("ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA",
                [](data::StoredCall&) { return rtl::Variant(); });
+  reg.Register("ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT NVL(SUM(VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_TITULO"
+                  " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                  {{"T", c.Arg(0)}});
+  });
 }
 
 }  // namespace hostdb
