@@ -6,6 +6,7 @@
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "frame/C_Global_Form.h"
@@ -106,6 +107,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   MontaHistorico();
   MontaDocumentosLigados();
   MontaOrigem();
+  MontaOcorrencias();
   LigaEventos();
   FirstTabField = DBEdit15_;
 }
@@ -115,6 +117,8 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   F_Custo = nullptr;
   if (F_Parcelas) F_Parcelas->Free();
   F_Parcelas = nullptr;
+  if (F_Ocorrencia) F_Ocorrencia->Free();
+  F_Ocorrencia = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::Libera() {
@@ -288,21 +292,23 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaAbasPendentes() {
-  // The modality, occurrence and attachment units come later: their buttons wait for them.
-  auto botao = [this](TWinControl* pai, const char* nome, const char* legenda, int x) {
+  // The modality unit comes later: its buttons wait for it.
+  auto botao = [this](TWinControl* pai, const char* nome, const char* legenda, int x,
+                      bool pendente = true) {
     auto* b = new TSpeedButton(this);
     b->SetName(nome);
     b->SetParent(pai);
     b->SetCaption(legenda);
     b->SetBounds(x, 8, 90, 26);
-    MarcaIndisponivel(b);
+    if (pendente) MarcaIndisponivel(b);
     return b;
   };
   SpeedButton1 = botao(TabModalidade, "SpeedButton1", "Ad&iciona", 8);
   SpeedButton2 = botao(TabModalidade, "SpeedButton2", "&Modifica", 104);
   SpeedButton3 = botao(TabModalidade, "SpeedButton3", "Excl&ui", 200);
-  b_AdicionaOcorrencia = botao(TabOcorrencias, "b_AdicionaOcorrencia", "Adiciona", 8);
-  b_ExcluiOcorrencia = botao(TabOcorrencias, "b_ExcluiOcorrencia", "Exclui", 104);
+  b_AdicionaOcorrencia = botao(TabOcorrencias, "b_AdicionaOcorrencia", "Adiciona", 8, false);
+  b_ExcluiOcorrencia = botao(TabOcorrencias, "b_ExcluiOcorrencia", "Exclui", 104, false);
+
   b_Anexos = botao(TabAnexos, "b_Anexos", " &Anexos", 8);
 }
 
@@ -361,6 +367,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   };
   F_Custo = vcl::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, *this);
   F_Parcelas = vcl::Create<TF_GerarParcelasContasPagar>(nullptr, *this);
+  F_Ocorrencia = vcl::Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr, *this);
   RG_Origem_->Items()->Clear();
   const bool academico = NumeroDe(LeConfiguracao("utiliza_academico")) == 1;
   for (const ItemOrigem& o : kOrigens)

@@ -16,6 +16,7 @@
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagarDetalhe {
   VCL_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
@@ -195,6 +196,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
 
   TF_Titulo_Pagar_Detalhe_Custo* F_Custo = nullptr;
   TF_GerarParcelasContasPagar* F_Parcelas = nullptr;
+  TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Ocorrencia = nullptr;
 
   // ---- window state
   bool AtivaOuDesativa = false;
@@ -277,6 +279,18 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   vcl::TSpeedButton* b_Vencimentos;
   void b_VencimentosClick(vcl::TObject* Sender);
 
+  // ---- occurrences
+  data::TQuery* Q_HistoricoOcorrencia;
+  data::TUpdateSQL* UpdateOcorrencia;
+  data::TDataSource* DS_Ocorrencia;
+  vcl::TDBGrid* dbg_Ocorrencia;
+  void AbreOcorrencias();
+  void b_add_ocorrenciaClick(vcl::TObject* Sender);
+  void b_del_ocorrenciaClick(vcl::TObject* Sender);
+  // A title being inserted, or an open one being edited, is written before a child row
+  // (returns mode: at once, else in a transaction), then edited again.
+  void GravaTituloAntesDoFilho();
+
   // ---- instalments
   void b_parcelaClick(vcl::TObject* Sender);
 
@@ -325,6 +339,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
  private:
   void MontaCabecalho();
   void MontaOrigem();
+  void MontaOcorrencias();
   // Contract and enrolment fields for the origin value.
   void MostraCamposOrigem(const std::string& valor);
   // Writes the pending removal of the inbound-invoice link; part of the title's save.

@@ -325,6 +325,7 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
 void TF_Titulo_Pagar_Detalhe::AbreConsultasDasAbas() {
   const rtl::Variant chave = Campo("SEQUENCIAL_TITULO_PAGAR");
   AbreHistoricoPagamento();
+  AbreOcorrencias();
   Q_Cotacao->Close();
   Q_Cotacao->ParamByName("ORIGEM")->SetAsString(Txt("ORIGEM"));
   Q_Cotacao->ParamByName("VALOR")->SetAsFloat(Num("VALOR_CAMBIO"));
