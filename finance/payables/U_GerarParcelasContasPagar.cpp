@@ -134,7 +134,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* AOwner,
   SetName("F_GerarParcelasContasPagar");
   SetCaption("Gerar Parcelas Contas Pagar");
   SetClientWidth(460);
-  SetClientHeight(300);
+  SetClientHeight(330);
   SetPosition(poScreenCenter);
   SetBorderStyle(bsDialog);
   auto* painel = new TPanel(this);
@@ -199,7 +199,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* AOwner,
     if (Key == VK_F3 && B_Local->Enabled()) B_Local->Click();
   };
 
-  B_OK = controles::Botao(this, painel, "B_OK", "&OK", 340, 256, 100);
+  B_OK = controles::Botao(this, painel, "B_OK", "&OK", 350, 250, 100);
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
   AdrockRadioGroup1->SetItemIndex(2);
   cxRadioGroup1->SetItemIndex(0);

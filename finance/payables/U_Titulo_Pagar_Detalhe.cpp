@@ -6,6 +6,7 @@
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
@@ -108,6 +109,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   MontaDocumentosLigados();
   MontaOrigem();
   MontaOcorrencias();
+  MontaAnexos();
   LigaEventos();
   FirstTabField = DBEdit15_;
 }
@@ -119,6 +121,8 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   F_Parcelas = nullptr;
   if (F_Ocorrencia) F_Ocorrencia->Free();
   F_Ocorrencia = nullptr;
+  if (F_Anexos) F_Anexos->Free();
+  F_Anexos = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::Libera() {
@@ -309,7 +313,7 @@ void TF_Titulo_Pagar_Detalhe::MontaAbasPendentes() {
   b_AdicionaOcorrencia = botao(TabOcorrencias, "b_AdicionaOcorrencia", "Adiciona", 8, false);
   b_ExcluiOcorrencia = botao(TabOcorrencias, "b_ExcluiOcorrencia", "Exclui", 104, false);
 
-  b_Anexos = botao(TabAnexos, "b_Anexos", " &Anexos", 8);
+  b_Anexos = botao(TabAnexos, "b_Anexos", " &Anexos", 8, false);
 }
 
 // ------------------------------------------------------------------------------ record helpers
@@ -368,6 +372,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   F_Custo = vcl::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, *this);
   F_Parcelas = vcl::Create<TF_GerarParcelasContasPagar>(nullptr, *this);
   F_Ocorrencia = vcl::Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr, *this);
+  F_Anexos = vcl::Create<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr, *this);
   RG_Origem_->Items()->Clear();
   const bool academico = NumeroDe(LeConfiguracao("utiliza_academico")) == 1;
   for (const ItemOrigem& o : kOrigens)
@@ -869,6 +874,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
     if (Num("VALOR_ABERTO") == 0 && Editando()) Define("COTACAO_HOJE", 0.0);
   } else if (aba == TabFavorecido) {
     TabFavorecidoShow();
+  } else if (aba == TabAnexos) {
+    tabAnexosShow();
   }
 }
 

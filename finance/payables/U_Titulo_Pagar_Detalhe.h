@@ -17,6 +17,7 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagarDetalhe {
   VCL_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
@@ -159,7 +160,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   vcl::TSpeedButton* SpeedButton3;
   vcl::TSpeedButton* b_AdicionaOcorrencia;
   vcl::TSpeedButton* b_ExcluiOcorrencia;
-  vcl::TSpeedButton* b_Anexos;
+  vcl::TSpeedButton* b_Anexos;  // " &Anexos" of the inbound-invoice tab
 
   // ---- "Histórico Pagamento"
   vcl::TDBGrid* dbg_Baixa;
@@ -197,6 +198,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   TF_Titulo_Pagar_Detalhe_Custo* F_Custo = nullptr;
   TF_GerarParcelasContasPagar* F_Parcelas = nullptr;
   TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Ocorrencia = nullptr;
+  TF_Titulo_Pagar_Detalhe_Anexos* F_Anexos = nullptr;
 
   // ---- window state
   bool AtivaOuDesativa = false;
@@ -291,6 +293,24 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   // (returns mode: at once, else in a transaction), then edited again.
   void GravaTituloAntesDoFilho();
 
+  // ---- attachments
+  data::TQuery* Q_TituloPagarAnexos;
+  data::TUpdateSQL* UpdateAnexos;
+  data::TDataSource* DS_Anexos;
+  vcl::TDBGrid* cxGridAnexos;
+  vcl::TSpeedButton* B_AdicionaAnexos;
+  vcl::TSpeedButton* B_ModificaAnexos;
+  vcl::TSpeedButton* B_ExcluiAnexos;
+  void AbreAnexos();
+  void tabAnexosShow();
+  void B_AdicionaAnexosClick(vcl::TObject* Sender);
+  void B_ModificaAnexosClick(vcl::TObject* Sender);
+  void B_ExcluiAnexosClick(vcl::TObject* Sender);
+  void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(vcl::TObject* Sender);
+  void B_AnexosNotaEntradaClick(vcl::TObject* Sender);
+  // A title being inserted is written first (returns mode: at once), then edited again.
+  void GravaTituloNovo();
+
   // ---- instalments
   void b_parcelaClick(vcl::TObject* Sender);
 
@@ -340,6 +360,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   void MontaCabecalho();
   void MontaOrigem();
   void MontaOcorrencias();
+  void MontaAnexos();
   // Contract and enrolment fields for the origin value.
   void MostraCamposOrigem(const std::string& valor);
   // Writes the pending removal of the inbound-invoice link; part of the title's save.
