@@ -311,7 +311,6 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     Foca(Edit1);
     return;
   }
-  data::TQuery& t = detalhe_.Titulo();
   if (detalhe_.AtivaOuDesativa && detalhe_.Campo("DATA_BAIXA").IsNull() && detalhe_.Editando())
     detalhe_.Grava();
 
@@ -373,22 +372,28 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     }
     if (i == 1) numeracao = DivideNumeroParcelaPagar(fonte->FieldByName("NUMERO_TITULO")->AsString());
     v_numero_titulo = NumeroParcelaPagar(numeracao, i);
-    auto duplicado = ConsultaPagar(
-        "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"
-        " AND CODIGO_EMPRESA = :E AND SEQUENCIAL_ESPECIE_TITULO = :S AND CODIGO_FORNECEDOR = :F",
-        {{"N", v_numero_titulo},
-         {"E", fonte->FieldByName("CODIGO_EMPRESA")->Value()},
-         {"S", fonte->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value()},
-         {"F", fonte->FieldByName("CODIGO_FORNECEDOR")->Value()}});
-    if (NumeroDe(duplicado->Fields()[0]->Value()) > 0) {
-      MessageDlg("Operação não permitida! Já existe um título a pagar com este mesmo número,"
-                 " fornecedor, espécie e empresa!",
-                 mtWarning, {mbOK});
-      v_new_sequencial = 0;
-      return;
-    }
+    bool duplicado = false;
     try {
       data::EmPasso(Database1(), [&] {
+        // The source held for the step: two clerks repeating one title take their turns, and
+        // the second meets the first one's numbers.
+        auto trava = ConsultaPagar(
+            "SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR"
+            " WHERE SEQUENCIAL_TITULO_PAGAR = :T FOR UPDATE",
+            {{"T", origem}});
+        if (trava->IsEmpty())
+          throw rtl::Exception("O título a pagar foi excluído por outro usuário! Parcela não gerada.");
+        auto existe = ConsultaPagar(
+            "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"
+            " AND CODIGO_EMPRESA = :E AND SEQUENCIAL_ESPECIE_TITULO = :S AND CODIGO_FORNECEDOR = :F",
+            {{"N", v_numero_titulo},
+             {"E", fonte->FieldByName("CODIGO_EMPRESA")->Value()},
+             {"S", fonte->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value()},
+             {"F", fonte->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+        if (NumeroDe(existe->Fields()[0]->Value()) > 0) {
+          duplicado = true;
+          return;
+        }
         data::TQuery ins(&Database1());
         ins.SetSQLText(std::string("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR,"
                                    " NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,"
@@ -414,8 +419,14 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       v_new_sequencial = 0;
       throw;
     }
+    if (duplicado) {
+      MessageDlg("Operação não permitida! Já existe um título a pagar com este mesmo número,"
+                 " fornecedor, espécie e empresa!",
+                 mtWarning, {mbOK});
+      v_new_sequencial = 0;
+      return;
+    }
   }
-  (void)t;
   MessageDlg("Parcelas geradas com sucesso !", mtInformation, {mbOK});
   Foca(Edit1);
 }

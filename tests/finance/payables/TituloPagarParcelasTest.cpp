@@ -2,10 +2,13 @@
 // number taken and the distribution copied to each instalment.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/Session.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
@@ -273,6 +276,38 @@ TEST_F(ParcelasTituloPagar, ANumberTakenStopsTheSeriesKeepingTheEarlierInstalmen
   for (const Parcela& p : Parcelas()) numeros.push_back(p.numero);
   EXPECT_EQ(numeros, (std::vector<std::string>{"P-4/3", "P-2/3", "P-3/3"}));
   (void)ocupado;
+}
+
+// Two clerks repeat the same title on two connections: the second meets the first one's
+// numbers and writes nothing.
+TEST_F(ParcelasTituloPagar, ASecondClerkMeetsTheFirstClerksInstalments) {
+  Gera([&](TF_GerarParcelasContasPagar& d) {
+    Preenche(d, "2", 2);
+    Confirma();
+    vcl::UserClick(d.B_OK);
+  });
+  ASSERT_EQ(Parcelas().size(), 2u);
+  lista->Free();
+  lista = nullptr;
+  auto segunda = std::make_unique<data::TDatabase>();
+  segunda->Params().SetValue("DATABASE NAME", db().GetSession().Location());
+  segunda->Params().SetValue("USER NAME", "MSILVA");
+  segunda->Open();
+  segunda->SetClock([this] { return host_.Clock(); });
+  hostdb::RegisterStandIns(*segunda);
+  SetDatabase1(segunda.get());
+  Gera([&](TF_GerarParcelasContasPagar& d) {
+    Preenche(d, "2", 2);
+    Confirma(false);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Já existe um título a pagar com este mesmo número");
+    vcl::UserClick(d.B_OK);
+    EXPECT_EQ(d.v_new_sequencial, 0);
+  });
+  lista->Free();
+  lista = nullptr;
+  SetDatabase1(&db());
+  segunda->Close();
+  EXPECT_EQ(Parcelas().size(), 2u);
 }
 
 TEST_F(ParcelasTituloPagar, TheDistributionFollowsEachInstalmentWholeOrNotAtAll) {
