@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
@@ -77,6 +78,60 @@ TEST(ObservacaoOcorrencia, AnEmptyNoteOpensNothing) {
   });
   MostraObservacaoOcorrencia("Vencimento renegociado com o fornecedor por telefone.");
   EXPECT_EQ(rtl::Trim(mostrado), "Vencimento renegociado com o fornecedor por telefone.");
+}
+
+}  // namespace
+
+namespace {
+
+class DemoVencimentosNota : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoVencimentosNota() {
+    SetDatabase1(&db());
+    RegistraTituloPagarDetalhe();
+  }
+  ~DemoVencimentosNota() override {
+    SetCriaTituloPagarDetalhe({});
+    SetDatabase1(nullptr);
+  }
+  testsupport::ScriptedDialogs dialogos;
+};
+
+TEST_F(DemoVencimentosNota, TheFeedInvoicesFirstDueDateShowsAllThreeAndTheFilesOfTheInvoice) {
+  auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
+  data::TQuery& q = *lista->Q_TituloPagar;
+  q.Close();
+  q.ParamByName("CHAVE")->SetAsFloat(
+      hostdb::Scalar(db(), "SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR"
+                           " WHERE NUMERO_TITULO = '20931-1/3'")
+          .AsFloat());
+  q.ParamByName("EMPRESA")->SetAsInteger(0);
+  q.Open();
+  ASSERT_FALSE(q.IsEmpty());
+  std::vector<std::string> vencimentos, anexos;
+  dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
+    auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+    dialogos.Modal("F_Titulo_Pagar_Vencimentos_Notas_Entrada", [&](vcl::TForm& v) {
+      data::TQuery& d = *dynamic_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(v).Q_VencimentosNotaEntrada;
+      for (d.First(); !d.Eof(); d.Next()) vencimentos.push_back(d.FieldByName("NUMERO_TITULO")->AsString());
+      v.SetModalResult(vcl::mrOk);
+    });
+    vcl::UserClick(j.b_Vencimentos);
+    dialogos.Modal("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", [&](vcl::TForm& a) {
+      data::TQuery& d = *dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada&>(a).Q_NotaEntradaAnexos;
+      for (d.First(); !d.Eof(); d.Next())
+        anexos.push_back(d.FieldByName("ORIGEM")->AsString() + " " + d.FieldByName("NOME_ARQUIVO")->AsString());
+      a.SetModalResult(vcl::mrOk);
+    });
+    vcl::UserClick(j.b_Anexos);
+    j.PageControl1->UserSelectTab(j.TabNotaEntrada);
+    testsupport::Screenshot(j, "titulo_pagar_detalhe_demo_nota_entrada");
+    f.SetModalResult(vcl::mrCancel);
+  });
+  lista->F_Titulo_Pagar_Detalhe->ShowModal();
+  lista->Free();
+  EXPECT_EQ(vencimentos, (std::vector<std::string>{"20931-1/3", "20931-2/3", "20931-3/3"}));
+  EXPECT_EQ(anexos, (std::vector<std::string>{"Nota Entrada danfe-20931.pdf", "Título - 20931-1/3 boleto-20931-1.pdf"}));
 }
 
 }  // namespace
