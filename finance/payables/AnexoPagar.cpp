@@ -17,10 +17,11 @@ namespace {
 
 // Extensions the desktop would run rather than show.
 constexpr const char* kExecutaveis[] = {
-    "exe", "com", "bat", "cmd", "msi", "msp", "scr", "pif", "cpl", "hta", "lnk", "reg",
-    "vbs", "vbe", "js",  "jse", "wsf", "wsh", "ps1", "psm1", "jar", "sh",  "bash", "csh",
-    "ksh", "zsh", "command", "run", "bin", "py", "pl", "rb", "php", "desktop", "appimage",
-    "elf", "so", "dll", "apk", "deb", "rpm", "app", "url", "scf", "inf", "gadget", "application",
+    "exe", "com", "bat",  "cmd",     "msi",      "msp",    "scr",         "pif", "cpl", "hta",
+    "lnk", "reg", "vbs",  "vbe",     "js",       "jse",    "wsf",         "wsh", "ps1", "psm1",
+    "jar", "sh",  "bash", "csh",     "ksh",      "zsh",    "command",     "run", "bin", "py",
+    "pl",  "rb",  "php",  "desktop", "appimage", "elf",    "so",          "dll", "apk", "deb",
+    "rpm", "app", "url",  "scf",     "inf",      "gadget", "application",
 };
 
 std::string Minusculas(std::string s) {
@@ -62,21 +63,29 @@ bool AnexoExecutavel(const std::string& nome, const rtl::Bytes& conteudo) {
       if (ext == e) return true;
   }
   auto comeca = [&](const char* m, size_t n) {
-    return conteudo.size() >= n && std::equal(m, m + n, conteudo.begin(),
-                                              [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    return conteudo.size() >= n &&
+           std::equal(m, m + n, conteudo.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
   };
-  return comeca("#!", 2) || comeca("\x7f" "ELF", 4) || comeca("MZ", 2);
+  return comeca("#!", 2) ||
+         comeca(
+             "\x7f"
+             "ELF",
+             4) ||
+         comeca("MZ", 2);
 }
 
 std::string AbreAnexo(const std::string& nomeArmazenado, const rtl::Bytes& conteudo) {
   std::string nome = NomeArquivoValido(NomeSemPasta(nomeArmazenado));
   if (nome.empty() || nome == "." || nome == "..") nome = "anexo";
   if (AnexoExecutavel(nome, conteudo)) {
-    vcl::MessageDlg("Arquivo não pode ser aberto por segurança: " + nome, vcl::mtWarning, {vcl::mbOK});
+    vcl::MessageDlg("Arquivo não pode ser aberto por segurança: " + nome, vcl::mtWarning,
+                    {vcl::mbOK});
     return {};
   }
   const std::string caminho = PastaAnexos() + nome;
-  const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw rtl::Exception("Não foi possível gravar o arquivo " + caminho);
   size_t escrito = 0;
   while (escrito < conteudo.size()) {

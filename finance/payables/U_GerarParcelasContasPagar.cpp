@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* kDigiteQuantidade = "Digite a quantidade de parcelas !";
 
-double NumeroDe(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-
 bool InteiroDe(const std::string& texto, long long& valor) {
   if (texto.empty()) return false;
   size_t i = (texto[0] == '-' || texto[0] == '+') ? 1 : 0;
@@ -107,8 +103,10 @@ rtl::TDateTime VencimentoParcelaPagar(TModoVencimento modo, rtl::TDateTime base,
   ano += m / 12;
   mes = m % 12 + 1;
   const int ultimo = rtl::DaysInMonth(ano, mes);
-  if (diaFixo >= 1 && diaFixo <= 31) dia = std::min(diaFixo, ultimo);
-  else dia = fimDoMes ? ultimo : std::min(dia, ultimo);
+  if (diaFixo >= 1 && diaFixo <= 31)
+    dia = std::min(diaFixo, ultimo);
+  else
+    dia = fimDoMes ? ultimo : std::min(dia, ultimo);
   return rtl::EncodeDate(ano, mes, dia);
 }
 
@@ -153,7 +151,8 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* AOwner,
   AdrockRadioGroup1->SetParent(painel);
   AdrockRadioGroup1->SetCaption("Vencimentos");
   AdrockRadioGroup1->SetBounds(120, 8, 160, 92);
-  for (const char* m : {"Data Fixa", "Dia Fixo", "Projeção Dias"}) AdrockRadioGroup1->Items()->Add(m);
+  for (const char* m : {"Data Fixa", "Dia Fixo", "Projeção Dias"})
+    AdrockRadioGroup1->Items()->Add(m);
   AdrockRadioGroup1->ItemsChanged();
   AdrockRadioGroup1->OnClick = [this](TObject* s) { AdrockRadioGroup1Click(s); };
 
@@ -209,7 +208,8 @@ void TF_GerarParcelasContasPagar::Prepara(double valor, const rtl::Variant& venc
   Edit1->SetText("1");
   Label7->SetCaption(rtl::FormatFloat("##,###,##0.00", valor));
   vencimentoOriginal_ = vencimentoOriginal;
-  if (!vencimentoOriginal.IsNull()) cxDateEdit1->SetDate(rtl::TDateTime(vencimentoOriginal.AsFloat()));
+  if (!vencimentoOriginal.IsNull())
+    cxDateEdit1->SetDate(rtl::TDateTime(vencimentoOriginal.AsFloat()));
   AdrockRadioGroup1->SetItemIndex(2);
 }
 
@@ -241,8 +241,10 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click(TObject*) {
   EditEmpresaLocal->SetText(detalhe_.Txt("CODIGO_EMPRESA_LOCAL"));
   Label10->SetCaption(detalhe_.Txt("RAZAO_SOCIAL_LOCAL"));
   const rtl::Variant emissao = detalhe_.Campo("DATA_EMISSAO");
-  if (emissao.IsNull()) cxDateEdit2->Clear();
-  else cxDateEdit2->SetDate(rtl::TDateTime(emissao.AsFloat()));
+  if (emissao.IsNull())
+    cxDateEdit2->Clear();
+  else
+    cxDateEdit2->SetDate(rtl::TDateTime(emissao.AsFloat()));
 }
 
 void TF_GerarParcelasContasPagar::Edit1Exit(TObject*) {
@@ -250,12 +252,12 @@ void TF_GerarParcelasContasPagar::Edit1Exit(TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::B_LocalClick(TObject*) {
-  const rtl::Variant v = Pesquisa5(
-      this,
-      "SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\""
-      " FROM ZELTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA IN"
-      " (SELECT EP.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS EP)",
-      1, 2, 3);
+  const rtl::Variant v =
+      Pesquisa5(this,
+                "SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\""
+                " FROM ZELTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA IN"
+                " (SELECT EP.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS EP)",
+                1, 2, 3);
   if (v.IsNull()) return;
   EditEmpresaLocal->SetText(v.AsString());
   EditEmpresaLocalExit(EditEmpresaLocal);
@@ -265,7 +267,8 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(TObject*) {
   const std::string codigo = rtl::Trim(EditEmpresaLocal->Text());
   long long n = 0;
   rtl::Variant nome;
-  if (InteiroDe(codigo, n)) nome = BuscaValor("zelta_fis.empresa", "Razao_social", "codigo_empresa", n);
+  if (InteiroDe(codigo, n))
+    nome = BuscaValor("zelta_fis.empresa", "Razao_social", "codigo_empresa", n);
   Label10->SetCaption(nome.IsNull() ? std::string() : nome.AsString());
 }
 
@@ -323,8 +326,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
                                          : modo == 1 ? TModoVencimento::DiaFixo
                                                      : TModoVencimento::ProjecaoDias;
   long long dias = 0, diaFixo = 0;
-  if (modoVencimento == TModoVencimento::ProjecaoDias &&
-      !InteiroDe(rtl::Trim(Edit2->Text()), dias))
+  if (modoVencimento == TModoVencimento::ProjecaoDias && !InteiroDe(rtl::Trim(Edit2->Text()), dias))
     throw rtl::EConvertError("'" + Edit2->Text() + "' is not a valid integer value");
   if (modoVencimento == TModoVencimento::DiaFixo) InteiroDe(rtl::Trim(edtDiaFixo->Text()), diaFixo);
   const rtl::TDateTime base = modoVencimento == TModoVencimento::DataFixa
@@ -333,17 +335,20 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   TNumeroParcelaPagar numeracao;
 
   for (int i = 1; i <= quantidade; ++i) {
-    const rtl::TDateTime vencimento =
-        VencimentoParcelaPagar(modoVencimento, base, i, static_cast<int>(dias), static_cast<int>(diaFixo));
+    const rtl::TDateTime vencimento = VencimentoParcelaPagar(
+        modoVencimento, base, i, static_cast<int>(dias), static_cast<int>(diaFixo));
     detalhe_.Verifica_Rateio();
     rtl::Variant local = detalhe_.Campo("CODIGO_EMPRESA_LOCAL");
     rtl::Variant emissao = detalhe_.Campo("DATA_EMISSAO");
     if (previsao) {
       const std::string codigo = rtl::Trim(EditEmpresaLocal->Text());
-      if (codigo.empty()) Recusa(EditEmpresaLocal, "É necessário informar a Empresa Local!  ", mtError);
-      if (cxDateEdit2->Empty()) Recusa(cxDateEdit2, "É necessário informar data de Emissão!  ", mtError);
+      if (codigo.empty())
+        Recusa(EditEmpresaLocal, "É necessário informar a Empresa Local!  ", mtError);
+      if (cxDateEdit2->Empty())
+        Recusa(cxDateEdit2, "É necessário informar data de Emissão!  ", mtError);
       long long n = 0;
-      if (!InteiroDe(codigo, n)) throw rtl::EConvertError("'" + codigo + "' is not a valid integer value");
+      if (!InteiroDe(codigo, n))
+        throw rtl::EConvertError("'" + codigo + "' is not a valid integer value");
       local = n;
       emissao = cxDateEdit2->Date();
     }
@@ -370,7 +375,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
         }
       }
     }
-    if (i == 1) numeracao = DivideNumeroParcelaPagar(fonte->FieldByName("NUMERO_TITULO")->AsString());
+    if (i == 1)
+      numeracao = DivideNumeroParcelaPagar(fonte->FieldByName("NUMERO_TITULO")->AsString());
     v_numero_titulo = NumeroParcelaPagar(numeracao, i);
     bool duplicado = false;
     try {
@@ -382,10 +388,12 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
             " WHERE SEQUENCIAL_TITULO_PAGAR = :T FOR UPDATE",
             {{"T", origem}});
         if (trava->IsEmpty())
-          throw rtl::Exception("O título a pagar foi excluído por outro usuário! Parcela não gerada.");
+          throw rtl::Exception(
+              "O título a pagar foi excluído por outro usuário! Parcela não gerada.");
         auto existe = ConsultaPagar(
             "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N"
-            " AND CODIGO_EMPRESA = :E AND SEQUENCIAL_ESPECIE_TITULO = :S AND CODIGO_FORNECEDOR = :F",
+            " AND CODIGO_EMPRESA = :E AND SEQUENCIAL_ESPECIE_TITULO = :S AND CODIGO_FORNECEDOR = "
+            ":F",
             {{"N", v_numero_titulo},
              {"E", fonte->FieldByName("CODIGO_EMPRESA")->Value()},
              {"S", fonte->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value()},
@@ -395,13 +403,14 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
           return;
         }
         data::TQuery ins(&Database1());
-        ins.SetSQLText(std::string("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR,"
-                                   " NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,"
-                                   " ORIGEM, DATA_EMISSAO, CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO,"
-                                   " USUARIO_CRIACAO, ") +
-                       kColunasCopiadas +
-                       ") SELECT :K, :N, :V, :V, :VALOR, :O, :EM, :L, :U, :UN, " + kColunasCopiadas +
-                       " FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :FONTE");
+        ins.SetSQLText(
+            std::string("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR,"
+                        " NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,"
+                        " ORIGEM, DATA_EMISSAO, CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO,"
+                        " USUARIO_CRIACAO, ") +
+            kColunasCopiadas + ") SELECT :K, :N, :V, :V, :VALOR, :O, :EM, :L, :U, :UN, " +
+            kColunasCopiadas +
+            " FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :FONTE");
         ins.ParamByName("K")->SetValue(novo);
         ins.ParamByName("N")->SetValue(v_numero_titulo);
         ins.ParamByName("V")->SetValue(vencimento);
@@ -420,9 +429,10 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
       throw;
     }
     if (duplicado) {
-      MessageDlg("Operação não permitida! Já existe um título a pagar com este mesmo número,"
-                 " fornecedor, espécie e empresa!",
-                 mtWarning, {mbOK});
+      MessageDlg(
+          "Operação não permitida! Já existe um título a pagar com este mesmo número,"
+          " fornecedor, espécie e empresa!",
+          mtWarning, {mbOK});
       v_new_sequencial = 0;
       return;
     }

@@ -38,19 +38,19 @@ class TF_GerarParcelasContasPagar : public TF_Single_Form {
  public:
   TF_GerarParcelasContasPagar(vcl::TComponent* AOwner, TF_Titulo_Pagar_Detalhe& detalhe);
 
-  vcl::TEdit* Edit1;  // "Parcelas"
+  vcl::TEdit* Edit1;                    // "Parcelas"
   vcl::TRadioGroup* AdrockRadioGroup1;  // "Data Fixa", "Dia Fixo", "Projeção Dias"
-  vcl::TcxDateEdit* cxDateEdit1;          // base due date
+  vcl::TcxDateEdit* cxDateEdit1;        // base due date
   vcl::TLabel* Label2;                  // "Prazo"
   vcl::TEdit* Edit2;                    // days
   vcl::TLabel* Label9;                  // "Dia"
   vcl::TEdit* edtDiaFixo;
-  vcl::TLabel* Label7;                  // instalment value
-  vcl::TRadioGroup* cxRadioGroup1;      // "Manter  Origem", "Previsão"
+  vcl::TLabel* Label7;              // instalment value
+  vcl::TRadioGroup* cxRadioGroup1;  // "Manter  Origem", "Previsão"
   vcl::TPanel* pnlPrevisao;
   vcl::TEdit* EditEmpresaLocal;
   vcl::TSpeedButton* B_Local;
-  vcl::TLabel* Label10;  // local company's name
+  vcl::TLabel* Label10;           // local company's name
   vcl::TcxDateEdit* cxDateEdit2;  // "Emissão"
   vcl::TButton* B_OK;
 

@@ -363,6 +363,10 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   void MontaAnexos();
   // Contract and enrolment fields for the origin value.
   void MostraCamposOrigem(const std::string& valor);
+  // The word search of an origin field, filtered by one of the title's values; the chosen
+  // row's resultado-th column goes to campo.
+  void PesquisaOrigem(vcl::TDBEdit* editor, const char* campo, const std::string& sql,
+                      const char* parametro, const char* campoParametro, int resultado);
   // Writes the pending removal of the inbound-invoice link; part of the title's save.
   void AplicaRemocaoNotas();
   void RemocaoNotasGravada();

@@ -14,14 +14,6 @@
 using namespace vcl;
 using namespace detalhe_pagar;
 
-namespace {
-
-std::string TextoDe(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------------------ dialog
 
 TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(TComponent* AOwner,
@@ -92,8 +84,9 @@ void TF_Titulo_Pagar_Detalhe_Anexos::GravaConteudo() {
   // Read now: what is stored is the file as it is at the save.
   const rtl::Bytes conteudo = LeArquivoAnexo(arquivoAnexado);
   data::TQuery q(&Database1());
-  q.SetSQLText("UPDATE ZELTA_FIN.TITULO_PAGAR_ANEXOS SET ARQUIVO = :ARQUIVO"
-               " WHERE ID_TITULO_PAGAR_ANEXOS = :ID");
+  q.SetSQLText(
+      "UPDATE ZELTA_FIN.TITULO_PAGAR_ANEXOS SET ARQUIVO = :ARQUIVO"
+      " WHERE ID_TITULO_PAGAR_ANEXOS = :ID");
   q.ParamByName("ARQUIVO")->SetDataType(data::ftBlob);
   q.ParamByName("ARQUIVO")->SetValue(conteudo);
   q.ParamByName("ID")->SetValue(Linha().FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value());
@@ -119,8 +112,9 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
       "UPDATE ZELTA_FIN.TITULO_PAGAR_ANEXOS SET ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS,"
       " SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, DESCRICAO = :DESCRICAO,"
       " NOME_ARQUIVO = :NOME_ARQUIVO WHERE ID_TITULO_PAGAR_ANEXOS = :OLD_ID_TITULO_PAGAR_ANEXOS"});
-  UpdateAnexos->SetDeleteSQL(rtl::TStringList{
-      "DELETE FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :OLD_ID_TITULO_PAGAR_ANEXOS"});
+  UpdateAnexos->SetDeleteSQL(
+      rtl::TStringList{"DELETE FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = "
+                       ":OLD_ID_TITULO_PAGAR_ANEXOS"});
   Q_TituloPagarAnexos->SetCachedUpdates(true);
   Q_TituloPagarAnexos->SetUpdateObject(UpdateAnexos);
   Q_TituloPagarAnexos->AfterOpen = [this](data::TDataSet& d) {
@@ -134,14 +128,15 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
   };
   Q_TituloPagarAnexos->BeforePost = [](data::TDataSet& d) {
     if (TextoDe(d.FieldByName("NOME_ARQUIVO")->Value()).empty()) {
-      MessageDlg("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.", mtError,
-                 {mbOK});
+      MessageDlg("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.",
+                 mtError, {mbOK});
       rtl::Abort();
     }
     if (TextoDe(d.FieldByName("DESCRICAO")->Value()).empty()) {
-      MessageDlg("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor"
-                 " verifique.",
-                 mtError, {mbOK});
+      MessageDlg(
+          "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor"
+          " verifique.",
+          mtError, {mbOK});
       rtl::Abort();
     }
   };
@@ -172,7 +167,8 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
   cxGridAnexos->AddColumn("DESCRICAO", "Descrição", 560);
   cxGridAnexos->AddColumn("NOME_ARQUIVO", "Arquivo", 280);
   cxGridAnexos->OnCellClick = [this](TColumn* c) {
-    if (c && c->FieldName == "NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
+    if (c && c->FieldName == "NOME_ARQUIVO")
+      cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
   };
   cxGridAnexos->OnDblClick = [this](TObject* s) { B_ModificaAnexosClick(s); };
   // " &Anexos" belongs to the inbound-invoice tab: the invoice's and its payables' files.
@@ -197,8 +193,10 @@ void TF_Titulo_Pagar_Detalhe::tabAnexosShow() {
 
 void TF_Titulo_Pagar_Detalhe::GravaTituloNovo() {
   if (Titulo().State() != data::dsInsert) return;
-  if (lista_.utiliza_devolucao == 1) Gravar(Titulo());
-  else Grava();
+  if (lista_.utiliza_devolucao == 1)
+    Gravar(Titulo());
+  else
+    Grava();
   if (!Editando()) Titulo().Edit();
 }
 
@@ -218,7 +216,8 @@ void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick(TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(TObject*) {
-  if (!B_ModificaAnexos->Enabled() || !Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty())
+  if (!B_ModificaAnexos->Enabled() || !Q_TituloPagarAnexos->Active() ||
+      Q_TituloPagarAnexos->IsEmpty())
     return;
   GravaTituloNovo();
   if (lista_.utiliza_devolucao == 1) {
@@ -232,7 +231,8 @@ void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(TObject*) {
-  if (!B_ExcluiAnexos->Enabled() || !Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty())
+  if (!B_ExcluiAnexos->Enabled() || !Q_TituloPagarAnexos->Active() ||
+      Q_TituloPagarAnexos->IsEmpty())
     return;
   if (lista_.utiliza_devolucao == 1) {
     Q_TituloPagarAnexos->Delete();
@@ -247,10 +247,12 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject*) {
   if (!Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty()) return;
   auto q = ConsultaPagar(
-      "SELECT NOME_ARQUIVO, ARQUIVO FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID",
+      "SELECT NOME_ARQUIVO, ARQUIVO FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS WHERE "
+      "ID_TITULO_PAGAR_ANEXOS = :ID",
       {{"ID", Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value()}});
   if (q->IsEmpty()) return;
-  AbreAnexo(q->Fields()[0]->AsString(), q->Fields()[1]->IsNull() ? rtl::Bytes() : q->Fields()[1]->AsBytes());
+  AbreAnexo(q->Fields()[0]->AsString(),
+            q->Fields()[1]->IsNull() ? rtl::Bytes() : q->Fields()[1]->AsBytes());
 }
 
 void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(TObject*) {

@@ -18,13 +18,6 @@ using namespace detalhe_pagar;
 
 namespace {
 
-double NumeroDe(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-std::string TextoDe(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
 // The characters a bank's file refuses in a title number, and their replacements; others stay.
 struct Troca {
   const char* de;

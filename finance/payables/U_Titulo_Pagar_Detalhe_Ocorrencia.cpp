@@ -17,13 +17,6 @@ using namespace detalhe_pagar;
 
 namespace {
 
-double NumeroDe(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-std::string TextoDe(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
 constexpr const char* kSqlHistoricoOcorrencia =
     "SELECT H.ID_HISTORICO_OCORRENCIA, H.ID_OCORRENCIA_PAGAR, H.SEQUENCIAL_TITULO_PAGAR, H.DATA,"
     " H.USUARIO, H.COMPLEMENTO, H.OBSERVACAO, H.DATA_CRIACAO, H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM,"
@@ -71,15 +64,17 @@ std::string Aspas(const std::string& s) {
 
 }  // namespace
 
-std::string MensagemSemPermissaoOcorrencia(const std::string& usuario, const std::string& descricao) {
+std::string MensagemSemPermissaoOcorrencia(const std::string& usuario,
+                                           const std::string& descricao) {
   return "Operação não permitida! Usuário: " + Aspas(usuario) +
-         ", não tem permissão na oocorrencia a pagar: " + Aspas(descricao) + ".  Por favor, verifique!";
+         ", não tem permissão na oocorrencia a pagar: " + Aspas(descricao) +
+         ".  Por favor, verifique!";
 }
 
 // ------------------------------------------------------------------------------ dialog
 
-TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(TComponent* AOwner,
-                                                                       TF_Titulo_Pagar_Detalhe& detalhe)
+TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(
+    TComponent* AOwner, TF_Titulo_Pagar_Detalhe& detalhe)
     : TF_DetailGrid2(AOwner), detalhe_(detalhe) {
   SetName("F_Titulo_Pagar_Detalhe_Ocorrencia");
   SetCaption("Detalhes Ocorrências");
@@ -175,7 +170,8 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*) {
   };
   if (t.existe) {
     AdrockMaskEdit1->SetEditMask("");
-    if (!t.permitido) Recusa(DBEdit1, MensagemSemPermissaoOcorrencia(UsuarioAtual(), t.descricao), mtError);
+    if (!t.permitido)
+      Recusa(DBEdit1, MensagemSemPermissaoOcorrencia(UsuarioAtual(), t.descricao), mtError);
     if (t.complemento) {
       AdrockMaskEdit1->SetEnabled(true);
       AdrockMaskEdit1->SetReadOnly(false);
@@ -183,8 +179,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*) {
       if (t.tipo == "D") {
         AdrockMaskEdit1->SetEditMask("!99/99/0000;0;");
       } else if (t.tipo == "C") {
-        if (t.campo == "U") complemento(detalhe_.Txt("NUMERO_TITULO"));
-        else if (t.campo == "R") complemento(detalhe_.Txt("NUMERO_TITULO_BANCO"));
+        if (t.campo == "U")
+          complemento(detalhe_.Txt("NUMERO_TITULO"));
+        else if (t.campo == "R")
+          complemento(detalhe_.Txt("NUMERO_TITULO_BANCO"));
         else if (t.campo == "G") {
           complemento(".");
           AdrockMaskEdit1->SetEnabled(false);
@@ -201,7 +199,8 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*) {
     }
   }
   if (!l.Editing() && l.Active()) l.Edit();
-  l.FieldByName("DESCRICAO_OCORRENCIA")->SetValue(t.existe ? rtl::Variant(t.descricao) : rtl::Variant());
+  l.FieldByName("DESCRICAO_OCORRENCIA")
+      ->SetValue(t.existe ? rtl::Variant(t.descricao) : rtl::Variant());
   lblDescricao->SetCaption(t.descricao);
 }
 
@@ -229,9 +228,9 @@ void TF_Titulo_Pagar_Detalhe::MontaOcorrencias() {
       " SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, DATA = :DATA, USUARIO = :USUARIO,"
       " COMPLEMENTO = :COMPLEMENTO, OBSERVACAO = :OBSERVACAO"
       " WHERE ID_HISTORICO_OCORRENCIA = :OLD_ID_HISTORICO_OCORRENCIA"});
-  UpdateOcorrencia->SetDeleteSQL(rtl::TStringList{
-      "DELETE FROM ZELTA_FIN.HISTORICO_OCORRENCIA"
-      " WHERE ID_HISTORICO_OCORRENCIA = :OLD_ID_HISTORICO_OCORRENCIA"});
+  UpdateOcorrencia->SetDeleteSQL(
+      rtl::TStringList{"DELETE FROM ZELTA_FIN.HISTORICO_OCORRENCIA"
+                       " WHERE ID_HISTORICO_OCORRENCIA = :OLD_ID_HISTORICO_OCORRENCIA"});
   Q_HistoricoOcorrencia->SetCachedUpdates(true);
   Q_HistoricoOcorrencia->SetUpdateObject(UpdateOcorrencia);
   Q_HistoricoOcorrencia->AfterInsert = [this](data::TDataSet& d) {
@@ -252,12 +251,16 @@ void TF_Titulo_Pagar_Detalhe::MontaOcorrencias() {
       Recusa(codigo, "Por Favor informe o Complemento!", mtWarning);
   };
   Q_HistoricoOcorrencia->AfterPost = [this](data::TDataSet&) {
-    auto formato = [this](const char* campo) { return rtl::FormatFloat("###,###,##0.00", Num(campo)); };
+    auto formato = [this](const char* campo) {
+      return rtl::FormatFloat("###,###,##0.00", Num(campo));
+    };
     auto data = [this](const char* campo) {
       const rtl::Variant v = Campo(campo);
-      return v.IsNull() ? std::string() : rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(v.AsFloat()));
+      return v.IsNull() ? std::string()
+                        : rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(v.AsFloat()));
     };
-    lista_.texto_log = "Chave: " + Txt("SEQUENCIAL_TITULO_PAGAR") + "; Emissao: " + data("DATA_EMISSAO") +
+    lista_.texto_log = "Chave: " + Txt("SEQUENCIAL_TITULO_PAGAR") +
+                       "; Emissao: " + data("DATA_EMISSAO") +
                        "; Vencimento: " + data("DATA_VENCIMENTO") + "; Valor: " + formato("VALOR") +
                        "; Baixa: " + data("DATA_BAIXA") + "; Valor Pago: " + formato("VALOR_PAGO") +
                        "; Local de cobrança: " + Txt("CODIGO_EMPRESA_LOCAL");
@@ -266,9 +269,10 @@ void TF_Titulo_Pagar_Detalhe::MontaOcorrencias() {
     if (!d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value().IsNull() &&
         TextoDe(d.FieldByName("ORIGEM")->Value()) == "A" &&
         TextoDe(d.FieldByName("OBSERVACAO")->Value()).rfind("(CVF)", 0) == 0) {
-      MessageDlg("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de"
-                 " Vencimento em dias Fixo. Por favor verifique.",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de"
+          " Vencimento em dias Fixo. Por favor verifique.",
+          mtError, {mbOK});
       rtl::Abort();
     }
     const TipoOcorrencia t = LeTipo(d.FieldByName("ID_OCORRENCIA_PAGAR")->Value());
@@ -282,10 +286,11 @@ void TF_Titulo_Pagar_Detalhe::MontaOcorrencias() {
         {{"T", d.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
     if (!ultima->IsEmpty() && NumeroDe(ultima->Fields()[0]->Value()) !=
                                   NumeroDe(d.FieldByName("ID_HISTORICO_OCORRENCIA")->Value())) {
-      MessageDlg("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados"
-                 " do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última"
-                 " criada deverá ser a primeira a ser excluída.",
-                 mtError, {mbOK});
+      MessageDlg(
+          "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados"
+          " do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última"
+          " criada deverá ser a primeira a ser excluída.",
+          mtError, {mbOK});
       rtl::Abort();
     }
   };
@@ -297,13 +302,17 @@ void TF_Titulo_Pagar_Detalhe::MontaOcorrencias() {
   dbg_Ocorrencia->SetBounds(8, 40, 868, 380);
   dbg_Ocorrencia->SetReadOnly(true);
   dbg_Ocorrencia->SetDataSource(DS_Ocorrencia);
-  for (auto [campo, titulo, largura] :
-       {std::tuple{"ID_HISTORICO_OCORRENCIA", "Id", 60}, {"DATA", "Data", 80}, {"USUARIO", "Usuário", 90},
-        {"ID_OCORRENCIA_PAGAR", "Ocorrência", 70}, {"DESCRICAO_OCORRENCIA", "Descrição", 180},
-        {"COMPLEMENTO", "Complemento", 120}, {"OBSERVACAO_MOSTRAR", "Observação", 250}})
+  for (auto [campo, titulo, largura] : {std::tuple{"ID_HISTORICO_OCORRENCIA", "Id", 60},
+                                        {"DATA", "Data", 80},
+                                        {"USUARIO", "Usuário", 90},
+                                        {"ID_OCORRENCIA_PAGAR", "Ocorrência", 70},
+                                        {"DESCRICAO_OCORRENCIA", "Descrição", 180},
+                                        {"COMPLEMENTO", "Complemento", 120},
+                                        {"OBSERVACAO_MOSTRAR", "Observação", 250}})
     dbg_Ocorrencia->AddColumn(campo, titulo, largura);
   dbg_Ocorrencia->OnCellClick = [this](TColumn* coluna) {
-    if (!coluna || coluna->FieldName != "OBSERVACAO_MOSTRAR" || Q_HistoricoOcorrencia->IsEmpty()) return;
+    if (!coluna || coluna->FieldName != "OBSERVACAO_MOSTRAR" || Q_HistoricoOcorrencia->IsEmpty())
+      return;
     MostraObservacaoOcorrencia(TextoDe(Q_HistoricoOcorrencia->FieldByName("OBSERVACAO")->Value()));
   };
   b_AdicionaOcorrencia->OnClick = [this](TObject* s) { b_add_ocorrenciaClick(s); };
@@ -317,8 +326,10 @@ void TF_Titulo_Pagar_Detalhe::AbreOcorrencias() {
 }
 
 void TF_Titulo_Pagar_Detalhe::GravaTituloAntesDoFilho() {
-  if (lista_.utiliza_devolucao == 1) Gravar(Titulo());
-  else Grava();
+  if (lista_.utiliza_devolucao == 1)
+    Gravar(Titulo());
+  else
+    Grava();
   if (!Editando()) Titulo().Edit();
 }
 
@@ -336,12 +347,14 @@ void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(TObject*) {
 void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*) {
   if (!Q_HistoricoOcorrencia->Active() || Q_HistoricoOcorrencia->IsEmpty()) return;
   auto direito = ConsultaPagar(
-      "SELECT NVL(PERMITE_EXCLUIR_OCORRENCIA, 0) FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
+      "SELECT NVL(PERMITE_EXCLUIR_OCORRENCIA, 0) FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = "
+      "TRIM(USER)");
   if (direito->IsEmpty() || NumeroDe(direito->Fields()[0]->Value()) == 0) {
     MessageDlg("Usuário não possui permissão para excluir a Ocorrência !", mtInformation, {mbOK});
     rtl::Abort();
   }
-  const TipoOcorrencia tipo = LeTipo(Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_PAGAR")->Value());
+  const TipoOcorrencia tipo =
+      LeTipo(Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_PAGAR")->Value());
   if (tipo.existe && !tipo.permitido) {
     MessageDlg("Operação não permitida! Usuário: " + Aspas(UsuarioAtual()) +
                    ", não tem permissão na Ocorrência à pagar.  Por favor, verifique!",
@@ -354,7 +367,8 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*) {
     AbreOcorrencias();
     Q_HistoricoOcorrencia->Locate("ID_HISTORICO_OCORRENCIA", linha);
   }
-  const rtl::Variant logistica = Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_LOGISTICA")->Value();
+  const rtl::Variant logistica =
+      Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_LOGISTICA")->Value();
   if (!logistica.IsNull()) {
     MessageDlg("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (" +
                    logistica.AsString() +

@@ -16,7 +16,7 @@ class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2 {
   vcl::TDBEdit* DBEdit1;  // type code
   vcl::TSpeedButton* b_ocorrencia;
   vcl::TLabel* lblDescricao;
-  vcl::TDBDateEdit* DBDateEdit1;  // date
+  vcl::TDBDateEdit* DBDateEdit1;    // date
   vcl::TMaskEdit* AdrockMaskEdit1;  // complement
   vcl::TDBMemo* DBMemo1;            // note
 
@@ -34,4 +34,5 @@ class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2 {
 };
 
 // The refusal of a type the session user may not use.
-std::string MensagemSemPermissaoOcorrencia(const std::string& usuario, const std::string& descricao);
+std::string MensagemSemPermissaoOcorrencia(const std::string& usuario,
+                                           const std::string& descricao);

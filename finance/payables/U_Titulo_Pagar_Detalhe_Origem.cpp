@@ -17,18 +17,13 @@ using namespace detalhe_pagar;
 
 namespace {
 
-double NumeroDe(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-
 struct ItemOrigem {
   const char* valor;
   const char* legenda;
 };
 constexpr ItemOrigem kItens[] = {
-    {"M", "Notas de Entradas"}, {"T", "Contratos"},       {"A", "Adiantamento"},
-    {"D", "Outras Despesas"},   {"P", "Previsões"},       {"C", "Acadêmico"},
-    {"O", "Conversão"},         {"L", "Folha Pagamento"},
+    {"M", "Notas de Entradas"}, {"T", "Contratos"}, {"A", "Adiantamento"}, {"D", "Outras Despesas"},
+    {"P", "Previsões"},         {"C", "Acadêmico"}, {"O", "Conversão"},    {"L", "Folha Pagamento"},
 };
 
 }  // namespace
@@ -90,7 +85,8 @@ void TF_Titulo_Pagar_Detalhe::MostraCamposOrigem(const std::string& valor) {
   for (TControl* c : std::initializer_list<TControl*>{Label_Contrato, DBEdit_Contrato, B_Contrato})
     if (c) c->SetVisible(contrato);
   const bool matricula = valor == "C";
-  for (TControl* c : std::initializer_list<TControl*>{Label_Documento, DBEdit_Documento, b_Matricula})
+  for (TControl* c :
+       std::initializer_list<TControl*>{Label_Documento, DBEdit_Documento, b_Matricula})
     c->SetVisible(matricula);
 }
 
@@ -125,8 +121,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*) {
   const int despesas = RG_Origem_->Items()->IndexOf("Outras Despesas");
   const bool temNotas = Q_NotaEntrada->Active() && !Q_NotaEntrada->IsEmpty();
   if (RG_Origem_->ItemIndex() < despesas || !temNotas) return;
-  if (MessageDlg("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?", mtWarning,
-                 {mbYes, mbNo}) == mrYes) {
+  if (MessageDlg("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?",
+                 mtWarning, {mbYes, mbNo}) == mrYes) {
     // Written with the title's save: leaving without saving keeps the link.
     if (!Editando()) Titulo().Edit();
     Define("SEQUENCIAL_NOTA_ENTRADA", rtl::Variant());
@@ -167,8 +163,8 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {
   if (Titulo().State() != data::dsEdit || Txt("ORIGEM") != "P" ||
       (situacao != "N" && situacao != "V"))
     return;
-  for (TWinControl* c : std::initializer_list<TWinControl*>{DBDateEdit2, DBDateEdit3, DBEdit7,
-                                                            DBEdit1, DBEdit15_}) {
+  for (TWinControl* c :
+       std::initializer_list<TWinControl*>{DBDateEdit2, DBDateEdit3, DBEdit7, DBEdit1, DBEdit15_}) {
     c->SetEnabled(true);
     c->SetColor(clWindow);
   }
@@ -192,12 +188,22 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {
 
 // ------------------------------------------------------------------------------ searches
 
-void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
-  Foca(DBEdit_Contrato);
+void TF_Titulo_Pagar_Detalhe::PesquisaOrigem(TDBEdit* editor, const char* campo,
+                                             const std::string& sql, const char* parametro,
+                                             const char* campoParametro, int resultado) {
+  Foca(editor);
   data::TParams params;
-  params.CreateParam(data::ftFloat, "FORNECEDOR")->SetValue(Campo("CODIGO_FORNECEDOR"));
-  const rtl::Variant v = Pesquisa5(
-      this,
+  params.CreateParam(data::ftFloat, parametro)->SetValue(Campo(campoParametro));
+  const rtl::Variant v = Pesquisa5(this, sql, params, resultado, 1, 1);
+  if (v.IsNull()) return;
+  if (!Editando()) Titulo().Edit();
+  // The enrolment is kept as text.
+  Define(campo, std::string(campo) == "DOCUMENTO" ? rtl::Variant(v.AsString()) : v);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
+  PesquisaOrigem(
+      DBEdit_Contrato, "ID_CONTRATO",
       "SELECT C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\","
       " NVL(C.CODIGO_FORNECEDOR, T.CODIGO_FORNECEDOR_TIT) \"Fornecedor\", C.DATA \"Emissão\","
       " C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\""
@@ -206,39 +212,29 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
       " WHERE T.TIPO IN ('FO', 'DP', 'CG')"
       "   AND (C.CODIGO_FORNECEDOR = :FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)"
       " ORDER BY C.ID_CONTRATO",
-      params, 2, 1, 1);
-  if (v.IsNull()) return;
-  if (!Editando()) Titulo().Edit();
-  Define("ID_CONTRATO", v);
+      "FORNECEDOR", "CODIGO_FORNECEDOR", 2);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject*) {
-  Foca(DBEdit_Documento);
-  data::TParams params;
-  params.CreateParam(data::ftFloat, "EMPRESA")->SetValue(Campo("CODIGO_EMPRESA"));
-  const rtl::Variant v = Pesquisa5(
-      this,
-      "SELECT M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", P.ID_PESSOA \"Código\","
-      " P.NOME \"Aluno\", M.SITUACAO \"Situação\""
-      "  FROM ZELTA_ACAD.MATRICULA M JOIN ZELTA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE"
-      "  JOIN ZELTA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO"
-      "  LEFT JOIN ZELTA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_CONTRATANTE"
-      " WHERE C.CODIGO_EMPRESA = :EMPRESA"
-      " ORDER BY P.NOME, M.ANO",
-      params, 1, 1, 1);
-  if (v.IsNull()) return;
-  if (!Editando()) Titulo().Edit();
-  Define("DOCUMENTO", v.AsString());
+  PesquisaOrigem(DBEdit_Documento, "DOCUMENTO",
+                 "SELECT M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", P.ID_PESSOA \"Código\","
+                 " P.NOME \"Aluno\", M.SITUACAO \"Situação\""
+                 "  FROM ZELTA_ACAD.MATRICULA M JOIN ZELTA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE"
+                 "  JOIN ZELTA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO"
+                 "  LEFT JOIN ZELTA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_CONTRATANTE"
+                 " WHERE C.CODIGO_EMPRESA = :EMPRESA"
+                 " ORDER BY P.NOME, M.ANO",
+                 "EMPRESA", "CODIGO_EMPRESA", 1);
 }
 
 void TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick(TObject*) {
   Foca(edtOrdemExp);
-  const rtl::Variant v = Pesquisa5(
-      this,
-      "SELECT O.DESCRICAO \"Descrição\", O.ID_ORDEM_VENDA \"Nº Orden de Venda\","
-      " O.NUMERO_REFERENCIA_FRIGORIFICO \"N° Ref. Frigorífico\","
-      " O.NUMERO_REFERENCIA_CLIENTE \"N° Ref. Cliente\" FROM ZELTA_VEN.ORDEM_VENDA O",
-      2, 1, 1);
+  const rtl::Variant v =
+      Pesquisa5(this,
+                "SELECT O.DESCRICAO \"Descrição\", O.ID_ORDEM_VENDA \"Nº Orden de Venda\","
+                " O.NUMERO_REFERENCIA_FRIGORIFICO \"N° Ref. Frigorífico\","
+                " O.NUMERO_REFERENCIA_CLIENTE \"N° Ref. Cliente\" FROM ZELTA_VEN.ORDEM_VENDA O",
+                2, 1, 1);
   if (v.IsNull()) return;
   edtOrdemExp->SetText(v.AsString());
   edtOrdemExpExit(edtOrdemExp);
@@ -249,8 +245,8 @@ void TF_Titulo_Pagar_Detalhe::edtOrdemExpExit(TObject*) {
   std::string descricao;
   if (!texto.empty()) {
     try {
-      const rtl::Variant d =
-          BuscaValor("zelta_ven.ordem_venda", "Descricao", "id_ordem_Venda", rtl::StrToFloat(texto));
+      const rtl::Variant d = BuscaValor("zelta_ven.ordem_venda", "Descricao", "id_ordem_Venda",
+                                        rtl::StrToFloat(texto));
       if (!d.IsNull()) descricao = d.AsString();
     } catch (const rtl::EConvertError&) {
       // Not a number: no such order.

@@ -64,14 +64,16 @@ class AnexosTituloPagar : public DetalheTituloPagarTest {
   }
   std::string Guardado(std::int64_t t) {
     data::TQuery q(&db());
-    q.SetSQLText("SELECT NOME_ARQUIVO, DESCRICAO, ARQUIVO FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS"
-                 " WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_TITULO_PAGAR_ANEXOS");
+    q.SetSQLText(
+        "SELECT NOME_ARQUIVO, DESCRICAO, ARQUIVO FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :K ORDER BY ID_TITULO_PAGAR_ANEXOS");
     q.ParamByName("K")->SetValue(t);
     q.Open();
     std::string s;
     for (; !q.Eof(); q.Next()) {
       const rtl::Bytes b = q.Fields()[2]->IsNull() ? rtl::Bytes() : q.Fields()[2]->AsBytes();
-      s += q.Fields()[0]->AsString() + "|" + q.Fields()[1]->AsString() + "|" + std::string(b.begin(), b.end()) + ";";
+      s += q.Fields()[0]->AsString() + "|" + q.Fields()[1]->AsString() + "|" +
+           std::string(b.begin(), b.end()) + ";";
     }
     return s;
   }
@@ -89,8 +91,9 @@ TEST_F(AnexosTituloPagar, TheFileIsStoredAtTheSaveAndKeptWhenOnlyTheDescriptionC
     EXPECT_FALSE(j.B_ModificaAnexos->Enabled());
     NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
       a.Linha().FieldByName("DESCRICAO")->SetAsString("Boleto do mês");
-      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                      "OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.");
+      dialogos.Expect(
+          DialogKind::MessageDlg, vcl::mrOk,
+          "OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.");
       EXPECT_ANY_THROW(a.B_GravaClick(nullptr));
       Escolhe(a, boleto);
       EXPECT_EQ(a.Linha().FieldByName("NOME_ARQUIVO")->AsString(), "boleto.pdf");
@@ -124,11 +127,13 @@ TEST_F(AnexosTituloPagar, AddingToANewTitleWritesTheTitleFirst) {
     j.PageControl1->SetActivePage(j.TabAnexos);
     NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
       // The title is already written when the dialog opens.
-      chave = static_cast<std::int64_t>(a.Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
-      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                       {{"K", chave}})
-                    .AsInteger(),
-                1);
+      chave =
+          static_cast<std::int64_t>(a.Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
+      EXPECT_EQ(
+          Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                 {{"K", chave}})
+              .AsInteger(),
+          1);
       Escolhe(a, contrato);
       a.Linha().FieldByName("DESCRICAO")->SetAsString("Contrato assinado");
       vcl::UserClick(a.B_Grava);
@@ -171,10 +176,14 @@ TEST_F(AnexosTituloPagar, AStoredFileOpensFromThePrivateFolderUnlessItWouldRun) 
   };
   int id = 0;
   for (const Caso& c : casos) {
-    Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR,"
-         " DESCRICAO, NOME_ARQUIVO, ARQUIVO) VALUES (:I, :K, 'anexo', :N, :A)",
-         {{"I", ++id}, {"K", titulo}, {"N", std::string(c.armazenado)},
-          {"A", rtl::Bytes(c.conteudo, c.conteudo + std::strlen(c.conteudo))}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, "
+        "SEQUENCIAL_TITULO_PAGAR,"
+        " DESCRICAO, NOME_ARQUIVO, ARQUIVO) VALUES (:I, :K, 'anexo', :N, :A)",
+        {{"I", ++id},
+         {"K", titulo},
+         {"N", std::string(c.armazenado)},
+         {"A", rtl::Bytes(c.conteudo, c.conteudo + std::strlen(c.conteudo))}});
   }
   const std::string privada = PastaAnexos();
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
@@ -186,7 +195,8 @@ TEST_F(AnexosTituloPagar, AStoredFileOpensFromThePrivateFolderUnlessItWouldRun) 
       SCOPED_TRACE(c.armazenado);
       abertos.clear();
       if (!*c.gravado)
-        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Arquivo não pode ser aberto por segurança: ");
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "Arquivo não pode ser aberto por segurança: ");
       j.cxGridAnexos->OnCellClick(j.cxGridAnexos->Columns(1));
       if (*c.gravado) {
         ASSERT_EQ(abertos.size(), 1u);
@@ -208,15 +218,17 @@ TEST_F(AnexosTituloPagar, AStoredFileOpensFromThePrivateFolderUnlessItWouldRun) 
 TEST_F(AnexosTituloPagar, TheInvoiceDialogListsItsOwnAndItsPayablesFiles) {
   Nota(60);
   Muda(titulo, "ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 60");
-  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR,"
-       " DESCRICAO, NOME_ARQUIVO) VALUES (1, :K, 'Comprovante', 'comprovante.pdf')",
-       {{"K", titulo}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR,"
+      " DESCRICAO, NOME_ARQUIVO) VALUES (1, :K, 'Comprovante', 'comprovante.pdf')",
+      {{"K", titulo}});
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     ASSERT_TRUE(j.b_Anexos->Enabled());
     std::vector<std::string> linhas;
     dialogos.Modal("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada&>(f);
-      for (d.Q_NotaEntradaAnexos->First(); !d.Q_NotaEntradaAnexos->Eof(); d.Q_NotaEntradaAnexos->Next())
+      for (d.Q_NotaEntradaAnexos->First(); !d.Q_NotaEntradaAnexos->Eof();
+           d.Q_NotaEntradaAnexos->Next())
         linhas.push_back(d.Q_NotaEntradaAnexos->FieldByName("ORIGEM")->AsString() + " " +
                          d.Q_NotaEntradaAnexos->FieldByName("NOME_ARQUIVO")->AsString());
       testsupport::Screenshot(f, "anexos_nota_entrada_pagar");
@@ -230,7 +242,8 @@ TEST_F(AnexosTituloPagar, TheInvoiceDialogListsItsOwnAndItsPayablesFiles) {
   lista->Free();
   lista = nullptr;
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");
     vcl::UserClick(j.b_Anexos);
   });
 }

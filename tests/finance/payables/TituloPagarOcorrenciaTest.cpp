@@ -28,19 +28,23 @@ class OcorrenciaTituloPagar : public DetalheTituloPagarTest {
       const char* campo;
       int atualiza, permitida;
     };
-    for (const Tipo& t : {Tipo{1, "Aviso do fornecedor", 0, "", "", 0, 1},
-                          Tipo{2, "Número corrigido", 1, "C", "U", 0, 1},
-                          Tipo{3, "Vencimento prorrogado", 1, "D", "V", 1, 1},
-                          Tipo{4, "Negociação", 1, "T", "", 0, 1},
-                          Tipo{5, "Bloqueio jurídico", 1, "T", "", 0, 0},
-                          Tipo{6, "Sem complemento", 1, "C", "G", 0, 1}})
-      Exec("INSERT INTO ZELTA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO,"
-           " TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, ATUALIZA_TITULO, PERMITIDA)"
-           " VALUES (:I, :D, :C, :T, :M, :A, :P)",
-           {{"I", t.id}, {"D", std::string(t.descricao)}, {"C", t.complemento},
-            {"T", *t.tipo ? rtl::Variant(std::string(t.tipo)) : rtl::Variant()},
-            {"M", *t.campo ? rtl::Variant(std::string(t.campo)) : rtl::Variant()},
-            {"A", t.atualiza}, {"P", t.permitida}});
+    for (const Tipo& t :
+         {Tipo{1, "Aviso do fornecedor", 0, "", "", 0, 1},
+          Tipo{2, "Número corrigido", 1, "C", "U", 0, 1},
+          Tipo{3, "Vencimento prorrogado", 1, "D", "V", 1, 1},
+          Tipo{4, "Negociação", 1, "T", "", 0, 1}, Tipo{5, "Bloqueio jurídico", 1, "T", "", 0, 0},
+          Tipo{6, "Sem complemento", 1, "C", "G", 0, 1}})
+      Exec(
+          "INSERT INTO ZELTA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO,"
+          " TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, ATUALIZA_TITULO, PERMITIDA)"
+          " VALUES (:I, :D, :C, :T, :M, :A, :P)",
+          {{"I", t.id},
+           {"D", std::string(t.descricao)},
+           {"C", t.complemento},
+           {"T", *t.tipo ? rtl::Variant(std::string(t.tipo)) : rtl::Variant()},
+           {"M", *t.campo ? rtl::Variant(std::string(t.campo)) : rtl::Variant()},
+           {"A", t.atualiza},
+           {"P", t.permitida}});
     titulo = Titulo({.numero = "OC-7", .valor = 250});
   }
   using Passo = std::function<void(TF_Titulo_Pagar_Detalhe_Ocorrencia&)>;
@@ -58,11 +62,17 @@ class OcorrenciaTituloPagar : public DetalheTituloPagarTest {
   }
   void Ocorrencia(int id, int tipo, double criada, const char* complemento = ".",
                   const char* observacao = "") {
-    Exec("INSERT INTO ZELTA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR,"
-         " ID_OCORRENCIA_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)"
-         " VALUES (:I, :K, :T, :D, 'MSILVA', :C, :O, :D)",
-         {{"I", id}, {"K", titulo}, {"T", tipo}, {"D", hoje + criada},
-          {"C", std::string(complemento)}, {"O", std::string(observacao)}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, "
+        "SEQUENCIAL_TITULO_PAGAR,"
+        " ID_OCORRENCIA_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)"
+        " VALUES (:I, :K, :T, :D, 'MSILVA', :C, :O, :D)",
+        {{"I", id},
+         {"K", titulo},
+         {"T", tipo},
+         {"D", hoje + criada},
+         {"C", std::string(complemento)},
+         {"O", std::string(observacao)}});
   }
   int Quantas() {
     return static_cast<int>(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_OCORRENCIA"
@@ -81,11 +91,8 @@ TEST_F(OcorrenciaTituloPagar, EachTypeProposesItsComplement) {
     const char* mascara;
   };
   const Caso casos[] = {
-      {"1", ".", false, ""},
-      {"2", "OC-7", true, ""},
-      {"3", "", true, "!99/99/0000;0;"},
-      {"4", "", true, ""},
-      {"6", ".", false, ""},
+      {"1", ".", false, ""}, {"2", "OC-7", true, ""}, {"3", "", true, "!99/99/0000;0;"},
+      {"4", "", true, ""},   {"6", ".", false, ""},
   };
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     for (const Caso& c : casos) {
@@ -107,9 +114,10 @@ TEST_F(OcorrenciaTituloPagar, EachTypeProposesItsComplement) {
 TEST_F(OcorrenciaTituloPagar, ASaveNeedsPermissionAndAComplement) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     Adiciona(j, [&](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
-      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                      "Operação não permitida! Usuário: \"MSILVA\", não tem permissão na oocorrencia a"
-                      " pagar: \"Bloqueio jurídico\".  Por favor, verifique!");
+      dialogos.Expect(
+          DialogKind::MessageDlg, vcl::mrOk,
+          "Operação não permitida! Usuário: \"MSILVA\", não tem permissão na oocorrencia a"
+          " pagar: \"Bloqueio jurídico\".  Por favor, verifique!");
       o.Linha().FieldByName("ID_OCORRENCIA_PAGAR")->SetAsInteger(5);
       EXPECT_THROW(o.DBEdit1Exit(o.DBEdit1), rtl::EAbort);
       Digita(o.DBEdit1, "4", o.DBMemo1);
@@ -119,12 +127,14 @@ TEST_F(OcorrenciaTituloPagar, ASaveNeedsPermissionAndAComplement) {
       o.AdrockMaskEdit1->SetFocus();
       vcl::UserTypeChars(o.AdrockMaskEdit1, "acordo de 3 parcelas");
       o.Linha().FieldByName("OBSERVACAO")->SetAsString("Combinado com o financeiro do fornecedor.");
+      testsupport::Screenshot(o, "titulo_pagar_detalhe_ocorrencia");
       vcl::UserClick(o.B_Grava);
       EXPECT_NE(o.ModalResult(), vcl::mrNone);
     });
     EXPECT_EQ(j.Q_HistoricoOcorrencia->RecordCount(), 1);
     EXPECT_EQ(j.Lista().texto_log.rfind("Chave: " + std::to_string(titulo) + "; Emissao: ", 0), 0u);
-    EXPECT_NE(j.Lista().texto_log.find("; Valor: 250,00; Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"),
+    EXPECT_NE(j.Lista().texto_log.find(
+                  "; Valor: 250,00; Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"),
               std::string::npos)
         << j.Lista().texto_log;
     // The note opens in full from its column.
@@ -138,8 +148,9 @@ TEST_F(OcorrenciaTituloPagar, ASaveNeedsPermissionAndAComplement) {
     j.dbg_Ocorrencia->OnCellClick(j.dbg_Ocorrencia->Columns(6));
     EXPECT_EQ(rtl::Trim(mostrado), "Combinado com o financeiro do fornecedor.");
   });
-  EXPECT_EQ(Scalar("SELECT COMPLEMENTO || '/' || USUARIO FROM ZELTA_FIN.HISTORICO_OCORRENCIA").AsString(),
-            "acordo de 3 parcelas/MSILVA");
+  EXPECT_EQ(
+      Scalar("SELECT COMPLEMENTO || '/' || USUARIO FROM ZELTA_FIN.HISTORICO_OCORRENCIA").AsString(),
+      "acordo de 3 parcelas/MSILVA");
 }
 
 TEST_F(OcorrenciaTituloPagar, ATitleChangingOccurrenceIsShownWithTheDatabasesChange) {
@@ -162,10 +173,12 @@ TEST_F(OcorrenciaTituloPagar, ATitleChangingOccurrenceIsShownWithTheDatabasesCha
     EXPECT_TRUE(j.Editando());
     EXPECT_EQ(j.Q_HistoricoOcorrencia->RecordCount(), 1);
   });
-  EXPECT_DOUBLE_EQ(Scalar("SELECT DATA_VENCIMENTO FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                          {{"K", titulo}})
-                       .AsFloat(),
-                   novo.Value);
+  EXPECT_DOUBLE_EQ(
+      Scalar(
+          "SELECT DATA_VENCIMENTO FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+          {{"K", titulo}})
+          .AsFloat(),
+      novo.Value);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN").AsInteger(), 0);
 }
 
@@ -174,10 +187,13 @@ TEST_F(OcorrenciaTituloPagar, DeletionFollowsRightsOriginAndOrder) {
   Ocorrencia(12, 3, -1, "02/01/2030");
   Ocorrencia(13, 1, -2);
   Ocorrencia(14, 4, -4, "(CVF)", "(CVF) vencimento em dia fixo");
-  Exec("UPDATE ZELTA_FIN.HISTORICO_OCORRENCIA SET SEQUENCIAL_NOTA_ENTRADA = 5, ORIGEM = 'A'"
-       " WHERE ID_HISTORICO_OCORRENCIA = 14");
-  Exec("INSERT INTO ZELTA_FIN.OCORRENCIA_LOGISTICA (ID_OCORRENCIA_LOGISTICA, ID_HISTORICO_OCORRENCIA)"
-       " VALUES (77, 13)");
+  Exec(
+      "UPDATE ZELTA_FIN.HISTORICO_OCORRENCIA SET SEQUENCIAL_NOTA_ENTRADA = 5, ORIGEM = 'A'"
+      " WHERE ID_HISTORICO_OCORRENCIA = 14");
+  Exec(
+      "INSERT INTO ZELTA_FIN.OCORRENCIA_LOGISTICA (ID_OCORRENCIA_LOGISTICA, "
+      "ID_HISTORICO_OCORRENCIA)"
+      " VALUES (77, 13)");
   struct Caso {
     const char* nome;
     int linha;
@@ -186,7 +202,8 @@ TEST_F(OcorrenciaTituloPagar, DeletionFollowsRightsOriginAndOrder) {
     bool exclui;
   };
   const Caso casos[] = {
-      {"regra de dia fixo", 14, "gerada automaticamente conforme Regra de Vencimento em dias Fixo", true, false},
+      {"regra de dia fixo", 14, "gerada automaticamente conforme Regra de Vencimento em dias Fixo",
+       true, false},
       {"a mais antiga das que alteram o título", 11, "Exclusão Não Permitida!", true, false},
       {"logística", 13, "pertence a Ocorrência de Logística (77)", false, false},
       {"a última das que alteram o título", 12, "", true, true},
@@ -196,14 +213,16 @@ TEST_F(OcorrenciaTituloPagar, DeletionFollowsRightsOriginAndOrder) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
       ASSERT_TRUE(j.Q_HistoricoOcorrencia->Locate("ID_HISTORICO_OCORRENCIA", c.linha));
-      if (c.pergunta) dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+      if (c.pergunta)
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
       if (*c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
       if (c.exclui) {
         EXPECT_NO_THROW(j.b_del_ocorrenciaClick(nullptr));
       } else {
         EXPECT_ANY_THROW(j.b_del_ocorrenciaClick(nullptr));
       }
-      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA = :I",
+      EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_OCORRENCIA WHERE "
+                       "ID_HISTORICO_OCORRENCIA = :I",
                        {{"I", c.linha}})
                     .AsInteger(),
                 c.exclui ? 0 : 1);
@@ -214,7 +233,8 @@ TEST_F(OcorrenciaTituloPagar, DeletionFollowsRightsOriginAndOrder) {
   lista->Free();
   lista = nullptr;
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Usuário não possui permissão para excluir a Ocorrência !");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Usuário não possui permissão para excluir a Ocorrência !");
     EXPECT_THROW(j.b_del_ocorrenciaClick(nullptr), rtl::EAbort);
   });
   EXPECT_EQ(Quantas(), 2);

@@ -25,16 +25,18 @@ class OrigemTituloPagar : public DetalheTituloPagarTest {
   void LigaNota() {
     Nota(70);
     Muda(titulo, "ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 70");
-    Exec("INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
-         " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (1, 70, :K, 300)",
-         {{"K", titulo}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+        " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (1, 70, :K, 300)",
+        {{"K", titulo}});
   }
   std::string Ligacao() {
-    return Scalar("SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-') || '/' ||"
-                  " (SELECT COUNT(*) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
-                  "   WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
-                  " FROM ZELTA_FIN.TITULO_PAGAR T WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                  {{"K", titulo}})
+    return Scalar(
+               "SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-') || '/' ||"
+               " (SELECT COUNT(*) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+               "   WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+               " FROM ZELTA_FIN.TITULO_PAGAR T WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+               {{"K", titulo}})
         .AsString();
   }
   std::int64_t titulo = 0;
@@ -61,9 +63,10 @@ TEST_F(OrigemTituloPagar, EachChoiceShowsItsFieldsAndTab) {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_ACADEMICO = :A", {{"A", c.academico ? 1 : 0}});
     Exec("DELETE FROM ZELTA_FIN.CONTRATO_CAMBIO");
     if (c.cambio)
-      Exec("INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, SEQUENCIAL_TITULO_PAGAR,"
-           " VALOR_CAMBIO) VALUES (1, :K, 5)",
-           {{"K", titulo}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, SEQUENCIAL_TITULO_PAGAR,"
+          " VALOR_CAMBIO) VALUES (1, :K, 5)",
+          {{"K", titulo}});
     if (lista) {
       lista->Free();
       lista = nullptr;
@@ -107,7 +110,8 @@ TEST_F(OrigemTituloPagar, LeavingAnInvoiceOriginRemovesTheLinkOnlyWithTheTitlesS
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     ASSERT_FALSE(j.Q_NotaEntrada->IsEmpty());
     j.RG_Origem_->SetFocus();
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "As notas relacionadas ao título serão excluidas!");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                    "As notas relacionadas ao título serão excluidas!");
     j.RG_Origem_->UserSelect(Indice(j, "Outras Despesas"));
     EXPECT_EQ(j.OrigemEscolhida(), "M");
     EXPECT_EQ(j.Txt("ORIGEM"), "M");
@@ -149,26 +153,30 @@ TEST_F(OrigemTituloPagar, APendingOrVistoedForecastIsReopenedForEditing) {
     }
     Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
       const bool reaberta = std::string(situacao) != "A";
-      for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{j.DBDateEdit2, j.DBDateEdit3,
-                                                                     j.DBEdit7, j.DBEdit1, j.DBEdit15_})
+      for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
+               j.DBDateEdit2, j.DBDateEdit3, j.DBEdit7, j.DBEdit1, j.DBEdit15_})
         EXPECT_TRUE(Editavel(c)) << c->Name();
       EXPECT_TRUE(Editavel(j.DBMemo1));
       EXPECT_TRUE(j.b_adiciona->Enabled());
       if (reaberta) {
-        for (int i = 0; i < 7; ++i)
-          EXPECT_EQ(j.RG_Origem_->ItemEnabled(i), i == 3) << i;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(j.RG_Origem_->ItemEnabled(i), i == 3) << i;
       }
     });
   }
 }
 
 TEST_F(OrigemTituloPagar, TheContractMustBelongToTheSupplier) {
-  Exec("INSERT INTO ZELTA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO) VALUES (1, 'FO', 'Fornecimento')");
-  Exec("INSERT INTO ZELTA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO) VALUES (2, 'XX', 'Outro')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO) VALUES (1, 'FO', "
+      "'Fornecimento')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO) VALUES (2, 'XX', "
+      "'Outro')");
   for (auto [id, tipo, fornecedor] : {std::tuple{41, 1, 10}, {42, 1, 11}, {43, 2, 10}, {44, 1, 0}})
-    Exec("INSERT INTO ZELTA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR,"
-         " CODIGO_EMPRESA, VALOR) VALUES (:I, :T, :F, 1, 900)",
-         {{"I", id}, {"T", tipo}, {"F", fornecedor ? rtl::Variant(fornecedor) : rtl::Variant()}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR,"
+        " CODIGO_EMPRESA, VALOR) VALUES (:I, :T, :F, 1, 900)",
+        {{"I", id}, {"T", tipo}, {"F", fornecedor ? rtl::Variant(fornecedor) : rtl::Variant()}});
   Muda(titulo, "ORIGEM = 'T'");
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     std::vector<std::string> oferecidos;
@@ -186,7 +194,8 @@ TEST_F(OrigemTituloPagar, TheContractMustBelongToTheSupplier) {
       SCOPED_TRACE(contrato);
       j.Define("ID_CONTRATO", contrato);
       if (!aceito)
-        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Este contrato não pertence a este fornecedor !");
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "Este contrato não pertence a este fornecedor !");
       if (aceito) {
         EXPECT_NO_THROW(j.DBEdit_ContratoExit(j.DBEdit_Contrato));
       } else {

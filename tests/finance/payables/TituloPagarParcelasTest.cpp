@@ -51,25 +51,45 @@ TEST(VencimentoParcelaPagar, EachModeFindsItsDates) {
     std::vector<rtl::TDateTime> esperadas;
   };
   const Caso casos[] = {
-      {"projeção 30 dias", TModoVencimento::ProjecaoDias, jan31, 30, 0,
-       {jan31 + 30, jan31 + 60}},
+      {"projeção 30 dias", TModoVencimento::ProjecaoDias, jan31, 30, 0, {jan31 + 30, jan31 + 60}},
       {"data fixa", TModoVencimento::DataFixa, jan31, 0, 0, {jan31, jan31, jan31}},
-      {"dia fixo do fim do mês", TModoVencimento::DiaFixo, jan31, 0, 0,
+      {"dia fixo do fim do mês",
+       TModoVencimento::DiaFixo,
+       jan31,
+       0,
+       0,
        {rtl::EncodeDate(2025, 2, 28), rtl::EncodeDate(2025, 3, 31), rtl::EncodeDate(2025, 4, 30)}},
-      {"dia fixo em ano bissexto", TModoVencimento::DiaFixo, jan31b, 0, 0,
+      {"dia fixo em ano bissexto",
+       TModoVencimento::DiaFixo,
+       jan31b,
+       0,
+       0,
        {rtl::EncodeDate(2024, 2, 29), rtl::EncodeDate(2024, 3, 31)}},
-      {"dia 10 digitado", TModoVencimento::DiaFixo, jan31, 0, 10,
+      {"dia 10 digitado",
+       TModoVencimento::DiaFixo,
+       jan31,
+       0,
+       10,
        {rtl::EncodeDate(2025, 2, 10), rtl::EncodeDate(2025, 3, 10)}},
-      {"dia 31 digitado", TModoVencimento::DiaFixo, rtl::EncodeDate(2025, 1, 15), 0, 31,
+      {"dia 31 digitado",
+       TModoVencimento::DiaFixo,
+       rtl::EncodeDate(2025, 1, 15),
+       0,
+       31,
        {rtl::EncodeDate(2025, 2, 28), rtl::EncodeDate(2025, 3, 31)}},
-      {"dia 15 sem fim do mês", TModoVencimento::DiaFixo, rtl::EncodeDate(2025, 11, 15), 0, 0,
+      {"dia 15 sem fim do mês",
+       TModoVencimento::DiaFixo,
+       rtl::EncodeDate(2025, 11, 15),
+       0,
+       0,
        {rtl::EncodeDate(2025, 12, 15), rtl::EncodeDate(2026, 1, 15)}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     for (size_t i = 0; i < c.esperadas.size(); ++i)
-      EXPECT_EQ(VencimentoParcelaPagar(c.modo, c.base, static_cast<int>(i) + 1, c.dias, c.diaFixo).Value,
-                c.esperadas[i].Value)
+      EXPECT_EQ(
+          VencimentoParcelaPagar(c.modo, c.base, static_cast<int>(i) + 1, c.dias, c.diaFixo).Value,
+          c.esperadas[i].Value)
           << i + 1;
   }
 }
@@ -124,7 +144,8 @@ class ParcelasTituloPagar : public DetalheTituloPagarTest {
   }
   void Confirma(bool sucesso = true) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a criação das parcelas?");
-    if (sucesso) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Parcelas geradas com sucesso !");
+    if (sucesso)
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Parcelas geradas com sucesso !");
   }
   struct Parcela {
     std::string numero;
@@ -135,7 +156,8 @@ class ParcelasTituloPagar : public DetalheTituloPagarTest {
   std::vector<Parcela> Parcelas() {
     data::TQuery q(&db());
     q.SetSQLText(
-        "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO - O.DATA_VENCIMENTO_ORIGINAL D, T.VALOR, T.ORIGEM"
+        "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO - O.DATA_VENCIMENTO_ORIGINAL D, T.VALOR, "
+        "T.ORIGEM"
         "  FROM ZELTA_FIN.TITULO_PAGAR T, ZELTA_FIN.TITULO_PAGAR O"
         " WHERE O.SEQUENCIAL_TITULO_PAGAR = :K AND T.SEQUENCIAL_TITULO_PAGAR <> :K"
         " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
@@ -148,9 +170,11 @@ class ParcelasTituloPagar : public DetalheTituloPagarTest {
     return r;
   }
   void Rateio(std::int64_t t, double valor) {
-    Exec("INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-         " CODIGO_EMPENHO, VALOR, ORIGEM) VALUES (ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :K, 100, :V, 'M')",
-         {{"K", t}, {"V", valor}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+        " CODIGO_EMPENHO, VALOR, ORIGEM) VALUES (ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :K, 100, "
+        ":V, 'M')",
+        {{"K", t}, {"V", valor}});
   }
   std::vector<double> RateioDe(const std::string& numero) {
     data::TQuery q(&db());
@@ -256,11 +280,12 @@ TEST_F(ParcelasTituloPagar, AForecastNeedsItsCompanyAndIssueDate) {
   const std::vector<Parcela> p = Parcelas();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].origem, "P");
-  EXPECT_EQ(Scalar("SELECT CODIGO_EMPRESA_LOCAL || '/' || (DATA_EMISSAO - :D) FROM ZELTA_FIN.TITULO_PAGAR"
-                   " WHERE NUMERO_TITULO = 'P-2/3'",
-                   {{"D", hoje - 3}})
-                .AsString(),
-            "2/0");
+  EXPECT_EQ(
+      Scalar("SELECT CODIGO_EMPRESA_LOCAL || '/' || (DATA_EMISSAO - :D) FROM ZELTA_FIN.TITULO_PAGAR"
+             " WHERE NUMERO_TITULO = 'P-2/3'",
+             {{"D", hoje - 3}})
+          .AsString(),
+      "2/0");
 }
 
 TEST_F(ParcelasTituloPagar, ANumberTakenStopsTheSeriesKeepingTheEarlierInstalments) {
@@ -268,7 +293,8 @@ TEST_F(ParcelasTituloPagar, ANumberTakenStopsTheSeriesKeepingTheEarlierInstalmen
   Gera([&](TF_GerarParcelasContasPagar& d) {
     Preenche(d, "4", 2);
     Confirma(false);
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Já existe um título a pagar com este mesmo número");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Já existe um título a pagar com este mesmo número");
     vcl::UserClick(d.B_OK);
     EXPECT_EQ(d.v_new_sequencial, 0);
   });
@@ -299,7 +325,8 @@ TEST_F(ParcelasTituloPagar, ASecondClerkMeetsTheFirstClerksInstalments) {
   Gera([&](TF_GerarParcelasContasPagar& d) {
     Preenche(d, "2", 2);
     Confirma(false);
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Já existe um título a pagar com este mesmo número");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Já existe um título a pagar com este mesmo número");
     vcl::UserClick(d.B_OK);
     EXPECT_EQ(d.v_new_sequencial, 0);
   });
@@ -325,14 +352,16 @@ TEST_F(ParcelasTituloPagar, TheDistributionFollowsEachInstalmentWholeOrNotAtAll)
   EXPECT_EQ(RateioDe("P-3/3"), (std::vector<double>{300, 200}));
   // A failing copy leaves that instalment out whole; the one before stays.
   Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR <> :K", {{"K", titulo}});
-  Exec("DELETE FROM ZELTA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR <> :K", {{"K", titulo}});
+  Exec("DELETE FROM ZELTA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR <> :K",
+       {{"K", titulo}});
   lista->Free();
   lista = nullptr;
   // The key the second instalment's first row will take is already used.
   const std::int64_t proximo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR");
-  Exec("INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-       " VALOR) VALUES (:I, 999999, 1)",
-       {{"I", proximo + 3}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+      " VALOR) VALUES (:I, 999999, 1)",
+      {{"I", proximo + 3}});
   Gera([&](TF_GerarParcelasContasPagar& d) {
     Preenche(d, "2", 2);
     Confirma(false);

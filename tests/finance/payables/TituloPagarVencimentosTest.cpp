@@ -17,13 +17,16 @@ class VencimentosNotaEntrada : public DetalheTituloPagarTest {
   VencimentosNotaEntrada() { Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1"); }
   std::int64_t Pagar(const char* numero, const char* origem, std::int64_t nota, double vence) {
     const std::int64_t k = Titulo({.numero = numero, .vence = vence, .valor = 100});
-    Muda(k, std::string("ORIGEM = '") + origem + "', SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(nota));
+    Muda(k, std::string("ORIGEM = '") + origem +
+                "', SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(nota));
     return k;
   }
   void Vencimento(std::int64_t nota, std::int64_t titulo) {
-    Exec("INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
-         " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T, 100)",
-         {{"N", nota}, {"T", titulo}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+        " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, "
+        ":T, 100)",
+        {{"N", nota}, {"T", titulo}});
   }
   // What the dialog lists when opened from the title: origin and number of each row.
   std::vector<std::string> Lista(std::int64_t titulo, const char* foto = nullptr) {
@@ -102,8 +105,9 @@ TEST_F(DemoVencimentosNota, TheFeedInvoicesFirstDueDateShowsAllThreeAndTheFilesO
   data::TQuery& q = *lista->Q_TituloPagar;
   q.Close();
   q.ParamByName("CHAVE")->SetAsFloat(
-      hostdb::Scalar(db(), "SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR"
-                           " WHERE NUMERO_TITULO = '20931-1/3'")
+      hostdb::Scalar(db(),
+                     "SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR"
+                     " WHERE NUMERO_TITULO = '20931-1/3'")
           .AsFloat());
   q.ParamByName("EMPRESA")->SetAsInteger(0);
   q.Open();
@@ -112,15 +116,19 @@ TEST_F(DemoVencimentosNota, TheFeedInvoicesFirstDueDateShowsAllThreeAndTheFilesO
   dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
     auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
     dialogos.Modal("F_Titulo_Pagar_Vencimentos_Notas_Entrada", [&](vcl::TForm& v) {
-      data::TQuery& d = *dynamic_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(v).Q_VencimentosNotaEntrada;
-      for (d.First(); !d.Eof(); d.Next()) vencimentos.push_back(d.FieldByName("NUMERO_TITULO")->AsString());
+      data::TQuery& d =
+          *dynamic_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(v).Q_VencimentosNotaEntrada;
+      for (d.First(); !d.Eof(); d.Next())
+        vencimentos.push_back(d.FieldByName("NUMERO_TITULO")->AsString());
       v.SetModalResult(vcl::mrOk);
     });
     vcl::UserClick(j.b_Vencimentos);
     dialogos.Modal("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", [&](vcl::TForm& a) {
-      data::TQuery& d = *dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada&>(a).Q_NotaEntradaAnexos;
+      data::TQuery& d =
+          *dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada&>(a).Q_NotaEntradaAnexos;
       for (d.First(); !d.Eof(); d.Next())
-        anexos.push_back(d.FieldByName("ORIGEM")->AsString() + " " + d.FieldByName("NOME_ARQUIVO")->AsString());
+        anexos.push_back(d.FieldByName("ORIGEM")->AsString() + " " +
+                         d.FieldByName("NOME_ARQUIVO")->AsString());
       a.SetModalResult(vcl::mrOk);
     });
     vcl::UserClick(j.b_Anexos);
@@ -131,7 +139,8 @@ TEST_F(DemoVencimentosNota, TheFeedInvoicesFirstDueDateShowsAllThreeAndTheFilesO
   lista->F_Titulo_Pagar_Detalhe->ShowModal();
   lista->Free();
   EXPECT_EQ(vencimentos, (std::vector<std::string>{"20931-1/3", "20931-2/3", "20931-3/3"}));
-  EXPECT_EQ(anexos, (std::vector<std::string>{"Nota Entrada danfe-20931.pdf", "Título - 20931-1/3 boleto-20931-1.pdf"}));
+  EXPECT_EQ(anexos, (std::vector<std::string>{"Nota Entrada danfe-20931.pdf",
+                                              "Título - 20931-1/3 boleto-20931-1.pdf"}));
 }
 
 }  // namespace
