@@ -105,6 +105,77 @@ void CriaTitulosPagarDetalheDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR,"
        " SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA_BAIXA) VALUES (:T, :A, 400, :D)",
        {{"T", pago}, {"A", adiantamento}, {"D", hoje - 4}});
+  // Cattle feed bought on one invoice paid in three due dates; the invoice's DANFE and the
+  // first instalment's slip are attached.
+  const std::int64_t racao = 880002;
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+       " CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE, DATA_EMISSAO)"
+       " VALUES (:N, 1, 20931, 601, 9000, 'DUP', :D)",
+       {{"N", racao}, {"D", hoje - 2}});
+  auto bytes = [](const std::string& s) { return rtl::Variant(rtl::Bytes(s.begin(), s.end())); };
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA,"
+       " DESCRICAO, NOME_ARQUIVO, ARQUIVO) VALUES (881001, :N, 'DANFE da nota 20931', 'danfe-20931.pdf', :A)",
+       {{"N", racao}, {"A", bytes("%PDF-1.4 DANFE 20931")}});
+  for (int parcela = 1; parcela <= 3; ++parcela) {
+    const std::string numero = "20931-" + std::to_string(parcela) + "/3";
+    const std::int64_t t =
+        Titulo(db, hoje, {numero.c_str(), 601, 3000, -2, 28.0 * parcela, "M", "N"});
+    Exec(db, "UPDATE ZELTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+         {{"N", racao}, {"T", t}});
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+         " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T, 3000)",
+         {{"N", racao}, {"T", t}});
+    if (parcela == 1)
+      Exec(db,
+           "INSERT INTO ZELTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR,"
+           " DESCRICAO, NOME_ARQUIVO, ARQUIVO) VALUES (881001, :T, 'Boleto da 1ª parcela',"
+           " 'boleto-20931-1.pdf', :A)",
+           {{"T", t}, {"A", bytes("%PDF-1.4 boleto 20931-1")}});
+  }
+
+  // The freight contract the refused contract payable refers to.
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO, DESCRICAO, CODIGO_FORNECEDOR_TIT)"
+       " VALUES (881001, 'FO', 'Fornecimento de fretes', 602)");
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR, DESCRICAO,"
+       " CODIGO_EMPRESA, DATA, DATA_VENCIMENTO, VALOR)"
+       " VALUES (881001, 881001, 602, 'Fretes da safra', 1, :D, :V, 64800)",
+       {{"D", hoje - 60}, {"V", hoje + 300}});
+  Exec(db, "UPDATE ZELTA_FIN.TITULO_PAGAR SET ID_CONTRATO = 881001 WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"T", contrato}});
+
+  // An enrolment of the company's apprentice course, for academic payables.
+  Exec(db, "INSERT INTO ZELTA_ACAD.CURSO (ID_CURSO, DESCRICAO, CODIGO_EMPRESA) VALUES (881001, 'Aprendiz de Desossa', 1)");
+  Exec(db, "INSERT INTO ZELTA_ACAD.SERIE (ID_SERIE, ID_CURSO) VALUES (881001, 881001)");
+  Exec(db, "INSERT INTO ZELTA_ACAD.PESSOA (ID_PESSOA, NOME) VALUES (881001, 'Lucas Pereira')");
+  Exec(db,
+       "INSERT INTO ZELTA_ACAD.MATRICULA (ID_MATRICULA, ID_SERIE, ID_PESSOA_CONTRATANTE, ANO, SITUACAO)"
+       " VALUES (881001, 881001, 881001, 2026, 'Ativa')");
+
+  // Occurrence types a clerk records on payables.
+  struct TipoOcorrencia {
+    int id;
+    const char* descricao;
+    int complemento;
+    const char* tipo;
+    const char* campo;
+    int atualiza;
+  };
+  for (const TipoOcorrencia& o :
+       {TipoOcorrencia{881001, "Contato com o fornecedor", 0, nullptr, nullptr, 0},
+        TipoOcorrencia{881002, "Prorrogação de vencimento", 1, "D", "V", 1},
+        TipoOcorrencia{881003, "Correção do número do título", 1, "C", "U", 1},
+        TipoOcorrencia{881004, "Negociação", 1, "T", nullptr, 0}})
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO,"
+         " TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, ATUALIZA_TITULO) VALUES (:I, :D, :C, :T, :M, :A)",
+         {{"I", o.id}, {"D", std::string(o.descricao)}, {"C", o.complemento},
+          {"T", o.tipo ? rtl::Variant(std::string(o.tipo)) : rtl::Variant()},
+          {"M", o.campo ? rtl::Variant(std::string(o.campo)) : rtl::Variant()}, {"A", o.atualiza}});
 }
 
 }  // namespace hostdb

@@ -11,6 +11,14 @@
 //       when none
 //   ZELTA_MAT.SITUACAO_FORNECEDOR(fornecedor)
 //       "B" for a blocked supplier, else the supplier's situation
+//   ZELTA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(tipo)
+//       1 when the occurrence type may be used (its PERMITIDA flag), else 0
+//   ZELTA_FIN.PKG_OCORRENCIA_PAGAR.APLICA_OCORRENCIA(historico)
+//       what a title-changing type (ATUALIZA_TITULO 1) does to the title: CAMPO_MODIFICACAO
+//       "V" takes the complement (dd/mm/yyyy) as due date, "U" as number, "A" adds it to the
+//       abatement; other types change nothing
+//   ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(titulo)
+//       what was paid of the title: the sum of its payments
 //   ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(nota)
 //       the purchase orders delivered by the invoice; the stand-in knows none and answers null
 #include <cmath>
@@ -21,6 +29,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
 
@@ -108,6 +117,46 @@ void RegisterPayableDetailStandIns(data::TDatabase& db) {
   });
   reg.Register("ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA",
                [](data::StoredCall&) { return rtl::Variant(); });
+  reg.Register("ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT NVL(SUM(VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_TITULO"
+                  " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                  {{"T", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", [](data::StoredCall& c) {
+    const rtl::Variant v = Scalar(c.Database(),
+                                  "SELECT NVL(PERMITIDA, 1) FROM ZELTA_FIN.OCORRENCIA_PAGAR"
+                                  " WHERE ID_OCORRENCIA_PAGAR = :T",
+                                  {{"T", c.Arg(0)}});
+    return rtl::Variant(static_cast<std::int64_t>(Numero(v) == 1 ? 1 : 0));
+  });
+  reg.Register("ZELTA_FIN.PKG_OCORRENCIA_PAGAR.APLICA_OCORRENCIA", [](data::StoredCall& c) {
+    data::TDatabase& d = c.Database();
+    data::TQuery q(&d);
+    q.SetSQLText(
+        "SELECT H.SEQUENCIAL_TITULO_PAGAR, H.COMPLEMENTO, O.CAMPO_MODIFICACAO"
+        "  FROM ZELTA_FIN.HISTORICO_OCORRENCIA H JOIN ZELTA_FIN.OCORRENCIA_PAGAR O"
+        "    ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"
+        " WHERE H.ID_HISTORICO_OCORRENCIA = :H AND NVL(O.ATUALIZA_TITULO, 0) = 1");
+    q.ParamByName("H")->SetValue(c.Arg(0));
+    q.Open();
+    if (q.IsEmpty()) return rtl::Variant();
+    const rtl::Variant titulo = q.Fields()[0]->Value();
+    const std::string complemento = q.Fields()[1]->IsNull() ? std::string() : q.Fields()[1]->AsString();
+    const std::string campo = q.Fields()[2]->IsNull() ? std::string() : q.Fields()[2]->AsString();
+    if (campo == "V")
+      Exec(d, "UPDATE ZELTA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = :V WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+           {{"V", rtl::StrToDate(complemento)}, {"T", titulo}});
+    else if (campo == "U")
+      Exec(d, "UPDATE ZELTA_FIN.TITULO_PAGAR SET NUMERO_TITULO = :V WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+           {{"V", complemento}, {"T", titulo}});
+    else if (campo == "A")
+      Exec(d,
+           "UPDATE ZELTA_FIN.TITULO_PAGAR SET ABATIMENTO = NVL(ABATIMENTO, 0) + :V"
+           " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+           {{"V", rtl::StrToFloat(complemento)}, {"T", titulo}});
+    return rtl::Variant();
+  });
 }
 
 }  // namespace hostdb

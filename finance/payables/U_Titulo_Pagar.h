@@ -44,6 +44,7 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
   TJanelaTituloPagarDetalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
   // ---- state fields
+  std::string texto_log;  // what the audit log records of the last change
   std::string sql_titulo_pagar;  // the list's SQL as loaded; each search starts from it
   bool titulo = false;           // the inbound invoice inserts a due-date payable
   int utiliza_devolucao = 0;     // 1 while the returns wizard drives the list

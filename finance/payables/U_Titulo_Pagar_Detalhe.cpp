@@ -5,6 +5,9 @@
 
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
+#include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "frame/C_Global_Form.h"
@@ -70,8 +73,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   MontaConsultas();
   b_parcela_ = NovoBotaoFerramenta(this, ToolBar1, "b_parcela", "G&erar Parcelas",
                                    "Gera as parcelas do Título");
-  // The instalment dialog comes with its own unit.
-  MarcaIndisponivel(b_parcela_);
+  b_parcela_->OnClick = [this](TObject* s) { b_parcelaClick(s); };
 
   MontaCabecalho();
   PageControl1 = new TPageControl(this);
@@ -105,6 +107,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   MontaAbasPendentes();
   MontaHistorico();
   MontaDocumentosLigados();
+  MontaOrigem();
+  MontaOcorrencias();
+  MontaAnexos();
   LigaEventos();
   FirstTabField = DBEdit15_;
 }
@@ -112,6 +117,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   if (F_Custo) F_Custo->Free();
   F_Custo = nullptr;
+  if (F_Parcelas) F_Parcelas->Free();
+  F_Parcelas = nullptr;
+  if (F_Ocorrencia) F_Ocorrencia->Free();
+  F_Ocorrencia = nullptr;
+  if (F_Anexos) F_Anexos->Free();
+  F_Anexos = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::Libera() {
@@ -180,13 +191,6 @@ void TF_Titulo_Pagar_Detalhe::MontaCabecalho() {
   RG_Origem_->SetCaption("Origem");
   RG_Origem_->SetBounds(520, 8, 376, 100);
   RG_Origem_->SetColumns(2);
-  RG_Origem_->OnClick = [this](TObject*) {
-    const int i = RG_Origem_->ItemIndex();
-    if (i < 0 || !Editando()) return;
-    const std::string legenda = RG_Origem_->Items()->Get(i);
-    for (const ItemOrigem& o : kOrigens)
-      if (legenda == o.legenda && Txt("ORIGEM") != o.valor) Define("ORIGEM", std::string(o.valor));
-  };
   Label32 = controles::Rotulo(this, p, "Label32", "Nota de Entrada", 520, 116, 120);
   controles::Ligado<TDBText>(this, p, "DBText_NotaEntrada", DS_TituloPagar,
                              "SEQUENCIAL_NOTA_ENTRADA", 644, 116, 100, 16);
@@ -255,9 +259,6 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
   DBEdit_Contrato = valor("DBEdit_Contrato", "ID_CONTRATO", "Contrato", 438, 152, 80);
   B_Contrato = controles::Pesquisa(this, p, "B_Contrato", 520, 168);
   b_Matricula = controles::Pesquisa(this, p, "b_Matricula", 548, 168);
-  // Contract, enrolment and sales-order searches come with the origin unit.
-  MarcaIndisponivel(B_Contrato);
-  MarcaIndisponivel(b_Matricula);
 
   pnlFechamentoCambio = new TPanel(this);
   pnlFechamentoCambio->SetName("pnlFechamentoCambio");
@@ -295,22 +296,24 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaAbasPendentes() {
-  // The modality, occurrence and attachment units come later: their buttons wait for them.
-  auto botao = [this](TWinControl* pai, const char* nome, const char* legenda, int x) {
+  // The modality unit comes later: its buttons wait for it.
+  auto botao = [this](TWinControl* pai, const char* nome, const char* legenda, int x,
+                      bool pendente = true) {
     auto* b = new TSpeedButton(this);
     b->SetName(nome);
     b->SetParent(pai);
     b->SetCaption(legenda);
     b->SetBounds(x, 8, 90, 26);
-    MarcaIndisponivel(b);
+    if (pendente) MarcaIndisponivel(b);
     return b;
   };
   SpeedButton1 = botao(TabModalidade, "SpeedButton1", "Ad&iciona", 8);
   SpeedButton2 = botao(TabModalidade, "SpeedButton2", "&Modifica", 104);
   SpeedButton3 = botao(TabModalidade, "SpeedButton3", "Excl&ui", 200);
-  b_AdicionaOcorrencia = botao(TabOcorrencias, "b_AdicionaOcorrencia", "Adiciona", 8);
-  b_ExcluiOcorrencia = botao(TabOcorrencias, "b_ExcluiOcorrencia", "Exclui", 104);
-  b_Anexos = botao(TabAnexos, "b_Anexos", " &Anexos", 8);
+  b_AdicionaOcorrencia = botao(TabOcorrencias, "b_AdicionaOcorrencia", "Adiciona", 8, false);
+  b_ExcluiOcorrencia = botao(TabOcorrencias, "b_ExcluiOcorrencia", "Exclui", 104, false);
+
+  b_Anexos = botao(TabAnexos, "b_Anexos", " &Anexos", 8, false);
 }
 
 // ------------------------------------------------------------------------------ record helpers
@@ -363,7 +366,13 @@ void TF_Titulo_Pagar_Detalhe::ValidaEmpresaPermitida(const rtl::Variant& empresa
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
+  OnCommit = [this](bool excluindo) {
+    if (!excluindo) AplicaRemocaoNotas();
+  };
   F_Custo = vcl::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, *this);
+  F_Parcelas = vcl::Create<TF_GerarParcelasContasPagar>(nullptr, *this);
+  F_Ocorrencia = vcl::Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr, *this);
+  F_Anexos = vcl::Create<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr, *this);
   RG_Origem_->Items()->Clear();
   const bool academico = NumeroDe(LeConfiguracao("utiliza_academico")) == 1;
   for (const ItemOrigem& o : kOrigens)
@@ -422,8 +431,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   AbreConsultasDasAbas();
   // 7.
   if (Editando() && origem.empty()) Define("ORIGEM", std::string("M"));
+  removeNotas_ = false;
+  origemPorCodigo_ = true;
   for (const ItemOrigem& o : kOrigens)
     if (Txt("ORIGEM") == o.valor) RG_Origem_->SetItemIndex(RG_Origem_->Items()->IndexOf(o.legenda));
+  origemPorCodigo_ = false;
+  oldOrigem = RG_Origem_->ItemIndex();
+  MostraCamposOrigem(Txt("ORIGEM"));
   // 8. Read from the stored row: a request made meanwhile counts.
   if (NumeroDe(BuscaValor("ZELTA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR",
                           Campo("SEQUENCIAL_TITULO_PAGAR"))) == 1)
@@ -578,6 +592,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
   // No further title is started from here, whoever opened the window.
   B_Novo->SetEnabled(false);
   Novo1->SetEnabled(false);
+  habilita_origem_previsao();
 }
 
 void TF_Titulo_Pagar_Detalhe::RegrasDeModo() {
@@ -728,13 +743,30 @@ void TF_Titulo_Pagar_Detalhe::Gravar(data::TQuery& query) {
   try {
     if (query.Editing()) query.Post();
     query.ApplyUpdates();
+    if (&query == &Titulo()) AplicaRemocaoNotas();
     query.CommitUpdates();
     if (!query.Editing()) query.Edit();
   } catch (...) {
     if (query.Active() && !query.Editing() && !query.IsEmpty()) query.Edit();
     throw;
   }
-  if (&query == &Titulo()) valorGravado_ = Num("VALOR");
+  if (&query == &Titulo()) {
+    valorGravado_ = Num("VALOR");
+    RemocaoNotasGravada();
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava() {
+  TF_DetailGrid2::Grava();
+  RemocaoNotasGravada();
+}
+
+void TF_Titulo_Pagar_Detalhe::RemocaoNotasGravada() {
+  if (!removeNotas_) return;
+  removeNotas_ = false;
+  Q_NotaEntrada->Close();
+  Q_NotaEntrada->ParamByName("CHAVE")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+  Q_NotaEntrada->Open();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender) {
@@ -766,6 +798,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
                    {mbYes, mbNo}) == mrYes) {
       if (Editando()) t.Post();
       t.ApplyUpdates();
+      AplicaRemocaoNotas();
+      RemocaoNotasGravada();
     }
   } else {
     TF_DetailGrid2::FormClose(Sender, Action);
@@ -840,6 +874,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
     if (Num("VALOR_ABERTO") == 0 && Editando()) Define("COTACAO_HOJE", 0.0);
   } else if (aba == TabFavorecido) {
     TabFavorecidoShow();
+  } else if (aba == TabAnexos) {
+    tabAnexosShow();
   }
 }
 
@@ -898,4 +934,38 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloPagar() {
     Label32->SetVisible(nota);
     TabNotaEntrada->SetTabVisible(nota);
   }
+}
+
+// ------------------------------------------------------------------------------ instalments
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*) {
+  if (Campo("VALOR").IsNull()) {
+    MessageDlg("Valor deve ser digitado !", mtError, {mbOK});
+    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+    return;
+  }
+  GeraCustoTituloPagar();
+  if (AtivaOuDesativa && Campo("DATA_BAIXA").IsNull() && Editando()) {
+    if (lista_.utiliza_devolucao == 1) Gravar(Titulo());
+    else Grava();
+  }
+  F_Parcelas->Prepara(Num("VALOR"), Campo("DATA_VENCIMENTO_ORIGINAL"));
+  F_Parcelas->ShowModal();
+  const double chave =
+      F_Parcelas->v_new_sequencial != 0 ? F_Parcelas->v_new_sequencial : Num("SEQUENCIAL_TITULO_PAGAR");
+  if (F_Parcelas->v_new_sequencial != 0) numero = F_Parcelas->v_numero_titulo;
+  data::TQuery& t = Titulo();
+  if (Editando()) t.Cancel();
+  t.Close();
+  if (!lista_.sql_titulo_pagar.empty()) t.SetSQLText(lista_.sql_titulo_pagar);
+  t.ParamByName("EMPRESA")->SetAsFloat(0);
+  t.ParamByName("USUARIO")->SetAsString(UsuarioAtual());
+  t.ParamByName("CHAVE")->SetAsFloat(chave);
+  for (const char* f : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(f)->SetAsString("S");
+  t.Open();
+  if (!t.IsEmpty()) t.Edit();
+  AbreCusto();
+  PageControl1->SetActivePage(TabDocumento);
+  if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+  gerou_parcela = 1;
 }

@@ -15,6 +15,9 @@
 
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagarDetalhe {
   VCL_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
@@ -116,6 +119,11 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   vcl::TDBEdit* DBEdit_Contrato;
   vcl::TSpeedButton* B_Contrato;
   vcl::TSpeedButton* b_Matricula;
+  vcl::TLabel* Label_Contrato;
+  vcl::TLabel* Label_Documento;
+  vcl::TDBEdit* DBEdit_Documento;  // enrolment
+  vcl::TEdit* edtOrdemExp;         // sales order
+  vcl::TSpeedButton* btnOrdemVenda;
   vcl::TPanel* pnlOrdemVenda;
   vcl::TLabel* lblOrdemVenda_;
   vcl::TPageControl* PageObservacao;
@@ -152,7 +160,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   vcl::TSpeedButton* SpeedButton3;
   vcl::TSpeedButton* b_AdicionaOcorrencia;
   vcl::TSpeedButton* b_ExcluiOcorrencia;
-  vcl::TSpeedButton* b_Anexos;
+  vcl::TSpeedButton* b_Anexos;  // " &Anexos" of the inbound-invoice tab
 
   // ---- "Histórico Pagamento"
   vcl::TDBGrid* dbg_Baixa;
@@ -188,6 +196,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   vcl::TDBGrid* dbg_Aprovacao;
 
   TF_Titulo_Pagar_Detalhe_Custo* F_Custo = nullptr;
+  TF_GerarParcelasContasPagar* F_Parcelas = nullptr;
+  TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Ocorrencia = nullptr;
+  TF_Titulo_Pagar_Detalhe_Anexos* F_Anexos = nullptr;
 
   // ---- window state
   bool AtivaOuDesativa = false;
@@ -222,6 +233,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   // ---- operations of the window
   // Posts and applies the title at once, without a transaction of its own.
   void Gravar(data::TQuery& query);
+  void Grava() override;
   bool VerificaPermissaoDistribuicao(int acao);
   void Verifica_Rateio();
   void RecarregaTituloPagar();
@@ -249,6 +261,58 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   static bool DaNotaEntrada();
   // The title is in edit or insert.
   bool Editando() const;
+
+  // ---- origin
+  // The item value of the group's current choice ("" when none).
+  std::string OrigemEscolhida() const;
+  void RG_OrigemEnter(vcl::TObject* Sender);
+  void RG_OrigemChange(vcl::TObject* Sender);
+  void RG_OrigemClick(vcl::TObject* Sender);
+  void RG_OrigemExit(vcl::TObject* Sender);
+  void habilita_origem_previsao();
+  void B_ContratoClick(vcl::TObject* Sender);
+  void b_MatriculaClick(vcl::TObject* Sender);
+  void btnOrdemVendaClick(vcl::TObject* Sender);
+  void edtOrdemExpExit(vcl::TObject* Sender);
+  // The title's inbound-invoice link was removed on screen: its rows go with the title's save.
+  bool RemoveNotasPendente() const { return removeNotas_; }
+
+  // ---- inbound invoice's due dates
+  vcl::TSpeedButton* b_Vencimentos;
+  void b_VencimentosClick(vcl::TObject* Sender);
+
+  // ---- occurrences
+  data::TQuery* Q_HistoricoOcorrencia;
+  data::TUpdateSQL* UpdateOcorrencia;
+  data::TDataSource* DS_Ocorrencia;
+  vcl::TDBGrid* dbg_Ocorrencia;
+  void AbreOcorrencias();
+  void b_add_ocorrenciaClick(vcl::TObject* Sender);
+  void b_del_ocorrenciaClick(vcl::TObject* Sender);
+  // A title being inserted, or an open one being edited, is written before a child row
+  // (returns mode: at once, else in a transaction), then edited again.
+  void GravaTituloAntesDoFilho();
+
+  // ---- attachments
+  data::TQuery* Q_TituloPagarAnexos;
+  data::TUpdateSQL* UpdateAnexos;
+  data::TDataSource* DS_Anexos;
+  vcl::TDBGrid* cxGridAnexos;
+  vcl::TSpeedButton* B_AdicionaAnexos;
+  vcl::TSpeedButton* B_ModificaAnexos;
+  vcl::TSpeedButton* B_ExcluiAnexos;
+  void AbreAnexos();
+  void tabAnexosShow();
+  void B_AdicionaAnexosClick(vcl::TObject* Sender);
+  void B_ModificaAnexosClick(vcl::TObject* Sender);
+  void B_ExcluiAnexosClick(vcl::TObject* Sender);
+  void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(vcl::TObject* Sender);
+  void B_AnexosNotaEntradaClick(vcl::TObject* Sender);
+  // A title being inserted is written first (returns mode: at once), then edited again.
+  void GravaTituloNovo();
+
+  // ---- instalments
+  void b_parcelaClick(vcl::TObject* Sender);
 
   // ---- handlers
   void FormCreate(vcl::TObject* Sender) override;
@@ -294,6 +358,18 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
 
  private:
   void MontaCabecalho();
+  void MontaOrigem();
+  void MontaOcorrencias();
+  void MontaAnexos();
+  // Contract and enrolment fields for the origin value.
+  void MostraCamposOrigem(const std::string& valor);
+  // The word search of an origin field, filtered by one of the title's values; the chosen
+  // row's resultado-th column goes to campo.
+  void PesquisaOrigem(vcl::TDBEdit* editor, const char* campo, const std::string& sql,
+                      const char* parametro, const char* campoParametro, int resultado);
+  // Writes the pending removal of the inbound-invoice link; part of the title's save.
+  void AplicaRemocaoNotas();
+  void RemocaoNotasGravada();
   void MontaDocumento();
   void MontaDistribuicao();
   void MontaFavorecido();
@@ -316,6 +392,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   TF_Titulo_Pagar& lista_;
   double valorGravado_ = 0;
   bool gerandoCusto_ = false;
+  bool removeNotas_ = false;
+  // The group's choice set by code, not by the clerk.
+  bool origemPorCodigo_ = false;
 };
 
 // Installs the detail window's maker into the payables list.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "finance/payables/ConsultaPagar.h"
+#include "finance/payables/DetalhePagarApoio.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/ValorLiquidoPagar.h"
@@ -13,34 +14,9 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using namespace detalhe_pagar;
 
 namespace {
-
-double NumeroDe(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-std::string TextoDe(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
-// Moving the focus from an exit runs other exits; they move it no further.
-void Foca(TWinControl* c) {
-  static bool movendo = false;
-  if (movendo || !c || !c->CanFocus()) return;
-  movendo = true;
-  try {
-    c->SetFocus();
-  } catch (const rtl::Exception&) {
-    // A nested exit's refusal has shown its message; this exit goes on.
-  }
-  movendo = false;
-}
-
-[[noreturn]] void Recusa(TWinControl* foco, const std::string& mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Foca(foco);
-  rtl::Abort();
-}
 
 // The characters a bank's file refuses in a title number, and their replacements; others stay.
 struct Troca {
@@ -58,8 +34,31 @@ constexpr Troca kTrocasNumero[] = {
     {"ú", "u"}, {"û", "u"}, {"ü", "u"},
 };
 
-rtl::Variant Pesquisa5(TComponent* dono, const std::string& sql, int resultado, int campo = 1,
-                       int operador = 1) {
+}  // namespace
+
+namespace detalhe_pagar {
+
+// Moving the focus from an exit runs other exits; they move it no further.
+void Foca(TWinControl* c) {
+  static bool movendo = false;
+  if (movendo || !c || !c->CanFocus()) return;
+  movendo = true;
+  try {
+    c->SetFocus();
+  } catch (const rtl::Exception&) {
+    // A nested exit's refusal has shown its message; this exit goes on.
+  }
+  movendo = false;
+}
+
+void Recusa(TWinControl* foco, const std::string& mensagem, TMsgDlgType tipo) {
+  MessageDlg(mensagem, tipo, {mbOK});
+  Foca(foco);
+  rtl::Abort();
+}
+
+rtl::Variant Pesquisa5(TComponent* dono, const std::string& sql, int resultado, int campo,
+                       int operador) {
   auto* p = Create<TF_PesquisaGlobal5>(dono);
   struct Libera {
     TF_PesquisaGlobal5* p;
@@ -68,7 +67,17 @@ rtl::Variant Pesquisa5(TComponent* dono, const std::string& sql, int resultado, 
   return p->Open(sql, resultado, campo, operador, pgWordSearch, "");
 }
 
-}  // namespace
+rtl::Variant Pesquisa5(TComponent* dono, const std::string& sql, const data::TParams& params,
+                       int resultado, int campo, int operador) {
+  auto* p = Create<TF_PesquisaGlobal5>(dono);
+  struct Libera {
+    TF_PesquisaGlobal5* p;
+    ~Libera() { p->Free(); }
+  } libera{p};
+  return p->Open(sql, params, resultado, campo, operador, pgWordSearch, "");
+}
+
+}  // namespace detalhe_pagar
 
 std::string NumeroTituloPagarLimpo(const std::string& texto) {
   std::string s;

@@ -246,7 +246,7 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
   Q_NotaEntrada->AfterOpen = [this](data::TDataSet& d) {
     for (const char* f : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
       d.FieldByName(f)->SetDisplayFormat(",0.00");
-    if (b_Anexos) b_Anexos->SetEnabled(false);
+    if (b_Anexos) b_Anexos->SetEnabled(!d.IsEmpty());
   };
   // The advance's compensation: invoice due dates, payments made with it and reimbursements.
   Q_Total_ = consulta(
@@ -325,6 +325,8 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
 void TF_Titulo_Pagar_Detalhe::AbreConsultasDasAbas() {
   const rtl::Variant chave = Campo("SEQUENCIAL_TITULO_PAGAR");
   AbreHistoricoPagamento();
+  AbreOcorrencias();
+  AbreAnexos();
   Q_Cotacao->Close();
   Q_Cotacao->ParamByName("ORIGEM")->SetAsString(Txt("ORIGEM"));
   Q_Cotacao->ParamByName("VALOR")->SetAsFloat(Num("VALOR_CAMBIO"));

@@ -41,7 +41,7 @@ TEST_F(DetalheTituloPagar, EachOpeningEnablesWhatItsModeStateOriginAndCallerAllo
   // valor, numero, fornecedor, adiciona, modifica, parcela, origem, nota
   const Caso casos[] = {
       {"vencimento novo da nota", NovaNota, "N", "M", 1, 1, false,
-       {true, true, false, true, true, false, false, true}},
+       {true, true, false, true, true, true, false, true}},
       {"alteração pendente", Alteracao, "N", "D", 1, 1, false,
        {true, true, true, true, true, false, true, true}},
       {"aprovado, empresa que permite", Alteracao, "A", "D", 1, 1, false,
@@ -51,9 +51,9 @@ TEST_F(DetalheTituloPagar, EachOpeningEnablesWhatItsModeStateOriginAndCallerAllo
       {"aprovado sem aprovação de pagamento", Alteracao, "A", "D", 0, 0, false,
        {true, true, true, true, true, false, true, true}},
       {"visualização de aprovado", Alteracao, "V", "D", 1, 0, false,
-       {false, false, false, false, false, false, false, false}},
+       {false, false, false, false, false, true, false, false}},
       {"visualização com direito à distribuição", Alteracao, "V", "D", 1, 1, false,
-       {false, false, false, true, true, false, false, false}},
+       {false, false, false, true, true, true, false, false}},
       {"previsão aprovada", Alteracao, "A", "P", 1, 1, false,
        {true, true, true, true, true, false, true, true}},
       {"alteração pela nota", AlteracaoNota, "N", "M", 1, 1, false,

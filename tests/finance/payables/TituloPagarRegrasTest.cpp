@@ -411,8 +411,9 @@ TEST_F(DemoTitulosPagar, TheDemoPayablesListWithTheirStates) {
   EXPECT_EQ(linhas, (std::vector<std::string>{
                         "ADT-301 Aprovado 0 ", "FRT-2210 Aprovado 0 ",
                         "SAL-0907 Aprovado 1 Crédito em Conta Corrente", "FOLHA-11 Aprovado 0 ",
-                        "CTE-3391 Vistado 0 ", "18452-1 Aprovado 0 ", "CTR-88 Não Aprovado 0 ",
-                        "PREV-12 Pendente 0 ", "18452-2 Pendente 0 ", "USD-4471 Pendente 0 "}));
+                        "CTE-3391 Vistado 0 ", "18452-1 Aprovado 0 ", "20931-1/3 Pendente 0 ",
+                        "CTR-88 Não Aprovado 0 ", "PREV-12 Pendente 0 ", "18452-2 Pendente 0 ",
+                        "20931-2/3 Pendente 0 ", "USD-4471 Pendente 0 ", "20931-3/3 Pendente 0 "}));
   lista->Free();
 }
 
