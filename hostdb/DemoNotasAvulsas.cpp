@@ -191,6 +191,18 @@ void CriaNotasAvulsasDemo(data::TDatabase& db) {
     }
     CriaNotaAvulsaDemo(db, n);
   }
+  // Company 2, a plant of the Corvane group under inspection, printed on the
+  // group's own form with the producer's fixed name; made last so the lists
+  // of the other companies stay as they were.
+  CriaEmpresaDemo(db, 2, "Corvane Alimentos S.A. - Unidade Harmonia", "FRIG", 2200, "3456");
+  TNotaAvulsaDemo n;
+  n.Empresa = 2;
+  n.Numero = 2150;
+  n.Itens = ItensAvulsosDemo(3);
+  n.Itens.front().Descricao = longa;
+  n.Titulos = 2;
+  n.ObservacaoAdicional = "Pedido do cliente 4472. Entrega na segunda-feira.";
+  CriaNotaAvulsaDemo(db, n);
 }
 
 }  // namespace hostdb

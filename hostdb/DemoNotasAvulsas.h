@@ -51,7 +51,7 @@ std::int64_t CriaPropriedadeRuralDemo(data::TDatabase& db, const std::string& no
 // n items "PRODUTO AVULSO 01".. of 10 kg at 20,00.
 std::vector<TItemAvulsoDemo> ItensAvulsosDemo(int n);
 
-// The demo's manual invoices of companies 1, 4, 5, 6, 7 and 60: long
+// The demo's manual invoices of companies 1, 2, 4, 5, 6, 7 and 60: long
 // descriptions, observations, CIF and FOB freight and a rural property.
 void CriaNotasAvulsasDemo(data::TDatabase& db);
 
