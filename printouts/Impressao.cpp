@@ -47,7 +47,21 @@ void AvisaNumeroTomado(long long empresa, double numero) {
   if (g) g(empresa, numero);
 }
 
+std::function<void(const TColocacao&)>& GanchoColocacao() {
+  static std::function<void(const TColocacao&)> g;
+  return g;
+}
+
+// The columns a text of a font set fills on a page of a default pitch.
+int ColunasOcupadas(const std::string& texto, TFonte fonte, print::TFonteTamanhoPadrao pitch);
+
 }  // namespace
+
+std::function<void(const TColocacao&)> SetGanchoColocacao(
+    std::function<void(const TColocacao&)> gancho) {
+  std::lock_guard<std::mutex> lock(GuardaGancho());
+  return std::exchange(GanchoColocacao(), std::move(gancho));
+}
 
 std::function<void(long long, double)> SetGanchoNumeroTomado(
     std::function<void(long long, double)> gancho) {
@@ -201,6 +215,14 @@ void TContexto::Imp(int linha, int coluna, const std::string& texto, TFonte font
     Rd->ImpF(linha, coluna, t, fonte);
   else
     Rd->Imp(linha, coluna, t);
+  std::function<void(const TColocacao&)> g;
+  {
+    std::lock_guard<std::mutex> lock(GuardaGancho());
+    g = GanchoColocacao();
+  }
+  if (g)
+    g({Layout ? Layout->Nome : "", Rd->PaginaAtual(), linha, coluna,
+       coluna + ColunasOcupadas(t, fonte, Rd->FonteTamanhoPadrao) - 1, t});
 }
 
 namespace {
@@ -1669,6 +1691,13 @@ int CpiFonte(TFonte f) {
   if (f & print::comp15) return 15;
   if (f & print::comp12) return 12;
   return 0;
+}
+
+int ColunasOcupadas(const std::string& texto, TFonte fonte, print::TFonteTamanhoPadrao pitch) {
+  int largura = rtl::Length(texto);
+  if (CpiFonte(fonte) > Cpi(pitch))
+    largura = (largura * Cpi(pitch) + CpiFonte(fonte) - 1) / CpiFonte(fonte);
+  return largura;
 }
 
 }  // namespace

@@ -448,6 +448,16 @@ void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLay
 // nothing is printed or written.
 void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& layout);
 
+// Test hook: every text a layout places, with the page of the job it goes on
+// and the columns it fills in the page's default pitch.
+struct TColocacao {
+  std::string Layout;
+  int Pagina, Linha, De, Ate;
+  std::string Texto;
+};
+std::function<void(const TColocacao&)> SetGanchoColocacao(
+    std::function<void(const TColocacao&)> gancho);
+
 // Test hook: called with the company and the number while a document holds
 // the lock of the number table.
 std::function<void(long long empresa, double numero)> SetGanchoNumeroTomado(

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "host/NotaAvulsa.h"
@@ -529,13 +530,20 @@ TEST_F(NotaAvulsaTest, FestonCarriesOverPastTwentyFourLinesAndPrintsEightTitles)
   EXPECT_EQ(Linha(paginas[2], 81).substr(146, 6), "004568");
   EXPECT_NE(Linha(paginas[2], 84).find("Valor Total: "), std::string::npos);
   // Nine titles: four in each column, the ninth not printed; each due date as a date on
-  // both engines (the statement chooses it by an expression).
+  // both engines (the statement chooses it by an expression), and no value of the
+  // first column covered by the second.
+  const std::regex data(R"(\d\d/\d\d/\d{4})"), valor(R"( *\d+,\d\d)");
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(Linha(paginas[1], 21 + k).substr(21, 6), "4568-" + std::to_string(k)) << k;
-    EXPECT_TRUE(std::regex_match(Linha(paginas[1], 21 + k).substr(33, 10),
-                                 std::regex(R"(\d\d/\d\d/\d{4})")))
-        << Linha(paginas[1], 21 + k);
-    EXPECT_EQ(Linha(paginas[1], 21 + k).substr(49, 6), "4568-" + std::to_string(k + 4)) << k;
+    const std::string l = Linha(paginas[1], 21 + k);
+    SCOPED_TRACE(l);
+    EXPECT_EQ(l.substr(21, 12), "4568-" + std::to_string(k) + "      ");
+    EXPECT_TRUE(std::regex_match(l.substr(33, 10), data));
+    EXPECT_EQ(l.substr(43, 19), std::string(19, ' '));
+    EXPECT_TRUE(std::regex_match(l.substr(62, 10), valor));
+    EXPECT_EQ(l.substr(72, 9), std::string(9, ' '));
+    EXPECT_EQ(l.substr(81, 12), "4568-" + std::to_string(k + 4) + "      ");
+    EXPECT_TRUE(std::regex_match(l.substr(93, 10), data));
+    EXPECT_TRUE(std::regex_match(l.substr(122, 10), valor));
   }
   std::string pagina;
   for (int l = 1; l <= 88; ++l) pagina += Linha(paginas[1], l);
@@ -607,6 +615,86 @@ TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
       EXPECT_EQ(achados, std::vector<std::string>{});
     }
   }
+}
+
+// A full invoice on every form of the group and on Sablor: texts of one page
+// that fall on the same columns of a line are only those the forms have by
+// design, each named by the line and first column of the text printed last
+// and of the one it covers.
+TEST_F(NotaAvulsaTest, PrintedTextsOverlapOnlyWhereTheFormsDo) {
+  const std::set<std::string> conhecidos = {
+      // The group's own form: a sixth taxation-summary row reaches the
+      // classification table on line 77.
+      "Corvane (nota avulsa): 77:84 sobre 77:84",
+      "Corvane (nota avulsa): 77:84 sobre 77:94",
+      // The continuous form: a fifth summary row shares line 76 with the
+      // classifications.
+      "Corvane contínuo (nota avulsa): 76:88 sobre 76:90",
+      "Corvane contínuo (nota avulsa): 76:88 sobre 76:97",
+      // Feston: the first summary row goes over the second half of long
+      // additional data on line 71, the classifications over the third row.
+      "Corvane Feston (nota avulsa): 71:6 sobre 71:3",
+      "Corvane Feston (nota avulsa): 71:16 sobre 71:3",
+      "Corvane Feston (nota avulsa): 71:26 sobre 71:3",
+      "Corvane Feston (nota avulsa): 73:3 sobre 73:6",
+      // Tessul: the first classification over the third summary row.
+      "Corvane Tessul (nota avulsa): 71:3 sobre 71:6",
+      // Sablor: a seventeenth title runs on to line 22, the first item line,
+      // under the item's code, description, quantities and values.
+      "Sablor (nota avulsa): 22:2 sobre 22:1",
+      "Sablor (nota avulsa): 22:9 sobre 22:1",
+      "Sablor (nota avulsa): 22:76 sobre 22:73",
+      "Sablor (nota avulsa): 22:84 sobre 22:73",
+      "Sablor (nota avulsa): 22:93 sobre 22:73",
+      "Sablor (nota avulsa): 22:98 sobre 22:73",
+      "Sablor (nota avulsa): 22:111 sobre 22:109",
+      "Sablor (nota avulsa): 22:131 sobre 22:109",
+  };
+  using Rotina = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
+  const Rotina rotinas[] = {ImprimeNotaAvulsaCorvane, ImprimeNotaAvulsaCorvaneContinuo,
+                            ImprimeNotaAvulsaCorvaneFeston, ImprimeNotaAvulsaCorvaneTessul,
+                            ImprimeNotaAvulsaSablor};
+  std::vector<impressao::TColocacao> colocados;
+  auto antes = impressao::SetGanchoColocacao(
+      [&](const impressao::TColocacao& c) { colocados.push_back(c); });
+  std::set<std::string> achados;
+  long long numero = 4600;
+  for (Rotina r : rotinas) {
+    auto n = Nota(++numero, 3);
+    n.Titulos = 20;
+    n.Frete = 40;
+    n.ObservacaoCorpo = "Mercadoria entregue na plataforma do cliente.";
+    n.ObservacaoAdicional = std::string(70, 'A') + std::string(40, 'B');
+    std::int64_t s = Cria(n);
+    for (int k = 1; k <= 6; ++k)
+      hostdb::Exec(banco.Db(),
+                   "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA,"
+                   " SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,"
+                   " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO,"
+                   " OBSERVACOES) VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 1, 1,"
+                   " 5101, :B, 12, :I, 'TRIBUTADA')",
+                   {{"S", s}, {"B", 1000.0 * k}, {"I", 120.0 * k}});
+    colocados.clear();
+    janela.EscolheEmpresa(kEmpresa);
+    janela.Seleciona({s});
+    ASSERT_TRUE(janela.Imprime(r));
+    ASSERT_FALSE(colocados.empty());
+    for (size_t j = 0; j < colocados.size(); ++j)
+      for (size_t i = 0; i < j; ++i) {
+        const auto &a = colocados[i], &b = colocados[j];
+        if (a.Pagina == b.Pagina && a.Linha == b.Linha && a.De <= b.Ate && b.De <= a.Ate)
+          achados.insert(b.Layout + ": " + std::to_string(b.Linha) + ":" + std::to_string(b.De) +
+                         " sobre " + std::to_string(a.Linha) + ":" + std::to_string(a.De));
+      }
+  }
+  impressao::SetGanchoColocacao(antes);
+  std::vector<std::string> novos, ausentes;
+  for (const auto& a : achados)
+    if (!conhecidos.count(a)) novos.push_back(a);
+  for (const auto& c : conhecidos)
+    if (!achados.count(c)) ausentes.push_back(c);
+  EXPECT_EQ(novos, std::vector<std::string>{});
+  EXPECT_EQ(ausentes, std::vector<std::string>{});
 }
 
 }  // namespace
