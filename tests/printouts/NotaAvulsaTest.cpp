@@ -697,6 +697,24 @@ TEST_F(NotaAvulsaTest, PrintedTextsOverlapOnlyWhereTheFormsDo) {
   EXPECT_EQ(ausentes, std::vector<std::string>{});
 }
 
+// The Feston form of a two-item invoice with five titles, line by line as
+// the form's grids place it.
+TEST_F(NotaAvulsaTest, FestonPageMatchesItsGrid) {
+  auto n = Nota(4567, 2);
+  n.Titulos = 5;
+  n.ObservacaoAdicional = "Pedido do cliente 4471.";
+  std::int64_t s = Cria(n);
+  Numeracao(kEmpresa, 500);
+  janela.EscolheEmpresa(kEmpresa);
+  janela.Seleciona({s});
+  ASSERT_TRUE(janela.Imprime(
+      [](TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaCorvaneFeston(j, rd); }));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& pagina = impressora.impressos[0][0];
+  EXPECT_EQ(print::TextoPagina(pagina, 1),
+            testeimpressao::PaginaDoGabarito("avulsa_feston.txt", pagina));
+}
+
 }  // namespace
 
 namespace {
