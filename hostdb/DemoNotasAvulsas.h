@@ -51,8 +51,14 @@ std::int64_t CriaPropriedadeRuralDemo(data::TDatabase& db, const std::string& no
 // n items "PRODUTO AVULSO 01".. of 10 kg at 20,00.
 std::vector<TItemAvulsoDemo> ItensAvulsosDemo(int n);
 
-// The demo's manual invoices of companies 1, 2, 4, 5, 6, 7 and 60: long
+// The demo's manual invoices of companies 1, 4, 5, 6, 7 and 60: long
 // descriptions, observations, CIF and FOB freight and a rural property.
 void CriaNotasAvulsasDemo(data::TDatabase& db);
+
+// The demo database's company 2, a plant of the Corvane group under
+// inspection (its invoices carry the producer's fixed name), with a manual
+// invoice. Only the host program's demo database has it: the tests' demo
+// data leaves company 2 to the tests that make it their own way.
+void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db);
 
 }  // namespace hostdb
