@@ -11,7 +11,7 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
   const TLayout& lay = *ctx.Layout;
   double linhasItens = static_cast<double>(ctx.Itens.size());
   double folhas = std::ceil(linhasItens / f.Linhas);
-  int linha = f.LinhaAntes, naFolha = 0, reserva = 0;
+  int linha = f.LinhaInicial, naFolha = 0, reserva = 0;
   double levado = 0;
   bool transporta = false;
   auto quebra = [&] {
@@ -23,7 +23,7 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
         ColocaCampos(ctx, f.Continua);
         ctx.Rd->Novapagina();
         ColocaCampos(ctx, lay.Cabecalho);
-        linha = f.LinhaAntesSeguinte;
+        linha = f.LinhaSeguinte;
         folhas -= 1;
         naFolha = 0;
       }

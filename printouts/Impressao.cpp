@@ -1445,9 +1445,13 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
         // Numbers are written back to the company's row: a company without one is refused
         // before anything of it is printed.
         if (gravaria && !TemLinhaNumeracao(db, empresa)) throw ERecusa(SemNumeracao(empresa));
-        bool novoNumero = lay.Numeracao == TNumeracao::Trava && gravaria && !digitado;
+        bool novoNumero = (lay.Numeracao == TNumeracao::Trava ||
+                           lay.Numeracao == TNumeracao::TravaSemZeros) &&
+                          gravaria && !digitado;
         ctx.Numero = novoNumero ? ProximaNota(db, empresa) + (preview ? previstos : 0)
                                 : cab.Numero("NOTA_SAIDA");
+        if (novoNumero && lay.Numeracao == TNumeracao::TravaSemZeros)
+          ctx.Numero = PulaSeisZeros(ctx.Numero);
         if (grava) AvisaNumeroTomado(empresa, ctx.Numero);
         rtl::Variant chave = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
         ctx.Itens = LinhasDb(db, av::Itens(), "SEQ_NOTA", chave);

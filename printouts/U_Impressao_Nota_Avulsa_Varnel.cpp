@@ -126,8 +126,8 @@ void Corpo(TContexto& ctx) {
   TFolhasContadas f;
   f.Itens = ctx.Valor("IPI") == "S" ? std::span<const TCampo>(kItemIpi)
                                      : std::span<const TCampo>(kItem);
-  f.LinhaAntes = 28;
-  f.LinhaAntesSeguinte = 26;
+  f.LinhaInicial = 28;
+  f.LinhaSeguinte = 26;
   f.ColunaDescricao = 15;
   f.LarguraDescricao = 53;
   f.PecasDescricao = 4;

@@ -960,3 +960,154 @@ TEST_F(VarnelAvulsaTest, ASecondConnectionWaitsOnTheLock) {
 }
 
 }  // namespace
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
+
+// The Kestrun form: the print dialog first, the number under the lock with
+// the form control off, fourteen item lines a sheet.
+class KestrunAvulsaTest : public ::testing::Test {
+ protected:
+  KestrunAvulsaTest() {
+    hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 0");
+    Numeracao(1499);
+  }
+  void Numeracao(long long ultima) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N"
+                 " WHERE CODIGO_EMPRESA = 1",
+                 {{"N", ultima}});
+  }
+  std::int64_t Cria(std::int64_t numero, int itens, const std::string& descricao = "") {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 1;
+    n.Numero = numero;
+    n.Itens = hostdb::ItensAvulsosDemo(itens);
+    if (!descricao.empty() && !n.Itens.empty()) n.Itens.front().Descricao = descricao;
+    n.ObservacaoAdicional = "Pedido do cliente 4471.";
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  std::string Coluna(const char* coluna, std::int64_t s) {
+    return Texto(banco.Db(),
+                 std::string("SELECT ") + coluna +
+                     " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+  }
+  std::string Ultima() {
+    return Texto(banco.Db(),
+                 "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  }
+  bool Imprime(const std::vector<std::int64_t>& notas, bool confirma = true) {
+    testsupport::ScriptedDialogs dialogs;
+    if (confirma)
+      dialogs.AnswerPrint(1);
+    else
+      dialogs.Expect(vcl::DialogKind::Print, vcl::mrCancel);
+    janela.EscolheEmpresa(1);
+    janela.Seleciona(notas);
+    return janela.Imprime(ex);
+  }
+  static void ex(TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaKestrun(j, rd); }
+
+  BancoArquivo banco;
+  Impressora impressora;
+  host::NotaAvulsa janela{banco.Db()};
+};
+
+// Fourteen item lines a first sheet, thirteen a further one after the
+// brought-forward line; the closing boxes only on the last sheet, which for
+// 27 rows holds nothing but the brought-forward line.
+TEST_F(KestrunAvulsaTest, ItemLinesCarryOverFromSheetToSheet) {
+  struct Caso {
+    int itens;
+    size_t folhas;
+    int ultimaLinhaItem;  // on the last sheet (0: none)
+  } casos[] = {{14, 1, 32}, {15, 2, 20}, {27, 3, 0}, {28, 3, 20}};
+  std::int64_t numero = 9000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    impressora.impressos.clear();
+    std::int64_t s = Cria(++numero, c.itens);
+    ASSERT_TRUE(Imprime({s}));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& p = impressora.impressos[0];
+    ASSERT_EQ(p.size(), c.folhas);
+    EXPECT_EQ(Linha(p[0], 19).substr(1, 4), "9101");
+    EXPECT_EQ(Linha(p[0], 19).substr(6, 17), "PRODUTO AVULSO 01");
+    for (size_t f = 0; f + 1 < p.size(); ++f) {
+      SCOPED_TRACE(f);
+      const std::string total = rtl::FormatFloat("##,###,##0.00", 200.0 * (14 + 13 * f));
+      EXPECT_EQ(Linha(p[f], 33).substr(27), "A TRANSPORTAR....    " + total);
+      EXPECT_EQ(Linha(p[f], 41).substr(7, 6), "******");
+      EXPECT_EQ(Linha(p[f], 61).substr(85, 6), Linha(p[f], 3).substr(85, 6));
+      EXPECT_EQ(Linha(p[f + 1], 19).substr(9),
+                "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", 200.0 * (14 + 13 * f)));
+      EXPECT_EQ(Linha(p[f + 1], 3).substr(85, 6), Linha(p[0], 3).substr(85, 6));
+    }
+    const auto& ultima = p.back();
+    if (c.ultimaLinhaItem) {
+      EXPECT_EQ(Linha(ultima, c.ultimaLinhaItem).substr(6, 15), "PRODUTO AVULSO ");
+    }
+    EXPECT_EQ(Linha(ultima, 33), "");
+    EXPECT_EQ(Linha(ultima, 41).find("******"), std::string::npos);
+    EXPECT_NE(Linha(ultima, 43).find(rtl::FormatFloat("###,###,##0.00", 200.0 * c.itens)),
+              std::string::npos);
+    EXPECT_EQ(Linha(ultima, 53).substr(0, 23), "Pedido do cliente 4471.");
+    EXPECT_EQ(Coluna("SITUACAO", s), "I");
+  }
+}
+
+// The next number under the lock, never one whose six printed digits read
+// 000000; an invoice printed before keeps its number and writes nothing.
+TEST_F(KestrunAvulsaTest, TheNumberSkipsSixZerosAndAReprintWritesNothing) {
+  struct Caso {
+    long long ultima;
+    const char* impresso;
+    const char* gravado;
+  } casos[] = {{1499, "001500", "1500"}, {999999, "000001", "1000001"}};
+  std::int64_t numero = 9100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gravado);
+    impressora.impressos.clear();
+    Numeracao(c.ultima);
+    std::int64_t s = Cria(++numero, 1);
+    ASSERT_TRUE(Imprime({s}));
+    const auto& p = impressora.impressos.at(0).at(0);
+    EXPECT_EQ(Linha(p, 3).substr(85, 6), c.impresso);
+    EXPECT_EQ(Linha(p, 61).substr(85, 6), c.impresso);
+    EXPECT_EQ(Coluna("NOTA_SAIDA", s), c.gravado);
+    EXPECT_EQ(Ultima(), c.gravado);
+    // Printed again: its own number, nothing moves.
+    impressora.impressos.clear();
+    ASSERT_TRUE(Imprime({s}));
+    EXPECT_EQ(Linha(impressora.impressos.at(0).at(0), 3).substr(85, 6), c.impresso);
+    EXPECT_EQ(Ultima(), c.gravado);
+  }
+}
+
+TEST_F(KestrunAvulsaTest, ACancelledPrintDialogPrintsAndWritesNothing) {
+  std::int64_t s = Cria(9200, 2);
+  Imprime({s}, false);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Coluna("SITUACAO", s), "F");
+  EXPECT_EQ(Ultima(), "1499");
+}
+
+// A long description takes five lines of 40 characters; the rest is dropped.
+TEST_F(KestrunAvulsaTest, ADescriptionTakesAtMostFiveLinesOfForty) {
+  std::string d;
+  for (int k = 0; k < 250; ++k) d += static_cast<char>('A' + k / 40);
+  std::int64_t s = Cria(9300, 2, d);
+  ASSERT_TRUE(Imprime({s}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(Linha(p, 19 + k).substr(6, 40), std::string(40, static_cast<char>('A' + k))) << k;
+  EXPECT_EQ(Linha(p, 24).substr(6, 17), "PRODUTO AVULSO 02");
+  EXPECT_EQ(Linha(p, 24).find('F'), std::string::npos);
+}
+
+}  // namespace
