@@ -1529,6 +1529,17 @@ void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayou
   ExecutaAvulsa(*janela, db, *rd, lay, false);
 }
 
+std::string InscricaoFormatada(TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(consultas::FormataInscricao());
+  q.ParamByName("inscricao")->SetValue(rtl::Variant(cab.Texto("INSCRICAO_ESTADUAL_CLIENTE")));
+  q.ParamByName("tipo_pessoa")->SetValue(rtl::Variant(cab.Texto("TIPO_PESSOA")));
+  q.ParamByName("uf")->SetValue(rtl::Variant(cab.Texto("UF_CLIENTE")));
+  q.Open();
+  return q.Eof() || q.Fields()[0]->IsNull() ? "" : q.Fields()[0]->AsString();
+}
+
 std::vector<std::string> ObservacoesDaNota(TContexto& ctx) {
   return ObservacoesNota(ctx);
 }

@@ -557,6 +557,11 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
                                        int linhaCorrente = 0,
                                        std::optional<print::TFonteTamanhoPadrao> pitch = {});
 
+// The client's state registration of the header row as the database's
+// zelta.formata_rg_inscricao writes it for its person type and state; empty
+// when it gives none.
+std::string InscricaoFormatada(TContexto& ctx);
+
 // The session company's row of the window's Q_Parametros; empty without one.
 TRegistro ParametrosDaEmpresa(TContexto& ctx);
 // The ICMS lines as ResumoIcms, every base less deducaoBase and every tax less

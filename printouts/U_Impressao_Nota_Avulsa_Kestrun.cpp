@@ -4,9 +4,7 @@
 // total carried, and the number taken under the lock when the form control
 // is off, never one whose six printed digits read 000000.
 #include "frame/Rotinas.h"
-#include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
-#include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/NotaAvulsa.h"
 
 namespace impressao {
@@ -107,13 +105,7 @@ void Prepara(TContexto& ctx) {
   size_t traco = nome.find(" - ");
   v["NOME_KESTRUN"] = traco == std::string::npos ? nome : nome.substr(traco + 3);
   v["HORA"] = Trecho(Escalar(ctx, "SELECT TO_CHAR(SYSDATE, 'HH24:MI:SS') FROM DUAL"), 1, 5);
-  data::TQuery q(ctx.Db);
-  q.SetSQLText(consultas::FormataInscricao());
-  q.ParamByName("inscricao")->SetValue(rtl::Variant(cab.Texto("INSCRICAO_ESTADUAL_CLIENTE")));
-  q.ParamByName("tipo_pessoa")->SetValue(rtl::Variant(cab.Texto("TIPO_PESSOA")));
-  q.ParamByName("uf")->SetValue(rtl::Variant(cab.Texto("UF_CLIENTE")));
-  q.Open();
-  v["INSCRICAO"] = q.Eof() ? "" : q.Fields()[0]->AsString();
+  v["INSCRICAO"] = InscricaoFormatada(ctx);
 }
 
 void Corpo(TContexto& ctx) {
