@@ -704,6 +704,11 @@ TEST_F(NotaAvulsaTest, FestonPageMatchesItsGrid) {
   n.Titulos = 5;
   n.ObservacaoAdicional = "Pedido do cliente 4471.";
   std::int64_t s = Cria(n);
+  // The client's code as the golden page has it, whatever the sequence gave.
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE ="
+               " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"S", s}});
   Numeracao(kEmpresa, 500);
   janela.EscolheEmpresa(kEmpresa);
   janela.Seleciona({s});
