@@ -17,6 +17,7 @@
 #include "host/Terminal.h"
 #include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoData.h"
+#include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Schema.h"
 #include "hostdb/Sql.h"
@@ -174,6 +175,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     // The demo's document-manager server has a password of its own (a setting, so that the
     // test server can be told it too), never the users' one.
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
+    hostdb::CriaNotasAvulsasEmpresa2Demo(db);
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.

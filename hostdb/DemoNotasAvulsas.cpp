@@ -156,12 +156,17 @@ TNotaCriada CriaNotaAvulsaDemo(data::TDatabase& db, const TNotaAvulsaDemo& n) {
   return r;
 }
 
+namespace {
+
+constexpr const char* kDescricaoLonga =
+    "CORTE BOVINO RESFRIADO EMBALADO A VACUO EM CAIXAS DE PAPELAO DE VINTE QUILOS, "
+    "PRODUTO INSPECIONADO, MANTER REFRIGERADO ENTRE ZERO E QUATRO GRAUS CELSIUS ATE "
+    "O CONSUMO FINAL, LOTE E VALIDADE NA ETIQUETA DE CADA CAIXA";
+
+}  // namespace
+
 void CriaNotasAvulsasDemo(data::TDatabase& db) {
   CriaEmpresaDemo(db, 60, "Varnel Comércio de Alimentos Ltda", "FRIG", 4566);
-  const std::string longa =
-      "CORTE BOVINO RESFRIADO EMBALADO A VACUO EM CAIXAS DE PAPELAO DE VINTE QUILOS, "
-      "PRODUTO INSPECIONADO, MANTER REFRIGERADO ENTRE ZERO E QUATRO GRAUS CELSIUS ATE "
-      "O CONSUMO FINAL, LOTE E VALIDADE NA ETIQUETA DE CADA CAIXA";
   std::int64_t propriedade = CriaPropriedadeRuralDemo(db, "Granja Harmonia", "0960123456");
   struct {
     int empresa;
@@ -174,7 +179,7 @@ void CriaNotasAvulsasDemo(data::TDatabase& db) {
     n.Empresa = d.empresa;
     n.Numero = d.numero;
     n.Itens = ItensAvulsosDemo(d.itens);
-    n.Itens.front().Descricao = longa;
+    n.Itens.front().Descricao = kDescricaoLonga;
     n.Titulos = 2;
     n.ObservacaoCorpo = "Mercadoria entregue na plataforma do cliente.";
     n.ObservacaoAdicional = "Pedido do cliente 4471. Pagamento em carteira.";
@@ -191,6 +196,18 @@ void CriaNotasAvulsasDemo(data::TDatabase& db) {
     }
     CriaNotaAvulsaDemo(db, n);
   }
+}
+
+void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db) {
+  CriaEmpresaDemo(db, 2, "Corvane Alimentos S.A. - Unidade Harmonia", "FRIG", 2200, "3456");
+  TNotaAvulsaDemo n;
+  n.Empresa = 2;
+  n.Numero = 2150;
+  n.Itens = ItensAvulsosDemo(3);
+  n.Itens.front().Descricao = kDescricaoLonga;
+  n.Titulos = 2;
+  n.ObservacaoAdicional = "Pedido do cliente 4472. Entrega na segunda-feira.";
+  CriaNotaAvulsaDemo(db, n);
 }
 
 }  // namespace hostdb

@@ -176,3 +176,6 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_feston(TF_Nota_Avulsa* j, pri
 ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_continuo(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaCorvaneContinuo(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_kestrun(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaKestrun(j, rd);
+}

@@ -47,7 +47,21 @@ void AvisaNumeroTomado(long long empresa, double numero) {
   if (g) g(empresa, numero);
 }
 
+std::function<void(const TColocacao&)>& GanchoColocacao() {
+  static std::function<void(const TColocacao&)> g;
+  return g;
+}
+
+// The columns a text of a font set fills on a page of a default pitch.
+int ColunasOcupadas(const std::string& texto, TFonte fonte, print::TFonteTamanhoPadrao pitch);
+
 }  // namespace
+
+std::function<void(const TColocacao&)> SetGanchoColocacao(
+    std::function<void(const TColocacao&)> gancho) {
+  std::lock_guard<std::mutex> lock(GuardaGancho());
+  return std::exchange(GanchoColocacao(), std::move(gancho));
+}
 
 std::function<void(long long, double)> SetGanchoNumeroTomado(
     std::function<void(long long, double)> gancho) {
@@ -201,6 +215,14 @@ void TContexto::Imp(int linha, int coluna, const std::string& texto, TFonte font
     Rd->ImpF(linha, coluna, t, fonte);
   else
     Rd->Imp(linha, coluna, t);
+  std::function<void(const TColocacao&)> g;
+  {
+    std::lock_guard<std::mutex> lock(GuardaGancho());
+    g = GanchoColocacao();
+  }
+  if (g)
+    g({Layout ? Layout->Nome : "", Rd->PaginaAtual(), linha, coluna,
+       coluna + ColunasOcupadas(t, fonte, Rd->FonteTamanhoPadrao) - 1, t});
 }
 
 namespace {
@@ -1423,9 +1445,13 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
         // Numbers are written back to the company's row: a company without one is refused
         // before anything of it is printed.
         if (gravaria && !TemLinhaNumeracao(db, empresa)) throw ERecusa(SemNumeracao(empresa));
-        bool novoNumero = lay.Numeracao == TNumeracao::Trava && gravaria && !digitado;
+        bool novoNumero = (lay.Numeracao == TNumeracao::Trava ||
+                           lay.Numeracao == TNumeracao::TravaSemZeros) &&
+                          gravaria && !digitado;
         ctx.Numero = novoNumero ? ProximaNota(db, empresa) + (preview ? previstos : 0)
                                 : cab.Numero("NOTA_SAIDA");
+        if (novoNumero && lay.Numeracao == TNumeracao::TravaSemZeros)
+          ctx.Numero = PulaSeisZeros(ctx.Numero);
         if (grava) AvisaNumeroTomado(empresa, ctx.Numero);
         rtl::Variant chave = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
         ctx.Itens = LinhasDb(db, av::Itens(), "SEQ_NOTA", chave);
@@ -1501,6 +1527,17 @@ void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayou
   if (lay.Linhas > 0) ConfiguraImpressora(lay, *rd);
   if (lay.ForcaPreview) rd->OpcoesPreview.Preview = true;
   ExecutaAvulsa(*janela, db, *rd, lay, false);
+}
+
+std::string InscricaoFormatada(TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  data::TQuery q(ctx.Db);
+  q.SetSQLText(consultas::FormataInscricao());
+  q.ParamByName("inscricao")->SetValue(rtl::Variant(cab.Texto("INSCRICAO_ESTADUAL_CLIENTE")));
+  q.ParamByName("tipo_pessoa")->SetValue(rtl::Variant(cab.Texto("TIPO_PESSOA")));
+  q.ParamByName("uf")->SetValue(rtl::Variant(cab.Texto("UF_CLIENTE")));
+  q.Open();
+  return q.Eof() || q.Fields()[0]->IsNull() ? "" : q.Fields()[0]->AsString();
 }
 
 std::vector<std::string> ObservacoesDaNota(TContexto& ctx) {
@@ -1669,6 +1706,13 @@ int CpiFonte(TFonte f) {
   if (f & print::comp15) return 15;
   if (f & print::comp12) return 12;
   return 0;
+}
+
+int ColunasOcupadas(const std::string& texto, TFonte fonte, print::TFonteTamanhoPadrao pitch) {
+  int largura = rtl::Length(texto);
+  if (CpiFonte(fonte) > Cpi(pitch))
+    largura = (largura * Cpi(pitch) + CpiFonte(fonte) - 1) / CpiFonte(fonte);
+  return largura;
 }
 
 }  // namespace

@@ -448,6 +448,16 @@ void ImprimeNotaServico(TF_Nota_Servico& janela, print::TRDprint& rd, const TLay
 // nothing is printed or written.
 void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& layout);
 
+// Test hook: every text a layout places, with the page of the job it goes on
+// and the columns it fills in the page's default pitch.
+struct TColocacao {
+  std::string Layout;
+  int Pagina, Linha, De, Ate;
+  std::string Texto;
+};
+std::function<void(const TColocacao&)> SetGanchoColocacao(
+    std::function<void(const TColocacao&)> gancho);
+
 // Test hook: called with the company and the number while a document holds
 // the lock of the number table.
 std::function<void(long long empresa, double numero)> SetGanchoNumeroTomado(
@@ -546,6 +556,11 @@ void ColocaCampos(TContexto& ctx, const TRegistro* item, std::span<const TCampo>
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
                                        int linhaCorrente = 0,
                                        std::optional<print::TFonteTamanhoPadrao> pitch = {});
+
+// The client's state registration of the header row as the database's
+// zelta.formata_rg_inscricao writes it for its person type and state; empty
+// when it gives none.
+std::string InscricaoFormatada(TContexto& ctx);
 
 // The session company's row of the window's Q_Parametros; empty without one.
 TRegistro ParametrosDaEmpresa(TContexto& ctx);

@@ -26,6 +26,27 @@ const TLayout& LayoutAvulsaCorvaneContinuo();
 // The Sablor form: thirteen body lines, the titles running from line 18.
 const TLayout& LayoutAvulsaSablor();
 
+// The Kestrun form: fourteen item lines a sheet, thirteen once carried over.
+const TLayout& LayoutAvulsaKestrun();
+
+// The item area of the forms that budget their sheets by item rows: a sheet
+// holds Linhas item lines (one less once a brought-forward line printed);
+// after each line that fills it, while the invoice has sheets left (its item
+// rows by Linhas, rounded up), "A TRANSPORTAR" and the running total close
+// it with the Continua marks, and the next one opens with the header and,
+// once the total is positive, "DE TRANSPORTE". Item fields print on the
+// row's line, the description in pieces below it, each piece a line.
+struct TFolhasContadas {
+  std::span<const TCampo> Itens;
+  int Linhas = 14;
+  int LinhaInicial = 0;   // the line of a first sheet's first item
+  int LinhaSeguinte = 0;  // the line above a further sheet's brought-forward line
+  int ColunaDescricao = 0, LarguraDescricao = 0, PecasDescricao = 0;
+  TFonte FonteDescricao = 0;
+  std::span<const TCampo> Continua;
+};
+void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f);
+
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
 
@@ -39,3 +60,4 @@ void ImprimeNotaAvulsaSablor(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneTessul(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneFeston(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneContinuo(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaKestrun(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -171,7 +171,7 @@ std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
           &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
           &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
-          &LayoutAvulsaCorvaneContinuo()};
+          &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun()};
 }
 
 }  // namespace impressao

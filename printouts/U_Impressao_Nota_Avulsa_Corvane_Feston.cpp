@@ -34,11 +34,14 @@ constexpr TCampo kCabecalho[] = {
     Cab(19, 150, "HORA_SAIDA"),
 };
 
-// Four titles a column on lines 22 to 25; the fifth to the eighth in the
-// form's second column; later ones have no place.
+// Four titles a column on lines 22 to 25; later ones have no place. The
+// first column fills columns 22 to 72 (its value ends there); the fifth to
+// the eighth titles take a second column of the same spacing from column 82,
+// clear of it: a column interleaved at 50 would print its due dates over the
+// first column's values.
 constexpr TSlotTitulo kTitulos[] = {{22, 22, 34, 63}, {23, 22, 34, 63}, {24, 22, 34, 63},
-                                    {25, 22, 34, 63}, {22, 50, 61, 72}, {23, 50, 61, 72},
-                                    {24, 50, 61, 72}, {25, 50, 61, 72}};
+                                    {25, 22, 34, 63}, {22, 82, 94, 123}, {23, 82, 94, 123},
+                                    {24, 82, 94, 123}, {25, 82, 94, 123}};
 
 constexpr TCampo kProduto[] = {
     Item(1, "CODIGO_PRODUTO").D(8),

@@ -3,8 +3,6 @@
 // on the first sheet and thirteen on each further one, the running total
 // carried from sheet to sheet, and the number taken under the lock when the
 // form control is off.
-#include <cmath>
-
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
@@ -58,17 +56,6 @@ constexpr TCampo kItemIpi[] = {
     Item(154, "IPI_VALOR").M("##0.00").PE(8),
 };
 
-constexpr TCampo kAsteriscos[] = {
-    Lit(45, 26, "******"), Lit(45, 60, "******"), Lit(45, 90, "******"),
-    Lit(45, 120, "******"), Lit(45, 148, "******"), Lit(47, 26, "******"),
-    Lit(47, 60, "******"), Lit(47, 90, "******"), Lit(47, 120, "******"),
-    Lit(47, 148, "******"), Lit(50, 9, "****************"), Lit(50, 94, "**"),
-    Lit(50, 103, "********"), Lit(50, 138, "********"), Lit(52, 9, "****************"),
-    Lit(52, 79, "****************"), Lit(52, 122, "***"), Lit(52, 138, "*********"),
-    Lit(54, 20, "***"), Lit(54, 34, "*****"), Lit(54, 130, "*******"),
-    Lit(54, 152, "*******"),
-};
-
 constexpr TCampo kRodape[] = {
     Val(45, 26, "BASE_ICMS"),
     Val(45, 60, "IMPOSTO_ICMS"),
@@ -98,8 +85,6 @@ constexpr TCampo kRodape[] = {
     Val(69, 115, "PEDIDO_VARNEL").SeValor(true, "EMPRESA_60"),
 };
 
-constexpr int kLinhasPrimeira = 14;  // item rows of the first sheet; 13 after a carried line
-
 // The company's parameters, zeros without a row.
 void Prepara(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
@@ -124,56 +109,30 @@ void Prepara(TContexto& ctx) {
   ctx.Valores["PEDIDO_VARNEL"] = "Pedido No. - " + cab.Texto("SEQUENCIAL_PEDIDO");
 }
 
-// The item rows with their sheet changes: after each row, a sheet that holds
-// its rows ends with the carried total and asterisks in the closing boxes,
-// and the next one opens with the header and the brought-forward line, as
-// long as the invoice has sheets left (its item count by fourteen).
+// Fourteen item rows a sheet, the number under the asterisks of a sheet
+// carried over.
+constexpr TCampo kContinua[] = {
+    Lit(45, 26, "******"), Lit(45, 60, "******"), Lit(45, 90, "******"),
+    Lit(45, 120, "******"), Lit(45, 148, "******"), Lit(47, 26, "******"),
+    Lit(47, 60, "******"), Lit(47, 90, "******"), Lit(47, 120, "******"),
+    Lit(47, 148, "******"), Lit(50, 9, "****************"), Lit(50, 94, "**"),
+    Lit(50, 103, "********"), Lit(50, 138, "********"), Lit(52, 9, "****************"),
+    Lit(52, 79, "****************"), Lit(52, 122, "***"), Lit(52, 138, "*********"),
+    Lit(54, 20, "***"), Lit(54, 34, "*****"), Lit(54, 130, "*******"),
+    Lit(54, 152, "*******"), Val(68, 107, "NUMERO").F(print::expandido),
+};
+
 void Corpo(TContexto& ctx) {
-  const TLayout& lay = *ctx.Layout;
-  std::span<const TCampo> colunas =
-      ctx.Valor("IPI") == "S" ? std::span<const TCampo>(kItemIpi) : std::span<const TCampo>(kItem);
-  double estimativa = static_cast<double>(ctx.Itens.size());
-  double folhas = std::ceil(estimativa / kLinhasPrimeira);
-  int linha = 28, naFolha = 0, reserva = 0;
-  double levado = 0;
-  bool transporta = false;
-  auto quebra = [&] {
-    if (naFolha >= kLinhasPrimeira - reserva && estimativa > kLinhasPrimeira) {
-      transporta = true;
-      ++linha;
-      ctx.Imp(linha, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", levado));
-      if (folhas != 0) {
-        ColocaCampos(ctx, kAsteriscos);
-        ctx.Imp(68, 107, ctx.Valor("NUMERO"), print::expandido);
-        ctx.Rd->Novapagina();
-        ColocaCampos(ctx, lay.Cabecalho);
-        linha = 26;
-        folhas -= 1;
-        naFolha = 0;
-      }
-    }
-    ++linha;
-    if (transporta && levado > 0) {
-      ctx.Imp(linha, 10, "DE TRANSPORTE .....  " + rtl::FormatFloat(kMoeda, levado));
-      reserva = 1;
-      transporta = false;
-      ++linha;
-    }
-  };
-  for (const TRegistro& item : ctx.Itens) {
-    ++naFolha;
-    ColocaCampos(ctx, &item, colunas, linha);
-    levado += item.Numero("VALOR_TOTAL");
-    auto pecas = Pecas(TextoEmUmaLinha(RemoveAcentos(item.Texto("DESCRICAO"))), 53, 4);
-    ctx.Imp(linha, 15, pecas.empty() ? std::string() : pecas[0]);
-    quebra();
-    for (size_t k = 1; k < pecas.size(); ++k) {
-      ++naFolha;
-      estimativa += 1;
-      ctx.Imp(linha, 15, pecas[k]);
-      quebra();
-    }
-  }
+  TFolhasContadas f;
+  f.Itens = ctx.Valor("IPI") == "S" ? std::span<const TCampo>(kItemIpi)
+                                     : std::span<const TCampo>(kItem);
+  f.LinhaInicial = 28;
+  f.LinhaSeguinte = 26;
+  f.ColunaDescricao = 15;
+  f.LarguraDescricao = 53;
+  f.PecasDescricao = 4;
+  f.Continua = kContinua;
+  CorpoFolhasContadas(ctx, f);
 }
 
 // Body observation, tax summary or freight service, additional observations

@@ -25,15 +25,7 @@ constexpr int kUltimoItem = 35;
 void Prepara(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   auto& v = ctx.Valores;
-  {
-    data::TQuery q(ctx.Db);
-    q.SetSQLText(consultas::FormataInscricao());
-    q.ParamByName("inscricao")->SetValue(rtl::Variant(cab.Texto("INSCRICAO_ESTADUAL_CLIENTE")));
-    q.ParamByName("tipo_pessoa")->SetValue(rtl::Variant(cab.Texto("TIPO_PESSOA")));
-    q.ParamByName("uf")->SetValue(rtl::Variant(cab.Texto("UF_CLIENTE")));
-    q.Open();
-    v["INSCRICAO"] = q.Eof() || q.Fields()[0]->IsNull() ? "" : q.Fields()[0]->AsString();
-  }
+  v["INSCRICAO"] = InscricaoFormatada(ctx);
   v["SELO"] = "ESTA NF ACOMPANHA SELO FISCAL N. " + cab.Texto("SELO_FISCAL");
   // The kind of volumes follows the quantity of the last item row.
   bool diversos = !ctx.Itens.empty() && ctx.Itens.back().Numero("QUANTIDADE") > 1;

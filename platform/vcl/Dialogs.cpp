@@ -1,5 +1,7 @@
 #include "platform/vcl/Dialogs.h"
 
+#include "platform/vcl/EnvResponder.h"
+
 namespace vcl {
 
 namespace {
@@ -7,7 +9,11 @@ namespace {
 TResponder* g_responder = nullptr;
 
 TResponder& QtResponder() {
-  static std::unique_ptr<TResponder> qt = MakeQtResponder();
+  // A program told to answer its dialogs from a file never waits for a person.
+  static std::unique_ptr<TResponder> qt = [] {
+    std::unique_ptr<TResponder> r = MakeEnvironmentResponder();
+    return r ? std::move(r) : MakeQtResponder();
+  }();
   return *qt;
 }
 

@@ -762,7 +762,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
           "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
           "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
-          "ex_impressao_nota_avulsa_varnel",
+          "ex_impressao_nota_avulsa_kestrun", "ex_impressao_nota_avulsa_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
@@ -948,6 +948,84 @@ TEST_F(HostProgramTest, ARefusedServerLoginSaysWhatWasRefusedOnce) {
     EXPECT_NE(code, std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("ORA-", code + 1), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("errada"), std::string::npos) << r.err;
+  }
+}
+
+// The standalone-invoice window in the host process: its company chosen from
+// the invoices named, the selection handed to a form of the module, which
+// prints to the file port; the dialogs answered from a file, as a clerk would.
+TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  data::TDatabase db;
+  db.Params().SetValue("DATABASE NAME", dbFile_);
+  db.Open();
+  auto texto = [&](const std::string& sql) {
+    rtl::Variant v = hostdb::Scalar(db, sql);
+    return v.IsNull() ? std::string("<null>") : v.AsString();
+  };
+  struct Case {
+    const char* name;
+    const char* exportName;
+    int company;
+    const char* answers;  // the dialogs' answers, by kind
+    const char* shown;    // the kinds of dialog the clerk saw
+    std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
+    const char* state;        // the invoice's SITUACAO afterwards
+    const char* numberRow;    // the company's SEQUENCIA_NOTA afterwards
+  } cases[] = {
+      // Company 2 prints on the group's own form under its own number; the
+      // number row above it stays.
+      {"group's own form", "ex_impressao_nota_avulsa_corvane", 2, "ShowModal OK", "ShowModal;",
+       {"002150", "5.101", "Agropecuaria Serra Verde Ltda", "2150-1", "2150-2",
+        "CORTE BOVINO RESFRIADO", "PRODUTO AVULSO 02", "PRODUTO AVULSO 03",
+        "Pedido do cliente 4472", "\f"},
+       "I", "2200"},
+      // Company 4 goes from the group's export to the Caldrum plant's form.
+      {"Caldrum plant", "ex_impressao_nota_avulsa_corvane", 4, "ShowModal OK", "ShowModal;",
+       {"007901", "Agropecuaria Serra Verde Ltda", "7901-1", "CORTE BOVINO RESFRIADO", "\f"},
+       "I", "8000"},
+      // The Varnel form's print dialog cancelled: nothing printed, nothing written.
+      {"print dialog cancelled", "ex_impressao_nota_avulsa_varnel", 60, "Print Cancel", "Print;",
+       {}, "F", "4566"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string nota =
+        texto("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE ORIGEM = 'M'"
+              " AND CODIGO_EMPRESA = " + std::to_string(c.company));
+    ASSERT_NE(nota, "<null>");
+    const std::string porta = (dir_ / "avulsas.prn").string();
+    const std::string respostas = (dir_ / "respostas.txt").string();
+    fs::remove(porta);
+    fs::remove(respostas + ".mostrados");
+    std::ofstream(respostas) << c.answers << "\n";
+    Result r = Host({"--database", dbFile_, "--module", FATMOD_MODULE, "--notas-avulsas", nota,
+                     "--porta", porta, "--call", c.exportName},
+                    kPassword, "ZELTA_RESPOSTAS_DIALOGOS=" + Quote(respostas));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream mostrados(respostas + ".mostrados");
+    std::string linha, shown;
+    while (std::getline(mostrados, linha)) shown += linha.substr(0, linha.find('|')) + ";";
+    EXPECT_EQ(shown, c.shown);
+    std::ifstream in(porta, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string impresso = ss.str();
+    if (c.inOrder.empty()) {
+      EXPECT_EQ(impresso, "");
+    }
+    size_t de = 0;
+    for (const std::string& t : c.inOrder) {
+      size_t em = impresso.find(t, de);
+      ASSERT_NE(em, std::string::npos) << t << " after byte " << de;
+      de = em + t.size();
+    }
+    EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                    nota),
+              c.state);
+    EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+                    " WHERE CODIGO_EMPRESA = " + std::to_string(c.company)),
+              c.numberRow);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "host/NotaAvulsa.h"
@@ -529,13 +530,20 @@ TEST_F(NotaAvulsaTest, FestonCarriesOverPastTwentyFourLinesAndPrintsEightTitles)
   EXPECT_EQ(Linha(paginas[2], 81).substr(146, 6), "004568");
   EXPECT_NE(Linha(paginas[2], 84).find("Valor Total: "), std::string::npos);
   // Nine titles: four in each column, the ninth not printed; each due date as a date on
-  // both engines (the statement chooses it by an expression).
+  // both engines (the statement chooses it by an expression), and no value of the
+  // first column covered by the second.
+  const std::regex data(R"(\d\d/\d\d/\d{4})"), valor(R"( *\d+,\d\d)");
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(Linha(paginas[1], 21 + k).substr(21, 6), "4568-" + std::to_string(k)) << k;
-    EXPECT_TRUE(std::regex_match(Linha(paginas[1], 21 + k).substr(33, 10),
-                                 std::regex(R"(\d\d/\d\d/\d{4})")))
-        << Linha(paginas[1], 21 + k);
-    EXPECT_EQ(Linha(paginas[1], 21 + k).substr(49, 6), "4568-" + std::to_string(k + 4)) << k;
+    const std::string l = Linha(paginas[1], 21 + k);
+    SCOPED_TRACE(l);
+    EXPECT_EQ(l.substr(21, 12), "4568-" + std::to_string(k) + "      ");
+    EXPECT_TRUE(std::regex_match(l.substr(33, 10), data));
+    EXPECT_EQ(l.substr(43, 19), std::string(19, ' '));
+    EXPECT_TRUE(std::regex_match(l.substr(62, 10), valor));
+    EXPECT_EQ(l.substr(72, 9), std::string(9, ' '));
+    EXPECT_EQ(l.substr(81, 12), "4568-" + std::to_string(k + 4) + "      ");
+    EXPECT_TRUE(std::regex_match(l.substr(93, 10), data));
+    EXPECT_TRUE(std::regex_match(l.substr(122, 10), valor));
   }
   std::string pagina;
   for (int l = 1; l <= 88; ++l) pagina += Linha(paginas[1], l);
@@ -607,6 +615,109 @@ TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
       EXPECT_EQ(achados, std::vector<std::string>{});
     }
   }
+}
+
+// A full invoice on every form of the group and on Sablor: texts of one page
+// that fall on the same columns of a line are only those the forms have by
+// design, each named by the line and first column of the text printed last
+// and of the one it covers.
+TEST_F(NotaAvulsaTest, PrintedTextsOverlapOnlyWhereTheFormsDo) {
+  const std::set<std::string> conhecidos = {
+      // The group's own form: a sixth taxation-summary row reaches the
+      // classification table on line 77.
+      "Corvane (nota avulsa): 77:84 sobre 77:84",
+      "Corvane (nota avulsa): 77:84 sobre 77:94",
+      // The continuous form: a fifth summary row shares line 76 with the
+      // classifications.
+      "Corvane contínuo (nota avulsa): 76:88 sobre 76:90",
+      "Corvane contínuo (nota avulsa): 76:88 sobre 76:97",
+      // Feston: the first summary row goes over the second half of long
+      // additional data on line 71, the classifications over the third row.
+      "Corvane Feston (nota avulsa): 71:6 sobre 71:3",
+      "Corvane Feston (nota avulsa): 71:16 sobre 71:3",
+      "Corvane Feston (nota avulsa): 71:26 sobre 71:3",
+      "Corvane Feston (nota avulsa): 73:3 sobre 73:6",
+      // Tessul: the first classification over the third summary row.
+      "Corvane Tessul (nota avulsa): 71:3 sobre 71:6",
+      // Sablor: a seventeenth title runs on to line 22, the first item line,
+      // under the item's code, description, quantities and values.
+      "Sablor (nota avulsa): 22:2 sobre 22:1",
+      "Sablor (nota avulsa): 22:9 sobre 22:1",
+      "Sablor (nota avulsa): 22:76 sobre 22:73",
+      "Sablor (nota avulsa): 22:84 sobre 22:73",
+      "Sablor (nota avulsa): 22:93 sobre 22:73",
+      "Sablor (nota avulsa): 22:98 sobre 22:73",
+      "Sablor (nota avulsa): 22:111 sobre 22:109",
+      "Sablor (nota avulsa): 22:131 sobre 22:109",
+  };
+  using Rotina = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
+  const Rotina rotinas[] = {ImprimeNotaAvulsaCorvane, ImprimeNotaAvulsaCorvaneContinuo,
+                            ImprimeNotaAvulsaCorvaneFeston, ImprimeNotaAvulsaCorvaneTessul,
+                            ImprimeNotaAvulsaSablor};
+  std::vector<impressao::TColocacao> colocados;
+  auto antes = impressao::SetGanchoColocacao(
+      [&](const impressao::TColocacao& c) { colocados.push_back(c); });
+  std::set<std::string> achados;
+  long long numero = 4600;
+  for (Rotina r : rotinas) {
+    auto n = Nota(++numero, 3);
+    n.Titulos = 20;
+    n.Frete = 40;
+    n.ObservacaoCorpo = "Mercadoria entregue na plataforma do cliente.";
+    n.ObservacaoAdicional = std::string(70, 'A') + std::string(40, 'B');
+    std::int64_t s = Cria(n);
+    for (int k = 1; k <= 6; ++k)
+      hostdb::Exec(banco.Db(),
+                   "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA,"
+                   " SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,"
+                   " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO,"
+                   " OBSERVACOES) VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 1, 1,"
+                   " 5101, :B, 12, :I, 'TRIBUTADA')",
+                   {{"S", s}, {"B", 1000.0 * k}, {"I", 120.0 * k}});
+    colocados.clear();
+    janela.EscolheEmpresa(kEmpresa);
+    janela.Seleciona({s});
+    ASSERT_TRUE(janela.Imprime(r));
+    ASSERT_FALSE(colocados.empty());
+    for (size_t j = 0; j < colocados.size(); ++j)
+      for (size_t i = 0; i < j; ++i) {
+        const auto &a = colocados[i], &b = colocados[j];
+        if (a.Pagina == b.Pagina && a.Linha == b.Linha && a.De <= b.Ate && b.De <= a.Ate)
+          achados.insert(b.Layout + ": " + std::to_string(b.Linha) + ":" + std::to_string(b.De) +
+                         " sobre " + std::to_string(a.Linha) + ":" + std::to_string(a.De));
+      }
+  }
+  impressao::SetGanchoColocacao(antes);
+  std::vector<std::string> novos, ausentes;
+  for (const auto& a : achados)
+    if (!conhecidos.count(a)) novos.push_back(a);
+  for (const auto& c : conhecidos)
+    if (!achados.count(c)) ausentes.push_back(c);
+  EXPECT_EQ(novos, std::vector<std::string>{});
+  EXPECT_EQ(ausentes, std::vector<std::string>{});
+}
+
+// The Feston form of a two-item invoice with five titles, line by line as
+// the form's grids place it.
+TEST_F(NotaAvulsaTest, FestonPageMatchesItsGrid) {
+  auto n = Nota(4567, 2);
+  n.Titulos = 5;
+  n.ObservacaoAdicional = "Pedido do cliente 4471.";
+  std::int64_t s = Cria(n);
+  // The client's code as the golden page has it, whatever the sequence gave.
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE ="
+               " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"S", s}});
+  Numeracao(kEmpresa, 500);
+  janela.EscolheEmpresa(kEmpresa);
+  janela.Seleciona({s});
+  ASSERT_TRUE(janela.Imprime(
+      [](TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaCorvaneFeston(j, rd); }));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& pagina = impressora.impressos[0][0];
+  EXPECT_EQ(print::TextoPagina(pagina, 1),
+            testeimpressao::PaginaDoGabarito("avulsa_feston.txt", pagina));
 }
 
 }  // namespace
@@ -851,6 +962,157 @@ TEST_F(VarnelAvulsaTest, ASecondConnectionWaitsOnTheLock) {
   EXPECT_TRUE(esperando);
   EXPECT_EQ(Coluna("NOTA_SAIDA", a), "4567");
   EXPECT_EQ(Coluna("NOTA_SAIDA", b), "4568");
+}
+
+}  // namespace
+
+namespace {
+
+using testeimpressao::BancoArquivo;
+using testeimpressao::Impressora;
+using testeimpressao::Linha;
+using testeimpressao::Texto;
+
+// The Kestrun form: the print dialog first, the number under the lock with
+// the form control off, fourteen item lines a sheet.
+class KestrunAvulsaTest : public ::testing::Test {
+ protected:
+  KestrunAvulsaTest() {
+    hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 0");
+    Numeracao(1499);
+  }
+  void Numeracao(long long ultima) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N"
+                 " WHERE CODIGO_EMPRESA = 1",
+                 {{"N", ultima}});
+  }
+  std::int64_t Cria(std::int64_t numero, int itens, const std::string& descricao = "") {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 1;
+    n.Numero = numero;
+    n.Itens = hostdb::ItensAvulsosDemo(itens);
+    if (!descricao.empty() && !n.Itens.empty()) n.Itens.front().Descricao = descricao;
+    n.ObservacaoAdicional = "Pedido do cliente 4471.";
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  std::string Coluna(const char* coluna, std::int64_t s) {
+    return Texto(banco.Db(),
+                 std::string("SELECT ") + coluna +
+                     " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+  }
+  std::string Ultima() {
+    return Texto(banco.Db(),
+                 "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  }
+  bool Imprime(const std::vector<std::int64_t>& notas, bool confirma = true) {
+    testsupport::ScriptedDialogs dialogs;
+    if (confirma)
+      dialogs.AnswerPrint(1);
+    else
+      dialogs.Expect(vcl::DialogKind::Print, vcl::mrCancel);
+    janela.EscolheEmpresa(1);
+    janela.Seleciona(notas);
+    return janela.Imprime(ex);
+  }
+  static void ex(TF_Nota_Avulsa* j, print::TRDprint* rd) { ImprimeNotaAvulsaKestrun(j, rd); }
+
+  BancoArquivo banco;
+  Impressora impressora;
+  host::NotaAvulsa janela{banco.Db()};
+};
+
+// Fourteen item lines a first sheet, thirteen a further one after the
+// brought-forward line; the closing boxes only on the last sheet, which for
+// 27 rows holds nothing but the brought-forward line.
+TEST_F(KestrunAvulsaTest, ItemLinesCarryOverFromSheetToSheet) {
+  struct Caso {
+    int itens;
+    size_t folhas;
+    int ultimaLinhaItem;  // on the last sheet (0: none)
+  } casos[] = {{14, 1, 32}, {15, 2, 20}, {27, 3, 0}, {28, 3, 20}};
+  std::int64_t numero = 9000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    impressora.impressos.clear();
+    std::int64_t s = Cria(++numero, c.itens);
+    ASSERT_TRUE(Imprime({s}));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& p = impressora.impressos[0];
+    ASSERT_EQ(p.size(), c.folhas);
+    EXPECT_EQ(Linha(p[0], 19).substr(1, 4), "9101");
+    EXPECT_EQ(Linha(p[0], 19).substr(6, 17), "PRODUTO AVULSO 01");
+    for (size_t f = 0; f + 1 < p.size(); ++f) {
+      SCOPED_TRACE(f);
+      const std::string total = rtl::FormatFloat("##,###,##0.00", 200.0 * (14 + 13 * f));
+      EXPECT_EQ(Linha(p[f], 33).substr(27), "A TRANSPORTAR....    " + total);
+      EXPECT_EQ(Linha(p[f], 41).substr(7, 6), "******");
+      EXPECT_EQ(Linha(p[f], 61).substr(85, 6), Linha(p[f], 3).substr(85, 6));
+      EXPECT_EQ(Linha(p[f + 1], 19).substr(9),
+                "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", 200.0 * (14 + 13 * f)));
+      EXPECT_EQ(Linha(p[f + 1], 3).substr(85, 6), Linha(p[0], 3).substr(85, 6));
+    }
+    const auto& ultima = p.back();
+    if (c.ultimaLinhaItem) {
+      EXPECT_EQ(Linha(ultima, c.ultimaLinhaItem).substr(6, 15), "PRODUTO AVULSO ");
+    }
+    EXPECT_EQ(Linha(ultima, 33), "");
+    EXPECT_EQ(Linha(ultima, 41).find("******"), std::string::npos);
+    EXPECT_NE(Linha(ultima, 43).find(rtl::FormatFloat("###,###,##0.00", 200.0 * c.itens)),
+              std::string::npos);
+    EXPECT_EQ(Linha(ultima, 53).substr(0, 23), "Pedido do cliente 4471.");
+    EXPECT_EQ(Coluna("SITUACAO", s), "I");
+  }
+}
+
+// The next number under the lock, never one whose six printed digits read
+// 000000; an invoice printed before keeps its number and writes nothing.
+TEST_F(KestrunAvulsaTest, TheNumberSkipsSixZerosAndAReprintWritesNothing) {
+  struct Caso {
+    long long ultima;
+    const char* impresso;
+    const char* gravado;
+  } casos[] = {{1499, "001500", "1500"}, {999999, "000001", "1000001"}};
+  std::int64_t numero = 9100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gravado);
+    impressora.impressos.clear();
+    Numeracao(c.ultima);
+    std::int64_t s = Cria(++numero, 1);
+    ASSERT_TRUE(Imprime({s}));
+    const auto& p = impressora.impressos.at(0).at(0);
+    EXPECT_EQ(Linha(p, 3).substr(85, 6), c.impresso);
+    EXPECT_EQ(Linha(p, 61).substr(85, 6), c.impresso);
+    EXPECT_EQ(Coluna("NOTA_SAIDA", s), c.gravado);
+    EXPECT_EQ(Ultima(), c.gravado);
+    // Printed again: its own number, nothing moves.
+    impressora.impressos.clear();
+    ASSERT_TRUE(Imprime({s}));
+    EXPECT_EQ(Linha(impressora.impressos.at(0).at(0), 3).substr(85, 6), c.impresso);
+    EXPECT_EQ(Ultima(), c.gravado);
+  }
+}
+
+TEST_F(KestrunAvulsaTest, ACancelledPrintDialogPrintsAndWritesNothing) {
+  std::int64_t s = Cria(9200, 2);
+  Imprime({s}, false);
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Coluna("SITUACAO", s), "F");
+  EXPECT_EQ(Ultima(), "1499");
+}
+
+// A long description takes five lines of 40 characters; the rest is dropped.
+TEST_F(KestrunAvulsaTest, ADescriptionTakesAtMostFiveLinesOfForty) {
+  std::string d;
+  for (int k = 0; k < 250; ++k) d += static_cast<char>('A' + k / 40);
+  std::int64_t s = Cria(9300, 2, d);
+  ASSERT_TRUE(Imprime({s}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(Linha(p, 19 + k).substr(6, 40), std::string(40, static_cast<char>('A' + k))) << k;
+  EXPECT_EQ(Linha(p, 24).substr(6, 17), "PRODUTO AVULSO 02");
+  EXPECT_EQ(Linha(p, 24).find('F'), std::string::npos);
 }
 
 }  // namespace

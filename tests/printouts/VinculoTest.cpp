@@ -34,7 +34,7 @@ TEST(Vinculo, EveryPrintoutExportBindsByItsExactName) {
   auto nomes = ExportacoesImpressao();
   // the twenty-three outbound forms, the service invoice, the five trade bills,
   // the five bank slips and the standalone-invoice forms
-  EXPECT_EQ(nomes.size(), 42u);
+  EXPECT_EQ(nomes.size(), 43u);
   for (const std::string& nome : nomes) {
     EXPECT_EQ(endereco(nome.c_str()), dlsym(modulo, nome.c_str())) << nome;
     EXPECT_NE(endereco(nome.c_str()), nullptr) << nome;

@@ -1,0 +1,56 @@
+// The item area of the standalone forms that budget their sheets by item rows.
+#include <cmath>
+
+#include "frame/Rotinas.h"
+#include "platform/rtl/SysUtils.h"
+#include "printouts/NotaAvulsa.h"
+
+namespace impressao {
+
+void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
+  const TLayout& lay = *ctx.Layout;
+  double linhasItens = static_cast<double>(ctx.Itens.size());
+  double folhas = std::ceil(linhasItens / f.Linhas);
+  int linha = f.LinhaInicial, naFolha = 0, reserva = 0;
+  double levado = 0;
+  bool transporta = false;
+  auto quebra = [&] {
+    if (naFolha >= f.Linhas - reserva && linhasItens > f.Linhas) {
+      transporta = true;
+      ++linha;
+      ctx.Imp(linha, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", levado));
+      if (folhas != 0) {
+        ColocaCampos(ctx, f.Continua);
+        ctx.Rd->Novapagina();
+        ColocaCampos(ctx, lay.Cabecalho);
+        linha = f.LinhaSeguinte;
+        folhas -= 1;
+        naFolha = 0;
+      }
+    }
+    ++linha;
+    if (transporta && levado > 0) {
+      ctx.Imp(linha, 10, "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", levado));
+      reserva = 1;
+      transporta = false;
+      ++linha;
+    }
+  };
+  for (const TRegistro& item : ctx.Itens) {
+    ++naFolha;
+    ColocaCampos(ctx, &item, f.Itens, linha);
+    levado += item.Numero("VALOR_TOTAL");
+    auto pecas = Pecas(TextoEmUmaLinha(RemoveAcentos(item.Texto("DESCRICAO"))),
+                       f.LarguraDescricao, f.PecasDescricao);
+    ctx.Imp(linha, f.ColunaDescricao, pecas.empty() ? std::string() : pecas[0], f.FonteDescricao);
+    quebra();
+    for (size_t k = 1; k < pecas.size(); ++k) {
+      ++naFolha;
+      linhasItens += 1;
+      ctx.Imp(linha, f.ColunaDescricao, pecas[k], f.FonteDescricao);
+      quebra();
+    }
+  }
+}
+
+}  // namespace impressao
