@@ -365,6 +365,14 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void enviarXMLSafeTrace();
   void cancelarIntegracaoViagem();
   void BtnMonitoramentoClick(vcl::TObject* Sender);
+  // The clients that take the expedition file by e-mail get it for each of their invoices
+  // (U_eDocArquivoExpedicao.cpp).
+  void enviarLayoutExpedicaoEmail(data::TQuery* selecao);
+  // Builds one invoice's file in the layout's kind and queues it to each billing address.
+  void enviarArquivoExpedicaoEmail(data::TQuery& campos, const std::string& numeroNota,
+                                   double codigoEmpresa, const std::string& nomeDestinatario,
+                                   double idLayout, double idNota, double idEntidade);
+  int FcontrolaExibicaoMSGExpedicao = 0;
 
   // --- CT-e and trips (U_eDocCTe.cpp)
   vcl::TPanel* pnlAverbacaoCTe;

@@ -131,12 +131,14 @@ void OperacaoControlada(TF_eDoc& f, const char* evento, const std::function<void
 void TF_eDoc::btnEnviaClick(TObject*) {
   const std::int64_t loteAnterior = ultimoLote;
   OperacaoControlada(*this, "Envio do Documento Fiscal", [this] { enviarFacade(); });
-  // The carriers of the loads just billed are told; a notice that fails is only logged.
+  // The carriers of the loads just billed are told and the clients that take it get their
+  // expedition file; a notice that fails is only logged.
   if (ultimoLote != loteAnterior && PageControl1->ActivePage() == TabSheetRomaneio) {
     try {
       Q_NFeSelecionada->Close();
       Q_NFeSelecionada->Open();
       EnviarEmailTransportadora(Q_NFeSelecionada);
+      enviarLayoutExpedicaoEmail(Q_NFeSelecionada);
     } catch (const rtl::EAbort&) {
     } catch (const rtl::Exception& e) {
       exibirLog(e.what(), clRed);
