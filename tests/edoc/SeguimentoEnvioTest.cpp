@@ -467,4 +467,184 @@ TEST_F(MonitoramentoTest, AfterASendATransshipmentChildReportsItsMasterAndAFailu
   EXPECT_EQ(Autorizadas(filho), 2);
 }
 
+
+// ------------------------------------------------------------------ expedition files
+
+class ExpedicaoTest : public SeguimentoEnvioTest {
+ protected:
+  // Layout 90 of kind `letra` with these fields of the demo's field list (1 order number,
+  // 3 product, 4 description, 5 quantity, 9 fixed text), the masks given; the invoice's client
+  // takes it by e-mail at `emails`.
+  std::int64_t Nota(const std::string& letra, const std::vector<std::pair<int, std::string>>& campos,
+                    const std::vector<std::string>& emails, int ativo = 1, int expedicao = 1) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO,"
+        " ATIVO, EXPEDICAO, FORMATO) VALUES (90, 'Cliente', :A, :E, :F)",
+        {{"A", ativo}, {"E", expedicao}, {"F", letra}});
+    int ordem = 0;
+    for (const auto& [campo, mascara] : campos) {
+      ++ordem;
+      Exec(
+          "INSERT INTO ZELTA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS,"
+          " ID_LAYOUT_ARQUIVO_EXP_REC, ID_EXP_EXPEDICAO_CAMPOS, FORMATO, ORDEM)"
+          " VALUES (:I, 90, :C, :M, :O)",
+          {{"I", 9000 + ordem}, {"C", campo}, {"M", mascara}, {"O", ordem}});
+    }
+    // The first invoice of a billed demo load; its client takes the file.
+    const std::int64_t romaneio = RomaneioFaturado();
+    Homologa();
+    const std::int64_t nota =
+        Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+               {{"R", romaneio}})
+            .AsInteger();
+    entidade = Scalar("SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL"
+                      " WHERE ID_NOTA_FISCAL = :N",
+                      {{"N", nota}})
+                   .AsInteger();
+    Exec(
+        "UPDATE ZELTA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 90,"
+        " ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1 WHERE ID_ENTIDADE = :E",
+        {{"E", entidade}});
+    Exec("DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :E AND TIPO_MAIL = 'FA'",
+         {{"E", entidade}});
+    for (const std::string& e : emails)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+          " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
+          {{"E", entidade}, {"M", e}});
+    return nota;
+  }
+  struct Anexo {
+    std::string destino, nome, conteudo;
+  };
+  std::vector<Anexo> Anexos() {
+    std::vector<Anexo> r;
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT N.DESTINATARIO, A.NOME_ARQUIVO, A.ANEXO FROM ZELTA.NOTIFICACAO N"
+        "  JOIN ZELTA.NOTIFICACAO_ANEXO A ON A.ID_NOTIFICACAO = N.ID_NOTIFICACAO"
+        " WHERE N.ID_PROCESSO_NOTIFICACAO = 7 AND N.DESTINATARIO LIKE '%@cliente.com.br'"
+        " ORDER BY N.ID_NOTIFICACAO");
+    for (q.Open(); !q.Eof(); q.Next()) {
+      const rtl::Bytes b = q.Fields()[2]->AsBytes();
+      r.push_back({q.Fields()[0]->AsString(), q.Fields()[1]->AsString(),
+                   std::string(b.begin(), b.end())});
+    }
+    return r;
+  }
+  std::int64_t entidade = 0;
+};
+
+struct CasoArquivo {
+  const char* letra;
+  const char* extensao;
+  const char* conteudo;  // the file as the client receives it
+};
+
+void PrintTo(const CasoArquivo& c, std::ostream* os) {
+  *os << c.letra;
+}
+
+class ArquivoExpedicaoTest : public ExpedicaoTest,
+                             public ::testing::WithParamInterface<CasoArquivo> {};
+
+TEST_P(ArquivoExpedicaoTest, EachKindOfFileGoesToEachBillingAddress) {
+  const CasoArquivo& c = GetParam();
+  const std::int64_t nota = Nota(c.letra, {{3, "XXXXXXXXXX"}, {4, "XXXXXX"}, {5, "9999990,000"}, {9, "FRIGO,VALE|SUL"}},
+                                 {"compras@cliente.com.br", "fiscal@cliente.com.br"});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "Envio de email com o Layout da Expedição finalizado.")) << Log(j);
+  });
+  const std::string numero =
+      Scalar("SELECT NUMERO_DOCUMENTO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", nota}})
+          .AsString();
+  const std::vector<Anexo> anexos = Anexos();
+  ASSERT_EQ(anexos.size(), 2u);
+  EXPECT_EQ(anexos[0].destino, "compras@cliente.com.br");
+  EXPECT_EQ(anexos[1].destino, "fiscal@cliente.com.br");
+  EXPECT_EQ(anexos[0].nome, "EXPEDICAO_NF" + numero + c.extensao);
+  EXPECT_EQ(anexos[0].conteudo, anexos[1].conteudo);
+  EXPECT_EQ(anexos[0].conteudo, c.conteudo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, ArquivoExpedicaoTest,
+                         ::testing::Values(
+                             // ";": the first column by the fixed-width rules, the others as
+                             // they come; a fixed text loses the separator only.
+                             CasoArquivo{"P", ".txt",
+                                         "1001;PICANHA BOVINA RESFRIADA;120,000;FRIGO,VALE|SUL\r\n"
+                                         "1004;ALCATRA BOVINA RESFRIADA;80,000;FRIGO,VALE|SUL\r\n"},
+                             // Fixed width: texts padded or cut to their masks.
+                             CasoArquivo{"F", ".txt",
+                                         "1001      PICANH120,000FRIGO,VALE|SUL\r\n"
+                                         "1004      ALCATR80,000FRIGO,VALE|SUL\r\n"},
+                             // ",": the decimal comma only in the first column.
+                             CasoArquivo{"T", ".txt",
+                                         "1001,PICANHA BOVINA RESFRIADA,120.000,FRIGO.VALE|SUL\r\n"
+                                         "1004,ALCATRA BOVINA RESFRIADA,80.000,FRIGO.VALE|SUL\r\n"},
+                             CasoArquivo{"I", ".txt",
+                                         "1001|PICANHA BOVINA RESFRIADA|120,000|FRIGO,VALE SUL\r\n"
+                                         "1004|ALCATRA BOVINA RESFRIADA|80,000|FRIGO,VALE SUL\r\n"},
+                             // CSV: as many values as headers, no trailing separator, a long
+                             // text cut to its mask and a short one without trailing blanks.
+                             CasoArquivo{"E", ".csv",
+                                         "Produto;Descri\xE7\xE3o;Quantidade;Texto Fixo\r\n"
+                                         "1001;PICANH;120,000;FRIGO,VALE|SUL\r\n"
+                                         "1004;ALCATR;80,000;FRIGO,VALE|SUL\r\n"},
+                             // JSON: numbers as numbers, texts as strings.
+                             CasoArquivo{"J", ".json",
+                                         "[{\"Produto\":\"1001\",\"Descri\xC3\xA7\xC3\xA3o\":"
+                                         "\"PICANHA BOVINA RESFRIADA\",\"Quantidade\":120.0,"
+                                         "\"Texto Fixo\":\"FRIGO,VALE|SUL\"},{\"Produto\":\"1004\","
+                                         "\"Descri\xC3\xA7\xC3\xA3o\":\"ALCATRA BOVINA RESFRIADA\","
+                                         "\"Quantidade\":80.0,\"Texto Fixo\":\"FRIGO,VALE|SUL\"}]\r\n"}),
+                         [](const auto& info) { return std::string(info.param.letra); });
+
+
+TEST_F(ExpedicaoTest, AClientWithoutBillingAddressGetsTheRedLineAndNoNotice) {
+  Nota("P", {{4, "XXXXXX"}}, {});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Este cliente não possui email parametrizado no cadastro de entidade, "
+                            "para o recebimento do documento "),
+              clRed)
+        << Log(j);
+  });
+  EXPECT_TRUE(Anexos().empty());
+}
+
+TEST_F(ExpedicaoTest, InactiveAndNonExpeditionLayoutsAreNamedInRedAndSendNothing) {
+  Nota("P", {{4, "XXXXXX"}}, {"compras@cliente.com.br"});
+  Exec(
+      "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN"
+      " (SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN"
+      " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14))");
+  const std::int64_t romaneio =
+      Scalar("SELECT MIN(NUMERO) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14").AsInteger();
+  struct Caso {
+    int ativo, expedicao;
+    const char* fim;
+  };
+  for (const Caso& c : {Caso{0, 1, " não está Ativo."}, Caso{1, 0, " não é do tipo Expedição."}}) {
+    SCOPED_TRACE(c.fim);
+    Exec(
+        "UPDATE ZELTA_VEN.LAYOUT_ARQUIVO_EXP_REC SET ATIVO = :A, EXPEDICAO = :E"
+        " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 90",
+        {{"A", c.ativo}, {"E", c.expedicao}});
+    PoeNaChave(14, {romaneio});  // the window lets go of its loads when it closes
+    NaAbaRomaneio([&](TF_eDoc& j) {
+      UserClick(j.b_SelecionarTodos);
+      j.enviarLayoutExpedicaoEmail(j.selecionarNFe());
+      EXPECT_EQ(CorDaLinha(j, "Arquivo Expedição não enviado porque o Layout 90 parametrizado nas"
+                              " Preferências do Cliente " +
+                                  std::to_string(entidade) + c.fim),
+                clRed)
+          << Log(j);
+    });
+  }
+  EXPECT_TRUE(Anexos().empty());
+}
+
 }  // namespace
