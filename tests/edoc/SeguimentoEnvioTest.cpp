@@ -647,4 +647,62 @@ TEST_F(ExpedicaoTest, InactiveAndNonExpeditionLayoutsAreNamedInRedAndSendNothing
   EXPECT_TRUE(Anexos().empty());
 }
 
+
+TEST_F(SeguimentoEnvioTest, EachTitleWithoutABankNumberGetsItsOwnEvenWhenTheFirstHasOne) {
+  testsupport::ServicoPlugBoleto servico;
+  testsupport::ConfiguracaoPlugBoletoTeste config{servico};
+  const std::int64_t romaneio = RomaneioFaturado();
+  Homologa();
+  Remessa("PM");
+  const char* titulos =
+      "SELECT T.SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.TITULO_RECEBER T"
+      "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+      "    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+      "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
+      " WHERE N.SEQUENCIAL_ROMANEIO = :R";
+  const std::int64_t primeiro =
+      Scalar(std::string("SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM (") + titulos + ") X",
+             {{"R", romaneio}})
+          .AsInteger();
+  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '00000777'"
+       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+       {{"T", primeiro}});
+  NaAbaRomaneio([&](TF_eDoc& j) { UserClick(j.btnEnvia); });
+  EXPECT_EQ(Scalar("SELECT NUMERO_TITULO_BANCO FROM ZELTA_FIN.TITULO_RECEBER"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                   {{"T", primeiro}})
+                .AsString(),
+            "00000777");
+  EXPECT_EQ(Scalar(std::string("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"
+                               " WHERE NUMERO_TITULO_BANCO IS NULL AND SEQUENCIAL_TITULO_RECEBER IN"
+                               " (") + titulos + ")",
+                   {{"R", romaneio}})
+                .AsInteger(),
+            0);
+  EXPECT_FALSE(servico.Pedidos("POST", "/api/v1/boletos/lote").empty());
+}
+
+TEST_F(MonitoramentoTest, ATraceabilityFailureIsARedLineAndTheInvoicesStayAuthorised) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0, INTEGRA_SAFE_TRACE = 1"
+       " WHERE CODIGO_EMPRESA = 1");
+  const std::int64_t romaneio = Carga(1);
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1 WHERE CODIGO_CLIENTE IN"
+       " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)",
+       {{"R", romaneio}});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "Iniciando o envio do XML da Safe Trace... Romaneio: " +
+                              std::to_string(romaneio)))
+        << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Falha ao enviar o XML da Safe Trace do Romaneio: " +
+                                std::to_string(romaneio)),
+              clRed)
+        << Log(j);
+  });
+  EXPECT_EQ(Autorizadas(romaneio), 1);
+}
+
 }  // namespace
