@@ -11,7 +11,6 @@
 #include "frame/DataModuleLibrary.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf.h"
 
 using namespace vcl;
 
@@ -37,23 +36,6 @@ std::set<std::string> ColunasDaVisaoNota() {
   for (int i = 0; i < q.FieldCount(); ++i)
     nomes.insert(rtl::UpperCase(q.Fields().Fields(i)->FieldName()));
   return nomes;
-}
-
-// One data row as the writer takes it, each column named by its field's header.
-std::vector<TColunaExpedicao> ColunasNota(data::TQuery& dados,
-                                          const std::vector<TCampoLayout>& campos) {
-  std::vector<TColunaExpedicao> colunas;
-  for (size_t k = 0; k < campos.size(); ++k) {
-    data::TField* f = dados.Fields().Fields(static_cast<int>(k));
-    TColunaExpedicao c;
-    c.Nome = campos[k].Descricao;
-    c.Mascara = campos[k].Mascara;
-    c.Valor = f->Value();
-    c.Numerica = data::IsFloatType(f->DataType()) || data::IsIntegerType(f->DataType());
-    c.Texto = f->IsNull() ? std::string() : f->AsString();
-    colunas.push_back(std::move(c));
-  }
-  return colunas;
 }
 
 }  // namespace
@@ -189,18 +171,7 @@ void TF_eDoc::enviarArquivoExpedicaoEmail(data::TQuery& campos, const std::strin
     std::error_code ec;
     fs::remove(arquivo, ec);
     {
-      std::string conteudo;
-      if (formato == 'J') {
-        std::vector<std::vector<TColunaExpedicao>> linhas;
-        for (dados.First(); !dados.Eof(); dados.Next()) linhas.push_back(ColunasNota(dados, lista));
-        conteudo = JsonArquivoExpedicao(linhas, coluna) + "\r\n";
-      } else {
-        dados.First();
-        if (formato == 'E') conteudo += CabecalhoArquivoExpedicao(ColunasNota(dados, lista)) + "\r\n";
-        for (; !dados.Eof(); dados.Next())
-          conteudo += LinhaArquivoExpedicao(formato, ColunasNota(dados, lista), coluna) + "\r\n";
-        conteudo = rtl::Utf8ToCp1252(conteudo);
-      }
+      const std::string conteudo = ConteudoArquivoExpedicao(formato, dados, lista, coluna);
       std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
       f << conteudo;
       f.close();
