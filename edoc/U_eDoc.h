@@ -322,19 +322,57 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerarTX2NFe(TNFe& nfe);
   // The billing-day control of the send and resolve buttons (aborts after its message).
   void controleDataFaturamento();
-  // Load-tab steps around a send that are not in this build (check and capture of card
-  // payments through the card-payment service, slips after sending): a load that needs one is
-  // refused before anything changes; a card species without the service's checkout needs none.
+  // The load-tab step around a send that is not in this build (check and capture of card
+  // payments through the card-payment service): a load that needs it is refused before
+  // anything changes; a card species without the service's checkout needs none.
   // True when the selection may go on.
   bool verificaEtapasRomaneio(data::TQuery* selecao);
   // On the purchase-order tab an entry and a return invoice go in separate lots: true (after
   // the error dialog) when the selection holds both.
   bool entradaEDevolucaoMisturadas(data::TQuery* selecao);
-  // What follows a sent lot on the window: the pallet voucher, the selection marked again and
-  // the load's notices.
+  // What follows a sent lot on the window: the slips, the pallet voucher, the selection marked
+  // again and the load's reports to monitoring and traceability.
   void aposEnvioNFe(data::TQuery* selecao, const std::vector<double>& processadas);
   // The number of the last lot sent.
   std::int64_t ultimoLote = 0;
+
+  // --- what follows a send on the load tab (U_eDocSeguimentoEnvio.cpp): slips of the new
+  // invoices, the carriers' notices, trip monitoring and traceability. Each runs after the
+  // invoices' own state was committed and never undoes it: a failure is a red line.
+  void gerarBoletosDocumentos(data::TQuery* selecao);
+  // operacao: 0 new slips, 1 slips whose typeable line was made before the send, 2 return
+  // invoices.
+  void gerarBoletosNotas(data::TQuery* selecao, int operacao);
+  bool contasBoletoHomologadas();
+  // Slips of accounts registered at the bank-slip service: every title without a bank number
+  // gets one, then the slips are registered and printed.
+  void incluirBoletosPlugBoleto();
+  void imprimirBoletosRegistrados();
+  // False (after a red line) when the title got no bank number.
+  bool gerarNossoNumero(double titulo);
+  void reabrirNotasPlugBoleto();
+  void reabrirParametrosPlugBoleto();
+  void fecharConsultasPlugBoleto();
+  std::string FSQLPlugBoleto;  // the slip-data text as made with the window
+  data::TQuery* Q_NotasPlugBoleto = nullptr;
+  data::TQuery* Q_NotaSaidaPlugBoleto = nullptr;
+  data::TQuery* Q_ParametrosPlugBoleto = nullptr;
+  data::TQuery* Q_Obs_Bancos = nullptr;
+  data::TQuery* Q_SolicitaPlugBoleto = nullptr;
+  void MontaBoletosEnvio();  // the queries above, made with the window
+  void EnviarEmailTransportadora(data::TQuery* query);
+  void enviarXMLMonitoramentoViagem();
+  void enviarXMLSafeTrace();
+  void cancelarIntegracaoViagem();
+  void BtnMonitoramentoClick(vcl::TObject* Sender);
+  // The clients that take the expedition file by e-mail get it for each of their invoices
+  // (U_eDocArquivoExpedicao.cpp).
+  void enviarLayoutExpedicaoEmail(data::TQuery* selecao);
+  // Builds one invoice's file in the layout's kind and queues it to each billing address.
+  void enviarArquivoExpedicaoEmail(data::TQuery& campos, const std::string& numeroNota,
+                                   double codigoEmpresa, const std::string& nomeDestinatario,
+                                   double idLayout, double idNota, double idEntidade);
+  int FcontrolaExibicaoMSGExpedicao = 0;
 
   // --- CT-e and trips (U_eDocCTe.cpp)
   vcl::TPanel* pnlAverbacaoCTe;

@@ -101,9 +101,7 @@ void TF_eDoc::cancelarFacade() {
   try {
     TDialogoCancelamento dialogo(*this);
     gerenciaCancelamento(selecao);
-    if (utilizaSistemaMonitoramento)
-      exibirLog("Cancelamento não enviado ao monitoramento de viagem: função ainda não disponível.",
-                clBlack);
+    if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
     if (cancelamento.confirmado && TabSheetNFe->TabVisible())
       GroupCancelamento->SetVisible(Campo(*Q_NFe, "SITUACAO") == "C");
   } catch (const rtl::EAbort&) {

@@ -186,8 +186,12 @@ bool TF_eDoc::verificaSelecaoFaturamento(data::TQuery* selecao) {
 
 void TF_eDoc::btnReenviaClick(TObject*) {
   reenviarEmailFacade();
-  if (TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio)
-    FuncaoIndisponivel("e-mail da transportadora e acompanhamento do romaneio");
+  if (TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio) {
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->Open();
+    EnviarEmailTransportadora(Q_NFeSelecionada);
+    enviarLayoutExpedicaoEmail(Q_NFeSelecionada);
+  }
 }
 
 void TF_eDoc::gerenciaReenvioemails(data::TQuery* selecao) {

@@ -129,7 +129,21 @@ void OperacaoControlada(TF_eDoc& f, const char* evento, const std::function<void
 }  // namespace
 
 void TF_eDoc::btnEnviaClick(TObject*) {
+  const std::int64_t loteAnterior = ultimoLote;
   OperacaoControlada(*this, "Envio do Documento Fiscal", [this] { enviarFacade(); });
+  // The carriers of the loads just billed are told and the clients that take it get their
+  // expedition file; a notice that fails is only logged.
+  if (ultimoLote != loteAnterior && PageControl1->ActivePage() == TabSheetRomaneio) {
+    try {
+      Q_NFeSelecionada->Close();
+      Q_NFeSelecionada->Open();
+      EnviarEmailTransportadora(Q_NFeSelecionada);
+      enviarLayoutExpedicaoEmail(Q_NFeSelecionada);
+    } catch (const rtl::EAbort&) {
+    } catch (const rtl::Exception& e) {
+      exibirLog(e.what(), clRed);
+    }
+  }
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {
@@ -218,41 +232,34 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
 bool TF_eDoc::verificaEtapasRomaneio(data::TQuery* selecao) {
   if (PageControl1->ActivePage() != TabSheetRomaneio) return true;
   // Per load, so that the refusal names the loads that hold the send back.
-  std::vector<std::string> comCartao, comBoletos;
+  std::vector<std::string> comCartao;
   {
     data::TQuery q(&Database1());
     q.SetSQLText(
         "SELECT NS.SEQUENCIAL_ROMANEIO,"
         "       SUM(CASE WHEN EC.TIPO = 'CT' AND NVL(EC.TIPO_INTEGRACAO_API, 0) = 1"
-        "                THEN 1 ELSE 0 END) CARTAO,"
-        "       MAX(NVL(PV.INCLUIR_LINHA_DIGITAVEL_DANFE, 0)) BOLETOS"
+        "                THEN 1 ELSE 0 END) CARTAO"
         "  FROM ZELTA_NFE.NOTA_FISCAL NF"
         "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA"
         "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
         "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = "
         "P.ID_ESPECIE_COBRANCA"
-        "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
         " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)"
         " GROUP BY NS.SEQUENCIAL_ROMANEIO"
         " ORDER BY NS.SEQUENCIAL_ROMANEIO");
-    for (q.Open(); !q.Eof(); q.Next()) {
-      const std::string romaneio = Campo(q, "SEQUENCIAL_ROMANEIO");
-      if (q.FieldByName("CARTAO")->AsInteger() > 0) comCartao.push_back(romaneio);
-      if (q.FieldByName("BOLETOS")->AsInteger() == 1) comBoletos.push_back(romaneio);
-    }
+    for (q.Open(); !q.Eof(); q.Next())
+      if (q.FieldByName("CARTAO")->AsInteger() > 0)
+        comCartao.push_back(Campo(q, "SEQUENCIAL_ROMANEIO"));
   }
   (void)selecao;
-  const bool cartao = !comCartao.empty();
-  const std::vector<std::string>& romaneios = cartao ? comCartao : comBoletos;
-  if (romaneios.empty()) return true;
+  if (comCartao.empty()) return true;
   std::string lista;
-  for (const std::string& r : romaneios) lista += (lista.empty() ? "" : ", ") + r;
-  const std::string quem = romaneios.size() == 1 ? "o romaneio " + lista + " depende"
+  for (const std::string& r : comCartao) lista += (lista.empty() ? "" : ", ") + r;
+  const std::string quem = comCartao.size() == 1 ? "o romaneio " + lista + " depende"
                                                  : "os romaneios " + lista + " dependem";
   MessageDlg("Atenção! Envio não permitido: " + quem +
-                 (cartao ? " da verificação e captura do pagamento com cartão"
-                         : " da emissão dos boletos após o envio") +
-                 ", etapa ainda não disponível nesta versão.",
+                 " da verificação e captura do pagamento com cartão, etapa ainda não disponível "
+                 "nesta versão.",
              mtWarning, {mbOK});
   return false;
 }
@@ -710,17 +717,17 @@ bool TF_eDoc::entradaEDevolucaoMisturadas(data::TQuery* selecao) {
 
 void TF_eDoc::aposEnvioNFe(data::TQuery* selecao, const std::vector<double>& processadas) {
   exibirLog("", clBlack);
+  // The invoices' states are committed: what follows only adds to them.
+  gerarBoletosDocumentos(selecao);
   if (selecao->Active() && !selecao->IsEmpty())
     previewValePallet(selecao->FieldByName("ID_NOTA_FISCAL")->AsFloat());
   reselecionarDocumentos(processadas);
-  // Reporting the load comes after its invoices are settled; until traceability is built
-  // the clerk is told the load was not reported to it.
   if (PageControl1->ActivePage() == TabSheetRomaneio) {
-    if (utilizaSistemaMonitoramento &&
-        rtl::Trim(Campo(*Q_ParametrosVendas, "LAYOUT_INTEGRACAO")) == "T")
-      enviarMonitoramentoViagem();
-    if (utilizaIntegracaoSafeTrace)
-      exibirLog("Romaneio não enviado à rastreabilidade: função ainda não disponível.", clBlack);
+    const std::string layout = rtl::Trim(Campo(*Q_ParametrosVendas, "LAYOUT_INTEGRACAO"));
+    // The trip goes to the monitoring service the company's layout names.
+    if (utilizaSistemaMonitoramento && layout == "R") enviarXMLMonitoramentoViagem();
+    if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
+    if (utilizaSistemaMonitoramento && layout == "T") enviarMonitoramentoViagem();
   }
 }
 

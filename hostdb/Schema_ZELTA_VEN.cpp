@@ -1096,6 +1096,11 @@ constexpr SchemaObject kObjects[] = {
     // An invoice item's own observation, printed under it.
     {"ZELTA_VEN.ITEM_SAIDA_PRODUTO.OBSERVACAO",
      "ALTER TABLE ZELTA_VEN.ITEM_SAIDA_PRODUTO ADD OBSERVACAO VARCHAR2(400)"},
+    // A carrier that asks to be told of each billed load, and the text of its notice.
+    {"ZELTA_VEN.TRANSPORTADORA.ENVIAR_EMAIL_TRANSPORTADORA",
+     "ALTER TABLE ZELTA_VEN.TRANSPORTADORA ADD ENVIAR_EMAIL_TRANSPORTADORA NUMBER(1) DEFAULT 0"},
+    {"ZELTA_VEN.TRANSPORTADORA.ID_AUTO_TEXTO",
+     "ALTER TABLE ZELTA_VEN.TRANSPORTADORA ADD ID_AUTO_TEXTO NUMBER(10)"},
 };
 
 }  // namespace

@@ -442,10 +442,8 @@ void TF_RomaneioArquivoExpedicao::GeraArquivoLayout(const std::vector<TCampoLayo
   }
 }
 
-void TF_RomaneioArquivoExpedicao::GravaArquivoTexto(const std::string& arquivo, char formato,
-                                                    data::TQuery& dados,
-                                                    const std::vector<TCampoLayout>& campos,
-                                                    int& coluna) {
+std::string ConteudoArquivoExpedicao(char formato, data::TQuery& dados,
+                                     const std::vector<TCampoLayout>& campos, int& coluna) {
   std::string conteudo;
   if (formato == 'J') {
     std::vector<std::vector<TColunaExpedicao>> linhas;
@@ -458,6 +456,14 @@ void TF_RomaneioArquivoExpedicao::GravaArquivoTexto(const std::string& arquivo, 
       conteudo += LinhaArquivoExpedicao(formato, Colunas(dados, campos), coluna) + "\r\n";
     conteudo = rtl::Utf8ToCp1252(conteudo);
   }
+  return conteudo;
+}
+
+void TF_RomaneioArquivoExpedicao::GravaArquivoTexto(const std::string& arquivo, char formato,
+                                                    data::TQuery& dados,
+                                                    const std::vector<TCampoLayout>& campos,
+                                                    int& coluna) {
+  const std::string conteudo = ConteudoArquivoExpedicao(formato, dados, campos, coluna);
   std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
   f << conteudo;
   f.close();

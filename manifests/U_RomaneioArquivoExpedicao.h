@@ -35,6 +35,11 @@ std::string JsonArquivoExpedicao(const std::vector<std::vector<TColunaExpedicao>
                                  int& coluna);
 // ".txt", ".csv", ".json"; empty for a kind that writes no file.
 std::string ExtensaoArquivoExpedicao(char formato);
+// The whole file of that kind for every row of `dados`, whose columns are the layout's fields in
+// order: the text kinds in the ANSI code page, one line per row (an "E" file with its header
+// first), the "J" file on one line.
+std::string ConteudoArquivoExpedicao(char formato, data::TQuery& dados,
+                                     const std::vector<TCampoLayout>& campos, int& coluna);
 
 class TF_RomaneioArquivoExpedicao : public TF_Single_Form5 {
   VCL_CLASS(TF_RomaneioArquivoExpedicao, TF_Single_Form5)

@@ -443,8 +443,7 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
     // Commands not built yet: disabled with the hint; a click does nothing.
     const std::size_t mostrados = dialogos.Shown().size();
-    for (TControl* b : std::initializer_list<TControl*>{
-             j->BtnMonitoramento, j->btnTermoCompromisso}) {
+    for (TControl* b : std::initializer_list<TControl*>{j->btnTermoCompromisso}) {
       SCOPED_TRACE(b->Name());
       EXPECT_FALSE(b->Enabled());
       EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);

@@ -441,7 +441,6 @@ TEST_F(SaidasEdocTest, EMailGoesToEachBillingAddressAndARecipientWithoutOneGetsT
   NaAbaRomaneio({com, sem}, [&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrYes,
                     "Deseja reenviar o email da nota Fiscal eletrônica?");
-    dialogos.Expect(DialogKind::MessageDlg, mrOk, "e-mail da transportadora");
     UserClick(j.btnReenvia);
     EXPECT_NE(Log(j).find("Email enviado com sucesso! Nota: " + com.numero), std::string::npos)
         << Log(j);

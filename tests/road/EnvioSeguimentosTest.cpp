@@ -1,0 +1,103 @@
+// A ready load of the demo company, which prints the slips' typeable line on the DANFE, billed
+// from the billing window and sent from "&eDoc": the run draws a slip per title, the send keeps
+// them (one per title, none drawn twice), the carrier that asks is told of the load at each of
+// its addresses, and the money still adds up.
+#include <gtest/gtest.h>
+
+#include "tests/road/EstradaFixture.h"
+
+namespace {
+
+constexpr std::int64_t kLiberado = 14;  // company 1's ready load of today
+
+class EnvioSeguimentos : public Estrada {
+ protected:
+  EnvioSeguimentos() {
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1"
+        " WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", kLiberado}});
+    // Collected at the slip demo's Itaú account (homologated), the company's default one.
+    const rtl::Variant conta =
+        Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
+        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
+        {{"C", conta}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
+        " SEQUENCIAL_CONTA_CORRENTE) VALUES (71, 1, :C)",
+        {{"C", conta}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
+        " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
+        {{"C", conta}});
+    // The load's carrier asks to be told, at two addresses.
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"
+        " VALUES (90901, 90901, 'Rodovale Transportes Ltda')");
+    for (const char* email : {"trafego@rodovale.com.br", "sac@rodovale.com.br"})
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+          " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, 90901, 'FA', :E)",
+          {{"E", std::string(email)}});
+    Exec(
+        "INSERT INTO ZELTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)"
+        " VALUES (9090, 12, 'Carga <sequencial_romaneio>', '<lista_dados_notas>')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE,"
+        " ENVIAR_EMAIL_TRANSPORTADORA, ID_AUTO_TEXTO)"
+        " VALUES (901, 'Rodovale Transportes Ltda', 90901, 1, 9090)");
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 901"
+         " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", kLiberado}});
+  }
+  std::int64_t Conta(const std::string& sql) {
+    return Scalar(sql, {{"R", kLiberado}}).AsInteger();
+  }
+};
+
+TEST_F(EnvioSeguimentos, TheLoadIsSentItsSlipsKeptOnePerTitleAndItsCarrierTold) {
+  Abre();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const char* titulos =
+      "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+      "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+      "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+      "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+      " WHERE N.SEQUENCIAL_ROMANEIO = :R";
+  const char* boletos =
+      "SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO B"
+      "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+      "    ON RT.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER"
+      "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+      " WHERE N.SEQUENCIAL_ROMANEIO = :R";
+  const std::int64_t nTitulos = Conta(titulos);
+  ASSERT_GT(nTitulos, 0);
+
+  EnviaNFe(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(manager.Lotes().size(), 1u);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                  "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                  " WHERE N.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO <> 'A'"),
+            0);
+  EXPECT_EQ(Conta(boletos), nTitulos);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+                  "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+                  "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  "  JOIN ZELTA_MAT.NOTA_SAIDA N"
+                  "    ON N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+                  " WHERE N.SEQUENCIAL_ROMANEIO = :R AND T.LINHA_DIGITAVEL_BOLETO IS NOT NULL"),
+            nTitulos);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 12"
+                   " AND ASSUNTO = :A",
+                   {{"A", "Carga " + std::to_string(kLiberado)}})
+                .AsInteger(),
+            2);
+  Invariantes({kLiberado});
+}
+
+}  // namespace
