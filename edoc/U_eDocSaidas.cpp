@@ -155,11 +155,22 @@ void TF_eDoc::MontaSaidas() {
   };
   Q_DanfeConferenciaItem = Consulta(
       this, "Q_DanfeConferenciaItem",
-      "SELECT I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, I.DESCRICAO, I.NCM, I.CFOP, I.UNIDADE_MEDIDA,\n"
-      "       I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_PRODUTO\n"
-      "  FROM ZELTA_NFE.ITEM_NOTA I\n"
-      " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
-      " ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA");
+      // A service invoice keeps its items with the outbound invoice.
+      "SELECT ID_ITEM_NOTA, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP, UNIDADE_MEDIDA, QUANTIDADE,\n"
+      "       VALOR_UNITARIO, VALOR_PRODUTO\n"
+      "  FROM (SELECT I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, I.DESCRICAO, I.NCM, I.CFOP,\n"
+      "               I.UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_PRODUTO,\n"
+      "               I.NUMERO_ITEM ORDEM\n"
+      "          FROM ZELTA_NFE.ITEM_NOTA I\n"
+      "         WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
+      "        UNION ALL\n"
+      "        SELECT S.SEQUENCIAL_ITEM_NOTA_SERVICO, S.CODIGO_PRODUTO, S.DESCRICAO, NULL, NULL,\n"
+      "               S.CODIGO_UNIDADE_MEDIDA, S.QUANTIDADE, S.VALOR_UNITARIO, S.VALOR_TOTAL,\n"
+      "               S.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
+      "          FROM ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
+      "          JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
+      "         WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL)\n"
+      " ORDER BY ORDEM, ID_ITEM_NOTA");
   Q_DanfeConferenciaItem->AfterOpen = [](data::TDataSet& q) {
     if (data::TField* f = q.FindField("QUANTIDADE")) f->SetDisplayFormat("#,0.000");
     for (const char* campo : {"VALOR_UNITARIO", "VALOR_PRODUTO"})
@@ -343,19 +354,76 @@ void TF_eDoc::MontaSaidas() {
     pipelines_.push_back(pipe);
     r.Pipeline = pipe.get();
     const double w = r.PrintableWidth();
-    r.Detail.Height = 44;
-    r.Detail.Add(saidas::Moldura(0, 0, w, 40));
-    r.Detail.Add(Texto("Nota Fiscal de Serviço para Conferência", 2, 2, 150, 12, true));
-    r.Detail.Add(Dado("EMPRESA", 2, 10, 130, 9)).Font.Bold = true;
-    r.Detail.Add(Texto("RPS", 140, 10, 12, 8, true));
-    r.Detail.Add(Dado("NUMERO_DOCUMENTO", 152, 10, 36, 9));
-    r.Detail.Add(Texto("Tomador", 2, 18, 30, 7, true));
-    r.Detail.Add(Dado("DESTINATARIO", 2, 22, 120));
-    r.Detail.Add(Dado("DESTINATARIO_CNPJ", 125, 22, 40));
-    r.Detail.Add(Texto("Emissão", 2, 30, 30, 7, true));
-    r.Detail.Add(Dado("DATA_EMISSAO", 2, 34, 30));
-    r.Detail.Add(Texto("Valor dos Serviços", 120, 30, 40, 7, true));
-    r.Detail.Add(Dado("VALOR_TOTAL", 150, 34, 38, 8, TAlinhamento::Direita));
+    // One group per invoice: the invoice and its instalments, then its items.
+    print::TReportGroup g;
+    g.Field = "ID_NOTA_FISCAL";
+    g.NovaPagina = true;
+    print::TReportBand& h = g.Header;
+    h.Height = 44;
+    h.Add(saidas::Moldura(0, 0, w, 40));
+    h.Add(Texto("Nota Fiscal de Serviço para Conferência", 2, 2, 120, 12, true));
+    h.Add(saidas::Imagem("ppImage5", 160, 1.5, 28, 10));
+    h.Add(Dado("EMPRESA", 2, 10, 130, 9)).Font.Bold = true;
+    h.Add(Texto("RPS", 140, 13, 12, 8, true));
+    h.Add(Dado("NUMERO_DOCUMENTO", 152, 13, 36, 9));
+    h.Add(Texto("Tomador", 2, 18, 30, 7, true));
+    h.Add(Dado("DESTINATARIO", 2, 22, 120));
+    h.Add(Dado("DESTINATARIO_CNPJ", 125, 22, 40));
+    h.Add(Texto("Emissão", 2, 30, 30, 7, true));
+    h.Add(Dado("DATA_EMISSAO", 2, 34, 30));
+    h.Add(Texto("Valor dos Serviços", 120, 30, 40, 7, true));
+    h.Add(Dado("VALOR_TOTAL", 150, 34, 38, 8, TAlinhamento::Direita));
+    {
+      auto pipeFatura = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaFatura);
+      pipelines_.push_back(pipeFatura);
+      auto sub = std::make_shared<print::TReport>();
+      sub->Pipeline = pipeFatura.get();
+      sub->Margin = 0;
+      sub->ColumnHeader.Height = 4.5;
+      sub->ColumnHeader.Add(Texto("Fatura", 0, 0, 20, 7, true));
+      sub->ColumnHeader.Add(Texto("Vencimento", 22, 0, 25, 7, true));
+      sub->ColumnHeader.Add(Texto("Valor", 50, 0, 25, 7, true, TAlinhamento::Direita));
+      sub->Detail.Height = 4;
+      sub->Detail.Add(Dado("NUMERO", 0, 0, 20, 7));
+      sub->Detail.Add(Dado("DATA_VENCIMENTO", 22, 0, 25, 7));
+      sub->Detail.Add(Dado("VALOR", 50, 0, 25, 7, TAlinhamento::Direita));
+      h.Children.emplace_back();
+      h.Children.back().Height = 1;
+      h.Children.back().Add(SubRelatorio(sub, 0));
+    }
+    h.BeforePrint = [this](print::TReportBand& b) {
+      carregarLogoRelatorio(b, "ppImage5");
+      ppGroupHeaderBand9BeforePrint();
+    };
+    r.Groups.push_back(std::move(g));
+    r.Detail.Height = 8;
+    r.Detail.Add(Texto("Serviços", 0, 1, 60, 8, true));
+    {
+      auto pipeItem = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaItem);
+      pipelines_.push_back(pipeItem);
+      auto sub = std::make_shared<print::TReport>();
+      sub->Pipeline = pipeItem.get();
+      sub->Margin = 0;
+      sub->ColumnHeader.Height = 4.5;
+      struct Col {
+        const char* titulo;
+        const char* campo;
+        double x, w;
+        TAlinhamento a;
+      };
+      const Col cols[] = {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
+                          {"Descrição do Serviço", "DESCRICAO", 19, 100, TAlinhamento::Esquerda},
+                          {"Quantidade", "QUANTIDADE", 120, 22, TAlinhamento::Direita},
+                          {"Valor Unit.", "VALOR_UNITARIO", 143, 22, TAlinhamento::Direita},
+                          {"Valor Total", "VALOR_PRODUTO", 166, 24, TAlinhamento::Direita}};
+      sub->Detail.Height = 4;
+      for (const Col& c : cols) {
+        sub->ColumnHeader.Add(Texto(c.titulo, c.x, 0, c.w, 7, true, c.a));
+        sub->Detail.Add(Dado(c.campo, c.x, 0, c.w, 7, c.a));
+      }
+      r.Detail.Add(SubRelatorio(sub, 5));
+    }
+    r.Detail.BeforePrint = [this](print::TReportBand&) { ppDetailBand19BeforePrint(); };
   }
 
   // "DacteConferencia" (own CT-e, key 5) and "ppRCT" (manual categories, key 25): one page per
