@@ -9,20 +9,6 @@
 
 using namespace vcl;
 
-namespace {
-
-std::string Campo(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
-double Numero(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-}  // namespace
-
 void TF_eDoc::MontaGanchos() {
   ppChaveAcesso = new TPopupMenu(this);
   ppChaveAcesso->SetName("ppChaveAcesso");
@@ -42,7 +28,8 @@ void TF_eDoc::DBText4Click(TObject*) {
 
 void TF_eDoc::CopiarChaveAcesso1Click(TObject*) {
   // The invoice list's current row, whichever text the menu was opened on.
-  Clipboard()->SetAsText(Q_NFe->Active() ? Campo(*Q_NFe, "CHAVE_ACESSO") : std::string());
+  const bool linha = Q_NFe->Active() && !Q_NFe->IsEmpty();
+  Clipboard()->SetAsText(linha ? Q_NFe->FieldByName("CHAVE_ACESSO")->AsString() : std::string());
 }
 
 void TF_eDoc::gerenciaEnvioemailsNFSe(data::TQuery* notas) {
@@ -52,8 +39,10 @@ void TF_eDoc::gerenciaEnvioemailsNFSe(data::TQuery* notas) {
     ~Reabilita() { f.habilitarBotoes(true, false); }
   } reabilita{*this};
   for (notas->First(); !notas->Eof(); notas->Next())
-    enviarEmailNFSe(Numero(*notas, "id_nota_fiscal"), Campo(*notas, "nome_dest"),
-                    Campo(*notas, "numero_documento"), Numero(*notas, "id_entidade_dest"));
+    enviarEmailNFSe(notas->FieldByName("id_nota_fiscal")->AsFloat(),
+                    notas->FieldByName("nome_dest")->AsString(),
+                    notas->FieldByName("numero_documento")->AsString(),
+                    notas->FieldByName("id_entidade_dest")->AsFloat());
 }
 
 void TF_eDoc::carregarLogoRelatorio(print::TReportBand& banda, const char* imagem) {

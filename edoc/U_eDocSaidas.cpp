@@ -6,6 +6,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,35 @@ TReportElement SubRelatorio(std::shared_ptr<print::TReport> sub, double y) {
   e.Top = y;
   e.Sub = std::move(sub);
   return e;
+}
+
+struct TColunaLista {
+  const char* titulo;
+  const char* campo;
+  double x, w;
+  TAlinhamento a;
+};
+
+// A list of the pipeline's rows under its column titles, in small print.
+std::shared_ptr<print::TReport> SubRelatorioLista(print::TDataSetPipeline* pipe,
+                                                  std::initializer_list<TColunaLista> colunas) {
+  auto sub = std::make_shared<print::TReport>();
+  sub->Pipeline = pipe;
+  sub->Margin = 0;
+  sub->ColumnHeader.Height = 4.5;
+  sub->Detail.Height = 4;
+  for (const TColunaLista& c : colunas) {
+    sub->ColumnHeader.Add(Texto(c.titulo, c.x, 0, c.w, 7, true, c.a));
+    sub->Detail.Add(Dado(c.campo, c.x, 0, c.w, 7, c.a));
+  }
+  return sub;
+}
+
+// The instalments of an invoice.
+std::shared_ptr<print::TReport> SubRelatorioFaturas(print::TDataSetPipeline* pipe) {
+  return SubRelatorioLista(pipe, {{"Fatura", "NUMERO", 0, 20, TAlinhamento::Esquerda},
+                                  {"Vencimento", "DATA_VENCIMENTO", 22, 25, TAlinhamento::Esquerda},
+                                  {"Valor", "VALOR", 50, 25, TAlinhamento::Direita}});
 }
 
 // The documents of a conference report by their ids, in the order given.
@@ -276,22 +307,9 @@ void TF_eDoc::MontaSaidas() {
     h.Add(Dado("DESTINATARIO", 2, 53, 110));
     h.Add(Dado("DESTINATARIO_CNPJ", 115, 53, 40));
     h.Add(Dado("DESTINATARIO_CIDADE", 157, 53, 33));
-    {
-      auto sub = std::make_shared<print::TReport>();
-      sub->Pipeline = pipeFatura.get();
-      sub->Margin = 0;
-      sub->ColumnHeader.Height = 4.5;
-      sub->ColumnHeader.Add(Texto("Fatura", 0, 0, 20, 7, true));
-      sub->ColumnHeader.Add(Texto("Vencimento", 22, 0, 25, 7, true));
-      sub->ColumnHeader.Add(Texto("Valor", 50, 0, 25, 7, true, TAlinhamento::Direita));
-      sub->Detail.Height = 4;
-      sub->Detail.Add(Dado("NUMERO", 0, 0, 20, 7));
-      sub->Detail.Add(Dado("DATA_VENCIMENTO", 22, 0, 25, 7));
-      sub->Detail.Add(Dado("VALOR", 50, 0, 25, 7, TAlinhamento::Direita));
-      h.Children.emplace_back();
-      h.Children.back().Height = 1;
-      h.Children.back().Add(SubRelatorio(sub, 0));
-    }
+    h.Children.emplace_back();
+    h.Children.back().Height = 1;
+    h.Children.back().Add(SubRelatorio(SubRelatorioFaturas(pipeFatura.get()), 0));
     h.BeforePrint = [this](print::TReportBand& b) {
       if (TReportElement* e = b.Find("ppImage1"); e && e->Visible) e->ImageFile = logoConferencia();
       Q_DanfeConferenciaFatura->Close();
@@ -302,32 +320,17 @@ void TF_eDoc::MontaSaidas() {
     r.Groups.push_back(std::move(g));
     r.Detail.Height = 8;
     r.Detail.Add(Texto("Dados do Produto", 0, 1, 60, 8, true));
-    {
-      auto sub = std::make_shared<print::TReport>();
-      sub->Pipeline = pipeItem.get();
-      sub->Margin = 0;
-      sub->ColumnHeader.Height = 4.5;
-      struct Col {
-        const char* titulo;
-        const char* campo;
-        double x, w;
-        TAlinhamento a;
-      };
-      const Col cols[] = {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
-                          {"Descrição do Produto", "DESCRICAO", 19, 66, TAlinhamento::Esquerda},
-                          {"NCM", "NCM", 86, 16, TAlinhamento::Esquerda},
-                          {"CFOP", "CFOP", 103, 10, TAlinhamento::Esquerda},
-                          {"Unid.", "UNIDADE_MEDIDA", 114, 9, TAlinhamento::Esquerda},
-                          {"Quantidade", "QUANTIDADE", 123, 20, TAlinhamento::Direita},
-                          {"Valor Unit.", "VALOR_UNITARIO", 144, 22, TAlinhamento::Direita},
-                          {"Valor Total", "VALOR_PRODUTO", 167, 23, TAlinhamento::Direita}};
-      sub->Detail.Height = 4;
-      for (const Col& c : cols) {
-        sub->ColumnHeader.Add(Texto(c.titulo, c.x, 0, c.w, 7, true, c.a));
-        sub->Detail.Add(Dado(c.campo, c.x, 0, c.w, 7, c.a));
-      }
-      r.Detail.Add(SubRelatorio(sub, 5));
-    }
+    r.Detail.Add(SubRelatorio(
+        SubRelatorioLista(pipeItem.get(),
+                          {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
+                           {"Descrição do Produto", "DESCRICAO", 19, 66, TAlinhamento::Esquerda},
+                           {"NCM", "NCM", 86, 16, TAlinhamento::Esquerda},
+                           {"CFOP", "CFOP", 103, 10, TAlinhamento::Esquerda},
+                           {"Unid.", "UNIDADE_MEDIDA", 114, 9, TAlinhamento::Esquerda},
+                           {"Quantidade", "QUANTIDADE", 123, 20, TAlinhamento::Direita},
+                           {"Valor Unit.", "VALOR_UNITARIO", 144, 22, TAlinhamento::Direita},
+                           {"Valor Total", "VALOR_PRODUTO", 167, 23, TAlinhamento::Direita}}),
+        5));
     r.Detail.BeforePrint = [this](print::TReportBand&) {
       Q_DanfeConferenciaItem->Close();
       Q_DanfeConferenciaItem->ParamByName("ID_NOTA_FISCAL")
@@ -373,24 +376,12 @@ void TF_eDoc::MontaSaidas() {
     h.Add(Dado("DATA_EMISSAO", 2, 34, 30));
     h.Add(Texto("Valor dos Serviços", 120, 30, 40, 7, true));
     h.Add(Dado("VALOR_TOTAL", 150, 34, 38, 8, TAlinhamento::Direita));
-    {
-      auto pipeFatura = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaFatura);
-      pipelines_.push_back(pipeFatura);
-      auto sub = std::make_shared<print::TReport>();
-      sub->Pipeline = pipeFatura.get();
-      sub->Margin = 0;
-      sub->ColumnHeader.Height = 4.5;
-      sub->ColumnHeader.Add(Texto("Fatura", 0, 0, 20, 7, true));
-      sub->ColumnHeader.Add(Texto("Vencimento", 22, 0, 25, 7, true));
-      sub->ColumnHeader.Add(Texto("Valor", 50, 0, 25, 7, true, TAlinhamento::Direita));
-      sub->Detail.Height = 4;
-      sub->Detail.Add(Dado("NUMERO", 0, 0, 20, 7));
-      sub->Detail.Add(Dado("DATA_VENCIMENTO", 22, 0, 25, 7));
-      sub->Detail.Add(Dado("VALOR", 50, 0, 25, 7, TAlinhamento::Direita));
-      h.Children.emplace_back();
-      h.Children.back().Height = 1;
-      h.Children.back().Add(SubRelatorio(sub, 0));
-    }
+    auto pipeFatura = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaFatura);
+    auto pipeItem = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaItem);
+    pipelines_.insert(pipelines_.end(), {pipeFatura, pipeItem});
+    h.Children.emplace_back();
+    h.Children.back().Height = 1;
+    h.Children.back().Add(SubRelatorio(SubRelatorioFaturas(pipeFatura.get()), 0));
     h.BeforePrint = [this](print::TReportBand& b) {
       carregarLogoRelatorio(b, "ppImage5");
       ppGroupHeaderBand9BeforePrint();
@@ -398,31 +389,14 @@ void TF_eDoc::MontaSaidas() {
     r.Groups.push_back(std::move(g));
     r.Detail.Height = 8;
     r.Detail.Add(Texto("Serviços", 0, 1, 60, 8, true));
-    {
-      auto pipeItem = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaItem);
-      pipelines_.push_back(pipeItem);
-      auto sub = std::make_shared<print::TReport>();
-      sub->Pipeline = pipeItem.get();
-      sub->Margin = 0;
-      sub->ColumnHeader.Height = 4.5;
-      struct Col {
-        const char* titulo;
-        const char* campo;
-        double x, w;
-        TAlinhamento a;
-      };
-      const Col cols[] = {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
-                          {"Descrição do Serviço", "DESCRICAO", 19, 100, TAlinhamento::Esquerda},
-                          {"Quantidade", "QUANTIDADE", 120, 22, TAlinhamento::Direita},
-                          {"Valor Unit.", "VALOR_UNITARIO", 143, 22, TAlinhamento::Direita},
-                          {"Valor Total", "VALOR_PRODUTO", 166, 24, TAlinhamento::Direita}};
-      sub->Detail.Height = 4;
-      for (const Col& c : cols) {
-        sub->ColumnHeader.Add(Texto(c.titulo, c.x, 0, c.w, 7, true, c.a));
-        sub->Detail.Add(Dado(c.campo, c.x, 0, c.w, 7, c.a));
-      }
-      r.Detail.Add(SubRelatorio(sub, 5));
-    }
+    r.Detail.Add(SubRelatorio(
+        SubRelatorioLista(pipeItem.get(),
+                          {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
+                           {"Descrição do Serviço", "DESCRICAO", 19, 100, TAlinhamento::Esquerda},
+                           {"Quantidade", "QUANTIDADE", 120, 22, TAlinhamento::Direita},
+                           {"Valor Unit.", "VALOR_UNITARIO", 143, 22, TAlinhamento::Direita},
+                           {"Valor Total", "VALOR_PRODUTO", 166, 24, TAlinhamento::Direita}}),
+        5));
     r.Detail.BeforePrint = [this](print::TReportBand&) { ppDetailBand19BeforePrint(); };
   }
 

@@ -11,6 +11,7 @@
 #include "edoc/TX2MDFe.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"
 
@@ -24,7 +25,15 @@ class MDFeTest : public EdocTest {
   MDFeTest() {
     manager.SimulaMDFe();
     ModoMDFe();
+    // What the preview opens is recorded, not handed to the desktop.
+    lancadorAnterior_ = SetLancaPrograma([this](const std::vector<std::string>& argv) {
+      lancados.push_back(argv);
+      return true;
+    });
   }
+  ~MDFeTest() override { SetLancaPrograma(lancadorAnterior_); }
+  std::vector<std::vector<std::string>> lancados;
+  TLancaPrograma lancadorAnterior_;
   // Settings, mode changes and a certificate good for another 400 days.
   void ModoMDFe() {
     manager.RespondeCom("mdfe/modo", [this](const testsupport::TPedidoManager& p) {
@@ -461,6 +470,8 @@ TEST_F(MDFeTest, ExportObservationsAndPreviewRefuseWhatTheyMayNotTake) {
     UserClick(j.btnPreview);
     ASSERT_EQ(manager.Pedidos("mdfe/imprime").size(), 1u);
     EXPECT_NE(manager.Pedidos("mdfe/imprime")[0].Consulta.find(Chave(82)), std::string::npos);
+    ASSERT_EQ(lancados.size(), 1u);
+    EXPECT_NE(lancados[0].back().find("MDFe"), std::string::npos);
   });
 }
 
