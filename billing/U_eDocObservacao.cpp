@@ -50,6 +50,8 @@ void TF_eDocObservacao::gravaObservacoes() {
   if (!_telaEdoc) return;
   if (_tipoObservacao == "ne") {
     if (data::TQuery* q = _telaEdoc->selecionarNFe()) gravarObservacaoEntrada(*q);
+  } else if (_tipoObservacao == "mdf") {
+    if (data::TQuery* q = _telaEdoc->selecionarMDFe()) gravarObservacaoMDFe(*q);
   } else if (_tipoObservacao == "ct") {
     if (data::TQuery* q = _telaEdoc->selecionarCTe()) gravarObservacaoCTe(*q);
   } else {
@@ -78,8 +80,17 @@ void TF_eDocObservacao::gravarObservacaoCTe(data::TQuery& Q_Notas) {
                   "ID_CTE");
 }
 
+void TF_eDocObservacao::gravarObservacaoMDFe(data::TQuery& Q_Manifestos) {
+  // Only a manifest still in typing takes a new text.
+  GravaObservacao(Q_Manifestos, "MDFe",
+                  "UPDATE ZELTA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :OBSERVACOES"
+                  " WHERE ID_MDFE = :CHAVE AND SITUACAO = 'D'",
+                  "ID_MDFE", "NUMERO_MDFE");
+}
+
 void TF_eDocObservacao::GravaObservacao(data::TQuery& Q_Notas, const char* documento,
-                                        const char* sql, const char* chave) {
+                                        const char* sql, const char* chave,
+                                        const char* numero) {
   Q_Notas.Last();  // the whole selection is read, so its count is known
   Q_Notas.First();
   if (Q_Notas.RecordCount() > 1) {
@@ -94,18 +105,33 @@ void TF_eDocObservacao::GravaObservacao(data::TQuery& Q_Notas, const char* docum
   data::TDatabase& db = *_database;
   // The memo's text as typed, even before it is written into the caller's row.
   const std::string texto = DBMemo1->Text();
+  // A transaction the caller holds stays the caller's to end.
+  const bool propria = !db.InTransaction();
+  std::string alterado;
   try {
-    if (!db.InTransaction()) db.StartTransaction();
-    for (; !Q_Notas.Eof(); Q_Notas.Next()) {
+    if (propria) db.StartTransaction();
+    for (; !Q_Notas.Eof() && alterado.empty(); Q_Notas.Next()) {
       data::TQuery u(&db);
       u.SetSQLText(sql);
       u.ParamByName("OBSERVACOES")->SetAsString(texto);
       u.ParamByName("CHAVE")->SetValue(Q_Notas.FieldByName(chave)->Value());
       u.ExecSQL();
+      if (numero && u.RowsAffected() == 0) alterado = Q_Notas.FieldByName(numero)->AsString();
     }
-    db.Commit();
+    if (propria) {
+      if (alterado.empty())
+        db.Commit();
+      else
+        db.Rollback();
+    }
   } catch (const std::exception& e) {
-    if (db.InTransaction()) db.Rollback();
+    if (propria && db.InTransaction()) db.Rollback();
     MessageDlg(std::string("Problemas ao gravar Observações!\r") + e.what(), mtError, {mbOK});
+    return;
   }
+  if (!alterado.empty())
+    MessageDlg("Atenção! O " + std::string(documento) + " " + alterado +
+                   " saiu da digitação por outro usuário depois que a lista foi lida. Nada foi "
+                   "gravado.",
+               mtWarning, {mbOK});
 }

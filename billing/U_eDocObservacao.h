@@ -28,13 +28,16 @@ class TF_eDocObservacao : public TF_DetailGrid5 {
   void gravarObservacaoSaida(data::TQuery& Q_Notas);
   void gravarObservacaoEntrada(data::TQuery& Q_Notas);
   void gravarObservacaoCTe(data::TQuery& Q_Notas);
+  void gravarObservacaoMDFe(data::TQuery& Q_Manifestos);
 
   void FormShow(vcl::TObject* Sender) override;
   void B_GravaClick(vcl::TObject* Sender) override;
 
  private:
+  // With `numero`, a document the statement no longer finds (another clerk moved it on) undoes
+  // the whole save and is named to the clerk.
   void GravaObservacao(data::TQuery& Q_Notas, const char* documento, const char* sql,
-                       const char* chave);
+                       const char* chave, const char* numero = nullptr);
 
   std::string _situacao;
   std::string _tipoObservacao;

@@ -42,6 +42,8 @@ class IImplementsEdoc {
   virtual void fncSetEmitenteCTe(double pEmitente) = 0;
   virtual data::TQuery* selecionarNFe() = 0;
   virtual data::TQuery* selecionarCTe() = 0;
+  // The ticked manifests (ID_MDFE, NUMERO_MDFE); a window without an MDF-e tab has none.
+  virtual data::TQuery* selecionarMDFe() { return nullptr; }
 
  protected:
   ~IImplementsEdoc() = default;

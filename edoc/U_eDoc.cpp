@@ -172,6 +172,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   MontaCartaFrete();
   MontaSaidas();
   MontaDocumentos();
+  MontaGanchos();
   MontaBoletosEnvio();
   F_eDoc = this;
 }

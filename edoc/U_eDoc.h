@@ -465,10 +465,11 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   data::TQuery* Q_MDFeRomaneioViagem = nullptr;  // the manifests of a load or trip
   vcl::TPanel* pnlMDFe = nullptr;
   vcl::TSpeedButton* btnObservacaoMDFe = nullptr;
+  data::TQuery* Q_ObservacoesMDFe = nullptr;  // the text the observation editor shows
   void MontaMDFe();
   void configurarAbaMDFe();
   void abaMDFeMostrada();  // the clerk came back to the tab
-  data::TQuery* selecionarMDFe();
+  data::TQuery* selecionarMDFe() override;
   void marcarSelecaoMDFe(int valor);
   void inverterSelecaoMDFe();
   void carregarModosMDFe();
@@ -506,6 +507,20 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
   void btnObservacaoMDFeClick(vcl::TObject* Sender);
   void previewMDFe();
+
+  // --- the access key's menu, the NFS-e e-mail run and the conference reports' events
+  // (U_eDocGanchos.cpp)
+  vcl::TPopupMenu* ppChaveAcesso = nullptr;
+  vcl::TMenuItem* CopiarChaveAcesso1 = nullptr;
+  void MontaGanchos();
+  void DBText4Click(vcl::TObject* Sender);
+  void CopiarChaveAcesso1Click(vcl::TObject* Sender);
+  // Columns: id_entidade_dest, numero_documento, nome_dest, id_nota_fiscal, chave_acesso.
+  void gerenciaEnvioemailsNFSe(data::TQuery* notas);
+  // The company logo into the band's image, when that image is shown.
+  void carregarLogoRelatorio(print::TReportBand& banda, const char* imagem);
+  void ppGroupHeaderBand9BeforePrint();  // the service invoice's instalments
+  void ppDetailBand19BeforePrint();      // its items
   // --- MDF-e events, e-mail, loads and trips (U_eDocMDFeEventos.cpp)
   void iniciarTransacaoEventoMDFe();  // only when the session has none open
   void concluirTransacaoEventoMDFe(bool grava);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edoc/BlocosEdoc.h"
+#include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
@@ -830,6 +831,7 @@ std::unique_ptr<print::TReport> TF_eDoc::MontaVoucher() {
   print::TReportBand& d = r->Detail;
   d.Height = 30;
   d.Add(Rotulo("VOUCHER", 2, 2, 60, 14, true));
+  d.Add(saidas::Imagem("ppImage7", 160, 1, 28, 10));
   d.Add(Rotulo("Cliente", 2, 11, 30, 7, true));
   d.Add(Valor("CLIENTE", 2, 15, 120));
   d.Add(Rotulo("Nota Fiscal", 125, 11, 30, 7, true));
@@ -838,5 +840,6 @@ std::unique_ptr<print::TReport> TF_eDoc::MontaVoucher() {
   d.Add(Valor("DATA", 2, 25, 30));
   d.Add(Rotulo("Valor", 125, 21, 30, 7, true));
   d.Add(Valor("VALOR_VOUCHER", 125, 25, 40, print::TAlinhamento::Direita));
+  d.BeforePrint = [this](print::TReportBand& b) { carregarLogoRelatorio(b, "ppImage7"); };
   return r;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edoc/BlocosEdoc.h"
+#include "edoc/SaidasEdoc.h"
 #include "edoc/TX2MDFe.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
@@ -114,6 +115,10 @@ void TF_eDoc::MontaMDFe() {
       "  FROM ZELTA_FIS.MDFE M\n"
       " WHERE M.ID_MDFE IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
       " ORDER BY M.NUMERO_MDFE");
+  Q_ObservacoesMDFe = Own<data::TQuery>(this, "Q_ObservacoesMDFe", "TQuery", &Database1());
+  Q_ObservacoesMDFe->SetSQLText(
+      "SELECT 'mdf' TIPO, M.ID_MDFE CHAVE, M.INFORMACAO_COMPLEMENTAR OBSERVACOES\n"
+      "  FROM ZELTA_FIS.MDFE M WHERE M.ID_MDFE = :ID");
   Q_MDFeRomaneioViagem = Own<data::TQuery>(this, "Q_MDFeRomaneioViagem", "TQuery", &Database1());
   Q_MDFeRomaneioViagem->SetSQLText(
       std::string("SELECT 0 SEL,\n") + kColunasMDFe +
@@ -919,9 +924,21 @@ void TF_eDoc::verificaSelecaoObservacaoMDFe(data::TQuery* selecao) {
 }
 
 void TF_eDoc::btnObservacaoMDFeClick(TObject*) {
-  verificaSelecaoObservacaoMDFe(selecionarMDFe());
-  // The observation editor keeps the texts of invoices and CT-e only.
-  FuncaoIndisponivel("observações de MDF-e");
+  data::TQuery* selecao = selecionarMDFe();
+  verificaSelecaoObservacaoMDFe(selecao);
+  if (!EditorObservacaoEdoc()) {
+    FuncaoIndisponivel("observações de MDF-e");
+    return;
+  }
+  // The editor shows the first ticked manifest's text and writes it into every ticked one.
+  selecao->First();
+  Q_ObservacoesMDFe->Close();
+  Q_ObservacoesMDFe->ParamByName("ID")->SetValue(selecao->FieldByName("ID_MDFE")->Value());
+  Q_ObservacoesMDFe->Open();
+  auto* fonte = Own<data::TDataSource>(this, "DS_Q_ObservacoesMDFe", "TDataSource");
+  fonte->SetDataSet(Q_ObservacoesMDFe);
+  EditorObservacaoEdoc()(*this, Campo(*selecao, "SITUACAO_MDFE"),
+                         Campo(*Q_ObservacoesMDFe, "TIPO"), fonte);
 }
 
 // ------------------------------------------------------------------ preview

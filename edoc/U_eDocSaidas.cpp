@@ -6,6 +6,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,35 @@ TReportElement SubRelatorio(std::shared_ptr<print::TReport> sub, double y) {
   return e;
 }
 
+struct TColunaLista {
+  const char* titulo;
+  const char* campo;
+  double x, w;
+  TAlinhamento a;
+};
+
+// A list of the pipeline's rows under its column titles, in small print.
+std::shared_ptr<print::TReport> SubRelatorioLista(print::TDataSetPipeline* pipe,
+                                                  std::initializer_list<TColunaLista> colunas) {
+  auto sub = std::make_shared<print::TReport>();
+  sub->Pipeline = pipe;
+  sub->Margin = 0;
+  sub->ColumnHeader.Height = 4.5;
+  sub->Detail.Height = 4;
+  for (const TColunaLista& c : colunas) {
+    sub->ColumnHeader.Add(Texto(c.titulo, c.x, 0, c.w, 7, true, c.a));
+    sub->Detail.Add(Dado(c.campo, c.x, 0, c.w, 7, c.a));
+  }
+  return sub;
+}
+
+// The instalments of an invoice.
+std::shared_ptr<print::TReport> SubRelatorioFaturas(print::TDataSetPipeline* pipe) {
+  return SubRelatorioLista(pipe, {{"Fatura", "NUMERO", 0, 20, TAlinhamento::Esquerda},
+                                  {"Vencimento", "DATA_VENCIMENTO", 22, 25, TAlinhamento::Esquerda},
+                                  {"Valor", "VALOR", 50, 25, TAlinhamento::Direita}});
+}
+
 // The documents of a conference report by their ids, in the order given.
 const char* kSqlDanfeConferencia =
     "SELECT NF.ID_NOTA_FISCAL, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.CHAVE_ACESSO,\n"
@@ -155,11 +186,22 @@ void TF_eDoc::MontaSaidas() {
   };
   Q_DanfeConferenciaItem = Consulta(
       this, "Q_DanfeConferenciaItem",
-      "SELECT I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, I.DESCRICAO, I.NCM, I.CFOP, I.UNIDADE_MEDIDA,\n"
-      "       I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_PRODUTO\n"
-      "  FROM ZELTA_NFE.ITEM_NOTA I\n"
-      " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
-      " ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA");
+      // A service invoice keeps its items with the outbound invoice.
+      "SELECT ID_ITEM_NOTA, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP, UNIDADE_MEDIDA, QUANTIDADE,\n"
+      "       VALOR_UNITARIO, VALOR_PRODUTO\n"
+      "  FROM (SELECT I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, I.DESCRICAO, I.NCM, I.CFOP,\n"
+      "               I.UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_PRODUTO,\n"
+      "               I.NUMERO_ITEM ORDEM\n"
+      "          FROM ZELTA_NFE.ITEM_NOTA I\n"
+      "         WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
+      "        UNION ALL\n"
+      "        SELECT S.SEQUENCIAL_ITEM_NOTA_SERVICO, S.CODIGO_PRODUTO, S.DESCRICAO, NULL, NULL,\n"
+      "               S.CODIGO_UNIDADE_MEDIDA, S.QUANTIDADE, S.VALOR_UNITARIO, S.VALOR_TOTAL,\n"
+      "               S.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
+      "          FROM ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
+      "          JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
+      "         WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL)\n"
+      " ORDER BY ORDEM, ID_ITEM_NOTA");
   Q_DanfeConferenciaItem->AfterOpen = [](data::TDataSet& q) {
     if (data::TField* f = q.FindField("QUANTIDADE")) f->SetDisplayFormat("#,0.000");
     for (const char* campo : {"VALOR_UNITARIO", "VALOR_PRODUTO"})
@@ -265,22 +307,9 @@ void TF_eDoc::MontaSaidas() {
     h.Add(Dado("DESTINATARIO", 2, 53, 110));
     h.Add(Dado("DESTINATARIO_CNPJ", 115, 53, 40));
     h.Add(Dado("DESTINATARIO_CIDADE", 157, 53, 33));
-    {
-      auto sub = std::make_shared<print::TReport>();
-      sub->Pipeline = pipeFatura.get();
-      sub->Margin = 0;
-      sub->ColumnHeader.Height = 4.5;
-      sub->ColumnHeader.Add(Texto("Fatura", 0, 0, 20, 7, true));
-      sub->ColumnHeader.Add(Texto("Vencimento", 22, 0, 25, 7, true));
-      sub->ColumnHeader.Add(Texto("Valor", 50, 0, 25, 7, true, TAlinhamento::Direita));
-      sub->Detail.Height = 4;
-      sub->Detail.Add(Dado("NUMERO", 0, 0, 20, 7));
-      sub->Detail.Add(Dado("DATA_VENCIMENTO", 22, 0, 25, 7));
-      sub->Detail.Add(Dado("VALOR", 50, 0, 25, 7, TAlinhamento::Direita));
-      h.Children.emplace_back();
-      h.Children.back().Height = 1;
-      h.Children.back().Add(SubRelatorio(sub, 0));
-    }
+    h.Children.emplace_back();
+    h.Children.back().Height = 1;
+    h.Children.back().Add(SubRelatorio(SubRelatorioFaturas(pipeFatura.get()), 0));
     h.BeforePrint = [this](print::TReportBand& b) {
       if (TReportElement* e = b.Find("ppImage1"); e && e->Visible) e->ImageFile = logoConferencia();
       Q_DanfeConferenciaFatura->Close();
@@ -291,32 +320,17 @@ void TF_eDoc::MontaSaidas() {
     r.Groups.push_back(std::move(g));
     r.Detail.Height = 8;
     r.Detail.Add(Texto("Dados do Produto", 0, 1, 60, 8, true));
-    {
-      auto sub = std::make_shared<print::TReport>();
-      sub->Pipeline = pipeItem.get();
-      sub->Margin = 0;
-      sub->ColumnHeader.Height = 4.5;
-      struct Col {
-        const char* titulo;
-        const char* campo;
-        double x, w;
-        TAlinhamento a;
-      };
-      const Col cols[] = {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
-                          {"Descrição do Produto", "DESCRICAO", 19, 66, TAlinhamento::Esquerda},
-                          {"NCM", "NCM", 86, 16, TAlinhamento::Esquerda},
-                          {"CFOP", "CFOP", 103, 10, TAlinhamento::Esquerda},
-                          {"Unid.", "UNIDADE_MEDIDA", 114, 9, TAlinhamento::Esquerda},
-                          {"Quantidade", "QUANTIDADE", 123, 20, TAlinhamento::Direita},
-                          {"Valor Unit.", "VALOR_UNITARIO", 144, 22, TAlinhamento::Direita},
-                          {"Valor Total", "VALOR_PRODUTO", 167, 23, TAlinhamento::Direita}};
-      sub->Detail.Height = 4;
-      for (const Col& c : cols) {
-        sub->ColumnHeader.Add(Texto(c.titulo, c.x, 0, c.w, 7, true, c.a));
-        sub->Detail.Add(Dado(c.campo, c.x, 0, c.w, 7, c.a));
-      }
-      r.Detail.Add(SubRelatorio(sub, 5));
-    }
+    r.Detail.Add(SubRelatorio(
+        SubRelatorioLista(pipeItem.get(),
+                          {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
+                           {"Descrição do Produto", "DESCRICAO", 19, 66, TAlinhamento::Esquerda},
+                           {"NCM", "NCM", 86, 16, TAlinhamento::Esquerda},
+                           {"CFOP", "CFOP", 103, 10, TAlinhamento::Esquerda},
+                           {"Unid.", "UNIDADE_MEDIDA", 114, 9, TAlinhamento::Esquerda},
+                           {"Quantidade", "QUANTIDADE", 123, 20, TAlinhamento::Direita},
+                           {"Valor Unit.", "VALOR_UNITARIO", 144, 22, TAlinhamento::Direita},
+                           {"Valor Total", "VALOR_PRODUTO", 167, 23, TAlinhamento::Direita}}),
+        5));
     r.Detail.BeforePrint = [this](print::TReportBand&) {
       Q_DanfeConferenciaItem->Close();
       Q_DanfeConferenciaItem->ParamByName("ID_NOTA_FISCAL")
@@ -343,19 +357,47 @@ void TF_eDoc::MontaSaidas() {
     pipelines_.push_back(pipe);
     r.Pipeline = pipe.get();
     const double w = r.PrintableWidth();
-    r.Detail.Height = 44;
-    r.Detail.Add(saidas::Moldura(0, 0, w, 40));
-    r.Detail.Add(Texto("Nota Fiscal de Serviço para Conferência", 2, 2, 150, 12, true));
-    r.Detail.Add(Dado("EMPRESA", 2, 10, 130, 9)).Font.Bold = true;
-    r.Detail.Add(Texto("RPS", 140, 10, 12, 8, true));
-    r.Detail.Add(Dado("NUMERO_DOCUMENTO", 152, 10, 36, 9));
-    r.Detail.Add(Texto("Tomador", 2, 18, 30, 7, true));
-    r.Detail.Add(Dado("DESTINATARIO", 2, 22, 120));
-    r.Detail.Add(Dado("DESTINATARIO_CNPJ", 125, 22, 40));
-    r.Detail.Add(Texto("Emissão", 2, 30, 30, 7, true));
-    r.Detail.Add(Dado("DATA_EMISSAO", 2, 34, 30));
-    r.Detail.Add(Texto("Valor dos Serviços", 120, 30, 40, 7, true));
-    r.Detail.Add(Dado("VALOR_TOTAL", 150, 34, 38, 8, TAlinhamento::Direita));
+    // One group per invoice: the invoice and its instalments, then its items.
+    print::TReportGroup g;
+    g.Field = "ID_NOTA_FISCAL";
+    g.NovaPagina = true;
+    print::TReportBand& h = g.Header;
+    h.Height = 44;
+    h.Add(saidas::Moldura(0, 0, w, 40));
+    h.Add(Texto("Nota Fiscal de Serviço para Conferência", 2, 2, 120, 12, true));
+    h.Add(saidas::Imagem("ppImage5", 160, 1.5, 28, 10));
+    h.Add(Dado("EMPRESA", 2, 10, 130, 9)).Font.Bold = true;
+    h.Add(Texto("RPS", 140, 13, 12, 8, true));
+    h.Add(Dado("NUMERO_DOCUMENTO", 152, 13, 36, 9));
+    h.Add(Texto("Tomador", 2, 18, 30, 7, true));
+    h.Add(Dado("DESTINATARIO", 2, 22, 120));
+    h.Add(Dado("DESTINATARIO_CNPJ", 125, 22, 40));
+    h.Add(Texto("Emissão", 2, 30, 30, 7, true));
+    h.Add(Dado("DATA_EMISSAO", 2, 34, 30));
+    h.Add(Texto("Valor dos Serviços", 120, 30, 40, 7, true));
+    h.Add(Dado("VALOR_TOTAL", 150, 34, 38, 8, TAlinhamento::Direita));
+    auto pipeFatura = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaFatura);
+    auto pipeItem = std::make_shared<print::TDataSetPipeline>(*Q_DanfeConferenciaItem);
+    pipelines_.insert(pipelines_.end(), {pipeFatura, pipeItem});
+    h.Children.emplace_back();
+    h.Children.back().Height = 1;
+    h.Children.back().Add(SubRelatorio(SubRelatorioFaturas(pipeFatura.get()), 0));
+    h.BeforePrint = [this](print::TReportBand& b) {
+      carregarLogoRelatorio(b, "ppImage5");
+      ppGroupHeaderBand9BeforePrint();
+    };
+    r.Groups.push_back(std::move(g));
+    r.Detail.Height = 8;
+    r.Detail.Add(Texto("Serviços", 0, 1, 60, 8, true));
+    r.Detail.Add(SubRelatorio(
+        SubRelatorioLista(pipeItem.get(),
+                          {{"Código", "CODIGO_PRODUTO", 0, 18, TAlinhamento::Esquerda},
+                           {"Descrição do Serviço", "DESCRICAO", 19, 100, TAlinhamento::Esquerda},
+                           {"Quantidade", "QUANTIDADE", 120, 22, TAlinhamento::Direita},
+                           {"Valor Unit.", "VALOR_UNITARIO", 143, 22, TAlinhamento::Direita},
+                           {"Valor Total", "VALOR_PRODUTO", 166, 24, TAlinhamento::Direita}}),
+        5));
+    r.Detail.BeforePrint = [this](print::TReportBand&) { ppDetailBand19BeforePrint(); };
   }
 
   // "DacteConferencia" (own CT-e, key 5) and "ppRCT" (manual categories, key 25): one page per

@@ -196,6 +196,11 @@ void TPopupMenu::Popup(int x, int y) {
   Impl()->popup->popup(QPoint(x, y));
 }
 
+void TPopupMenu::PopupAtCursor() {
+  const QPoint at = QCursor::pos();
+  Popup(at.x(), at.y());
+}
+
 TMenuItem* NewItem(TComponent* owner, TMenuItem* parent, const std::string& name,
                    const std::string& caption, TShortCut shortcut, TNotifyEvent onClick) {
   auto* item = new TMenuItem(owner);

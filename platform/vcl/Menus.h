@@ -98,6 +98,8 @@ class TPopupMenu : public TMenu {
   explicit TPopupMenu(TComponent* AOwner) : TMenu(AOwner, false) {}
   // Shows the menu at screen coordinates (returns at once; the choice arrives as OnClick).
   void Popup(int x, int y);
+  // The same where the mouse pointer is.
+  void PopupAtCursor();
   TNotifyEvent OnPopup;
   bool AutoPopup = true;
 };

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
@@ -70,6 +74,18 @@ class EdocTest : public testsupport::DemoDatabaseTest {
   }
   rtl::Variant Scalar(const std::string& sql, hostdb::Binds binds = {}) {
     return hostdb::Scalar(db(), sql, binds);
+  }
+
+  // The demo company's logo: a plain picture of that colour.
+  void PoeLogotipo(Qt::GlobalColor cor) {
+    QImage logo(120, 60, QImage::Format_RGB32);
+    logo.fill(cor);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1",
+         {{"L", rtl::Bytes(png.begin(), png.end())}});
   }
 
   TF_eDoc* Janela() {

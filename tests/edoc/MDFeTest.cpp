@@ -4,10 +4,14 @@
 // the preview.
 #include <filesystem>
 
+#include "billing/ObservacaoEdoc.h"
+#include "billing/U_eDocObservacao.h"
 #include "edoc/MonitoramentoEdoc.h"
+#include "edoc/SaidasEdoc.h"
 #include "edoc/TX2MDFe.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"
 
@@ -21,7 +25,15 @@ class MDFeTest : public EdocTest {
   MDFeTest() {
     manager.SimulaMDFe();
     ModoMDFe();
+    // What the preview opens is recorded, not handed to the desktop.
+    lancadorAnterior_ = SetLancaPrograma([this](const std::vector<std::string>& argv) {
+      lancados.push_back(argv);
+      return true;
+    });
   }
+  ~MDFeTest() override { SetLancaPrograma(lancadorAnterior_); }
+  std::vector<std::vector<std::string>> lancados;
+  TLancaPrograma lancadorAnterior_;
   // Settings, mode changes and a certificate good for another 400 days.
   void ModoMDFe() {
     manager.RespondeCom("mdfe/modo", [this](const testsupport::TPedidoManager& p) {
@@ -458,6 +470,67 @@ TEST_F(MDFeTest, ExportObservationsAndPreviewRefuseWhatTheyMayNotTake) {
     UserClick(j.btnPreview);
     ASSERT_EQ(manager.Pedidos("mdfe/imprime").size(), 1u);
     EXPECT_NE(manager.Pedidos("mdfe/imprime")[0].Consulta.find(Chave(82)), std::string::npos);
+    ASSERT_EQ(lancados.size(), 1u);
+    EXPECT_NE(lancados[0].back().find("MDFe"), std::string::npos);
+  });
+}
+
+TEST_F(MDFeTest, ObservationsGoIntoEveryTickedManifestStillInTyping) {
+  RegistraObservacaoEdoc();
+  struct Desregistra {
+    ~Desregistra() { DefineEditorObservacaoEdoc({}); }
+  } desregistra;
+  const std::int64_t a = Manifesto(85), b = Manifesto(86);
+  Exec("UPDATE ZELTA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = 'Carga refrigerada' WHERE ID_MDFE = :I",
+       {{"I", a}});
+  auto texto = [&](std::int64_t id) {
+    const rtl::Variant v = Scalar(
+        "SELECT INFORMACAO_COMPLEMENTAR FROM ZELTA_FIS.MDFE WHERE ID_MDFE = :I", {{"I", id}});
+    return v.IsNull() ? std::string("<vazio>") : v.AsString();
+  };
+  // Types into the editor and saves, confirming the text goes into both; what was typed.
+  auto edita = [&](TF_eDoc& j, const std::string& digitado,
+                   const std::function<void()>& antesDeGravar) {
+    std::string final;
+    dialogos.Modal("F_eDocObservacao", [&](TForm& f) {
+      auto& d = dynamic_cast<TF_eDocObservacao&>(f);
+      EXPECT_EQ(d.DBMemo1->Text(), texto(a));  // the first ticked manifest's text
+      EXPECT_FALSE(d.DBMemo1->ReadOnly());
+      testsupport::Screenshot(d, "edoc_mdfe_observacoes");
+      d.DBMemo1->SetFocus();
+      d.DBMemo1->UserType(digitado);
+      final = d.DBMemo1->Text();
+      dialogos.Expect(DialogKind::MessageBox, mrYes, "Existe mais de uma MDFe selecionada");
+      if (antesDeGravar) antesDeGravar();
+      UserClick(d.B_Grava);
+    });
+    UserClick(j.btnObservacaoMDFe);
+    return final;
+  };
+  NaAbaMDFe({a, b}, [&](TF_eDoc& j) {
+    j.marcarSelecaoMDFe(1);
+    const std::string gravado = edita(j, "Carga refrigerada a -18 graus", {});
+    EXPECT_EQ(texto(a), gravado);
+    EXPECT_EQ(texto(b), gravado);
+    EXPECT_FALSE(db().InTransaction());
+
+    // Inside work of the caller's still pending: the text joins it, and the caller ends it.
+    db().StartTransaction();
+    edita(j, "Descarga na doca 2", {});
+    ASSERT_TRUE(db().InTransaction());
+    db().Rollback();
+    EXPECT_EQ(texto(b), gravado);
+
+    // Another clerk sends one while the editor is open: nothing is written, the clerk is told.
+    edita(j, "Texto que não fica", [&] {
+      auto outro = db().OpenSecondConnection();
+      hostdb::Exec(*outro, "UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'P' WHERE ID_MDFE = :I",
+                   {{"I", b}});
+      dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                      "Atenção! O MDFe 86 saiu da digitação por outro usuário");
+    });
+    EXPECT_EQ(texto(a), gravado);
+    EXPECT_EQ(texto(b), gravado);
   });
 }
 

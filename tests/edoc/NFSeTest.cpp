@@ -1,5 +1,6 @@
 // Service invoices on the NFS-e tab: the kit text in the general and in the city layout against
 // golden files, the batch send with an RPS the server already has, and the e-mail re-send.
+#include "frame/U_Preview.h"
 #include "hostdb/DemoNotas.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"
@@ -197,6 +198,89 @@ TEST_F(NFSeTest, TheEmailIsResentOnlyForAuthorisedOrCancelledWithAnAddress) {
     EXPECT_EQ(p.Campo("Handle"), std::to_string(nota));
     EXPECT_EQ(p.Campo("Assunto"), "Envio de Nota de Serviço Eletronica - 5020");
     EXPECT_NE(Log(j).find("Email enviado com sucesso! Nota: 5020"), std::string::npos) << Log(j);
+  });
+}
+
+TEST_F(NFSeTest, TheConferenceReportShowsEachInvoicesInstalmentsAndServicesUnderTheLogo) {
+  PoeLogotipo(Qt::darkGreen);
+  Cidade("TAQUARI");
+  const std::int64_t nota = Nota(5040, 2);
+  // Two instalments of the invoice, and one of nothing, which is left out.
+  struct Parcela {
+    int numero;
+    double valor;
+  };
+  for (const Parcela& p : {Parcela{1, 200}, Parcela{2, 250}, Parcela{3, 0}})
+    Exec(
+        "INSERT INTO ZELTA_NFE.NOTA_FISCAL_DUPLICATA (ID_NOTA_FISCAL_DUPLICATA, ID_NOTA_FISCAL,"
+        " NUMERO, DATA_VENCIMENTO, VALOR) VALUES (ZELTA_NFE.SQ_NOTA_FISCAL_DUPLICATA.NEXTVAL, :N,"
+        " :P, TO_DATE('20/04/2024', 'DD/MM/YYYY') + 30 * :P, :V)",
+        {{"N", nota}, {"P", p.numero}, {"V", p.valor}});
+  NaAbaNFSe(nota, [&](TF_eDoc& j) {
+    dialogos.Modal("F_Preview", [&](TForm& f) {
+      auto& p = dynamic_cast<TF_Preview&>(f);
+      EXPECT_EQ(p.ppViewer1->PageCount(), 1);
+      UserClick(p.B_Sair);
+    });
+    UserClick(j.btnPreview);
+    const print::TReportDocument d = j.RelatorioNFSe->Prepare();
+    ASSERT_EQ(d.Pages.size(), 1u);
+    const std::string pagina = d.Pages[0].AllText();
+    for (const char* parte :
+         {"5040", "Fatura", "20/05/2024", "200,00", "19/06/2024", "250,00",
+          "SERVICO DE ABATE E DESOSSA 101", "SERVICO DE ABATE E DESOSSA 102"})
+      EXPECT_NE(pagina.find(parte), std::string::npos) << parte << "\n" << pagina;
+    EXPECT_EQ(pagina.find("19/07/2024"), std::string::npos) << pagina;
+    const print::TReportItem* imagem = d.Pages[0].Find("ppImage5");
+    ASSERT_NE(imagem, nullptr);
+    EXPECT_FALSE(imagem->ImageFile.empty());
+    testsupport::Screenshot(d.Pages[0], "edoc_nfse_conferencia");
+  });
+}
+
+TEST_F(NFSeTest, TheEmailRunSendsEachInvoiceOfTheListToItsOwnRecipient) {
+  Cidade("TAQUARI");
+  const std::int64_t primeira = Nota(5050), segunda = Nota(5051);
+  // Each invoice to a recipient of its own, with an address of its own.
+  const char* enderecos[] = {"contas@dolmars.com.br", "fiscal@coxilha.com.br"};
+  int i = 0;
+  for (std::int64_t nota : {primeira, segunda}) {
+    const std::int64_t entidade = 990100 + i;
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (:E, :N)",
+         {{"E", entidade}, {"N", std::string(i ? "Coxilha Ltda" : "Dolmars Ltda")}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+        " VALUES (:E, :E, 'FA', :M)",
+        {{"E", entidade}, {"M", std::string(enderecos[i])}});
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ID_ENTIDADE_DESTINATARIO = :E"
+        " WHERE ID_NOTA_FISCAL = :N",
+        {{"E", entidade}, {"N", nota}});
+    ++i;
+  }
+  NaAbaNFSe(primeira, [&](TF_eDoc& j) {
+    data::TQuery notas(&db());
+    notas.SetSQLText(
+        "SELECT NF.ID_ENTIDADE_DESTINATARIO id_entidade_dest, NF.NUMERO_DOCUMENTO numero_documento,"
+        "       E.NOME nome_dest, NF.ID_NOTA_FISCAL id_nota_fiscal, NF.CHAVE_ACESSO chave_acesso"
+        "  FROM ZELTA_NFE.NOTA_FISCAL NF"
+        "  JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO"
+        " WHERE NF.ID_NOTA_FISCAL IN (:A, :B) ORDER BY NF.NUMERO_DOCUMENTO");
+    notas.ParamByName("A")->SetAsInteger(primeira);
+    notas.ParamByName("B")->SetAsInteger(segunda);
+    notas.Open();
+    j.gerenciaEnvioemailsNFSe(&notas);
+    const auto pedidos = manager.Pedidos("nfse/email");
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].Campo("EmailTomador"), enderecos[0]);
+    EXPECT_EQ(pedidos[0].Campo("Handle"), std::to_string(primeira));
+    EXPECT_EQ(pedidos[0].Campo("Assunto"), "Envio de Nota de Serviço Eletronica - 5050");
+    EXPECT_EQ(pedidos[1].Campo("EmailTomador"), enderecos[1]);
+    EXPECT_EQ(pedidos[1].Campo("Handle"), std::to_string(segunda));
+    EXPECT_NE(Log(j).find("! Nota: 5051 ! Destinatário :Coxilha Ltda"), std::string::npos)
+        << Log(j);
+    // The buttons come back when the run is over.
+    EXPECT_TRUE(j.btnEnvia->Enabled());
   });
 }
 

@@ -18,6 +18,7 @@
 #include "edoc/U_eDoc.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "platform/vcl/Clipbrd.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "hostdb/DemoNFe.h"
 #include "hostdb/DemoNotas.h"
@@ -184,17 +185,8 @@ TEST_F(SaidasEdocTest, PdfModeJoinsTheServersPdfsAndSendsThemToTheSpooler) {
 }
 
 TEST_F(SaidasEdocTest, PreviewOfAMixOpensTheJoinedPdfAndThenTheConferenceReport) {
-  {
-    // The company's logo heads the conference report.
-    QImage logo(120, 60, QImage::Format_RGB32);
-    logo.fill(Qt::darkBlue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
-    Exec("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1",
-         {{"L", rtl::Bytes(png.begin(), png.end())}});
-  }
+  // The company's logo heads the conference report.
+  PoeLogotipo(Qt::darkBlue);
   const TNota autorizada = Nota("A");
   const TNota digitada = Nota("D");
   NaAbaRomaneio({autorizada, digitada}, [&](TF_eDoc& j) {
@@ -587,6 +579,56 @@ TEST_F(DocumentosEdocTest, ATypedInvoiceHasNoDocumentsAndItsObservationsOpenTheE
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Somente é permitido alterar observações de notas fiscais em digitaçao!");
     UserClick(j.btnObservacoesRomaneio);
+  });
+}
+
+TEST_F(SaidasEdocTest, TheAccessKeyIsCopiedFromTheMenuOfTheTextShowingIt) {
+  const TNota a = Nota("A");
+  NaAbaNFe(a, [&](TF_eDoc& j) {
+    EXPECT_EQ(j.lblNFeChave->Caption(), a.chave);
+    // Both key texts carry the menu; a click on either opens it.
+    EXPECT_EQ(j.lblNFeChave->PopupMenu(), j.ppChaveAcesso);
+    EXPECT_EQ(j.lblDFe->PopupMenu(), j.ppChaveAcesso);
+    int aberto = 0;
+    j.ppChaveAcesso->OnPopup = [&](TObject*) { ++aberto; };
+    UserClick(j.lblNFeChave);
+    EXPECT_EQ(aberto, 1);
+    ASSERT_EQ(j.ppChaveAcesso->Items()->Count(), 1);
+    EXPECT_EQ(j.CopiarChaveAcesso1->Caption(), "Copiar Chave Acesso");
+    Clipboard()->SetAsText("outra coisa");
+    j.CopiarChaveAcesso1->Click();
+    EXPECT_EQ(Clipboard()->AsText(), a.chave);
+    // From the other text it is still the invoice list's key.
+    Clipboard()->Clear();
+    j.lblDFe->SetCaption("Documento NFE da nota de entrada 12 - Chave de Acesso 4324");
+    UserClick(j.lblDFe);
+    j.CopiarChaveAcesso1->Click();
+    EXPECT_EQ(Clipboard()->AsText(), a.chave);
+  });
+}
+
+TEST_F(SaidasEdocTest, TheVoucherOfAReturnedOrderCarriesTheCompanyLogo) {
+  PoeLogotipo(Qt::darkRed);
+  const TNota a = Nota("A");
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA,"
+      " SEQUENCIAL_PEDIDO, OPERACAO, DATA, VALOR_VOUCHER)"
+      " SELECT ZELTA_VEN.SQ_BOLETIM_OCORRENCIA_DEV.NEXTVAL, 1, N.SEQUENCIAL_PEDIDO, 'C',"
+      " TO_DATE('20/03/2024', 'DD/MM/YYYY'), 87.5"
+      "   FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :S",
+      {{"S", a.sequencial}});
+  NaAbaNFe(a, [&](TF_eDoc& j) {
+    j.QVoucher->Close();
+    j.QVoucher->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(static_cast<double>(a.id));
+    j.QVoucher->Open();
+    ASSERT_FALSE(j.QVoucher->IsEmpty());
+    const print::TReportDocument d = j.ppVoucher->Prepare();
+    ASSERT_EQ(d.Pages.size(), 1u);
+    const print::TReportItem* imagem = d.Pages[0].Find("ppImage7");
+    ASSERT_NE(imagem, nullptr);
+    EXPECT_FALSE(imagem->ImageFile.empty());
+    EXPECT_NE(d.Pages[0].AllText().find(a.numero), std::string::npos) << d.Pages[0].AllText();
+    testsupport::Screenshot(d.Pages[0], "edoc_voucher");
   });
 }
 

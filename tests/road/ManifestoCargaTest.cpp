@@ -1,0 +1,152 @@
+// The manifest of a billed load: the clerk bills the demo's load ready today, sends its NF-e
+// from "&eDoc", generates the load's MDF-e on the billing window's MDF-e tab, opens the manager
+// from that tab's "eDoc" and sends the manifest to the document-manager server, then closes it
+// ("Encerra") at the end of the trip. The money of the load is what it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/road/EstradaFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+constexpr std::int64_t kLiberado = 14;  // company 1's load ready today
+
+class ManifestoCarga : public Estrada {
+ protected:
+  ManifestoCarga() {
+    // The load goes on carrier 1's truck; carrier 1 issues the MDF-e itself.
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 1 WHERE SEQUENCIAL_ROMANEIO ="
+        " :R",
+        {{"R", kLiberado}});
+    Exec(
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+    manager.SimulaMDFe();
+    ModoMDFe();
+  }
+  // Settings, mode changes and a certificate good for a year more (after SimulaMDFe, which
+  // answers them too).
+  void ModoMDFe() {
+    manager.RespondeCom("mdfe/modo", [this](const testsupport::TPedidoManager& p) {
+      if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+        return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+      if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
+      return testsupport::FakeManagerEdoc::Configuracao(
+          {{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
+    });
+  }
+
+  // The MDF-e tab on the load's day, listing the loads in the situations ticked.
+  void AbaMDFe(std::int64_t romaneio, vcl::TCheckBox* situacao) {
+    janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
+    janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
+    janela->DataIniMDFe->UserSetDateTime(hoje - DiasAtras(romaneio));
+    janela->DataFimMDFe->UserSetDateTime(hoje - DiasAtras(romaneio));
+    for (vcl::TCheckBox* c : {janela->cbSemMDFe, janela->cbMDFeAbertos, janela->cbMDFeEmitidos,
+                              janela->cbMDFeEncerrados})
+      if (c->Checked() != (c == situacao)) vcl::UserClick(c);
+    vcl::UserClick(janela->B_Localiza);
+  }
+  // Ticks the load on the MDF-e tab as the clerk clicks its box; false when not listed.
+  bool MarcaNaAbaMDFe(std::int64_t romaneio) {
+    vcl::TcxGridDBTableView* v = janela->grdMDFeDBTableView1;
+    for (int r = 0; r < v->ViewRowCount(); ++r) {
+      bool achou = false;
+      {
+        data::TRowPeek peek(*janela->Q_MDFe, v->RecordIndex(r));
+        achou = janela->Q_MDFe->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio;
+      }
+      if (achou) {
+        v->UserToggleCheck(r, 0);
+        return true;
+      }
+    }
+    return false;
+  }
+  std::string Manifesto(const std::string& coluna) {
+    return Texto("SELECT M." + coluna +
+                     " FROM ZELTA_FIS.MDFE M JOIN ZELTA_VEN.ROMANEIO R ON R.ID_MDFE = M.ID_MDFE"
+                     " WHERE R.SEQUENCIAL_ROMANEIO = :R",
+                 {{"R", kLiberado}});
+  }
+};
+
+TEST_F(ManifestoCarga, TheBilledLoadsManifestIsSentFromTheBillingTabAndClosed) {
+  Abre();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EnviaNFe(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                  "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                  " WHERE N.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'",
+                  {{"R", kLiberado}}),
+            "1");
+
+  // The host marks an outbound invoice issued once its NF-e is authorised; the stand-in
+  // database does not, so the step does it as the host would.
+  Exec(
+      "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = :R"
+      " AND SITUACAO = 'G' AND ID_NOTA_FISCAL IN"
+      " (SELECT ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL WHERE SITUACAO = 'A')",
+      {{"R", kLiberado}});
+  // The load, its invoice issued and still without MDF-e, gets one.
+  AbaMDFe(kLiberado, janela->cbSemMDFe);
+  ASSERT_TRUE(MarcaNaAbaMDFe(kLiberado));
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Operação concluída.");
+  vcl::UserClick(janela->btnGerarMDFe);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(Manifesto("SITUACAO"), "D");
+
+  // Open, it is sent from the manager the tab's "eDoc" opens, and comes back authorised.
+  AbaMDFe(kLiberado, janela->cbMDFeAbertos);
+  ASSERT_TRUE(MarcaNaAbaMDFe(kLiberado));
+  dialogos.Modal("F_eDoc", [&](vcl::TForm& f) {
+    auto& j = dynamic_cast<TF_eDoc&>(f);
+    EXPECT_TRUE(j.TabSheetMDFe->TabVisible());
+    EXPECT_EQ(j.cxGridDBTMDFe->ViewRowCount(), 1);
+    vcl::UserClick(j.btnEnvia);
+    EXPECT_EQ(Manifesto("SITUACAO"), "A") << j.RichProgresso->Text();
+    testsupport::Screenshot(j, "estrada_mdfe_autorizado");
+    // At the end of the trip the clerk closes it; the server's consultation confirms it.
+    manager.Responde("mdfe/encerra", "158240000055555|135|Encerramento homologado");
+    manager.SimulaMDFe([&](const std::string& chave, bool) {
+      return manager.LinhaMDFe(chave, "132", "Encerramento de MDF-e homologado", "ENCERRADA");
+    });
+    ModoMDFe();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja realmente Encerrar esta(s) MDFe(s)?");
+    vcl::UserClick(j.btnEncerra);
+    vcl::UserClick(j.B_Sair);
+  });
+  vcl::UserClick(janela->b_eDocMDFe);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(manager.LotesMDFe().size(), 1u);
+  EXPECT_EQ(manager.LotesMDFe()[0].Chaves, std::vector<std::string>{Manifesto("CHAVE_ACESSO")});
+  EXPECT_EQ(Manifesto("SITUACAO"), "E");
+  // The text kept is the one sent, and counts the load's invoice and its value.
+  const std::string texto = manager.LotesMDFe()[0].Texto;
+  EXPECT_NE(texto.find(Manifesto("ARQUIVO_TX2")), std::string::npos) << texto;
+  const double valor = Scalar(
+                           "SELECT SUM(NF.VALOR_TOTAL) FROM ZELTA_NFE.NOTA_FISCAL NF"
+                           "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                           " WHERE N.SEQUENCIAL_ROMANEIO = :R",
+                           {{"R", kLiberado}})
+                           .AsFloat();
+  char carga[40];
+  std::snprintf(carga, sizeof carga, "\nVCARGA_73=%.2f\r\n", valor);
+  EXPECT_NE(texto.find("\nQNFE_71=1\r\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(carga), std::string::npos) << carga << texto;
+
+  // Closed, it is listed under the closed ones.
+  AbaMDFe(kLiberado, janela->cbMDFeEncerrados);
+  EXPECT_TRUE(MarcaNaAbaMDFe(kLiberado));
+  Invariantes({kLiberado});
+}
+
+}  // namespace
