@@ -55,6 +55,35 @@ constexpr SchemaObject kObjects[] = {
     // The receipt of the lot an NF-e went in, sent through the kit.
     {"ZELTA_NFE.NOTA_FISCAL.NUMERO_RECIBO",
      "ALTER TABLE ZELTA_NFE.NOTA_FISCAL ADD NUMERO_RECIBO VARCHAR2(20)"},
+    // Export rows of an outbound note's service line: the registration, the quantity and the
+    // note the goods came in on (indirect export) or left in for the batch (batch export).
+    {"ZELTA_MAT.ITEM_NOTA_EXPORTACAO",
+     "CREATE TABLE ZELTA_MAT.ITEM_NOTA_EXPORTACAO (\n"
+     "  SEQUENCIAL_ITEM_NOTA_EXPORTACAO NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_ITEM_NOTA_SERVICO NUMBER(10) NOT NULL,\n"
+     "  NUMERO_RE VARCHAR2(30),\n"
+     "  QUANTIDADE_EXPORTADA NUMBER(15,4),\n"
+     "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10),\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10))"},
+    {"ZELTA_MAT.IX_ITEM_NOTA_EXPORTACAO_ITEM",
+     "CREATE INDEX ZELTA_MAT.IX_ITEM_NOTA_EXPORTACAO_ITEM ON ZELTA_MAT.ITEM_NOTA_EXPORTACAO"
+     " (SEQUENCIAL_ITEM_NOTA_SERVICO)"},
+    // The service line an NF-e item was generated from.
+    {"ZELTA_NFE.ITEM_NOTA.SEQUENCIAL_ITEM_NOTA_SERVICO",
+     "ALTER TABLE ZELTA_NFE.ITEM_NOTA ADD SEQUENCIAL_ITEM_NOTA_SERVICO NUMBER(10)"},
+    // The inbound note an order item's exported goods came in on.
+    {"ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO.SEQUENCIAL_NOTA_ENTRADA",
+     "ALTER TABLE ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO ADD SEQUENCIAL_NOTA_ENTRADA NUMBER(10)"},
+    // Drawback concession numbers of a service line, an order item and a container's product.
+    {"ZELTA_MAT.ITEM_NOTA_SERVICO.NUMERO_DRAWBACK",
+     "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD NUMERO_DRAWBACK VARCHAR2(20)"},
+    {"ZELTA_VEN.ITEM_PEDIDO.NUMERO_DRAWBACK",
+     "ALTER TABLE ZELTA_VEN.ITEM_PEDIDO ADD NUMERO_DRAWBACK VARCHAR2(20)"},
+    {"ZELTA_VEN.CONTAINER_PRODUTO.NUMERO_DRAWBACK",
+     "ALTER TABLE ZELTA_VEN.CONTAINER_PRODUTO ADD NUMERO_DRAWBACK VARCHAR2(20)"},
+    // The bank branch's tax number and state, which a payment by bank slip names.
+    {"ZELTA_FIN.AGENCIA.CNPJ", "ALTER TABLE ZELTA_FIN.AGENCIA ADD CNPJ VARCHAR2(18)"},
+    {"ZELTA_FIN.AGENCIA.UF", "ALTER TABLE ZELTA_FIN.AGENCIA ADD UF VARCHAR2(2)"},
 };
 
 }  // namespace
