@@ -310,6 +310,8 @@ const char* const kItemExportacao =
 // (indirect export) or of the outbound note of the batch (batch export), and the containers of
 // an indirect export, which share the item's quantity evenly, truncated to four decimals, the
 // first container taking what the truncation left over.
+// The sources share their joins and filters; kept as written, one clause a line.
+// clang-format off
 #define EXPORTACAO_NOTA                                                                 \
   "  FROM ZELTA_NFE.ITEM_NOTA I\n"                                                       \
   "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"             \
@@ -388,6 +390,7 @@ const char* const kDetExportIndireta =
 #undef EXPORTACAO_CAMPOS
 #undef CHAVE_ENTRADA
 #undef CHAVE_SAIDA
+// clang-format on
 
 // The item's service line comes first; an item without one takes its order's items.
 const char* const kBuscaDrawBack =
@@ -420,10 +423,11 @@ const char* const kOrigemCombustivel =
   "(ZELTA_PDV.DataVigenciaNotaTecnica('2020.006', :EMPRESA, :MODELO_DOC, " versao \
   ", :AMBIENTE) <= TRUNC(SYSDATE))"
 // The payment's acquirer and receiver of technical note 2023.004, version 1.11.
-#define NOTA_2023004                                                                \
+#define NOTA_2023004                                                                       \
   "(ZELTA_PDV.DataVigenciaNotaTecnica('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)" \
   " <= TRUNC(SYSDATE))"
-#define DIGITOS(campo) "REPLACE(REPLACE(REPLACE(REPLACE(" campo ", '.', ''), '/', ''), '-', ''), ' ', '')"
+#define DIGITOS(campo) \
+  "REPLACE(REPLACE(REPLACE(REPLACE(" campo ", '.', ''), '/', ''), '-', ''), ' ', '')"
 
 const char* const kPagamentoCartao =
     "SELECT NVL(NF.FORMA_PGTO_SEFAZ, '03') \"TPAG_YA02\",\n"

@@ -392,9 +392,8 @@ void CriaCargaFaturadaNativaDemo(data::TDatabase& db) {
        " WHERE CODIGO_EMPRESA = 4 AND ENDERECO IS NULL");
   // Three days ago: outside the billing list's default period and the day's invoices.
   const int dias = 3;
-  const std::int64_t romaneio =
-      Romaneio(db, {4, dias, "IYQ7C35", "RS", "LC-0081307", 0, 1, 12, 102, 2,
-                    "Faturado; NF-e a enviar pelo kit.", "MSILVA"});
+  const std::int64_t romaneio = Romaneio(db, {4, dias, "IYQ7C35", "RS", "LC-0081307", 0, 1, 12, 102,
+                                              2, "Faturado; NF-e a enviar pelo kit.", "MSILVA"});
   const std::int64_t pedido =
       Pedido(db, {4, 5401, kBomPreco, "A", dias, 1, 0, {{"1001", 40, 70.10}}}, romaneio, 1);
   const rtl::TDateTime dia = rtl::DateOf(db.Now()) - dias;

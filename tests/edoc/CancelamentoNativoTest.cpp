@@ -128,11 +128,12 @@ TEST_F(CancelamentoNativoTest, OnlyAuthorisedInvoicesAreCancelled) {
 }
 
 TEST_F(CancelamentoNativoTest, ACompanyWithoutNFeCancelsItsPrintedInvoiceWithoutTheAuthority) {
-  const std::int64_t nota = hostdb::CriaNotasImpressasDemo(db(), 1, 0,
-                                                           hostdb::kCategoriaNotaImpressa)[0];
+  const std::int64_t nota =
+      hostdb::CriaNotasImpressasDemo(db(), 1, 0, hostdb::kCategoriaNotaImpressa)[0];
   Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
   NaAbaNFe(nota, [&](TF_eDoc_Nativo& j) {
-    Cancela(j, [&](TF_eDocNFeCancelamento& d) { Confirma(d, "Formulário danificado na impressora"); });
+    Cancela(j,
+            [&](TF_eDocNFeCancelamento& d) { Confirma(d, "Formulário danificado na impressora"); });
     EXPECT_TRUE(j.btnCancela->Enabled());
   });
   EXPECT_EQ(Situacao(nota), "C");

@@ -53,13 +53,15 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
 TEST_F(EnvioNativoTest, TheInProcessCompanysBilledDemoLoadIsSentThroughTheKit) {
   EmpresaNoKit(db(), 4);
   const std::int64_t romaneio =
-      Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
-             " WHERE CODIGO_EMPRESA = 4 AND OBSERVACOES = 'Faturado; NF-e a enviar pelo kit.'")
+      Scalar(
+          "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
+          " WHERE CODIGO_EMPRESA = 4 AND OBSERVACOES = 'Faturado; NF-e a enviar pelo kit.'")
           .AsInteger();
-  const std::int64_t nota = Scalar("SELECT NF.ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL NF"
-                                   "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL ="
-                                   " NF.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_ROMANEIO = :R",
-                                   {{"R", romaneio}})
+  const std::int64_t nota = Scalar(
+                                "SELECT NF.ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL NF"
+                                "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL ="
+                                " NF.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_ROMANEIO = :R",
+                                {{"R", romaneio}})
                                 .AsInteger();
   EXPECT_EQ(Situacao(nota), "D");
   PoeNaChave(14, {romaneio});

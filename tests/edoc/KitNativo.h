@@ -64,4 +64,3 @@ class TKitNativo {
   std::string pastaAntiga_;
   std::string tmpAntigo_;
 };
-

@@ -110,4 +110,3 @@ class NativoTest : public EdocTest, public TKitNativo {
  private:
   std::vector<std::int64_t> romaneios_;  // of the invoices made last
 };
-
