@@ -291,39 +291,123 @@ const char* const kItemCredPresumido =
     "       " V2("C.VALOR") " \"vCredPresumido_I05j\", C.ID_ITEM_NOTA chave\n"
     "  FROM ZELTA_NFE.ITEM_NOTA_CRED_PRESUMIDO C WHERE C.ID_ITEM_NOTA = :id_item_nota";
 
+// The drawback travels with the item's product in a container of the invoice's order.
 const char* const kItemExportacao =
-    "SELECT TO_CHAR(NULL) \"nDraw_I51\", I.NUMERO_REGISTRO_EXPORTACAO \"nRE_I53\",\n"
+    "SELECT (SELECT MIN(CP.NUMERO_DRAWBACK) FROM ZELTA_VEN.CONTAINER_PRODUTO CP\n"
+    "          JOIN ZELTA_VEN.CONTAINER C ON C.ID_CONTAINER = CP.ID_CONTAINER\n"
+    "         WHERE C.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
+    "           AND CP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) \"nDraw_I51\",\n"
+    "       I.NUMERO_REGISTRO_EXPORTACAO \"nRE_I53\",\n"
     "       TO_CHAR(NULL) \"chNFe_I54\", TO_CHAR(NULL) \"qExport_I55\", I.ID_ITEM_NOTA "
     "id_item_nota\n"
-    "  FROM ZELTA_NFE.ITEM_NOTA I WHERE I.ID_ITEM_NOTA = :id_item_nota";
-
-// Containers of an indirect export: the item's quantity split evenly, truncated to four
-// decimals, the first container taking what the truncation left over.
-const char* const kDetExportIndireta =
-    "SELECT SUBSTR(LPAD(NVL(C.NUMERO_REGISTRO_EXPORTACAO, '0'), 12, '0'), 1, 12) \"nRE_I53\",\n"
-    "       C.CHAVE_NFE_ENTRADA \"chNFe_I54\",\n"
-    "       TO_CHAR(TRUNC(I.QUANTIDADE / Q.QTDE, 4)\n"
-    "               + CASE WHEN C.ID_CONTAINER_EXPORT_INDIRETA = Q.PRIMEIRO\n"
-    "                      THEN I.QUANTIDADE - TRUNC(I.QUANTIDADE / Q.QTDE, 4) * Q.QTDE\n"
-    "                      ELSE 0 END, 'FM99999999990.0000') \"qExport_I55\",\n"
-    "       C.ID_CONTAINER_EXPORT_INDIRETA chave\n"
     "  FROM ZELTA_NFE.ITEM_NOTA I\n"
     "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
-    "  JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA\n"
-    "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+    " WHERE I.ID_ITEM_NOTA = :id_item_nota";
+
+// The export rows an item of an export invoice declares, from five sources read together:
+// the export rows of the item's service line (origin 'A') or of the order item of the same
+// material (origin 'F'), each with the key of the inbound note the goods came in on
+// (indirect export) or of the outbound note of the batch (batch export), and the containers of
+// an indirect export, which share the item's quantity evenly, truncated to four decimals, the
+// first container taking what the truncation left over.
+// The sources share their joins and filters; kept as written, one clause a line.
+// clang-format off
+#define EXPORTACAO_NOTA                                                                 \
+  "  FROM ZELTA_NFE.ITEM_NOTA I\n"                                                       \
+  "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"             \
+  "  JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA\n" \
+  "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+#define EXPORTACAO_FILTRO                                                 \
+  " WHERE I.ID_ITEM_NOTA = :id_item_nota\n"                                \
+  "   AND NF.TIPO_DOCUMENTO = 1 AND CP.SUB_OPERACAO = 'EXP'\n"             \
+  "   AND SUBSTR(NVL(PV.VERSAO_XML_NFE, '4.00'), 1, 1) <> '2'\n"
+#define EXPORTACAO_CAMPOS(re, chave, quantidade, id)                                    \
+  "SELECT SUBSTR(" re ", 1, 12) \"nRE_I53\", " chave " \"chNFe_I54\",\n"                \
+  "       TO_CHAR(" quantidade ", 'FM99999999990.0000') \"qExport_I55\", " id " chave,\n" \
+  "       "
+#define CHAVE_ENTRADA(sequencial)                                                       \
+  "(SELECT F.CHAVE_ACESSO FROM ZELTA_MAT.NOTA_ENTRADA NE\n"                             \
+  "          JOIN ZELTA_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"     \
+  "         WHERE NE.SEQUENCIAL_NOTA_ENTRADA = " sequencial ")"
+#define CHAVE_SAIDA(sequencial)                                                         \
+  "(SELECT F.CHAVE_ACESSO FROM ZELTA_MAT.NOTA_SAIDA NS\n"                               \
+  "          JOIN ZELTA_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"     \
+  "         WHERE NS.SEQUENCIAL_NOTA_SAIDA = " sequencial ")"
+
+const char* const kDetExportIndireta =
+    "SELECT \"nRE_I53\", \"chNFe_I54\", \"qExport_I55\", chave FROM (\n"
+    // 1 and 2: the export rows of the item's service line.
+    EXPORTACAO_CAMPOS("E.NUMERO_RE",
+                      "CASE WHEN NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) = 1 THEN "
+                      CHAVE_ENTRADA("E.SEQUENCIAL_NOTA_ENTRADA") " ELSE "
+                      CHAVE_SAIDA("E.SEQUENCIAL_NOTA_SAIDA") " END",
+                      "E.QUANTIDADE_EXPORTADA", "E.SEQUENCIAL_ITEM_NOTA_EXPORTACAO")
+    "1 FONTE\n"
+    EXPORTACAO_NOTA
+    "  JOIN ZELTA_MAT.ITEM_NOTA_EXPORTACAO E\n"
+    "    ON E.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
+    EXPORTACAO_FILTRO
+    "   AND NF.ORIGEM = 'A'\n"
+    "   AND (NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) = 1 OR NVL(CP.VENDA_EXPORTACAO_LOTE, 0) = 1)\n"
+    "UNION ALL\n"
+    // 3 and 4: the export rows of the order item of the same material.
+    EXPORTACAO_CAMPOS("E.NUMERO_RE",
+                      "CASE WHEN NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) = 1 THEN "
+                      CHAVE_ENTRADA("E.SEQUENCIAL_NOTA_ENTRADA") " ELSE "
+                      CHAVE_SAIDA("E.SEQUENCIAL_NOTA_SAIDA") " END",
+                      "E.QUANTIDADE_EXPORTADA", "E.ID_ITEM_PEDIDO_EXPORTACAO")
+    "2 FONTE\n"
+    EXPORTACAO_NOTA
+    "  JOIN ZELTA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO E\n"
+    "    ON E.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+    "   AND E.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+    EXPORTACAO_FILTRO
+    "   AND NF.ORIGEM = 'F'\n"
+    "   AND (NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) = 1 OR NVL(CP.VENDA_EXPORTACAO_LOTE, 0) = 1)\n"
+    "UNION ALL\n"
+    // 5: the containers of an indirect export.
+    EXPORTACAO_CAMPOS("LPAD(NVL(C.NUMERO_REGISTRO_EXPORTACAO, '0'), 12, '0')",
+                      "C.CHAVE_NFE_ENTRADA",
+                      "TRUNC(I.QUANTIDADE / Q.QTDE, 4)\n"
+                      "               + CASE WHEN C.ID_CONTAINER_EXPORT_INDIRETA = Q.PRIMEIRO\n"
+                      "                      THEN I.QUANTIDADE - TRUNC(I.QUANTIDADE / Q.QTDE, 4)"
+                      " * Q.QTDE\n"
+                      "                      ELSE 0 END",
+                      "C.ID_CONTAINER_EXPORT_INDIRETA")
+    "3 FONTE\n"
+    EXPORTACAO_NOTA
     "  JOIN ZELTA_VEN.CONTAINER_EXPORT_INDIRETA C ON C.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
     "  JOIN (SELECT SEQUENCIAL_PEDIDO, COUNT(*) QTDE, MIN(ID_CONTAINER_EXPORT_INDIRETA) PRIMEIRO\n"
     "          FROM ZELTA_VEN.CONTAINER_EXPORT_INDIRETA WHERE EXPORTACAO_INDIRETA = 1\n"
     "         GROUP BY SEQUENCIAL_PEDIDO) Q ON Q.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO\n"
-    " WHERE I.ID_ITEM_NOTA = :id_item_nota\n"
-    "   AND NF.TIPO_DOCUMENTO = 1 AND CP.SUB_OPERACAO = 'EXP'\n"
+    EXPORTACAO_FILTRO
     "   AND NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) = 1 AND C.EXPORTACAO_INDIRETA = 1\n"
-    "   AND SUBSTR(NVL(PV.VERSAO_XML_NFE, '4.00'), 1, 1) <> '2'\n"
-    " ORDER BY C.ID_CONTAINER_EXPORT_INDIRETA";
+    ") X ORDER BY FONTE, chave";
 
+#undef EXPORTACAO_NOTA
+#undef EXPORTACAO_FILTRO
+#undef EXPORTACAO_CAMPOS
+#undef CHAVE_ENTRADA
+#undef CHAVE_SAIDA
+// clang-format on
+
+// The item's service line comes first; an item without one takes its order's items.
 const char* const kBuscaDrawBack =
-    "SELECT I.NUMERO_DRAWBACK numero_drawnback FROM ZELTA_NFE.ITEM_NOTA I\n"
-    " WHERE I.ID_ITEM_NOTA = :id_item_nota";
+    "SELECT numero_drawnback FROM (\n"
+    "SELECT NVL(I.NUMERO_DRAWBACK, S.NUMERO_DRAWBACK) numero_drawnback, 0 ORDEM, 0 ITEM\n"
+    "  FROM ZELTA_NFE.ITEM_NOTA I\n"
+    "  LEFT JOIN ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
+    "         ON S.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
+    " WHERE I.ID_ITEM_NOTA = :id_item_nota\n"
+    "   AND (I.NUMERO_DRAWBACK IS NOT NULL OR S.SEQUENCIAL_ITEM_NOTA_SERVICO IS NOT NULL)\n"
+    "UNION ALL\n"
+    "SELECT IP.NUMERO_DRAWBACK, 1, IP.SEQUENCIAL_ITEM_PEDIDO\n"
+    "  FROM ZELTA_NFE.ITEM_NOTA I\n"
+    "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "  JOIN ZELTA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
+    " WHERE I.ID_ITEM_NOTA = :id_item_nota\n"
+    ") X ORDER BY ORDEM, ITEM";
 
 const char* const kOrigemCombustivel =
     "SELECT TO_CHAR(NVL(O.INDICADOR_EXPORTACAO, 0)) \"indImport_LA19\",\n"
@@ -338,6 +422,12 @@ const char* const kOrigemCombustivel =
 #define NOTA_PAGAMENTO(versao)                                                    \
   "(ZELTA_PDV.DataVigenciaNotaTecnica('2020.006', :EMPRESA, :MODELO_DOC, " versao \
   ", :AMBIENTE) <= TRUNC(SYSDATE))"
+// The payment's acquirer and receiver of technical note 2023.004, version 1.11.
+#define NOTA_2023004                                                                       \
+  "(ZELTA_PDV.DataVigenciaNotaTecnica('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)" \
+  " <= TRUNC(SYSDATE))"
+#define DIGITOS(campo) \
+  "REPLACE(REPLACE(REPLACE(REPLACE(" campo ", '.', ''), '/', ''), '-', ''), ' ', '')"
 
 const char* const kPagamentoCartao =
     "SELECT NVL(NF.FORMA_PGTO_SEFAZ, '03') \"TPAG_YA02\",\n"
@@ -366,11 +456,17 @@ const char* const kPagamentoCartao =
     "       '0.00' \"VTROCO_YA09\",\n"
     "       CASE WHEN :ENVIOU_B25C = '1' THEN SUBSTR(:CNPJ_INTERMED, 1, 14) END \"CNPJ_YB02\",\n"
     "       CASE WHEN :ENVIOU_B25C = '1' THEN SUBSTR(:ID_PERFIL, 1, 60) END \"idCadIntTran_YB02\",\n"
-    "       TO_CHAR(NULL) \"CNPJPag_YA03c\",\n"
+    "       CASE WHEN " NOTA_2023004 " AND LENGTH(H.CNPJ_CREDENCIADORA) > 11\n"
+    "            THEN LPAD(H.CNPJ_CREDENCIADORA, 14, '0') END \"CNPJPag_YA03c\",\n"
     "       TO_CHAR(NULL) \"UFPag_YA03d\",\n"
-    "       TO_CHAR(NULL) \"CNPJReceb_YA07a\",\n"
+    "       CASE WHEN " NOTA_2023004 " AND NVL(PV.TIPO_PESSOA, 'J') <> 'F'\n"
+    "            THEN CASE WHEN EMP.CODIGO_PAIS = 5860 THEN " DIGITOS("EMP.CNPJ") "\n"
+    "                      ELSE LPAD(" DIGITOS("EMP.CNPJ") ", 14, '0') END\n"
+    "       END \"CNPJReceb_YA07a\",\n"
     "       NF.ID_NOTA_FISCAL chave\n"
     "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"
+    "  LEFT JOIN ZELTA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n"
     "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
     "  JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
     "  JOIN ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO H ON H.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
@@ -388,12 +484,15 @@ const char* const kParteNFe =
     "            WHEN X.TPAG IN ('03', '04') OR :ENVIOU_B25C = '1' THEN '1' END \"TPINTEGRA_YA04a\",\n"
     "       CASE WHEN " NOTA_PAGAMENTO("1.1") " AND X.TIPO_DOCUMENTO = 1 AND :ENVIOU_B25C = '1'\n"
     "            THEN SUBSTR(:CNPJ_INTERMED, 1, 14) END \"CNPJ_YA05\",\n"
-    "       TO_CHAR(NULL) \"CNPJPag_YA03c\",\n"
-    "       TO_CHAR(NULL) \"UFPag_YA03d\",\n"
+    "       CASE WHEN X.TPAG = '15' AND LENGTH(X.CNPJ_AGENCIA) > 11 AND " NOTA_2023004 "\n"
+    "            THEN LPAD(X.CNPJ_AGENCIA, 14, '0') END \"CNPJPag_YA03c\",\n"
+    "       CASE WHEN X.TPAG = '15' AND LENGTH(X.CNPJ_AGENCIA) > 11 AND " NOTA_2023004 "\n"
+    "            THEN X.UF_AGENCIA END \"UFPag_YA03d\",\n"
     "       TO_CHAR(NULL) \"CNPJReceb_YA07a\",\n"
     "       X.ID_NOTA_FISCAL\n"
     "  FROM (SELECT NF.ID_NOTA_FISCAL, NF.TIPO_DOCUMENTO, NVL(NF.VALOR_TOTAL, 0) TOTAL,\n"
     "               NVL(NF.FINALIDADE_EMISSAO, 1) FINALIDADE, NF.DESC_MEIO_PAGAMENTO_SEFAZ DESC_MEIO,\n"
+    "               " DIGITOS("AG.CNPJ") " CNPJ_AGENCIA, AG.UF UF_AGENCIA,\n"
     "               CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN NVL(NF.FORMA_PGTO_SEFAZ, '90')\n"
     "                    WHEN NF.TIPO_DOCUMENTO <> 1 THEN NVL(NF.FORMA_PGTO_SEFAZ, '99')\n"
     "                    ELSE NVL(NF.FORMA_PGTO_SEFAZ, CASE EC.TIPO WHEN 'AV' THEN '01'\n"
@@ -404,6 +503,15 @@ const char* const kParteNFe =
     "          LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
     "          LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC\n"
     "                 ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+    // The bank branch of the current account of the invoice's first receivable title.
+    "          LEFT JOIN (SELECT R.SEQUENCIAL_NOTA_SAIDA, MIN(R.SEQUENCIAL_TITULO_RECEBER) TITULO\n"
+    "                       FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+    "                      GROUP BY R.SEQUENCIAL_NOTA_SAIDA) PT\n"
+    "                 ON PT.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
+    "          LEFT JOIN ZELTA_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_TITULO_RECEBER = PT.TITULO\n"
+    "          LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CC\n"
+    "                 ON CC.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE\n"
+    "          LEFT JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
     "         WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal\n"
     "           AND SUBSTR(NVL(PV.VERSAO_XML_NFE, '4.00'), 1, 1) <> '3') X";
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/EmissaoNotas.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -379,6 +380,34 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 4")
           .AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (4, 'N')");
+}
+
+// Company 4 transmits in process: one load billed as the billing run bills it, its invoice's NF-e
+// in typing, to send through the kit.
+void CriaCargaFaturadaNativaDemo(data::TDatabase& db) {
+  // An NF-e names its emitter's address and state registration.
+  Exec(db,
+       "UPDATE ZELTA_FIS.EMPRESA SET ENDERECO = 'Rodovia BR-386, km 342', NUMERO = '850',"
+       " BAIRRO = 'Distrito Industrial', CEP = '95900000', INSCRICAO_ESTADUAL = '0960123459'"
+       " WHERE CODIGO_EMPRESA = 4 AND ENDERECO IS NULL");
+  // Three days ago: outside the billing list's default period and the day's invoices.
+  const int dias = 3;
+  const std::int64_t romaneio = Romaneio(db, {4, dias, "IYQ7C35", "RS", "LC-0081307", 0, 1, 12, 102,
+                                              2, "Faturado; NF-e a enviar pelo kit.", "MSILVA"});
+  const std::int64_t pedido =
+      Pedido(db, {4, 5401, kBomPreco, "A", dias, 1, 0, {{"1001", 40, 70.10}}}, romaneio, 1);
+  const rtl::TDateTime dia = rtl::DateOf(db.Now()) - dias;
+  DadosNota d;
+  d.pedido = pedido;
+  d.romaneio = romaneio;
+  d.data = dia;
+  EmiteNota(db, d, ItensAFaturar(db, pedido));
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F', DATA_FATURAMENTO = :D"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}, {"D", dia}});
+  Exec(db, "UPDATE ZELTA_VEN.ROMANEIO SET DATA_FATURAMENTO = :D WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"D", dia}, {"R", romaneio}});
 }
 
 }  // namespace hostdb

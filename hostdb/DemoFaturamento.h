@@ -15,4 +15,8 @@ namespace hostdb {
 // Runs inside LoadDemoData, after the clients, products and demo invoices exist.
 void CriaFaturamentoDemo(data::TDatabase& db);
 
+// The in-process company 4's billed load (observation "Faturado; NF-e a enviar pelo kit."),
+// made last so that the other demo rows keep their keys.
+void CriaCargaFaturadaNativaDemo(data::TDatabase& db);
+
 }  // namespace hostdb

@@ -5,6 +5,7 @@
 
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocNFeCancelamento.h"
+#include "hostdb/DemoNotaImpressa.h"
 #include "tests/edoc/NativoFixture.h"
 
 using namespace vcl;
@@ -124,6 +125,22 @@ TEST_F(CancelamentoNativoTest, OnlyAuthorisedInvoicesAreCancelled) {
   }
   EXPECT_EQ(cancelamentos, 0);
   EXPECT_TRUE(sefaz.Pedidos("NFeRecepcaoEvento").empty());
+}
+
+TEST_F(CancelamentoNativoTest, ACompanyWithoutNFeCancelsItsPrintedInvoiceWithoutTheAuthority) {
+  const std::int64_t nota =
+      hostdb::CriaNotasImpressasDemo(db(), 1, 0, hostdb::kCategoriaNotaImpressa)[0];
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+  NaAbaNFe(nota, [&](TF_eDoc_Nativo& j) {
+    Cancela(j,
+            [&](TF_eDocNFeCancelamento& d) { Confirma(d, "Formulário danificado na impressora"); });
+    EXPECT_TRUE(j.btnCancela->Enabled());
+  });
+  EXPECT_EQ(Situacao(nota), "C");
+  EXPECT_EQ(Coluna(nota, "JUSTIFICATIVA_CANCELAMENTO"), "Formulário danificado na impressora");
+  EXPECT_EQ(cancelamentos, 1);
+  EXPECT_TRUE(sefaz.Pedidos("NFeRecepcaoEvento").empty());
+  EXPECT_TRUE(manager.Pedidos().empty());
 }
 
 TEST_F(CancelamentoNativoTest, TheEventsAnswerDecidesWhenTheConsultationFails) {

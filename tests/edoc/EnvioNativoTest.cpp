@@ -50,6 +50,39 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
   }
 }
 
+TEST_F(EnvioNativoTest, TheInProcessCompanysBilledDemoLoadIsSentThroughTheKit) {
+  EmpresaNoKit(db(), 4);
+  const std::int64_t romaneio =
+      Scalar(
+          "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
+          " WHERE CODIGO_EMPRESA = 4 AND OBSERVACOES = 'Faturado; NF-e a enviar pelo kit.'")
+          .AsInteger();
+  const std::int64_t nota = Scalar(
+                                "SELECT NF.ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL NF"
+                                "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL ="
+                                " NF.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_ROMANEIO = :R",
+                                {{"R", romaneio}})
+                                .AsInteger();
+  EXPECT_EQ(Situacao(nota), "D");
+  PoeNaChave(14, {romaneio});
+  IImplementsEdoc* g = nullptr;
+  RetornaGerenciadorEdoc(0, g, 4);
+  auto* j = dynamic_cast<TF_eDoc_Nativo*>(g);
+  ASSERT_NE(j, nullptr);
+  janelas.push_back(j);
+  j->Aguarda = [this](int ms) { esperas.push_back(ms); };
+  std::string progresso;
+  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+    UserClick(j->btnEnvia);
+    progresso = Log(*j);
+    Fecha(f);
+  });
+  j->gerenciarRomaneio();
+  EXPECT_EQ(Situacao(nota), "A") << progresso;
+  EXPECT_EQ(sefaz.Pedidos("NFeAutorizacao").size(), 1u);
+  EXPECT_TRUE(manager.Pedidos().empty());
+}
+
 TEST_F(EnvioNativoTest, RefusedSelectionsChangeNothingAndReachNoServer) {
   struct Caso {
     const char* nome;

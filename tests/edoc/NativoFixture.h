@@ -13,6 +13,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "hostdb/DemoNFe.h"
 #include "tests/edoc/EdocFixture.h"
+#include "tests/edoc/KitNativo.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "tests/support/FakeSefaz.h"
@@ -25,41 +26,10 @@ inline std::string LeArquivoTeste(const std::string& arquivo) {
   return s.str();
 }
 
-class NativoTest : public EdocTest {
+class NativoTest : public EdocTest, public TKitNativo {
  protected:
-  NativoTest() : sefaz(certificado.ArquivoAutoridade()) {
-    std::string modelo = (std::filesystem::temp_directory_path() / "zelta-nativo.XXXXXX").string();
-    pasta = mkdtemp(modelo.data());
-    pastaAntiga_ = SetPastaConfiguracaoKit(pasta);
-    std::filesystem::create_directories(pasta + "/tmp");
-    const char* tmp = std::getenv("TMPDIR");
-    tmpAntigo_ = tmp ? tmp : "";
-    setenv("TMPDIR", (pasta + "/tmp/").c_str(), 1);
-    Exec(
-        "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
-        " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = 1",
-        {{"C", certificado.ArquivoPfx()}, {"S", certificado.Senha()}});
-    Configura(2);
-    sefaz.SimulaAutorizacao();
-  }
-  ~NativoTest() override {
-    if (tmpAntigo_.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", tmpAntigo_.c_str(), 1);
-    SetPastaConfiguracaoKit(pastaAntiga_);
-    F_eDoc_Nativo = nullptr;
-    std::error_code ec;
-    std::filesystem::remove_all(pasta, ec);
-  }
-
-  void Configura(int tentativas, int intervalo = 3000) {
-    std::ofstream(pasta + "/nfeConfig.ini")
-        << sefaz.Configuracao("DiretorioXmlDestinatario=" + pasta + "/xml\nDiretorioEsquemas=" +
-                              PastaEsquemas() + "\nDiretorioTemplates=" + pasta + "/modelos/\n")
-        << "\n[NFe]\nIntervaloConsulta=" << intervalo << "\nNumeroTentativas=" << tentativas
-        << "\n";
-  }
+  NativoTest() { EmpresaNoKit(db(), 1); }
+  ~NativoTest() override = default;
 
   TF_eDoc_Nativo* Nativo() {
     IImplementsEdoc* g = nullptr;
@@ -135,14 +105,8 @@ class NativoTest : public EdocTest {
     return r + "</retConsReciNFe>";
   }
 
-  testsupport::TCertificadoTeste certificado;
-  testsupport::FakeSefaz sefaz;
-  std::string pasta;
   std::vector<int> esperas;
 
  private:
   std::vector<std::int64_t> romaneios_;  // of the invoices made last
-  std::string pastaAntiga_;
-  std::string tmpAntigo_;
 };
-
