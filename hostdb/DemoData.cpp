@@ -27,6 +27,7 @@
 #include "hostdb/DemoBrendilQuistal.h"
 #include "hostdb/DemoPedidos.h"
 #include "hostdb/DemoNotasAvulsas.h"
+#include "hostdb/DemoMonitoramento.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -387,6 +388,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaPedidosDemo(db);
     CriaNotasAvulsasDemo(db);
     CriaCargaFaturadaNativaDemo(db);
+    CriaMonitoramentoDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -73,8 +73,20 @@ void RemovePrimeiro(std::string& texto, const std::string& trecho) {
   if (p != std::string::npos) texto.erase(p, trecho.size());
 }
 
+// Where the whole document is kept: a name ending with a separator names a folder, which
+// gets the document under its usual name; nothing when the folder does not exist.
+fs::path DestinoDocumentoSafeTrace(const std::string& arquivo) {
+  if (arquivo.empty()) return {};
+  fs::path destino(arquivo);
+  if (arquivo.back() == fs::path::preferred_separator) destino /= "XMLEnvioSafeTrace.xml";
+  std::error_code ec;
+  const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  if (!fs::is_directory(pasta, ec)) return {};
+  return destino;
+}
+
 template <class R>
-std::string Texto(const R& registro) {
+std::string Texto(const R& registro, const std::string& arquivo = "") {
   pugi::xml_document doc;
   pugi::xml_node decl = doc.append_child(pugi::node_declaration);
   decl.append_attribute("version").set_value("1.0");
@@ -83,6 +95,13 @@ std::string Texto(const R& registro) {
   std::ostringstream s;
   doc.save(s, "", pugi::format_raw, pugi::encoding_utf8);
   std::string texto = s.str();
+  if (const fs::path destino = DestinoDocumentoSafeTrace(arquivo); !destino.empty()) {
+    std::ofstream f(destino, std::ios::binary | std::ios::trunc);
+    f << texto;
+    if (!f)
+      throw rtl::Exception("Não foi possível gravar o XML de Integração Safe Trace em " +
+                           destino.string());
+  }
   RemovePrimeiro(texto, "<Envelope><Body><romaneio>");
   RemovePrimeiro(texto, "</romaneio></Body></Envelope>");
   RemovePrimeiro(texto, "<Envelope><Body>");
@@ -474,6 +493,9 @@ const std::string& BibliotecaSafeTrace() {
 
 std::string MontaXMLSafeTrace(const safetrace::romaneio& dados) {
   return Texto(dados);
+}
+std::string MontaXMLSafeTrace(const safetrace::romaneio& dados, const std::string& arquivo) {
+  return Texto(dados, arquivo);
 }
 std::string MontaXMLSafeTrace(const safetrace::pedido& dados) {
   return Texto(dados);

@@ -45,5 +45,20 @@ bool PossuiXMLSafeTracePedido(double romaneio);
 
 // The XML text of a manifest's message ("<pedidos>...") or of one order ("<pedido>...").
 std::string MontaXMLSafeTrace(const safetrace::romaneio& dados);
+// The same, the whole document (with its envelope) also saved under `arquivo` when its folder
+// exists; a name ending with a separator is a folder and gets "XMLEnvioSafeTrace.xml".
+std::string MontaXMLSafeTrace(const safetrace::romaneio& dados, const std::string& arquivo);
 std::string MontaXMLSafeTrace(const safetrace::pedido& dados);
 std::string MontaXMLSafeTrace(const safetrace::entrada& dados);
+
+// The Safe Trace service's own SOAP interface (document style, UTF-8, no SOAP action, its
+// namespace the service's address). The message travels through the outside library, so no
+// routine of the system calls it.
+class LeitorCarnesWS {
+ public:
+  static constexpr const char* kOperacao = "xml";
+  static constexpr const char* kParametros[] = {"xml", "codigoEmpresa", "senha"};
+  virtual ~LeitorCarnesWS() = default;
+  virtual std::string xml(const std::string& xml, const std::string& codigoEmpresa,
+                          const std::string& senha) = 0;
+};

@@ -180,6 +180,29 @@ TEST_F(Apisul, TheSendWritesTheSmpAsTheContractsOrderItAndKeepsItsNumber) {
   m->Free();
 }
 
+// An order shipped to a remittance client has its point at that client's address.
+TEST_F(Apisul, AnOrderForARemittanceClientHasItsPointAtThatClient) {
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO,"
+      " NUMERO, CIDADE, UF, CEP) VALUES (9122, 'ARMAZEM LTDA', 'ARMAZEM', 'RUA DO ARMAZEM', '2',"
+      " 'LAJEADO', 'RS', '95900000')");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 9122 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  fake.RespondeInsere(true, 457, 2025, {{1, "SMP gerada"}});
+  TF_IntegracaoMonitoramentoViagens* m = Janela();
+  vcl::UserClick(m->btn_Envia);
+  m->Free();
+  const auto chamadas = fake.Chamadas();
+  ASSERT_EQ(chamadas.size(), 1u);
+  const std::string& env = chamadas[0].Envelope;
+  const size_t segundo =
+      env.find("<a:SMPPontoModeloIntegracao>", env.find("<a:SMPPontoModeloIntegracao>") + 1);
+  ASSERT_NE(segundo, std::string::npos) << env;
+  const std::string ponto =
+      env.substr(segundo, env.find("</a:SMPPontoModeloIntegracao>", segundo) - segundo);
+  EXPECT_NE(ponto.find("<a:Endereco>RUA DO ARMAZEM,2</a:Endereco>"), std::string::npos) << ponto;
+}
+
 TEST_F(Apisul, TheSmpIsKeptWheneverItWasNumbered) {
   struct Caso {
     const char* nome;

@@ -337,6 +337,57 @@ TEST_F(Trafegus, TheTripBodyCarriesPlacesAndFreightBillsAsTheLoadHasThem) {
   EXPECT_EQ(semConhecimento.find("conhecimentos"), std::string::npos);
 }
 
+// An order shipped to a remittance client is delivered at that client's address, and the
+// freight bill of its invoice travels with that place.
+TEST_F(Trafegus, AnOrderForARemittanceClientIsDeliveredAtThatClient) {
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO,"
+      " NUMERO, UF) VALUES (9121, 'COMPRADOR LTDA', 'COMPRADOR', 'RUA DO COMPRADOR', '1', 'RS')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO,"
+      " NUMERO, UF) VALUES (9122, 'ARMAZEM LTDA', 'ARMAZEM', 'RUA DO ARMAZEM', '2', 'RS')");
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE = 9121, ORDEM_CARREGAMENTO = 1"
+      " WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pedido}});
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 9121 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  const std::int64_t nota =
+      Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
+             {{"P", pedido}})
+          .AsInteger();
+  Exec(
+      "INSERT INTO ZELTA_FIS.CTE (ID_CTE, SITUACAO, NUMERO_DOCUMENTO,"
+      " VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (9511, 'A', 778, 90)");
+  Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM) VALUES (9411)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE,"
+      " SEQUENCIAL_NOTA_SAIDA) VALUES (9412, 9411, 9511, :N)",
+      {{"N", nota}});
+  struct Caso {
+    rtl::Variant remessa;
+    const char* local;
+    const char* logradouro;
+  };
+  for (const Caso& c : {Caso{rtl::Variant(), "COMPRADOR", "RUA DO COMPRADOR,1"},
+                        Caso{rtl::Variant(9122), "ARMAZEM", "RUA DO ARMAZEM,2"}}) {
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = :C WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"C", c.remessa}, {"P", pedido}});
+    TF_IntegracaoMonitoramentoViagens* m = Janela();
+    const auto corpo = net::ParseJsonObject(m->CorpoViagemTrafegus());
+    m->Free();
+    ASSERT_TRUE(corpo);
+    const net::TJson& viagem = (*corpo)["viagem"][0];
+    ASSERT_EQ(viagem["locais"].size(), 1u) << c.local;
+    for (const net::TJson* lugar : {&viagem["locais"][0], &viagem["destino"]}) {
+      EXPECT_EQ((*lugar)["vloc_descricao"].get<std::string>(), c.local);
+      EXPECT_EQ((*lugar)["logradouro"].get<std::string>(), c.logradouro);
+      ASSERT_TRUE(lugar->contains("conhecimentos")) << c.local;
+      EXPECT_EQ((*lugar)["conhecimentos"][0]["vlco_numero"].get<std::string>(), "778");
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

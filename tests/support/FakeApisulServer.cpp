@@ -38,7 +38,7 @@ std::string TChamadaApisul::Valor(const std::string& nome) const {
   return Procura(d, nome).text().get();
 }
 
-FakeApisulServer::FakeApisulServer() : http_(FakeHttpServer::TMode::Http, 0) {
+FakeApisulServer::FakeApisulServer(int porta) : http_(FakeHttpServer::TMode::Http, porta) {
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
 }
 

@@ -24,7 +24,8 @@ struct TMensagemApisul {
 
 class FakeApisulServer {
  public:
-  FakeApisulServer();
+  // Port 0 takes a free port.
+  explicit FakeApisulServer(int porta = 0);
   std::string Url() const { return http_.BaseUrl() + "/ApisulLog.Integracao.SMP.svc"; }
 
   void RespondeInsere(bool ok, int numero, int ano, std::vector<TMensagemApisul> sucessos = {},

@@ -1,0 +1,171 @@
+// The demo's Trafegus, PathFind and Apisul branches as their billing clerk works them on the
+// loads of four days ago, against fakes of the platforms: every load in its own state, the
+// clerk's action on it from the billing window and the state the load is left in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "freight/ApisulLog.h"
+#include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "frame/Mensagens.h"
+#include "hostdb/DemoMonitoramento.h"
+#include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/FakeApisulServer.h"
+#include "tests/support/FakeMonitoramentoRest.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+struct TCasoDemo {
+  const char* carga;  // the load's observation
+  const char* antes;  // its state as the demo leaves it
+  const char* botao;  // "Envia", "Resolve", "Cancela"
+  const char* depois;
+  const char* ultima;  // the last line the clerk reads
+};
+
+struct TEmpresaDemo {
+  int empresa;
+  const char* plataforma;
+  std::vector<TCasoDemo> casos;
+};
+
+class DemoMonitoramento : public FaturamentoTest,
+                          public ::testing::WithParamInterface<TEmpresaDemo> {
+ protected:
+  DemoMonitoramento()
+      : FaturamentoTest({true, "MSILVA", GetParam().empresa}),
+        mensagens_(MostraMensagensEmDialogos()) {
+    TAjustesMonitoramento::Atual().AppTrafegus = "321";
+    apisul::TAjustesApisul::Atual().Endereco = smp.Url();
+    // The branches' consoles as the demo leaves them, at the fakes' ports.
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 81",
+         {{"U", trafegus.Url()}});
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 82",
+         {{"U", pathfind.Url()}});
+    trafegus.Responde("POST", "/viagem", 200, R"({"cod_viagem":"5201"})");
+    for (const char* p : {"/viagem/5201/status", "/viagem/5101/status", "/viagem/5102/cancelar"})
+      trafegus.Responde("PUT", p, 201, "{}");
+    pathfind.Responde("POST", "/login", 200, R"({"token":"demo-1"})");
+    pathfind.Responde("POST", "/carregamento", 200, "{}");
+    smp.RespondeInsere(true, 880200, 2025, {{1, "SMP gerada"}});
+    smp.RespondeBusca(true, "Em processamento");
+    smp.RespondeCancela(true, true);
+  }
+  ~DemoMonitoramento() override {
+    SetMostraMensagem(mensagens_);
+    apisul::TAjustesApisul::Atual().Endereco.clear();
+  }
+  std::int64_t Carga(const char* observacao) {
+    return Scalar(
+               "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
+               " AND OBSERVACOES = :O",
+               {{"E", GetParam().empresa}, {"O", std::string(observacao)}})
+        .AsInteger();
+  }
+  std::string Estado(std::int64_t carga) {
+    return Texto(
+        "SELECT NVL(STATUS_MONITORAMENTO, '-') FROM ZELTA_VEN.ROMANEIO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", carga}});
+  }
+
+  testsupport::FakeMonitoramentoRest trafegus, pathfind;
+  testsupport::FakeApisulServer smp;
+  TMostraMensagem mensagens_;
+};
+
+TEST_P(DemoMonitoramento, EachLoadAnswersTheClerksActionForItsState) {
+  const TEmpresaDemo& e = GetParam();
+  // The vehicle, driver and carrier Trafegus knows, and each PathFind route's release.
+  const std::string placa = "IXT4B21";
+  trafegus.Responde("GET", "/veiculo/" + placa, 200, R"({"codigo":"55"})");
+  trafegus.Responde("GET",
+                    "/motorista/" + Texto("SELECT EN.CPF_CNPJ FROM ZELTA_RH.FUNCIONARIO F"
+                                          " JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE ="
+                                          " F.ID_ENTIDADE WHERE F.CODIGO_FUNCIONARIO = 101"),
+                    200, R"({"codigo":"66"})");
+  trafegus.Responde(
+      "GET",
+      "/transportador/" +
+          Texto("SELECT CGC FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1"),
+      200, R"({"codigo":"77"})");
+  for (const TCasoDemo& c : e.casos) {
+    const std::int64_t carga = Carga(c.carga);
+    const std::string rota = Texto(
+        "SELECT NVL(ROTA_MONITORAMENTO_ID, '-') FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = "
+        ":R",
+        {{"R", carga}});
+    pathfind.Responde("POST", "/rotas/" + rota + "/liberar/" + rota, 202,
+                      R"({"status":"PENDING"})");
+    pathfind.Responde("GET", "/rotas/" + rota + "/liberacao", 200, R"({"status":"DONE"})");
+    pathfind.Responde("POST", "/rotas/" + rota + "/reverter", 200, R"({"status":"REVERTED"})");
+  }
+  for (const TCasoDemo& c : e.casos) {
+    SCOPED_TRACE(c.carga);
+    const std::int64_t carga = Carga(c.carga);
+    ASSERT_NE(carga, 0);
+    EXPECT_EQ(Estado(carga), c.antes);
+    Abre();
+    PeriodoDoDia(hostdb::kDiasMonitoramento);
+    Marca(carga);
+    std::vector<std::string> log;
+    dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
+      auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(f);
+      EXPECT_EQ(m.Caption(), std::string("Integração Monitoramento de Viagem - ") + e.plataforma);
+      vcl::TButton* b = std::string(c.botao) == "Envia"     ? m.btn_Envia
+                        : std::string(c.botao) == "Resolve" ? m.btnCorrige
+                                                            : m.btnCancela;
+      if (b == m.btnCancela)
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                        "Atenção! Confirma o cancelamento?!");
+      vcl::UserClick(b);
+      for (int i = 0; i < m.memoRetorno->Lines()->Count(); ++i)
+        if (!(*m.memoRetorno->Lines())[i].empty()) log.push_back((*m.memoRetorno->Lines())[i]);
+      if (b == m.btn_Envia && std::string(c.antes) == "-")
+        testsupport::Screenshot(m, std::string("DemoMonitoramento_") + e.plataforma);
+      f.Close();
+    });
+    vcl::UserClick(janela->b_Monitoramento);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), c.ultima);
+    EXPECT_EQ(Estado(carga), c.depois);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    janela->Free();
+    janela = nullptr;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plataformas, DemoMonitoramento,
+    ::testing::Values(
+        TEmpresaDemo{
+            hostdb::kEmpresaTrafegus,
+            "Trafegus",
+            {{"Trafegus: viagem a enviar", "-", "Envia", "2", "Viagem Efetivada com sucesso!"},
+             {"Trafegus: viagem agendada", "1", "Resolve", "2", "Viagem Efetivada com sucesso!"},
+             {"Trafegus: viagem efetivada", "2", "Cancela", "3", "Viagem Cancelada com sucesso!"},
+             {"Trafegus: viagem cancelada", "3", "Envia", "3", "Atenção Viagem Cancelada"}}},
+        TEmpresaDemo{
+            hostdb::kEmpresaPathFind,
+            "PathFind",
+            {{"PathFind: carregamento a confirmar", "-", "Envia", "2",
+              "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a "
+              "Viagem foi Liberada pelo sistema de monitoramento"},
+             {"PathFind: carregamento confirmado", "1", "Resolve", "2",
+              "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a "
+              "Viagem foi Liberada pelo sistema de monitoramento"},
+             {"PathFind: viagem em liberação", "2", "Resolve", "3",
+              "Processo de Liberação de Viagem Concluído"},
+             {"PathFind: viagem liberada", "3", "Cancela", "0", "Liberação de Viagem Cancelada"}}},
+        TEmpresaDemo{hostdb::kEmpresaApisul,
+                     "ApisulLog",
+                     {{"Apisul: SMP a enviar", "-", "Envia", "7", "SMP Inserido"},
+                      {"Apisul: SMP em processamento", "7", "Resolve", "7", "Em processamento"},
+                      {"Apisul: SMP cancelada", "0", "Envia", "7", "SMP Inserido"}}}),
+    [](const ::testing::TestParamInfo<TEmpresaDemo>& i) {
+      return std::string(i.param.plataforma);
+    });
+
+}  // namespace
