@@ -14,6 +14,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/FretesCTRC.h"
 #include "freight/FretesCTRC.h"
+#include "freight/FretesCTRCTitulos.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/Vcl.h"
@@ -89,6 +90,18 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   void B_CancelaClick(vcl::TObject* Sender);
   void B_LiberaClick(vcl::TObject* Sender);
   void b_liberar_emissaoClick(vcl::TObject* Sender);
+  // Print (B_Print) and preview (B_Visualiza).
+  void B_PrintClick(vcl::TObject* Sender) override;
+  // The note generation of every selected bill with the title data; `marca` 0 marks each bill
+  // printed, 1 releases it for CT-e issue. False when it stopped before the last bill.
+  bool GeraNotaFretes(int marca);
+  // The title conditions of the bill under the cursor, refused (with a message, answering
+  // false) when the selection mixes bills of other kinds.
+  bool AvaliaCondicoesTitulo();
+  // The title dialog and its checks; false when the process stops.
+  bool PedeDadosTitulo();
+  // What AvaliaCondicoesTitulo found.
+  TCondicoesTitulo Condicoes;
   void DBLookupComboBox1CloseUp(vcl::TObject* Sender);
   void DBLookupComboBox1Exit(vcl::TObject* Sender);
 
@@ -107,6 +120,14 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   // Runs `acao` on each selected bill in selection order; each block commits by itself.
   template <class F>
   void ParaCadaSelecionado(F&& acao);
+  // Release for CT-e issue of the selected bills.
+  void LiberaEmissao();
+  void ZeraDadosTitulo();
+  // The built-in pages of these bills on RDprint1, opened for them.
+  void ComporPaginas(const std::vector<std::int64_t>& fretes);
+  // Takes back the notes and the printed state of the bills the last generation handled.
+  void DesfazGerados();
+  std::vector<std::int64_t> gerados_;
   class TJanela;
   std::unique_ptr<TJanela> janela_;
 };
