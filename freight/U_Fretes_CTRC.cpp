@@ -9,6 +9,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/ChamadaExportacao.h"
 #include "freight/FretesCTRCPagina.h"
+#include "freight/ManifestoCarga.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
 #include "platform/rtl/Exceptions.h"
@@ -114,14 +115,18 @@ TF_Fretes_CTRC_Lista::TF_Fretes_CTRC_Lista(TComponent* AOwner)
   for (TSpeedButton* b : {B_Visualiza, B_Cancela, B_Libera, b_liberar_emissao, SpeedButton1,
                           B_ImprimeManifesto})
     b->SetLeft(B_Sair->Left());
-  // Manifests come with the manifest windows.
-  for (TSpeedButton* b : {SpeedButton1, B_ImprimeManifesto}) {
+  // New manifests come with the manifest windows.
+  for (TSpeedButton* b : {SpeedButton1}) {
     b->SetEnabled(false);
     b->SetHint(kAindaNao);
     b->SetShowHint(true);
   }
   Imprime1->SetEnabled(false);
   B_Visualiza->OnClick = [this](TObject* s) { B_PrintClick(s); };
+  B_ImprimeManifesto->OnClick = [this](TObject* s) { B_ImprimeManifestoClick(s); };
+  FormataRelatorioManifesto(RDprint);
+  RDprint.OpcoesPreview.Preview = true;
+  RDprint.OpcoesPreview.BotaoImprimir = print::Inativo;
   RDprint1.TamanhoQteLinhas = 48;
   RDprint1.TamanhoQteColunas = 100;
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
@@ -319,6 +324,7 @@ void TF_Fretes_CTRC_Lista::Q_FretesAfterScroll(data::TDataSet& d) {
   b_liberar_emissao->SetEnabled(e.liberar_emissao);
   b_liberar_emissao->SetHint(emissao ? "Libera o CTRC para emissão" : "Libera o CTRC para alteração");
   B_Print->SetEnabled(e.imprime);
+  B_ImprimeManifesto->SetEnabled(e.imprime_manifesto);
   B_Visualiza->SetEnabled(e.visualiza);
   B_Libera->SetEnabled(e.libera);
   B_Cancela->SetEnabled(e.cancela);
@@ -887,4 +893,37 @@ void TF_Fretes_CTRC_Lista::LiberaEmissao() {
   }
   DBGrid1->SelectedRows().Clear();
   FiltrarTipo();
+}
+
+void TF_Fretes_CTRC_Lista::B_ImprimeManifestoClick(TObject*) {
+  if (DBGrid1->SelectedRows().Count() == 0) {
+    MessageDlg("É necessário selecionar o frete !", mtInformation, {mbOK});
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    return;
+  }
+  const rtl::Variant frete = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+  const std::string numero = Texto(Q_Fretes->FieldByName("NUMERO_CTRC")->Value());
+  const std::string cidade = Q_Empresa->Locate("CODIGO_EMPRESA", Empresa())
+                                 ? Texto(Q_Empresa->FieldByName("CIDADE")->Value())
+                                 : std::string();
+  RDprint.Abrir();
+  FormataRelatorioManifesto(RDprint);
+  try {
+    if (ComporRelatorioManifesto(RDprint, Database1(), frete, cidade, rtl::Date()) == 0) {
+      RDprint.DescartaDesde({});
+      MessageDlg("Os manifestos do frete " + numero +
+                     " não têm notas fiscais: nada foi impresso e os manifestos continuam gerados.",
+                 mtInformation, {mbOK});
+      return;
+    }
+    RDprint.Fechar();
+  } catch (const std::exception& e) {
+    if (RDprint.Aberto()) RDprint.DescartaDesde({});
+    MessageDlg(std::string("Não foi possível imprimir o manifesto: ") + e.what() +
+                   "\rOs manifestos do frete continuam gerados.",
+               mtError, {mbOK});
+    return;
+  }
+  // Only pages that went to the printer mark the manifests printed; a preview marks nothing.
+  if (!RDprint.OpcoesPreview.Preview) MarcaManifestosImpressos(Database1(), frete);
 }

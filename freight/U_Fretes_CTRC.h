@@ -54,6 +54,8 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   data::TQuery* Q_LiberaCTRC;
   data::TQuery* Q_PropriedadeRural;
   print::TRDprint RDprint1;
+  // The manifest conference report's printer.
+  print::TRDprint RDprint;
 
   // ---- fields other windows use
   bool editar_frete = false;
@@ -92,6 +94,8 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   void b_liberar_emissaoClick(vcl::TObject* Sender);
   // Print (B_Print) and preview (B_Visualiza).
   void B_PrintClick(vcl::TObject* Sender) override;
+  // The conference report of the manifests of the bill under the cursor.
+  void B_ImprimeManifestoClick(vcl::TObject* Sender);
   // The note generation of every selected bill with the title data; `marca` 0 marks each bill
   // printed, 1 releases it for CT-e issue. False when it stopped before the last bill.
   bool GeraNotaFretes(int marca);

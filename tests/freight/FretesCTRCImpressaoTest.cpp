@@ -11,7 +11,9 @@
 
 #include "frame/FretesCTRC.h"
 #include "frame/Mensagens.h"
+#include "frame/Rotinas.h"
 #include "freight/FretesCTRCPagina.h"
+#include "freight/ManifestoCarga.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "platform/print/RDprint.h"
@@ -693,6 +695,129 @@ TEST_F(ImpressaoFretesTest, ReleaseForIssueGeneratesAndReleasesEverySelectedBill
               "1DP")
         << id;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class RelatorioManifestoTest : public ImpressaoFretesTest {
+ protected:
+  RelatorioManifestoTest() {
+    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
+         " VALUES (99001, 'Supermercados Vale Verde Ltda')");
+  }
+  // A manifest of the bill with invoices numbered from `primeira`, one per value.
+  long long Manifesto(long long frete, long long numero, const char* situacao, int notas,
+                      long long primeira = 7001) {
+    const long long id = hostdb::NextVal(db(), "ZELTA_PEC.SQ_MANIFESTO_CARGA");
+    Exec("INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO,"
+         " DATA_EMISSAO, SITUACAO, OBSERVACAO, ID_FRETE_CTRC, CODIGO_EMPRESA)"
+         " VALUES (:ID, :N, :D, :S, 'CONFERIR LACRES NA SAIDA', :F, 1)",
+         {{"ID", id}, {"N", numero}, {"D", hoje}, {"S", situacao}, {"F", frete}});
+    for (int i = 0; i < notas; ++i) {
+      const long long nota = hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA");
+      Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+           " SERIE, SITUACAO, CODIGO_CLIENTE, VALOR_TOTAL) VALUES (:S, 1, :N, '1', 'F', 99001, :V)",
+           {{"S", nota}, {"N", primeira + i}, {"V", 1000.5 + i}});
+      Exec("INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
+           " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
+           " VALUES (:I, :S, :V, :M)",
+           {{"I", hostdb::NextVal(db(), "ZELTA_PEC.SQ_ITEM_MANIFESTO_CARGA")},
+            {"S", nota},
+            {"V", 1000.5 + i},
+            {"M", id}});
+    }
+    return id;
+  }
+  std::string SituacaoManifesto(long long id) {
+    return Texto("SELECT SITUACAO FROM ZELTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :ID",
+                 {{"ID", id}});
+  }
+};
+
+TEST_F(RelatorioManifestoTest, ThirtyThreeInvoicesFillAPageAndTheSecondHoldsOnlyTheFooter) {
+  const long long frete = Frete({.numero = 61, .situacao = "I"});
+  Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET PLACA = 'IAB1C23' WHERE ID_FRETE_CTRC = :F", {{"F", frete}});
+  const long long manifesto = Manifesto(frete, 12, "G", 33);
+  // A cancelled manifest of the same bill is neither printed nor marked.
+  const long long cancelado = Manifesto(frete, 13, "C", 1, 8001);
+  ListaCom({frete});
+  EXPECT_TRUE(lista->B_ImprimeManifesto->Enabled());
+  lista->RDprint.OpcoesPreview.Preview = false;
+  ScriptedDialogs dialogs;
+  lista->B_ImprimeManifesto->Click();
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(impressora.jobs.size(), 1u);
+  ASSERT_EQ(impressora.jobs[0].size(), 2u);
+  EXPECT_EQ(impressora.jobs[0][0].Colunas(), 170);
+  EXPECT_EQ(impressora.jobs[0][0].Linhas(), 51);
+  // The report's dates are the workstation's: the golden page takes them out.
+  std::string paginas = impressora.Paginas();
+  int a = 0, m = 0, d = 0;
+  rtl::DecodeDate(rtl::Date(), a, m, d);
+  auto troca = [&paginas](const std::string& de, const std::string& para) {
+    for (std::size_t p; (p = paginas.find(de)) != std::string::npos;) paginas.replace(p, de.size(), para);
+  };
+  troca(std::to_string(a), "AAAA");
+  troca(rtl::FormatFloat("00", d) + " DE ", "DD DE ");
+  // The month's name, padded to the next "DE", becomes a name of one width.
+  const std::string mes = rtl::AnsiUpperCase(NomeMes(m));
+  for (std::size_t p; (p = paginas.find(mes + " ")) != std::string::npos;) {
+    std::size_t fim = p + mes.size();
+    while (fim < paginas.size() && paginas[fim] == ' ') ++fim;
+    paginas.replace(p, fim - p, "MES" + std::string(fim - p - 3, ' '));
+  }
+  EXPECT_EQ(paginas, Gabarito("manifesto_conferencia.txt", paginas));
+  for (int linha = 1; linha <= 44; ++linha)
+    EXPECT_EQ(impressora.jobs[0][1].TextoLinha(linha), "") << linha;
+  EXPECT_NE(impressora.jobs[0][1].TextoLinha(45).find("CONFERIR LACRES NA SAIDA"), std::string::npos);
+  EXPECT_EQ(SituacaoManifesto(manifesto), "I");
+  EXPECT_EQ(SituacaoManifesto(cancelado), "C");
+}
+
+TEST_F(RelatorioManifestoTest, APrinterErrorAPreviewOrNoInvoicesLeaveTheManifestGenerated) {
+  struct Caso {
+    const char* nome;
+    int notas;
+    bool preview;
+    const char* falha;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"printer error", 2, false, "sem papel", "sem papel"},
+      {"preview", 2, true, "", nullptr},
+      {"no invoices", 0, false, "", "não têm notas fiscais"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    const long long frete = Frete({.numero = 62, .situacao = "I"});
+    const long long manifesto = Manifesto(frete, 20, "G", c.notas, 7100);
+    ListaCom({frete});
+    lista->RDprint.OpcoesPreview.Preview = c.preview;
+    impressora.falha = c.falha;
+    bool visto = false;
+    auto antes = print::SetTextPreview([&](const std::vector<print::TTextPage>&, bool botao) {
+      visto = true;
+      EXPECT_FALSE(botao);
+      return false;
+    });
+    ScriptedDialogs dialogs;
+    if (c.mensagem) dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+    lista->B_ImprimeManifesto->Click();
+    print::SetTextPreview(antes);
+    EXPECT_EQ(visto, c.preview);
+    EXPECT_EQ(SituacaoManifesto(manifesto), "G");
+    impressora.falha.clear();
+    Exec("DELETE FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA");
+    Exec("DELETE FROM ZELTA_PEC.MANIFESTO_CARGA");
+  }
+}
+
+TEST(NumerosNotasTest, TheBillsListOfInvoiceNumbersIsReadOnceEach) {
+  EXPECT_EQ(NumerosNotas(" 101, 102,,103 ,101"), (std::vector<std::string>{"101", "102", "103"}));
+  EXPECT_TRUE(NumerosNotas(" , ").empty());
 }
 
 }  // namespace

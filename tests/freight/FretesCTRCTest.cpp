@@ -62,8 +62,10 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
     } else if (c.ambiente == 1) {
       EXPECT_FALSE(lista->B_Visualiza->Enabled());
     }
-    // Manifests wait for the manifest windows.
-    for (vcl::TSpeedButton* b : {lista->SpeedButton1, lista->B_ImprimeManifesto}) {
+    EXPECT_EQ(lista->B_ImprimeManifesto->Enabled(),
+              std::string(c.situacao) == "I" && !(c.utiliza == 1 && c.ambiente == 1));
+    // New manifests wait for the manifest windows.
+    for (vcl::TSpeedButton* b : {lista->SpeedButton1}) {
       EXPECT_FALSE(b->Enabled()) << b->Name();
       EXPECT_FALSE(b->Hint().empty()) << b->Name();
     }
