@@ -12,6 +12,7 @@
 #include "freight/ManifestoCarga.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_ManifestoCarga.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -33,7 +34,6 @@ bool Vazio(const rtl::Variant& v) {
 }
 
 constexpr const char* kSelecione = "ATENÇÃO: É necessário selecionar o(s) frete(s) !";
-constexpr const char* kAindaNao = "O manifesto de carga ainda não está disponível";
 constexpr const char* kCancelado = "Processo Cancelado!\rO frete não será impresso.";
 
 }  // namespace
@@ -115,15 +115,10 @@ TF_Fretes_CTRC_Lista::TF_Fretes_CTRC_Lista(TComponent* AOwner)
   for (TSpeedButton* b : {B_Visualiza, B_Cancela, B_Libera, b_liberar_emissao, SpeedButton1,
                           B_ImprimeManifesto})
     b->SetLeft(B_Sair->Left());
-  // New manifests come with the manifest windows.
-  for (TSpeedButton* b : {SpeedButton1}) {
-    b->SetEnabled(false);
-    b->SetHint(kAindaNao);
-    b->SetShowHint(true);
-  }
   Imprime1->SetEnabled(false);
   B_Visualiza->OnClick = [this](TObject* s) { B_PrintClick(s); };
   B_ImprimeManifesto->OnClick = [this](TObject* s) { B_ImprimeManifestoClick(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   FormataRelatorioManifesto(RDprint);
   RDprint.OpcoesPreview.Preview = true;
   RDprint.OpcoesPreview.BotaoImprimir = print::Inativo;
@@ -325,6 +320,7 @@ void TF_Fretes_CTRC_Lista::Q_FretesAfterScroll(data::TDataSet& d) {
   b_liberar_emissao->SetHint(emissao ? "Libera o CTRC para emissão" : "Libera o CTRC para alteração");
   B_Print->SetEnabled(e.imprime);
   B_ImprimeManifesto->SetEnabled(e.imprime_manifesto);
+  SpeedButton1->SetEnabled(e.manifesto);
   B_Visualiza->SetEnabled(e.visualiza);
   B_Libera->SetEnabled(e.libera);
   B_Cancela->SetEnabled(e.cancela);
@@ -926,4 +922,19 @@ void TF_Fretes_CTRC_Lista::B_ImprimeManifestoClick(TObject*) {
   }
   // Only pages that went to the printer mark the manifests printed; a preview marks nothing.
   if (!RDprint.OpcoesPreview.Preview) MarcaManifestosImpressos(Database1(), frete);
+}
+
+void TF_Fretes_CTRC_Lista::SpeedButton1Click(TObject*) {
+  if (Q_Fretes->IsEmpty()) return;
+  auto* manifestos = Create<TF_ManifestoCarga>(this);
+  struct Libera {
+    TF_ManifestoCarga* m;
+    ~Libera() { m->Free(); }
+  } libera{manifestos};
+  manifestos->Q_Empresa->Open();
+  manifestos->DBLookupComboBox1->SetKeyValue(Empresa());
+  manifestos->Atualizar();
+  manifestos->Fretes = this;
+  manifestos->frete = 1;
+  manifestos->B_Novo->Click();
 }

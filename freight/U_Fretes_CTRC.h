@@ -96,6 +96,8 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   void B_PrintClick(vcl::TObject* Sender) override;
   // The conference report of the manifests of the bill under the cursor.
   void B_ImprimeManifestoClick(vcl::TObject* Sender);
+  // "&Manifesto": a new cargo manifest for the bill under the cursor.
+  void SpeedButton1Click(vcl::TObject* Sender);
   // The note generation of every selected bill with the title data; `marca` 0 marks each bill
   // printed, 1 releases it for CT-e issue. False when it stopped before the last bill.
   bool GeraNotaFretes(int marca);

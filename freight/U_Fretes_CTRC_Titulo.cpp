@@ -413,7 +413,7 @@ void TF_Fretes_CTRC_Titulo::VencimentoExit(TcxDateEdit* data) {
 }
 
 void TF_Fretes_CTRC_Titulo::Pesquisa(TEdit* e, const std::string& sql, int resultado, int campo) {
-  const rtl::Variant v = PesquisaGlobal2(this, sql, resultado, campo, 1);
+  const rtl::Variant v = PesquisaGlobal2(this, sql, resultado, campo, 2);  // "Iniciado"
   if (v.IsNull()) return;
   e->SetText(TextoDe(v));
   if (e->OnExit) e->OnExit(e);

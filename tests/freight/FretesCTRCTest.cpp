@@ -64,11 +64,7 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
     }
     EXPECT_EQ(lista->B_ImprimeManifesto->Enabled(),
               std::string(c.situacao) == "I" && !(c.utiliza == 1 && c.ambiente == 1));
-    // New manifests wait for the manifest windows.
-    for (vcl::TSpeedButton* b : {lista->SpeedButton1}) {
-      EXPECT_FALSE(b->Enabled()) << b->Name();
-      EXPECT_FALSE(b->Hint().empty()) << b->Name();
-    }
+    EXPECT_EQ(lista->SpeedButton1->Enabled(), lista->B_ImprimeManifesto->Enabled());
   }
 }
 
