@@ -386,6 +386,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaTitulosPagarDetalheDemo(db);
     CriaPedidosDemo(db);
     CriaNotasAvulsasDemo(db);
+    CriaFretesTitulosDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -821,3 +821,38 @@ TEST(NumerosNotasTest, TheBillsListOfInvoiceNumbersIsReadOnceEach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FretesTest, TheDemoHoldsGroupOutsidePartyAndPlainBillsAndAManifest) {
+  struct Caso {
+    int empresa;
+    long long numero;
+    bool coligada, terceiros;
+  };
+  for (const Caso& c : {Caso{76, 1, true, false}, Caso{76, 2, false, true},
+                        Caso{1, 1202, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.empresa) + "/" + std::to_string(c.numero));
+    const rtl::Variant id = Scalar(
+        "SELECT ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :E"
+        " AND NUMERO_CTRC = :N",
+        {{"E", c.empresa}, {"N", c.numero}});
+    ASSERT_FALSE(id.IsNull());
+    const TCondicoesTitulo t = CondicoesTitulo(db(), id, false);
+    EXPECT_EQ(t.coligada, c.coligada);
+    EXPECT_EQ(t.terceiros, c.terceiros);
+  }
+  const rtl::Variant impresso = Scalar(
+      "SELECT ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = 76"
+      " AND SITUACAO = 'I'");
+  print::TRDprint rd;
+  rd.Abrir();
+  EXPECT_EQ(ComporRelatorioManifesto(rd, db(), impresso, "Lajeado", hoje), 2);
+  EXPECT_EQ(NumerosNotas(Texto("SELECT NOTAS_MANIFESTO FROM ZELTA_PEC.FRETE_CTRC"
+                               " WHERE ID_FRETE_CTRC = :F",
+                               {{"F", impresso}}))
+                .size(),
+            2u);
+}
+
+}  // namespace
