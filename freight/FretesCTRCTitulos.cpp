@@ -7,16 +7,20 @@ namespace {
 
 // CPF/CNPJ compared by their digits: the punctuation of either side is ignored.
 #define DIGITOS(x) "REPLACE(REPLACE(REPLACE(" x ", '.', ''), '/', ''), '-', '')"
+// The bill with its paying party (the sender when QUEMPAGA is 0, else the recipient) and its
+// company's sales parameters.
+#define FRETE_PAGADOR                                                  \
+  "SELECT F.ID_FRETE_CTRC\n"                                           \
+  "  FROM ZELTA_PEC.FRETE_CTRC F\n"                                    \
+  "  JOIN ZELTA_VEN.ENTIDADE P\n"                                      \
+  "    ON P.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE," \
+  " F.ID_ENTIDADE_DESTINATARIO)\n"                                     \
+  "  JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
 
 }  // namespace
 
 const char* const kSqlVerificaColigada =
-    "SELECT F.ID_FRETE_CTRC\n"
-    "  FROM ZELTA_PEC.FRETE_CTRC F\n"
-    "  JOIN ZELTA_VEN.ENTIDADE P\n"
-    "    ON P.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,"
-    " F.ID_ENTIDADE_DESTINATARIO)\n"
-    "  JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
+    FRETE_PAGADOR
     "  JOIN ZELTA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = PA.FORNECEDOR_TITULO_FRETE\n"
     "  JOIN ZELTA_VEN.ENTIDADE FE ON FE.ID_ENTIDADE = FO.ID_ENTIDADE\n"
     " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
@@ -26,17 +30,13 @@ const char* const kSqlVerificaColigada =
     "                WHERE " DIGITOS("E.CNPJ") " = " DIGITOS("FE.CPF_CNPJ") ")";
 
 const char* const kSqlTerceiros =
-    "SELECT F.ID_FRETE_CTRC\n"
-    "  FROM ZELTA_PEC.FRETE_CTRC F\n"
-    "  JOIN ZELTA_VEN.ENTIDADE P\n"
-    "    ON P.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,"
-    " F.ID_ENTIDADE_DESTINATARIO)\n"
-    "  JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
+    FRETE_PAGADOR
     " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
     "   AND NVL(PA.GERAR_RECEBER_FRETE_TERCEIRO, 0) = 1\n"
     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA E\n"
     "                    WHERE " DIGITOS("E.CNPJ") " = " DIGITOS("P.CPF_CNPJ") ")";
 
+#undef FRETE_PAGADOR
 #undef DIGITOS
 
 TCondicoesTitulo CondicoesTitulo(data::TDatabase& db, const rtl::Variant& idFrete,
