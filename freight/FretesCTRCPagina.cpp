@@ -96,12 +96,15 @@ class TLinha {
 std::vector<std::string> BlocoObservacaoFrete(TF_Fretes_CTRC& j) {
   data::TDataSet& q = j.Q_Fretes();
   std::string texto = j.RemoveChar(Campo(q, "OBSERVACAO"));
-  for (auto [rotulo, coluna] : {std::pair{" RNTRC ", "NUMERO_RNTRC"}, {" SEGURADORA ", "SEGURADORA"},
-                                {" APOLICE ", "NUMERO_APOLICE"}, {" AVERBACAO ", "AVERBACAO"}})
+  for (auto [rotulo, coluna] : {std::pair{" RNTRC ", "NUMERO_RNTRC"},
+                                {" SEGURADORA ", "SEGURADORA"},
+                                {" APOLICE ", "NUMERO_APOLICE"},
+                                {" AVERBACAO ", "AVERBACAO"}})
     if (!rtl::Trim(Campo(q, coluna)).empty()) texto += j.RemoveChar(rotulo + Campo(q, coluna));
   if (!rtl::Trim(Campo(q, "SEGURADORA")).empty()) {
-    static const char* const kResponsavel[] = {"REMETENTE",    "EXPEDIDOR",    "RECEBEDOR",
-                                               "DESTINATARIO", "EMITENTE CTE", "TOMADOR DO SERVICO"};
+    static const char* const kResponsavel[] = {"REMETENTE",    "EXPEDIDOR",
+                                               "RECEBEDOR",    "DESTINATARIO",
+                                               "EMITENTE CTE", "TOMADOR DO SERVICO"};
     const data::TField* r = q.FieldByName("RESPONSAVEL_SEGURO");
     if (!r->IsNull() && r->AsInteger() >= 0 && r->AsInteger() <= 5)
       texto += std::string(" RESPONSAVEL SEGURO ") + kResponsavel[r->AsInteger()];
@@ -147,7 +150,8 @@ void ImprimePaginaFreteCTRC(TF_Fretes_CTRC& j, const std::string& cidadeEmpresa)
 
   TParte remetente{Campo(q, "END_REMETENTE"), Campo(q, "CID_REMETENTE"), Campo(q, "UF_REMETENTE"),
                    Campo(q, "CPF_CNPJ_REMETENTE"), Campo(q, "RG_INSC_REMETENTE")};
-  if (Rural(q, "PROPRIEDADE_RURAL_REMETENTE")) remetente = Propriedade(j, "ID_PROPRIEDADE_REMETENTE");
+  if (Rural(q, "PROPRIEDADE_RURAL_REMETENTE"))
+    remetente = Propriedade(j, "ID_PROPRIEDADE_REMETENTE");
   imp(9, 13, Campo(q, "NOME_REMETENTE"));
   imp(10, 13, remetente.endereco);
   imp(11, 13, remetente.cidade);
@@ -174,8 +178,7 @@ void ImprimePaginaFreteCTRC(TF_Fretes_CTRC& j, const std::string& cidadeEmpresa)
   imp(19, 8, Inicio(Campo(q, "NOME_CONSIGNATARIO"), 48), kComp17);
   imp(20, 8, Inicio(Campo(q, "ENDERECO_CONSIGNATARIO"), 48), kComp17);
   if (!Campo(q, "CIDADE_CONSIGNATARIO").empty() || !Campo(q, "UF_CONSIGNATARIO").empty())
-    imp(21, 8,
-        Inicio(Campo(q, "CIDADE_CONSIGNATARIO") + " - " + Campo(q, "UF_CONSIGNATARIO"), 48),
+    imp(21, 8, Inicio(Campo(q, "CIDADE_CONSIGNATARIO") + " - " + Campo(q, "UF_CONSIGNATARIO"), 48),
         kComp17);
   const data::TField* quem = q.FieldByName("QUEMPAGA");
   imp(22, !quem->IsNull() && quem->AsInteger() == 0 ? 15 : 26, "X");

@@ -9,12 +9,12 @@ namespace {
 #define DIGITOS(x) "REPLACE(REPLACE(REPLACE(" x ", '.', ''), '/', ''), '-', '')"
 // The bill with its paying party (the sender when QUEMPAGA is 0, else the recipient) and its
 // company's sales parameters.
-#define FRETE_PAGADOR                                                  \
-  "SELECT F.ID_FRETE_CTRC\n"                                           \
-  "  FROM ZELTA_PEC.FRETE_CTRC F\n"                                    \
-  "  JOIN ZELTA_VEN.ENTIDADE P\n"                                      \
+#define FRETE_PAGADOR                                                     \
+  "SELECT F.ID_FRETE_CTRC\n"                                              \
+  "  FROM ZELTA_PEC.FRETE_CTRC F\n"                                       \
+  "  JOIN ZELTA_VEN.ENTIDADE P\n"                                         \
   "    ON P.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE," \
-  " F.ID_ENTIDADE_DESTINATARIO)\n"                                     \
+  " F.ID_ENTIDADE_DESTINATARIO)\n"                                        \
   "  JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
 
 }  // namespace
@@ -29,8 +29,7 @@ const char* const kSqlVerificaColigada =
     "   AND EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA E\n"
     "                WHERE " DIGITOS("E.CNPJ") " = " DIGITOS("FE.CPF_CNPJ") ")";
 
-const char* const kSqlTerceiros =
-    FRETE_PAGADOR
+const char* const kSqlTerceiros = FRETE_PAGADOR
     " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
     "   AND NVL(PA.GERAR_RECEBER_FRETE_TERCEIRO, 0) = 1\n"
     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIS.EMPRESA E\n"
@@ -84,9 +83,9 @@ TParametrosNota ParametrosGeraNota(const TCondicoesTitulo& c, const TDadosTitulo
   p.emplace_back("observacao", rtl::Variant(pagar ? d.observacao : std::string()));
   p.emplace_back("vencimento_pagar",
                  rtl::Variant(pagar && c.gerar_titulo ? rtl::DateOf(d.vencimento_pagar) : hoje));
-  p.emplace_back("objeto_custo_receber",
-                 receber ? NumeroDoCampo(d.objeto_custo_receber, "Objeto de Custo a receber", true)
-                         : zero);
+  p.emplace_back(
+      "objeto_custo_receber",
+      receber ? NumeroDoCampo(d.objeto_custo_receber, "Objeto de Custo a receber", true) : zero);
   p.emplace_back("especie_cobranca_receber",
                  receber ? rtl::Variant(d.especie_cobranca_receber) : zero);
   p.emplace_back("vencimento_receber",
@@ -117,8 +116,7 @@ std::string RecusaTitulosMistos(const std::vector<TFreteTitulo>& fretes) {
     if (!f.condicoes.MesmoTipo(fretes.front().condicoes)) mistos = true;
   if (!mistos) return "";
   std::string lista;
-  for (const TFreteTitulo& f : fretes)
-    lista += "\r" + f.numero + " (" + Tipo(f.condicoes) + ")";
+  for (const TFreteTitulo& f : fretes) lista += "\r" + f.numero + " (" + Tipo(f.condicoes) + ")";
   return "Os fretes selecionados pedem títulos de tipos diferentes e não podem ser processados "
          "juntos:" +
          lista + "\rSelecione somente fretes do mesmo tipo.";

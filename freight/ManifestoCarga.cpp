@@ -64,7 +64,8 @@ void Cabecalho(print::TRDprint& rd, data::TDataSet& q, const TData& data) {
   rd.ImpF(3, 60, "PLACA:", kComp17);
   rd.ImpF(3, 68, Texto(q, "PLACA"), kComp17);
   rd.ImpF(4, 123, Corta(Texto(q, "CIDADE_EMPRESA"), 27), kComp17);
-  rd.ImpF(4, 151, rtl::FormatFloat("000000", q.FieldByName("NUMERO_MANIFESTO")->AsFloat()), kComp12);
+  rd.ImpF(4, 151, rtl::FormatFloat("000000", q.FieldByName("NUMERO_MANIFESTO")->AsFloat()),
+          kComp12);
   rd.ImpF(5, 122, data.dia, kComp17);
   rd.ImpF(5, 125, "DE", kComp17);
   rd.ImpF(5, 128, Corta(data.mes, 12), kComp17);
@@ -216,14 +217,14 @@ TNotasManifesto AdicionaNotasManifesto(data::TDatabase& db, const rtl::Variant& 
       continue;
     }
     // The invoice is added only where the manifest does not hold it yet.
-    const std::int64_t inseridas = Executa(
-        db,
-        "INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
-        " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
-        " SELECT ZELTA_PEC.SQ_ITEM_MANIFESTO_CARGA.NEXTVAL, :S, :V, :M FROM DUAL"
-        " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA"
-        "                    WHERE ID_MANIFESTO_CARGA = :M AND SEQUENCIAL_NOTA_SAIDA = :S)",
-        {{"S", seq}, {"V", valor}, {"M", idManifesto}});
+    const std::int64_t inseridas =
+        Executa(db,
+                "INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
+                " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
+                " SELECT ZELTA_PEC.SQ_ITEM_MANIFESTO_CARGA.NEXTVAL, :S, :V, :M FROM DUAL"
+                " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA"
+                "                    WHERE ID_MANIFESTO_CARGA = :M AND SEQUENCIAL_NOTA_SAIDA = :S)",
+                {{"S", seq}, {"V", valor}, {"M", idManifesto}});
     if (inseridas == 0)
       r.repetidas.push_back(numero);
     else

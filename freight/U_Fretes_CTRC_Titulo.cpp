@@ -151,8 +151,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC_Lista* lista,
   Vencimento_Receber->SetName("Vencimento_Receber");
   Vencimento_Receber->SetParent(GroupBox2);
   Vencimento_Receber->SetBounds(124, 77, 110, 22);
-  Label_Conta_Receber =
-      controles::Rotulo(this, GroupBox2, "Label9", "Empenho", 246, 80, 100);
+  Label_Conta_Receber = controles::Rotulo(this, GroupBox2, "Label9", "Empenho", 246, 80, 100);
   Edit4 = controles::Campo(this, GroupBox2, "Edit4", 340, 77, 80);
   SpeedButton3 = controles::Pesquisa(this, GroupBox2, "SpeedButton3", 422, 77);
   Label10 = controles::Rotulo(this, GroupBox2, "Label10", "", 124, 101, 400);
@@ -183,11 +182,11 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC_Lista* lista,
       "  JOIN ZELTA_MAT.ESTADO ED ON ED.UF = NVL(F.UF_DESTINATARIO, D.UF)\n"
       " WHERE F.ID_FRETE_CTRC = :p_id_frete_ctrc\n"
       "   AND ER.CODIGO_REGIAO_UF IS NOT NULL AND ED.CODIGO_REGIAO_UF IS NOT NULL");
-  Q_NaturezaCarga = consulta(
-      "Q_NaturezaCarga",
-      "SELECT INCLUI_TITULO_PAGAR, CODIGO_EMPENHO_PAGAR, CODIGO_EMPENHO_RECEBER,\n"
-      "       OBJETO_CUSTO_PAGAR, OBJETO_CUSTO_RECEBER\n"
-      "  FROM ZELTA_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA");
+  Q_NaturezaCarga =
+      consulta("Q_NaturezaCarga",
+               "SELECT INCLUI_TITULO_PAGAR, CODIGO_EMPENHO_PAGAR, CODIGO_EMPENHO_RECEBER,\n"
+               "       OBJETO_CUSTO_PAGAR, OBJETO_CUSTO_RECEBER\n"
+               "  FROM ZELTA_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA");
   Q_ContaContabil = consulta("Q_ContaContabil", kSqlContaContabil);
 
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
@@ -207,8 +206,11 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC_Lista* lista,
   };
   SpeedButton3->OnClick = [this](TObject*) { PesquisaConta(Edit4); };
   SpeedButton4->OnClick = [this](TObject*) { PesquisaConta(Edit5); };
-  for (auto [e, b] : {std::pair{Edit1, SpeedButton17}, {Edit2, SpeedButton1}, {Edit3, SpeedButton2},
-                      {Edit4, SpeedButton3}, {Edit5, SpeedButton4}})
+  for (auto [e, b] : {std::pair{Edit1, SpeedButton17},
+                      {Edit2, SpeedButton1},
+                      {Edit3, SpeedButton2},
+                      {Edit4, SpeedButton3},
+                      {Edit5, SpeedButton4}})
     e->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
       if (Key == VK_F3 && b->Enabled()) b->Click();
     };
@@ -239,13 +241,16 @@ void TF_Fretes_CTRC_Titulo::FormShow(TObject*) {
   Q_Parametro_Receber->ParamByName("CODIGO_EMPRESA")->SetValue(lista_->Empresa());
   Q_Parametro_Receber->Open();
   if (!Q_Parametro_Receber->IsEmpty()) {
-    auto p = [this](const char* c) { return TextoDe(Q_Parametro_Receber->FieldByName(c)->Value()); };
+    auto p = [this](const char* c) {
+      return TextoDe(Q_Parametro_Receber->FieldByName(c)->Value());
+    };
     Edit2->SetText(p("OBJETO_CUSTO_RECEBER_FRETE"));
     Edit3->SetText(p("ESPECIE_COBRANCA_FRETE"));
     Vencimento_Receber->SetDate(lista_->vencimento_receber);
     Edit5->SetText(p("EMPENHO_FRETE"));
     Q_FreteCTRC->Close();
-    Q_FreteCTRC->ParamByName("p_id_frete_ctrc")->SetValue(fretes.FieldByName("ID_FRETE_CTRC")->Value());
+    Q_FreteCTRC->ParamByName("p_id_frete_ctrc")
+        ->SetValue(fretes.FieldByName("ID_FRETE_CTRC")->Value());
     Q_FreteCTRC->Open();
     if (!Q_FreteCTRC->IsEmpty())
       Edit4->SetText(TextoDe(Q_FreteCTRC->FieldByName("REGIAO_UF_REMETENTE")->Value()) == "DE"
@@ -332,9 +337,9 @@ void TF_Fretes_CTRC_Titulo::Edit3Exit(TObject*) {
 void TF_Fretes_CTRC_Titulo::ContaExit(TEdit* e, TLabel* l, const std::string& tipo) {
   if (rtl::Trim(e->Text()).empty()) return;
   const rtl::Variant codigo = Codigo(e->Text());
-  const rtl::Variant d = codigo.IsNull() ? rtl::Variant()
-                                         : BuscaValor("ZELTA_GER.EMPENHO", "DESCRICAO",
-                                                      "CODIGO_EMPENHO", codigo);
+  const rtl::Variant d =
+      codigo.IsNull() ? rtl::Variant()
+                      : BuscaValor("ZELTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", codigo);
   if (d.IsNull()) {
     e->SetText("");
     l->SetCaption("");
@@ -343,8 +348,9 @@ void TF_Fretes_CTRC_Titulo::ContaExit(TEdit* e, TLabel* l, const std::string& ti
   l->SetCaption(TextoDe(d));
   if (plano_contas_unificado != 0) verifica_conta_contabil(NumeroDe(codigo), tipo);
   const std::string sql =
-      std::string("SELECT EMPENHO.ATIVO, EMPENHO.TIPO_EMPENHO_FINANCEIRO FROM ZELTA_GER.EMPENHO\n"
-                  " WHERE EMPENHO.CODIGO_EMPENHO = :C") +
+      std::string(
+          "SELECT EMPENHO.ATIVO, EMPENHO.TIPO_EMPENHO_FINANCEIRO FROM ZELTA_GER.EMPENHO\n"
+          " WHERE EMPENHO.CODIGO_EMPENHO = :C") +
       (plano_contas_unificado != 0 ? std::string("\n   AND ") + kContaFolha : std::string());
   data::TQuery q(&Database1());
   q.SetSQLText(sql);
@@ -376,7 +382,8 @@ void TF_Fretes_CTRC_Titulo::Edit5Exit(TObject*) {
   ContaExit(Edit5, Label13, "P");
 }
 
-void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(double codigo_empenho, const std::string& tipo) {
+void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(double codigo_empenho,
+                                                    const std::string& tipo) {
   Q_ContaContabil->Close();
   Q_ContaContabil->ParamByName("codigo_empenho")->SetValue(rtl::Variant(codigo_empenho));
   Q_ContaContabil->ParamByName("codigo_empresa")->SetValue(lista_->Empresa());
@@ -431,13 +438,14 @@ void TF_Fretes_CTRC_Titulo::PesquisaObjetoCusto(TEdit* e, TEdit* conta, const st
     verifica_conta_contabil(NumeroDe(c), tipo);
     if (!Q_ContaContabil->IsEmpty() &&
         NumeroDe(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) > 1)
-      sql += "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO\n"
-             "         FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-             "         JOIN ZELTA_FIS.CONTA_CONTABIL CC\n"
-             "           ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL\n"
-             "        WHERE CC.CODIGO_CONTA_CONTABIL = " +
-             Inteiro(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value()) +
-             "\n          AND CC.CONTA = " + Inteiro(c) + ")";
+      sql +=
+          "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO\n"
+          "         FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+          "         JOIN ZELTA_FIS.CONTA_CONTABIL CC\n"
+          "           ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL\n"
+          "        WHERE CC.CODIGO_CONTA_CONTABIL = " +
+          Inteiro(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value()) +
+          "\n          AND CC.CONTA = " + Inteiro(c) + ")";
   }
   if (!e->Enabled() || e->ReadOnly()) return;
   Pesquisa(e, sql, 1, 2);

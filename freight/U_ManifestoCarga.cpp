@@ -156,12 +156,10 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* AOwner) : TF_EntryGrid2(AOwner)
     const char* titulo;
     int largura;
   };
-  for (const Coluna& c : {Coluna{"NUMERO_MANIFESTO", "Manifesto", 80},
-                          Coluna{"NUMERO_CTRC", "Número Frete", 90},
-                          Coluna{"DATA_EMISSAO", "Data Emissão", 90},
-                          Coluna{"REMETENTE", "Remetente", 280},
-                          Coluna{"DESTINATARIO", "Destinatário", 280},
-                          Coluna{"VALOR_TOTAL", "Valor Total", 100}})
+  for (const Coluna& c :
+       {Coluna{"NUMERO_MANIFESTO", "Manifesto", 80}, Coluna{"NUMERO_CTRC", "Número Frete", 90},
+        Coluna{"DATA_EMISSAO", "Data Emissão", 90}, Coluna{"REMETENTE", "Remetente", 280},
+        Coluna{"DESTINATARIO", "Destinatário", 280}, Coluna{"VALOR_TOTAL", "Valor Total", 100}})
     DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
   DBGrid1->OnTitleClick = [this](TColumn* c) { OnCliqueTitulo(c); };
   DBGrid1->OnDrawColumnCell = [this](TDBGrid* g, TColumn* c, bool sel, TCellStyle& s) {
@@ -185,8 +183,8 @@ void TF_ManifestoCarga::FormShow(TObject* Sender) {
 
 void TF_ManifestoCarga::Atualizar() {
   Q_ManifestoCarga->Close();
-  Q_ManifestoCarga->ParamByName("Geradas")
-      ->SetValue(cbGeradas->Checked() ? rtl::Variant("G") : rtl::Variant());
+  Q_ManifestoCarga->ParamByName("Geradas")->SetValue(cbGeradas->Checked() ? rtl::Variant("G")
+                                                                          : rtl::Variant());
   Q_ManifestoCarga->ParamByName("Impressos")
       ->SetValue(cbImpressos->Checked() ? rtl::Variant("I") : rtl::Variant());
   Q_ManifestoCarga->ParamByName("Cancelados")
@@ -255,9 +253,10 @@ void TF_ManifestoCarga::B_LiberaClick(TObject*) {
   if (!Q_ManifestoCarga->IsEmpty() &&
       MessageDlg("Deseja Voltar o MANIFESTO para a Situação Gerada ??", mtConfirmation, mbYesNo) ==
           mrYes)
-    ExecutaComando("UPDATE ZELTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'G'"
-                   " WHERE ID_MANIFESTO_CARGA = :ID",
-                   {{"ID", Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value()}});
+    ExecutaComando(
+        "UPDATE ZELTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'G'"
+        " WHERE ID_MANIFESTO_CARGA = :ID",
+        {{"ID", Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value()}});
   Atualizar();
 }
 
@@ -289,8 +288,9 @@ void TF_ManifestoCarga::B_PrintClick(TObject*) {
   }
   // Marked printed only once its pages went to the printer.
   if (impresso)
-    ExecutaComando("UPDATE ZELTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"
-                   " WHERE ID_MANIFESTO_CARGA = :ID AND SITUACAO = 'G'",
-                   {{"ID", id}});
+    ExecutaComando(
+        "UPDATE ZELTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"
+        " WHERE ID_MANIFESTO_CARGA = :ID AND SITUACAO = 'G'",
+        {{"ID", id}});
   Atualizar();
 }

@@ -25,7 +25,8 @@ constexpr const char* kSqlItens =
     " ORDER BY N.NOTA_SAIDA";
 
 constexpr const char* kSqlPesquisaFretes =
-    "SELECT FR.ID_FRETE_CTRC \"Chave\", FR.NUMERO_CTRC \"Número\", FR.DATA_EMISSAO \"Data Emissão\",\n"
+    "SELECT FR.ID_FRETE_CTRC \"Chave\", FR.NUMERO_CTRC \"Número\", FR.DATA_EMISSAO \"Data "
+    "Emissão\",\n"
     "       R.NOME \"Remetente\", D.NOME \"Destinatário\", FR.PESO_FRETE \"Peso Frete\",\n"
     "       FR.VALOR_TOTAL \"Valor Total\",\n"
     "       DECODE(FR.QUEMPAGA, 0, 'Pago', 'A Pagar') \"Situção\"\n"
@@ -63,7 +64,8 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* lista)
   AdrockDBDateTimeEdit1 = controles::Ligado<TcxDBDateEdit>(this, topo, "AdrockDBDateTimeEdit1", ds,
                                                            "DATA_EMISSAO", 136, 24, 110);
   controles::Rotulo(this, topo, "Frete CTRC", 262, 8, 100);
-  DBNumEdit2 = controles::Ligado<TDBEdit>(this, topo, "DBNumEdit2", ds, "NUMERO_CTRC", 262, 24, 100);
+  DBNumEdit2 =
+      controles::Ligado<TDBEdit>(this, topo, "DBNumEdit2", ds, "NUMERO_CTRC", 262, 24, 100);
   SpeedButton1 = controles::Pesquisa(this, topo, "SpeedButton1", 364, 24);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2 = NovoBotaoFerramenta(this, ToolBar1, "SpeedButton2", "Notas (F8)",
@@ -131,9 +133,10 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* lista)
     }
     if (!novo_) return;
     const std::int64_t numero = TomaNumeroManifesto(Database1());
-    ExecutaComando("UPDATE ZELTA_PEC.MANIFESTO_CARGA SET NUMERO_MANIFESTO = :N"
-                   " WHERE ID_MANIFESTO_CARGA = :ID",
-                   {{"N", rtl::Variant(static_cast<long long>(numero))}, {"ID", id}});
+    ExecutaComando(
+        "UPDATE ZELTA_PEC.MANIFESTO_CARGA SET NUMERO_MANIFESTO = :N"
+        " WHERE ID_MANIFESTO_CARGA = :ID",
+        {{"N", rtl::Variant(static_cast<long long>(numero))}, {"ID", id}});
     numeroTomado_ = numero;
   };
 }
@@ -214,7 +217,8 @@ void TF_ManifestoCargaDetalhe::SpeedButton2Click(TObject*) {
   Grava();
   Altera();
   if (numeroTomado_ > 0) {
-    m.FieldByName("NUMERO_MANIFESTO")->SetValue(rtl::Variant(static_cast<long long>(numeroTomado_)));
+    m.FieldByName("NUMERO_MANIFESTO")
+        ->SetValue(rtl::Variant(static_cast<long long>(numeroTomado_)));
     novo_ = false;
     DBEdit1->SetReadOnly(false);
   }

@@ -16,12 +16,12 @@ class TF_ManifestoCargaDetalhe : public TF_DetailGrid2 {
   explicit TF_ManifestoCargaDetalhe(TF_ManifestoCarga* lista);
 
   TF_ManifestoCarga* Lista;
-  vcl::TDBEdit* DBEdit1;                 // NUMERO_MANIFESTO
+  vcl::TDBEdit* DBEdit1;                      // NUMERO_MANIFESTO
   vcl::TcxDBDateEdit* AdrockDBDateTimeEdit1;  // DATA_EMISSAO
-  vcl::TDBMemo* DBMemo1;                 // OBSERVACAO
-  vcl::TDBEdit* DBNumEdit2;              // NUMERO_CTRC
-  vcl::TSpeedButton* SpeedButton1;       // freight-bill search
-  vcl::TSpeedButton* SpeedButton2;       // add the bill's invoices (F8)
+  vcl::TDBMemo* DBMemo1;                      // OBSERVACAO
+  vcl::TDBEdit* DBNumEdit2;                   // NUMERO_CTRC
+  vcl::TSpeedButton* SpeedButton1;            // freight-bill search
+  vcl::TSpeedButton* SpeedButton2;            // add the bill's invoices (F8)
   vcl::TSpeedButton* b_Exclui;
   vcl::TDBGrid* DBGrid1;
   data::TQuery* Q_ManifestoCargaItem;

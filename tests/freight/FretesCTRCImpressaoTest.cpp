@@ -67,34 +67,44 @@ class ImpressaoFretesTest : public FretesTest {
   ImpressaoFretesTest() {
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     // The freight-title supplier is the company itself, as group freight needs it.
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
-         " CPF_CNPJ, CIDADE, UF) VALUES (9003, 9003, 'Frigorífico do grupo', 'J', :C, 'Lajeado',"
-         " 'RS')",
-         {{"C", cnpjEmpresa}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+        " CPF_CNPJ, CIDADE, UF) VALUES (9003, 9003, 'Frigorífico do grupo', 'J', :C, 'Lajeado',"
+        " 'RS')",
+        {{"C", cnpjEmpresa}});
     Exec("UPDATE ZELTA_MAT.FORNECEDOR SET ID_ENTIDADE = 9003 WHERE CODIGO_FORNECEDOR = 9900");
-    Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
-         " VALUES (9501, 'Frota própria', 1)");
-    Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
-         " VALUES (9502, 'Distribuição', 1)");
-    Exec("INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
-         " VALUES (9601, 'Fretes', 'R')");
+    Exec(
+        "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+        " VALUES (9501, 'Frota própria', 1)");
+    Exec(
+        "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+        " VALUES (9502, 'Distribuição', 1)");
+    Exec(
+        "INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
+        " VALUES (9601, 'Fretes', 'R')");
     for (auto [codigo, nome, ativo, financeiro] :
          {std::tuple{9701, "Receita de fretes fora do estado", 1, 1},
-          {9702, "Receita de fretes dentro do estado", 1, 1}, {9711, "Despesa de fretes", 1, 1},
-          {9712, "Fretes antigos", 0, 0}, {9713, "Natureza: despesa", 1, 1},
+          {9702, "Receita de fretes dentro do estado", 1, 1},
+          {9711, "Despesa de fretes", 1, 1},
+          {9712, "Fretes antigos", 0, 0},
+          {9713, "Natureza: despesa", 1, 1},
           {9714, "Natureza: receita", 1, 1}})
-      Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO,"
-           " TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (:C, :D, :A, :F, 9601)",
-           {{"C", codigo}, {"D", nome}, {"A", ativo}, {"F", financeiro}});
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
-         " VALUES (97, 'Boleto de frete', 'B')");
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 9900,"
-         " OBJETO_CUSTO_RECEBER_FRETE = 9502, ESPECIE_COBRANCA_FRETE = 97,"
-         " EMPENHO_RECEBER_DE_FRETE = 9702, EMPENHO_RECEBER_FE_FRETE = 9701, EMPENHO_FRETE = 9711,"
-         " GERAR_RECEBER_FRETE_TERCEIRO = 0 WHERE CODIGO_EMPRESA = 1");
+      Exec(
+          "INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO,"
+          " TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (:C, :D, :A, :F, 9601)",
+          {{"C", codigo}, {"D", nome}, {"A", ativo}, {"F", financeiro}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (97, 'Boleto de frete', 'B')");
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 9900,"
+        " OBJETO_CUSTO_RECEBER_FRETE = 9502, ESPECIE_COBRANCA_FRETE = 97,"
+        " EMPENHO_RECEBER_DE_FRETE = 9702, EMPENHO_RECEBER_FE_FRETE = 9701, EMPENHO_FRETE = 9711,"
+        " GERAR_RECEBER_FRETE_TERCEIRO = 0 WHERE CODIGO_EMPRESA = 1");
     Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 1 WHERE UF IN ('RS', 'SP')");
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = NULL, GERAR_TITULO_FRETE_CTRC = 0,"
-         " PLANO_CONTAS_UNIFICADO = 0");
+    Exec(
+        "UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = NULL, GERAR_TITULO_FRETE_CTRC = 0,"
+        " PLANO_CONTAS_UNIFICADO = 0");
   }
 
   enum class Tipo { Proprio, Coligada, Terceiros };
@@ -103,20 +113,24 @@ class ImpressaoFretesTest : public FretesTest {
   void TipoFrete(Tipo t) {
     Exec("UPDATE ZELTA_VEN.ENTIDADE SET CPF_CNPJ = :C WHERE ID_ENTIDADE = 9001",
          {{"C", t == Tipo::Coligada ? cnpjEmpresa : std::string("11222333000181")}});
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET GERAR_RECEBER_FRETE_TERCEIRO = :G"
-         " WHERE CODIGO_EMPRESA = 1",
-         {{"G", t == Tipo::Terceiros ? 1 : 0}});
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET GERAR_RECEBER_FRETE_TERCEIRO = :G"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"G", t == Tipo::Terceiros ? 1 : 0}});
   }
   void GerarTitulo(int g) {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = :G", {{"G", g}});
   }
   void IncluiTituloPagar(int i) {
-    Exec("UPDATE ZELTA_PEC.NATUREZA_CARGA SET INCLUI_TITULO_PAGAR = :I WHERE ID_NATUREZA_CARGA = 701",
-         {{"I", i}});
+    Exec(
+        "UPDATE ZELTA_PEC.NATUREZA_CARGA SET INCLUI_TITULO_PAGAR = :I WHERE ID_NATUREZA_CARGA = "
+        "701",
+        {{"I", i}});
   }
   long long Geracoes() { return Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA"); }
   std::string Situacao(long long id) {
-    return Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID", {{"ID", id}});
+    return Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID",
+                 {{"ID", id}});
   }
   // Opens the list with these bills selected, the first under the cursor.
   void ListaCom(const std::vector<long long>& fretes) {
@@ -128,7 +142,8 @@ class ImpressaoFretesTest : public FretesTest {
     return static_cast<TF_Fretes_CTRC_Titulo&>(f);
   }
   // A dialog step that confirms what the defaults hold, with due dates ten days ahead.
-  vcl::ScriptedResponder::ModalStep Confirma(std::function<void(TF_Fretes_CTRC_Titulo&)> antes = {}) {
+  vcl::ScriptedResponder::ModalStep Confirma(
+      std::function<void(TF_Fretes_CTRC_Titulo&)> antes = {}) {
     return [this, antes](vcl::TForm& f) {
       TF_Fretes_CTRC_Titulo& t = Dialogo(f);
       t.Vencimento_Pagar->SetDate(hoje + 10);
@@ -156,14 +171,14 @@ TEST_F(ImpressaoFretesTest, TheTitleConditionsDecideWhetherAndHowTheDialogOpens)
   };
   const Caso casos[] = {
       {"plain bill, no titles", Tipo::Proprio, 0, 1, false, false, false, false, "", 0},
-      {"titles on, payable included", Tipo::Proprio, 1, 1, true, true, true, true,
-       "Título a Pagar", 399},
+      {"titles on, payable included", Tipo::Proprio, 1, 1, true, true, true, true, "Título a Pagar",
+       399},
       {"titles on, no payable", Tipo::Proprio, 1, 0, true, false, true, true, "Título a Pagar",
        242},
       {"group freight without titles", Tipo::Coligada, 0, 1, true, true, false, false,
        "Nota de Entrada", 242},
-      {"group freight with titles", Tipo::Coligada, 1, 1, true, true, true, true,
-       "Título a Pagar", 399},
+      {"group freight with titles", Tipo::Coligada, 1, 1, true, true, true, true, "Título a Pagar",
+       399},
       {"outside party", Tipo::Terceiros, 0, 1, true, false, true, true, "Título a Pagar", 239},
   };
   for (const Caso& c : casos) {
@@ -226,9 +241,10 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
     SCOPED_TRACE(c.nome);
     Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
     if (c.naturezaFixa)
-      Exec("UPDATE ZELTA_PEC.NATUREZA_CARGA SET CODIGO_EMPENHO_PAGAR = 9712,"
-           " CODIGO_EMPENHO_RECEBER = 9714, OBJETO_CUSTO_PAGAR = 9501, OBJETO_CUSTO_RECEBER = 9501"
-           " WHERE ID_NATUREZA_CARGA = 701");
+      Exec(
+          "UPDATE ZELTA_PEC.NATUREZA_CARGA SET CODIGO_EMPENHO_PAGAR = 9712,"
+          " CODIGO_EMPENHO_RECEBER = 9714, OBJETO_CUSTO_PAGAR = 9501, OBJETO_CUSTO_RECEBER = 9501"
+          " WHERE ID_NATUREZA_CARGA = 701");
     const long long id = Frete({.numero = 41});
     ListaCom({id});
     ScriptedDialogs dialogs;
@@ -238,28 +254,30 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
       dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Empenho não ativado para Financeiro!!");
     }
     dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([&](TF_Fretes_CTRC_Titulo& t) {
-      EXPECT_EQ(t.Edit1->Text(), c.edit1);
-      EXPECT_EQ(t.Edit2->Text(), c.edit2);
-      EXPECT_EQ(t.Edit3->Text(), "97");
-      EXPECT_EQ(t.Label6->Caption(), "Boleto de frete");
-      EXPECT_EQ(t.Edit4->Text(), c.edit4);
-      EXPECT_EQ(t.Edit5->Text(), c.edit5);
-      EXPECT_EQ(t.Label_Conta_Receber->Caption(), "Empenho");
-      for (auto [e, b] : {std::pair{t.Edit1, t.SpeedButton17}, {t.Edit2, t.SpeedButton1},
-                          {t.Edit4, t.SpeedButton3}, {t.Edit5, t.SpeedButton4}}) {
-        EXPECT_EQ(e->Enabled(), !c.travados) << e->Name();
-        EXPECT_EQ(b->Enabled(), !c.travados) << b->Name();
-        EXPECT_EQ(e->Color(), c.travados ? vcl::clMenu : vcl::clWindow) << e->Name();
-      }
-      EXPECT_TRUE(t.Edit3->Enabled());
-      if (c.naturezaFixa) {
-        EXPECT_EQ(t.Label13->Caption(), "Fretes antigos");
-        // A due date in the past only informs.
-        t.Vencimento_Receber->SetDate(hoje - 1);
-        t.VencimentoExit(t.Vencimento_Receber);
-        t.Vencimento_Receber->SetDate(hoje + 12);
-      }
-    }));
+                    EXPECT_EQ(t.Edit1->Text(), c.edit1);
+                    EXPECT_EQ(t.Edit2->Text(), c.edit2);
+                    EXPECT_EQ(t.Edit3->Text(), "97");
+                    EXPECT_EQ(t.Label6->Caption(), "Boleto de frete");
+                    EXPECT_EQ(t.Edit4->Text(), c.edit4);
+                    EXPECT_EQ(t.Edit5->Text(), c.edit5);
+                    EXPECT_EQ(t.Label_Conta_Receber->Caption(), "Empenho");
+                    for (auto [e, b] : {std::pair{t.Edit1, t.SpeedButton17},
+                                        {t.Edit2, t.SpeedButton1},
+                                        {t.Edit4, t.SpeedButton3},
+                                        {t.Edit5, t.SpeedButton4}}) {
+                      EXPECT_EQ(e->Enabled(), !c.travados) << e->Name();
+                      EXPECT_EQ(b->Enabled(), !c.travados) << b->Name();
+                      EXPECT_EQ(e->Color(), c.travados ? vcl::clMenu : vcl::clWindow) << e->Name();
+                    }
+                    EXPECT_TRUE(t.Edit3->Enabled());
+                    if (c.naturezaFixa) {
+                      EXPECT_EQ(t.Label13->Caption(), "Fretes antigos");
+                      // A due date in the past only informs.
+                      t.Vencimento_Receber->SetDate(hoje - 1);
+                      t.VencimentoExit(t.Vencimento_Receber);
+                      t.Vencimento_Receber->SetDate(hoje + 12);
+                    }
+                  }));
     if (c.naturezaFixa)
       dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Data Inválida para o Vencimento");
     lista->B_PrintClick(lista->B_Print);
@@ -291,9 +309,9 @@ TEST(RegraObjetoCustoTest, TheAccountsCostCentreAndCostObjectsDecideTheSidesFiel
     bool assume, limpa, editavel;
   };
   const Caso casos[] = {
-      {rtl::Variant(1), 1, true, false, false},  {rtl::Variant(1), 0, false, false, true},
-      {rtl::Variant(1), 3, false, false, true},  {rtl::Variant(2), 1, false, false, true},
-      {rtl::Variant(0), 1, false, true, false},  {rtl::Variant(), 1, false, true, false},
+      {rtl::Variant(1), 1, true, false, false}, {rtl::Variant(1), 0, false, false, true},
+      {rtl::Variant(1), 3, false, false, true}, {rtl::Variant(2), 1, false, false, true},
+      {rtl::Variant(0), 1, false, true, false}, {rtl::Variant(), 1, false, true, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(TextoDe(c.centro) + " / " + std::to_string(c.objetos));
@@ -309,12 +327,15 @@ TEST_F(ImpressaoFretesTest, InTheUnifiedChartTheAccountLocksOrClearsTheCostObjec
   IncluiTituloPagar(1);
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 1");
   // Payable account 9711: cost centre and exactly one cost object; receivable 9701: none.
-  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
-       " POSSUI_CENTRO_CUSTO) VALUES (98001, 1, 9711, 1)");
-  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
-       " CODIGO_OBJETO_CUSTO) VALUES (98001, 9501)");
-  Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
-       " POSSUI_CENTRO_CUSTO) VALUES (98002, 1, 9701, 0)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+      " POSSUI_CENTRO_CUSTO) VALUES (98001, 1, 9711, 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
+      " CODIGO_OBJETO_CUSTO) VALUES (98001, 9501)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+      " POSSUI_CENTRO_CUSTO) VALUES (98002, 1, 9701, 0)");
   const long long id = Frete({.numero = 43});
   ListaCom({id});
   ScriptedDialogs dialogs;
@@ -354,7 +375,11 @@ TEST_F(ImpressaoFretesTest, TheTitleChecksAndAMissingSupplierStopBeforeAnythingI
       {"receivable without collection type", Tipo::Proprio, 1,
        [](TF_Fretes_CTRC_Titulo& t) { t.Edit3->SetText(""); }, false, DialogKind::MessageDlg,
        "Dados para o Titulo a Receber não informados!\rO frete não será impresso."},
-      {"company without freight-title supplier", Tipo::Proprio, 1, {}, true,
+      {"company without freight-title supplier",
+       Tipo::Proprio,
+       1,
+       {},
+       true,
        DialogKind::MessageBox,
        "Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba Frete -> "
        "Entrada - CTRC"},
@@ -369,11 +394,13 @@ TEST_F(ImpressaoFretesTest, TheTitleChecksAndAMissingSupplierStopBeforeAnythingI
     const long long b = Frete({.numero = 45});
     ListaCom({a, b});
     if (c.semFornecedor)
-      Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = NULL WHERE CODIGO_EMPRESA = 1");
+      Exec(
+          "UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = NULL WHERE CODIGO_EMPRESA = "
+          "1");
     ScriptedDialogs dialogs;
     dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([&](TF_Fretes_CTRC_Titulo& t) {
-      if (c.preenche) c.preenche(t);
-    }));
+                    if (c.preenche) c.preenche(t);
+                  }));
     dialogs.Expect(c.tipoMensagem, vcl::mrOk, c.mensagem);
     lista->B_PrintClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
@@ -383,7 +410,9 @@ TEST_F(ImpressaoFretesTest, TheTitleChecksAndAMissingSupplierStopBeforeAnythingI
     EXPECT_TRUE(impressora.jobs.empty());
     if (c.semFornecedor) {
       EXPECT_EQ(dialogs.Shown().back().caption, "Atenção");
-      Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 9900 WHERE CODIGO_EMPRESA = 1");
+      Exec(
+          "UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 9900 WHERE CODIGO_EMPRESA = "
+          "1");
     }
   }
 }
@@ -410,8 +439,8 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
        "0", "0", "", 0, true, false},
       {"group freight with titles", Tipo::Coligada, 1, "9501", "9711", "PAGAR", 10, "9502", "97",
        "9701", "RECEBER", 12, true, true},
-      {"outside party: receivable only", Tipo::Terceiros, 0, "0", "0", "", 0, "9502", "97",
-       "9701", "RECEBER", 12, false, true},
+      {"outside party: receivable only", Tipo::Terceiros, 0, "0", "0", "", 0, "9502", "97", "9701",
+       "RECEBER", 12, false, true},
       {"titles on, plain bill: payable only", Tipo::Proprio, 1, "9501", "9711", "PAGAR", 10, "0",
        "0", "0", "", 0, true, false},
   };
@@ -427,10 +456,10 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
     ListaCom({b, a});
     ScriptedDialogs dialogs;
     dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([](TF_Fretes_CTRC_Titulo& t) {
-      t.Edit1->SetText("9501");
-      t.Memo1->SetText("PAGAR");
-      t.Memo2->SetText("RECEBER");
-    }));
+                    t.Edit1->SetText("9501");
+                    t.Memo1->SetText("PAGAR");
+                    t.Memo2->SetText("RECEBER");
+                  }));
     lista->B_PrintClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     // One call per bill, in selection order, with the same values.
@@ -485,9 +514,9 @@ TEST_F(ImpressaoFretesTest, ACostObjectThatIsNoNumberIsRefusedBeforeTheFirstBill
   ListaCom({a, b});
   ScriptedDialogs dialogs;
   dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([](TF_Fretes_CTRC_Titulo& t) {
-    // A code kept from the nature would be a number: the field is typed over.
-    t.Edit1->SetText("95O1");
-  }));
+                  // A code kept from the nature would be a number: the field is typed over.
+                  t.Edit1->SetText("95O1");
+                }));
   EXPECT_THROW(lista->B_PrintClick(lista->B_Print), rtl::Exception);
   EXPECT_EQ(Geracoes(), 0);
   EXPECT_EQ(Situacao(a), "P");
@@ -512,30 +541,35 @@ TEST_F(ImpressaoFretesTest, ASelectionMixingKindsOfBillsIsRefusedNamingThem) {
 }
 
 TEST_F(ImpressaoFretesTest, TheListsOwnPageHoldsEveryBoxOfTheBill) {
-  Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
-       " CPF_CNPJ, INSCRICAO_PRODUTOR) VALUES (9801, 'Fazenda Santa Clara', 'Estrela', 'RS',"
-       " '52998224725', '0870054321')");
-  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
-       " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
-       " VALUES (9004, 9004, 'Armazéns Consignados Ltda', 'J', '33444555000163', 'Rua da Carga',"
-       " '7', 'Canoas', 'RS', '0240012345')");
+  Exec(
+      "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
+      " CPF_CNPJ, INSCRICAO_PRODUTOR) VALUES (9801, 'Fazenda Santa Clara', 'Estrela', 'RS',"
+      " '52998224725', '0870054321')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+      " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+      " VALUES (9004, 9004, 'Armazéns Consignados Ltda', 'J', '33444555000163', 'Rua da Carga',"
+      " '7', 'Canoas', 'RS', '0240012345')");
   std::string observacao = "Entregar pela manhã.\r\nDescarga paletizada\r\n";
-  for (int i = 0; i < 9; ++i) observacao += "LINHA " + std::to_string(i) + " DO TEXTO LONGO PARA CORTE ";
+  for (int i = 0; i < 9; ++i)
+    observacao += "LINHA " + std::to_string(i) + " DO TEXTO LONGO PARA CORTE ";
   const long long rural = Frete({.numero = 52});
-  Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET PROPRIEDADE_RURAL_REMETENTE = 1,"
-       " ID_PROPRIEDADE_REMETENTE = 9801, ID_ENTIDADE_CONSIGNATARIO = 9004,"
-       " ENDERECO_CONSIGNATARIO = 'Rua da Carga 7', CIDADE_CONSIGNATARIO = 'Canoas',"
-       " UF_CONSIGNATARIO = 'RS', OBSERVACAO = :O, NUMERO_RNTRC = '12345678',"
-       " SEGURADORA = 'Seguros do Sul', NUMERO_APOLICE = 'AP-77', RESPONSAVEL_SEGURO = 4,"
-       " ALIQUOTA = 0, BASE_CALCULO = 0, VALOR_ICMS = 0, VALOR_SEC_CAT = 12.5,"
-       " VALOR_DESPESAS = 1234.56, VALOR_PEDAGIO = 33.1, VALOR_OUTROS = 7, PESO_FRETE = 12500,"
-       " QTDE_VOLUMES = 420, ESPECIE = 'CAIXAS', PESO_FATURA = 12480.75, TOTAL_FATURA = 152340.9,"
-       " PLACA = 'IAB1C23', MARCA_VEICULO = 'VOLVO', CODIGO_FRETE = 31 WHERE ID_FRETE_CTRC = :ID",
-       {{"O", observacao}, {"ID", rural}});
+  Exec(
+      "UPDATE ZELTA_PEC.FRETE_CTRC SET PROPRIEDADE_RURAL_REMETENTE = 1,"
+      " ID_PROPRIEDADE_REMETENTE = 9801, ID_ENTIDADE_CONSIGNATARIO = 9004,"
+      " ENDERECO_CONSIGNATARIO = 'Rua da Carga 7', CIDADE_CONSIGNATARIO = 'Canoas',"
+      " UF_CONSIGNATARIO = 'RS', OBSERVACAO = :O, NUMERO_RNTRC = '12345678',"
+      " SEGURADORA = 'Seguros do Sul', NUMERO_APOLICE = 'AP-77', RESPONSAVEL_SEGURO = 4,"
+      " ALIQUOTA = 0, BASE_CALCULO = 0, VALOR_ICMS = 0, VALOR_SEC_CAT = 12.5,"
+      " VALOR_DESPESAS = 1234.56, VALOR_PEDAGIO = 33.1, VALOR_OUTROS = 7, PESO_FRETE = 12500,"
+      " QTDE_VOLUMES = 420, ESPECIE = 'CAIXAS', PESO_FATURA = 12480.75, TOTAL_FATURA = 152340.9,"
+      " PLACA = 'IAB1C23', MARCA_VEICULO = 'VOLVO', CODIGO_FRETE = 31 WHERE ID_FRETE_CTRC = :ID",
+      {{"O", observacao}, {"ID", rural}});
   const long long aPagar = Frete({.numero = 53});
-  Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET QUEMPAGA = 1, ALIQUOTA = 12, BASE_CALCULO = 100,"
-       " VALOR_ICMS = 12, ENDERECO_DESTINATARIO = 'Rua Própria 1' WHERE ID_FRETE_CTRC = :ID",
-       {{"ID", aPagar}});
+  Exec(
+      "UPDATE ZELTA_PEC.FRETE_CTRC SET QUEMPAGA = 1, ALIQUOTA = 12, BASE_CALCULO = 100,"
+      " VALOR_ICMS = 12, ENDERECO_DESTINATARIO = 'Rua Própria 1' WHERE ID_FRETE_CTRC = :ID",
+      {{"ID", aPagar}});
   ListaCom({rural, aPagar});
   ScriptedDialogs dialogs;
   lista->B_PrintClick(lista->B_Print);
@@ -554,7 +588,8 @@ TEST_F(ImpressaoFretesTest, TheListsOwnPageHoldsEveryBoxOfTheBill) {
   // The condensed amounts of line 35 are all there, none printed over another.
   const std::string linha35 = p.TextoLinha(35);
   for (const char* v : {"12500,00", "12,50", "1234,56", "33,10", "7,00"})
-    EXPECT_NE(linha35.find(std::string(" ") + v + " "), std::string::npos) << v << " in " << linha35;
+    EXPECT_NE(linha35.find(std::string(" ") + v + " "), std::string::npos)
+        << v << " in " << linha35;
   // The remark: one running text, 54 then 56 characters a line, nothing past character 390.
   const std::vector<std::string> bloco = BlocoObservacaoFrete(lista->JanelaImpressao());
   auto letras = [](const std::string& t) {
@@ -623,9 +658,8 @@ TEST_F(ImpressaoFretesTest, APrinterErrorPutsTheBillsBackToPendingWithoutNotes) 
   ListaCom({a, b});
   impressora.falha = "impressora desligada";
   ScriptedDialogs dialogs;
-  dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([](TF_Fretes_CTRC_Titulo& t) {
-    t.Edit1->SetText("9501");
-  }));
+  dialogs.Modal("F_Fretes_CTRC_Titulo",
+                Confirma([](TF_Fretes_CTRC_Titulo& t) { t.Edit1->SetText("9501"); }));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "impressora desligada");
   lista->B_PrintClick(lista->B_Print);
   EXPECT_NE(dialogs.Shown().back().text.find("voltaram para a situação pendente"),
@@ -664,9 +698,10 @@ TEST_F(ImpressaoFretesTest, ReleaseForIssueGeneratesAndReleasesEverySelectedBill
   const long long b = Frete({.numero = 59});
   const long long c = Frete({.numero = 60, .cte = "E"});
   auto nota = [this](long long frete) {
-    Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, SERIE,"
-         " NUMERO_DOCUMENTO) VALUES (:N, :F, '1', 777)",
-         {{"N", hostdb::NextVal(db(), "ZELTA_PEC.SQ_FRETE_CTRC_NOTA")}, {"F", frete}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, SERIE,"
+        " NUMERO_DOCUMENTO) VALUES (:N, :F, '1', 777)",
+        {{"N", hostdb::NextVal(db(), "ZELTA_PEC.SQ_FRETE_CTRC_NOTA")}, {"F", frete}});
   };
   nota(a);
   nota(b);
@@ -704,29 +739,33 @@ namespace {
 class RelatorioManifestoTest : public ImpressaoFretesTest {
  protected:
   RelatorioManifestoTest() {
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
-         " VALUES (99001, 'Supermercados Vale Verde Ltda')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
+        " VALUES (99001, 'Supermercados Vale Verde Ltda')");
   }
   // A manifest of the bill with invoices numbered from `primeira`, one per value.
   long long Manifesto(long long frete, long long numero, const char* situacao, int notas,
                       long long primeira = 7001) {
     const long long id = hostdb::NextVal(db(), "ZELTA_PEC.SQ_MANIFESTO_CARGA");
-    Exec("INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO,"
-         " DATA_EMISSAO, SITUACAO, OBSERVACAO, ID_FRETE_CTRC, CODIGO_EMPRESA)"
-         " VALUES (:ID, :N, :D, :S, 'CONFERIR LACRES NA SAIDA', :F, 1)",
-         {{"ID", id}, {"N", numero}, {"D", hoje}, {"S", situacao}, {"F", frete}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO,"
+        " DATA_EMISSAO, SITUACAO, OBSERVACAO, ID_FRETE_CTRC, CODIGO_EMPRESA)"
+        " VALUES (:ID, :N, :D, :S, 'CONFERIR LACRES NA SAIDA', :F, 1)",
+        {{"ID", id}, {"N", numero}, {"D", hoje}, {"S", situacao}, {"F", frete}});
     for (int i = 0; i < notas; ++i) {
       const long long nota = hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA");
-      Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-           " SERIE, SITUACAO, CODIGO_CLIENTE, VALOR_TOTAL) VALUES (:S, 1, :N, '1', 'F', 99001, :V)",
-           {{"S", nota}, {"N", primeira + i}, {"V", 1000.5 + i}});
-      Exec("INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
-           " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
-           " VALUES (:I, :S, :V, :M)",
-           {{"I", hostdb::NextVal(db(), "ZELTA_PEC.SQ_ITEM_MANIFESTO_CARGA")},
-            {"S", nota},
-            {"V", 1000.5 + i},
-            {"M", id}});
+      Exec(
+          "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+          " SERIE, SITUACAO, CODIGO_CLIENTE, VALOR_TOTAL) VALUES (:S, 1, :N, '1', 'F', 99001, :V)",
+          {{"S", nota}, {"N", primeira + i}, {"V", 1000.5 + i}});
+      Exec(
+          "INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
+          " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
+          " VALUES (:I, :S, :V, :M)",
+          {{"I", hostdb::NextVal(db(), "ZELTA_PEC.SQ_ITEM_MANIFESTO_CARGA")},
+           {"S", nota},
+           {"V", 1000.5 + i},
+           {"M", id}});
     }
     return id;
   }
@@ -738,7 +777,8 @@ class RelatorioManifestoTest : public ImpressaoFretesTest {
 
 TEST_F(RelatorioManifestoTest, ThirtyThreeInvoicesFillAPageAndTheSecondHoldsOnlyTheFooter) {
   const long long frete = Frete({.numero = 61, .situacao = "I"});
-  Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET PLACA = 'IAB1C23' WHERE ID_FRETE_CTRC = :F", {{"F", frete}});
+  Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET PLACA = 'IAB1C23' WHERE ID_FRETE_CTRC = :F",
+       {{"F", frete}});
   const long long manifesto = Manifesto(frete, 12, "G", 33);
   // A cancelled manifest of the same bill is neither printed nor marked.
   const long long cancelado = Manifesto(frete, 13, "C", 1, 8001);
@@ -757,7 +797,8 @@ TEST_F(RelatorioManifestoTest, ThirtyThreeInvoicesFillAPageAndTheSecondHoldsOnly
   int a = 0, m = 0, d = 0;
   rtl::DecodeDate(rtl::Date(), a, m, d);
   auto troca = [&paginas](const std::string& de, const std::string& para) {
-    for (std::size_t p; (p = paginas.find(de)) != std::string::npos;) paginas.replace(p, de.size(), para);
+    for (std::size_t p; (p = paginas.find(de)) != std::string::npos;)
+      paginas.replace(p, de.size(), para);
   };
   troca(std::to_string(a), "AAAA");
   troca(rtl::FormatFloat("00", d) + " DE ", "DD DE ");
@@ -771,7 +812,8 @@ TEST_F(RelatorioManifestoTest, ThirtyThreeInvoicesFillAPageAndTheSecondHoldsOnly
   EXPECT_EQ(paginas, Gabarito("manifesto_conferencia.txt", paginas));
   for (int linha = 1; linha <= 44; ++linha)
     EXPECT_EQ(impressora.jobs[0][1].TextoLinha(linha), "") << linha;
-  EXPECT_NE(impressora.jobs[0][1].TextoLinha(45).find("CONFERIR LACRES NA SAIDA"), std::string::npos);
+  EXPECT_NE(impressora.jobs[0][1].TextoLinha(45).find("CONFERIR LACRES NA SAIDA"),
+            std::string::npos);
   EXPECT_EQ(SituacaoManifesto(manifesto), "I");
   EXPECT_EQ(SituacaoManifesto(cancelado), "C");
 }
@@ -830,8 +872,8 @@ TEST_F(FretesTest, TheDemoHoldsGroupOutsidePartyAndPlainBillsAndAManifest) {
     long long numero;
     bool coligada, terceiros;
   };
-  for (const Caso& c : {Caso{76, 1, true, false}, Caso{76, 2, false, true},
-                        Caso{1, 1202, false, false}}) {
+  for (const Caso& c :
+       {Caso{76, 1, true, false}, Caso{76, 2, false, true}, Caso{1, 1202, false, false}}) {
     SCOPED_TRACE(std::to_string(c.empresa) + "/" + std::to_string(c.numero));
     const rtl::Variant id = Scalar(
         "SELECT ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :E"

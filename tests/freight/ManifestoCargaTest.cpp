@@ -24,15 +24,17 @@ class ManifestoTest : public FretesTest {
       if (!falha.empty()) throw std::runtime_error(falha);
       jobs.push_back(*job.Paginas);
     });
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
-         " VALUES (99002, 'Açougue Boa Carne Ltda')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
+        " VALUES (99002, 'Açougue Boa Carne Ltda')");
     // Invoice 8101 exists once; 8102 in two series of the company; 8103 once.
-    for (auto [n, serie, valor] : {std::tuple{8101, "1", 500.0}, {8102, "1", 600.0},
-                                   {8102, "2", 650.0}, {8103, "1", 700.0}})
-      Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-           " SERIE, SITUACAO, CODIGO_CLIENTE, VALOR_TOTAL)"
-           " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, :S, 'F', 99002, :V)",
-           {{"N", n}, {"S", serie}, {"V", valor}});
+    for (auto [n, serie, valor] :
+         {std::tuple{8101, "1", 500.0}, {8102, "1", 600.0}, {8102, "2", 650.0}, {8103, "1", 700.0}})
+      Exec(
+          "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+          " SERIE, SITUACAO, CODIGO_CLIENTE, VALOR_TOTAL)"
+          " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, :S, 'F', 99002, :V)",
+          {{"N", n}, {"S", serie}, {"V", valor}});
     Exec("DELETE FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA");
     Exec("DELETE FROM ZELTA_PEC.MANIFESTO_CARGA");
   }
@@ -41,9 +43,10 @@ class ManifestoTest : public FretesTest {
   // A printed bill carrying these invoice numbers, under the list's cursor.
   long long FreteImpresso(long long numero, const char* notas) {
     const long long id = Frete({.numero = numero, .situacao = "I"});
-    Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET NOTAS_MANIFESTO = :N, PLACA = 'IAB1C23'"
-         " WHERE ID_FRETE_CTRC = :ID",
-         {{"N", notas}, {"ID", id}});
+    Exec(
+        "UPDATE ZELTA_PEC.FRETE_CTRC SET NOTAS_MANIFESTO = :N, PLACA = 'IAB1C23'"
+        " WHERE ID_FRETE_CTRC = :ID",
+        {{"N", notas}, {"ID", id}});
     return id;
   }
   static TF_ManifestoCargaDetalhe& Detalhe(vcl::TForm& f) {
@@ -111,8 +114,9 @@ TEST_F(ManifestoTest, ABillWithoutInvoiceNumbersAddsNothing) {
 }
 
 TEST_F(ManifestoTest, ManifestNumbersAreOneSeriesAndTwoSavesAtOnceTakeTwo) {
-  Exec("INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO,"
-       " CODIGO_EMPRESA) VALUES (900, 7, 'G', 2)");
+  Exec(
+      "INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO,"
+      " CODIGO_EMPRESA) VALUES (900, 7, 'G', 2)");
   EXPECT_EQ(ProximoNumeroManifesto(db()), 8);
   // Two clerks: the first holds the series in its transaction; the second waits for it.
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
@@ -141,18 +145,20 @@ TEST_F(ManifestoTest, ManifestNumbersAreOneSeriesAndTwoSavesAtOnceTakeTwo) {
 TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus) {
   const long long frete = FreteImpresso(72, "8101");
   auto manifesto = [&](long long id, long long numero, const char* situacao) {
-    Exec("INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO,"
-         " DATA_EMISSAO, SITUACAO, ID_FRETE_CTRC, CODIGO_EMPRESA, OBSERVACAO)"
-         " VALUES (:ID, :N, :D, :S, :F, 1, 'CONFERIR')",
-         {{"ID", id}, {"N", numero}, {"D", hoje}, {"S", situacao}, {"F", frete}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO,"
+        " DATA_EMISSAO, SITUACAO, ID_FRETE_CTRC, CODIGO_EMPRESA, OBSERVACAO)"
+        " VALUES (:ID, :N, :D, :S, :F, 1, 'CONFERIR')",
+        {{"ID", id}, {"N", numero}, {"D", hoje}, {"S", situacao}, {"F", frete}});
   };
   manifesto(910, 30, "G");
   manifesto(911, 31, "I");
   manifesto(912, 32, "C");
-  Exec("INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
-       " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
-       " SELECT 1, MIN(SEQUENCIAL_NOTA_SAIDA), 500, 910 FROM ZELTA_MAT.NOTA_SAIDA"
-       " WHERE NOTA_SAIDA = 8101");
+  Exec(
+      "INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
+      " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
+      " SELECT 1, MIN(SEQUENCIAL_NOTA_SAIDA), 500, 910 FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE NOTA_SAIDA = 8101");
   auto* m = vcl::Create<TF_ManifestoCarga>(nullptr);
   struct Libera {
     TF_ManifestoCarga* m;
@@ -168,9 +174,9 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
     bool altera, libera, cancela;
     vcl::TColor cor;
   };
-  for (const Caso& c : {Caso{910, true, false, true, vcl::clBlue},
-                        Caso{911, false, true, true, vcl::clBlack},
-                        Caso{912, false, true, false, vcl::clRed}}) {
+  for (const Caso& c :
+       {Caso{910, true, false, true, vcl::clBlue}, Caso{911, false, true, true, vcl::clBlack},
+        Caso{912, false, true, false, vcl::clRed}}) {
     SCOPED_TRACE(c.id);
     ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(c.id)));
     EXPECT_EQ(m->B_Altera->Enabled(), c.altera);
