@@ -1,12 +1,18 @@
 #include "freight/U_Fretes_CTRC.h"
 
+#include <exception>
 #include <string>
 
 #include "frame/Consulta.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "frame/ChamadaExportacao.h"
+#include "freight/FretesCTRCPagina.h"
+#include "freight/ManifestoCarga.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_ManifestoCarga.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -28,7 +34,7 @@ bool Vazio(const rtl::Variant& v) {
 }
 
 constexpr const char* kSelecione = "ATENÇÃO: É necessário selecionar o(s) frete(s) !";
-constexpr const char* kAindaNao = "A impressão dos conhecimentos ainda não está disponível";
+constexpr const char* kCancelado = "Processo Cancelado!\rO frete não será impresso.";
 
 }  // namespace
 
@@ -109,13 +115,15 @@ TF_Fretes_CTRC_Lista::TF_Fretes_CTRC_Lista(TComponent* AOwner)
   for (TSpeedButton* b : {B_Visualiza, B_Cancela, B_Libera, b_liberar_emissao, SpeedButton1,
                           B_ImprimeManifesto})
     b->SetLeft(B_Sair->Left());
-  // Printing, issue release and manifests come with the printing windows.
-  for (TSpeedButton* b : {B_Print, B_Visualiza, SpeedButton1, B_ImprimeManifesto}) {
-    b->SetEnabled(false);
-    b->SetHint(kAindaNao);
-    b->SetShowHint(true);
-  }
   Imprime1->SetEnabled(false);
+  B_Visualiza->OnClick = [this](TObject* s) { B_PrintClick(s); };
+  B_ImprimeManifesto->OnClick = [this](TObject* s) { B_ImprimeManifestoClick(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  FormataRelatorioManifesto(RDprint);
+  RDprint.OpcoesPreview.Preview = true;
+  RDprint.OpcoesPreview.BotaoImprimir = print::Inativo;
+  RDprint1.TamanhoQteLinhas = 48;
+  RDprint1.TamanhoQteColunas = 100;
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
   B_Libera->OnClick = [this](TObject* s) { B_LiberaClick(s); };
@@ -301,14 +309,19 @@ void TF_Fretes_CTRC_Lista::Q_FretesAfterScroll(data::TDataSet& d) {
   TEstadoFrete antes;
   antes.libera = B_Libera->Enabled();
   antes.cancela = B_Cancela->Enabled();
+  antes.imprime = B_Print->Enabled();
+  antes.visualiza = B_Visualiza->Enabled();
   TEstadoFrete e = RegrasLinhaFrete(l, antes);
   B_Exclui->SetEnabled(e.exclui && !NO_Delete);
   Exclui1->SetEnabled(B_Exclui->Enabled());
   MudaLegendaBotao(b_liberar_emissao, e.legenda_liberar);
-  // Issue release generates notes and titles with the printing windows, not here yet.
   const bool emissao = e.legenda_liberar == "Libera&r p/ Emissão";
-  b_liberar_emissao->SetEnabled(e.liberar_emissao && !emissao);
-  b_liberar_emissao->SetHint(emissao ? kAindaNao : "Libera o CTRC para alteração");
+  b_liberar_emissao->SetEnabled(e.liberar_emissao);
+  b_liberar_emissao->SetHint(emissao ? "Libera o CTRC para emissão" : "Libera o CTRC para alteração");
+  B_Print->SetEnabled(e.imprime);
+  B_ImprimeManifesto->SetEnabled(e.imprime_manifesto);
+  SpeedButton1->SetEnabled(e.manifesto);
+  B_Visualiza->SetEnabled(e.visualiza);
   B_Libera->SetEnabled(e.libera);
   B_Cancela->SetEnabled(e.cancela);
 }
@@ -574,7 +587,10 @@ void TF_Fretes_CTRC_Lista::B_LiberaClick(TObject*) {
 }
 
 void TF_Fretes_CTRC_Lista::b_liberar_emissaoClick(TObject*) {
-  if (b_liberar_emissao->Caption() == "Libera&r p/ Emissão") return;
+  if (b_liberar_emissao->Caption() == "Libera&r p/ Emissão") {
+    LiberaEmissao();
+    return;
+  }
   if (DBGrid1->SelectedRows().Count() == 0) {
     MessageDlg(kSelecione, mtInformation, {mbOK});
     return;
@@ -609,4 +625,316 @@ void TF_Fretes_CTRC_Lista::b_liberar_emissaoClick(TObject*) {
         {{"ID", id}});
   });
   FiltrarTipo();
+}
+
+bool TF_Fretes_CTRC_Lista::AvaliaCondicoesTitulo() {
+  const bool gerar = Numero(LeConfiguracao("GERAR_TITULO_FRETE_CTRC")) == 1;
+  const rtl::Variant cursor = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+  const std::string numeroCursor = Texto(Q_Fretes->FieldByName("NUMERO_CTRC")->Value());
+  Condicoes = CondicoesTitulo(Database1(), cursor, gerar);
+  // One dialog's answers serve the whole selection: every bill must call for the same titles.
+  std::vector<TFreteTitulo> fretes{{static_cast<std::int64_t>(Numero(cursor)), numeroCursor, Condicoes}};
+  for (const TFreteMarcado& f : FretesSelecionados())
+    if (f.id != fretes.front().id)
+      fretes.push_back(
+          {f.id, f.numero,
+           CondicoesTitulo(Database1(), rtl::Variant(static_cast<long long>(f.id)), gerar)});
+  Q_Fretes->Locate("ID_FRETE_CTRC", cursor);
+  const std::string recusa = RecusaTitulosMistos(fretes);
+  if (recusa.empty()) return true;
+  MessageDlg(recusa, mtError, {mbOK});
+  return false;
+}
+
+bool TF_Fretes_CTRC_Lista::PedeDadosTitulo() {
+  auto* dialogo = Create<TF_Fretes_CTRC_Titulo>(this, Condicoes);
+  struct Libera {
+    TF_Fretes_CTRC_Titulo* d;
+    ~Libera() {
+      d->Free();
+      F_Fretes_CTRC_Titulo = nullptr;
+    }
+  } libera{dialogo};
+  if (dialogo->ShowModal() != mrOk) {
+    MessageDlg(kCancelado, mtInformation, {mbOK});
+    return false;
+  }
+  if (rtl::Trim(objeto_custo).empty() && Condicoes.coligada && dialogo->IncluiTituloPagar() == 1) {
+    MessageDlg("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será "
+               "impresso.",
+               mtError, {mbOK});
+    return false;
+  }
+  if (rtl::Trim(especie_cobranca_receber).empty() &&
+      (!Condicoes.coligada || Condicoes.gerar_titulo)) {
+    MessageDlg("Dados para o Titulo a Receber não informados!\rO frete não será impresso.",
+               mtError, {mbOK});
+    return false;
+  }
+  return true;
+}
+
+bool TF_Fretes_CTRC_Lista::GeraNotaFretes(int marca) {
+  gerados_.clear();
+  const TDadosTitulo dados{objeto_custo,        observacao,         empenho_pagar,
+                           vencimento_pagar,    objeto_custo_receber, especie_cobranca_receber,
+                           empenho_receber,     observacao_receber, vencimento_receber};
+  // The same values go to every bill: a text that is no number stops here, before the first.
+  const TParametrosNota parametros = ParametrosGeraNota(Condicoes, dados, DataServidor());
+  for (const TFreteMarcado& f : FretesSelecionados()) {
+    const rtl::Variant id(static_cast<long long>(f.id));
+    Q_Fretes->Locate("ID_FRETE_CTRC", id);
+    ReabreParametros();
+    if (Texto(Parametro("FORNECEDOR_TITULO_FRETE")).empty()) {
+      Application->MessageBox("Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros "
+                              "Venda -> Aba Frete -> Entrada - CTRC",
+                              "Atenção", MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    // The bill's state is taken in the same statement that changes it: a bill printed or
+    // released by another clerk meanwhile gets no second set of notes.
+    const std::int64_t tomado =
+        marca == 0 ? ExecutaComando("UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'I'"
+                                    " WHERE ID_FRETE_CTRC = :ID AND SITUACAO = 'P'",
+                                    {{"ID", id}})
+                   : ExecutaComando("UPDATE ZELTA_PEC.FRETE_CTRC SET LIBERADO = 1,"
+                                    " SITUACAO_CTE = 'D'"
+                                    " WHERE ID_FRETE_CTRC = :ID AND NVL(LIBERADO, 0) <> 1",
+                                    {{"ID", id}});
+    if (tomado == 0) {
+      MessageDlg("O CTRC " + f.numero + " foi " +
+                     (marca == 0 ? "impresso ou cancelado" : "liberado para emissão") +
+                     " por outro usuário depois que a lista foi lida; ele e os fretes seguintes "
+                     "não foram processados.",
+                 mtWarning, {mbOK});
+      return false;
+    }
+    try {
+      data::TQuery bloco(&Database1());
+      bloco.SetSQLText(
+          "BEGIN ZELTA_PEC.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar,"
+          " :observacao, :vencimento_pagar, :objeto_custo_receber, :especie_cobranca_receber,"
+          ":vencimento_receber,:observacao_receber, :empenho_receber, :empenho_pagar); COMMIT; END;");
+      bloco.ParamByName("id_frete_ctrc")->SetValue(id);
+      for (const auto& [nome, valor] : parametros) bloco.ParamByName(nome)->SetValue(valor);
+      bloco.ExecSQL();
+    } catch (...) {
+      ExecutaComando(marca == 0
+                         ? "UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'P' WHERE ID_FRETE_CTRC = :ID"
+                         : "UPDATE ZELTA_PEC.FRETE_CTRC SET LIBERADO = 0 WHERE ID_FRETE_CTRC = :ID",
+                     {{"ID", id}});
+      throw;
+    }
+    gerados_.push_back(f.id);
+  }
+  return true;
+}
+
+void TF_Fretes_CTRC_Lista::DesfazGerados() {
+  for (std::int64_t f : gerados_) {
+    const rtl::Variant id(static_cast<long long>(f));
+    ExecutaComando("BEGIN ZELTA_PEC.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); COMMIT; END;",
+                   {{"id_frete_ctrc", id}});
+    ExecutaComando("UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'P' WHERE ID_FRETE_CTRC = :ID",
+                   {{"ID", id}});
+  }
+  gerados_.clear();
+}
+
+void TF_Fretes_CTRC_Lista::ZeraDadosTitulo() {
+  for (std::string* t : {&objeto_custo, &observacao, &observacao_receber, &objeto_custo_receber,
+                         &especie_cobranca_receber, &empenho_receber, &empenho_pagar})
+    t->clear();
+  vencimento_pagar = vencimento_receber = DataServidor();
+}
+
+void TF_Fretes_CTRC_Lista::ComporPaginas(const std::vector<std::int64_t>& fretes) {
+  RDprint1.Abrir();
+  FormataPaginaFreteCTRC(JanelaImpressao());
+  const std::string cidade = Q_Empresa->Locate("CODIGO_EMPRESA", Empresa())
+                                 ? Texto(Q_Empresa->FieldByName("CIDADE")->Value())
+                                 : std::string();
+  bool primeira = true;
+  for (std::int64_t id : fretes) {
+    Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(static_cast<long long>(id)));
+    if (!primeira) RDprint1.Novapagina();
+    primeira = false;
+    ImprimePaginaFreteCTRC(JanelaImpressao(), cidade);
+  }
+}
+
+void TF_Fretes_CTRC_Lista::B_PrintClick(TObject* Sender) {
+  ZeraDadosTitulo();
+  Imprimir = Sender != B_Visualiza;
+  if (DBGrid1->SelectedRows().Count() == 0) {
+    MessageDlg(kSelecione, mtInformation, {mbOK});
+    return;
+  }
+  std::vector<std::int64_t> fretes;
+  std::string naoPendentes;
+  {
+    const rtl::Variant cursor = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+    for (const TFreteMarcado& f : FretesSelecionados()) {
+      fretes.push_back(f.id);
+      if (f.situacao != "P") naoPendentes += (naoPendentes.empty() ? "" : ", ") + f.numero;
+    }
+    Q_Fretes->Locate("ID_FRETE_CTRC", cursor);
+  }
+  if (Imprimir) {
+    // Printing generates the notes: bills no longer pending are refused before anything runs.
+    if (!naoPendentes.empty()) {
+      MessageDlg("Somente fretes pendentes podem ser impressos. Já impressos ou cancelados: " +
+                     naoPendentes + ".",
+                 mtWarning, {mbOK});
+      return;
+    }
+    if (!AvaliaCondicoesTitulo()) return;
+    if (Condicoes.PedeTitulo() && !PedeDadosTitulo()) return;
+    RDprint1.OpcoesPreview.Preview = false;
+  } else {
+    RDprint1.OpcoesPreview.Preview = true;
+    RDprint1.OpcoesPreview.BotaoImprimir = print::Inativo;
+  }
+  const std::string nome = rtl::Trim(Texto(LeConfiguracao("IMPRIME_CTRC")));
+  // The pages must be printable before any note is generated: the export is bound first.
+  void* exportacao = nullptr;
+  if (!nome.empty()) {
+    try {
+      exportacao = EnderecoExportacao(nome, RegraImpressao(TOrigemImpressao::Ctrc).Apara);
+    } catch (const ErroCarregandoDll&) {
+      MostraFalhaImpressao(TOrigemImpressao::Ctrc);
+      return;
+    }
+  }
+  std::exception_ptr falha;
+  if (Imprimir) {
+    try {
+      GeraNotaFretes(0);
+    } catch (...) {
+      falha = std::current_exception();
+    }
+    // The bills whose notes were generated are printed; the others stay pending.
+    if (gerados_.empty()) {
+      FiltrarTipo();
+      if (falha) std::rethrow_exception(falha);
+      return;
+    }
+    fretes = gerados_;
+    DBGrid1->SelectedRows().Clear();
+    for (std::int64_t id : fretes)
+      if (Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(static_cast<long long>(id))))
+        DBGrid1->SelectedRows().Toggle(Q_Fretes->GetBookmark(), true);
+  }
+  try {
+    if (exportacao) {
+      TF_Fretes_CTRC* janela = &JanelaImpressao();
+      reinterpret_cast<void (*)(TF_Fretes_CTRC**)>(exportacao)(&janela);
+    } else {
+      ComporPaginas(fretes);
+      RDprint1.Fechar();
+    }
+  } catch (const std::exception& e) {
+    // Nothing printed: the bills go back to pending without their notes.
+    const bool desfez = Imprimir && !gerados_.empty();
+    if (desfez) DesfazGerados();
+    if (RDprint1.Aberto()) RDprint1.DescartaDesde({});
+    DBGrid1->SelectedRows().Clear();
+    FiltrarTipo();
+    MessageDlg(std::string("Não foi possível imprimir os conhecimentos: ") + e.what() +
+                   (desfez ? "\rOs fretes voltaram para a situação pendente." : ""),
+               mtError, {mbOK});
+    return;
+  }
+  DBGrid1->SelectedRows().Clear();
+  if (!exportacao) FiltrarTipo();
+  if (falha) std::rethrow_exception(falha);
+}
+
+void TF_Fretes_CTRC_Lista::LiberaEmissao() {
+  if (DBGrid1->SelectedRows().Count() == 0) {
+    MessageDlg(kSelecione, mtInformation, {mbOK});
+    return;
+  }
+  const rtl::Variant cursor = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+  // Every selected bill needs its transported invoices, not only the one under the cursor.
+  std::string semNotas;
+  std::vector<rtl::Variant> ids{cursor};
+  for (const TFreteMarcado& f : FretesSelecionados())
+    ids.push_back(rtl::Variant(static_cast<long long>(f.id)));
+  for (const rtl::Variant& id : ids) {
+    if (Numero(ValorConsulta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :ID",
+                             {{"ID", id}})) > 0)
+      continue;
+    const std::string n = Texto(ValorConsulta(
+        "SELECT NUMERO_CTRC FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID", {{"ID", id}}));
+    if (semNotas.find(" " + n + ",") == std::string::npos) semNotas += " " + n + ",";
+  }
+  Q_Fretes->Locate("ID_FRETE_CTRC", cursor);
+  if (!semNotas.empty()) {
+    semNotas.pop_back();
+    MessageDlg("Não é possível liberar o CTRC para emissão, pois não há notas transportadas "
+               "cadastradas!\rCTRC:" + semNotas,
+               mtError, {mbOK});
+    return;
+  }
+  ZeraDadosTitulo();
+  if (!AvaliaCondicoesTitulo()) return;
+  if (Condicoes.PedeTitulo() && !PedeDadosTitulo()) return;
+  try {
+    GeraNotaFretes(1);
+  } catch (...) {
+    DBGrid1->SelectedRows().Clear();
+    FiltrarTipo();
+    throw;
+  }
+  DBGrid1->SelectedRows().Clear();
+  FiltrarTipo();
+}
+
+void TF_Fretes_CTRC_Lista::B_ImprimeManifestoClick(TObject*) {
+  if (DBGrid1->SelectedRows().Count() == 0) {
+    MessageDlg("É necessário selecionar o frete !", mtInformation, {mbOK});
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    return;
+  }
+  const rtl::Variant frete = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+  const std::string numero = Texto(Q_Fretes->FieldByName("NUMERO_CTRC")->Value());
+  const std::string cidade = Q_Empresa->Locate("CODIGO_EMPRESA", Empresa())
+                                 ? Texto(Q_Empresa->FieldByName("CIDADE")->Value())
+                                 : std::string();
+  RDprint.Abrir();
+  FormataRelatorioManifesto(RDprint);
+  try {
+    if (ComporRelatorioManifesto(RDprint, Database1(), frete, cidade, rtl::Date()) == 0) {
+      RDprint.DescartaDesde({});
+      MessageDlg("Os manifestos do frete " + numero +
+                     " não têm notas fiscais: nada foi impresso e os manifestos continuam gerados.",
+                 mtInformation, {mbOK});
+      return;
+    }
+    RDprint.Fechar();
+  } catch (const std::exception& e) {
+    if (RDprint.Aberto()) RDprint.DescartaDesde({});
+    MessageDlg(std::string("Não foi possível imprimir o manifesto: ") + e.what() +
+                   "\rOs manifestos do frete continuam gerados.",
+               mtError, {mbOK});
+    return;
+  }
+  // Only pages that went to the printer mark the manifests printed; a preview marks nothing.
+  if (!RDprint.OpcoesPreview.Preview) MarcaManifestosImpressos(Database1(), frete);
+}
+
+void TF_Fretes_CTRC_Lista::SpeedButton1Click(TObject*) {
+  if (Q_Fretes->IsEmpty()) return;
+  auto* manifestos = Create<TF_ManifestoCarga>(this);
+  struct Libera {
+    TF_ManifestoCarga* m;
+    ~Libera() { m->Free(); }
+  } libera{manifestos};
+  manifestos->Q_Empresa->Open();
+  manifestos->DBLookupComboBox1->SetKeyValue(Empresa());
+  manifestos->Atualizar();
+  manifestos->Fretes = this;
+  manifestos->frete = 1;
+  manifestos->B_Novo->Click();
 }

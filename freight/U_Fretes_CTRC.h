@@ -14,6 +14,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/FretesCTRC.h"
 #include "freight/FretesCTRC.h"
+#include "freight/FretesCTRCTitulos.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/Vcl.h"
@@ -53,6 +54,8 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   data::TQuery* Q_LiberaCTRC;
   data::TQuery* Q_PropriedadeRural;
   print::TRDprint RDprint1;
+  // The manifest conference report's printer.
+  print::TRDprint RDprint;
 
   // ---- fields other windows use
   bool editar_frete = false;
@@ -89,6 +92,22 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   void B_CancelaClick(vcl::TObject* Sender);
   void B_LiberaClick(vcl::TObject* Sender);
   void b_liberar_emissaoClick(vcl::TObject* Sender);
+  // Print (B_Print) and preview (B_Visualiza).
+  void B_PrintClick(vcl::TObject* Sender) override;
+  // The conference report of the manifests of the bill under the cursor.
+  void B_ImprimeManifestoClick(vcl::TObject* Sender);
+  // "&Manifesto": a new cargo manifest for the bill under the cursor.
+  void SpeedButton1Click(vcl::TObject* Sender);
+  // The note generation of every selected bill with the title data; `marca` 0 marks each bill
+  // printed, 1 releases it for CT-e issue. False when it stopped before the last bill.
+  bool GeraNotaFretes(int marca);
+  // The title conditions of the bill under the cursor, refused (with a message, answering
+  // false) when the selection mixes bills of other kinds.
+  bool AvaliaCondicoesTitulo();
+  // The title dialog and its checks; false when the process stops.
+  bool PedeDadosTitulo();
+  // What AvaliaCondicoesTitulo found.
+  TCondicoesTitulo Condicoes;
   void DBLookupComboBox1CloseUp(vcl::TObject* Sender);
   void DBLookupComboBox1Exit(vcl::TObject* Sender);
 
@@ -107,6 +126,14 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   // Runs `acao` on each selected bill in selection order; each block commits by itself.
   template <class F>
   void ParaCadaSelecionado(F&& acao);
+  // Release for CT-e issue of the selected bills.
+  void LiberaEmissao();
+  void ZeraDadosTitulo();
+  // The built-in pages of these bills on RDprint1, opened for them.
+  void ComporPaginas(const std::vector<std::int64_t>& fretes);
+  // Takes back the notes and the printed state of the bills the last generation handled.
+  void DesfazGerados();
+  std::vector<std::int64_t> gerados_;
   class TJanela;
   std::unique_ptr<TJanela> janela_;
 };

@@ -9,5 +9,8 @@ class TDatabase;
 namespace hostdb {
 
 void CriaFretesDemo(data::TDatabase& db);
+// Company 76: group and outside-party freight bills, unified-chart accounts and a printed bill
+// with its cargo manifest (DemoFretesTitulos.cpp).
+void CriaFretesTitulosDemo(data::TDatabase& db);
 
 }  // namespace hostdb

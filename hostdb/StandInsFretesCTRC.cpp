@@ -10,6 +10,11 @@
 //       the company's city and delivery at the client's, the next number of the company's
 //       series, the weight to charge shared by the invoices' weights and the value per ton
 //       applied to each share
+//   ZELTA_PEC.PKG_FRETE_CTRC.GERA_NOTA(id_frete_ctrc, objeto_custo_pagar, observacao,
+//       vencimento_pagar, objeto_custo_receber, especie_cobranca_receber, vencimento_receber,
+//       observacao_receber, empenho_receber, empenho_pagar)
+//       records the ten values in FRETE_CTRC_GERACAO_NOTA; a payable account other than 0 links
+//       an inbound freight invoice to the bill, a collection type other than 0 an outbound one
 //   ZELTA_MAT.GERAR_NUMERO_CTE(empresa)
 //       the company's highest bill number in its CT-e series plus 1
 #include <vector>
@@ -125,6 +130,54 @@ rtl::Variant GerarFrete(data::StoredCall& c) {
   return rtl::Variant();
 }
 
+bool Zero(const rtl::Variant& v) {
+  if (v.IsNull()) return true;
+  const std::string t = v.AsString();
+  return t.empty() || t == "0" || t == "0.0";
+}
+
+rtl::Variant GeraNota(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  auto texto = [&c](int i) { return c.Arg(i).IsNull() ? rtl::Variant() : rtl::Variant(c.Arg(i).AsString()); };
+  Exec(db,
+       "INSERT INTO ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA (ID_GERACAO, ID_FRETE_CTRC,"
+       " OBJETO_CUSTO_PAGAR, OBSERVACAO, VENCIMENTO_PAGAR, OBJETO_CUSTO_RECEBER,"
+       " ESPECIE_COBRANCA_RECEBER, VENCIMENTO_RECEBER, OBSERVACAO_RECEBER, EMPENHO_RECEBER,"
+       " EMPENHO_PAGAR) VALUES (:ID, :F, :OCP, :OBS, :VP, :OCR, :ESP, :VR, :OBSR, :ER, :EP)",
+       {{"ID", NextVal(db, "ZELTA_PEC.SQ_FRETE_CTRC_GERACAO_NOTA")},
+        {"F", c.Arg(0)},
+        {"OCP", c.Arg(1)},
+        {"OBS", texto(2)},
+        {"VP", c.Arg(3)},
+        {"OCR", c.Arg(4)},
+        {"ESP", texto(5)},
+        {"VR", c.Arg(6)},
+        {"OBSR", texto(7)},
+        {"ER", texto(8)},
+        {"EP", c.Arg(9)}});
+  const rtl::Variant empresa = Scalar(
+      db, "SELECT CODIGO_EMPRESA FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :F", {{"F", c.Arg(0)}});
+  if (!Zero(c.Arg(9))) {
+    const rtl::Variant nota(static_cast<long long>(NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA")));
+    Exec(db, "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (:N, :E)",
+         {{"N", nota}, {"E", empresa}});
+    Exec(db, "UPDATE ZELTA_PEC.FRETE_CTRC SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE ID_FRETE_CTRC = :F",
+         {{"N", nota}, {"F", c.Arg(0)}});
+  }
+  if (!Zero(c.Arg(5))) {
+    const rtl::Variant nota(static_cast<long long>(NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA")));
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO,"
+         " VALOR_TOTAL, TOTAL_PRODUTOS)"
+         " SELECT :N, CODIGO_EMPRESA, 'G', VALOR_TOTAL, VALOR_TOTAL FROM ZELTA_PEC.FRETE_CTRC"
+         "  WHERE ID_FRETE_CTRC = :F",
+         {{"N", nota}, {"F", c.Arg(0)}});
+    Exec(db, "UPDATE ZELTA_PEC.FRETE_CTRC SET SEQUENCIAL_NOTA_SAIDA_FRETE = :N WHERE ID_FRETE_CTRC = :F",
+         {{"N", nota}, {"F", c.Arg(0)}});
+  }
+  return rtl::Variant();
+}
+
 }  // namespace
 
 void RegisterFreightBillStandIns(data::TDatabase& db) {
@@ -144,6 +197,7 @@ void RegisterFreightBillStandIns(data::TDatabase& db) {
     return rtl::Variant();
   });
   reg.Register("ZELTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE", GerarFrete);
+  reg.Register("ZELTA_PEC.PKG_FRETE_CTRC.GERA_NOTA", GeraNota);
   reg.Register("ZELTA_MAT.GERAR_NUMERO_CTE", [](data::StoredCall& c) {
     return rtl::Variant(static_cast<long long>(Numero(Scalar(
         c.Database(),

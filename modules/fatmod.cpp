@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_VerificaPeso.h"
 #include "frame/Modulo.h"
+#include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
 #include "printouts/Layouts.h"
 #include "printouts/Duplicata.h"
@@ -175,6 +176,16 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_feston(TF_Nota_Avulsa* j, pri
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_corvane_continuo(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaCorvaneContinuo(j, rd);
+}
+
+// The freight-bill printouts, bound by name from imprime_ctrc by the freight-bill list; the
+// argument is the address of the variable holding the list window (nothing is printed without
+// one).
+ZELTA_EXPORT void ex_Impressao_Frete_CTRC_Dolmar(TF_Fretes_CTRC** janela) {
+  if (janela && *janela) ImprimeFreteCTRCDolmar(*janela);
+}
+ZELTA_EXPORT void ex_impressao_frete_ctrc_corvane(TF_Fretes_CTRC** janela) {
+  if (janela && *janela) ImprimeFreteCTRCCorvane(*janela);
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_kestrun(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaKestrun(j, rd);

@@ -1,5 +1,6 @@
 #include "platform/data/ColumnTypes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -114,17 +115,25 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
                        in + updateName + ";";
   const std::string create = temp ? " CREATE TEMP TRIGGER " : " CREATE TRIGGER ";
   if (!cols.empty()) {
-    std::string specs, values, set, list;
+    std::string set, list, when;
+    // One call per run of columns decides for the row (the usual row needs nothing done); a
+    // wide table takes several, as a function call holds a bounded number of arguments.
+    constexpr size_t kColunasPorChamada = 100;
+    for (size_t inicio = 0; inicio < cols.size(); inicio += kColunasPorChamada) {
+      std::string specs, values;
+      for (size_t i = inicio; i < std::min(cols.size(), inicio + kColunasPorChamada); ++i) {
+        specs += (specs.empty() ? "" : ";") + Spec(cols[i]);
+        values += ", NEW." + QuotedName(cols[i].name);
+      }
+      when += (when.empty() ? "" : " OR ") + std::string("ORA_TYPES_NEEDED('") + specs + "'" +
+              values + ")";
+    }
     for (const TypedColumn& c : cols) {
       std::string q = QuotedName(c.name);
-      specs += (specs.empty() ? "" : ";") + Spec(c);
-      values += ", NEW." + q;
       set += (set.empty() ? "" : ", ") + q + " = ORA_COLUMN_VALUE(" + q + ", '" + Spec(c) + "', " +
              Literal(OracleColumnName(table, c.name)) + ")";
       list += (list.empty() ? "" : ", ") + q;
     }
-    // One call decides for the row: the usual row needs nothing done.
-    std::string when = "ORA_TYPES_NEEDED('" + specs + "'" + values + ")";
     std::string t = QuotedName(table);
     std::string body =
         " WHEN " + when + " BEGIN UPDATE " + t + " SET " + set + " WHERE rowid = NEW.rowid; END;";

@@ -29,14 +29,14 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
   };
   const Caso casos[] = {
       // without CT-e
-      {"P", 0, "D", 0, 0, true, "Libera&r p/ Emissão", false, false, false},
-      {"I", 0, "D", 0, 0, false, "Libera&r p/ Emissão", false, true, true},
-      {"C", 0, "D", 0, 0, false, "Libera&r p/ Emissão", false, true, false},
+      {"P", 0, "D", 0, 0, true, "Libera&r p/ Emissão", true, false, false},
+      {"I", 0, "D", 0, 0, false, "Libera&r p/ Emissão", true, true, true},
+      {"C", 0, "D", 0, 0, false, "Libera&r p/ Emissão", true, true, false},
       {"P", 1, "D", 0, 0, true, "Libera&r p/ Alteração", true, false, false},
       {"P", 1, "A", 0, 0, true, "Libera&r p/ Alteração", false, false, false},
       // CT-e in test: the rules without CT-e, release for alteration always offered
       {"I", 1, "A", 1, 2, false, "Libera&r p/ Alteração", true, true, true},
-      {"P", 0, "D", 1, 2, true, "Libera&r p/ Emissão", false, false, false},
+      {"P", 0, "D", 1, 2, true, "Libera&r p/ Emissão", true, false, false},
       // CT-e in production: no cancel, no return to pending
       {"I", 1, "A", 1, 1, false, "Libera&r p/ Alteração", true, false, false},
       {"C", 1, "D", 1, 1, false, "Libera&r p/ Alteração", true, false, false},
@@ -56,12 +56,15 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
     EXPECT_EQ(lista->B_Libera->Enabled(), c.libera);
     EXPECT_EQ(lista->B_Cancela->Enabled(), c.cancela);
     EXPECT_EQ(lista->b_liberar_emissao->Visible(), c.utiliza == 1);
-    // Printing, preview and manifests wait for the printing windows.
-    for (vcl::TSpeedButton* b : {lista->B_Print, lista->B_Visualiza, lista->SpeedButton1,
-                                 lista->B_ImprimeManifesto}) {
-      EXPECT_FALSE(b->Enabled()) << b->Name();
-      EXPECT_FALSE(b->Hint().empty()) << b->Name();
+    EXPECT_EQ(lista->B_Print->Enabled(), std::string(c.situacao) == "P");
+    if (c.utiliza != 1) {
+      EXPECT_TRUE(lista->B_Visualiza->Enabled());
+    } else if (c.ambiente == 1) {
+      EXPECT_FALSE(lista->B_Visualiza->Enabled());
     }
+    EXPECT_EQ(lista->B_ImprimeManifesto->Enabled(),
+              std::string(c.situacao) == "I" && !(c.utiliza == 1 && c.ambiente == 1));
+    EXPECT_EQ(lista->SpeedButton1->Enabled(), lista->B_ImprimeManifesto->Enabled());
   }
 }
 

@@ -748,17 +748,20 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
-  // The control exports, the outbound-invoice printouts, the trade bills and
-  // the bank-slip printouts, names as the configuration and the bank rows spell them.
+  // The control exports, the outbound-invoice printouts, the trade bills, the freight-bill
+  // printouts and the bank-slip printouts, names as the configuration and the bank rows spell
+  // them.
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
           "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaSablor",
           "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
-          "ex_ImpressaoNotaSaidaSablor", "ex_impressao_boleto_varnel",
+          "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
+          "ex_impressao_boleto_varnel",
           "ex_impressao_duplicata_halvorn",
           "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
           "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
+          "ex_impressao_frete_ctrc_corvane",
           "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
           "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
           "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",

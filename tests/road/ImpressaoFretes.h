@@ -1,0 +1,27 @@
+#pragma once
+// The freight-bill list driven as the clerk prints: kept apart from the billing windows' headers,
+// whose freight types share names with the freight bills'.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+#include "tests/support/ScriptedResponder.h"
+
+namespace estrada {
+
+struct TImpressaoFretes {
+  bool botaoImprime = false;  // "&Imprime" enabled for the selection's first bill
+  std::string especiePadrao;  // the dialog's collection type as it opened
+  std::vector<std::string> erros;
+};
+
+// Opens the freight-bill list of company 1 on today, selects the bills, presses "&Imprime" and
+// confirms the title dialog with these due dates and receivable remark.
+TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos,
+                                        const std::vector<long long>& fretes,
+                                        rtl::TDateTime vencimentoPagar,
+                                        rtl::TDateTime vencimentoReceber,
+                                        const std::string& observacaoReceber);
+
+}  // namespace estrada
