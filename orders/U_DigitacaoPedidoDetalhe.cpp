@@ -74,11 +74,25 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
                   228, 34, 230)
       ->SetReadOnly(true);
   DBEdit3 = campo(corpo, "DBEdit3", "Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 12, 106, 80);
-  DBEdit5 = campo(corpo, "DBEdit5", "Tabela de Preço", "SEQUENCIAL_TABELA_PRECO", 12, 136, 80);
+  DBEdit5 = campo(corpo, "DBEdit5", "Tabela de Preço", "NUMERO_TABELA", 12, 136, 80);
   B_TabelaPreco = controles::Pesquisa(this, corpo, "B_TabelaPreco", 208, 136);
   DBEditCondicao =
       campo(corpo, "DBEditCondicao", "Cond. Pagamento", "CODIGO_CONDICAO_PAGAMENTO", 12, 166, 80);
   DBEdit11 = campo(corpo, "DBEdit11", "Espécie Cobrança", "ID_ESPECIE_COBRANCA", 12, 196, 80);
+  // The delivery places of the order's client.
+  Q_LocalEntrega = Own<data::TQuery>(this, "Q_LocalEntrega", "TQuery", &Database1());
+  Q_LocalEntrega->SetSQLText(
+      "SELECT SEQUENCIAL_LOCAL_ENTREGA, ENDERECO || ', ' || NVL(NUMERO, 'S/N') || ' - ' ||"
+      " NVL(CIDADE, '') DESCRICAO FROM ZELTA_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = :C"
+      " ORDER BY SEQUENCIAL_LOCAL_ENTREGA");
+  DS_LocalEntrega = Own<data::TDataSource>(this, "DS_LocalEntrega", "TDataSource");
+  DS_LocalEntrega->SetDataSet(Q_LocalEntrega);
+  Rotulo(this, corpo, "lblLocalEntrega", "Local Entrega", 220, 200, 80);
+  DBLookupComboBox2 = Ligado<TDBLookupComboBox>(this, corpo, "DBLookupComboBox2", DS_Pedido,
+                                                "SEQUENCIAL_LOCAL_ENTREGA", 302, 196, 186);
+  DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
+  DBLookupComboBox2->ListField = "DESCRICAO";
+  DBLookupComboBox2->SetListSource(DS_LocalEntrega);
   DBEditEmissao = campo(corpo, "DBEditEmissao", "Emissão", "DATA_EMISSAO", 500, 10, 100);
   DBEditEmissao->SetReadOnly(true);
   CheckBox1 = new TCheckBox(this);
@@ -135,6 +149,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   Tab_Exp->SetPageControl(PageControl1);
   Tab_Exp->SetCaption("E&xportação");
   Tab_Exp->SetTabVisible(false);
+  Rotulo(this, Tab_Exp, "lblPorto", "Porto de Origem", 12, 16, 110);
+  DBEdit14 = Ligado<TDBEdit>(this, Tab_Exp, "DBEdit14", DS_Pedido, "SEQUENCIAL_PORTO", 124, 12, 80);
   Q_Item_Pedido = Own<data::TQuery>(this, "Q_Item_Pedido", "TQuery", &Database1());
   Q_Item_Pedido->SetSQLText(
       "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IT.QUANTIDADE,\n"
@@ -267,6 +283,13 @@ void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {
     MainTable->FieldByName("DATA_ENTREGA")->Clear();
 }
 
+void TF_DigitacaoPedidoDetalhe::AbreLocaisEntrega() {
+  Q_LocalEntrega->Close();
+  Q_LocalEntrega->ParamByName("C")->SetValue(Valor(MainTable, "CODIGO_CLIENTE"));
+  Q_LocalEntrega->Open();
+  DBLookupComboBox2->RefreshList();
+}
+
 void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
   data::TDataSet* d = MainTable;
   rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
@@ -314,6 +337,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
   Q_Item_Pedido->Open();
+  AbreLocaisEntrega();
   // Consulted from a load's details: nothing may change.
   if (lista_->origem == "CO") {
     B_Sair->SetEnabled(true);
