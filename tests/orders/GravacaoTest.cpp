@@ -695,4 +695,95 @@ TEST_F(Gravacao, SwitchingOffTheChainDistributionDeletesTheSplitWithTheSave) {
   EXPECT_EQ(Texto(divisao), "0");
 }
 
+// The minimum order value of the species and agent, and the client's purchase-order number,
+// checked before the save: an order on a load, so that no closing is offered first.
+struct CasoAntesDeGravar {
+  const char* nome;
+  std::function<void(Gravacao&)> fixture;
+  const char* pedidoCliente;  // nullptr leaves it empty
+  const char* mensagem;       // "" when the order is saved
+};
+class AntesDeGravar : public Gravacao, public ::testing::WithParamInterface<CasoAntesDeGravar> {};
+
+TEST_P(AntesDeGravar, StopTheSaveOrLetItThrough) {
+  const CasoAntesDeGravar& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 77");
+  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
+  Item(1, 1201, 10, 25.5);
+  if (c.fixture) c.fixture(*this);
+  Abre();
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->SetText("1201");
+  vcl::UserClick(lista->B_Localiza);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    if (c.pedidoCliente) d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString(c.pedidoCliente);
+    if (*c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+    vcl::UserClick(d.B_Grava);
+    EXPECT_EQ(d.ModalResult() != vcl::mrNone, !*c.mensagem);
+    if (d.ModalResult() != vcl::mrNone) return;
+    // Refused: the clerk leaves without the order, as the checks on leaving let her.
+    d.Cancela();
+    d.vExigeInfPedidoCompraXML = 0;
+    d.especie_pagamento_cliente = true;
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "1");
+}
+
+void Minimo(Gravacao& g) {
+  Sql(g, "UPDATE ZELTA_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 500");
+}
+void ExigePedidoCliente(Gravacao& g) {
+  Sql(g, "UPDATE ZELTA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, AntesDeGravar,
+    ::testing::Values(
+        CasoAntesDeGravar{"AcimaDoMinimo",
+                          [](Gravacao& g) {
+                            Sql(g, "UPDATE ZELTA_FIN.ESPECIE_COBRANCA_REPRES SET"
+                                   " PEDIDO_MINIMO = 200");
+                          },
+                          nullptr, ""},
+        CasoAntesDeGravar{"AbaixoDoMinimo", Minimo, nullptr,
+                          "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a "
+                          "Espécie Pagamento ( BOLETO )!"},
+        CasoAntesDeGravar{"ItemExpedidoAindaSemQuantidade",
+                          [](Gravacao& g) {
+                            Minimo(g);
+                            Sql(g, "UPDATE ZELTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1,"
+                                   " QUANTIDADE_EXPEDIDO = 0");
+                          },
+                          nullptr, ""},
+        CasoAntesDeGravar{"SemPedidoDoCliente", ExigePedidoCliente, nullptr,
+                          "É obrigatório informar o Pedido Cliente na aba entrega!"},
+        CasoAntesDeGravar{"PedidoDoClienteSemNumero", ExigePedidoCliente, "S/N",
+                          "É obrigatório informar o Pedido Cliente na aba entrega!"},
+        CasoAntesDeGravar{"ComPedidoDoCliente", ExigePedidoCliente, "OC-7781", ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Gravacao, LeavingBelowTheMinimumOffersToGoOnTypingOrDropsTheItems) {
+  Minimo(*this);
+  Item(1, 1201, 10, 25.5);
+  Abre();
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->SetText("1201");
+  vcl::UserClick(lista->B_Localiza);
+  // Going on typing keeps the window and the items; then the clerk leaves and drops them.
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    vcl::UserClick(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f).B_Sair);
+  });
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja continuar digitando o pedido?");
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "1");
+    vcl::UserClick(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f).B_Sair);
+  });
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja continuar digitando o pedido?");
+  vcl::UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "0");
+}
+
 }  // namespace
