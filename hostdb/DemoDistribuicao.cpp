@@ -200,7 +200,9 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
   Exec(db, "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (:C, '28', '28 DIAS')",
        {{"C", kCondicao28}});
   for (int c : {kCondicao21, kCondicao28})
-    Exec(db, "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO VALUES (:S, :C)",
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, "
+         "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (:S, :C)",
          {{"S", kSituacaoCliente}, {"C", c}});
 
   const std::int64_t agente = NovoCliente(db, kAgenteCliente);
@@ -219,9 +221,13 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
   }
   // The steakhouse was blocked on its latest day and may not receive.
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
-  Exec(db, "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (7101, :C, :D, 'L')",
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
+       "DATA, TIPO) VALUES (7101, :C, :D, 'L')",
        {{"C", clientes[2]}, {"D", hoje - 10}});
-  Exec(db, "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (7102, :C, :D, 'B')",
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
+       "DATA, TIPO) VALUES (7102, :C, :D, 'B')",
        {{"C", clientes[2]}, {"D", hoje - 3}});
 
   // By quantity: four kits and ten boxes of picanha to give out among the agent's clients.

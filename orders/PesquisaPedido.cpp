@@ -25,12 +25,35 @@ std::string ValorItem(const std::string& indice) {
          indice + ", CFG.MOEDA_ESTRANGEIRA1, 2))";
 }
 
-// One branch of the list: the order's own columns, its descriptions and its item sums.
+// The item sums of the company's orders searched, in one grouped pass over their items: the
+// period and order-number filters of the list apply to it as well.
+std::string SomasItens() {
+  const std::string comProduto = "CASE WHEN PR.SEQUENCIAL_PRODUTO IS NULL THEN NULL ELSE ";
+  return std::string(
+             "SELECT IT.SEQUENCIAL_PEDIDO,\n"
+             " SUM(") +
+         comProduto + ValorItem("NVL(TAB.CODIGO_INDICE, 0)") + " END) VALOR_TOTAL,\n SUM(" +
+         comProduto + kPesoItem +
+         " END) PESO,\n"
+         " COUNT(*) QUANTIA_ITENS,\n"
+         " SUM(CASE WHEN NVL(IT.EXPEDIDO, 0) > 0 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,\n"
+         " SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,\n"
+         " SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,\n"
+         " SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE\n"
+         " FROM ZELTA_VEN.PEDIDO PEDIDO\n"
+         " JOIN ZELTA_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"
+         " LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+         " LEFT JOIN ZELTA_VEN.TABELA_PRECO TAB\n"
+         "   ON TAB.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
+         " LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
+         " WHERE PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+         " /*FILTRO_DATA*/\n"
+         " /*FILTRO_PEDIDO*/\n"
+         " GROUP BY IT.SEQUENCIAL_PEDIDO\n";
+}
+
+// One branch of the list: the order's own columns and its descriptions.
 std::string Ramo(const std::string& visibilidade) {
-  const std::string itens =
-      " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
-      " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
-      " WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO";
   return "SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA,\n"
          " PEDIDO.SITUACAO, NVL(PEDIDO.FECHADO, 0) FECHADO, PEDIDO.SEQUENCIAL_ROMANEIO,\n"
          " NVL(ROMANEIO.EXPEDIDO, 0) ROM_EXPEDIDO, ROMANEIO.NUMERO_LACRE,\n"
@@ -49,6 +72,7 @@ std::string Ramo(const std::string& visibilidade) {
          " PEDIDO.CODIGO_REPRESENTANTE, EREP.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,\n"
          " REPR.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
          " PEDIDO.SEQUENCIAL_TABELA_PRECO, TAB.DESCRICAO DESCRICAO_TABELA_PRECO,\n"
+         " TAB.NUMERO_TABELA,\n"
          " NVL(TAB.CODIGO_INDICE, 0) CODIGO_INDICE,\n"
          " PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO,\n"
          " CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA,\n"
@@ -78,24 +102,6 @@ std::string Ramo(const std::string& visibilidade) {
          " NF.DATA_EMISSAO DATA_NOTA,\n"
          " DECODE(NF.SITUACAO, NULL, NULL, 'G', 'Gerada', 'A', 'Autorizada', 'C', 'Cancelada',\n"
          "   'D', 'Denegada', 'Divergente') SITUACAO_NOTA,\n"
-         " NVL((SELECT SUM(" +
-         ValorItem("NVL(TAB.CODIGO_INDICE, 0)") + ")" + itens +
-         "), 0) VALOR_TOTAL,\n"
-         " NVL((SELECT SUM(" +
-         kPesoItem + ")" + itens +
-         "), 0) PESO,\n"
-         " (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
-         "   WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,\n"
-         " (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
-         "   WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND NVL(IT.EXPEDIDO, 0) > 0)\n"
-         "   COUNT_EXPEDIDO,\n"
-         " NVL((SELECT SUM(NVL(IT.QUANTIDADE_PESO, 0)) FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
-         "   WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,\n"
-         " NVL((SELECT SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
-         "   WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,\n"
-         " (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
-         "   WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND IT.MODO_EMBARQUE = 'B')\n"
-         "   MODO_EMBARQUE,\n"
          " (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA NS\n"
          "   WHERE NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) NOTA_SAIDA,\n"
          " NVL((SELECT MAX(ER.PEDIDO_MINIMO) FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
@@ -214,9 +220,15 @@ std::string SqlListaPedidos() {
          "  DESCRICAO_CARTAO_SITUACAO,\n"
          " TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss')\n"
          "  DATA_CRIACAO_TRATADA\n"
+         " FROM (SELECT R.*, NVL(ITS.VALOR_TOTAL, 0) VALOR_TOTAL, NVL(ITS.PESO, 0) PESO,\n"
+         "  NVL(ITS.QUANTIA_ITENS, 0) QUANTIA_ITENS, NVL(ITS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,\n"
+         "  NVL(ITS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,\n"
+         "  NVL(ITS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,\n"
+         "  NVL(ITS.MODO_EMBARQUE, 0) MODO_EMBARQUE\n"
          " FROM (" +
-         Ramo(ramoRegiao) + " UNION ALL\n" + Ramo(ramoEquipe) +
-         " ) B) L\n"
+         Ramo(ramoRegiao) + " UNION ALL\n" + Ramo(ramoEquipe) + " ) R\n LEFT JOIN (" +
+         SomasItens() +
+         " ) ITS ON ITS.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO) B) L\n"
          " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR L.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
          " /*FILTRO*/\n"
          " /*FILTRO_SITUACAO*/\n"

@@ -13,6 +13,10 @@ using namespace vcl;
 using controles::Botao;
 using controles::Rotulo;
 
+std::function<void(double)> TF_DigitacaoPedido::DialogoCancelamento;
+std::function<void(TF_DigitacaoPedido&, bool)> TF_DigitacaoPedido::DialogoMover;
+std::function<void(TF_DigitacaoPedido&)> TF_DigitacaoPedido::RelatorioPedidos;
+
 TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
 
 namespace {
@@ -387,6 +391,10 @@ void TF_DigitacaoPedido::MontaRodape() {
       "Mover o pedido para outra Empresa (disponível quando a movimentação de pedidos estiver "
       "nesta versão)");
   for (TButton* b : {B_Carregamento, B_Cancela, B_MoverPedido}) b->SetShowHint(true);
+  if (DialogoCancelamento) B_Cancela->SetHint("Cancelar Pedido");
+  if (DialogoMover) B_MoverPedido->SetHint("Mover o pedido para outra Empresa");
+  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  B_MoverPedido->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
 }
 
 void TF_DigitacaoPedido::MontaGrade() {
@@ -616,14 +624,15 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
 void TF_DigitacaoPedido::AtualizaCancela() {
   if (!MainTable->Active() || MainTable->IsEmpty()) {
     B_Cancela->SetEnabled(false);
+    B_MoverPedido->SetEnabled(false);
     return;
   }
   const bool cancelado = Txt(*MainTable, "SITUACAO") == "C" &&
                          Txt(*MainTable, "SITUACAO_PEDIDO") == "CA" &&
                          Txt(*MainTable, "CONDICAO_PEDIDO") == "CANCELADO";
-  // The cancellation dialog is not in this version: the right alone does not enable it.
-  B_Cancela->SetEnabled(false);
-  (void)cancelado;
+  B_Cancela->SetEnabled(DialogoCancelamento && !cancelado &&
+                        Num(*Q_VerificaPermissao, "CANCELAR_PEDIDO") == 1);
+  B_MoverPedido->SetEnabled(static_cast<bool>(DialogoMover));
 }
 
 void TF_DigitacaoPedido::MainTableAfterOpen() {
@@ -674,6 +683,7 @@ void TF_DigitacaoPedido::FocusedRecordChanged() {
     return;
   }
   B_Carregamento->SetEnabled(false);  // load building comes later
+  BuscaPermissaoUsuario();
   B_Altera->SetEnabled(Valor(*MainTable, "ID_CONTRATO").IsNull());
   Altera1->SetEnabled(B_Altera->Enabled());
   AtualizaCancela();
@@ -830,5 +840,116 @@ void TF_DigitacaoPedido::reabrirPedidos() {
 }
 
 void TF_DigitacaoPedido::B_PrintClick(TObject*) {
-  ShowMessage("A impressão de pedidos estará disponível com o relatório de pedidos.");
+  if (!MainTable->Active() || MainTable->IsEmpty()) return;
+  b_Retrair->Click();
+  // The marked orders in the grid's order, else the current one.
+  LimpaClausulaIn(2);
+  if (contarSelecionados() > 0) {
+    const int linha = MainTable->RecNo();
+    for (int r : view_Pedido->VisibleRecords()) {
+      MainTable->SetRecNo(r + 1);
+      if (Num(*MainTable, "SELECIONA") == 1)
+        InsereClausulaIn(2, MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    }
+    MainTable->SetRecNo(linha);
+  } else {
+    InsereClausulaIn(2, MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  }
+  if (RelatorioPedidos)
+    RelatorioPedidos(*this);
+  else
+    ShowMessage("A impressão de pedidos estará disponível com o relatório de pedidos.");
+}
+
+void TF_DigitacaoPedido::B_CancelaClick(TObject*) {
+  if (!MainTable->Active() || MainTable->IsEmpty() || !DialogoCancelamento) return;
+  if (MessageDlg("Deseja cancelar o pedido selecionado ?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  const rtl::Variant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  data::TQuery b(&Database1());
+  b.SetSQLText(
+      "SELECT ID_BOLETIM_OCORRENCIA_DEV FROM ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO"
+      " WHERE SEQUENCIAL_PEDIDO = :P ORDER BY ID_BOLETIM_OCORRENCIA_DEV");
+  b.ParamByName("P")->SetValue(pedido);
+  b.Open();
+  if (!b.IsEmpty())
+    MostraEPara({tmAviso, "",
+                 "Não é possivel Cancelar o Pedido " + pedido.AsString() +
+                     ", ele esta vinculado ao Boletim de Ocorrencia " + b.Fields()[0]->AsString()});
+  if (Txt(*MainTable, "CONDICAO_PEDIDO") == "FATURADO") {
+    data::TQuery n(&Database1());
+    n.SetSQLText(
+        "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P"
+        " AND NVL(SITUACAO, ' ') <> 'C'");
+    n.ParamByName("P")->SetValue(pedido);
+    n.Open();
+    if (n.Fields()[0]->AsInteger() > 0) {
+      MessageDlg("É necessário cancelar a(s) nota(s) referente(s) a este pedido! ", mtWarning,
+                 {mbOK});
+      return;
+    }
+    if (MessageDlg("Confirma o cancelamento do pedido?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+      return;
+  }
+  Cancela_Pedido(pedido.AsFloat());
+  reabrirPedidos();
+}
+
+void TF_DigitacaoPedido::verificaPedidoTemRoteirizador(double empresa, double pedido) {
+  idRoteirizador = idRoteirizadorPedido = 0;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT ID_RETORNO_ROTEIRIZADOR, ID_RETORNO_ROTEIRIZADOR_PEDIDO"
+      " FROM ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"
+      " WHERE SEQUENCIAL_PEDIDO = :P AND CODIGO_EMPRESA = :E ORDER BY ID_RETORNO_ROTEIRIZADOR_PEDIDO");
+  q.ParamByName("P")->SetAsFloat(pedido);
+  q.ParamByName("E")->SetAsFloat(empresa);
+  q.Open();
+  if (q.IsEmpty()) return;
+  idRoteirizador = q.Fields()[0]->IsNull() ? 0 : q.Fields()[0]->AsFloat();
+  idRoteirizadorPedido = q.Fields()[1]->IsNull() ? 0 : q.Fields()[1]->AsFloat();
+}
+
+void TF_DigitacaoPedido::Cancela_Pedido(double pedido) {
+  verificaPedidoTemRoteirizador(Num(*MainTable, "CODIGO_EMPRESA"),
+                                Num(*MainTable, "SEQUENCIAL_PEDIDO"));
+  if (idRoteirizador > 0 &&
+      MessageDlg("O pedido que está tentando cancelar está vinculado ao roteirizador " +
+                     rtl::FloatToStr(idRoteirizador) + ", deseja realmente cancelar o pedido?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    rtl::Abort();
+  DialogoCancelamento(pedido);
+}
+
+void TF_DigitacaoPedido::B_MoverPedidoClick(TObject*) {
+  if (!MainTable->Active() || MainTable->IsEmpty() || !DialogoMover) return;
+  auto aviso = [](const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); };
+  if (Num(*MainTable, "SEQUENCIAL_ROMANEIO") > 0)
+    return aviso("Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no "
+                 "Romaneio " +
+                 Txt(*MainTable, "SEQUENCIAL_ROMANEIO") + "! Por favor verifique.");
+  if (Txt(*MainTable, "CONDICAO_PEDIDO") == "CANCELADO")
+    return aviso(
+        "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor "
+        "verifique.");
+  if (Num(*MainTable, "FECHADO") == 0)
+    return aviso(
+        "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor "
+        "verifique.");
+  data::TQuery m(&Database1());
+  m.SetSQLText(
+      "SELECT CODIGO_EMPRESA_MOVIDO, CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO"
+      " WHERE NUMERO_PEDIDO = :N AND CODIGO_EMPRESA <> :E AND CODIGO_EMPRESA_MOVIDO IS NOT NULL"
+      " ORDER BY SEQUENCIAL_PEDIDO");
+  m.ParamByName("N")->SetValue(MainTable->FieldByName("NUMERO_PEDIDO")->Value());
+  m.ParamByName("E")->SetValue(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
+  m.Open();
+  if (!m.IsEmpty())
+    MostraEPara({tmAviso, "",
+                 "Atenção, este pedido foi movido da Empresa " + m.Fields()[0]->AsString() +
+                     " para a empresa " + m.Fields()[1]->AsString() +
+                     ". Desfaça a movimentação inicial para que seja possível movê-lo para outra "
+                     "empresa."});
+  DialogoMover(*this, B_MoverPedido->Caption() != "&Mover");
+  B_LocalizaClick(B_Localiza);
 }

@@ -4,6 +4,7 @@
 // detail window saves the current row of this list's dataset.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -106,6 +107,19 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void B_AlteraClick(vcl::TObject* Sender) override;
   void B_NovoClick(vcl::TObject* Sender);
   void B_PrintClick(vcl::TObject* Sender) override;
+  void B_CancelaClick(vcl::TObject* Sender);
+  void B_MoverPedidoClick(vcl::TObject* Sender);
+  void Cancela_Pedido(double pedido);
+  void verificaPedidoTemRoteirizador(double empresa, double pedido);
+  double idRoteirizador = 0, idRoteirizadorPedido = 0;
+
+  // The windows the list opens once its checks pass: the cancellation reason dialog (with the
+  // order's key), the move dialog (undoing a move or not) and the order report, which prints the
+  // orders listed under key 2 of ZELTA.CLAUSULA_IN. Set by the windows that provide them; while
+  // one is missing its button stays disabled.
+  static std::function<void(double pedido)> DialogoCancelamento;
+  static std::function<void(TF_DigitacaoPedido& lista, bool desfazer)> DialogoMover;
+  static std::function<void(TF_DigitacaoPedido& lista)> RelatorioPedidos;
 
   // The list company (ComboEmpresa's key).
   std::int64_t EmpresaLista() const;

@@ -6,6 +6,7 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/DireitosPedido.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 using controles::Ligado;
@@ -74,11 +75,25 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
                   228, 34, 230)
       ->SetReadOnly(true);
   DBEdit3 = campo(corpo, "DBEdit3", "Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 12, 106, 80);
-  DBEdit5 = campo(corpo, "DBEdit5", "Tabela de Preço", "SEQUENCIAL_TABELA_PRECO", 12, 136, 80);
+  DBEdit5 = campo(corpo, "DBEdit5", "Tabela de Preço", "NUMERO_TABELA", 12, 136, 80);
   B_TabelaPreco = controles::Pesquisa(this, corpo, "B_TabelaPreco", 208, 136);
   DBEditCondicao =
       campo(corpo, "DBEditCondicao", "Cond. Pagamento", "CODIGO_CONDICAO_PAGAMENTO", 12, 166, 80);
   DBEdit11 = campo(corpo, "DBEdit11", "Espécie Cobrança", "ID_ESPECIE_COBRANCA", 12, 196, 80);
+  // The delivery places of the order's client.
+  Q_LocalEntrega = Own<data::TQuery>(this, "Q_LocalEntrega", "TQuery", &Database1());
+  Q_LocalEntrega->SetSQLText(
+      "SELECT SEQUENCIAL_LOCAL_ENTREGA, ENDERECO || ', ' || NVL(NUMERO, 'S/N') || ' - ' ||"
+      " NVL(CIDADE, '') DESCRICAO FROM ZELTA_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = :C"
+      " ORDER BY SEQUENCIAL_LOCAL_ENTREGA");
+  DS_LocalEntrega = Own<data::TDataSource>(this, "DS_LocalEntrega", "TDataSource");
+  DS_LocalEntrega->SetDataSet(Q_LocalEntrega);
+  Rotulo(this, corpo, "lblLocalEntrega", "Local Entrega", 220, 200, 80);
+  DBLookupComboBox2 = Ligado<TDBLookupComboBox>(this, corpo, "DBLookupComboBox2", DS_Pedido,
+                                                "SEQUENCIAL_LOCAL_ENTREGA", 302, 196, 186);
+  DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
+  DBLookupComboBox2->ListField = "DESCRICAO";
+  DBLookupComboBox2->SetListSource(DS_LocalEntrega);
   DBEditEmissao = campo(corpo, "DBEditEmissao", "Emissão", "DATA_EMISSAO", 500, 10, 100);
   DBEditEmissao->SetReadOnly(true);
   CheckBox1 = new TCheckBox(this);
@@ -135,6 +150,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   Tab_Exp->SetPageControl(PageControl1);
   Tab_Exp->SetCaption("E&xportação");
   Tab_Exp->SetTabVisible(false);
+  Rotulo(this, Tab_Exp, "lblPorto", "Porto de Origem", 12, 16, 110);
+  DBEdit14 = Ligado<TDBEdit>(this, Tab_Exp, "DBEdit14", DS_Pedido, "SEQUENCIAL_PORTO", 124, 12, 80);
   Q_Item_Pedido = Own<data::TQuery>(this, "Q_Item_Pedido", "TQuery", &Database1());
   Q_Item_Pedido->SetSQLText(
       "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IT.QUANTIDADE,\n"
@@ -267,6 +284,98 @@ void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {
     MainTable->FieldByName("DATA_ENTREGA")->Clear();
 }
 
+void TF_DigitacaoPedidoDetalhe::validaValorMinimoPedido() {
+  if (!(GravandoPedido || FechandoPedido) || especie_pagamento_cliente) return;
+  data::TDataSet* d = MainTable;
+  const rtl::Variant pedido = Valor(d, "SEQUENCIAL_PEDIDO");
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT ER.PEDIDO_MINIMO, E.DESCRICAO,"
+      " (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT WHERE IT.SEQUENCIAL_PEDIDO = :P) ITENS,"
+      " (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT WHERE IT.SEQUENCIAL_PEDIDO = :P"
+      "   AND NVL(IT.EXPEDIDO, 0) > 0 AND NVL(IT.QUANTIDADE_EXPEDIDO, 0) = 0) SEM_EXPEDIDO"
+      " FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES ER"
+      " LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"
+      " WHERE ER.ID_ESPECIE_COBRANCA = :E AND ER.CODIGO_REPRESENTANTE = :R");
+  q.ParamByName("P")->SetValue(pedido);
+  q.ParamByName("E")->SetValue(Valor(d, "ID_ESPECIE_COBRANCA"));
+  q.ParamByName("R")->SetValue(Valor(d, "CODIGO_REPRESENTANTE"));
+  q.Open();
+  if (q.IsEmpty() || q.Fields()[2]->AsInteger() == 0 || q.Fields()[3]->AsInteger() > 0) {
+    exibeMensagem = true;
+    return;
+  }
+  exibeMensagem = false;
+  const double minimo = q.Fields()[0]->IsNull() ? 0 : q.Fields()[0]->AsFloat();
+  if (Num(d, "VALOR_TOTAL") >= minimo) {
+    permiteFechar = true;
+    return;
+  }
+  const std::string texto = "O Valor do pedido está abaixo do valor mínimo ( " +
+                            rtl::FormatFloat("#,##0.00", minimo) + " ) para a Espécie Pagamento ( " +
+                            q.Fields()[1]->AsString() + " )!";
+  if (!sair) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    GravandoPedido = false;
+    permiteFechar = false;
+    rtl::Abort();
+  }
+  if (MessageDlg(texto + "\rDeseja continuar digitando o pedido?", mtConfirmation,
+                 {mbYes, mbNo}) == mrYes) {
+    GravandoPedido = false;
+    permiteFechar = false;
+    rtl::Abort();
+  }
+  // Left below the minimum, the order keeps no items: they go with their chain split at once.
+  data::TDatabase& db = Database1();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    for (const char* sql :
+         {"DELETE FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+          " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)",
+          "DELETE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"}) {
+      data::TQuery x(&db);
+      x.SetSQLText(sql);
+      x.ParamByName("P")->SetValue(pedido);
+      x.ExecSQL();
+    }
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria) db.Rollback();
+    throw;
+  }
+  Q_Item_Pedido->Close();
+  Q_Item_Pedido->Open();
+  permiteFechar = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente() {
+  if (vExigeInfPedidoCompraXML != 1 || !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty())
+    return;
+  if (DBEdit12->Focused()) SelectNext(true);
+  const std::string numero = rtl::Trim(Txt(MainTable, "PEDIDO_CLIENTE"));
+  if (!numero.empty() && numero != "S/N") {
+    sair = true;
+    permiteFechar = true;
+    return;
+  }
+  MessageDlg(
+      "Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!",
+      mtError, {mbOK});
+  GravandoPedido = false;
+  sair = false;
+  permiteFechar = false;
+  rtl::Abort();
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreLocaisEntrega() {
+  Q_LocalEntrega->Close();
+  Q_LocalEntrega->ParamByName("C")->SetValue(Valor(MainTable, "CODIGO_CLIENTE"));
+  Q_LocalEntrega->Open();
+  DBLookupComboBox2->RefreshList();
+}
+
 void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
   data::TDataSet* d = MainTable;
   rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
@@ -314,6 +423,15 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
   Q_Item_Pedido->Open();
+  AbreLocaisEntrega();
+  {
+    data::TQuery c(&Database1());
+    c.SetSQLText(
+        "SELECT NVL(EXIGE_INF_PEDIDO_COMPRA_XML, 0) FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C");
+    c.ParamByName("C")->SetValue(Valor(d, "CODIGO_CLIENTE"));
+    c.Open();
+    vExigeInfPedidoCompraXML = c.IsEmpty() ? 0 : static_cast<int>(c.Fields()[0]->AsInteger());
+  }
   // Consulted from a load's details: nothing may change.
   if (lista_->origem == "CO") {
     B_Sair->SetEnabled(true);
@@ -343,6 +461,8 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   DBEdit4->SetEnabled(true);
   B_Cliente->SetEnabled(true);
   GravandoPedido = true;
+  validaValorMinimoPedido();
+  ValidaPedidoCliente();
   lista_->altera = false;
   PerguntaFechar();
   TF_DetailGrid5::B_NovoClick(Sender);
@@ -354,6 +474,8 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
   GravandoPedido = true;
   ExecutaOnExit();
+  validaValorMinimoPedido();
+  ValidaPedidoCliente();
   PerguntaFechar();
   try {
     TF_DetailGrid5::B_GravaClick(Sender);
@@ -373,6 +495,18 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject*) {
 void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose) {
   sair = true;
   GravandoPedido = true;
+  if (Num(MainTable, "FECHADO") != 1) {
+    // Each close decides anew: a check refused earlier must not keep the window open for good.
+    permiteFechar = true;
+    try {
+      validaValorMinimoPedido();
+      ValidaPedidoCliente();
+    } catch (const rtl::EAbort&) {
+      CanClose = false;
+      GravandoPedido = false;
+      return;
+    }
+  }
   CanClose = permiteFechar;
   GravandoPedido = false;
 }

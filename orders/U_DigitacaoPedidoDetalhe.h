@@ -29,6 +29,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   vcl::TSpeedButton* B_TabelaPreco;
   vcl::TDBEdit* DBEditCondicao;
   vcl::TDBEdit* DBEdit11;  // collection species
+  vcl::TDBLookupComboBox* DBLookupComboBox2;  // delivery place
+  data::TQuery* Q_LocalEntrega;
+  data::TDataSource* DS_LocalEntrega;
+  vcl::TDBEdit* DBEdit14;  // port of origin, on the export tab
   vcl::TDBEdit* DBEditEmissao;
   vcl::TCheckBox* CheckBox1;  // "Data Entrega"
   vcl::TDBEdit* AdrockDBDateTimeEdit1;
@@ -60,6 +64,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   bool realiza_consulta = false;
   bool modifica_item = false;
   bool Categoria_OK = false;
+  // The collection species come from the client's list instead of the representative's.
+  bool especie_pagamento_cliente = false;
+  bool FechandoPedido = false;
+  // The client's EXIGE_INF_PEDIDO_COMPRA_XML: 1 makes the purchase-order number mandatory.
+  int vExigeInfPedidoCompraXML = 0;
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
   bool v_gerado_automatico_ordem_transferencia = false;
   std::string vFiltro_digitacao_pedido;
@@ -74,6 +83,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void verificaOrdemTransferencia(double pedido);
   void bloqueiaPedidoOrdemTransferencia();
   void HabilitaDataEntrega();
+  // The minimum order value of the collection species and representative, while saving or
+  // closing; below it the action stops (or, while leaving, the clerk may drop the items).
+  void validaValorMinimoPedido();
+  // The client's purchase-order number, when the client demands it.
+  void ValidaPedidoCliente();
+  // The delivery places of the order's client, the current place kept.
+  void AbreLocaisEntrega();
 
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;

@@ -265,15 +265,25 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
       rtl::Abort();
   }
   const bool cartao = Txt(d, "TIPO_ESPECIE_COBRANCA") == "CT";
-  // 12. Blocked client (card payments are checked apart). The remittance client's block by
-  // reason is not recorded in this version's block history.
+  // 12. and 13. Blocked client and remittance client, by their latest block history row (card
+  // payments are checked apart).
   if (!cartao) {
-    TConsulta q(
-        "SELECT TIPO FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
-        " WHERE CODIGO_CLIENTE = :C ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC");
+    const char* sql =
+        "SELECT TIPO, TIPO_MOTIVO FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
+        " WHERE CODIGO_CLIENTE = :C ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC";
+    TConsulta q(sql);
     data::TQuery& r = q.Com("C", cliente).Abre();
     if (!r.IsEmpty() && r.Fields()[0]->AsString() == "B")
       Recusa(tmErro, "Não é possível realizar esta operação com um Cliente Bloqueado!");
+    if (!Nulo(d, "CODIGO_CLIENTE_REMESSA")) {
+      TConsulta qr(sql);
+      data::TQuery& rr = qr.Com("C", Valor(d, "CODIGO_CLIENTE_REMESSA")).Abre();
+      if (!rr.IsEmpty() && rr.Fields()[0]->AsString() == "B" && !rr.Fields()[1]->IsNull() &&
+          rr.Fields()[1]->AsInteger() == 7)
+        Recusa(tmErro,
+               "Não é possível gravar o Pedido porque o Cliente da Nota de Remessa está "
+               "\"NEGATIVADO - INATIVO NA SEFAZ\"!");
+    }
   }
   // 14. The client belongs to the representative.
   if (!TConsulta(
@@ -283,20 +293,56 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
            .Com("R", Valor(d, "CODIGO_REPRESENTANTE"))
            .Existe())
     Recusa(tmErro, "Esse Cliente não é deste Representante!");
+  const rtl::Variant representante = Valor(d, "CODIGO_REPRESENTANTE");
+  // 15. to 17. Price table: its id by number (and company, for tables kept per company), not
+  // blocked, and one of the representative's or the client's.
+  {
+    std::string sql =
+        "SELECT SEQUENCIAL_TABELA_PRECO FROM ZELTA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :N";
+    const bool porEmpresa = Num(*Q_Parametros, "TABELA_PRECO_DESCENTRALIZADA") == 1;
+    if (porEmpresa) sql += " AND CODIGO_EMPRESA = :E";
+    TConsulta t(sql + " ORDER BY SEQUENCIAL_TABELA_PRECO");
+    t.Com("N", Valor(d, "NUMERO_TABELA"));
+    if (porEmpresa) t.Com("E", empresa);
+    d.FieldByName("SEQUENCIAL_TABELA_PRECO")->SetValue(t.Valor());
+  }
+  const rtl::Variant tabela = Valor(d, "SEQUENCIAL_TABELA_PRECO");
+  {
+    TConsulta o(
+        "SELECT SITUACAO FROM ZELTA_VEN.OCORRENCIA_TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
+        " ORDER BY DATA DESC, ID_OCORRENCIA_TABELA_PRECO DESC");
+    const rtl::Variant situacao = o.Com("T", tabela).Valor();
+    if (!situacao.IsNull() && situacao.AsString() == "B")
+      Recusa(tmErro, "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+  }
+  if (det && det->B_TabelaPreco->Enabled() &&
+      !TConsulta("SELECT 1 FROM ZELTA_VEN.TABELA_PRECO T WHERE T.SEQUENCIAL_TABELA_PRECO = :T"
+                 " AND (EXISTS (SELECT 1 FROM ZELTA_VEN.TABELA_PRECO_REPRESENTANTE TR"
+                 "   WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+                 "     AND TR.CODIGO_REPRESENTANTE = :R)"
+                 "  OR EXISTS (SELECT 1 FROM ZELTA_FIN.CLIENTE_TABELA_PRECO CT"
+                 "   WHERE CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+                 "     AND CT.CODIGO_CLIENTE = :C))")
+           .Com("T", tabela)
+           .Com("R", representante)
+           .Com("C", cliente)
+           .Existe())
+    Recusa(tmAviso, "Essa Tabela de Preço não pertence a este Representante!");
   // 18. to 20. Payment condition: its id, the client's situation, its instalments.
   if (!Nulo(d, "CODIGO_CONDICAO_PAGAMENTO"))
     d.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")
         ->SetValue(BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                               "CODIGO_CONDICAO_PAGAMENTO", Valor(d, "CODIGO_CONDICAO_PAGAMENTO")));
   const rtl::Variant condicao = Valor(d, "SEQUENCIAL_CONDICAO_PAGAMENTO");
-  if (!TConsulta(
-           "SELECT 1 FROM ZELTA_FIN.CONDICAO_SITUACAO CS JOIN ZELTA_FIN.CLIENTE C"
-           "  ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE"
-           " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = :CP AND C.CODIGO_CLIENTE = :C"
-           "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC"
-           "     WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO)")
+  if (!TConsulta("SELECT 1 FROM ZELTA_FIN.CONDICAO_SITUACAO CS JOIN ZELTA_FIN.CLIENTE C"
+                 "  ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE"
+                 " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = :CP AND C.CODIGO_CLIENTE = :C"
+                 "   AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :E)"
+                 "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC"
+                 "     WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO)")
            .Com("CP", condicao)
            .Com("C", cliente)
+           .Com("E", Valor(d, "CODIGO_EMPRESA"))
            .Existe())
     Recusa(tmErro, "Esta Condição de Pagamento não é autorizada para este Cliente!");
   if (!TConsulta(
@@ -304,6 +350,169 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
            .Com("CP", condicao)
            .Existe())
     Recusa(tmErro, "Esta Condição de Pagamento não possui parcelas cadastradas !");
+  // 21. The condition suits a price table of the order's number.
+  if (!TConsulta(
+           "SELECT 1 FROM ZELTA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :N"
+           " AND ((T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM ZELTA_VEN.TABELA_PRECO_CONDICAO TC"
+           "   WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+           "     AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :CP))"
+           "  OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PRECO IP"
+           "   WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+           "     AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CP))"
+           "  OR T.TIPO_PRECO = 'UN')")
+           .Com("N", Valor(d, "NUMERO_TABELA"))
+           .Com("CP", condicao)
+           .Existe())
+    Recusa(tmAviso,
+           "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !");
+  const rtl::Variant especie = Valor(d, "ID_ESPECIE_COBRANCA");
+  // 22. Collection species of the client or of the representative, allowed for the condition.
+  if (Num(*Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
+    const bool doCliente = det && det->especie_pagamento_cliente;
+    const std::string permitida =
+        " AND TO_NUMBER(ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(:ESP, :CP)) = 1";
+    TConsulta c(doCliente ? "SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE"
+                            " WHERE CODIGO_CLIENTE = :Q AND ID_ESPECIE_COBRANCA = :ESP" +
+                                permitida
+                          : "SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES"
+                            " WHERE CODIGO_REPRESENTANTE = :Q AND ID_ESPECIE_COBRANCA = :ESP" +
+                                permitida);
+    if (!c.Com("Q", doCliente ? cliente : representante)
+             .Com("ESP", especie)
+             .Com("CP", condicao)
+             .Existe()) {
+      if (!doCliente)
+        Recusa(tmErro,
+               "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição "
+               "de Pagamento!");
+      MostraMensagemEmDialogo({tmErro, "",
+                               "Essa Espécie Cobrança não é autorizada para este Cliente ou não "
+                               "permitida para a Condição de Pagamento!"});
+      det->DBEdit11->SetEnabled(true);
+      det->DBEdit11->SetColor(clWindow);
+      Foca(det->DBEdit11);
+      rtl::Abort();
+    }
+  }
+  // 23. What the sales region allows: its species, its agents, the user's regions.
+  if (vFiltro_digitacao_pedido == "R") {
+    if (TConsulta(
+            "SELECT 1 FROM ZELTA_FIN.REGIAO_ESPECIE_COBRANCA WHERE SEQUENCIAL_REGIAO_VENDA = :R")
+            .Com("R", regiao)
+            .Existe() &&
+        !TConsulta(
+             "SELECT 1 FROM ZELTA_FIN.REGIAO_ESPECIE_COBRANCA WHERE SEQUENCIAL_REGIAO_VENDA = :R"
+             " AND ID_ESPECIE_COBRANCA = :ESP")
+             .Com("R", regiao)
+             .Com("ESP", especie)
+             .Existe())
+      Recusa(tmErro, "Espécie de Cobrança não permitida para esta Região de Venda! ");
+    const bool agenteDaRegiao =
+        TConsulta(
+            "SELECT 1 FROM ZELTA_FIN.REGIAO_REPRESENTANTE WHERE SEQUENCIAL_REGIAO_VENDA = :R"
+            " AND CODIGO_REPRESENTANTE = :A")
+            .Com("R", regiao)
+            .Com("A", representante)
+            .Existe();
+    const bool regiaoDoUsuario = TConsulta(
+                                     "SELECT 1 FROM ZELTA_FIN.REGIAO_USUARIO WHERE"
+                                     " SEQUENCIAL_REGIAO_VENDA = :R AND USUARIO = :U")
+                                     .Com("R", regiao)
+                                     .Com("U", rtl::Trim(UsuarioAtual()))
+                                     .Existe();
+    if (veTodas) {
+      if (!agenteDaRegiao)
+        Recusa(tmInformacao, "Este agente não é permitido para a região do cliente!");
+      if (Num(*Q_VerificaPermissao, "VISUALIZAR_REGIOES") == 0 && !regiaoDoUsuario)
+        Recusa(tmInformacao, "Região de Venda não permitida para o usuário!" + CR +
+                                 "Usuário sem permissão de visualizar todas as regiões de venda");
+    } else if (!agenteDaRegiao || !regiaoDoUsuario) {
+      Recusa(tmInformacao, "Este não é um agente válido ou " + CR +
+                               "Região de Venda não permitida para o usuário! ");
+    }
+  }
+  // 24. Category linked to the agent and/or the client, as the company's parameter chooses, and
+  // allowed for the order's company.
+  int retornoTerceiro = 0;
+  {
+    const rtl::Variant filtro =
+        BuscaValor("ZELTA_VEN.PARAMETROS", "FILTRO_CATEGORIA_PEDIDO", "CODIGO_EMPRESA", empresa);
+    const int f = filtro.IsNull() ? -1 : filtro.AsInteger();
+    const char* agente =
+        "EXISTS (SELECT 1 FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR"
+        " WHERE CR.SEQUENCIAL_CATEGORIA_PEDIDO = CAT.SEQUENCIAL_CATEGORIA_PEDIDO"
+        "   AND CR.CODIGO_REPRESENTANTE = :R)";
+    const char* doCliente =
+        "EXISTS (SELECT 1 FROM ZELTA_VEN.CATEGORIA_PEDIDO_CLIENTE CC"
+        " WHERE CC.SEQUENCIAL_CATEGORIA_PEDIDO = CAT.SEQUENCIAL_CATEGORIA_PEDIDO"
+        "   AND CC.CODIGO_CLIENTE = :C)";
+    std::string vinculo, mensagem;
+    switch (f) {
+      case 0:
+        vinculo = agente;
+        mensagem = "Categoria de Pedido inválida para o Agente";
+        break;
+      case 1:
+        vinculo = doCliente;
+        mensagem = "Categoria de Pedido inválida para o Cliente";
+        break;
+      case 2:
+      case 3:
+        vinculo = std::string("(") + agente + " OR " + doCliente + ")";
+        mensagem = "Categoria de Pedido inválida para o Agente/Cliente!";
+        break;
+      default:
+        // No rule to check the category by: nothing is saved unchecked.
+        Recusa(tmErro,
+               "O parâmetro comercial \"Filtro Categoria Pedido\" da empresa não está informado "
+               "ou tem um valor desconhecido. Verificar o cadastro de Parametro Comercial!");
+    }
+    TConsulta c(
+        "SELECT NVL(CAT.RETORNO_BENEF_TERCEIRO, 0) FROM ZELTA_VEN.CATEGORIA_PEDIDO CAT"
+        " WHERE CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :CAT AND " +
+        vinculo +
+        " AND (NVL(CAT.PERMISSAO_EMPRESA, 0) = 0 OR (CAT.PERMISSAO_EMPRESA = 1 AND EXISTS"
+        "  (SELECT 1 FROM ZELTA_VEN.CATEGORIA_PEDIDO_EMPRESA CE"
+        "   WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = CAT.SEQUENCIAL_CATEGORIA_PEDIDO"
+        "     AND CE.CODIGO_EMPRESA = :E)))");
+    c.Com("CAT", categoria).Com("E", Valor(d, "CODIGO_EMPRESA"));
+    if (f != 1) c.Com("R", representante);
+    if (f != 0) c.Com("C", cliente);
+    const rtl::Variant r = c.Valor();
+    if (r.IsNull()) Recusa(tmInformacao, mensagem + " ou não permitida para a empresa do  Pedido!");
+    retornoTerceiro = r.AsInteger();
+  }
+  // 25. The client belongs to the agent; a return to a third party needs its warehouse. A
+  // client typed in the window may not have its entity code filled yet.
+  if (Nulo(d, "CODIGO_ENTIDADE_CLIENTE"))
+    d.FieldByName("CODIGO_ENTIDADE_CLIENTE")
+        ->SetValue(
+            TConsulta("SELECT E.CODIGO_ENTIDADE FROM ZELTA_FIN.CLIENTE C JOIN ZELTA_VEN.ENTIDADE E"
+                      " ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :C")
+                .Com("C", cliente)
+                .Valor());
+  if (!TConsulta("SELECT 1 FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR JOIN ZELTA_FIN.CLIENTE C"
+                 "  ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE JOIN ZELTA_VEN.ENTIDADE E"
+                 "  ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+                 " WHERE E.CODIGO_ENTIDADE = :ENT AND CR.CODIGO_REPRESENTANTE = :R")
+           .Com("ENT", Valor(d, "CODIGO_ENTIDADE_CLIENTE"))
+           .Com("R", representante)
+           .Existe())
+    Recusa(tmInformacao, "Este Cliente não pertence ao Agente informado! ");
+  if (retornoTerceiro == 1) {
+    TConsulta e(
+        "SELECT E.CODIGO_ENTIDADE, E.NOME, (SELECT COUNT(*) FROM ZELTA_MAT.V_ALMOXARIFADO A"
+        "   WHERE A.ID_ENTIDADE_RELACIONADA = E.ID_ENTIDADE)"
+        " FROM ZELTA_FIN.CLIENTE C JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+        " WHERE C.CODIGO_CLIENTE = :C");
+    data::TQuery& q = e.Com("C", cliente).Abre();
+    if (q.IsEmpty() || q.Fields()[2]->AsInteger() == 0)
+      Recusa(
+          tmErro,
+          "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro " +
+              (q.IsEmpty() ? Txt(d, "CODIGO_ENTIDADE_CLIENTE") : q.Fields()[0]->AsString()) +
+              " - " + (q.IsEmpty() ? std::string() : q.Fields()[1]->AsString()));
+  }
   // 26. Category change of an order in expedition.
   if (!novoPedido && mudouCategoria &&
       (Txt(d, "SITUACAO_PED") == "Expedido" || Txt(d, "SITUACAO_PED") == "Em Expedição")) {
@@ -345,6 +554,35 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
       Recusa(tmErro,
              "O desconto informado ainda não pode ser conferido com o desconto máximo permitido "
              "nesta versão. Grave o pedido sem desconto.");
+  // 30. Delivery place: one of the client's places listed in the window.
+  if (det) {
+    const rtl::Variant local = det->DBLookupComboBox2->KeyValue();
+    data::TField* f = d.FieldByName("SEQUENCIAL_LOCAL_ENTREGA");
+    if (!local.IsNull() && det->Q_LocalEntrega->Active() &&
+        det->Q_LocalEntrega->Locate("SEQUENCIAL_LOCAL_ENTREGA", local))
+      f->SetValue(det->Q_LocalEntrega->FieldByName("SEQUENCIAL_LOCAL_ENTREGA")->Value());
+    else if (!f->IsNull())
+      f->Clear();
+  }
+  // 31. Commercial section: one of the client's, or none.
+  {
+    const int secoes = TConsulta(
+                           "SELECT COUNT(*) FROM ZELTA_VEN.SECAO_COMERCIAL_CLIENTE"
+                           " WHERE CODIGO_CLIENTE = :C")
+                           .Com("C", cliente)
+                           .Valor()
+                           .AsInteger();
+    if (secoes > 0 && !Nulo(d, "ID_SECAO_COMERCIAL")) {
+      if (!TConsulta("SELECT 1 FROM ZELTA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C"
+                     " AND ID_SECAO_COMERCIAL = :S")
+               .Com("C", cliente)
+               .Com("S", Valor(d, "ID_SECAO_COMERCIAL"))
+               .Existe())
+        Recusa(tmErro, "Seção inválida para o cliente informado !");
+    } else if (!Nulo(d, "ID_SECAO_COMERCIAL")) {
+      d.FieldByName("ID_SECAO_COMERCIAL")->Clear();
+    }
+  }
   // 32. SUFRAMA validity.
   {
     TConsulta c(
@@ -363,6 +601,32 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                          "não valide clientes suframa.");
     }
   }
+  // 33. A platform order already grouped by the order grouping.
+  if (!novoPedido && !(det && det->modifica_item) && Num(d, "PEDIDO_PLATAFORMA") == 1) {
+    const rtl::Variant usa = LeConfiguracao("utiliza_pedido_plataforma");
+    if (!usa.IsNull() && rtl::Trim(usa.AsString()) == "1") {
+      const std::string juncao =
+          " FROM ZELTA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP JOIN ZELTA_VEN.DISTRIBUICAO_PEDIDO DP"
+          "   ON DP.ID_DISTRIBUICAO_PEDIDO = IDP.ID_DISTRIBUICAO_PEDIDO";
+      const int grupos = TConsulta("SELECT COUNT(*)" + juncao + " WHERE IDP.SEQUENCIAL_PEDIDO = :P")
+                             .Com("P", pedido)
+                             .Valor()
+                             .AsInteger();
+      const int abertos =
+          TConsulta(
+              "SELECT COUNT(*)" + juncao +
+              " LEFT JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = DP.SEQUENCIAL_PEDIDO"
+              " WHERE IDP.SEQUENCIAL_PEDIDO = :P"
+              "   AND (NS.SEQUENCIAL_NOTA_SAIDA IS NULL OR NVL(NS.SITUACAO, ' ') <> 'C')")
+              .Com("P", pedido)
+              .Valor()
+              .AsInteger();
+      if (grupos != 0 && abertos == 1)
+        Recusa(tmErro,
+               "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de "
+               "Pedidos!");
+    }
+  }
   // 34. A billed order whose NF-e was sent.
   if (!novoPedido && Mudou(d, "SITUACAO")) {
     TConsulta c(
@@ -373,6 +637,27 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
     data::TQuery& q = c.Com("P", pedido).Abre();
     if (!q.IsEmpty() && q.Fields()[0]->AsString() == "F" && q.Fields()[1]->AsString() != "D")
       Recusa(tmErro, "Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!");
+  }
+  // 35. Port of origin of an indirect export.
+  if (det && det->Tab_Exp->TabVisible() && det->Q_Item_Pedido->Active() &&
+      !det->Q_Item_Pedido->IsEmpty() && !Nulo(d, "SEQUENCIAL_PORTO")) {
+    const rtl::Variant indireta =
+        TConsulta(
+            "SELECT NVL(VENDA_EXPORTACAO_INDIRETA, 0) FROM ZELTA_VEN.CATEGORIA_PEDIDO"
+            " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C")
+            .Com("C", categoria)
+            .Valor();
+    if (!indireta.IsNull() && indireta.AsFloat() > 0 &&
+        !TConsulta("SELECT 1 FROM ZELTA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :P")
+             .Com("P", Valor(d, "SEQUENCIAL_PORTO"))
+             .Existe()) {
+      MostraMensagemEmDialogo({tmAviso, "",
+                               "ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser "
+                               "preenchido com um valor válido! Por favor verifique."});
+      det->PageControl1->SetActivePage(det->Tab_Exp);
+      Foca(det->DBEdit14);
+      rtl::Abort();
+    }
   }
   // 36. and 37. The registry situation of the client and the remittance client is not consulted
   // in this version: a category that asks for it cannot be saved unchecked.
@@ -385,6 +670,57 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
   // 38. Team of a re-billing order.
   if (vFiltro_digitacao_pedido == "E" && Txt(d, "ORIGEM") == "R" && Nulo(d, "CODIGO_EQUIPE_VENDA"))
     Recusa(tmAviso, "Atenção! Informe a Equipe de Venda!");
+  // 39. The commercial discount agreement of the order's keys.
+  if (novoPedido || Mudou(d, "CODIGO_EMPRESA") || Mudou(d, "CODIGO_CLIENTE") ||
+      Mudou(d, "CODIGO_REPRESENTANTE") || Mudou(d, "ID_ESPECIE_COBRANCA") ||
+      Mudou(d, "SEQUENCIAL_CONDICAO_PAGAMENTO") || Mudou(d, "ID_SECAO_COMERCIAL")) {
+    const std::string valores =
+        " CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN NVL(CD.DESCONTO_FINANCEIRO, 0)"
+        "  ELSE NVL(CD.DESCONTO_INSTRUCAO, 0) END VALOR,"
+        " CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN CD.DESCONTO_FINANCEIRO_ACRESCIDO"
+        "  ELSE CD.DESCONTO_INSTRUCAO_ACRESCIDO END ACRESCER,"
+        " CD.CODIGO_EMPRESA, CD.CODIGO_CLIENTE, CD.CODIGO_REPRESENTANTE, CD.SEQ_ESPECIE_COBRANCA,"
+        " CD.SEQ_CONDICAO_PAGAMENTO";
+    const std::string chaves =
+        " AND (CD.CODIGO_EMPRESA IS NULL OR CD.CODIGO_EMPRESA = :E)"
+        " AND (CD.CODIGO_REPRESENTANTE IS NULL OR CD.CODIGO_REPRESENTANTE = :R)"
+        " AND (CD.SEQ_ESPECIE_COBRANCA IS NULL OR CD.SEQ_ESPECIE_COBRANCA = :ESP)"
+        " AND (CD.SEQ_CONDICAO_PAGAMENTO IS NULL OR CD.SEQ_CONDICAO_PAGAMENTO = :CP)"
+        " AND (:S = 0 OR CD.ID_SECAO_COMERCIAL = :S)";
+    // Empty keys first, then the greater, as the agreements were always ranked.
+    std::string ordem = " ORDER BY ACORDOS.ORIGEM";
+    for (const char* c : {"CODIGO_EMPRESA", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
+                          "SEQ_ESPECIE_COBRANCA", "SEQ_CONDICAO_PAGAMENTO"})
+      ordem += std::string(", CASE WHEN ACORDOS.") + c + " IS NULL THEN 0 ELSE 1 END, ACORDOS." +
+               c + " DESC";
+    TConsulta a("SELECT ACORDOS.VALOR, ACORDOS.ACRESCER FROM (SELECT 0 ORIGEM," + valores +
+                " FROM ZELTA_VEN.CONDICAO_DESCONTO CD"
+                " WHERE (CD.CODIGO_CLIENTE IS NULL OR CD.CODIGO_CLIENTE = :C)" +
+                chaves + " UNION ALL SELECT 1 ORIGEM," + valores +
+                " FROM ZELTA_VEN.CONDICAO_DESCONTO CD JOIN ZELTA_FIN.CLIENTE M"
+                "  ON M.CODIGO_CLIENTE = CD.CODIGO_CLIENTE"
+                " WHERE NVL(CD.INCLUIR_REDE, 0) = 1"
+                "   AND M.CGC = (SELECT O.CGC_MATRIZ FROM ZELTA_FIN.CLIENTE O WHERE "
+                "O.CODIGO_CLIENTE = :C)" +
+                chaves + ") ACORDOS" + ordem);
+    const rtl::Variant secao = Valor(d, "ID_SECAO_COMERCIAL");
+    data::TQuery& q = a.Com("E", Valor(d, "CODIGO_EMPRESA"))
+                          .Com("C", cliente)
+                          .Com("R", representante)
+                          .Com("ESP", especie)
+                          .Com("CP", Valor(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"))
+                          .Com("S", secao.IsNull() ? rtl::Variant(0) : secao)
+                          .Abre();
+    data::TField* valor = d.FieldByName("CONDICAO_DESCONTO_VALOR");
+    data::TField* acrescer = d.FieldByName("CONDICAO_DESCONTO_ACRESCER");
+    if (q.IsEmpty()) {
+      valor->Clear();
+      acrescer->Clear();
+    } else {
+      valor->SetValue(q.FieldByName("VALOR")->Value());
+      acrescer->SetValue(q.FieldByName("ACRESCER")->Value());
+    }
+  }
   // 40. Return note.
   if (Nulo(d, "NOTA_DEVOLUCAO") && det && det->pnlNotaDevolucao->Visible()) {
     MostraMensagemEmDialogo({tmErro, "",
@@ -398,6 +734,17 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
     d.FieldByName("SEQUENCIAL_SETOR_VENDA")
         ->SetValue(BuscaValor("ZELTA_FIN.REGIAO_VENDA", "SEQUENCIAL_SETOR_VENDA",
                               "SEQUENCIAL_REGIAO_VENDA", Valor(d, "SEQUENCIAL_REGIAO_VENDA")));
+  // 42. The store-chain split of the items goes when the distribution is switched off.
+  if (!novoPedido && Num(d, "DISTRIBUICAO_REDE") == 0) {
+    data::TField* f = d.FieldByName("DISTRIBUICAO_REDE");
+    if (!f->OldValue().IsNull() && f->OldValue().AsFloat() == 1)
+      TConsulta(
+          "DELETE FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+          " (SELECT IT.SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO IT"
+          "   WHERE IT.SEQUENCIAL_PEDIDO = :P)")
+          .Com("P", pedido)
+          .Executa();
+  }
   // 43. Delivery date asked by the export layout.
   {
     const int layout = static_cast<int>(Num(*Q_Parametros, "LAYOUT_EXPORTACAO_DADOS"));

@@ -28,7 +28,9 @@ class DistribuicaoZavarudi : public FaturamentoTest {
         " VALUES (901, 'AGENTE NORTE LTDA', 'AGENTE NORTE')");
     Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (1, '30', '30 DIAS')");
     Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO VALUES (2, '60', '60 DIAS')");
-    Exec("INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO VALUES (1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, "
+        "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)");
     // 801 free, 802 blocked on its latest date, 803 another agent's, 804 released again.
     for (auto [c, rep] : {std::pair{801, 900}, {802, 900}, {803, 901}, {804, 900}}) {
       Exec(
@@ -73,8 +75,10 @@ class DistribuicaoZavarudi : public FaturamentoTest {
   }
 
   void Bloqueio(int id, int cliente, int dias, const char* tipo) {
-    Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (:ID, :C, :D, :T)",
-         {{"ID", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
+        "DATA, TIPO) VALUES (:ID, :C, :D, :T)",
+        {{"ID", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
   }
   void Linha(int produto, double quantidade, double faturar, double preco) {
     Exec(

@@ -254,8 +254,10 @@ TEST_F(GeraNotaSaida, ABlockOnTheLatestDayWithTheGreatestKeyDecides) {
   for (const Caso& c : casos) {
     Exec("DELETE FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE");
     for (auto [id, dias, tipo] : c.historico)
-      Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (:ID, :C, :D, :T)",
-           {{"ID", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
+          "CODIGO_CLIENTE, DATA, TIPO) VALUES (:ID, :C, :D, :T)",
+          {{"ID", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
     EXPECT_EQ(ClienteBloqueado(db(), cliente), c.bloqueado) << c.historico.size();
   }
 }
@@ -410,8 +412,10 @@ TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
   }
   // A blocked client.
   f->Edit2->SetText(std::to_string(Cliente()));
-  Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (1, :C, :D, 'B')",
-       {{"C", Cliente()}, {"D", hoje}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
+      "DATA, TIPO) VALUES (1, :C, :D, 'B')",
+      {{"C", Cliente()}, {"D", hoje}});
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                   "Não é possível realizar esta operação com um Cliente Bloqueado!");
   vcl::UserClick(f->b_executa);

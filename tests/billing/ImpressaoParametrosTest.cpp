@@ -61,8 +61,12 @@ TEST_F(FaturamentoTest, PrintParametersOKChecksTheRangeSlipsAndBank) {
 }
 
 TEST_F(FaturamentoTest, PrintParametersBaseDateOnlyForIndexLinkedPriceTables) {
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO VALUES (1, 'NORMAL', 1)");
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO VALUES (2, 'DOLAR', 3)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE) "
+      "VALUES (1, 'NORMAL', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE) "
+      "VALUES (2, 'DOLAR', 3)");
   std::int64_t r = Romaneio({});
   std::int64_t p = Pedido(r);
   auto* f = vcl::Create<TF_Faturamento_Impressao_Parametros>(nullptr);

@@ -184,6 +184,148 @@ INSTANTIATE_TEST_SUITE_P(
                            " CODIGO_CLIENTE, DATA, TIPO) VALUES (1, 100, SYSDATE - 2, 'B')");
                   },
                   nullptr, "Não é possível realizar esta operação com um Cliente Bloqueado!", ""},
+        CasoRegra{"ClienteDaRemessaInativoNaSefaz",
+                  [](Gravacao& g) {
+                    g.Cliente(101, 11, "FILIAL BOA VISTA");
+                    Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 101");
+                    Sql(g, "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO,"
+                           " CODIGO_CLIENTE, DATA, TIPO, TIPO_MOTIVO) VALUES (1, 101, SYSDATE - 1,"
+                           " 'B', 7)");
+                  },
+                  nullptr, "Cliente da Nota de Remessa está \"NEGATIVADO - INATIVO NA SEFAZ\"!", ""},
+        CasoRegra{"TabelaBloqueada",
+                  [](Gravacao& g) {
+                    Sql(g, "INSERT INTO ZELTA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO,"
+                           " SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) VALUES (1, 1, SYSDATE - 9, 'L')");
+                    Sql(g, "INSERT INTO ZELTA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO,"
+                           " SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) VALUES (2, 1, SYSDATE - 1, 'B')");
+                  },
+                  nullptr, "Não é possível realizar esta operação com uma Tabela Bloqueada!", ""},
+        CasoRegra{"TabelaDeOutroRepresentante",
+                  [](Gravacao& g) { Sql(g, "DELETE FROM ZELTA_VEN.TABELA_PRECO_REPRESENTANTE"); },
+                  nullptr, "Essa Tabela de Preço não pertence a este Representante!", ""},
+        CasoRegra{"TabelaInexistente", nullptr,
+                  [](TF_DigitacaoPedidoDetalhe& d) {
+                    d.MainTable->FieldByName("NUMERO_TABELA")->SetAsInteger(99);
+                  },
+                  "Essa Tabela de Preço não pertence a este Representante!", ""},
+        CasoRegra{"CondicaoDeOutraEmpresa",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_FIN.CONDICAO_SITUACAO SET CODIGO_EMPRESA = 2");
+                  },
+                  nullptr, "Esta Condição de Pagamento não é autorizada para este Cliente!", ""},
+        CasoRegra{"CondicaoForaDaTabela",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA'");
+                  },
+                  nullptr, "não está cadastrada para a tabela de preço informada", ""},
+        CasoRegra{"CondicaoSemPrecoNaTabela",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CO'");
+                    Sql(g, "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+                           " SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) VALUES (1, 1,"
+                           " 1, 2, 30)");
+                  },
+                  nullptr, "não está cadastrada para a tabela de preço informada", ""},
+        CasoRegra{"EspecieDeOutroRepresentante",
+                  [](Gravacao& g) { Sql(g, "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES"); },
+                  nullptr, "Essa Espécie Cobrança não é desse Representante", ""},
+        CasoRegra{"EspecieForaDaListaDoCliente", nullptr,
+                  [](TF_DigitacaoPedidoDetalhe& d) { d.especie_pagamento_cliente = true; },
+                  "Essa Espécie Cobrança não é autorizada para este Cliente", "DBEdit11"},
+        CasoRegra{"EspecieForaDaRegiao",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R'");
+                    Sql(g, "INSERT INTO ZELTA_FIN.REGIAO_ESPECIE_COBRANCA (SEQUENCIAL_REGIAO_VENDA,"
+                           " ID_ESPECIE_COBRANCA) VALUES (1, 2)");
+                  },
+                  nullptr, "Espécie de Cobrança não permitida para esta Região de Venda!", ""},
+        CasoRegra{"AgenteForaDaRegiao",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R'");
+                  },
+                  nullptr, "Este agente não é permitido para a região do cliente!", ""},
+        CasoRegra{"RegiaoQueOUsuarioNaoVe",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R'");
+                    Sql(g, "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA,"
+                           " CODIGO_REPRESENTANTE) VALUES (1, 1)");
+                  },
+                  nullptr, "Usuário sem permissão de visualizar todas as regiões de venda", ""},
+        CasoRegra{"AgenteInvalidoParaQuemVeSoSuasRegioes",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R'");
+                    Sql(g, "UPDATE ZELTA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = 0");
+                    Sql(g, "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA,"
+                           " USUARIO) VALUES (1, 'MSILVA')");
+                  },
+                  nullptr, "Este não é um agente válido ou \rRegião de Venda não permitida", ""},
+        CasoRegra{"CategoriaDeOutroAgente",
+                  [](Gravacao& g) {
+                    Sql(g, "DELETE FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE");
+                  },
+                  nullptr, "Categoria de Pedido inválida para o Agente ou não permitida", ""},
+        CasoRegra{"CategoriaDeOutroCliente",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 1");
+                  },
+                  nullptr, "Categoria de Pedido inválida para o Cliente ou não permitida", ""},
+        CasoRegra{"CategoriaDeOutraEmpresa",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 1");
+                    Sql(g, "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_EMPRESA"
+                           " (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_EMPRESA) VALUES (1, 2)");
+                  },
+                  nullptr, "não permitida para a empresa do  Pedido!", ""},
+        CasoRegra{"FiltroDeCategoriaDesconhecido",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = NULL");
+                  },
+                  nullptr, "\"Filtro Categoria Pedido\" da empresa não está informado", ""},
+        CasoRegra{"ClienteDeOutroAgente",
+                  [](Gravacao& g) { g.Cliente(101, 11, "FILIAL BOA VISTA"); },
+                  // The client is the agent's, the entity carried with it another client's.
+                  [](TF_DigitacaoPedidoDetalhe& d) {
+                    d.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(101);
+                  },
+                  "Este Cliente não pertence ao Agente informado!", ""},
+        CasoRegra{"RetornoSemAlmoxarifadoDoTerceiro",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET RETORNO_BENEF_TERCEIRO = 1");
+                    Sql(g, "INSERT INTO ZELTA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, DESCRICAO,"
+                           " ID_ENTIDADE_RELACIONADA) VALUES (4, 'TERCEIRO JOÃO', 20)");
+                  },
+                  nullptr,
+                  "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o "
+                  "terceiro 100 - MERCADO BOA VISTA",
+                  ""},
+        CasoRegra{"SecaoDeOutroCliente",
+                  [](Gravacao& g) {
+                    Sql(g, "INSERT INTO ZELTA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL,"
+                           " CODIGO_CLIENTE) VALUES (3, 100)");
+                    Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET ID_SECAO_COMERCIAL = 4");
+                  },
+                  nullptr, "Seção inválida para o cliente informado !", ""},
+        CasoRegra{"PedidoDePlataformaJaAgrupado",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_PEDIDO_PLATAFORMA = '1'");
+                    Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1");
+                    Sql(g, "INSERT INTO ZELTA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO,"
+                           " SEQUENCIAL_PEDIDO) VALUES (1, 1300)");
+                    Sql(g, "INSERT INTO ZELTA_VEN.ITEM_DISTRIBUICAO_PEDIDO"
+                           " (ID_ITEM_DISTRIBUICAO_PEDIDO, ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO)"
+                           " VALUES (1, 1, 1201)");
+                  },
+                  nullptr, "O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!", ""},
+        CasoRegra{"PortoDeOrigemInexistente",
+                  [](Gravacao& g) {
+                    Sql(g, "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1");
+                    Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_PORTO = 5");
+                    g.Item(1, 1201, 10, 25.5);
+                  },
+                  [](TF_DigitacaoPedidoDetalhe& d) { d.Tab_Exp->SetTabVisible(true); },
+                  "O campo Porto de Origem na aba Exportação precisa ser preenchido", "DBEdit14"},
         CasoRegra{"ClienteDeOutroRepresentante",
                   [](Gravacao& g) { Sql(g, "DELETE FROM ZELTA_FIN.CLIENTE_REPRESENTANTE"); },
                   nullptr, "Esse Cliente não é deste Representante!", ""},
@@ -314,6 +456,334 @@ TEST_F(Gravacao, TheDeliveryDateLimitIsCheckedAfterThePost) {
     d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(kHoje + 3);
   }, 0);
   EXPECT_TRUE(r.fechou);
+}
+
+// What the rules write into the saved order.
+struct CasoGravado {
+  const char* nome;
+  std::function<void(Gravacao&)> fixture;
+  std::function<void(TF_DigitacaoPedidoDetalhe&)> altera;
+  const char* consulta;  // over order 1201
+  const char* esperado;
+};
+class RegrasGravadas : public Gravacao, public ::testing::WithParamInterface<CasoGravado> {};
+
+TEST_P(RegrasGravadas, WriteTheirColumns) {
+  const CasoGravado& c = GetParam();
+  if (c.fixture) c.fixture(*this);
+  const TResultado r = Grava(
+      1201,
+      [&](TF_DigitacaoPedidoDetalhe& d) {
+        if (c.altera) c.altera(d);
+      },
+      0);
+  ASSERT_TRUE(r.fechou) << (r.mensagens.empty() ? "" : r.mensagens.front());
+  EXPECT_EQ(
+      Texto(std::string(c.consulta) + " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+      c.esperado);
+}
+
+void EspecieDois(Gravacao& g) {
+  Sql(g,
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,"
+      " 'DEPÓSITO', 'DP')");
+  Sql(g,
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,"
+      " ID_ESPECIE_COBRANCA) VALUES (1, 2)");
+}
+void Acordo(Gravacao& g, int id, const char* cliente, const char* representante, double financeiro,
+            double instrucao, int rede = 0) {
+  Sql(g,
+      "INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE,"
+      " CODIGO_REPRESENTANTE, INCLUIR_REDE, DESCONTO_FINANCEIRO, DESCONTO_INSTRUCAO,"
+      " DESCONTO_FINANCEIRO_ACRESCIDO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (" +
+          std::to_string(id) + ", " + cliente + ", " + representante + ", " + std::to_string(rede) +
+          ", " + std::to_string(financeiro) + ", " + std::to_string(instrucao) + ", 1, 0)");
+}
+void TrocaEspecie(TF_DigitacaoPedidoDetalhe& d) {
+  d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(2);
+}
+const char* kAcordo =
+    "SELECT NVL(TO_CHAR(CONDICAO_DESCONTO_VALOR), '-') || '/' ||"
+    " NVL(TO_CHAR(CONDICAO_DESCONTO_ACRESCER), '-')";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, RegrasGravadas,
+    ::testing::Values(
+        CasoGravado{"TabelaPeloNumero", nullptr, nullptr, "SELECT TO_CHAR(SEQUENCIAL_TABELA_PRECO)",
+                    "1"},
+        CasoGravado{"TabelaPeloNumeroNaEmpresa",
+                    [](Gravacao& g) {
+                      Sql(g,
+                          "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO,"
+                          " DESCRICAO, CODIGO_INDICE, NUMERO_TABELA, CODIGO_EMPRESA, TIPO_PRECO)"
+                          " VALUES (2, 'TABELA SUL FILIAL', 1, 10, 1, 'UN')");
+                      Sql(g,
+                          "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE"
+                          " (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (2, 1)");
+                      Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = 1");
+                    },
+                    nullptr, "SELECT TO_CHAR(SEQUENCIAL_TABELA_PRECO)", "2"},
+        CasoGravado{"TabelaDoCliente",
+                    [](Gravacao& g) {
+                      Sql(g, "DELETE FROM ZELTA_VEN.TABELA_PRECO_REPRESENTANTE");
+                      Sql(g,
+                          "INSERT INTO ZELTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE,"
+                          " SEQUENCIAL_TABELA_PRECO) VALUES (100, 1)");
+                    },
+                    nullptr, "SELECT TO_CHAR(SEQUENCIAL_TABELA_PRECO)", "1"},
+        CasoGravado{
+            "CondicaoDaTabela",
+            [](Gravacao& g) {
+              Sql(g, "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA'");
+              Sql(g,
+                  "INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO"
+                  " (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)");
+            },
+            nullptr, "SELECT TO_CHAR(SEQUENCIAL_CONDICAO_PAGAMENTO)", "1"},
+        CasoGravado{"CondicaoDaEmpresa",
+                    [](Gravacao& g) {
+                      Sql(g, "UPDATE ZELTA_FIN.CONDICAO_SITUACAO SET CODIGO_EMPRESA = 1");
+                    },
+                    nullptr, "SELECT TO_CHAR(SEQUENCIAL_CONDICAO_PAGAMENTO)", "1"},
+        CasoGravado{"RegiaoSemEspeciesAceitaTodas",
+                    [](Gravacao& g) {
+                      Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R'");
+                      Sql(g, "UPDATE ZELTA_RH.FUNCIONARIO SET VISUALIZAR_REGIOES = 1");
+                      Sql(g,
+                          "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE"
+                          " (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+                    },
+                    nullptr, "SELECT TO_CHAR(SEQUENCIAL_REGIAO_VENDA)", "1"},
+        CasoGravado{"CategoriaSoDoClienteComFiltroDois",
+                    [](Gravacao& g) {
+                      Sql(g, "DELETE FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE");
+                      Sql(g,
+                          "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_CLIENTE"
+                          " (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) VALUES (1, 100)");
+                      Sql(g, "UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 2");
+                    },
+                    nullptr, "SELECT TO_CHAR(SEQUENCIAL_CATEGORIA_PEDIDO)", "1"},
+        CasoGravado{"RetornoComAlmoxarifadoDoTerceiro",
+                    [](Gravacao& g) {
+                      Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET RETORNO_BENEF_TERCEIRO = 1");
+                      Sql(g,
+                          "INSERT INTO ZELTA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO,"
+                          " DESCRICAO, ID_ENTIDADE_RELACIONADA) VALUES (4, 'MERCADO', 10)");
+                    },
+                    nullptr, "SELECT TO_CHAR(SEQUENCIAL_CATEGORIA_PEDIDO)", "1"},
+        CasoGravado{"LocalDeEntregaDoCliente",
+                    [](Gravacao& g) {
+                      g.Cliente(101, 11, "FILIAL BOA VISTA");
+                      Sql(g,
+                          "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA,"
+                          " CODIGO_CLIENTE, ENDERECO) VALUES (7, 100, 'RUA A')");
+                    },
+                    [](TF_DigitacaoPedidoDetalhe& d) { d.DBLookupComboBox2->UserPick(0); },
+                    "SELECT NVL(TO_CHAR(SEQUENCIAL_LOCAL_ENTREGA), '-')", "7"},
+        CasoGravado{"LocalDeEntregaDeOutroClienteSai",
+                    [](Gravacao& g) {
+                      g.Cliente(101, 11, "FILIAL BOA VISTA");
+                      Sql(g,
+                          "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA,"
+                          " CODIGO_CLIENTE, ENDERECO) VALUES (8, 101, 'RUA B')");
+                    },
+                    [](TF_DigitacaoPedidoDetalhe& d) {
+                      d.MainTable->FieldByName("SEQUENCIAL_LOCAL_ENTREGA")->SetAsInteger(8);
+                    },
+                    "SELECT NVL(TO_CHAR(SEQUENCIAL_LOCAL_ENTREGA), '-')", "-"},
+        CasoGravado{"SecaoDoCliente",
+                    [](Gravacao& g) {
+                      Sql(g,
+                          "INSERT INTO ZELTA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL,"
+                          " CODIGO_CLIENTE) VALUES (3, 100)");
+                      Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET ID_SECAO_COMERCIAL = 3");
+                    },
+                    nullptr, "SELECT NVL(TO_CHAR(ID_SECAO_COMERCIAL), '-')", "3"},
+        CasoGravado{
+            "ClienteSemSecoesGravaSemSecao",
+            [](Gravacao& g) { Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET ID_SECAO_COMERCIAL = 3"); },
+            nullptr, "SELECT NVL(TO_CHAR(ID_SECAO_COMERCIAL), '-')", "-"},
+        CasoGravado{"PlataformaAgrupadaComNotaCanceladaPassa",
+                    [](Gravacao& g) {
+                      Sql(g, "UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_PEDIDO_PLATAFORMA = '1'");
+                      Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1");
+                      Sql(g,
+                          "INSERT INTO ZELTA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO,"
+                          " SEQUENCIAL_PEDIDO) VALUES (1, 1300)");
+                      Sql(g,
+                          "INSERT INTO ZELTA_VEN.ITEM_DISTRIBUICAO_PEDIDO"
+                          " (ID_ITEM_DISTRIBUICAO_PEDIDO, ID_DISTRIBUICAO_PEDIDO,"
+                          " SEQUENCIAL_PEDIDO) VALUES (1, 1, 1201)");
+                      Sql(g,
+                          "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA,"
+                          " SEQUENCIAL_PEDIDO, SITUACAO) VALUES (1, 1300, 'C')");
+                    },
+                    nullptr, "SELECT TO_CHAR(PEDIDO_PLATAFORMA)", "1"},
+        CasoGravado{"AcordoDoProprioClienteAntesDoDaMatriz",
+                    [](Gravacao& g) {
+                      EspecieDois(g);
+                      g.Cliente(101, 11, "MATRIZ BOA VISTA");
+                      Sql(g,
+                          "UPDATE ZELTA_FIN.CLIENTE SET CGC_MATRIZ = (SELECT CGC FROM"
+                          " ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 101) WHERE"
+                          " CODIGO_CLIENTE = 100");
+                      Acordo(g, 1, "101", "NULL", 4, 0, 1);
+                      Acordo(g, 2, "100", "NULL", 0, 2.5);
+                    },
+                    TrocaEspecie, kAcordo, "2,5/0"},
+        CasoGravado{"AcordoDaMatriz",
+                    [](Gravacao& g) {
+                      EspecieDois(g);
+                      g.Cliente(101, 11, "MATRIZ BOA VISTA");
+                      Sql(g,
+                          "UPDATE ZELTA_FIN.CLIENTE SET CGC_MATRIZ = (SELECT CGC FROM"
+                          " ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 101) WHERE"
+                          " CODIGO_CLIENTE = 100");
+                      Acordo(g, 1, "101", "NULL", 4, 0, 1);
+                      Acordo(g, 2, "101", "NULL", 0, 2.5, 0);  // not for the chain
+                    },
+                    TrocaEspecie, kAcordo, "4/1"},
+        CasoGravado{"AcordoSemAgenteAntesDoDoAgente",
+                    [](Gravacao& g) {
+                      EspecieDois(g);
+                      Acordo(g, 1, "100", "1", 3, 0);
+                      Acordo(g, 2, "100", "NULL", 1.5, 0);
+                    },
+                    TrocaEspecie, kAcordo, "1,5/1"},
+        CasoGravado{"SemAcordoLimpaOsValores",
+                    [](Gravacao& g) {
+                      EspecieDois(g);
+                      Sql(g,
+                          "UPDATE ZELTA_VEN.PEDIDO SET CONDICAO_DESCONTO_VALOR = 2,"
+                          " CONDICAO_DESCONTO_ACRESCER = 1");
+                    },
+                    TrocaEspecie, kAcordo, "-/-"},
+        CasoGravado{"AsMesmasChavesGuardamOAcordo",
+                    [](Gravacao& g) {
+                      Acordo(g, 1, "100", "NULL", 3, 0);
+                      Sql(g,
+                          "UPDATE ZELTA_VEN.PEDIDO SET CONDICAO_DESCONTO_VALOR = 2,"
+                          " CONDICAO_DESCONTO_ACRESCER = 0");
+                    },
+                    nullptr, kAcordo, "2/0"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Gravacao, SwitchingOffTheChainDistributionDeletesTheSplitWithTheSave) {
+  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1");
+  Item(1, 1201, 10, 25.5);
+  Exec(
+      "INSERT INTO ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE,"
+      " SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE, QUANTIDADE) VALUES (1, 1, 100, 4)");
+  const char* divisao = "SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE";
+  // Refused by a later rule: the split stays.
+  TResultado r = Grava(1201, [](TF_DigitacaoPedidoDetalhe& d) {
+    d.MainTable->FieldByName("DISTRIBUICAO_REDE")->SetAsInteger(0);
+    d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsInteger(1);
+    d.MainTable->FieldByName("COBRAR_FRETE_VENDA")->SetAsInteger(1);
+  });
+  ASSERT_FALSE(r.fechou);
+  EXPECT_EQ(Texto(divisao), "1");
+  r = Grava(
+      1201,
+      [](TF_DigitacaoPedidoDetalhe& d) {
+        d.MainTable->FieldByName("DISTRIBUICAO_REDE")->SetAsInteger(0);
+      },
+      0);
+  ASSERT_TRUE(r.fechou) << (r.mensagens.empty() ? "" : r.mensagens.front());
+  EXPECT_EQ(Texto(divisao), "0");
+}
+
+// The minimum order value of the species and agent, and the client's purchase-order number,
+// checked before the save: an order on a load, so that no closing is offered first.
+struct CasoAntesDeGravar {
+  const char* nome;
+  std::function<void(Gravacao&)> fixture;
+  const char* pedidoCliente;  // nullptr leaves it empty
+  const char* mensagem;       // "" when the order is saved
+};
+class AntesDeGravar : public Gravacao, public ::testing::WithParamInterface<CasoAntesDeGravar> {};
+
+TEST_P(AntesDeGravar, StopTheSaveOrLetItThrough) {
+  const CasoAntesDeGravar& c = GetParam();
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 77");
+  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
+  Item(1, 1201, 10, 25.5);
+  if (c.fixture) c.fixture(*this);
+  Abre();
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->SetText("1201");
+  vcl::UserClick(lista->B_Localiza);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    if (c.pedidoCliente) d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString(c.pedidoCliente);
+    if (*c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+    vcl::UserClick(d.B_Grava);
+    EXPECT_EQ(d.ModalResult() != vcl::mrNone, !*c.mensagem);
+    if (d.ModalResult() != vcl::mrNone) return;
+    // Refused: the clerk leaves without the order, as the checks on leaving let her.
+    d.Cancela();
+    d.vExigeInfPedidoCompraXML = 0;
+    d.especie_pagamento_cliente = true;
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "1");
+}
+
+void Minimo(Gravacao& g) {
+  Sql(g, "UPDATE ZELTA_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 500");
+}
+void ExigePedidoCliente(Gravacao& g) {
+  Sql(g, "UPDATE ZELTA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, AntesDeGravar,
+    ::testing::Values(
+        CasoAntesDeGravar{"AcimaDoMinimo",
+                          [](Gravacao& g) {
+                            Sql(g, "UPDATE ZELTA_FIN.ESPECIE_COBRANCA_REPRES SET"
+                                   " PEDIDO_MINIMO = 200");
+                          },
+                          nullptr, ""},
+        CasoAntesDeGravar{"AbaixoDoMinimo", Minimo, nullptr,
+                          "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a "
+                          "Espécie Pagamento ( BOLETO )!"},
+        CasoAntesDeGravar{"ItemExpedidoAindaSemQuantidade",
+                          [](Gravacao& g) {
+                            Minimo(g);
+                            Sql(g, "UPDATE ZELTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1,"
+                                   " QUANTIDADE_EXPEDIDO = 0");
+                          },
+                          nullptr, ""},
+        CasoAntesDeGravar{"SemPedidoDoCliente", ExigePedidoCliente, nullptr,
+                          "É obrigatório informar o Pedido Cliente na aba entrega!"},
+        CasoAntesDeGravar{"PedidoDoClienteSemNumero", ExigePedidoCliente, "S/N",
+                          "É obrigatório informar o Pedido Cliente na aba entrega!"},
+        CasoAntesDeGravar{"ComPedidoDoCliente", ExigePedidoCliente, "OC-7781", ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Gravacao, LeavingBelowTheMinimumOffersToGoOnTypingOrDropsTheItems) {
+  Minimo(*this);
+  Item(1, 1201, 10, 25.5);
+  Abre();
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->SetText("1201");
+  vcl::UserClick(lista->B_Localiza);
+  // Going on typing keeps the window and the items; then the clerk leaves and drops them.
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    vcl::UserClick(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f).B_Sair);
+  });
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja continuar digitando o pedido?");
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "1");
+    vcl::UserClick(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f).B_Sair);
+  });
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja continuar digitando o pedido?");
+  vcl::UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "0");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class NovoPedido : public PedidosTest {
     m.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(1);
     m.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->SetAsInteger(28);
     m.FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(1);
+    m.FieldByName("NUMERO_TABELA")->SetAsInteger(10);
   }
 };
 

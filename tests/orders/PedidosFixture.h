@@ -80,6 +80,22 @@ class PedidosTest : public testsupport::HostDatabaseTest {
          " 'BOLETO', 'BL')");
     Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
          " PESO_LIQUIDO) VALUES (1, '1001', 'PICANHA RESFRIADA', 1)");
+    // Price table 10 of the representative, one price for every condition; the collection
+    // species and the two categories the tests use are the representative's.
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
+        " NUMERO_TABELA, TIPO_PRECO) VALUES (1, 'TABELA SUL', 1, 10, 'UN')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+        " CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,"
+        " ID_ESPECIE_COBRANCA) VALUES (1, 1)");
+    for (int categoria : {1, 2})
+      Exec(
+          "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
+          " CODIGO_REPRESENTANTE) VALUES (:C, 1)",
+          {{"C", categoria}});
   }
   ~PedidosTest() override {
     if (lista) delete lista;
@@ -118,21 +134,22 @@ class PedidosTest : public testsupport::HostDatabaseTest {
     rtl::Variant romaneio, entrega;
     if (p.romaneio) romaneio = rtl::Variant(static_cast<std::int64_t>(p.romaneio));
     if (p.entrega >= 0) entrega = rtl::Variant(pedidoteste::kHoje + p.entrega);
-    Exec("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO,"
-         " SEQUENCIAL_ROMANEIO, CODIGO_REPRESENTANTE, SEQUENCIAL_CONDICAO_PAGAMENTO,"
-         " ID_ESPECIE_COBRANCA, SEQUENCIAL_REGIAO_VENDA, USUARIO_DIGITACAO, DATA_ENTREGA,"
-         " CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DATA_CRIACAO)"
-         " VALUES (:K, :E, :K, :D, :C, :S, :F, :CAT, :R, 1, 1, 1, 1, 'MSILVA', :ENT, 0, 0, :D)",
-         {{"K", p.chave},
-          {"E", p.empresa},
-          {"D", pedidoteste::kHoje + p.emissao},
-          {"C", p.cliente},
-          {"S", p.situacao},
-          {"F", p.fechado},
-          {"CAT", p.categoria},
-          {"R", romaneio},
-          {"ENT", entrega}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+        " SEQUENCIAL_ROMANEIO, CODIGO_REPRESENTANTE, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+        " ID_ESPECIE_COBRANCA, SEQUENCIAL_REGIAO_VENDA, USUARIO_DIGITACAO, DATA_ENTREGA,"
+        " CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DATA_CRIACAO, SEQUENCIAL_TABELA_PRECO)"
+        " VALUES (:K, :E, :K, :D, :C, :S, :F, :CAT, :R, 1, 1, 1, 1, 'MSILVA', :ENT, 0, 0, :D, 1)",
+        {{"K", p.chave},
+         {"E", p.empresa},
+         {"D", pedidoteste::kHoje + p.emissao},
+         {"C", p.cliente},
+         {"S", p.situacao},
+         {"F", p.fechado},
+         {"CAT", p.categoria},
+         {"R", romaneio},
+         {"ENT", entrega}});
   }
   void Item(int item, int pedido, double quantidade, double preco, int expedido = 0,
             const char* modo = "A") {
