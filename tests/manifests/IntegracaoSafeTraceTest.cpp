@@ -336,13 +336,15 @@ class AbaSafeTraceTest : public IntegracaoSafeTraceTest {
     });
     UserClick(f->B_Altera);
   }
-  // The log's lines, each with "+" for green, "-" for red and " " for black.
+  // The log's lines, each with "+" for green, "-" for red and " " for black. The progress
+  // timer's rows of dots depend on how long the work took on this machine: left out.
   static std::vector<std::string> Log(TRichEdit* log) {
     std::vector<std::string> r;
     std::istringstream in(log->Text());
     int i = 0;
     for (std::string l; std::getline(in, l); ++i) {
       TColor c = log->LineAttributes(i).Color;
+      if (c == clBlack && !l.empty() && l.find_first_not_of('.') == std::string::npos) continue;
       r.push_back((c == clGreen ? "+" : c == clRed ? "-" : " ") + l);
     }
     return r;
