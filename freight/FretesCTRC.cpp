@@ -246,8 +246,8 @@ const char* const kSqlPropriedadeRural =
     "  LEFT JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE\n"
     " WHERE P.ID_PROPRIEDADE_RURAL = :Propriedade";
 
-TEstadoFrete RegrasLinhaFrete(const TLinhaFrete& l, const TEstadoFrete& antes) {
-  TEstadoFrete e = antes;
+TEstadoFreteCTRC RegrasLinhaFrete(const TLinhaFrete& l, const TEstadoFreteCTRC& antes) {
+  TEstadoFreteCTRC e = antes;
   const std::string& s = l.situacao;
   e.exclui = !l.vazia && s == "P";
   if (l.liberado != 1) {

@@ -35,7 +35,7 @@ struct TLinhaFrete {
   int utiliza_cte = 0;
   int ambiente_cte = 0;  // 1 production, 2 test
 };
-struct TEstadoFrete {
+struct TEstadoFreteCTRC {
   bool exclui = false;
   std::string legenda_liberar;  // "Libera&r p/ Emissão" or "Libera&r p/ Alteração"
   bool liberar_emissao = false;
@@ -48,7 +48,7 @@ struct TEstadoFrete {
 };
 // `antes`: the states before the scroll (the production CT-e keeps printing's and the test CT-e
 // keeps preview's).
-TEstadoFrete RegrasLinhaFrete(const TLinhaFrete& l, const TEstadoFrete& antes);
+TEstadoFreteCTRC RegrasLinhaFrete(const TLinhaFrete& l, const TEstadoFreteCTRC& antes);
 
 // The company's parameters that decide numbering and CT-e.
 struct TParametrosNumeracao {

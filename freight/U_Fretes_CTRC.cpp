@@ -306,12 +306,12 @@ void TF_Fretes_CTRC_Lista::Q_FretesAfterScroll(data::TDataSet& d) {
   }
   l.utiliza_cte = static_cast<int>(Numero(Parametro("UTILIZA_CTE")));
   l.ambiente_cte = static_cast<int>(Numero(Parametro("IDENTIFICACAO_AMBIENTE_CTE")));
-  TEstadoFrete antes;
+  TEstadoFreteCTRC antes;
   antes.libera = B_Libera->Enabled();
   antes.cancela = B_Cancela->Enabled();
   antes.imprime = B_Print->Enabled();
   antes.visualiza = B_Visualiza->Enabled();
-  TEstadoFrete e = RegrasLinhaFrete(l, antes);
+  TEstadoFreteCTRC e = RegrasLinhaFrete(l, antes);
   B_Exclui->SetEnabled(e.exclui && !NO_Delete);
   Exclui1->SetEnabled(B_Exclui->Enabled());
   MudaLegendaBotao(b_liberar_emissao, e.legenda_liberar);
