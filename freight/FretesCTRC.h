@@ -30,7 +30,7 @@ extern const char* const kSqlPropriedadeRural;
 struct TLinhaFrete {
   bool vazia = false;
   std::string situacao;      // P, I, C
-  int liberado = 0;          // 1 released for CT-e issue
+  int liberado = 0;          // 1 released for CT-e emission
   std::string situacao_cte;  // D typing, A authorised ...
   int utiliza_cte = 0;
   int ambiente_cte = 0;  // 1 production, 2 test

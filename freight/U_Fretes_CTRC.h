@@ -3,7 +3,7 @@
 // for its own transport, by company, print state and period. New bills get their defaults
 // here and every save of a bill passes this window's validation, whichever window posts it.
 // Bills are deleted while pending, cancelled once printed, returned to pending, and released
-// for CT-e issue and back for alteration.
+// for CT-e emission and back for alteration.
 //
 // The freight-bill printouts see this window through their own interface (frame/FretesCTRC.h),
 // hence the class name; the global instance keeps its usual name F_Fretes_CTRC.
@@ -99,7 +99,7 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   // "&Manifesto": a new cargo manifest for the bill under the cursor.
   void SpeedButton1Click(vcl::TObject* Sender);
   // The note generation of every selected bill with the title data; `marca` 0 marks each bill
-  // printed, 1 releases it for CT-e issue. False when it stopped before the last bill.
+  // printed, 1 releases it for CT-e emission. False when it stopped before the last bill.
   bool GeraNotaFretes(int marca);
   // The title conditions of the bill under the cursor, refused (with a message, answering
   // false) when the selection mixes bills of other kinds.
@@ -126,7 +126,7 @@ class TF_Fretes_CTRC_Lista : public TF_EntryGrid2 {
   // Runs `acao` on each selected bill in selection order; each block commits by itself.
   template <class F>
   void ParaCadaSelecionado(F&& acao);
-  // Release for CT-e issue of the selected bills.
+  // Release for CT-e emission of the selected bills.
   void LiberaEmissao();
   void ZeraDadosTitulo();
   // The built-in pages of these bills on RDprint1, opened for them.

@@ -1,6 +1,6 @@
 // Printing freight bills from the list: the title conditions and the title dialog they shape,
 // the dialog's defaults, locks and account checks, the note generation's values per side, the
-// list's own page, the configured printout, printer failures, and the release for CT-e issue.
+// list's own page, the configured printout, printer failures, and the release for CT-e emission.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
