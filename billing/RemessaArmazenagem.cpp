@@ -55,10 +55,10 @@ bool NumeroArquivo(const std::string& texto, double& valor) {
   return true;
 }
 
-TLinhaRemessa CortaLinhaRemessa(const std::vector<TCampoLayout>& layout, std::string_view linha) {
+TLinhaRemessa CortaLinhaRemessa(const std::vector<TCampoLayoutRemessa>& layout, std::string_view linha) {
   TLinhaRemessa r;
   std::map<const TCampoLinha*, int> posicao;  // of the field that counts so far
-  for (const TCampoLayout& c : layout) {
+  for (const TCampoLayoutRemessa& c : layout) {
     TCampoLinha* campo = CampoPorNome(r, c.Nome);
     if (!campo) continue;
     if (campo->Tem && posicao[campo] <= c.PosicaoInicial) continue;
@@ -72,7 +72,7 @@ TLinhaRemessa CortaLinhaRemessa(const std::vector<TCampoLayout>& layout, std::st
   return r;
 }
 
-std::vector<TCampoLayout> LayoutRetornoArmazenagem(data::TDatabase& db,
+std::vector<TCampoLayoutRemessa> LayoutRetornoArmazenagem(data::TDatabase& db,
                                                    const rtl::Variant& armazem) {
   data::TQuery q(&db);
   q.SetSQLText(
@@ -84,7 +84,7 @@ std::vector<TCampoLayout> LayoutRetornoArmazenagem(data::TDatabase& db,
       " ORDER BY C.POSICAO_INICIAL, C.ID_LAYOUT_IMP_CAMPO");
   q.ParamByName("ARMAZEM")->SetValue(armazem);
   q.Open();
-  std::vector<TCampoLayout> r;
+  std::vector<TCampoLayoutRemessa> r;
   for (; !q.Eof(); q.Next())
     r.push_back({rtl::Trim(q.Fields()[0]->AsString()),
                  static_cast<int>(q.Fields()[1]->AsInteger()),
@@ -116,7 +116,7 @@ TSituacaoRemessa SituacaoRemessa(data::TDatabase& db, std::int64_t romaneio) {
 
 namespace {
 
-void Importa(data::TDatabase& db, std::int64_t romaneio, const std::vector<TCampoLayout>& layout,
+void Importa(data::TDatabase& db, std::int64_t romaneio, const std::vector<TCampoLayoutRemessa>& layout,
              const rtl::Bytes& arquivo) {
   data::TQuery q(&db);
   // Lines of an earlier import left in the work table do not belong to this one.
@@ -255,7 +255,7 @@ void Importa(data::TDatabase& db, std::int64_t romaneio, const std::vector<TCamp
 }  // namespace
 
 TSituacaoRemessa ImportaRemessaArmazenagem(data::TDatabase& db, std::int64_t romaneio,
-                                           const std::vector<TCampoLayout>& layout,
+                                           const std::vector<TCampoLayoutRemessa>& layout,
                                            const rtl::Bytes& arquivo) {
   const bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();

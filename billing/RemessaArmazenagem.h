@@ -14,7 +14,7 @@ class TDatabase;
 }
 
 // One field of the layout: its name and where it stands in a line (first character is 1).
-struct TCampoLayout {
+struct TCampoLayoutRemessa {
   std::string Nome;
   int PosicaoInicial = 1;
   int Tamanho = 0;
@@ -33,14 +33,14 @@ struct TLinhaRemessa {
 
 // Cuts a line: the first layout field of each name (by position) counts; a line shorter than
 // a field gives a shorter or empty text.
-TLinhaRemessa CortaLinhaRemessa(const std::vector<TCampoLayout>& layout, std::string_view linha);
+TLinhaRemessa CortaLinhaRemessa(const std::vector<TCampoLayoutRemessa>& layout, std::string_view linha);
 
 // A number written with "." as decimal separator (whatever the user's separator), the whole
 // text; false when it is none.
 bool NumeroArquivo(const std::string& texto, double& valor);
 
 // The return layout of the warehouse, every field of every record by position.
-std::vector<TCampoLayout> LayoutRetornoArmazenagem(data::TDatabase& db, const rtl::Variant& armazem);
+std::vector<TCampoLayoutRemessa> LayoutRetornoArmazenagem(data::TDatabase& db, const rtl::Variant& armazem);
 
 struct TSituacaoRemessa {
   bool Importado = false;  // the load keeps a return file
@@ -54,7 +54,7 @@ TSituacaoRemessa SituacaoRemessa(data::TDatabase& db, std::int64_t romaneio);
 // in one transaction (joined when the caller has one open). Raises on any error after
 // undoing its own transaction.
 TSituacaoRemessa ImportaRemessaArmazenagem(data::TDatabase& db, std::int64_t romaneio,
-                                           const std::vector<TCampoLayout>& layout,
+                                           const std::vector<TCampoLayoutRemessa>& layout,
                                            const rtl::Bytes& arquivo);
 
 // Undoes an import in a transaction of its own.

@@ -268,7 +268,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnImportarClick(TObject*) {
     Para({tmErro, "", "É necessário informar a Nota de Retorno! "});
   data::TDatabase& db = Database1();
   if (btnImportar->Caption() == "&Importar") {
-    const std::vector<TCampoLayout> layout =
+    const std::vector<TCampoLayoutRemessa> layout =
         LayoutRetornoArmazenagem(db, Campo("ID_ARMAZEM_EXPORTACAO")->Value());
     if (layout.empty())
       Para({tmErro, "",

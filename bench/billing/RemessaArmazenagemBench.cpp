@@ -54,7 +54,7 @@ struct Cenario {
   }
   ~Cenario() { SetDatabase1(nullptr); }
   data::TDatabase db;
-  std::vector<TCampoLayout> layout;
+  std::vector<TCampoLayoutRemessa> layout;
   rtl::Bytes arquivo;
 };
 

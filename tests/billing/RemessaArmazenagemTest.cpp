@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::vector<TCampoLayout> kLayout = {
+const std::vector<TCampoLayoutRemessa> kLayout = {
     {"SEQUENCIAL_PEDIDO", 1, 3}, {"CODIGO_PRODUTO", 4, 3}, {"PESO", 7, 6}};
 
 TEST(RemessaArmazenagemLayout, LinesAreCutByTheLayoutsPositions) {
@@ -35,7 +35,7 @@ TEST(RemessaArmazenagemLayout, LinesAreCutByTheLayoutsPositions) {
     EXPECT_FALSE(l.Quantidade.Tem);  // the import then counts one
   }
   // Of two fields of one name, the one further left counts.
-  const std::vector<TCampoLayout> duplo = {{"PESO", 7, 2}, {"PESO", 1, 3}};
+  const std::vector<TCampoLayoutRemessa> duplo = {{"PESO", 7, 2}, {"PESO", 1, 3}};
   EXPECT_EQ(CortaLinhaRemessa(duplo, "123456789").Peso.Texto, "123");
 }
 
@@ -57,7 +57,7 @@ TEST(RemessaArmazenagemLayout, NumbersAreReadWithADecimalPoint) {
 }
 
 // Order, product and weight wide enough for any key of the demo data.
-const std::vector<TCampoLayout> kLayoutLargo = {
+const std::vector<TCampoLayoutRemessa> kLayoutLargo = {
     {"PESO", 13, 8}, {"SEQUENCIAL_PEDIDO", 1, 6}, {"CODIGO_PRODUTO", 7, 6}};
 
 // A load of two orders shipped from warehouse 901.
@@ -74,7 +74,7 @@ class RemessaArmazenagem : public FaturamentoTest {
     Exec("INSERT INTO ZELTA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP)"
          " VALUES (701, 77)");
     int id = 1;
-    for (const TCampoLayout& c : kLayoutLargo)
+    for (const TCampoLayoutRemessa& c : kLayoutLargo)
       Exec("INSERT INTO ZELTA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO,"
            " NOME, POSICAO_INICIAL, TAMANHO) VALUES (:I, 701, :N, :P, :T)",
            {{"I", id++}, {"N", c.Nome}, {"P", c.PosicaoInicial}, {"T", c.Tamanho}});
