@@ -3,6 +3,7 @@
 // folder (slips, merged PDFs, exported files) does not pile up in the machine's, and two
 // programs running at once never meet in one file name.
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,9 @@ class PastaTemporaria {
     std::string modelo = base + "/zelta-testes-XXXXXX";
     if (::mkdtemp(modelo.data()) != nullptr) {
       pasta_ = modelo;
+      // Other accounts may pass through, as the throw-away server's does into its folder,
+      // but not list it.
+      ::chmod(pasta_.c_str(), 0711);
       ::setenv("TMPDIR", pasta_.c_str(), 1);
     }
   }
