@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/CamposConsulta.h"
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"
@@ -18,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Campo(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? rtl::Trim(f->AsString()) : std::string();
-}
+constexpr auto Campo = edoc::CampoAparado;
 
 std::string Numero(double valor) {
   return std::to_string(static_cast<long long>(valor));

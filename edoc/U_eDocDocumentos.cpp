@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/CamposConsulta.h"
 #include "edoc/BlocosEdoc.h"
 #include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
@@ -31,15 +32,9 @@ using namespace vcl;
 
 namespace {
 
-std::string Campo(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? rtl::Trim(f->AsString()) : std::string();
-}
+constexpr auto Campo = edoc::CampoAparado;
 
-int Inteiro(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? static_cast<int>(f->AsInteger()) : 0;
-}
+constexpr auto Inteiro = edoc::CampoInteiro;
 
 void Junta(std::string& lista, const std::string& numero) {
   lista += (lista.empty() ? "" : ",") + numero;

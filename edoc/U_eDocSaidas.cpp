@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/CamposConsulta.h"
 #include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
@@ -33,15 +34,9 @@ using print::TReportElement;
 
 namespace {
 
-std::string Campo(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? rtl::Trim(f->AsString()) : std::string();
-}
+constexpr auto Campo = edoc::CampoAparado;
 
-int Inteiro(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? static_cast<int>(f->AsInteger()) : 0;
-}
+constexpr auto Inteiro = edoc::CampoInteiro;
 
 data::TQuery* Consulta(TF_eDoc* dono, const char* nome, const std::string& sql) {
   auto* q = Own<data::TQuery>(dono, nome, "TQuery", &Database1());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/CamposConsulta.h"
 #include "edoc/U_eDoc.h"
 #include "finance/slips/PlugBoleto.h"
 #include "finance/slips/SqlBoleto.h"
@@ -25,15 +26,9 @@ using namespace vcl;
 
 namespace {
 
-std::string Campo(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? rtl::Trim(f->AsString()) : std::string();
-}
+constexpr auto Campo = edoc::CampoAparado;
 
-int Inteiro(data::TDataSet& q, const char* nome) {
-  data::TField* f = q.FindField(nome);
-  return f && !f->IsNull() ? static_cast<int>(f->AsInteger()) : 0;
-}
+constexpr auto Inteiro = edoc::CampoInteiro;
 
 // A whole number as the log writes it (no decimals).
 std::string Numero(data::TDataSet& q, const char* nome) {

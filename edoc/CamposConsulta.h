@@ -1,0 +1,21 @@
+#pragma once
+// A query's field as the e-document windows read it: a missing or null field is empty or 0.
+#include <string>
+
+#include "platform/data/DB.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace edoc {
+
+// The field's text without surrounding blanks.
+inline std::string CampoAparado(data::TDataSet& q, const char* nome) {
+  data::TField* f = q.FindField(nome);
+  return f && !f->IsNull() ? rtl::Trim(f->AsString()) : std::string();
+}
+
+inline int CampoInteiro(data::TDataSet& q, const char* nome) {
+  data::TField* f = q.FindField(nome);
+  return f && !f->IsNull() ? static_cast<int>(f->AsInteger()) : 0;
+}
+
+}  // namespace edoc
