@@ -1503,22 +1503,51 @@ std::string CreateScratchDatabase(const std::string& uri, const std::string& see
       for (const std::string& o : old)
         PQclear(PQexec(core->conn, ("DROP DATABASE IF EXISTS \"" + o + "\"").c_str()));
     }
-    if (tpl != base && !DatabaseExists(*core, tpl)) {
-      core->Exec("CREATE DATABASE \"" + tpl + "_new\" TEMPLATE \"" + base + "\"");
-      try {
-        prepare(UriWithDatabase(uri, tpl + "_new"));
-      } catch (...) {
-        core->Exec("DROP DATABASE IF EXISTS \"" + tpl + "_new\" WITH (FORCE)");
-        throw;
-      }
-      core->Exec("ALTER DATABASE \"" + tpl + "_new\" RENAME TO \"" + tpl + "\"");
-    }
   } catch (...) {
     PGresult* r = PQexec(core->conn, "SELECT pg_advisory_unlock(7340458)");
     PQclear(r);
     throw;
   }
   core->Exec("SELECT pg_advisory_unlock(7340458)");
+  if (tpl != base) {
+    // Each seed under a lock of its own: programs making different seeds at once do not
+    // wait for each other.
+    const std::string lock = "(7340458, hashtext('" + tpl + "'))";
+    core->Exec("SELECT pg_advisory_lock" + lock);
+    try {
+      if (!DatabaseExists(*core, tpl)) {
+        core->Exec("CREATE DATABASE \"" + tpl + "_new\" TEMPLATE \"" + base + "\"");
+        try {
+          prepare(UriWithDatabase(uri, tpl + "_new"));
+        } catch (...) {
+          core->Exec("DROP DATABASE IF EXISTS \"" + tpl + "_new\" WITH (FORCE)");
+          throw;
+        }
+        core->Exec("ALTER DATABASE \"" + tpl + "_new\" RENAME TO \"" + tpl + "\"");
+        // A key "stem__mark" replaces the templates of its stem with other marks (an older
+        // build's); one still being copied stays, and goes with the throw-away server.
+        size_t cut = seedKey.find("__");
+        if (cut != std::string::npos) {
+          std::string stem = base + "_" + seedKey.substr(0, cut + 2);
+          std::string older = "SELECT datname FROM pg_database WHERE substr(datname, 1, " +
+                              std::to_string(stem.size()) + ") = '" + stem +
+                              "' AND datname <> '" + tpl + "' AND datname NOT LIKE '%\\_new'";
+          PGresult* r = PQexec(core->conn, older.c_str());
+          core->Check(r, "template");
+          std::vector<std::string> old;
+          for (int i = 0; i < PQntuples(r); ++i) old.push_back(PQgetvalue(r, i, 0));
+          PQclear(r);
+          for (const std::string& o : old)
+            PQclear(PQexec(core->conn, ("DROP DATABASE IF EXISTS \"" + o + "\"").c_str()));
+        }
+      }
+    } catch (...) {
+      PGresult* r = PQexec(core->conn, ("SELECT pg_advisory_unlock" + lock).c_str());
+      PQclear(r);
+      throw;
+    }
+    core->Exec("SELECT pg_advisory_unlock" + lock);
+  }
   std::mt19937_64 rng(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   char name[96];

@@ -50,8 +50,12 @@ void CopyScratchSeedFile(const std::string& key, const std::string& path) {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   auto stamp = fs::last_write_time(exe, ec).time_since_epoch().count();
   std::string program = std::to_string(std::hash<std::string>{}(exe.string()) % 1000000007);
-  std::string prefix = "zelta-seed-" + key + "-" + program + "-";
-  fs::path tpl = target.parent_path() / (prefix + std::to_string(stamp) + ".db");
+  // A key "stem__mark" replaces the templates of its stem with other marks.
+  size_t cut = key.find("__");
+  std::string stem = cut == std::string::npos ? key : key.substr(0, cut);
+  std::string mark = cut == std::string::npos ? "" : "-" + key.substr(cut + 2);
+  std::string prefix = "zelta-seed-" + stem + "-" + program + "-";
+  fs::path tpl = target.parent_path() / (prefix + std::to_string(stamp) + mark + ".db");
   if (!fs::exists(tpl, ec)) {
     for (const auto& e : fs::directory_iterator(target.parent_path(), ec)) {
       std::string name = e.path().filename().string();

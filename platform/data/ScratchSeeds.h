@@ -3,7 +3,8 @@
 // (once per server schema on the server, once per key on the embedded engine), and every
 // scratch database of that kind is a copy of it. prepare gets the template's location (a
 // server URI or a file) with no other connection open on it. The key names the kind and
-// what prepare puts in: letters, digits and "_", at most 28.
+// what prepare puts in: letters, digits and "_", at most 28. A key "stem__mark" is one
+// version of the stem's template: making it drops the stem's templates with other marks.
 #include <functional>
 #include <string>
 
