@@ -1553,7 +1553,11 @@ std::string CreateScratchDatabase(const std::string& uri, const std::string& see
   char name[96];
   std::snprintf(name, sizeof name, "zelta_tmp_%d_%d_%llx", static_cast<int>(::getpid()),
                 ++scratchCount, static_cast<unsigned long long>(rng() & 0xffffffffULL));
-  core->Exec(std::string("CREATE DATABASE \"") + name + "\" TEMPLATE \"" + tpl + "\"");
+  // Copying the template's files costs the server half of what writing each of its pages
+  // through the log does (the default since 15), and every test makes one.
+  const char* strategy = PQserverVersion(core->conn) >= 150000 ? " STRATEGY FILE_COPY" : "";
+  core->Exec(std::string("CREATE DATABASE \"") + name + "\" TEMPLATE \"" + tpl + "\"" +
+             strategy);
   return UriWithDatabase(uri, name);
 }
 
