@@ -8,6 +8,7 @@
 #include "freight/ApisulLog.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Http.h"
+#include "platform/net/Json.h"
 #include "platform/vcl/Vcl.h"
 
 // Settings of the exchanges; each read once from the environment, tests set them directly.
@@ -127,6 +128,34 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   // The trip body of the load (indented JSON).
   std::string CorpoViagemTrafegus();
 
+  // Ravex fleet registration and route planner. The route-planning window that drives them is
+  // not part of the system: the opener supplies the vehicle to register and the freight
+  // modality of the loads a route import makes.
+  data::TQuery* Q_TipoVeiculo;
+  data::TQuery* Q_Veiculo;
+  double vCodigoEquipamento = 0;
+  std::string vFretePadrao;  // empty: "0"
+  bool vExisteTransportadora = false;
+  std::string vIdRota;
+  // Equipment code read by the last cargo send, the key of a route cancellation's records.
+  std::string vEquipamentoLido;
+  void OperacaoEnviaCarga(const std::string& AIntegracao, std::string& AResultado, int AIdAPI);
+  bool enviarTipoVeiculo(const std::string& ARecurso, int AIdAPI);
+  bool localizarTransportadora(const std::string& ARecurso, int AIdAPI);
+  bool enviarVeiculoRavex(const std::string& ARecurso, int AIdAPI);
+  void OperacaoRoteirizadorRetorno(const std::string& AIntegracao, std::string& AResultado,
+                                   int AIdAPI);
+  bool obterRotas(const std::string& ARecurso, int AIdAPI);
+  bool obterItensRota(const std::string& ARecurso, const std::string& APlaca,
+                      double AIdRetornoRoteirizador, int AIdAPI);
+  void OperacaoRoteirizadorCancelaRotas(const std::string& AIntegracao, std::string& AResultado,
+                                        int AIdAPI);
+  bool cancelarRota(const std::string& ARecurso, int AIdAPI);
+  bool cancelarPedido(const std::string& ARecurso, int AIdAPI);
+  void btnEnviaCargaClick(vcl::TObject* Sender);
+  void btnProcessaRetornoClick(vcl::TObject* Sender);
+  void btnCancelaRotaClick(vcl::TObject* Sender);
+
  private:
   // Marks a refused check: its label, detail and message.
   void Recusa(const std::string& rotulo, const std::string& detalhe, const std::string& mensagem);
@@ -157,6 +186,18 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   std::string IdentCadastro(int tipo, bool busca) const;
   void GuardaCodigo(int tipo, const std::string& codigo);
   bool MudaViagemTrafegus(bool efetiva, const std::string& ARecurso, int AIdAPI);
+  // Ravex: the route a load came from, one route imported as one transaction, and the
+  // route named by a cancellation.
+  std::string RotaDoRomaneio() const;
+  bool ImportaRota(const net::TJson& rota, int AIdAPI, bool& bloqueada);
+  void FalhaRavex(const std::string& recurso, const std::string& identificador,
+                  const std::string& mensagem, bool rollback);
+  std::string ChaveCancelamentoRota() const;
+  void CriaConsultasRavex();
+  // Status 200 with "success" exactly true.
+  static bool RavexAceitou(const net::THttpResponse& r);
+  std::string vRotaCancelada;
+  int vinculadosRota_ = 0;  // orders the last route's items linked
 
   struct TSMPRomaneio {
     std::string numero, ano;  // empty: null
