@@ -493,52 +493,47 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const std::string& ARecur
     const TJson* ordem = p ? Membro(*p, "ordemCarregamento") : nullptr;
     const std::string sequencial = numero ? net::JsonScalarText(*numero) : "";
     const double posicao = ordem && !ordem->is_null() ? Numero(*ordem) : 0;
+    // Taken first; only an order not taken is read again to tell the clerk why.
+    vincula.ParamByName("R")->SetValue(rtl::Variant(vSequencialRomaneio));
+    vincula.ParamByName("U")->SetValue(rtl::Variant(usuario));
+    vincula.ParamByName("AGORA")->SetValue(rtl::Variant(agora));
+    vincula.ParamByName("P")->SetValue(rtl::Variant(sequencial));
+    vincula.ParamByName("E")->SetValue(rtl::Variant(vCodigoEmpresa));
+    vincula.ExecSQL();
+    if (vincula.RowsAffected() > 0) {
+      registra.ParamByName("ID")->SetValue(rtl::Variant(AIdRetornoRoteirizador));
+      registra.ParamByName("E")->SetValue(rtl::Variant(vCodigoEmpresa));
+      registra.ParamByName("PLACA")->SetValue(rtl::Variant(APlaca));
+      registra.ParamByName("ORDEM")->SetValue(rtl::Variant(posicao));
+      registra.ParamByName("P")->SetValue(rtl::Variant(sequencial));
+      registra.ExecSQL();
+      ++vinculados;
+      continue;
+    }
     pedido.Close();
     pedido.ParamByName("P")->SetValue(rtl::Variant(sequencial));
     pedido.ParamByName("E")->SetValue(rtl::Variant(vCodigoEmpresa));
     pedido.Open();
-    bool recusado = false;
     if (pedido.IsEmpty()) {
       exibirLog("Pedido não é da empresa corrente", clRed);
-      recusado = true;
-    } else if (pedido.FieldByName("EM_CARGA")->AsInteger() == 1) {
-      exibirLog("Pedido já está vinculado a um romaneio", clRed);
-      recusado = true;
     } else if (const std::string s = rtl::Trim(pedido.FieldByName("SITUACAO")->AsString());
-               s == "C" || s == "R") {
+               pedido.FieldByName("EM_CARGA")->AsInteger() == 0 && (s == "C" || s == "R")) {
       const std::string texto = "O Pedido " + sequencial +
                                 " está cancelado e não será vinculado ao Romaneio " + carga;
       exibirLog(texto, clRed);
       GravarLogIntegracao(ARecurso, kLogInclusao, texto, r.Body, url, chave, r.StatusCode, AIdAPI);
       continue;
     } else {
-      vincula.ParamByName("R")->SetValue(rtl::Variant(vSequencialRomaneio));
-      vincula.ParamByName("U")->SetValue(rtl::Variant(usuario));
-      vincula.ParamByName("AGORA")->SetValue(rtl::Variant(agora));
-      vincula.ParamByName("P")->SetValue(rtl::Variant(sequencial));
-      vincula.ParamByName("E")->SetValue(rtl::Variant(vCodigoEmpresa));
-      vincula.ExecSQL();
-      if (vincula.RowsAffected() == 0) {
-        exibirLog("Pedido já está vinculado a um romaneio", clRed);
-        recusado = true;
-      } else {
-        registra.ParamByName("ID")->SetValue(rtl::Variant(AIdRetornoRoteirizador));
-        registra.ParamByName("E")->SetValue(rtl::Variant(vCodigoEmpresa));
-        registra.ParamByName("PLACA")->SetValue(rtl::Variant(APlaca));
-        registra.ParamByName("ORDEM")->SetValue(rtl::Variant(posicao));
-        registra.ParamByName("P")->SetValue(rtl::Variant(sequencial));
-        registra.ExecSQL();
-        ++vinculados;
-        GravarLogIntegracao(ARecurso, kLogInclusao, "Atualização de Ítens Rotas Concluído", r.Body,
-                            url, chave, r.StatusCode, AIdAPI);
-      }
+      exibirLog("Pedido já está vinculado a um romaneio", clRed);
     }
-    if (recusado) {
-      livre = false;
-      GravarLogIntegracao(ARecurso, kLogInclusao, "Atualização de Ítens Rotas Pendente", r.Body,
-                          url, chave, r.StatusCode, AIdAPI);
-    }
+    livre = false;
+    GravarLogIntegracao(ARecurso, kLogInclusao, "Atualização de Ítens Rotas Pendente", r.Body, url,
+                        chave, r.StatusCode, AIdAPI);
   }
+  // One record for the orders linked: each would repeat the same reply under the same key.
+  if (vinculados > 0)
+    GravarLogIntegracao(ARecurso, kLogInclusao, "Atualização de Ítens Rotas Concluído", r.Body, url,
+                        chave, r.StatusCode, AIdAPI);
   vinculadosRota_ = vinculados;
   return livre;
 }

@@ -174,6 +174,9 @@ TEST_F(Ravex, TwoRoutesOfThreeOrdersBecomeTwoLoadsAndARepeatedFetchMakesNothing)
               "0");
   }
   EXPECT_NE(Ponteiro(), antes);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.INTEGRACAO_LOG"
+                  " WHERE IDENTIFICADOR = 'Atualização de Ítens Rotas Concluído INCLUSÃO'"),
+            "2");
   // The window's load is the last one made.
   EXPECT_EQ(Texto("SELECT ID_INTEGRACAO_RAVEX FROM ZELTA_VEN.ROMANEIO"
                   " WHERE SEQUENCIAL_ROMANEIO = :R",
