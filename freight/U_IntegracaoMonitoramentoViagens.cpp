@@ -262,6 +262,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btnApisulCancela->OnClick = [this](TObject* s) { btnApisulCancelaClick(s); };
   HTTPRIO.OnBeforeExecute = [this](const std::string& e) { HTTPRIOBeforeExecute(e); };
   CriaConsultasRavex();
+  CriaConsultasViagemRavex();
   btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
   btnProcessaRetorno->OnClick = [this](TObject* s) { btnProcessaRetornoClick(s); };
   btnCancelaRota->OnClick = [this](TObject* s) { btnCancelaRotaClick(s); };
@@ -471,6 +472,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const std::string& AIntegr
     if (ok && !vErro) AtualizarViagem("AtualizarViagem", AIdAPI);
   } else if (AIntegracao == "A") {
     btnApisulEnviaClick(btnApisulEnvia);
+  } else if (AIntegracao == "X") {
+    EnviaViagemRavex(AIdAPI);
   } else {
     SemIntegracao();
   }
@@ -506,6 +509,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const std::string& AInte
     if (status == "1" || status == "2") CancelarViagem("cancelarViagem", AIdAPI);
   } else if (AIntegracao == "A") {
     btnApisulCancelaClick(btnApisulCancela);
+  } else if (AIntegracao == "X") {
+    cancelarViagemFaturada("cancelarViagemFaturada", AIdAPI);
   } else if (Plataforma(AIntegracao)) {
     SemIntegracao();
   }

@@ -153,6 +153,22 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   bool cancelarRota(const std::string& ARecurso, int AIdAPI);
   bool cancelarPedido(const std::string& ARecurso, int AIdAPI);
   void btnEnviaCargaClick(vcl::TObject* Sender);
+  // Ravex billed trip: the trip, a delivery per order, the authorised invoices and their items.
+  data::TQuery* Q_ViagemFaturada;
+  data::TQuery* Q_Entregas;
+  data::TQuery* Q_NotasFiscais;
+  data::TQuery* Q_ItensNotasFiscais;
+  double vSequencialPedido = 0;
+  double vSequencialNota = 0;
+  double vSequencialItemNota = 0;
+  void openQuerys(const std::string& vProcesso);
+  bool localizarViagemFaturadaIdentificador(const std::string& ARecurso, int AIdAPI);
+  bool enviarViagemFaturada(const std::string& ARecurso, int AIdAPI);
+  bool localizarEntrega(const std::string& ARecurso, int AIdAPI);
+  bool enviarEntrega(const std::string& ARecurso, int AIdAPI);
+  bool enviarNotasFiscais(const std::string& ARecurso, int AIdAPI);
+  bool enviarItensNotasFiscais(const std::string& ARecurso, int AIdAPI);
+  bool cancelarViagemFaturada(const std::string& ARecurso, int AIdAPI);
   void btnProcessaRetornoClick(vcl::TObject* Sender);
   void btnCancelaRotaClick(vcl::TObject* Sender);
 
@@ -194,10 +210,18 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
                   const std::string& mensagem, bool rollback);
   std::string ChaveCancelamentoRota() const;
   void CriaConsultasRavex();
+  void CriaConsultasViagemRavex();
   // Status 200 with "success" exactly true.
   static bool RavexAceitou(const net::THttpResponse& r);
   std::string vRotaCancelada;
   int vinculadosRota_ = 0;  // orders the last route's items linked
+  // The billed-trip walk of the send.
+  void EnviaViagemRavex(int AIdAPI);
+  bool ItensPendentes(int AIdAPI);
+  void AbreItens();
+  // One Ravex exchange; a failure to reach the platform gives status 0 and its text.
+  net::THttpResponse TrocaRavex(const std::string& metodo, const std::string& url,
+                                const std::string& corpo);
 
   struct TSMPRomaneio {
     std::string numero, ano;  // empty: null

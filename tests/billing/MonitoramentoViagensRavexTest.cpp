@@ -11,6 +11,7 @@
 #include "freight/TextoMonitoramento.h"
 #include "tests/billing/MonitoramentoFixture.h"
 #include "tests/support/FakeMonitoramentoRest.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -424,6 +425,282 @@ TEST_F(Ravex, ATypeRefusedWithSuccessFalseStopsTheSendAndStoresNothing) {
   EXPECT_EQ(Texto("SELECT IDENTIFICADOR || '|' || CHAVE FROM ZELTA_MAT.INTEGRACAO_LOG"),
             "Envio de Tipo Veículo Pendente INCLUSÃO|" + std::to_string(romaneio));
   m->Free();
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ billed trip
+
+// The fixture's load with a second order; each order with one authorised invoice of three
+// items; the first order's invoice carried by an authorised CT-e.
+class ViagemRavex : public Ravex {
+ protected:
+  ViagemRavex() {
+    Api(fake.Url(),
+        {{"Authenticate", "/login"},
+         {"localizarViagemFaturadaIdentificador", "/viagens/identificador/"},
+         {"enviarViagemFaturada", "/viagens"},
+         {"localizarEntrega", "/viagens/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido"},
+         {"enviarEntregas", "/viagens/:id_viagem_monitoramento/entregas"},
+         {"enviarNotasFiscais",
+          "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas"},
+         {"enviarItensNotasFiscais", "/viagens/:id_viagem_monitoramento/entregas/"
+                                     ":id_entrega_monitoramento/notas/"
+                                     ":id_integracao_monitoramento_nota/itens"},
+         {"cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"}},
+        "tk-valido", rtl::Now());
+    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
+    segundo = Pedido(romaneio, "F");
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", pedido}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 2 WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", segundo}});
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = 'PR-5', LATITUDE = -29.4671,"
+         " LONGITUDE = -51.9612 WHERE CODIGO_CLIENTE = :C",
+         {{"C", Cliente()}});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO = 9001, KM_FINAL = 184.5"
+         " WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET ID_EMBARCADOR_RAVEX = 'EMB-1', ID_EMPRESA_RAVEX = 'UN-2'"
+         " WHERE CODIGO_EMPRESA = 1");
+    notaPrimeiro = NotaRavex(pedido, 4101);
+    notaSegundo = NotaRavex(segundo, 4102);
+    Exec("INSERT INTO ZELTA_FIS.CTE (ID_CTE, SITUACAO, NUMERO_DOCUMENTO, DATA_EMISSAO, VALOR_CARGA)"
+         " VALUES (88, 'A', 321, :D, 9876.5)",
+         {{"D", rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0)}});
+    Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE,"
+         " SEQUENCIAL_NOTA_SAIDA) SELECT 1, 1, 88, SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+         " WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notaPrimeiro}});
+  }
+  // An authorised invoice of the order on the load, 1234,5 kg gross, with three items.
+  std::int64_t NotaRavex(std::int64_t p, std::int64_t numero) {
+    const std::int64_t nf = numero * 10;
+    Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
+         " CODIGO_EMPRESA) VALUES (:N, 'A', :NUM, '1', 1)",
+         {{"N", nf}, {"NUM", numero}});
+    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+         " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, PESO_BRUTO,"
+         " PESO_LIQUIDO, VALOR_TOTAL, QUANTIDADE_VOLUMES, DATA_SAIDA, ORIGEM)"
+         " VALUES (:S, 1, :NUM, 'I', :P, :R, :N, 1234.5, 1200, 5000.25, 40, :D, 'A')",
+         {{"S", hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA")},
+          {"NUM", numero},
+          {"P", p},
+          {"R", romaneio},
+          {"N", nf},
+          {"D", hoje}});
+    for (int i = 1; i <= 3; ++i)
+      Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,"
+           " DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO)"
+           " VALUES (:I, :N, 'P1', 'Costela bovina', 'KG', 411.5, 22.9)",
+           {{"I", nf + i}, {"N", nf}});
+    return nf;
+  }
+  // Ravex answers every post with the next identifier of its own; look-ups find nothing.
+  void Responde(FakeMonitoramentoRest& f) {
+    f.Responde("POST", "/viagens", 200, R"({"success":true,"data":"700"})");
+    f.Responde("POST", "/viagens/700/entregas", 200, R"({"success":true,"data":"801"})");
+    f.Responde("POST", "/viagens/700/entregas", 200, R"({"success":true,"data":"802"})");
+    f.Responde("POST", "/viagens/700/entregas/802/notas", 200, R"({"success":true,"data":"901"})");
+    f.Responde("POST", "/viagens/700/entregas/801/notas", 200, R"({"success":true,"data":"902"})");
+    for (const char* nota : {"901", "902"})
+      for (int i = 1; i <= 3; ++i)
+        f.Responde("POST", std::string("/viagens/700/entregas/") +
+                               (std::string(nota) == "901" ? "802" : "801") + "/notas/" + nota +
+                               "/itens",
+                   200, R"({"success":true,"data":")" + std::string(nota) + std::to_string(i) +
+                            R"("})");
+  }
+  std::vector<std::string> Feitos(FakeMonitoramentoRest& f) {
+    std::vector<std::string> r;
+    for (const auto& p : f.Pedidos()) r.push_back(p.Method + " " + p.Path);
+    return r;
+  }
+  std::string Ids() {
+    return Texto("SELECT R.ID_VIAGEM_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO R"
+                 " WHERE R.SEQUENCIAL_ROMANEIO = :R",
+                 {{"R", romaneio}}) +
+           "|" +
+           Texto("SELECT ID_ENTREGA_MONITORAMENTO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"P", pedido}}) +
+           "|" +
+           Texto("SELECT ID_ENTREGA_MONITORAMENTO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"P", segundo}}) +
+           "|" +
+           Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.NOTA_FISCAL"
+                 " WHERE ID_NOTA_FISCAL = :N",
+                 {{"N", notaPrimeiro}}) +
+           "|" +
+           Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.NOTA_FISCAL"
+                 " WHERE ID_NOTA_FISCAL = :N",
+                 {{"N", notaSegundo}}) +
+           "|" + Texto("SELECT COUNT(ID_INTEGRACAO_MONITORAMENTO) FROM ZELTA_NFE.ITEM_NOTA");
+  }
+  std::int64_t segundo = 0, notaPrimeiro = 0, notaSegundo = 0;
+};
+
+TEST_F(ViagemRavex, ABilledTripGoesWithItsDeliveriesInvoicesAndItemsOnce) {
+  Responde(fake);
+  TF_IntegracaoMonitoramentoViagens* m = Tela();
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_EQ(Log(*m).back(), "Notas Fiscal Concluída");
+  testsupport::Screenshot(*m, "IntegracaoMonitoramentoViagens_Ravex");
+  EXPECT_EQ(Ids(), "700|802|801|901|902|6");
+  const std::string rom = std::to_string(romaneio);
+  const std::vector<std::string> esperados = {
+      "GET /viagens/identificador/" + rom,
+      "POST /viagens",
+      "GET /viagens/700/entregas/PR-5",
+      "POST /viagens/700/entregas",
+      "GET /viagens/700/entregas/PR-5",
+      "POST /viagens/700/entregas",
+      "POST /viagens/700/entregas/802/notas",
+      "POST /viagens/700/entregas/802/notas/901/itens",
+      "POST /viagens/700/entregas/802/notas/901/itens",
+      "POST /viagens/700/entregas/802/notas/901/itens",
+      "POST /viagens/700/entregas/801/notas",
+      "POST /viagens/700/entregas/801/notas/902/itens",
+      "POST /viagens/700/entregas/801/notas/902/itens",
+      "POST /viagens/700/entregas/801/notas/902/itens"};
+  EXPECT_EQ(Feitos(fake), esperados);
+  // The trip: sums with the point, the distance as its text, the instants in UTC.
+  const auto viagem = net::ParseJsonObject(fake.Pedidos("POST", "/viagens")[0].Body);
+  ASSERT_TRUE(viagem);
+  EXPECT_EQ((*viagem)["identificador"], rom);
+  EXPECT_EQ((*viagem)["pesoBrutoTotal"], "2469");
+  EXPECT_EQ((*viagem)["valor"], "10000.5");
+  EXPECT_EQ((*viagem)["kmEstimado"], "184,5");
+  EXPECT_EQ((*viagem)["quantidadeCaixas"], "80");
+  EXPECT_EQ((*viagem)["embarcadorId"], "EMB-1");
+  EXPECT_EQ((*viagem)["unidadeId"], "UN-2");
+  EXPECT_EQ((*viagem)["computarIndicador"], true);
+  EXPECT_EQ((*viagem)["estimativaInicio"],
+            monitoramento::DataHoraUtc(host_.Clock()));
+  const auto entrega = net::ParseJsonObject(fake.Pedidos("POST", "/viagens/700/entregas")[0].Body);
+  ASSERT_TRUE(entrega);
+  EXPECT_EQ((*entrega)["sequencia"], "1");
+  EXPECT_EQ((*entrega)["pesoBruto"], "1234.5");
+  EXPECT_EQ((*entrega)["pontoReferenciaId"], "PR-5");
+  EXPECT_TRUE((*entrega)["agendamentoDataHora"].is_null());
+  // Only the invoice carried by an authorised CT-e names it.
+  const auto comCte =
+      net::ParseJsonObject(fake.Pedidos("POST", "/viagens/700/entregas/802/notas")[0].Body);
+  const auto semCte =
+      net::ParseJsonObject(fake.Pedidos("POST", "/viagens/700/entregas/801/notas")[0].Body);
+  ASSERT_TRUE(comCte && semCte);
+  EXPECT_EQ((*comCte)["numero"], "4101");
+  EXPECT_EQ((*comCte)["numeroCte"], "321");
+  EXPECT_EQ((*comCte)["valorCte"], "9876.5");
+  EXPECT_EQ((*comCte)["dataEmissaoCte"],
+            monitoramento::DataHoraUtc(rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0)));
+  EXPECT_EQ((*comCte)["pesoBruto"], "1234.5");
+  EXPECT_EQ((*comCte)["numeroPedido"], "802");
+  for (const char* m : {"numeroCte", "dataEmissaoCte", "valorCte"})
+    EXPECT_FALSE(semCte->contains(m)) << m;
+  const auto item = net::ParseJsonObject(
+      fake.Pedidos("POST", "/viagens/700/entregas/802/notas/901/itens")[1].Body);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(net::JsonText(*item),
+            R"({"sequencia":"2","referenciaItem":"P1","descricaoItem":"Costela bovina",)"
+            R"("unidade":"KG","valorUnitario":"22.9","quantidade":"40","pesoBruto":"411.5",)"
+            R"("pesoLiquido":"411.5","prioridade":"2","validoAte":null,"dataFabricacao":null,)"
+            R"("produtoId":""})");
+  m->Free();
+
+  // Fully integrated: the look-ups only.
+  FakeMonitoramentoRest segunda;
+  Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", segunda.Url()}});
+  m = Tela();
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_EQ(Feitos(segunda), (std::vector<std::string>{"GET /viagens/identificador/" + rom,
+                                                       "GET /viagens/700/entregas/PR-5",
+                                                       "GET /viagens/700/entregas/PR-5"}));
+  EXPECT_EQ(Log(*m).back(), "Notas Fiscal Concluída");
+  m->Free();
+}
+
+TEST_F(ViagemRavex, ASendStoppedAtTheSecondInvoiceGoesOnWhereItStoppedAndAnItemRefusedIsLeft) {
+  Responde(fake);
+  // The second invoice fails once; the first invoice's second item is refused.
+  FakeMonitoramentoRest ravex;
+  Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", ravex.Url()}});
+  ravex.Responde("POST", "/viagens", 200, R"({"success":true,"data":"700"})");
+  ravex.Responde("POST", "/viagens/700/entregas", 200, R"({"success":true,"data":"801"})");
+  ravex.Responde("POST", "/viagens/700/entregas", 200, R"({"success":true,"data":"802"})");
+  ravex.Responde("POST", "/viagens/700/entregas/802/notas", 200, R"({"success":true,"data":"901"})");
+  ravex.Responde("POST", "/viagens/700/entregas/801/notas", 500, R"({"erro":"indisponivel"})");
+  ravex.Responde("POST", "/viagens/700/entregas/801/notas", 200, R"({"success":true,"data":"902"})");
+  const std::string itens1 = "/viagens/700/entregas/802/notas/901/itens";
+  ravex.Responde("POST", itens1, 200, R"({"success":true,"data":"9011"})");
+  ravex.Responde("POST", itens1, 200, R"({"success":false,"message":"produto"})");
+  ravex.Responde("POST", itens1, 200, R"({"success":true,"data":"9013"})");
+  ravex.Responde("POST", itens1, 200, R"({"success":true,"data":"9012"})");
+  ravex.Responde("POST", "/viagens/700/entregas/801/notas/902/itens", 200,
+                 R"({"success":true,"data":"9020"})");
+  TF_IntegracaoMonitoramentoViagens* m = Tela();
+  vcl::UserClick(m->btn_Envia);
+  const auto log = Log(*m);
+  EXPECT_TRUE(Tem(log, R"({"success":false,"message":"produto"})"));
+  EXPECT_TRUE(Tem(log, R"(Atenção! Falha no Envio de Notas Fiscais - {"erro":"indisponivel"}, verique no console de integração)"));
+  EXPECT_EQ(Ids(), "700|802|801|901|<null>|2");
+  EXPECT_EQ(Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = :I",
+                  {{"I", notaPrimeiro + 2}}),
+            "<null>");
+  m->Free();
+
+  // Again: the trip, the deliveries and the first invoice are skipped; its refused item goes,
+  // then the second invoice with its items.
+  m = Tela();
+  vcl::UserClick(m->btn_Envia);
+  EXPECT_EQ(Log(*m).back(), "Notas Fiscal Concluída");
+  EXPECT_EQ(Ids(), "700|802|801|901|902|6");
+  EXPECT_EQ(ravex.Pedidos("POST", "/viagens").size(), 1u);
+  EXPECT_EQ(ravex.Pedidos("POST", "/viagens/700/entregas").size(), 2u);
+  EXPECT_EQ(ravex.Pedidos("POST", "/viagens/700/entregas/802/notas").size(), 1u);
+  EXPECT_EQ(ravex.Pedidos("POST", "/viagens/700/entregas/801/notas").size(), 2u);
+  EXPECT_EQ(ravex.Pedidos("POST", itens1).size(), 4u);
+  EXPECT_EQ(ravex.Pedidos("POST", "/viagens/700/entregas/801/notas/902/itens").size(), 3u);
+  EXPECT_TRUE(Tem(Log(*m), "Nota Fiscal Documento: 4101 Série: 1 já está integrado com Ravex"));
+  m->Free();
+}
+
+TEST_F(ViagemRavex, TheCancelClearsEveryIdentifierOnlyWhenRavexAccepts) {
+  Responde(fake);
+  TF_IntegracaoMonitoramentoViagens* m = Tela();
+  vcl::UserClick(m->btn_Envia);
+  m->Free();
+  ASSERT_EQ(Ids(), "700|802|801|901|902|6");
+  struct Caso {
+    int status;
+    const char* corpo;
+    const char* linha;  // the last line shown
+    const char* ids;
+  } casos[] = {
+      {200, R"({"success":false,"message":"em rota"})", R"({"success":false,"message":"em rota"})",
+       "700|802|801|901|902|6"},
+      {500, R"({"erro":"x"})",
+       R"(Atenção! Falha no Cancelamento da Viagem Faturada - {"erro":"x"}, verique no console de integração)",
+       "700|802|801|901|902|6"},
+      {200, R"({"success":true,"data":"ok"})", "Viagem Faturada cancelada com sucesso",
+       "<null>|<null>|<null>|<null>|<null>|0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.status);
+    FakeMonitoramentoRest ravex;
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", ravex.Url()}});
+    ravex.Responde("PUT", "/viagens/700/cancelar", c.status, c.corpo);
+    m = Tela();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Atenção! Confirma o cancelamento?!");
+    vcl::UserClick(m->btnCancela);
+    EXPECT_EQ(Log(*m).back(), c.linha);
+    EXPECT_EQ(Ids(), c.ids);
+    const auto puts = ravex.Pedidos("PUT", "/viagens/700/cancelar");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Body, R"({"motivoId":20020})");
+    m->Free();
+  }
 }
 
 }  // namespace
