@@ -142,8 +142,7 @@ const TTrocaFrota kVeiculo{"Enviando Veículo", "Veículo enviado com sucesso...
 
 }  // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(const std::string& ARecurso,
-                                                          int AIdAPI) {
+bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(const std::string& ARecurso, int AIdAPI) {
   exibirLog(kTipo.progresso, clBlack);
   PreVerificacao(ARecurso, AIdAPI);
   TJson corpo = TJson::object();
@@ -154,17 +153,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(const std::string& ARe
   corpo["descricao"] = "";
   corpo["ehCavalo"] = false;
   vJsonEnvio = net::JsonText(corpo);
-  net::THttpResponse r;
-  try {
-    r = Executa("POST", RecursoUrl(), vJsonEnvio);
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
-  }
+  const net::THttpResponse r = TrocaRavex("POST", RecursoUrl(), vJsonEnvio);
   if (!RavexAceitou(r))
     FalhaRavex(ARecurso, kTipo.identFalha,
-               std::string(kTipo.falha) + ultimaResposta_ + ", verifique no console de integração",
-               false);
+               std::string(kTipo.falha) + r.Body + ", verifique no console de integração", false);
   vStatusCode = 200;
   const std::string id = getCamposJsonString(r.Body, "data");
   Exec("UPDATE ZELTA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = :ID WHERE ID_TIPO_FROTA = :T",
@@ -181,17 +173,11 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(const std::strin
   PreVerificacao(ARecurso, AIdAPI);
   const std::string url = RecursoUrl() + Campo(Q_Veiculo, "CNPJ_CPF");
   vJsonEnvio = url;
-  net::THttpResponse r;
-  try {
-    r = Executa("GET", url, "");
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
+  const net::THttpResponse r = TrocaRavex("GET", url, "");
+  if (r.StatusCode == 0 || r.StatusCode >= 500)
     FalhaRavex(ARecurso, kTransportadora.identFalha,
-               std::string(kTransportadora.falha) + ultimaResposta_ +
-                   ", verifique no console de integração",
+               std::string(kTransportadora.falha) + r.Body + ", verifique no console de integração",
                false);
-  }
   // Not found at Ravex is an answer, not a failure.
   const std::string id = getCamposJsonString(r.Body, "id");
   if (!RavexAceitou(r) || id.empty()) {
@@ -199,9 +185,10 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(const std::strin
     return true;
   }
   vStatusCode = 200;
-  Exec("UPDATE ZELTA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = :ID"
-       " WHERE CODIGO_PROPRIETARIO = :P",
-       {{"ID", rtl::Variant(id)}, {"P", Q_Veiculo->FieldByName("CODIGO_PROPRIETARIO")->Value()}});
+  Exec(
+      "UPDATE ZELTA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = :ID"
+      " WHERE CODIGO_PROPRIETARIO = :P",
+      {{"ID", rtl::Variant(id)}, {"P", Q_Veiculo->FieldByName("CODIGO_PROPRIETARIO")->Value()}});
   vExisteTransportadora = true;
   exibirLog(kTransportadora.sucesso, clGreen);
   GravarLogIntegracao(ARecurso, kLogInclusao, id, r.Body, url,
@@ -225,23 +212,17 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(const std::string& AR
   corpo["spot"] = false;
   corpo["estrangeiro"] = false;
   vJsonEnvio = net::JsonText(corpo);
-  net::THttpResponse r;
-  try {
-    r = Executa("POST", RecursoUrl(), vJsonEnvio);
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
-  }
+  const net::THttpResponse r = TrocaRavex("POST", RecursoUrl(), vJsonEnvio);
   if (!RavexAceitou(r))
     FalhaRavex(ARecurso, kVeiculo.identFalha,
-               std::string(kVeiculo.falha) + ultimaResposta_ +
-                   ", verifique no console de integração",
+               std::string(kVeiculo.falha) + r.Body + ", verifique no console de integração",
                false);
   vStatusCode = 200;
   const std::string id = getCamposJsonString(r.Body, "data");
-  Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = :ID"
-       " WHERE CODIGO_EQUIPAMENTO = :E",
-       {{"ID", rtl::Variant(id)}, {"E", Q_Veiculo->FieldByName("CODIGO_EQUIPAMENTO")->Value()}});
+  Exec(
+      "UPDATE ZELTA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = :ID"
+      " WHERE CODIGO_EQUIPAMENTO = :E",
+      {{"ID", rtl::Variant(id)}, {"E", Q_Veiculo->FieldByName("CODIGO_EQUIPAMENTO")->Value()}});
   exibirLog(kVeiculo.sucesso, clGreen);
   GravarLogIntegracao(ARecurso, kLogInclusao, id, r.Body, vJsonEnvio,
                       Campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), r.StatusCode, AIdAPI);
@@ -296,8 +277,8 @@ std::string TF_IntegracaoMonitoramentoViagens::ChaveCancelamentoRota() const {
   return vEquipamentoLido.empty() ? Romaneio() : vEquipamentoLido;
 }
 
-void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(
-    const std::string& AIntegracao, std::string&, int AIdAPI) {
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const std::string& AIntegracao,
+                                                                    std::string&, int AIdAPI) {
   if (!ValidaParametrizacao(AIntegracao, AIdAPI)) return;
   if (!Autenticacao("Authenticate", AIdAPI)) return;
   obterRotas("obterRotas", AIdAPI);
@@ -309,21 +290,14 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const std::string& ARecurso, 
   data::TField* ponteiro = Q_ParametrosIntegracao->FieldByName("DATAINICIAL");
   // Without a pointer yet the window is today's.
   const rtl::TDateTime inicio = ponteiro->IsNull() ? rtl::Date() : ponteiro->AsDateTime();
-  const rtl::Variant idRecurso = Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
+  const rtl::Variant idRecurso =
+      Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_RECURSO")->Value();
   const std::string url = RecursoUrl() + "pDataInicial=" + monitoramento::DataHoraUtc(inicio) +
                           "&pDataFinal=" + monitoramento::DataHoraUtc(inicio + 1);
   const char* identFalha = "Atualização de Rotas Pendente";
   const char* falha = "Atenção! Falha na Atualização de Rotas";
-  net::THttpResponse r;
   vJsonEnvio = url;
-  try {
-    r = Executa("GET", url, "");
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
-    r.StatusCode = ultimoStatus_;
-    r.Body = ultimaResposta_;
-  }
+  const net::THttpResponse r = TrocaRavex("GET", url, "");
   if (!RavexAceitou(r)) {
     GravarLogIntegracao(ARecurso, kLogInclusao, "Rotas Pendente", r.Body, url,
                         getCamposJsonString(r.Body, "id"), r.StatusCode, AIdAPI);
@@ -359,9 +333,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const std::string& ARecurso, 
   }
   GravarLogIntegracao(ARecurso, kLogInclusao, "Roteirização id: " + vIdRota + " concluída...",
                       r.Body, url, getCamposJsonString(r.Body, "id"), r.StatusCode, AIdAPI);
-  Exec("UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :AGORA"
-       " WHERE ID_INTEGRACAO_RECURSO = :R",
-       {{"AGORA", rtl::Variant(rtl::Now())}, {"R", idRecurso}});
+  Exec(
+      "UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :AGORA"
+      " WHERE ID_INTEGRACAO_RECURSO = :R",
+      {{"AGORA", rtl::Variant(rtl::Now())}, {"R", idRecurso}});
   return true;
 }
 
@@ -398,31 +373,33 @@ bool TF_IntegracaoMonitoramentoViagens::ImportaRota(const TJson& rota, int AIdAP
   const bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();
   const rtl::TDateTime agora = DataServidor();
-  Exec("INSERT INTO ZELTA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA,"
-       " DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)"
-       " VALUES (:ID, :E, :AGORA, 'Retorno Integração RAVEX', 'F')",
-       {{"ID", rtl::Variant(importacao)},
-        {"E", rtl::Variant(vCodigoEmpresa)},
-        {"AGORA", rtl::Variant(agora)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA,"
+      " DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)"
+      " VALUES (:ID, :E, :AGORA, 'Retorno Integração RAVEX', 'F')",
+      {{"ID", rtl::Variant(importacao)},
+       {"E", rtl::Variant(vCodigoEmpresa)},
+       {"AGORA", rtl::Variant(agora)}});
   const std::string frete = rtl::Trim(vFretePadrao).empty() ? "0" : rtl::Trim(vFretePadrao);
-  Exec("INSERT INTO ZELTA_VEN.ROMANEIO (ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR,"
-       " SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, TIPO_TRANSPORTE, EXPEDIDO, LIBERADO,"
-       " VALOR_FRETE, LOCAL_EXPEDICAO, POSSUI_ROMANEIO_TRANSBORDO, CODIGO_MODALIDADE_FRETE, FRETE,"
-       " DATA, DATA_SAIDA, KM_FINAL, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO,"
-       " IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA,"
-       " DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO,"
-       " KM_TOTAL_VIAGEM_ROTEIRIZACAO)"
-       " VALUES (:ROTA, :IMPORTACAO, :R, :E, 0, 'PR', 0, 1, 0, 'L', 0, :FRETE, 'E', :AGORA,"
-       " :AGORA, :KM, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :USUARIO, :VEICULO, 0, :KM)",
-       {{"ROTA", rtl::Variant(vIdRota)},
-        {"IMPORTACAO", rtl::Variant(importacao)},
-        {"R", rtl::Variant(carga)},
-        {"E", rtl::Variant(vCodigoEmpresa)},
-        {"FRETE", rtl::Variant(frete)},
-        {"AGORA", rtl::Variant(agora)},
-        {"KM", rtl::Variant(km)},
-        {"USUARIO", rtl::Variant(UsuarioAtual())},
-        {"VEICULO", rtl::Variant(veiculo)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.ROMANEIO (ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR,"
+      " SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, TIPO_TRANSPORTE, EXPEDIDO, LIBERADO,"
+      " VALOR_FRETE, LOCAL_EXPEDICAO, POSSUI_ROMANEIO_TRANSBORDO, CODIGO_MODALIDADE_FRETE, FRETE,"
+      " DATA, DATA_SAIDA, KM_FINAL, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO,"
+      " IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA,"
+      " DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO,"
+      " KM_TOTAL_VIAGEM_ROTEIRIZACAO)"
+      " VALUES (:ROTA, :IMPORTACAO, :R, :E, 0, 'PR', 0, 1, 0, 'L', 0, :FRETE, 'E', :AGORA,"
+      " :AGORA, :KM, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :USUARIO, :VEICULO, 0, :KM)",
+      {{"ROTA", rtl::Variant(vIdRota)},
+       {"IMPORTACAO", rtl::Variant(importacao)},
+       {"R", rtl::Variant(carga)},
+       {"E", rtl::Variant(vCodigoEmpresa)},
+       {"FRETE", rtl::Variant(frete)},
+       {"AGORA", rtl::Variant(agora)},
+       {"KM", rtl::Variant(km)},
+       {"USUARIO", rtl::Variant(UsuarioAtual())},
+       {"VEICULO", rtl::Variant(veiculo)}});
   bloqueada = !obterItensRota("obterItensRota", placa, importacao, AIdAPI);
   if (vinculadosRota_ == 0) {
     // No order came with the route: no load is left without orders.
@@ -437,21 +414,12 @@ bool TF_IntegracaoMonitoramentoViagens::ImportaRota(const TJson& rota, int AIdAP
 
 bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const std::string& ARecurso,
                                                        const std::string& APlaca,
-                                                       double AIdRetornoRoteirizador,
-                                                       int AIdAPI) {
+                                                       double AIdRetornoRoteirizador, int AIdAPI) {
   exibirLog("Localizando Ítens Rotas...", clBlack);
   PreVerificacao(ARecurso, AIdAPI);
   vinculadosRota_ = 0;
   const std::string url = Troca(RecursoUrl(), ":id_rota", vIdRota);
-  net::THttpResponse r;
-  try {
-    r = Executa("GET", url, "");
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
-    r.StatusCode = ultimoStatus_;
-    r.Body = ultimaResposta_;
-  }
+  const net::THttpResponse r = TrocaRavex("GET", url, "");
   if (!RavexAceitou(r)) {
     vJsonEnvio = url;
     FalhaRavex("obterRotas", "Atualização de Ítens Rotas Pendente",
@@ -518,8 +486,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const std::string& ARecur
       exibirLog("Pedido não é da empresa corrente", clRed);
     } else if (const std::string s = rtl::Trim(pedido.FieldByName("SITUACAO")->AsString());
                pedido.FieldByName("EM_CARGA")->AsInteger() == 0 && (s == "C" || s == "R")) {
-      const std::string texto = "O Pedido " + sequencial +
-                                " está cancelado e não será vinculado ao Romaneio " + carga;
+      const std::string texto =
+          "O Pedido " + sequencial + " está cancelado e não será vinculado ao Romaneio " + carga;
       exibirLog(texto, clRed);
       GravarLogIntegracao(ARecurso, kLogInclusao, texto, r.Body, url, chave, r.StatusCode, AIdAPI);
       continue;
@@ -559,15 +527,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(const std::string& ARecurso
   PreVerificacao(ARecurso, AIdAPI);
   const std::string url = Troca(RecursoUrl(), ":roteiro_integracao_ravex", vRotaCancelada);
   vJsonEnvio = "{}";
-  net::THttpResponse r;
-  try {
-    r = Executa("PUT", url, vJsonEnvio);
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
-    r.StatusCode = ultimoStatus_;
-    r.Body = ultimaResposta_;
-  }
+  const net::THttpResponse r = TrocaRavex("PUT", url, vJsonEnvio);
   if (!RavexAceitou(r))
     FalhaRavex(ARecurso, "Cancelamento da Roteirização Pendente",
                "Atenção! Falha no Cancelamento da Roteirização - " + r.Body +
@@ -585,15 +545,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(const std::string& ARecur
   PreVerificacao(ARecurso, AIdAPI);
   const std::string url = Troca(RecursoUrl(), ":roteiro_integracao_ravex", vRotaCancelada);
   vJsonEnvio = "{}";
-  net::THttpResponse r;
-  try {
-    r = Executa("PUT", url, vJsonEnvio);
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception&) {
-    r.StatusCode = ultimoStatus_;
-    r.Body = ultimaResposta_;
-  }
+  const net::THttpResponse r = TrocaRavex("PUT", url, vJsonEnvio);
   if (!RavexAceitou(r)) {
     const std::string texto = "Atenção! Falha no Cancelamento da Roteirização - " + r.Body +
                               ", verifique no console de integração";

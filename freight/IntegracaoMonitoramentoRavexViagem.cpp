@@ -137,7 +137,8 @@ void TF_IntegracaoMonitoramentoViagens::CriaConsultasViagemRavex() {
           " JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"
           " JOIN ZELTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO"
           " LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
-          " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO") +
+          " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = "
+          ":SEQUENCIAL_ROMANEIO") +
       kFiltroCarga + " ORDER BY N.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA");
 }
 
@@ -185,28 +186,18 @@ constexpr const char* kVerique = ", verique no console de integração";
 bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(
     const std::string& ARecurso, int AIdAPI) {
   exibirLog("Localizando Viagem Faturada", clBlack);
-  try {
-    PreVerificacao(ARecurso, AIdAPI);
-  } catch (const rtl::EAbort&) {
-    vErro = true;
-    return false;
-  }
+  if (!PreVerificacaoViagem(ARecurso, AIdAPI)) return false;
   const std::string url = RecursoUrl() + Romaneio();
   const net::THttpResponse r = TrocaRavex("GET", url, "");
-  if (r.StatusCode == 0 || r.StatusCode >= 500) {
-    vStatusCode = r.StatusCode;
-    vRecurso = ARecurso;
-    vJsonEnvio = url;
-    vIdentificador = "Localiza Viagem Faturada Pendente";
-    exibirLog("Atenção! Falha no Localiza Viagem Faturada - " + r.Body + kVerifique, clRed);
-    vErro = true;
-    return false;
-  }
+  if (r.StatusCode == 0 || r.StatusCode >= 500)
+    return FalhaViagem(
+        r, ARecurso, url, "Localiza Viagem Faturada Pendente",
+        std::string("Atenção! Falha no Localiza Viagem Faturada - ") + r.Body + kVerifique, true);
   if (RavexAceitou(r)) {
     vStatusCode = 200;
     exibirLog("Viagem Faturada encontrada", clGreen);
-    GravarLogIntegracao(ARecurso, kLogInclusao, "Localiza Viagem Faturada", r.Body, url,
-                        Romaneio(), r.StatusCode, AIdAPI);
+    GravarLogIntegracao(ARecurso, kLogInclusao, "Localiza Viagem Faturada", r.Body, url, Romaneio(),
+                        r.StatusCode, AIdAPI);
   } else {
     exibirLog("Viagem Faturada não encontrada", clHighlight);
   }
@@ -216,12 +207,7 @@ bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(
 bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(const std::string& ARecurso,
                                                              int AIdAPI) {
   exibirLog("Enviando Viagem Faturada", clBlack);
-  try {
-    PreVerificacao(ARecurso, AIdAPI);
-  } catch (const rtl::EAbort&) {
-    vErro = true;
-    return false;
-  }
+  if (!PreVerificacaoViagem(ARecurso, AIdAPI)) return false;
   data::TQuery* v = Q_ViagemFaturada;
   const rtl::TDateTime agora = DataServidor();
   TJson corpo = TJson::object();
@@ -252,51 +238,33 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(const std::string& 
   corpo["projetoId"] = "0";
   const std::string enviado = net::JsonText(corpo);
   const net::THttpResponse r = TrocaRavex("POST", RecursoUrl(), enviado);
-  if (r.StatusCode == 0 || r.StatusCode >= 500) {
-    vStatusCode = r.StatusCode;
-    vRecurso = ARecurso;
-    vJsonEnvio = enviado;
-    vIdentificador = "Envio de Viagem Faturada Pendente";
-    exibirLog("Atenção! Falha no Envio de Viagem Faturada - " + r.Body + kVerique, clRed);
-    vErro = true;
-    return false;
-  }
+  if (r.StatusCode == 0 || r.StatusCode >= 500)
+    return FalhaViagem(
+        r, ARecurso, enviado, "Envio de Viagem Faturada Pendente",
+        std::string("Atenção! Falha no Envio de Viagem Faturada - ") + r.Body + kVerique, true);
   if (!RavexAceitou(r)) {
     exibirLog(r.Body, clRed);
     vErro = true;
     return true;
   }
-  vStatusCode = 200;
-  Grava("UPDATE ZELTA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :VALOR"
-        " WHERE SEQUENCIAL_ROMANEIO = :CHAVE",
-        rtl::Variant(getCamposJsonString(r.Body, "data")), rtl::Variant(vSequencialRomaneio));
-  exibirLog("Viagem Faturada enviada com sucesso", clGreen);
-  GravarLogIntegracao(ARecurso, kLogInclusao, "Confirmação de Envio de Viagem Faturada Concluído",
-                      r.Body, enviado, "", r.StatusCode, AIdAPI);
+  GuardaIdRavex(
+      "UPDATE ZELTA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :VALOR"
+      " WHERE SEQUENCIAL_ROMANEIO = :CHAVE",
+      rtl::Variant(vSequencialRomaneio), r, "Viagem Faturada enviada com sucesso",
+      "Confirmação de Envio de Viagem Faturada Concluído", enviado, "", ARecurso, AIdAPI);
   return true;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(const std::string& ARecurso,
-                                                         int AIdAPI) {
-  try {
-    PreVerificacao(ARecurso, AIdAPI);
-  } catch (const rtl::EAbort&) {
-    vErro = true;
-    return false;
-  }
-  std::string url = Troca(RecursoUrl(), ":id_viagem_monitoramento",
-                          Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
+bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(const std::string& ARecurso, int AIdAPI) {
+  if (!PreVerificacaoViagem(ARecurso, AIdAPI)) return false;
+  std::string url =
+      Troca(RecursoUrl(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
   url = Troca(url, ":id_integracao_ravex_pedido", Campo(Q_Entregas, "PONTOREFERENCIAID"));
   const net::THttpResponse r = TrocaRavex("GET", url, "");
-  if (r.StatusCode == 0 || r.StatusCode >= 500) {
-    vStatusCode = r.StatusCode;
-    vRecurso = ARecurso;
-    vJsonEnvio = url;
-    vIdentificador = "Localiza Entrega Pendente";
-    exibirLog("Atenção! Falha no Localiza Entrega - " + r.Body + kVerifique, clRed);
-    vErro = true;
-    return false;
-  }
+  if (r.StatusCode == 0 || r.StatusCode >= 500)
+    return FalhaViagem(r, ARecurso, url, "Localiza Entrega Pendente",
+                       std::string("Atenção! Falha no Localiza Entrega - ") + r.Body + kVerifique,
+                       true);
   if (RavexAceitou(r)) {
     vStatusCode = 200;
     exibirLog("Entrega encontrada", clGreen);
@@ -309,12 +277,7 @@ bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(const std::string& ARec
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(const std::string& ARecurso, int AIdAPI) {
-  try {
-    PreVerificacao(ARecurso, AIdAPI, "enviarEntrega");
-  } catch (const rtl::EAbort&) {
-    vErro = true;
-    return false;
-  }
+  if (!PreVerificacaoViagem(ARecurso, AIdAPI, "enviarEntrega")) return false;
   data::TQuery* e = Q_Entregas;
   TJson corpo = TJson::object();
   corpo["sequencia"] = std::to_string(e->RecNo());
@@ -332,30 +295,24 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(const std::string& ARecurs
   corpo["pontoReferenciaId"] = Campo(e, "PONTOREFERENCIAID");
   corpo["agendamentoDataHora"] = nullptr;
   const std::string enviado = net::JsonText(corpo);
-  const std::string url = Troca(RecursoUrl(), ":id_viagem_monitoramento",
-                                Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
+  const std::string url =
+      Troca(RecursoUrl(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
   const net::THttpResponse r = TrocaRavex("POST", url, enviado);
-  if (r.StatusCode == 0 || r.StatusCode >= 500) {
-    vStatusCode = r.StatusCode;
-    vRecurso = "enviarEntrega";
-    vJsonEnvio = enviado;
-    vIdentificador = "Envio de Entrega Pendente";
-    exibirLog("Atenção! Falha no Envio de Entrega - " + r.Body + kVerique, clRed);
-    vErro = true;
-    return false;
-  }
+  if (r.StatusCode == 0 || r.StatusCode >= 500)
+    return FalhaViagem(r, "enviarEntrega", enviado, "Envio de Entrega Pendente",
+                       std::string("Atenção! Falha no Envio de Entrega - ") + r.Body + kVerique,
+                       true);
   if (!RavexAceitou(r)) {
     exibirLog(r.Body, clRed);
     vErro = true;
     return true;
   }
-  vStatusCode = 200;
-  Grava("UPDATE ZELTA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :VALOR"
-        " WHERE SEQUENCIAL_PEDIDO = :CHAVE",
-        rtl::Variant(getCamposJsonString(r.Body, "data")), rtl::Variant(vSequencialPedido));
-  exibirLog("Entrega enviada com sucesso", clGreen);
-  GravarLogIntegracao(ARecurso, kLogInclusao, "Confirmação de Envio de Entrega Concluído", r.Body,
-                      enviado, rtl::FloatToStr(vSequencialPedido), r.StatusCode, AIdAPI);
+  GuardaIdRavex(
+      "UPDATE ZELTA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :VALOR"
+      " WHERE SEQUENCIAL_PEDIDO = :CHAVE",
+      rtl::Variant(vSequencialPedido), r, "Entrega enviada com sucesso",
+      "Confirmação de Envio de Entrega Concluído", enviado, rtl::FloatToStr(vSequencialPedido),
+      ARecurso, AIdAPI);
   return true;
 }
 
@@ -395,37 +352,20 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(const std::string& AR
       Troca(RecursoUrl(), ":id_viagem_monitoramento", Campo(n, "ID_VIAGEM_MONITORAMENTO"));
   url = Troca(url, ":id_entrega_monitoramento", Campo(n, "NUMEROPEDIDO"));
   const net::THttpResponse r = TrocaRavex("POST", url, enviado);
-  if (!RavexAceitou(r)) {
-    vStatusCode = r.StatusCode;
-    vRecurso = ARecurso;
-    vJsonEnvio = enviado;
-    vIdentificador = "Envio de Notas Fiscais Pendente";
-    exibirLog("Atenção! Falha no Envio de Notas Fiscais - " + r.Body + kVerique, clRed);
-    return false;
-  }
-  vStatusCode = 200;
-  Grava("UPDATE ZELTA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
-        " WHERE ID_NOTA_FISCAL = :CHAVE",
-        rtl::Variant(getCamposJsonString(r.Body, "data")), rtl::Variant(vSequencialNota));
-  exibirLog("Nota Fiscal enviada com sucesso", clGreen);
-  GravarLogIntegracao(ARecurso, kLogInclusao, "Confirmação de Envio de Nota Fiscal Concluído",
-                      r.Body, enviado, rtl::FloatToStr(vSequencialNota), r.StatusCode, AIdAPI);
+  if (!RavexAceitou(r))
+    return FalhaViagem(r, ARecurso, enviado, "Envio de Notas Fiscais Pendente",
+                       "Atenção! Falha no Envio de Notas Fiscais - " + r.Body + kVerique, false);
+  GuardaIdRavex(
+      "UPDATE ZELTA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
+      " WHERE ID_NOTA_FISCAL = :CHAVE",
+      rtl::Variant(vSequencialNota), r, "Nota Fiscal enviada com sucesso",
+      "Confirmação de Envio de Nota Fiscal Concluído", enviado, rtl::FloatToStr(vSequencialNota),
+      ARecurso, AIdAPI);
   // The lists again, on this invoice: the items go under its new identifier.
   openQuerys("MonitoramentoRavex");
   for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next())
     if (Q_NotasFiscais->FieldByName("ID_NOTA_FISCAL")->AsFloat() == vSequencialNota) break;
-  AbreItens();
-  exibirLog("Enviando Itens da Nota Fiscal", clBlack);
-  for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next()) {
-    const std::string item = Campo(Q_ItensNotasFiscais, "ID_ITEM_NOTA");
-    if (!Campo(Q_ItensNotasFiscais, "ID_INTEGRACAO_MONITORAMENTO").empty()) {
-      exibirLog("Item Nota Fiscal: " + item + " já está integrado com Ravex", clHighlight);
-      continue;
-    }
-    vSequencialItemNota = Q_ItensNotasFiscais->FieldByName("ID_ITEM_NOTA")->AsFloat();
-    exibirLog("Item Nota Fiscal: " + item, clBlack);
-    if (!enviarItensNotasFiscais("enviarItensNotasFiscais", AIdAPI)) break;
-  }
+  ItensDaNota(AIdAPI, "Enviando Itens da Nota Fiscal");
   return true;
 }
 
@@ -453,26 +393,22 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(const std::strin
   url = Troca(url, ":id_integracao_monitoramento_nota",
               Campo(Q_NotasFiscais, "ID_MONITORAMENTO_NOTA"));
   const net::THttpResponse r = TrocaRavex("POST", url, enviado);
-  if (r.StatusCode == 0 || r.StatusCode >= 500) {
-    vStatusCode = r.StatusCode;
-    vRecurso = ARecurso;
-    vJsonEnvio = enviado;
-    vIdentificador = "Envio de Itens da Nota Fiscal Pendente";
-    exibirLog("Atenção! Falha no Envio de Itens da Nota Fiscal - " + r.Body + kVerique, clRed);
-    return false;
-  }
+  if (r.StatusCode == 0 || r.StatusCode >= 500)
+    return FalhaViagem(
+        r, ARecurso, enviado, "Envio de Itens da Nota Fiscal Pendente",
+        std::string("Atenção! Falha no Envio de Itens da Nota Fiscal - ") + r.Body + kVerique,
+        false);
   // An item refused is shown and left for the next send; the walk goes on.
   if (!RavexAceitou(r)) {
     exibirLog(r.Body, clRed);
     return true;
   }
-  vStatusCode = 200;
-  Grava("UPDATE ZELTA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
-        " WHERE ID_ITEM_NOTA = :CHAVE",
-        rtl::Variant(getCamposJsonString(r.Body, "data")), rtl::Variant(vSequencialItemNota));
-  exibirLog("Itens da Nota Fiscal enviado com sucesso...", clGreen);
-  GravarLogIntegracao(ARecurso, kLogInclusao, "Envio Itens da Nota Fiscal Concluído", r.Body,
-                      enviado, rtl::FloatToStr(vSequencialItemNota), r.StatusCode, AIdAPI);
+  GuardaIdRavex(
+      "UPDATE ZELTA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
+      " WHERE ID_ITEM_NOTA = :CHAVE",
+      rtl::Variant(vSequencialItemNota), r, "Itens da Nota Fiscal enviado com sucesso...",
+      "Envio Itens da Nota Fiscal Concluído", enviado, rtl::FloatToStr(vSequencialItemNota),
+      ARecurso, AIdAPI);
   return true;
 }
 
@@ -481,8 +417,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(const std::string
   exibirLog("Cancelando Viagem Faturada", clBlack);
   openQuerys("MonitoramentoRavex");
   PreVerificacao(ARecurso, AIdAPI);
-  const std::string url = Troca(RecursoUrl(), ":id_viagem_monitoramento",
-                                Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
+  const std::string url =
+      Troca(RecursoUrl(), ":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "ID_MONITORAMENTO"));
   const net::THttpResponse r = TrocaRavex("PUT", url, R"({"motivoId":20020})");
   if (r.StatusCode == 0 || r.StatusCode >= 500) {
     exibirLog("Atenção! Falha no Cancelamento da Viagem Faturada - " + r.Body + kVerique, clRed);
@@ -493,24 +429,28 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(const std::string
     return true;
   }
   vStatusCode = 200;
-  Grava("UPDATE ZELTA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :VALOR"
-        " WHERE SEQUENCIAL_ROMANEIO = :CHAVE",
-        rtl::Variant(), rtl::Variant(vSequencialRomaneio));
+  Grava(
+      "UPDATE ZELTA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :VALOR"
+      " WHERE SEQUENCIAL_ROMANEIO = :CHAVE",
+      rtl::Variant(), rtl::Variant(vSequencialRomaneio));
   openQuerys("MonitoramentoRavex");
   for (Q_Entregas->First(); !Q_Entregas->Eof(); Q_Entregas->Next())
-    Grava("UPDATE ZELTA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :VALOR"
-          " WHERE SEQUENCIAL_PEDIDO = :CHAVE",
-          rtl::Variant(), Q_Entregas->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    Grava(
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :VALOR"
+        " WHERE SEQUENCIAL_PEDIDO = :CHAVE",
+        rtl::Variant(), Q_Entregas->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
     vSequencialNota = Q_NotasFiscais->FieldByName("ID_NOTA_FISCAL")->AsFloat();
-    Grava("UPDATE ZELTA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
-          " WHERE ID_NOTA_FISCAL = :CHAVE",
-          rtl::Variant(), rtl::Variant(vSequencialNota));
+    Grava(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
+        " WHERE ID_NOTA_FISCAL = :CHAVE",
+        rtl::Variant(), rtl::Variant(vSequencialNota));
     AbreItens();
     for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next())
-      Grava("UPDATE ZELTA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
-            " WHERE ID_ITEM_NOTA = :CHAVE",
-            rtl::Variant(), Q_ItensNotasFiscais->FieldByName("ID_ITEM_NOTA")->Value());
+      Grava(
+          "UPDATE ZELTA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
+          " WHERE ID_ITEM_NOTA = :CHAVE",
+          rtl::Variant(), Q_ItensNotasFiscais->FieldByName("ID_ITEM_NOTA")->Value());
   }
   exibirLog("Viagem Faturada cancelada com sucesso", clGreen);
   GravarLogIntegracao(ARecurso, kLogInclusao, "Cancelamento Viagem Faturada Concluído", r.Body,
@@ -518,9 +458,48 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(const std::string
   return true;
 }
 
-bool TF_IntegracaoMonitoramentoViagens::ItensPendentes(int AIdAPI) {
+bool TF_IntegracaoMonitoramentoViagens::PreVerificacaoViagem(const std::string& ARecurso,
+                                                             int AIdAPI,
+                                                             const std::string& nomeFalha) {
+  try {
+    PreVerificacao(ARecurso, AIdAPI, nomeFalha);
+    return true;
+  } catch (const rtl::EAbort&) {
+    vErro = true;
+    return false;
+  }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::FalhaViagem(const net::THttpResponse& r,
+                                                    const std::string& recurso,
+                                                    const std::string& envio,
+                                                    const char* identificador,
+                                                    const std::string& mensagem, bool marcaErro) {
+  vStatusCode = r.StatusCode;
+  vRecurso = recurso;
+  vJsonEnvio = envio;
+  vIdentificador = identificador;
+  exibirLog(mensagem, clRed);
+  if (marcaErro) vErro = true;
+  return false;
+}
+
+void TF_IntegracaoMonitoramentoViagens::GuardaIdRavex(
+    const char* update, const rtl::Variant& chave, const net::THttpResponse& r, const char* sucesso,
+    const char* identificador, const std::string& envio, const std::string& chaveLog,
+    const std::string& recurso, int AIdAPI) {
+  vStatusCode = 200;
+  Grava(update, rtl::Variant(getCamposJsonString(r.Body, "data")), chave);
+  exibirLog(sucesso, clGreen);
+  GravarLogIntegracao(recurso, kLogInclusao, identificador, r.Body, envio, chaveLog, r.StatusCode,
+                      AIdAPI);
+}
+
+// The items of the invoice in vSequencialNota not yet at Ravex; false when one could not be
+// sent at all.
+bool TF_IntegracaoMonitoramentoViagens::ItensDaNota(int AIdAPI, const char* titulo) {
   AbreItens();
-  exibirLog("Verificando Itens Pendentes de Nota Fiscal Integrada", clBlack);
+  exibirLog(titulo, clBlack);
   for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next()) {
     const std::string item = Campo(Q_ItensNotasFiscais, "ID_ITEM_NOTA");
     if (!Campo(Q_ItensNotasFiscais, "ID_INTEGRACAO_MONITORAMENTO").empty()) {
@@ -544,8 +523,7 @@ void TF_IntegracaoMonitoramentoViagens::EnviaViagemRavex(int AIdAPI) {
     vErro = true;
     return;
   }
-  if (!localizarViagemFaturadaIdentificador("localizarViagemFaturadaIdentificador", AIdAPI))
-    return;
+  if (!localizarViagemFaturadaIdentificador("localizarViagemFaturadaIdentificador", AIdAPI)) return;
   if (Campo(Q_ViagemFaturada, "ID_MONITORAMENTO") == "0") {
     if (!enviarViagemFaturada("enviarViagemFaturada", AIdAPI)) return;
   } else {
@@ -581,7 +559,7 @@ void TF_IntegracaoMonitoramentoViagens::EnviaViagemRavex(int AIdAPI) {
       if (!enviarNotasFiscais("enviarNotasFiscais", AIdAPI)) return;
     } else {
       exibirLog(nota + " já está integrado com Ravex", clHighlight);
-      if (!ItensPendentes(AIdAPI)) return;
+      if (!ItensDaNota(AIdAPI, "Verificando Itens Pendentes de Nota Fiscal Integrada")) return;
     }
   }
   exibirLog("Notas Fiscal Concluída", clGreen);

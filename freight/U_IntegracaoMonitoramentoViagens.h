@@ -217,8 +217,20 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   int vinculadosRota_ = 0;  // orders the last route's items linked
   // The billed-trip walk of the send.
   void EnviaViagemRavex(int AIdAPI);
-  bool ItensPendentes(int AIdAPI);
   void AbreItens();
+  bool ItensDaNota(int AIdAPI, const char* titulo);
+  // An object Ravex accepted: its identifier on its row, the green line and the log record.
+  void GuardaIdRavex(const char* update, const rtl::Variant& chave, const net::THttpResponse& r,
+                     const char* sucesso, const char* identificador, const std::string& envio,
+                     const std::string& chaveLog, const std::string& recurso, int AIdAPI);
+  // The look-ups and the trip and delivery sends end with false, not the silent abort, when
+  // their resource is missing.
+  bool PreVerificacaoViagem(const std::string& ARecurso, int AIdAPI,
+                            const std::string& nomeFalha = "");
+  // An exchange that reached no reply of the platform: its red line and the exchange state.
+  bool FalhaViagem(const net::THttpResponse& r, const std::string& recurso,
+                   const std::string& envio, const char* identificador,
+                   const std::string& mensagem, bool marcaErro);
   // One Ravex exchange; a failure to reach the platform gives status 0 and its text.
   net::THttpResponse TrocaRavex(const std::string& metodo, const std::string& url,
                                 const std::string& corpo);

@@ -40,7 +40,8 @@ class Roteirizacao {
     sql("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO')");
     sql("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_INTEGRACAO, ID_API_RAVEX)"
         " VALUES (1, 'X', 7)");
-    sql("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (1, 'Açougue Central')");
+    sql("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (1, 'Açougue "
+        "Central')");
     sql("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA,"
         " ATIVO_INATIVO) VALUES (1, 'Truck baú', 'RVX1A23', 'A')");
     sql("INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
@@ -71,8 +72,8 @@ class Roteirizacao {
       std::string itens = R"({"success":true,"id":"lote","data":[)";
       for (int i = 0; i < kPedidosPorRota; ++i)
         itens += std::string(i ? "," : "") + R"({"pedido":{"numero":)" +
-                 std::to_string((r - 1) * kPedidosPorRota + i + 1) +
-                 R"(,"ordemCarregamento":)" + std::to_string(i + 1) + "}}";
+                 std::to_string((r - 1) * kPedidosPorRota + i + 1) + R"(,"ordemCarregamento":)" +
+                 std::to_string(i + 1) + "}}";
       ravex.Responde("GET", "/rotas/" + std::to_string(9000 + r) + "/itens", 200, itens + "]}");
     }
     ravex.Responde("GET", "/rotas", 200, rotas + "]}");
@@ -83,7 +84,8 @@ class Roteirizacao {
     for (const char* s :
          {"UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL",
           "DELETE FROM ZELTA_VEN.ROMANEIO", "DELETE FROM ZELTA_VEN.RETORNO_ROTEIRIZADOR",
-          "DELETE FROM ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO", "DELETE FROM ZELTA_MAT.INTEGRACAO_LOG",
+          "DELETE FROM ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
+          "DELETE FROM ZELTA_MAT.INTEGRACAO_LOG",
           "UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = NULL"})
       db.Execute(s);
   }

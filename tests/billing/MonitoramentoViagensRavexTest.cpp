@@ -48,17 +48,21 @@ class Ravex : public Monitoramento {
          {"localizarTransportadora", "/transportadoras/"},
          {"enviarVeiculo", "/veiculos"}},
         "tk-valido", rtl::Now());
-    Exec("UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :P"
-         " WHERE NOME_RECURSO = 'obterRotas'",
-         {{"P", ponteiro}});
+    Exec(
+        "UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :P"
+        " WHERE NOME_RECURSO = 'obterRotas'",
+        {{"P", ponteiro}});
     Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
-    Exec("INSERT INTO ZELTA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF)"
-         " VALUES (31, 'Transportes Serra Ltda', '12345678000195')");
-    Exec("UPDATE ZELTA_FRO.TIPO_FROTA SET CAPACIDADE_M3 = 12.5, CAPACIDADE_KG = 14000"
-         " WHERE ID_TIPO_FROTA = 1");
-    Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA,"
-         " ATIVO_INATIVO, ID_TIPO_FROTA, CODIGO_PROPRIETARIO, NUMERO_PATRIMONIO, TARA_KG,"
-         " TIPO_RODADO) VALUES (9001, 'Truck baú', 'RVX1A23', 'A', 1, 31, 'F-12', 6200.5, '02')");
+    Exec(
+        "INSERT INTO ZELTA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF)"
+        " VALUES (31, 'Transportes Serra Ltda', '12345678000195')");
+    Exec(
+        "UPDATE ZELTA_FRO.TIPO_FROTA SET CAPACIDADE_M3 = 12.5, CAPACIDADE_KG = 14000"
+        " WHERE ID_TIPO_FROTA = 1");
+    Exec(
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA,"
+        " ATIVO_INATIVO, ID_TIPO_FROTA, CODIGO_PROPRIETARIO, NUMERO_PATRIMONIO, TARA_KG,"
+        " TIPO_RODADO) VALUES (9001, 'Truck baú', 'RVX1A23', 'A', 1, 31, 'F-12', 6200.5, '02')");
   }
   TF_IntegracaoMonitoramentoViagens* Tela() {
     TF_IntegracaoMonitoramentoViagens* m = Janela();
@@ -88,8 +92,9 @@ class Ravex : public Monitoramento {
     return s + "]}";
   }
   std::string Ponteiro() {
-    return Texto("SELECT PONTEIRO_INTEGRACAO FROM ZELTA_MAT.INTEGRACAO_RECURSO"
-                 " WHERE NOME_RECURSO = 'obterRotas'");
+    return Texto(
+        "SELECT PONTEIRO_INTEGRACAO FROM ZELTA_MAT.INTEGRACAO_RECURSO"
+        " WHERE NOME_RECURSO = 'obterRotas'");
   }
   std::string Conta(const char* tabela) {
     return Texto(std::string("SELECT COUNT(*) FROM ") + tabela);
@@ -133,7 +138,7 @@ TEST_F(Ravex, TwoRoutesOfThreeOrdersBecomeTwoLoadsAndARepeatedFetchMakesNothing)
   const std::string antes = Ponteiro();
   m->btnProcessaRetornoClick(m->btnProcessaRetorno);
   const auto log = Log(*m);
-  EXPECT_TRUE(Tem(log, "Roteirização id: 501 concluída...")) ;
+  EXPECT_TRUE(Tem(log, "Roteirização id: 501 concluída..."));
   EXPECT_TRUE(Tem(log, "Roteirização id: 502 concluída..."));
   EXPECT_EQ(Texto("SELECT COUNT(*) || '|' || MIN(NOME_ARQUIVO) || '|' || MIN(SITUACAO)"
                   " FROM ZELTA_VEN.RETORNO_ROTEIRIZADOR"),
@@ -149,10 +154,11 @@ TEST_F(Ravex, TwoRoutesOfThreeOrdersBecomeTwoLoadsAndARepeatedFetchMakesNothing)
                     {{"R", carga}}),
               "9001|PR|1|0|E|MSILVA");
     // 12345 metres.
-    EXPECT_DOUBLE_EQ(Scalar("SELECT KM_FINAL FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
-                            {{"R", carga}})
-                         .AsFloat(),
-                     12.345);
+    EXPECT_DOUBLE_EQ(
+        Scalar("SELECT KM_FINAL FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+               {{"R", carga}})
+            .AsFloat(),
+        12.345);
     EXPECT_NEAR(Scalar("SELECT KM_TOTAL_VIAGEM_ROTEIRIZACAO FROM ZELTA_VEN.ROMANEIO"
                        " WHERE SEQUENCIAL_ROMANEIO = :R",
                        {{"R", carga}})
@@ -243,9 +249,9 @@ TEST_F(Ravex, RefusedAndCancelledOrdersAreSkippedAndTheRouteKeepsTheRest) {
   EXPECT_TRUE(Tem(log, "O Pedido " + std::to_string(cancelado) +
                            " está cancelado e não será vinculado ao Romaneio " + carga));
   EXPECT_TRUE(Tem(log, "Roteirização id: 701 concluída..."));
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
-                  {{"R", carga}}),
-            "2");
+  EXPECT_EQ(
+      Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}}),
+      "2");
   EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                   {{"P", emCarga}}),
             std::to_string(romaneio));
@@ -279,11 +285,11 @@ TEST_F(Ravex, ARouteWithoutOrdersOrWithItsItemsRefusedLeavesNoLoad) {
   const auto log = Log(*m);
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
-            (std::vector<std::string>{
-                "Atenção! Falha na Atualização de Ítens Rotas - "
-                R"({"success":false,"message":"rota"})"
-                ", verifique no console de integração",
-                "Atenção! Falha na Atualização de Rotas", "Operação interrompida."}));
+            (std::vector<std::string>{"Atenção! Falha na Atualização de Ítens Rotas - "
+                                      R"({"success":false,"message":"rota"})"
+                                      ", verifique no console de integração",
+                                      "Atenção! Falha na Atualização de Rotas",
+                                      "Operação interrompida."}));
   EXPECT_EQ(Conta("ZELTA_VEN.ROMANEIO"), cargas);
   EXPECT_EQ(Conta("ZELTA_VEN.RETORNO_ROTEIRIZADOR"), "0");
   EXPECT_EQ(Texto("SELECT IDENTIFICADOR FROM ZELTA_MAT.INTEGRACAO_LOG"
@@ -340,24 +346,51 @@ TEST_F(Ravex, ACancellationNamesTheRouteOfTheLoadAndNeedsOne) {
 TEST_F(Ravex, TheCargoSendRegistersWhatRavexLacks) {
   struct Caso {
     const char* nome;
-    const char* tipo;         // the type's Ravex id, null: none yet
-    const char* documento;    // the owner's CNPJ/CPF
+    const char* tipo;       // the type's Ravex id, null: none yet
+    const char* documento;  // the owner's CNPJ/CPF
     bool transportadoraAchada;
-    const char* veiculo;      // the vehicle's Ravex id
+    const char* veiculo;               // the vehicle's Ravex id
     std::vector<std::string> pedidos;  // "METHOD path" in order
     const char* tipoGuardado;
     const char* transportadoraGuardada;
     const char* veiculoGuardado;
   } casos[] = {
-      {"NadaRegistrado", nullptr, "12345678000195", false, nullptr,
-       {"POST /tiposveiculo", "GET /transportadoras/12345678000195", "POST /veiculos"}, "T-1",
-       "<null>", "V-1"},
-      {"TipoSemDocumento", "T-9", nullptr, false, nullptr, {"POST /veiculos"}, "T-9", "<null>",
+      {"NadaRegistrado",
+       nullptr,
+       "12345678000195",
+       false,
+       nullptr,
+       {"POST /tiposveiculo", "GET /transportadoras/12345678000195", "POST /veiculos"},
+       "T-1",
+       "<null>",
        "V-1"},
-      {"TransportadoraAchada", "T-9", "12345678000195", true, nullptr,
-       {"GET /transportadoras/12345678000195", "POST /veiculos"}, "T-9", "C-7", "V-1"},
-      {"VeiculoJaRegistrado", "T-9", "12345678000195", true, "V-5",
-       {"GET /transportadoras/12345678000195"}, "T-9", "C-7", "V-5"},
+      {"TipoSemDocumento",
+       "T-9",
+       nullptr,
+       false,
+       nullptr,
+       {"POST /veiculos"},
+       "T-9",
+       "<null>",
+       "V-1"},
+      {"TransportadoraAchada",
+       "T-9",
+       "12345678000195",
+       true,
+       nullptr,
+       {"GET /transportadoras/12345678000195", "POST /veiculos"},
+       "T-9",
+       "C-7",
+       "V-1"},
+      {"VeiculoJaRegistrado",
+       "T-9",
+       "12345678000195",
+       true,
+       "V-5",
+       {"GET /transportadoras/12345678000195"},
+       "T-9",
+       "C-7",
+       "V-5"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -368,13 +401,13 @@ TEST_F(Ravex, TheCargoSendRegistersWhatRavexLacks) {
          {{"T", texto(c.tipo)}});
     Exec("UPDATE ZELTA_FRO.PROPRIETARIO SET CNPJ_CPF = :D, ID_INTEGRACAO_RAVEX = NULL",
          {{"D", texto(c.documento)}});
-    Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = :V WHERE CODIGO_EQUIPAMENTO = 9001",
-         {{"V", texto(c.veiculo)}});
+    Exec(
+        "UPDATE ZELTA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = :V WHERE CODIGO_EQUIPAMENTO = 9001",
+        {{"V", texto(c.veiculo)}});
     ravex.Responde("POST", "/tiposveiculo", 200, R"({"success":true,"data":"T-1"})");
-    ravex.Responde("GET", "/transportadoras/12345678000195",
-                   c.transportadoraAchada ? 200 : 404,
-                   c.transportadoraAchada ? R"({"success":true,"id":"C-7"})"
-                                          : R"({"success":false})");
+    ravex.Responde(
+        "GET", "/transportadoras/12345678000195", c.transportadoraAchada ? 200 : 404,
+        c.transportadoraAchada ? R"({"success":true,"id":"C-7"})" : R"({"success":false})");
     ravex.Responde("POST", "/veiculos", 200, R"({"success":true,"data":"V-1"})");
     TF_IntegracaoMonitoramentoViagens* m = Tela();
     vcl::UserClick(m->btnEnviaCarga);
@@ -396,9 +429,8 @@ TEST_F(Ravex, TheCargoSendRegistersWhatRavexLacks) {
     if (!c.tipo) {
       const auto tipo = ravex.Pedidos("POST", "/tiposveiculo");
       ASSERT_EQ(tipo.size(), 1u);
-      EXPECT_EQ(tipo[0].Body,
-                R"({"nome":"Transportes Serra Ltda","peso":"12,5","cubagem":"14000",)"
-                R"("tara":"6200,5","descricao":"","ehCavalo":false})");
+      EXPECT_EQ(tipo[0].Body, R"({"nome":"Transportes Serra Ltda","peso":"12,5","cubagem":"14000",)"
+                              R"("tara":"6200,5","descricao":"","ehCavalo":false})");
     }
     const auto veiculo = ravex.Pedidos("POST", "/veiculos");
     if (!c.veiculo) {
@@ -418,7 +450,9 @@ TEST_F(Ravex, ATypeRefusedWithSuccessFalseStopsTheSendAndStoresNothing) {
   TF_IntegracaoMonitoramentoViagens* m = Tela();
   vcl::UserClick(m->btnEnviaCarga);
   const auto log = Log(*m);
-  EXPECT_TRUE(Tem(log, R"(Atenção! Falha no Envio do Tipo Veículo - {"success":false,"data":"T-1"}, verifique no console de integração)"));
+  EXPECT_TRUE(Tem(
+      log,
+      R"(Atenção! Falha no Envio do Tipo Veículo - {"success":false,"data":"T-1"}, verifique no console de integração)"));
   EXPECT_EQ(fake.Pedidos().size(), 1u);
   EXPECT_EQ(Texto("SELECT ID_INTEGRACAO_RAVEX FROM ZELTA_FRO.TIPO_FROTA WHERE ID_TIPO_FROTA = 1"),
             "<null>");
@@ -442,13 +476,15 @@ class ViagemRavex : public Ravex {
         {{"Authenticate", "/login"},
          {"localizarViagemFaturadaIdentificador", "/viagens/identificador/"},
          {"enviarViagemFaturada", "/viagens"},
-         {"localizarEntrega", "/viagens/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido"},
+         {"localizarEntrega",
+          "/viagens/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido"},
          {"enviarEntregas", "/viagens/:id_viagem_monitoramento/entregas"},
          {"enviarNotasFiscais",
           "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas"},
-         {"enviarItensNotasFiscais", "/viagens/:id_viagem_monitoramento/entregas/"
-                                     ":id_entrega_monitoramento/notas/"
-                                     ":id_integracao_monitoramento_nota/itens"},
+         {"enviarItensNotasFiscais",
+          "/viagens/:id_viagem_monitoramento/entregas/"
+          ":id_entrega_monitoramento/notas/"
+          ":id_integracao_monitoramento_nota/itens"},
          {"cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"}},
         "tk-valido", rtl::Now());
     Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
@@ -457,45 +493,53 @@ class ViagemRavex : public Ravex {
          {{"P", pedido}});
     Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 2 WHERE SEQUENCIAL_PEDIDO = :P",
          {{"P", segundo}});
-    Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = 'PR-5', LATITUDE = -29.4671,"
-         " LONGITUDE = -51.9612 WHERE CODIGO_CLIENTE = :C",
-         {{"C", Cliente()}});
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO = 9001, KM_FINAL = 184.5"
-         " WHERE SEQUENCIAL_ROMANEIO = :R",
-         {{"R", romaneio}});
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET ID_EMBARCADOR_RAVEX = 'EMB-1', ID_EMPRESA_RAVEX = 'UN-2'"
-         " WHERE CODIGO_EMPRESA = 1");
+    Exec(
+        "UPDATE ZELTA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = 'PR-5', LATITUDE = -29.4671,"
+        " LONGITUDE = -51.9612 WHERE CODIGO_CLIENTE = :C",
+        {{"C", Cliente()}});
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO = 9001, KM_FINAL = 184.5"
+        " WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET ID_EMBARCADOR_RAVEX = 'EMB-1', ID_EMPRESA_RAVEX = 'UN-2'"
+        " WHERE CODIGO_EMPRESA = 1");
     notaPrimeiro = NotaRavex(pedido, 4101);
     notaSegundo = NotaRavex(segundo, 4102);
-    Exec("INSERT INTO ZELTA_FIS.CTE (ID_CTE, SITUACAO, NUMERO_DOCUMENTO, DATA_EMISSAO, VALOR_CARGA)"
-         " VALUES (88, 'A', 321, :D, 9876.5)",
-         {{"D", rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0)}});
-    Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE,"
-         " SEQUENCIAL_NOTA_SAIDA) SELECT 1, 1, 88, SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
-         " WHERE ID_NOTA_FISCAL = :N",
-         {{"N", notaPrimeiro}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.CTE (ID_CTE, SITUACAO, NUMERO_DOCUMENTO, DATA_EMISSAO, VALOR_CARGA)"
+        " VALUES (88, 'A', 321, :D, 9876.5)",
+        {{"D", rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0)}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE,"
+        " SEQUENCIAL_NOTA_SAIDA) SELECT 1, 1, 88, SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+        " WHERE ID_NOTA_FISCAL = :N",
+        {{"N", notaPrimeiro}});
   }
   // An authorised invoice of the order on the load, 1234,5 kg gross, with three items.
   std::int64_t NotaRavex(std::int64_t p, std::int64_t numero) {
     const std::int64_t nf = numero * 10;
-    Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
-         " CODIGO_EMPRESA) VALUES (:N, 'A', :NUM, '1', 1)",
-         {{"N", nf}, {"NUM", numero}});
-    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-         " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, PESO_BRUTO,"
-         " PESO_LIQUIDO, VALOR_TOTAL, QUANTIDADE_VOLUMES, DATA_SAIDA, ORIGEM)"
-         " VALUES (:S, 1, :NUM, 'I', :P, :R, :N, 1234.5, 1200, 5000.25, 40, :D, 'A')",
-         {{"S", hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA")},
-          {"NUM", numero},
-          {"P", p},
-          {"R", romaneio},
-          {"N", nf},
-          {"D", hoje}});
+    Exec(
+        "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO, SERIE,"
+        " CODIGO_EMPRESA) VALUES (:N, 'A', :NUM, '1', 1)",
+        {{"N", nf}, {"NUM", numero}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, PESO_BRUTO,"
+        " PESO_LIQUIDO, VALOR_TOTAL, QUANTIDADE_VOLUMES, DATA_SAIDA, ORIGEM)"
+        " VALUES (:S, 1, :NUM, 'I', :P, :R, :N, 1234.5, 1200, 5000.25, 40, :D, 'A')",
+        {{"S", hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA")},
+         {"NUM", numero},
+         {"P", p},
+         {"R", romaneio},
+         {"N", nf},
+         {"D", hoje}});
     for (int i = 1; i <= 3; ++i)
-      Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,"
-           " DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO)"
-           " VALUES (:I, :N, 'P1', 'Costela bovina', 'KG', 411.5, 22.9)",
-           {{"I", nf + i}, {"N", nf}});
+      Exec(
+          "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,"
+          " DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO)"
+          " VALUES (:I, :N, 'P1', 'Costela bovina', 'KG', 411.5, 22.9)",
+          {{"I", nf + i}, {"N", nf}});
     return nf;
   }
   // Ravex answers every post with the next identifier of its own; look-ups find nothing.
@@ -507,11 +551,11 @@ class ViagemRavex : public Ravex {
     f.Responde("POST", "/viagens/700/entregas/801/notas", 200, R"({"success":true,"data":"902"})");
     for (const char* nota : {"901", "902"})
       for (int i = 1; i <= 3; ++i)
-        f.Responde("POST", std::string("/viagens/700/entregas/") +
-                               (std::string(nota) == "901" ? "802" : "801") + "/notas/" + nota +
-                               "/itens",
-                   200, R"({"success":true,"data":")" + std::string(nota) + std::to_string(i) +
-                            R"("})");
+        f.Responde("POST",
+                   std::string("/viagens/700/entregas/") +
+                       (std::string(nota) == "901" ? "802" : "801") + "/notas/" + nota + "/itens",
+                   200,
+                   R"({"success":true,"data":")" + std::string(nota) + std::to_string(i) + R"("})");
   }
   std::vector<std::string> Feitos(FakeMonitoramentoRest& f) {
     std::vector<std::string> r;
@@ -519,23 +563,28 @@ class ViagemRavex : public Ravex {
     return r;
   }
   std::string Ids() {
-    return Texto("SELECT R.ID_VIAGEM_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO R"
-                 " WHERE R.SEQUENCIAL_ROMANEIO = :R",
-                 {{"R", romaneio}}) +
+    return Texto(
+               "SELECT R.ID_VIAGEM_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO R"
+               " WHERE R.SEQUENCIAL_ROMANEIO = :R",
+               {{"R", romaneio}}) +
            "|" +
-           Texto("SELECT ID_ENTREGA_MONITORAMENTO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                 {{"P", pedido}}) +
+           Texto(
+               "SELECT ID_ENTREGA_MONITORAMENTO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", pedido}}) +
            "|" +
-           Texto("SELECT ID_ENTREGA_MONITORAMENTO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                 {{"P", segundo}}) +
+           Texto(
+               "SELECT ID_ENTREGA_MONITORAMENTO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", segundo}}) +
            "|" +
-           Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.NOTA_FISCAL"
-                 " WHERE ID_NOTA_FISCAL = :N",
-                 {{"N", notaPrimeiro}}) +
+           Texto(
+               "SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.NOTA_FISCAL"
+               " WHERE ID_NOTA_FISCAL = :N",
+               {{"N", notaPrimeiro}}) +
            "|" +
-           Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.NOTA_FISCAL"
-                 " WHERE ID_NOTA_FISCAL = :N",
-                 {{"N", notaSegundo}}) +
+           Texto(
+               "SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.NOTA_FISCAL"
+               " WHERE ID_NOTA_FISCAL = :N",
+               {{"N", notaSegundo}}) +
            "|" + Texto("SELECT COUNT(ID_INTEGRACAO_MONITORAMENTO) FROM ZELTA_NFE.ITEM_NOTA");
   }
   std::int64_t segundo = 0, notaPrimeiro = 0, notaSegundo = 0;
@@ -549,21 +598,20 @@ TEST_F(ViagemRavex, ABilledTripGoesWithItsDeliveriesInvoicesAndItemsOnce) {
   testsupport::Screenshot(*m, "IntegracaoMonitoramentoViagens_Ravex");
   EXPECT_EQ(Ids(), "700|802|801|901|902|6");
   const std::string rom = std::to_string(romaneio);
-  const std::vector<std::string> esperados = {
-      "GET /viagens/identificador/" + rom,
-      "POST /viagens",
-      "GET /viagens/700/entregas/PR-5",
-      "POST /viagens/700/entregas",
-      "GET /viagens/700/entregas/PR-5",
-      "POST /viagens/700/entregas",
-      "POST /viagens/700/entregas/802/notas",
-      "POST /viagens/700/entregas/802/notas/901/itens",
-      "POST /viagens/700/entregas/802/notas/901/itens",
-      "POST /viagens/700/entregas/802/notas/901/itens",
-      "POST /viagens/700/entregas/801/notas",
-      "POST /viagens/700/entregas/801/notas/902/itens",
-      "POST /viagens/700/entregas/801/notas/902/itens",
-      "POST /viagens/700/entregas/801/notas/902/itens"};
+  const std::vector<std::string> esperados = {"GET /viagens/identificador/" + rom,
+                                              "POST /viagens",
+                                              "GET /viagens/700/entregas/PR-5",
+                                              "POST /viagens/700/entregas",
+                                              "GET /viagens/700/entregas/PR-5",
+                                              "POST /viagens/700/entregas",
+                                              "POST /viagens/700/entregas/802/notas",
+                                              "POST /viagens/700/entregas/802/notas/901/itens",
+                                              "POST /viagens/700/entregas/802/notas/901/itens",
+                                              "POST /viagens/700/entregas/802/notas/901/itens",
+                                              "POST /viagens/700/entregas/801/notas",
+                                              "POST /viagens/700/entregas/801/notas/902/itens",
+                                              "POST /viagens/700/entregas/801/notas/902/itens",
+                                              "POST /viagens/700/entregas/801/notas/902/itens"};
   EXPECT_EQ(Feitos(fake), esperados);
   // The trip: sums with the point, the distance as its text, the instants in UTC.
   const auto viagem = net::ParseJsonObject(fake.Pedidos("POST", "/viagens")[0].Body);
@@ -576,8 +624,7 @@ TEST_F(ViagemRavex, ABilledTripGoesWithItsDeliveriesInvoicesAndItemsOnce) {
   EXPECT_EQ((*viagem)["embarcadorId"], "EMB-1");
   EXPECT_EQ((*viagem)["unidadeId"], "UN-2");
   EXPECT_EQ((*viagem)["computarIndicador"], true);
-  EXPECT_EQ((*viagem)["estimativaInicio"],
-            monitoramento::DataHoraUtc(host_.Clock()));
+  EXPECT_EQ((*viagem)["estimativaInicio"], monitoramento::DataHoraUtc(host_.Clock()));
   const auto entrega = net::ParseJsonObject(fake.Pedidos("POST", "/viagens/700/entregas")[0].Body);
   ASSERT_TRUE(entrega);
   EXPECT_EQ((*entrega)["sequencia"], "1");
@@ -629,9 +676,11 @@ TEST_F(ViagemRavex, ASendStoppedAtTheSecondInvoiceGoesOnWhereItStoppedAndAnItemR
   ravex.Responde("POST", "/viagens", 200, R"({"success":true,"data":"700"})");
   ravex.Responde("POST", "/viagens/700/entregas", 200, R"({"success":true,"data":"801"})");
   ravex.Responde("POST", "/viagens/700/entregas", 200, R"({"success":true,"data":"802"})");
-  ravex.Responde("POST", "/viagens/700/entregas/802/notas", 200, R"({"success":true,"data":"901"})");
+  ravex.Responde("POST", "/viagens/700/entregas/802/notas", 200,
+                 R"({"success":true,"data":"901"})");
   ravex.Responde("POST", "/viagens/700/entregas/801/notas", 500, R"({"erro":"indisponivel"})");
-  ravex.Responde("POST", "/viagens/700/entregas/801/notas", 200, R"({"success":true,"data":"902"})");
+  ravex.Responde("POST", "/viagens/700/entregas/801/notas", 200,
+                 R"({"success":true,"data":"902"})");
   const std::string itens1 = "/viagens/700/entregas/802/notas/901/itens";
   ravex.Responde("POST", itens1, 200, R"({"success":true,"data":"9011"})");
   ravex.Responde("POST", itens1, 200, R"({"success":false,"message":"produto"})");
@@ -643,11 +692,14 @@ TEST_F(ViagemRavex, ASendStoppedAtTheSecondInvoiceGoesOnWhereItStoppedAndAnItemR
   vcl::UserClick(m->btn_Envia);
   const auto log = Log(*m);
   EXPECT_TRUE(Tem(log, R"({"success":false,"message":"produto"})"));
-  EXPECT_TRUE(Tem(log, R"(Atenção! Falha no Envio de Notas Fiscais - {"erro":"indisponivel"}, verique no console de integração)"));
+  EXPECT_TRUE(Tem(
+      log,
+      R"(Atenção! Falha no Envio de Notas Fiscais - {"erro":"indisponivel"}, verique no console de integração)"));
   EXPECT_EQ(Ids(), "700|802|801|901|<null>|2");
-  EXPECT_EQ(Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = :I",
-                  {{"I", notaPrimeiro + 2}}),
-            "<null>");
+  EXPECT_EQ(
+      Texto("SELECT ID_INTEGRACAO_MONITORAMENTO FROM ZELTA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = :I",
+            {{"I", notaPrimeiro + 2}}),
+      "<null>");
   m->Free();
 
   // Again: the trip, the deliveries and the first invoice are skipped; its refused item goes,
