@@ -1,6 +1,8 @@
 #include "freight/TextoMonitoramento.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
@@ -53,6 +55,27 @@ std::string EnderecoComNumero(const std::string& endereco, const std::string& nu
   const size_t limite = std::min<size_t>(rua.size(), 49);
   const size_t corte = limite > num.size() ? limite - num.size() : 0;
   return Texto(rua.substr(0, corte)) + "," + Texto(num);
+}
+
+std::string DataHoraUtc(rtl::TDateTime local) {
+  int ano, mes, dia, hora, minuto, segundo, ms;
+  rtl::DecodeDate(local, ano, mes, dia);
+  rtl::DecodeTime(local, hora, minuto, segundo, ms);
+  std::tm t{};
+  t.tm_year = ano - 1900;
+  t.tm_mon = mes - 1;
+  t.tm_mday = dia;
+  t.tm_hour = hora;
+  t.tm_min = minuto;
+  t.tm_sec = segundo;
+  t.tm_isdst = -1;  // the zone's own rule for that day
+  const std::time_t instante = std::mktime(&t);
+  std::tm utc{};
+  gmtime_r(&instante, &utc);
+  char texto[96];
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, ms);
+  return texto;
 }
 
 }  // namespace monitoramento

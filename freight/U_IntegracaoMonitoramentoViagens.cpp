@@ -261,6 +261,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btnApisulBusca->OnClick = [this](TObject* s) { btnApisulBuscaClick(s); };
   btnApisulCancela->OnClick = [this](TObject* s) { btnApisulCancelaClick(s); };
   HTTPRIO.OnBeforeExecute = [this](const std::string& e) { HTTPRIOBeforeExecute(e); };
+  CriaConsultasRavex();
+  CriaConsultasViagemRavex();
+  btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
+  btnProcessaRetorno->OnClick = [this](TObject* s) { btnProcessaRetornoClick(s); };
+  btnCancelaRota->OnClick = [this](TObject* s) { btnCancelaRotaClick(s); };
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::Layout() const {
@@ -467,6 +472,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const std::string& AIntegr
     if (ok && !vErro) AtualizarViagem("AtualizarViagem", AIdAPI);
   } else if (AIntegracao == "A") {
     btnApisulEnviaClick(btnApisulEnvia);
+  } else if (AIntegracao == "X") {
+    EnviaViagemRavex(AIdAPI);
   } else {
     SemIntegracao();
   }
@@ -502,6 +509,8 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const std::string& AInte
     if (status == "1" || status == "2") CancelarViagem("cancelarViagem", AIdAPI);
   } else if (AIntegracao == "A") {
     btnApisulCancelaClick(btnApisulCancela);
+  } else if (AIntegracao == "X") {
+    cancelarViagemFaturada("cancelarViagemFaturada", AIdAPI);
   } else if (Plataforma(AIntegracao)) {
     SemIntegracao();
   }
@@ -576,6 +585,46 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*) {
   LimpaTroca();
   vErro = false;
   ExecutaAcao(*this, [this] { OperacaoCancela(Layout(), vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(TObject*) {
+  actionButton = "Envia Carga";
+  LimpaTroca();
+  vErro = false;
+  auto falha = [this](const std::string& erro) {
+    vJsonRetorno = MensagemFalha(erro, false);
+    exibirLog(vJsonRetorno, clRed);
+    std::string recurso;
+    if (Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty())
+      recurso = Q_ParametrosIntegracao->FieldByName("NOME_RECURSO")->AsString();
+    GravarLogIntegracao(recurso, kLogInclusao, vIdentificador, vJsonRetorno, vJsonEnvio,
+                        rtl::FloatToStr(vSequencialRomaneio), vStatusCode, vIdApi);
+  };
+  std::string resultado;
+  try {
+    OperacaoEnviaCarga(Layout(), resultado, vIdApi);
+  } catch (const rtl::EAbort&) {
+    falha("");
+  } catch (const rtl::Exception& e) {
+    falha(e.what());
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(TObject*) {
+  actionButton = "Processa Retorno";
+  LimpaTroca();
+  vErro = false;
+  std::string resultado;
+  ExecutaAcao(*this, [this, &resultado] { OperacaoRoteirizadorRetorno(Layout(), resultado, vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
+  actionButton = "Cancela Rota";
+  LimpaTroca();
+  vErro = false;
+  std::string resultado;
+  ExecutaAcao(*this,
+              [this, &resultado] { OperacaoRoteirizadorCancelaRotas(Layout(), resultado, vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(

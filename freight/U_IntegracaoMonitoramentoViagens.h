@@ -8,6 +8,7 @@
 #include "freight/ApisulLog.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Http.h"
+#include "platform/net/Json.h"
 #include "platform/vcl/Vcl.h"
 
 // Settings of the exchanges; each read once from the environment, tests set them directly.
@@ -127,6 +128,50 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   // The trip body of the load (indented JSON).
   std::string CorpoViagemTrafegus();
 
+  // Ravex fleet registration and route planner. The route-planning window that drives them is
+  // not part of the system: the opener supplies the vehicle to register and the freight
+  // modality of the loads a route import makes.
+  data::TQuery* Q_TipoVeiculo;
+  data::TQuery* Q_Veiculo;
+  double vCodigoEquipamento = 0;
+  std::string vFretePadrao;  // empty: "0"
+  bool vExisteTransportadora = false;
+  std::string vIdRota;
+  // Equipment code read by the last cargo send, the key of a route cancellation's records.
+  std::string vEquipamentoLido;
+  void OperacaoEnviaCarga(const std::string& AIntegracao, std::string& AResultado, int AIdAPI);
+  bool enviarTipoVeiculo(const std::string& ARecurso, int AIdAPI);
+  bool localizarTransportadora(const std::string& ARecurso, int AIdAPI);
+  bool enviarVeiculoRavex(const std::string& ARecurso, int AIdAPI);
+  void OperacaoRoteirizadorRetorno(const std::string& AIntegracao, std::string& AResultado,
+                                   int AIdAPI);
+  bool obterRotas(const std::string& ARecurso, int AIdAPI);
+  bool obterItensRota(const std::string& ARecurso, const std::string& APlaca,
+                      double AIdRetornoRoteirizador, int AIdAPI);
+  void OperacaoRoteirizadorCancelaRotas(const std::string& AIntegracao, std::string& AResultado,
+                                        int AIdAPI);
+  bool cancelarRota(const std::string& ARecurso, int AIdAPI);
+  bool cancelarPedido(const std::string& ARecurso, int AIdAPI);
+  void btnEnviaCargaClick(vcl::TObject* Sender);
+  // Ravex billed trip: the trip, a delivery per order, the authorised invoices and their items.
+  data::TQuery* Q_ViagemFaturada;
+  data::TQuery* Q_Entregas;
+  data::TQuery* Q_NotasFiscais;
+  data::TQuery* Q_ItensNotasFiscais;
+  double vSequencialPedido = 0;
+  double vSequencialNota = 0;
+  double vSequencialItemNota = 0;
+  void openQuerys(const std::string& vProcesso);
+  bool localizarViagemFaturadaIdentificador(const std::string& ARecurso, int AIdAPI);
+  bool enviarViagemFaturada(const std::string& ARecurso, int AIdAPI);
+  bool localizarEntrega(const std::string& ARecurso, int AIdAPI);
+  bool enviarEntrega(const std::string& ARecurso, int AIdAPI);
+  bool enviarNotasFiscais(const std::string& ARecurso, int AIdAPI);
+  bool enviarItensNotasFiscais(const std::string& ARecurso, int AIdAPI);
+  bool cancelarViagemFaturada(const std::string& ARecurso, int AIdAPI);
+  void btnProcessaRetornoClick(vcl::TObject* Sender);
+  void btnCancelaRotaClick(vcl::TObject* Sender);
+
  private:
   // Marks a refused check: its label, detail and message.
   void Recusa(const std::string& rotulo, const std::string& detalhe, const std::string& mensagem);
@@ -157,6 +202,38 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   std::string IdentCadastro(int tipo, bool busca) const;
   void GuardaCodigo(int tipo, const std::string& codigo);
   bool MudaViagemTrafegus(bool efetiva, const std::string& ARecurso, int AIdAPI);
+  // Ravex: the route a load came from, one route imported as one transaction, and the
+  // route named by a cancellation.
+  std::string RotaDoRomaneio() const;
+  bool ImportaRota(const net::TJson& rota, int AIdAPI, bool& bloqueada);
+  void FalhaRavex(const std::string& recurso, const std::string& identificador,
+                  const std::string& mensagem, bool rollback);
+  std::string ChaveCancelamentoRota() const;
+  void CriaConsultasRavex();
+  void CriaConsultasViagemRavex();
+  // Status 200 with "success" exactly true.
+  static bool RavexAceitou(const net::THttpResponse& r);
+  std::string vRotaCancelada;
+  int vinculadosRota_ = 0;  // orders the last route's items linked
+  // The billed-trip walk of the send.
+  void EnviaViagemRavex(int AIdAPI);
+  void AbreItens();
+  bool ItensDaNota(int AIdAPI, const char* titulo);
+  // An object Ravex accepted: its identifier on its row, the green line and the log record.
+  void GuardaIdRavex(const char* update, const rtl::Variant& chave, const net::THttpResponse& r,
+                     const char* sucesso, const char* identificador, const std::string& envio,
+                     const std::string& chaveLog, const std::string& recurso, int AIdAPI);
+  // The look-ups and the trip and delivery sends end with false, not the silent abort, when
+  // their resource is missing.
+  bool PreVerificacaoViagem(const std::string& ARecurso, int AIdAPI,
+                            const std::string& nomeFalha = "");
+  // An exchange that reached no reply of the platform: its red line and the exchange state.
+  bool FalhaViagem(const net::THttpResponse& r, const std::string& recurso,
+                   const std::string& envio, const char* identificador,
+                   const std::string& mensagem, bool marcaErro);
+  // One Ravex exchange; a failure to reach the platform gives status 0 and its text.
+  net::THttpResponse TrocaRavex(const std::string& metodo, const std::string& url,
+                                const std::string& corpo);
 
   struct TSMPRomaneio {
     std::string numero, ano;  // empty: null

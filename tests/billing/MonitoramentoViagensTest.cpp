@@ -149,9 +149,6 @@ TEST_F(Monitoramento, PathFindNeedsARouteAndAPointOfInterestOnItsOrders) {
 TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
   Parametros("T", 7, "PGR1");
   Status(nullptr);
-  const char* semPlataforma =
-      "A comunicação com o sistema de monitoramento Ravex ainda não está disponível nesta "
-      "versão. O romaneio não foi enviado.";
   auto registros = [this] {
     return Texto("SELECT COUNT(*) FROM ZELTA_MAT.INTEGRACAO_LOG");
   };
@@ -175,7 +172,7 @@ TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
             "Autenticação Pendente INCLUSÃO|" + std::to_string(romaneio) +
                 "|Integração Pendente (Falha)|1");
   m->Free();
-  // Ravex with its token still valid: the clerk is told the load was not sent.
+  // Ravex with its token still valid but no trip resource: the send stops at the trip look-up.
   Parametros("X", 7);
   Console("segredo");
   Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = 'tk-ravex'");
@@ -184,14 +181,15 @@ TEST_F(Monitoramento, SendStopsAtTheConsoleOrSaysThePlatformIsNotReached) {
   Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_LOG");
   m = Janela();
   vcl::UserClick(m->btn_Envia);
-  EXPECT_EQ(Log(*m), (std::vector<std::string>{"Executando Autenticação", semPlataforma}));
+  EXPECT_EQ(Log(*m), (std::vector<std::string>{"Executando Autenticação",
+                                               "Localizando Viagem Faturada", kSemLogin}));
   EXPECT_EQ(m->vViagemFaturada, 0);
   EXPECT_EQ(registros(), "0");
   testsupport::Screenshot(*m, "IntegracaoMonitoramentoViagens_Envio");
   // Cancel asks first; No leaves the log as it was.
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Atenção! Confirma o cancelamento?!");
   vcl::UserClick(m->btnCancela);
-  EXPECT_EQ(Log(*m).size(), 2u);
+  EXPECT_EQ(Log(*m).size(), 3u);
   m->Free();
 }
 
