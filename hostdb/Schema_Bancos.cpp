@@ -1,7 +1,8 @@
 // The bank register's objects: the bank's cheque, electronic-payment and remittance settings,
 // its statement histories and financial products, its barcode types with their fields (and the
-// payable modality columns those fields name), and the clients' credit-limit requests with the
-// analysts' permissions. Created after every schema's own objects.
+// payable modality columns those fields name), the clients' credit-limit requests with the
+// analysts' permissions, and the links of bank instructions to goods returns. Created after
+// every schema's own objects.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -244,6 +245,12 @@ constexpr SchemaObject kObjects[] = {
      "  USUARIO VARCHAR2(30) NOT NULL,\n"
      "  SOLICITAR_CREDITO NUMBER(1) DEFAULT 0,\n"
      "  PRIMARY KEY (CODIGO_EMPRESA, USUARIO))"},
+    // The instructions recorded while a goods return is processed.
+    {"ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO",
+     "CREATE TABLE ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (\n"
+     "  ID_DEVOLUCAO_PEDIDO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_INSTRUCAO_RECEBER NUMBER(10) NOT NULL,\n"
+     "  PRIMARY KEY (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER))"},
 };
 
 #undef BC_COLUNA
