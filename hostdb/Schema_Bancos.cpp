@@ -245,6 +245,8 @@ constexpr SchemaObject kObjects[] = {
      "  USUARIO VARCHAR2(30) NOT NULL,\n"
      "  SOLICITAR_CREDITO NUMBER(1) DEFAULT 0,\n"
      "  PRIMARY KEY (CODIGO_EMPRESA, USUARIO))"},
+    // The highest instruction code a company's clerks may choose for many titles.
+    BC_COLUNA("ZELTA_FIN.PARAMETROS", "CODIGO_INSTRUCAO_COBRANCA", "NUMBER(10)"),
     // The instructions recorded while a goods return is processed.
     {"ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO",
      "CREATE TABLE ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (\n"
