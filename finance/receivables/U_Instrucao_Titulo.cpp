@@ -331,6 +331,7 @@ std::string TF_Instrucao_Titulo::CondicaoPendentes() const {
 }
 
 void TF_Instrucao_Titulo::AbreTitulos(const std::string& sql) {
+  fonteAtual_ = sql;
   const double local =
       pnConta->Visible() ? rtl::StrToFloatDef(rtl::Trim(edEmpresaLocal->Text()), 0) : 0;
   const int i = cbEmpresa->ItemIndex();
@@ -380,25 +381,26 @@ void TF_Instrucao_Titulo::B_PesquisarClick(TObject*) {
 void TF_Instrucao_Titulo::B_PesquisarIncluirClick(TObject*) {
   if (devolucao) return;
   sql_apos_pesquisa = sql_anterior_titulo;
-  // The titles found join those found before under key 0.
+  // The titles found join those found before under key 0, in one statement with the
+  // search's own binds.
   AbreTitulos(sql_anterior_titulo);
-  std::vector<rtl::Variant> novos;
-  for (Q_Titulo->First(); !Q_Titulo->Eof(); Q_Titulo->Next())
-    novos.push_back(Q_Titulo->FieldByName("Chave")->Value());
-  data::EmPasso(Database1(), [&] {
-    for (const rtl::Variant& chave : novos)
-      ExecutaComando(
-          "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, :N FROM DUAL"
-          " WHERE NOT EXISTS (SELECT 1 FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO = :N)",
-          {{"N", chave}});
-  });
+  const bool achou = !Q_Titulo->IsEmpty();
+  data::TQuery inclui(&Database1());
+  inclui.SetSQLText("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, Z.\"Chave\" FROM (" +
+                    Q_Titulo->SQL().Text() +
+                    ") Z WHERE NOT EXISTS (SELECT 1 FROM ZELTA.CLAUSULA_IN C"
+                    " WHERE C.CHAVE = 0 AND C.NUMERO = Z.\"Chave\")");
+  for (int i = 0; i < Q_Titulo->Params().Count(); ++i)
+    if (data::TParam* p = inclui.Params().FindParam(Q_Titulo->Params()[i].Name()))
+      p->SetValue(Q_Titulo->Params()[i].Value());
+  data::EmPasso(Database1(), [&] { inclui.ExecSQL(); });
   const std::string palavra = edPalavra->Text();
   edPalavra->SetText("");
   sql_apos_pesquisa.clear();
   AbreTitulos(std::string("SELECT * FROM (") + sql_anterior_titulo +
               ") K WHERE K.\"Chave\" IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)");
   edPalavra->SetText(palavra);
-  if (!novos.empty() && !Q_Titulo->IsEmpty()) B_AdicionaClick(B_Adiciona);
+  if (achou && !Q_Titulo->IsEmpty()) B_AdicionaClick(B_Adiciona);
 }
 
 void TF_Instrucao_Titulo::AtualizaMultaMora() {
@@ -678,7 +680,7 @@ void TF_Instrucao_Titulo::B_AdicionaClick(TObject*) {
     }
     marcados.Clear();
   }
-  if (!devolucao) AbreTitulos(sql_apos_pesquisa.empty() ? sql_anterior_titulo : sql_apos_pesquisa);
+  if (!devolucao) AbreTitulos(fonteAtual_);
   AtualizaBotoes();
 }
 
@@ -687,7 +689,7 @@ void TF_Instrucao_Titulo::B_RemoveClick(TObject*) {
   // Exactly the current line goes, in both modes.
   valor_total -= Q_Instrucao->FieldByName("VALOR")->AsFloat();
   Q_Instrucao->Delete();
-  if (!devolucao) AbreTitulos(sql_apos_pesquisa.empty() ? sql_anterior_titulo : sql_apos_pesquisa);
+  if (!devolucao) AbreTitulos(fonteAtual_);
   AtualizaBotoes();
 }
 
@@ -739,11 +741,16 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TObject*) {
         p->SetValue(antes[i].Value());
     Q_Titulo->Open();
   } else {
-    AbreTitulos(sql_apos_pesquisa.empty() ? sql_anterior_titulo : sql_apos_pesquisa);
+    AbreTitulos(fonteAtual_);
     if (edInstrucao->CanFocus()) edInstrucao->SetFocus();
   }
   AtualizaBotoes();
   MessageDlg("Operação confirmada !", mtInformation, {mbOK});
+}
+
+void TF_Instrucao_Titulo::B_SairClick(TObject* Sender) {
+  if (!FechaDevolucao()) rtl::Abort();
+  TF_Single_Form::B_SairClick(Sender);
 }
 
 bool TF_Instrucao_Titulo::FechaDevolucao() {

@@ -84,6 +84,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   TF_Instrucao_Titulo_Detalhe* F_Detalhe;
 
   void FormShow(vcl::TObject* Sender) override;
+  void B_SairClick(vcl::TObject* Sender) override;
   void edInstrucaoExit(vcl::TObject* Sender);
   void edEspecieExit(vcl::TObject* Sender);
   void edEmpresaLocalExit(vcl::TObject* Sender);
@@ -114,6 +115,7 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void AtualizaBotoes();
   std::vector<double> empresas_;
   bool saindoInstrucao_ = false;
+  std::string fonteAtual_;  // the source the list was last read from
 };
 
 // "Detalhes Instrução": the complement, date and observation of a pending line.

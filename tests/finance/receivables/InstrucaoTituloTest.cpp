@@ -306,6 +306,37 @@ TEST_F(InstrucaoTitulo, DoisMarcadosPerguntamUmaVezELimiteDaEmpresa) {
   EXPECT_TRUE(erros.empty());
 }
 
+TEST_F(InstrucaoTitulo, PesquisarEIncluirAcumulaOsTitulosAchados) {
+  TF_Instrucao_Titulo& j = *janela;
+  j.Show();
+  Digita(j.edInstrucao, "2", j.edPalavra);
+  j.cbColuna->SetItemIndex(1);    // the number
+  j.cbOperador->SetItemIndex(3);  // "="
+  j.edPalavra->SetText("DUP-003");
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+    d.edComplemento->UserType("-5");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Não são permitidos valores negativos!");
+    vcl::UserClick(d.B_OK);
+    d.edComplemento->UserType("15");
+    vcl::UserClick(d.B_OK);
+  });
+  vcl::UserClick(j.B_PesquisarIncluir);
+  EXPECT_EQ(dialogos.Pending(), 0);
+  ASSERT_EQ(j.Q_Instrucao->RecordCount(), 1);
+  EXPECT_EQ(j.Q_Instrucao->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger(), 3);
+  EXPECT_TRUE(j.Q_Titulo->IsEmpty());  // the one found is pending now
+  // A second search adds its title to those found before.
+  j.edPalavra->SetText("DUP-002");
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe",
+                 [&](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+  vcl::UserClick(j.B_PesquisarIncluir);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0").AsInteger(), 2);
+  EXPECT_EQ(j.Q_Titulo->RecordCount(), 1);
+  EXPECT_EQ(j.Q_Instrucao->RecordCount(), 1);  // Cancel drops the line
+  EXPECT_TRUE(erros.empty());
+}
+
 TEST_F(InstrucaoTitulo, DevolucaoPreDefineInstrucaoComplementoEFechamento) {
   for (int titulo : {1, 2})
     Exec(
