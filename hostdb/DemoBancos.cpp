@@ -74,30 +74,6 @@ void CriaBancosDemo(data::TDatabase& db) {
        "UPDATE ZELTA_FIN.BANCO SET HOME_PAGE = 'www.bradesco.com.br', CODIGO_ISPB = '60746948',"
        " LEIAUTE_PAGFOR = 'CNAB 240', NUMERO_INICIAL_REMESSA_PAGFOR = 1,"
        " DESCRICAO_VENCIMENTO = 'BOM PARA ', ANO_QUANTIDADE_CASAS = 4 WHERE CODIGO_BANCO = 237");
-  // An account of bank 237 whose slip parameters were approved, kept out of every company's
-  // account lists: the bank's identity stays as approved.
-  const std::int64_t agencia =
-      1 + Scalar(db,
-                 "SELECT NVL(MAX(SEQUENCIAL_AGENCIA), 900) FROM ZELTA_FIN.AGENCIA"
-                 " WHERE SEQUENCIAL_AGENCIA > 900")
-              .AsInteger();
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME)"
-       " VALUES (:A, 237, '3321', 'AGÊNCIA HOMOLOGAÇÃO')",
-       {{"A", agencia}});
-  const std::int64_t conta =
-      Scalar(db, "SELECT ZELTA_FIN.SQ_CONTA_CORRENTE.NEXTVAL FROM DUAL").AsInteger();
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
-       " NUMERO_CONTA, DIGITO, SEQUENCIAL_AGENCIA, NOME) VALUES (:C, 237, '88123', '4', :A,"
-       " 'COBRANÇA HOMOLOGADA')",
-       {{"C", conta}, {"A", agencia}});
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
-       " SEQUENCIAL_CONTA_CORRENTE) VALUES (ZELTA_FIN.SQ_HOMOLOGACAO_BOLETO.NEXTVAL,"
-       " NVL((SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA), 1), :C)",
-       {{"C", conta}});
-
   // Statement histories of bank 237.
   Exec(db,
        "INSERT INTO ZELTA_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO)"

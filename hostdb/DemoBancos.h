@@ -1,7 +1,6 @@
 #pragma once
 // The bank-register demo: barcode types with their fields for banks 001, 237, 341 and 104,
-// an approved slip account of bank 237, statement histories, the analysts' permissions and
-// credit-limit requests in every situation.
+// statement histories, the analysts' permissions and credit-limit requests in every situation.
 namespace data {
 class TDatabase;
 }

@@ -1,6 +1,6 @@
 // The bank-register demo as the clerk finds it: every demo bank has a default barcode type with
-// its fields, bank 237's identity is locked by its approved slip account, and the credit
-// requests stand in every situation for the user the analysts allow.
+// its fields, and the credit requests stand in every situation for the user the analysts
+// allow.
 #include "finance/receivables/RegrasBanco.h"
 #include "finance/receivables/credito/SituacaoCreditoCliente.h"
 #include "frame/DataModuleLibrary.h"
@@ -15,7 +15,7 @@ class DemoBancos : public testsupport::DemoDatabaseTest {
   ~DemoBancos() override { SetDatabase1(nullptr); }
 };
 
-TEST_F(DemoBancos, TiposPadraoBancoHomologadoESolicitacoes) {
+TEST_F(DemoBancos, TiposPadraoESolicitacoes) {
   for (long long banco : {1LL, 237LL, 341LL, 104LL}) {
     SCOPED_TRACE(banco);
     EXPECT_EQ(hostdb::Scalar(db(),
@@ -24,7 +24,6 @@ TEST_F(DemoBancos, TiposPadraoBancoHomologadoESolicitacoes) {
                              {{"B", banco}})
                   .AsInteger(),
               1);
-    EXPECT_EQ(BancoComBoletoHomologado(rtl::Variant(banco)), banco == 237);
   }
   // Every field names a column of the modality row.
   data::TQuery q(&db());
