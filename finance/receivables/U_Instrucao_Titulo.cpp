@@ -142,10 +142,33 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
     r->SetBounds(x, 38, 110, 20);
     return r;
   };
-  rbMaiusculas = radio("rbMaiusculas", "&Maiúsculas", 380);
-  rbMinusculas = radio("rbMinusculas", "Mi&núsculas", 490);
-  rbIdentico = radio("rbIdentico", "Idêntico", 600);
+  rbMaiusculas = radio("rbMaiusculas", "&Maiúsculas", 404);
+  rbMinusculas = radio("rbMinusculas", "Mi&núsculas", 514);
+  rbIdentico = radio("rbIdentico", "Idêntico", 624);
   rbMaiusculas->SetChecked(true);
+  cbPeriodo = new TCheckBox(this);
+  cbPeriodo->SetName("cbPeriodo");
+  cbPeriodo->SetParent(filtro);
+  cbPeriodo->SetCaption("Período");
+  cbPeriodo->SetBounds(8, 38, 70, 20);
+  dtInicial = new TcxDateEdit(this);
+  dtInicial->SetName("dtInicial");
+  dtInicial->SetParent(filtro);
+  dtInicial->SetBounds(80, 36, 100, 22);
+  dtFinal = new TcxDateEdit(this);
+  dtFinal->SetName("dtFinal");
+  dtFinal->SetParent(filtro);
+  dtFinal->SetBounds(184, 36, 100, 22);
+  cbData = new TComboBox(this);
+  cbData->SetName("cbData");
+  cbData->SetParent(filtro);
+  cbData->SetBounds(288, 36, 108, 22);
+  cbData->Items()->Add("Vencimento");
+  cbData->Items()->Add("Emissão");
+  cbData->SetItemIndex(0);
+  for (TControl* c : std::initializer_list<TControl*>{dtInicial, dtFinal, cbData})
+    c->SetVisible(false);
+  cbPeriodo->OnClick = [this](TObject* s) { cbPeriodoClick(s); };
   B_Pesquisar = controles::Botao(this, filtro, "B_Pesquisar", "&Pesquisar", 830, 4, 140);
   B_PesquisarIncluir =
       controles::Botao(this, filtro, "B_PesquisarIncluir", "Pesquisar e &Incluir", 830, 34, 140);
@@ -219,6 +242,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   edEmpresaLocal->OnExit = [this](TObject* s) { edEmpresaLocalExit(s); };
   edConta->OnExit = [this](TObject* s) { edContaExit(s); };
   b_conta->OnClick = [this](TObject* s) { b_contaClick(s); };
+  b_empresaLocal->OnClick = [this](TObject* s) { b_empresaLocalClick(s); };
   b_instrucao->OnClick = [this](TObject*) {
     auto* p = Create<TF_PesquisaGlobal>(this);
     const rtl::Variant limite = BuscaValor("ZELTA_FIN.PARAMETROS", "CODIGO_INSTRUCAO_COBRANCA",
@@ -277,6 +301,7 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender) {
   LimpaClausulaIn(0);
   LimpaClausulaIn(5);
   pnConta->SetVisible(false);
+  pnMultaMora->SetVisible(false);
   for (TLabel* l : {lbEspecie, lbEmpresaLocal, lbConta}) l->SetCaption(kNenhum);
   if (!devolucao) lbInstrucao->SetCaption(kNenhum);
   // The companies the user may see, and every company.
@@ -349,6 +374,11 @@ void TF_Instrucao_Titulo::AbreTitulos(const std::string& sql) {
   if (Q_Titulo->Params().FindParam("EMPRESA"))
     Q_Titulo->ParamByName("EMPRESA")->SetAsFloat(empresa);
   if (Q_Titulo->Params().FindParam("LOCAL")) Q_Titulo->ParamByName("LOCAL")->SetAsFloat(local);
+  if (Q_Titulo->Params().FindParam("data_inicial")) {
+    Q_Titulo->ParamByName("data_inicial")->SetAsDateTime(rtl::DateOf(dtInicial->Date()));
+    // The whole last day.
+    Q_Titulo->ParamByName("data_final")->SetAsDateTime(rtl::DateOf(dtFinal->Date()) + 0.99999);
+  }
   Q_Titulo->Open();
   AtualizaBotoes();
 }
@@ -372,18 +402,51 @@ void TF_Instrucao_Titulo::OrdenaTitulos(const std::string& campo) {
   Q_Titulo->Open();
 }
 
+void TF_Instrucao_Titulo::cbPeriodoClick(TObject*) {
+  const bool periodo = cbPeriodo->Checked();
+  for (TControl* c : std::initializer_list<TControl*>{dtInicial, dtFinal, cbData})
+    c->SetVisible(periodo);
+  if (periodo) {
+    const rtl::TDateTime hoje = rtl::DateOf(DataServidor());
+    dtInicial->SetDate(hoje);
+    dtFinal->SetDate(hoje);
+  }
+}
+
+std::string TF_Instrucao_Titulo::FontePesquisa() const {
+  if (!cbPeriodo->Checked()) return sql_anterior_titulo;
+  // The dates are the edits' own, bound by AbreTitulos.
+  return std::string("SELECT * FROM (") + sql_anterior_titulo + ") P WHERE P.\"" +
+         (cbData->ItemIndex() == 1 ? "Data Emissão" : "Vencimento") +
+         "\" BETWEEN :data_inicial AND :data_final";
+}
+
 void TF_Instrucao_Titulo::B_PesquisarClick(TObject*) {
   if (devolucao) return;
-  sql_apos_pesquisa = sql_anterior_titulo;
-  AbreTitulos(sql_anterior_titulo);
+  sql_apos_pesquisa = FontePesquisa();
+  AbreTitulos(sql_apos_pesquisa);
+}
+
+void TF_Instrucao_Titulo::b_empresaLocalClick(TObject*) {
+  auto* p = Create<TF_PesquisaGlobal>(this);
+  p->Query->SetSQLText(
+      "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZELTA_FIS.EMPRESA"
+      " WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY CODIGO_EMPRESA");
+  p->ResultField = 1;
+  p->WordSearch = true;
+  const rtl::Variant v = p->Open();
+  p->Free();
+  if (v.IsNull()) return;
+  edEmpresaLocal->SetText(v.AsString());
+  edEmpresaLocalExit(edEmpresaLocal);
 }
 
 void TF_Instrucao_Titulo::B_PesquisarIncluirClick(TObject*) {
   if (devolucao) return;
-  sql_apos_pesquisa = sql_anterior_titulo;
+  sql_apos_pesquisa = FontePesquisa();
   // The titles found join those found before under key 0, in one statement with the
   // search's own binds.
-  AbreTitulos(sql_anterior_titulo);
+  AbreTitulos(sql_apos_pesquisa);
   const bool achou = !Q_Titulo->IsEmpty();
   data::TQuery inclui(&Database1());
   inclui.SetSQLText("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, Z.\"Chave\" FROM (" +

@@ -59,6 +59,10 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   vcl::TRadioButton* rbMaiusculas;
   vcl::TRadioButton* rbMinusculas;
   vcl::TRadioButton* rbIdentico;
+  vcl::TCheckBox* cbPeriodo;
+  vcl::TcxDateEdit* dtInicial;
+  vcl::TcxDateEdit* dtFinal;
+  vcl::TComboBox* cbData;  // "Vencimento" or "Emissão"
   vcl::TButton* B_Pesquisar;
   vcl::TButton* B_PesquisarIncluir;
   // Titles and pending lines.
@@ -90,6 +94,10 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void edEmpresaLocalExit(vcl::TObject* Sender);
   void edContaExit(vcl::TObject* Sender);
   void b_contaClick(vcl::TObject* Sender);
+  void b_empresaLocalClick(vcl::TObject* Sender);
+  void cbPeriodoClick(vcl::TObject* Sender);
+  // The search's source: the period variant when "Período" is ticked, else the initial list.
+  std::string FontePesquisa() const;
   void B_PesquisarClick(vcl::TObject* Sender);
   void B_PesquisarIncluirClick(vcl::TObject* Sender);
   void B_AdicionaClick(vcl::TObject* Sender);

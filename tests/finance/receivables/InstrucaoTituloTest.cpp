@@ -2,6 +2,7 @@
 // with its local company and account, one answer for several marked titles, the company's
 // instruction limit, the confirmation in one transaction, and returns mode with the return's
 // pre-sets and its closing check. One host database for the whole program.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -334,6 +335,26 @@ TEST_F(InstrucaoTitulo, PesquisarEIncluirAcumulaOsTitulosAchados) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0").AsInteger(), 2);
   EXPECT_EQ(j.Q_Titulo->RecordCount(), 1);
   EXPECT_EQ(j.Q_Instrucao->RecordCount(), 1);  // Cancel drops the line
+  EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(InstrucaoTitulo, PeriodoDeVencimentoIncluiOUltimoDia) {
+  TF_Instrucao_Titulo& j = *janela;
+  j.Show();
+  vcl::UserClick(j.cbPeriodo);
+  EXPECT_TRUE(j.dtInicial->Visible());
+  j.dtInicial->SetDate(rtl::EncodeDate(2026, 4, 2));
+  j.dtFinal->SetDate(rtl::EncodeDate(2026, 4, 3));
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATA_VENCIMENTO + 0.5"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+  vcl::UserClick(j.B_Pesquisar);
+  std::vector<long long> chaves;
+  for (j.Q_Titulo->First(); !j.Q_Titulo->Eof(); j.Q_Titulo->Next())
+    chaves.push_back(j.Q_Titulo->FieldByName("Chave")->AsInteger());
+  std::sort(chaves.begin(), chaves.end());
+  EXPECT_EQ(chaves, (std::vector<long long>{2, 3}));
+  testsupport::Screenshot(j, "instrucao_titulo_periodo");
   EXPECT_TRUE(erros.empty());
 }
 
