@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoBancos.h"
 #include "hostdb/DemoBoletos.h"
 #include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoDistribuicao.h"
@@ -390,6 +391,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaCargaFaturadaNativaDemo(db);
     CriaMonitoramentoDemo(db);
     CriaFretesTitulosDemo(db);
+    CriaBancosDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

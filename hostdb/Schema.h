@@ -78,6 +78,9 @@ std::span<const SchemaObject> SchemaPedidos();
 std::span<const SchemaObject> SchemaNotaAvulsa();
 // The cargo manifest's layout, sending and events (Schema_MDFe.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaMDFe();
+// The bank register, barcode types and credit-limit requests (Schema_Bancos.cpp), after all
+// others.
+std::span<const SchemaObject> SchemaBancos();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

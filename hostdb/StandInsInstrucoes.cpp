@@ -7,6 +7,9 @@
 //   ZELTA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(titulo, tipo_baixa)
 //       the latest accounting transaction of the title's write-off of that kind
 //       (ZELTA_FIN.TRANSACAO_BAIXA_TITULO); null when there is none
+//   ZELTA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO(devolucao, instrucao)
+//       links an instruction recorded during a goods return to that return
+//       (ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO)
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -30,6 +33,13 @@ void RegisterInstructionStandIns(data::TDatabase& db) {
                " WHERE CODIGO_INSTRUCAO_COBRANCA = :I AND USERNAME = :U",
                {{"I", c.Arg(0)}, {"U", db.UserName()}});
     return rtl::Variant(permitida.AsInteger() > 0 ? 1LL : 0LL);
+  });
+  reg.Register("ZELTA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO", [](data::StoredCall& c) {
+    Exec(c.Database(),
+         "INSERT INTO ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO,"
+         " SEQUENCIAL_INSTRUCAO_RECEBER) VALUES (:D, :I)",
+         {{"D", c.Arg(0)}, {"I", c.Arg(1)}});
+    return rtl::Variant();
   });
   reg.Register("ZELTA_FIN.CARTEIRA_ATUAL", [](data::StoredCall& c) {
     if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
