@@ -1,0 +1,151 @@
+#include "platform/edockit/SpdCTe.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/edockit/Assinatura.h"
+#include "platform/edockit/Certificado.h"
+#include "platform/edockit/LeiauteCTe.h"
+#include "platform/edockit/Sefaz.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/xml/XmlDom.h"
+
+namespace edockit {
+
+namespace {
+
+constexpr const char* kWsdlCTe = "http://www.portalfiscal.inf.br/cte/wsdl/";
+
+std::string AbreCTe(const char* raiz) {
+  return std::string("<") + raiz + " xmlns=\"" + kNamespaceCTe + "\" versao=\"4.00\">";
+}
+
+xml::Node FilhoCTe(xml::Node n, std::string_view nome) {
+  for (xml::Node c = n ? n.FirstChild() : n; c; c = c.NextSibling())
+    if (c.IsElement() && c.LocalName() == nome) return c;
+  return {};
+}
+
+std::string TextoCTe(xml::Node n) {
+  xml::Node t = n ? n.FirstChild() : n;
+  return t && t.IsTextLike() ? std::string(t.Value()) : std::string();
+}
+
+std::string EscapadoCTe(const std::string& texto) {
+  std::string r;
+  for (char c : texto) {
+    if (c == '&')
+      r += "&amp;";
+    else if (c == '<')
+      r += "&lt;";
+    else if (c == '>')
+      r += "&gt;";
+    else
+      r += c;
+  }
+  return r;
+}
+
+std::string ChamaCTe(const TspdComponente& c, const std::string& servico, const char* operacao,
+                     const std::string& mensagem) {
+  return ChamaServicoWsdl(c, c.UrlServico(servico), kWsdlCTe + servico + "V4", "cteDadosMsg",
+                          "cteResultMsg", operacao, mensagem);
+}
+
+// The authorised document beside its protocol, as the kit leaves it for the clerk.
+void GravaProcesso(const std::string& pasta, const std::string& nome, const std::string& raiz,
+                   const std::string& documento, const std::string& protocolo) {
+  if (pasta.empty()) return;
+  std::filesystem::create_directories(pasta);
+  std::ofstream arquivo(pasta + "/" + nome, std::ios::binary);
+  arquivo << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << raiz << documento << protocolo
+          << "</" << raiz.substr(1, raiz.find(' ') - 1) << ">";
+  if (!arquivo) throw rtl::Exception("Não foi possível gravar o XML autorizado em " + pasta);
+}
+
+}  // namespace
+
+std::string TspdCTe::GerarXMLporTX2(const std::string& aTX2File) {
+  return ConverteCTeTx2ParaXml(aTX2File);
+}
+
+std::string TspdCTe::AssinarCT(const std::string& aXML) {
+  return AssinaXml(aXML, "infCTe", AbreCertificado(CaminhoCertificado, SenhaCertificado),
+                   SenhaCertificado);
+}
+
+std::string TspdCTe::EnviarCTSincrono(const std::string& aXML) {
+  VerificaEstruturaCTe(aXML);
+  xml::Document doc;
+  doc.LoadFromString(aXML);
+  const xml::Node cte = doc.DocumentElement();
+  std::string chave(FilhoCTe(cte, "infCTe").FindAttribute("Id").Value());
+  chave = chave.substr(3);
+  const std::string documento = cte.Xml();
+  const std::string resposta = ChamaCTe(*this, "CTeRecepcaoSinc", "cteRecepcao", documento);
+  enviados_[chave] = documento;
+  xml::Document ret;
+  ret.LoadFromString(resposta);
+  const xml::Node prot = FilhoCTe(ret.DocumentElement(), "protCTe");
+  const std::string cStat = TextoCTe(FilhoCTe(FilhoCTe(prot, "infProt"), "cStat"));
+  if (cStat == "100" || cStat == "150")
+    GravaProcesso(DiretorioXmlTomadorServico(), chave + "-cte.xml", AbreCTe("cteProc"), documento,
+                  prot.Xml());
+  return resposta;
+}
+
+std::string TspdCTe::ConsultarCT(const std::string& aChave) {
+  return ChamaCTe(*this, "CTeConsulta", "cteConsultaCT",
+                  AbreCTe("consSitCTe") + "<tpAmb>" + std::to_string(TpAmb(Ambiente)) +
+                      "</tpAmb><xServ>CONSULTAR</xServ><chCTe>" + EscapadoCTe(aChave) +
+                      "</chCTe></consSitCTe>");
+}
+
+std::string TspdCTe::StatusDoServico() {
+  return ChamaCTe(*this, "CTeStatusServico", "cteStatusServicoCT",
+                  AbreCTe("consStatServCTe") + "<tpAmb>" + std::to_string(TpAmb(Ambiente)) +
+                      "</tpAmb><cUF>" + std::to_string(CodigoUF(UF)) +
+                      "</cUF><xServ>STATUS</xServ></consStatServCTe>");
+}
+
+std::string TspdCTe::CancelarCTEvento(const std::string& chave, const std::string& protocolo,
+                                      const std::string& justificativa,
+                                      const std::string& dataHoraEvento, int sequencia,
+                                      const std::string& fusoHorario) {
+  if (chave.size() != 44) throw rtl::Exception("Chave de acesso inválida: " + chave);
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%02d", sequencia);
+  const std::string dhEvento =
+      dataHoraEvento.size() > 19 ? dataHoraEvento : dataHoraEvento + fusoHorario;
+  const std::string evento =
+      AbreCTe("eventoCTe") + "<infEvento Id=\"ID110111" + chave + seq + "\"><cOrgao>" +
+      chave.substr(0, 2) + "</cOrgao><tpAmb>" + std::to_string(TpAmb(Ambiente)) +
+      "</tpAmb><CNPJ>" + CNPJ + "</CNPJ><chCTe>" + chave + "</chCTe><dhEvento>" + dhEvento +
+      "</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>" + std::to_string(sequencia) +
+      "</nSeqEvento><detEvento versaoEvento=\"4.00\"><evCancCTe><descEvento>Cancelamento"
+      "</descEvento><nProt>" +
+      EscapadoCTe(protocolo) + "</nProt><xJust>" + EscapadoCTe(justificativa) +
+      "</xJust></evCancCTe></detEvento></infEvento></eventoCTe>";
+  xml::Document assinado;
+  assinado.LoadFromString(AssinaXml(evento, "infEvento",
+                                    AbreCertificado(CaminhoCertificado, SenhaCertificado),
+                                    SenhaCertificado));
+  return ChamaCTe(*this, "CTeRecepcaoEvento", "cteRecepcaoEvento",
+                  assinado.DocumentElement().Xml());
+}
+
+std::string TspdMDFe::StatusDoServicoMDFe() {
+  const std::string mensagem =
+      "<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>" +
+      std::to_string(TpAmb(Ambiente)) + "</tpAmb><xServ>STATUS</xServ></consStatServMDFe>";
+  // The contingency server of the manifests is the national one of SVRS.
+  const std::string url = ModoOperacao == TModoOperacao::moContingencia
+                              ? UrlServico("MDFeStatusServico", "SVC-RS")
+                              : UrlServico("MDFeStatusServico", "RS");
+  return ChamaServicoWsdl(*this, url,
+                          "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico",
+                          "mdfeDadosMsg", "mdfeResultMsg", "mdfeStatusServicoMDF", mensagem);
+}
+
+}  // namespace edockit
