@@ -383,7 +383,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   data::TQuery* Q_buscaNotaporCte;
   data::TQuery* Q_CtePendenteAverbacaoSeguro;
   void carregarModosCTe();
-  TFormaEmissao formaEmissaoSelecionadaCTe() const;
+  // The mode chosen in the CT-e tabs' list (the in-process list reads its entries by text).
+  virtual TFormaEmissao formaEmissaoSelecionadaCTe() const;
   void setarSituacaoCTeDigitacao(double idCte);
   void setarSituacaoCTeProcessamento(double idCte);
   // Typing to processing for a send, only while the row is still closed and in typing.
@@ -403,6 +404,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void reselecionarCTe(const std::vector<double>& processados);
   void setarFormaEmissaoCTe(TCTe& cte);
   void gerarTX2CTe(TCTe& cte);
+  // The text sent stays on the row; a failure to keep it does not stop the send.
+  void gravarTX2CTe(const TCTe& cte);
   std::int64_t gerarLoteCTe(rtl::TStringList& lote);
   TRetornoManager enviarLoteCTe(data::TQuery* selecao);
   void atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo);

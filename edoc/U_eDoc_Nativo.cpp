@@ -221,9 +221,29 @@ void TF_eDoc_Nativo::configurarAbaAtiva() {
     comboModo->SetItemIndex(0);
     GroupBoxMotivoContingencia->SetVisible(spdNFe->ModoOperacao !=
                                            edockit::TModoOperacao::moNormal);
-  } else if (aba == TabSheetViagem || aba == TabSheetMDFe) {
-    // The trip and manifest tabs come with the in-process CT-e and MDF-e.
-    FuncaoIndisponivel(aba == TabSheetViagem ? "aba de viagens" : "aba de MDF-e");
+  } else if (aba == TabSheetViagem) {
+    // The trips of the tab are those put under their key when the window was opened.
+    if (Q_Viagem->Active()) {
+      Q_Viagem->Close();
+      Q_Viagem->Open();
+    }
+    if (!Q_Viagem->Active() || Q_Viagem->IsEmpty()) return;
+    for (TSpeedButton* b : {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados})
+      b->SetVisible(false);
+    for (TSpeedButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza})
+      b->SetVisible(true);
+    LblDanfeDacte->SetCaption("DACTE");
+    LblDanfeDacte->SetLeft(273);
+    btnPreview->SetLeft(LblDanfeDacte->Left());
+    btnImprime->SetLeft(btnPreview->Left() + btnPreview->Width() + 5);
+    setarParametrosEDoc(Campo(Q_Viagem, "CNPJ"));
+    carregarModosCTe();
+    comboModo->SetItemIndex(0);
+    GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao !=
+                                           edockit::TModoOperacao::moNormal);
+  } else if (aba == TabSheetMDFe) {
+    // The manifest tab comes with the in-process MDF-e.
+    FuncaoIndisponivel("aba de MDF-e");
   }
 }
 

@@ -16,6 +16,9 @@
 inline constexpr const char* kEstadosSvcAnNFe =
     "AC, AL, AP, CE, DF, ES, MG, PA, PB, PI, RJ, RN, RO, RR, RS, SC, SE, SP, TO";
 inline constexpr const char* kEstadosSvcRsNFe = "AM, BA, GO, MA, MS, MT, PE, PR";
+inline constexpr const char* kEstadosSvcSpCTe = "AP, PE, RR, SP, PR, MG";
+inline constexpr const char* kEstadosSvcRsCTe =
+    "AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS";
 // True when uf is one of the list's codes (compared whole, not as a piece of the text).
 bool EstadoNaLista(const std::string& uf, const std::string& lista);
 
@@ -104,6 +107,31 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void resolverCTeFacade() override;
   void atualizarStatusServicoCTe() override;
 
+  // --- CT-e and trips through the kit (U_eDoc_NativoCTe.cpp)
+  void gerenciarCTe() override;
+  void gerenciarViagem() override;
+  void carregarModosCTe();
+  void verificarStatusServicoCTe();
+  void verificarStatusServicoMDFe();
+  // The code and description of the mode chosen; with none chosen the record stays as given.
+  void retornaFormaEmissaoCTe(TFormaEmissao& forma) const;
+  TFormaEmissao formaEmissaoSelecionadaCTe() const override;
+  void alterarModoCTe() override;
+  void alterarModoCTe(const std::string& nomeModo);
+  void gerenciaEnvioCTe(data::TQuery* selecao);
+  void enviarCTe(data::TQuery* selecao, TRetornoManager& retorno);
+  bool verificaSelecaoCTe(const std::string& operacao) { return verificaSelecaoEnvioCTe(operacao); }
+  void gerarCTe(TCTe& cte);
+  void setarXMLCTe(const rtl::TStringList& xml, double idCte);
+  void consultarCTe(const std::string& chave, TRetornoManager& retorno, double idCte);
+  void atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao);
+  void setarSituacaoCTeCancelado(const std::string& chave, const std::string& origem,
+                                 const std::string& dataCancelamento, const std::string& xml,
+                                 double idCte);
+  void resolverCTe(double idCte, const std::string& chave, TRetornoManager& retorno);
+  void gerenciaResolucaoCTe(data::TQuery* selecao);
+  void consultarStatusCTe();
+
   // --- cancellation and voiding through the kit (U_eDoc_NativoCancelamento.cpp)
   void cancelarFacade() override;
   void gerenciaCancelamento(data::TQuery* selecao);
@@ -131,6 +159,8 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void prepararNotaEntrada() override;
 
  private:
+  std::unique_ptr<TGeradorTX2CTe> geradorTX2CTeKit_;
+  TGeradorTX2CTe& geradorCTe();
   TF_eDocNFeCancelamento* dialogoCancelamento_ = nullptr;  // while a cancellation runs
   std::unique_ptr<TGeradorTX2NFe> geradorTX2Kit_;  // its queries kept prepared across a lot
 };
