@@ -132,6 +132,11 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void gerenciaResolucaoCTe(data::TQuery* selecao);
   void consultarStatusCTe();
 
+  // --- manifests and the EPEC batch through the kit (U_eDoc_NativoMDFe.cpp)
+  // The stored NF-e from the query's current row to its end (columns ARQUIVO_NFE,
+  // CHAVE_ACESSO, ID_NOTA_FISCAL) sent as one batch; the receipt applied to each invoice.
+  void enviar_nfeEpec_completo(data::TQuery* documentos);
+
   // --- cancellation and voiding through the kit (U_eDoc_NativoCancelamento.cpp)
   void cancelarFacade() override;
   void gerenciaCancelamento(data::TQuery* selecao);
