@@ -1,14 +1,6 @@
 #include "platform/edockit/LeiauteCTe.h"
 
-#include <map>
-#include <memory>
-#include <unordered_map>
-#include <vector>
-
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/xml/XmlDom.h"
+#include "platform/edockit/LeiauteTx2.h"
 
 namespace edockit {
 
@@ -53,76 +45,11 @@ constexpr const char* kEsquemaInfCTe =
     "infCteComp*{chCTe vPresComp{vTPrest compComp*{xNome vComp}}} "
     "infRespTec{CNPJ xContato email fone idCSRT hashCSRT}";
 
-struct NoEsquema {
-  std::string nome;
-  bool grupo = false;
-  bool repete = false;
-  std::vector<NoEsquema> filhos;
-  const NoEsquema* Filho(const std::string& n) const {
-    for (const NoEsquema& f : filhos)
-      if (f.nome == n) return &f;
-    return nullptr;
-  }
-  int Posicao(const std::string& n) const {
-    for (size_t i = 0; i < filhos.size(); ++i)
-      if (filhos[i].nome == n) return static_cast<int>(i);
-    return -1;
-  }
-};
-
-NoEsquema LeEsquema() {
-  NoEsquema raiz;
-  raiz.nome = "infCTe";
-  raiz.grupo = true;
-  std::vector<NoEsquema*> pilha{&raiz};
-  const std::string texto = kEsquemaInfCTe;
-  size_t i = 0;
-  while (i < texto.size()) {
-    if (texto[i] == ' ') {
-      ++i;
-    } else if (texto[i] == '}') {
-      pilha.pop_back();
-      ++i;
-    } else {
-      size_t fim = texto.find_first_of(" {}", i);
-      if (fim == std::string::npos) fim = texto.size();
-      NoEsquema no;
-      no.nome = texto.substr(i, fim - i);
-      if (!no.nome.empty() && no.nome.back() == '*') {
-        no.repete = true;
-        no.nome.pop_back();
-      }
-      NoEsquema* pai = pilha.back();
-      pai->filhos.push_back(std::move(no));
-      i = fim;
-      if (i < texto.size() && texto[i] == '{') {
-        pai->filhos.back().grupo = true;
-        pilha.push_back(&pai->filhos.back());
-        ++i;
-      }
-    }
-  }
-  return raiz;
-}
-
-const NoEsquema& Esquema() {
-  static const NoEsquema raiz = LeEsquema();
-  return raiz;
-}
-
-// Where a block's instance goes (relative to infCTe; a block inside another block is relative
-// to that block's instance) and where each of its fields goes (relative to the instance; "@x"
-// an attribute). Fields are named "<element>_<number>" as the text writes them, compared
-// without letter case.
-struct TBlocoCTe {
-  const char* bloco;  // the word after "incluir"/"salvar"
-  const char* dentroDe;  // the enclosing block, or "" for infCTe
-  const char* caminho;   // path of the repeated group the block opens; "" for infCTe itself
-  std::vector<std::pair<const char*, const char*>> campos;
-};
-
-const std::vector<TBlocoCTe>& Blocos() {
-  static const std::vector<TBlocoCTe> blocos = {
+// Where each field of each block of the CT-e text goes; the numbers are those the CT-e text
+// writer gives its fields.
+const TLeiauteTx2& LeiauteCTe() {
+  static const TLeiauteTx2 leiaute{
+      "CT-e", "CTe", "infCTe", kNamespaceCTe, kEsquemaInfCTe, {
       {"CTe",
        "",
        "",
@@ -232,7 +159,6 @@ const std::vector<TBlocoCTe>& Blocos() {
         {"vicmsoutrauf_634", "imp/ICMS/ICMSOutraUF/vICMSOutraUF"},
         {"vicmsdeson_530", "imp/ICMS/ICMSOutraUF/vICMSDeson"},
         {"cbenef_531", "imp/ICMS/ICMSOutraUF/cBenef"},
-        // The simplified regime writes its own situation code with the flag.
         {"indsn_635", "imp/ICMS/ICMSSN/indSN"},
         {"infadfisco_267", "imp/infAdFisco"},
         {"vbcuffim_676", "imp/ICMSUFFim/vBCUFFim"},
@@ -350,246 +276,21 @@ const std::vector<TBlocoCTe>& Blocos() {
         {"tpprop_350", "prop/tpProp"}}},
       {"moto", "", "infCTeNorm/infModal/rodo/moto", {{"xnome_354", "xNome"}, {"cpf_355", "CPF"}}},
       {"ObsCont", "", "compl/ObsCont", {{"xcampo_89", "@xCampo"}, {"xtexto_90", "xTexto"}}},
-  };
-  return blocos;
-}
-
-const TBlocoCTe* BlocoDe(const std::string& nome) {
-  for (const TBlocoCTe& b : Blocos())
-    if (rtl::UpperCase(b.bloco) == rtl::UpperCase(nome)) return &b;
-  return nullptr;
-}
-
-std::vector<std::string> Partes(const std::string& caminho) {
-  std::vector<std::string> r;
-  size_t i = 0;
-  while (i <= caminho.size() && !caminho.empty()) {
-    size_t fim = caminho.find('/', i);
-    if (fim == std::string::npos) fim = caminho.size();
-    r.push_back(caminho.substr(i, fim - i));
-    i = fim + 1;
-  }
-  return r;
-}
-
-std::string Escapado(const std::string& texto) {
-  std::string r;
-  for (char c : texto) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
-
-struct No {
-  const NoEsquema* def;
-  std::map<std::string, std::string> atributos;
-  std::string texto;
-  std::vector<std::unique_ptr<No>> filhos;
-  explicit No(const NoEsquema* d) : def(d) {}
-
-  No* Novo(const std::string& nome) {
-    const NoEsquema* d = def->Filho(nome);
-    if (d == nullptr) return nullptr;
-    filhos.push_back(std::make_unique<No>(d));
-    return filhos.back().get();
-  }
-  No* Unico(const std::string& nome) {
-    for (auto& f : filhos)
-      if (f->def->nome == nome) return f.get();
-    return Novo(nome);
-  }
-  void Escreve(std::string& out) const {
-    out += "<" + def->nome;
-    for (const auto& [a, v] : atributos) out += " " + a + "=\"" + Escapado(v) + "\"";
-    out += ">";
-    if (!def->grupo) {
-      out += Escapado(texto);
-    } else {
-      // Children in the layout's order; repeated groups keep the order they came in.
-      for (size_t p = 0; p < def->filhos.size(); ++p)
-        for (const auto& f : filhos)
-          if (f->def == &def->filhos[p]) f->Escreve(out);
-    }
-    out += "</" + def->nome + ">";
-  }
-};
-
-struct Aberto {
-  const TBlocoCTe* bloco;
-  No* instancia;
-};
-
-// Walks (creating single groups) from base along the path; a repeated last step makes a new
-// instance.
-No* Desce(No* base, const std::vector<std::string>& partes, size_t ate, bool novoNoFim) {
-  No* n = base;
-  for (size_t i = 0; i < ate && n != nullptr; ++i)
-    n = (novoNoFim && i + 1 == ate) ? n->Novo(partes[i]) : n->Unico(partes[i]);
-  return n;
+      },
+      {"3.00", "4.00"},
+      // The simplified regime's group carries its fixed situation code.
+      {{"imp/ICMS/ICMSSN/CST", "90"}}};
+  return leiaute;
 }
 
 }  // namespace
 
 std::string ConverteCTeTx2ParaXml(const std::string& texto) {
-  No infCTe(&Esquema());
-  bool temCTe = false;
-  std::vector<Aberto> abertos;
-  rtl::TStringList linhas;
-  linhas.SetText(texto);
-  for (int i = 0; i < linhas.Count(); ++i) {
-    const std::string linha = rtl::Trim(linhas[i]);
-    const std::string numero = std::to_string(i + 1);
-    if (linha.empty()) continue;
-    const std::string minusculo = rtl::LowerCase(linha);
-    const size_t igual = linha.find('=');
-    if (igual == std::string::npos && minusculo.rfind("incluir", 0) == 0) {
-      const TBlocoCTe* b = BlocoDe(linha.substr(7));
-      if (b == nullptr)
-        throw rtl::Exception("Bloco não reconhecido no leiaute do CT-e (linha " + numero +
-                             "): " + linha);
-      No* base = &infCTe;
-      if (*b->dentroDe) {
-        if (abertos.empty() || std::string(abertos.back().bloco->bloco) != b->dentroDe)
-          throw rtl::Exception("Bloco " + std::string(b->bloco) + " fora do bloco " +
-                               b->dentroDe + " (linha " + numero + ").");
-        base = abertos.back().instancia;
-      } else if (!abertos.empty()) {
-        throw rtl::Exception("Bloco " + std::string(abertos.back().bloco->bloco) +
-                             " não foi salvo antes da linha " + numero + ".");
-      }
-      No* instancia = base;
-      if (*b->caminho) {
-        const std::vector<std::string> p = Partes(b->caminho);
-        instancia = Desce(base, p, p.size(), true);
-      } else {
-        temCTe = true;
-      }
-      abertos.push_back({b, instancia});
-      continue;
-    }
-    if (igual == std::string::npos && minusculo.rfind("salvar", 0) == 0) {
-      if (abertos.empty() || rtl::UpperCase(abertos.back().bloco->bloco) !=
-                                 rtl::UpperCase(linha.substr(6)))
-        throw rtl::Exception("Bloco salvo sem ter sido incluído (linha " + numero + "): " +
-                             linha);
-      abertos.pop_back();
-      continue;
-    }
-    if (igual == std::string::npos)
-      throw rtl::Exception("Linha não reconhecida no leiaute do CT-e (linha " + numero +
-                           "): " + linha);
-    const std::string nome = rtl::Trim(linha.substr(0, igual));
-    const std::string valor = linha.substr(igual + 1);
-    if (abertos.empty()) {
-      if (rtl::LowerCase(nome) == "formato") continue;
-      throw rtl::Exception("Campo fora de bloco no leiaute do CT-e (linha " + numero +
-                           "): " + nome);
-    }
-    const Aberto& a = abertos.back();
-    const char* destino = nullptr;
-    for (const auto& [campo, caminho] : a.bloco->campos)
-      if (rtl::LowerCase(nome) == campo) destino = caminho;
-    if (destino == nullptr)
-      throw rtl::Exception("Campo não reconhecido no bloco " + std::string(a.bloco->bloco) +
-                           " do CT-e (linha " + numero + "): " + nome);
-    if (valor.empty()) continue;  // a field without value carries none
-    const std::vector<std::string> p = Partes(destino);
-    const bool atributo = p.back()[0] == '@';
-    No* alvo = Desce(a.instancia, p, atributo ? p.size() - 1 : p.size(), false);
-    if (alvo == nullptr)
-      throw rtl::Exception("Campo fora do leiaute do CT-e (linha " + numero + "): " + nome);
-    if (atributo)
-      alvo->atributos[p.back().substr(1)] = valor;
-    else
-      alvo->texto = valor;
-  }
-  if (!abertos.empty())
-    throw rtl::Exception("Bloco " + std::string(abertos.back().bloco->bloco) +
-                         " não foi salvo no leiaute do CT-e.");
-  if (!temCTe) throw rtl::Exception("O leiaute não traz o bloco do CT-e.");
-  // The simplified regime's group carries its fixed situation code.
-  for (auto& imp : infCTe.filhos)
-    if (imp->def->nome == "imp")
-      for (auto& icms : imp->filhos)
-        if (icms->def->nome == "ICMS")
-          for (auto& g : icms->filhos)
-            if (g->def->nome == "ICMSSN" && g->Unico("CST")->texto.empty())
-              g->Unico("CST")->texto = "90";
-  std::string out = std::string("<CTe xmlns=\"") + kNamespaceCTe + "\">";
-  infCTe.Escreve(out);
-  out += "</CTe>";
-  return out;
+  return ConverteTx2(LeiauteCTe(), texto);
 }
-
-namespace {
-
-[[noreturn]] void Falha(const std::string& motivo) {
-  throw rtl::Exception("Falha na validação do XML: " + motivo);
-}
-
-void ConfereGrupo(xml::Node no, const NoEsquema& def, const std::string& caminho) {
-  int ultima = -1;
-  std::map<std::string, int> vezes;
-  for (xml::Node c = no.FirstChild(); c; c = c.NextSibling()) {
-    if (!c.IsElement()) continue;
-    const std::string nome(c.LocalName());
-    const int pos = def.Posicao(nome);
-    if (pos < 0) Falha("elemento " + nome + " não pertence a " + caminho + ".");
-    if (pos < ultima) Falha("elemento " + nome + " fora de ordem em " + caminho + ".");
-    const NoEsquema& filho = def.filhos[pos];
-    if (++vezes[nome] > 1 && !filho.repete)
-      Falha("elemento " + nome + " repetido em " + caminho + ".");
-    ultima = pos;
-    if (filho.grupo) ConfereGrupo(c, filho, caminho + "/" + nome);
-  }
-}
-
-}  // namespace
 
 void VerificaEstruturaCTe(const std::string& xml) {
-  xml::Document doc;
-  try {
-    doc.LoadFromString(xml);
-  } catch (const std::exception& e) {
-    Falha(std::string("documento mal formado: ") + e.what());
-  }
-  const xml::Node raiz = doc.DocumentElement();
-  if (!raiz || raiz.LocalName() != "CTe") Falha("a raiz não é CTe.");
-  if (raiz.NamespaceURI() != kNamespaceCTe) Falha("CTe fora do namespace do CT-e.");
-  xml::Node inf, assinatura;
-  int infs = 0;
-  for (xml::Node c = raiz.FirstChild(); c; c = c.NextSibling()) {
-    if (!c.IsElement()) continue;
-    if (c.LocalName() == "infCTe") {
-      if (assinatura) Falha("infCTe depois da assinatura.");
-      inf = c;
-      ++infs;
-    } else if (c.LocalName() == "infCTeSupl") {
-      if (!inf || assinatura) Falha("infCTeSupl fora de lugar.");
-    } else if (c.LocalName() == "Signature") {
-      if (assinatura) Falha("mais de uma assinatura.");
-      if (c.NamespaceURI() != "http://www.w3.org/2000/09/xmldsig#")
-        Falha("Signature fora do namespace XML-DSig.");
-      assinatura = c;
-    } else {
-      Falha("elemento " + std::string(c.LocalName()) + " não pertence a CTe.");
-    }
-  }
-  if (infs != 1) Falha("CTe deve ter um infCTe.");
-  if (!assinatura) Falha("CTe sem assinatura.");
-  const std::string id(inf.FindAttribute("Id").Value());
-  bool digitos = id.size() == 47 && id.rfind("CTe", 0) == 0;
-  for (size_t i = 3; digitos && i < id.size(); ++i) digitos = id[i] >= '0' && id[i] <= '9';
-  if (!digitos) Falha("Id do infCTe inválido: " + id);
-  const std::string versao(inf.FindAttribute("versao").Value());
-  if (versao != "3.00" && versao != "4.00") Falha("versão do CT-e não aceita: " + versao);
-  ConfereGrupo(inf, Esquema(), "infCTe");
+  VerificaEstruturaTx2(LeiauteCTe(), xml);
 }
 
 }  // namespace edockit
