@@ -477,19 +477,22 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void inverterSelecaoMDFe();
   void carregarModosMDFe();
   TFormaEmissao retornaFormaEmissaoMDFe() const;
-  void consultarStatusMDFe();
+  virtual void consultarStatusMDFe();
+  // The server's status asked before a manifest's send or resolve (the kit in process asks
+  // none).
+  virtual bool statusAntesDoEnvioMDFe() const { return true; }
   void validarStatusMDFe(const std::string& resposta);
   void alterarModoMDFe(const std::string& descricao);
   void gerenciaEnvioMDFe(data::TQuery* selecao);
   bool verificaSelecaoMDFe(const std::string& operacao);  // "E" send, "R" resolve
-  TRetornoManager enviarMDFe(data::TQuery* selecao);
+  virtual TRetornoManager enviarMDFe(data::TQuery* selecao);
   std::int64_t proximoLoteMDFe();
   void setarFormaEmissaoMDFe(TMDFe& mdfe);
   void setarSituacaoMDFeProcessamento(double id);
   // Typing to processing for a send, only while the row is still in typing.
   bool reservarMDFeEnvio(double id);
   void gerenciaResolucaoMDFe(data::TQuery* selecao);
-  TRetornoManager resolverMDFe(double id, const std::string& chave);
+  virtual TRetornoManager resolverMDFe(double id, const std::string& chave);
   TRetornoManager consultarMDFe(const std::string& chave, double id);
   void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
   void setarXMLMDFe(const TRetornoManager& retorno);

@@ -242,8 +242,18 @@ void TF_eDoc_Nativo::configurarAbaAtiva() {
     GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao !=
                                            edockit::TModoOperacao::moNormal);
   } else if (aba == TabSheetMDFe) {
-    // The manifest tab comes with the in-process MDF-e.
-    FuncaoIndisponivel("aba de MDF-e");
+    Q_MDFe->Close();
+    Q_MDFe->Open();
+    configurarAbaMDFe();
+    btnPreview->SetVisible(false);
+    posicionarBotoesImpressao();
+    if (Q_MDFe->IsEmpty()) return;
+    setarParametrosEDoc(Campo(Q_MDFe, "EMITENTE_CNPJ"));
+    carregarMotivosContingencia(Campo(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+    carregarModosMDFe();
+    comboModo->SetItemIndex(0);
+    GroupBoxMotivoContingencia->SetVisible(spdMDFe->ModoOperacao !=
+                                           edockit::TModoOperacao::moNormal);
   }
 }
 

@@ -133,6 +133,22 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void consultarStatusCTe();
 
   // --- manifests and the EPEC batch through the kit (U_eDoc_NativoMDFe.cpp)
+  void gerenciarMDFe() override;
+  // btnPreview under the print label, btnImprime 5 pixels right of it (or in its place).
+  void posicionarBotoesImpressao();
+  void alterarModoMDFe() override;
+  void alterarModoMDFe(const std::string& descricao);
+  void atualizarStatusServicoMDFe() override;
+  void consultarStatusMDFe() override;
+  bool statusAntesDoEnvioMDFe() const override { return false; }
+  TRetornoManager enviarMDFe(data::TQuery* selecao) override;
+  void setarXMLMDFe(double id, const rtl::TStringList& xml);
+  TRetornoManager consultarMDFe(const std::string& chave, double id);
+  TRetornoManager resolverMDFe(double id, const std::string& chave) override;
+  void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
+  void setarSituacaoMDFeCancelado(double id, const std::string& chave,
+                                  const std::string& pXmlCancelamento,
+                                  const std::string& dataCancelamento);
   // The stored NF-e from the query's current row to its end (columns ARQUIVO_NFE,
   // CHAVE_ACESSO, ID_NOTA_FISCAL) sent as one batch; the receipt applied to each invoice.
   void enviar_nfeEpec_completo(data::TQuery* documentos);
@@ -165,6 +181,8 @@ class TF_eDoc_Nativo : public TF_eDoc {
 
  private:
   std::unique_ptr<TGeradorTX2CTe> geradorTX2CTeKit_;
+  std::unique_ptr<TGeradorTX2MDFe> geradorTX2MDFeKit_;
+  TGeradorTX2MDFe& geradorMDFe();
   TGeradorTX2CTe& geradorCTe();
   TF_eDocNFeCancelamento* dialogoCancelamento_ = nullptr;  // while a cancellation runs
   std::unique_ptr<TGeradorTX2NFe> geradorTX2Kit_;  // its queries kept prepared across a lot

@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "edoc/BlocosEdoc.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/xml/XmlDom.h"
 
 using namespace vcl;
@@ -25,7 +29,252 @@ std::string ElementoNFe(const std::string& armazenado) {
   throw rtl::Exception("O XML armazenado não contém uma NF-e.");
 }
 
+std::string CampoMDFe(data::TDataSet& q, const char* nome) {
+  if (!q.Active() || q.IsEmpty()) return {};
+  data::TField* f = q.FindField(nome);
+  return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+}
+
 }  // namespace
+
+// ------------------------------------------------------------------ the tab
+
+void TF_eDoc_Nativo::gerenciarMDFe() {
+  for (TTabSheet* t : {TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio,
+                       TabSheetNFe, TabSheetViagem})
+    t->SetTabVisible(false);
+  TabSheetMDFe->SetTabVisible(true);
+  PageControl1->SetActivePage(TabSheetMDFe);
+  configurarAbaMDFe();
+  posicionarBotoesImpressao();
+  Q_MDFe->Close();
+  Q_MDFe->Open();
+  if (Q_MDFe->IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  setarParametrosEDoc(CampoMDFe(*Q_MDFe, "EMITENTE_CNPJ"));
+  VerificaVencimentoCertificado("mdfe");
+  carregarMotivosContingencia(
+      Q_Parametros->Active() ? CampoMDFe(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
+  carregarModosMDFe();
+  comboModo->SetItemIndex(0);
+  verificarStatusServicoMDFe();
+  GroupBoxMotivoContingencia->SetVisible(spdMDFe->ModoOperacao !=
+                                         edockit::TModoOperacao::moNormal);
+  lblAmbiente->SetCaption(spdMDFe->Ambiente == edockit::TAmbiente::akProducao ? "Produção"
+                                                                              : "Homologação");
+  ShowModal();
+}
+
+void TF_eDoc_Nativo::posicionarBotoesImpressao() {
+  btnPreview->SetLeft(LblDanfeDacte->Left());
+  btnImprime->SetLeft(btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5
+                                            : btnPreview->Left());
+}
+
+void TF_eDoc_Nativo::alterarModoMDFe() {
+  alterarModoMDFe(retornaFormaEmissaoMDFe().descricao);
+}
+
+void TF_eDoc_Nativo::alterarModoMDFe(const std::string& descricao) {
+  using edockit::TModoOperacao;
+  try {
+    const std::string modo = rtl::UpperCase(descricao);
+    if (modo == "NORMAL") {
+      spdMDFe->ModoOperacao = TModoOperacao::moNormal;
+      ComboBoxMotivoContingencia->SetItemIndex(-1);
+    } else if (modo == "CONTINGENCIA") {
+      spdMDFe->ModoOperacao = TModoOperacao::moContingencia;
+    }
+    const bool contingencia = spdMDFe->ModoOperacao != TModoOperacao::moNormal;
+    GroupBoxMotivoContingencia->SetVisible(contingencia);
+    if (contingencia)
+      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + descricao +
+                     "\rInforme o Motivo da Contingência.",
+                 mtInformation, {mbOK});
+    else
+      MessageDlg("Modo de Emissão alterado com sucesso para Normal", mtInformation, {mbOK});
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    MessageDlg(std::string("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo "
+                           "Progresso!\r") +
+                   e.what(),
+               mtError, {mbOK});
+  }
+}
+
+void TF_eDoc_Nativo::atualizarStatusServicoMDFe() {
+  consultarStatusMDFe();
+}
+
+void TF_eDoc_Nativo::consultarStatusMDFe() {
+  if (!btnAtualizaStatus->Enabled()) return;
+  try {
+    btnAtualizaStatus->SetEnabled(false);
+    exibirLog("Consultando Status do Serviço...", clBlack);
+    verificarStatusServicoMDFe();
+    if (DataServidor() <= spdMDFe->GetVencimentoCertificado()) TimerAtualizaStatus->SetEnabled(true);
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw rtl::Exception(e.what());
+  }
+}
+
+// ------------------------------------------------------------------ send and resolve
+
+TGeradorTX2MDFe& TF_eDoc_Nativo::geradorMDFe() {
+  if (!geradorTX2MDFeKit_) geradorTX2MDFeKit_ = std::make_unique<TGeradorTX2MDFe>(Database1());
+  geradorTX2MDFeKit_->Ambiente = lblAmbiente->Caption();
+  return *geradorTX2MDFeKit_;
+}
+
+TRetornoManager TF_eDoc_Nativo::enviarMDFe(data::TQuery* selecao) {
+  TRetornoManager ultimo;
+  try {
+    exibirLog("Montando lote de envio MDFe...", clBlack);
+    const std::int64_t lote = proximoLoteMDFe();
+    std::vector<std::string> numeros;
+    data::TDataSet* lista =
+        cxGridDBTMDFe->DataSource() ? cxGridDBTMDFe->DataSource()->DataSet() : nullptr;
+    if (lista && lista->Active())
+      for (int rec : cxGridDBTMDFe->VisibleRecords()) {
+        data::TRowPeek peek(*lista, rec);
+        numeros.push_back(CampoMDFe(*lista, "NUMERO_MDFE"));
+      }
+    const std::string forma = retornaFormaEmissaoMDFe().descricao;
+    // One transmission per manifest, in the order the clerk sees them, all under one lot.
+    for (const std::string& numero : numeros) {
+      if (!selecao->Locate("NUMERO_MDFE", rtl::Variant(numero))) continue;
+      TMDFe mdfe;
+      mdfe.id_mdfe = static_cast<std::int32_t>(selecao->FieldByName("ID_MDFE")->AsInteger());
+      mdfe.chave_acesso = rtl::Trim(CampoMDFe(*selecao, "CHAVE_ACESSO"));
+      if (!reservarMDFeEnvio(mdfe.id_mdfe)) {
+        exibirLog("MDFe " + numero + " não enviado: outro usuário o alterou enquanto isso.",
+                  clRed);
+        continue;
+      }
+      setarFormaEmissaoMDFe(mdfe);
+      geradorMDFe().gerarMDFe(mdfe, lote);
+      std::string texto = "Formato=tx2\r\n";
+      for (const std::string& l : mdfe.MDFe) texto += l + "\r\n";
+      exibirLog("MDFe " + numero + " adicionado ao lote.", clBlack);
+      exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+      const std::string resposta =
+          spdMDFe->EnviarMDFeSincrono(spdMDFe->AssinarMDFe(spdMDFe->ConverterTx2ParaXml(texto)));
+      validaException(resposta);
+      TRetornoManager lido;
+      LerRetornoRecibo(resposta, lido);
+      if (rtl::Trim(lido.chaveAcesso).empty()) lido.chaveAcesso = mdfe.chave_acesso;
+      const std::string xml =
+          LeArquivoKit(spdMDFe->DiretorioXmlDestinatario, mdfe.chave_acesso + "-mdfe.xml");
+      if (!xml.empty()) {
+        rtl::TStringList linhas;
+        linhas.SetText(xml);
+        setarXMLMDFe(mdfe.id_mdfe, linhas);
+      }
+      TRetornoManager resultado;
+      tratarRetornoNFe(mdfe.id_mdfe, lido, resultado, forma);
+      atualizarSituacaoMDFe(resultado, false);
+      exibirRetornoMDFe(resultado);
+      ultimo = resultado;
+    }
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw rtl::Exception(e.what());
+  }
+  return ultimo;
+}
+
+void TF_eDoc_Nativo::setarXMLMDFe(double id, const rtl::TStringList& xml) {
+  const std::string texto = xml.Text();
+  if (texto.empty()) return;
+  BlocoComCommit("UPDATE ZELTA_FIS.MDFE SET ARQUIVO_MDFE = :XML WHERE ID_MDFE = :ID",
+                 {{"XML", texto}, {"ID", id}}, "Problemas ao setar o XML no MDFe!");
+}
+
+TRetornoManager TF_eDoc_Nativo::consultarMDFe(const std::string& chave, double id) {
+  const std::string resposta = spdMDFe->ConsultarMDFe(chave);
+  TRetornoManager r;
+  try {
+    LerRetornoSefaz(resposta, r);
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    if (resposta.find("cStat") == std::string::npos) throw;
+    ExtraiTextoEntre(resposta, "<cStat", "</cStat", r.situacao);
+    ExtraiTextoEntre(resposta, "<nProt", "</nProt", r.protocolo);
+    ExtraiTextoEntre(resposta, "<xMotivo", "</xMotivo", r.descricaoSituacao);
+  }
+  if (rtl::Trim(r.chaveAcesso).empty()) r.chaveAcesso = chave;
+  TRetornoManager retorno;
+  converterRetornoNFe(r, retorno, id);
+  return retorno;
+}
+
+TRetornoManager TF_eDoc_Nativo::resolverMDFe(double id, const std::string& chave) {
+  TRetornoManager r;
+  try {
+    exibirLog("Consultando MDFe ...", clBlack);
+    r = consultarMDFe(chave, id);
+    const std::string s = rtl::UpperCase(rtl::Trim(r.situacao));
+    if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+      exibirLog("Setando parâmetros ...", clBlack);
+      exibirLog("Resolvendo MDFe...", clBlack);
+      // Nothing goes to the authority: the consultation's answer is read again as a send's.
+      TRetornoManager consulta = r;
+      consulta.situacao = r.codigoRetorno;
+      consulta.descricaoSituacao = r.descricaoRetorno;
+      consulta.XML.SetText(r.xmlDestinatario);
+      tratarRetornoNFe(id, consulta, r, "");
+    }
+    exibirLog("Processando retorno...", clBlack);
+    atualizarSituacaoMDFe(r, true);
+    exibirRetornoMDFe(r);
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clRed);
+  }
+  return r;
+}
+
+void TF_eDoc_Nativo::atualizarSituacaoMDFe(const TRetornoManager& r, bool resolvendo) {
+  const double id = r.id_documento;
+  if (r.situacao == "E")
+    setarSituacaoMDFeEncerrado(r);
+  else if (r.situacao == "A")
+    setarSituacaoMDFeAutorizado(r);
+  else if (r.situacao == "G")
+    setarSituacaoMDFeDenegado(id);
+  else if (r.situacao == "C")
+    setarSituacaoMDFeCancelado(id, r.chaveAcesso, r.xmlDestinatario, r.dataCancelamento);
+  else if (r.situacao == "P")
+    setarSituacaoMDFeProcessamento(id);
+  else if (r.situacao == "D" && resolvendo)
+    setarSituacaoMDFeDigitacao(id);
+}
+
+void TF_eDoc_Nativo::setarSituacaoMDFeCancelado(double id, const std::string&,
+                                                const std::string& pXmlCancelamento,
+                                                const std::string& dataCancelamento) {
+  // The date is the one the event's answer reports.
+  const std::string data = rtl::Trim(dataCancelamento);
+  BlocoReplicado(
+      "UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'C', USUARIO_CANCELAMENTO = :USUARIO,"
+      " XML_CANCELAMENTO = NVL(:XML, XML_CANCELAMENTO),"
+      " DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_MDFE = :ID",
+      {{"USUARIO", rtl::Trim(UsuarioAtual())},
+       {"XML", pXmlCancelamento.empty() ? rtl::Variant() : rtl::Variant(pXmlCancelamento)},
+       {"DATA", data.empty() ? rtl::Variant() : rtl::Variant(data)},
+       {"ID", id}},
+      "Problemas ao setar a MDFe Cancelado");
+}
+
+// ------------------------------------------------------------------ EPEC batch
 
 void TF_eDoc_Nativo::enviar_nfeEpec_completo(data::TQuery* documentos) {
   try {

@@ -121,9 +121,11 @@ struct No {
     filhos.push_back(std::make_unique<No>(d));
     return filhos.back().get();
   }
+  // The group's instance under this one: the last one made, so a block written after a
+  // repeated group's block (its parts) goes into the latest occurrence.
   No* Unico(const std::string& nome) {
-    for (auto& f : filhos)
-      if (f->def->nome == nome) return f.get();
+    for (auto it = filhos.rbegin(); it != filhos.rend(); ++it)
+      if ((*it)->def->nome == nome) return it->get();
     return Novo(nome);
   }
   void Escreve(std::string& out) const {
@@ -222,6 +224,10 @@ std::string ConverteTx2(const TLeiauteTx2& leiaute, const std::string& texto) {
       throw rtl::Exception("Campo não reconhecido no bloco " + std::string(a.bloco->bloco) +
                            " do " + doc + " (linha " + numero + "): " + nome);
     if (valor.empty() || *destino == '\0') continue;  // a field without value carries none
+    if (std::string(destino) == ".") {  // the block is the repeated element itself
+      a.instancia->texto = valor;
+      continue;
+    }
     const std::vector<std::string> p = Partes(destino);
     const bool atributo = p.back()[0] == '@';
     No* alvo = Desce(a.instancia, p, atributo ? p.size() - 1 : p.size(), false);

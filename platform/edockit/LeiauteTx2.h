@@ -12,7 +12,8 @@ namespace edockit {
 
 // A block: where its instance goes (relative to the main element; a block inside another
 // block is relative to that block's instance) and where each of its fields goes (relative to
-// the instance; "@x" an attribute; an empty path a field the document does not carry).
+// the instance; "@x" an attribute; "." the instance itself, a repeated element; an empty path
+// a field the document does not carry).
 struct TBlocoTx2 {
   const char* bloco;     // the word after "incluir"/"salvar"
   const char* dentroDe;  // the enclosing block, or "" for the main element

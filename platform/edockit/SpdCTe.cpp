@@ -7,6 +7,7 @@
 #include "platform/edockit/Assinatura.h"
 #include "platform/edockit/Certificado.h"
 #include "platform/edockit/LeiauteCTe.h"
+#include "platform/edockit/LeiauteMDFe.h"
 #include "platform/edockit/Sefaz.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/xml/XmlDom.h"
@@ -135,17 +136,67 @@ std::string TspdCTe::CancelarCTEvento(const std::string& chave, const std::strin
                   assinado.DocumentElement().Xml());
 }
 
+namespace {
+
+constexpr const char* kWsdlMDFe = "http://www.portalfiscal.inf.br/mdfe/wsdl/";
+
+std::string ChamaMDFe(const TspdComponente& c, const std::string& url, const std::string& servico,
+                      const char* operacao, const std::string& mensagem) {
+  return ChamaServicoWsdl(c, url, kWsdlMDFe + servico, "mdfeDadosMsg", "mdfeResultMsg", operacao,
+                          mensagem);
+}
+
+}  // namespace
+
+std::string TspdMDFe::ConverterTx2ParaXml(const std::string& aTx2) {
+  return ConverteMDFeTx2ParaXml(aTx2);
+}
+
+std::string TspdMDFe::AssinarMDFe(const std::string& aXmlMDFe) {
+  return AssinaXml(aXmlMDFe, "infMDFe", AbreCertificado(CaminhoCertificado, SenhaCertificado),
+                   SenhaCertificado);
+}
+
+std::string TspdMDFe::EnviarMDFeSincrono(const std::string& aXmlMDFe) {
+  VerificaEstruturaMDFe(aXmlMDFe);
+  xml::Document doc;
+  doc.LoadFromString(aXmlMDFe);
+  const xml::Node mdfe = doc.DocumentElement();
+  const std::string chave =
+      std::string(FilhoCTe(mdfe, "infMDFe").FindAttribute("Id").Value()).substr(4);
+  const std::string documento = mdfe.Xml();
+  // Every state's manifests are authorised by the national environment of SVRS.
+  const std::string resposta = ChamaMDFe(*this, UrlServico("MDFeRecepcaoSinc", "RS"),
+                                         "MDFeRecepcaoSinc", "mdfeRecepcao", documento);
+  xml::Document ret;
+  ret.LoadFromString(resposta);
+  const xml::Node prot = FilhoCTe(ret.DocumentElement(), "protMDFe");
+  const std::string cStat = TextoCTe(FilhoCTe(FilhoCTe(prot, "infProt"), "cStat"));
+  if (cStat == "100")
+    GravaProcesso(DiretorioXmlDestinatario, chave + "-mdfe.xml",
+                  std::string("<mdfeProc xmlns=\"") + kNamespaceMDFe + "\" versao=\"3.00\">",
+                  documento, prot.Xml());
+  return resposta;
+}
+
+std::string TspdMDFe::ConsultarMDFe(const std::string& aChaveMDFe) {
+  const std::string mensagem = std::string("<consSitMDFe xmlns=\"") + kNamespaceMDFe +
+                               "\" versao=\"3.00\"><tpAmb>" + std::to_string(TpAmb(Ambiente)) +
+                               "</tpAmb><xServ>CONSULTAR</xServ><chMDFe>" +
+                               EscapadoCTe(aChaveMDFe) + "</chMDFe></consSitMDFe>";
+  return ChamaMDFe(*this, UrlServico("MDFeConsulta", "RS"), "MDFeConsulta", "mdfeConsultaMDF",
+                   mensagem);
+}
+
 std::string TspdMDFe::StatusDoServicoMDFe() {
   const std::string mensagem =
-      "<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>" +
+      std::string("<consStatServMDFe xmlns=\"") + kNamespaceMDFe + "\" versao=\"3.00\"><tpAmb>" +
       std::to_string(TpAmb(Ambiente)) + "</tpAmb><xServ>STATUS</xServ></consStatServMDFe>";
   // The contingency server of the manifests is the national one of SVRS.
   const std::string url = ModoOperacao == TModoOperacao::moContingencia
                               ? UrlServico("MDFeStatusServico", "SVC-RS")
                               : UrlServico("MDFeStatusServico", "RS");
-  return ChamaServicoWsdl(*this, url,
-                          "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico",
-                          "mdfeDadosMsg", "mdfeResultMsg", "mdfeStatusServicoMDF", mensagem);
+  return ChamaMDFe(*this, url, "MDFeStatusServico", "mdfeStatusServicoMDF", mensagem);
 }
 
 }  // namespace edockit

@@ -50,6 +50,16 @@ class TspdMDFe : public TspdComponente {
 
   // retConsStatServMDFe of the normal or the contingency authority, by the mode.
   std::string StatusDoServicoMDFe();
+  // The whole text layout of one manifest as the MDFe element.
+  std::string ConverterTx2ParaXml(const std::string& aTx2);
+  // The MDFe signed with the company's certificate (infMDFe by its Id).
+  std::string AssinarMDFe(const std::string& aXmlMDFe);
+  // Checks the signed MDFe's structure and sends it to the synchronous reception; retMDFe. An
+  // authorised manifest is written to DiretorioXmlDestinatario as "<key>-mdfe.xml".
+  std::string EnviarMDFeSincrono(const std::string& aXmlMDFe);
+  // retConsSitMDFe of an access key.
+  std::string ConsultarMDFe(const std::string& aChaveMDFe);
+  rtl::TDateTime GetVencimentoCertificado() const { return VencimentoCertificado(); }
 };
 
 }  // namespace edockit

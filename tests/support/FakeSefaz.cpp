@@ -15,7 +15,8 @@ constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
                                      "NFeInutilizacao",   "NFeRecepcaoEvento",
                                      "CTeRecepcaoSinc",   "CTeConsulta",
                                      "CTeStatusServico",  "CTeRecepcaoEvento",
-                                     "MDFeStatusServico"};
+                                     "MDFeStatusServico", "MDFeRecepcaoSinc",
+                                     "MDFeConsulta"};
 constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
@@ -511,6 +512,61 @@ std::vector<std::string> FakeSefaz::AutorizadosCTe() const {
   std::vector<std::string> r;
   for (const auto& [chave, protocolo] : protocolosCTe_) r.push_back(chave);
   return r;
+}
+
+void FakeSefaz::SimulaMDFe() {
+  static const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"";
+  auto prot = [](const std::string& chave, const std::string& nProt, const std::string& cStat,
+                 const std::string& xMotivo) {
+    return "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+           "<chMDFe>" +
+           chave + "</chMDFe><dhRecbto>" + Agora() + "</dhRecbto>" +
+           (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") + "<cStat>" + cStat +
+           "</cStat><xMotivo>" + xMotivo + "</xMotivo></infProt></protMDFe>";
+  };
+  Responde("MDFeRecepcaoSinc", [this, prot](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    std::string chave = Filho(doc.document_element(), "infMDFe").attribute("Id").value();
+    chave = chave.rfind("MDFe", 0) == 0 ? chave.substr(4) : chave;
+    std::string cStat = "100", xMotivo = "Autorizado o uso do MDF-e", nProt;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (!p.Assinada || !p.AssinaturaValida) {
+        cStat = "297";
+        xMotivo = "Rejeição: Assinatura difere do calculado";
+      } else {
+        nProt = "9432400" + Zeros(std::to_string(++sequencia_), 8);
+        protocolosMDFe_[chave] = nProt;
+      }
+    }
+    return "<retMDFe " + ns +
+           " versao=\"3.00\"><tpAmb>2</tpAmb><cUF>43</cUF><verAplic>FAKE</verAplic><cStat>" +
+           cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo>" +
+           prot(chave, nProt, cStat, xMotivo) + "</retMDFe>";
+  });
+  Responde("MDFeConsulta", [this, prot](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const std::string chave = Texto(Filho(doc.document_element(), "chMDFe"));
+    std::string protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (auto a = protocolosMDFe_.find(chave); a != protocolosMDFe_.end()) protocolo = a->second;
+    }
+    const std::string r =
+        "<retConsSitMDFe " + ns + " versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>";
+    if (protocolo.empty())
+      return r + "<cStat>217</cStat><xMotivo>Rejeição: MDF-e não consta na base de dados da "
+                 "SEFAZ</xMotivo><cUF>43</cUF></retConsSitMDFe>";
+    return r + "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo><cUF>43</cUF>" +
+           prot(chave, protocolo, "100", "Autorizado o uso do MDF-e") + "</retConsSitMDFe>";
+  });
+}
+
+void FakeSefaz::AutorizaMDFe(const std::string& chave, const std::string& protocolo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  protocolosMDFe_[chave] = protocolo;
 }
 
 }  // namespace testsupport

@@ -74,7 +74,14 @@ class FakeSefaz {
   // The access key of a CTe message (its infCTe's Id without "CTe").
   static std::string ChaveCTe(const std::string& mensagem);
 
+ // Manifests ("MDFeRecepcaoSinc", "MDFeConsulta"): authorised (100) with a protocol when the
+  // signature verifies (else 297); the consultation reports what was authorised.
+  void SimulaMDFe();
+  // The authority holds the manifest as authorised (as if sent by another workstation).
+  void AutorizaMDFe(const std::string& chave, const std::string& protocolo);
+
  private:
+  std::map<std::string, std::string> protocolosMDFe_;  // authorised MDF-e key -> nProt
   void ConfereCTe(const TPedidoSefaz& p);
   std::string AplicaRejeicaoCTe(const std::string& resposta);
   std::map<std::string, std::string> protocolosCTe_;  // authorised CT-e key -> nProt
