@@ -532,14 +532,14 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void concluirTransacaoEventoMDFe(bool grava);
   void cancelarMDFeFacade();
   void verificaSelecaoCancelamentoMDFe(data::TQuery* selecao);
-  void gerenciaCancelamentoMDFe(data::TQuery* selecao);
-  void cancelarMDFe(double id);
+  virtual void gerenciaCancelamentoMDFe(data::TQuery* selecao);
+  virtual void cancelarMDFe(double id);
   // The status code of the cancellation answer; another than 135 raises its message.
   std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id);
   void btnEncerraClick(vcl::TObject* Sender);
   void encerrarFacade();
-  void gerenciaEncerramentoMDFe(data::TQuery* selecao);
-  void encerrarMDFe(double id);
+  virtual void gerenciaEncerramentoMDFe(data::TQuery* selecao);
+  virtual void encerrarMDFe(double id);
   void btnInserirCondutorClick(vcl::TObject* Sender);
   void inserirCondutorMDFe();
   rtl::Variant pesquisarCondutor();  // null when the search was cancelled

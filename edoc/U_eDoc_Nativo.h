@@ -149,6 +149,17 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void setarSituacaoMDFeCancelado(double id, const std::string& chave,
                                   const std::string& pXmlCancelamento,
                                   const std::string& dataCancelamento);
+  void gerenciaCancelamentoMDFe(data::TQuery* selecao) override;
+  void cancelarMDFe(double id) override;
+  // 135 records the cancellation in the caller's transaction; any other code raises the
+  // authority's message and nothing is written.
+  std::string validaRetornoCancelamentoMDFe(const std::string& p_numero_protocolo,
+                                            const std::string& p_codigo_retorno_sefaz,
+                                            const std::string& p_mensagem_cancelamento,
+                                            const std::string& p_justificativa_cancelamento,
+                                            double id_mdfe, const std::string& pDataCancelamento);
+  void gerenciaEncerramentoMDFe(data::TQuery* selecao) override;
+  void encerrarMDFe(double id) override;
   // The stored NF-e from the query's current row to its end (columns ARQUIVO_NFE,
   // CHAVE_ACESSO, ID_NOTA_FISCAL) sent as one batch; the receipt applied to each invoice.
   void enviar_nfeEpec_completo(data::TQuery* documentos);

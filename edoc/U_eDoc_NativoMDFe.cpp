@@ -6,6 +6,7 @@
 
 #include "edoc/BlocosEdoc.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -272,6 +273,151 @@ void TF_eDoc_Nativo::setarSituacaoMDFeCancelado(double id, const std::string&,
        {"DATA", data.empty() ? rtl::Variant() : rtl::Variant(data)},
        {"ID", id}},
       "Problemas ao setar a MDFe Cancelado");
+}
+
+// ------------------------------------------------------------------ cancellation and closing
+
+namespace {
+
+// What an event of the kit sends of one manifest; `comEstado` joins the company's state, so a
+// company whose state has no row yields nothing.
+struct TEventoKit {
+  bool encontrado = false;
+  std::string situacao, chave, protocolo, fuso, dataHora, dataEncerramento, uf, municipio;
+};
+
+TEventoKit EventoKit(double id, bool comEstado) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string("SELECT M.SITUACAO, M.CHAVE_ACESSO, M.NUMERO_PROTOCOLO, ES.FUSO_HORARIO,"
+                           " TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENC,"
+                           " M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO"
+                           "  FROM ZELTA_FIS.MDFE M") +
+               (comEstado ? "  JOIN ZELTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+                            "  JOIN ZELTA_MAT.ESTADO ES ON ES.UF = EM.UF"
+                          : "  LEFT JOIN ZELTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = "
+                            "M.CODIGO_EMPRESA"
+                            "  LEFT JOIN ZELTA_MAT.ESTADO ES ON ES.UF = EM.UF") +
+               " WHERE M.ID_MDFE = :ID_MDFE");
+  q.ParamByName("ID_MDFE")->SetAsFloat(id);
+  q.Open();
+  TEventoKit e;
+  if (q.IsEmpty()) return e;
+  e.encontrado = true;
+  e.situacao = CampoMDFe(q, "SITUACAO");
+  e.chave = rtl::Trim(CampoMDFe(q, "CHAVE_ACESSO"));
+  e.protocolo = rtl::Trim(CampoMDFe(q, "NUMERO_PROTOCOLO"));
+  e.fuso = CampoMDFe(q, "FUSO_HORARIO");
+  e.dataEncerramento = CampoMDFe(q, "DATA_ENC");
+  e.uf = CampoMDFe(q, "EMITENTE_UF_CODIGO_IBGE");
+  e.municipio = CampoMDFe(q, "EMITENTE_MUNICIPIO_CODIGO");
+  FormataDataHoraUTC("", e.dataHora, DataServidor());
+  return e;
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(data::TQuery* selecao) {
+  F_eDocCancelamento->MemoJustificativaCancelamento->Clear();
+  F_eDocCancelamento->validaReimpressao(tipoDocumentoCancelamento);
+  F_eDocCancelamento->ShowModal();
+  if (!cancelamento.confirmado) return;
+  for (double id : IdsSelecao(*selecao, "ID_MDFE")) cancelarMDFe(id);
+  remarcarSelecaoMDFe(selecao);
+}
+
+void TF_eDoc_Nativo::cancelarMDFe(double id) {
+  const TEventoKit e = EventoKit(id, false);
+  if (e.situacao != "A") {
+    MessageDlg("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!",
+               mtWarning, {mbOK});
+    return;
+  }
+  setarSituacaoMDFeProcessamento(id);
+  if (!cancelamento.confirmado) return;
+  try {
+    exibirLog("Configurando Cancelamento...", clBlack);
+    iniciarTransacaoEventoMDFe();
+    exibirLog("Carregando dados Cancelamento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    const std::string resposta = spdMDFe->CancelarMDFe(
+        e.chave, e.protocolo, cancelamento.justificativa, e.dataHora, "1", e.fuso);
+    TRetornoManager r;
+    LerRetornoEvento(resposta, r);
+    validaRetornoCancelamentoMDFe(r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno,
+                                  cancelamento.justificativa, id, r.dataCancelamento);
+    concluirTransacaoEventoMDFe(true);
+  } catch (const rtl::EAbort&) {
+    concluirTransacaoEventoMDFe(false);
+    throw;
+  } catch (const std::exception& ex) {
+    // The manifest stays in processing until a resolve settles it.
+    concluirTransacaoEventoMDFe(false);
+    throw rtl::Exception(ex.what());
+  }
+}
+
+std::string TF_eDoc_Nativo::validaRetornoCancelamentoMDFe(
+    const std::string& p_numero_protocolo, const std::string& p_codigo_retorno_sefaz,
+    const std::string& p_mensagem_cancelamento, const std::string& p_justificativa_cancelamento,
+    double id_mdfe, const std::string& pDataCancelamento) {
+  if (p_codigo_retorno_sefaz != "135") throw rtl::Exception(p_mensagem_cancelamento);
+  // Part of the event's transaction: no commit of its own.
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "UPDATE ZELTA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"
+      " JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = :USUARIO,"
+      " DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS'), SITUACAO = 'C'"
+      " WHERE ID_MDFE = :ID_MDFE");
+  q.ParamByName("PROTOCOLO")->SetAsString(p_numero_protocolo);
+  q.ParamByName("JUSTIFICATIVA")->SetAsString(p_justificativa_cancelamento);
+  q.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+  q.ParamByName("DATA")->SetValue(rtl::Trim(pDataCancelamento).empty()
+                                      ? rtl::Variant()
+                                      : rtl::Variant(rtl::Trim(pDataCancelamento)));
+  q.ParamByName("ID_MDFE")->SetAsFloat(id_mdfe);
+  q.ExecSQL();
+  exibirLog("", clGreen);
+  exibirLog(p_mensagem_cancelamento, clGreen);
+  return p_codigo_retorno_sefaz;
+}
+
+void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(data::TQuery* selecao) {
+  for (double id : IdsSelecao(*selecao, "ID_MDFE")) encerrarMDFe(id);
+  remarcarSelecaoMDFe(selecao);
+}
+
+void TF_eDoc_Nativo::encerrarMDFe(double id) {
+  const TEventoKit e = EventoKit(id, true);
+  if (e.situacao != "A") {
+    MessageDlg("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!",
+               mtWarning, {mbOK});
+    return;
+  }
+  try {
+    exibirLog("Configurando Encerramento...", clBlack);
+    iniciarTransacaoEventoMDFe();
+    exibirLog("Carregando dados Encerramento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    const std::string resposta =
+        spdMDFe->EncerrarMDFe(e.chave, e.protocolo, e.dataHora, "1", e.dataEncerramento, e.uf,
+                              e.municipio, e.fuso, "");
+    validaException(resposta);
+    exibirLog("Processando retorno...", clBlack);
+    concluirTransacaoEventoMDFe(true);
+    const TRetornoManager r = consultarMDFe(e.chave, id);
+    if (r.situacao == "E") setarSituacaoMDFeEncerrado(r);
+    exibirRetornoMDFe(r);
+  } catch (const rtl::EAbort&) {
+    concluirTransacaoEventoMDFe(false);
+    throw;
+  } catch (const std::exception& ex) {
+    MessageDlg(
+        "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em "
+        "vermelho no campo \"Progresso\" !",
+        mtError, {mbOK});
+    concluirTransacaoEventoMDFe(false);
+    throw rtl::Exception(ex.what());
+  }
 }
 
 // ------------------------------------------------------------------ EPEC batch

@@ -10,6 +10,7 @@
 #include "platform/edockit/LeiauteMDFe.h"
 #include "platform/edockit/Sefaz.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/XmlDom.h"
 
 namespace edockit {
@@ -186,6 +187,64 @@ std::string TspdMDFe::ConsultarMDFe(const std::string& aChaveMDFe) {
                                EscapadoCTe(aChaveMDFe) + "</chMDFe></consSitMDFe>";
   return ChamaMDFe(*this, UrlServico("MDFeConsulta", "RS"), "MDFeConsulta", "mdfeConsultaMDF",
                    mensagem);
+}
+
+std::string TspdMDFe::EventoMDFe(const std::string& chave, const std::string& tipo,
+                                 const std::string& sequencia, const std::string& dhEvento,
+                                 const std::string& detalhe) {
+  if (chave.size() != 44) throw rtl::Exception("Chave de acesso inválida: " + chave);
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%02d", static_cast<int>(rtl::StrToIntDef(sequencia, 1)));
+  const std::string evento =
+      std::string("<eventoMDFe xmlns=\"") + kNamespaceMDFe + "\" versao=\"3.00\"><infEvento Id=\"ID" +
+      tipo + chave + seq + "\"><cOrgao>" + chave.substr(0, 2) + "</cOrgao><tpAmb>" +
+      std::to_string(TpAmb(Ambiente)) + "</tpAmb><CNPJ>" + CNPJ + "</CNPJ><chMDFe>" + chave +
+      "</chMDFe><dhEvento>" + dhEvento + "</dhEvento><tpEvento>" + tipo +
+      "</tpEvento><nSeqEvento>" + std::to_string(rtl::StrToIntDef(sequencia, 1)) +
+      "</nSeqEvento><detEvento versaoEvento=\"3.00\">" + detalhe +
+      "</detEvento></infEvento></eventoMDFe>";
+  xml::Document assinado;
+  assinado.LoadFromString(AssinaXml(evento, "infEvento",
+                                    AbreCertificado(CaminhoCertificado, SenhaCertificado),
+                                    SenhaCertificado));
+  return ChamaMDFe(*this, UrlServico("MDFeRecepcaoEvento", "RS"), "MDFeRecepcaoEvento",
+                   "mdfeRecepcaoEvento", assinado.DocumentElement().Xml());
+}
+
+namespace {
+
+std::string ComFuso(const std::string& dataHora, const std::string& fuso) {
+  return dataHora.size() > 19 ? dataHora : dataHora + (fuso.empty() ? "-03:00" : fuso);
+}
+
+}  // namespace
+
+std::string TspdMDFe::CancelarMDFe(const std::string& aChaveMDFe, const std::string& aNumProtocolo,
+                                   const std::string& aJustificativa, const std::string& aDHEvento,
+                                   const std::string& aSequenciaEvento,
+                                   const std::string& aFusoHorario) {
+  return EventoMDFe(aChaveMDFe, "110111", aSequenciaEvento, ComFuso(aDHEvento, aFusoHorario),
+                    "<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>" +
+                        EscapadoCTe(aNumProtocolo) + "</nProt><xJust>" +
+                        EscapadoCTe(aJustificativa) + "</xJust></evCancMDFe>");
+}
+
+std::string TspdMDFe::EncerrarMDFe(const std::string& aChaveMDFe, const std::string& aNumProtocolo,
+                                   const std::string& aDHEvento,
+                                   const std::string& aSequenciaEvento,
+                                   const std::string& aDataEncerramento,
+                                   const std::string& aCodUFEncerramento,
+                                   const std::string& aCodMunicipioEncerramento,
+                                   const std::string& aFusoHorario,
+                                   const std::string& aEncPorTerceiro) {
+  return EventoMDFe(
+      aChaveMDFe, "110112", aSequenciaEvento, ComFuso(aDHEvento, aFusoHorario),
+      "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + EscapadoCTe(aNumProtocolo) +
+          "</nProt><dtEnc>" + EscapadoCTe(aDataEncerramento) + "</dtEnc><cUF>" +
+          EscapadoCTe(aCodUFEncerramento) + "</cUF><cMun>" +
+          EscapadoCTe(aCodMunicipioEncerramento) + "</cMun>" +
+          (aEncPorTerceiro.empty() ? std::string() : "<indEncPorTerceiro>1</indEncPorTerceiro>") +
+          "</evEncMDFe>");
 }
 
 std::string TspdMDFe::StatusDoServicoMDFe() {

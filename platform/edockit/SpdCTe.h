@@ -60,6 +60,23 @@ class TspdMDFe : public TspdComponente {
   // retConsSitMDFe of an access key.
   std::string ConsultarMDFe(const std::string& aChaveMDFe);
   rtl::TDateTime GetVencimentoCertificado() const { return VencimentoCertificado(); }
+  // The cancellation (110111) and closing (110112) events of an authorised manifest, signed
+  // and sent; retEventoMDFe. aDHEvento "yyyy-mm-ddThh:mm:ss" (the zone added when missing),
+  // aDataEncerramento "yyyy-mm-dd".
+  std::string CancelarMDFe(const std::string& aChaveMDFe, const std::string& aNumProtocolo,
+                           const std::string& aJustificativa, const std::string& aDHEvento,
+                           const std::string& aSequenciaEvento, const std::string& aFusoHorario);
+  std::string EncerrarMDFe(const std::string& aChaveMDFe, const std::string& aNumProtocolo,
+                           const std::string& aDHEvento, const std::string& aSequenciaEvento,
+                           const std::string& aDataEncerramento,
+                           const std::string& aCodUFEncerramento,
+                           const std::string& aCodMunicipioEncerramento,
+                           const std::string& aFusoHorario, const std::string& aEncPorTerceiro);
+
+ private:
+  std::string EventoMDFe(const std::string& chave, const std::string& tipo,
+                         const std::string& sequencia, const std::string& dhEvento,
+                         const std::string& detalhe);
 };
 
 }  // namespace edockit

@@ -1,6 +1,7 @@
 // The in-process window's MDF-e tab against the fake tax authority, driven as a clerk does:
 // each manifest its own transmission under one lot number, resolve by consultation alone, the
 // kit's two modes and the status of both servers.
+#include "edoc/U_eDocCancelamento.h"
 #include "platform/edockit/LeiauteMDFe.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/NativoFixture.h"
@@ -142,6 +143,91 @@ TEST_F(NativoMDFeTest, TheModeSwitchAndTheStatusButton) {
     EXPECT_FALSE(j.TimerAtualizaStatus->Enabled());
     EXPECT_FALSE(j.btnAtualizaStatus->Enabled());
   });
+}
+
+// An authorised manifest the fake authority holds with its protocol.
+class NativoEventosMDFeTest : public NativoMDFeTest {
+ protected:
+  std::int64_t Autorizado(int numero) {
+    const std::int64_t id = Manifesto(numero, "A");
+    const std::string protocolo = "94324000000" + std::to_string(1000 + numero);
+    Exec("UPDATE ZELTA_FIS.MDFE SET NUMERO_PROTOCOLO = :P WHERE ID_MDFE = :I",
+         {{"P", protocolo}, {"I", id}});
+    sefaz.AutorizaMDFe(ColunaMDFe(id, "CHAVE_ACESSO"), protocolo);
+    return id;
+  }
+  void Cancela(std::int64_t id) {
+    NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {
+      dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) MDFe(s)?");
+      dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
+        auto& d = static_cast<TF_eDocCancelamento&>(f);
+        d.MemoJustificativaCancelamento->SetText("Carga remanejada para outro veículo");
+        UserClick(d.B_OK);
+      });
+      UserClick(j.btnCancela);
+      log = Log(j);
+    });
+  }
+  std::string log;
+};
+
+TEST_F(NativoEventosMDFeTest, ACancellationAnswered135IsStoredAndAnotherCodeStoresNothing) {
+  const std::int64_t id = Autorizado(41);
+  Cancela(id);
+  ASSERT_EQ(sefaz.Pedidos("MDFeRecepcaoEvento").size(), 1u);
+  EXPECT_TRUE(sefaz.Pedidos("MDFeRecepcaoEvento")[0].AssinaturaValida);
+  EXPECT_EQ(ColunaMDFe(id, "SITUACAO"), "C");
+  EXPECT_FALSE(ColunaMDFe(id, "NUMERO_PROTOCOLO_CANCELAMENTO").empty());
+  EXPECT_EQ(ColunaMDFe(id, "JUSTIFICATIVA_CANCELAMENTO"), "Carga remanejada para outro veículo");
+  EXPECT_FALSE(ColunaMDFe(id, "USUARIO_CANCELAMENTO").empty());
+  // The date the event's answer registered.
+  EXPECT_EQ(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss",
+                                Scalar("SELECT DATA_CANCELAMENTO FROM ZELTA_FIS.MDFE WHERE "
+                                       "ID_MDFE = :I",
+                                       {{"I", id}})
+                                    .AsDateTime()),
+            "11/05/2024 09:15:00");
+  EXPECT_NE(log.find("Evento registrado e vinculado a MDF-e"), std::string::npos) << log;
+  EXPECT_FALSE(Database1().InTransaction());
+
+  // Refused by the authority: left in processing, nothing of the answer kept.
+  const std::int64_t outro = Autorizado(42);
+  Exec("UPDATE ZELTA_FIS.MDFE SET NUMERO_PROTOCOLO = '1' WHERE ID_MDFE = :I", {{"I", outro}});
+  Cancela(outro);
+  EXPECT_EQ(ColunaMDFe(outro, "SITUACAO"), "P");
+  EXPECT_EQ(ColunaMDFe(outro, "NUMERO_PROTOCOLO_CANCELAMENTO"), "");
+  EXPECT_EQ(ColunaMDFe(outro, "JUSTIFICATIVA_CANCELAMENTO"), "");
+  EXPECT_NE(log.find("Protocolo de Autorização de Uso difere do cadastrado"), std::string::npos)
+      << log;
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+TEST_F(NativoEventosMDFeTest, AClosingIsRecordedFromTheConsultationAndNeedsTheStatesRow) {
+  const std::int64_t id = Autorizado(51);
+  NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Encerrar esta(s) MDFe(s)?");
+    UserClick(j.btnEncerra);
+    EXPECT_TRUE(LogTem(j, "Processando retorno...")) << Log(j);
+  });
+  EXPECT_EQ(ColunaMDFe(id, "SITUACAO"), "E");
+  const auto eventos = sefaz.Pedidos("MDFeRecepcaoEvento");
+  ASSERT_EQ(eventos.size(), 1u);
+  EXPECT_NE(eventos[0].Mensagem.find("<tpEvento>110112</tpEvento>"), std::string::npos);
+  EXPECT_NE(eventos[0].Mensagem.find("<cMun>4314902</cMun>"), std::string::npos);
+
+  // The company's state without its row: the manifest cannot be closed.
+  const std::int64_t semEstado = Autorizado(52);
+  const std::string uf =
+      Scalar("SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1", {}).AsString();
+  Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = :U", {{"U", uf}});
+  NaAbaMDFe({semEstado}, [&](TF_eDoc_Nativo& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Encerrar esta(s) MDFe(s)?");
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!");
+    UserClick(j.btnEncerra);
+  });
+  EXPECT_EQ(ColunaMDFe(semEstado, "SITUACAO"), "A");
+  EXPECT_EQ(sefaz.Pedidos("MDFeRecepcaoEvento").size(), 1u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
                                      "CTeRecepcaoSinc",   "CTeConsulta",
                                      "CTeStatusServico",  "CTeRecepcaoEvento",
                                      "MDFeStatusServico", "MDFeRecepcaoSinc",
-                                     "MDFeConsulta"};
+                                     "MDFeConsulta",      "MDFeRecepcaoEvento"};
 constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
@@ -559,8 +559,57 @@ void FakeSefaz::SimulaMDFe() {
     if (protocolo.empty())
       return r + "<cStat>217</cStat><xMotivo>Rejeição: MDF-e não consta na base de dados da "
                  "SEFAZ</xMotivo><cUF>43</cUF></retConsSitMDFe>";
-    return r + "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo><cUF>43</cUF>" +
+    std::string evento;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (auto e = eventosMDFe_.find(chave); e != eventosMDFe_.end()) evento = e->second;
+    }
+    const std::string estado = evento == "110112"   ? "<cStat>132</cStat><xMotivo>Encerramento"
+                                                      " de MDF-e homologado</xMotivo>"
+                               : evento == "110111" ? "<cStat>101</cStat><xMotivo>Cancelamento"
+                                                      " de MDF-e homologado</xMotivo>"
+                                                    : "<cStat>100</cStat><xMotivo>Autorizado o "
+                                                      "uso do MDF-e</xMotivo>";
+    return r + estado + "<cUF>43</cUF>" +
            prot(chave, protocolo, "100", "Autorizado o uso do MDF-e") + "</retConsSitMDFe>";
+  });
+  Responde("MDFeRecepcaoEvento", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const pugi::xml_node inf = Filho(doc.document_element(), "infEvento");
+    const std::string chave = Texto(Filho(inf, "chMDFe"));
+    const std::string tipo = Texto(Filho(inf, "tpEvento"));
+    const pugi::xml_node det = Filho(inf, "detEvento").first_child();
+    const std::string nProt = Texto(Filho(det, "nProt"));
+    std::string cStat = "135", xMotivo = "Evento registrado e vinculado a MDF-e", protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      auto a = protocolosMDFe_.find(chave);
+      if (!p.Assinada || !p.AssinaturaValida) {
+        cStat = "297";
+        xMotivo = "Rejeição: Assinatura difere do calculado";
+      } else if (a == protocolosMDFe_.end()) {
+        cStat = "217";
+        xMotivo = "Rejeição: MDF-e não consta na base de dados da SEFAZ";
+      } else if (a->second != nProt) {
+        cStat = "222";
+        xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+      } else if (eventosMDFe_.count(chave)) {
+        cStat = "609";
+        xMotivo = "Rejeição: MDF-e já encerrado ou cancelado";
+      } else {
+        protocolo = "9352400" + Zeros(std::to_string(++sequencia_), 8);
+        eventosMDFe_[chave] = tipo;
+      }
+    }
+    return "<retEventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+           "<infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cOrgao>43</cOrgao><cStat>" +
+           cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chMDFe>" + chave +
+           "</chMDFe><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00"
+           "</dhRegEvento>" +
+           (protocolo.empty() ? std::string() : "<nProt>" + protocolo + "</nProt>") +
+           "</infEvento></retEventoMDFe>";
   });
 }
 

@@ -82,6 +82,7 @@ class FakeSefaz {
 
  private:
   std::map<std::string, std::string> protocolosMDFe_;  // authorised MDF-e key -> nProt
+  std::map<std::string, std::string> eventosMDFe_;     // key -> event registered on it
   void ConfereCTe(const TPedidoSefaz& p);
   std::string AplicaRejeicaoCTe(const std::string& resposta);
   std::map<std::string, std::string> protocolosCTe_;  // authorised CT-e key -> nProt
