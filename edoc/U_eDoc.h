@@ -771,6 +771,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // The mode list (and, in process, the kit's status) just before an NF-e entry point shows
   // the window.
   virtual void prepararModosNFe() { carregarModosNFe(); }
+  // The same for the MDF-e tab's entry point.
+  virtual void prepararModosMDFe() { carregarModosMDFe(); }
   // Whether the loads' management closes the window's queries when it ends.
   virtual bool fechaConsultasAposRomaneio() const { return true; }
   // An imported addressed document of a company that uses NF-e, before it is shown.

@@ -222,7 +222,7 @@ void TF_eDoc::gerenciarMDFe() {
   VerificaVencimentoCertificado("mdfe");
   carregarMotivosContingencia(
       Q_Parametros->Active() ? Campo(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
-  carregarModosMDFe();
+  prepararModosMDFe();
   ShowModal();
 }
 

@@ -270,23 +270,12 @@ void TF_eDoc_Nativo::atualizarStatusServicoNFe() {
   verificarStatusServico();
 }
 
-void TF_eDoc_Nativo::alterarModoNFe(const std::string& nomeModo) {
-  using edockit::TModoOperacao;
+void TF_eDoc_Nativo::trocarModoKit(const std::string& nomeModo,
+                                   const std::function<TTrocaModo()>& troca) {
   try {
-    const std::string modo = rtl::UpperCase(nomeModo);
-    if (modo == "NORMAL") {
-      spdNFe->ModoOperacao = TModoOperacao::moNormal;
-      ComboBoxMotivoContingencia->SetItemIndex(-1);
-    } else if (modo == "EPEC") {
-      spdNFe->ModoOperacao = TModoOperacao::moEPEC;
-    } else if (modo == "SVC-AN") {
-      spdNFe->ModoOperacao = TModoOperacao::moSVCAN;
-    } else if (modo == "SVC-RS") {
-      spdNFe->ModoOperacao = TModoOperacao::moSVCRS;
-    }
-    const bool contingencia = spdNFe->ModoOperacao != TModoOperacao::moNormal;
-    GroupBoxMotivoContingencia->SetVisible(contingencia);
-    if (contingencia)
+    const TTrocaModo t = troca();
+    GroupBoxMotivoContingencia->SetVisible(t.mostraMotivo);
+    if (t.contingencia)
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + nomeModo +
                      "\rInforme o Motivo da Contingência.",
                  mtInformation, {mbOK});
@@ -300,6 +289,25 @@ void TF_eDoc_Nativo::alterarModoNFe(const std::string& nomeModo) {
                    e.what(),
                mtError, {mbOK});
   }
+}
+
+void TF_eDoc_Nativo::alterarModoNFe(const std::string& nomeModo) {
+  using edockit::TModoOperacao;
+  trocarModoKit(nomeModo, [&] {
+    const std::string modo = rtl::UpperCase(nomeModo);
+    if (modo == "NORMAL") {
+      spdNFe->ModoOperacao = TModoOperacao::moNormal;
+      ComboBoxMotivoContingencia->SetItemIndex(-1);
+    } else if (modo == "EPEC") {
+      spdNFe->ModoOperacao = TModoOperacao::moEPEC;
+    } else if (modo == "SVC-AN") {
+      spdNFe->ModoOperacao = TModoOperacao::moSVCAN;
+    } else if (modo == "SVC-RS") {
+      spdNFe->ModoOperacao = TModoOperacao::moSVCRS;
+    }
+    const bool contingencia = spdNFe->ModoOperacao != TModoOperacao::moNormal;
+    return TTrocaModo{contingencia, contingencia};
+  });
 }
 
 void TF_eDoc_Nativo::VerificaVencimentoCertificado(const std::string& tipo) {

@@ -110,6 +110,9 @@ class TF_eDoc_Nativo : public TF_eDoc {
   // --- CT-e and trips through the kit (U_eDoc_NativoCTe.cpp)
   void gerenciarCTe() override;
   void gerenciarViagem() override;
+  void prepararAbaCTe(vcl::TTabSheet* aba);
+  // Parameters, certificate, reasons, modes and the kit's status for the list's emitter.
+  void prepararKitCTe(data::TQuery& lista);
   void carregarModosCTe();
   void verificarStatusServicoCTe();
   void verificarStatusServicoMDFe();
@@ -133,7 +136,7 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void consultarStatusCTe();
 
   // --- manifests and the EPEC batch through the kit (U_eDoc_NativoMDFe.cpp)
-  void gerenciarMDFe() override;
+  void prepararModosMDFe() override;
   // btnPreview under the print label, btnImprime 5 pixels right of it (or in its place).
   void posicionarBotoesImpressao();
   void alterarModoMDFe() override;
@@ -191,6 +194,13 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void prepararNotaEntrada() override;
 
  private:
+  struct TTrocaModo {
+    bool contingencia;  // the component left normal mode
+    bool mostraMotivo;  // the contingency-reason box is shown
+  };
+  // A kit component's mode switched by `troca`, the reason box and the clerk's message; an
+  // error is shown in its dialog.
+  void trocarModoKit(const std::string& nomeModo, const std::function<TTrocaModo()>& troca);
   std::unique_ptr<TGeradorTX2CTe> geradorTX2CTeKit_;
   std::unique_ptr<TGeradorTX2MDFe> geradorTX2MDFeKit_;
   TGeradorTX2MDFe& geradorMDFe();

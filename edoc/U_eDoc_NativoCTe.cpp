@@ -63,65 +63,53 @@ TGeradorTX2CTe& TF_eDoc_Nativo::geradorCTe() {
 
 // ------------------------------------------------------------------ entry points
 
-void TF_eDoc_Nativo::gerenciarCTe() {
-  PageControl1->SetActivePage(TabSheetCTe);
+void TF_eDoc_Nativo::prepararAbaCTe(TTabSheet* aba) {
   for (TTabSheet* t : {TabSheetMDFe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio,
-                       TabSheetNFe, TabSheetViagem})
-    t->SetTabVisible(false);
-  TabSheetCTe->SetTabVisible(true);
+                       TabSheetNFe, TabSheetViagem, TabSheetCTe})
+    t->SetTabVisible(t == aba);
+  PageControl1->SetActivePage(aba);
   for (TControl* c : std::initializer_list<TControl*>{btnExportaRomaneioExcel, BtnCertificados,
                                                       btnTermoCompromisso, btnComprovante})
     c->SetVisible(false);
   Panel4->SetVisible(true);
   btnDocumentos->SetVisible(true);
   LblDanfeDacte->SetCaption("DACTE");
+}
+
+void TF_eDoc_Nativo::prepararKitCTe(data::TQuery& lista) {
+  setarParametrosEDoc(CampoCTe(lista, "CNPJ"));
+  VerificaVencimentoCertificado("cte");
+  carregarMotivosContingencia(
+      Q_Parametros->Active() ? CampoCTe(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
+  carregarModosCTe();
+  comboModo->SetItemIndex(0);
+  verificarStatusServicoCTe();
+  GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao != TModoOperacao::moNormal);
+  lblAmbiente->SetCaption(spdCTe->Ambiente == edockit::TAmbiente::akProducao ? "Produção"
+                                                                             : "Homologação");
+}
+
+void TF_eDoc_Nativo::gerenciarCTe() {
+  prepararAbaCTe(TabSheetCTe);
   Q_Cte->Close();
   Q_Cte->Open();
   if (Q_Cte->IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
     return;
   }
-  setarParametrosEDoc(CampoCTe(*Q_Cte, "CNPJ"));
-  VerificaVencimentoCertificado("cte");
-  carregarMotivosContingencia(
-      Q_Parametros->Active() ? CampoCTe(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
-  carregarModosCTe();
-  verificarStatusServicoCTe();
-  comboModo->SetItemIndex(0);
-  GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao != TModoOperacao::moNormal);
-  lblAmbiente->SetCaption(spdCTe->Ambiente == edockit::TAmbiente::akProducao ? "Produção"
-                                                                             : "Homologação");
+  prepararKitCTe(*Q_Cte);
   ShowModal();
 }
 
 void TF_eDoc_Nativo::gerenciarViagem() {
-  for (TTabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra,
-                       TabSheetRomaneio, TabSheetNFe})
-    t->SetTabVisible(false);
-  TabSheetViagem->SetTabVisible(true);
-  PageControl1->SetActivePage(TabSheetViagem);
-  for (TControl* c : std::initializer_list<TControl*>{btnExportaRomaneioExcel, BtnCertificados,
-                                                      btnTermoCompromisso, btnComprovante})
-    c->SetVisible(false);
-  Panel4->SetVisible(true);
-  btnDocumentos->SetVisible(true);
-  LblDanfeDacte->SetCaption("DACTE");
+  prepararAbaCTe(TabSheetViagem);
   Q_Viagem->Close();
   Q_Viagem->Open();
   if (Q_Viagem->IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico a ser gerenciado", mtWarning, {mbOK});
     return;
   }
-  setarParametrosEDoc(CampoCTe(*Q_Viagem, "CNPJ"));
-  VerificaVencimentoCertificado("cte");
-  carregarMotivosContingencia(
-      Q_Parametros->Active() ? CampoCTe(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
-  carregarModosCTe();
-  comboModo->SetItemIndex(0);
-  verificarStatusServicoCTe();
-  GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao != TModoOperacao::moNormal);
-  lblAmbiente->SetCaption(spdCTe->Ambiente == edockit::TAmbiente::akProducao ? "Produção"
-                                                                             : "Homologação");
+  prepararKitCTe(*Q_Viagem);
   const std::string viagem = CampoCTe(*Q_Viagem, "ID_CTE_VIAGEM");
   if (!viagem.empty()) verificaViagemRomaneio(0, rtl::StrToFloat(viagem));
   ShowModal();
@@ -197,7 +185,7 @@ void TF_eDoc_Nativo::alterarModoCTe() {
 }
 
 void TF_eDoc_Nativo::alterarModoCTe(const std::string& nomeModo) {
-  try {
+  trocarModoKit(nomeModo, [&] {
     static const struct {
       const char* nome;
       TModoOperacao modo;
@@ -207,24 +195,12 @@ void TF_eDoc_Nativo::alterarModoCTe(const std::string& nomeModo) {
     const std::string nome = rtl::UpperCase(nomeModo);
     for (const auto& m : kModos)
       if (nome == m.nome) spdCTe->ModoOperacao = m.modo;
-    if (spdCTe->ModoOperacao == TModoOperacao::moNormal) ComboBoxMotivoContingencia->SetItemIndex(-1);
+    const TModoOperacao modo = spdCTe->ModoOperacao;
+    if (modo == TModoOperacao::moNormal) ComboBoxMotivoContingencia->SetItemIndex(-1);
     // FS-DA asks its reason in the send's own check.
-    GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao != TModoOperacao::moNormal &&
-                                           spdCTe->ModoOperacao != TModoOperacao::moFSDA);
-    if (spdCTe->ModoOperacao != TModoOperacao::moNormal)
-      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + nomeModo +
-                     "\rInforme o Motivo da Contingência.",
-                 mtInformation, {mbOK});
-    else
-      MessageDlg("Modo de Emissão alterado com sucesso para Normal", mtInformation, {mbOK});
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    MessageDlg(std::string("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo "
-                           "Progresso!\r") +
-                   e.what(),
-               mtError, {mbOK});
-  }
+    return TTrocaModo{modo != TModoOperacao::moNormal,
+                      modo != TModoOperacao::moNormal && modo != TModoOperacao::moFSDA};
+  });
 }
 
 void TF_eDoc_Nativo::atualizarStatusServicoCTe() {

@@ -40,24 +40,8 @@ std::string CampoMDFe(data::TDataSet& q, const char* nome) {
 
 // ------------------------------------------------------------------ the tab
 
-void TF_eDoc_Nativo::gerenciarMDFe() {
-  for (TTabSheet* t : {TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio,
-                       TabSheetNFe, TabSheetViagem})
-    t->SetTabVisible(false);
-  TabSheetMDFe->SetTabVisible(true);
-  PageControl1->SetActivePage(TabSheetMDFe);
-  configurarAbaMDFe();
+void TF_eDoc_Nativo::prepararModosMDFe() {
   posicionarBotoesImpressao();
-  Q_MDFe->Close();
-  Q_MDFe->Open();
-  if (Q_MDFe->IsEmpty()) {
-    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
-    return;
-  }
-  setarParametrosEDoc(CampoMDFe(*Q_MDFe, "EMITENTE_CNPJ"));
-  VerificaVencimentoCertificado("mdfe");
-  carregarMotivosContingencia(
-      Q_Parametros->Active() ? CampoMDFe(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
   carregarModosMDFe();
   comboModo->SetItemIndex(0);
   verificarStatusServicoMDFe();
@@ -65,7 +49,6 @@ void TF_eDoc_Nativo::gerenciarMDFe() {
                                          edockit::TModoOperacao::moNormal);
   lblAmbiente->SetCaption(spdMDFe->Ambiente == edockit::TAmbiente::akProducao ? "Produção"
                                                                               : "Homologação");
-  ShowModal();
 }
 
 void TF_eDoc_Nativo::posicionarBotoesImpressao() {
@@ -80,7 +63,7 @@ void TF_eDoc_Nativo::alterarModoMDFe() {
 
 void TF_eDoc_Nativo::alterarModoMDFe(const std::string& descricao) {
   using edockit::TModoOperacao;
-  try {
+  trocarModoKit(descricao, [&] {
     const std::string modo = rtl::UpperCase(descricao);
     if (modo == "NORMAL") {
       spdMDFe->ModoOperacao = TModoOperacao::moNormal;
@@ -89,21 +72,8 @@ void TF_eDoc_Nativo::alterarModoMDFe(const std::string& descricao) {
       spdMDFe->ModoOperacao = TModoOperacao::moContingencia;
     }
     const bool contingencia = spdMDFe->ModoOperacao != TModoOperacao::moNormal;
-    GroupBoxMotivoContingencia->SetVisible(contingencia);
-    if (contingencia)
-      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + descricao +
-                     "\rInforme o Motivo da Contingência.",
-                 mtInformation, {mbOK});
-    else
-      MessageDlg("Modo de Emissão alterado com sucesso para Normal", mtInformation, {mbOK});
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const rtl::Exception& e) {
-    MessageDlg(std::string("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo "
-                           "Progresso!\r") +
-                   e.what(),
-               mtError, {mbOK});
-  }
+    return TTrocaModo{contingencia, contingencia};
+  });
 }
 
 void TF_eDoc_Nativo::atualizarStatusServicoMDFe() {
