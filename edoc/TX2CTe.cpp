@@ -245,7 +245,9 @@ const char* const kValePedagio =
 
 // Vehicles: a veic block in the older layouts, an observation of the plate in 3.00 and 4.00.
 #define VEIC(x) "CASE WHEN NOT " NOVA " THEN " x " END"
+// At most four vehicles, the tractor first: the layout holds no more.
 const char* const kVeiculos =
+    "SELECT * FROM (\n"
     "SELECT " SE(NOVA, "'PLACA'") " \"xCampo_89\",\n"
     "       " SE(NOVA, "V.PLACA") " \"xTexto_90\",\n"
     "       " VEIC("V.CODIGO_INTERNO") " \"cInt_332\",\n"
@@ -270,7 +272,9 @@ const char* const kVeiculos =
     "  FROM ZELTA_FIS.CTE_VEICULO V\n"
     "  JOIN ZELTA_FIS.CTE C ON C.ID_CTE = V.ID_CTE\n"
     "  LEFT JOIN ZELTA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
-    " WHERE V.ID_CTE = :id_cte ORDER BY V.ID_CTE_VEICULO";
+    " WHERE V.ID_CTE = :id_cte\n"
+    " ORDER BY CASE WHEN V.TIPO_RODADO = '00' THEN 1 ELSE 0 END DESC, V.ID_CTE_VEICULO)\n"
+    " WHERE ROWNUM <= 4";
 
 const char* const kMotoristas =
     "SELECT " SE(NOVA, "'MOTORISTA'") " \"xCampo_89\",\n"
@@ -372,6 +376,11 @@ void TGeradorTX2CTe::Bloco(TCTe& cte, const char* grupo, data::TQuery& q) {
 }
 
 void TGeradorTX2CTe::gerarTX2CTe(TCTe& cte) {
+  gerarCTe(cte);
+  adicionarEmailTX2CTe(cte);
+}
+
+void TGeradorTX2CTe::gerarCTe(TCTe& cte) {
   cte.CTe.Clear();
   data::TQuery& dados = Q("Q_DadosCTe");
   dados.ParamByName("id_cte")->SetAsInteger(cte.id_cte);
@@ -439,7 +448,6 @@ void TGeradorTX2CTe::gerarTX2CTe(TCTe& cte) {
     Bloco(cte, "veic", abre("Q_TagsCTeVeiculos"));
     Bloco(cte, "moto", abre("Q_TagsCTeMotoristas"));
   }
-  adicionarEmailTX2CTe(cte);
 }
 
 void TGeradorTX2CTe::adicionarEmailTX2CTe(TCTe& cte) {

@@ -33,6 +33,8 @@ class TGeradorTX2CTe {
   // Fills cte.CTe and sets cte.chave_acesso; the hash of the technical responsible is
   // computed over cte.chave_acesso as the sending loop put it.
   void gerarTX2CTe(TCTe& cte);
+  // The same blocks without the e-mail line, as the kit in process takes them.
+  void gerarCTe(TCTe& cte);
   // "emaildestinatario=" and the payer's billing addresses; a payer without one is logged.
   void adicionarEmailTX2CTe(TCTe& cte);
   // The checks of a CT-e's tags before it is sent; each fault logged in red.

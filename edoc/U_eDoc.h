@@ -383,7 +383,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   data::TQuery* Q_buscaNotaporCte;
   data::TQuery* Q_CtePendenteAverbacaoSeguro;
   void carregarModosCTe();
-  TFormaEmissao formaEmissaoSelecionadaCTe() const;
+  // The mode chosen in the CT-e tabs' list (the in-process list reads its entries by text).
+  virtual TFormaEmissao formaEmissaoSelecionadaCTe() const;
   void setarSituacaoCTeDigitacao(double idCte);
   void setarSituacaoCTeProcessamento(double idCte);
   // Typing to processing for a send, only while the row is still closed and in typing.
@@ -403,6 +404,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void reselecionarCTe(const std::vector<double>& processados);
   void setarFormaEmissaoCTe(TCTe& cte);
   void gerarTX2CTe(TCTe& cte);
+  // The text sent stays on the row; a failure to keep it does not stop the send.
+  void gravarTX2CTe(const TCTe& cte);
   std::int64_t gerarLoteCTe(rtl::TStringList& lote);
   TRetornoManager enviarLoteCTe(data::TQuery* selecao);
   void atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo);
@@ -474,19 +477,22 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void inverterSelecaoMDFe();
   void carregarModosMDFe();
   TFormaEmissao retornaFormaEmissaoMDFe() const;
-  void consultarStatusMDFe();
+  virtual void consultarStatusMDFe();
+  // The server's status asked before a manifest's send or resolve (the kit in process asks
+  // none).
+  virtual bool statusAntesDoEnvioMDFe() const { return true; }
   void validarStatusMDFe(const std::string& resposta);
   void alterarModoMDFe(const std::string& descricao);
   void gerenciaEnvioMDFe(data::TQuery* selecao);
   bool verificaSelecaoMDFe(const std::string& operacao);  // "E" send, "R" resolve
-  TRetornoManager enviarMDFe(data::TQuery* selecao);
+  virtual TRetornoManager enviarMDFe(data::TQuery* selecao);
   std::int64_t proximoLoteMDFe();
   void setarFormaEmissaoMDFe(TMDFe& mdfe);
   void setarSituacaoMDFeProcessamento(double id);
   // Typing to processing for a send, only while the row is still in typing.
   bool reservarMDFeEnvio(double id);
   void gerenciaResolucaoMDFe(data::TQuery* selecao);
-  TRetornoManager resolverMDFe(double id, const std::string& chave);
+  virtual TRetornoManager resolverMDFe(double id, const std::string& chave);
   TRetornoManager consultarMDFe(const std::string& chave, double id);
   void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
   void setarXMLMDFe(const TRetornoManager& retorno);
@@ -526,14 +532,14 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void concluirTransacaoEventoMDFe(bool grava);
   void cancelarMDFeFacade();
   void verificaSelecaoCancelamentoMDFe(data::TQuery* selecao);
-  void gerenciaCancelamentoMDFe(data::TQuery* selecao);
-  void cancelarMDFe(double id);
+  virtual void gerenciaCancelamentoMDFe(data::TQuery* selecao);
+  virtual void cancelarMDFe(double id);
   // The status code of the cancellation answer; another than 135 raises its message.
   std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id);
   void btnEncerraClick(vcl::TObject* Sender);
   void encerrarFacade();
-  void gerenciaEncerramentoMDFe(data::TQuery* selecao);
-  void encerrarMDFe(double id);
+  virtual void gerenciaEncerramentoMDFe(data::TQuery* selecao);
+  virtual void encerrarMDFe(double id);
   void btnInserirCondutorClick(vcl::TObject* Sender);
   void inserirCondutorMDFe();
   rtl::Variant pesquisarCondutor();  // null when the search was cancelled
@@ -765,6 +771,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // The mode list (and, in process, the kit's status) just before an NF-e entry point shows
   // the window.
   virtual void prepararModosNFe() { carregarModosNFe(); }
+  // The same for the MDF-e tab's entry point.
+  virtual void prepararModosMDFe() { carregarModosMDFe(); }
   // Whether the loads' management closes the window's queries when it ends.
   virtual bool fechaConsultasAposRomaneio() const { return true; }
   // An imported addressed document of a company that uses NF-e, before it is shown.

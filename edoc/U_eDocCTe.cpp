@@ -676,7 +676,10 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte) {
     geradorTX2CTe_->Log = [this](const std::string& t, TColor c) { exibirLog(t, c); };
   }
   geradorTX2CTe_->gerarTX2CTe(cte);
-  // The text sent stays on the row; a failure to keep it does not stop the send.
+  gravarTX2CTe(cte);
+}
+
+void TF_eDoc::gravarTX2CTe(const TCTe& cte) {
   try {
     std::string texto;
     for (const std::string& l : cte.CTe) texto += l + "\r\n";

@@ -222,7 +222,7 @@ void TF_eDoc::gerenciarMDFe() {
   VerificaVencimentoCertificado("mdfe");
   carregarMotivosContingencia(
       Q_Parametros->Active() ? Campo(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
-  carregarModosMDFe();
+  prepararModosMDFe();
   ShowModal();
 }
 
@@ -683,7 +683,7 @@ void TF_eDoc::gerenciaEnvioMDFe(data::TQuery* selecao) {
   }
   if (!verificaSelecaoMDFe("E")) return;
   try {
-    if (!selecao->IsEmpty()) consultarStatusMDFe();
+    if (!selecao->IsEmpty() && statusAntesDoEnvioMDFe()) consultarStatusMDFe();
     RichProgresso->Clear();
     enviarMDFe(selecao);
     exibirLog("", clBlack);
@@ -803,7 +803,7 @@ void TF_eDoc::gerenciaResolucaoMDFe(data::TQuery* selecao) {
       return;
     }
     if (!verificaSelecaoMDFe("R")) return;
-    if (!selecao->IsEmpty()) consultarStatusMDFe();
+    if (!selecao->IsEmpty() && statusAntesDoEnvioMDFe()) consultarStatusMDFe();
     std::vector<std::pair<double, std::string>> manifestos;
     for (selecao->First(); !selecao->Eof(); selecao->Next())
       manifestos.emplace_back(selecao->FieldByName("ID_MDFE")->AsFloat(),

@@ -221,9 +221,39 @@ void TF_eDoc_Nativo::configurarAbaAtiva() {
     comboModo->SetItemIndex(0);
     GroupBoxMotivoContingencia->SetVisible(spdNFe->ModoOperacao !=
                                            edockit::TModoOperacao::moNormal);
-  } else if (aba == TabSheetViagem || aba == TabSheetMDFe) {
-    // The trip and manifest tabs come with the in-process CT-e and MDF-e.
-    FuncaoIndisponivel(aba == TabSheetViagem ? "aba de viagens" : "aba de MDF-e");
+  } else if (aba == TabSheetViagem) {
+    // The trips of the tab are those put under their key when the window was opened.
+    if (Q_Viagem->Active()) {
+      Q_Viagem->Close();
+      Q_Viagem->Open();
+    }
+    if (!Q_Viagem->Active() || Q_Viagem->IsEmpty()) return;
+    for (TSpeedButton* b : {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados})
+      b->SetVisible(false);
+    for (TSpeedButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza})
+      b->SetVisible(true);
+    LblDanfeDacte->SetCaption("DACTE");
+    LblDanfeDacte->SetLeft(273);
+    btnPreview->SetLeft(LblDanfeDacte->Left());
+    btnImprime->SetLeft(btnPreview->Left() + btnPreview->Width() + 5);
+    setarParametrosEDoc(Campo(Q_Viagem, "CNPJ"));
+    carregarModosCTe();
+    comboModo->SetItemIndex(0);
+    GroupBoxMotivoContingencia->SetVisible(spdCTe->ModoOperacao !=
+                                           edockit::TModoOperacao::moNormal);
+  } else if (aba == TabSheetMDFe) {
+    Q_MDFe->Close();
+    Q_MDFe->Open();
+    configurarAbaMDFe();
+    btnPreview->SetVisible(false);
+    posicionarBotoesImpressao();
+    if (Q_MDFe->IsEmpty()) return;
+    setarParametrosEDoc(Campo(Q_MDFe, "EMITENTE_CNPJ"));
+    carregarMotivosContingencia(Campo(Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+    carregarModosMDFe();
+    comboModo->SetItemIndex(0);
+    GroupBoxMotivoContingencia->SetVisible(spdMDFe->ModoOperacao !=
+                                           edockit::TModoOperacao::moNormal);
   }
 }
 
@@ -240,23 +270,12 @@ void TF_eDoc_Nativo::atualizarStatusServicoNFe() {
   verificarStatusServico();
 }
 
-void TF_eDoc_Nativo::alterarModoNFe(const std::string& nomeModo) {
-  using edockit::TModoOperacao;
+void TF_eDoc_Nativo::trocarModoKit(const std::string& nomeModo,
+                                   const std::function<TTrocaModo()>& troca) {
   try {
-    const std::string modo = rtl::UpperCase(nomeModo);
-    if (modo == "NORMAL") {
-      spdNFe->ModoOperacao = TModoOperacao::moNormal;
-      ComboBoxMotivoContingencia->SetItemIndex(-1);
-    } else if (modo == "EPEC") {
-      spdNFe->ModoOperacao = TModoOperacao::moEPEC;
-    } else if (modo == "SVC-AN") {
-      spdNFe->ModoOperacao = TModoOperacao::moSVCAN;
-    } else if (modo == "SVC-RS") {
-      spdNFe->ModoOperacao = TModoOperacao::moSVCRS;
-    }
-    const bool contingencia = spdNFe->ModoOperacao != TModoOperacao::moNormal;
-    GroupBoxMotivoContingencia->SetVisible(contingencia);
-    if (contingencia)
+    const TTrocaModo t = troca();
+    GroupBoxMotivoContingencia->SetVisible(t.mostraMotivo);
+    if (t.contingencia)
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + nomeModo +
                      "\rInforme o Motivo da Contingência.",
                  mtInformation, {mbOK});
@@ -270,6 +289,25 @@ void TF_eDoc_Nativo::alterarModoNFe(const std::string& nomeModo) {
                    e.what(),
                mtError, {mbOK});
   }
+}
+
+void TF_eDoc_Nativo::alterarModoNFe(const std::string& nomeModo) {
+  using edockit::TModoOperacao;
+  trocarModoKit(nomeModo, [&] {
+    const std::string modo = rtl::UpperCase(nomeModo);
+    if (modo == "NORMAL") {
+      spdNFe->ModoOperacao = TModoOperacao::moNormal;
+      ComboBoxMotivoContingencia->SetItemIndex(-1);
+    } else if (modo == "EPEC") {
+      spdNFe->ModoOperacao = TModoOperacao::moEPEC;
+    } else if (modo == "SVC-AN") {
+      spdNFe->ModoOperacao = TModoOperacao::moSVCAN;
+    } else if (modo == "SVC-RS") {
+      spdNFe->ModoOperacao = TModoOperacao::moSVCRS;
+    }
+    const bool contingencia = spdNFe->ModoOperacao != TModoOperacao::moNormal;
+    return TTrocaModo{contingencia, contingencia};
+  });
 }
 
 void TF_eDoc_Nativo::VerificaVencimentoCertificado(const std::string& tipo) {

@@ -16,6 +16,9 @@
 inline constexpr const char* kEstadosSvcAnNFe =
     "AC, AL, AP, CE, DF, ES, MG, PA, PB, PI, RJ, RN, RO, RR, RS, SC, SE, SP, TO";
 inline constexpr const char* kEstadosSvcRsNFe = "AM, BA, GO, MA, MS, MT, PE, PR";
+inline constexpr const char* kEstadosSvcSpCTe = "AP, PE, RR, SP, PR, MG";
+inline constexpr const char* kEstadosSvcRsCTe =
+    "AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS";
 // True when uf is one of the list's codes (compared whole, not as a piece of the text).
 bool EstadoNaLista(const std::string& uf, const std::string& lista);
 
@@ -104,6 +107,66 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void resolverCTeFacade() override;
   void atualizarStatusServicoCTe() override;
 
+  // --- CT-e and trips through the kit (U_eDoc_NativoCTe.cpp)
+  void gerenciarCTe() override;
+  void gerenciarViagem() override;
+  void prepararAbaCTe(vcl::TTabSheet* aba);
+  // Parameters, certificate, reasons, modes and the kit's status for the list's emitter.
+  void prepararKitCTe(data::TQuery& lista);
+  void carregarModosCTe();
+  void verificarStatusServicoCTe();
+  void verificarStatusServicoMDFe();
+  // The code and description of the mode chosen; with none chosen the record stays as given.
+  void retornaFormaEmissaoCTe(TFormaEmissao& forma) const;
+  TFormaEmissao formaEmissaoSelecionadaCTe() const override;
+  void alterarModoCTe() override;
+  void alterarModoCTe(const std::string& nomeModo);
+  void gerenciaEnvioCTe(data::TQuery* selecao);
+  void enviarCTe(data::TQuery* selecao, TRetornoManager& retorno);
+  bool verificaSelecaoCTe(const std::string& operacao) { return verificaSelecaoEnvioCTe(operacao); }
+  void gerarCTe(TCTe& cte);
+  void setarXMLCTe(const rtl::TStringList& xml, double idCte);
+  void consultarCTe(const std::string& chave, TRetornoManager& retorno, double idCte);
+  void atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao);
+  void setarSituacaoCTeCancelado(const std::string& chave, const std::string& origem,
+                                 const std::string& dataCancelamento, const std::string& xml,
+                                 double idCte);
+  void resolverCTe(double idCte, const std::string& chave, TRetornoManager& retorno);
+  void gerenciaResolucaoCTe(data::TQuery* selecao);
+  void consultarStatusCTe();
+
+  // --- manifests and the EPEC batch through the kit (U_eDoc_NativoMDFe.cpp)
+  void prepararModosMDFe() override;
+  // btnPreview under the print label, btnImprime 5 pixels right of it (or in its place).
+  void posicionarBotoesImpressao();
+  void alterarModoMDFe() override;
+  void alterarModoMDFe(const std::string& descricao);
+  void atualizarStatusServicoMDFe() override;
+  void consultarStatusMDFe() override;
+  bool statusAntesDoEnvioMDFe() const override { return false; }
+  TRetornoManager enviarMDFe(data::TQuery* selecao) override;
+  void setarXMLMDFe(double id, const rtl::TStringList& xml);
+  TRetornoManager consultarMDFe(const std::string& chave, double id);
+  TRetornoManager resolverMDFe(double id, const std::string& chave) override;
+  void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
+  void setarSituacaoMDFeCancelado(double id, const std::string& chave,
+                                  const std::string& pXmlCancelamento,
+                                  const std::string& dataCancelamento);
+  void gerenciaCancelamentoMDFe(data::TQuery* selecao) override;
+  void cancelarMDFe(double id) override;
+  // 135 records the cancellation in the caller's transaction; any other code raises the
+  // authority's message and nothing is written.
+  std::string validaRetornoCancelamentoMDFe(const std::string& p_numero_protocolo,
+                                            const std::string& p_codigo_retorno_sefaz,
+                                            const std::string& p_mensagem_cancelamento,
+                                            const std::string& p_justificativa_cancelamento,
+                                            double id_mdfe, const std::string& pDataCancelamento);
+  void gerenciaEncerramentoMDFe(data::TQuery* selecao) override;
+  void encerrarMDFe(double id) override;
+  // The stored NF-e from the query's current row to its end (columns ARQUIVO_NFE,
+  // CHAVE_ACESSO, ID_NOTA_FISCAL) sent as one batch; the receipt applied to each invoice.
+  void enviar_nfeEpec_completo(data::TQuery* documentos);
+
   // --- cancellation and voiding through the kit (U_eDoc_NativoCancelamento.cpp)
   void cancelarFacade() override;
   void gerenciaCancelamento(data::TQuery* selecao);
@@ -131,6 +194,17 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void prepararNotaEntrada() override;
 
  private:
+  struct TTrocaModo {
+    bool contingencia;  // the component left normal mode
+    bool mostraMotivo;  // the contingency-reason box is shown
+  };
+  // A kit component's mode switched by `troca`, the reason box and the clerk's message; an
+  // error is shown in its dialog.
+  void trocarModoKit(const std::string& nomeModo, const std::function<TTrocaModo()>& troca);
+  std::unique_ptr<TGeradorTX2CTe> geradorTX2CTeKit_;
+  std::unique_ptr<TGeradorTX2MDFe> geradorTX2MDFeKit_;
+  TGeradorTX2MDFe& geradorMDFe();
+  TGeradorTX2CTe& geradorCTe();
   TF_eDocNFeCancelamento* dialogoCancelamento_ = nullptr;  // while a cancellation runs
   std::unique_ptr<TGeradorTX2NFe> geradorTX2Kit_;  // its queries kept prepared across a lot
 };

@@ -32,7 +32,8 @@ std::string Campo(data::TDataSet& q, const char* nome) {
 
 void TF_eDoc_Nativo::cancelarFacade() {
   if (abaMDFeAtiva()) {
-    FuncaoIndisponivel("cancelamento de MDF-e");
+    tipoDocumentoCancelamento = "0";
+    cancelarMDFeFacade();
     return;
   }
   if (abaCTeAtiva()) {

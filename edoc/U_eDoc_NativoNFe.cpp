@@ -721,17 +721,3 @@ void TF_eDoc_Nativo::enviarEmailNFe(const std::string& chave, bool exibeLog,
     if (exibeLog) exibirLog(e.what(), clRed);
   }
 }
-
-// ------------------------------------------------------------------ CT-e
-
-void TF_eDoc_Nativo::enviarCTeFacade() {
-  FuncaoIndisponivel("envio de CT-e pelo kit da estação");
-}
-
-void TF_eDoc_Nativo::resolverCTeFacade() {
-  FuncaoIndisponivel("resolução de CT-e pelo kit da estação");
-}
-
-void TF_eDoc_Nativo::atualizarStatusServicoCTe() {
-  FuncaoIndisponivel("status do serviço de CT-e pelo kit da estação");
-}

@@ -29,10 +29,19 @@ int CodigoUF(const std::string& uf) {
 std::string ChamaServico(const TspdComponente& componente, const std::string& url,
                          const std::string& servicoWsdl, const std::string& operacao,
                          const std::string& mensagem) {
+  return ChamaServicoWsdl(componente, url, kWsdl + servicoWsdl, "nfeDadosMsg", "nfeResultMsg",
+                          operacao, mensagem);
+}
+
+std::string ChamaServicoWsdl(const TspdComponente& componente, const std::string& url,
+                             const std::string& ns, const std::string& elementoDados,
+                             const std::string& elementoResultado, const std::string& operacao,
+                             const std::string& mensagem) {
+  const std::string servicoWsdl = ns.substr(ns.rfind('/') + 1);
   const TCertificado cert =
       AbreCertificado(componente.CaminhoCertificado, componente.SenhaCertificado);
-  const std::string ns = kWsdl + servicoWsdl;
-  const std::string corpo = "<nfeDadosMsg xmlns=\"" + ns + "\">" + mensagem + "</nfeDadosMsg>";
+  const std::string corpo = "<" + elementoDados + " xmlns=\"" + ns + "\">" + mensagem + "</" +
+                            elementoDados + ">";
   net::THttpRequest pedido;
   pedido.Url = url;
   pedido.CaFile = componente.CaFile;
@@ -54,7 +63,7 @@ std::string ChamaServico(const TspdComponente& componente, const std::string& ur
   xml::Document corpoResposta;
   corpoResposta.LoadFromString("<r>" + net::SoapBodyXml(r.Envelope) + "</r>");
   for (xml::Node n = corpoResposta.DocumentElement().FirstChild(); n; n = n.NextSibling()) {
-    if (!n.IsElement() || n.LocalName() != "nfeResultMsg") continue;
+    if (!n.IsElement() || n.LocalName() != elementoResultado) continue;
     for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
       if (c.IsElement()) {
         // The answer keeps its namespace when it was declared on an outer element.
@@ -64,7 +73,7 @@ std::string ChamaServico(const TspdComponente& componente, const std::string& ur
         return c.Xml();
       }
   }
-  throw rtl::Exception("Resposta do serviço " + servicoWsdl + " sem nfeResultMsg.");
+  throw rtl::Exception("Resposta do serviço " + servicoWsdl + " sem " + elementoResultado + ".");
 }
 
 }  // namespace edockit

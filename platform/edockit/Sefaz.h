@@ -16,5 +16,11 @@ int CodigoUF(const std::string& uf);
 std::string ChamaServico(const TspdComponente& componente, const std::string& url,
                          const std::string& servicoWsdl, const std::string& operacao,
                          const std::string& mensagem);
+// The same call for any document's services: ns the service's WSDL namespace, the message in
+// elementoDados and the answer in elementoResultado (cteDadosMsg/cteResultMsg, ...).
+std::string ChamaServicoWsdl(const TspdComponente& componente, const std::string& url,
+                             const std::string& ns, const std::string& elementoDados,
+                             const std::string& elementoResultado, const std::string& operacao,
+                             const std::string& mensagem);
 
 }  // namespace edockit

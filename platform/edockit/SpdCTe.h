@@ -1,6 +1,11 @@
 #pragma once
-// TspdCTe and TspdMDFe: the kit's CT-e and MDF-e components (set-up only for now).
+// TspdCTe and TspdMDFe: the kit's CT-e and MDF-e components. Each operation hands back the tax
+// authority's answer as the published XML text; errors (no certificate, no connection, no
+// address for the service, a document that does not convert or fails the layout's structure)
+// raise rtl::Exception with the reason.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/edockit/SpdComponente.h"
 
@@ -10,6 +15,29 @@ class TspdCTe : public TspdComponente {
  public:
   TspdCTe() : TspdComponente("CTe") { VersaoManual = "vm300"; }
   TImpressaoSettings DacteSettings;
+
+  // The folder where an authorised CT-e is left as "<key>-cte.xml" (cteProc).
+  const std::string& DiretorioXmlTomadorServico() const { return DiretorioXmlDestinatario; }
+
+  // The whole text layout of one CT-e (not a file name) as the CTe element.
+  std::string GerarXMLporTX2(const std::string& aTX2File);
+  // The CTe signed with the company's certificate (infCTe by its Id).
+  std::string AssinarCT(const std::string& aXML);
+  // Checks the signed CTe's structure and sends it to the synchronous reception; retCTe. An
+  // authorised CT-e (100, or 150 out of time) is written to DiretorioXmlTomadorServico.
+  std::string EnviarCTSincrono(const std::string& aXML);
+  // retConsSitCTe of an access key.
+  std::string ConsultarCT(const std::string& aChave);
+  // retConsStatServCTe of the authority of the current state and mode.
+  std::string StatusDoServico();
+  // The cancellation event (110111) of an authorised CT-e, signed and sent; retEventoCTe.
+  // dataHoraEvento "yyyy-mm-ddThh:mm:ss", fusoHorario "-03:00".
+  std::string CancelarCTEvento(const std::string& chave, const std::string& protocolo,
+                               const std::string& justificativa, const std::string& dataHoraEvento,
+                               int sequencia, const std::string& fusoHorario);
+
+ private:
+  std::map<std::string, std::string> enviados_;  // access key -> signed CTe
 };
 
 class TspdMDFe : public TspdComponente {
@@ -19,6 +47,36 @@ class TspdMDFe : public TspdComponente {
     TamanhoLote = 2048;
   }
   std::unique_ptr<TImpressaoSettings> DAMDFESettings;  // an object of its own in the kit
+
+  // retConsStatServMDFe of the normal or the contingency authority, by the mode.
+  std::string StatusDoServicoMDFe();
+  // The whole text layout of one manifest as the MDFe element.
+  std::string ConverterTx2ParaXml(const std::string& aTx2);
+  // The MDFe signed with the company's certificate (infMDFe by its Id).
+  std::string AssinarMDFe(const std::string& aXmlMDFe);
+  // Checks the signed MDFe's structure and sends it to the synchronous reception; retMDFe. An
+  // authorised manifest is written to DiretorioXmlDestinatario as "<key>-mdfe.xml".
+  std::string EnviarMDFeSincrono(const std::string& aXmlMDFe);
+  // retConsSitMDFe of an access key.
+  std::string ConsultarMDFe(const std::string& aChaveMDFe);
+  rtl::TDateTime GetVencimentoCertificado() const { return VencimentoCertificado(); }
+  // The cancellation (110111) and closing (110112) events of an authorised manifest, signed
+  // and sent; retEventoMDFe. aDHEvento "yyyy-mm-ddThh:mm:ss" (the zone added when missing),
+  // aDataEncerramento "yyyy-mm-dd".
+  std::string CancelarMDFe(const std::string& aChaveMDFe, const std::string& aNumProtocolo,
+                           const std::string& aJustificativa, const std::string& aDHEvento,
+                           const std::string& aSequenciaEvento, const std::string& aFusoHorario);
+  std::string EncerrarMDFe(const std::string& aChaveMDFe, const std::string& aNumProtocolo,
+                           const std::string& aDHEvento, const std::string& aSequenciaEvento,
+                           const std::string& aDataEncerramento,
+                           const std::string& aCodUFEncerramento,
+                           const std::string& aCodMunicipioEncerramento,
+                           const std::string& aFusoHorario, const std::string& aEncPorTerceiro);
+
+ private:
+  std::string EventoMDFe(const std::string& chave, const std::string& tipo,
+                         const std::string& sequencia, const std::string& dhEvento,
+                         const std::string& detalhe);
 };
 
 }  // namespace edockit

@@ -280,12 +280,10 @@ TEST_F(EdocNativoTest, TheInvoiceEntryShowsTheKitStatusBlock) {
   EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moNormal);
 }
 
-TEST_F(EdocNativoTest, TheCTeOperationsSayTheyAreNotAvailableYet) {
+TEST_F(EdocNativoTest, TheCTeCancellationSaysItIsNotAvailableYet) {
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
   const std::pair<const char*, std::function<void()>> casos[] = {
-      {"envio de CT-e", [j] { j->enviarCTeFacade(); }},
-      {"resolução de CT-e", [j] { j->resolverCTeFacade(); }},
       {"cancelamento de CT-e", [j] { j->gerenciaCancelamentoCTe(nullptr); }},
   };
   for (const auto& [funcao, operacao] : casos) {

@@ -47,6 +47,10 @@ class TKitNativo {
                               PastaEsquemas() + "\nDiretorioTemplates=" + pasta + "/modelos/\n")
         << "\n[NFe]\nIntervaloConsulta=" << intervalo << "\nNumeroTentativas=" << tentativas
         << "\n";
+    // The CT-e and MDF-e components leave their authorised documents beside the NF-e's.
+    for (const char* arquivo : {"/cteConfig.ini", "/mdfeConfig.ini"})
+      std::ofstream(pasta + arquivo)
+          << sefaz.Configuracao("DiretorioXmlDestinatario=" + pasta + "/xml\n");
   }
   // The company signs with the test certificate and sends in process.
   void EmpresaNoKit(data::TDatabase& db, int empresa) {

@@ -12,8 +12,12 @@ namespace {
 
 constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
                                      "NFeRetAutorizacao", "NFeConsultaProtocolo",
-                                     "NFeInutilizacao",   "NFeRecepcaoEvento"};
-constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN"};
+                                     "NFeInutilizacao",   "NFeRecepcaoEvento",
+                                     "CTeRecepcaoSinc",   "CTeConsulta",
+                                     "CTeStatusServico",  "CTeRecepcaoEvento",
+                                     "MDFeStatusServico", "MDFeRecepcaoSinc",
+                                     "MDFeConsulta",      "MDFeRecepcaoEvento"};
+constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
   std::string n = nome;
@@ -27,11 +31,21 @@ pugi::xml_node Filho(pugi::xml_node pai, const char* local) {
   return {};
 }
 
+// The document family of a service ("nfe", "cte", "mdfe"), which names its SOAP elements.
+std::string Familia(const std::string& servico) {
+  if (servico.rfind("CTe", 0) == 0) return "cte";
+  if (servico.rfind("MDFe", 0) == 0) return "mdfe";
+  return "nfe";
+}
+
 std::string Envelope(const std::string& servico, const std::string& resposta) {
+  const std::string f = Familia(servico);
+  const std::string ns = "http://www.portalfiscal.inf.br/" + f + "/wsdl/" + servico +
+                         (f == "nfe" ? "4" : f == "cte" ? "V4" : "");
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
          "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
-         "<soap12:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
-         servico + "4\">" + resposta + "</nfeResultMsg></soap12:Body></soap12:Envelope>";
+         "<soap12:Body><" + f + "ResultMsg xmlns=\"" + ns + "\">" + resposta + "</" + f +
+         "ResultMsg></soap12:Body></soap12:Envelope>";
 }
 
 // Each signature checked with the certificate its KeyInfo carries, as the authority does.
@@ -307,6 +321,10 @@ FakeSefaz::FakeSefaz(const std::string& caFile) : http_(FakeHttpServer::TMode::H
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
   Responde("NFeStatusServico",
            [](const TPedidoSefaz&) { return Status("107", "Servico em Operacao"); });
+  Responde("CTeStatusServico",
+           [](const TPedidoSefaz&) { return StatusCTe("107", "Servico em Operacao"); });
+  Responde("MDFeStatusServico",
+           [](const TPedidoSefaz&) { return StatusMDFe("107", "Servico em Operacao"); });
 }
 
 std::string FakeSefaz::Status(const std::string& cStat, const std::string& xMotivo) {
@@ -362,12 +380,14 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   }
   pugi::xml_document doc;
   if (!doc.load_buffer(r.Body.data(), r.Body.size())) return {400, {}, "bad envelope"};
-  pugi::xml_node dados = Filho(Filho(doc.document_element(), "Body"), "nfeDadosMsg");
+  pugi::xml_node dados = Filho(Filho(doc.document_element(), "Body"),
+                               (Familia(pedido.Servico) + "DadosMsg").c_str());
   std::ostringstream mensagem;
   for (pugi::xml_node n : dados.children()) n.print(mensagem, "", pugi::format_raw);
   pedido.Mensagem = mensagem.str();
   VerificaAssinatura(pedido);
   if (pedido.Servico == "NFeAutorizacao") ConfereLote(pedido);
+  if (pedido.Servico == "CTeRecepcaoSinc") ConfereCTe(pedido);
 
   TResposta resposta;
   {
@@ -381,8 +401,221 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   reply.Headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
   std::string corpo = resposta(pedido);
   if (pedido.Servico == "NFeRetAutorizacao") corpo = AplicaRejeicoes(corpo);
+  if (pedido.Servico == "CTeRecepcaoSinc") corpo = AplicaRejeicaoCTe(corpo);
   reply.Body = Envelope(pedido.Servico, corpo);
   return reply;
+}
+
+// --- CT-e and MDF-e
+
+namespace {
+
+constexpr const char* kNsCTe = "xmlns=\"http://www.portalfiscal.inf.br/cte\"";
+
+std::string ProtCTe(const std::string& chave, const std::string& nProt, const std::string& cStat,
+                    const std::string& xMotivo) {
+  return "<protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><chCTe>" +
+         chave + "</chCTe><dhRecbto>" + Agora() + "</dhRecbto>" +
+         (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") + "<cStat>" + cStat +
+         "</cStat><xMotivo>" + xMotivo + "</xMotivo></infProt></protCTe>";
+}
+
+}  // namespace
+
+std::string FakeSefaz::StatusCTe(const std::string& cStat, const std::string& xMotivo) {
+  return "<retConsStatServCte " + std::string(kNsCTe) +
+         " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE-1.0</verAplic><cStat>" + cStat +
+         "</cStat><xMotivo>" + xMotivo +
+         "</xMotivo><cUF>43</cUF><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto>"
+         "<tMed>1</tMed></retConsStatServCte>";
+}
+
+std::string FakeSefaz::StatusMDFe(const std::string& cStat, const std::string& xMotivo) {
+  return "<retConsStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+         "<tpAmb>2</tpAmb><verAplic>FAKE-1.0</verAplic><cStat>" +
+         cStat + "</cStat><xMotivo>" + xMotivo +
+         "</xMotivo><cUF>43</cUF><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto>"
+         "<tMed>1</tMed></retConsStatServMDFe>";
+}
+
+std::string FakeSefaz::ChaveCTe(const std::string& mensagem) {
+  pugi::xml_document doc;
+  if (!doc.load_string(mensagem.c_str())) return {};
+  std::string id = Filho(doc.document_element(), "infCTe").attribute("Id").value();
+  return id.rfind("CTe", 0) == 0 ? id.substr(3) : id;
+}
+
+void FakeSefaz::ConfereCTe(const TPedidoSefaz& p) {
+  const std::string chave = ChaveCTe(p.Mensagem);
+  bool digitos = chave.size() == 44;
+  for (char c : chave) digitos = digitos && c >= '0' && c <= '9';
+  std::lock_guard<std::mutex> trava(mutex_);
+  rejeicaoCTe_ = {};
+  if (!p.Assinada || !p.AssinaturaValida)
+    rejeicaoCTe_ = {"297", "Rejeição: Assinatura difere do calculado"};
+  else if (!digitos || ChaveComDigito(chave.substr(0, 43)) != chave)
+    rejeicaoCTe_ = {"253", "Rejeição: Digito Verificador da chave de acesso composta inválida"};
+}
+
+std::string FakeSefaz::AplicaRejeicaoCTe(const std::string& resposta) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  if (rejeicaoCTe_.cStat.empty()) return resposta;
+  pugi::xml_document doc;
+  if (!doc.load_string(resposta.c_str())) return resposta;
+  // The refusal replaces the script's answer at the root and in its protocol.
+  const pugi::xml_node raiz = doc.document_element();
+  for (pugi::xml_node n : {raiz, Filho(Filho(raiz, "protCTe"), "infProt")}) {
+    if (pugi::xml_node c = Filho(n, "cStat")) c.text().set(rejeicaoCTe_.cStat.c_str());
+    if (pugi::xml_node x = Filho(n, "xMotivo")) x.text().set(rejeicaoCTe_.xMotivo.c_str());
+    if (pugi::xml_node np = Filho(n, "nProt")) n.remove_child(np);
+  }
+  std::ostringstream out;
+  raiz.print(out, "", pugi::format_raw);
+  return out.str();
+}
+
+void FakeSefaz::SimulaCTe() {
+  Responde("CTeRecepcaoSinc", [this](const TPedidoSefaz& p) {
+    const std::string chave = ChaveCTe(p.Mensagem);
+    std::string nProt;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      nProt = "1432400" + Zeros(std::to_string(++sequencia_), 8);
+      protocolosCTe_[chave] = nProt;
+    }
+    return "<retCTe " + std::string(kNsCTe) +
+           " versao=\"4.00\"><tpAmb>2</tpAmb><cUF>43</cUF><verAplic>FAKE</verAplic><cStat>100"
+           "</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>" +
+           ProtCTe(chave, nProt, "100", "Autorizado o uso do CT-e") + "</retCTe>";
+  });
+  Responde("CTeConsulta", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const std::string chave = Texto(Filho(doc.document_element(), "chCTe"));
+    std::string protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (auto a = protocolosCTe_.find(chave); a != protocolosCTe_.end()) protocolo = a->second;
+    }
+    const std::string r = "<retConsSitCTe " + std::string(kNsCTe) +
+                          " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>";
+    if (protocolo.empty())
+      return r + "<cStat>217</cStat><xMotivo>Rejeição: CT-e não consta na base de dados da "
+                 "SEFAZ</xMotivo><cUF>43</cUF></retConsSitCTe>";
+    return r + "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><cUF>43</cUF>" +
+           ProtCTe(chave, protocolo, "100", "Autorizado o uso do CT-e") + "</retConsSitCTe>";
+  });
+}
+
+std::vector<std::string> FakeSefaz::AutorizadosCTe() const {
+  std::lock_guard<std::mutex> trava(mutex_);
+  std::vector<std::string> r;
+  for (const auto& [chave, protocolo] : protocolosCTe_) r.push_back(chave);
+  return r;
+}
+
+void FakeSefaz::SimulaMDFe() {
+  static const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"";
+  auto prot = [](const std::string& chave, const std::string& nProt, const std::string& cStat,
+                 const std::string& xMotivo) {
+    return "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+           "<chMDFe>" +
+           chave + "</chMDFe><dhRecbto>" + Agora() + "</dhRecbto>" +
+           (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") + "<cStat>" + cStat +
+           "</cStat><xMotivo>" + xMotivo + "</xMotivo></infProt></protMDFe>";
+  };
+  Responde("MDFeRecepcaoSinc", [this, prot](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    std::string chave = Filho(doc.document_element(), "infMDFe").attribute("Id").value();
+    chave = chave.rfind("MDFe", 0) == 0 ? chave.substr(4) : chave;
+    std::string cStat = "100", xMotivo = "Autorizado o uso do MDF-e", nProt;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (!p.Assinada || !p.AssinaturaValida) {
+        cStat = "297";
+        xMotivo = "Rejeição: Assinatura difere do calculado";
+      } else {
+        nProt = "9432400" + Zeros(std::to_string(++sequencia_), 8);
+        protocolosMDFe_[chave] = nProt;
+      }
+    }
+    return "<retMDFe " + ns +
+           " versao=\"3.00\"><tpAmb>2</tpAmb><cUF>43</cUF><verAplic>FAKE</verAplic><cStat>" +
+           cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo>" +
+           prot(chave, nProt, cStat, xMotivo) + "</retMDFe>";
+  });
+  Responde("MDFeConsulta", [this, prot](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const std::string chave = Texto(Filho(doc.document_element(), "chMDFe"));
+    std::string protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (auto a = protocolosMDFe_.find(chave); a != protocolosMDFe_.end()) protocolo = a->second;
+    }
+    const std::string r =
+        "<retConsSitMDFe " + ns + " versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>";
+    if (protocolo.empty())
+      return r + "<cStat>217</cStat><xMotivo>Rejeição: MDF-e não consta na base de dados da "
+                 "SEFAZ</xMotivo><cUF>43</cUF></retConsSitMDFe>";
+    std::string evento;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (auto e = eventosMDFe_.find(chave); e != eventosMDFe_.end()) evento = e->second;
+    }
+    const std::string estado = evento == "110112"   ? "<cStat>132</cStat><xMotivo>Encerramento"
+                                                      " de MDF-e homologado</xMotivo>"
+                               : evento == "110111" ? "<cStat>101</cStat><xMotivo>Cancelamento"
+                                                      " de MDF-e homologado</xMotivo>"
+                                                    : "<cStat>100</cStat><xMotivo>Autorizado o "
+                                                      "uso do MDF-e</xMotivo>";
+    return r + estado + "<cUF>43</cUF>" +
+           prot(chave, protocolo, "100", "Autorizado o uso do MDF-e") + "</retConsSitMDFe>";
+  });
+  Responde("MDFeRecepcaoEvento", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const pugi::xml_node inf = Filho(doc.document_element(), "infEvento");
+    const std::string chave = Texto(Filho(inf, "chMDFe"));
+    const std::string tipo = Texto(Filho(inf, "tpEvento"));
+    const pugi::xml_node det = Filho(inf, "detEvento").first_child();
+    const std::string nProt = Texto(Filho(det, "nProt"));
+    std::string cStat = "135", xMotivo = "Evento registrado e vinculado a MDF-e", protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      auto a = protocolosMDFe_.find(chave);
+      if (!p.Assinada || !p.AssinaturaValida) {
+        cStat = "297";
+        xMotivo = "Rejeição: Assinatura difere do calculado";
+      } else if (a == protocolosMDFe_.end()) {
+        cStat = "217";
+        xMotivo = "Rejeição: MDF-e não consta na base de dados da SEFAZ";
+      } else if (a->second != nProt) {
+        cStat = "222";
+        xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+      } else if (eventosMDFe_.count(chave)) {
+        cStat = "609";
+        xMotivo = "Rejeição: MDF-e já encerrado ou cancelado";
+      } else {
+        protocolo = "9352400" + Zeros(std::to_string(++sequencia_), 8);
+        eventosMDFe_[chave] = tipo;
+      }
+    }
+    return "<retEventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+           "<infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cOrgao>43</cOrgao><cStat>" +
+           cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chMDFe>" + chave +
+           "</chMDFe><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00"
+           "</dhRegEvento>" +
+           (protocolo.empty() ? std::string() : "<nProt>" + protocolo + "</nProt>") +
+           "</infEvento></retEventoMDFe>";
+  });
+}
+
+void FakeSefaz::AutorizaMDFe(const std::string& chave, const std::string& protocolo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  protocolosMDFe_[chave] = protocolo;
 }
 
 }  // namespace testsupport

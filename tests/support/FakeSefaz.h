@@ -62,7 +62,33 @@ class FakeSefaz {
   // The keys the fake holds as authorised.
   std::vector<std::string> Autorizadas() const;
 
+ // --- CT-e (services "CTeRecepcaoSinc", "CTeConsulta", "CTeStatusServico",
+  // "CTeRecepcaoEvento") and MDF-e ("MDFeStatusServico"), SOAP with cteDadosMsg / mdfeDadosMsg.
+  static std::string StatusCTe(const std::string& cStat, const std::string& xMotivo);
+  static std::string StatusMDFe(const std::string& cStat, const std::string& xMotivo);
+  // A synchronous CT-e is authorised (100) with a protocol and the consultation reports it;
+  // whatever the script, a CT-e whose signature does not verify is answered 297 and one whose
+  // key's check digit is wrong 253.
+  void SimulaCTe();
+  std::vector<std::string> AutorizadosCTe() const;
+  // The access key of a CTe message (its infCTe's Id without "CTe").
+  static std::string ChaveCTe(const std::string& mensagem);
+
+ // Manifests ("MDFeRecepcaoSinc", "MDFeConsulta"): authorised (100) with a protocol when the
+  // signature verifies (else 297); the consultation reports what was authorised.
+  void SimulaMDFe();
+  // The authority holds the manifest as authorised (as if sent by another workstation).
+  void AutorizaMDFe(const std::string& chave, const std::string& protocolo);
+
  private:
+  std::map<std::string, std::string> protocolosMDFe_;  // authorised MDF-e key -> nProt
+  std::map<std::string, std::string> eventosMDFe_;     // key -> event registered on it
+  void ConfereCTe(const TPedidoSefaz& p);
+  std::string AplicaRejeicaoCTe(const std::string& resposta);
+  std::map<std::string, std::string> protocolosCTe_;  // authorised CT-e key -> nProt
+  struct {
+    std::string cStat, xMotivo;
+  } rejeicaoCTe_;
   TScriptedReply Atende(const TRecordedRequest& r);
   void ConfereLote(const TPedidoSefaz& p);
   std::string AplicaRejeicoes(const std::string& resposta);

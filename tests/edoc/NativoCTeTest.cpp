@@ -1,0 +1,313 @@
+// The in-process window's CT-e tab against the fake tax authority, driven as a clerk does: the
+// kit's mode list and the status of the normal and contingency servers, the one-by-one send,
+// the answers applied, resolve and the status button.
+#include "hostdb/DemoCTe.h"
+#include "tests/edoc/NativoFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using namespace vcl;
+using edockit::TModoOperacao;
+using testsupport::FakeSefaz;
+
+class NativoCTeTest : public NativoTest {
+ protected:
+  NativoCTeTest() {
+    sefaz.SimulaCTe();
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '4.00' WHERE CODIGO_EMPRESA = 1");
+  }
+  std::int64_t Cte(int numero = 1, const std::string& situacao = "D") {
+    hostdb::TCTeDemo c;
+    c.Numero = numero;
+    c.Situacao = situacao;
+    return hostdb::CriaCTeDemo(db(), c);
+  }
+  std::string ColunaCTe(std::int64_t cte, const std::string& coluna) {
+    const rtl::Variant v =
+        Scalar("SELECT " + coluna + " FROM ZELTA_FIS.CTE WHERE ID_CTE = :C", {{"C", cte}});
+    return v.IsNull() ? std::string() : v.AsString();
+  }
+  // The CT-e tab of the in-process window on these CT-e; `passo` acts while it is shown.
+  void NaAbaCTe(const std::vector<std::int64_t>& ctes,
+                const std::function<void(TF_eDoc_Nativo&)>& passo) {
+    PoeNaChave(15, ctes);
+    auto* j = Nativo();
+    dialogos.Modal("F_eDoc_Nativo", [&, j](TForm& f) {
+      passo(*j);
+      Fecha(f);
+    });
+    j->gerenciarCTe();
+  }
+  static void Marca(TF_eDoc& j, std::int64_t cte, int marca) {
+    ASSERT_TRUE(j.Q_Cte->Locate("ID_CTE", rtl::Variant(cte)));
+    j.Q_Cte->Edit();
+    j.Q_Cte->FieldByName("SEL")->SetAsInteger(marca);
+    j.Q_Cte->Post();
+  }
+  static std::vector<std::string> Modos(TF_eDoc& j) {
+    std::vector<std::string> m;
+    for (int i = 0; i < j.comboModo->Items()->Count(); ++i)
+      m.push_back(j.comboModo->Items()->Get(i));
+    return m;
+  }
+};
+
+TEST_F(NativoCTeTest, TheModeListAndItsCodesFollowTheKitsState) {
+  const std::int64_t cte = Cte();
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    testsupport::Screenshot(j, "eDoc_Nativo_CTe");
+    EXPECT_EQ(j.LblDanfeDacte->Caption(), "DACTE");
+    EXPECT_EQ(j.lblAmbiente->Caption(), "Homologação");
+    EXPECT_EQ(j.lblSefaz->Caption(), "Serviço em operação");
+    const struct {
+      const char* uf;
+      std::vector<std::string> modos;
+      const char* rotulo;
+    } estados[] = {
+        {"SP", {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-SP"},
+        {"MG", {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-SP"},
+        {"RS", {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-RS"},
+    };
+    for (const auto& e : estados) {
+      SCOPED_TRACE(e.uf);
+      j.spdCTe->UF = e.uf;
+      j.carregarModosCTe();
+      EXPECT_EQ(Modos(j), e.modos);
+      EXPECT_EQ(j.Label22->Caption(), e.rotulo);
+    }
+    // Each entry's code, read by its text.
+    const std::pair<int, std::int16_t> codigos[] = {{0, 1}, {1, 5}, {2, 7}, {3, 2}, {4, 3}};
+    for (const auto& [indice, codigo] : codigos) {
+      j.comboModo->SetItemIndex(indice);
+      TFormaEmissao f;
+      j.retornaFormaEmissaoCTe(f);
+      EXPECT_EQ(f.codigo, codigo) << indice;
+      EXPECT_EQ(f.descricao, j.comboModo->Items()->Get(indice));
+    }
+    j.comboModo->SetItemIndex(-1);
+    TFormaEmissao antes;
+    antes.codigo = 9;
+    j.retornaFormaEmissaoCTe(antes);
+    EXPECT_EQ(antes.codigo, 9);
+    // Without FS-DA in the company's parameters its entry is greyed.
+    j.vPermiteContigenciaFSDA = false;
+    j.carregarModosCTe();
+    EXPECT_EQ(j.comboModo->ItemData(1), 1);
+    EXPECT_EQ(j.comboModo->ItemData(0), 0);
+    j.vPermiteContigenciaFSDA = true;
+
+    // The mode switch: FS-DA keeps the reason box hidden, the other contingencies show it.
+    const struct {
+      const char* nome;
+      TModoOperacao modo;
+      bool caixa;
+      const char* mensagem;
+    } trocas[] = {
+        {"FS-DA", TModoOperacao::moFSDA, false,
+         "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da "
+         "Contingência."},
+        {"NFF", TModoOperacao::moNFF, true,
+         "Modo de Emissão alterado com sucesso para Contingência NFF\rInforme o Motivo da "
+         "Contingência."},
+        {"Qualquer", TModoOperacao::moNFF, true,
+         "Modo de Emissão alterado com sucesso para Contingência Qualquer\rInforme o Motivo da "
+         "Contingência."},
+        {"Normal", TModoOperacao::moNormal, false,
+         "Modo de Emissão alterado com sucesso para Normal"},
+    };
+    for (const auto& t : trocas) {
+      SCOPED_TRACE(t.nome);
+      dialogos.Expect(DialogKind::MessageDlg, mrOk, t.mensagem);
+      j.alterarModoCTe(t.nome);
+      EXPECT_EQ(j.spdCTe->ModoOperacao, t.modo);
+      EXPECT_EQ(j.GroupBoxMotivoContingencia->Visible(), t.caixa);
+    }
+  });
+}
+
+TEST_F(NativoCTeTest, TheContingencyServerIsAskedEvenWhenTheNormalOneWorks) {
+  TF_eDoc_Nativo* j = Nativo();
+  j->spdCTe->UF = "RS";
+  j->spdCTe->ModoOperacao = TModoOperacao::moNFF;
+  j->verificarStatusServicoCTe();
+  const auto pedidos = sefaz.Pedidos("CTeStatusServico");
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].Autorizador, "RS");
+  EXPECT_EQ(pedidos[1].Autorizador, "SVC-RS");
+  EXPECT_EQ(j->lblSefaz->Caption(), "Serviço em operação");
+  EXPECT_EQ(j->lblScan->Caption(), "Serviço em operação");
+  EXPECT_EQ(j->spdCTe->ModoOperacao, TModoOperacao::moNFF);
+
+  // A stopped contingency server shows its reason; a failing call only its label.
+  sefaz.Responde("CTeStatusServico", [](const testsupport::TPedidoSefaz& p) {
+    if (p.Autorizador == "RS") return std::string("<nada");
+    return FakeSefaz::StatusCTe("108", "Servico Paralisado Momentaneamente");
+  });
+  j->verificarStatusServicoCTe();
+  EXPECT_EQ(j->lblSefaz->Caption(), "Não foi possível verificar o status do serviço");
+  EXPECT_EQ(j->lblScan->Caption(), "Servico Paralisado Momentaneamente");
+  EXPECT_EQ(j->spdCTe->ModoOperacao, TModoOperacao::moNFF);
+
+  // A state of no contingency list ends in normal mode.
+  j->spdCTe->UF = "XX";
+  j->verificarStatusServicoCTe();
+  EXPECT_EQ(j->lblScan->Caption(), "UF não possui servidor de SCAN");
+  EXPECT_EQ(j->spdCTe->ModoOperacao, TModoOperacao::moNormal);
+
+  // The manifests' status: the normal and the contingency server, the mode put back.
+  j->spdMDFe->ModoOperacao = TModoOperacao::moContingencia;
+  j->verificarStatusServicoMDFe();
+  EXPECT_EQ(sefaz.Pedidos("MDFeStatusServico").size(), 2u);
+  EXPECT_EQ(j->lblSefaz->Caption(), "Serviço em operação");
+  EXPECT_EQ(j->spdMDFe->ModoOperacao, TModoOperacao::moContingencia);
+}
+
+TEST_F(NativoCTeTest, ASendIsAuthorisedWithItsXmlAndARowNotChosenIsSkipped) {
+  const std::int64_t primeiro = Cte(1), segundo = Cte(2);
+  NaAbaCTe({primeiro, segundo}, [&](TF_eDoc_Nativo& j) {
+    Marca(j, segundo, 0);
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "CTe 1 enviado a SEFAZ.")) << Log(j);
+    EXPECT_TRUE(LogTem(j, "CTe 1 aguardando retorno da SEFAZ"));
+    // The row not ticked leaves no line at all.
+    EXPECT_FALSE(LogTem(j, "CTe 2")) << Log(j);
+  });
+  ASSERT_EQ(sefaz.Pedidos("CTeRecepcaoSinc").size(), 1u);
+  EXPECT_TRUE(sefaz.Pedidos("CTeRecepcaoSinc")[0].AssinaturaValida);
+  EXPECT_EQ(ColunaCTe(primeiro, "SITUACAO"), "A");
+  EXPECT_FALSE(ColunaCTe(primeiro, "NUMERO_PROTOCOLO").empty());
+  EXPECT_NE(ColunaCTe(primeiro, "ARQUIVO_CTE").find("<cteProc"), std::string::npos);
+  EXPECT_NE(ColunaCTe(primeiro, "ARQUIVO_TX2").find("incluirCTe"), std::string::npos);
+  EXPECT_EQ(ColunaCTe(primeiro, "ARQUIVO_TX2").find("emaildestinatario"), std::string::npos);
+  EXPECT_EQ(ColunaCTe(primeiro, "USUARIO_TRANSMISSAO").empty(), false);
+  EXPECT_EQ(ColunaCTe(segundo, "SITUACAO"), "D");
+}
+
+TEST_F(NativoCTeTest, AnAnswerWithoutKeyTakesTheRowsAndAnotherKeyStoresNoXml) {
+  const std::int64_t cte = Cte(1);
+  // The authority's answer names no key: the row's is taken and its XML stored.
+  sefaz.Responde("CTeRecepcaoSinc", [](const testsupport::TPedidoSefaz&) {
+    return std::string(
+        "<retCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+        "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><protCTe versao=\"4.00\">"
+        "<infProt><nProt>143240000000111</nProt><dhRecbto>2024-05-10T14:30:00-03:00</dhRecbto>"
+        "<cStat>100</cStat></infProt></protCTe></retCTe>");
+  });
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) { UserClick(j.btnEnvia); });
+  EXPECT_EQ(ColunaCTe(cte, "SITUACAO"), "A");
+  EXPECT_EQ(ColunaCTe(cte, "NUMERO_PROTOCOLO"), "143240000000111");
+  EXPECT_NE(ColunaCTe(cte, "ARQUIVO_CTE").find("<cteProc"), std::string::npos);
+
+  // An answer for another key applies its state but stores no XML.
+  const std::int64_t outro = Cte(2);
+  const std::string outraChave = hostdb::ChaveCTeDemo(9);
+  sefaz.Responde("CTeRecepcaoSinc", [&](const testsupport::TPedidoSefaz&) {
+    return "<retCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><cStat>100"
+           "</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><protCTe versao=\"4.00\"><infProt>"
+           "<chCTe>" +
+           outraChave + "</chCTe><nProt>143240000000112</nProt><cStat>100</cStat></infProt>"
+                        "</protCTe></retCTe>";
+  });
+  NaAbaCTe({outro}, [&](TF_eDoc_Nativo& j) { UserClick(j.btnEnvia); });
+  // The kit left the row's file, but the answer was for another CT-e.
+  EXPECT_TRUE(std::filesystem::exists(pasta + "/xml/" + hostdb::ChaveCTeDemo(2) + "-cte.xml"));
+  EXPECT_EQ(ColunaCTe(outro, "ARQUIVO_CTE"), "");
+}
+
+TEST_F(NativoCTeTest, AnUnreachableAuthorityOrADoctypeAnswerAppliesNothing) {
+  const struct {
+    const char* caso;
+    std::function<void(TF_eDoc_Nativo&)> prepara;
+  } casos[] = {
+      {"sem servidor",
+       [](TF_eDoc_Nativo& j) {
+         j.spdCTe->DefineServidor("RS", edockit::TAmbiente::akHomologacao, "CTeRecepcaoSinc",
+                                  "https://127.0.0.1:1/RS/CTeRecepcaoSinc");
+       }},
+      {"DOCTYPE",
+       [this](TF_eDoc_Nativo&) {
+         sefaz.Responde("CTeRecepcaoSinc", [](const testsupport::TPedidoSefaz&) {
+           return std::string("<!DOCTYPE retCTe [<!ENTITY x \"y\">]><retCTe><cStat>100</cStat>"
+                              "</retCTe>");
+         });
+       }},
+  };
+  int numero = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    const std::int64_t cte = Cte(++numero);
+    NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+      caso.prepara(j);
+      UserClick(j.btnEnvia);
+      EXPECT_TRUE(LogTem(j, "CTe " + std::to_string(numero) + ": ")) << Log(j);
+      EXPECT_TRUE(LogTem(j, "O CTe ficou em processamento: utilize o botão resolver.")) << Log(j);
+      EXPECT_EQ(CorDaLinha(j, "utilize o botão resolver"), clRed);
+    });
+    EXPECT_EQ(ColunaCTe(cte, "SITUACAO"), "P");
+    EXPECT_EQ(ColunaCTe(cte, "ARQUIVO_CTE"), "");
+    EXPECT_EQ(ColunaCTe(cte, "NUMERO_PROTOCOLO"), "");
+  }
+}
+
+TEST_F(NativoCTeTest, ResolveConsultsWithoutSendingAndOnlyInNormalMode) {
+  const std::int64_t cte = Cte(1, "P");
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    // Outside "Normal" only the warning.
+    j.comboModo->SetItemIndex(3);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+    UserClick(j.btnResolve);
+    EXPECT_TRUE(sefaz.Pedidos("CTeConsulta").empty());
+
+    // Not known to the authority: back to typing.
+    j.comboModo->SetItemIndex(0);
+    UserClick(j.btnResolve);
+    EXPECT_TRUE(LogTem(j, "Consultando CTe ...")) << Log(j);
+    EXPECT_TRUE(LogTem(j, "Processando retorno..."));
+  });
+  EXPECT_EQ(sefaz.Pedidos("CTeConsulta").size(), 1u);
+  EXPECT_TRUE(sefaz.Pedidos("CTeRecepcaoSinc").empty());
+  EXPECT_EQ(ColunaCTe(cte, "SITUACAO"), "D");
+
+  // Authorised meanwhile: the consultation records it.
+  Exec("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = :C", {{"C", cte}});
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    TRetornoManager r;
+    j.spdCTe->EnviarCTSincrono(j.spdCTe->AssinarCT(j.spdCTe->GerarXMLporTX2(
+        [&] {
+          TCTe c;
+          c.id_cte = static_cast<std::int32_t>(cte);
+          j.gerarCTe(c);
+          return "Formato=tx2\r\n" + c.CTe.Text();
+        }())));
+    UserClick(j.btnResolve);
+  });
+  EXPECT_EQ(ColunaCTe(cte, "SITUACAO"), "A");
+  EXPECT_FALSE(ColunaCTe(cte, "NUMERO_PROTOCOLO").empty());
+}
+
+TEST_F(NativoCTeTest, TheStatusButtonStartsTheTimerOnlyWithAValidCertificate) {
+  const std::int64_t cte = Cte(1);
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    j.TimerAtualizaStatus->SetEnabled(false);
+    j.btnAtualizaStatus->SetEnabled(true);
+    j.atualizarStatusServicoCTe();
+    EXPECT_TRUE(LogTem(j, "Consultando Status do Serviço..."));
+    EXPECT_TRUE(j.TimerAtualizaStatus->Enabled());
+    EXPECT_EQ(j.TimerAtualizaStatus->Interval(), 180000);
+    EXPECT_FALSE(j.btnAtualizaStatus->Enabled());
+
+    // The server's date past the certificate's end: the status runs, the timer stays off.
+    const size_t antes = sefaz.Pedidos("CTeStatusServico").size();
+    j.TimerAtualizaStatus->SetEnabled(false);
+    j.btnAtualizaStatus->SetEnabled(true);
+    host_.AdvanceClock(800);
+    j.atualizarStatusServicoCTe();
+    EXPECT_EQ(sefaz.Pedidos("CTeStatusServico").size(), antes + 2);
+    EXPECT_FALSE(j.TimerAtualizaStatus->Enabled());
+    EXPECT_FALSE(j.btnAtualizaStatus->Enabled());
+  });
+}
+
+}  // namespace
