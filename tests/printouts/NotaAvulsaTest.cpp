@@ -1116,3 +1116,251 @@ TEST_F(KestrunAvulsaTest, ADescriptionTakesAtMostFiveLinesOfForty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Kestrun group's three forms, each with its own lines and columns.
+struct FormaKestrun {
+  const char* nome;
+  void (*ex)(TF_Nota_Avulsa*, print::TRDprint*);
+  int linhas;        // item lines of a first sheet
+  int primeira;      // line of the first item, and of a further sheet's brought-forward line
+  int transportar;   // line of "A TRANSPORTAR"
+  int linhaNumero, colunaNumero, linhaNumeroPe;
+  int linhaAsterisco, colunaAsterisco;
+  int linhaTotal;    // the totals line holding the invoice's total
+  int linhaAdicional, colunaAdicional;
+};
+
+const FormaKestrun kFormasKestrun[] = {
+    {"Kestrun", ImprimeNotaAvulsaKestrun, 14, 19, 33, 3, 86, 61, 41, 8, 43, 53, 1},
+    {"KestrunNorte", ImprimeNotaAvulsaKestrunNorte, 11, 22, 33, 2, 88, 61, 40, 14, 42, 53, 2},
+    {"Halvorn", ImprimeNotaAvulsaHalvorn, 14, 20, 34, 4, 86, 63, 42, 8, 44, 54, 1},
+};
+
+class GrupoKestrunAvulsaTest : public KestrunAvulsaTest {
+ protected:
+  std::int64_t CriaNota(std::int64_t numero, std::vector<hostdb::TItemAvulsoDemo> itens,
+                        std::int64_t propriedade = 0) {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 1;
+    n.Numero = numero;
+    n.Itens = std::move(itens);
+    n.ObservacaoAdicional = "Pedido do cliente 4471.";
+    n.Propriedade = propriedade;
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  bool ImprimeCom(const FormaKestrun& f, const std::vector<std::int64_t>& notas) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    janela.EscolheEmpresa(1);
+    janela.Seleciona(notas);
+    return janela.Imprime(f.ex);
+  }
+  static std::string Numero6(const print::TTextPage& pagina, const FormaKestrun& f, int linha) {
+    return Linha(pagina, linha).substr(f.colunaNumero - 1);
+  }
+};
+
+// Each form's first sheet holds its own count of item lines, a further one
+// one less after the brought-forward line; the closing boxes stand only on
+// the last sheet, the asterisks and the number on every carried one.
+TEST_F(GrupoKestrunAvulsaTest, EveryFormCarriesOverAtItsOwnLines) {
+  std::int64_t numero = 9400;
+  double proximo = 1499;
+  for (const FormaKestrun& f : kFormasKestrun) {
+    for (int itens : {f.linhas, f.linhas + 1, 2 * f.linhas - 1}) {
+      SCOPED_TRACE(std::string(f.nome) + " " + std::to_string(itens));
+      impressora.impressos.clear();
+      std::int64_t s = CriaNota(++numero, hostdb::ItensAvulsosDemo(itens));
+      ASSERT_TRUE(ImprimeCom(f, {s}));
+      const std::string impresso = rtl::FormatFloat("000000", ++proximo);
+      ASSERT_EQ(impressora.impressos.size(), 1u);
+      const auto& p = impressora.impressos[0];
+      size_t folhas = itens == f.linhas ? 1 : itens == f.linhas + 1 ? 2 : 3;
+      ASSERT_EQ(p.size(), folhas);
+      EXPECT_EQ(Linha(p[0], f.primeira).substr(6, 17), "PRODUTO AVULSO 01");
+      EXPECT_EQ(Linha(p[0], f.primeira + f.linhas - 1).substr(6, 17),
+                "PRODUTO AVULSO " + rtl::FormatFloat("00", std::min(itens, f.linhas)));
+      for (size_t k = 0; k + 1 < p.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double levado = 200.0 * (f.linhas + (f.linhas - 1) * static_cast<double>(k));
+        EXPECT_EQ(Linha(p[k], f.transportar).substr(27),
+                  "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", levado));
+        EXPECT_EQ(Linha(p[k], f.linhaAsterisco).substr(f.colunaAsterisco - 1, 6), "******");
+        EXPECT_EQ(Linha(p[k], f.linhaNumeroPe).substr(85, 6), impresso);
+        EXPECT_EQ(Linha(p[k + 1], f.primeira).substr(9),
+                  "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", levado));
+        EXPECT_EQ(Numero6(p[k + 1], f, f.linhaNumero).substr(0, 6), impresso);
+      }
+      if (itens == f.linhas + 1) {
+        EXPECT_EQ(Linha(p[1], f.primeira + 1).substr(6, 17),
+                  "PRODUTO AVULSO " + rtl::FormatFloat("00", itens));
+      }
+      const auto& ultima = p.back();
+      EXPECT_EQ(Linha(ultima, f.transportar).find("A TRANSPORTAR"), std::string::npos);
+      EXPECT_EQ(Linha(ultima, f.linhaAsterisco).find("******"), std::string::npos);
+      EXPECT_NE(Linha(ultima, f.linhaTotal).find(rtl::FormatFloat("###,###,##0.00", 200.0 * itens)),
+                std::string::npos);
+      EXPECT_EQ(Linha(ultima, f.linhaAdicional).substr(f.colunaAdicional - 1, 23),
+                "Pedido do cliente 4471.");
+      EXPECT_EQ(Coluna("SITUACAO", s), "I");
+    }
+  }
+}
+
+// Only the Kestrun form skips a number whose six printed digits read 000000;
+// the other two store 1000000 and print it whole.
+TEST_F(GrupoKestrunAvulsaTest, OnlyKestrunSkipsSixZeros) {
+  struct Caso {
+    const FormaKestrun& forma;
+    long long ultima;
+    const char* impresso;
+    const char* gravado;
+  } casos[] = {{kFormasKestrun[0], 999999, "000001", "1000001"},
+               {kFormasKestrun[1], 999999, "1000000", "1000000"},
+               {kFormasKestrun[2], 1999999, "2000000", "2000000"}};
+  std::int64_t numero = 9500;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma.nome);
+    impressora.impressos.clear();
+    Numeracao(c.ultima);
+    std::int64_t s = CriaNota(++numero, hostdb::ItensAvulsosDemo(1));
+    ASSERT_TRUE(ImprimeCom(c.forma, {s}));
+    const auto& p = impressora.impressos.at(0).at(0);
+    const size_t n = std::string(c.impresso).size();
+    EXPECT_EQ(Numero6(p, c.forma, c.forma.linhaNumero).substr(0, n), c.impresso);
+    EXPECT_EQ(Linha(p, c.forma.linhaNumeroPe).substr(85, n), c.impresso);
+    EXPECT_EQ(Coluna("NOTA_SAIDA", s), c.gravado);
+    EXPECT_EQ(Ultima(), c.gravado);
+  }
+}
+
+// Two invoices of one run: each on its own sheets, with its own number and a
+// running total that never includes the other's amounts.
+TEST_F(GrupoKestrunAvulsaTest, TwoInvoicesCarryTheirOwnTotals) {
+  const FormaKestrun& f = kFormasKestrun[0];
+  std::int64_t a = CriaNota(9601, hostdb::ItensAvulsosDemo(15));
+  auto itens = hostdb::ItensAvulsosDemo(15);
+  for (auto& i : itens) i.Preco = 10;
+  std::int64_t b = CriaNota(9602, itens);
+  ASSERT_TRUE(ImprimeCom(f, {a, b}));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& p = impressora.impressos[0];
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(Linha(p[0], 33).substr(27), "A TRANSPORTAR....    2.800,00");
+  EXPECT_EQ(Linha(p[2], 33).substr(27), "A TRANSPORTAR....    1.400,00");
+  EXPECT_EQ(Linha(p[3], 19).substr(9), "DE TRANSPORTE .....  1.400,00");
+  EXPECT_EQ(Linha(p[0], 3).substr(85, 6), "001500");
+  EXPECT_EQ(Linha(p[2], 3).substr(85, 6), "001501");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "1500");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "1501");
+  EXPECT_EQ(Ultima(), "1501");
+}
+
+// A brought-forward line waits for a positive running total: a sheet after
+// fourteen free items opens with the next item, the line after it.
+TEST_F(GrupoKestrunAvulsaTest, TheBroughtForwardLineWaitsForAPositiveTotal) {
+  auto itens = hostdb::ItensAvulsosDemo(16);
+  for (int k = 0; k < 14; ++k) itens[k].Preco = 0;
+  std::int64_t s = CriaNota(9701, itens);
+  ASSERT_TRUE(ImprimeCom(kFormasKestrun[0], {s}));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 33).substr(27), "A TRANSPORTAR....    0,00");
+  EXPECT_EQ(Linha(p[1], 19).substr(6, 17), "PRODUTO AVULSO 15");
+  EXPECT_EQ(Linha(p[1], 20).substr(9), "DE TRANSPORTE .....  200,00");
+  EXPECT_EQ(Linha(p[1], 21).substr(6, 17), "PRODUTO AVULSO 16");
+}
+
+// Long descriptions spend the sheets counted by item rows: each full sheet is
+// still closed and a new one opened, no item line below the item area.
+TEST_F(GrupoKestrunAvulsaTest, LongDescriptionsStillBreakTheSheet) {
+  for (const FormaKestrun& f : {kFormasKestrun[0], kFormasKestrun[1]}) {
+    SCOPED_TRACE(f.nome);
+    impressora.impressos.clear();
+    auto itens = hostdb::ItensAvulsosDemo(f.linhas);
+    for (auto& i : itens) i.Descricao = std::string(200, 'D');
+    std::int64_t s = CriaNota(f.linhas == 14 ? 9801 : 9802, itens);
+    ASSERT_TRUE(ImprimeCom(f, {s}));
+    const auto& p = impressora.impressos.at(0);
+    const int linhas = 5 * f.linhas;  // every item five lines
+    // a break at the first full sheet and after each further one, the last
+    // sheet holding what is left (here only the brought-forward line)
+    size_t folhas = 2 + (linhas - f.linhas) / (f.linhas - 1);
+    ASSERT_EQ(p.size(), folhas);
+    for (size_t k = 0; k + 1 < p.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(Linha(p[k], f.transportar).substr(27, 13), "A TRANSPORTAR");
+      EXPECT_EQ(Linha(p[k], f.transportar + 1), "");
+      EXPECT_EQ(Linha(p[k + 1], f.primeira).substr(9, 13), "DE TRANSPORTE");
+    }
+  }
+}
+
+// Halvorn's address is the rural property's name and district, and its
+// header has no time; its weights print with one decimal.
+TEST_F(GrupoKestrunAvulsaTest, HalvornShowsTheRuralPropertyByName) {
+  const FormaKestrun& f = kFormasKestrun[2];
+  std::int64_t prop = hostdb::CriaPropriedadeRuralDemo(banco.Db(), "Fazenda Santa Clara", "0870099");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_COOP.PROPRIEDADE_RURAL SET BAIRRO = 'Linha Alta'"
+               " WHERE ID_PROPRIEDADE_RURAL = :I",
+               {{"I", prop}});
+  std::int64_t rural = CriaNota(9901, hostdb::ItensAvulsosDemo(1), prop);
+  std::int64_t urbana = CriaNota(9902, hostdb::ItensAvulsosDemo(1));
+  ASSERT_TRUE(ImprimeCom(f, {rural, urbana}));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 14).substr(1, 19), "Fazenda Santa Clara");
+  EXPECT_EQ(Linha(p[0], 14).substr(51, 10), "Linha Alta");
+  EXPECT_EQ(Linha(p[1], 14).substr(1, 19).find("Fazenda"), std::string::npos);
+  EXPECT_NE(Linha(p[1], 14).substr(1, 19), "");
+  for (const auto& folha : p) {
+    EXPECT_EQ(Linha(folha, 14).find(':'), std::string::npos);
+    EXPECT_EQ(Linha(folha, 16).find(':'), std::string::npos);
+    EXPECT_EQ(Linha(folha, 20).substr(63, 6), "  10,0");
+  }
+}
+
+// A second workstation printing at the same time waits for the first one's
+// number and takes the next.
+TEST_F(GrupoKestrunAvulsaTest, ASecondConnectionWaitsOnTheLock) {
+  std::int64_t a = CriaNota(9951, hostdb::ItensAvulsosDemo(1));
+  std::int64_t b = CriaNota(9952, hostdb::ItensAvulsosDemo(1));
+  auto segunda = banco.Conecta();
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::atomic<int> tomadas{0};
+  std::thread outra;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerPrint(1).AnswerPrint(1);
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    outra = std::thread([&] {
+      host::NotaAvulsa j2(*segunda);
+      j2.EscolheEmpresa(1);
+      j2.Seleciona({b});
+      j2.Imprime(ImprimeNotaAvulsaKestrunNorte);
+    });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return esperando; });
+  });
+  janela.EscolheEmpresa(1);
+  janela.Seleciona({a});
+  janela.Imprime(ImprimeNotaAvulsaKestrunNorte);
+  outra.join();
+  data::SetLockWaitHook(antesEspera);
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  EXPECT_TRUE(esperando);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "1500");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "1501");
+}
+
+}  // namespace
