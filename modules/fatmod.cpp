@@ -196,3 +196,6 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_kestrunnorte(TF_Nota_Avulsa* j, print
 ZELTA_EXPORT void ex_impressao_nota_avulsa_halvorn(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaHalvorn(j, rd);
 }
+ZELTA_EXPORT void ex_ImpressaoNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaDolmarsQuennel(j, rd);
+}

@@ -33,9 +33,15 @@ const TLayout& LayoutAvulsaKestrunNorte();
 // The Halvorn form: Kestrun's fourteen item lines, the rural property's name
 // as the address.
 const TLayout& LayoutAvulsaHalvorn();
+// The Dolmar firm's Quennel-plant form: the invoice's own number, 32 counted
+// lines a sheet carried over.
+const TLayout& LayoutAvulsaDolmarsQuennel();
 // The Kestrun group's document values (the nature of operation with its code
 // in front, or its description alone), and its observation blocks.
 void PreparaGrupoKestrun(TContexto& ctx, bool naturezaComCodigo);
+// The group's run: 66 lines at 12 characters per inch after the print
+// dialog, one job, the number under the lock, the invoice marked printed.
+TLayout LayoutGrupoKestrun(const char* nome, int colunas, TNumeracao numeracao);
 void ObservacoesGrupoKestrun(TContexto& ctx, int linhaCorpo, int linhaAdicionais,
                              int colunaAdicionais, TFonte fonteAdicionais);
 
@@ -76,3 +82,4 @@ void ImprimeNotaAvulsaCorvaneContinuo(TF_Nota_Avulsa* janela, print::TRDprint* r
 void ImprimeNotaAvulsaKestrun(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaKestrunNorte(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaHalvorn(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -172,7 +172,8 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
           &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
           &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun(),
-          &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn()};
+          &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
+          &LayoutAvulsaDolmarsQuennel()};
 }
 
 }  // namespace impressao

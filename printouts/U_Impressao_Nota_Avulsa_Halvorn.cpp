@@ -105,18 +105,7 @@ void Corpo(TContexto& ctx) {
 void Fecha(TContexto& ctx) { ObservacoesGrupoKestrun(ctx, 33, 54, 1, 0); }
 
 TLayout Monta() {
-  TLayout l;
-  l.Nome = "Halvorn (nota avulsa)";
-  l.Linhas = 66;
-  l.Colunas = 166;
-  l.Lpp = print::Seis;  // as the host window has it
-  l.Pitch = print::S12cpp;
-  l.Portao = TPortao::DialogoImpressao;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
-  l.Numeracao = TNumeracao::Trava;
-  l.Gravacao = TGravacao::MarcaImpressa;
-  l.Guarda = TGuarda::NaoImpressa;
+  TLayout l = LayoutGrupoKestrun("Halvorn (nota avulsa)", 166, TNumeracao::Trava);
   l.Cabecalho = kCabecalho;
   l.Rodape = kRodape;
   l.Prepara = Prepara;

@@ -113,18 +113,7 @@ void Corpo(TContexto& ctx) {
 void Fecha(TContexto& ctx) { ObservacoesGrupoKestrun(ctx, 34, 53, 1, C12); }
 
 TLayout Monta() {
-  TLayout l;
-  l.Nome = "Kestrun (nota avulsa)";
-  l.Linhas = 66;
-  l.Colunas = 96;
-  l.Lpp = print::Seis;  // as the host window has it
-  l.Pitch = print::S12cpp;
-  l.Portao = TPortao::DialogoImpressao;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
-  l.Numeracao = TNumeracao::TravaSemZeros;
-  l.Gravacao = TGravacao::MarcaImpressa;
-  l.Guarda = TGuarda::NaoImpressa;
+  TLayout l = LayoutGrupoKestrun("Kestrun (nota avulsa)", 96, TNumeracao::TravaSemZeros);
   l.Cabecalho = kCabecalho;
   l.Rodape = kRodape;
   l.Prepara = Prepara;
@@ -164,6 +153,22 @@ void ObservacoesGrupoKestrun(TContexto& ctx, int linhaCorpo, int linhaAdicionais
     for (size_t k = 0; k < pecas.size(); ++k)
       ctx.Imp(linhaAdicionais + static_cast<int>(k), colunaAdicionais, pecas[k], fonteAdicionais);
   }
+}
+
+TLayout LayoutGrupoKestrun(const char* nome, int colunas, TNumeracao numeracao) {
+  TLayout l;
+  l.Nome = nome;
+  l.Linhas = 66;
+  l.Colunas = colunas;
+  l.Lpp = print::Seis;  // as the host window has it
+  l.Pitch = print::S12cpp;
+  l.Portao = TPortao::DialogoImpressao;
+  l.Job = TJob::PorExecucao;
+  l.Canal = TCanal::Host;
+  l.Numeracao = numeracao;
+  l.Gravacao = TGravacao::MarcaImpressa;
+  l.Guarda = TGuarda::NaoImpressa;
+  return l;
 }
 
 const TLayout& LayoutAvulsaKestrun() {

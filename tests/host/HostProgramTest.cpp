@@ -754,7 +754,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
-          "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaSablor",
+          "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaDolmarsQuennel",
+          "ex_ImpressaoNotaAvulsaSablor",
           "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
           "ex_impressao_boleto_varnel",

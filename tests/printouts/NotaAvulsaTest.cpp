@@ -649,11 +649,15 @@ TEST_F(NotaAvulsaTest, PrintedTextsOverlapOnlyWhereTheFormsDo) {
       "Sablor (nota avulsa): 22:98 sobre 22:73",
       "Sablor (nota avulsa): 22:111 sobre 22:109",
       "Sablor (nota avulsa): 22:131 sobre 22:109",
+      // Dolmars Quennel: the seventh title stands on line 24, the first item
+      // line, its number under the unit price and its value under the IPI rate.
+      "Dolmars Quennel (nota avulsa): 24:107 sobre 24:107",
+      "Dolmars Quennel (nota avulsa): 24:157 sobre 24:154",
   };
   using Rotina = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
   const Rotina rotinas[] = {ImprimeNotaAvulsaCorvane, ImprimeNotaAvulsaCorvaneContinuo,
                             ImprimeNotaAvulsaCorvaneFeston, ImprimeNotaAvulsaCorvaneTessul,
-                            ImprimeNotaAvulsaSablor};
+                            ImprimeNotaAvulsaSablor, ImprimeNotaAvulsaDolmarsQuennel};
   std::vector<impressao::TColocacao> colocados;
   auto antes = impressao::SetGanchoColocacao(
       [&](const impressao::TColocacao& c) { colocados.push_back(c); });
@@ -1361,6 +1365,109 @@ TEST_F(GrupoKestrunAvulsaTest, ASecondConnectionWaitsOnTheLock) {
   EXPECT_TRUE(esperando);
   EXPECT_EQ(Coluna("NOTA_SAIDA", a), "1500");
   EXPECT_EQ(Coluna("NOTA_SAIDA", b), "1501");
+}
+
+}  // namespace
+
+namespace {
+
+// The Dolmars Quennel form: its own number, 32 counted lines a sheet.
+class DolmarsQuennelTest : public NotaAvulsaTest {
+ protected:
+  bool ImprimeDolmars(const std::vector<std::int64_t>& notas) {
+    janela.EscolheEmpresa(kEmpresa);
+    janela.Seleciona(notas);
+    return janela.Imprime(ImprimeNotaAvulsaDolmarsQuennel);
+  }
+  static std::string Em(const print::TTextPage& p, int linha, int coluna, size_t n) {
+    std::string l = Linha(p, linha);
+    return l.size() >= static_cast<size_t>(coluna) ? l.substr(coluna - 1, n) : "";
+  }
+};
+
+// 32 lines of the item area fit on a sheet; the 33rd goes to the next one
+// under the brought-forward line, after the first closed with the carried
+// amount and the asterisks. A 100-character description takes three lines,
+// each counted.
+TEST_F(DolmarsQuennelTest, ThirtyTwoCountedLinesASheet) {
+  struct Caso {
+    int itens;
+    int descricao;       // characters of the first item's description (0: as made)
+    size_t folhas;
+    const char* ultimo;  // the item on line 55 of the first sheet
+  } casos[] = {{32, 0, 1, "PRODUTO AVULSO 32"},
+               {33, 0, 2, "PRODUTO AVULSO 32"},
+               {31, 100, 2, "PRODUTO AVULSO 30"}};
+  std::int64_t numero = 5100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    impressora.impressos.clear();
+    auto n = Nota(++numero, c.itens);
+    if (c.descricao) n.Itens.front().Descricao = std::string(c.descricao, 'D');
+    std::int64_t s = Cria(n);
+    ASSERT_TRUE(ImprimeDolmars({s}));
+    const auto& p = impressora.impressos.at(0);
+    ASSERT_EQ(p.size(), c.folhas);
+    EXPECT_EQ(Em(p[0], 3, 147, 6), rtl::FormatFloat("000000", static_cast<double>(numero)));
+    EXPECT_EQ(Em(p[0], 55, 10, 17), c.ultimo);
+    if (c.descricao) {
+      EXPECT_EQ(Em(p[0], 24, 10, 45), std::string(45, 'D'));
+      EXPECT_EQ(Em(p[0], 25, 10, 45), std::string(45, 'D'));
+      EXPECT_EQ(Linha(p[0], 26).substr(9), std::string(10, 'D'));
+      EXPECT_EQ(Em(p[0], 27, 10, 17), "PRODUTO AVULSO 02");
+    }
+    if (c.folhas == 1) {
+      EXPECT_EQ(Linha(p[0], 56).find("A TRANSPORTAR"), std::string::npos);
+      EXPECT_EQ(Em(p[0], 61, 150, 8), rtl::FormatFloat("###,###,##0.00", 200.0 * c.itens));
+      continue;
+    }
+    const double levado = 200.0 * (c.descricao ? 30 : 32);
+    EXPECT_EQ(Em(p[0], 56, 10, 41),
+              "A TRANSPORTAR....           " + rtl::FormatFloat("##,###,##0.00", levado));
+    EXPECT_EQ(Em(p[0], 59, 17, 8), "********");
+    EXPECT_EQ(Em(p[0], 68, 150, 8), "********");
+    EXPECT_EQ(Em(p[1], 24, 10, 41),
+              "DE TRANSPORTE....           " + rtl::FormatFloat("##,###,##0.00", levado));
+    EXPECT_EQ(Em(p[1], 25, 10, 17),
+              "PRODUTO AVULSO " + rtl::FormatFloat("00", c.itens));
+    // the header on every sheet, with its number at the stub too
+    EXPECT_EQ(Em(p[1], 3, 147, 6), Em(p[0], 3, 147, 6));
+    EXPECT_EQ(Em(p[1], 83, 147, 6), Em(p[0], 3, 147, 6));
+    EXPECT_EQ(Linha(p[1], 59).find("*"), std::string::npos);
+    EXPECT_EQ(Situacao(s), "I");
+  }
+}
+
+// Seven titles on lines 18 to 24, the eighth left out; the total in words
+// from line 19; the invoice keeps its number, and a reprint writes nothing.
+TEST_F(DolmarsQuennelTest, SevenTitlesTheTotalInWordsAndTheOwnNumber) {
+  auto n = Nota(5201, 2);
+  n.Titulos = 8;
+  n.ObservacaoAdicional = std::string(70, 'A') + std::string(70, 'B') + std::string(60, 'C');
+  std::int64_t s = Cria(n);
+  Numeracao(kEmpresa, 500);
+  ASSERT_TRUE(ImprimeDolmars({s}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(Em(p, 17 + k, 107, 6), "5201-" + std::to_string(k)) << k;
+  // the seventh on the first item line, its number under the item's price
+  EXPECT_EQ(Em(p, 24, 132, 1), "/");
+  EXPECT_EQ(Linha(p, 25).find("5201-8"), std::string::npos);
+  EXPECT_EQ(Em(p, 19, 17, 13), "QUATROCENTOS ");
+  EXPECT_EQ(Em(p, 72, 3, 70), std::string(70, 'A'));
+  EXPECT_EQ(Em(p, 73, 3, 71), std::string(70, 'B'));
+  EXPECT_EQ(Linha(p, 74).find('C'), std::string::npos);
+  EXPECT_EQ(Em(p, 83, 100, 19), "Valor Total: 400,00");
+  EXPECT_EQ(Em(p, 83, 35, 9), "Cliente: ");
+  EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(UltimaNota(kEmpresa), "5201");
+  EXPECT_EQ(PrimeiroTitulo(s), "5201-1");
+  // printed again: the same number, the sequence as it stands
+  Numeracao(kEmpresa, 600);
+  impressora.impressos.clear();
+  ASSERT_TRUE(ImprimeDolmars({s}));
+  EXPECT_EQ(Em(impressora.impressos.at(0).at(0), 3, 147, 6), "005201");
+  EXPECT_EQ(UltimaNota(kEmpresa), "600");
 }
 
 }  // namespace
