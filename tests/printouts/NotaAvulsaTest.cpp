@@ -1471,3 +1471,49 @@ TEST_F(DolmarsQuennelTest, SevenTitlesTheTotalInWordsAndTheOwnNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A two-item invoice of the Kestrun group's Norte and Halvorn forms, and of
+// the Dolmars Quennel form, line by line as their grids place it.
+TEST_F(GrupoKestrunAvulsaTest, NorteHalvornAndDolmarsPagesMatchTheirGrids) {
+  struct Caso {
+    const char* gabarito;
+    void (*ex)(TF_Nota_Avulsa*, print::TRDprint*);
+  } casos[] = {{"avulsa_kestrunnorte.txt", ImprimeNotaAvulsaKestrunNorte},
+               {"avulsa_halvorn.txt", ImprimeNotaAvulsaHalvorn},
+               {"avulsa_dolmars_quennel.txt", ImprimeNotaAvulsaDolmarsQuennel}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gabarito);
+    impressora.impressos.clear();
+    Numeracao(4566);
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 1;
+    n.Numero = 4567;
+    n.Titulos = 2;
+    n.Itens = hostdb::ItensAvulsosDemo(2);
+    n.ObservacaoCorpo = "Mercadoria entregue na plataforma do cliente.";
+    n.ObservacaoAdicional = "Pedido do cliente 4471.";
+    std::int64_t s = hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE = (SELECT"
+                 " CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+                 {{"S", s}});
+    testsupport::ScriptedDialogs dialogs;
+    if (c.ex != ImprimeNotaAvulsaDolmarsQuennel) dialogs.AnswerPrint(1);
+    janela.EscolheEmpresa(1);
+    janela.Seleciona({s});
+    ASSERT_TRUE(janela.Imprime(c.ex));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& pagina = impressora.impressos[0][0];
+    EXPECT_EQ(print::TextoPagina(pagina, 1),
+              testeimpressao::PaginaDoGabarito(c.gabarito, pagina));
+    // out of the way of the next form's invoice of the same number
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + :D"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}, {"D", 900000 * static_cast<std::int64_t>(&c - casos + 1)}});
+  }
+}
+
+}  // namespace
