@@ -1327,6 +1327,26 @@ TEST_F(GrupoKestrunAvulsaTest, HalvornShowsTheRuralPropertyByName) {
   }
 }
 
+// A company without a number row is refused by every form of the group:
+// nothing is marked and no number 0 reaches the sheet.
+TEST_F(GrupoKestrunAvulsaTest, ACompanyWithoutANumberRowIsRefused) {
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  std::int64_t numero = 9960;
+  for (const FormaKestrun& f : kFormasKestrun) {
+    SCOPED_TRACE(f.nome);
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    std::int64_t s = CriaNota(++numero, hostdb::ItensAvulsosDemo(1));
+    ImprimeCom(f, {s});
+    ASSERT_EQ(impressora.mensagens.size(), 1u);
+    EXPECT_NE(impressora.mensagens[0].find("A empresa 1 não tem numeração"), std::string::npos);
+    EXPECT_EQ(Coluna("SITUACAO", s), "F");
+    EXPECT_EQ(Coluna("NOTA_SAIDA", s), std::to_string(numero));
+    for (const auto& job : impressora.impressos)
+      for (const auto& p : job) EXPECT_EQ(Linha(p, f.linhaNumero).find("000000"), std::string::npos);
+  }
+}
+
 // A second workstation printing at the same time waits for the first one's
 // number and takes the next.
 TEST_F(GrupoKestrunAvulsaTest, ASecondConnectionWaitsOnTheLock) {
