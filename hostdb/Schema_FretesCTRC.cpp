@@ -134,7 +134,7 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_PEC.PROPRIEDADE_RURAL",
      "CREATE VIEW ZELTA_PEC.PROPRIEDADE_RURAL AS\n"
      "SELECT P.ID_PROPRIEDADE_RURAL, P.NOME DESCRICAO, P.NOME, P.ENDERECO, P.NUMERO, P.CIDADE,\n"
-     "       P.UF, P.CEP, P.CNPJ, P.CPF_CNPJ, P.INSCRICAO_PRODUTOR, P.ID_ENTIDADE\n"
+     "       P.UF, P.CEP, P.CNPJ, P.CPF_CNPJ, P.INSCRICAO_PRODUTOR, P.ID_ENTIDADE, P.BAIRRO\n"
      "  FROM ZELTA_COOP.PROPRIEDADE_RURAL P"},
     // Which entity types a user works with (the entity searches list only those).
     {"ZELTA_VEN.SETUP_ENTIDADE",

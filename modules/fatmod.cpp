@@ -190,3 +190,12 @@ ZELTA_EXPORT void ex_impressao_frete_ctrc_corvane(TF_Fretes_CTRC** janela) {
 ZELTA_EXPORT void ex_impressao_nota_avulsa_kestrun(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaKestrun(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_kestrunnorte(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaKestrunNorte(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_halvorn(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaHalvorn(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaDolmarsQuennel(j, rd);
+}

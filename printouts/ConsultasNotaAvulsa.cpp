@@ -230,4 +230,19 @@ const std::string& ProximaNota() {
   return s;
 }
 
+const std::string& EnderecoHalvorn() {
+  static const std::string s =
+      "SELECT DECODE(PROPRIEDADE_RURAL.DESCRICAO, NULL,\n"
+      "              ENTIDADE.ENDERECO || ' ' || ENTIDADE.NUMERO,\n"
+      "              PROPRIEDADE_RURAL.DESCRICAO) ENDERECO_HALVORN,\n"
+      "       NVL(PROPRIEDADE_RURAL.BAIRRO, ENTIDADE.BAIRRO) BAIRRO_HALVORN\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA, ZELTA_FIN.CLIENTE, ZELTA_VEN.ENTIDADE,\n"
+      "       ZELTA_PEC.PROPRIEDADE_RURAL\n"
+      " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+      "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+      "   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE\n"
+      "   AND PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL(+) = NOTA_SAIDA.ID_PROPRIEDADE_RURAL";
+  return s;
+}
+
 }  // namespace consultas::avulsa

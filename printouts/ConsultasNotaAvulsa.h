@@ -31,5 +31,8 @@ const std::string& MarcaImpressa(bool numero);
 // The number row of the company (:empresa): its count, and the next number.
 const std::string& LinhaNumeracao();
 const std::string& ProximaNota();
+// The Halvorn form's address (:SEQ_NOTA): the rural property's name and
+// district where it has them, else the client's address and district.
+const std::string& EnderecoHalvorn();
 
 }  // namespace consultas::avulsa

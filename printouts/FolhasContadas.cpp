@@ -19,7 +19,7 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
       transporta = true;
       ++linha;
       ctx.Imp(linha, 28, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", levado));
-      if (folhas != 0) {
+      if (folhas != 0 || f.QuebraSemOrcamento) {
         ColocaCampos(ctx, f.Continua);
         ctx.Rd->Novapagina();
         ColocaCampos(ctx, lay.Cabecalho);

@@ -28,6 +28,22 @@ const TLayout& LayoutAvulsaSablor();
 
 // The Kestrun form: fourteen item lines a sheet, thirteen once carried over.
 const TLayout& LayoutAvulsaKestrun();
+// The Kestrun firm's Norte form: eleven item lines a sheet, ten once carried over.
+const TLayout& LayoutAvulsaKestrunNorte();
+// The Halvorn form: Kestrun's fourteen item lines, the rural property's name
+// as the address.
+const TLayout& LayoutAvulsaHalvorn();
+// The Dolmar firm's Quennel-plant form: the invoice's own number, 32 counted
+// lines a sheet carried over.
+const TLayout& LayoutAvulsaDolmarsQuennel();
+// The Kestrun group's document values (the nature of operation with its code
+// in front, or its description alone), and its observation blocks.
+void PreparaGrupoKestrun(TContexto& ctx, bool naturezaComCodigo);
+// The group's run: 66 lines at 12 characters per inch after the print
+// dialog, one job, the number under the lock, the invoice marked printed.
+TLayout LayoutGrupoKestrun(const char* nome, int colunas, TNumeracao numeracao);
+void ObservacoesGrupoKestrun(TContexto& ctx, int linhaCorpo, int linhaAdicionais,
+                             int colunaAdicionais, TFonte fonteAdicionais);
 
 // The item area of the forms that budget their sheets by item rows: a sheet
 // holds Linhas item lines (one less once a brought-forward line printed);
@@ -44,6 +60,9 @@ struct TFolhasContadas {
   int ColunaDescricao = 0, LarguraDescricao = 0, PecasDescricao = 0;
   TFonte FonteDescricao = 0;
   std::span<const TCampo> Continua;
+  // A sheet that fills once the budget is spent (long descriptions) is still
+  // closed and a new one opened, instead of running its carry lines on.
+  bool QuebraSemOrcamento = false;
 };
 void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f);
 
@@ -61,3 +80,6 @@ void ImprimeNotaAvulsaCorvaneTessul(TF_Nota_Avulsa* janela, print::TRDprint* rd)
 void ImprimeNotaAvulsaCorvaneFeston(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaCorvaneContinuo(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaKestrun(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaKestrunNorte(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaHalvorn(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* janela, print::TRDprint* rd);

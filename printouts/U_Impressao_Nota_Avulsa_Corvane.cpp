@@ -171,7 +171,9 @@ std::vector<const TLayout*> LayoutsAvulsos() {
   return {&LayoutAvulsaCorvane(), &LayoutAvulsaCorvaneCaldrum(), &LayoutAvulsaCorvaneOmbrel(),
           &LayoutAvulsaVarnel(), &LayoutAvulsaSablor(),
           &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
-          &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun()};
+          &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun(),
+          &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
+          &LayoutAvulsaDolmarsQuennel()};
 }
 
 }  // namespace impressao

@@ -94,19 +94,7 @@ constexpr TCampo kRodape[] = {
     NumeroLongo(61, 86),
 };
 
-void Prepara(TContexto& ctx) {
-  const TRegistro& cab = ctx.Cabecalho;
-  auto& v = ctx.Valores;
-  v["NATUREZA"] = Trecho(cab.Texto("CODIGO_NATUREZA_OPERACAO") + "-" +
-                             cab.Texto("DESCRICAO_NATUREZA_OPERACAO"),
-                         1, 25);
-  // The client's name alone, without the code the common query puts before it.
-  std::string nome = cab.Texto("NOME_CLIENTE");
-  size_t traco = nome.find(" - ");
-  v["NOME_KESTRUN"] = traco == std::string::npos ? nome : nome.substr(traco + 3);
-  v["HORA"] = Trecho(Escalar(ctx, "SELECT TO_CHAR(SYSDATE, 'HH24:MI:SS') FROM DUAL"), 1, 5);
-  v["INSCRICAO"] = InscricaoFormatada(ctx);
-}
+void Prepara(TContexto& ctx) { PreparaGrupoKestrun(ctx, true); }
 
 void Corpo(TContexto& ctx) {
   TFolhasContadas f;
@@ -118,34 +106,14 @@ void Corpo(TContexto& ctx) {
   f.PecasDescricao = 5;
   f.FonteDescricao = C12;
   f.Continua = kContinua;
+  f.QuebraSemOrcamento = true;
   CorpoFolhasContadas(ctx, f);
 }
 
-// The body observation from line 34, 90 characters a line, and the
-// additional data from line 53, 42 a line, four lines each at most.
-void Fecha(TContexto& ctx) {
-  const TRegistro& cab = ctx.Cabecalho;
-  auto corpo = Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_CORPO")), 90, 4);
-  for (size_t k = 0; k < corpo.size(); ++k) ctx.Imp(34 + static_cast<int>(k), 7, corpo[k]);
-  if (!cab.Nulo("OBSERVACOES_ADICIONAIS")) {
-    auto pecas = Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_ADICIONAIS")), 42, 4);
-    for (size_t k = 0; k < pecas.size(); ++k) ctx.Imp(53 + static_cast<int>(k), 1, pecas[k], C12);
-  }
-}
+void Fecha(TContexto& ctx) { ObservacoesGrupoKestrun(ctx, 34, 53, 1, C12); }
 
 TLayout Monta() {
-  TLayout l;
-  l.Nome = "Kestrun (nota avulsa)";
-  l.Linhas = 66;
-  l.Colunas = 96;
-  l.Lpp = print::Seis;  // as the host window has it
-  l.Pitch = print::S12cpp;
-  l.Portao = TPortao::DialogoImpressao;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
-  l.Numeracao = TNumeracao::TravaSemZeros;
-  l.Gravacao = TGravacao::MarcaImpressa;
-  l.Guarda = TGuarda::NaoImpressa;
+  TLayout l = LayoutGrupoKestrun("Kestrun (nota avulsa)", 96, TNumeracao::TravaSemZeros);
   l.Cabecalho = kCabecalho;
   l.Rodape = kRodape;
   l.Prepara = Prepara;
@@ -155,6 +123,53 @@ TLayout Monta() {
 }
 
 }  // namespace
+
+void PreparaGrupoKestrun(TContexto& ctx, bool naturezaComCodigo) {
+  const TRegistro& cab = ctx.Cabecalho;
+  auto& v = ctx.Valores;
+  v["NATUREZA"] = naturezaComCodigo
+                      ? Trecho(cab.Texto("CODIGO_NATUREZA_OPERACAO") + "-" +
+                                   cab.Texto("DESCRICAO_NATUREZA_OPERACAO"),
+                               1, 25)
+                      : Trecho(cab.Texto("DESCRICAO_NATUREZA_OPERACAO"), 1, 28);
+  // The client's name alone, without the code the common query puts before it.
+  std::string nome = cab.Texto("NOME_CLIENTE");
+  size_t traco = nome.find(" - ");
+  v["NOME_KESTRUN"] = traco == std::string::npos ? nome : nome.substr(traco + 3);
+  v["HORA"] = Trecho(Escalar(ctx, "SELECT TO_CHAR(SYSDATE, 'HH24:MI:SS') FROM DUAL"), 1, 5);
+  v["INSCRICAO"] = InscricaoFormatada(ctx);
+}
+
+// The body observation at column 7, 90 characters a line, and the additional
+// data, 42 a line, four lines each at most.
+void ObservacoesGrupoKestrun(TContexto& ctx, int linhaCorpo, int linhaAdicionais,
+                             int colunaAdicionais, TFonte fonteAdicionais) {
+  const TRegistro& cab = ctx.Cabecalho;
+  auto corpo = Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_CORPO")), 90, 4);
+  for (size_t k = 0; k < corpo.size(); ++k)
+    ctx.Imp(linhaCorpo + static_cast<int>(k), 7, corpo[k]);
+  if (!cab.Nulo("OBSERVACOES_ADICIONAIS")) {
+    auto pecas = Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_ADICIONAIS")), 42, 4);
+    for (size_t k = 0; k < pecas.size(); ++k)
+      ctx.Imp(linhaAdicionais + static_cast<int>(k), colunaAdicionais, pecas[k], fonteAdicionais);
+  }
+}
+
+TLayout LayoutGrupoKestrun(const char* nome, int colunas, TNumeracao numeracao) {
+  TLayout l;
+  l.Nome = nome;
+  l.Linhas = 66;
+  l.Colunas = colunas;
+  l.Lpp = print::Seis;  // as the host window has it
+  l.Pitch = print::S12cpp;
+  l.Portao = TPortao::DialogoImpressao;
+  l.Job = TJob::PorExecucao;
+  l.Canal = TCanal::Host;
+  l.Numeracao = numeracao;
+  l.Gravacao = TGravacao::MarcaImpressa;
+  l.Guarda = TGuarda::NaoImpressa;
+  return l;
+}
 
 const TLayout& LayoutAvulsaKestrun() {
   static const TLayout l = Monta();

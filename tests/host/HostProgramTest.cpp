@@ -754,7 +754,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
   EXPECT_EQ(
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
-          "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaSablor",
+          "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaDolmarsQuennel",
+          "ex_ImpressaoNotaAvulsaSablor",
           "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
           "ex_impressao_boleto_varnel",
@@ -765,7 +766,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
           "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
           "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
-          "ex_impressao_nota_avulsa_kestrun", "ex_impressao_nota_avulsa_varnel",
+          "ex_impressao_nota_avulsa_halvorn", "ex_impressao_nota_avulsa_kestrun",
+          "ex_impressao_nota_avulsa_kestrunnorte", "ex_impressao_nota_avulsa_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",

@@ -144,6 +144,7 @@ inline std::string PaginaDoGabarito(const std::string& nome, const print::TTextP
     if (fonte == "comp17") f = print::comp17;
     if (fonte == "comp12") f = print::comp12;
     if (fonte == "comp20") f = print::comp20;
+    if (fonte == "negrito+comp12") f = print::negrito + print::comp12;
     p.Escrever(l, c, print::Caracteres(linha.substr(barra + 1), true), f);
   }
   return print::TextoPagina(p, 1);

@@ -649,11 +649,15 @@ TEST_F(NotaAvulsaTest, PrintedTextsOverlapOnlyWhereTheFormsDo) {
       "Sablor (nota avulsa): 22:98 sobre 22:73",
       "Sablor (nota avulsa): 22:111 sobre 22:109",
       "Sablor (nota avulsa): 22:131 sobre 22:109",
+      // Dolmars Quennel: the seventh title stands on line 24, the first item
+      // line, its number under the unit price and its value under the IPI rate.
+      "Dolmars Quennel (nota avulsa): 24:107 sobre 24:107",
+      "Dolmars Quennel (nota avulsa): 24:157 sobre 24:154",
   };
   using Rotina = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
   const Rotina rotinas[] = {ImprimeNotaAvulsaCorvane, ImprimeNotaAvulsaCorvaneContinuo,
                             ImprimeNotaAvulsaCorvaneFeston, ImprimeNotaAvulsaCorvaneTessul,
-                            ImprimeNotaAvulsaSablor};
+                            ImprimeNotaAvulsaSablor, ImprimeNotaAvulsaDolmarsQuennel};
   std::vector<impressao::TColocacao> colocados;
   auto antes = impressao::SetGanchoColocacao(
       [&](const impressao::TColocacao& c) { colocados.push_back(c); });
@@ -1113,6 +1117,423 @@ TEST_F(KestrunAvulsaTest, ADescriptionTakesAtMostFiveLinesOfForty) {
     EXPECT_EQ(Linha(p, 19 + k).substr(6, 40), std::string(40, static_cast<char>('A' + k))) << k;
   EXPECT_EQ(Linha(p, 24).substr(6, 17), "PRODUTO AVULSO 02");
   EXPECT_EQ(Linha(p, 24).find('F'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The Kestrun group's three forms, each with its own lines and columns.
+struct FormaKestrun {
+  const char* nome;
+  void (*ex)(TF_Nota_Avulsa*, print::TRDprint*);
+  int linhas;        // item lines of a first sheet
+  int primeira;      // line of the first item, and of a further sheet's brought-forward line
+  int transportar;   // line of "A TRANSPORTAR"
+  int linhaNumero, colunaNumero, linhaNumeroPe;
+  int linhaAsterisco, colunaAsterisco;
+  int linhaTotal;    // the totals line holding the invoice's total
+  int linhaAdicional, colunaAdicional;
+};
+
+const FormaKestrun kFormasKestrun[] = {
+    {"Kestrun", ImprimeNotaAvulsaKestrun, 14, 19, 33, 3, 86, 61, 41, 8, 43, 53, 1},
+    {"KestrunNorte", ImprimeNotaAvulsaKestrunNorte, 11, 22, 33, 2, 88, 61, 40, 14, 42, 53, 2},
+    {"Halvorn", ImprimeNotaAvulsaHalvorn, 14, 20, 34, 4, 86, 63, 42, 8, 44, 54, 1},
+};
+
+class GrupoKestrunAvulsaTest : public KestrunAvulsaTest {
+ protected:
+  std::int64_t CriaNota(std::int64_t numero, std::vector<hostdb::TItemAvulsoDemo> itens,
+                        std::int64_t propriedade = 0) {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 1;
+    n.Numero = numero;
+    n.Itens = std::move(itens);
+    n.ObservacaoAdicional = "Pedido do cliente 4471.";
+    n.Propriedade = propriedade;
+    return hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  }
+  bool ImprimeCom(const FormaKestrun& f, const std::vector<std::int64_t>& notas) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    janela.EscolheEmpresa(1);
+    janela.Seleciona(notas);
+    return janela.Imprime(f.ex);
+  }
+  static std::string Numero6(const print::TTextPage& pagina, const FormaKestrun& f, int linha) {
+    return Linha(pagina, linha).substr(f.colunaNumero - 1);
+  }
+};
+
+// Each form's first sheet holds its own count of item lines, a further one
+// one less after the brought-forward line; the closing boxes stand only on
+// the last sheet, the asterisks and the number on every carried one.
+TEST_F(GrupoKestrunAvulsaTest, EveryFormCarriesOverAtItsOwnLines) {
+  std::int64_t numero = 9400;
+  double proximo = 1499;
+  for (const FormaKestrun& f : kFormasKestrun) {
+    for (int itens : {f.linhas, f.linhas + 1, 2 * f.linhas - 1}) {
+      SCOPED_TRACE(std::string(f.nome) + " " + std::to_string(itens));
+      impressora.impressos.clear();
+      std::int64_t s = CriaNota(++numero, hostdb::ItensAvulsosDemo(itens));
+      ASSERT_TRUE(ImprimeCom(f, {s}));
+      const std::string impresso = rtl::FormatFloat("000000", ++proximo);
+      ASSERT_EQ(impressora.impressos.size(), 1u);
+      const auto& p = impressora.impressos[0];
+      size_t folhas = itens == f.linhas ? 1 : itens == f.linhas + 1 ? 2 : 3;
+      ASSERT_EQ(p.size(), folhas);
+      EXPECT_EQ(Linha(p[0], f.primeira).substr(6, 17), "PRODUTO AVULSO 01");
+      EXPECT_EQ(Linha(p[0], f.primeira + f.linhas - 1).substr(6, 17),
+                "PRODUTO AVULSO " + rtl::FormatFloat("00", std::min(itens, f.linhas)));
+      for (size_t k = 0; k + 1 < p.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double levado = 200.0 * (f.linhas + (f.linhas - 1) * static_cast<double>(k));
+        EXPECT_EQ(Linha(p[k], f.transportar).substr(27),
+                  "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", levado));
+        EXPECT_EQ(Linha(p[k], f.linhaAsterisco).substr(f.colunaAsterisco - 1, 6), "******");
+        EXPECT_EQ(Linha(p[k], f.linhaNumeroPe).substr(85, 6), impresso);
+        EXPECT_EQ(Linha(p[k + 1], f.primeira).substr(9),
+                  "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", levado));
+        EXPECT_EQ(Numero6(p[k + 1], f, f.linhaNumero).substr(0, 6), impresso);
+      }
+      if (itens == f.linhas + 1) {
+        EXPECT_EQ(Linha(p[1], f.primeira + 1).substr(6, 17),
+                  "PRODUTO AVULSO " + rtl::FormatFloat("00", itens));
+      }
+      const auto& ultima = p.back();
+      EXPECT_EQ(Linha(ultima, f.transportar).find("A TRANSPORTAR"), std::string::npos);
+      EXPECT_EQ(Linha(ultima, f.linhaAsterisco).find("******"), std::string::npos);
+      EXPECT_NE(Linha(ultima, f.linhaTotal).find(rtl::FormatFloat("###,###,##0.00", 200.0 * itens)),
+                std::string::npos);
+      EXPECT_EQ(Linha(ultima, f.linhaAdicional).substr(f.colunaAdicional - 1, 23),
+                "Pedido do cliente 4471.");
+      EXPECT_EQ(Coluna("SITUACAO", s), "I");
+    }
+  }
+}
+
+// Only the Kestrun form skips a number whose six printed digits read 000000;
+// the other two store 1000000 and print it whole.
+TEST_F(GrupoKestrunAvulsaTest, OnlyKestrunSkipsSixZeros) {
+  struct Caso {
+    const FormaKestrun& forma;
+    long long ultima;
+    const char* impresso;
+    const char* gravado;
+  } casos[] = {{kFormasKestrun[0], 999999, "000001", "1000001"},
+               {kFormasKestrun[1], 999999, "1000000", "1000000"},
+               {kFormasKestrun[2], 1999999, "2000000", "2000000"}};
+  std::int64_t numero = 9500;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma.nome);
+    impressora.impressos.clear();
+    Numeracao(c.ultima);
+    std::int64_t s = CriaNota(++numero, hostdb::ItensAvulsosDemo(1));
+    ASSERT_TRUE(ImprimeCom(c.forma, {s}));
+    const auto& p = impressora.impressos.at(0).at(0);
+    const size_t n = std::string(c.impresso).size();
+    EXPECT_EQ(Numero6(p, c.forma, c.forma.linhaNumero).substr(0, n), c.impresso);
+    EXPECT_EQ(Linha(p, c.forma.linhaNumeroPe).substr(85, n), c.impresso);
+    EXPECT_EQ(Coluna("NOTA_SAIDA", s), c.gravado);
+    EXPECT_EQ(Ultima(), c.gravado);
+  }
+}
+
+// Two invoices of one run: each on its own sheets, with its own number and a
+// running total that never includes the other's amounts.
+TEST_F(GrupoKestrunAvulsaTest, TwoInvoicesCarryTheirOwnTotals) {
+  const FormaKestrun& f = kFormasKestrun[0];
+  std::int64_t a = CriaNota(9601, hostdb::ItensAvulsosDemo(15));
+  auto itens = hostdb::ItensAvulsosDemo(15);
+  for (auto& i : itens) i.Preco = 10;
+  std::int64_t b = CriaNota(9602, itens);
+  ASSERT_TRUE(ImprimeCom(f, {a, b}));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& p = impressora.impressos[0];
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(Linha(p[0], 33).substr(27), "A TRANSPORTAR....    2.800,00");
+  EXPECT_EQ(Linha(p[2], 33).substr(27), "A TRANSPORTAR....    1.400,00");
+  EXPECT_EQ(Linha(p[3], 19).substr(9), "DE TRANSPORTE .....  1.400,00");
+  EXPECT_EQ(Linha(p[0], 3).substr(85, 6), "001500");
+  EXPECT_EQ(Linha(p[2], 3).substr(85, 6), "001501");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "1500");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "1501");
+  EXPECT_EQ(Ultima(), "1501");
+}
+
+// A brought-forward line waits for a positive running total: a sheet after
+// fourteen free items opens with the next item, the line after it.
+TEST_F(GrupoKestrunAvulsaTest, TheBroughtForwardLineWaitsForAPositiveTotal) {
+  auto itens = hostdb::ItensAvulsosDemo(16);
+  for (int k = 0; k < 14; ++k) itens[k].Preco = 0;
+  std::int64_t s = CriaNota(9701, itens);
+  ASSERT_TRUE(ImprimeCom(kFormasKestrun[0], {s}));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 33).substr(27), "A TRANSPORTAR....    0,00");
+  EXPECT_EQ(Linha(p[1], 19).substr(6, 17), "PRODUTO AVULSO 15");
+  EXPECT_EQ(Linha(p[1], 20).substr(9), "DE TRANSPORTE .....  200,00");
+  EXPECT_EQ(Linha(p[1], 21).substr(6, 17), "PRODUTO AVULSO 16");
+}
+
+// Long descriptions spend the sheets counted by item rows: each full sheet is
+// still closed and a new one opened, no item line below the item area.
+TEST_F(GrupoKestrunAvulsaTest, LongDescriptionsStillBreakTheSheet) {
+  for (const FormaKestrun& f : {kFormasKestrun[0], kFormasKestrun[1]}) {
+    SCOPED_TRACE(f.nome);
+    impressora.impressos.clear();
+    auto itens = hostdb::ItensAvulsosDemo(f.linhas);
+    for (auto& i : itens) i.Descricao = std::string(200, 'D');
+    std::int64_t s = CriaNota(f.linhas == 14 ? 9801 : 9802, itens);
+    ASSERT_TRUE(ImprimeCom(f, {s}));
+    const auto& p = impressora.impressos.at(0);
+    const int linhas = 5 * f.linhas;  // every item five lines
+    // a break at the first full sheet and after each further one, the last
+    // sheet holding what is left (here only the brought-forward line)
+    size_t folhas = 2 + (linhas - f.linhas) / (f.linhas - 1);
+    ASSERT_EQ(p.size(), folhas);
+    for (size_t k = 0; k + 1 < p.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(Linha(p[k], f.transportar).substr(27, 13), "A TRANSPORTAR");
+      EXPECT_EQ(Linha(p[k], f.transportar + 1), "");
+      EXPECT_EQ(Linha(p[k + 1], f.primeira).substr(9, 13), "DE TRANSPORTE");
+    }
+  }
+}
+
+// Halvorn's address is the rural property's name and district, and its
+// header has no time; its weights print with one decimal.
+TEST_F(GrupoKestrunAvulsaTest, HalvornShowsTheRuralPropertyByName) {
+  const FormaKestrun& f = kFormasKestrun[2];
+  std::int64_t prop = hostdb::CriaPropriedadeRuralDemo(banco.Db(), "Fazenda Santa Clara", "0870099");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_COOP.PROPRIEDADE_RURAL SET BAIRRO = 'Linha Alta'"
+               " WHERE ID_PROPRIEDADE_RURAL = :I",
+               {{"I", prop}});
+  std::int64_t rural = CriaNota(9901, hostdb::ItensAvulsosDemo(1), prop);
+  std::int64_t urbana = CriaNota(9902, hostdb::ItensAvulsosDemo(1));
+  ASSERT_TRUE(ImprimeCom(f, {rural, urbana}));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 14).substr(1, 19), "Fazenda Santa Clara");
+  EXPECT_EQ(Linha(p[0], 14).substr(51, 10), "Linha Alta");
+  EXPECT_EQ(Linha(p[1], 14).substr(1, 19).find("Fazenda"), std::string::npos);
+  EXPECT_NE(Linha(p[1], 14).substr(1, 19), "");
+  for (const auto& folha : p) {
+    EXPECT_EQ(Linha(folha, 14).find(':'), std::string::npos);
+    EXPECT_EQ(Linha(folha, 16).find(':'), std::string::npos);
+    EXPECT_EQ(Linha(folha, 20).substr(63, 6), "  10,0");
+  }
+}
+
+// A company without a number row is refused by every form of the group:
+// nothing is marked and no number 0 reaches the sheet.
+TEST_F(GrupoKestrunAvulsaTest, ACompanyWithoutANumberRowIsRefused) {
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+  std::int64_t numero = 9960;
+  for (const FormaKestrun& f : kFormasKestrun) {
+    SCOPED_TRACE(f.nome);
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    std::int64_t s = CriaNota(++numero, hostdb::ItensAvulsosDemo(1));
+    ImprimeCom(f, {s});
+    ASSERT_EQ(impressora.mensagens.size(), 1u);
+    EXPECT_NE(impressora.mensagens[0].find("A empresa 1 não tem numeração"), std::string::npos);
+    EXPECT_EQ(Coluna("SITUACAO", s), "F");
+    EXPECT_EQ(Coluna("NOTA_SAIDA", s), std::to_string(numero));
+    for (const auto& job : impressora.impressos)
+      for (const auto& p : job) EXPECT_EQ(Linha(p, f.linhaNumero).find("000000"), std::string::npos);
+  }
+}
+
+// A second workstation printing at the same time waits for the first one's
+// number and takes the next.
+TEST_F(GrupoKestrunAvulsaTest, ASecondConnectionWaitsOnTheLock) {
+  std::int64_t a = CriaNota(9951, hostdb::ItensAvulsosDemo(1));
+  std::int64_t b = CriaNota(9952, hostdb::ItensAvulsosDemo(1));
+  auto segunda = banco.Conecta();
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::atomic<int> tomadas{0};
+  std::thread outra;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerPrint(1).AnswerPrint(1);
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    outra = std::thread([&] {
+      host::NotaAvulsa j2(*segunda);
+      j2.EscolheEmpresa(1);
+      j2.Seleciona({b});
+      j2.Imprime(ImprimeNotaAvulsaKestrunNorte);
+    });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return esperando; });
+  });
+  janela.EscolheEmpresa(1);
+  janela.Seleciona({a});
+  janela.Imprime(ImprimeNotaAvulsaKestrunNorte);
+  outra.join();
+  data::SetLockWaitHook(antesEspera);
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  EXPECT_TRUE(esperando);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "1500");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "1501");
+}
+
+}  // namespace
+
+namespace {
+
+// The Dolmars Quennel form: its own number, 32 counted lines a sheet.
+class DolmarsQuennelTest : public NotaAvulsaTest {
+ protected:
+  bool ImprimeDolmars(const std::vector<std::int64_t>& notas) {
+    janela.EscolheEmpresa(kEmpresa);
+    janela.Seleciona(notas);
+    return janela.Imprime(ImprimeNotaAvulsaDolmarsQuennel);
+  }
+  static std::string Em(const print::TTextPage& p, int linha, int coluna, size_t n) {
+    std::string l = Linha(p, linha);
+    return l.size() >= static_cast<size_t>(coluna) ? l.substr(coluna - 1, n) : "";
+  }
+};
+
+// 32 lines of the item area fit on a sheet; the 33rd goes to the next one
+// under the brought-forward line, after the first closed with the carried
+// amount and the asterisks. A 100-character description takes three lines,
+// each counted.
+TEST_F(DolmarsQuennelTest, ThirtyTwoCountedLinesASheet) {
+  struct Caso {
+    int itens;
+    int descricao;       // characters of the first item's description (0: as made)
+    size_t folhas;
+    const char* ultimo;  // the item on line 55 of the first sheet
+  } casos[] = {{32, 0, 1, "PRODUTO AVULSO 32"},
+               {33, 0, 2, "PRODUTO AVULSO 32"},
+               {31, 100, 2, "PRODUTO AVULSO 30"}};
+  std::int64_t numero = 5100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.itens);
+    impressora.impressos.clear();
+    auto n = Nota(++numero, c.itens);
+    if (c.descricao) n.Itens.front().Descricao = std::string(c.descricao, 'D');
+    std::int64_t s = Cria(n);
+    ASSERT_TRUE(ImprimeDolmars({s}));
+    const auto& p = impressora.impressos.at(0);
+    ASSERT_EQ(p.size(), c.folhas);
+    EXPECT_EQ(Em(p[0], 3, 147, 6), rtl::FormatFloat("000000", static_cast<double>(numero)));
+    EXPECT_EQ(Em(p[0], 55, 10, 17), c.ultimo);
+    if (c.descricao) {
+      EXPECT_EQ(Em(p[0], 24, 10, 45), std::string(45, 'D'));
+      EXPECT_EQ(Em(p[0], 25, 10, 45), std::string(45, 'D'));
+      EXPECT_EQ(Linha(p[0], 26).substr(9), std::string(10, 'D'));
+      EXPECT_EQ(Em(p[0], 27, 10, 17), "PRODUTO AVULSO 02");
+    }
+    if (c.folhas == 1) {
+      EXPECT_EQ(Linha(p[0], 56).find("A TRANSPORTAR"), std::string::npos);
+      EXPECT_EQ(Em(p[0], 61, 150, 8), rtl::FormatFloat("###,###,##0.00", 200.0 * c.itens));
+      continue;
+    }
+    const double levado = 200.0 * (c.descricao ? 30 : 32);
+    EXPECT_EQ(Em(p[0], 56, 10, 41),
+              "A TRANSPORTAR....           " + rtl::FormatFloat("##,###,##0.00", levado));
+    EXPECT_EQ(Em(p[0], 59, 17, 8), "********");
+    EXPECT_EQ(Em(p[0], 68, 150, 8), "********");
+    EXPECT_EQ(Em(p[1], 24, 10, 41),
+              "DE TRANSPORTE....           " + rtl::FormatFloat("##,###,##0.00", levado));
+    EXPECT_EQ(Em(p[1], 25, 10, 17),
+              "PRODUTO AVULSO " + rtl::FormatFloat("00", c.itens));
+    // the header on every sheet, with its number at the stub too
+    EXPECT_EQ(Em(p[1], 3, 147, 6), Em(p[0], 3, 147, 6));
+    EXPECT_EQ(Em(p[1], 83, 147, 6), Em(p[0], 3, 147, 6));
+    EXPECT_EQ(Linha(p[1], 59).find("*"), std::string::npos);
+    EXPECT_EQ(Situacao(s), "I");
+  }
+}
+
+// Seven titles on lines 18 to 24, the eighth left out; the total in words
+// from line 19; the invoice keeps its number, and a reprint writes nothing.
+TEST_F(DolmarsQuennelTest, SevenTitlesTheTotalInWordsAndTheOwnNumber) {
+  auto n = Nota(5201, 2);
+  n.Titulos = 8;
+  n.ObservacaoAdicional = std::string(70, 'A') + std::string(70, 'B') + std::string(60, 'C');
+  std::int64_t s = Cria(n);
+  Numeracao(kEmpresa, 500);
+  ASSERT_TRUE(ImprimeDolmars({s}));
+  const auto& p = impressora.impressos.at(0).at(0);
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(Em(p, 17 + k, 107, 6), "5201-" + std::to_string(k)) << k;
+  // the seventh on the first item line, its number under the item's price
+  EXPECT_EQ(Em(p, 24, 132, 1), "/");
+  EXPECT_EQ(Linha(p, 25).find("5201-8"), std::string::npos);
+  EXPECT_EQ(Em(p, 19, 17, 13), "QUATROCENTOS ");
+  EXPECT_EQ(Em(p, 72, 3, 70), std::string(70, 'A'));
+  EXPECT_EQ(Em(p, 73, 3, 71), std::string(70, 'B'));
+  EXPECT_EQ(Linha(p, 74).find('C'), std::string::npos);
+  EXPECT_EQ(Em(p, 83, 100, 19), "Valor Total: 400,00");
+  EXPECT_EQ(Em(p, 83, 35, 9), "Cliente: ");
+  EXPECT_EQ(Situacao(s), "I");
+  EXPECT_EQ(UltimaNota(kEmpresa), "5201");
+  EXPECT_EQ(PrimeiroTitulo(s), "5201-1");
+  // printed again: the same number, the sequence as it stands
+  Numeracao(kEmpresa, 600);
+  impressora.impressos.clear();
+  ASSERT_TRUE(ImprimeDolmars({s}));
+  EXPECT_EQ(Em(impressora.impressos.at(0).at(0), 3, 147, 6), "005201");
+  EXPECT_EQ(UltimaNota(kEmpresa), "600");
+}
+
+}  // namespace
+
+namespace {
+
+// A two-item invoice of the Kestrun group's Norte and Halvorn forms, and of
+// the Dolmars Quennel form, line by line as their grids place it.
+TEST_F(GrupoKestrunAvulsaTest, NorteHalvornAndDolmarsPagesMatchTheirGrids) {
+  struct Caso {
+    const char* gabarito;
+    void (*ex)(TF_Nota_Avulsa*, print::TRDprint*);
+  } casos[] = {{"avulsa_kestrunnorte.txt", ImprimeNotaAvulsaKestrunNorte},
+               {"avulsa_halvorn.txt", ImprimeNotaAvulsaHalvorn},
+               {"avulsa_dolmars_quennel.txt", ImprimeNotaAvulsaDolmarsQuennel}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gabarito);
+    impressora.impressos.clear();
+    Numeracao(4566);
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 1;
+    n.Numero = 4567;
+    n.Titulos = 2;
+    n.Itens = hostdb::ItensAvulsosDemo(2);
+    n.ObservacaoCorpo = "Mercadoria entregue na plataforma do cliente.";
+    n.ObservacaoAdicional = "Pedido do cliente 4471.";
+    std::int64_t s = hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 321 WHERE ID_ENTIDADE = (SELECT"
+                 " CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+                 {{"S", s}});
+    testsupport::ScriptedDialogs dialogs;
+    if (c.ex != ImprimeNotaAvulsaDolmarsQuennel) dialogs.AnswerPrint(1);
+    janela.EscolheEmpresa(1);
+    janela.Seleciona({s});
+    ASSERT_TRUE(janela.Imprime(c.ex));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& pagina = impressora.impressos[0][0];
+    EXPECT_EQ(print::TextoPagina(pagina, 1),
+              testeimpressao::PaginaDoGabarito(c.gabarito, pagina));
+    // out of the way of the next form's invoice of the same number
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + :D"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}, {"D", 900000 * static_cast<std::int64_t>(&c - casos + 1)}});
+  }
 }
 
 }  // namespace
