@@ -374,6 +374,33 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
                                    double idLayout, double idNota, double idEntidade);
   int FcontrolaExibicaoMSGExpedicao = 0;
 
+  // --- the trip tab of a load, CT-e ticks and the commitment term (U_eDocViagemRomaneio.cpp)
+  double v_sequencial_romaneio_selecionado = 0;  // the load whose CT-e were looked up last
+  double v_id_viagem_romaneio = 0;
+  double v_sequencial_romaneio_viagem = 0;
+  data::TQuery* Q_ViagemCteNfe = nullptr;  // the CT-e of one load's invoices
+  vcl::TSpeedButton* btnObservacoesViagem = nullptr;
+  void MontaViagemRomaneio();
+  void Q_RomaneioAfterScroll();
+  void verificaCTeViagemRomaneio(double romaneio);
+  void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+  void btnObservacoesViagemClick(vcl::TObject* Sender);
+  bool verificaSelecaoObservacaoCTe(data::TQuery* selecao);
+  void cxGridDBTViagemSelPropertiesEditValueChanged(vcl::TObject* Sender);
+  void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(vcl::TObject* Sender);
+  // The buttons by the last ticked CT-e: all for an electronic one, printing only for a
+  // typed one, none without a tick.
+  void habilitaBotoesCTeMarcado();
+  void btnTermoCompromissoClick(vcl::TObject* Sender);
+
+  // --- Supplier Pay steps of the invoices in key 1 (U_eDocSupplierPay.cpp)
+  // Raises (with the package's friendly text) when an invoice is refused: nothing is sent.
+  void validarSupplierPayPreAutorizacao();
+  void enviarSupplierPayFaturamento();
+  void solicitarSupplierPayBoletos();
+  // Raises when the cancellation is refused; the invoice is then back in processing.
+  void cancelarSupplierPay(double idNota);
+
   // --- CT-e and trips (U_eDocCTe.cpp)
   vcl::TPanel* pnlAverbacaoCTe;
   vcl::TPanel* pnlAverbacaoViagem;

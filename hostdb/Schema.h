@@ -78,6 +78,9 @@ std::span<const SchemaObject> SchemaPedidos();
 std::span<const SchemaObject> SchemaNotaAvulsa();
 // The cargo manifest's layout, sending and events (Schema_MDFe.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaMDFe();
+// The commitment term's model and Supplier Pay (Schema_SeguimentoViagem.cpp), after the tables
+// they extend.
+std::span<const SchemaObject> SchemaSeguimentoViagem();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -13,7 +13,9 @@
 #include "edoc/U_eDoc.h"
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "hostdb/DemoCTe.h"
 #include "hostdb/DemoNFe.h"
+#include "platform/data/StoredCode.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/finance/slips/ServicoPlugBoleto.h"
 
@@ -703,6 +705,290 @@ TEST_F(MonitoramentoTest, ATraceabilityFailureIsARedLineAndTheInvoicesStayAuthor
         << Log(j);
   });
   EXPECT_EQ(Autorizadas(romaneio), 1);
+}
+
+// ------------------------------------------------------------------ trip tab of a load
+
+class ViagemRomaneioTest : public TransportadoraTest {
+ protected:
+  // A CT-e of the demo carrier on a trip that carries the load's first invoice.
+  std::int64_t CteDaCarga(std::int64_t romaneio, hostdb::TCTeDemo c = {}) {
+    const std::int64_t cte = hostdb::CriaCTeDemo(db(), c);
+    const std::int64_t viagem = hostdb::CriaViagemDemo(db(), c.CnpjEmitente, {cte});
+    Exec(
+        "UPDATE ZELTA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_NOTA_SAIDA = (SELECT"
+        " MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)"
+        " WHERE ID_CTE_VIAGEM = :V",
+        {{"R", romaneio}, {"V", viagem}});
+    return cte;
+  }
+  static void VaiParaCarga(TF_eDoc& j, std::int64_t romaneio) {
+    ASSERT_TRUE(j.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  }
+  // The trip grid's row of a CT-e.
+  static int LinhaViagem(TF_eDoc& j, std::int64_t cte) {
+    if (!j.Q_Viagem->Locate("ID_CTE", rtl::Variant(cte))) return -1;
+    return j.cxGridDBTViagem->FocusedRow();
+  }
+};
+
+TEST_F(ViagemRomaneioTest, MovingToALoadShowsTheCTeOfItsInvoicesOnTheTripTab) {
+  const std::int64_t semCte = Carga(1), comCte = Carga(2);
+  const std::int64_t cte = CteDaCarga(comCte);
+  PoeNaChave(14, {semCte});
+  NaAbaRomaneio([&](TF_eDoc& j) { EXPECT_FALSE(j.TabSheetViagem->TabVisible()); });
+  PoeNaChave(14, {semCte, comCte});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    VaiParaCarga(j, comCte);
+    ASSERT_TRUE(j.TabSheetViagem->TabVisible());
+    ASSERT_EQ(j.Q_Viagem->RecordCount(), 1);
+    EXPECT_EQ(j.Q_Viagem->FieldByName("ID_CTE")->AsInteger(), cte);
+    EXPECT_EQ(j.Q_Viagem->FieldByName("SEL")->AsInteger(), 1);  // in typing
+    EXPECT_EQ(j.v_sequencial_romaneio_viagem, comCte);
+    // Another invoice of the same load asks nothing again; a load without CT-e leaves the tab
+    // as it was.
+    Exec("DELETE FROM ZELTA_FIS.CTE_VIAGEM_PEDIDO");
+    j.Q_Romaneio->Next();
+    VaiParaCarga(j, comCte);
+    EXPECT_EQ(j.Q_Viagem->RecordCount(), 1);
+    VaiParaCarga(j, semCte);
+    EXPECT_TRUE(j.TabSheetViagem->TabVisible());
+    EXPECT_EQ(j.Q_Viagem->RecordCount(), 1);
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    testsupport::Screenshot(j, "edoc_viagem_romaneio");
+  });
+}
+
+TEST_F(ViagemRomaneioTest, TheLastTickedCTeSetsTheButtonsATypedOneOnlyPrints) {
+  const std::int64_t romaneio = Carga(1);
+  const std::int64_t eletronico = CteDaCarga(romaneio, {.Numero = 1});
+  const std::int64_t digitado = CteDaCarga(romaneio, {.Numero = 2, .Manual = true});
+  Exec("UPDATE ZELTA_FIS.CTE SET ESPECIE = 'CT' WHERE ID_CTE = :C", {{"C", digitado}});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    const int linhaEletronico = LinhaViagem(j, eletronico), linhaDigitado = LinhaViagem(j, digitado);
+    ASSERT_GE(linhaEletronico, 0);
+    ASSERT_GE(linhaDigitado, 0);
+    struct Passo {
+      int linha;
+      bool envia, imprime, cancela, termo;
+    };
+    // Ticks in turn: the electronic one off (none left), on again, then the typed one (the
+    // last of the selection by number), then the typed one marked as issued outside.
+    const Passo passos[] = {{linhaEletronico, false, false, false, true},
+                            {linhaEletronico, true, true, true, true},
+                            {linhaDigitado, false, true, false, false}};
+    for (const Passo& p : passos) {
+      SCOPED_TRACE(p.linha);
+      j.btnTermoCompromisso->SetVisible(true);
+      j.cxGridDBTViagem->UserToggleCheck(p.linha, 0);
+      EXPECT_EQ(j.btnEnvia->Enabled(), p.envia);
+      EXPECT_EQ(j.btnImprime->Enabled(), p.imprime);
+      EXPECT_EQ(j.btnCancela->Enabled(), p.cancela);
+      EXPECT_EQ(j.btnTermoCompromisso->Visible(), p.termo);
+    }
+    EXPECT_FALSE(j.btnResolve->Enabled());
+    EXPECT_FALSE(j.btnDocumentos->Enabled());
+    Exec("UPDATE ZELTA_FIS.CATEGORIA_CTE SET DOCUMENTO_EMITIDO_FORA_SISTEMA = 1"
+         " WHERE ID_CATEGORIA_CTE = (SELECT ID_CATEGORIA_CTE FROM ZELTA_FIS.CTE WHERE ID_CTE = :C)",
+         {{"C", digitado}});
+    j.cxGridDBTViagem->UserToggleCheck(linhaDigitado, 0);
+    j.cxGridDBTViagem->UserToggleCheck(linhaDigitado, 0);
+    EXPECT_TRUE(j.btnCancela->Enabled());
+    EXPECT_FALSE(j.btnEnvia->Enabled());
+  });
+}
+
+TEST_F(ViagemRomaneioTest, ObservationsAreRefusedWithoutATickOrForACTeNotInTyping) {
+  const std::int64_t romaneio = Carga(1);
+  const std::int64_t cte = CteDaCarga(romaneio, {.Situacao = "A"});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Selecione um conhecimento para prosseguir!");
+    UserClick(j.btnObservacoesViagem);
+    j.cxGridDBTViagem->UserToggleCheck(LinhaViagem(j, cte), 0);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Somente é permitido alterar observações de conhecimento de transporte em "
+                    "digitaçao!");
+    UserClick(j.btnObservacoesViagem);
+  });
+}
+
+TEST_F(ViagemRomaneioTest, TheCommitmentTermNeedsItsModelAndOnlyLoadsWithATickedInvoice) {
+  const std::int64_t romaneio = Carga(2);
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "É necessário parametrizar o documento referente ao Termo de Compromisso");
+    UserClick(j.btnTermoCompromisso);
+  });
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 77"
+       " WHERE CODIGO_EMPRESA = 1");
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.b_DesmarcarTodos);
+    const size_t vistos = dialogos.Shown().size();
+    UserClick(j.btnTermoCompromisso);  // no load, no message
+    EXPECT_EQ(dialogos.Shown().size(), vistos);
+    UserClick(j.b_SelecionarTodos);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Termo de Compromisso pelo modelo de documento 77 (romaneios " +
+                        std::to_string(romaneio) + ")");
+    UserClick(j.btnTermoCompromisso);
+  });
+}
+
+// ------------------------------------------------------------------ Supplier Pay
+
+class SupplierPayTest : public SeguimentoEnvioTest {
+ protected:
+  // The load's clients buy through Supplier Pay; `transacao` gives their orders the service's
+  // transaction.
+  std::int64_t RomaneioSupplier(bool transacao, int envioFsda = 0) {
+    const std::int64_t romaneio = RomaneioFaturado("CA");
+    Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO,"
+         " SUPPLIER_ENVIO_NFE_FSDA) VALUES (2, 'Supplier Pay', :F)",
+         {{"F", envioFsda}});
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
+         " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)",
+         {{"R", romaneio}});
+    if (transacao)
+      Exec("UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = 'TX-' || SEQUENCIAL_PEDIDO"
+           " WHERE SEQUENCIAL_ROMANEIO = :R",
+           {{"R", romaneio}});
+    return romaneio;
+  }
+  std::int64_t Solicitacoes(const std::string& operacao) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_VEN.SUPPLIER_PAY_SOLICITACAO WHERE OPERACAO = :O",
+                  {{"O", operacao}})
+        .AsInteger();
+  }
+  std::int64_t PrimeiraNotaDoRomaneio(std::int64_t romaneio) {
+    return Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  }
+  std::string SituacaoNota(std::int64_t nota) {
+    return Scalar("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsString();
+  }
+};
+
+TEST_F(SupplierPayTest, ARefusedPreAuthorisationStopsTheSendBeforeAnythingIsSent) {
+  const std::int64_t romaneio = RomaneioSupplier(false);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "Supplier Pay - Validando Pré-Autorizações...NFE ")) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Pedido sem pré-autorização vigente no Supplier Pay."), clRed)
+        << Log(j);
+  });
+  EXPECT_EQ(Autorizadas(romaneio), 0);
+  EXPECT_EQ(Solicitacoes("FATURAMENTO"), 0);
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+}
+
+TEST_F(SupplierPayTest, AfterASendEachAuthorisedInvoiceIsBilledAndItsSlipsAsked) {
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  const std::int64_t notas = NotasDoRomaneio(romaneio);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Supplier Pay - Faturamento OK"), clGreen) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Supplier Pay - Boletos Ok"), clGreen) << Log(j);
+  });
+  EXPECT_EQ(Autorizadas(romaneio), notas);
+  EXPECT_EQ(Solicitacoes("PRE_AUTORIZACAO"), notas);
+  EXPECT_EQ(Solicitacoes("FATURAMENTO"), notas);
+  EXPECT_EQ(Solicitacoes("BOLETOS"), notas);
+}
+
+TEST_F(SupplierPayTest, AnFSDAInvoiceIsBilledInProcessingOnlyWhenTheClientsCreditTypeAllowsIt) {
+  struct Caso {
+    const char* situacao;
+    int forma, envioFsda;
+    bool faturada;
+  };
+  const Caso casos[] = {
+      {"A", 1, 0, true},  {"P", 1, 1, false}, {"A", 5, 0, true}, {"P", 5, 0, false},
+      {"P", 5, 1, true},  {"A", 5, 1, true},  {"D", 5, 1, false},
+  };
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  const std::int64_t nota = PrimeiraNotaDoRomaneio(romaneio);
+  PoeNaChave(1, {nota});
+  auto* j = Janela();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.forma) + std::to_string(c.envioFsda));
+    Exec("UPDATE ZELTA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = :F",
+         {{"F", c.envioFsda}});
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :S, FORMA_EMISSAO = :F"
+         " WHERE ID_NOTA_FISCAL = :N",
+         {{"S", std::string(c.situacao)}, {"F", c.forma}, {"N", nota}});
+    const std::int64_t antes = Solicitacoes("FATURAMENTO");
+    j->enviarSupplierPayFaturamento();
+    EXPECT_EQ(Solicitacoes("FATURAMENTO") - antes, c.faturada ? 1 : 0);
+  }
+  // A client that does not buy through the service is never billed there.
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 1");
+  const std::int64_t antes = Solicitacoes("FATURAMENTO");
+  j->enviarSupplierPayFaturamento();
+  EXPECT_EQ(Solicitacoes("FATURAMENTO"), antes);
+}
+
+TEST_F(SupplierPayTest, AFailedBillingLeavesTheInvoiceInProcessingAndTheNextOneIsBilled) {
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN"
+       " (SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)",
+       {{"R", romaneio}});
+  const std::int64_t primeira = PrimeiraNotaDoRomaneio(romaneio);
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R");
+  q.ParamByName("R")->SetAsInteger(romaneio);
+  std::vector<std::int64_t> notas;
+  for (q.Open(); !q.Eof(); q.Next()) notas.push_back(q.Fields()[0]->AsInteger());
+  PoeNaChave(1, notas);
+  db().StoredCode().Register("ZELTA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO",
+                             [primeira](data::StoredCall& c) {
+                               if (c.Arg(0).AsInteger() == primeira)
+                                 data::RaiseApplicationError(20005, "Limite de crédito excedido.");
+                               return rtl::Variant();
+                             });
+  auto* j = Janela();
+  j->enviarSupplierPayFaturamento();
+  EXPECT_EQ(CorDaLinha(*j, "Limite de crédito excedido."), clRed) << Log(*j);
+  EXPECT_EQ(SituacaoNota(primeira), "P");
+  for (std::int64_t n : notas) {
+    if (n != primeira) {
+      EXPECT_EQ(SituacaoNota(n), "A");
+    }
+  }
+}
+
+TEST_F(SupplierPayTest, ACancelledInvoiceIsWithdrawnOnceARefusalLeavesItInProcessing) {
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  const std::int64_t nota = PrimeiraNotaDoRomaneio(romaneio);
+  auto* j = Janela();
+  j->cancelarSupplierPay(nota);  // not cancelled: nothing asked
+  EXPECT_EQ(Solicitacoes("CANCELAMENTO"), 0);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE"
+       " WHERE ID_NOTA_FISCAL = :N",
+       {{"N", nota}});
+  j->cancelarSupplierPay(nota);
+  j->cancelarSupplierPay(nota);
+  EXPECT_EQ(Solicitacoes("CANCELAMENTO"), 1);
+  EXPECT_EQ(CorDaLinha(*j, "Supplier Pay - Cancelamento Ok"), clGreen) << Log(*j);
+  EXPECT_FALSE(Scalar("SELECT SUPPLIER_PAY_DATA_CANCELADA FROM ZELTA_NFE.NOTA_FISCAL"
+                      " WHERE ID_NOTA_FISCAL = :N",
+                      {{"N", nota}})
+                   .IsNull());
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = NULL");
+  db().StoredCode().Register("ZELTA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO",
+                             [](data::StoredCall&) -> rtl::Variant {
+                               data::RaiseApplicationError(20006, "Transação já liquidada.");
+                             });
+  EXPECT_THROW(j->cancelarSupplierPay(nota), rtl::Exception);
+  EXPECT_EQ(SituacaoNota(nota), "P");
 }
 
 }  // namespace
