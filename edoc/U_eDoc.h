@@ -392,6 +392,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // typed one, none without a tick.
   void habilitaBotoesCTeMarcado();
   void btnTermoCompromissoClick(vcl::TObject* Sender);
+  // The fuelling orders of the ticked CT-e's trips: to the printer, or to the preview with the
+  // buttons held off meanwhile.
+  void previewAbastecimentoViagem(bool p_imprimir);
 
   // --- Supplier Pay steps of the invoices in key 1 (U_eDocSupplierPay.cpp)
   // Raises (with the package's friendly text) when an invoice is refused: nothing is sent.

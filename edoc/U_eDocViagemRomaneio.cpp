@@ -1,9 +1,12 @@
 // TF_eDoc: the trip tab of a load (the CT-e issued for its invoices, looked up as the clerk moves
 // through the loads), the observations of those CT-e, the button states that follow a tick on
-// the CT-e and trip grids, and the commitment term of the loads of the ticked invoices.
+// the CT-e and trip grids, the fuelling orders of their trips, and the commitment term of the
+// loads of the ticked invoices.
 #include <string>
 
+#include "edoc/AbastecimentoViagem.h"
 #include "edoc/CamposConsulta.h"
+#include "edoc/ElementosRelatorio.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
@@ -34,7 +37,7 @@ void TF_eDoc::MontaViagemRomaneio() {
   btnObservacoesViagem->SetName("btnObservacoesViagem");
   btnObservacoesViagem->SetParent(pnlAverbacaoViagem);
   btnObservacoesViagem->SetCaption("Observações");
-  btnObservacoesViagem->SetBounds(120, 3, 100, 24);
+  btnObservacoesViagem->SetBounds(264, 3, 100, 24);
   btnObservacoesViagem->OnClick = [this](TObject* s) { btnObservacoesViagemClick(s); };
   cxGridDBTViagem->OnEditValueChanged = [this](TcxGridDBTableView*, TcxGridDBColumn* c) {
     if (c && c->FieldName == "SEL") cxGridDBTViagemSelPropertiesEditValueChanged(this);
@@ -112,6 +115,36 @@ void TF_eDoc::btnObservacoesViagemClick(TObject*) {
   fonte->SetDataSet(Q_Observacoes);
   // The CT-e's own situation (checked in typing above) decides whether the text may change.
   EditorObservacaoEdoc()(*this, Campo(*selecao, "SITUACAO"), Campo(*Q_Observacoes, "TIPO"), fonte);
+}
+
+// ------------------------------------------------------------------ fuelling orders
+
+void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir) {
+  LimpaClausulaIn(5);
+  try {
+    data::TQuery* selecao = selecionarCTe();
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+      InsereClausulaIn(5, selecao->FieldByName("ID_CTE")->Value());
+  } catch (const rtl::Exception&) {
+    // The orders of what was listed before the failure are still printed.
+  }
+  TRelatorioAbastecimentoViagem relatorio;
+  if (relatorio.Vazio()) {
+    MessageDlg("Não foi Encontrado Dados para a Impressão!", mtWarning, {mbOK});
+    return;
+  }
+  if (p_imprimir) {
+    saidas::Emite(relatorio.Relatorio(), false, impressoraSelecionada());
+    return;
+  }
+  habilitarBotoes(false, false);
+  try {
+    saidas::Emite(relatorio.Relatorio(), true, "");
+  } catch (...) {
+    habilitarBotoes(true, true);
+    throw;
+  }
+  habilitarBotoes(true, true);
 }
 
 // ------------------------------------------------------------------ ticks on the CT-e grids

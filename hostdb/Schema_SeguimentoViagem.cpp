@@ -1,6 +1,7 @@
 // What the steps after a load's send read and write beyond the send itself: the commitment
 // term's document model, the clients financed through Supplier Pay (credit-analysis form 2)
-// with the transaction of their orders, and what the Supplier Pay stand-ins record.
+// with the transaction of their orders, what the Supplier Pay stand-ins record, and the
+// fuelling orders of freight trips.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -30,6 +31,20 @@ constexpr SchemaObject kObjects[] = {
      "  DATA DATE)"},
     {"ZELTA_VEN.SQ_SUPPLIER_PAY_SOLICITACAO",
      "CREATE SEQUENCE ZELTA_VEN.SQ_SUPPLIER_PAY_SOLICITACAO"},
+    // The fuelling orders of a trip at a fuel station (a supplier); COMPLETAR_TANQUE 1 fills
+    // the tank whatever the litres say. A cancelled order has DATA_CANCELAMENTO.
+    {"ZELTA_FIS.CTE_VIAGEM_ABASTECIMENTO",
+     "CREATE TABLE ZELTA_FIS.CTE_VIAGEM_ABASTECIMENTO (\n"
+     "  ID_CTE_VIAGEM_ABASTECIMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_ORDEM_ABASTECIMENTO NUMBER(10) NOT NULL,\n"
+     "  ID_CTE_VIAGEM NUMBER(10) NOT NULL,\n"
+     "  CODIGO_FORNECEDOR NUMBER(10),\n"
+     "  COMPLETAR_TANQUE NUMBER(1) DEFAULT 0,\n"
+     "  QUANTIDADE_LITROS NUMBER(12,3),\n"
+     "  COMBUSTIVEL VARCHAR2(60),\n"
+     "  GERENTE VARCHAR2(60),\n"
+     "  DATA_CANCELAMENTO DATE,\n"
+     "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10))"},
 };
 
 #undef COLUNA

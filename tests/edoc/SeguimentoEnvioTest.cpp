@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "edoc/AbastecimentoViagem.h"
 #include "edoc/U_eDoc.h"
+#include "frame/U_Preview.h"
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "hostdb/DemoCTe.h"
@@ -837,6 +839,89 @@ TEST_F(ViagemRomaneioTest, TheCommitmentTermNeedsItsModelAndOnlyLoadsWithATicked
                     "Termo de Compromisso pelo modelo de documento 77 (romaneios " +
                         std::to_string(romaneio) + ")");
     UserClick(j.btnTermoCompromisso);
+  });
+}
+
+TEST_F(ViagemRomaneioTest, TheTripsFuellingOrdersTwoToAPageWithALineAfterTheFirst) {
+  const std::int64_t romaneio = Carga(1);
+  const std::int64_t cte = CteDaCarga(romaneio);
+  const std::int64_t digitado = CteDaCarga(romaneio, {.Numero = 2, .Manual = true});
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CIDADE, UF)"
+       " VALUES (90950, 90950, 'Posto Estrela', 'LAJEADO', 'RS')");
+  Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
+       " VALUES (90950, 'AUTO POSTO ESTRELA LTDA', 90950)");
+  auto viagem = [&](std::int64_t c) {
+    return Scalar("SELECT VP.ID_CTE_VIAGEM FROM ZELTA_FIS.CTE_VIAGEM_PEDIDO VP"
+                  "  JOIN ZELTA_FIS.CTE C ON C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"
+                  " WHERE C.ID_CTE = :C",
+                  {{"C", c}})
+        .AsInteger();
+  };
+  struct Ordem {
+    std::int64_t viagem;
+    int codigo, completa;
+    double litros;
+    bool cancelada;
+  };
+  const Ordem ordens[] = {{viagem(cte), 103, 0, 200, false},
+                          {viagem(cte), 101, 1, 0, false},
+                          {viagem(cte), 102, 0, 150.5, false},
+                          {viagem(cte), 104, 0, 90, true},
+                          {viagem(digitado), 105, 0, 80, false}};
+  int id = 1;
+  for (const Ordem& o : ordens)
+    Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO,"
+         " CODIGO_ORDEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, COMPLETAR_TANQUE,"
+         " QUANTIDADE_LITROS, COMBUSTIVEL, GERENTE, DATA_CANCELAMENTO)"
+         " VALUES (:I, :C, :V, 90950, :T, :L, 'DIESEL S10', 'CARLOS PEREIRA', :D)",
+         {{"I", id++},
+          {"C", o.codigo},
+          {"V", o.viagem},
+          {"T", o.completa},
+          {"L", o.litros},
+          {"D", o.cancelada ? rtl::Variant(rtl::TDateTime(45000)) : rtl::Variant()}});
+  PoeNaChave(5, {cte, digitado});
+  const print::TReportDocument doc = DocumentoAbastecimentoViagem();
+  ASSERT_EQ(doc.Pages.size(), 2u);
+  std::string texto;
+  for (const auto& p : doc.Pages) texto += p.AllText();
+  // The cancelled order and the typed CT-e's trip are left out; the orders by code.
+  EXPECT_EQ(Conta(texto, "ORDEM DE ABASTECIMENTO"), 3) << texto;
+  EXPECT_EQ(Conta(texto, "000104"), 0);
+  EXPECT_EQ(Conta(texto, "000105"), 0);
+  EXPECT_LT(texto.find("000101"), texto.find("000102"));
+  EXPECT_LT(texto.find("000102"), texto.find("000103"));
+  for (const char* parte :
+       {"COMPLETAR O TANQUE", "150,5 LITROS", "200 LITROS", "Motorista: JOAO DA ESTRADA",
+        "CPF: 123.456.789-09", "CNPJ: 87.412.356/0001-10", "AUTO POSTO ESTRELA LTDA",
+        "LAJEADO/RS", "IXA1B23", "DIESEL S10", "CARLOS PEREIRA"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  // The first and the third order have the dividing line.
+  auto linhas = [](const print::TReportPage& p) {
+    int n = 0;
+    for (const auto& i : p.Items) n += i.Name == "ppLinhaDivisoria";
+    return n;
+  };
+  EXPECT_EQ(linhas(doc.Pages[0]), 1);
+  EXPECT_EQ(linhas(doc.Pages[1]), 1);
+  // From the window: shown in the preview, or a warning when the ticked CT-e have no order.
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    int paginas = 0;
+    dialogos.Modal("F_Preview", [&](TForm& f) {
+      auto& p = dynamic_cast<TF_Preview&>(f);
+      paginas = p.ppViewer1->PageCount();
+      testsupport::Screenshot(p, "edoc_abastecimento_viagem");
+      EXPECT_FALSE(j.btnImprime->Enabled());
+      UserClick(p.B_Sair);
+    });
+    j.previewAbastecimentoViagem(false);
+    EXPECT_EQ(paginas, 2);
+    EXPECT_TRUE(j.btnImprime->Enabled());
+    j.cxGridDBTViagem->UserToggleCheck(LinhaViagem(j, cte), 0);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não foi Encontrado Dados para a Impressão!");
+    j.previewAbastecimentoViagem(false);
   });
 }
 
