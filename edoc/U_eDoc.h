@@ -795,6 +795,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // The mode list (and, in process, the kit's status) just before an NF-e entry point shows
   // the window.
   virtual void prepararModosNFe() { carregarModosNFe(); }
+  // The in-process variant: an account tied to the bank-slip service by its id registers there,
+  // and its registered slip prints through the slip window.
+  virtual bool emProcesso() const { return false; }
   // Whether the loads' management closes the window's queries when it ends.
   virtual bool fechaConsultasAposRomaneio() const { return true; }
   // An imported addressed document of a company that uses NF-e, before it is shown.
