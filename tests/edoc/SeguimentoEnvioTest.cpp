@@ -20,6 +20,7 @@
 #include "platform/data/StoredCode.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/finance/slips/ServicoPlugBoleto.h"
+#include "tests/support/FakeMonitoramentoServer.h"
 
 using namespace vcl;
 
@@ -684,6 +685,44 @@ TEST_F(SeguimentoEnvioTest, EachTitleWithoutABankNumberGetsItsOwnEvenWhenTheFirs
                 .AsInteger(),
             0);
   EXPECT_FALSE(servico.Pedidos("POST", "/api/v1/boletos/lote").empty());
+}
+
+TEST_F(MonitoramentoTest, TheButtonReportsABilledLoadOnceAndTheServiceKeepsItsProtocol) {
+  testsupport::FakeMonitoramentoServer servidor;
+  servidor.Responde(55, "Viagem importada");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
+       {{"U", servidor.Url()}});
+  // What the trip names: the company's city by its postal code and the load's sales region.
+  Exec("INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE)"
+       " VALUES (90977, 'Lajeado', 'RS', '4311403')");
+  Exec("INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) VALUES ('95900977', 90977)");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET CEP = '95900977' WHERE CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"
+       " VALUES (90977, 'SERRA GAUCHA')");
+  const std::int64_t romaneio = Carga(1);
+  Situacoes(romaneio, {"I"}, "P");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 90977"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.b_SelecionarTodos);
+    for (int vez = 0; vez < 2; ++vez) {
+      dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                      "Confirma o envio do XML Viagem para Monitoramento?");
+      UserClick(j.BtnMonitoramento);
+    }
+    EXPECT_EQ(CorDaLinha(j, "Envio do XML Concluído!"), clGreen) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Viagem importada"), clGreen) << Log(j);
+  });
+  // The second click finds the load already sent.
+  ASSERT_EQ(servidor.Chamadas().size(), 1u);
+  EXPECT_EQ(servidor.Chamadas()[0].Operacao, "ImportarViagem");
+  EXPECT_EQ(Scalar("SELECT STATUS_MONITORAMENTO || '|' || PROTOCOLO_ENVIO_MONI"
+                   " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", romaneio}})
+                .AsString(),
+            "A|55");
 }
 
 TEST_F(MonitoramentoTest, ATraceabilityFailureIsARedLineAndTheInvoicesStayAuthorised) {
