@@ -687,6 +687,35 @@ TEST_F(SeguimentoEnvioTest, EachTitleWithoutABankNumberGetsItsOwnEvenWhenTheFirs
   EXPECT_FALSE(servico.Pedidos("POST", "/api/v1/boletos/lote").empty());
 }
 
+TEST_F(SeguimentoEnvioTest, OnTheLoadTabTheServiceTakesTheSlipsOfTheListedLoadsAndTheirChildren) {
+  testsupport::ServicoPlugBoleto servico;
+  testsupport::ConfiguracaoPlugBoletoTeste config{servico};
+  const std::int64_t filho = RomaneioFaturado();
+  Homologa();
+  Remessa("PM");
+  // The listed load is a master whose transshipment child holds the billed invoices.
+  const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+  const std::int64_t mestre =
+      Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N",
+             {{"N", nota}})
+          .AsInteger();
+  ASSERT_NE(mestre, filho);
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = :M WHERE"
+       " SEQUENCIAL_ROMANEIO = :F",
+       {{"M", mestre}, {"F", filho}});
+  PoeNaChave(14, {mestre});
+  NaAbaRomaneio([&](TF_eDoc& j) { j.incluirBoletosPlugBoleto(); });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+                   "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                   "    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                   "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
+                   " WHERE N.SEQUENCIAL_ROMANEIO = :R AND T.ID_INTEGRACAO_PLUGBOLETO IS NOT NULL",
+                   {{"R", filho}})
+                .AsInteger(),
+            Titulos(filho));
+  EXPECT_GT(Titulos(filho), 0);
+}
+
 TEST_F(MonitoramentoTest, TheButtonReportsABilledLoadOnceAndTheServiceKeepsItsProtocol) {
   testsupport::FakeMonitoramentoServer servidor;
   servidor.Responde(55, "Viagem importada");
