@@ -174,6 +174,7 @@ TF_eDoc::TF_eDoc(TComponent* AOwner) : TF_Single_Form5(AOwner) {
   MontaDocumentos();
   MontaGanchos();
   MontaBoletosEnvio();
+  MontaViagemRomaneio();
   F_eDoc = this;
 }
 
@@ -196,7 +197,8 @@ void TF_eDoc::MontaConsultas() {
   Q_ParametrosVendas->SetSQLText(
       "SELECT CODIGO_EMPRESA, NVL(UTILIZA_NFE,0) UTILIZA_NFE,\n"
       "       NVL(UTILIZA_MONITORAMENTO_VIAGEM,0) UTILIZA_MONITORAMENTO_VIAGEM,\n"
-      "       NVL(INTEGRA_SAFE_TRACE,0) INTEGRA_SAFE_TRACE, LAYOUT_INTEGRACAO\n"
+      "       NVL(INTEGRA_SAFE_TRACE,0) INTEGRA_SAFE_TRACE, LAYOUT_INTEGRACAO,\n"
+      "       ID_DOCUMENTO_TERMO_COMPROMISSO\n"
       "  FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 
   // The one invoice; another company's or a received document is none of the manager's

@@ -374,6 +374,36 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
                                    double idLayout, double idNota, double idEntidade);
   int FcontrolaExibicaoMSGExpedicao = 0;
 
+  // --- the trip tab of a load, CT-e ticks and the commitment term (U_eDocViagemRomaneio.cpp)
+  double v_sequencial_romaneio_selecionado = 0;  // the load whose CT-e were looked up last
+  double v_id_viagem_romaneio = 0;
+  double v_sequencial_romaneio_viagem = 0;
+  data::TQuery* Q_ViagemCteNfe = nullptr;  // the CT-e of one load's invoices
+  vcl::TSpeedButton* btnObservacoesViagem = nullptr;
+  void MontaViagemRomaneio();
+  void Q_RomaneioAfterScroll();
+  void verificaCTeViagemRomaneio(double romaneio);
+  void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+  void btnObservacoesViagemClick(vcl::TObject* Sender);
+  bool verificaSelecaoObservacaoCTe(data::TQuery* selecao);
+  void cxGridDBTViagemSelPropertiesEditValueChanged(vcl::TObject* Sender);
+  void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(vcl::TObject* Sender);
+  // The buttons by the last ticked CT-e: all for an electronic one, printing only for a
+  // typed one, none without a tick.
+  void habilitaBotoesCTeMarcado();
+  void btnTermoCompromissoClick(vcl::TObject* Sender);
+  // The fuelling orders of the ticked CT-e's trips: to the printer, or to the preview with the
+  // buttons held off meanwhile.
+  void previewAbastecimentoViagem(bool p_imprimir);
+
+  // --- Supplier Pay steps of the invoices in key 1 (U_eDocSupplierPay.cpp)
+  // Raises (with the package's friendly text) when an invoice is refused: nothing is sent.
+  void validarSupplierPayPreAutorizacao();
+  void enviarSupplierPayFaturamento();
+  void solicitarSupplierPayBoletos();
+  // Raises when the cancellation is refused; the invoice is then back in processing.
+  void cancelarSupplierPay(double idNota);
+
   // --- CT-e and trips (U_eDocCTe.cpp)
   vcl::TPanel* pnlAverbacaoCTe;
   vcl::TPanel* pnlAverbacaoViagem;
@@ -773,6 +803,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void prepararModosNFe() { carregarModosNFe(); }
   // The same for the MDF-e tab's entry point.
   virtual void prepararModosMDFe() { carregarModosMDFe(); }
+  // The in-process variant: an account tied to the bank-slip service by its id registers there,
+  // and its registered slip prints through the slip window.
+  virtual bool emProcesso() const { return false; }
   // Whether the loads' management closes the window's queries when it ends.
   virtual bool fechaConsultasAposRomaneio() const { return true; }
   // An imported addressed document of a company that uses NF-e, before it is shown.

@@ -158,6 +158,31 @@ void TF_eDoc::MontaCTe() {
       " WHERE V.ID_CTE_VIAGEM IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 14)\n"
       "   AND C.FECHADO = 1 AND EM.CPF_CNPJ = VE.CPF_CNPJ) X\n"
       " ORDER BY X.ESPECIE, X.SERIE, X.NUMERO_DOCUMENTO");
+  // The CT-e of one load's invoices, through the trip orders that carry them; its text becomes
+  // the trip list's when the clerk moves to that load.
+  Q_ViagemCteNfe = Own<data::TQuery>(this, "Q_ViagemCteNfe", "TQuery", &Database1());
+  Q_ViagemCteNfe->SetSQLText(
+      std::string("SELECT * FROM (\n") + "SELECT V.ID_CTE_VIAGEM, NVL(CC.DOCUMENTO_MANUAL,0) "
+      "DOCUMENTO_MANUAL, " + kColunasCTe +
+      "  FROM ZELTA_FIS.CTE_VIAGEM V\n"
+      "  JOIN ZELTA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+      "  JOIN ZELTA_FIS.CTE C ON C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO\n" +
+      kJuncoesCTe +
+      " WHERE VP.SEQUENCIAL_NOTA_SAIDA IN (SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "                                      FROM ZELTA_MAT.NOTA_SAIDA NS\n"
+      "                                     WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+      "UNION\n"
+      "SELECT V.ID_CTE_VIAGEM, NVL(CC.DOCUMENTO_MANUAL,0) DOCUMENTO_MANUAL, " +
+      kColunasCTe +
+      "  FROM ZELTA_FIS.CTE_VIAGEM V\n"
+      "  JOIN ZELTA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+      "  JOIN ZELTA_FIS.CTE C ON C.ID_CTE = VP.ID_CTE AND C.ID_CTE_VIAGEM_PEDIDO IS NULL\n" +
+      kJuncoesCTe +
+      " WHERE VP.SEQUENCIAL_NOTA_SAIDA IN (SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "                                      FROM ZELTA_MAT.NOTA_SAIDA NS\n"
+      "                                     WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)"
+      ") X\n"
+      " ORDER BY X.ESPECIE, X.SERIE, X.NUMERO_DOCUMENTO");
   Q_Cte->AfterOpen = FormataLista;
   Q_Viagem->AfterOpen = FormataLista;
   Q_CTeSelecionado->SetSQLText(

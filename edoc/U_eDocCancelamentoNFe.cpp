@@ -477,8 +477,10 @@ void TF_eDoc::cancelarNFeNFSe(const std::string& chave, double idNota) {
     } else {
       if (abriu) db.Commit();
       abriu = false;
-      if (!nfse)
+      if (!nfse) {
         setarSituacaoNFeCancelada(chave, r.protocoloCancelamento, r.dataCancelamento, idNota);
+        cancelarSupplierPay(idNota);
+      }
       exibirLog("", clGreen);
     }
     exibirLog(retornoCancelamento, clGreen);

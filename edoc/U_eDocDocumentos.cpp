@@ -361,12 +361,14 @@ void TF_eDoc::observacoes() {
 std::string TF_eDoc::tipoRemessaContaPadrao() {
   data::TQuery q(&Database1());
   q.SetSQLText(
-      "SELECT MAX(CC.TIPO_REMESSA) TIPO FROM ZELTA_FIN.PARAMETROS P"
+      "SELECT MAX(CC.TIPO_REMESSA) TIPO, MAX(CC.ID_CONTA_PLUGBOLETO) ID_CONTA_PLUGBOLETO"
+      "  FROM ZELTA_FIN.PARAMETROS P"
       "  JOIN ZELTA_FIN.CONTA_CORRENTE CC"
       "    ON CC.SEQUENCIAL_CONTA_CORRENTE = P.SEQ_CONTA_CORRENTE_DEFAULT"
       " WHERE P.CODIGO_EMPRESA = :E");
   q.ParamByName("E")->SetAsFloat(empresaDocumentos());
   q.Open();
+  if (emProcesso() && !Campo(q, "ID_CONTA_PLUGBOLETO").empty()) return "PG";
   const std::string tipo = Campo(q, "TIPO");
   return tipo.empty() ? "SM" : tipo;
 }

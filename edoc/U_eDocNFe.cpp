@@ -685,8 +685,15 @@ void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
   RichProgresso->Clear();
   if (!verificaEtapasRomaneio(selecao)) return;
   const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
+  const bool romaneio = PageControl1->ActivePage() == TabSheetRomaneio;
   try {
+    // A refused pre-authorisation stops the send before anything changes.
+    if (romaneio) validarSupplierPayPreAutorizacao();
     enviarLoteNFe(selecao);
+    if (romaneio) {
+      enviarSupplierPayFaturamento();
+      solicitarSupplierPayBoletos();
+    }
     aposEnvioNFe(selecao, processadas);
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);
@@ -759,6 +766,9 @@ void TF_eDoc::resolverNFeFacade(data::TQuery* selecao) {
       exibirLog("", clBlack);
     }
     reselecionarDocumentos(processadas);
+    enviarSupplierPayFaturamento();
+    solicitarSupplierPayBoletos();
+    for (double id : processadas) cancelarSupplierPay(id);
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);
   } catch (const rtl::Exception& e) {

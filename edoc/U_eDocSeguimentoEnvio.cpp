@@ -351,6 +351,14 @@ void TF_eDoc::imprimirBoletosRegistrados() {
   Q_SolicitaPlugBoleto->Open();
   if (Q_SolicitaPlugBoleto->IsEmpty()) return;
   SolicitarBoletosPlugBoleto(*Q_SolicitaPlugBoleto, "GESTAO_VENDAS", "E-DOC", "");
+  if (emProcesso()) {
+    // The slip stored for the first title goes to the printer through the slip window.
+    Q_SolicitaPlugBoleto->First();
+    if (!TF_eDocImpressaoBoleto::ImprimeBoletoGerado(
+            Q_SolicitaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), false))
+      exibirLog("Não foi possível imprimir o boleto registrado no PlugBoleto.", clRed);
+    return;
+  }
   ImprimirBoletosPlugBoleto(*Q_SolicitaPlugBoleto, "Print",
                             [this](const std::string& texto, TColor cor) { exibirLog(texto, cor); });
 }

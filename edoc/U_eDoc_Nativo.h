@@ -190,6 +190,7 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void prepararModosNFe() override { blocoStatusKit(); }
   // The in-process window leaves its queries open after the loads' management.
   bool fechaConsultasAposRomaneio() const override { return false; }
+  bool emProcesso() const override { return true; }
   // The certificate's expiry and the kit's status also for an imported addressed document.
   void prepararNotaEntrada() override;
 

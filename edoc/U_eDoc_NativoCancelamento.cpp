@@ -226,6 +226,7 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
     abriu = false;
     setarSituacaoNFeCancelada(consultado.protocoloCancelamento, consultado.dataCancelamento,
                               xmlCancelamento, idNota);
+    cancelarSupplierPay(idNota);
     exibirLog("", clGreen);
     exibirLog(consultado.descricaoRetorno, clGreen);
   } catch (const rtl::EAbort&) {

@@ -81,6 +81,9 @@ std::span<const SchemaObject> SchemaMDFe();
 // The bank register, barcode types and credit-limit requests (Schema_Bancos.cpp), after all
 // others.
 std::span<const SchemaObject> SchemaBancos();
+// The commitment term's model and Supplier Pay (Schema_SeguimentoViagem.cpp), after the tables
+// they extend.
+std::span<const SchemaObject> SchemaSeguimentoViagem();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

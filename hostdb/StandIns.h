@@ -96,4 +96,7 @@ std::string FriendlyErrorText(const std::string& message);
 // RegisterStandIns.
 void RegisterFreightBillStandIns(data::TDatabase& db);
 
+// ZELTA_VEN.PKG_SUPPLIER_PAY (StandInsSupplierPay.cpp); part of RegisterStandIns.
+void RegisterSupplierPayStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

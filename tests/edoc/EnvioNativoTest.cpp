@@ -83,6 +83,44 @@ TEST_F(EnvioNativoTest, TheInProcessCompanysBilledDemoLoadIsSentThroughTheKit) {
   EXPECT_TRUE(manager.Pedidos().empty());
 }
 
+TEST_F(EnvioNativoTest, ARefusedSupplierPayPreAuthorisationSendsNothingThroughTheKit) {
+  const std::int64_t nota = Notas(1)[0];
+  Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO)"
+       " VALUES (2, 'Supplier Pay')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
+       " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N)",
+       {{"N", nota}});
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Pedido sem pré-autorização vigente no Supplier Pay."), clRed)
+        << Log(j);
+  });
+  EXPECT_EQ(Situacao(nota), "D");
+  EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty());
+}
+
+TEST_F(EnvioNativoTest, AnAccountTiedToTheSlipServiceTakesTheServicesPathOnlyInProcess) {
+  const std::int64_t conta =
+      Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341")
+          .AsInteger();
+  Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
+       " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
+       {{"C", conta}});
+  Exec("UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'SM', ID_CONTA_PLUGBOLETO = 31"
+       " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+       {{"C", conta}});
+  Notas(1);
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) { EXPECT_EQ(j.tipoRemessaContaPadrao(), "PG"); });
+  auto* servidor = Janela();
+  PoeNaChave(14, {RomaneiosComNotas().back()});
+  servidor->Q_Romaneio->Open();
+  EXPECT_EQ(servidor->tipoRemessaContaPadrao(), "SM");
+  Exec("UPDATE ZELTA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = NULL"
+       " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
+       {{"C", conta}});
+  NaAbaRomaneio([&](TF_eDoc_Nativo& j) { EXPECT_EQ(j.tipoRemessaContaPadrao(), "SM"); });
+}
+
 TEST_F(EnvioNativoTest, RefusedSelectionsChangeNothingAndReachNoServer) {
   struct Caso {
     const char* nome;

@@ -443,7 +443,7 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
     // Commands not built yet: disabled with the hint; a click does nothing.
     const std::size_t mostrados = dialogos.Shown().size();
-    for (TControl* b : std::initializer_list<TControl*>{j->btnTermoCompromisso}) {
+    for (TControl* b : std::initializer_list<TControl*>{j->BtnCertificados}) {
       SCOPED_TRACE(b->Name());
       EXPECT_FALSE(b->Enabled());
       EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
@@ -455,7 +455,8 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
     EXPECT_TRUE(j->btnEnvia->Enabled());
     EXPECT_TRUE(j->btnDocumentos->Enabled());
     EXPECT_TRUE(j->btnComprovante->Enabled());
-    EXPECT_FALSE(j->btnTermoCompromisso->Enabled());
+    EXPECT_TRUE(j->btnTermoCompromisso->Enabled());
+    EXPECT_FALSE(j->BtnCertificados->Enabled());
     j->exibirLog("Passo", clBlack);
     Fecha(f);
   });

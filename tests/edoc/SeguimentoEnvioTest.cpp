@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "edoc/AbastecimentoViagem.h"
 #include "edoc/U_eDoc.h"
+#include "frame/U_Preview.h"
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "hostdb/DemoCTe.h"
 #include "hostdb/DemoNFe.h"
+#include "platform/data/StoredCode.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/finance/slips/ServicoPlugBoleto.h"
+#include "tests/support/FakeMonitoramentoServer.h"
 
 using namespace vcl;
 
@@ -682,6 +687,73 @@ TEST_F(SeguimentoEnvioTest, EachTitleWithoutABankNumberGetsItsOwnEvenWhenTheFirs
   EXPECT_FALSE(servico.Pedidos("POST", "/api/v1/boletos/lote").empty());
 }
 
+TEST_F(SeguimentoEnvioTest, OnTheLoadTabTheServiceTakesTheSlipsOfTheListedLoadsAndTheirChildren) {
+  testsupport::ServicoPlugBoleto servico;
+  testsupport::ConfiguracaoPlugBoletoTeste config{servico};
+  const std::int64_t filho = RomaneioFaturado();
+  Homologa();
+  Remessa("PM");
+  // The listed load is a master whose transshipment child holds the billed invoices.
+  const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+  const std::int64_t mestre =
+      Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N",
+             {{"N", nota}})
+          .AsInteger();
+  ASSERT_NE(mestre, filho);
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = :M WHERE"
+       " SEQUENCIAL_ROMANEIO = :F",
+       {{"M", mestre}, {"F", filho}});
+  PoeNaChave(14, {mestre});
+  NaAbaRomaneio([&](TF_eDoc& j) { j.incluirBoletosPlugBoleto(); });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+                   "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                   "    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                   "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
+                   " WHERE N.SEQUENCIAL_ROMANEIO = :R AND T.ID_INTEGRACAO_PLUGBOLETO IS NOT NULL",
+                   {{"R", filho}})
+                .AsInteger(),
+            Titulos(filho));
+  EXPECT_GT(Titulos(filho), 0);
+}
+
+TEST_F(MonitoramentoTest, TheButtonReportsABilledLoadOnceAndTheServiceKeepsItsProtocol) {
+  testsupport::FakeMonitoramentoServer servidor;
+  servidor.Responde(55, "Viagem importada");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
+       {{"U", servidor.Url()}});
+  // What the trip names: the company's city by its postal code and the load's sales region.
+  Exec("INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE)"
+       " VALUES (90977, 'Lajeado', 'RS', '4311403')");
+  Exec("INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) VALUES ('95900977', 90977)");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET CEP = '95900977' WHERE CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"
+       " VALUES (90977, 'SERRA GAUCHA')");
+  const std::int64_t romaneio = Carga(1);
+  Situacoes(romaneio, {"I"}, "P");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 90977"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.b_SelecionarTodos);
+    for (int vez = 0; vez < 2; ++vez) {
+      dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                      "Confirma o envio do XML Viagem para Monitoramento?");
+      UserClick(j.BtnMonitoramento);
+    }
+    EXPECT_EQ(CorDaLinha(j, "Envio do XML Concluído!"), clGreen) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Viagem importada"), clGreen) << Log(j);
+  });
+  // The second click finds the load already sent.
+  ASSERT_EQ(servidor.Chamadas().size(), 1u);
+  EXPECT_EQ(servidor.Chamadas()[0].Operacao, "ImportarViagem");
+  EXPECT_EQ(Scalar("SELECT STATUS_MONITORAMENTO || '|' || PROTOCOLO_ENVIO_MONI"
+                   " FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", romaneio}})
+                .AsString(),
+            "A|55");
+}
+
 TEST_F(MonitoramentoTest, ATraceabilityFailureIsARedLineAndTheInvoicesStayAuthorised) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0, INTEGRA_SAFE_TRACE = 1"
        " WHERE CODIGO_EMPRESA = 1");
@@ -703,6 +775,373 @@ TEST_F(MonitoramentoTest, ATraceabilityFailureIsARedLineAndTheInvoicesStayAuthor
         << Log(j);
   });
   EXPECT_EQ(Autorizadas(romaneio), 1);
+}
+
+// ------------------------------------------------------------------ trip tab of a load
+
+class ViagemRomaneioTest : public TransportadoraTest {
+ protected:
+  // A CT-e of the demo carrier on a trip that carries the load's first invoice.
+  std::int64_t CteDaCarga(std::int64_t romaneio, hostdb::TCTeDemo c = {}) {
+    const std::int64_t cte = hostdb::CriaCTeDemo(db(), c);
+    const std::int64_t viagem = hostdb::CriaViagemDemo(db(), c.CnpjEmitente, {cte});
+    Exec(
+        "UPDATE ZELTA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_NOTA_SAIDA = (SELECT"
+        " MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)"
+        " WHERE ID_CTE_VIAGEM = :V",
+        {{"R", romaneio}, {"V", viagem}});
+    return cte;
+  }
+  static void VaiParaCarga(TF_eDoc& j, std::int64_t romaneio) {
+    ASSERT_TRUE(j.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  }
+  // The trip grid's row of a CT-e.
+  static int LinhaViagem(TF_eDoc& j, std::int64_t cte) {
+    if (!j.Q_Viagem->Locate("ID_CTE", rtl::Variant(cte))) return -1;
+    return j.cxGridDBTViagem->FocusedRow();
+  }
+};
+
+TEST_F(ViagemRomaneioTest, MovingToALoadShowsTheCTeOfItsInvoicesOnTheTripTab) {
+  const std::int64_t semCte = Carga(1), comCte = Carga(2);
+  const std::int64_t cte = CteDaCarga(comCte);
+  PoeNaChave(14, {semCte});
+  NaAbaRomaneio([&](TF_eDoc& j) { EXPECT_FALSE(j.TabSheetViagem->TabVisible()); });
+  PoeNaChave(14, {semCte, comCte});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    VaiParaCarga(j, comCte);
+    ASSERT_TRUE(j.TabSheetViagem->TabVisible());
+    ASSERT_EQ(j.Q_Viagem->RecordCount(), 1);
+    EXPECT_EQ(j.Q_Viagem->FieldByName("ID_CTE")->AsInteger(), cte);
+    EXPECT_EQ(j.Q_Viagem->FieldByName("SEL")->AsInteger(), 1);  // in typing
+    EXPECT_EQ(j.v_sequencial_romaneio_viagem, comCte);
+    // Another invoice of the same load asks nothing again; a load without CT-e leaves the tab
+    // as it was.
+    Exec("DELETE FROM ZELTA_FIS.CTE_VIAGEM_PEDIDO");
+    j.Q_Romaneio->Next();
+    VaiParaCarga(j, comCte);
+    EXPECT_EQ(j.Q_Viagem->RecordCount(), 1);
+    VaiParaCarga(j, semCte);
+    EXPECT_TRUE(j.TabSheetViagem->TabVisible());
+    EXPECT_EQ(j.Q_Viagem->RecordCount(), 1);
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    testsupport::Screenshot(j, "edoc_viagem_romaneio");
+  });
+}
+
+TEST_F(ViagemRomaneioTest, TheLastTickedCTeSetsTheButtonsATypedOneOnlyPrints) {
+  const std::int64_t romaneio = Carga(1);
+  const std::int64_t eletronico = CteDaCarga(romaneio, {.Numero = 1});
+  const std::int64_t digitado = CteDaCarga(romaneio, {.Numero = 2, .Manual = true});
+  Exec("UPDATE ZELTA_FIS.CTE SET ESPECIE = 'CT' WHERE ID_CTE = :C", {{"C", digitado}});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    const int linhaEletronico = LinhaViagem(j, eletronico), linhaDigitado = LinhaViagem(j, digitado);
+    ASSERT_GE(linhaEletronico, 0);
+    ASSERT_GE(linhaDigitado, 0);
+    struct Passo {
+      int linha;
+      bool envia, imprime, cancela, termo;
+    };
+    // Ticks in turn: the electronic one off (none left), on again, then the typed one (the
+    // last of the selection by number), then the typed one marked as issued outside.
+    const Passo passos[] = {{linhaEletronico, false, false, false, true},
+                            {linhaEletronico, true, true, true, true},
+                            {linhaDigitado, false, true, false, false}};
+    for (const Passo& p : passos) {
+      SCOPED_TRACE(p.linha);
+      j.btnTermoCompromisso->SetVisible(true);
+      j.cxGridDBTViagem->UserToggleCheck(p.linha, 0);
+      EXPECT_EQ(j.btnEnvia->Enabled(), p.envia);
+      EXPECT_EQ(j.btnImprime->Enabled(), p.imprime);
+      EXPECT_EQ(j.btnCancela->Enabled(), p.cancela);
+      EXPECT_EQ(j.btnTermoCompromisso->Visible(), p.termo);
+    }
+    EXPECT_FALSE(j.btnResolve->Enabled());
+    EXPECT_FALSE(j.btnDocumentos->Enabled());
+    Exec("UPDATE ZELTA_FIS.CATEGORIA_CTE SET DOCUMENTO_EMITIDO_FORA_SISTEMA = 1"
+         " WHERE ID_CATEGORIA_CTE = (SELECT ID_CATEGORIA_CTE FROM ZELTA_FIS.CTE WHERE ID_CTE = :C)",
+         {{"C", digitado}});
+    j.cxGridDBTViagem->UserToggleCheck(linhaDigitado, 0);
+    j.cxGridDBTViagem->UserToggleCheck(linhaDigitado, 0);
+    EXPECT_TRUE(j.btnCancela->Enabled());
+    EXPECT_FALSE(j.btnEnvia->Enabled());
+  });
+}
+
+TEST_F(ViagemRomaneioTest, ObservationsAreRefusedWithoutATickOrForACTeNotInTyping) {
+  const std::int64_t romaneio = Carga(1);
+  const std::int64_t cte = CteDaCarga(romaneio, {.Situacao = "A"});
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Selecione um conhecimento para prosseguir!");
+    UserClick(j.btnObservacoesViagem);
+    j.cxGridDBTViagem->UserToggleCheck(LinhaViagem(j, cte), 0);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Somente é permitido alterar observações de conhecimento de transporte em "
+                    "digitaçao!");
+    UserClick(j.btnObservacoesViagem);
+  });
+}
+
+TEST_F(ViagemRomaneioTest, TheCommitmentTermNeedsItsModelAndOnlyLoadsWithATickedInvoice) {
+  const std::int64_t romaneio = Carga(2);
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "É necessário parametrizar o documento referente ao Termo de Compromisso");
+    UserClick(j.btnTermoCompromisso);
+  });
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 77"
+       " WHERE CODIGO_EMPRESA = 1");
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.b_DesmarcarTodos);
+    const size_t vistos = dialogos.Shown().size();
+    UserClick(j.btnTermoCompromisso);  // no load, no message
+    EXPECT_EQ(dialogos.Shown().size(), vistos);
+    UserClick(j.b_SelecionarTodos);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Termo de Compromisso pelo modelo de documento 77 (romaneios " +
+                        std::to_string(romaneio) + ")");
+    UserClick(j.btnTermoCompromisso);
+  });
+}
+
+TEST_F(ViagemRomaneioTest, TheTripsFuellingOrdersTwoToAPageWithALineAfterTheFirst) {
+  const std::int64_t romaneio = Carga(1);
+  const std::int64_t cte = CteDaCarga(romaneio);
+  const std::int64_t digitado = CteDaCarga(romaneio, {.Numero = 2, .Manual = true});
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CIDADE, UF)"
+       " VALUES (90950, 90950, 'Posto Estrela', 'LAJEADO', 'RS')");
+  Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
+       " VALUES (90950, 'AUTO POSTO ESTRELA LTDA', 90950)");
+  auto viagem = [&](std::int64_t c) {
+    return Scalar("SELECT VP.ID_CTE_VIAGEM FROM ZELTA_FIS.CTE_VIAGEM_PEDIDO VP"
+                  "  JOIN ZELTA_FIS.CTE C ON C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"
+                  " WHERE C.ID_CTE = :C",
+                  {{"C", c}})
+        .AsInteger();
+  };
+  struct Ordem {
+    std::int64_t viagem;
+    int codigo, completa;
+    double litros;
+    bool cancelada;
+  };
+  const Ordem ordens[] = {{viagem(cte), 103, 0, 200, false},
+                          {viagem(cte), 101, 1, 0, false},
+                          {viagem(cte), 102, 0, 150.5, false},
+                          {viagem(cte), 104, 0, 90, true},
+                          {viagem(digitado), 105, 0, 80, false}};
+  int id = 1;
+  for (const Ordem& o : ordens)
+    Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO,"
+         " CODIGO_ORDEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, COMPLETAR_TANQUE,"
+         " QUANTIDADE_LITROS, COMBUSTIVEL, GERENTE, DATA_CANCELAMENTO)"
+         " VALUES (:I, :C, :V, 90950, :T, :L, 'DIESEL S10', 'CARLOS PEREIRA', :D)",
+         {{"I", id++},
+          {"C", o.codigo},
+          {"V", o.viagem},
+          {"T", o.completa},
+          {"L", o.litros},
+          {"D", o.cancelada ? rtl::Variant(rtl::TDateTime(45000)) : rtl::Variant()}});
+  PoeNaChave(5, {cte, digitado});
+  const print::TReportDocument doc = DocumentoAbastecimentoViagem();
+  ASSERT_EQ(doc.Pages.size(), 2u);
+  std::string texto;
+  for (const auto& p : doc.Pages) texto += p.AllText();
+  // The cancelled order and the typed CT-e's trip are left out; the orders by code.
+  EXPECT_EQ(Conta(texto, "ORDEM DE ABASTECIMENTO"), 3) << texto;
+  EXPECT_EQ(Conta(texto, "000104"), 0);
+  EXPECT_EQ(Conta(texto, "000105"), 0);
+  EXPECT_LT(texto.find("000101"), texto.find("000102"));
+  EXPECT_LT(texto.find("000102"), texto.find("000103"));
+  for (const char* parte :
+       {"COMPLETAR O TANQUE", "150,5 LITROS", "200 LITROS", "Motorista: JOAO DA ESTRADA",
+        "CPF: 123.456.789-09", "CNPJ: 87.412.356/0001-10", "AUTO POSTO ESTRELA LTDA",
+        "LAJEADO/RS", "IXA1B23", "DIESEL S10", "CARLOS PEREIRA"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  // The first and the third order have the dividing line.
+  auto linhas = [](const print::TReportPage& p) {
+    int n = 0;
+    for (const auto& i : p.Items) n += i.Name == "ppLinhaDivisoria";
+    return n;
+  };
+  EXPECT_EQ(linhas(doc.Pages[0]), 1);
+  EXPECT_EQ(linhas(doc.Pages[1]), 1);
+  // From the window: shown in the preview, or a warning when the ticked CT-e have no order.
+  PoeNaChave(14, {romaneio});
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    int paginas = 0;
+    dialogos.Modal("F_Preview", [&](TForm& f) {
+      auto& p = dynamic_cast<TF_Preview&>(f);
+      paginas = p.ppViewer1->PageCount();
+      testsupport::Screenshot(p, "edoc_abastecimento_viagem");
+      EXPECT_FALSE(j.btnImprime->Enabled());
+      UserClick(p.B_Sair);
+    });
+    j.previewAbastecimentoViagem(false);
+    EXPECT_EQ(paginas, 2);
+    EXPECT_TRUE(j.btnImprime->Enabled());
+    j.cxGridDBTViagem->UserToggleCheck(LinhaViagem(j, cte), 0);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não foi Encontrado Dados para a Impressão!");
+    j.previewAbastecimentoViagem(false);
+  });
+}
+
+// ------------------------------------------------------------------ Supplier Pay
+
+class SupplierPayTest : public SeguimentoEnvioTest {
+ protected:
+  // The load's clients buy through Supplier Pay; `transacao` gives their orders the service's
+  // transaction.
+  std::int64_t RomaneioSupplier(bool transacao, int envioFsda = 0) {
+    const std::int64_t romaneio = RomaneioFaturado("CA");
+    Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO,"
+         " SUPPLIER_ENVIO_NFE_FSDA) VALUES (2, 'Supplier Pay', :F)",
+         {{"F", envioFsda}});
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
+         " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)",
+         {{"R", romaneio}});
+    if (transacao)
+      Exec("UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = 'TX-' || SEQUENCIAL_PEDIDO"
+           " WHERE SEQUENCIAL_ROMANEIO = :R",
+           {{"R", romaneio}});
+    return romaneio;
+  }
+  std::int64_t Solicitacoes(const std::string& operacao) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_VEN.SUPPLIER_PAY_SOLICITACAO WHERE OPERACAO = :O",
+                  {{"O", operacao}})
+        .AsInteger();
+  }
+  std::int64_t PrimeiraNotaDoRomaneio(std::int64_t romaneio) {
+    return Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  }
+  std::string SituacaoNota(std::int64_t nota) {
+    return Scalar("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsString();
+  }
+};
+
+TEST_F(SupplierPayTest, ARefusedPreAuthorisationStopsTheSendBeforeAnythingIsSent) {
+  const std::int64_t romaneio = RomaneioSupplier(false);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "Supplier Pay - Validando Pré-Autorizações...NFE ")) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Pedido sem pré-autorização vigente no Supplier Pay."), clRed)
+        << Log(j);
+  });
+  EXPECT_EQ(Autorizadas(romaneio), 0);
+  EXPECT_EQ(Solicitacoes("FATURAMENTO"), 0);
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
+}
+
+TEST_F(SupplierPayTest, AfterASendEachAuthorisedInvoiceIsBilledAndItsSlipsAsked) {
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  const std::int64_t notas = NotasDoRomaneio(romaneio);
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Supplier Pay - Faturamento OK"), clGreen) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "Supplier Pay - Boletos Ok"), clGreen) << Log(j);
+  });
+  EXPECT_EQ(Autorizadas(romaneio), notas);
+  EXPECT_EQ(Solicitacoes("PRE_AUTORIZACAO"), notas);
+  EXPECT_EQ(Solicitacoes("FATURAMENTO"), notas);
+  EXPECT_EQ(Solicitacoes("BOLETOS"), notas);
+}
+
+TEST_F(SupplierPayTest, AnFSDAInvoiceIsBilledInProcessingOnlyWhenTheClientsCreditTypeAllowsIt) {
+  struct Caso {
+    const char* situacao;
+    int forma, envioFsda;
+    bool faturada;
+  };
+  const Caso casos[] = {
+      {"A", 1, 0, true},  {"P", 1, 1, false}, {"A", 5, 0, true}, {"P", 5, 0, false},
+      {"P", 5, 1, true},  {"A", 5, 1, true},  {"D", 5, 1, false},
+  };
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  const std::int64_t nota = PrimeiraNotaDoRomaneio(romaneio);
+  PoeNaChave(1, {nota});
+  auto* j = Janela();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.forma) + std::to_string(c.envioFsda));
+    Exec("UPDATE ZELTA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = :F",
+         {{"F", c.envioFsda}});
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :S, FORMA_EMISSAO = :F"
+         " WHERE ID_NOTA_FISCAL = :N",
+         {{"S", std::string(c.situacao)}, {"F", c.forma}, {"N", nota}});
+    const std::int64_t antes = Solicitacoes("FATURAMENTO");
+    j->enviarSupplierPayFaturamento();
+    EXPECT_EQ(Solicitacoes("FATURAMENTO") - antes, c.faturada ? 1 : 0);
+  }
+  // A client that does not buy through the service is never billed there.
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 1");
+  const std::int64_t antes = Solicitacoes("FATURAMENTO");
+  j->enviarSupplierPayFaturamento();
+  EXPECT_EQ(Solicitacoes("FATURAMENTO"), antes);
+}
+
+TEST_F(SupplierPayTest, AFailedBillingLeavesTheInvoiceInProcessingAndTheNextOneIsBilled) {
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN"
+       " (SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)",
+       {{"R", romaneio}});
+  const std::int64_t primeira = PrimeiraNotaDoRomaneio(romaneio);
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R");
+  q.ParamByName("R")->SetAsInteger(romaneio);
+  std::vector<std::int64_t> notas;
+  for (q.Open(); !q.Eof(); q.Next()) notas.push_back(q.Fields()[0]->AsInteger());
+  PoeNaChave(1, notas);
+  db().StoredCode().Register("ZELTA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO",
+                             [primeira](data::StoredCall& c) {
+                               if (c.Arg(0).AsInteger() == primeira)
+                                 data::RaiseApplicationError(20005, "Limite de crédito excedido.");
+                               return rtl::Variant();
+                             });
+  auto* j = Janela();
+  j->enviarSupplierPayFaturamento();
+  EXPECT_EQ(CorDaLinha(*j, "Limite de crédito excedido."), clRed) << Log(*j);
+  EXPECT_EQ(SituacaoNota(primeira), "P");
+  for (std::int64_t n : notas) {
+    if (n != primeira) {
+      EXPECT_EQ(SituacaoNota(n), "A");
+    }
+  }
+}
+
+TEST_F(SupplierPayTest, ACancelledInvoiceIsWithdrawnOnceARefusalLeavesItInProcessing) {
+  const std::int64_t romaneio = RomaneioSupplier(true);
+  const std::int64_t nota = PrimeiraNotaDoRomaneio(romaneio);
+  auto* j = Janela();
+  j->cancelarSupplierPay(nota);  // not cancelled: nothing asked
+  EXPECT_EQ(Solicitacoes("CANCELAMENTO"), 0);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE"
+       " WHERE ID_NOTA_FISCAL = :N",
+       {{"N", nota}});
+  j->cancelarSupplierPay(nota);
+  j->cancelarSupplierPay(nota);
+  EXPECT_EQ(Solicitacoes("CANCELAMENTO"), 1);
+  EXPECT_EQ(CorDaLinha(*j, "Supplier Pay - Cancelamento Ok"), clGreen) << Log(*j);
+  EXPECT_FALSE(Scalar("SELECT SUPPLIER_PAY_DATA_CANCELADA FROM ZELTA_NFE.NOTA_FISCAL"
+                      " WHERE ID_NOTA_FISCAL = :N",
+                      {{"N", nota}})
+                   .IsNull());
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = NULL");
+  db().StoredCode().Register("ZELTA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO",
+                             [](data::StoredCall&) -> rtl::Variant {
+                               data::RaiseApplicationError(20006, "Transação já liquidada.");
+                             });
+  EXPECT_THROW(j->cancelarSupplierPay(nota), rtl::Exception);
+  EXPECT_EQ(SituacaoNota(nota), "P");
 }
 
 }  // namespace

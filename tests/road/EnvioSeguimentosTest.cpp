@@ -100,4 +100,36 @@ TEST_F(EnvioSeguimentos, TheLoadIsSentItsSlipsKeptOnePerTitleAndItsCarrierTold) 
   Invariantes({kLiberado});
 }
 
+// The load's clients buy through Supplier Pay: the send is pre-authorised, and each authorised
+// invoice is then billed and its slips asked of the service.
+TEST_F(EnvioSeguimentos, ASupplierPayLoadIsPreAuthorisedSentAndBilledAtTheService) {
+  Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO)"
+       " VALUES (2, 'Supplier Pay')");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
+       " (SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R)",
+       {{"R", kLiberado}});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = 'SP-' || SEQUENCIAL_PEDIDO"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", kLiberado}});
+  Abre();
+  Fatura(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EnviaNFe(kLiberado);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::int64_t notas = Conta(
+      "SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
+      "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+      " WHERE N.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'");
+  ASSERT_GT(notas, 0);
+  for (const char* operacao : {"PRE_AUTORIZACAO", "FATURAMENTO", "BOLETOS"})
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.SUPPLIER_PAY_SOLICITACAO S"
+                     "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL"
+                     " WHERE N.SEQUENCIAL_ROMANEIO = :R AND S.OPERACAO = :O",
+                     {{"R", kLiberado}, {"O", std::string(operacao)}})
+                  .AsInteger(),
+              notas)
+        << operacao;
+  Invariantes({kLiberado});
+}
+
 }  // namespace
