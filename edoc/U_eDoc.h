@@ -503,7 +503,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void remarcarSelecaoMDFe(data::TQuery* selecao);
   void verificaSelecaoExportaXMLMDFe(data::TQuery* selecao);
   // False when the document was skipped (its red line says why).
-  bool exportarXMLMDFe(const std::string& chave, const std::string& pasta);
+  virtual bool exportarXMLMDFe(const std::string& chave, const std::string& pasta);
   void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
   void btnObservacaoMDFeClick(vcl::TObject* Sender);
   void previewMDFe();
@@ -668,19 +668,19 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void btnImprimeClick(vcl::TObject* Sender);
   void btnPreviewClick(vcl::TObject* Sender);
   void btnExportaClick(vcl::TObject* Sender);
-  void imprimeFacade();
+  virtual void imprimeFacade();
   void previewFacade();
   void exportarXmlFacade();
-  void reenviarEmailFacade();
-  void previewNFe();
+  virtual void reenviarEmailFacade();
+  virtual void previewNFe();
   void previewNFSe();
-  void previewCTe();
+  virtual void previewCTe();
   void gerenciarDocumentoDestinado();
   // False when the document was skipped (its red line says why).
-  bool exportarXMLCTe(const std::string& chave, const std::string& pasta);
+  virtual bool exportarXMLCTe(const std::string& chave, const std::string& pasta);
   void gerenciaReenvioEmailsCte(data::TQuery* selecao);
-  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
-                      double entidade);
+  virtual void enviarEmailCTe(const std::string& chave, const std::string& nome,
+                              const std::string& numero, double entidade);
   // Mails the document's XML and PDF to every address of the recipient, one server call each;
   // semEmail is logged when there is none, sufixo after each server answer. Errors are logged.
   void enviarEmailEletronico(const std::string& chave, double entidade, const std::string& assunto,
@@ -724,7 +724,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerenciaObservacoes() {}
   void btnObservacoesRomaneioClick(vcl::TObject* Sender);
   void btnObservacoesCompraGadoClick(vcl::TObject* Sender);
-  void btnDocumentosClick(vcl::TObject* Sender);
+  virtual void btnDocumentosClick(vcl::TObject* Sender);
   void BtnCertificadosClick(vcl::TObject* Sender);
   void btnDesfazerClick(vcl::TObject* Sender);
   void btnReenviaClick(vcl::TObject* Sender);

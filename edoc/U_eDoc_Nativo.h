@@ -123,6 +123,27 @@ class TF_eDoc_Nativo : public TF_eDoc {
   // The document type of the selection, for the dialog's reprint check.
   std::string tipoDocumentoCancelamento = "0";
 
+  // --- printing, previews, XML export and e-mail through the kit (U_eDoc_NativoSaidas.cpp);
+  // NFS-e still through the document-manager server, at the company's address.
+  void imprimeFacade() override;
+  void previewNFe() override;
+  void previewCTe() override;
+  // From the stored XML; a document without one that reads is skipped with a red line.
+  bool exportarXMLCTe(const std::string& chave, const std::string& pasta) override;
+  bool exportarXMLMDFe(const std::string& chave, const std::string& pasta) override;
+  void reenviarEmailFacade() override;
+  // The CT-e mails of the selection; right after an authorisation only the authorised ones,
+  // silently.
+  void gerenciaReenvioEmailsCte(data::TQuery* selecao, bool pEnviandoAposAutorizacao);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
+                      double entidade) override;
+  void btnDocumentosClick(vcl::TObject* Sender) override;
+  // The DANFE template: the kit's folder + "Danfe/retrato.rtm", derived once.
+  const std::string& caminhoRTM();
+  // The document-manager server's address and cookie from the company's parameters, for NFS-e.
+  void configurarServidorNFSe();
+  bool enviandoAposAutorizacao_ = false;
+
  protected:
   void prepararModosNFe() override { blocoStatusKit(); }
   // The in-process window leaves its queries open after the loads' management.
