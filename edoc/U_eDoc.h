@@ -424,7 +424,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // --- NFS-e (U_eDocNFSe.cpp)
   data::TQuery* selecionarNFSe();
   void gerarNFSe(TNFe& nfe);
-  void adicionarImpressoraTX2(TNFe& nfe);
+  virtual void adicionarImpressoraTX2(TNFe& nfe);
   void enviarLoteNFSe(data::TQuery* selecao);
   void resolverNFSe(data::TQuery* selecao);
   void descartarNFSe(double idNota);
@@ -728,7 +728,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void BtnCertificadosClick(vcl::TObject* Sender);
   void btnDesfazerClick(vcl::TObject* Sender);
   void btnReenviaClick(vcl::TObject* Sender);
-  std::string tipoRemessaContaPadrao();
+  virtual std::string tipoRemessaContaPadrao();
   bool devolucaoEntradaBoleto(double codigoEmpresa);
   bool romaneioPossuiReclassificacao(double romaneio);
   void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,

@@ -138,11 +138,19 @@ class TF_eDoc_Nativo : public TF_eDoc {
   void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
                       double entidade) override;
   void btnDocumentosClick(vcl::TObject* Sender) override;
+  // "PG" when the default account is registered at the bank-slip service, else its type.
+  std::string tipoRemessaContaPadrao() override;
   // The DANFE template: the kit's folder + "Danfe/retrato.rtm", derived once.
   const std::string& caminhoRTM();
   // The document-manager server's address and cookie from the company's parameters, for NFS-e.
   void configurarServidorNFSe();
   bool enviandoAposAutorizacao_ = false;
+
+  // --- NFS-e at the company's document-manager server, with the slips after a send
+  void enviarNFSeFacade() override;
+  void resolverNFSeFacade() override;
+  // The printer line of the user's preference, unless it says 0 or 1.
+  void adicionarImpressoraTX2(TNFe& nfe) override;
 
  protected:
   void prepararModosNFe() override { blocoStatusKit(); }

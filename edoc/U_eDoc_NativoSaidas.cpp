@@ -568,6 +568,19 @@ void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, const std::string&
 
 // ------------------------------------------------------------------ documents button
 
+std::string TF_eDoc_Nativo::tipoRemessaContaPadrao() {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT MAX(CC.ID_CONTA_PLUGBOLETO) PLUG FROM ZELTA_FIN.PARAMETROS P"
+      "  JOIN ZELTA_FIN.CONTA_CORRENTE CC"
+      "    ON CC.SEQUENCIAL_CONTA_CORRENTE = P.SEQ_CONTA_CORRENTE_DEFAULT"
+      " WHERE P.CODIGO_EMPRESA = :E");
+  q.ParamByName("E")->SetAsFloat(empresaDocumentos());
+  q.Open();
+  if (!Campo(q, "PLUG").empty()) return "PG";
+  return TF_eDoc::tipoRemessaContaPadrao();
+}
+
 void TF_eDoc_Nativo::btnDocumentosClick(TObject* Sender) {
   const std::string remessa = tipoRemessaContaPadrao();
   if (remessa == "PM" || remessa == "PA" || remessa == "PG") {
@@ -592,4 +605,31 @@ void TF_eDoc_Nativo::btnDocumentosClick(TObject* Sender) {
     return;
   }
   TF_eDoc::btnDocumentosClick(Sender);
+}
+
+// ------------------------------------------------------------------ NFS-e
+
+void TF_eDoc_Nativo::enviarNFSeFacade() {
+  configurarServidorNFSe();
+  TF_eDoc::enviarNFSeFacade();
+  // The slips of what the server authorised, by the remittance type of the default account.
+  try {
+    gerarBoletosDocumentos(selecionarNFSe());
+  } catch (const rtl::EAbort&) {
+  } catch (const std::exception& e) {
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc_Nativo::resolverNFSeFacade() {
+  configurarServidorNFSe();
+  TF_eDoc::resolverNFSeFacade();
+}
+
+void TF_eDoc_Nativo::adicionarImpressoraTX2(TNFe& nfe) {
+  if (!Q_UsuarioPreferencias->Active() || Q_UsuarioPreferencias->IsEmpty()) return;
+  const int utiliza = Inteiro(*Q_UsuarioPreferencias, "UTILIZA_IMPRESSAO_EDOC");
+  if (utiliza == 0 || utiliza == 1) return;
+  const std::string impressora = Campo(*Q_UsuarioPreferencias, "IMPRESSORA");
+  if (!impressora.empty()) nfe.NFe.Add("IMPRESSORA=" + impressora);
 }

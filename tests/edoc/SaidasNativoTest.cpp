@@ -14,6 +14,7 @@
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "hostdb/DemoCTe.h"
+#include "hostdb/DemoNotas.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/NativoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
@@ -461,6 +462,84 @@ TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLin
   EXPECT_TRUE(vermelha) << Log(*j);
   EXPECT_EQ(ColunaCte(outro, "SITUACAO"), "A");
   EXPECT_EQ(smtp.Messages().size(), 2u);
+}
+
+// ------------------------------------------------------------------ documents button
+
+TEST_F(SaidasNativoTest, AnAccountAtTheBankSlipServiceRegistersTheSlipsAndPrintsNothing) {
+  const TNota a = Nota("A");
+  Exec(
+      "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT)"
+      " SELECT 1, MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ZELTA_FIN.CONTA_CORRENTE");
+  Exec(
+      "UPDATE ZELTA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = 'conta-77', TIPO_REMESSA = 'SM'"
+      " WHERE SEQUENCIAL_CONTA_CORRENTE ="
+      " (SELECT MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ZELTA_FIN.CONTA_CORRENTE)");
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = 'padrao'");
+  NaAba({a}, [&](TF_eDoc_Nativo& j) {
+    EXPECT_EQ(j.tipoRemessaContaPadrao(), "PG");
+    // No trade bill, slip, voucher or report preview: the service registers and prints.
+    UserClick(j.btnDocumentos);
+    EXPECT_TRUE(LogTem(j, "PlugBoleto")) << Log(j);
+  });
+  EXPECT_TRUE(impressos.empty());
+  EXPECT_TRUE(lancados.empty());
+}
+
+// ------------------------------------------------------------------ NFS-e
+
+TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoices) {
+  manager.SimulaNFSe();
+  manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
+    return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
+  });
+  Exec(
+      "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
+      " CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
+  // Remittance "CNAB": no slip follows the send.
+  Exec(
+      "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'CNAB' WHERE SEQUENCIAL_CONTA_CORRENTE ="
+      " (SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1)");
+  auto servico = [this](std::int64_t numero, const std::string& situacao) {
+    const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 1, numero, "Contrato");
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :S, NUMERO_DOCUMENTO = :N, SERIE = '1',"
+        " ESPECIE = 'NFS' WHERE ID_NOTA_FISCAL = :ID",
+        {{"S", situacao}, {"N", numero}, {"ID", n.NotaFiscal}});
+    return n.NotaFiscal;
+  };
+  auto naAba = [this](std::int64_t nota, const std::function<void(TF_eDoc_Nativo&)>& passo) {
+    PoeNaChave(30, {nota});
+    TF_eDoc_Nativo* j = Nativo();
+    dialogos.Modal("F_eDoc_Nativo", [&, j](TForm& f) {
+      passo(*j);
+      Fecha(f);
+    });
+    j->gerenciarNFSe(30);
+  };
+  const std::int64_t enviada = servico(5101, "D");
+  naAba(enviada, [&](TF_eDoc_Nativo& j) {
+    // A preference of 1 writes no printer line into the service invoice's text.
+    j.Q_UsuarioPreferencias->Edit();
+    j.Q_UsuarioPreferencias->FieldByName("UTILIZA_IMPRESSAO_EDOC")->SetAsInteger(1);
+    j.Q_UsuarioPreferencias->FieldByName("IMPRESSORA")->SetAsString("Zebra ZT230");
+    TNFe nfe;
+    j.adicionarImpressoraTX2(nfe);
+    EXPECT_EQ(nfe.NFe.Count(), 0);
+    j.Q_UsuarioPreferencias->FieldByName("UTILIZA_IMPRESSAO_EDOC")->SetAsInteger(2);
+    j.adicionarImpressoraTX2(nfe);
+    EXPECT_EQ(nfe.NFe.Text(), "IMPRESSORA=Zebra ZT230\n");
+    j.Q_UsuarioPreferencias->Cancel();
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "NFSe 5101 adicionada ao lote.")) << Log(j);
+  });
+  EXPECT_EQ(Situacao(enviada), "A");
+  EXPECT_EQ(manager.Pedidos("nfse/envia").size(), 1u);
+  EXPECT_TRUE(lancados.empty());
+
+  const std::int64_t pendente = servico(5102, "P");
+  naAba(pendente, [&](TF_eDoc_Nativo& j) { UserClick(j.btnResolve); });
+  EXPECT_EQ(Situacao(pendente), "A");
 }
 
 }  // namespace
