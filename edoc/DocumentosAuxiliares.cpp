@@ -97,8 +97,10 @@ TDocumento Le(const std::string& texto, const char* raizInf, const char* prefixo
   d.emitente = Valor(inf, "emit", "xNome");
   d.cnpj = Valor(inf, "emit", "CNPJ");
   xml::Node prot = Busca(doc.DocumentElement(), protocolo);
-  if (prot)
-    d.protocolo = Valor(prot, "", "nProt") + " - " + DataHora(Valor(prot, "", "dhRecbto"));
+  if (prot) {
+    const std::string recebido = DataHora(Valor(prot, "", "dhRecbto"));
+    d.protocolo = Valor(prot, "", "nProt") + (recebido.empty() ? "" : " - " + recebido);
+  }
   return d;
 }
 
@@ -122,7 +124,12 @@ print::TReportDocument Monta(const TDocumento& d, const edockit::TImpressaoSetti
     x = 22;
   }
   cab.Add(Rotulo("Emitente", d.emitente, x, 1, 79 - x, 9, 9, true, TAlinhamento::Centro));
-  cab.Add(Rotulo("CnpjEmitente", "CNPJ " + d.cnpj, x, 12, 79 - x, 5, 7, false,
+  const std::string& c = d.cnpj;
+  const std::string cnpj = c.size() == 14 ? c.substr(0, 2) + "." + c.substr(2, 3) + "." +
+                                                c.substr(5, 3) + "/" + c.substr(8, 4) + "-" +
+                                                c.substr(12, 2)
+                                          : c;
+  cab.Add(Rotulo("CnpjEmitente", "CNPJ " + cnpj, x, 12, 79 - x, 5, 7, false,
                  TAlinhamento::Centro));
   cab.Add(Moldura(81, 0, 34, 30));
   cab.Add(Rotulo("", d.titulo, 81, 1, 34, 5, 12, true, TAlinhamento::Centro));

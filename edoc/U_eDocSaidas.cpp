@@ -14,6 +14,7 @@
 #include "edoc/CamposConsulta.h"
 #include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
+#include "edoc/SaidasComuns.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
@@ -604,18 +605,9 @@ void TF_eDoc::btnExportaClick(TObject*) {
 
 namespace {
 
-// The operation buttons off while an operation works, on again afterwards, also on error.
-struct TBotoesDesligados {
-  TF_eDoc& f;
-  explicit TBotoesDesligados(TF_eDoc& j) : f(j) { f.habilitarBotoes(false, false); }
-  ~TBotoesDesligados() { f.habilitarBotoes(true, false); }
-};
-
-bool DocumentoDestinado(TF_eDoc& f) {
-  return f.vIdentificador == kIdentificadorNotaEntrada && f.Q_NotasDestinadas->Active() &&
-         !f.Q_NotasDestinadas->IsEmpty() &&
-         f.Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1;
-}
+using saidas::DocumentoDestinado;
+using saidas::Junta;
+using saidas::TBotoesDesligados;
 
 void AvisoFechamento(const std::string& naoImpressos, int impressos) {
   if (naoImpressos.empty()) {
@@ -627,10 +619,6 @@ void AvisoFechamento(const std::string& naoImpressos, int impressos) {
                       "Denegados!";
   if (impressos > 0) texto += "\rOS outros Documentos Selecionados foram impressos!";
   MessageDlg(texto, mtWarning, {mbOK});
-}
-
-void Junta(std::string& lista, const std::string& numero) {
-  lista += (lista.empty() ? "" : ", ") + numero;
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ bool EstadoNaLista(const std::string& uf, const std::string& lista);
 // when there is none.
 std::string LeArquivoKit(const std::string& pasta, const std::string& nome);
 
+// The kit's e-mail settings from an address row with the company's SMTP settings (EMAIL,
+// SERVIDOR_SMTP, PORTA_SMTP, EMAIL_REMETENTE, USUARIO_AUT_SMTP, SENHA_EMAIL), no copies.
+void PreencheEmailKit(edockit::TEmailSettings& e, data::TDataSet& q, const std::string& assunto,
+                      const std::string& mensagem);
+
 class TF_eDocNFeCancelamento;
 
 class TF_eDoc_Nativo : public TF_eDoc {

@@ -12,6 +12,7 @@
 
 #include "edoc/BlocosEdoc.h"
 #include "edoc/CamposConsulta.h"
+#include "edoc/SaidasComuns.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
@@ -72,10 +73,6 @@ std::string SemXml(const std::string& documento, const std::string& acao) {
   return documento + ": não há XML gravado que possa ser lido; " + acao;
 }
 
-void Junta(std::string& lista, const std::string& numero) {
-  lista += (lista.empty() ? "" : ", ") + numero;
-}
-
 // semXml: the documents left out because their stored XML does not read (each had its red line).
 void AvisoFechamento(const std::string& naoImpressos, int impressos, int semXml) {
   if (naoImpressos.empty() && impressos == 0 && semXml > 0) {
@@ -95,18 +92,9 @@ void AvisoFechamento(const std::string& naoImpressos, int impressos, int semXml)
   MessageDlg(texto, mtWarning, {mbOK});
 }
 
-// The operation buttons off while an operation works, on again afterwards, also on error.
-struct TBotoes {
-  TF_eDoc& f;
-  explicit TBotoes(TF_eDoc& j) : f(j) { f.habilitarBotoes(false, false); }
-  ~TBotoes() { f.habilitarBotoes(true, false); }
-};
-
-bool DocumentoDestinado(TF_eDoc& f) {
-  return f.vIdentificador == kIdentificadorNotaEntrada && f.Q_NotasDestinadas->Active() &&
-         !f.Q_NotasDestinadas->IsEmpty() &&
-         f.Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1;
-}
+using saidas::DocumentoDestinado;
+using saidas::Junta;
+using TBotoes = saidas::TBotoesDesligados;
 
 void GravaArquivo(const std::string& arquivo, const std::string& texto) {
   std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
@@ -400,22 +388,32 @@ void TF_eDoc_Nativo::previewCTe() {
 
 // ------------------------------------------------------------------ XML export
 
+namespace {
+
+// The stored XML of the document of that key written as <key>.xml in the folder; false, after
+// a red line, when there is none that reads.
+bool ExportaArmazenado(TF_eDoc& f, const char* tabela, const char* coluna,
+                       const std::string& documento, const std::string& chave,
+                       const std::string& pasta) {
+  f.exibirLog("Recuperando XML", clBlack);
+  if (chave.empty() || ApenasDigitos(chave) != chave)
+    throw rtl::Exception("Chave de acesso inválida: " + chave);
+  const TArmazenado a = LeArmazenado(tabela, coluna, "SITUACAO", "CHAVE_ACESSO", rtl::Variant(chave));
+  const std::optional<std::string> xml = XmlLegivel(a.xml);
+  if (!xml) {
+    f.exibirLog(SemXml(documento + " " + chave, "o arquivo não foi gravado."), clRed);
+    return false;
+  }
+  f.validaException(*xml);
+  GravaArquivo(pasta + "/" + chave + ".xml", *xml);
+  return true;
+}
+
+}  // namespace
+
 bool TF_eDoc_Nativo::exportarXMLCTe(const std::string& chave, const std::string& pasta) {
   try {
-    exibirLog("Recuperando XML", clBlack);
-    if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
-    if (chave.empty() || ApenasDigitos(chave) != chave)
-      throw rtl::Exception("Chave de acesso inválida: " + chave);
-    const TArmazenado a = LeArmazenado("ZELTA_FIS.CTE", "ARQUIVO_CTE", "SITUACAO",
-                                       "CHAVE_ACESSO", rtl::Variant(chave));
-    const std::optional<std::string> xml = XmlLegivel(a.xml);
-    if (!xml) {
-      exibirLog(SemXml("CT-e " + chave, "o arquivo não foi gravado."), clRed);
-      return false;
-    }
-    validaException(*xml);
-    GravaArquivo(pasta + "/" + chave + ".xml", *xml);
-    return true;
+    return ExportaArmazenado(*this, "ZELTA_FIS.CTE", "ARQUIVO_CTE", "CT-e", chave, pasta);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -427,18 +425,7 @@ bool TF_eDoc_Nativo::exportarXMLCTe(const std::string& chave, const std::string&
 
 bool TF_eDoc_Nativo::exportarXMLMDFe(const std::string& chave, const std::string& pasta) {
   try {
-    exibirLog("Recuperando XML", clBlack);
-    if (chave.empty() || ApenasDigitos(chave) != chave)
-      throw rtl::Exception("Chave de acesso inválida: " + chave);
-    const TArmazenado a = LeArmazenado("ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "SITUACAO",
-                                       "CHAVE_ACESSO", rtl::Variant(chave));
-    const std::optional<std::string> xml = XmlLegivel(a.xml);
-    if (!xml) {
-      exibirLog(SemXml("MDF-e " + chave, "o arquivo não foi gravado."), clRed);
-      return false;
-    }
-    GravaArquivo(pasta + "/" + chave + ".xml", *xml);
-    return true;
+    return ExportaArmazenado(*this, "ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "MDF-e", chave, pasta);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {
@@ -538,18 +525,9 @@ void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, const std::string&
     }
     for (; !q.Eof(); q.Next()) {
       if (log) exibirLog("Enviando email...", clBlack);
-      edockit::TEmailSettings& e = spdCTe->EmailSettings;
-      e.ServidorSmtp = Campo(q, "SERVIDOR_SMTP");
-      const std::string porta = Campo(q, "PORTA_SMTP");
-      e.Porta = porta.empty() ? 25 : static_cast<int>(rtl::StrToInt(porta));
-      e.Remetente = Campo(q, "EMAIL_REMETENTE");
-      e.Usuario = Campo(q, "USUARIO_AUT_SMTP");
-      e.Senha = rtl::SecretFromStore(Campo(q, "SENHA_EMAIL"));
-      e.Destinatario = Campo(q, "EMAIL");
-      e.ComCopia.clear();
-      e.ComCopiaOculta.clear();
-      e.Assunto = "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero;
-      e.Mensagem = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
+      PreencheEmailKit(spdCTe->EmailSettings, q,
+                       "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+                       "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
       spdCTe->EnviarConhecimentoTomadorAnexos(arquivoXml, arquivoPdf);
       if (log) {
         exibirLog("Recuperando retorno...", clBlack);

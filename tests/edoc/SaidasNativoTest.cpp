@@ -344,6 +344,10 @@ TEST_F(SaidasNativoTest, TheDacteAndTheDamdfeCarryTheKeyInTheirBars) {
   ExportaDacte(CTeProc(chaveCte, 310), pdf, {});
   EXPECT_NE(PdfTexto(pdf).find("REMETENTE"), std::string::npos);
   EXPECT_EQ(Barras(pdf, 1), std::vector<std::string>{chaveCte});
+  testsupport::Screenshot(MontaDacte(CTeProc(chaveCte, 310), {}).Pages.at(0), "edoc_dacte_kit");
+  testsupport::Screenshot(
+      MontaDamdfe(MDFeProc("43240387412356000110580010000041011000000000", 4101), {}).Pages.at(0),
+      "edoc_damdfe_kit");
   // What does not read as one, or carries a DTD, gives no document.
   for (const std::string& ruim :
        {std::string(), std::string("<CTe/>"), std::string("<!DOCTYPE a><cteProc/>"),
