@@ -7,7 +7,6 @@
 
 #include "edoc/DanfeNFe.h"
 #include "edoc/ElementosRelatorio.h"
-#include "platform/print/Code128.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/xml/XmlDom.h"
@@ -60,7 +59,8 @@ std::string DataHora(const std::string& s) {
 }
 
 bool SoDigitos(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 struct TDocumento {
@@ -84,7 +84,8 @@ TDocumento Le(const std::string& texto, const char* raizInf, const char* prefixo
   const xml::Attr atributo = inf.FindAttribute("Id");
   std::string id = atributo ? std::string(atributo.Value()) : std::string();
   if (id.rfind(prefixoId, 0) == 0) id = id.substr(std::string(prefixoId).size());
-  d.chave = SoDigitos(id) ? id : Valor(doc.DocumentElement(), protocolo, "ch" + std::string(prefixoId));
+  d.chave =
+      SoDigitos(id) ? id : Valor(doc.DocumentElement(), protocolo, "ch" + std::string(prefixoId));
   if (d.chave.size() != 44 || !SoDigitos(d.chave))
     throw rtl::Exception(std::string("XML do ") + documento + " sem a chave de acesso.");
   d.numero = Valor(inf, "ide", numero);
@@ -111,25 +112,9 @@ print::TReportDocument Monta(const TDocumento& d, const edockit::TImpressaoSetti
   TReportBand& cab = r.PageHeader;
   cab.Height = 60 + 9.0 * static_cast<double>((d.campos.size() + 1) / 2);
   cab.Add(Moldura(0, 0, 80, 30));
-  double x = 1;
-  if (!s.LogotipoEmitente.empty()) {
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.ImageFile = s.LogotipoEmitente;
-    logo.Left = 1;
-    logo.Top = 1;
-    logo.Width = 20;
-    logo.Height = 20;
-    cab.Add(logo);
-    x = 22;
-  }
+  const double x = LogotipoEmitente(cab, s.LogotipoEmitente);
   cab.Add(Rotulo("Emitente", d.emitente, x, 1, 79 - x, 9, 9, true, TAlinhamento::Centro));
-  const std::string& c = d.cnpj;
-  const std::string cnpj = c.size() == 14 ? c.substr(0, 2) + "." + c.substr(2, 3) + "." +
-                                                c.substr(5, 3) + "/" + c.substr(8, 4) + "-" +
-                                                c.substr(12, 2)
-                                          : c;
-  cab.Add(Rotulo("CnpjEmitente", "CNPJ " + cnpj, x, 12, 79 - x, 5, 7, false,
+  cab.Add(Rotulo("CnpjEmitente", "CNPJ " + DocumentoFormatado(d.cnpj), x, 12, 79 - x, 5, 7, false,
                  TAlinhamento::Centro));
   cab.Add(Moldura(81, 0, 34, 30));
   cab.Add(Rotulo("", d.titulo, 81, 1, 34, 5, 12, true, TAlinhamento::Centro));
@@ -137,20 +122,7 @@ print::TReportDocument Monta(const TDocumento& d, const edockit::TImpressaoSetti
   cab.Add(Rotulo("Numero", "Nº " + d.numero + "\nSÉRIE " + d.serie, 81, 18, 34, 10, 9, true,
                  TAlinhamento::Centro));
   cab.Add(Moldura(116, 0, 80, 30));
-  TReportElement barras;
-  barras.Kind = TReportElement::TKind::Bars;
-  barras.Name = "CodigoBarras";
-  barras.Text = print::Code128C(d.chave);
-  barras.BarNarrow = 0.25;
-  barras.Left = 120;
-  barras.Top = 2;
-  barras.Height = 12;
-  cab.Add(barras);
-  cab.Add(Rotulo("", "CHAVE DE ACESSO", 117, 15, 78, 3, 5));
-  TReportElement chave =
-      Rotulo("Chave", ChaveFormatada(d.chave), 116.5, 18.5, 79, 4.5, 6.3, true, TAlinhamento::Centro);
-  chave.Clip = false;
-  cab.Add(chave);
+  ChaveComBarras(cab, d.chave);
   Campo(cab, "Emissao", "DATA E HORA DE EMISSÃO", d.emissao, 0, 31, 50);
   Campo(cab, "Protocolo", "PROTOCOLO DE AUTORIZAÇÃO DE USO", d.protocolo, 50, 31, 86);
   Campo(cab, "Percurso", "UF INÍCIO / UF FIM", d.ufIni + " / " + d.ufFim, 136, 31, 60);
@@ -162,8 +134,8 @@ print::TReportDocument Monta(const TDocumento& d, const edockit::TImpressaoSetti
   }
   if (d.campos.size() % 2 == 1) y += 9;
   if (d.tpAmb == "2")
-    cab.Add(Rotulo("Homologacao", s.FraseHomologacao, 0, y + 2, 196, 5, 9, true,
-                   TAlinhamento::Centro));
+    cab.Add(
+        Rotulo("Homologacao", s.FraseHomologacao, 0, y + 2, 196, 5, 9, true, TAlinhamento::Centro));
   if (!d.tpEmis.empty() && d.tpEmis != "1")
     cab.Add(Rotulo("Contingencia", s.FraseContingencia, 0, y + 8, 196, 5, 8, true,
                    TAlinhamento::Centro));

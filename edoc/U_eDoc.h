@@ -672,6 +672,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void previewFacade();
   void exportarXmlFacade();
   virtual void reenviarEmailFacade();
+  // The slips of the selected invoices sent again, after their e-mail was resent.
+  virtual void reenviarBoletosNFe(data::TQuery* selecao);
   virtual void previewNFe();
   void previewNFSe();
   virtual void previewCTe();
@@ -692,6 +694,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::string baixarPDF(const std::string& resposta, const std::string& nomeArquivo);
   // The PDF of one accepted document (the answer to a "url=1" print request), downloaded.
   std::string pdfDocumento(const std::string& caminho, const std::string& nomeArquivo);
+  // The server's print path of the service invoice of that row (number, series, key).
+  std::string caminhoImpressaoNFSe(data::TDataSet& nota);
   // Joins the files into "<prefixo>ddmmyyyyhhmmss.pdf" of the window's temporary folder.
   std::string unirPDFs(const std::vector<std::string>& arquivos, const std::string& prefixo);
   void setarTarjaConferencia(bool cancelada);

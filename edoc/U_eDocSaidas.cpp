@@ -581,6 +581,14 @@ std::string TF_eDoc::pdfDocumento(const std::string& caminho, const std::string&
   return baixarPDF(Manager.Get(urlManager(caminho)), nomeArquivo);
 }
 
+std::string TF_eDoc::caminhoImpressaoNFSe(data::TDataSet& nota) {
+  if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
+  return "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + CodificaURL(Campo(*Q_Parametros, "CIDADE")) +
+         "&NumRPS=" + CodificaURL(Campo(nota, "NUMERO_DOCUMENTO")) +
+         "&SerieRPS=" + CodificaURL(Campo(nota, "SERIE")) +
+         "&ChaveNota=" + CodificaURL(Campo(nota, "CHAVE_ACESSO"));
+}
+
 std::string TF_eDoc::unirPDFs(const std::vector<std::string>& arquivos,
                               const std::string& prefixo) {
   const std::string destino =
@@ -730,13 +738,6 @@ void TF_eDoc::imprimeFacade() {
     configurarImpressaoUnidadeTributada();
     const bool nfse = abaNFSeAtiva();
     if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
-    const std::string cidade = CodificaURL(Campo(*Q_Parametros, "CIDADE"));
-    auto caminhoNFSe = [&] {
-      return "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + cidade +
-             "&NumRPS=" + CodificaURL(Campo(*selecao, "NUMERO_DOCUMENTO")) +
-             "&SerieRPS=" + CodificaURL(Campo(*selecao, "SERIE")) +
-             "&ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO"));
-    };
     std::string naoImpressos;
     int impressos = 0;
     std::vector<std::string> arquivos;
@@ -751,7 +752,7 @@ void TF_eDoc::imprimeFacade() {
           InsereClausulaIn(5, selecao->FieldByName("ID_NOTA_FISCAL")->Value());
           continue;
         }
-        arquivos.push_back(nfse ? pdfDocumento(caminhoNFSe() + "&url=1",
+        arquivos.push_back(nfse ? pdfDocumento(caminhoImpressaoNFSe(*selecao) + "&url=1",
                                                Campo(*selecao, "NUMERO_DOCUMENTO") + ".pdf")
                                 : pdfDocumento("/ManagerAPIWeb/nfe/imprime?ChaveNota=" +
                                                    CodificaURL(chave) + "&url=1&ModoImpressao=PDF",
@@ -771,7 +772,7 @@ void TF_eDoc::imprimeFacade() {
       const std::string destino = "&Impressora=" + CodificaURL(impressoraSelecionada()) +
                                   "&ModoImpressao=Impressora&quantidade=1&Url=0";
       validaException(Manager.Get(urlManager(
-          (nfse ? caminhoNFSe() : "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave)) +
+          (nfse ? caminhoImpressaoNFSe(*selecao) : "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave)) +
           destino)));
       ++impressos;
     }
@@ -1037,7 +1038,11 @@ void TF_eDoc::reenviarEmailFacade() {
   if (boleto.FieldByName("ENVIAR")->AsInteger() == 1 &&
       MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
                  {mbYes, mbNo}) == mrYes)
-    FuncaoIndisponivel("reenvio de e-mail dos boletos");
+    reenviarBoletosNFe(selecao);
+}
+
+void TF_eDoc::reenviarBoletosNFe(data::TQuery*) {
+  FuncaoIndisponivel("reenvio de e-mail dos boletos");
 }
 
 void TF_eDoc::gerenciaReenvioEmailsCte(data::TQuery* selecao) {

@@ -137,6 +137,7 @@ class TF_eDoc_Nativo : public TF_eDoc {
   bool exportarXMLCTe(const std::string& chave, const std::string& pasta) override;
   bool exportarXMLMDFe(const std::string& chave, const std::string& pasta) override;
   void reenviarEmailFacade() override;
+  void reenviarBoletosNFe(data::TQuery* selecao) override;
   // The CT-e mails of the selection; right after an authorisation only the authorised ones,
   // silently.
   void gerenciaReenvioEmailsCte(data::TQuery* selecao, bool pEnviandoAposAutorizacao);

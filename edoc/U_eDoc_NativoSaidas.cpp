@@ -65,7 +65,8 @@ TArmazenado LeArmazenado(const char* tabela, const char* coluna, const char* sit
   data::TField* x = q.FieldByName("XML");
   a.xml = x->IsNull() ? std::string() : x->AsString();
   a.situacao = Campo(q, "SITUACAO");
-  a.empresa = q.FieldByName("CODIGO_EMPRESA")->IsNull() ? 0 : q.FieldByName("CODIGO_EMPRESA")->AsFloat();
+  a.empresa =
+      q.FieldByName("CODIGO_EMPRESA")->IsNull() ? 0 : q.FieldByName("CODIGO_EMPRESA")->AsFloat();
   return a;
 }
 
@@ -76,9 +77,10 @@ std::string SemXml(const std::string& documento, const std::string& acao) {
 // semXml: the documents left out because their stored XML does not read (each had its red line).
 void AvisoFechamento(const std::string& naoImpressos, int impressos, int semXml) {
   if (naoImpressos.empty() && impressos == 0 && semXml > 0) {
-    MessageDlg("Nenhum documento foi impresso! Verifique as mensagens em vermelho no campo "
-               "Progresso.",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Nenhum documento foi impresso! Verifique as mensagens em vermelho no campo "
+        "Progresso.",
+        mtWarning, {mbOK});
     return;
   }
   if (naoImpressos.empty() && impressos > 0) {
@@ -145,17 +147,16 @@ void TF_eDoc_Nativo::imprimeFacade() {
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
       const std::string s = Campo(*selecao, mdfe ? "SITUACAO_MDFE" : "SITUACAO");
       const std::string numero = Campo(*selecao, mdfe ? "NUMERO_MDFE" : "NUMERO_DOCUMENTO");
-      const bool imprimivel = s == "A" || s == "C" || (mdfe && s == "E") ||
-                              Inteiro(*selecao, "FORMA_EMISSAO") != 1;
+      const bool imprimivel =
+          s == "A" || s == "C" || (mdfe && s == "E") || Inteiro(*selecao, "FORMA_EMISSAO") != 1;
       if (!imprimivel) {
         Junta(naoImpressos, numero);
         continue;
       }
-      const TArmazenado a =
-          mdfe ? LeArmazenado("ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "SITUACAO", "ID_MDFE",
-                              selecao->FieldByName("ID_MDFE")->Value())
-               : LeArmazenado("ZELTA_FIS.CTE", "ARQUIVO_CTE", "SITUACAO", "ID_CTE",
-                              selecao->FieldByName("ID_CTE")->Value());
+      const TArmazenado a = mdfe ? LeArmazenado("ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "SITUACAO",
+                                                "ID_MDFE", selecao->FieldByName("ID_MDFE")->Value())
+                                 : LeArmazenado("ZELTA_FIS.CTE", "ARQUIVO_CTE", "SITUACAO",
+                                                "ID_CTE", selecao->FieldByName("ID_CTE")->Value());
       const std::optional<std::string> xml = XmlLegivel(a.xml);
       if (!xml) {
         exibirLog(SemXml((mdfe ? "MDF-e " : "CT-e ") + numero, "o documento não foi impresso."),
@@ -182,13 +183,6 @@ void TF_eDoc_Nativo::imprimeFacade() {
     const bool nfse = abaNFSeAtiva();
     if (nfse) configurarServidorNFSe();
     if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
-    const std::string cidade = CodificaURL(Campo(*Q_Parametros, "CIDADE"));
-    auto caminhoNFSe = [&] {
-      return "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + cidade +
-             "&NumRPS=" + CodificaURL(Campo(*selecao, "NUMERO_DOCUMENTO")) +
-             "&SerieRPS=" + CodificaURL(Campo(*selecao, "SERIE")) +
-             "&ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO"));
-    };
     std::string naoImpressos;
     int impressos = 0, semXml = 0;
     std::vector<std::string> arquivos;
@@ -212,11 +206,12 @@ void TF_eDoc_Nativo::imprimeFacade() {
       }
       if (nfse) {
         if (pdf)
-          arquivos.push_back(pdfDocumento(caminhoNFSe() + "&url=1", numero + ".pdf"));
+          arquivos.push_back(
+              pdfDocumento(caminhoImpressaoNFSe(*selecao) + "&url=1", numero + ".pdf"));
         else
-          validaException(Manager.Get(
-              urlManager(caminhoNFSe() + "&Impressora=" + CodificaURL(std::string()) +
-                         "&ModoImpressao=Impressora&quantidade=1&Url=0")));
+          validaException(Manager.Get(urlManager(caminhoImpressaoNFSe(*selecao) +
+                                                 "&Impressora=" + CodificaURL(std::string()) +
+                                                 "&ModoImpressao=Impressora&quantidade=1&Url=0")));
         ++impressos;
         continue;
       }
@@ -398,7 +393,8 @@ bool ExportaArmazenado(TF_eDoc& f, const char* tabela, const char* coluna,
   f.exibirLog("Recuperando XML", clBlack);
   if (chave.empty() || ApenasDigitos(chave) != chave)
     throw rtl::Exception("Chave de acesso inválida: " + chave);
-  const TArmazenado a = LeArmazenado(tabela, coluna, "SITUACAO", "CHAVE_ACESSO", rtl::Variant(chave));
+  const TArmazenado a =
+      LeArmazenado(tabela, coluna, "SITUACAO", "CHAVE_ACESSO", rtl::Variant(chave));
   const std::optional<std::string> xml = XmlLegivel(a.xml);
   if (!xml) {
     f.exibirLog(SemXml(documento + " " + chave, "o arquivo não foi gravado."), clRed);
@@ -438,38 +434,14 @@ bool TF_eDoc_Nativo::exportarXMLMDFe(const std::string& chave, const std::string
 // ------------------------------------------------------------------ e-mail
 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
-  if (abaMDFeAtiva() || abaCTeAtiva()) {
-    TF_eDoc::reenviarEmailFacade();
-    return;
-  }
-  if (abaNFSeAtiva()) {
-    configurarServidorNFSe();
-    TF_eDoc::reenviarEmailFacade();
-    return;
-  }
-  data::TQuery* selecao = selecionarNFe();
-  if (!verificaSelecaoReenviarEmail(selecao)) return;
-  if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation,
-                 {mbYes, mbNo}) != mrYes)
-    return;
-  {
-    TBotoes botoes(*this);
-    RichProgresso->Clear();
-    gerenciaReenvioemails(selecao);
-  }
-  data::TQuery boleto(&Database1());
-  boleto.SetSQLText(
-      "SELECT NVL(MAX(ENVIAR_EMAIL_BOLETO),0) ENVIAR FROM ZELTA_FIN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :E");
-  boleto.ParamByName("E")->SetAsFloat(empresaDocumentos());
-  boleto.Open();
-  if (boleto.FieldByName("ENVIAR")->AsInteger() == 1 &&
-      MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
-                 {mbYes, mbNo}) == mrYes) {
-    RichProgresso->Clear();
-    TBotoes botoes(*this);
-    gerarBoletosNotas(selecao, opReenviar);
-  }
+  if (abaNFSeAtiva()) configurarServidorNFSe();
+  TF_eDoc::reenviarEmailFacade();
+}
+
+void TF_eDoc_Nativo::reenviarBoletosNFe(data::TQuery* selecao) {
+  RichProgresso->Clear();
+  TBotoes botoes(*this);
+  gerarBoletosNotas(selecao, opReenviar);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(data::TQuery* selecao,
@@ -487,8 +459,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, const std::string&
                                     const std::string& numero, double entidade) {
   const bool log = !enviandoAposAutorizacao_;
   try {
-    const TArmazenado a = LeArmazenado("ZELTA_FIS.CTE", "ARQUIVO_CTE", "SITUACAO",
-                                       "CHAVE_ACESSO", rtl::Variant(chave));
+    const TArmazenado a = LeArmazenado("ZELTA_FIS.CTE", "ARQUIVO_CTE", "SITUACAO", "CHAVE_ACESSO",
+                                       rtl::Variant(chave));
     // Right after an authorisation only what the authority authorised is mailed.
     if (enviandoAposAutorizacao_ && a.situacao != "A") return;
     const std::optional<std::string> xml = XmlLegivel(a.xml);

@@ -89,12 +89,13 @@ class SaidasNativoTest : public NativoTest {
   TNota Nota(const std::string& situacao, int forma = 1, int itens = 1, bool comXml = true) {
     TNota n;
     n.id = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
-    n.romaneio = Scalar(
-                     "SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
-                     " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
-                     " WHERE NF.ID_NOTA_FISCAL = :N",
-                     {{"N", n.id}})
-                     .AsInteger();
+    n.romaneio =
+        Scalar(
+            "SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
+            " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+            " WHERE NF.ID_NOTA_FISCAL = :N",
+            {{"N", n.id}})
+            .AsInteger();
     n.numero = std::to_string(800000 + n.id);
     const std::string nove = std::string(9 - n.numero.size(), '0') + n.numero;
     n.chave = ("43240387412356000110550010" + nove + "1123456789").substr(0, 44);
@@ -158,8 +159,8 @@ class SaidasNativoTest : public NativoTest {
   std::int64_t Manifesto(int numero, const std::string& situacao, bool comXml = true) {
     const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
     const std::string n = std::to_string(numero);
-    const std::string chave = "4324038741235600011058001" + std::string(9 - n.size(), '0') + n +
-                              "1000000000";
+    const std::string chave =
+        "4324038741235600011058001" + std::string(9 - n.size(), '0') + n + "1000000000";
     Exec(
         "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, MODELO_CODIGO_DOCUMENTO,"
         " DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO, CHAVE_ACESSO, SITUACAO_FECHAMENTO,"
@@ -228,7 +229,7 @@ class SaidasNativoTest : public NativoTest {
     std::string impressora, texto;
   };
   std::vector<std::vector<std::string>> lancados;
-  std::vector<TImpresso> impressos;                          // reports on a printer
+  std::vector<TImpresso> impressos;                         // reports on a printer
   std::vector<std::pair<std::string, std::string>> danfes;  // printer, key
 
  private:
@@ -324,8 +325,8 @@ TEST_F(SaidasNativoTest, ACancelledInvoiceWithTheStampIsPrintedOnceAsConferenceW
 TEST_F(SaidasNativoTest, ManifestsPrintTheAuthorisedAndWarnAboutTheTypedOne) {
   const std::int64_t autorizado = Manifesto(4101, "A"), digitado = Manifesto(4102, "D"),
                      semXml = Manifesto(4103, "E", false);
-  TF_eDoc_Nativo* j = NaAbaOculta(&TF_eDoc::TabSheetMDFe, &TF_eDoc::Q_MDFe, 16,
-                                  {autorizado, digitado, semXml});
+  TF_eDoc_Nativo* j =
+      NaAbaOculta(&TF_eDoc::TabSheetMDFe, &TF_eDoc::Q_MDFe, 16, {autorizado, digitado, semXml});
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Os Documentos 4102 não serão impressos pois não se encontram Autorizados, "
                   "Cancelados ou Denegados!\rOS outros Documentos Selecionados foram impressos!");
@@ -420,9 +421,9 @@ TEST_F(SaidasNativoTest, TheCteXmlIsExportedFromTheStoredOneAndOneWithoutIsSkipp
 TEST_F(SaidasNativoTest, ResendAllowsACancelledInvoiceAndRefusesOneInTyping) {
   const TNota cancelada = Nota("C"), digitada = Nota("D");
   NaAba({cancelada, digitada}, [&](TF_eDoc_Nativo& j) {
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Para a(s) nota(s) " + digitada.numero +
-                        " selecionada(s) não é permitido envio de email!");
+    dialogos.Expect(
+        DialogKind::MessageDlg, mrOk,
+        "Para a(s) nota(s) " + digitada.numero + " selecionada(s) não é permitido envio de email!");
     UserClick(j.btnReenvia);
   });
   NaAba({cancelada}, [&](TF_eDoc_Nativo& j) {
@@ -436,9 +437,8 @@ TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLin
   testsupport::FakeSmtpServer smtp;
   Smtp(smtp.Port());
   const std::int64_t outro = Cte("A", 1, 601, false, 4), negado = Cte("G", 1, 602);
-  const std::int64_t tomador = Scalar("SELECT ID_TOMADOR FROM ZELTA_FIS.CTE WHERE ID_CTE = :C",
-                                      {{"C", outro}})
-                                   .AsInteger();
+  const std::int64_t tomador =
+      Scalar("SELECT ID_TOMADOR FROM ZELTA_FIS.CTE WHERE ID_CTE = :C", {{"C", outro}}).AsInteger();
   Emails(tomador, {"fretes@outrotomador.com.br", "financeiro@outrotomador.com.br"});
   TF_eDoc_Nativo* j = NaAbaOculta(&TF_eDoc::TabSheetCTe, &TF_eDoc::Q_Cte, 15, {outro, negado});
   // Right after an authorisation: the denied one is left out, without a word.
