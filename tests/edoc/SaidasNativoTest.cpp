@@ -490,6 +490,42 @@ TEST_F(SaidasNativoTest, AnAccountAtTheBankSlipServiceRegistersTheSlipsAndPrints
   EXPECT_TRUE(lancados.empty());
 }
 
+TEST_F(SaidasNativoTest, TheTradeBillLayoutIsTakenInCapitalsAndAnEmptyOnePrintsNoTradeBill) {
+  const TNota a = Nota("A");
+  const std::int64_t especie =
+      Scalar("SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA").AsInteger();
+  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CA' WHERE ID_ESPECIE_COBRANCA = :E",
+       {{"E", especie}});
+  const std::int64_t sequencial =
+      Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", a.id}})
+          .AsInteger();
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"E", especie}, {"S", sequencial}});
+  Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:N, NULL, :E, NULL); END;",
+       {{"N", sequencial}, {"E", especie}});
+  for (const char* layout : {"padrao", ""}) {
+    SCOPED_TRACE(layout);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = :L", {{"L", std::string(layout)}});
+    std::vector<std::string> previas;
+    NaAba({a}, [&](TF_eDoc_Nativo& j) {
+      for (int i = 0; i < (std::string(layout).empty() ? 1 : 2); ++i)
+        dialogos.Modal("F_Preview", [&](TForm& f) {
+          auto& p = dynamic_cast<TF_Preview&>(f);
+          previas.push_back(p.ppViewer1->PageCount() > 0 ? "pagina" : "vazia");
+          UserClick(p.B_Sair);
+        });
+      UserClick(j.btnDocumentos);
+      if (!std::string(layout).empty()) {
+        const std::string pagina = j.ppRpDuplicata->Prepare().Pages.at(0).AllText();
+        EXPECT_NE(pagina.find("DUPLICATA"), std::string::npos) << pagina;
+      }
+      EXPECT_TRUE(j.btnDocumentos->Enabled());
+    });
+  }
+  falhas.clear();
+}
+
 // ------------------------------------------------------------------ NFS-e
 
 TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoices) {
