@@ -29,13 +29,7 @@ void Campo(TReportBand& b, const std::string& nome, const std::string& rotulo,
 }
 
 std::string Documento(const std::string& cnpj, const std::string& cpf) {
-  const std::string d = cnpj.empty() ? cpf : cnpj;
-  if (d.size() == 14)
-    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) +
-           "-" + d.substr(12, 2);
-  if (d.size() == 11)
-    return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
-  return d;
+  return DocumentoFormatado(cnpj.empty() ? cpf : cnpj);
 }
 
 std::string Numero(const std::string& nNF) {
@@ -71,6 +65,45 @@ std::string InformacoesComplementares(const std::string& texto) {
 }
 
 }  // namespace
+
+std::string DocumentoFormatado(const std::string& d) {
+  if (d.size() == 14)
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) +
+           "-" + d.substr(12, 2);
+  if (d.size() == 11)
+    return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
+  return d;
+}
+
+double LogotipoEmitente(print::TReportBand& banda, const std::string& arquivo) {
+  if (arquivo.empty()) return 1;
+  TReportElement logo;
+  logo.Kind = TReportElement::TKind::Image;
+  logo.ImageFile = arquivo;
+  logo.Left = 1;
+  logo.Top = 1;
+  logo.Width = 20;
+  logo.Height = 20;
+  banda.Add(logo);
+  return 22;
+}
+
+void ChaveComBarras(print::TReportBand& banda, const std::string& chave) {
+  TReportElement barras;
+  barras.Kind = TReportElement::TKind::Bars;
+  barras.Name = "CodigoBarras";
+  barras.Text = print::Code128C(chave);
+  barras.BarNarrow = 0.25;
+  barras.Left = 120;
+  barras.Top = 2;
+  barras.Height = 12;
+  banda.Add(barras);
+  banda.Add(Rotulo("", "CHAVE DE ACESSO", 117, 15, 78, 3, 5));
+  TReportElement texto =
+      Rotulo("Chave", ChaveFormatada(chave), 116.5, 18.5, 79, 4.5, 6.3, true, TAlinhamento::Centro);
+  texto.Clip = false;
+  banda.Add(texto);
+}
 
 std::string ValorDanfe(const std::string& decimal) {
   const size_t sinal = !decimal.empty() && decimal[0] == '-' ? 1 : 0;
@@ -122,18 +155,7 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   cab.Height = 118;
   // Emitter, DANFE box, key and bars.
   cab.Add(Moldura(0, 0, 80, 32));
-  double xEmitente = 1;
-  if (!settings.LogotipoEmitente.empty()) {
-    TReportElement logo;
-    logo.Kind = TReportElement::TKind::Image;
-    logo.ImageFile = settings.LogotipoEmitente;
-    logo.Left = 1;
-    logo.Top = 1;
-    logo.Width = 20;
-    logo.Height = 20;
-    cab.Add(logo);
-    xEmitente = 22;
-  }
+  const double xEmitente = LogotipoEmitente(cab, settings.LogotipoEmitente);
   auto* end = emit->enderEmit();
   cab.Add(Rotulo("Emitente", emit->xNome(), xEmitente, 1, 79 - xEmitente, 9, 9, true,
                  TAlinhamento::Centro));
@@ -150,20 +172,7 @@ print::TReportDocument MontaDanfe(const std::string& xmlAutorizado,
   cab.Add(Rotulo("Numero", "Nº " + Numero(ide->nNF()) + "\nSÉRIE " + ide->serie(), 81, 22, 34, 9, 9,
                  true, TAlinhamento::Centro));
   cab.Add(Moldura(116, 0, 80, 32));
-  TReportElement barras;
-  barras.Kind = TReportElement::TKind::Bars;
-  barras.Name = "CodigoBarras";
-  barras.Text = print::Code128C(chave);
-  barras.BarNarrow = 0.25;
-  barras.Left = 120;
-  barras.Top = 2;
-  barras.Height = 12;
-  cab.Add(barras);
-  cab.Add(Rotulo("", "CHAVE DE ACESSO", 117, 15, 78, 3, 5));
-  TReportElement textoChave =
-      Rotulo("Chave", ChaveFormatada(chave), 116.5, 18.5, 79, 4.5, 6.3, true, TAlinhamento::Centro);
-  textoChave.Clip = false;
-  cab.Add(textoChave);
+  ChaveComBarras(cab, chave);
   TReportElement consulta = Rotulo("",
                                    "Consulta de autenticidade no portal nacional da NF-e "
                                    "www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora",

@@ -16,6 +16,12 @@ void ExportaDanfe(const std::string& xmlAutorizado, const std::string& arquivoPd
 // On the printer (the default one when empty), in the settings' number of copies.
 void ImprimeDanfe(const std::string& xmlAutorizado, const edockit::TImpressaoSettings& settings,
                   const std::string& impressora);
+// A CNPJ (14 digits) or CPF (11) with its punctuation; anything else as it is.
+std::string DocumentoFormatado(const std::string& documento);
+// The emitter's logo at the top left of the band; the left of what follows it.
+double LogotipoEmitente(print::TReportBand& banda, const std::string& arquivo);
+// The access key's Code 128 bars and the key in groups, in the top right box of the band.
+void ChaveComBarras(print::TReportBand& banda, const std::string& chave);
 // The key in groups of four digits, as the DANFE shows it.
 std::string ChaveFormatada(const std::string& chave);
 // A decimal of the XML ("1234.5600") as the DANFE prints it, in the Brazilian form with the

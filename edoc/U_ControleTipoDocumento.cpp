@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "edoc/DanfeNFe.h"
+#include "edoc/DocumentosAuxiliares.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_DataModule_Library.h"
@@ -131,12 +132,16 @@ void ConfiguraComponenteNFe(edockit::TspdNFe& componente) {
 }
 
 void ConfiguraComponenteCTe(edockit::TspdCTe& componente) {
+  componente.GeradorDacte = ExportaDacte;
+  componente.ImpressorDacte = ImprimeDacte;
   if (!ConfiguraComum(componente, "cteConfig.ini")) return;
   if (!ParametrosEdoc().ArquivoLogo.empty())
     componente.DacteSettings.LogotipoEmitente = ParametrosEdoc().ArquivoLogo;
 }
 
 void ConfiguraComponenteMDFe(edockit::TspdMDFe& componente) {
+  componente.GeradorDamdfe = ExportaDamdfe;
+  componente.ImpressorDamdfe = ImprimeDamdfe;
   if (!ConfiguraComum(componente, "mdfeConfig.ini")) return;
   if (!ParametrosEdoc().ArquivoLogo.empty())
     componente.DAMDFESettings->LogotipoEmitente = ParametrosEdoc().ArquivoLogo;

@@ -457,7 +457,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // --- NFS-e (U_eDocNFSe.cpp)
   data::TQuery* selecionarNFSe();
   void gerarNFSe(TNFe& nfe);
-  void adicionarImpressoraTX2(TNFe& nfe);
+  virtual void adicionarImpressoraTX2(TNFe& nfe);
   void enviarLoteNFSe(data::TQuery* selecao);
   void resolverNFSe(data::TQuery* selecao);
   void descartarNFSe(double idNota);
@@ -539,7 +539,7 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void remarcarSelecaoMDFe(data::TQuery* selecao);
   void verificaSelecaoExportaXMLMDFe(data::TQuery* selecao);
   // False when the document was skipped (its red line says why).
-  bool exportarXMLMDFe(const std::string& chave, const std::string& pasta);
+  virtual bool exportarXMLMDFe(const std::string& chave, const std::string& pasta);
   void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
   void btnObservacaoMDFeClick(vcl::TObject* Sender);
   void previewMDFe();
@@ -704,19 +704,21 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void btnImprimeClick(vcl::TObject* Sender);
   void btnPreviewClick(vcl::TObject* Sender);
   void btnExportaClick(vcl::TObject* Sender);
-  void imprimeFacade();
+  virtual void imprimeFacade();
   void previewFacade();
   void exportarXmlFacade();
-  void reenviarEmailFacade();
-  void previewNFe();
+  virtual void reenviarEmailFacade();
+  // The slips of the selected invoices sent again, after their e-mail was resent.
+  virtual void reenviarBoletosNFe(data::TQuery* selecao);
+  virtual void previewNFe();
   void previewNFSe();
-  void previewCTe();
+  virtual void previewCTe();
   void gerenciarDocumentoDestinado();
   // False when the document was skipped (its red line says why).
-  bool exportarXMLCTe(const std::string& chave, const std::string& pasta);
+  virtual bool exportarXMLCTe(const std::string& chave, const std::string& pasta);
   void gerenciaReenvioEmailsCte(data::TQuery* selecao);
-  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
-                      double entidade);
+  virtual void enviarEmailCTe(const std::string& chave, const std::string& nome,
+                              const std::string& numero, double entidade);
   // Mails the document's XML and PDF to every address of the recipient, one server call each;
   // semEmail is logged when there is none, sufixo after each server answer. Errors are logged.
   void enviarEmailEletronico(const std::string& chave, double entidade, const std::string& assunto,
@@ -728,6 +730,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   std::string baixarPDF(const std::string& resposta, const std::string& nomeArquivo);
   // The PDF of one accepted document (the answer to a "url=1" print request), downloaded.
   std::string pdfDocumento(const std::string& caminho, const std::string& nomeArquivo);
+  // The server's print path of the service invoice of that row (number, series, key).
+  std::string caminhoImpressaoNFSe(data::TDataSet& nota);
   // Joins the files into "<prefixo>ddmmyyyyhhmmss.pdf" of the window's temporary folder.
   std::string unirPDFs(const std::vector<std::string>& arquivos, const std::string& prefixo);
   void setarTarjaConferencia(bool cancelada);
@@ -760,11 +764,11 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerenciaObservacoes() {}
   void btnObservacoesRomaneioClick(vcl::TObject* Sender);
   void btnObservacoesCompraGadoClick(vcl::TObject* Sender);
-  void btnDocumentosClick(vcl::TObject* Sender);
+  virtual void btnDocumentosClick(vcl::TObject* Sender);
   void BtnCertificadosClick(vcl::TObject* Sender);
   void btnDesfazerClick(vcl::TObject* Sender);
   void btnReenviaClick(vcl::TObject* Sender);
-  std::string tipoRemessaContaPadrao();
+  virtual std::string tipoRemessaContaPadrao();
   bool devolucaoEntradaBoleto(double codigoEmpresa);
   bool romaneioPossuiReclassificacao(double romaneio);
   void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,

@@ -14,6 +14,7 @@
 #include "edoc/CamposConsulta.h"
 #include "edoc/ElementosRelatorio.h"
 #include "edoc/RespostasManager.h"
+#include "edoc/SaidasComuns.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
@@ -580,6 +581,14 @@ std::string TF_eDoc::pdfDocumento(const std::string& caminho, const std::string&
   return baixarPDF(Manager.Get(urlManager(caminho)), nomeArquivo);
 }
 
+std::string TF_eDoc::caminhoImpressaoNFSe(data::TDataSet& nota) {
+  if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
+  return "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + CodificaURL(Campo(*Q_Parametros, "CIDADE")) +
+         "&NumRPS=" + CodificaURL(Campo(nota, "NUMERO_DOCUMENTO")) +
+         "&SerieRPS=" + CodificaURL(Campo(nota, "SERIE")) +
+         "&ChaveNota=" + CodificaURL(Campo(nota, "CHAVE_ACESSO"));
+}
+
 std::string TF_eDoc::unirPDFs(const std::vector<std::string>& arquivos,
                               const std::string& prefixo) {
   const std::string destino =
@@ -604,18 +613,9 @@ void TF_eDoc::btnExportaClick(TObject*) {
 
 namespace {
 
-// The operation buttons off while an operation works, on again afterwards, also on error.
-struct TBotoesDesligados {
-  TF_eDoc& f;
-  explicit TBotoesDesligados(TF_eDoc& j) : f(j) { f.habilitarBotoes(false, false); }
-  ~TBotoesDesligados() { f.habilitarBotoes(true, false); }
-};
-
-bool DocumentoDestinado(TF_eDoc& f) {
-  return f.vIdentificador == kIdentificadorNotaEntrada && f.Q_NotasDestinadas->Active() &&
-         !f.Q_NotasDestinadas->IsEmpty() &&
-         f.Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1;
-}
+using saidas::DocumentoDestinado;
+using saidas::Junta;
+using saidas::TBotoesDesligados;
 
 void AvisoFechamento(const std::string& naoImpressos, int impressos) {
   if (naoImpressos.empty()) {
@@ -627,10 +627,6 @@ void AvisoFechamento(const std::string& naoImpressos, int impressos) {
                       "Denegados!";
   if (impressos > 0) texto += "\rOS outros Documentos Selecionados foram impressos!";
   MessageDlg(texto, mtWarning, {mbOK});
-}
-
-void Junta(std::string& lista, const std::string& numero) {
-  lista += (lista.empty() ? "" : ", ") + numero;
 }
 
 }  // namespace
@@ -742,13 +738,6 @@ void TF_eDoc::imprimeFacade() {
     configurarImpressaoUnidadeTributada();
     const bool nfse = abaNFSeAtiva();
     if (!Q_Parametros->Active()) AbreParametrosEmpresa(empresaDocumentos());
-    const std::string cidade = CodificaURL(Campo(*Q_Parametros, "CIDADE"));
-    auto caminhoNFSe = [&] {
-      return "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + cidade +
-             "&NumRPS=" + CodificaURL(Campo(*selecao, "NUMERO_DOCUMENTO")) +
-             "&SerieRPS=" + CodificaURL(Campo(*selecao, "SERIE")) +
-             "&ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO"));
-    };
     std::string naoImpressos;
     int impressos = 0;
     std::vector<std::string> arquivos;
@@ -763,7 +752,7 @@ void TF_eDoc::imprimeFacade() {
           InsereClausulaIn(5, selecao->FieldByName("ID_NOTA_FISCAL")->Value());
           continue;
         }
-        arquivos.push_back(nfse ? pdfDocumento(caminhoNFSe() + "&url=1",
+        arquivos.push_back(nfse ? pdfDocumento(caminhoImpressaoNFSe(*selecao) + "&url=1",
                                                Campo(*selecao, "NUMERO_DOCUMENTO") + ".pdf")
                                 : pdfDocumento("/ManagerAPIWeb/nfe/imprime?ChaveNota=" +
                                                    CodificaURL(chave) + "&url=1&ModoImpressao=PDF",
@@ -783,7 +772,7 @@ void TF_eDoc::imprimeFacade() {
       const std::string destino = "&Impressora=" + CodificaURL(impressoraSelecionada()) +
                                   "&ModoImpressao=Impressora&quantidade=1&Url=0";
       validaException(Manager.Get(urlManager(
-          (nfse ? caminhoNFSe() : "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave)) +
+          (nfse ? caminhoImpressaoNFSe(*selecao) : "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave)) +
           destino)));
       ++impressos;
     }
@@ -1049,7 +1038,11 @@ void TF_eDoc::reenviarEmailFacade() {
   if (boleto.FieldByName("ENVIAR")->AsInteger() == 1 &&
       MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
                  {mbYes, mbNo}) == mrYes)
-    FuncaoIndisponivel("reenvio de e-mail dos boletos");
+    reenviarBoletosNFe(selecao);
+}
+
+void TF_eDoc::reenviarBoletosNFe(data::TQuery*) {
+  FuncaoIndisponivel("reenvio de e-mail dos boletos");
 }
 
 void TF_eDoc::gerenciaReenvioEmailsCte(data::TQuery* selecao) {

@@ -26,6 +26,11 @@ bool EstadoNaLista(const std::string& uf, const std::string& lista);
 // when there is none.
 std::string LeArquivoKit(const std::string& pasta, const std::string& nome);
 
+// The kit's e-mail settings from an address row with the company's SMTP settings (EMAIL,
+// SERVIDOR_SMTP, PORTA_SMTP, EMAIL_REMETENTE, USUARIO_AUT_SMTP, SENHA_EMAIL), no copies.
+void PreencheEmailKit(edockit::TEmailSettings& e, data::TDataSet& q, const std::string& assunto,
+                      const std::string& mensagem);
+
 class TF_eDocNFeCancelamento;
 
 class TF_eDoc_Nativo : public TF_eDoc {
@@ -185,6 +190,36 @@ class TF_eDoc_Nativo : public TF_eDoc {
                                 const std::string& aJustificativa);
   // The document type of the selection, for the dialog's reprint check.
   std::string tipoDocumentoCancelamento = "0";
+
+  // --- printing, previews, XML export and e-mail through the kit (U_eDoc_NativoSaidas.cpp);
+  // NFS-e still through the document-manager server, at the company's address.
+  void imprimeFacade() override;
+  void previewNFe() override;
+  void previewCTe() override;
+  // From the stored XML; a document without one that reads is skipped with a red line.
+  bool exportarXMLCTe(const std::string& chave, const std::string& pasta) override;
+  bool exportarXMLMDFe(const std::string& chave, const std::string& pasta) override;
+  void reenviarEmailFacade() override;
+  void reenviarBoletosNFe(data::TQuery* selecao) override;
+  // The CT-e mails of the selection; right after an authorisation only the authorised ones,
+  // silently.
+  void gerenciaReenvioEmailsCte(data::TQuery* selecao, bool pEnviandoAposAutorizacao);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
+                      double entidade) override;
+  void btnDocumentosClick(vcl::TObject* Sender) override;
+  // "PG" when the default account is registered at the bank-slip service, else its type.
+  std::string tipoRemessaContaPadrao() override;
+  // The DANFE template: the kit's folder + "Danfe/retrato.rtm", derived once.
+  const std::string& caminhoRTM();
+  // The document-manager server's address and cookie from the company's parameters, for NFS-e.
+  void configurarServidorNFSe();
+  bool enviandoAposAutorizacao_ = false;
+
+  // --- NFS-e at the company's document-manager server, with the slips after a send
+  void enviarNFSeFacade() override;
+  void resolverNFSeFacade() override;
+  // The printer line of the user's preference, unless it says 0 or 1.
+  void adicionarImpressoraTX2(TNFe& nfe) override;
 
  protected:
   void prepararModosNFe() override { blocoStatusKit(); }

@@ -651,6 +651,21 @@ bool TF_eDoc_Nativo::exportarXMLNFe(const std::string& chave, const std::string&
 
 // ------------------------------------------------------------------ e-mail
 
+void PreencheEmailKit(edockit::TEmailSettings& e, data::TDataSet& q, const std::string& assunto,
+                      const std::string& mensagem) {
+  e.ServidorSmtp = Campo(q, "SERVIDOR_SMTP");
+  const std::string porta = Campo(q, "PORTA_SMTP");
+  e.Porta = porta.empty() ? 25 : static_cast<int>(rtl::StrToInt(porta));
+  e.Remetente = Campo(q, "EMAIL_REMETENTE");
+  e.Usuario = Campo(q, "USUARIO_AUT_SMTP");
+  e.Senha = rtl::SecretFromStore(Campo(q, "SENHA_EMAIL"));
+  e.Destinatario = Campo(q, "EMAIL");
+  e.ComCopia.clear();
+  e.ComCopiaOculta.clear();
+  e.Assunto = assunto;
+  e.Mensagem = mensagem;
+}
+
 void TF_eDoc_Nativo::enviarEmailNFe(const std::string& chave, const std::string& nome_dest,
                                     const std::string& numero, double id_entidade_dest) {
   data::TQuery q(&Database1());
@@ -705,18 +720,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const std::string& chave, bool exibeLog,
     spdNFe->ExportarDanfe("1", xml, pdf, Caminho_RTM);
     for (; !q.Eof(); q.Next()) {
       if (exibeLog) exibirLog("Enviando email...", clBlack);
-      edockit::TEmailSettings& e = spdNFe->EmailSettings;
-      e.ServidorSmtp = Campo(q, "SERVIDOR_SMTP");
-      const std::string porta = Campo(q, "PORTA_SMTP");
-      e.Porta = porta.empty() ? 25 : static_cast<int>(rtl::StrToInt(porta));
-      e.Remetente = Campo(q, "EMAIL_REMETENTE");
-      e.Usuario = Campo(q, "USUARIO_AUT_SMTP");
-      e.Senha = rtl::SecretFromStore(Campo(q, "SENHA_EMAIL"));
-      e.Destinatario = Campo(q, "EMAIL");
-      e.ComCopia.clear();
-      e.ComCopiaOculta.clear();
-      e.Assunto = assunto;
-      e.Mensagem = corpo;
+      PreencheEmailKit(spdNFe->EmailSettings, q, assunto, corpo);
       spdNFe->EnviarNotaDestinatarioAnexos(pdf, arquivoXml);
       if (exibeLog) {
         exibirLog("Recuperando retorno...", clBlack);

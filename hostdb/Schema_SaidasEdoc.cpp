@@ -99,6 +99,9 @@ constexpr SchemaObject kObjects[] = {
     // The bank branch's tax number and state, which a payment by bank slip names.
     {"ZELTA_FIN.AGENCIA.CNPJ", "ALTER TABLE ZELTA_FIN.AGENCIA ADD CNPJ VARCHAR2(18)"},
     {"ZELTA_FIN.AGENCIA.UF", "ALTER TABLE ZELTA_FIN.AGENCIA ADD UF VARCHAR2(2)"},
+    // The account's own registration at the bank-slip service: its slips are registered there.
+    {"ZELTA_FIN.CONTA_CORRENTE.ID_CONTA_PLUGBOLETO",
+     "ALTER TABLE ZELTA_FIN.CONTA_CORRENTE ADD ID_CONTA_PLUGBOLETO VARCHAR2(60)"},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The DANFE of an authorised NF-e written to PDF, as the clerk's "Imprimir"/export of one
 // invoice does: the golden invoice with 30 items (one page) and with 300 (several pages).
 // Goal: under 150 ms for the one-page invoice, and the long one no more than its pages' worth.
+// Also a load's printing in PDF mode: the kit exports the DANFE of 50 authorised invoices of 30
+// items each and the files are joined into one. Goal: under 3 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,9 +11,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "edoc/DanfeNFe.h"
 #include "platform/edockit/SpdNFe.h"
+#include "platform/print/PdfMerge.h"
 
 namespace {
 
@@ -71,6 +75,29 @@ void BM_DanfePdf(benchmark::State& state) {
   if (!std::getenv("ZELTA_BENCH_KEEP")) std::filesystem::remove(pdf);
 }
 BENCHMARK(BM_DanfePdf)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_DanfesDaCargaUnidos(benchmark::State& state) {
+  const int notas = static_cast<int>(state.range(0));
+  const std::string xml = NotaAutorizada(30);
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / "zelta-danfe-carga-bench";
+  std::filesystem::create_directories(pasta);
+  edockit::TspdNFe nfe;
+  nfe.GeradorDanfe = ExportaDanfe;
+  nfe.DanfeSettings.FraseHomologacao = "SEM VALOR FISCAL";
+  for (auto _ : state) {
+    std::vector<std::string> arquivos;
+    for (int i = 0; i < notas; ++i) {
+      arquivos.push_back((pasta / ("danfe" + std::to_string(i) + ".pdf")).string());
+      nfe.ExportarDanfe("1", xml, arquivos.back(), "");
+    }
+    print::JuntaPdf(arquivos, (pasta / "Danfe.pdf").string());
+  }
+  state.counters["kB"] =
+      static_cast<double>(std::filesystem::file_size(pasta / "Danfe.pdf")) / 1024.0;
+  std::filesystem::remove_all(pasta);
+}
+BENCHMARK(BM_DanfesDaCargaUnidos)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -16,6 +16,21 @@ class TspdCTe : public TspdComponente {
   TspdCTe() : TspdComponente("CTe") { VersaoManual = "vm300"; }
   TImpressaoSettings DacteSettings;
 
+  // --- printed document and e-mail (SpdSaidas.cpp); the layout is set by whoever configures
+  // the component. Each raises rtl::Exception when no layout was set or the XML does not read.
+  std::function<void(const std::string& xml, const std::string& pdf, const TImpressaoSettings&)>
+      GeradorDacte;
+  std::function<void(const std::string& xml, const TImpressaoSettings&,
+                     const std::string& impressora)>
+      ImpressorDacte;
+  // On the printer (the default one when empty); modelo overrides the template.
+  void ImprimirDACTE(const std::string& xml, const std::string& modelo,
+                     const std::string& impressora);
+  void ExportarDACTEParaPDF(const std::string& xml, const std::string& modelo,
+                            const std::string& arquivoPdf, bool formataExportacao);
+  // The e-mail of EmailSettings with the XML and the DACTE attached.
+  void EnviarConhecimentoTomadorAnexos(const std::string& arquivoXml, const std::string& arquivoPdf);
+
   // The folder where an authorised CT-e is left as "<key>-cte.xml" (cteProc).
   const std::string& DiretorioXmlTomadorServico() const { return DiretorioXmlDestinatario; }
 
@@ -47,6 +62,17 @@ class TspdMDFe : public TspdComponente {
     TamanhoLote = 2048;
   }
   std::unique_ptr<TImpressaoSettings> DAMDFESettings;  // an object of its own in the kit
+
+  // --- printed document (SpdSaidas.cpp), as the CT-e's
+  std::function<void(const std::string& xml, const std::string& pdf, const TImpressaoSettings&)>
+      GeradorDamdfe;
+  std::function<void(const std::string& xml, const TImpressaoSettings&,
+                     const std::string& impressora)>
+      ImpressorDamdfe;
+  void ImprimirMDFe(const std::string& xml, const std::string& modelo,
+                    const std::string& impressora);
+  void ExportarMDFe(const std::string& xml, const std::string& modelo,
+                    const std::string& arquivoPdf);
 
   // retConsStatServMDFe of the normal or the contingency authority, by the mode.
   std::string StatusDoServicoMDFe();

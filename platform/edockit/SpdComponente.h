@@ -14,6 +14,7 @@
 //               "AN" (the national service, for EPEC).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
 
@@ -63,6 +64,11 @@ struct TEmailSettings {
   std::string Assunto;
   std::string Mensagem;
 };
+
+// Sends the e-mail of the settings with the files attached (empty names left out); raises
+// rtl::Exception when it has no recipient or the server refuses it.
+void EnviaEmailComAnexos(const TEmailSettings& e, const std::vector<std::string>& anexos,
+                         const std::string& documento);
 
 class TspdComponente {
  public:

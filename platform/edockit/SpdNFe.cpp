@@ -9,7 +9,6 @@
 #include "platform/edockit/Assinatura.h"
 #include "platform/edockit/ConverteTx2.h"
 #include "platform/edockit/Sefaz.h"
-#include "platform/net/Smtp.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/xml/XmlDom.h"
 
@@ -331,26 +330,7 @@ void TspdNFe::ImprimirDanfe(const std::string&, const std::string& xml, const st
 
 void TspdNFe::EnviarNotaDestinatarioAnexos(const std::string& arquivoPdf,
                                            const std::string& arquivoXml) {
-  const TEmailSettings& e = EmailSettings;
-  net::TSmtpSettings smtp;
-  smtp.Host = e.ServidorSmtp;
-  smtp.Port = e.Porta;
-  smtp.Tls = !e.Tls ? net::TSmtpTls::None
-                    : (e.Porta == 465 ? net::TSmtpTls::Implicit : net::TSmtpTls::StartTls);
-  smtp.Authenticate = !e.Usuario.empty();
-  smtp.User = e.Usuario;
-  smtp.Password = e.Senha;
-  smtp.CaFile = e.CaFile;
-  net::TEmailMessage m;
-  m.From = e.Remetente;
-  for (const std::string* lista : {&e.Destinatario, &e.ComCopia, &e.ComCopiaOculta})
-    for (const std::string& d : net::SplitRecipients(*lista)) m.To.push_back(d);
-  if (m.To.empty()) throw rtl::Exception("Nenhum destinatário para o e-mail da NF-e.");
-  m.Subject = e.Assunto;
-  m.Body = e.Mensagem;
-  for (const std::string& a : {arquivoPdf, arquivoXml})
-    if (!a.empty()) m.Attachments.push_back(a);
-  net::SendMail(smtp, m);
+  EnviaEmailComAnexos(EmailSettings, {arquivoPdf, arquivoXml}, "NF-e");
 }
 
 std::string TspdNFe::InutilizarNF(const std::string& ano, const std::string& cnpj,
