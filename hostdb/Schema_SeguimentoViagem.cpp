@@ -29,8 +29,6 @@ constexpr SchemaObject kObjects[] = {
      "  ID_NOTA_FISCAL NUMBER(10) NOT NULL,\n"
      "  OPERACAO VARCHAR2(30) NOT NULL,\n"
      "  DATA DATE)"},
-    // The bank-slip service's id of an account registered there.
-    COLUNA("ZELTA_FIN.CONTA_CORRENTE", "ID_CONTA_PLUGBOLETO", "NUMBER(10)"),
     {"ZELTA_VEN.SQ_SUPPLIER_PAY_SOLICITACAO",
      "CREATE SEQUENCE ZELTA_VEN.SQ_SUPPLIER_PAY_SOLICITACAO"},
     // The fuelling orders of a trip at a fuel station (a supplier); COMPLETAR_TANQUE 1 fills
