@@ -78,6 +78,8 @@ std::span<const SchemaObject> SchemaPedidos();
 std::span<const SchemaObject> SchemaNotaAvulsa();
 // The cargo manifest's layout, sending and events (Schema_MDFe.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaMDFe();
+// The NF-e text-layout export's settings, copies and views (Schema_NFeTexto.cpp), after all others.
+std::span<const SchemaObject> SchemaNFeTexto();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

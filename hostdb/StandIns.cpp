@@ -215,6 +215,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterPayableDetailStandIns(db);
   RegisterFreightBillStandIns(db);
   RegisterOrderStandIns(db);
+  RegisterNFeTextoStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

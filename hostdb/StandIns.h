@@ -96,4 +96,7 @@ std::string FriendlyErrorText(const std::string& message);
 // RegisterStandIns.
 void RegisterFreightBillStandIns(data::TDatabase& db);
 
+// The NF-e text-layout export's functions (StandInsNFeTexto.cpp); part of RegisterStandIns.
+void RegisterNFeTextoStandIns(data::TDatabase& db);
+
 }  // namespace hostdb
