@@ -44,6 +44,28 @@ std::string Tags(const std::string& icms, const std::string& ipi, const std::str
          "       CASE WHEN NVL(CZ.RECUPERA_IPI, 0) = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O\n";
 }
 
+// The company's columns (groups A to C) every kind shares; N is the note, E its company with
+// its postal-code city ECID, PV the company's sales parameters.
+#define EMITENTE \
+  "       NVL(TRIM(PV.VERSAO_XML_NFE), ' ') \"versao\",\n"                           \
+  "       NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(E.UF)), ' ') \"cUF\",\n"                  \
+  "       '1' \"tpEmis\", NVL(TO_CHAR(PV.FORMATO_IMPRESSAO_DANFE), '1') \"tpImp\",\n" \
+  "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMunFG\",\n"               \
+  "       NVL(TO_CHAR(PV.IDENTIFICACAO_AMBIENTE_NFE), '2') \"tpAmb\",\n"             \
+  "       '3' \"procEmi\", NVL(TRIM(PV.VERSAO_PROCESSO_EMISSAO_NFE), ' ') \"verProc\",\n" \
+  "       TRIM(E.RAZAO_SOCIAL) \"xNome\", " BRANCO("E.NOME_FANTASIA") " \"xFant\",\n"  \
+  "       ZELTA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J') \"IE\", ' ' \"IEST\",\n" \
+  "       " BRANCO("E.INSCRICAO_MUNICIPAL") " \"IM\",\n"                               \
+  "       CASE WHEN TRIM(E.INSCRICAO_MUNICIPAL) IS NULL THEN ' ' ELSE NVL(E.CNAE, ' ') END" \
+  " \"CNAE\",\n"                                                                        \
+  "       LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0') \"CNPJ\",\n"               \
+  "       " BRANCO("E.ENDERECO") " \"xLgr\", NVL(TRIM(E.NUMERO), 'SN') \"nro\", ' ' \"xCpl\",\n" \
+  "       " BRANCO("E.BAIRRO") " \"xBairro\",\n"                                      \
+  "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMun\",\n"                  \
+  "       NVL(INITCAP(TRIM(E.CIDADE)), ' ') \"xMun\", NVL(E.UF, ' ') \"UF\",\n"       \
+  "       NVL(REPLACE(E.CEP, '-'), ' ') \"CEP\", '1058' \"cPais\", 'BRASIL' \"xPais\",\n" \
+  "       " FONE("E.FONE") " \"fone\",\n"
+
 // The carrier's or freight payer's columns of kind "F".
 constexpr const char* kTransporteF =
     // A carrier registered without CNPJ digits leaves the transport to whoever pays the freight.
@@ -86,10 +108,9 @@ constexpr const char* kTransporteF =
 // Outbound invoices of load billing.
 const std::string kNotasF = std::string(
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
-    "       N.NOTA_SAIDA \"nNF\", N.SEQUENCIAL_ROMANEIO,\n"
-    "       NVL(TRIM(PV.VERSAO_XML_NFE), ' ') \"versao\",\n"
+    "       N.NOTA_SAIDA \"nNF\", N.SEQUENCIAL_ROMANEIO,\n" EMITENTE
+    "       '1' \"finNFe\",\n"
     "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n"
-    "       NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(E.UF)), ' ') \"cUF\",\n"
     "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n"
     "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') "
     "\"natOp\",\n"
@@ -103,23 +124,7 @@ const std::string kNotasF = std::string(
     "       '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
     "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
     "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
-    "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMunFG\",\n"
-    "       NVL(TO_CHAR(PV.FORMATO_IMPRESSAO_DANFE), '1') \"tpImp\", '1' \"tpEmis\",\n"
     "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
-    "       NVL(TO_CHAR(PV.IDENTIFICACAO_AMBIENTE_NFE), '2') \"tpAmb\", '1' \"finNFe\",\n"
-    "       '3' \"procEmi\", NVL(TRIM(PV.VERSAO_PROCESSO_EMISSAO_NFE), ' ') \"verProc\",\n"
-    "       TRIM(E.RAZAO_SOCIAL) \"xNome\", " BRANCO("E.NOME_FANTASIA") " \"xFant\",\n"
-    "       ZELTA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J') \"IE\", ' ' \"IEST\",\n"
-    "       " BRANCO("E.INSCRICAO_MUNICIPAL") " \"IM\",\n"
-    "       CASE WHEN TRIM(E.INSCRICAO_MUNICIPAL) IS NULL THEN ' ' ELSE NVL(E.CNAE, ' ') END "
-    "\"CNAE\",\n"
-    "       LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0') \"CNPJ\",\n"
-    "       " BRANCO("E.ENDERECO") " \"xLgr\", NVL(TRIM(E.NUMERO), 'SN') \"nro\", ' ' \"xCpl\",\n"
-    "       " BRANCO("E.BAIRRO") " \"xBairro\",\n"
-    "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMun\",\n"
-    "       NVL(INITCAP(TRIM(E.CIDADE)), ' ') \"xMun\", NVL(E.UF, ' ') \"UF\",\n"
-    "       NVL(REPLACE(E.CEP, '-'), ' ') \"CEP\", '1058' \"cPais\", 'BRASIL' \"xPais\",\n"
-    "       " FONE("E.FONE") " \"fone\",\n"
     "       " BRANCO("C.RAZAO_SOCIAL") " \"xNomedest\",\n"
     "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
     "            THEN ZELTA.COMPLETAR_IE(RURAL.INSCRICAO_ESTADUAL, RURAL.UF, 'J')\n"
@@ -335,6 +340,137 @@ const std::string kItensF =
     " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 
+// Inbound notes of supplies: the partner is the supplier's entity, else the customer's.
+const std::string kNotasES =
+    "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
+    "       N.NOTA_ENTRADA \"nNF\",\n" EMITENTE
+    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_ENTRADA, 'E') \"id\",\n"
+    "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_ENTRADA, 'E'), 44, 1) \"cDV\",\n"
+    "       LPAD(N.SEQUENCIAL_NOTA_ENTRADA, 9, '0') \"cNF\",\n"
+    "       NVL(SUBSTR(ZELTA_MAT.CONCATENA_CFOP_ENTRADA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 60), ' ')"
+    " \"natOp\",\n"
+    "       '0' \"indPag\", NVL(MD.CODIGO, '55') \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
+    "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
+    "       TO_CHAR(N.DATA_ENTRADA, 'YYYY-MM-DD') \"dSaiEnt\", '0' \"tpNF\", '1' \"finNFe\",\n"
+    "       NVL(SUBSTR(TRIM(EN.NOME), 1, 60), ' ') \"xNomedest\",\n"
+    "       ZELTA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA) \"IEdest\", ' ' \"ISUF\",\n"
+    "       CASE WHEN EN.TIPO_PESSOA = 'J' THEN '02' ELSE '03' END TAG_E02_03,\n"
+    "       CASE WHEN EN.TIPO_PESSOA = 'J' THEN LPAD(NVL(ZELTA.SO_NUMERO(EN.CPF_CNPJ), '0'), 14, '0')\n"
+    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(EN.CPF_CNPJ), '0'), 11, '0') END \"CNPJdest\",\n"
+    "       " BRANCO("EN.ENDERECO") " \"xLgrdest\", NVL(TRIM(EN.NUMERO), 'SN') \"nrodest\",\n"
+    "       ' ' \"xCpldest\", " BRANCO("EN.BAIRRO") " \"xBairrodest\",\n"
+    "       NVL(TO_CHAR(DCID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMundest\",\n"
+    "       NVL(INITCAP(TRIM(NVL(DCID.DESCRICAO, EN.CIDADE))), ' ') \"xMundest\",\n"
+    "       NVL(NVL(DCID.UF, EN.UF), ' ') \"UFdest\",\n"
+    "       NVL(REPLACE(EN.CEP, '-'), ' ') \"CEPdest\", '1058' \"cPaisdest\", 'BRASIL' \"xPaisdest\",\n"
+    "       " FONE("EN.FONE") " \"fonedest\",\n"
+    "       " VALOR("ZELTA_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)") " \"vBC_ICMS\",\n"
+    "       " VALOR("ZELTA_MAT.F_VALOR_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)") " \"vICMS\",\n"
+    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")
+    " \"vBCST_ICMS\",\n"
+    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)") " \"vST\",\n"
+    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n"
+    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n"
+    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+    "       " VALOR("N.DESCONTOS") " \"vDesc\", ' ' \"vII\",\n"
+    "       " VALOR("(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TE"
+                  " WHERE TE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                  " AND TE.CODIGO_TIPO_IMPOSTO = 2)") " \"vIPI\",\n"
+    "       " VALOR("(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TE"
+                  " WHERE TE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                  " AND TE.CODIGO_TIPO_IMPOSTO = 3)") " \"vPIS\",\n"
+    "       " VALOR("(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TE"
+                  " WHERE TE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                  " AND TE.CODIGO_TIPO_IMPOSTO = 4)") " \"vCOFINS\",\n"
+    "       " VALOR("N.DESPESAS_ACESSORIAS") " \"vOutro\",\n"
+    "       " VALOR("N.VALOR_TOTAL") " \"vNF\",\n"
+    "       CASE WHEN N.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n"
+    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n"
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
+    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n"
+    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n"
+    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
+    "              THEN 'X04|' || LPAD(ZELTA.SO_NUMERO(T.CGC), 14, '0')\n"
+    "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END \"CPF_CNPJ_TRANS\",\n"
+    "       NVL(REPLACE(REPLACE(REPLACE(NVL(T.PLACA_VEICULO, N.PLACA_VEICULO), ' '), '-'), '.'),"
+    " ' ') \"placa\",\n"
+    "       NVL(NVL(T.UF_PLACA, N.UF_PLACA), ' ') \"UF_placa\", ' ' \"RNTC\",\n"
+    "       NVL(TO_CHAR((SELECT SUM(IE.QUANTIDADE_UND) FROM ZELTA_MAT.ITEM_ENTRADA IE"
+    " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)), ' ') \"qVol\",\n"
+    "       " BRANCO("N.ESPECIE_VOLUMES") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n"
+    "       " PESO("N.PESO_LIQUIDO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n"
+    "       " PESO("N.PESO_BRUTO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n"
+    "       ' ' \"nLacre\", ' ' \"infAdFisco\",\n"
+    "       TRIM(CASE WHEN TRIM(N.OBSERVACOES_ADICIONAIS) IS NOT NULL\n"
+    "                 THEN N.OBSERVACOES_ADICIONAIS || '. ' END\n"
+    "            || SUBSTR(" SEM_QUEBRA("TRIM(N.OBSERVACOES)") ", 1, 255)) \"infCpl\"\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n"
+    "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+    "  LEFT JOIN ZELTA_FIS.MODELO_DOCUMENTO_EFD MD\n"
+    "    ON MD.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD\n"
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    "  JOIN ZELTA_FIN.CEP ECEP ON ECEP.CEP = E.CEP\n"
+    "  JOIN ZELTA_FIN.CIDADE ECID ON ECID.ID_CIDADE = ECEP.CODIGO_CIDADE\n"
+    "  JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NVL(F.ID_ENTIDADE, C.ID_ENTIDADE)\n"
+    "  JOIN ZELTA_FIN.CEP DCEP ON DCEP.CEP = EN.CEP\n"
+    "  JOIN ZELTA_FIN.CIDADE DCID ON DCID.ID_CIDADE = DCEP.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
+    "    ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    " ORDER BY N.NOTA_ENTRADA";
+
+// The items of an inbound note of supplies with their material.
+const std::string kItensES =
+    "SELECT I.SEQUENCIAL_ITEM_ENTRADA, ' ' \"infAdProd\",\n"
+    "       TO_CHAR(M.CODIGO_MATERIAL) \"cProd\", ' ' \"cEAN\",\n"
+    "       SUBSTR(NVL(I.DETALHES, M.NOME), 1, 120) \"xProd\",\n"
+    "       NVL(LPAD(REPLACE(CF.CODIGO_NCM, '.'), 8, '0'), ' ') \"NCM\",\n"
+    "       ' ' \"EX_TIPI\", ' ' \"genero\",\n"
+    "       NVL(LPAD(TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999'), 4, '0'), ' ') \"CFOP\",\n"
+    "       NVL(TRIM(I.UNIDADE_ENTRADA), ' ') \"uCom\", " QTD("I.QUANTIDADE") " \"qCom\",\n"
+    "       " QTD("I.VALOR_UNITARIO") " \"vUnCom\", " VALOR("I.VALOR_TOTAL") " \"vProd\",\n"
+    "       ' ' \"cEANtrib\", NVL(TRIM(I.UNIDADE_ENTRADA), ' ') \"uTrib\",\n"
+    "       " QTD("I.QUANTIDADE") " \"qTrib\", " QTD("I.VALOR_UNITARIO") " \"vUnTrib\",\n"
+    "       ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\", '0' \"orig\",\n"
+    "       NVL(TO_CHAR(I.MODALIDADE_ICMS), '3') \"modBC\",\n"
+    "       CASE WHEN NVL(ZELTA_MAT.F_BASE_ICMS(I.SEQUENCIAL_NOTA_ENTRADA), 0) = 0 THEN '0.00'\n"
+    "            ELSE " VALOR_OU_BRANCO("I.BASE_CALCULO_ICMS") " END \"vBC\",\n"
+    "       " TAXA("I.ALIQUOTA_ICMS") " \"pICMS\", " VALOR("I.VALOR_ICMS") " \"vICMS\",\n"
+    "       '3' \"modBCST\", ' ' \"pMVast\",\n"
+    "       CASE WHEN NVL(I.ALIQUOTA_REDUCAO_ICMS_ST, 0) = 0 THEN ' '\n"
+    "            ELSE " TAXA("I.ALIQUOTA_REDUCAO_ICMS_ST") " END \"pRedBCST\",\n"
+    "       " VALOR_OU_BRANCO("I.BASE_CALCULO_ICMS_ST") " \"vBCST\",\n"
+    "       " TAXA("I.ALIQUOTA_ICMS_ST") " \"pICMSST\",\n"
+    "       " VALOR_OU_BRANCO("I.VALOR_ICMS_ST") " \"vICMSST\",\n"
+    "       CASE WHEN NVL(I.REDUCAO_ICMS, 0) = 0 THEN ' ' ELSE " TAXA("I.REDUCAO_ICMS") " END"
+    " \"pRedBC\",\n"
+    "       ' ' \"clEnq\", ' ' \"CNPJProd\", ' ' \"cSelo\", ' ' \"qSelo\", '999' \"cEnq\",\n"
+    "       " VALOR_OU_BRANCO("I.VALOR_IPI") " \"vIPI\",\n"
+    "       " VALOR_OU_BRANCO("I.BASE_CALCULO_IPI") " \"vBCIPI\", " TAXA("I.ALIQUOTA_IPI") " \"pIPI\",\n"
+    "       " VALOR_OU_BRANCO("I.BASE_CALCULO_PIS") " \"vBC_PIS\", " TAXA("I.ALIQUOTA_PIS") " \"pPIS\",\n"
+    "       " VALOR_OU_BRANCO("I.VALOR_PIS") " \"vPIS\", " QTD("I.QUANTIDADE") " \"qBCProd\",\n"
+    "       " QTD("I.VALOR_PIS") " \"vAliqProd\",\n"
+    "       " VALOR_OU_BRANCO("I.BASE_CALCULO_COFINS") " \"vBC_COFINS\",\n"
+    "       " TAXA("I.ALIQUOTA_COFINS") " \"pCOFINS\", " VALOR_OU_BRANCO("I.VALOR_COFINS")
+    " \"vCOFINS\",\n"
+    "       " QTD("I.QUANTIDADE") " \"qBCProd_COFINS\", " QTD("I.VALOR_COFINS")
+    " \"vAliqProd_COFINS\"" +
+    Tags("I.SITUACAO_TRIBUTARIA_ICMS", "I.SITUACAO_TRIBUTARIA_IPI", "I.SITUACAO_TRIBUTARIA_PIS",
+         "I.SITUACAO_TRIBUTARIA_COFINS") +
+    "  FROM ZELTA_MAT.ITEM_ENTRADA I\n"
+    "  JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+    "  LEFT JOIN ZELTA_FIS.CLASSIFICACAO_FISCAL CF\n"
+    "    ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA";
+
 constexpr const char* kResumoSaidaCliente =
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, TO_CHAR(N.NOTA_SAIDA, 'FM000000000') NOTA,\n"
     "       LPAD(N.SERIE, 3, '0') SERIE,\n"
@@ -423,8 +559,8 @@ const char* const kInformacoes =
 const TConsultasTipo* ConsultasTipo(const std::string& tpnf) {
   static const std::map<std::string, TConsultasTipo> tipos = {
       {"F", {kResumoSaidaCliente, kNotasF, kItensF, "", true, true}},
+      {"ES", {kResumoEntradaEntidade, kNotasES, kItensES, "", false, false}},
   };
-  (void)kResumoEntradaEntidade;
   auto it = tipos.find(tpnf);
   return it == tipos.end() ? nullptr : &it->second;
 }

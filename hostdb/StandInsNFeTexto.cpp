@@ -7,6 +7,11 @@
 //   ZELTA_VEN.CONCATENA_CFOP_SAIDA(nota)     the distinct natures of the note's items, or the
 //                                            note's own, as integers joined by "/"
 //   ZELTA.COMPLETAR_IE(inscricao, uf, tipo)  the registration's digits; "ISENTO" without any
+//   ZELTA_MAT.CONCATENA_CFOP_ENTRADA(nota)   the same of an inbound note's items
+//   ZELTA_MAT.F_BASE_ICMS / F_VALOR_ICMS(nota) the ICMS base and credit of an inbound note
+//                                            (its taxation rows of tax type 1)
+//   ZELTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR / VALOR_ICMS_SUBSTITUICAO_ENTR(nota)
+//                                            the ICMS-ST base and value of its items
 #include <cstdio>
 #include <set>
 #include <string>
@@ -94,6 +99,37 @@ void RegisterNFeTextoStandIns(data::TDatabase& db) {
     }
     return r.empty() ? rtl::Variant() : rtl::Variant(r);
   });
+  reg.Register("ZELTA_MAT.CONCATENA_CFOP_ENTRADA", [](data::StoredCall& c) {
+    data::TQuery q(&c.Database());
+    q.SetSQLText(
+        "SELECT DISTINCT CODIGO_NATUREZA_OPERACAO CFOP FROM ZELTA_MAT.ITEM_ENTRADA"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL"
+        " ORDER BY 1");
+    q.ParamByName("NOTA")->SetValue(c.Arg(0));
+    std::string r;
+    for (q.Open(); !q.Eof(); q.Next())
+      r += (r.empty() ? "" : "/") + Natureza(q.FieldByName("CFOP")->AsFloat());
+    return r.empty() ? rtl::Variant() : rtl::Variant(r);
+  });
+  for (const auto& [nome, coluna] : {std::pair{"ZELTA_MAT.F_BASE_ICMS", "BASE_CALCULO"},
+                                     std::pair{"ZELTA_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO"}})
+    reg.Register(nome, [coluna = std::string(coluna)](data::StoredCall& c) {
+      return Scalar(c.Database(),
+                    "SELECT NVL(SUM(" + coluna +
+                        "), 0) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_TIPO_IMPOSTO = 1",
+                    {{"NOTA", c.Arg(0)}});
+    });
+  for (const auto& [nome, coluna] :
+       {std::pair{"ZELTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO_ICMS_ST"},
+        std::pair{"ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "VALOR_ICMS_ST"}})
+    reg.Register(nome, [coluna = std::string(coluna)](data::StoredCall& c) {
+      return Scalar(c.Database(),
+                    "SELECT NVL(SUM(" + coluna +
+                        "), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                    {{"NOTA", c.Arg(0)}});
+    });
   reg.Register("ZELTA.COMPLETAR_IE", [](data::StoredCall& c) {
     const std::string d = Digitos(Texto(c.Arg(0)));
     return rtl::Variant(d.empty() ? std::string("ISENTO") : d);

@@ -129,6 +129,46 @@ class NFeTextoTest : public testsupport::HostDatabaseTest {
     return chave;
   }
 
+  // An inbound note of supplies from supplier 95001 (a legal entity of São Paulo) with one
+  // item of 3 boxes of material 95001.
+  std::int64_t NotaES(std::int64_t numero) {
+    const std::int64_t chave = 960000 + numero % 1000;
+    if (Scalar("SELECT COUNT(*) FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 95001")
+            .AsInteger() == 0) {
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, ENDERECO,"
+          " NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, RG_INSCRICAO) VALUES (95002,"
+          " 'Embalagens Paulista S.A.', 'J', '11222333000181', 'Rua da Mooca', '900', 'Mooca',"
+          " 'SAO PAULO', 'SP', '01001950', '(11) 2222-3333', '110.111.222.119')");
+      Exec(
+          "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
+          " VALUES (95001, 'Embalagens Paulista S.A.', 95002)");
+      Exec(
+          "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA,"
+          " DESCRICAO, IMPRIME_NOTA) VALUES (95001, 'SUPRIMENTOS', 1)");
+      Exec(
+          "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA)"
+          " VALUES (95001, 'CAIXA DE PAPELÃO', 'CX')");
+    }
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR,"
+        " SEQUENCIAL_CATEGORIA_ENTRADA, TOTAL_PRODUTOS, VALOR_TOTAL, OBSERVACOES,"
+        " OBSERVACOES_ADICIONAIS, TIPO_FRETE, ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO)"
+        " VALUES (:S, 1, :N, '1', TO_DATE('2026-03-14', 'YYYY-MM-DD'),"
+        " TO_DATE('2026-03-16', 'YYYY-MM-DD'), 95001, 95001, 36, 36, 'Entrega na doca 2',"
+        " 'Pedido de compra 55', 'F', 'VOLUME', 4.5, 4.2)",
+        {{"S", chave}, {"N", numero}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_UND, VALOR_UNITARIO, VALOR_TOTAL,"
+        " UNIDADE_ENTRADA, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS,"
+        " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS)"
+        " VALUES (:S, :S, 95001, 3, 3, 12, 36, 'CX', 1101, '041', '07', '07')",
+        {{"S", chave}});
+    return chave;
+  }
+
   // The invoice's order delivering elsewhere, and two titles of its total.
   void PedidoComEntregaETitulos(std::int64_t nota) {
     Exec(

@@ -42,6 +42,32 @@ TEST_F(NFeTextoTest, OneInvoiceGivesAFileOfOneInvoiceNamedAfterItsNumberUserTime
   EXPECT_EQ(Gabarito("nfetexto_F.txt", texto), texto);
 }
 
+TEST_F(NFeTextoTest, AnInboundSupplyNoteHasNoLoadPartAndItsCategorysModel) {
+  const std::int64_t nota = NotaES(321);
+  {
+    ScriptedDialogs d;
+    d.Answer(vcl::mrOk);
+    const std::string texto = Gera({nota}, "ES");
+    EXPECT_EQ(std::filesystem::path(arquivo).filename().string(),
+              "NFe_321-321_MSILVA_16032026093000.txt");
+    ConfereChave(texto);
+    EXPECT_EQ(Copia(nota, false), texto);
+    EXPECT_EQ(Gabarito("nfetexto_ES.txt", texto), texto);
+    EXPECT_EQ(Registro(texto, "X05"), "X05||") << "no carrier: an empty number";
+  }
+  Exec(
+      "INSERT INTO ZELTA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO)"
+      " VALUES (95001, '01', 'Nota Fiscal modelo 1')");
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 95001"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 95001");
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  Gera({nota}, "ES");
+  EXPECT_NE(Registro(Copia(nota, false), "B").find("|0|01|1|321|"), std::string::npos)
+      << Registro(Copia(nota, false), "B");
+}
+
 TEST_F(NFeTextoTest, HomologationNumbersFromTheStartInInvoiceOrderAndProductionKeepsOwnNumbers) {
   const std::int64_t a = NotaF(12), b = NotaF(10), c = NotaF(11);
   {
