@@ -470,6 +470,39 @@ void Caixa(print::TReportBand& b, const std::string& rotulo, const std::string& 
   b.Add(Campo(campo, x + 0.8, y + 3.8, w - 1.6, a));
 }
 
+// How the conference shows its columns: amounts with cents, weights in grams, quantities
+// and unit values with four decimals, dates as day, month and year.
+void FormataCampos(data::TDataSet& q) {
+  static const std::pair<const char*, const char*> formatos[] = {
+      {"BASE_CALCULO_ICMS", "#,##0.00"},
+      {"VALOR_ICMS", "#,##0.00"},
+      {"BASE_CALCULO_ICMS_ST", "#,##0.00"},
+      {"VALOR_ICMS_ST", "#,##0.00"},
+      {"TOTAL_PRODUTOS", "#,##0.00"},
+      {"VALOR_FRETE", "#,##0.00"},
+      {"VALOR_SEGURO", "#,##0.00"},
+      {"VALOR_DESCONTO", "#,##0.00"},
+      {"DESPESAS_ACESSORIAS", "#,##0.00"},
+      {"VALOR_IPI", "#,##0.00"},
+      {"VALOR_TOTAL", "#,##0.00"},
+      {"TOTAL_ITEM", "#,##0.00"},
+      {"VDUP", "#,##0.00"},
+      {"ALIQUOTA_ICMS", "#,##0.00"},
+      {"ALIQUOTA_IPI", "#,##0.00"},
+      {"PESO_BRUTO", "#,##0.000"},
+      {"PESO_LIQUIDO", "#,##0.000"},
+      {"QUANTIDADE", "#,##0.0000"},
+      {"VALOR_UNITARIO_NUMERICO", "#,##0.0000"}};
+  for (const auto& [campo, formato] : formatos)
+    if (data::TField* f = q.FindField(campo)) f->SetDisplayFormat(formato);
+  for (const char* campo : {"DATA_EMISSAO_NOTA", "DATA_SAIDA_ENTRADA_NOTA", "DATA_VENCIMENTO"})
+    if (data::TField* f = q.FindField(campo))
+      f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
+        texto =
+            campo.IsNull() ? std::string() : rtl::FormatDateTime("dd/mm/yyyy", campo.AsDateTime());
+      };
+}
+
 }  // namespace
 
 void TF_NFe::MontaRelatorio(print::TReport& r) {
@@ -478,6 +511,7 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   Q_Relatorio->Close();
   Q_Relatorio->SetSQLText(kRelatorio);
   Q_Relatorio->Open();
+  FormataCampos(*Q_Relatorio);
   Q_RelatorioItens->SetSQLText(kRelatorioItens);
   Q_RelatorioFatura->SetSQLText(kRelatorioFatura);
   ppReport1_ = std::make_unique<print::TDataSetPipeline>(*Q_Relatorio);
@@ -489,30 +523,30 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   r.Pipeline = ppReport1_.get();
   const double w = r.PrintableWidth();
 
-  r.PageHeader.Height = 30;
-  r.PageHeader.Add(Moldura(0, 0, w, 28));
-  r.PageHeader.Add(Moldura(2, 2, 24, 24));  // the emitter's picture
-  auto& fantasia = r.PageHeader.Add(Campo("FANTASIA_EMIT", 30, 3, 90));
+  r.ColumnHeader.Height = 30;
+  r.ColumnHeader.Add(Moldura(0, 0, w, 28));
+  r.ColumnHeader.Add(Moldura(2, 2, 24, 24));  // the emitter's picture
+  auto& fantasia = r.ColumnHeader.Add(Campo("FANTASIA_EMIT", 30, 3, 90));
   fantasia.Font.Size = 10;
   fantasia.Font.Bold = true;
-  r.PageHeader.Add(Campo("ENDERECO_REMETENTE", 30, 10, 90));
-  r.PageHeader.Add(Campo("MUNICIPIO_EMIT", 30, 15, 90));
-  r.PageHeader.Add(Campo("FONE_EMITENTE", 30, 20, 90));
-  auto& titulo = r.PageHeader.Add(Rotulo("DANFE", 125, 3, 30, true));
+  r.ColumnHeader.Add(Campo("ENDERECO_REMETENTE", 30, 10, 90));
+  r.ColumnHeader.Add(Campo("MUNICIPIO_EMIT", 30, 15, 90));
+  r.ColumnHeader.Add(Campo("FONE_EMITENTE", 30, 20, 90));
+  auto& titulo = r.ColumnHeader.Add(Rotulo("DANFE", 125, 3, 30, true));
   titulo.Font.Size = 10;
-  r.PageHeader.Add(Rotulo("Saída: 1", 125, 10, 20));
-  r.PageHeader.Add(Rotulo("Entrada: 2", 125, 14, 20));
-  r.PageHeader.Add(Campo("TIPO_NOTA", 147, 12, 6));
-  r.PageHeader.Add(Rotulo("No.", 125, 19, 8));
-  r.PageHeader.Add(Campo("NUMERO_DOCUMENTO", 133, 19, 25));
-  r.PageHeader.Add(Rotulo("Série:", 160, 19, 10));
-  r.PageHeader.Add(Campo("SERIE", 170, 19, 15));
+  r.ColumnHeader.Add(Rotulo("Saída: 1", 125, 10, 20));
+  r.ColumnHeader.Add(Rotulo("Entrada: 2", 125, 14, 20));
+  r.ColumnHeader.Add(Campo("TIPO_NOTA", 147, 12, 6));
+  r.ColumnHeader.Add(Rotulo("No.", 125, 19, 8));
+  r.ColumnHeader.Add(Campo("NUMERO_DOCUMENTO", 133, 19, 25));
+  r.ColumnHeader.Add(Rotulo("Série:", 160, 19, 10));
+  r.ColumnHeader.Add(Campo("SERIE", 170, 19, 15));
 
   print::TReportGroup g;
   g.Field = "ID_NOTA_FISCAL";
   g.NovaPagina = true;
   print::TReportBand& h = g.Header;
-  h.Height = 104;
+
   h.Add(Rotulo("Destinatário/Remetente", 0, 0, 60, true));
   Caixa(h, "NOME / RAZÃO SOCIAL", "NOME_DEST", 0, 4, 120);
   Caixa(h, "CNPJ / CPF", "CNPJ_CPF_DESTINATARIO", 120, 4, 40);
@@ -528,37 +562,40 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   Caixa(h, "HORA DA SAÍDA", "HORA_SAIDA", 160, 20, w - 160);
   h.Add(Rotulo("Fatura", 0, 29, 30, true));
   h.Add(Campo("DESCRICAO_FATURAMENTO", 30, 29, 60));
-  h.Add(Rotulo("Cálculo do Imposto", 0, 45, 60, true));
+  // Taxes and transport follow the instalments.
+  print::TReportBand impostos;
+  impostos.Height = 62;
+  impostos.Add(Rotulo("Cálculo do Imposto", 0, 2, 60, true));
   const double c = w / 6;
-  Caixa(h, "BASE DE CÁLCULO DO ICMS", "BASE_CALCULO_ICMS", 0, 49, c, A::Direita);
-  Caixa(h, "VALOR DO ICMS", "VALOR_ICMS", c, 49, c, A::Direita);
-  Caixa(h, "BASE DE CÁLC. ICMS ST", "BASE_CALCULO_ICMS_ST", 2 * c, 49, c, A::Direita);
-  Caixa(h, "VALOR DO ICMS ST", "VALOR_ICMS_ST", 3 * c, 49, c, A::Direita);
-  Caixa(h, "VALOR TOTAL DOS PRODUTOS", "TOTAL_PRODUTOS", 4 * c, 49, 2 * c, A::Direita);
-  Caixa(h, "VALOR DO FRETE", "VALOR_FRETE", 0, 57, c, A::Direita);
-  Caixa(h, "VALOR DO SEGURO", "VALOR_SEGURO", c, 57, c, A::Direita);
-  Caixa(h, "DESCONTO", "VALOR_DESCONTO", 2 * c, 57, c, A::Direita);
-  Caixa(h, "OUTRAS DESPESAS", "DESPESAS_ACESSORIAS", 3 * c, 57, c, A::Direita);
-  Caixa(h, "VALOR DO IPI", "VALOR_IPI", 4 * c, 57, c, A::Direita);
-  Caixa(h, "VALOR TOTAL DA NOTA", "VALOR_TOTAL", 5 * c, 57, c, A::Direita);
-  h.Add(Rotulo("Transportador / Volumes Transportados", 0, 66, 80, true));
-  Caixa(h, "NOME / RAZÃO SOCIAL", "XNOME_TRANS", 0, 70, 70);
-  Caixa(h, "FRETE POR CONTA", "MODALIDADE_FRETES", 70, 70, 25);
-  h.Add(Rotulo("1-Emitente 2-Destinatario", 78, 74, 17));
-  Caixa(h, "PLACA DO VEÍCULO", "PLACA", 95, 70, 25);
-  Caixa(h, "UF", "UF_PLACA", 120, 70, 10);
-  Caixa(h, "CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 130, 70, w - 130);
-  Caixa(h, "ENDEREÇO", "XENDER_TRANS", 0, 78, 80);
-  Caixa(h, "MUNICÍPIO", "XMUN_TRANS", 80, 78, 50);
-  Caixa(h, "UF", "UF", 130, 78, 10);
-  Caixa(h, "INSCRIÇÃO ESTADUAL", "IE_TRANS", 140, 78, w - 140);
-  Caixa(h, "QUANTIDADE", "QUANTIDADE_VOLUMES", 0, 86, 25, A::Direita);
-  Caixa(h, "ESPÉCIE", "ESPECIE_VOLUMES", 25, 86, 30);
-  Caixa(h, "MARCA", "MARCA", 55, 86, 30);
-  Caixa(h, "NUMERAÇÃO", "NUMERO_DOCUMENTO", 85, 86, 30);
-  Caixa(h, "PESO BRUTO", "PESO_BRUTO", 115, 86, 30, A::Direita);
-  Caixa(h, "PESO LÍQUIDO", "PESO_LIQUIDO", 145, 86, w - 145, A::Direita);
-  Caixa(h, "INSCRIÇÃO ESTADUAL DO SUBST. TRIBUTÁRIO", "IEST", 0, 95, 70);
+  Caixa(impostos, "BASE DE CÁLCULO DO ICMS", "BASE_CALCULO_ICMS", 0, 6, c, A::Direita);
+  Caixa(impostos, "VALOR DO ICMS", "VALOR_ICMS", c, 6, c, A::Direita);
+  Caixa(impostos, "BASE DE CÁLC. ICMS ST", "BASE_CALCULO_ICMS_ST", 2 * c, 6, c, A::Direita);
+  Caixa(impostos, "VALOR DO ICMS ST", "VALOR_ICMS_ST", 3 * c, 6, c, A::Direita);
+  Caixa(impostos, "VALOR TOTAL DOS PRODUTOS", "TOTAL_PRODUTOS", 4 * c, 6, 2 * c, A::Direita);
+  Caixa(impostos, "VALOR DO FRETE", "VALOR_FRETE", 0, 14, c, A::Direita);
+  Caixa(impostos, "VALOR DO SEGURO", "VALOR_SEGURO", c, 14, c, A::Direita);
+  Caixa(impostos, "DESCONTO", "VALOR_DESCONTO", 2 * c, 14, c, A::Direita);
+  Caixa(impostos, "OUTRAS DESPESAS", "DESPESAS_ACESSORIAS", 3 * c, 14, c, A::Direita);
+  Caixa(impostos, "VALOR DO IPI", "VALOR_IPI", 4 * c, 14, c, A::Direita);
+  Caixa(impostos, "VALOR TOTAL DA NOTA", "VALOR_TOTAL", 5 * c, 14, c, A::Direita);
+  impostos.Add(Rotulo("Transportador / Volumes Transportados", 0, 23, 80, true));
+  Caixa(impostos, "NOME / RAZÃO SOCIAL", "XNOME_TRANS", 0, 27, 64);
+  Caixa(impostos, "FRETE POR CONTA", "MODALIDADE_FRETES", 64, 27, 34);
+  impostos.Add(Rotulo("1-Emitente 2-Destinatario", 68, 31.3, 30));
+  Caixa(impostos, "PLACA DO VEÍCULO", "PLACA", 98, 27, 24);
+  Caixa(impostos, "UF", "UF_PLACA", 122, 27, 10);
+  Caixa(impostos, "CNPJ / CPF", "CPF_CNPJ_TRANSPORTADORA", 132, 27, w - 132);
+  Caixa(impostos, "ENDEREÇO", "XENDER_TRANS", 0, 35, 80);
+  Caixa(impostos, "MUNICÍPIO", "XMUN_TRANS", 80, 35, 50);
+  Caixa(impostos, "UF", "UF", 130, 35, 10);
+  Caixa(impostos, "INSCRIÇÃO ESTADUAL", "IE_TRANS", 140, 35, w - 140);
+  Caixa(impostos, "QUANTIDADE", "QUANTIDADE_VOLUMES", 0, 43, 25, A::Direita);
+  Caixa(impostos, "ESPÉCIE", "ESPECIE_VOLUMES", 25, 43, 30);
+  Caixa(impostos, "MARCA", "MARCA", 55, 43, 30);
+  Caixa(impostos, "NUMERAÇÃO", "NUMERO_DOCUMENTO", 85, 43, 30);
+  Caixa(impostos, "PESO BRUTO", "PESO_BRUTO", 115, 43, 30, A::Direita);
+  Caixa(impostos, "PESO LÍQUIDO", "PESO_LIQUIDO", 145, 43, w - 145, A::Direita);
+  Caixa(impostos, "INSCRIÇÃO ESTADUAL DO SUBST. TRIBUTÁRIO", "IEST", 0, 52, 70);
 
   // ppGroupHeaderBand2BeforePrint: the instalments of the current NF-e.
   auto fatura = std::make_shared<print::TReport>();
@@ -568,6 +605,7 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
     Q_RelatorioFatura->ParamByName("NOTA")->SetValue(
         Q_Relatorio->FieldByName("ID_NOTA_FISCAL")->Value());
     Q_RelatorioFatura->Open();
+    FormataCampos(*Q_RelatorioFatura);
   };
   fatura->Detail.Height = 4;
   fatura->Detail.Add(Campo("NDUP", 0, 0, 20));
@@ -576,8 +614,11 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   print::TReportElement subFatura;
   subFatura.Kind = print::TReportElement::TKind::SubReport;
   subFatura.Name = "Fatura";
+  subFatura.Top = 34;
   subFatura.Sub = fatura;
   h.Add(subFatura);
+  h.Height = 34;
+  h.Children.push_back(std::move(impostos));
 
   // ppDetailBand2BeforePrint: the items of the current NF-e.
   auto itens = std::make_shared<print::TReport>();
@@ -587,6 +628,7 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
     Q_RelatorioItens->ParamByName("NOTA")->SetValue(
         Q_Relatorio->FieldByName("ID_NOTA_FISCAL")->Value());
     Q_RelatorioItens->Open();
+    FormataCampos(*Q_RelatorioItens);
   };
   struct Coluna {
     const char* titulo;
@@ -595,9 +637,9 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
     A alinhamento;
   };
   const Coluna colunas[] = {{"CÓDIGO", "CODIGO_PRODUTO", 16, A::Esquerda},
-                            {"DESCRIÇÃO", "DESCRICAO", 46, A::Esquerda},
-                            {"NCM", "NCM", 13, A::Esquerda},
-                            {"CST", "CST_ICMS", 7, A::Esquerda},
+                            {"DESCRIÇÃO", "DESCRICAO", 37, A::Esquerda},
+                            {"NCM", "NCM", 15, A::Esquerda},
+                            {"CST", "CST_ICMS", 8, A::Esquerda},
                             {"CFOP", "CFOP", 8, A::Esquerda},
                             {"UN", "UNIDADE_MEDIDA", 7, A::Esquerda},
                             {"QUANT.", "QUANTIDADE", 13, A::Direita},
@@ -605,9 +647,9 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
                             {"V. TOTAL", "TOTAL_ITEM", 14, A::Direita},
                             {"BC ICMS", "BASE_CALCULO_ICMS", 14, A::Direita},
                             {"V. ICMS", "VALOR_ICMS", 12, A::Direita},
-                            {"V. IPI", "VALOR_IPI", 10, A::Direita},
-                            {"% ICMS", "ALIQUOTA_ICMS", 9, A::Direita},
-                            {"% IPI", "ALIQUOTA_IPI", 8, A::Direita}};
+                            {"V. IPI", "VALOR_IPI", 12, A::Direita},
+                            {"% ICMS", "ALIQUOTA_ICMS", 12, A::Direita},
+                            {"% IPI", "ALIQUOTA_IPI", 10, A::Direita}};
   itens->ColumnHeader.Height = 5;
   itens->Detail.Height = 4;
   double x = 0;

@@ -2,7 +2,11 @@
 #include <algorithm>
 
 #include "edoc/ExportaNFeTextoRegistros.h"
+#include "billing/NFeTextoImpressao.h"
+#include "billing/U_Nota_Faturada.h"
 #include "edoc/U_ExportaNFeTextoMsg.h"
+#include "frame/U_Preview.h"
+#include "tests/support/Screenshot.h"
 #include "hostdb/StandInsNFe.h"
 #include "platform/vcl/Dialogs.h"
 #include "tests/edoc/Gabarito.h"
@@ -137,7 +141,9 @@ TEST_F(NFeTextoTest, AnInvoiceTheQueryLeavesOutIsListedAndAnUnknownKeyIsNot) {
       linhas.push_back(msg.StringGrid1->Cells(0, r) + " " + msg.StringGrid1->Cells(1, r) + " " +
                        msg.StringGrid1->Cells(2, r));
     EXPECT_EQ(msg.Height(), 233);
+    testsupport::Screenshot(msg, "F_NFe_Msg");
     msg.BitBtn_Dica->Click();
+    testsupport::Screenshot(msg, "F_NFe_Msg_Dica");
     EXPECT_EQ(msg.BitBtn_Dica->Caption(), "Dica <<");
     EXPECT_TRUE(msg.Panel_Dica->Visible());
     EXPECT_EQ(msg.Height(), 370);
@@ -231,6 +237,22 @@ TEST_F(NFeTextoTest, InvoiceRecordsFollowTheRecipientCarrierTitlesWeightAndDeliv
        "UPDATE ZELTA_VEN.PARAMETROS SET EXIBE_PESO_NFE_SAIDA = 0 WHERE"
        " CODIGO_EMPRESA = 1 AND :S > 0",
        "X26", "X26|2|CAIXA|VALE| | | |"},
+      {"carrier without CNPJ, freight by the company",
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 95001, TIPO_FRETE = 'C'"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       "X04", "X04|87412356000110|"},
+      {"carrier without CNPJ, company's data",
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 95001, TIPO_FRETE = 'C'"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       "X03", "X03|Frigorifico Vale do Taquari Ltda|0960012345|Rua da Varzea 100|RS|lajeado|"},
+      {"carrier exempt of registration",
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 95002"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       "X03", "X03|Transportes Serra Ltda| |Rua B 12|RS|Estrela|"},
+      {"carrier with CNPJ",
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 95002"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       "X04", "X04|33444555000172|"},
       {"company phone",
        "UPDATE ZELTA_FIS.EMPRESA SET FONE = '(51) 3714-5000' WHERE"
        " CODIGO_EMPRESA = 1 AND :S > 0",
@@ -251,6 +273,128 @@ TEST_F(NFeTextoTest, InvoiceRecordsFollowTheRecipientCarrierTitlesWeightAndDeliv
     EXPECT_EQ(Registro(Copia(nota), "G"), "(sem G)");
     db().Rollback();
   }
+}
+
+TEST_F(NFeTextoTest, TheBilledInvoiceListsHandOverRunsTheExport) {
+  const std::int64_t nota = NotaF(80);
+  RegistraNFeTextoImpressao();
+  std::vector<std::int64_t> nronf(kMaximoNotasNFe, 0);
+  nronf[0] = nota;
+  ScriptedDialogs d;
+  d.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "gerado com sucesso!");
+  CriaNFeImpressao(nullptr)->gerarNFe(nronf, 1, 1, -1, "F");
+  CriaNFeImpressao = nullptr;
+  EXPECT_EQ(Copia(nota).rfind("NOTA FISCAL|1|\rA|4.00|NFe", 0), 0u);
+}
+
+// The conference DANFE of a run: one page group per NF-e with its own items and instalments.
+TEST_F(NFeTextoTest, TheConferenceShowsOnePageGroupPerNFeWithItsOwnItemsAndInstalments) {
+  const std::int64_t a = NotaF(90), b = NotaF(91);
+  Item(b, 2, 5, 30);
+  hostdb::GeraRegistrosNFe(db(), b);
+  int n = 0;
+  for (const auto& [nota, valor] : {std::pair{a, "111,11"}, std::pair{b, "222,22"}})
+    Exec(
+        "INSERT INTO ZELTA_NFE.NOTA_FISCAL_DUPLICATA (ID_NOTA_FISCAL_DUPLICATA, ID_NOTA_FISCAL,"
+        " NUMERO, DATA_VENCIMENTO, VALOR) SELECT :D, ID_NOTA_FISCAL, 1, DATA_EMISSAO + 30, :V"
+        " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"D", 95000 + ++n}, {"V", n == 1 ? 111.11 : 222.22}, {"S", nota}});
+  (void)n;
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_DANFE_CONFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  std::vector<std::string> paginas;
+  d.Modal("F_Preview", [&](vcl::TForm& f) {
+    auto& p = dynamic_cast<TF_Preview&>(f);
+    for (const print::TReportPage& pg : p.ppViewer1->Document().Pages) {
+      paginas.push_back(pg.AllText());
+      testsupport::Screenshot(pg, "DANFE_Conferencia_" + std::to_string(paginas.size()));
+    }
+    testsupport::Screenshot(f, "F_Preview_DANFE_Conferencia");
+    f.SetModalResult(vcl::mrOk);
+  });
+  Gera({a, b});
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_NE(paginas[0].find("111,11"), std::string::npos) << paginas[0];
+  EXPECT_EQ(paginas[0].find("222,22"), std::string::npos);
+  EXPECT_NE(paginas[1].find("222,22"), std::string::npos) << paginas[1];
+  EXPECT_EQ(std::count(paginas[0].begin(), paginas[0].end(), '\n') <
+                std::count(paginas[1].begin(), paginas[1].end(), '\n'),
+            true)
+      << "the second NF-e has one item more";
+  EXPECT_NE(paginas[0].find("Destinatário/Remetente"), std::string::npos);
+}
+
+TEST_F(NFeTextoTest, AnInboundNFeRecordShowsEntryAsItsKind) {
+  const std::int64_t nota = NotaES(400);
+  Exec(
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, TIPO_DOCUMENTO,"
+      " NUMERO_DOCUMENTO, SERIE, DEST_NOME) VALUES (95400, 'D', 0, 400, '1',"
+      " 'Embalagens Paulista S.A.')");
+  Exec(
+      "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 95400 WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+      {{"S", nota}});
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_DANFE_CONFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  std::string tipo;
+  d.Modal("F_Preview", [&](vcl::TForm& f) {
+    auto& p = dynamic_cast<TF_Preview&>(f);
+    ASSERT_EQ(p.ppViewer1->Document().Pages.size(), 1u);
+    const print::TReportItem* i = p.ppViewer1->Document().Pages[0].Find("TIPO_NOTA");
+    tipo = i ? i->Text : "(none)";
+    f.SetModalResult(vcl::mrOk);
+  });
+  Gera({nota}, "ES");
+  EXPECT_EQ(tipo, "2");
+}
+
+TEST_F(NFeTextoTest, WebEmitterWithTheConferenceAsksAndOpensTheEmittersAddress) {
+  const std::int64_t nota = NotaF(95);
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET TIPO_EMISSOR = 1, IMPRIME_DANFE_CONFERENCIA = 1"
+      " WHERE CODIGO_EMPRESA = 1");
+  ScriptedDialogs d;
+  d.Modal("F_Preview", [&](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
+  d.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja transmití-la(s)?");
+  EXPECT_EQ(Gera({nota}), "");
+  ASSERT_EQ(lancados.size(), 1u);
+  EXPECT_EQ(lancados[0], (std::vector<std::string>{"xdg-open", "http://10.0.0.7:8080/zelta-nfe/"}));
+  EXPECT_TRUE(std::filesystem::is_empty(pasta));
+  // Key list 2 is emptied at the end of the run.
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 0);
+}
+
+TEST_F(NFeTextoTest, AnEmptyKeyListTwoShowsNoGroupAndAsksNothing) {
+  const std::int64_t nota = NotaF(96);
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"S", nota}});
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET TIPO_EMISSOR = 1, IMPRIME_DANFE_CONFERENCIA = 1"
+      " WHERE CODIGO_EMPRESA = 1");
+  ScriptedDialogs d;
+  std::size_t paginas = 99;
+  d.Modal("F_Preview", [&](vcl::TForm& f) {
+    paginas = dynamic_cast<TF_Preview&>(f).ppViewer1->Document().Pages.size();
+    f.SetModalResult(vcl::mrOk);
+  });
+  Gera({nota});
+  EXPECT_EQ(paginas, 0u);
+  EXPECT_TRUE(lancados.empty());
+}
+
+class NFeTextoUsuarioTest : public NFeTextoTest {
+ protected:
+  NFeTextoUsuarioTest() : NFeTextoTest("DOM\\JO:AO") {}
+};
+
+TEST_F(NFeTextoUsuarioTest, TheUserPartOfTheFileNameLosesWhatAFileNameCannotHold) {
+  const std::int64_t nota = NotaF(5);
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  Gera({nota});
+  EXPECT_EQ(std::filesystem::path(arquivo).filename().string(),
+            "NFe_5-5_DOMJOAO_16032026093000(Romaneio_95001).txt");
 }
 
 }  // namespace
