@@ -7,6 +7,7 @@
 #include <set>
 
 #include "edoc/ExportaNFeTextoConsultas.h"
+#include "edoc/ElementosRelatorio.h"
 #include "edoc/ExportaNFeTextoRegistros.h"
 #include "edoc/U_ExportaNFeTextoMsg.h"
 #include "frame/DataModuleLibrary.h"
@@ -425,42 +426,15 @@ constexpr const char* kRelatorioFatura =
 
 print::TReportElement Rotulo(const std::string& texto, double x, double y, double w,
                              bool negrito = false) {
-  print::TReportElement e;
-  e.Kind = print::TReportElement::TKind::Label;
-  e.Text = texto;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = 4;
-  e.Font.Size = 6;
-  e.Font.Bold = negrito;
-  return e;
+  return saidas::Rotulo("", texto, x, y, w, 4, 6, negrito);
 }
 
 print::TReportElement Campo(const std::string& campo, double x, double y, double w,
                             print::TAlinhamento a = print::TAlinhamento::Esquerda) {
-  print::TReportElement e;
-  e.Kind = print::TReportElement::TKind::DBText;
-  e.Name = campo;
-  e.Field = campo;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = 4;
-  e.Font.Size = 7;
-  e.Alinhamento = a;
-  return e;
+  return saidas::Dado(campo, x, y, w, 4, 7, false, a);
 }
 
-print::TReportElement Moldura(double x, double y, double w, double h) {
-  print::TReportElement e;
-  e.Kind = print::TReportElement::TKind::Frame;
-  e.Left = x;
-  e.Top = y;
-  e.Width = w;
-  e.Height = h;
-  return e;
-}
+using saidas::Moldura;
 
 // Caption above, value below, in a box.
 void Caixa(print::TReportBand& b, const std::string& rotulo, const std::string& campo, double x,
@@ -505,6 +479,13 @@ void FormataCampos(data::TDataSet& q) {
 
 }  // namespace
 
+void TF_NFe::AbreDaNota(data::TQuery& q) {
+  q.Close();
+  q.ParamByName("NOTA")->SetValue(Q_Relatorio->FieldByName("ID_NOTA_FISCAL")->Value());
+  q.Open();
+  FormataCampos(q);
+}
+
 void TF_NFe::MontaRelatorio(print::TReport& r) {
   using A = print::TAlinhamento;
   // RelatorioBeforePrint: the records of key list 2 as they are now.
@@ -528,12 +509,14 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   r.ColumnHeader.Add(Moldura(2, 2, 24, 24));  // the emitter's picture
   auto& fantasia = r.ColumnHeader.Add(Campo("FANTASIA_EMIT", 30, 3, 90));
   fantasia.Font.Size = 10;
+  fantasia.Height = 6;
   fantasia.Font.Bold = true;
   r.ColumnHeader.Add(Campo("ENDERECO_REMETENTE", 30, 10, 90));
   r.ColumnHeader.Add(Campo("MUNICIPIO_EMIT", 30, 15, 90));
   r.ColumnHeader.Add(Campo("FONE_EMITENTE", 30, 20, 90));
   auto& titulo = r.ColumnHeader.Add(Rotulo("DANFE", 125, 3, 30, true));
   titulo.Font.Size = 10;
+  titulo.Height = 6;
   r.ColumnHeader.Add(Rotulo("Saída: 1", 125, 10, 20));
   r.ColumnHeader.Add(Rotulo("Entrada: 2", 125, 14, 20));
   r.ColumnHeader.Add(Campo("TIPO_NOTA", 147, 12, 6));
@@ -600,13 +583,7 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   // ppGroupHeaderBand2BeforePrint: the instalments of the current NF-e.
   auto fatura = std::make_shared<print::TReport>();
   fatura->Pipeline = ppFatura_.get();
-  fatura->BeforeOpen = [this] {
-    Q_RelatorioFatura->Close();
-    Q_RelatorioFatura->ParamByName("NOTA")->SetValue(
-        Q_Relatorio->FieldByName("ID_NOTA_FISCAL")->Value());
-    Q_RelatorioFatura->Open();
-    FormataCampos(*Q_RelatorioFatura);
-  };
+  fatura->BeforeOpen = [this] { AbreDaNota(*Q_RelatorioFatura); };
   fatura->Detail.Height = 4;
   fatura->Detail.Add(Campo("NDUP", 0, 0, 20));
   fatura->Detail.Add(Campo("DATA_VENCIMENTO", 22, 0, 25));
@@ -623,13 +600,7 @@ void TF_NFe::MontaRelatorio(print::TReport& r) {
   // ppDetailBand2BeforePrint: the items of the current NF-e.
   auto itens = std::make_shared<print::TReport>();
   itens->Pipeline = ppRelatorioItens_.get();
-  itens->BeforeOpen = [this] {
-    Q_RelatorioItens->Close();
-    Q_RelatorioItens->ParamByName("NOTA")->SetValue(
-        Q_Relatorio->FieldByName("ID_NOTA_FISCAL")->Value());
-    Q_RelatorioItens->Open();
-    FormataCampos(*Q_RelatorioItens);
-  };
+  itens->BeforeOpen = [this] { AbreDaNota(*Q_RelatorioItens); };
   struct Coluna {
     const char* titulo;
     const char* campo;

@@ -58,6 +58,8 @@ class TF_NFe : public vcl::TForm {
 
  private:
   void Repinta();
+  // A sub-report's query opened on the conference's current NF-e.
+  void AbreDaNota(data::TQuery& q);
   std::string arquivo_;
   std::unique_ptr<print::TDataSetPipeline> ppReport1_, ppRelatorioItens_, ppFatura_;
 };
