@@ -295,7 +295,7 @@ const std::string kItensF =
     "       ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\", '0' \"orig\",\n"
     "       NVL(TO_CHAR(I.MODALIDADE_ICMS), '3') \"modBC\",\n"
     // The invoice's ICMS, asked once for all its items.
-    "       CASE WHEN NVL((SELECT ZELTA_FIS.VALOR_ICMS(:SEQUENCIAL_NOTA) FROM DUAL), 0) = 0\n"
+    "       CASE WHEN NVL(TO_NUMBER((SELECT ZELTA_FIS.VALOR_ICMS(:SEQUENCIAL_NOTA) FROM DUAL)), 0) = 0\n"
     "            THEN '0.00'\n"
     "            ELSE " VALOR_OU_BRANCO("I.BASE_CALCULO_ICMS") " END \"vBC\",\n"
     "       " TAXA("I.ALIQUOTA_ICMS_NFE") " \"pICMS\",\n"
@@ -441,7 +441,7 @@ const std::string kItensES =
     "       " QTD("I.QUANTIDADE") " \"qTrib\", " QTD("I.VALOR_UNITARIO") " \"vUnTrib\",\n"
     "       ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\", '0' \"orig\",\n"
     "       NVL(TO_CHAR(I.MODALIDADE_ICMS), '3') \"modBC\",\n"
-    "       CASE WHEN NVL((SELECT ZELTA_MAT.F_BASE_ICMS(:SEQUENCIAL_NOTA) FROM DUAL), 0) = 0\n"
+    "       CASE WHEN NVL(TO_NUMBER((SELECT ZELTA_MAT.F_BASE_ICMS(:SEQUENCIAL_NOTA) FROM DUAL)), 0) = 0\n"
     "            THEN '0.00'\n"
     "            ELSE " VALOR_OU_BRANCO("I.BASE_CALCULO_ICMS") " END \"vBC\",\n"
     "       " TAXA("I.ALIQUOTA_ICMS") " \"pICMS\", " VALOR("I.VALOR_ICMS") " \"vICMS\",\n"
