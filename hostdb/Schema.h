@@ -84,6 +84,8 @@ std::span<const SchemaObject> SchemaBancos();
 // The commitment term's model and Supplier Pay (Schema_SeguimentoViagem.cpp), after the tables
 // they extend.
 std::span<const SchemaObject> SchemaSeguimentoViagem();
+// The NF-e text-layout export's settings, copies and views (Schema_NFeTexto.cpp), after all others.
+std::span<const SchemaObject> SchemaNFeTexto();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -216,6 +216,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterFreightBillStandIns(db);
   RegisterOrderStandIns(db);
   RegisterSupplierPayStandIns(db);
+  RegisterNFeTextoStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -98,5 +98,7 @@ void RegisterFreightBillStandIns(data::TDatabase& db);
 
 // ZELTA_VEN.PKG_SUPPLIER_PAY (StandInsSupplierPay.cpp); part of RegisterStandIns.
 void RegisterSupplierPayStandIns(data::TDatabase& db);
+// The NF-e text-layout export's functions (StandInsNFeTexto.cpp); part of RegisterStandIns.
+void RegisterNFeTextoStandIns(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -230,13 +230,7 @@ std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
   const std::string cnpj = Digitos(texto("CNPJ"));
   const std::string serie = texto("SERIE");
   const std::string codigoNumerico = Zeros((nota * 7919 + 13) % 100000000, 8);
-  int ano = 0, mes = 0, dia = 0;
-  rtl::DecodeDate(emissao, ano, mes, dia);
-  const std::string chave43 = Zeros(CodigoUF(uf), 2) + Zeros(ano % 100, 2) + Zeros(mes, 2) +
-                              Zeros(std::stoll(cnpj.empty() ? "0" : cnpj), 14) + "55" +
-                              Zeros(std::stoll(Digitos(serie).empty() ? "0" : Digitos(serie)), 3) +
-                              Zeros(numero, 9) + "1" + codigoNumerico;
-  const std::string chave = chave43 + DigitoChave(chave43);
+  const std::string chave = ChaveAcessoNFe(uf, emissao, cnpj, serie, numero, codigoNumerico);
 
   const std::string dUf = texto("D_UF");
   const bool exterior = dUf == "EX";
@@ -408,6 +402,19 @@ int CodigoUFIbge(const std::string& uf) {
 
 char DigitoChaveAcesso(const std::string& chave43) {
   return DigitoChave(chave43);
+}
+
+std::string ChaveAcessoNFe(const std::string& uf, rtl::TDateTime emissao, const std::string& cnpj,
+                           const std::string& serie, std::int64_t numero,
+                           const std::string& codigoNumerico) {
+  int ano = 0, mes = 0, dia = 0;
+  rtl::DecodeDate(emissao, ano, mes, dia);
+  const std::string doc = Digitos(cnpj), digitosSerie = Digitos(serie);
+  const std::string chave43 = Zeros(CodigoUF(uf), 2) + Zeros(ano % 100, 2) + Zeros(mes, 2) +
+                              Zeros(std::stoll(doc.empty() ? "0" : doc), 14) + "55" +
+                              Zeros(std::stoll(digitosSerie.empty() ? "0" : digitosSerie), 3) +
+                              Zeros(numero, 9) + "1" + codigoNumerico;
+  return chave43 + DigitoChave(chave43);
 }
 
 std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSaida) {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/rtl/DateTime.h"
+
 namespace data {
 class TDatabase;
 }
@@ -30,6 +32,11 @@ std::int64_t GeraRegistrosNFe(data::TDatabase& db, std::int64_t sequencialNotaSa
 int CodigoUFIbge(const std::string& uf);
 // The check digit of an access key's first 43 digits (mod 11, weights 2 to 9 from the right).
 char DigitoChaveAcesso(const std::string& chave43);
+// The 44-digit access key of an NF-e of model 55 in normal emission: state, year and month
+// of emission, emitter's CNPJ, series, number, the 8-digit numeric code and the check digit.
+std::string ChaveAcessoNFe(const std::string& uf, rtl::TDateTime emissao, const std::string& cnpj,
+                           const std::string& serie, std::int64_t numero,
+                           const std::string& codigoNumerico);
 
 // The NF-e records for every billed outbound note of the demo that has none yet.
 void CriaRegistrosNFeDemo(data::TDatabase& db);

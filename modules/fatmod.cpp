@@ -1,5 +1,6 @@
 // Export table of the billing module.
 #include "billing/ListaMDFe.h"
+#include "billing/NFeTextoImpressao.h"
 #include "billing/ObservacaoEdoc.h"
 #include "billing/TransferenciaExpedicaoCancelamento.h"
 #include "billing/U_Faturamento.h"
@@ -32,6 +33,7 @@ ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   RegistraTransferenciaExpedicaoCancelamento();
   RegistraObservacaoEdoc();
   RegistraMonitoramentoViagemEdoc();
+  RegistraNFeTextoImpressao();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
 }
 
