@@ -186,7 +186,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaCartaFrete(),
         SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
         SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
-        SchemaNotaAvulsa(), SchemaMDFe()})
+        SchemaNotaAvulsa(), SchemaMDFe(), SchemaConsultaCadastro()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -78,6 +78,8 @@ std::span<const SchemaObject> SchemaPedidos();
 std::span<const SchemaObject> SchemaNotaAvulsa();
 // The cargo manifest's layout, sending and events (Schema_MDFe.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaMDFe();
+// The registry check of clients and the postal-code look-up (Schema_ConsultaCadastro.cpp).
+std::span<const SchemaObject> SchemaConsultaCadastro();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
                                      "NFeRetAutorizacao", "NFeConsultaProtocolo",
-                                     "NFeInutilizacao",   "NFeRecepcaoEvento"};
+                                     "NFeInutilizacao",   "NFeRecepcaoEvento",
+                                     "NFeConsultaCadastro"};
 constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN"};
 
 std::string NomeLocal(const char* nome) {
