@@ -1,5 +1,7 @@
 #include "edoc/U_CEP.h"
 
+#include <limits>
+
 #include "edoc/WS_CEP.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
@@ -61,8 +63,8 @@ TF_CEP::TF_CEP(TComponent* AOwner) : TForm(AOwner) {
   spnLimite->SetName("spnLimite");
   spnLimite->SetParent(this);
   spnLimite->SetBounds(340, 66, 80, 22);
-  spnLimite->SetMinValue(0);
-  spnLimite->SetMaxValue(0);
+  spnLimite->SetMinValue(std::numeric_limits<int>::min());
+  spnLimite->SetMaxValue(std::numeric_limits<int>::max());
   spnLimite->SetValue(30);
 
   Q_Resultado = Own<data::TMemoryTable>(this, "Q_Resultado", "TQuery");

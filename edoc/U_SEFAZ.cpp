@@ -8,8 +8,10 @@
 #include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/edockit/SpdNFe.h"
+#include "platform/net/Base64.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -192,7 +194,7 @@ void TF_SEFAZ::ConsultaCadastro(const std::string& documento, const std::string&
     data::TQuery p(&Database1());
     p.SetSQLText(
         "SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA,\n"
-        "       P.MENSAGEIRO, P.CAMINHO_CERTIFICADO, P.SENHA_CERTIFICADO, E.CGC, E.UF\n"
+        "       P.MENSAGEIRO, E.CNPJ CGC, E.UF\n"
         "  FROM ZELTA_NFE.PARAMETROS P\n"
         "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
         " WHERE P.CODIGO_EMPRESA = :EMPRESA");
@@ -228,11 +230,8 @@ void TF_SEFAZ::ConsultaCadastro(const std::string& documento, const std::string&
     }
     if (resposta.empty()) {
       if (mensageiro == "N") {
+        // The company's CNPJ, UF, certificate and its password come with the kit's set-up.
         auto kit = CriaComponenteNFe(static_cast<int>(EmpresaAtual().AsInteger()));
-        kit->CNPJ = ApenasDigitos(cgcEmpresa);
-        kit->UF = Campo(p, "UF");
-        kit->CaminhoCertificado = Campo(p, "CAMINHO_CERTIFICADO");
-        kit->SenhaCertificado = Campo(p, "SENHA_CERTIFICADO");
         resposta = kit->ConsultarCadastro(documento, "CNPJ", uf);
       } else {
         net::THttpClient cliente;
@@ -241,8 +240,8 @@ void TF_SEFAZ::ConsultaCadastro(const std::string& documento, const std::string&
                                    {"cnpj", cgcEmpresa},
                                    {"grupo", Campo(p, "EDOC_GRUPO")},
                                    {"Authorization",
-                                    "Basic " + CodificaBase64(Campo(p, "EDOC_USUARIO") + ":" +
-                                                              Campo(p, "EDOC_SENHA"))}};
+                                    "Basic " + net::Base64Encode(Campo(p, "EDOC_USUARIO") + ":" +
+                                                              rtl::SecretFromStore(Campo(p, "EDOC_SENHA")))}};
           cliente.TimeoutMs = 12000;
         }
         resposta = cliente.Get(base + "/ManagerAPIWeb/nfe/conscad?grupo=" +

@@ -148,7 +148,7 @@ std::string GeraHashAutenticacao(const std::string& texto) {
 std::string IdentificacaoEmpresa() {
   const rtl::Variant empresa = EmpresaAtual();
   if (empresa.IsNull()) return "";
-  const rtl::Variant cgc = BuscaValor("ZELTA_FIS.EMPRESA", "CGC", "CODIGO_EMPRESA", empresa);
+  const rtl::Variant cgc = BuscaValor("ZELTA_FIS.EMPRESA", "CNPJ", "CODIGO_EMPRESA", empresa);
   if (cgc.IsNull()) return "";
   return rtl::Copy(rtl::UpperCase(NomeInstalacao()), 1, 100) + ApenasDigitos(cgc.AsString());
 }
