@@ -132,7 +132,9 @@ std::string TF_ConsultaClienteSefaz::SqlConsulta() const {
          "UNION ALL\n" +
          metade(2, "P.CODIGO_CLIENTE_REMESSA",
                 std::string("   AND NVL(CP.GERAR_NOTA_REMESSA, ") + (expedicao ? "0" : "1") +
-                    ") = 1\n   AND P.CODIGO_CLIENTE_REMESSA IS NOT NULL\n");
+                    ") = 1\n   AND P.CODIGO_CLIENTE_REMESSA IS NOT NULL\n") +
+         // The table reads order by order, clients before remittance clients.
+         "ORDER BY 1, 2";
 }
 
 void TF_ConsultaClienteSefaz::consultarClientesRomaneio(double romaneio) {

@@ -30,7 +30,9 @@ void TF_MotivoSintegra::FormShow(TObject* Sender) {
 
 void TF_MotivoSintegra::B_SairClick(TObject* Sender) {
   ok = true;
-  TF_Single_Form5::B_SairClick(Sender);
+  bool fecha = true;
+  FormCloseQuery(Sender, fecha);
+  if (fecha) TF_Single_Form5::B_SairClick(Sender);
 }
 
 void TF_MotivoSintegra::B_CancelarClick(TObject*) {
