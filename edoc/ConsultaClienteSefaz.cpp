@@ -1,5 +1,11 @@
 #include "edoc/ConsultaClienteSefaz.h"
 
+#include <memory>
+
+#include "edoc/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "edoc/U_FaturamentoConsultaClienteSefaz.h"
+#include "frame/ConsultaSefazRomaneio.h"
+
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
@@ -319,4 +325,35 @@ bool TF_ConsultaClienteSefaz::validarPedidosSemConsulta() {
   }
   login->Free();
   return conectou;
+}
+
+void ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz variante, double romaneio, bool gerencia,
+                                const std::string& bloqueio, const std::string& pergunta) {
+  std::unique_ptr<TF_ConsultaClienteSefaz, void (*)(TF_ConsultaClienteSefaz*)> j(
+      variante == TVarianteConsultaSefaz::Expedicao
+          ? static_cast<TF_ConsultaClienteSefaz*>(Create<TF_ExpedicaoNovoConsultaClienteSefaz>(nullptr))
+          : Create<TF_FaturamentoConsultaClienteSefaz>(nullptr),
+      [](TF_ConsultaClienteSefaz* f) { f->Free(); });
+  if (gerencia) {
+    j->gerenciaConsultaClienteSefaz(romaneio);
+  } else {
+    j->romaneioConsulta = romaneio;
+    j->ShowModal();
+  }
+  if (j->bloqueado) {
+    MessageDlg(bloqueio + "\r" + j->sMsg, mtError, {mbOK});
+    rtl::Abort();
+  }
+  if (j->qtdeNaoConsultado > 0) {
+    if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) rtl::Abort();
+    if (!j->validarPedidosSemConsulta()) rtl::Abort();
+  }
+}
+
+void RegistraConsultaSefazRomaneio() {
+  SetExigeConsultaSefazExpedicao(
+      [](double romaneio, const std::string& bloqueio, const std::string& pergunta) {
+        ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz::Expedicao, romaneio, false, bloqueio,
+                                   pergunta);
+      });
 }

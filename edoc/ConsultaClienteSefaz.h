@@ -54,6 +54,16 @@ class TF_ConsultaClienteSefaz : public TF_Single_Form5 {
   TVarianteConsultaSefaz variante_;
 };
 
+// How every caller uses the check: the window on the load (through gerenciaConsultaClienteSefaz,
+// or shown at once when gerencia is false), blocked clients stop with `bloqueio` + CR + sMsg
+// (error), clients not consulted pass only when the clerk answers Yes to `pergunta` and
+// validarPedidosSemConsulta allows it. A refusal aborts silently after its message; the window
+// is released in every case.
+void ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz variante, double romaneio, bool gerencia,
+                                const std::string& bloqueio, const std::string& pergunta);
+// Makes the expedition check reachable from the folders below this one.
+void RegistraConsultaSefazRomaneio();
+
 inline constexpr const char* kLinhaSeparadoraSefaz =
     "+--------+-------------------------------+-----------------+------------+";
 inline constexpr const char* kLinhaTituloSefaz =
