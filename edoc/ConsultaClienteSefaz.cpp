@@ -258,35 +258,11 @@ std::string TF_ConsultaClienteSefaz::buscarTipoUltimoBloqueio(double cliente) {
 void TF_ConsultaClienteSefaz::gravarOcorrenciaCliente(const std::string& cgc,
                                                       const std::string& historico,
                                                       const std::string& arquivo, double cliente) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(
-      "INSERT INTO ZELTA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE,\n"
-      "       DATA, DATA_CRIACAO, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, USUARIO,\n"
-      "       NOME_ARQUIVO, ARQUIVO)\n"
-      "VALUES (ZELTA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CLIENTE, SYSDATE, SYSDATE, 'Z', 0,\n"
-      "        :HISTORICO, USER, :NOME_ARQUIVO, :ARQUIVO)");
-  q.ParamByName("CLIENTE")->SetAsFloat(cliente);
-  q.ParamByName("HISTORICO")->SetAsString(historico);
-  if (arquivo.empty()) {
-    q.ParamByName("NOME_ARQUIVO")->Clear();
-    q.ParamByName("ARQUIVO")->Clear();
-  } else {
-    q.ParamByName("NOME_ARQUIVO")
-        ->SetAsString(cgc + rtl::FormatDateTime("ddmmyyyy", DataServidor()) + ".xml");
-    q.ParamByName("ARQUIVO")->SetAsMemo(arquivo);
-  }
-  q.ExecSQL();
+  GravaOcorrenciaClienteSefaz(cgc, historico, arquivo, cliente);
 }
 
 void TF_ConsultaClienteSefaz::gravarHistoricoBloqueio(double cliente) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(
-      "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO,\n"
-      "       TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\n"
-      "VALUES (ZELTA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE,\n"
-      "        'NEGATIVADO - INATIVO NA SEFAZ', 'B', :CLIENTE, USER, 7)");
-  q.ParamByName("CLIENTE")->SetAsFloat(cliente);
-  q.ExecSQL();
+  GravaBloqueioClienteSefaz(cliente);
 }
 
 void TF_ConsultaClienteSefaz::atualizarSituacaoSefazPedido(const std::string& situacao, int tipo,
@@ -351,6 +327,14 @@ void ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz variante, double romaneio
 }
 
 void RegistraConsultaSefazRomaneio() {
+  SetConsultaCNPJSefaz([](double empresa, const std::string& cnpj, const std::string& uf,
+                          std::string& resposta) {
+    std::unique_ptr<TF_SEFAZ, void (*)(TF_SEFAZ*)> sefaz(Create<TF_SEFAZ>(nullptr),
+                                                          [](TF_SEFAZ* f) { f->Free(); });
+    const int r = sefaz->ConsultaCNPJ(empresa, cnpj, uf);
+    resposta = sefaz->XMLCadastro.XML;
+    return r;
+  });
   SetExigeConsultaSefazExpedicao(
       [](double romaneio, const std::string& bloqueio, const std::string& pergunta) {
         ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz::Expedicao, romaneio, false, bloqueio,
