@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "edoc/ConsultaClienteSefaz.h"
 #include "frame/Consulta.h"
 #include "billing/BoletosRomaneio.h"
 #include "billing/ConsultaNFe.h"
@@ -643,8 +644,11 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
           "Atenção", MB_OK | MB_ICONWARNING);
       rtl::Abort();
     }
-    // The clients' registration at the tax authority is checked by the document-manager
-    // server's expedition check, which is not part of this version.
+    ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz::Expedicao, romaneio.AsFloat(), true,
+                               "OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + sequencial_romaneio +
+                                   ") possui Cliente(s) Bloqueado(s). ",
+                               "Existem pedidos que não puderam ser consultados na Sefaz. Deseja "
+                               "Liberar o Romaneio para Expedição?");
     std::optional<rtl::Variant> inverte =
         UtilizaOrdemEntrega(rtl::Variant(static_cast<long long>(EmpresaEscolhida())));
     if (!inverte)

@@ -37,6 +37,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
+#include "edoc/ConsultaClienteSefaz.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "frame/Webhooks.API.Reclassificacao.h"
@@ -53,9 +54,6 @@ using namespace montagem_faturamento;
 namespace {
 
 // Routes and steps that hand the load to windows of parts not built yet: the load is not billed.
-constexpr const char* kSemConsultaSefaz =
-    "A consulta da situação cadastral dos clientes na Sefaz, exigida pela categoria dos pedidos "
-    "deste romaneio, ainda não está disponível nesta versão. O romaneio não foi faturado.";
 constexpr const char* kSemVerificaPeso =
     "A diferença de peso deste romaneio está fora da tolerância e precisa ser liberada na "
     "Verificação de Pesos, que ainda não está disponível nesta versão. O romaneio não foi "
@@ -120,7 +118,13 @@ void TF_Faturamento::b_faturarClick(TObject*) {
           {tmAviso, "", "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"});
   }
   TContagemSefaz sefaz = ContaConsultaSefaz(numero);
-  if (sefaz.ConsultaSefaz > 0 || sefaz.GerarNotaRemessa > 0) Para({tmAviso, "", kSemConsultaSefaz});
+  if (sefaz.ConsultaSefaz > 0 || sefaz.GerarNotaRemessa > 0)
+    ExigeConsultaSefazRomaneio(TVarianteConsultaSefaz::Faturamento, static_cast<double>(numero),
+                               true,
+                               "OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + std::to_string(numero) +
+                                   ") possui Cliente(s) Bloqueado(s). ",
+                               "Existem pedidos que não puderam ser consultados na Sefaz. Deseja "
+                               "Liberar o Romaneio para Faturar?");
   try {
     GeraArquivosFaturamento(static_cast<double>(numero));
   } catch (const rtl::EAbort&) {

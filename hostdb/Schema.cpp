@@ -186,7 +186,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaReceber(), SchemaPagar(), SchemaCancelamento(), SchemaCartaFrete(),
         SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
         SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
-        SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(), SchemaNFeTexto()})
+        SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
+        SchemaNFeTexto(), SchemaConsultaCadastro()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -86,6 +86,8 @@ std::span<const SchemaObject> SchemaBancos();
 std::span<const SchemaObject> SchemaSeguimentoViagem();
 // The NF-e text-layout export's settings, copies and views (Schema_NFeTexto.cpp), after all others.
 std::span<const SchemaObject> SchemaNFeTexto();
+// The registry check of clients and the postal-code look-up (Schema_ConsultaCadastro.cpp).
+std::span<const SchemaObject> SchemaConsultaCadastro();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -2,6 +2,7 @@
 // rules every post of a manifest row runs (Q_RomaneioBeforePost).
 #include <string>
 
+#include "frame/ConsultaSefazRomaneio.h"
 #include "frame/U_ZELTA.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio.h"
@@ -150,11 +151,20 @@ void TF_Romaneio::Q_RomaneioBeforePost(data::TDataSet& DataSet) {
           mtError);
   }
   // 7. A release of a manifest with orders needs the clients consulted at the tax authority.
-  if (LiberadoOld == 0 && LiberadoNew == 1 && campo("CONSULTA_SEFAZ")->AsInteger() > 0)
-    Recusa("OPERAÇÃO NÃO PERMITIDA! Não é possível " + d->DBCheckBox2->Caption() +
-               ". A consulta dos clientes na Sefaz ainda não está disponível nesta versão; o "
-               "romaneio não foi liberado.",
-           mtError);
+  if (LiberadoOld == 0 && LiberadoNew == 1 && campo("CONSULTA_SEFAZ")->AsInteger() > 0) {
+    // A module without the e-document folder cannot check them: the release is refused.
+    if (!ConsultaSefazExpedicaoDisponivel())
+      Recusa("OPERAÇÃO NÃO PERMITIDA! Não é possível " + d->DBCheckBox2->Caption() +
+                 ". A consulta dos clientes na Sefaz não está disponível; o romaneio não foi "
+                 "liberado.",
+             mtError);
+    ExigeConsultaSefazExpedicao(static_cast<double>(romaneio),
+                                "OPERAÇÃO NÃO PERMITIDA! Não é possível " +
+                                    d->DBCheckBox2->Caption() +
+                                    ". O Romaneio possui Cliente(s) Bloqueado(s). ",
+                                "Existem pedidos que não puderam ser consultados na Sefaz. Deseja "
+                                "Liberar o Romaneio para Expedição?");
+  }
   // 8. Weighing rules: a new weighing is checked; a cleared one is not.
   {
     const rtl::Variant pesagem = campo("ID_PESAGEM")->Value();

@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_VerificaPeso.h"
+#include "edoc/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
@@ -23,6 +24,7 @@ vcl::TForm* janelaPrincipal = nullptr;
 
 ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
   IniciaModulo();
+  RegistraConsultaSefazRomaneio();
   SincronizaModulo(databaseHandle);
 }
 

@@ -1,4 +1,5 @@
 // Export table of the load-manifest module.
+#include "edoc/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "manifests/U_Romaneio.h"
@@ -13,6 +14,7 @@ vcl::TForm* janelaPrincipal = nullptr;
 
 ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
   IniciaModulo();
+  RegistraConsultaSefazRomaneio();
   SincronizaModulo(databaseHandle);
 }
 

@@ -151,6 +151,11 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   // Header rules on save.
   void MainTableBeforePost();
   void MainTableAfterPost();
+  // The client's situation at the taxpayer registry: "H", "B" (blocked, recorded in its block
+  // history) or "N" (not consulted); every answer recorded among its occurrences.
+  std::string consultarSituacaoClienteSefaz(double cliente, double empresa);
+  // The remittance client's situation of the current order into SITUACAO_SEFAZ_REMESSA.
+  void ConsultaClienteNotaRemessaSituacaoSEFAZ();
   // Deletion operations: each in one transaction of its own.
   void excluiPedido(std::int64_t empresa, std::int64_t pedido);
   void excluiIntegracao(std::int64_t empresa, std::int64_t pedido);

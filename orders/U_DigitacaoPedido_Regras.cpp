@@ -659,14 +659,23 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
       rtl::Abort();
     }
   }
-  // 36. and 37. The registry situation of the client and the remittance client is not consulted
-  // in this version: a category that asks for it cannot be saved unchecked.
-  if ((novoPedido || Mudou(d, "CODIGO_CLIENTE") || mudouCategoria ||
-       Mudou(d, "CODIGO_CLIENTE_REMESSA")) &&
-      TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(categoria.IsNull() ? 0 : categoria.AsFloat()))
-    Recusa(tmAviso,
-           "A categoria do pedido exige a consulta da situação cadastral do cliente na SEFAZ, que "
-           "ainda não é feita nesta versão. O pedido não foi gravado.");
+  // 36. The client's registry situation: stored, never a refusal.
+  if ((novoPedido || Mudou(d, "CODIGO_CLIENTE") || mudouCategoria) &&
+      TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(categoria.IsNull() ? 0 : categoria.AsFloat())) {
+    const std::string letra =
+        consultarSituacaoClienteSefaz(Num(d, "CODIGO_CLIENTE"), static_cast<double>(EmpresaLista()));
+    d.FieldByName("SITUACAO_SINTEGRA")->SetAsString(letra);
+    if (det) {
+      det->txtSituacaoConsultaSefaz->SetCaption(letra == "F"   ? "HABILITADO PELO USUÁRIO"
+                                                : letra == "H" ? "HABILITADO"
+                                                : letra == "B" ? "NÃO HABILITADO - VENDA BLOQUEADA!"
+                                                               : "Não foi possível consultar...");
+      det->btnHabilitaPedido->SetEnabled(letra == "N");
+    }
+  }
+  // 37. The remittance client's.
+  if (novoPedido || Mudou(d, "CODIGO_CLIENTE_REMESSA") || mudouCategoria)
+    ConsultaClienteNotaRemessaSituacaoSEFAZ();
   // 38. Team of a re-billing order.
   if (vFiltro_digitacao_pedido == "E" && Txt(d, "ORIGEM") == "R" && Nulo(d, "CODIGO_EQUIPE_VENDA"))
     Recusa(tmAviso, "Atenção! Informe a Equipe de Venda!");

@@ -55,6 +55,12 @@ std::string TPedidoManager::Campo(const std::string& nome) const {
   return "";
 }
 
+std::string TPedidoManager::Cabecalho(const std::string& nome) const {
+  for (const auto& [n, v] : Cabecalhos)
+    if (rtl::LowerCase(n) == rtl::LowerCase(nome)) return v;
+  return "";
+}
+
 FakeManagerEdoc::FakeManagerEdoc(std::string delimitador, int porta)
     : delimitador_(std::move(delimitador)), http_(FakeHttpServer::TMode::Http, porta) {
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
@@ -489,6 +495,7 @@ TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
   p.Caminho = r.Path.rfind(kPrefixo, 0) == 0 ? r.Path.substr(std::string(kPrefixo).size()) : r.Path;
   p.Consulta = r.Query;
   p.Cookie = r.Header("Cookie");
+  p.Cabecalhos = r.Headers;
   p.Corpo = r.Body;
   p.Formulario = DecodificaFormulario(r.Body);
   TResposta resposta;

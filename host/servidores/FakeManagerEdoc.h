@@ -25,6 +25,8 @@ struct TPedidoManager {
   // The form's fields decoded: name=value pairs joined by "&", or one encoded text of lines.
   std::vector<std::pair<std::string, std::string>> Formulario;
   std::string Campo(const std::string& nome) const;  // "" when absent
+  THeaderList Cabecalhos;  // every header as received
+  std::string Cabecalho(const std::string& nome) const;  // case-insensitive, "" when absent
 };
 
 class FakeManagerEdoc {

@@ -269,6 +269,17 @@ std::string TspdNFe::StatusDoServico() {
                       "nfeStatusServicoNF", mensagem);
 }
 
+std::string TspdNFe::ConsultarCadastro(const std::string& documento, const std::string& tipo,
+                                       const std::string& uf) {
+  if (tipo != "CNPJ" && tipo != "CPF" && tipo != "IE")
+    throw rtl::Exception("Tipo de documento inválido para a consulta de cadastro: " + tipo);
+  const std::string mensagem = Abre("ConsCad", "2.00") + "<infCons><xServ>CONS-CAD</xServ><UF>" +
+                               Escapado(uf) + "</UF><" + tipo + ">" + Escapado(documento) + "</" +
+                               tipo + "></infCons></ConsCad>";
+  return ChamaServico(*this, UrlServico("NFeConsultaCadastro", uf), "CadConsultaCadastro4",
+                      "consultaCadastro", mensagem);
+}
+
 std::string TspdNFe::CancelarNFeEvento(const std::string& chave, const std::string& protocolo,
                                        const std::string& lote, const std::string& fusoHorario,
                                        int sequencia, const std::string& dataHoraEvento,

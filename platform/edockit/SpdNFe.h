@@ -43,6 +43,10 @@ class TspdNFe : public TspdComponente {
   std::string ConsultarNF(const std::string& chave);
   // retConsStatServ of the authority of the current state and mode.
   std::string StatusDoServico();
+  // retConsCad: the taxpayer registry of the state uf for a document of the kind tipo ("CNPJ",
+  // "CPF" or "IE"), asked of that state's authority (service "NFeConsultaCadastro").
+  std::string ConsultarCadastro(const std::string& documento, const std::string& tipo,
+                                const std::string& uf);
   // The cancellation event (110111) of an authorised NF-e, signed and sent; retEnvEvento.
   // dataHoraEvento is "yyyy-mm-ddThh:mm:ss", fusoHorario "-03:00". A registered event is
   // written to DiretorioXmlDestinatario as "<key>-caneve.xml" (procEventoNFe).

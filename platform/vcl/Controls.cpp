@@ -170,6 +170,15 @@ void TControl::SetFont(const TFont& font) {
   f.setUnderline(font.Style & fsUnderline);
   f.setStrikeOut(font.Style & fsStrikeOut);
   if (font.Size > 0) f.setPointSize(font.Size);
+  // Windows' fixed-pitch faces are missing here: tables laid out in columns take the
+  // system's monospace face instead.
+  static const char* const fixas[] = {"Lucida Console", "Courier New", "Courier", "Consolas"};
+  for (const char* nome : fixas)
+    if (font.Name == nome) {
+      f.setFamily("Monospace");
+      f.setStyleHint(QFont::Monospace);
+      f.setFixedPitch(true);
+    }
   peer_->widget->setFont(f);
   ApplyColor();
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "frame/C_Form5.h"
+#include "frame/U_ExpedicaoLogin.h"
 #include "billing/EdicaoRomaneio.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -18,7 +20,11 @@ using vcl::DialogKind;
 
 class EdicaoRomaneio : public FaturamentoTest {
  protected:
-  EdicaoRomaneio() : FaturamentoTest({true, "MSILVA", 7}) {}
+  EdicaoRomaneio() : FaturamentoTest({true, "MSILVA", 7}) {
+    // The registry check of a saved load has tests of its own: here no category asks for it.
+    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0"
+         " WHERE CONSULTA_SIT_CLIENTE_SEFAZ IS NULL");
+  }
 
   std::int64_t Chave(int numero) {
     return Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :N",
@@ -450,6 +456,61 @@ TEST_F(DireitoDoUsuario, TheEmployeeRowIsTheUsersOwnNotOneLikeIt) {
       "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
       " VALUES (902, 'Maria Silva', 'M_SILVA', 1)");
   EXPECT_TRUE(PermiteAlterarPedidos());
+}
+
+// The clients of a saved load are checked at the taxpayer registry: a blocked one keeps the
+// load from being released; one that could not be consulted passes only with an authorised
+// user's password.
+TEST_F(EdicaoRomaneio, TheRegistryCheckStopsABlockedClientAndReleasesAnUnconsultedOne) {
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'L', EXPEDIDO = 0"
+       " WHERE SEQUENCIAL_ROMANEIO = 20");
+  // The load's own client is a natural person; the one added is a company, blocked.
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET TIPO_PESSOA = 'F' WHERE CODIGO_CLIENTE IN"
+       " (SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 20)");
+  const std::int64_t cliente =
+      Scalar("SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 7003").AsInteger();
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11111111000191', UF = 'RS'"
+       " WHERE CODIGO_CLIENTE = :C",
+       {{"C", cliente}});
+  Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
+       " DATA, TIPO) VALUES (990001, :C, SYSDATE, 'B')",
+       {{"C", cliente}});
+  AbreRomaneio();
+  janela->ComboRomaneio->UserPick(1);
+  ASSERT_EQ(janela->edtRomaneio->Text(), "20");
+  Adiciona({7003});
+  auto fechaConsulta = [this] {
+    dialogos.Modal("F_ExpedicaoNovoConsultaClienteSefaz", [](vcl::TForm& f) {
+      vcl::UserClick(static_cast<TF_Single_Form5&>(f).B_Sair);
+    });
+  };
+  EsperaGravar();
+  fechaConsulta();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "OPERAÇÃO NÃO PERMITIDA! O Romaneio (20) possui Cliente(s) Bloqueado(s). \r" +
+                      std::to_string(cliente));
+  Grava();
+  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 20"), "0");
+  EXPECT_FALSE(Database1().InTransaction());
+
+  // Not consulted (the company has no e-document parameters): released with the password.
+  Exec("UPDATE ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE SET TIPO = 'L' WHERE ID_HISTORICO_BLOQUEIO = 990001");
+  Exec("DELETE FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 7");
+  EsperaGravar();
+  fechaConsulta();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                  "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o "
+                  "Romaneio para Expedição?");
+  dialogos.Modal("F_ExpedicaoLogin", [](vcl::TForm& f) {
+    auto& login = static_cast<TF_ExpedicaoLogin&>(f);
+    login.Senha->SetText(testsupport::kDemoPassword);
+    vcl::UserClick(login.B_OK);
+  });
+  Grava();
+  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 20"), "1");
+  EXPECT_EQ(Texto("SELECT SITUACAO_SEFAZ_EXPEDICAO FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 7003"),
+            "N");
 }
 
 }  // namespace

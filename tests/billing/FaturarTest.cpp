@@ -14,6 +14,7 @@
 #include "billing/U_Gera_Nota_Saida_Produto.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/VerificaPeso.h"
+#include "frame/C_Form5.h"
 #include "edoc/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
@@ -336,6 +337,7 @@ struct Recusa {
 class Recusas : public Faturar, public ::testing::WithParamInterface<Recusa> {
  public:
   using Faturar::Exec;
+  using Faturar::dialogos;
 };
 
 TEST_P(Recusas, TheRunIsRefusedWithItsMessageAndNothingIsBilled) {
@@ -403,13 +405,23 @@ INSTANTIATE_TEST_SUITE_P(
                      " VALUES (1, 1, TRUNC(SYSDATE), 'F')");
                },
                kLiberado, "Operação não permitida! A Data de Faturamento escolhida está Fechada!"},
-        Recusa{"ConsultaSefaz",
+        Recusa{"ClienteBloqueadoNaSefaz",
                [](Faturar& t) {
                  t.Exec(
                      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"
                      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+                 // Its clients blocked already: the check asks the registry nothing.
+                 t.Exec(
+                     "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO,"
+                     " CODIGO_CLIENTE, DATA, TIPO) SELECT 990000 + SEQUENCIAL_PEDIDO,"
+                     " CODIGO_CLIENTE, SYSDATE, 'B' FROM ZELTA_VEN.PEDIDO"
+                     " WHERE SEQUENCIAL_ROMANEIO = 14");
+                 t.dialogos.Modal("F_FaturamentoConsultaClienteSefaz", [](vcl::TForm& f) {
+                   vcl::UserClick(static_cast<TF_Single_Form5&>(f).B_Sair);
+                 });
                },
-               kLiberado, "consulta da situação cadastral dos clientes na Sefaz"},
+               kLiberado, "OPERAÇÃO NÃO PERMITIDA! O Romaneio (14) possui Cliente(s) Bloqueado(s). \r",
+               vcl::mtError},
         Recusa{
             "ProdutoExportadoSemItem",
             [](Faturar& t) {

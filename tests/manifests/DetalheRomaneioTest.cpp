@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "edoc/ConsultaClienteSefaz.h"
+#include "frame/C_Form5.h"
+#include "frame/ConsultaSefazRomaneio.h"
 #include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -370,7 +373,11 @@ TEST_F(DetalheRomaneioTest, EachPostingRuleRefusesWithItsMessageAndLeavesTheData
        "Atenção: Para Romaneio que possui Placa Veículo é necessário informar a UF! Por favor, "
        "verifique!",
        nullptr},
-      {"liberação com pedidos", [this] { Pedido({.chave = 1, .cliente = 10, .romaneio = 11}); },
+      {"liberação com pedidos num módulo sem a consulta na Sefaz",
+       [this] {
+         SetExigeConsultaSefazExpedicao(nullptr);
+         Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
+       },
        [](TF_Romaneio_Detalhe& d) { UserClick(d.DBCheckBox2); }, DialogKind::MessageDlg, mtError,
        "OPERAÇÃO NÃO PERMITIDA! Não é possível Liberar para o Faturamento.", nullptr},
       {"motorista inativo",
@@ -1698,6 +1705,60 @@ TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
   }
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
   f->Free();
+}
+
+}  // namespace
+
+namespace {
+
+// The release of a manifest with orders checks their clients at the taxpayer registry: a
+// blocked client keeps it from being released, one not consulted is released by an authorised
+// user.
+TEST_F(DetalheRomaneioTest, TheReleaseChecksTheClientsAtTheRegistry) {
+  RegistraConsultaSefazRomaneio();
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LIBERACAO_ROMANEIO = 1");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'");
+  Romaneio({.chave = 11, .transportadora = 5});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS',"
+       " LOCAL_EXPEDICAO = 'L'");
+  Pedido({.chave = 1, .cliente = 10, .romaneio = 11});
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11111111000191', UF = 'RS'"
+       " WHERE CODIGO_CLIENTE = 10");
+  Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
+       " DATA, TIPO) VALUES (990001, 10, SYSDATE, 'B')");
+  auto fechaConsulta = [this] {
+    dialogos.Modal("F_ExpedicaoNovoConsultaClienteSefaz", [](TForm& f) {
+      UserClick(static_cast<TF_Single_Form5&>(f).B_Sair);
+    });
+  };
+  TF_Romaneio* f = AbreLista();
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    UserClick(d.DBCheckBox2);
+    fechaConsulta();
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "OPERAÇÃO NÃO PERMITIDA! Não é possível Liberar para o Faturamento. O Romaneio "
+                    "possui Cliente(s) Bloqueado(s). \r10");
+    UserClick(d.B_Grava);
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Linha(11, "LIBERADO"), "0");
+
+  // Not consulted (no e-document parameters): the clerk does not release it.
+  Exec("UPDATE ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE SET TIPO = 'L'");
+  Exec("DELETE FROM ZELTA_NFE.PARAMETROS");
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    UserClick(d.DBCheckBox2);
+    fechaConsulta();
+    dialogos.Expect(DialogKind::MessageDlg, mrNo,
+                    "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o "
+                    "Romaneio para Expedição?");
+    UserClick(d.B_Grava);
+    d.MainTable->Cancel();
+  });
+  EXPECT_EQ(Linha(11, "LIBERADO"), "0");
+  SetExigeConsultaSefazExpedicao(nullptr);
+  f->Free();
+  janela_ = nullptr;
 }
 
 }  // namespace

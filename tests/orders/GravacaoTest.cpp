@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "frame/ConsultaSefazRomaneio.h"
 #include "tests/orders/PedidosFixture.h"
 
 using pedidoteste::kHoje;
@@ -344,15 +345,6 @@ INSTANTIATE_TEST_SUITE_P(
                     d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->SetAsFloat(2);
                   },
                   "desconto máximo permitido", ""},
-        CasoRegra{"ConsultaSefazAindaNaoFeita",
-                  [](Gravacao& g) {
-                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = NULL"
-                           " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
-                  },
-                  [](TF_DigitacaoPedidoDetalhe& d) {
-                    d.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(2);
-                  },
-                  "situação cadastral do cliente na SEFAZ", ""},
         CasoRegra{"NotaDevolucao",
                   [](Gravacao& g) {
                     Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET EXIGE_NOTA_DEVOLUCAO = 1");
@@ -784,6 +776,52 @@ TEST_F(Gravacao, LeavingBelowTheMinimumOffersToGoOnTypingOrDropsTheItems) {
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja continuar digitando o pedido?");
   vcl::UserClick(lista->B_Altera);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO"), "0");
+}
+
+// A category that asks for the registry: the save asks about the client (and the remittance
+// client when the category makes remittance notes), stores the letter and never refuses.
+TEST_F(Gravacao, TheSaveStoresTheClientsRegistrySituation) {
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = NULL,"
+       " GERAR_NOTA_REMESSA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '11111111000191', UF = 'SC'"
+       " WHERE CODIGO_CLIENTE = 100");
+  std::vector<std::string> perguntas;
+  int resultado = 9;
+  SetConsultaCNPJSefaz([&](double, const std::string& cnpj, const std::string& uf,
+                           std::string& resposta) {
+    perguntas.push_back(cnpj + "/" + uf);
+    resposta = resultado == 9 ? "" : "<retConsCad><cStat>111</cStat></retConsCad>";
+    return resultado;
+  });
+  struct Caso {
+    int resultado;
+    const char* letra;
+    int ocorrencias, bloqueios;
+  } casos[] = {{9, "N", 0, 0}, {0, "H", 1, 0}, {-1, "H", 1, 0}, {1, "B", 1, 1}};
+  int categoria = 1;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resultado);
+    resultado = c.resultado;
+    Exec("DELETE FROM ZELTA_FIN.OCORRENCIA_CLIENTE");
+    Exec("DELETE FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE");
+    categoria = categoria == 1 ? 2 : 1;  // a category change asks again
+    Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = NULL");
+    const TResultado r = Grava(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+      Campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO", rtl::Variant(categoria));
+      Campo(d, "CODIGO_CLIENTE_REMESSA", rtl::Variant());
+    }, 0);
+    EXPECT_TRUE(r.fechou) << (r.mensagens.empty() ? "" : r.mensagens.front());
+    EXPECT_EQ(Texto("SELECT SITUACAO_SINTEGRA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+              c.letra);
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 100"),
+              std::to_string(c.ocorrencias));
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
+                    " WHERE CODIGO_CLIENTE = 100 AND TIPO_MOTIVO = 7 AND TIPO = 'B'"),
+              std::to_string(c.bloqueios));
+  }
+  EXPECT_EQ(perguntas.size(), 4u);
+  EXPECT_EQ(perguntas.front(), "11111111000191/SC");
+  SetConsultaCNPJSefaz(nullptr);
 }
 
 }  // namespace

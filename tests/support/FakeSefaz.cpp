@@ -16,7 +16,8 @@ constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
                                      "CTeRecepcaoSinc",   "CTeConsulta",
                                      "CTeStatusServico",  "CTeRecepcaoEvento",
                                      "MDFeStatusServico", "MDFeRecepcaoSinc",
-                                     "MDFeConsulta",      "MDFeRecepcaoEvento"};
+                                     "MDFeConsulta",      "MDFeRecepcaoEvento",
+                                     "NFeConsultaCadastro"};
 constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
