@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -294,7 +295,8 @@ void TCustomMemo::UserType(const std::string& s) {
 
 void TCustomMemo::SetScrollBars(TScrollStyle st) {
   scrollBars_ = st;
-  auto* e = WidgetOf<QPlainTextEdit>(this);
+  // The plain memo's widget and the rich edit's share only the scroll area.
+  auto* e = qobject_cast<QAbstractScrollArea*>(Peer()->widget.data());
   if (!e) return;
   const bool v = st == ssVertical || st == ssBoth, h = st == ssHorizontal || st == ssBoth;
   e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/cxEditors.h"
@@ -7,6 +9,7 @@
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/QtPeer.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/ScriptedResponder.h"
@@ -227,6 +230,22 @@ TEST_F(ControlsTest, RichEditKeepsColourAndStylePerLine) {
   EXPECT_EQ(log->LineAttributes(1).Color, clGreen);
   EXPECT_EQ(log->LineAttributes(1).Style, 0u);
   EXPECT_EQ(log->SelAttributes().Color, clRed);
+}
+
+// The memo and the rich edit are different widgets: each gets the scroll bars it is given.
+TEST_F(ControlsTest, ScrollBarsOfMemoAndRichEdit) {
+  for (TCustomMemo* m : {static_cast<TCustomMemo*>(Add<TMemo>()),
+                         static_cast<TCustomMemo*>(Add<TRichEdit>())}) {
+    SCOPED_TRACE(m->ClassName());
+    m->SetScrollBars(ssVertical);
+    auto* area = qobject_cast<QAbstractScrollArea*>(m->Peer()->widget.data());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    m->SetScrollBars(ssBoth);
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(m->ScrollBars(), ssBoth);
+  }
 }
 
 TEST_F(ControlsTest, MemoLines) {
