@@ -7,6 +7,13 @@
 
 namespace edoc {
 
+// The field's text as stored; empty also when the query is closed or has no row.
+inline std::string CampoTexto(data::TDataSet& q, const char* nome) {
+  if (!q.Active() || q.IsEmpty()) return {};
+  data::TField* f = q.FindField(nome);
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
 // The field's text without surrounding blanks.
 inline std::string CampoAparado(data::TDataSet& q, const char* nome) {
   data::TField* f = q.FindField(nome);

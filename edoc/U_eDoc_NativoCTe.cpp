@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "edoc/BlocosEdoc.h"
+#include "edoc/CamposConsulta.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/DataModuleLibrary.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr const char* kStatusEmOperacaoCTe = "Serviço em operação";
 constexpr const char* kStatusFalhouCTe = "Não foi possível verificar o status do serviço";
-
-std::string CampoCTe(data::TDataSet& q, const char* nome) {
-  if (!q.Active() || q.IsEmpty()) return {};
-  data::TField* f = q.FindField(nome);
-  return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
 
 // A component's mode put back when the check that changed it ends, however it ends.
 template <class C>
@@ -77,10 +72,10 @@ void TF_eDoc_Nativo::prepararAbaCTe(TTabSheet* aba) {
 }
 
 void TF_eDoc_Nativo::prepararKitCTe(data::TQuery& lista) {
-  setarParametrosEDoc(CampoCTe(lista, "CNPJ"));
+  setarParametrosEDoc(edoc::CampoTexto(lista, "CNPJ"));
   VerificaVencimentoCertificado("cte");
   carregarMotivosContingencia(
-      Q_Parametros->Active() ? CampoCTe(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
+      Q_Parametros->Active() ? edoc::CampoTexto(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA") : "");
   carregarModosCTe();
   comboModo->SetItemIndex(0);
   verificarStatusServicoCTe();
@@ -110,7 +105,7 @@ void TF_eDoc_Nativo::gerenciarViagem() {
     return;
   }
   prepararKitCTe(*Q_Viagem);
-  const std::string viagem = CampoCTe(*Q_Viagem, "ID_CTE_VIAGEM");
+  const std::string viagem = edoc::CampoTexto(*Q_Viagem, "ID_CTE_VIAGEM");
   if (!viagem.empty()) verificaViagemRomaneio(0, rtl::StrToFloat(viagem));
   ShowModal();
 }
@@ -262,7 +257,7 @@ void TF_eDoc_Nativo::enviarCTe(data::TQuery* selecao, TRetornoManager& retorno) 
     if (lista && lista->Active())
       for (int rec : grade->VisibleRecords()) {
         data::TRowPeek peek(*lista, rec);
-        numeros.push_back(CampoCTe(*lista, "NUMERO_DOCUMENTO"));
+        numeros.push_back(edoc::CampoTexto(*lista, "NUMERO_DOCUMENTO"));
       }
   }
   const std::string forma = formaEmissaoSelecionadaCTe().descricao;
@@ -270,7 +265,7 @@ void TF_eDoc_Nativo::enviarCTe(data::TQuery* selecao, TRetornoManager& retorno) 
     if (!selecao->Locate("NUMERO_DOCUMENTO", rtl::Variant(numero))) continue;
     TCTe cte;
     cte.id_cte = static_cast<std::int32_t>(selecao->FieldByName("ID_CTE")->AsInteger());
-    cte.chave_acesso = rtl::Trim(CampoCTe(*selecao, "CHAVE_ACESSO"));
+    cte.chave_acesso = rtl::Trim(edoc::CampoTexto(*selecao, "CHAVE_ACESSO"));
     // A CT-e that fails its data check is not handed to the kit at all.
     if (!geradorCTe().validarTagsCTe(cte.chave_acesso, cte.id_cte)) {
       exibirLog("CTe " + numero + " não enviado: corrija os dados e envie novamente.", clRed);
@@ -416,7 +411,7 @@ void TF_eDoc_Nativo::gerenciaResolucaoCTe(data::TQuery* selecao) {
     std::vector<std::pair<double, std::string>> ctes;
     for (selecao->First(); !selecao->Eof(); selecao->Next())
       ctes.emplace_back(selecao->FieldByName("ID_CTE")->AsFloat(),
-                        rtl::Trim(CampoCTe(*selecao, "CHAVE_ACESSO")));
+                        rtl::Trim(edoc::CampoTexto(*selecao, "CHAVE_ACESSO")));
     for (const auto& [id, chave] : ctes) {
       TRetornoManager r;
       resolverCTe(id, chave, r);

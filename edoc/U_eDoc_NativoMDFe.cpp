@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "edoc/BlocosEdoc.h"
+#include "edoc/CamposConsulta.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -30,11 +31,6 @@ std::string ElementoNFe(const std::string& armazenado) {
   throw rtl::Exception("O XML armazenado não contém uma NF-e.");
 }
 
-std::string CampoMDFe(data::TDataSet& q, const char* nome) {
-  if (!q.Active() || q.IsEmpty()) return {};
-  data::TField* f = q.FindField(nome);
-  return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
 
 }  // namespace
 
@@ -113,7 +109,7 @@ TRetornoManager TF_eDoc_Nativo::enviarMDFe(data::TQuery* selecao) {
     if (lista && lista->Active())
       for (int rec : cxGridDBTMDFe->VisibleRecords()) {
         data::TRowPeek peek(*lista, rec);
-        numeros.push_back(CampoMDFe(*lista, "NUMERO_MDFE"));
+        numeros.push_back(edoc::CampoTexto(*lista, "NUMERO_MDFE"));
       }
     const std::string forma = retornaFormaEmissaoMDFe().descricao;
     // One transmission per manifest, in the order the clerk sees them, all under one lot.
@@ -121,7 +117,7 @@ TRetornoManager TF_eDoc_Nativo::enviarMDFe(data::TQuery* selecao) {
       if (!selecao->Locate("NUMERO_MDFE", rtl::Variant(numero))) continue;
       TMDFe mdfe;
       mdfe.id_mdfe = static_cast<std::int32_t>(selecao->FieldByName("ID_MDFE")->AsInteger());
-      mdfe.chave_acesso = rtl::Trim(CampoMDFe(*selecao, "CHAVE_ACESSO"));
+      mdfe.chave_acesso = rtl::Trim(edoc::CampoTexto(*selecao, "CHAVE_ACESSO"));
       if (!reservarMDFeEnvio(mdfe.id_mdfe)) {
         exibirLog("MDFe " + numero + " não enviado: outro usuário o alterou enquanto isso.",
                   clRed);
@@ -273,13 +269,13 @@ TEventoKit EventoKit(double id, bool comEstado) {
   TEventoKit e;
   if (q.IsEmpty()) return e;
   e.encontrado = true;
-  e.situacao = CampoMDFe(q, "SITUACAO");
-  e.chave = rtl::Trim(CampoMDFe(q, "CHAVE_ACESSO"));
-  e.protocolo = rtl::Trim(CampoMDFe(q, "NUMERO_PROTOCOLO"));
-  e.fuso = CampoMDFe(q, "FUSO_HORARIO");
-  e.dataEncerramento = CampoMDFe(q, "DATA_ENC");
-  e.uf = CampoMDFe(q, "EMITENTE_UF_CODIGO_IBGE");
-  e.municipio = CampoMDFe(q, "EMITENTE_MUNICIPIO_CODIGO");
+  e.situacao = edoc::CampoTexto(q, "SITUACAO");
+  e.chave = rtl::Trim(edoc::CampoTexto(q, "CHAVE_ACESSO"));
+  e.protocolo = rtl::Trim(edoc::CampoTexto(q, "NUMERO_PROTOCOLO"));
+  e.fuso = edoc::CampoTexto(q, "FUSO_HORARIO");
+  e.dataEncerramento = edoc::CampoTexto(q, "DATA_ENC");
+  e.uf = edoc::CampoTexto(q, "EMITENTE_UF_CODIGO_IBGE");
+  e.municipio = edoc::CampoTexto(q, "EMITENTE_MUNICIPIO_CODIGO");
   FormataDataHoraUTC("", e.dataHora, DataServidor());
   return e;
 }
