@@ -377,6 +377,12 @@ void TField::SetText(const std::string& v) {
     SetAsString(v);
 }
 
+void TField::SetDisplayFormat(const std::string& v) {
+  if (v == displayFormat_) return;
+  displayFormat_ = v;
+  if (dataSet_ && dataSet_->Active()) dataSet_->FieldShownAnew(*this);
+}
+
 std::string TField::DisplayText() const {
   // A display format shapes numbers and dates as grids and labels show them (a computed
   // column takes the type of the value it holds).
@@ -1222,6 +1228,10 @@ void TDataSet::Delete() {
   DataEvent(TDataSource::Event::Changed);
   DoNotify(AfterDelete);
   DoNotify(AfterScroll);
+}
+
+void TDataSet::FieldShownAnew(TField& f) {
+  DataEvent(TDataSource::Event::Record, 0, &f);
 }
 
 void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {

@@ -215,7 +215,8 @@ class TField {
   const std::string& DisplayLabel() const { return label_.empty() ? name_ : label_; }
   void SetDisplayLabel(const std::string& v) { label_ = v; }
   const std::string& DisplayFormat() const { return displayFormat_; }
-  void SetDisplayFormat(const std::string& v) { displayFormat_ = v; }
+  // An open dataset's controls show the new format at once.
+  void SetDisplayFormat(const std::string& v);
   const std::string& EditFormat() const { return editFormat_; }
   void SetEditFormat(const std::string& v) { editFormat_ = v; }
   const std::string& EditMask() const { return editMask_; }
@@ -564,6 +565,8 @@ class TDataSet {
   friend class TRowPeek;
   void SetState(TDataSetState s);
   void FieldChanged(TField& f, const rtl::Variant& v);
+  // The field's controls show it again (its display format changed).
+  void FieldShownAnew(TField& f);
   bool PassesFilter(TRecordBuffer& rec);
   void BuildView();
   void MoveTo(int index, bool fireEvents);

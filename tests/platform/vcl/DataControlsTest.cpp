@@ -84,6 +84,19 @@ TEST_F(DataControlsTest, LeavingTheEditWritesItsText) {
   EXPECT_EQ(e->Text(), "Frigorífico Sul");
 }
 
+// Windows set their money formats once the record is there (a new record's defaults
+// included): the edits must not keep the plain text they showed before.
+TEST_F(DataControlsTest, AFormatSetOnAnOpenDatasetShowsInItsEditsAtOnce) {
+  auto* cidade = Add<TDBEdit>("CIDADE");
+  auto* nome = Add<TDBEdit>("NOME");
+  EXPECT_EQ(cidade->Text(), "10");
+  table.FieldByName("CIDADE")->SetDisplayFormat(",0.00");
+  EXPECT_EQ(cidade->Text(), "10,00");
+  EXPECT_EQ(nome->Text(), "Frigorífico Sul");
+  table.Next();
+  EXPECT_EQ(cidade->Text(), "20,00");
+}
+
 TEST_F(DataControlsTest, KeysTypedIntoAMaskedEditFillItsBlanksFromTheStart) {
   form->Show();
   auto* e = Add<TDBEdit>("NOME");
