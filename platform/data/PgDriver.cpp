@@ -1466,6 +1466,17 @@ bool DatabaseExists(PgCore& core, const std::string& name) {
   return exists;
 }
 
+// Drops each database the query names; one still in use stays (its drop fails quietly).
+void DropListedDatabases(PgCore& core, const std::string& query) {
+  PGresult* r = PQexec(core.conn, query.c_str());
+  core.Check(r, "template");
+  std::vector<std::string> names;
+  for (int i = 0; i < PQntuples(r); ++i) names.push_back(PQgetvalue(r, i, 0));
+  PQclear(r);
+  for (const std::string& n : names)
+    PQclear(PQexec(core.conn, ("DROP DATABASE IF EXISTS \"" + n + "\"").c_str()));
+}
+
 }  // namespace
 
 std::string CreateScratchDatabase(const std::string& uri, const std::string& seedKey) {
@@ -1495,13 +1506,7 @@ std::string CreateScratchDatabase(const std::string& uri, const std::string& see
           "SELECT datname FROM pg_database WHERE datname LIKE 'zelta\\_scratch\\_%' AND "
           "substr(datname, 1, " +
           std::to_string(base.size()) + ") <> '" + base + "'";
-      PGresult* r = PQexec(core->conn, others.c_str());
-      core->Check(r, "template");
-      std::vector<std::string> old;
-      for (int i = 0; i < PQntuples(r); ++i) old.push_back(PQgetvalue(r, i, 0));
-      PQclear(r);
-      for (const std::string& o : old)
-        PQclear(PQexec(core->conn, ("DROP DATABASE IF EXISTS \"" + o + "\"").c_str()));
+      DropListedDatabases(*core, others);
     }
   } catch (...) {
     PGresult* r = PQexec(core->conn, "SELECT pg_advisory_unlock(7340458)");
@@ -1532,13 +1537,7 @@ std::string CreateScratchDatabase(const std::string& uri, const std::string& see
           std::string older = "SELECT datname FROM pg_database WHERE substr(datname, 1, " +
                               std::to_string(stem.size()) + ") = '" + stem +
                               "' AND datname <> '" + tpl + "' AND datname NOT LIKE '%\\_new'";
-          PGresult* r = PQexec(core->conn, older.c_str());
-          core->Check(r, "template");
-          std::vector<std::string> old;
-          for (int i = 0; i < PQntuples(r); ++i) old.push_back(PQgetvalue(r, i, 0));
-          PQclear(r);
-          for (const std::string& o : old)
-            PQclear(PQexec(core->conn, ("DROP DATABASE IF EXISTS \"" + o + "\"").c_str()));
+          DropListedDatabases(*core, older);
         }
       }
     } catch (...) {
