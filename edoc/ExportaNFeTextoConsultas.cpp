@@ -1,73 +1,11 @@
 #include "edoc/ExportaNFeTextoConsultas.h"
+#include "edoc/ExportaNFeTextoSql.h"
 
 #include <map>
 
 namespace nfetexto {
 
-namespace {
-
-#define VALOR(x) "TO_CHAR(NVL(" x ", 0), 'FM999999999999990.00')"
-#define VALOR_OU_BRANCO(x) "NVL(TO_CHAR(" x ", 'FM999999999999990.00'), ' ')"
-#define TAXA(x) "NVL(TO_CHAR(" x ", 'FM99990.00'), ' ')"
-#define QTD(x) "NVL(TO_CHAR(" x ", 'FM99999999990.0000'), ' ')"
-#define BRANCO(x) "NVL(TRIM(" x "), ' ')"
-#define SEM_QUEBRA(x) "REPLACE(REPLACE(" x ", CHR(13)), CHR(10))"
-// The phone as the layout keeps it: digits made 11 long, the first dropped.
-#define FONE(x) "NVL(REPLACE(SUBSTR(LPAD(ZELTA.SO_NUMERO(" x "), 11, ' '), 2, 10), ' '), ' ')"
-#define PESO(x, exibe)                                             \
-  "CASE WHEN NVL(" exibe ", 1) = 0 THEN ' ' ELSE TO_CHAR(ROUND(" x \
-  ", NVL(PV.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999999990.000') END"
-
-// The two-digit code of a situation: its second and third characters, zero-padded to three.
-std::string Codigo(const std::string& coluna) {
-  return "SUBSTR(LPAD(" + coluna + ", 3, '0'), 2, 2)";
-}
-
-// The tag and code columns of an item from its four situations; every item query ends with
-// them (and CRIA_TAG_O from the global configuration CZ).
-std::string Tags(const std::string& icms, const std::string& ipi, const std::string& pis,
-                 const std::string& cofins) {
-  const std::string i = Codigo(icms), o = Codigo(ipi), q = Codigo(pis), s = Codigo(cofins);
-  auto tagPis = [](const std::string& c, const char* nome) {
-    return "CASE WHEN " + c + " IN ('01', '02') THEN '02' WHEN " + c + " = '03' THEN '03'" +
-           " WHEN " + c + " = '99' THEN '05' ELSE '04' END " + nome;
-  };
-  return ",\n       CASE " + i +
-         " WHEN '00' THEN '02' WHEN '10' THEN '03' WHEN '20' THEN '04' WHEN '30' THEN '05'"
-         " WHEN '40' THEN '06' WHEN '51' THEN '07' WHEN '60' THEN '08' WHEN '70' THEN '09'"
-         " WHEN '90' THEN '10' ELSE '06' END TAG_N,\n       NVL(" +
-         i + ", '40') CST,\n       CASE WHEN " + o +
-         " IN ('00', '49', '50', '99') THEN '07' ELSE '08' END TAG_O07_O08,\n       NVL(" + o +
-         ", '52') CST_IPI,\n       " + tagPis(q, "TAG_Q") + ",\n       NVL(" + q +
-         ", '07') CST_PIS,\n       " + tagPis(s, "TAG_S") + ",\n       NVL(" + s +
-         ", '07') CST_CONFINS,\n"
-         "       CASE WHEN NVL(CZ.RECUPERA_IPI, 0) = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O\n";
-}
-
-// The company's columns (groups A to C) every kind shares; N is the note, E its company with
-// its postal-code city ECID, PV the company's sales parameters.
-#define EMITENTE \
-  "       NVL(TRIM(PV.VERSAO_XML_NFE), ' ') \"versao\",\n"                           \
-  "       NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(E.UF)), ' ') \"cUF\",\n"                  \
-  "       '1' \"tpEmis\", NVL(TO_CHAR(PV.FORMATO_IMPRESSAO_DANFE), '1') \"tpImp\",\n" \
-  "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMunFG\",\n"               \
-  "       NVL(TO_CHAR(PV.IDENTIFICACAO_AMBIENTE_NFE), '2') \"tpAmb\",\n"             \
-  "       '3' \"procEmi\", NVL(TRIM(PV.VERSAO_PROCESSO_EMISSAO_NFE), ' ') \"verProc\",\n" \
-  "       TRIM(E.RAZAO_SOCIAL) \"xNome\", " BRANCO("E.NOME_FANTASIA") " \"xFant\",\n"  \
-  "       ZELTA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J') \"IE\", ' ' \"IEST\",\n" \
-  "       " BRANCO("E.INSCRICAO_MUNICIPAL") " \"IM\",\n"                               \
-  "       CASE WHEN TRIM(E.INSCRICAO_MUNICIPAL) IS NULL THEN ' ' ELSE NVL(E.CNAE, ' ') END" \
-  " \"CNAE\",\n"                                                                        \
-  "       LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0') \"CNPJ\",\n"               \
-  "       " BRANCO("E.ENDERECO") " \"xLgr\", NVL(TRIM(E.NUMERO), 'SN') \"nro\", ' ' \"xCpl\",\n" \
-  "       " BRANCO("E.BAIRRO") " \"xBairro\",\n"                                      \
-  "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMun\",\n"                  \
-  "       NVL(INITCAP(TRIM(E.CIDADE)), ' ') \"xMun\", NVL(E.UF, ' ') \"UF\",\n"       \
-  "       NVL(REPLACE(E.CEP, '-'), ' ') \"CEP\", '1058' \"cPais\", 'BRASIL' \"xPais\",\n" \
-  "       " FONE("E.FONE") " \"fone\",\n"
-
-// The carrier's or freight payer's columns of kind "F".
-constexpr const char* kTransporteF =
+const char* const kTransporteF =
     // A carrier registered without CNPJ digits leaves the transport to whoever pays the freight.
     "       CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NOT NULL AND ZELTA.SO_NUMERO(T.CGC) IS NULL\n"
     "            THEN CASE N.TIPO_FRETE WHEN 'F' THEN TRIM(C.RAZAO_SOCIAL)\n"
@@ -104,6 +42,8 @@ constexpr const char* kTransporteF =
     "              THEN 'X04|' || LPAD(ZELTA.SO_NUMERO(T.CGC), 14, '0')\n"
     "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END "
     "\"CPF_CNPJ_TRANS\",\n";
+
+namespace {
 
 // Outbound invoices of load billing.
 const std::string kNotasF = std::string(
@@ -474,7 +414,9 @@ const std::string kItensES =
     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA";
 
-constexpr const char* kResumoSaidaCliente =
+}  // namespace
+
+const char* const kResumoSaidaCliente =
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, TO_CHAR(N.NOTA_SAIDA, 'FM000000000') NOTA,\n"
     "       LPAD(N.SERIE, 3, '0') SERIE,\n"
     "       SUBSTR(C.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL, 1, 40) DESTINATARIO\n"
@@ -482,7 +424,7 @@ constexpr const char* kResumoSaidaCliente =
     "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA";
 
-constexpr const char* kResumoEntradaEntidade =
+const char* const kResumoEntradaEntidade =
     "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n"
     "       TO_CHAR(N.NOTA_ENTRADA, 'FM000000000') NOTA, LPAD(N.SERIE, 3, '0') SERIE,\n"
     "       SUBSTR(EN.ID_ENTIDADE || ' - ' || EN.NOME, 1, 40) DESTINATARIO\n"
@@ -490,8 +432,6 @@ constexpr const char* kResumoEntradaEntidade =
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
     "  LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
     " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA";
-
-}  // namespace
 
 const char* const kTitulos =
     "SELECT :NFAT \"NFAT\", TR.NUMERO_TITULO \"NDup\",\n"
@@ -563,6 +503,7 @@ const TConsultasTipo* ConsultasTipo(const std::string& tpnf) {
   static const std::map<std::string, TConsultasTipo> tipos = {
       {"F", {kResumoSaidaCliente, kNotasF, kItensF, "", true, true}},
       {"ES", {kResumoEntradaEntidade, kNotasES, kItensES, "", false, false}},
+      {"A", kConsultasA},
   };
   auto it = tipos.find(tpnf);
   return it == tipos.end() ? nullptr : &it->second;

@@ -74,6 +74,29 @@ std::string SemReservados(const std::string& s) {
   return r;
 }
 
+std::string Aparado(const std::string& s) {
+  const auto ini = s.find_first_not_of(' ');
+  if (ini == std::string::npos) return {};
+  return s.substr(ini, s.find_last_not_of(' ') - ini + 1);
+}
+
+// The extra text of an invoice that references others: its heading and the references'
+// observations (a return to the supplier has neither).
+std::string ComTextoReferencias(const std::string& complemento,
+                                const std::vector<nfetexto::TLinha>& referencias,
+                                const std::string& tpnf) {
+  std::string texto;
+  if (tpnf == "DS")
+    texto = "Entrada devolução referente a:";
+  else if (tpnf == "A" && referencias.front()["TIPO"] == "D")
+    texto = "Saída devolução referente a:";
+  else if (tpnf == "A" && referencias.front()["TIPO"] == "C")
+    texto = "Nota Complementar referente a:";
+  if (tpnf != "DE")
+    for (const nfetexto::TLinha& r : referencias) texto += r["observacao"];
+  return Aparado(Aparado(complemento) + " " + Aparado(texto)).substr(0, 4344);
+}
+
 }  // namespace
 
 TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
@@ -301,6 +324,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
           for (Q_NF_Referenciadas->Open(); !Q_NF_Referenciadas->Eof(); Q_NF_Referenciadas->Next())
             nota.referencias.push_back(nfetexto::TLinha::Da(*Q_NF_Referenciadas));
         });
+      if (!nota.referencias.empty())
+        nota.complemento = ComTextoReferencias(nota.complemento, nota.referencias, tpnf);
       if (consultas->titulos)
         Passo(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
           Q_Titulo->Close();

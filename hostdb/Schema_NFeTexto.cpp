@@ -10,6 +10,27 @@ namespace {
 #define COLUNA(tabela, coluna, tipo) \
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
+// The NF-e tax columns of an item, named as the billed items' own.
+#define IMPOSTOS_NFE(t)                                                                     \
+  COLUNA(t, "MODALIDADE_ICMS", "NUMBER(1)"), COLUNA(t, "MODALIDADE_ICMS_ST", "NUMBER(1)"),  \
+      COLUNA(t, "BASE_CALCULO_ICMS", "NUMBER(15,2)"),                                       \
+      COLUNA(t, "ALIQUOTA_ICMS_NFE", "NUMBER(7,2)"),                                        \
+      COLUNA(t, "VALOR_ICMS_NFE", "NUMBER(15,2)"),                                          \
+      COLUNA(t, "BASE_CALCULO_ICMS_ST", "NUMBER(15,2)"),                                    \
+      COLUNA(t, "ALIQUOTA_ICMS_ST", "NUMBER(7,2)"), COLUNA(t, "VALOR_ICMS_ST", "NUMBER(15,2)"), \
+      COLUNA(t, "SITUACAO_TRIBUTARIA_ICMS", "VARCHAR2(3)"),                                 \
+      COLUNA(t, "SITUACAO_TRIBUTARIA_IPI", "VARCHAR2(3)"),                                  \
+      COLUNA(t, "SITUACAO_TRIBUTARIA_PIS", "VARCHAR2(3)"),                                  \
+      COLUNA(t, "SITUACAO_TRIBUTARIA_COFINS", "VARCHAR2(3)"),                               \
+      COLUNA(t, "VALOR_IPI_NFE", "NUMBER(15,2)"), COLUNA(t, "BASE_CALCULO_IPI", "NUMBER(15,2)"), \
+      COLUNA(t, "ALIQUOTA_IPI_NFE", "NUMBER(7,2)"),                                         \
+      COLUNA(t, "BASE_CALCULO_PIS", "NUMBER(15,2)"),                                        \
+      COLUNA(t, "ALIQUOTA_PERCENTUAL_PIS", "NUMBER(7,2)"),                                  \
+      COLUNA(t, "VALOR_PIS_NFE", "NUMBER(15,2)"),                                           \
+      COLUNA(t, "BASE_CALCULO_COFINS", "NUMBER(15,2)"),                                     \
+      COLUNA(t, "ALIQUOTA_PERCENTUAL_COFINS", "NUMBER(7,2)"),                               \
+      COLUNA(t, "VALOR_COFINS_NFE", "NUMBER(15,2)")
+
 constexpr SchemaObject kObjects[] = {
     // The export's settings per company.
     COLUNA("ZELTA_VEN.PARAMETROS", "PASTA_DESTINO_NFE", "VARCHAR2(255)"),
@@ -186,6 +207,16 @@ constexpr SchemaObject kObjects[] = {
      "SELECT D.ID_NOTA_FISCAL, LPAD(D.NUMERO, 3, '0') NDUP,\n"
      "       TO_CHAR(D.DATA_VENCIMENTO, 'YYYY-MM-DD') DVENC, D.VALOR VDUP\n"
      "  FROM ZELTA_NFE.NOTA_FISCAL_DUPLICATA D"},
+    // Standalone invoices: complements and the plate's state.
+    COLUNA("ZELTA_VEN.CATEGORIA_PEDIDO", "NOTA_COMPLEMENTO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_MAT.NOTA_SAIDA", "ID_NOTA_FISCAL_REFERENCIA", "NUMBER(10)"),
+    COLUNA("ZELTA_MAT.NOTA_SAIDA", "UF_PLACA", "VARCHAR2(2)"),
+    // The typed lines of a standalone invoice with their NF-e taxes.
+    COLUNA("ZELTA_MAT.ITEM_NOTA_SERVICO", "CODIGO_NATUREZA_OPERACAO", "NUMBER(6,1)"),
+    COLUNA("ZELTA_MAT.ITEM_NOTA_SERVICO", "DESCONTO_VALOR", "NUMBER(15,2)"),
+    COLUNA("ZELTA_MAT.ITEM_NOTA_SERVICO", "REDUCAO_BASE_ICMS", "NUMBER(7,2)"),
+    COLUNA("ZELTA_MAT.ITEM_NOTA_SERVICO", "REDUCAO_BASE_ICMS_ST", "NUMBER(7,2)"),
+    IMPOSTOS_NFE("ZELTA_MAT.ITEM_NOTA_SERVICO"),
 };
 
 }  // namespace
