@@ -504,6 +504,7 @@ const TConsultasTipo* ConsultasTipo(const std::string& tpnf) {
       {"F", {kResumoSaidaCliente, kNotasF, kItensF, "", true, true}},
       {"ES", {kResumoEntradaEntidade, kNotasES, kItensES, "", false, false}},
       {"A", kConsultasA},
+      {"FE", kConsultasFE},
   };
   auto it = tipos.find(tpnf);
   return it == tipos.end() ? nullptr : &it->second;

@@ -9,6 +9,12 @@ namespace nfetexto {
 
 namespace {
 
+std::string Substitui(std::string s, const std::string& de, const std::string& para) {
+  for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size()))
+    s.replace(p, de.size(), para);
+  return s;
+}
+
 // The tax columns of an item from modBC on, for an item table I that carries the NF-e tax
 // columns; vBC is zero when the invoice has no ICMS base; pRedBCST and pRedBC come ready.
 std::string ImpostosItem(const std::string& baseNota, const std::string& pRedBCST,
@@ -271,9 +277,295 @@ const std::string kReferenciasA =
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
     " ORDER BY R.NOTA_SAIDA";
 
+// ---------------------------------------------------------------- "FE"
+
+// The settlement (A) of a cattle-purchase note, its values (AV), the supplier's entity (EN) with
+// its farmer (PEC), the livestock property (PR) and the livestock parameters (PP).
+#define ORDEM_FE "NVL(A.ID_ORDEM_COMPRA_GADO, -1)"
+// The producer notes of the purchase order and property.
+#define NOTAS_PRODUTOR_FE(coluna)                                                  \
+  "(SELECT " coluna " FROM ZELTA_PEC.NOTA_PRODUTOR NP"                             \
+  " WHERE NP.ID_ORDEM_COMPRA_GADO = " ORDEM_FE                                     \
+  " AND NVL(NP.ID_PROPRIEDADE_RURAL, -1) = NVL(N.ID_PROPRIEDADE_RURAL, -1))"
+#define PAGAMENTOS_FE(coluna) \
+  "(SELECT " coluna " FROM ZELTA_PEC.ACERTO_FORMA_PAGAMENTO FP WHERE FP.ID_ACERTO = A.ID_ACERTO)"
+#define CREDITO_FE(tipo)                                                           \
+  "(SELECT SUM(TX.IMPOSTO_CREDITADO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TX"         \
+  " WHERE TX.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"                  \
+  " AND TX.CODIGO_TIPO_IMPOSTO = " tipo ")"
+#define REAIS(x) "TRIM(TO_CHAR(" x ", '999G999G999D99'))"
+// One carrier for the note: its own without settlement; with one, the carrier of every cattle
+// reception of the purchase order when they all name the same.
+#define TRANSPORTADORA_FE                                                              \
+  "CASE WHEN A.ID_ACERTO IS NULL THEN N.SEQUENCIAL_TRANSPORTADORA\n"                    \
+  "         WHEN (SELECT COUNT(DISTINCT RG.SEQUENCIAL_TRANSPORTADORA)\n"                \
+  "                 FROM ZELTA_PEC.RECEPCAO_GADO RG\n"                                  \
+  "                WHERE RG.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO) = 1\n"       \
+  "          AND NOT EXISTS (SELECT 1 FROM ZELTA_PEC.RECEPCAO_GADO RG\n"                \
+  "                           WHERE RG.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO\n" \
+  "                             AND RG.SEQUENCIAL_TRANSPORTADORA IS NULL)\n"            \
+  "           THEN (SELECT MAX(RG.SEQUENCIAL_TRANSPORTADORA) FROM ZELTA_PEC.RECEPCAO_GADO RG\n" \
+  "                  WHERE RG.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO) END"
+
+const std::string kNotasFE =
+    "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
+    "       N.NOTA_ENTRADA \"nNF\", A.ID_ACERTO, N.ID_PROPRIEDADE_RURAL,\n"
+    "       A.ID_ORDEM_COMPRA_GADO,\n" EMITENTE ENTRADA_CHAVE("EG")
+    "       NVL(SUBSTR((SELECT MAX(TO_CHAR(TE.CODIGO_NATUREZA_OPERACAO, 'FM99990') || ' '\n"
+    "                              || NO.DESCRICAO)\n"
+    "                     FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TE\n"
+    "                     LEFT JOIN ZELTA_MAT.NATUREZA_OPERACAO NO\n"
+    "                       ON NO.CODIGO_NATUREZA_OPERACAO = TE.CODIGO_NATUREZA_OPERACAO\n"
+    "                    WHERE TE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 1, 60),"
+    " ' ') \"natOp\",\n"
+    // With a settlement the payment forms decide; without, the note's own condition.
+    "       CASE WHEN A.ID_ACERTO IS NOT NULL THEN\n"
+    "              CASE WHEN " PAGAMENTOS_FE("COUNT(*)") " = 0 THEN '2'\n"
+    "                   WHEN NOT EXISTS (SELECT 1 FROM ZELTA_PEC.RECEPCAO_GADO RG\n"
+    "                                     WHERE RG.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO)\n"
+    "                     THEN '2'\n"
+    "                   WHEN " PAGAMENTOS_FE("SUM(NVL(FP.DIAS, 0))") " = 0 THEN '0' ELSE '1' END\n"
+    "            WHEN NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC\n"
+    "                              WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO =\n"
+    "                                    N.SEQUENCIAL_CONDICAO_PAGAMENTO) THEN '2'\n"
+    "            WHEN (SELECT SUM(NVL(PC.QUANTIDADE_DIAS, 0)) FROM ZELTA_VEN.PARCELA_CONDICAO PC\n"
+    "                   WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO =\n"
+    "                         N.SEQUENCIAL_CONDICAO_PAGAMENTO) = 0 THEN '0'\n"
+    "            ELSE '1' END \"indPag\",\n"
+    "       '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\", '1' \"finNFe\",\n"
+    "       NVL(TRIM(EN.NOME), ' ') \"xNomedest\",\n"
+    "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
+    "              THEN ZELTA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, NVL(PRCID.UF, EN.UF), 'P')\n"
+    "            ELSE ZELTA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA) END \"IEdest\",\n"
+    "       ' ' \"ISUF\",\n"
+    "       CASE WHEN NVL(PEC.POSSUI_CNPJ, 0) = 1 OR EN.TIPO_PESSOA = 'J' THEN '02' ELSE '03' END"
+    " TAG_E02_03,\n"
+    "       CASE WHEN NVL(PEC.POSSUI_CNPJ, 0) = 1\n"
+    "              THEN LPAD(NVL(ZELTA.SO_NUMERO(PEC.CNPJ), '0'), 14, '0')\n"
+    "            WHEN EN.TIPO_PESSOA = 'J'\n"
+    "              THEN LPAD(NVL(ZELTA.SO_NUMERO(NVL(PEC.CPF_CNPJ, EN.CPF_CNPJ)), '0'), 14, '0')\n"
+    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(NVL(PEC.CPF_CNPJ, EN.CPF_CNPJ)), '0'), 11, '0') END"
+    " \"CNPJdest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN " BRANCO("EN.ENDERECO") "\n"
+    "            ELSE " BRANCO("NVL(PR.ENDERECO, EN.ENDERECO)") " END \"xLgrdest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN NVL(TRIM(EN.NUMERO), 'SN')\n"
+    "            ELSE NVL(TRIM(NVL(PR.NUMERO, EN.NUMERO)), 'SN') END \"nrodest\", ' ' \"xCpldest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN " BRANCO("EN.BAIRRO") "\n"
+    "            ELSE " BRANCO("NVL(PR.BAIRRO, EN.BAIRRO)") " END \"xBairrodest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN '9999999'\n"
+    "            ELSE NVL(TO_CHAR(NVL(PRCID.CODIGO_MUNICIPIO_IBGE, ENCID.CODIGO_MUNICIPIO_IBGE)),"
+    " ' ') END \"cMundest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN 'EXTERIOR'\n"
+    "            ELSE NVL(INITCAP(TRIM(NVL(PRCID.DESCRICAO, NVL(ENCID.DESCRICAO, EN.CIDADE)))),"
+    " ' ') END \"xMundest\",\n"
+    "       NVL(CASE WHEN EN.UF = 'EX' THEN EN.UF ELSE NVL(PRCID.UF, EN.UF) END, ' ') \"UFdest\",\n"
+    "       NVL(REPLACE(CASE WHEN EN.UF = 'EX' THEN EN.CEP ELSE NVL(PR.CEP, EN.CEP) END, '-'),"
+    " ' ') \"CEPdest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN NVL(TO_CHAR(PA.CODIGO_BACEN), ' ') ELSE '1058' END"
+    " \"cPaisdest\",\n"
+    "       CASE WHEN EN.UF = 'EX' THEN NVL(UPPER(PA.DESCRICAO), ' ') ELSE 'BRASIL' END"
+    " \"xPaisdest\",\n"
+    "       " FONE("EN.FONE") " \"fonedest\",\n" ENTRADA_TOTAIS
+    "       " VALOR(CREDITO_FE("2")) " \"vIPI\",\n"
+    "       CASE WHEN N.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n"
+    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n"
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
+    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n"
+    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n"
+    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
+    "       CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05| '\n"
+    "            WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
+    "              THEN 'X04|' || LPAD(NVL(ZELTA.SO_NUMERO(T.CGC), '0'), 14, '0')\n"
+    "            ELSE 'X05|' || LPAD(NVL(ZELTA.SO_NUMERO(T.CGC), '0'), 11, '0') END"
+    " \"CPF_CNPJ_TRANS\",\n"
+    // The first truck weighed for the purchase order, else the note's own plate.
+    "       NVL(REPLACE(REPLACE(NVL((SELECT PG.PLACA_CAMINHAO FROM ZELTA_PEC.PESAGEM_GADO PG\n"
+    "                                 WHERE PG.ID_PESAGEM_GADO = (SELECT MIN(P2.ID_PESAGEM_GADO)\n"
+    "                                         FROM ZELTA_PEC.PESAGEM_GADO P2\n"
+    "                                        WHERE P2.ID_ORDEM_COMPRA_GADO = " ORDEM_FE ")),\n"
+    "                               N.PLACA_VEICULO), '-'), ' '), ' ') \"placa\",\n"
+    "       NVL(NVL((SELECT PG.UF_PLACA FROM ZELTA_PEC.PESAGEM_GADO PG\n"
+    "                 WHERE PG.ID_PESAGEM_GADO = (SELECT MIN(P2.ID_PESAGEM_GADO)\n"
+    "                         FROM ZELTA_PEC.PESAGEM_GADO P2\n"
+    "                        WHERE P2.ID_ORDEM_COMPRA_GADO = " ORDEM_FE ")), N.UF_PLACA), ' ')"
+    " \"UF_placa\", ' ' \"RNTC\",\n"
+    "       NVL(TO_CHAR(NVL((SELECT SUM(IE.QUANTIDADE) FROM ZELTA_PEC.ITEM_ESPECIE_NOTA IE\n"
+    "                         WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA),\n"
+    "                       (SELECT SUM(ID.QUANTIDADE) FROM ZELTA_PEC.ITEM_DESCRICAO_NOTA ID\n"
+    "                         WHERE ID.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA))),"
+    " ' ') \"qVol\",\n"
+    "       NVL((SELECT MAX(GE.DESCRICAO) FROM ZELTA_PEC.ITEM_ESPECIE_NOTA IE\n"
+    "              JOIN ZELTA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IE.ID_ESPECIE_GADO\n"
+    "              JOIN ZELTA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE\n"
+    "             WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), ' ') \"esp\",\n"
+    "       ' ' \"marca\", ' ' \"nVol\",\n"
+    "       " PESO("NVL((SELECT SUM(PG.PESO_LIQUIDO) FROM ZELTA_PEC.PESAGEM_GADO PG"
+                 " WHERE PG.ID_ORDEM_COMPRA_GADO = " ORDEM_FE "), N.PESO_LIQUIDO)",
+                 "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n"
+    "       " PESO("NVL((SELECT SUM(PG.PESO_BRUTO) FROM ZELTA_PEC.PESAGEM_GADO PG"
+                 " WHERE PG.ID_ORDEM_COMPRA_GADO = " ORDEM_FE "), N.PESO_BRUTO)",
+                 "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n"
+    "       ' ' \"nLacre\",\n"
+    "       NVL(TRIM(SUBSTR(" SEM_QUEBRA("N.OBSERVACOES") ", 1, 255)), ' ') \"infAdFisco\",\n"
+    "       CASE WHEN NVL(N.DESCONTOS, 0) > 0\n"
+    "            THEN 'Desconto: ' || " REAIS("N.DESCONTOS") " || '. ' END\n"
+    "       || CASE WHEN NVL(PEC.DESTACA_FUNRURAL, 0) = 1 AND NVL(AV.VALOR_FUNRURAL, 0) > 0\n"
+    "               THEN TRIM(PP.DESCRICAO_FUNRURAL) || ' '\n"
+    "                    || TO_CHAR(PP.FUNRURAL_PESSOA_FISICA, 'FM990D00') || '% : '\n"
+    "                    || " REAIS("AV.VALOR_FUNRURAL") " || '. ' END\n"
+    "       || CASE WHEN NVL(AV.ICMS_REC_ORIGEM, 0) > 0\n"
+    "               THEN 'ICMS rec. na origem: ' || " REAIS("AV.ICMS_REC_ORIGEM") " || '. ' END\n"
+    "       || CASE WHEN NVL(AV.VALOR_ADIANTAMENTO, 0) > 0\n"
+    "               THEN 'Adiantamento: ' || " REAIS("AV.VALOR_ADIANTAMENTO") " || '. ' END\n"
+    "       || CASE WHEN NVL(" CREDITO_FE("5") ", 0) > 0\n"
+    "               THEN 'IRRF: ' || " REAIS(CREDITO_FE("5")) " || '. ' END\n"
+    "       || CASE WHEN NVL(" CREDITO_FE("6") ", 0) > 0\n"
+    "               THEN 'INSS: ' || " REAIS(CREDITO_FE("6")) " || '. ' END\n"
+    "       || CASE WHEN NVL(" CREDITO_FE("11") ", 0) > 0\n"
+    "               THEN 'CSLL: ' || " REAIS(CREDITO_FE("11")) " || '. ' END\n"
+    // "NFP n. 15 e 16" for two notes, "15 a 17" for more (in parentheses: the server's
+    // concatenation loses a CASE that holds an empty CASE between other texts).
+    "       || (CASE WHEN " NOTAS_PRODUTOR_FE("COUNT(*)") " > 0\n"
+    "               THEN 'NFP n. ' || " NOTAS_PRODUTOR_FE("MIN(NP.NUMERO_NOTA)") "\n"
+    "                    || CASE WHEN " NOTAS_PRODUTOR_FE("MAX(NP.NUMERO_NOTA)") " <>\n"
+    "                                 " NOTAS_PRODUTOR_FE("MIN(NP.NUMERO_NOTA)") "\n"
+    "                            THEN CASE WHEN " NOTAS_PRODUTOR_FE("COUNT(*)") " = 2\n"
+    "                                      THEN ' e ' ELSE ' a ' END\n"
+    "                                 || " NOTAS_PRODUTOR_FE("MAX(NP.NUMERO_NOTA)") " END\n"
+    "                    || ' de ' || TO_CHAR(" NOTAS_PRODUTOR_FE("MAX(NP.DATA_EMISSAO)")
+    ", 'DD/MM/YYYY')\n"
+    "                    || CASE WHEN (SELECT COUNT(*) FROM ZELTA_PEC.ACERTO_LOTE AL\n"
+    "                                   WHERE AL.ID_ACERTO = A.ID_ACERTO) = 1\n"
+    "                             AND EXISTS (SELECT 1 FROM ZELTA_PEC.ACERTO_LOTE AL\n"
+    "                                           JOIN ZELTA_PEC.LOTE_ABATE LA\n"
+    "                                             ON LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE\n"
+    "                                          WHERE AL.ID_ACERTO = A.ID_ACERTO\n"
+    "                                            AND NVL(LA.INTEGRAL, 1) = 0)\n"
+    "                            THEN ' ENTRADA PARCIAL' END || '; ' END)\n"
+    "       || CASE WHEN TRIM(N.OBSERVACOES_ADICIONAIS) IS NOT NULL\n"
+    "               THEN TRIM(" SEM_QUEBRA("N.OBSERVACOES_ADICIONAIS") ") || '. ' END \"infCpl\"\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n" EMPRESA_JOINS
+    "  JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "  JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    "  LEFT JOIN ZELTA_FIN.CEP ENCEP ON ENCEP.CEP = EN.CEP\n"
+    "  LEFT JOIN ZELTA_FIN.CIDADE ENCID ON ENCID.ID_CIDADE = ENCEP.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_FIN.PAIS PA ON PA.ID_PAIS = EN.ID_PAIS\n"
+    "  LEFT JOIN ZELTA_PEC.ACERTO A ON A.ID_ACERTO =\n"
+    "       (SELECT MIN(ANF.ID_ACERTO) FROM ZELTA_PEC.ACERTO_NOTA_FISCAL ANF\n"
+    "         WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+    "  LEFT JOIN ZELTA_PEC.ACERTO_VALOR AV ON AV.ID_ACERTO = A.ID_ACERTO\n"
+    "  LEFT JOIN ZELTA_PEC.PROPRIEDADE_RURAL PR\n"
+    "    ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
+    "  LEFT JOIN ZELTA_FIN.CEP PRCEP ON PRCEP.CEP = PR.CEP\n"
+    "  LEFT JOIN ZELTA_FIN.CIDADE PRCID ON PRCID.ID_CIDADE = PRCEP.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_PEC.PECUARISTA PEC ON PEC.ID_ENTIDADE = EN.ID_ENTIDADE\n"
+    "  LEFT JOIN ZELTA_PEC.PARAMETROS PP ON PP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA =\n"
+    "       " TRANSPORTADORA_FE "\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    " ORDER BY N.NOTA_ENTRADA";
+
+// The cattle lines, the description lines and, when the settlement has ICMS of origin, one
+// additional-cost line after them.
+#define CFOP_NOTA_FE                                                                        \
+  "NVL(LPAD((SELECT TO_CHAR(MAX(TE.CODIGO_NATUREZA_OPERACAO), 'FM9999')"                     \
+  " FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TE WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA),"\
+  " 4, '0'), ' ')"
+#define SEM_REDUCAO_FE \
+  "CASE WHEN NVL(I.REDUCAO_BASE_ICMS, 0) = 0 THEN ' ' ELSE " TAXA("I.REDUCAO_BASE_ICMS") " END"
+const std::string kItensFE =
+    "SELECT 1 FONTE, I.ID_ITEM_ESPECIE_NOTA ORDEM, ' ' \"infAdProd\",\n"
+    "       TO_CHAR(EG.ID_ESPECIE_GADO) \"cProd\", ' ' \"cEAN\",\n"
+    "       NVL(SUBSTR(EG.DESCRICAO, 1, 120), ' ') \"xProd\",\n"
+    "       NVL(LPAD(REPLACE(CF.CODIGO_NCM, '.'), 8, '0'), ' ') \"NCM\",\n"
+    "       ' ' \"EX_TIPI\", ' ' \"genero\", " CFOP_NOTA_FE " \"CFOP\",\n"
+    "       NVL(TRIM(I.UNIDADE), 'CB') \"uCom\", " QTD("I.QUANTIDADE") " \"qCom\",\n"
+    "       " QTD("I.VALOR_UNITARIO") " \"vUnCom\", " VALOR("I.VALOR_TOTAL") " \"vProd\",\n"
+    "       ' ' \"cEANtrib\", NVL(TRIM(I.UNIDADE), 'CB') \"uTrib\",\n"
+    "       " QTD("I.QUANTIDADE") " \"qTrib\", " QTD("I.VALOR_UNITARIO") " \"vUnTrib\",\n"
+    "       ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\", '0' \"orig\",\n" +
+    ImpostosItem("ZELTA_MAT.F_BASE_ICMS(:SEQUENCIAL_NOTA)", "' '", SEM_REDUCAO_FE,
+                 "I.QUANTIDADE") +
+    "  FROM ZELTA_PEC.ITEM_ESPECIE_NOTA I\n"
+    "  JOIN ZELTA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO\n"
+    "  LEFT JOIN ZELTA_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE\n"
+    "  LEFT JOIN ZELTA_FIS.CLASSIFICACAO_FISCAL CF\n"
+    "    ON CF.ID_CLASSIFICACAO_FISCAL = GE.ID_CLASSIFICACAO_FISCAL\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "UNION ALL\n"
+    "SELECT 2, I.ID_ITEM_DESCRICAO_NOTA, ' ',\n"
+    "       TO_CHAR(I.ID_ITEM_DESCRICAO_NOTA), ' ',\n"
+    "       NVL(SUBSTR(I.DESCRICAO, 1, 120), ' '), ' ', ' ', ' ', " CFOP_NOTA_FE ",\n"
+    "       NVL(TRIM(I.UNIDADE), ' '),\n"
+    "       " QTD("CASE WHEN NVL(I.QUANTIDADE, 0) = 0 THEN I.PESO ELSE I.QUANTIDADE END") ",\n"
+    "       " QTD("I.VALOR_UNITARIO") ", " VALOR("I.VALOR_TOTAL_ITEM") ",\n"
+    "       ' ', NVL(TRIM(I.UNIDADE), ' '),\n"
+    "       " QTD("CASE WHEN NVL(I.QUANTIDADE, 0) = 0 THEN I.PESO ELSE I.QUANTIDADE END") ",\n"
+    "       " QTD("I.VALOR_UNITARIO") ", ' ', ' ', ' ', '0',\n" +
+    Substitui(ImpostosItem("ZELTA_MAT.F_BASE_ICMS(:SEQUENCIAL_NOTA)", "' '", SEM_REDUCAO_FE,
+                           "CASE WHEN NVL(I.QUANTIDADE, 0) = 0 THEN I.PESO ELSE I.QUANTIDADE END"),
+              "NVL(TO_CHAR(I.MODALIDADE_ICMS_ST), ' ') \"modBCST\"", "' ' \"modBCST\"") +
+    "  FROM ZELTA_PEC.ITEM_DESCRICAO_NOTA I\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "UNION ALL\n"
+    // The settlement's ICMS of origin as an accessory cost.
+    "SELECT 3, 0, ' ',\n"
+    "       'CFOP' || TO_CHAR(NVL(ZELTA_MAT.F_NATUREZA_OPERACAO(:SEQUENCIAL_NOTA), 0), 'FM99990'),"
+    " ' ',\n"
+    "       'DESPESAS ACESSORIAS-ADICIONAL DE CUSTO', ' ', ' ', ' ', " CFOP_NOTA_FE ", 'UN',\n"
+    "       '1.0000', " QTD("AV.ICMS_ORIGEM") ", " VALOR("AV.ICMS_ORIGEM") ",\n"
+    "       ' ', 'UN', '1.0000', " QTD("AV.ICMS_ORIGEM") ", ' ', ' ', ' ', '0',\n"
+    "       '3', " VALOR("AV.ICMS_ORIGEM") ",\n"
+    "       " TAXA("(SELECT MAX(NP.ALIQUOTA_ICMS) FROM ZELTA_PEC.NOTA_PRODUTOR NP"
+                 " WHERE NP.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO)") ",\n"
+    "       " VALOR("AV.ICMS_ORIGEM * (SELECT MAX(NP.ALIQUOTA_ICMS) FROM ZELTA_PEC.NOTA_PRODUTOR NP"
+                  " WHERE NP.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO) / 100") ",\n"
+    "       ' ', ' ', ' ', ' ', ' ', ' ', ' ',\n"
+    "       ' ', ' ', ' ', ' ', '999', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',"
+    " ' ',\n"
+    "       '02', '00', '08', '02', '04', '07', '04', '07',\n"
+    "       CASE WHEN NVL(CZ.RECUPERA_IPI, 0) = 1 THEN 'SIM' ELSE 'NAO' END\n"
+    "  FROM ZELTA_PEC.ACERTO A\n"
+    "  JOIN ZELTA_PEC.ACERTO_VALOR AV ON AV.ID_ACERTO = A.ID_ACERTO\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE A.ID_ACERTO = (SELECT MIN(ANF.ID_ACERTO) FROM ZELTA_PEC.ACERTO_NOTA_FISCAL ANF\n"
+    "                       WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA)\n"
+    "   AND NVL(AV.ICMS_ORIGEM, 0) > 0\n"
+    " ORDER BY 1, 2";
+
 }  // namespace
 
 const TConsultasTipo kConsultasA{kResumoSaidaCliente, kNotasA, kItensA, kReferenciasA, true,
                                  true};
+
+const char* const kTotalNFP =
+    "SELECT 'Total NFP.: ' || TRIM(TO_CHAR(SUM(NP.VALOR_TOTAL), '999G999G999G999D99')) || ';'\n"
+    "       OBSERVACAO\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN ZELTA_PEC.ACERTO_NOTA_FISCAL ANF\n"
+    "    ON ANF.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  JOIN ZELTA_PEC.ACERTO A ON A.ID_ACERTO = ANF.ID_ACERTO\n"
+    "  JOIN ZELTA_PEC.NOTA_PRODUTOR NP ON NP.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO\n"
+    "   AND NVL(NP.ID_PROPRIEDADE_RURAL, -1) = NVL(N.ID_PROPRIEDADE_RURAL, -1)\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "   AND ANF.ID_ACERTO = (SELECT MIN(A2.ID_ACERTO) FROM ZELTA_PEC.ACERTO_NOTA_FISCAL A2\n"
+    "                         WHERE A2.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+    "   AND EXISTS (SELECT 1 FROM ZELTA_PEC.ITEM_ESPECIE_NOTA IE\n"
+    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "                  AND IE.ID_NOTA_PRODUTOR = NP.ID_NOTA_PRODUTOR)\n"
+    "HAVING COUNT(*) > 0";
+
+const char* const kNPR =
+    "SELECT ' Vlr.: ' || TRIM(TO_CHAR(FP.VALOR, '999G999G999G999D99')) || ' Venc.: '\n"
+    "       || TO_CHAR(FP.DATA_VENCIMENTO, 'DD/MM/YYYY') || ';' OBSERVACAO\n"
+    "  FROM ZELTA_PEC.ACERTO_FORMA_PAGAMENTO FP\n"
+    " WHERE FP.ID_ACERTO = (SELECT MIN(ANF.ID_ACERTO) FROM ZELTA_PEC.ACERTO_NOTA_FISCAL ANF\n"
+    "                        WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA)\n"
+    " ORDER BY FP.DATA_VENCIMENTO, FP.ID_ACERTO_FORMA_PAGAMENTO";
+
+const TConsultasTipo kConsultasFE{kResumoEntradaEntidade, kNotasFE, kItensFE, "", false, true};
 
 }  // namespace nfetexto

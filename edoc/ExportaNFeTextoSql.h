@@ -77,5 +77,6 @@ extern const char* const kResumoEntradaEntidade;
 // The queries of the kinds other than "F" and "ES".
 struct TConsultasTipo;
 extern const TConsultasTipo kConsultasA;
+extern const TConsultasTipo kConsultasFE;
 
 }  // namespace nfetexto

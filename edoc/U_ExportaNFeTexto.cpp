@@ -133,6 +133,10 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   Q_NF_Referenciadas = consulta("Q_NF_Referenciadas");
   Q_infCpl = consulta("Q_infCpl");
   Q_infCpl->SetSQLText(nfetexto::kInformacoes);
+  Q_TotalNFP = consulta("Q_TotalNFP");
+  Q_TotalNFP->SetSQLText(nfetexto::kTotalNFP);
+  Q_NPR = consulta("Q_NPR");
+  Q_NPR->SetSQLText(nfetexto::kNPR);
   Q_Titulo = consulta("Q_Titulo");
   Q_Titulo->SetSQLText(nfetexto::kTitulos);
   Q_Copia = consulta("Q_Copia");
@@ -295,6 +299,19 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
           Q_infCpl->ParamByName("TPNF")->SetValue(rtl::Variant(tpnf));
           for (Q_infCpl->Open(); !Q_infCpl->Eof(); Q_infCpl->Next())
             complemento += Texto(Q_infCpl->FieldByName("OBSERVACAO")->Value()) + " ";
+          complemento = complemento.substr(0, 4344);
+          // A cattle purchase adds its producer notes' total and its settlement's instalments.
+          if (tpnf != "FE") return;
+          Q_TotalNFP->Close();
+          Q_TotalNFP->ParamByName("SEQUENCIAL_NOTA")->SetValue(rtl::Variant(chave));
+          for (Q_TotalNFP->Open(); !Q_TotalNFP->Eof(); Q_TotalNFP->Next())
+            complemento += Texto(Q_TotalNFP->FieldByName("OBSERVACAO")->Value());
+          Q_NPR->Close();
+          Q_NPR->ParamByName("SEQUENCIAL_NOTA")->SetValue(rtl::Variant(chave));
+          Q_NPR->Open();
+          if (!Q_NPR->IsEmpty()) complemento += " Desdobramento da(s) NPR(s).:";
+          for (; !Q_NPR->Eof(); Q_NPR->Next())
+            complemento += Texto(Q_NPR->FieldByName("OBSERVACAO")->Value());
         });
         complemento = complemento.substr(0, 4344);
       }

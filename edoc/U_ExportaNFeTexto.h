@@ -38,6 +38,8 @@ class TF_NFe : public vcl::TForm {
   data::TQuery* Q_NFItem;
   data::TQuery* Q_NF_Referenciadas;
   data::TQuery* Q_infCpl;
+  data::TQuery* Q_TotalNFP;
+  data::TQuery* Q_NPR;
   data::TQuery* Q_Titulo;
   data::TQuery* Q_Copia;
   data::TQuery* Q_Relatorio;

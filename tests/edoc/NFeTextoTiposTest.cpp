@@ -71,6 +71,95 @@ class NFeTextoTiposTest : public NFeTextoTest {
     Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG' WHERE SEQUENCIAL_PRODUTO = 95001");
     return chave;
   }
+
+  // A cattle purchase from farmer 95003 of property 95001, settled (settlement 95001 of order
+  // 95001) with two payment forms; its producer notes are numbered `notasProdutor` and the
+  // cattle line belongs to the first; one description line; ICMS of origin 50.
+  std::int64_t NotaFE(std::int64_t numero, const std::vector<int>& notasProdutor) {
+    const std::int64_t chave = 980000 + numero % 1000;
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, ENDERECO,"
+        " NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, RG_INSCRICAO) VALUES (95003,"
+        " 'João Pecuária', 'F', '12345678909', 'Linha São José', NULL, 'Interior', 'LAJEADO',"
+        " 'RS', '95900950', '(51) 9999-8888', '0961234567')");
+    Exec(
+        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
+        " VALUES (95003, 'João Pecuária', 95003)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE, POSSUI_CNPJ,"
+        " DESTACA_FUNRURAL) VALUES (95003, 95003, 0, 1)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.PARAMETROS (CODIGO_EMPRESA, DESCRICAO_FUNRURAL,"
+        " FUNRURAL_PESSOA_FISICA) VALUES (1, ' FUNRURAL ', 1.5)");
+    Exec(
+        "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO,"
+        " BAIRRO, CEP, INSCRICAO_PRODUTOR) VALUES (95001, 'Fazenda Boa Vista', 'Estrada do Gado',"
+        " '7', 'Linha Alta', '95900950', '096/7654321')");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, DATA,"
+        " ID_PROPRIEDADE_RURAL) VALUES (95001, 1, TO_DATE('2026-03-10', 'YYYY-MM-DD'), 95001)");
+    Exec("INSERT INTO ZELTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (95001, 95001)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO,"
+        " SEQUENCIAL_NOTA_ENTRADA, TIPO) VALUES (95001, 95001, :S, 'P')",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.ACERTO_VALOR (ID_ACERTO, VALOR_FUNRURAL, VALOR_ADIANTAMENTO,"
+        " ICMS_ORIGEM) VALUES (95001, 45.6, 1000, 50)");
+    for (int n = 1; n <= 2; ++n)
+      Exec(
+          "INSERT INTO ZELTA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO,"
+          " DIAS, VALOR, DATA_VENCIMENTO) VALUES (:I, 95001, :D, 1520, TO_DATE('2026-03-16',"
+          " 'YYYY-MM-DD') + :D)",
+          {{"I", 95000 + n}, {"D", 15 * n}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.RECEPCAO_GADO (ID_RECEPCAO_GADO, ID_ORDEM_COMPRA_GADO,"
+        " SEQUENCIAL_TRANSPORTADORA) VALUES (95001, 95001, 95002)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO,"
+        " PLACA_CAMINHAO, UF_PLACA, PESO_LIQUIDO, PESO_BRUTO) VALUES (95001, 95001, 'IXY-4321',"
+        " 'RS', 5400, 5480)");
+    for (std::size_t i = 0; i < notasProdutor.size(); ++i)
+      Exec(
+          "INSERT INTO ZELTA_PEC.NOTA_PRODUTOR (ID_NOTA_PRODUTOR, ID_ORDEM_COMPRA_GADO,"
+          " NUMERO_NOTA, ID_PROPRIEDADE_RURAL, DATA_EMISSAO, VALOR_TOTAL, ALIQUOTA_ICMS)"
+          " VALUES (:I, 95001, :N, 95001, TO_DATE('2026-03-10', 'YYYY-MM-DD') + :D, 1520, 12)",
+          {{"I", 95001 + static_cast<int>(i)}, {"N", notasProdutor[i]},
+           {"D", static_cast<int>(i)}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.GRUPO_ESPECIE (ID_GRUPO_ESPECIE, DESCRICAO,"
+        " ID_CLASSIFICACAO_FISCAL) VALUES (95001, 'BOVINOS', 95001)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, ID_GRUPO_ESPECIE)"
+        " VALUES (95001, 'Boi gordo', 95001)");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR, TOTAL_PRODUTOS,"
+        " VALOR_TOTAL, DESCONTOS, TIPO_FRETE, ID_PROPRIEDADE_RURAL, OBSERVACOES_ADICIONAIS)"
+        " VALUES (:S, 1, :N, '1', TO_DATE('2026-03-16', 'YYYY-MM-DD'),"
+        " TO_DATE('2026-03-16', 'YYYY-MM-DD'), 95003, 3040, 3040, 0, 'C', 95001,"
+        " 'Gado para abate')",
+        {{"S", chave}, {"N", numero}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
+        " ALIQUOTA, IMPOSTO_CREDITADO) VALUES (:S, :S, 1, 1, 1101, 0, 0, 0)",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+        " ID_ESPECIE_GADO, ID_NOTA_PRODUTOR, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL,"
+        " SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS)"
+        " VALUES (:S, :S, 95001, 95001, 2, 1500, 3000, '041', '07', '07')",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA,"
+        " SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, UNIDADE, QUANTIDADE, PESO, VALOR_UNITARIO,"
+        " VALOR_TOTAL_ITEM, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS,"
+        " SITUACAO_TRIBUTARIA_COFINS) VALUES (:S, :S, 'Brincos de rastreio', 'KG', 0, 2, 20, 40,"
+        " '041', '07', '07')",
+        {{"S", chave}});
+    return chave;
+  }
 };
 
 TEST_F(NFeTextoTiposTest, AStandaloneComplementReferencesItsInvoiceAndSumsItsDiscounts) {
@@ -135,6 +224,51 @@ TEST_F(NFeTextoTiposTest, AStandaloneInvoiceWithoutDiscountsLeavesThemBlankOrZer
   EXPECT_EQ(Campo(Registro(texto, "B"), 16), "1");
   EXPECT_EQ(Registro(texto, "B13"), "(sem B13)");
   EXPECT_EQ(Registro(texto, "B14"), "(sem B14)");
+}
+
+TEST_F(NFeTextoTiposTest, ACattlePurchaseWritesItsProducerNotesSettlementAndAccessoryCost) {
+  const std::int64_t nota = NotaFE(4410, {15, 16});
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  const std::string texto = Gera({nota}, "FE");
+  ASSERT_FALSE(texto.empty());
+  EXPECT_EQ(std::filesystem::path(arquivo).filename().string(),
+            "NFe_4410-4410_MSILVA_16032026093000.txt");
+  ConfereChave(texto);
+  EXPECT_EQ(Copia(nota, false), texto);
+  EXPECT_EQ(Gabarito("nfetexto_FE.txt", texto), texto);
+  // Cattle line, description line and the ICMS of origin after them, numbered on.
+  const auto h = Registros(texto, "H");
+  ASSERT_EQ(h.size(), 3u);
+  EXPECT_EQ(h[2], "H|3| |");
+  const auto i = Registros(texto, "I");
+  EXPECT_EQ(Campo(i[0], 1), "95001");
+  EXPECT_EQ(Campo(i[0], 8), "CB") << "a cattle line without unit";
+  EXPECT_EQ(Campo(i[1], 9), "2.0000") << "the weight when there is no quantity";
+  EXPECT_EQ(i[2],
+            "I|CFOP1101| |DESPESAS ACESSORIAS-ADICIONAL DE CUSTO| | | |1101|UN|1.0000|50.0000|"
+            "50.00| |UN|1.0000|50.0000| | | |");
+  EXPECT_NE(texto.find("\rN02|0|00|3|50.00|12.00|6.00|\r"), std::string::npos);
+  EXPECT_EQ(Registro(texto, "X18"), "X18|IXY4321|RS| |") << "the first weighed truck";
+  EXPECT_EQ(Registro(texto, "X04"), "X04|33444555000172|") << "the receptions' carrier";
+  EXPECT_EQ(Campo(Registro(texto, "B"), 4), "1") << "payment forms with days";
+  const std::string z = Registro(texto, "Z");
+  EXPECT_NE(z.find("FUNRURAL 1,50% : 45,60. Adiantamento: 1.000,00. NFP n. 15 e 16 de 11/03/2026;"
+                   " Gado para abate. "),
+            std::string::npos)
+      << z;
+  EXPECT_NE(z.find("Total NFP.: 1.520,00; Desdobramento da(s) NPR(s).: Vlr.: 1.520,00 Venc.:"
+                   " 31/03/2026; Vlr.: 1.520,00 Venc.: 15/04/2026;|"),
+            std::string::npos)
+      << z;
+}
+
+TEST_F(NFeTextoTiposTest, ThreeProducerNotesAreWrittenAsARange) {
+  const std::int64_t nota = NotaFE(4411, {17, 15, 16});
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  const std::string z = Registro(Gera({nota}, "FE"), "Z");
+  EXPECT_NE(z.find("NFP n. 15 a 17 de 12/03/2026; "), std::string::npos) << z;
 }
 
 }  // namespace
