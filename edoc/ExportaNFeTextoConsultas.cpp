@@ -65,34 +65,7 @@ const std::string kNotasF = std::string(
     "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
     "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
     "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
-    "       " BRANCO("C.RAZAO_SOCIAL") " \"xNomedest\",\n"
-    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
-    "            THEN ZELTA.COMPLETAR_IE(RURAL.INSCRICAO_ESTADUAL, RURAL.UF, 'J')\n"
-    "            ELSE ZELTA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA) END "
-    "\"IEdest\",\n"
-    "       NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ') \"ISUF\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'J' THEN '02' ELSE '03' END TAG_E02_03,\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN ' '\n"
-    "            WHEN C.TIPO_PESSOA = 'J' THEN LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 14, '0')\n"
-    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 11, '0') END \"CNPJdest\",\n"
-    "       " BRANCO("NVL(RURAL.ENDERECO, C.ENDERECO)") " \"xLgrdest\",\n"
-    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL THEN NULL\n"
-    "            ELSE NVL(TRIM(C.NUMERO), 'SN') END \"nrodest\", ' ' \"xCpldest\",\n"
-    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL THEN 'Sem bairro'\n"
-    "            ELSE " BRANCO("C.BAIRRO") " END \"xBairrodest\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN '9999999'\n"
-    "            WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
-    "              THEN NVL(TO_CHAR(RCID.CODIGO_MUNICIPIO_IBGE), ' ')\n"
-    "            ELSE NVL(TO_CHAR(CCID.CODIGO_MUNICIPIO_IBGE), ' ') END \"cMundest\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'Exterior'\n"
-    "            ELSE NVL(INITCAP(TRIM(NVL(RURAL.CIDADE, C.CIDADE))), ' ') END \"xMundest\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE NVL(NVL(RURAL.UF, C.UF), ' ') END "
-    "\"UFdest\",\n"
-    "       NVL(REPLACE(NVL(RURAL.CEP, C.CEP), '-'), ' ') \"CEPdest\",\n"
-    "       CASE WHEN NVL(PA.CODIGO_BACEN, -1) = -1 THEN ' ' ELSE TO_CHAR(PA.CODIGO_BACEN) END "
-    "\"cPaisdest\",\n"
-    "       NVL(UPPER(PA.DESCRICAO), ' ') \"xPaisdest\",\n"
-    "       " FONE("NVL(RURAL.FONE, C.FONE)") " \"fonedest\",\n"
+    DESTINATARIO_CLIENTE
     "       P.SEQUENCIAL_LOCAL_ENTREGA \"sequencial_local_entrega\",\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN ' '\n"
     "            WHEN C.TIPO_PESSOA = 'E' THEN ' '\n"
@@ -505,6 +478,8 @@ const TConsultasTipo* ConsultasTipo(const std::string& tpnf) {
       {"ES", {kResumoEntradaEntidade, kNotasES, kItensES, "", false, false}},
       {"A", kConsultasA},
       {"FE", kConsultasFE},
+      {"DS", kConsultasDS},
+      {"DE", kConsultasDE},
   };
   auto it = tipos.find(tpnf);
   return it == tipos.end() ? nullptr : &it->second;

@@ -536,6 +536,281 @@ const std::string kItensFE =
     "   AND NVL(AV.ICMS_ORIGEM, 0) > 0\n"
     " ORDER BY 1, 2";
 
+// ---------------------------------------------------------------- "DS"
+
+// Inbound notes of a customer's return (DC) whose carrier exists.
+const std::string kNotasDS = std::string(
+    "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
+    "       N.NOTA_ENTRADA \"nNF\",\n" EMITENTE ENTRADA_CHAVE("E")
+    "       NVL(SUBSTR(ZELTA_MAT.CONCATENA_CFOP_ENTRADA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 60), ' ')"
+    " \"natOp\",\n"
+    "       '0' \"indPag\", '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
+    "       '1' \"finNFe\",\n" DESTINATARIO_CLIENTE ENTRADA_TOTAIS
+    "       " VALOR(CREDITO_FE("2")) " \"vIPI\",\n"
+    "       CASE WHEN DC.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n") +
+    Substitui(kTransporteF, "N.TIPO_FRETE", "DC.TIPO_FRETE") +
+    "       ' ' \"placa\", ' ' \"UF_placa\", ' ' \"RNTC\",\n"
+    "       NVL(TO_CHAR((SELECT SUM(DI.QUANTIDADE) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN\n"
+    "                      JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM DI\n"
+    "                        ON DI.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+    "                     WHERE DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE)), ' ')"
+    " \"qVol\",\n"
+    "       " BRANCO("N.ESPECIE_VOLUMES") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n"
+    "       " PESO("N.PESO_LIQUIDO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n"
+    "       " PESO("N.PESO_BRUTO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n"
+    "       ' ' \"nLacre\",\n"
+    "       NVL(TRIM(SUBSTR(" SEM_QUEBRA("N.OBSERVACOES") ", 1, 255)), ' ') \"infAdFisco\",\n"
+    "       TRIM(" SEM_QUEBRA("N.OBSERVACOES_ADICIONAIS") ") \"infCpl\"\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE DC\n"
+    "    ON DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  JOIN ZELTA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = DC.SEQUENCIAL_TRANSPORTADORA\n"
+    "  JOIN ZELTA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE\n" EMPRESA_JOINS
+    "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(DC.CODIGO_CLIENTE, N.CODIGO_CLIENTE)\n"
+    "  JOIN ZELTA_FIN.CEP CCEP ON CCEP.CEP = C.CEP\n"
+    "  JOIN ZELTA_FIN.CIDADE CCID ON CCID.ID_CIDADE = CCEP.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE CE ON CE.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "  LEFT JOIN ZELTA_FIN.PAIS PA ON PA.ID_PAIS = CE.ID_PAIS\n"
+    "  LEFT JOIN ZELTA_AGR.PROPRIEDADE_RURAL RURAL\n"
+    "    ON RURAL.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL AND E.RAMO_ATIVIDADE = 'AGRI'\n"
+    "  LEFT JOIN ZELTA_FIN.CEP RCEP ON RCEP.CEP = RURAL.CEP\n"
+    "  LEFT JOIN ZELTA_FIN.CIDADE RCID ON RCID.ID_CIDADE = RCEP.CODIGO_CIDADE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TX\n"
+    "                WHERE TX.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+    " ORDER BY N.NOTA_ENTRADA";
+
+// The returned items of the customer's invoices, counted by weight.
+const std::string kItensDS =
+    "SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, ' ' \"infAdProd\",\n"
+    "       TRIM(P.CODIGO_PRODUTO) \"cProd\", ' ' \"cEAN\",\n"
+    "       NVL(SUBSTR(P.DESCRICAO, 1, 120), ' ') \"xProd\", ' ' \"NCM\",\n"
+    "       ' ' \"EX_TIPI\", ' ' \"genero\",\n"
+    "       NVL(LPAD(TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999'), 4, '0'), ' ') \"CFOP\",\n"
+    "       NVL(TRIM(P.CODIGO_UNIDADE_MEDIDA), ' ') \"uCom\", " QTD("I.PESO") " \"qCom\",\n"
+    "       " QTD("I.VALOR_UNITARIO") " \"vUnCom\", " VALOR("I.PESO * I.VALOR_UNITARIO") " \"vProd\",\n"
+    "       ' ' \"cEANtrib\", NVL(TRIM(P.CODIGO_UNIDADE_MEDIDA), ' ') \"uTrib\",\n"
+    "       " QTD("I.PESO") " \"qTrib\", " QTD("I.VALOR_UNITARIO") " \"vUnTrib\",\n"
+    "       ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\", '0' \"orig\",\n" +
+    Substitui(ImpostosItem("ZELTA_MAT.F_BASE_ICMS(:SEQUENCIAL_NOTA)", "' '", kReducaoSem90, "I.PESO"),
+              "NVL(TO_CHAR(I.PESO, 'FM99999999990.0000'), ' ') \"qBCProd_COFINS\"",
+              "NVL(TO_CHAR(I.QUANTIDADE, 'FM99999999990.0000'), ' ') \"qBCProd_COFINS\"") +
+    "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE DC\n"
+    "  JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN\n"
+    "    ON DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+    "  JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM I\n"
+    "    ON I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+    "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM";
+
+// The customer's invoices the return brings back.
+const std::string kReferenciasDS =
+    "SELECT NVL(NF.CHAVE_ACESSO, ' ') \"refNFe\",\n"
+    "       NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(E.UF)), ' ') \"cUF\",\n"
+    "       TO_CHAR(R.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
+    "       CASE WHEN C.TIPO_PESSOA = 'J' THEN LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 14, '0')\n"
+    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0') END \"CNPJ\",\n"
+    "       '01' \"mod\",\n"
+    "       NVL(TRIM(REPLACE(REPLACE(R.SERIE, '-'), 'U')), '1') \"serie\",\n"
+    "       TO_CHAR(R.NOTA_SAIDA) \"nNF\", 'D' TIPO,\n"
+    OBSERVACAO_REFERENCIA("R.NOTA_SAIDA", "R.DATA_EMISSAO")
+    "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE DC\n"
+    "  JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN\n"
+    "    ON DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+    "  JOIN ZELTA_MAT.NOTA_SAIDA R ON R.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = R.CODIGO_CLIENTE\n"
+    "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL\n"
+    " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY R.NOTA_SAIDA";
+
+constexpr const char* kResumoEntradaCliente =
+    "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n"
+    "       TO_CHAR(N.NOTA_ENTRADA, 'FM000000000') NOTA, LPAD(N.SERIE, 3, '0') SERIE,\n"
+    "       SUBSTR(C.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL, 1, 40) DESTINATARIO\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA";
+
+// ---------------------------------------------------------------- "DE"
+
+// The carrier rule of kind "F" with the return's freight type and the supplier F (its entity
+// EN) in the customer's place.
+std::string TransporteFornecedor() {
+  std::string t = Substitui(kTransporteF, "N.TIPO_FRETE", "ND.TIPO_FRETE");
+  for (const auto& [de, para] :
+       {std::pair<const char*, const char*>{"C.RAZAO_SOCIAL", "F.RAZAO_SOCIAL"},
+        {"C.TIPO_PESSOA", "NVL(F.TIPO_PESSOA, EN.TIPO_PESSOA)"},
+        {"C.INSCRICAO_ESTADUAL", "EN.RG_INSCRICAO"},
+        {"C.CGC", "NVL(F.CGC, EN.CPF_CNPJ)"},
+        {"C.ENDERECO", "EN.ENDERECO"},
+        {"C.NUMERO", "EN.NUMERO"},
+        {"C.CIDADE", "EN.CIDADE"},
+        {"C.UF", "EN.UF"}})
+    t = Substitui(t, de, para);
+  return t;
+}
+
+// Outbound returns to the supplier (ND the return record), the recipient's address from the
+// livestock property PR, else the agricultural property AP, else the supplier's entity EN.
+#define PROPRIEDADE_DE "COALESCE(PR.ID_PROPRIEDADE_RURAL, AP.ID_PROPRIEDADE_RURAL)"
+const std::string kNotasDE = std::string(
+    "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
+    "       N.NOTA_SAIDA \"nNF\",\n" EMITENTE
+    "       '1' \"finNFe\",\n"
+    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n"
+    "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n"
+    "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') "
+    "\"natOp\",\n"
+    "       '0' \"indPag\", '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
+    "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
+    "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
+    "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
+    "       " BRANCO("F.RAZAO_SOCIAL") " \"xNomedest\",\n"
+    "       ZELTA.COMPLETAR_IE(COALESCE(PR.INSCRICAO_PRODUTOR, AP.INSCRICAO_ESTADUAL,"
+    " EN.RG_INSCRICAO), DCID.UF,\n"
+    "                          CASE WHEN " PROPRIEDADE_DE " IS NOT NULL THEN 'P'\n"
+    "                               ELSE NVL(F.TIPO_PESSOA, EN.TIPO_PESSOA) END) \"IEdest\",\n"
+    "       ' ' \"ISUF\",\n"
+    "       CASE WHEN NVL(F.TIPO_PESSOA, EN.TIPO_PESSOA) = 'J' THEN '02' ELSE '03' END"
+    " TAG_E02_03,\n"
+    "       CASE WHEN NVL(F.TIPO_PESSOA, EN.TIPO_PESSOA) = 'J'\n"
+    "              THEN LPAD(NVL(ZELTA.SO_NUMERO(NVL(F.CGC, EN.CPF_CNPJ)), '0'), 14, '0')\n"
+    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(NVL(F.CGC, EN.CPF_CNPJ)), '0'), 11, '0') END"
+    " \"CNPJdest\",\n"
+    "       " BRANCO("COALESCE(PR.ENDERECO, AP.ENDERECO, EN.ENDERECO)") " \"xLgrdest\",\n"
+    "       NVL(TRIM(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.NUMERO\n"
+    "                     WHEN AP.ID_PROPRIEDADE_RURAL IS NOT NULL THEN NULL\n"
+    "                     ELSE EN.NUMERO END), 'SN') \"nrodest\", ' ' \"xCpldest\",\n"
+    "       NVL(TRIM(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.BAIRRO\n"
+    "                     WHEN AP.ID_PROPRIEDADE_RURAL IS NOT NULL THEN AP.COMPLEMENTO END),"
+    " '-') \"xBairrodest\",\n"
+    "       NVL(TO_CHAR(DCID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMundest\",\n"
+    "       NVL(INITCAP(TRIM(CASE WHEN " PROPRIEDADE_DE " IS NULL THEN EN.CIDADE\n"
+    "                             ELSE DCID.DESCRICAO END)), ' ') \"xMundest\",\n"
+    "       NVL(DCID.UF, ' ') \"UFdest\",\n"
+    "       NVL(REPLACE(COALESCE(PR.CEP, AP.CEP, EN.CEP), '-'), ' ') \"CEPdest\",\n"
+    "       '1058' \"cPaisdest\", 'BRASIL' \"xPaisdest\",\n"
+    "       " FONE("EN.FONE") " \"fonedest\",\n"
+    "       " VALOR("ZELTA_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBC_ICMS\",\n"
+    "       " VALOR("ZELTA_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vICMS\",\n"
+    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBCST_ICMS\",\n"
+    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vST\",\n"
+    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n"
+    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n"
+    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+    "       " VALOR("N.DESCONTO_VALOR") " \"vDesc\", ' ' \"vII\",\n"
+    "       " VALOR("N.VALOR_IPI") " \"vIPI\",\n"
+    "       " IMPOSTO_SAIDA("3") " \"vPIS\",\n"
+    "       " IMPOSTO_SAIDA("4") " \"vCOFINS\",\n"
+    "       " VALOR("N.DESPESAS_ACESSORIAS") " \"vOutro\",\n"
+    "       " VALOR("N.VALOR_TOTAL") " \"vNF\",\n"
+    "       CASE WHEN ND.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n") +
+    // The supplier takes the customer's place in the freight payer's rule.
+    TransporteFornecedor() +
+    "       NVL(REPLACE(REPLACE(ND.PLACA_VEICULO, '-'), ' '), ' ') \"placa\",\n"
+    "       NVL(ND.UF_PLACA, ' ') \"UF_placa\", ' ' \"RNTC\",\n"
+    "       NVL(TO_CHAR(ND.QUANTIDADE_VOLUME), ' ') \"qVol\",\n"
+    "       " BRANCO("ND.ESPECIE_VOLUME") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n"
+    "       CASE WHEN NVL(PV.EXIBE_PESO_NFE_SAIDA, 1) = 0 OR ND.PESO_LIQUIDO IS NULL THEN ' '\n"
+    "            ELSE TO_CHAR(ROUND(ND.PESO_LIQUIDO, NVL(PV.CASA_DECIMAL_PESO_NFE, 3)),"
+    " 'FM999999999999990.000') END \"pesoL\",\n"
+    "       CASE WHEN NVL(PV.EXIBE_PESO_NFE_SAIDA, 1) = 0 OR ND.PESO_BRUTO IS NULL THEN ' '\n"
+    "            ELSE TO_CHAR(ROUND(ND.PESO_BRUTO, NVL(PV.CASA_DECIMAL_PESO_NFE, 3)),"
+    " 'FM999999999999990.000') END \"pesoB\",\n"
+    "       ' ' \"nLacre\",\n"
+    "       TRIM(SUBSTR(" SEM_QUEBRA("N.OBSERVACOES") ", 1, 255)) \"infAdFisco\",\n"
+    "       " SEM_QUEBRA("TRIM(N.OBSERVACOES_CORPO) || '. ' || TRIM(N.OBSERVACOES_ADICIONAIS) || '.'")
+    " \"infCpl\"\n"
+    "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    "  JOIN ZELTA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = ND.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n" EMPRESA_JOINS
+    "  LEFT JOIN ZELTA_PEC.PROPRIEDADE_RURAL PR\n"
+    "    ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL AND E.RAMO_ATIVIDADE <> 'AGRI'\n"
+    "  LEFT JOIN ZELTA_AGR.PROPRIEDADE_RURAL AP\n"
+    "    ON AP.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL AND E.RAMO_ATIVIDADE = 'AGRI'\n"
+    "  JOIN ZELTA_FIN.CEP DCEP ON DCEP.CEP = COALESCE(PR.CEP, AP.CEP, EN.CEP)\n"
+    "  JOIN ZELTA_FIN.CIDADE DCID ON DCID.ID_CIDADE = DCEP.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
+    "    ON T.SEQUENCIAL_TRANSPORTADORA = ND.SEQUENCIAL_TRANSPORTADORA\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    "   AND EXISTS (SELECT 1 FROM ZELTA_FIS.TRIBUTACAO_SAIDA TS\n"
+    "                WHERE TS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)";
+
+// The returned livestock lines, then the returned material lines; the writer numbers them on.
+const std::string kItensDE =
+    "SELECT 1 FONTE, I.ID_ITEM_NOTA_DEVOLUCAO ORDEM, ' ' \"infAdProd\",\n"
+    "       'CFOP' || LPAD(TO_CHAR(NVL(ND.CODIGO_NATUREZA_OPERACAO, 0), 'FM9999'), 4, '0')"
+    " \"cProd\",\n"
+    "       ' ' \"cEAN\", NVL(" SEM_QUEBRA("I.DESCRICAO") ", ' ') \"xProd\", ' ' \"NCM\",\n"
+    "       ' ' \"EX_TIPI\", ' ' \"genero\",\n"
+    "       NVL(LPAD((SELECT TO_CHAR(MAX(TS.CODIGO_NATUREZA_OPERACAO), 'FM9999')\n"
+    "                   FROM ZELTA_FIS.TRIBUTACAO_SAIDA TS\n"
+    "                  WHERE TS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA), 4, '0'), ' ') \"CFOP\",\n"
+    "       NVL(TRIM(I.UNIDADE), ' ') \"uCom\", " QTD("I.QUANTIDADE") " \"qCom\",\n"
+    "       " QTD("I.VALOR_UNITARIO") " \"vUnCom\", " VALOR("I.VALOR_TOTAL") " \"vProd\",\n"
+    "       ' ' \"cEANtrib\", NVL(TRIM(I.UNIDADE), ' ') \"uTrib\",\n"
+    "       " QTD("I.QUANTIDADE") " \"qTrib\", " QTD("I.VALOR_UNITARIO") " \"vUnTrib\",\n"
+    "       ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\", '0' \"orig\",\n" +
+    ImpostosItem("ZELTA_FIS.BASE_ICMS(:SEQUENCIAL_NOTA)", "' '", kReducaoSem90, "I.QUANTIDADE") +
+    "  FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
+    "  JOIN ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO EL\n"
+    "    ON EL.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+    "  JOIN ZELTA_PEC.ITEM_NOTA_DEVOLUCAO I\n"
+    "    ON I.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+    "   AND I.SEQUENCIAL_NOTA_ENTRADA = EL.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    "UNION ALL\n"
+    "SELECT 2, I.ID_ITEM_NOTA_DEVOLUCAO, ' ', TO_CHAR(M.CODIGO_MATERIAL), ' ',\n"
+    "       NVL(SUBSTR(M.NOME, 1, 120), ' '), ' ', ' ', ' ',\n"
+    "       NVL(LPAD(TO_CHAR(I.CODIGO_NATUREZA_OPERACAO, 'FM9999'), 4, '0'), ' '),\n"
+    "       NVL(TRIM(I.CODIGO_UNIDADE_DIGITADA), ' '), " QTD("I.QUANTIDADE") ",\n"
+    "       " QTD("I.VALOR_UNITARIO") ", " VALOR("I.QUANTIDADE * I.VALOR_UNITARIO") ",\n"
+    "       ' ', NVL(TRIM(I.CODIGO_UNIDADE_DIGITADA), ' '),\n"
+    "       " QTD("I.QUANTIDADE") ", " QTD("I.VALOR_UNITARIO") ", ' ', ' ', ' ', '0',\n" +
+    ImpostosItem("ZELTA_FIS.BASE_ICMS(:SEQUENCIAL_NOTA)", "' '", kReducaoSem90, "I.QUANTIDADE") +
+    "  FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
+    "  JOIN ZELTA_MAT.ITEM_NOTA_DEVOLUCAO I\n"
+    "    ON I.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+    "  JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY 1, 2";
+
+// The supplier's inbound notes the return sends back.
+const std::string kReferenciasDE =
+    "SELECT NVL(NF.CHAVE_ACESSO, ' ') \"refNFe\",\n"
+    "       NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(NVL(EN.UF, E.UF))), ' ') \"cUF\",\n"
+    "       TO_CHAR(R.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
+    "       LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+    "       NVL(ZELTA.SO_NUMERO(R.SERIE), '1') \"serie\", TO_CHAR(R.NOTA_ENTRADA) \"nNF\",\n"
+    "       'D' TIPO\n"
+    "  FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
+    "  JOIN ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO EL\n"
+    "    ON EL.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
+    "  JOIN ZELTA_MAT.NOTA_ENTRADA R ON R.SEQUENCIAL_NOTA_ENTRADA = EL.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = R.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL\n"
+    " WHERE ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY R.NOTA_ENTRADA";
+
+constexpr const char* kResumoSaidaFornecedor =
+    "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, TO_CHAR(N.NOTA_SAIDA, 'FM000000000') NOTA,\n"
+    "       LPAD(N.SERIE, 3, '0') SERIE,\n"
+    "       SUBSTR(F.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL, 1, 40) DESTINATARIO\n"
+    "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    "  LEFT JOIN ZELTA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = ND.CODIGO_FORNECEDOR\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA";
+
 }  // namespace
 
 const TConsultasTipo kConsultasA{kResumoSaidaCliente, kNotasA, kItensA, kReferenciasA, true,
@@ -566,6 +841,10 @@ const char* const kNPR =
     "                        WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA)\n"
     " ORDER BY FP.DATA_VENCIMENTO, FP.ID_ACERTO_FORMA_PAGAMENTO";
 
+const TConsultasTipo kConsultasDS{kResumoEntradaCliente, kNotasDS, kItensDS, kReferenciasDS, false,
+                                  true};
+const TConsultasTipo kConsultasDE{kResumoSaidaFornecedor, kNotasDE, kItensDE, kReferenciasDE, false,
+                                  true};
 const TConsultasTipo kConsultasFE{kResumoEntradaEntidade, kNotasFE, kItensFE, "", false, true};
 
 }  // namespace nfetexto

@@ -65,6 +65,39 @@ inline std::string Tags(const std::string& icms, const std::string& ipi, const s
   "       NVL(REPLACE(E.CEP, '-'), ' ') \"CEP\", '1058' \"cPais\", 'BRASIL' \"xPais\",\n" \
   "       " FONE("E.FONE") " \"fone\",\n"
 
+// The customer C as recipient (groups E): a farming company's rural property RURAL (city RCID)
+// replaces its address; a foreign customer (person type "E") is abroad; CCID is the city of
+// the customer's postal code and PA its entity's country.
+#define DESTINATARIO_CLIENTE \
+    "       " BRANCO("C.RAZAO_SOCIAL") " \"xNomedest\",\n" \
+    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n" \
+    "            THEN ZELTA.COMPLETAR_IE(RURAL.INSCRICAO_ESTADUAL, RURAL.UF, 'J')\n" \
+    "            ELSE ZELTA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA) END " \
+    "\"IEdest\",\n" \
+    "       NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ') \"ISUF\",\n" \
+    "       CASE WHEN C.TIPO_PESSOA = 'J' THEN '02' ELSE '03' END TAG_E02_03,\n" \
+    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN ' '\n" \
+    "            WHEN C.TIPO_PESSOA = 'J' THEN LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 14, '0')\n" \
+    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 11, '0') END \"CNPJdest\",\n" \
+    "       " BRANCO("NVL(RURAL.ENDERECO, C.ENDERECO)") " \"xLgrdest\",\n" \
+    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL THEN NULL\n" \
+    "            ELSE NVL(TRIM(C.NUMERO), 'SN') END \"nrodest\", ' ' \"xCpldest\",\n" \
+    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL THEN 'Sem bairro'\n" \
+    "            ELSE " BRANCO("C.BAIRRO") " END \"xBairrodest\",\n" \
+    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN '9999999'\n" \
+    "            WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n" \
+    "              THEN NVL(TO_CHAR(RCID.CODIGO_MUNICIPIO_IBGE), ' ')\n" \
+    "            ELSE NVL(TO_CHAR(CCID.CODIGO_MUNICIPIO_IBGE), ' ') END \"cMundest\",\n" \
+    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'Exterior'\n" \
+    "            ELSE NVL(INITCAP(TRIM(NVL(RURAL.CIDADE, C.CIDADE))), ' ') END \"xMundest\",\n" \
+    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE NVL(NVL(RURAL.UF, C.UF), ' ') END " \
+    "\"UFdest\",\n" \
+    "       NVL(REPLACE(NVL(RURAL.CEP, C.CEP), '-'), ' ') \"CEPdest\",\n" \
+    "       CASE WHEN NVL(PA.CODIGO_BACEN, -1) = -1 THEN ' ' ELSE TO_CHAR(PA.CODIGO_BACEN) END " \
+    "\"cPaisdest\",\n" \
+    "       NVL(UPPER(PA.DESCRICAO), ' ') \"xPaisdest\",\n" \
+    "       " FONE("NVL(RURAL.FONE, C.FONE)") " \"fonedest\",\n"
+
 // The carrier's or freight payer's columns of kind "F" (N the note, C the customer, E the
 // company, T the carrier and TE its entity).
 extern const char* const kTransporteF;
@@ -78,5 +111,7 @@ extern const char* const kResumoEntradaEntidade;
 struct TConsultasTipo;
 extern const TConsultasTipo kConsultasA;
 extern const TConsultasTipo kConsultasFE;
+extern const TConsultasTipo kConsultasDS;
+extern const TConsultasTipo kConsultasDE;
 
 }  // namespace nfetexto

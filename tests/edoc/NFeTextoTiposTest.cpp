@@ -160,6 +160,88 @@ class NFeTextoTiposTest : public NFeTextoTest {
         {{"S", chave}});
     return chave;
   }
+
+  // A customer's return of invoice `devolvida` entered as inbound note, carried by 95002, with
+  // one returned item of 5 kg.
+  std::int64_t NotaDS(std::int64_t numero, std::int64_t devolvida) {
+    const std::int64_t chave = 990000 + numero % 1000;
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 95001"
+         " WHERE SEQUENCIAL_TRANSPORTADORA = 95002");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_CLIENTE, TOTAL_PRODUTOS,"
+        " VALOR_TOTAL, ESPECIE_VOLUMES, OBSERVACOES_ADICIONAIS)"
+        " VALUES (:S, 1, :N, '1', TO_DATE('2026-03-18', 'YYYY-MM-DD'),"
+        " TO_DATE('2026-03-18', 'YYYY-MM-DD'), 95001, 212.5, 212.5, 'CAIXA', ' Avaria no"
+        " transporte ')",
+        {{"S", chave}, {"N", numero}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
+        " ALIQUOTA, IMPOSTO_CREDITADO) VALUES (:S, :S, 1, 1, 1202, 212.5, 12, 25.5)",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE) VALUES (:S, :S, 95001, 95002,"
+        " 'F')",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA,"
+        " ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_SAIDA) VALUES (:S, :S, :D)",
+        {{"S", chave}, {"D", devolvida}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM,"
+        " ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO,"
+        " CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS,"
+        " SITUACAO_TRIBUTARIA_COFINS) VALUES (:S, :S, 95001, 1, 5, 42.5, 1202, '090', '07',"
+        " '07')",
+        {{"S", chave}});
+    return chave;
+  }
+
+  // A return to supplier 95001 of inbound note `entrada`, with one livestock and one material
+  // line.
+  std::int64_t NotaDE(std::int64_t numero, std::int64_t entrada) {
+    const std::int64_t chave = 975000 + numero % 1000;
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
+        " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, VALOR_IPI, FRETE,"
+        " DESPESAS_ACESSORIAS, DESCONTO_VALOR)"
+        " VALUES (:S, 1, :N, 'F', 95001, 5202, 'NFE', '1', TO_DATE('2026-03-19', 'YYYY-MM-DD'),"
+        " TO_DATE('2026-03-19', 'YYYY-MM-DD'), 60, 60, 0, 0, 0, 0)",
+        {{"S", chave}, {"N", numero}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
+        " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:S, :S, 1, 2, 5202, 0, 0, 0)",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA,"
+        " CODIGO_FORNECEDOR, TIPO_FRETE, CODIGO_NATUREZA_OPERACAO, QUANTIDADE_VOLUME,"
+        " ESPECIE_VOLUME, PLACA_VEICULO, UF_PLACA) VALUES (:S, :S, 95001, 'C', 5202, 3, 'CX',"
+        " 'IBC-1010', 'SP')",
+        {{"S", chave}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
+        " SEQUENCIAL_NOTA_ENTRADA) VALUES (:S, :E)",
+        {{"S", chave}, {"E", entrada}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO,"
+        " SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, UNIDADE, QUANTIDADE,"
+        " VALOR_UNITARIO, VALOR_TOTAL, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS,"
+        " SITUACAO_TRIBUTARIA_COFINS) VALUES (:S, :S, :E, 'Couro verde', 'UN', 1, 24, 24, '041',"
+        " '07', '07')",
+        {{"S", chave}, {"E", entrada}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO,"
+        " SEQUENCIAL_NOTA_DEVOLUCAO, CODIGO_MATERIAL, CODIGO_UNIDADE_DIGITADA, QUANTIDADE,"
+        " VALOR_UNITARIO, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS,"
+        " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS) VALUES (:S, :S, 95001, 'CX', 3,"
+        " 12, 5202, '041', '07', '07')",
+        {{"S", chave}});
+    return chave;
+  }
 };
 
 TEST_F(NFeTextoTiposTest, AStandaloneComplementReferencesItsInvoiceAndSumsItsDiscounts) {
@@ -269,6 +351,57 @@ TEST_F(NFeTextoTiposTest, ThreeProducerNotesAreWrittenAsARange) {
   d.Answer(vcl::mrOk);
   const std::string z = Registro(Gera({nota}, "FE"), "Z");
   EXPECT_NE(z.find("NFP n. 15 a 17 de 12/03/2026; "), std::string::npos) << z;
+}
+
+TEST_F(NFeTextoTiposTest, ACustomerReturnReferencesTheReturnedInvoicesUnderItsHeading) {
+  const std::int64_t devolvida = NotaF(1600);
+  const std::int64_t nota = NotaDS(88, devolvida);
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  const std::string texto = Gera({nota}, "DS");
+  ASSERT_FALSE(texto.empty());
+  ConfereChave(texto);
+  EXPECT_EQ(Copia(nota, false), texto);
+  EXPECT_EQ(Gabarito("nfetexto_DS.txt", texto), texto);
+  EXPECT_EQ(Campo(Registro(texto, "B"), 10), "0") << "an entry";
+  EXPECT_EQ(Registro(texto, "B13").substr(0, 8), "B13|4326");
+  // The heading follows the note's own text and runs straight into the reference's
+  // observation, which opens with a blank.
+  EXPECT_NE(Registro(texto, "Z").find("|Avaria no transporteEntrada devolucao referente a:"
+                                      " Nota fiscal Nro. 1600 emitida em: 16/03/2026|"),
+            std::string::npos)
+      << Registro(texto, "Z");
+  const auto i = Registros(texto, "I");
+  ASSERT_EQ(i.size(), 1u);
+  EXPECT_EQ(i[0], "I|1010| |PICANHA| | | |1202|KG|5.0000|42.5000|212.50| |KG|5.0000|42.5000| | | |");
+  EXPECT_EQ(Registro(texto, "X04"), "X04|33444555000172|");
+  EXPECT_EQ(Registro(texto, "X18"), "X18| | | |");
+}
+
+TEST_F(NFeTextoTiposTest, AReturnToTheSupplierNumbersItsLivestockAndMaterialLinesOn) {
+  const std::int64_t entrada = NotaES(321);
+  const std::int64_t nota = NotaDE(91, entrada);
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  const std::string texto = Gera({nota}, "DE");
+  ASSERT_FALSE(texto.empty());
+  ConfereChave(texto);
+  EXPECT_EQ(Copia(nota), texto);
+  EXPECT_EQ(Gabarito("nfetexto_DE.txt", texto), texto);
+  const auto h = Registros(texto, "H");
+  ASSERT_EQ(h.size(), 2u);
+  EXPECT_EQ(h[0], "H|1| |");
+  EXPECT_EQ(h[1], "H|2| |") << "the material line goes on from the livestock line";
+  const auto i = Registros(texto, "I");
+  EXPECT_EQ(Campo(i[0], 1), "CFOP5202");
+  EXPECT_EQ(Campo(i[1], 1), "95001");
+  EXPECT_EQ(Campo(i[1], 11), "36.00");
+  // The supplier's paper note: B14 with the company's CNPJ.
+  EXPECT_EQ(Registro(texto, "B14"), "B14|35|2603|87412356000110|01|1|321|");
+  EXPECT_EQ(Registro(texto, "E02"), "E02|11222333000181|");
+  EXPECT_EQ(Registro(texto, "X18"), "X18|IBC1010|SP| |");
+  EXPECT_EQ(Registro(texto, "X26"), "X26|3|CX| | | | |");
+  EXPECT_EQ(Registro(texto, "Z"), "Z||. .|") << "no observations";
 }
 
 }  // namespace
