@@ -478,6 +478,7 @@ const TConsultasTipo* ConsultasTipo(const std::string& tpnf) {
       {"ES", {kResumoEntradaEntidade, kNotasES, kItensES, "", false, false}},
       {"A", kConsultasA},
       {"FE", kConsultasFE},
+      {"EC", kConsultasEC},
       {"DS", kConsultasDS},
       {"DE", kConsultasDE},
   };

@@ -811,6 +811,117 @@ constexpr const char* kResumoSaidaFornecedor =
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = ND.CODIGO_FORNECEDOR\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA";
 
+// ---------------------------------------------------------------- "EC"
+
+// A cooperative member's delivery: as a supply note, with the cooperative's property PC.
+const std::string kNotasEC =
+    "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
+    "       N.NOTA_ENTRADA \"nNF\",\n" EMITENTE ENTRADA_CHAVE("E")
+    "       NVL(SUBSTR(ZELTA_MAT.CONCATENA_CFOP_ENTRADA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 60), ' ')"
+    " \"natOp\",\n"
+    "       '0' \"indPag\", NVL(MD.CODIGO, '55') \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1')"
+    " \"serie\", '1' \"finNFe\",\n"
+    "       NVL(SUBSTR(TRIM(EN.NOME), 1, 60), ' ') \"xNomedest\",\n"
+    "       CASE WHEN PC.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
+    "              THEN ZELTA.COMPLETAR_IE(PC.INSCRICAO_PRODUTOR, NVL(DCID.UF, EN.UF), 'P')\n"
+    "            ELSE ZELTA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA) END \"IEdest\",\n"
+    "       ' ' \"ISUF\",\n"
+    "       CASE WHEN ZELTA.SO_NUMERO(PC.CNPJ) IS NOT NULL OR EN.TIPO_PESSOA = 'J' THEN '02'\n"
+    "            ELSE '03' END TAG_E02_03,\n"
+    "       CASE WHEN ZELTA.SO_NUMERO(PC.CNPJ) IS NOT NULL\n"
+    "              THEN LPAD(ZELTA.SO_NUMERO(PC.CNPJ), 14, '0')\n"
+    "            WHEN EN.TIPO_PESSOA = 'J'\n"
+    "              THEN LPAD(NVL(ZELTA.SO_NUMERO(EN.CPF_CNPJ), '0'), 14, '0')\n"
+    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(EN.CPF_CNPJ), '0'), 11, '0') END \"CNPJdest\",\n"
+    "       " BRANCO("NVL(PC.ENDERECO, EN.ENDERECO)") " \"xLgrdest\",\n"
+    "       NVL(TRIM(CASE WHEN TRIM(PC.ENDERECO) IS NULL THEN EN.NUMERO END), 'SN')"
+    " \"nrodest\",\n"
+    "       ' ' \"xCpldest\", " BRANCO("NVL(PC.BAIRRO, EN.BAIRRO)") " \"xBairrodest\",\n"
+    "       NVL(TO_CHAR(DCID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMundest\",\n"
+    "       NVL(INITCAP(TRIM(NVL(DCID.DESCRICAO, EN.CIDADE))), ' ') \"xMundest\",\n"
+    "       NVL(NVL(DCID.UF, EN.UF), ' ') \"UFdest\",\n"
+    "       NVL(REPLACE(NVL(PC.CEP, EN.CEP), '-'), ' ') \"CEPdest\", '1058' \"cPaisdest\",\n"
+    "       'BRASIL' \"xPaisdest\", " FONE("NVL(PC.FONE, EN.FONE)") " \"fonedest\",\n" ENTRADA_TOTAIS
+    "       " VALOR(CREDITO_FE("2")) " \"vIPI\",\n"
+    "       CASE WHEN N.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n"
+    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n"
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
+    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n"
+    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n"
+    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
+    "              THEN 'X04|' || LPAD(ZELTA.SO_NUMERO(T.CGC), 14, '0')\n"
+    "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END"
+    " \"CPF_CNPJ_TRANS\",\n"
+    "       ' ' \"placa\", ' ' \"UF_placa\", ' ' \"RNTC\",\n"
+    "       NVL(TO_CHAR((SELECT SUM(IE.QUANTIDADE_UND) FROM ZELTA_MAT.ITEM_ENTRADA IE"
+    " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)), ' ') \"qVol\",\n"
+    "       " BRANCO("N.ESPECIE_VOLUMES") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n"
+    "       " PESO("N.PESO_LIQUIDO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n"
+    "       " PESO("N.PESO_BRUTO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n"
+    "       ' ' \"nLacre\", ' ' \"infAdFisco\",\n"
+    "       TRIM(CASE WHEN TRIM(N.OBSERVACOES_ADICIONAIS) IS NOT NULL\n"
+    "                 THEN N.OBSERVACOES_ADICIONAIS || '. ' END\n"
+    "            || SUBSTR(" SEM_QUEBRA("TRIM(N.OBSERVACOES)") ", 1, 255)) \"infCpl\"\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n"
+    "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+    "  LEFT JOIN ZELTA_FIS.MODELO_DOCUMENTO_EFD MD\n"
+    "    ON MD.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD\n" EMPRESA_JOINS
+    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NVL(F.ID_ENTIDADE, C.ID_ENTIDADE)\n"
+    "  LEFT JOIN ZELTA_COOP.PROPRIEDADE_RURAL PC\n"
+    "    ON PC.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
+    "  JOIN ZELTA_FIN.CEP DCEP ON DCEP.CEP = NVL(PC.CEP, EN.CEP)\n"
+    "  JOIN ZELTA_FIN.CIDADE DCID ON DCID.ID_CIDADE = DCEP.CODIGO_CIDADE\n"
+    "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
+    "    ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    " ORDER BY N.NOTA_ENTRADA";
+
+// The milks of the note's receptions marked for the invoice, summed per milk, with every
+// taxation row's nature; litres without taxes.
+const std::string kItensEC =
+    "SELECT L.ID_LEITE, ' ' \"infAdProd\", TO_CHAR(L.ID_LEITE) \"cProd\", ' ' \"cEAN\",\n"
+    "       NVL(SUBSTR(L.DESCRICAO_FATURAMENTO, 1, 120), ' ') \"xProd\", ' ' \"NCM\",\n"
+    "       ' ' \"EX_TIPI\", ' ' \"genero\",\n"
+    "       NVL(LPAD(TO_CHAR(TE.CODIGO_NATUREZA_OPERACAO, 'FM9999'), 4, '0'), ' ') \"CFOP\",\n"
+    "       'LT' \"uCom\", " QTD("SUM(X.QUANTIDADE)") " \"qCom\",\n"
+    "       " QTD("L.PRECO") " \"vUnCom\",\n"
+    "       " VALOR("ROUND(ROUND(SUM(X.QUANTIDADE)) * L.PRECO, 2)") " \"vProd\",\n"
+    "       ' ' \"cEANtrib\", 'LT' \"uTrib\", " QTD("SUM(X.QUANTIDADE)") " \"qTrib\",\n"
+    "       " QTD("L.PRECO") " \"vUnTrib\", ' ' \"vFrete\", ' ' \"vSeg\", ' ' \"vDesc\",\n"
+    "       '0' \"orig\", '3' \"modBC\", ' ' \"vBC\", ' ' \"pICMS\", ' ' \"vICMS\",\n"
+    "       ' ' \"modBCST\", ' ' \"pMVast\", ' ' \"pRedBCST\", ' ' \"vBCST\", ' ' \"pICMSST\",\n"
+    "       ' ' \"vICMSST\", ' ' \"pRedBC\", ' ' \"clEnq\", ' ' \"CNPJProd\", ' ' \"cSelo\",\n"
+    "       ' ' \"qSelo\", '999' \"cEnq\", ' ' \"vIPI\", ' ' \"vBCIPI\", ' ' \"pIPI\",\n"
+    "       ' ' \"vBC_PIS\", ' ' \"pPIS\", ' ' \"vPIS\", ' ' \"qBCProd\", ' ' \"vAliqProd\",\n"
+    "       ' ' \"vBC_COFINS\", ' ' \"pCOFINS\", ' ' \"vCOFINS\", ' ' \"qBCProd_COFINS\",\n"
+    "       ' ' \"vAliqProd_COFINS\", '06' TAG_N, '40' CST, '08' TAG_O07_O08, '52' CST_IPI,\n"
+    "       '04' TAG_Q, '07' CST_PIS, '04' TAG_S, '07' CST_CONFINS,\n"
+    "       CASE WHEN NVL(MAX(CZ.RECUPERA_IPI), 0) = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O\n"
+    "  FROM (SELECT IR.ID_LEITE, IR.QUANTIDADE_CONVERTIDA QUANTIDADE\n"
+    "          FROM ZELTA_COOP.RECEBIMENTO_LEITE RL\n"
+    "          JOIN ZELTA_COOP.ITEM_RECEBIMENTO IR\n"
+    "            ON IR.ID_RECEBIMENTO_LEITE = RL.ID_RECEBIMENTO_LEITE\n"
+    "         WHERE RL.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "           AND IR.QUANTIDADE_CONVERTIDA > 0\n"
+    "        UNION ALL\n"
+    "        SELECT IC.ID_LEITE, IC.QUANTIDADE\n"
+    "          FROM ZELTA_COOP.RECEBIMENTO_LEITE RL\n"
+    "          JOIN ZELTA_COOP.ITEM_RECEBIMENTO_COMPOSICAO IC\n"
+    "            ON IC.ID_RECEBIMENTO_LEITE = RL.ID_RECEBIMENTO_LEITE\n"
+    "         WHERE RL.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "           AND IC.QUANTIDADE > 0) X\n"
+    "  JOIN ZELTA_COOP.LEITE L ON L.ID_LEITE = X.ID_LEITE AND NVL(L.IMPRIME_NOTA, 0) = 1\n"
+    "  JOIN ZELTA_MAT.TRIBUTACAO_ENTRADA TE ON TE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    "  CROSS JOIN ZELTA.CONFIG_ZELTA CZ\n"
+    " GROUP BY L.ID_LEITE, L.DESCRICAO_FATURAMENTO, L.PRECO, TE.ID_TRIBUTACAO_ENTRADA,\n"
+    "          TE.CODIGO_NATUREZA_OPERACAO\n"
+    " ORDER BY L.ID_LEITE, TE.CODIGO_NATUREZA_OPERACAO";
+
 }  // namespace
 
 const TConsultasTipo kConsultasA{kResumoSaidaCliente, kNotasA, kItensA, kReferenciasA, true,
@@ -845,6 +956,7 @@ const TConsultasTipo kConsultasDS{kResumoEntradaCliente, kNotasDS, kItensDS, kRe
                                   true};
 const TConsultasTipo kConsultasDE{kResumoSaidaFornecedor, kNotasDE, kItensDE, kReferenciasDE, false,
                                   true};
+const TConsultasTipo kConsultasEC{kResumoEntradaEntidade, kNotasEC, kItensEC, "", false, false};
 const TConsultasTipo kConsultasFE{kResumoEntradaEntidade, kNotasFE, kItensFE, "", false, true};
 
 }  // namespace nfetexto

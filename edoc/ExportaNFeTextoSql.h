@@ -111,6 +111,7 @@ extern const char* const kResumoEntradaEntidade;
 struct TConsultasTipo;
 extern const TConsultasTipo kConsultasA;
 extern const TConsultasTipo kConsultasFE;
+extern const TConsultasTipo kConsultasEC;
 extern const TConsultasTipo kConsultasDS;
 extern const TConsultasTipo kConsultasDE;
 

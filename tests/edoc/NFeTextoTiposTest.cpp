@@ -404,4 +404,55 @@ TEST_F(NFeTextoTiposTest, AReturnToTheSupplierNumbersItsLivestockAndMaterialLine
   EXPECT_EQ(Registro(texto, "Z"), "Z||. .|") << "no observations";
 }
 
+TEST_F(NFeTextoTiposTest, ACooperativeDeliveryWritesItsMilksPerTaxationRowAsLitres) {
+  const std::int64_t nota = NotaES(555);
+  Exec("DELETE FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S", {{"S", nota}});
+  Exec(
+      "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, BAIRRO,"
+      " CEP, FONE, CNPJ, INSCRICAO_PRODUTOR) VALUES (95002, 'Sítio do Leite', 'Linha Harmonia',"
+      " 'Harmonia', '95900950', '(51) 3700-1234', '55666777000191', '096-0001112')");
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 95002, PLACA_VEICULO = 'AAA1111'"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+       {{"S", nota}});
+  for (int n : {1101, 1102})
+    Exec(
+        "INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA,"
+        " SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,"
+        " CODIGO_NATUREZA_OPERACAO) VALUES (:I, :S, 1, 1, :N)",
+        {{"I", nota * 10 + n % 10}, {"S", nota}, {"N", n}});
+  Exec("INSERT INTO ZELTA_COOP.LEITE (ID_LEITE, DESCRICAO_FATURAMENTO, PRECO, IMPRIME_NOTA)"
+       " VALUES (95001, 'LEITE CRU REFRIGERADO', 2.1, 1)");
+  Exec("INSERT INTO ZELTA_COOP.LEITE (ID_LEITE, DESCRICAO_FATURAMENTO, PRECO, IMPRIME_NOTA)"
+       " VALUES (95002, 'LEITE DESCARTE', 0.5, 0)");
+  Exec("INSERT INTO ZELTA_COOP.RECEBIMENTO_LEITE (ID_RECEBIMENTO_LEITE, SEQUENCIAL_NOTA_ENTRADA)"
+       " VALUES (95001, :S)",
+       {{"S", nota}});
+  Exec(
+      "INSERT INTO ZELTA_COOP.ITEM_RECEBIMENTO (ID_ITEM_RECEBIMENTO, ID_RECEBIMENTO_LEITE,"
+      " ID_LEITE, QUANTIDADE_CONVERTIDA) VALUES (95001, 95001, 95001, 100.4)");
+  Exec(
+      "INSERT INTO ZELTA_COOP.ITEM_RECEBIMENTO (ID_ITEM_RECEBIMENTO, ID_RECEBIMENTO_LEITE,"
+      " ID_LEITE, QUANTIDADE_CONVERTIDA) VALUES (95002, 95001, 95002, 30)");
+  Exec(
+      "INSERT INTO ZELTA_COOP.ITEM_RECEBIMENTO_COMPOSICAO (ID_ITEM_RECEBIMENTO_COMPOSICAO,"
+      " ID_RECEBIMENTO_LEITE, ID_LEITE, QUANTIDADE) VALUES (95001, 95001, 95001, 50.2)");
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  const std::string texto = Gera({nota}, "EC");
+  ASSERT_FALSE(texto.empty());
+  ConfereChave(texto);
+  EXPECT_EQ(Copia(nota, false), texto);
+  EXPECT_EQ(Gabarito("nfetexto_EC.txt", texto), texto);
+  const auto i = Registros(texto, "I");
+  ASSERT_EQ(i.size(), 2u) << "one line per taxation row, the discarded milk left out";
+  EXPECT_EQ(i[0],
+            "I|95001| |LEITE CRU REFRIGERADO| | | |1101|LT|150.6000|2.1000|317.10| |LT|"
+            "150.6000|2.1000| | | |");
+  EXPECT_EQ(Campo(i[1], 7), "1102");
+  EXPECT_EQ(Registros(texto, "N06").size(), 2u);
+  EXPECT_EQ(Registro(texto, "E02"), "E02|55666777000191|") << "the property's CNPJ";
+  EXPECT_EQ(Campo(Registro(texto, "E"), 2), "0960001112");
+  EXPECT_EQ(Registro(texto, "X18"), "X18| | | |");
+}
+
 }  // namespace
