@@ -707,3 +707,35 @@ void AbreEmissorWeb(const std::string& endereco) {
   SetLancaPrograma(lanca);
   lanca({"xdg-open", endereco});
 }
+
+bool GeraNFeNotaEntrada(TComponent* dono, std::int64_t sequencialNotaEntrada) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(PV.UTILIZA_NFE, 0) UTILIZA_NFE, N.SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+      "       NVL(CN.IMPRIME_NOTA, 0) IMPRIME_NOTA\n"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = :EMPRESA\n"
+      "  LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n"
+      "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA");
+  q.ParamByName("EMPRESA")->SetValue(EmpresaAtual());
+  q.ParamByName("NOTA")->SetValue(rtl::Variant(sequencialNotaEntrada));
+  q.Open();
+  if (q.IsEmpty() || q.FieldByName("UTILIZA_NFE")->AsInteger() != 1) return false;
+  if (q.FieldByName("IMPRIME_NOTA")->AsInteger() != 1) {
+    MessageDlg("Não foi possível gerar o arquivo NF-e!\rA opção Imprime notas do cadastro de "
+               "Categoria de nota de entrada, codigo " +
+                   Texto(q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()) +
+                   ", deve ser marcada.",
+               mtWarning, {mbOK});
+    return false;
+  }
+  auto* janela = Create<TF_NFe>(dono);
+  struct Libera {
+    TF_NFe* j;
+    ~Libera() { j->Free(); }
+  } libera{janela};
+  janela->Show();
+  janela->gerarNFe(TNronf{sequencialNotaEntrada}, 1, "ES", -1, 1);
+  return true;
+}

@@ -66,5 +66,10 @@ class TF_NFe : public vcl::TForm {
   std::unique_ptr<print::TDataSetPipeline> ppReport1_, ppRelatorioItens_, ppFatura_;
 };
 
+// The inbound-invoice list's printing of its current note: a company that uses NF-e exports the
+// note as a supply note when its category prints notes, and warns when it does not. False when
+// the export did not run.
+bool GeraNFeNotaEntrada(vcl::TComponent* dono, std::int64_t sequencialNotaEntrada);
+
 // Opens the outside web emitter's address in the desktop's browser.
 void AbreEmissorWeb(const std::string& endereco);

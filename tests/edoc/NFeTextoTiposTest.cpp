@@ -455,4 +455,32 @@ TEST_F(NFeTextoTiposTest, ACooperativeDeliveryWritesItsMilksPerTaxationRowAsLitr
   EXPECT_EQ(Registro(texto, "X18"), "X18| | | |");
 }
 
+TEST_F(NFeTextoTiposTest, TheInboundListExportsItsNoteOnlyWhenItsCategoryPrintsNotes) {
+  const std::int64_t nota = NotaES(640);
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA = 0"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 95001");
+  {
+    ScriptedDialogs d;
+    d.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "deve ser marcada.");
+    EXPECT_FALSE(GeraNFeNotaEntrada(nullptr, nota));
+    EXPECT_EQ(d.Texts()[0],
+              "Não foi possível gerar o arquivo NF-e!\rA opção Imprime notas do cadastro de"
+              " Categoria de nota de entrada, codigo 95001, deve ser marcada.");
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+  }
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 95001");
+  {
+    ScriptedDialogs d;
+    d.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "gerado com sucesso!");
+    EXPECT_TRUE(GeraNFeNotaEntrada(nullptr, nota));
+    EXPECT_FALSE(Copia(nota, false).empty());
+  }
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+  ScriptedDialogs d;
+  EXPECT_FALSE(GeraNFeNotaEntrada(nullptr, nota)) << "a company without NF-e prints otherwise";
+  EXPECT_TRUE(d.Texts().empty());
+}
+
 }  // namespace
