@@ -13,7 +13,8 @@
 //                                            (its taxation rows of tax type 1)
 //   ZELTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR / VALOR_ICMS_SUBSTITUICAO_ENTR(nota)
 //                                            the ICMS-ST base and value of its items
-//   ZELTA_MAT.F_NATUREZA_OPERACAO(nota)      the highest nature of an inbound note's taxation
+//   ZELTA_MAT.F_NATUREZA_OPERACAO / NATUREZA_DEVOLUCAO(nota)
+//                                            the highest nature of an inbound note's taxation
 //                                            rows
 #include <cstdio>
 #include <set>
@@ -139,12 +140,13 @@ void RegisterNFeTextoStandIns(data::TDatabase& db) {
                         " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
                     {{"NOTA", c.Arg(0)}});
     });
-  reg.Register("ZELTA_MAT.F_NATUREZA_OPERACAO", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA"
-                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
-                  {{"NOTA", c.Arg(0)}});
-  });
+  for (const char* nome : {"ZELTA_MAT.F_NATUREZA_OPERACAO", "ZELTA_MAT.NATUREZA_DEVOLUCAO"})
+    reg.Register(nome, [](data::StoredCall& c) {
+      return Scalar(c.Database(),
+                    "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                    {{"NOTA", c.Arg(0)}});
+    });
   reg.Register("ZELTA.COMPLETAR_IE", [](data::StoredCall& c) {
     const std::string d = Digitos(Texto(c.Arg(0)));
     return rtl::Variant(d.empty() ? std::string("ISENTO") : d);

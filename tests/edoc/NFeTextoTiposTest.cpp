@@ -310,6 +310,12 @@ TEST_F(NFeTextoTiposTest, AStandaloneInvoiceWithoutDiscountsLeavesThemBlankOrZer
 
 TEST_F(NFeTextoTiposTest, ACattlePurchaseWritesItsProducerNotesSettlementAndAccessoryCost) {
   const std::int64_t nota = NotaFE(4410, {15, 16});
+  Exec("UPDATE ZELTA_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 95001 WHERE CODIGO_EMPRESA = 1");
+  for (int n : {1101, 1102})
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+        " CODIGO_NATUREZA_OPERACAO, OBSERVACAO) VALUES (:I, 95001, :N, :O)",
+        {{"I", 95000 + n % 10}, {"N", n}, {"O", "Diferimento do ICMS " + std::to_string(n)}});
   ScriptedDialogs d;
   d.Answer(vcl::mrOk);
   const std::string texto = Gera({nota}, "FE");
@@ -339,6 +345,9 @@ TEST_F(NFeTextoTiposTest, ACattlePurchaseWritesItsProducerNotesSettlementAndAcce
                    " Gado para abate. "),
             std::string::npos)
       << z;
+  EXPECT_NE(z.find("Gado para abate. Diferimento do ICMS 1101;  Total NFP.: 1.520,00;"),
+            std::string::npos)
+      << "the livestock group's rule of the note's nature, then the producer notes' total";
   EXPECT_NE(z.find("Total NFP.: 1.520,00; Desdobramento da(s) NPR(s).: Vlr.: 1.520,00 Venc.:"
                    " 31/03/2026; Vlr.: 1.520,00 Venc.: 15/04/2026;|"),
             std::string::npos)
@@ -356,6 +365,15 @@ TEST_F(NFeTextoTiposTest, ThreeProducerNotesAreWrittenAsARange) {
 TEST_F(NFeTextoTiposTest, ACustomerReturnReferencesTheReturnedInvoicesUnderItsHeading) {
   const std::int64_t devolvida = NotaF(1600);
   const std::int64_t nota = NotaDS(88, devolvida);
+  Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('ZS', 'Teste', 95001)");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'ZS' WHERE CODIGO_CLIENTE = 95001");
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 95001 WHERE SEQUENCIAL_PRODUTO = 95001");
+  for (int n = 1; n <= 2; ++n)
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO) VALUES (:I, 95001, 95001, :D,"
+        " 'Retorno com ICMS diferido')",
+        {{"I", 95000 + n}, {"D", n == 1 ? 95001 : 95002}});
   ScriptedDialogs d;
   d.Answer(vcl::mrOk);
   const std::string texto = Gera({nota}, "DS");
@@ -367,7 +385,7 @@ TEST_F(NFeTextoTiposTest, ACustomerReturnReferencesTheReturnedInvoicesUnderItsHe
   EXPECT_EQ(Registro(texto, "B13").substr(0, 8), "B13|4326");
   // The heading follows the note's own text and runs straight into the reference's
   // observation, which opens with a blank.
-  EXPECT_NE(Registro(texto, "Z").find("|Avaria no transporteEntrada devolucao referente a:"
+  EXPECT_NE(Registro(texto, "Z").find("|Avaria no transporteRetorno com ICMS diferido Entrada devolucao referente a:"
                                       " Nota fiscal Nro. 1600 emitida em: 16/03/2026|"),
             std::string::npos)
       << Registro(texto, "Z");
