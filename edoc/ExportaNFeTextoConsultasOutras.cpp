@@ -275,7 +275,22 @@ const std::string kReferenciasA =
     "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
     "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
-    " ORDER BY R.NOTA_SAIDA";
+    "UNION ALL\n"
+    // A cattle purchase given back: the settlement's own inbound note, or the return's.
+    "SELECT NVL(NF.CHAVE_ACESSO, ' '), NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(E.UF)), ' '),\n"
+    "       TO_CHAR(R.DATA_EMISSAO, 'YYMM'), LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0'),\n"
+    "       '01', NVL(ZELTA.SO_NUMERO(R.SERIE), '1'), TO_CHAR(R.NOTA_ENTRADA), 'D',\n"
+    "       ' Nota fiscal Nro. ' || R.NOTA_ENTRADA || ' emitida em: '\n"
+    "         || TO_CHAR(R.DATA_EMISSAO, 'DD/MM/YYYY')\n"
+    "  FROM ZELTA_PEC.ACERTO_VALOR AV\n"
+    "  JOIN ZELTA_MAT.NOTA_ENTRADA R ON R.SEQUENCIAL_NOTA_ENTRADA =\n"
+    "       NVL(AV.SEQ_NOTA_ENTRADA_DEVOLUCAO,\n"
+    "           (SELECT MIN(ANF.SEQUENCIAL_NOTA_ENTRADA) FROM ZELTA_PEC.ACERTO_NOTA_FISCAL ANF\n"
+    "             WHERE ANF.ID_ACERTO = AV.ID_ACERTO))\n"
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL\n"
+    " WHERE AV.SEQ_NOTA_SAIDA_DEVOLUCAO = :SEQUENCIAL_NOTA\n"
+    " ORDER BY 8, 7";
 
 // ---------------------------------------------------------------- "FE"
 

@@ -501,4 +501,19 @@ TEST_F(NFeTextoTiposTest, TheInboundListExportsItsNoteOnlyWhenItsCategoryPrintsN
   EXPECT_TRUE(d.Texts().empty());
 }
 
+TEST_F(NFeTextoTiposTest, AStandaloneInvoiceGivingBackACattlePurchaseReferencesItsNote) {
+  const std::int64_t compra = NotaFE(4412, {15});
+  const std::int64_t nota = NotaA(79, 0, 0);
+  Exec("UPDATE ZELTA_PEC.ACERTO_VALOR SET SEQ_NOTA_SAIDA_DEVOLUCAO = :S WHERE ID_ACERTO = 95001",
+       {{"S", nota}});
+  ScriptedDialogs d;
+  d.Answer(vcl::mrOk);
+  const std::string texto = Gera({nota}, "A");
+  EXPECT_EQ(Registro(texto, "B14"), "B14|43|2603|87412356000110|01|1|4412|") << compra;
+  EXPECT_NE(Registro(texto, "Z").find("entrega. Saida devolucao referente a: Nota fiscal Nro. 4412"
+                                      " emitida em: 16/03/2026|"),
+            std::string::npos)
+      << Registro(texto, "Z");
+}
+
 }  // namespace
