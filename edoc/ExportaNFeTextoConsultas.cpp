@@ -50,21 +50,10 @@ const std::string kNotasF = std::string(
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
     "       N.NOTA_SAIDA \"nNF\", N.SEQUENCIAL_ROMANEIO,\n" EMITENTE
     "       '1' \"finNFe\",\n"
-    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n"
-    "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n"
-    "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') "
-    "\"natOp\",\n"
+    SAIDA_CHAVE
     // The condition's kind: cash when every instalment falls on the day, else term.
-    "       CASE WHEN CPG.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL THEN '0'\n"
-    "            WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC\n"
-    "                          WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO =\n"
-    "                                CPG.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                            AND PC.QUANTIDADE_DIAS > 0) THEN '1'\n"
-    "            ELSE '0' END \"indPag\",\n"
-    "       '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
-    "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
-    "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
-    "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
+    INDPAG_CONDICAO
+    SAIDA_NUMERACAO
     DESTINATARIO_CLIENTE
     "       P.SEQUENCIAL_LOCAL_ENTREGA \"sequencial_local_entrega\",\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN ' '\n"
@@ -78,13 +67,7 @@ const std::string kNotasF = std::string(
     "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'Exterior'\n"
     "            ELSE NVL(INITCAP(TRIM(LE.CIDADE)), ' ') END \"xMunentr\",\n"
     "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE NVL(LE.UF, ' ') END \"UFentr\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBC_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vICMS\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBCST_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vST\",\n"
-    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n"
-    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n"
-    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+    SAIDA_ICMS
     "       " VALOR("N.DESCONTO_VALOR") " \"vDesc\", ' ' \"vII\",\n"
     "       " VALOR("N.VALOR_IPI") " \"vIPI\",\n"
     "       " VALOR("(SELECT SUM(TS.IMPOSTO_DEBITADO) FROM ZELTA_FIS.TRIBUTACAO_SAIDA TS"

@@ -109,20 +109,9 @@ const std::string kNotasA = std::string(
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
     "       N.NOTA_SAIDA \"nNF\",\n" EMITENTE
     "       CASE WHEN NVL(CP.NOTA_COMPLEMENTO, 0) = 1 THEN '2' ELSE '1' END \"finNFe\",\n"
-    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n"
-    "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n"
-    "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') "
-    "\"natOp\",\n"
-    "       CASE WHEN CPG.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL THEN '0'\n"
-    "            WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC\n"
-    "                          WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO =\n"
-    "                                CPG.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                            AND PC.QUANTIDADE_DIAS > 0) THEN '1'\n"
-    "            ELSE '0' END \"indPag\",\n"
-    "       '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
-    "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
-    "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
-    "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
+    SAIDA_CHAVE
+    INDPAG_CONDICAO
+    SAIDA_NUMERACAO
     "       " BRANCO("C.RAZAO_SOCIAL") " \"xNomedest\",\n"
     "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
     "              THEN ZELTA.COMPLETAR_IE(RURAL.INSCRICAO_ESTADUAL, RURAL.UF, 'J')\n"
@@ -160,13 +149,7 @@ const std::string kNotasA = std::string(
     "                        ELSE C.CEP END, '-'), ' ') \"CEPdest\",\n"
     "       '1058' \"cPaisdest\", 'BRASIL' \"xPaisdest\",\n"
     "       " FONE("C.FONE") " \"fonedest\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBC_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vICMS\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBCST_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vST\",\n"
-    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n"
-    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n"
-    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+    SAIDA_ICMS
     // Each sum counts the rows of its own table once.
     "       " VALOR("(SELECT SUM(D.VALOR) FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D"
                   " WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)") " \"vDesc\",\n"
@@ -675,10 +658,7 @@ const std::string kNotasDE = std::string(
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
     "       N.NOTA_SAIDA \"nNF\",\n" EMITENTE
     "       '1' \"finNFe\",\n"
-    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n"
-    "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n"
-    "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') "
-    "\"natOp\",\n"
+    SAIDA_CHAVE
     "       '0' \"indPag\", '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
     "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
     "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
@@ -709,13 +689,7 @@ const std::string kNotasDE = std::string(
     "       NVL(REPLACE(COALESCE(PR.CEP, AP.CEP, EN.CEP), '-'), ' ') \"CEPdest\",\n"
     "       '1058' \"cPaisdest\", 'BRASIL' \"xPaisdest\",\n"
     "       " FONE("EN.FONE") " \"fonedest\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBC_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vICMS\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBCST_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vST\",\n"
-    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n"
-    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n"
-    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+    SAIDA_ICMS
     "       " VALOR("N.DESCONTO_VALOR") " \"vDesc\", ' ' \"vII\",\n"
     "       " VALOR("N.VALOR_IPI") " \"vIPI\",\n"
     "       " IMPOSTO_SAIDA("3") " \"vPIS\",\n"

@@ -65,6 +65,39 @@ inline std::string Tags(const std::string& icms, const std::string& ipi, const s
   "       NVL(REPLACE(E.CEP, '-'), ' ') \"CEP\", '1058' \"cPais\", 'BRASIL' \"xPais\",\n" \
   "       " FONE("E.FONE") " \"fone\",\n"
 
+// An outbound invoice N: its access key, numeric code and natures; its model, series, dates and
+// check digit; its ICMS totals, products and freight.
+#define SAIDA_CHAVE \
+    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n" \
+    "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n" \
+    "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') " \
+    "\"natOp\",\n"
+
+#define SAIDA_NUMERACAO \
+    "       '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n" \
+    "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n" \
+    "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n" \
+    "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
+
+#define SAIDA_ICMS \
+    "       " VALOR("ZELTA_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBC_ICMS\",\n" \
+    "       " VALOR("ZELTA_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vICMS\",\n" \
+    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBCST_ICMS\",\n" \
+    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vST\",\n" \
+    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n" \
+    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n" \
+    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+
+// The payment indicator of the invoice's condition CPG: cash when every instalment falls on
+// the day, else term; cash without a condition.
+#define INDPAG_CONDICAO \
+    "       CASE WHEN CPG.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL THEN '0'\n" \
+    "            WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC\n" \
+    "                          WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO =\n" \
+    "                                CPG.SEQUENCIAL_CONDICAO_PAGAMENTO\n" \
+    "                            AND PC.QUANTIDADE_DIAS > 0) THEN '1'\n" \
+    "            ELSE '0' END \"indPag\",\n"
+
 // The customer C as recipient (groups E): a farming company's rural property RURAL (city RCID)
 // replaces its address; a foreign customer (person type "E") is abroad; CCID is the city of
 // the customer's postal code and PA its entity's country.

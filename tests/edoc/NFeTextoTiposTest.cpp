@@ -8,14 +8,6 @@ namespace {
 
 using testsupport::ScriptedDialogs;
 
-void ConfereChave(const std::string& bloco) {
-  const auto p = bloco.find("|NFe");
-  ASSERT_NE(p, std::string::npos);
-  const std::string chave = bloco.substr(p + 4, 44);
-  ASSERT_EQ(chave.size(), 44u);
-  EXPECT_EQ(chave[43], hostdb::DigitoChaveAcesso(chave.substr(0, 43))) << chave;
-}
-
 // Every record of a block with this tag, in order.
 std::vector<std::string> Registros(const std::string& bloco, const std::string& tag) {
   std::vector<std::string> r;
