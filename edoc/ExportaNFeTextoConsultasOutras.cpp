@@ -94,13 +94,6 @@ const std::string kReducaoSem90 =
   "       " VALOR("N.DESPESAS_ACESSORIAS") " \"vOutro\",\n"                                  \
   "       " VALOR("N.VALOR_TOTAL") " \"vNF\",\n"
 
-// The company of the note N with its postal-code city and sales parameters.
-#define EMPRESA_JOINS                                                  \
-  "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n" \
-  "  JOIN ZELTA_FIN.CEP ECEP ON ECEP.CEP = E.CEP\n"                     \
-  "  JOIN ZELTA_FIN.CIDADE ECID ON ECID.ID_CIDADE = ECEP.CODIGO_CIDADE\n" \
-  "  JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-
 // ---------------------------------------------------------------- "A"
 
 // Standalone outbound invoices: the livestock property (PR) of the invoice gives the
@@ -366,11 +359,7 @@ const std::string kNotasFE =
     "       " FONE("EN.FONE") " \"fonedest\",\n" ENTRADA_TOTAIS
     "       " VALOR(CREDITO_FE("2")) " \"vIPI\",\n"
     "       CASE WHEN N.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n"
-    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n"
-    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
-    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n"
-    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n"
-    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
+    TRANSPORTADORA_ENTRADA
     "       CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'X05| '\n"
     "            WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
     "              THEN 'X04|' || LPAD(NVL(ZELTA.SO_NUMERO(T.CGC), '0'), 14, '0')\n"
@@ -833,33 +822,13 @@ const std::string kNotasEC =
     "       'BRASIL' \"xPaisdest\", " FONE("NVL(PC.FONE, EN.FONE)") " \"fonedest\",\n" ENTRADA_TOTAIS
     "       " VALOR(CREDITO_FE("2")) " \"vIPI\",\n"
     "       CASE WHEN N.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n"
-    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n"
-    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
-    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n"
-    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n"
-    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
-    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
-    "              THEN 'X04|' || LPAD(ZELTA.SO_NUMERO(T.CGC), 14, '0')\n"
-    "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END"
-    " \"CPF_CNPJ_TRANS\",\n"
+    TRANSPORTADORA_ENTRADA
+    CPF_CNPJ_TRANSPORTADORA
     "       ' ' \"placa\", ' ' \"UF_placa\", ' ' \"RNTC\",\n"
-    "       NVL(TO_CHAR((SELECT SUM(IE.QUANTIDADE_UND) FROM ZELTA_MAT.ITEM_ENTRADA IE"
-    " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)), ' ') \"qVol\",\n"
-    "       " BRANCO("N.ESPECIE_VOLUMES") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n"
-    "       " PESO("N.PESO_LIQUIDO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n"
-    "       " PESO("N.PESO_BRUTO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n"
-    "       ' ' \"nLacre\", ' ' \"infAdFisco\",\n"
-    "       TRIM(CASE WHEN TRIM(N.OBSERVACOES_ADICIONAIS) IS NOT NULL\n"
-    "                 THEN N.OBSERVACOES_ADICIONAIS || '. ' END\n"
-    "            || SUBSTR(" SEM_QUEBRA("TRIM(N.OBSERVACOES)") ", 1, 255)) \"infCpl\"\n"
+    VOLUMES_SUPRIMENTO
     "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
-    "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n"
-    "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-    "  LEFT JOIN ZELTA_FIS.MODELO_DOCUMENTO_EFD MD\n"
-    "    ON MD.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD\n" EMPRESA_JOINS
-    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-    "  JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NVL(F.ID_ENTIDADE, C.ID_ENTIDADE)\n"
+    CATEGORIA_ENTRADA_JOINS EMPRESA_JOINS
+    PARCEIRO_ENTRADA_JOINS
     "  LEFT JOIN ZELTA_COOP.PROPRIEDADE_RURAL PC\n"
     "    ON PC.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
     "  JOIN ZELTA_FIN.CEP DCEP ON DCEP.CEP = NVL(PC.CEP, EN.CEP)\n"

@@ -98,6 +98,52 @@ inline std::string Tags(const std::string& icms, const std::string& ipi, const s
     "                            AND PC.QUANTIDADE_DIAS > 0) THEN '1'\n" \
     "            ELSE '0' END \"indPag\",\n"
 
+// The company of the note N with its postal-code city and sales parameters.
+#define EMPRESA_JOINS \
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n" \
+    "  JOIN ZELTA_FIN.CEP ECEP ON ECEP.CEP = E.CEP\n" \
+    "  JOIN ZELTA_FIN.CIDADE ECID ON ECID.ID_CIDADE = ECEP.CODIGO_CIDADE\n" \
+    "  JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+
+// An inbound note's carrier T with its entity TE: name, registration, address; its number as
+// "X04|" and the CNPJ of a legal entity, else "X05|" and the entity's CPF.
+#define TRANSPORTADORA_ENTRADA \
+    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n" \
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n" \
+    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n" \
+    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n" \
+    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
+
+#define CPF_CNPJ_TRANSPORTADORA \
+    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n" \
+    "              THEN 'X04|' || LPAD(ZELTA.SO_NUMERO(T.CGC), 14, '0')\n" \
+    "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END \"CPF_CNPJ_TRANS\",\n"
+
+// The volumes, weights and additional information of a supply note.
+#define VOLUMES_SUPRIMENTO \
+    "       NVL(TO_CHAR((SELECT SUM(IE.QUANTIDADE_UND) FROM ZELTA_MAT.ITEM_ENTRADA IE" \
+    " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)), ' ') \"qVol\",\n" \
+    "       " BRANCO("N.ESPECIE_VOLUMES") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n" \
+    "       " PESO("N.PESO_LIQUIDO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n" \
+    "       " PESO("N.PESO_BRUTO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n" \
+    "       ' ' \"nLacre\", ' ' \"infAdFisco\",\n" \
+    "       TRIM(CASE WHEN TRIM(N.OBSERVACOES_ADICIONAIS) IS NOT NULL\n" \
+    "                 THEN N.OBSERVACOES_ADICIONAIS || '. ' END\n" \
+    "            || SUBSTR(" SEM_QUEBRA("TRIM(N.OBSERVACOES)") ", 1, 255)) \"infCpl\"\n"
+
+// The category of an inbound note with its document model, and its partner entity EN: the
+// supplier's, else the customer's.
+#define CATEGORIA_ENTRADA_JOINS \
+    "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n" \
+    "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n" \
+    "  LEFT JOIN ZELTA_FIS.MODELO_DOCUMENTO_EFD MD\n" \
+    "    ON MD.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD\n"
+
+#define PARCEIRO_ENTRADA_JOINS \
+    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n" \
+    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n" \
+    "  JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NVL(F.ID_ENTIDADE, C.ID_ENTIDADE)\n"
+
 // The customer C as recipient (groups E): a farming company's rural property RURAL (city RCID)
 // replaces its address; a foreign customer (person type "E") is abroad; CCID is the city of
 // the customer's postal code and PA its entity's country.
