@@ -1,73 +1,11 @@
 #include "edoc/ExportaNFeTextoConsultas.h"
+#include "edoc/ExportaNFeTextoSql.h"
 
 #include <map>
 
 namespace nfetexto {
 
-namespace {
-
-#define VALOR(x) "TO_CHAR(NVL(" x ", 0), 'FM999999999999990.00')"
-#define VALOR_OU_BRANCO(x) "NVL(TO_CHAR(" x ", 'FM999999999999990.00'), ' ')"
-#define TAXA(x) "NVL(TO_CHAR(" x ", 'FM99990.00'), ' ')"
-#define QTD(x) "NVL(TO_CHAR(" x ", 'FM99999999990.0000'), ' ')"
-#define BRANCO(x) "NVL(TRIM(" x "), ' ')"
-#define SEM_QUEBRA(x) "REPLACE(REPLACE(" x ", CHR(13)), CHR(10))"
-// The phone as the layout keeps it: digits made 11 long, the first dropped.
-#define FONE(x) "NVL(REPLACE(SUBSTR(LPAD(ZELTA.SO_NUMERO(" x "), 11, ' '), 2, 10), ' '), ' ')"
-#define PESO(x, exibe)                                             \
-  "CASE WHEN NVL(" exibe ", 1) = 0 THEN ' ' ELSE TO_CHAR(ROUND(" x \
-  ", NVL(PV.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999999990.000') END"
-
-// The two-digit code of a situation: its second and third characters, zero-padded to three.
-std::string Codigo(const std::string& coluna) {
-  return "SUBSTR(LPAD(" + coluna + ", 3, '0'), 2, 2)";
-}
-
-// The tag and code columns of an item from its four situations; every item query ends with
-// them (and CRIA_TAG_O from the global configuration CZ).
-std::string Tags(const std::string& icms, const std::string& ipi, const std::string& pis,
-                 const std::string& cofins) {
-  const std::string i = Codigo(icms), o = Codigo(ipi), q = Codigo(pis), s = Codigo(cofins);
-  auto tagPis = [](const std::string& c, const char* nome) {
-    return "CASE WHEN " + c + " IN ('01', '02') THEN '02' WHEN " + c + " = '03' THEN '03'" +
-           " WHEN " + c + " = '99' THEN '05' ELSE '04' END " + nome;
-  };
-  return ",\n       CASE " + i +
-         " WHEN '00' THEN '02' WHEN '10' THEN '03' WHEN '20' THEN '04' WHEN '30' THEN '05'"
-         " WHEN '40' THEN '06' WHEN '51' THEN '07' WHEN '60' THEN '08' WHEN '70' THEN '09'"
-         " WHEN '90' THEN '10' ELSE '06' END TAG_N,\n       NVL(" +
-         i + ", '40') CST,\n       CASE WHEN " + o +
-         " IN ('00', '49', '50', '99') THEN '07' ELSE '08' END TAG_O07_O08,\n       NVL(" + o +
-         ", '52') CST_IPI,\n       " + tagPis(q, "TAG_Q") + ",\n       NVL(" + q +
-         ", '07') CST_PIS,\n       " + tagPis(s, "TAG_S") + ",\n       NVL(" + s +
-         ", '07') CST_CONFINS,\n"
-         "       CASE WHEN NVL(CZ.RECUPERA_IPI, 0) = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O\n";
-}
-
-// The company's columns (groups A to C) every kind shares; N is the note, E its company with
-// its postal-code city ECID, PV the company's sales parameters.
-#define EMITENTE \
-  "       NVL(TRIM(PV.VERSAO_XML_NFE), ' ') \"versao\",\n"                           \
-  "       NVL(TO_CHAR(ZELTA.CODIGO_UF_IBGE(E.UF)), ' ') \"cUF\",\n"                  \
-  "       '1' \"tpEmis\", NVL(TO_CHAR(PV.FORMATO_IMPRESSAO_DANFE), '1') \"tpImp\",\n" \
-  "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMunFG\",\n"               \
-  "       NVL(TO_CHAR(PV.IDENTIFICACAO_AMBIENTE_NFE), '2') \"tpAmb\",\n"             \
-  "       '3' \"procEmi\", NVL(TRIM(PV.VERSAO_PROCESSO_EMISSAO_NFE), ' ') \"verProc\",\n" \
-  "       TRIM(E.RAZAO_SOCIAL) \"xNome\", " BRANCO("E.NOME_FANTASIA") " \"xFant\",\n"  \
-  "       ZELTA.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, 'J') \"IE\", ' ' \"IEST\",\n" \
-  "       " BRANCO("E.INSCRICAO_MUNICIPAL") " \"IM\",\n"                               \
-  "       CASE WHEN TRIM(E.INSCRICAO_MUNICIPAL) IS NULL THEN ' ' ELSE NVL(E.CNAE, ' ') END" \
-  " \"CNAE\",\n"                                                                        \
-  "       LPAD(NVL(ZELTA.SO_NUMERO(E.CNPJ), '0'), 14, '0') \"CNPJ\",\n"               \
-  "       " BRANCO("E.ENDERECO") " \"xLgr\", NVL(TRIM(E.NUMERO), 'SN') \"nro\", ' ' \"xCpl\",\n" \
-  "       " BRANCO("E.BAIRRO") " \"xBairro\",\n"                                      \
-  "       NVL(TO_CHAR(ECID.CODIGO_MUNICIPIO_IBGE), ' ') \"cMun\",\n"                  \
-  "       NVL(INITCAP(TRIM(E.CIDADE)), ' ') \"xMun\", NVL(E.UF, ' ') \"UF\",\n"       \
-  "       NVL(REPLACE(E.CEP, '-'), ' ') \"CEP\", '1058' \"cPais\", 'BRASIL' \"xPais\",\n" \
-  "       " FONE("E.FONE") " \"fone\",\n"
-
-// The carrier's or freight payer's columns of kind "F".
-constexpr const char* kTransporteF =
+const char* const kTransporteF =
     // A carrier registered without CNPJ digits leaves the transport to whoever pays the freight.
     "       CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NOT NULL AND ZELTA.SO_NUMERO(T.CGC) IS NULL\n"
     "            THEN CASE N.TIPO_FRETE WHEN 'F' THEN TRIM(C.RAZAO_SOCIAL)\n"
@@ -105,54 +43,18 @@ constexpr const char* kTransporteF =
     "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END "
     "\"CPF_CNPJ_TRANS\",\n";
 
+namespace {
+
 // Outbound invoices of load billing.
 const std::string kNotasF = std::string(
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, N.CODIGO_EMPRESA, N.ID_NOTA_FISCAL,\n"
     "       N.NOTA_SAIDA \"nNF\", N.SEQUENCIAL_ROMANEIO,\n" EMITENTE
     "       '1' \"finNFe\",\n"
-    "       'NFe' || ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S') \"id\",\n"
-    "       LPAD(N.SEQUENCIAL_NOTA_SAIDA, 9, '0') \"cNF\",\n"
-    "       NVL(SUBSTR(ZELTA_VEN.CONCATENA_CFOP_SAIDA(N.SEQUENCIAL_NOTA_SAIDA), 1, 60), ' ') "
-    "\"natOp\",\n"
+    SAIDA_CHAVE
     // The condition's kind: cash when every instalment falls on the day, else term.
-    "       CASE WHEN CPG.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL THEN '0'\n"
-    "            WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC\n"
-    "                          WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO =\n"
-    "                                CPG.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "                            AND PC.QUANTIDADE_DIAS > 0) THEN '1'\n"
-    "            ELSE '0' END \"indPag\",\n"
-    "       '55' \"mod\", NVL(ZELTA.SO_NUMERO(N.SERIE), '1') \"serie\",\n"
-    "       TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') \"dEmi\",\n"
-    "       TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD') \"dSaiEnt\", '1' \"tpNF\",\n"
-    "       SUBSTR(ZELTA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_SAIDA, 'S'), 44, 1) \"cDV\",\n"
-    "       " BRANCO("C.RAZAO_SOCIAL") " \"xNomedest\",\n"
-    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
-    "            THEN ZELTA.COMPLETAR_IE(RURAL.INSCRICAO_ESTADUAL, RURAL.UF, 'J')\n"
-    "            ELSE ZELTA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA) END "
-    "\"IEdest\",\n"
-    "       NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ') \"ISUF\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'J' THEN '02' ELSE '03' END TAG_E02_03,\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN ' '\n"
-    "            WHEN C.TIPO_PESSOA = 'J' THEN LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 14, '0')\n"
-    "            ELSE LPAD(NVL(ZELTA.SO_NUMERO(C.CGC), '0'), 11, '0') END \"CNPJdest\",\n"
-    "       " BRANCO("NVL(RURAL.ENDERECO, C.ENDERECO)") " \"xLgrdest\",\n"
-    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL THEN NULL\n"
-    "            ELSE NVL(TRIM(C.NUMERO), 'SN') END \"nrodest\", ' ' \"xCpldest\",\n"
-    "       CASE WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL THEN 'Sem bairro'\n"
-    "            ELSE " BRANCO("C.BAIRRO") " END \"xBairrodest\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN '9999999'\n"
-    "            WHEN RURAL.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
-    "              THEN NVL(TO_CHAR(RCID.CODIGO_MUNICIPIO_IBGE), ' ')\n"
-    "            ELSE NVL(TO_CHAR(CCID.CODIGO_MUNICIPIO_IBGE), ' ') END \"cMundest\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'Exterior'\n"
-    "            ELSE NVL(INITCAP(TRIM(NVL(RURAL.CIDADE, C.CIDADE))), ' ') END \"xMundest\",\n"
-    "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE NVL(NVL(RURAL.UF, C.UF), ' ') END "
-    "\"UFdest\",\n"
-    "       NVL(REPLACE(NVL(RURAL.CEP, C.CEP), '-'), ' ') \"CEPdest\",\n"
-    "       CASE WHEN NVL(PA.CODIGO_BACEN, -1) = -1 THEN ' ' ELSE TO_CHAR(PA.CODIGO_BACEN) END "
-    "\"cPaisdest\",\n"
-    "       NVL(UPPER(PA.DESCRICAO), ' ') \"xPaisdest\",\n"
-    "       " FONE("NVL(RURAL.FONE, C.FONE)") " \"fonedest\",\n"
+    INDPAG_CONDICAO
+    SAIDA_NUMERACAO
+    DESTINATARIO_CLIENTE
     "       P.SEQUENCIAL_LOCAL_ENTREGA \"sequencial_local_entrega\",\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN ' '\n"
     "            WHEN C.TIPO_PESSOA = 'E' THEN ' '\n"
@@ -165,13 +67,7 @@ const std::string kNotasF = std::string(
     "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'Exterior'\n"
     "            ELSE NVL(INITCAP(TRIM(LE.CIDADE)), ' ') END \"xMunentr\",\n"
     "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE NVL(LE.UF, ' ') END \"UFentr\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBC_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS(N.SEQUENCIAL_NOTA_SAIDA)") " \"vICMS\",\n"
-    "       " VALOR("ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vBCST_ICMS\",\n"
-    "       " VALOR("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(N.SEQUENCIAL_NOTA_SAIDA)") " \"vST\",\n"
-    "       " VALOR("N.TOTAL_PRODUTOS") " \"vProd\",\n"
-    "       CASE WHEN NVL(PV.EXIBE_VALOR_FRETE_NFE, 1) <> 0 THEN " VALOR("N.FRETE") "\n"
-    "            ELSE ' ' END \"vFrete\", ' ' \"vSeg\",\n"
+    SAIDA_ICMS
     "       " VALOR("N.DESCONTO_VALOR") " \"vDesc\", ' ' \"vII\",\n"
     "       " VALOR("N.VALOR_IPI") " \"vIPI\",\n"
     "       " VALOR("(SELECT SUM(TS.IMPOSTO_DEBITADO) FROM ZELTA_FIS.TRIBUTACAO_SAIDA TS"
@@ -387,38 +283,16 @@ const std::string kNotasES =
     "       " VALOR("N.DESPESAS_ACESSORIAS") " \"vOutro\",\n"
     "       " VALOR("N.VALOR_TOTAL") " \"vNF\",\n"
     "       CASE WHEN N.TIPO_FRETE = 'C' THEN '0' ELSE '1' END \"modFrete\",\n"
-    "       NVL(TRIM(T.RAZAO_SOCIAL), ' ') \"xNome_TRANS\",\n"
-    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
-    "            THEN ZELTA.COMPLETAR_IE(T.INSCRICAO_ESTADUAL, T.UF, 'J') ELSE ' ' END \"IE_TRANS\",\n"
-    "       NVL(TRIM(T.ENDERECO) || ' ' || TRIM(T.NUMERO), ' ') \"xEnder_TRANS\",\n"
-    "       NVL(TRIM(T.CIDADE), ' ') \"xMun_TRANS\", NVL(T.UF, ' ') \"UF_TRANS\",\n"
-    "       CASE WHEN NVL(TE.TIPO_PESSOA, T.TIPO_PESSOA) = 'J'\n"
-    "              THEN 'X04|' || LPAD(ZELTA.SO_NUMERO(T.CGC), 14, '0')\n"
-    "            ELSE 'X05|' || LPAD(ZELTA.SO_NUMERO(TE.CPF_CNPJ), 11, '0') END \"CPF_CNPJ_TRANS\",\n"
+    TRANSPORTADORA_ENTRADA
+    CPF_CNPJ_TRANSPORTADORA
     "       NVL(REPLACE(REPLACE(REPLACE(NVL(T.PLACA_VEICULO, N.PLACA_VEICULO), ' '), '-'), '.'),"
     " ' ') \"placa\",\n"
     "       NVL(NVL(T.UF_PLACA, N.UF_PLACA), ' ') \"UF_placa\", ' ' \"RNTC\",\n"
-    "       NVL(TO_CHAR((SELECT SUM(IE.QUANTIDADE_UND) FROM ZELTA_MAT.ITEM_ENTRADA IE"
-    " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)), ' ') \"qVol\",\n"
-    "       " BRANCO("N.ESPECIE_VOLUMES") " \"esp\", ' ' \"marca\", ' ' \"nVol\",\n"
-    "       " PESO("N.PESO_LIQUIDO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoL\",\n"
-    "       " PESO("N.PESO_BRUTO", "PV.EXIBE_PESO_NFE_ENTRADA") " \"pesoB\",\n"
-    "       ' ' \"nLacre\", ' ' \"infAdFisco\",\n"
-    "       TRIM(CASE WHEN TRIM(N.OBSERVACOES_ADICIONAIS) IS NOT NULL\n"
-    "                 THEN N.OBSERVACOES_ADICIONAIS || '. ' END\n"
-    "            || SUBSTR(" SEM_QUEBRA("TRIM(N.OBSERVACOES)") ", 1, 255)) \"infCpl\"\n"
+    VOLUMES_SUPRIMENTO
     "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
-    "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n"
-    "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-    "  LEFT JOIN ZELTA_FIS.MODELO_DOCUMENTO_EFD MD\n"
-    "    ON MD.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD\n"
-    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-    "  JOIN ZELTA_FIN.CEP ECEP ON ECEP.CEP = E.CEP\n"
-    "  JOIN ZELTA_FIN.CIDADE ECID ON ECID.ID_CIDADE = ECEP.CODIGO_CIDADE\n"
-    "  JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-    "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-    "  JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NVL(F.ID_ENTIDADE, C.ID_ENTIDADE)\n"
+    CATEGORIA_ENTRADA_JOINS
+    EMPRESA_JOINS
+    PARCEIRO_ENTRADA_JOINS
     "  JOIN ZELTA_FIN.CEP DCEP ON DCEP.CEP = EN.CEP\n"
     "  JOIN ZELTA_FIN.CIDADE DCID ON DCID.ID_CIDADE = DCEP.CODIGO_CIDADE\n"
     "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
@@ -474,7 +348,9 @@ const std::string kItensES =
     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
     " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA";
 
-constexpr const char* kResumoSaidaCliente =
+}  // namespace
+
+const char* const kResumoSaidaCliente =
     "SELECT N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, TO_CHAR(N.NOTA_SAIDA, 'FM000000000') NOTA,\n"
     "       LPAD(N.SERIE, 3, '0') SERIE,\n"
     "       SUBSTR(C.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL, 1, 40) DESTINATARIO\n"
@@ -482,7 +358,7 @@ constexpr const char* kResumoSaidaCliente =
     "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA";
 
-constexpr const char* kResumoEntradaEntidade =
+const char* const kResumoEntradaEntidade =
     "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n"
     "       TO_CHAR(N.NOTA_ENTRADA, 'FM000000000') NOTA, LPAD(N.SERIE, 3, '0') SERIE,\n"
     "       SUBSTR(EN.ID_ENTIDADE || ' - ' || EN.NOME, 1, 40) DESTINATARIO\n"
@@ -490,8 +366,6 @@ constexpr const char* kResumoEntradaEntidade =
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
     "  LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
     " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA";
-
-}  // namespace
 
 const char* const kTitulos =
     "SELECT :NFAT \"NFAT\", TR.NUMERO_TITULO \"NDup\",\n"
@@ -557,12 +431,40 @@ const char* const kInformacoes =
     "   AND IG.DESTINO = UF.CODIGO_REGIAO_UF\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TPNF IN ('F', 'A', 'DE')\n"
     "   AND TRIM(IG.OBSERVACAO) IS NOT NULL\n"
+    "UNION ALL\n"
+    // A cattle purchase: the livestock ICMS group's rules for the note's return nature.
+    "SELECT REPLACE(REPLACE(IG.OBSERVACAO, CHR(13)), CHR(10)) || '; ', 4\n"
+    "  FROM ZELTA_PEC.PARAMETROS PP\n"
+    "  JOIN ZELTA_VEN.ITEM_GRUPO_ICMS IG ON IG.SEQUENCIAL_GRUPO_ICMS = PP.SEQUENCIAL_GRUPO_ICMS\n"
+    " WHERE PP.CODIGO_EMPRESA = :CODIGO_EMPRESA AND :TPNF = 'FE'\n"
+    "   AND IG.CODIGO_NATUREZA_OPERACAO = ZELTA_MAT.NATUREZA_DEVOLUCAO(:SEQUENCIAL_NOTA)\n"
+    "   AND TRIM(IG.OBSERVACAO) IS NOT NULL\n"
+    "UNION ALL\n"
+    // A customer's return: the rules of the returned invoices' items.
+    "SELECT DISTINCT REPLACE(REPLACE(IG.OBSERVACAO, CHR(13)), CHR(10)), 5\n"
+    "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE DC\n"
+    "  JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN ON DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
+    "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZELTA_MAT.ESTADO UF ON UF.UF = C.UF\n"
+    "  JOIN ZELTA_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN ZELTA_VEN.ITEM_GRUPO_ICMS IG ON IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+    "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND IG.DESTINO = UF.CODIGO_REGIAO_UF\n"
+    " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND :TPNF = 'DS'\n"
+    "   AND TRIM(IG.OBSERVACAO) IS NOT NULL\n"
     " ORDER BY 2, 1";
 
 const TConsultasTipo* ConsultasTipo(const std::string& tpnf) {
   static const std::map<std::string, TConsultasTipo> tipos = {
       {"F", {kResumoSaidaCliente, kNotasF, kItensF, "", true, true}},
       {"ES", {kResumoEntradaEntidade, kNotasES, kItensES, "", false, false}},
+      {"A", kConsultasA},
+      {"FE", kConsultasFE},
+      {"EC", kConsultasEC},
+      {"DS", kConsultasDS},
+      {"DE", kConsultasDE},
   };
   auto it = tipos.find(tpnf);
   return it == tipos.end() ? nullptr : &it->second;

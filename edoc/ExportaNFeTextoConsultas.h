@@ -24,5 +24,9 @@ const TConsultasTipo* ConsultasTipo(const std::string& tpnf);
 extern const char* const kTitulos;
 // :SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF -> OBSERVACAO.
 extern const char* const kInformacoes;
+// Cattle purchases, :SEQUENCIAL_NOTA -> OBSERVACAO: the total of the producer notes with cattle
+// on the note (no row when none), and each payment form of its settlement in date order.
+extern const char* const kTotalNFP;
+extern const char* const kNPR;
 
 }  // namespace nfetexto

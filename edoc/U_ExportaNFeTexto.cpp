@@ -74,6 +74,29 @@ std::string SemReservados(const std::string& s) {
   return r;
 }
 
+std::string Aparado(const std::string& s) {
+  const auto ini = s.find_first_not_of(' ');
+  if (ini == std::string::npos) return {};
+  return s.substr(ini, s.find_last_not_of(' ') - ini + 1);
+}
+
+// The extra text of an invoice that references others: its heading and the references'
+// observations (a return to the supplier has neither).
+std::string ComTextoReferencias(const std::string& complemento,
+                                const std::vector<nfetexto::TLinha>& referencias,
+                                const std::string& tpnf) {
+  std::string texto;
+  if (tpnf == "DS")
+    texto = "Entrada devolução referente a:";
+  else if (tpnf == "A" && referencias.front()["TIPO"] == "D")
+    texto = "Saída devolução referente a:";
+  else if (tpnf == "A" && referencias.front()["TIPO"] == "C")
+    texto = "Nota Complementar referente a:";
+  if (tpnf != "DE")
+    for (const nfetexto::TLinha& r : referencias) texto += r["observacao"];
+  return Aparado(Aparado(complemento) + " " + Aparado(texto)).substr(0, 4344);
+}
+
 }  // namespace
 
 TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
@@ -110,6 +133,10 @@ TF_NFe::TF_NFe(TComponent* AOwner) : TForm(AOwner) {
   Q_NF_Referenciadas = consulta("Q_NF_Referenciadas");
   Q_infCpl = consulta("Q_infCpl");
   Q_infCpl->SetSQLText(nfetexto::kInformacoes);
+  Q_TotalNFP = consulta("Q_TotalNFP");
+  Q_TotalNFP->SetSQLText(nfetexto::kTotalNFP);
+  Q_NPR = consulta("Q_NPR");
+  Q_NPR->SetSQLText(nfetexto::kNPR);
   Q_Titulo = consulta("Q_Titulo");
   Q_Titulo->SetSQLText(nfetexto::kTitulos);
   Q_Copia = consulta("Q_Copia");
@@ -272,6 +299,19 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
           Q_infCpl->ParamByName("TPNF")->SetValue(rtl::Variant(tpnf));
           for (Q_infCpl->Open(); !Q_infCpl->Eof(); Q_infCpl->Next())
             complemento += Texto(Q_infCpl->FieldByName("OBSERVACAO")->Value()) + " ";
+          complemento = complemento.substr(0, 4344);
+          // A cattle purchase adds its producer notes' total and its settlement's instalments.
+          if (tpnf != "FE") return;
+          Q_TotalNFP->Close();
+          Q_TotalNFP->ParamByName("SEQUENCIAL_NOTA")->SetValue(rtl::Variant(chave));
+          for (Q_TotalNFP->Open(); !Q_TotalNFP->Eof(); Q_TotalNFP->Next())
+            complemento += Texto(Q_TotalNFP->FieldByName("OBSERVACAO")->Value());
+          Q_NPR->Close();
+          Q_NPR->ParamByName("SEQUENCIAL_NOTA")->SetValue(rtl::Variant(chave));
+          Q_NPR->Open();
+          if (!Q_NPR->IsEmpty()) complemento += " Desdobramento da(s) NPR(s).:";
+          for (; !Q_NPR->Eof(); Q_NPR->Next())
+            complemento += Texto(Q_NPR->FieldByName("OBSERVACAO")->Value());
         });
         complemento = complemento.substr(0, 4344);
       }
@@ -301,6 +341,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const std::string& tpnf, d
           for (Q_NF_Referenciadas->Open(); !Q_NF_Referenciadas->Eof(); Q_NF_Referenciadas->Next())
             nota.referencias.push_back(nfetexto::TLinha::Da(*Q_NF_Referenciadas));
         });
+      if (!nota.referencias.empty())
+        nota.complemento = ComTextoReferencias(nota.complemento, nota.referencias, tpnf);
       if (consultas->titulos)
         Passo(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
           Q_Titulo->Close();
@@ -664,4 +706,36 @@ void AbreEmissorWeb(const std::string& endereco) {
   TLancaPrograma lanca = SetLancaPrograma(nullptr);
   SetLancaPrograma(lanca);
   lanca({"xdg-open", endereco});
+}
+
+bool GeraNFeNotaEntrada(TComponent* dono, std::int64_t sequencialNotaEntrada) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(PV.UTILIZA_NFE, 0) UTILIZA_NFE, N.SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+      "       NVL(CN.IMPRIME_NOTA, 0) IMPRIME_NOTA\n"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN ZELTA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = :EMPRESA\n"
+      "  LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN\n"
+      "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA");
+  q.ParamByName("EMPRESA")->SetValue(EmpresaAtual());
+  q.ParamByName("NOTA")->SetValue(rtl::Variant(sequencialNotaEntrada));
+  q.Open();
+  if (q.IsEmpty() || q.FieldByName("UTILIZA_NFE")->AsInteger() != 1) return false;
+  if (q.FieldByName("IMPRIME_NOTA")->AsInteger() != 1) {
+    MessageDlg("Não foi possível gerar o arquivo NF-e!\rA opção Imprime notas do cadastro de "
+               "Categoria de nota de entrada, codigo " +
+                   Texto(q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()) +
+                   ", deve ser marcada.",
+               mtWarning, {mbOK});
+    return false;
+  }
+  auto* janela = Create<TF_NFe>(dono);
+  struct Libera {
+    TF_NFe* j;
+    ~Libera() { j->Free(); }
+  } libera{janela};
+  janela->Show();
+  janela->gerarNFe(TNronf{sequencialNotaEntrada}, 1, "ES", -1, 1);
+  return true;
 }

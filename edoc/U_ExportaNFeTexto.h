@@ -38,6 +38,8 @@ class TF_NFe : public vcl::TForm {
   data::TQuery* Q_NFItem;
   data::TQuery* Q_NF_Referenciadas;
   data::TQuery* Q_infCpl;
+  data::TQuery* Q_TotalNFP;
+  data::TQuery* Q_NPR;
   data::TQuery* Q_Titulo;
   data::TQuery* Q_Copia;
   data::TQuery* Q_Relatorio;
@@ -63,6 +65,11 @@ class TF_NFe : public vcl::TForm {
   std::string arquivo_;
   std::unique_ptr<print::TDataSetPipeline> ppReport1_, ppRelatorioItens_, ppFatura_;
 };
+
+// The inbound-invoice list's printing of its current note: a company that uses NF-e exports the
+// note as a supply note when its category prints notes, and warns when it does not. False when
+// the export did not run.
+bool GeraNFeNotaEntrada(vcl::TComponent* dono, std::int64_t sequencialNotaEntrada);
 
 // Opens the outside web emitter's address in the desktop's browser.
 void AbreEmissorWeb(const std::string& endereco);

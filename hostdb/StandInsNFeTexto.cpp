@@ -7,11 +7,15 @@
 //   ZELTA_VEN.CONCATENA_CFOP_SAIDA(nota)     the distinct natures of the note's items, or the
 //                                            note's own, as integers joined by "/"
 //   ZELTA.COMPLETAR_IE(inscricao, uf, tipo)  the registration's digits; "ISENTO" without any
-//   ZELTA_MAT.CONCATENA_CFOP_ENTRADA(nota)   the same of an inbound note's items
+//   ZELTA_MAT.CONCATENA_CFOP_ENTRADA(nota)   the same of an inbound note's items (of its
+//                                            taxation rows when it has none)
 //   ZELTA_MAT.F_BASE_ICMS / F_VALOR_ICMS(nota) the ICMS base and credit of an inbound note
 //                                            (its taxation rows of tax type 1)
 //   ZELTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR / VALOR_ICMS_SUBSTITUICAO_ENTR(nota)
 //                                            the ICMS-ST base and value of its items
+//   ZELTA_MAT.F_NATUREZA_OPERACAO / NATUREZA_DEVOLUCAO(nota)
+//                                            the highest nature of an inbound note's taxation
+//                                            rows
 #include <cstdio>
 #include <set>
 #include <string>
@@ -104,6 +108,12 @@ void RegisterNFeTextoStandIns(data::TDatabase& db) {
     q.SetSQLText(
         "SELECT DISTINCT CODIGO_NATUREZA_OPERACAO CFOP FROM ZELTA_MAT.ITEM_ENTRADA"
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL"
+        " UNION"
+        // A note without material items (a return, a cattle purchase): its taxation rows.
+        " SELECT DISTINCT CODIGO_NATUREZA_OPERACAO FROM ZELTA_MAT.TRIBUTACAO_ENTRADA TE"
+        " WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND TE.CODIGO_NATUREZA_OPERACAO IS NOT NULL"
+        " AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_ENTRADA I"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA)"
         " ORDER BY 1");
     q.ParamByName("NOTA")->SetValue(c.Arg(0));
     std::string r;
@@ -128,6 +138,13 @@ void RegisterNFeTextoStandIns(data::TDatabase& db) {
                     "SELECT NVL(SUM(" + coluna +
                         "), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
                         " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                    {{"NOTA", c.Arg(0)}});
+    });
+  for (const char* nome : {"ZELTA_MAT.F_NATUREZA_OPERACAO", "ZELTA_MAT.NATUREZA_DEVOLUCAO"})
+    reg.Register(nome, [](data::StoredCall& c) {
+      return Scalar(c.Database(),
+                    "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
                     {{"NOTA", c.Arg(0)}});
     });
   reg.Register("ZELTA.COMPLETAR_IE", [](data::StoredCall& c) {

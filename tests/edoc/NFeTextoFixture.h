@@ -18,6 +18,15 @@
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 
+// The 44 digits after "NFe" in record A pass the published mod-11 check digit.
+inline void ConfereChave(const std::string& bloco) {
+  const auto p = bloco.find("|NFe");
+  ASSERT_NE(p, std::string::npos);
+  const std::string chave = bloco.substr(p + 4, 44);
+  ASSERT_EQ(chave.size(), 44u);
+  EXPECT_EQ(chave[43], hostdb::DigitoChaveAcesso(chave.substr(0, 43))) << chave;
+}
+
 class NFeTextoTest : public testsupport::HostDatabaseTest {
  protected:
   explicit NFeTextoTest(const std::string& usuario = "MSILVA")

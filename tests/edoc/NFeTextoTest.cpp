@@ -16,15 +16,6 @@ namespace {
 
 using testsupport::ScriptedDialogs;
 
-// The 44 digits after "NFe" in record A pass the published mod-11 check digit.
-void ConfereChave(const std::string& bloco) {
-  const auto p = bloco.find("|NFe");
-  ASSERT_NE(p, std::string::npos);
-  const std::string chave = bloco.substr(p + 4, 44);
-  ASSERT_EQ(chave.size(), 44u);
-  EXPECT_EQ(chave[43], hostdb::DigitoChaveAcesso(chave.substr(0, 43))) << chave;
-}
-
 TEST_F(NFeTextoTest, OneInvoiceGivesAFileOfOneInvoiceNamedAfterItsNumberUserTimeAndLoad) {
   const std::int64_t nota = NotaF(1234);
   PedidoComEntregaETitulos(nota);
