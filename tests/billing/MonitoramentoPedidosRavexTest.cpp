@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "freight/TextoMonitoramento.h"
+#include "hostdb/DemoMonitoramento.h"
 #include "tests/billing/MonitoramentoFixture.h"
 #include "tests/support/FakeMonitoramentoRest.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -212,6 +214,7 @@ TEST_F(PedidosRavex, ANewOrderRegistersWhatItRefersToOnceAndThenItselfAndItsItem
   ASSERT_TRUE(item);
   EXPECT_EQ((*item)["produtoId"], "PD-2");
   EXPECT_EQ((*item)["valorUnitario"], "38.9");
+  testsupport::Screenshot(*m, "IntegracaoMonitoramentoViagens_RavexPedidos");
   const auto log = Log(*m);
   EXPECT_TRUE(Tem(log, "Itens do Pedido: " + std::to_string(itens[2]) + " enviado com sucesso..."));
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.INTEGRACAO_LOG"), "10");
@@ -265,6 +268,99 @@ TEST_F(PedidosRavex, AnItemRefusedStopsTheSendAndTheNextSendSendsOnlyWhatIsMissi
   EXPECT_EQ(fake.Pedidos("POST", "/pontos").size(), 1u);
   EXPECT_EQ(IdsItens(), "IT-1|IT-2|IT-3|");
   EXPECT_EQ(Marca(), "1:FE:API");
+}
+
+// The demo's Estrela branch as its billing clerk works it: the billed load of four days ago
+// sent from the billing window, then the planner's open orders.
+class DemoRavex : public FaturamentoTest {
+ protected:
+  DemoRavex() : FaturamentoTest({true, "MSILVA", hostdb::kEmpresaRavex}) {
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U, TOKEN = 'tk-demo'"
+         " WHERE ID_INTEGRACAO_API = 84",
+         {{"U", fake.Url()}});
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :P"
+         " WHERE ID_INTEGRACAO_API = 84 AND NOME_RECURSO = 'Authenticate'",
+         {{"P", rtl::Now()}});
+  }
+  static std::vector<std::string> Linhas(TF_IntegracaoMonitoramentoViagens& m) {
+    std::vector<std::string> r;
+    for (int i = 0; i < m.memoRetorno->Lines()->Count(); ++i)
+      if (!(*m.memoRetorno->Lines())[i].empty()) r.push_back((*m.memoRetorno->Lines())[i]);
+    return r;
+  }
+  FakeMonitoramentoRest fake;
+};
+
+TEST_F(DemoRavex, TheBilledLoadGoesAsATripAndTheOpenOrdersToThePlanner) {
+  const std::int64_t carga =
+      Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = 94")
+          .AsInteger();
+  ASSERT_NE(carga, 0);
+  fake.Responde("POST", "/viagens", 200, Aceito("700"));
+  fake.Responde("POST", "/viagens/700/entregas", 200, Aceito("801"));
+  fake.Responde("POST", "/viagens/700/entregas", 200, Aceito("802"));
+  fake.Responde("POST", "/viagens/700/entregas/802/notas", 200, Aceito("901"));
+  fake.Responde("POST", "/viagens/700/entregas/801/notas", 200, Aceito("902"));
+  fake.Responde("POST", "/viagens/700/entregas/802/notas/901/itens", 200, Aceito("9011"));
+  fake.Responde("POST", "/viagens/700/entregas/801/notas/902/itens", 200, Aceito("9021"));
+  Abre();
+  PeriodoDoDia(hostdb::kDiasMonitoramento);
+  Marca(carga);
+  std::vector<std::string> log;
+  dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
+    auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(f);
+    EXPECT_EQ(m.Caption(), "Integração Monitoramento de Viagem - Ravex");
+    vcl::UserClick(m.btn_Envia);
+    log = Linhas(m);
+    f.Close();
+  });
+  vcl::UserClick(janela->b_Monitoramento);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Notas Fiscal Concluída");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Texto("SELECT ID_VIAGEM_MONITORAMENTO FROM ZELTA_VEN.ROMANEIO"
+                  " WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", carga}}),
+            "700");
+  EXPECT_EQ(Texto("SELECT COUNT(I.ID_INTEGRACAO_MONITORAMENTO) FROM ZELTA_NFE.ITEM_NOTA I"
+                  " JOIN ZELTA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"
+                  " WHERE N.CODIGO_EMPRESA = 94"),
+            "4");
+  janela->Free();
+  janela = nullptr;
+
+  // The planner's three open orders: their clients' type, state and city, the clients, the
+  // product, the orders and their items.
+  Exec("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1");
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, SEQUENCIAL_PEDIDO"
+       " FROM ZELTA_VEN.PEDIDO WHERE CODIGO_EMPRESA = 94 AND SEQUENCIAL_ROMANEIO IS NULL");
+  fake.Responde("POST", "/gruposreferencia", 200, Aceito("GR-1"));
+  fake.Responde("GET", "/estados", 200, R"({"success":true,"id":"UF-43"})");
+  fake.Responde("GET", "/estados/UF-43/cidades", 200, R"({"success":true,"id":"CI-1"})");
+  fake.Responde("POST", "/pontosreferencia", 200, Aceito("PR-1"));
+  fake.Responde("POST", "/produtos", 200, Aceito("PD-1"));
+  for (const char* id : {"601", "602", "603"}) {
+    fake.Responde("POST", "/pedidos", 200, Aceito(id));
+    fake.Responde("POST", std::string("/pedidos/") + id + "/itens", 200, Aceito("IT"));
+  }
+  auto* m = vcl::Create<TF_IntegracaoMonitoramentoViagens>(nullptr);
+  m->vCodigoEmpresa = hostdb::kEmpresaRavex;
+  m->vSequencialRomaneio = static_cast<double>(carga);
+  m->FormShow(m);
+  vcl::UserClick(m->btnEnviaPedidos);
+  const auto linhas = Linhas(*m);
+  EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(),
+                          [](const std::string& l) {
+                            return l.find("integrado com sucesso...") != std::string::npos;
+                          }),
+            3)
+      << linhas.back();
+  EXPECT_EQ(fake.Pedidos("POST", "/produtos").size(), 1u);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO_INTEGRACAO I JOIN ZELTA_VEN.PEDIDO P"
+                  " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE P.CODIGO_EMPRESA = 94"
+                  " AND I.SITUACAO_INTEGRACAO = 'E'"),
+            "3");
+  m->Free();
 }
 
 }  // namespace
