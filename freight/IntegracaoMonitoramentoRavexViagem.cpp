@@ -143,7 +143,27 @@ void TF_IntegracaoMonitoramentoViagens::CriaConsultasViagemRavex() {
 }
 
 void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso) {
-  if (Layout() != "X" || vProcesso != "MonitoramentoRavex") return;
+  if (Layout() != "X") return;
+  if (vProcesso == "EnviaPedidoRavex") {
+    Q_Pedido->Close();
+    Q_Pedido->ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(vCodigoEmpresa));
+    Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(vSequencialPedido));
+    Q_Pedido->Open();
+    Q_ValidaClienteRavex->Close();
+    Q_ValidaClienteRavex->ParamByName("CODIGO_CLIENTE")
+        ->SetValue(Q_Pedido->IsEmpty() ? rtl::Variant()
+                                       : Q_Pedido->FieldByName("CODIGO_CLIENTE")->Value());
+    Q_ValidaClienteRavex->Open();
+    vCodigoCliente = Q_ValidaClienteRavex->IsEmpty()
+                         ? 0
+                         : Q_ValidaClienteRavex->FieldByName("CODIGO_CLIENTE")->AsFloat();
+    vSequencialTipoCliente =
+        Q_ValidaClienteRavex->IsEmpty()
+            ? 0
+            : Q_ValidaClienteRavex->FieldByName("SEQUENCIAL_TIPO_CLIENTE")->AsFloat();
+    return;
+  }
+  if (vProcesso != "MonitoramentoRavex") return;
   for (data::TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais}) {
     q->Close();
     q->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(rtl::Variant(vSequencialRomaneio));

@@ -1,6 +1,7 @@
 #include "freight/TextoMonitoramento.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -76,6 +77,33 @@ std::string DataHoraUtc(rtl::TDateTime local) {
   std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
                 utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, ms);
   return texto;
+}
+
+std::string TrocaTodos(std::string texto, const std::string& de, const std::string& para) {
+  if (de.empty()) return texto;
+  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+    texto.replace(p, de.size(), para);
+  return texto;
+}
+
+std::string PontoDecimal(std::string texto) {
+  if (const size_t p = texto.find(','); p != std::string::npos) texto[p] = '.';
+  return texto;
+}
+
+std::string ValorUrl(const std::string& texto) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string r;
+  for (unsigned char c : texto) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      r += static_cast<char>(c);
+    } else {
+      r += '%';
+      r += hex[c >> 4];
+      r += hex[c & 15];
+    }
+  }
+  return r;
 }
 
 }  // namespace monitoramento

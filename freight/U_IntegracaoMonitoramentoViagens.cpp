@@ -266,6 +266,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
   btnProcessaRetorno->OnClick = [this](TObject* s) { btnProcessaRetornoClick(s); };
   btnCancelaRota->OnClick = [this](TObject* s) { btnCancelaRotaClick(s); };
+  CriaConsultasPedidoRavex();
+  btnEnviaPedidos->OnClick = [this](TObject* s) { btnEnviaPedidosClick(s); };
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::Layout() const {
@@ -625,6 +627,14 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
   std::string resultado;
   ExecutaAcao(*this,
               [this, &resultado] { OperacaoRoteirizadorCancelaRotas(Layout(), resultado, vIdApi); });
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(TObject*) {
+  actionButton = "Envia Pedido";
+  LimpaTroca();
+  vErro = false;
+  std::string resultado;
+  ExecutaAcao(*this, [this, &resultado] { OperacaoEnviaPedido(Layout(), resultado, vIdApi); });
 }
 
 void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(

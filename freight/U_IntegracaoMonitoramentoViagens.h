@@ -171,6 +171,28 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   bool cancelarViagemFaturada(const std::string& ARecurso, int AIdAPI);
   void btnProcessaRetornoClick(vcl::TObject* Sender);
   void btnCancelaRotaClick(vcl::TObject* Sender);
+  // Ravex route planner's order send: the orders under key 1 of ZELTA.CLAUSULA_IN with what
+  // they refer to. The opener may give the name of a new reference group (empty: the client
+  // type's own description).
+  data::TQuery* Q_Pedido;
+  data::TQuery* Q_ValidaClienteRavex;
+  data::TQuery* Q_ItemPedido;
+  data::TQuery* Q_Peso;
+  data::TQuery* Q_PedidoIntegracao;
+  std::string vDescricaoTipoCliente;
+  double vCodigoCliente = 0;
+  double vSequencialTipoCliente = 0;
+  double vSequencialProduto = 0;
+  double vSequencialItemPedido = 0;
+  void OperacaoEnviaPedido(const std::string& AIntegracao, std::string& AResultado, int AIdAPI);
+  bool enviarGrupoReferencia(const std::string& ARecurso, int AIdAPI);
+  bool ObterEstado(const std::string& ARecurso, int AIdAPI);
+  bool ObterCidade(const std::string& ARecurso, int AIdAPI);
+  bool enviarPontoReferencia(const std::string& ARecurso, int AIdAPI);
+  bool enviarProdutos(const std::string& ARecurso, int AIdAPI);
+  bool enviarPedido(const std::string& ARecurso, int AIdAPI);
+  bool enviarItensPedido(const std::string& ARecurso, int AIdAPI);
+  void btnEnviaPedidosClick(vcl::TObject* Sender);
 
  private:
   // Marks a refused check: its label, detail and message.
@@ -211,6 +233,13 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm {
   std::string ChaveCancelamentoRota() const;
   void CriaConsultasRavex();
   void CriaConsultasViagemRavex();
+  void CriaConsultasPedidoRavex();
+  // Q_ItemPedido on the order in vSequencialPedido.
+  void AbreItensPedido();
+  // The state or city look-up: the identifier found on the delivery place or the client.
+  bool LocalizaRavex(bool cidade, const std::string& ARecurso, int AIdAPI);
+  // The order's mark in PEDIDO_INTEGRACAO as at Ravex.
+  void MarcaPedidoIntegrado();
   // Status 200 with "success" exactly true.
   static bool RavexAceitou(const net::THttpResponse& r);
   std::string vRotaCancelada;

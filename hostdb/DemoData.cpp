@@ -392,6 +392,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaMonitoramentoDemo(db);
     CriaFretesTitulosDemo(db);
     CriaBancosDemo(db);
+    CriaRavexDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -142,6 +142,52 @@ void Parametros(data::TDatabase& db, const TPlataformaDemo& p) {
         {"E", p.empresa}});
 }
 
+// The order's authorised NF-e and its invoice on the load.
+struct TNotaCargaDemo {
+  int empresa;
+  int numero;
+  std::int64_t pedido, cliente, carga;
+  rtl::TDateTime saida;
+  double valor;
+  rtl::Variant pesoBruto, pesoLiquido, volumes;  // null unless given
+};
+
+// The NF-e's id.
+std::int64_t NotaAutorizadaDemo(data::TDatabase& db, const TNotaCargaDemo& n) {
+  const std::int64_t nfe = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
+  const std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
+  Exec(db,
+       "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO,"
+       " CODIGO_EMPRESA, SEQUENCIAL_NOTA, ESPECIE, SERIE, NUMERO_DOCUMENTO, CHAVE_ACESSO,"
+       " VALOR_TOTAL) VALUES (:I, 'A', 1, :E, :NS, 'NF', '1', :N, :C, :V)",
+       {{"I", nfe},
+        {"E", n.empresa},
+        {"NS", nota},
+        {"N", n.numero},
+        {"C", ChaveNFeDemo(kCnpj, n.numero, 1, n.saida)},
+        {"V", n.valor}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+       " SITUACAO, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, CODIGO_CLIENTE,"
+       " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, ESPECIE, SERIE, DATA_EMISSAO,"
+       " DATA_SAIDA, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, QUANTIDADE_VOLUMES, ORIGEM)"
+       " VALUES (:I, :E, :N, 'I', :P, :NFE, :C, 2, :R, 'NF', '1', :D, :D, :V, :PB, :PL, :VOL,"
+       " 'A')",
+       {{"I", nota},
+        {"E", n.empresa},
+        {"N", n.numero},
+        {"P", n.pedido},
+        {"NFE", nfe},
+        {"C", n.cliente},
+        {"R", n.carga},
+        {"D", n.saida},
+        {"V", n.valor},
+        {"PB", n.pesoBruto},
+        {"PL", n.pesoLiquido},
+        {"VOL", n.volumes}});
+  return nfe;
+}
+
 }  // namespace
 
 void CriaMonitoramentoDemo(data::TDatabase& db) {
@@ -240,33 +286,157 @@ void CriaMonitoramentoDemo(data::TDatabase& db) {
            " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL)"
            " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 10, 10, 10, 10, 'B', 1, 20, 200)",
            {{"P", pedido}, {"PROD", produto}});
-      const std::int64_t nfe = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
-      const std::int64_t nota = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
-      Exec(db,
-           "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO,"
-           " CODIGO_EMPRESA, SEQUENCIAL_NOTA, ESPECIE, SERIE, NUMERO_DOCUMENTO, CHAVE_ACESSO,"
-           " VALOR_TOTAL) VALUES (:I, 'A', 1, :E, :NS, 'NF', '1', :N, :C, 200)",
-           {{"I", nfe},
-            {"E", p.empresa},
-            {"NS", nota},
-            {"N", numero},
-            {"C", ChaveNFeDemo(kCnpj, numero, 1, saida)}});
-      Exec(db,
-           "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-           " SITUACAO, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, CODIGO_CLIENTE,"
-           " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, ESPECIE, SERIE, DATA_EMISSAO,"
-           " DATA_SAIDA, VALOR_TOTAL, ORIGEM)"
-           " VALUES (:I, :E, :N, 'I', :P, :NFE, :C, 2, :R, 'NF', '1', :D, :D, 200, 'A')",
-           {{"I", nota},
-            {"E", p.empresa},
-            {"N", numero},
-            {"P", pedido},
-            {"NFE", nfe},
-            {"C", cliente},
-            {"R", carga},
-            {"D", saida}});
+      NotaAutorizadaDemo(db, {p.empresa, numero, pedido, cliente, carga, saida, 200, {}, {}, {}});
     }
   }
+}
+
+void CriaRavexDemo(data::TDatabase& db) {
+  const int empresa = kEmpresaRavex;
+  const int api = 84;
+  const rtl::TDateTime dia = rtl::DateOf(db.Now()) - kDiasMonitoramento;
+  const std::int64_t produto =
+      Scalar(db, "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
+  const std::int64_t veiculo =
+      Scalar(db,
+             "SELECT MIN(CODIGO_EQUIPAMENTO) FROM ZELTA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = :P",
+             {{"P", std::string(kPlaca)}})
+          .AsInteger();
+  // The first two clients, as the other branches use them; the planner's orders need their
+  // client's type.
+  std::vector<std::int64_t> clientes;
+  {
+    data::TQuery q(&db);
+    q.SetSQLText("SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE ORDER BY CODIGO_CLIENTE");
+    q.Open();
+    for (; !q.Eof() && clientes.size() < 2; q.Next())
+      clientes.push_back(q.FieldByName("CODIGO_CLIENTE")->AsInteger());
+  }
+  if (clientes.empty()) return;
+  if (clientes.size() < 2) clientes.push_back(clientes[0]);
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, DESCRICAO)"
+       " VALUES (940, 'SUPERMERCADO')");
+  for (std::int64_t c : clientes)
+    Exec(db,
+         "UPDATE ZELTA_FIN.CLIENTE SET SEQUENCIAL_TIPO_CLIENTE = 940"
+         " WHERE CODIGO_CLIENTE = :C AND SEQUENCIAL_TIPO_CLIENTE IS NULL",
+         {{"C", c}});
+
+  int numero = 47100;
+  CriaEmpresaDemo(db, empresa, "Frigorífico Vale do Taquari Ltda - Filial Estrela", "FRIG",
+                  numero);
+  Exec(db,
+       "UPDATE ZELTA_FIS.EMPRESA SET NOME_FANTASIA = 'VALE DO TAQUARI', ENDERECO ="
+       " 'RUA JÚLIO DE CASTILHOS', NUMERO = '100', BAIRRO = 'CENTRO', CEP = '95900000'"
+       " WHERE CODIGO_EMPRESA = :E",
+       {{"E", empresa}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'X',"
+       " ID_API_RAVEX = :A, ID_EMPRESA_RAVEX = 'UN-ESTRELA', ID_EMBARCADOR_RAVEX = 'EMB-VT'"
+       " WHERE CODIGO_EMPRESA = :E",
+       {{"A", api}, {"E", empresa}});
+  TPlataformaDemo ravex{
+      empresa,
+      "",
+      "X",
+      "ID_API_RAVEX",
+      api,
+      "RAVEX",
+      Local(kPortaRavexDemo),
+      {{"Authenticate", "/login"},
+       {"localizarViagemFaturadaIdentificador", "/viagens/identificador/"},
+       {"enviarViagemFaturada", "/viagens"},
+       {"localizarEntrega",
+        "/viagens/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido"},
+       {"enviarEntregas", "/viagens/:id_viagem_monitoramento/entregas"},
+       {"enviarNotasFiscais",
+        "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas"},
+       {"enviarItensNotasFiscais",
+        "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/"
+        ":id_integracao_monitoramento_nota/itens"},
+       {"cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"},
+       {"enviarTipoVeiculo", "/tiposveiculo"},
+       {"localizarTransportadora", "/transportadoras/"},
+       {"enviarVeiculo", "/veiculos"},
+       {"obterRotas", "/rotas?"},
+       {"obterItensRota", "/rotas/:id_rota/itens"},
+       {"cancelarRota", "/rotas/:roteiro_integracao_ravex/cancelar"},
+       {"cancelarPedido", "/rotas/:roteiro_integracao_ravex/pedidos/cancelar"},
+       {"enviarGrupoReferencia", "/gruposreferencia"},
+       {"obterEstado", "/estados?sigla=:sigla&pais=:pais"},
+       {"obterCidade", "/estados/:estadoId/cidades?nome=:nome"},
+       {"enviarPontoReferencia", "/pontosreferencia"},
+       {"enviarProdutos", "/produtos"},
+       {"enviarPedido", "/pedidos"},
+       {"enviarItensPedido", "/pedidos/:id_pedido/itens"}},
+      {}};
+  Console(db, ravex);
+
+  const std::int64_t carga = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
+  const rtl::TDateTime saida = dia + 7 / 24.0;
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,"
+       " HORARIO_SAIDA, SITUACAO, TRANSBORDO_CARGA, PLACA_VEICULO, CODIGO_VEICULO,"
+       " CODIGO_MOTORISTA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, LOCAL_EXPEDICAO, LIBERADO,"
+       " EXPEDIDO, SEQUENCIAL_TRANSPORTADORA, OBSERVACOES, KM_FINAL, USUARIO_INCLUSAO,"
+       " DATA_INCLUSAO) VALUES (:R, :E, :D, :D, :H, 'A', 0, :P, :V, :M, :L, 0, 'L', 1, 1, 1,"
+       " 'Ravex: viagem faturada a enviar', 184.5, 'RSOUZA', :D)",
+       {{"R", carga},
+        {"E", empresa},
+        {"D", saida},
+        {"H", rtl::EncodeDate(1899, 12, 30) + 7 / 24.0},
+        {"P", std::string(kPlaca)},
+        {"V", veiculo},
+        {"M", kMotorista},
+        {"L", "LC-" + std::to_string(numero)}});
+  auto pedidoDemo = [&](std::int64_t cliente, rtl::Variant romaneio, const char* situacao,
+                        int ordem) {
+    const std::int64_t pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+         " DATA_EMISSAO, DATA_ENTREGA, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+         " SEQUENCIAL_ROMANEIO, ID_ESPECIE_COBRANCA, EXPEDIDO, CODIGO_MODALIDADE_FRETE,"
+         " VALOR_TOTAL, ORDEM_CARREGAMENTO, USUARIO_DIGITACAO)"
+         " VALUES (:P, :E, :N, :D, :ENT, :C, :S, 2, :R, 2, :EXP, 0, 400, :O, 'RSOUZA')",
+         {{"P", pedido},
+          {"E", empresa},
+          {"N", ++numero},
+          {"D", saida - 2},
+          {"ENT", saida + 1},
+          {"C", cliente},
+          {"S", std::string(situacao)},
+          {"R", romaneio},
+          {"EXP", romaneio.IsNull() ? 0 : 1},
+          {"O", ordem}});
+    for (int i = 0; i < 2; ++i)
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+           " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO,"
+           " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL)"
+           " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 10, 10, 10, 10, 'B', :EXP, 20,"
+           " 200)",
+           {{"P", pedido}, {"PROD", produto}, {"EXP", romaneio.IsNull() ? 0 : 1}});
+    return pedido;
+  };
+  int ordem = 0;
+  for (std::int64_t cliente : clientes) {
+    const std::int64_t pedido = pedidoDemo(cliente, rtl::Variant(carga), "F", ++ordem);
+    const std::int64_t nfe = NotaAutorizadaDemo(
+        db, {empresa, numero, pedido, cliente, carga, saida, 400, 21, 20, 4});
+    for (int i = 0; i < 2; ++i)
+      Exec(db,
+           "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+           " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE,"
+           " VALOR_UNITARIO) SELECT :I, :N, :NI, P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,"
+           " P.DESCRICAO, 'KG', 10, 20 FROM ZELTA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :PR",
+           {{"I", NextVal(db, "ZELTA_NFE.SQ_ITEM_NOTA")},
+            {"N", nfe},
+            {"NI", i + 1},
+            {"PR", produto}});
+  }
+  // Open orders the route planner receives and hands back as routes.
+  for (int i = 0; i < 3; ++i) pedidoDemo(clientes[i % clientes.size()], rtl::Variant(), "A", 0);
 }
 
 }  // namespace hostdb

@@ -18,8 +18,15 @@ inline constexpr int kDiasMonitoramento = 4;  // the loads' day: this many days 
 inline constexpr int kPortaTrafegusDemo = 18092;
 inline constexpr int kPortaPathFindDemo = 18093;
 inline constexpr int kPortaApisulDemo = 18094;
+// The Estrela branch reports to Ravex over REST (layout "X"): a billed load of four days ago
+// with two orders, each with its authorised invoice of two items, and three open orders for
+// the route planner. Its console points at 127.0.0.1:18095.
+inline constexpr int kEmpresaRavex = 94;
+inline constexpr int kPortaRavexDemo = 18095;
 
 // Runs inside LoadDemoData, after every other demo company exists.
 void CriaMonitoramentoDemo(data::TDatabase& db);
+// Runs inside LoadDemoData, last of the companies, so the other companies' numbers stay.
+void CriaRavexDemo(data::TDatabase& db);
 
 }  // namespace hostdb

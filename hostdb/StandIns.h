@@ -100,5 +100,7 @@ void RegisterFreightBillStandIns(data::TDatabase& db);
 void RegisterSupplierPayStandIns(data::TDatabase& db);
 // The NF-e text-layout export's functions (StandInsNFeTexto.cpp); part of RegisterStandIns.
 void RegisterNFeTextoStandIns(data::TDatabase& db);
+// Trip monitoring's routines (StandInsMonitoramento.cpp); part of RegisterStandIns.
+void RegisterMonitoringStandIns(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -134,10 +134,12 @@ void PreencheItens(sivira::NotaFiscal& nota, double sequencialNota, double pedid
     lotes.ParamByName("PEDIDO")->SetAsFloat(pedido);
     lotes.ParamByName("PRODUTO")->SetValue(itens.FieldByName("SEQUENCIAL_PRODUTO")->Value());
     lotes.Open();
-    item.FabricadoEm = Data(lotes, "FABRICADO");
-    item.ValidoAte = Data(lotes, "VALIDADE");
-    if (!lotes.FieldByName("VALIDADE")->IsNull())
-      item.DiasValidade = static_cast<int>(std::trunc(item.ValidoAte.Valor - agora));
+    // Dates the lots do not give go as nil.
+    if (!lotes.FieldByName("FABRICADO")->IsNull()) item.FabricadoEm = Data(lotes, "FABRICADO");
+    if (!lotes.FieldByName("VALIDADE")->IsNull()) {
+      item.ValidoAte = Data(lotes, "VALIDADE");
+      item.DiasValidade = static_cast<int>(std::trunc(item.ValidoAte.Valor().Valor - agora));
+    }
     double pesoLotes = Num(lotes, "PESO_LOTES");
     if (pesoLotes == 0)
       item.PesoTotalBruto = Num(lotes, "BRUTO_EMBARCADO");
@@ -435,7 +437,7 @@ void EnviaViagemRavex(std::string& xmlEnvio, std::string& xmlRetorno, int& codig
     sivira::Retorno2 r = servico->ImportarViagem(c.usuario, c.senha, viagem);
     xmlRetorno = MontaEnvelopeViagem(TServico::ImportarViagem, c.url, "", nullptr, &r);
     codigo = r.Id;
-    mensagem = std::to_string(r.Id) + " - " + r.Mensagem;
+    mensagem = std::to_string(r.Id) + " - " + r.Mensagem.Valor();
     if (grava) GravaEnvioMonitoramento(xmlEnvio, xmlRetorno, codigo, romaneio);
   } catch (const std::exception& e) {
     mensagem = std::string("Falha no envio do XML. Erro: ") + e.what();
@@ -459,7 +461,7 @@ void CancelaViagemRavex(int idViagem, const std::string& identificador, const st
         servico->CancelarViagem(c.usuario, c.senha, idViagem, identificador, cnpj, c.cancelamento);
     xmlRetorno = MontaEnvelopeViagem(TServico::CancelarViagem, c.url, "", nullptr, &r);
     codigo = r.Id;
-    mensagem = std::to_string(r.Id) + " - " + r.Mensagem;
+    mensagem = std::to_string(r.Id) + " - " + r.Mensagem.Valor();
     if (grava) GravaCancelamentoMonitoramento(codigo, rtl::StrToFloat(identificador));
   } catch (const std::exception& e) {
     mensagem = std::string("Falha no envio do XML. Erro: ") + e.what();

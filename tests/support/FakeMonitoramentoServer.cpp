@@ -28,6 +28,11 @@ void FakeMonitoramentoServer::RespondeFalha(const std::string& texto) {
   respostas_.push_back({true, 0, texto});
 }
 
+void FakeMonitoramentoServer::RespondeResultado(const std::string& xml) {
+  std::lock_guard<std::mutex> l(m_);
+  respostas_.push_back({false, 0, xml, true});
+}
+
 void FakeMonitoramentoServer::RespondeCom(
     std::function<std::pair<int, std::string>(const TChamadaMonitoramento&)> f) {
   std::lock_guard<std::mutex> l(m_);
@@ -50,6 +55,13 @@ TScriptedReply FakeMonitoramentoServer::Atende(const TRecordedRequest& r) {
   c.Operacao = NomeLocal(op.name());
   c.Login = FilhoLocal(op, "Login").text().get();
   c.Senha = FilhoLocal(op, "Senha").text().get();
+  c.Namespace = op.attribute("xmlns").value();
+  c.Qualificado = std::string(op.name()) == c.Operacao;
+  for (const pugi::xpath_node& e : op.select_nodes(".//*")) {
+    if (std::string(e.node().name()).find(':') != std::string::npos ||
+        e.node().attribute("xmlns"))
+      c.Qualificado = false;
+  }
 
   std::lock_guard<std::mutex> l(m_);
   chamadas_.push_back(c);
@@ -70,10 +82,15 @@ TScriptedReply FakeMonitoramentoServer::Atende(const TRecordedRequest& r) {
     env += "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + EscapaXml(resp.mensagem) +
            "</faultstring></soap:Fault>";
   } else {
-    env += "<" + c.Operacao + "Response xmlns=\"http://tempuri.org/\"><" + c.Operacao +
-           "Result><Id>" + std::to_string(resp.id) + "</Id><Mensagem>" + EscapaXml(resp.mensagem) +
-           "</Mensagem><Identificador>" + EscapaXml(c.Argumento("Identificador")) +
-           "</Identificador></" + c.Operacao + "Result></" + c.Operacao + "Response>";
+    const std::string resultado =
+        resp.bruto ? resp.mensagem
+                   : "<Id>" + std::to_string(resp.id) + "</Id><Mensagem>" +
+                         EscapaXml(resp.mensagem) + "</Mensagem><Identificador>" +
+                         EscapaXml(c.Argumento("Identificador")) + "</Identificador>";
+    env += "<" + c.Operacao + "Response xmlns=\"" +
+           EscapaXml(c.Namespace.empty() ? "http://tempuri.org/" : c.Namespace) +
+           "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><" + c.Operacao +
+           "Result>" + resultado + "</" + c.Operacao + "Result></" + c.Operacao + "Response>";
   }
   reply.Body = env + "</soap:Body></soap:Envelope>";
   return reply;

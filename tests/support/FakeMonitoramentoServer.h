@@ -16,6 +16,10 @@ struct TChamadaMonitoramento {
   std::string SoapAction;
   std::string Login, Senha;
   std::string Corpo;  // the whole envelope as received
+  std::string Namespace;  // of the operation element
+  // Every element inside the operation element unprefixed and in the operation's namespace
+  // (document/literal with qualified elements).
+  bool Qualificado = false;
   // Text of a child element of the operation element (IdViagem, Anomalia ...).
   std::string Argumento(const std::string& nome) const;
 };
@@ -31,6 +35,9 @@ class FakeMonitoramentoServer {
   // The next replies (the last one repeats).
   void Responde(int id, const std::string& mensagem);
   void RespondeFalha(const std::string& texto);
+  // The next reply's result element holding this XML as it is (a list, a record, an Id
+  // without a Mensagem ...).
+  void RespondeResultado(const std::string& xml);
   // Every call answered by the function (Id and message) instead of the script.
   void RespondeCom(std::function<std::pair<int, std::string>(const TChamadaMonitoramento&)> f);
 
@@ -41,6 +48,7 @@ class FakeMonitoramentoServer {
     bool falha = false;
     int id = 0;
     std::string mensagem;
+    bool bruto = false;  // mensagem is the result's XML
   };
   TScriptedReply Atende(const TRecordedRequest& r);
 
