@@ -1,6 +1,7 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/C_Global_Form.h"
 #include "frame/ConsultaSefazRomaneio.h"
@@ -102,10 +103,10 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
   rdgNomeSocialRazaoSocial->SetName("rdgNomeSocialRazaoSocial");
   rdgNomeSocialRazaoSocial->SetParent(pnTopo);
   rdgNomeSocialRazaoSocial->SetCaption("Identificar clientes por");
-  rdgNomeSocialRazaoSocial->SetBounds(450, 2, 300, 56);
+  rdgNomeSocialRazaoSocial->SetBounds(444, 4, 250, 52);
+  rdgNomeSocialRazaoSocial->SetColumns(2);
   rdgNomeSocialRazaoSocial->Items()->Add("Nome Fantasia");
   rdgNomeSocialRazaoSocial->Items()->Add("Razão Social");
-  rdgNomeSocialRazaoSocial->SetColumns(2);
   rdgNomeSocialRazaoSocial->SetItemIndex(0);
   rdgNomeSocialRazaoSocial->OnClick = [this](TObject* s) {
     rdgNomeSocialRazaoSocialPropertiesChange(s);
@@ -199,13 +200,13 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
   b_Sobe = new TSpeedButton(this);
   b_Sobe->SetName("b_Sobe");
   b_Sobe->SetParent(pnOrdem);
-  b_Sobe->SetGlyph(TStockGlyph::Prior);
+  b_Sobe->SetCaption("▲");
   b_Sobe->SetBounds(6, 212, 28, 28);
   b_Sobe->OnClick = [this](TObject* s) { b_SobeClick(s); };
   b_Desce = new TSpeedButton(this);
   b_Desce->SetName("b_Desce");
   b_Desce->SetParent(pnOrdem);
-  b_Desce->SetGlyph(TStockGlyph::Next);
+  b_Desce->SetCaption("▼");
   b_Desce->SetBounds(6, 260, 28, 28);
   b_Desce->OnClick = [this](TObject* s) { b_DesceClick(s); };
 
@@ -214,10 +215,11 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
   pnRodape->SetParent(this);
   pnRodape->SetCaption("");
   pnRodape->SetBounds(0, 652, 1280, 44);
-  Rotulo(this, pnRodape, "Quantidade Pedidos", 670, 14, 130);
+  lblQuantidade = Rotulo(this, pnRodape, "lblQuantidade", "Quantidade Pedidos", 670, 14, 130);
   Label4 = Rotulo(this, pnRodape, "Label4", "0", 800, 14, 60);
-  Rotulo(this, pnRodape, "Peso", 880, 14, 40);
+  lblPeso = Rotulo(this, pnRodape, "lblPeso", "Peso", 880, 14, 40);
   Label5 = Rotulo(this, pnRodape, "Label5", "0.000", 920, 14, 160);
+  OnResize = [this](TObject*) { AjustaPaineis(); };
 
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   b_enviar->SetEnabled(false);
@@ -227,6 +229,31 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
 }
 
 TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio() = default;
+
+// Half the width less the button strips for each list; the load list a little narrower, with the
+// observation field above it.
+void TF_AdicionaPedidoRomaneio::AjustaPaineis() {
+  const int largura = ClientWidth();
+  const int altura = ClientHeight();
+  const int topo = pnTopo->Top() + pnTopo->Height() + 4;
+  const int lista = static_cast<int>(std::lround((largura - 44 - 40) / 2.0));
+  const int alturaLista = std::max(120, altura - topo - 48);
+  pnTopo->SetWidth(largura);
+  GroupBox1->SetBounds(4, topo, lista - 4, alturaLista);
+  DBGrid1->SetBounds(6, 20, lista - 16, alturaLista - 28);
+  pnBotoes->SetBounds(lista + 2, topo, 44, alturaLista);
+  GroupBox2->SetBounds(lista + 48, topo, lista - 10, alturaLista);
+  DBGrid2->SetBounds(6, 20, lista - 22, alturaLista - 28);
+  pnOrdem->SetBounds(largura - 42, topo, 40, alturaLista);
+  const int obs = std::max(GroupBox2->Left(), 704);
+  lblObservacoes->SetLeft(obs);
+  Edit1->SetBounds(obs, 30, std::max(80, largura - obs - 8), 22);
+  pnRodape->SetBounds(0, topo + alturaLista + 2, largura, 44);
+  lblQuantidade->SetLeft(GroupBox2->Left());
+  Label4->SetLeft(GroupBox2->Left() + 132);
+  lblPeso->SetLeft(GroupBox2->Left() + 200);
+  Label5->SetLeft(GroupBox2->Left() + 240);
+}
 
 TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TComponent* AOwner)
     : TF_AdicionaPedidoRomaneio(AOwner) {
@@ -358,6 +385,9 @@ std::vector<std::int64_t> TF_AdicionaPedidoRomaneio::PedidosDoRomaneio() {
 
 void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
+  AjustaPaineis();
+  EDT_DataInicial->SetDate(rtl::DateOf(DataServidor()));
+  EDT_DataFinal->SetDate(rtl::DateOf(DataServidor()));
   existe_romaneio = 0;
   FIsRegiao = FIsEquipe = false;
   if (vFiltro_digitacao_pedido != "R") {

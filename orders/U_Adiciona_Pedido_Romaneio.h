@@ -42,7 +42,9 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   vcl::TSpeedButton* b_Sobe;
   vcl::TSpeedButton* b_Desce;
   vcl::TPanel* pnRodape;
+  vcl::TLabel* lblQuantidade;
   vcl::TLabel* Label4;  // orders in the load
+  vcl::TLabel* lblPeso;
   vcl::TLabel* Label5;  // weight
 
   // The two base texts; the order list may limit them to its listed orders.
@@ -77,6 +79,7 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   void B_FiltrarClick(vcl::TObject* Sender);
   void rdgNomeSocialRazaoSocialPropertiesChange(vcl::TObject* Sender);
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+  void AjustaPaineis();
 
   // Creates the load row for the reference order or lets the user choose one; false when the
   // choice was cancelled or refused.

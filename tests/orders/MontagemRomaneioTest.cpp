@@ -5,6 +5,7 @@
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/Screenshot.h"
 
 using pedidoteste::TPedido;
 
@@ -91,6 +92,7 @@ TEST_F(MontagemRomaneio, AddAllMakesANewLoadNumberedInListOrderWithItsWeight) {
   EXPECT_EQ(janela->DBGrid1->RowCount(), 0);
   EXPECT_FALSE(janela->B_Sair->Enabled());
   EXPECT_TRUE(janela->b_enviar->Enabled());
+  testsupport::Screenshot(*janela, "F_AdicionaPedidoRomaneio");
 
   // The middle order leaves; the others close up.
   Marca(janela->DBGrid2, {1});
@@ -124,6 +126,7 @@ TEST_F(MontagemRomaneio, AChosenLoadTakesTheOrdersAfterItsHighestLoadingOrder) {
       .Modal("F_DigitacaoPedidoSelecionaRomaneio",
              [](vcl::TForm& f) {
                auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
+               testsupport::Screenshot(d, "F_DigitacaoPedidoSelecionaRomaneio");
                d.NumEdit1->SetValue(501);
                vcl::UserClick(d.B_Sair);
                d.NumEdit1->SetValue(500);
