@@ -354,3 +354,26 @@ TEST_F(MontagemRomaneio, FreightModalitiesMayNotMixWhenTheCompanyChecks) {
     EXPECT_EQ(lista->ValidaTipoFretePedidoRomaneio(600), c.passa) << c.nome;
   }
 }
+
+TEST_F(MontagemRomaneio, AClientWithOverdueTitlesIsSkippedUnlessTheClerkConfirms) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,"
+       " 'CARTEIRA', 'CO')");
+  Cliente(101, 11, "AÇOUGUE DO PORTO");
+  Fechado(15, 101);
+  Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+       " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO,"
+       " CODIGO_CLIENTE) VALUES (1, 1, 1, '000771-1', 2, 300, :V, 101)",
+       {{"V", pedidoteste::kHoje - 10}});
+  AbreJanela();
+  ASSERT_EQ(janela->DBGrid1->RowCount(), 4);
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::IDNO,
+                  "O cliente \"101 - AÇOUGUE DO PORTO\" possui título vencido desde 06/03/2026."
+                  " Confirma a inclusão deste pedido no Romaneio?");
+  vcl::UserClick(janela->b_Adiciona_Todos);
+  const std::int64_t r = UltimoRomaneio();
+  EXPECT_EQ(Carga(r), (std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}}));
+  EXPECT_TRUE(Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 15")
+                  .IsNull());
+  ASSERT_EQ(janela->DBGrid1->RowCount(), 1);
+}
