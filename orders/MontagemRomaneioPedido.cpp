@@ -1,5 +1,7 @@
 #include "orders/MontagemRomaneioPedido.h"
 
+#include <utility>
+
 #include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/LinhasAlteradas.h"
@@ -317,16 +319,29 @@ void NumeraOrdemCarregamento(std::int64_t romaneio, const std::vector<std::int64
 
 void RenumeraRomaneio(std::int64_t romaneio, bool carregamento) {
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R\n") +
+  q.SetSQLText(std::string("SELECT SEQUENCIAL_PEDIDO, NVL(ORDEM_CARREGAMENTO, 0) ORDEM"
+                           " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R\n") +
                (carregamento ? " ORDER BY NVL(ORDEM_CARREGAMENTO, 0), NUMERO_PEDIDO"
                              : " ORDER BY DECODE(NVL(ORDEM_CARREGAMENTO, 0), 0, 9999,"
                                " ORDEM_CARREGAMENTO), NUMERO_PEDIDO"));
   q.ParamByName("R")->SetValue(Chave(romaneio));
   q.Open();
-  std::vector<std::int64_t> pedidos;
-  for (q.First(); !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->AsInteger());
+  // Only the orders whose place changes are written.
+  std::vector<std::pair<std::int64_t, int>> mudam;
+  int posicao = 0;
+  for (q.First(); !q.Eof(); q.Next())
+    if (q.Fields()[1]->AsInteger() != ++posicao)
+      mudam.emplace_back(q.Fields()[0]->AsInteger(), posicao);
   q.Close();
-  NumeraOrdemCarregamento(romaneio, pedidos);
+  EmTransacao([&] {
+    for (const auto& [pedido, ordem] : mudam)
+      ExecutaComando(
+          "UPDATE ZELTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :O"
+          " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_ROMANEIO = :R",
+          {{"O", rtl::Variant(static_cast<long long>(ordem))},
+           {"P", Chave(pedido)},
+           {"R", Chave(romaneio)}});
+  });
 }
 
 void AtribuiOrdemCarregamento(const std::vector<std::int64_t>& pedidos, int ordem) {

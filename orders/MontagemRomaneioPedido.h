@@ -64,7 +64,7 @@ bool ExcluiRomaneioVazio(std::int64_t romaneio, bool itensRomaneio);
 // The load's orders numbered 1, 2 ... in the order given (one transaction).
 void NumeraOrdemCarregamento(std::int64_t romaneio, const std::vector<std::int64_t>& pedidos);
 // The load's orders numbered 1, 2 ... as its list shows them (0 last, or first in the
-// loading-order variant; then by order number).
+// loading-order variant; then by order number); only the orders whose place changes are written.
 void RenumeraRomaneio(std::int64_t romaneio, bool carregamento);
 // The given orders of the load all get `ordem` (one transaction).
 void AtribuiOrdemCarregamento(const std::vector<std::int64_t>& pedidos, int ordem);
