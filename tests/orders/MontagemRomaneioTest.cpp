@@ -2,6 +2,7 @@
 // list, adds, removes, reorders and sends; a second workstation takes an order meanwhile.
 #include <memory>
 
+#include "hostdb/DemoMontagemRomaneio.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "tests/orders/PedidosFixture.h"
@@ -376,4 +377,42 @@ TEST_F(MontagemRomaneio, AClientWithOverdueTitlesIsSkippedUnlessTheClerkConfirms
   EXPECT_TRUE(Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 15")
                   .IsNull());
   ASSERT_EQ(janela->DBGrid1->RowCount(), 1);
+}
+
+namespace {
+
+class MontagemRomaneioDemo : public testsupport::DemoDatabaseTest {
+ public:
+  MontagemRomaneioDemo() {
+    IniciaModulo();
+    SincronizaModulo(db().Handle());
+  }
+  ~MontagemRomaneioDemo() override { FinalizaModulo(); }
+};
+
+}  // namespace
+
+// The demo company's closed orders of the day wait for a load, except the blocked client's.
+TEST_F(MontagemRomaneioDemo, TheDemoOffersTheDaysClosedOrdersButTheBlockedClients) {
+  data::TQuery q(&db());
+  q.SetSQLText(montagem::SqlPedidosDisponiveis(montagem::TCriterio::Regiao, false, false));
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(hostdb::kEmpresaMontagemRomaneio);
+  q.ParamByName("REGIAO")->SetAsInteger(0);
+  q.ParamByName("FILTRAR_DATA")->SetAsInteger(1);
+  q.ParamByName("VISUALIZA_PEDIDOS_USUARIO")->SetAsInteger(1);
+  q.ParamByName("DATA_INICIAL")->SetAsDateTime(rtl::DateOf(db().Now()));
+  q.ParamByName("DATA_FINAL")->SetAsDateTime(rtl::DateOf(db().Now()));
+  q.Open();
+  std::vector<std::string> clientes;
+  int zavarudi = 0;
+  for (q.First(); !q.Eof(); q.Next()) {
+    clientes.push_back(q.FieldByName("RAZAO_SOCIAL_CLIENTE")->AsString());
+    if (q.FieldByName("COMPOSICAO")->AsString() == "R" &&
+        q.FieldByName("QTDE_ZAVARUDI")->AsInteger() > 0)
+      ++zavarudi;
+  }
+  EXPECT_EQ(clientes, (std::vector<std::string>{"MERCADO TIBAGI LTDA", "MERCADO TIBAGI LTDA",
+                                                "JOSÉ CARLOS PEREIRA", "MERCADO TIBAGI LTDA",
+                                                "DISTRIBUIDORA REPASSE TIBAGI LTDA"}));
+  EXPECT_EQ(zavarudi, 1);
 }
