@@ -422,6 +422,33 @@ void EnviaExpedicao(std::int64_t romaneio, const std::string& observacoes, bool 
                         " foi enviado para expedição ou excluído");
 }
 
+std::string RecusaRomaneioRoteirizado(std::int64_t romaneio) {
+  const bool integrado =
+      ValorConsulta("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.PEDIDO_INTEGRACAO PI\n"
+                    " WHERE P.SEQUENCIAL_ROMANEIO = :R AND PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                    "   AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')",
+                    {{"R", Chave(romaneio)}})
+          .AsInteger() > 0;
+  if (!integrado) return "";
+  const rtl::Variant permite = ValorConsulta(
+      "SELECT NVL(PERMITE_ALTERAR_ROM_INTEGRADO, 0) FROM ZELTA_RH.FUNCIONARIO"
+      " WHERE USERNAME = USER");
+  if (!permite.IsNull() && permite.AsInteger() == 1) return "";
+  const rtl::Variant layout = ValorConsulta(
+      "SELECT NVL(PA.LAYOUT_EXPORTACAO_DADOS, 0) FROM ZELTA_VEN.PARAMETROS PA,"
+      " ZELTA_VEN.ROMANEIO R WHERE PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+      " AND R.SEQUENCIAL_ROMANEIO = :R",
+      {{"R", Chave(romaneio)}});
+  const long long l = layout.IsNull() ? 0 : layout.AsInteger();
+  const std::string nome = l == 1   ? "Roteirizador"
+                           : l == 2 ? "Roteirizador Visilog"
+                           : l == 3 ? "Pathfind"
+                                    : "";
+  return "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado"
+         " no " +
+         nome + "! Verifique!";
+}
+
 std::string SqlRomaneiosAbertos() {
   return "SELECT SEQUENCIAL_ROMANEIO \"Romaneio\", DATA \"Data\" FROM ZELTA_VEN.ROMANEIO"
          " WHERE USUARIO_VISTO = USER AND NVL(EXPEDIDO, 0) = 0";

@@ -83,6 +83,11 @@ std::int64_t PedidoObjetoCustoDiferente(std::int64_t romaneio,
 // its loading order is reversed first. Refuses (message, abort) a load already sent or removed.
 void EnviaExpedicao(std::int64_t romaneio, const std::string& observacoes, bool inverte);
 
+// A load one of whose orders went to the routing system (integration situation E or R) may be
+// altered only by a user allowed to (PERMITE_ALTERAR_ROM_INTEGRADO). The refusal's text, empty
+// when the session user may alter the load.
+std::string RecusaRomaneioRoteirizado(std::int64_t romaneio);
+
 // The session user's unsent loads.
 std::string SqlRomaneiosAbertos();
 bool PossuiRomaneioAberto();

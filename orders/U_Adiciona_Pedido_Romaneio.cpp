@@ -471,6 +471,7 @@ bool TF_AdicionaPedidoRomaneio::CriaOuSelecionaRomaneio(std::int64_t pedidoRefer
     dialogo->vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
     dialogo->ShowModal();
     if (dialogo->cancela == 1) return false;
+    ValidaRomaneioRoteirizado(Romaneio());
     if (montagem::ZavarudiRomaneio(Romaneio()) > 0) {
       MessageDlg(kZavarudi, mtError, {mbOK});
       sequencial_romaneio.clear();
@@ -494,10 +495,28 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*) {
   } libera{pesquisa};
   rtl::Variant v = pesquisa->Open(montagem::SqlRomaneiosAbertos(), 1, 1, 3, pgWordSearch, "");
   if (v.IsNull()) return;
-  sequencial_romaneio = rtl::FloatToStr(v.AsFloat());
+  const auto escolhido = static_cast<std::int64_t>(v.AsFloat());
+  ValidaRomaneioRoteirizado(escolhido);
+  sequencial_romaneio = std::to_string(escolhido);
   ReabreListas();
+  HabilitaBotoesRoteirizacao(escolhido);
   ComRomaneio();
   existe_romaneio = 1;
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaRomaneioRoteirizado(std::int64_t romaneio) {
+  const std::string recusa = montagem::RecusaRomaneioRoteirizado(romaneio);
+  if (recusa.empty()) return;
+  sequencial_romaneio.clear();
+  MessageDlg(recusa, mtWarning, {mbOK});
+  rtl::Abort();
+}
+
+void TF_AdicionaPedidoRomaneio::HabilitaBotoesRoteirizacao(std::int64_t romaneio) {
+  const bool permite = montagem::RecusaRomaneioRoteirizado(romaneio).empty();
+  for (TButton* b : {b_Adiciona_Todos, b_Adiciona, b_Remove_Todos, b_Remove}) b->SetEnabled(permite);
+  b_Sobe->SetEnabled(permite);
+  b_Desce->SetEnabled(permite);
 }
 
 // ------------------------------------------------------------------ adding

@@ -85,6 +85,10 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   // choice was cancelled or refused.
   bool CriaOuSelecionaRomaneio(std::int64_t pedidoReferencia);
   void VerificaRomaneiosAbertos();
+  // The routing guards: a load already sent to the routing system is altered only by a user
+  // allowed to (warning and stop; or every move button disabled).
+  void ValidaRomaneioRoteirizado(std::int64_t romaneio);
+  void HabilitaBotoesRoteirizacao(std::int64_t romaneio);
   void AbreRomaneio();
   std::int64_t Romaneio() const;
   // Both lists read again, as each action ends.

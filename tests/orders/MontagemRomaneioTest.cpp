@@ -379,6 +379,38 @@ TEST_F(MontagemRomaneio, AClientWithOverdueTitlesIsSkippedUnlessTheClerkConfirms
   ASSERT_EQ(janela->DBGrid1->RowCount(), 1);
 }
 
+TEST_F(MontagemRomaneio, ALoadSentToTheRoutingSystemIsChosenOnlyByAUserAllowedTo) {
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3");
+  Exec("INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1,"
+       " 'MSILVA')");
+  Romaneio(500);
+  Pedido(TPedido{.chave = 20, .fechado = 1, .romaneio = 500});
+  Exec("INSERT INTO ZELTA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO,"
+       " SITUACAO_INTEGRACAO) VALUES (1, 20, 'E')");
+  AbreJanela();
+  auto escolhe = [this](bool recusa) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gerar um novo romaneio?")
+        .Modal("F_DigitacaoPedidoSelecionaRomaneio", [](vcl::TForm& f) {
+          auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
+          d.NumEdit1->SetValue(500);
+          vcl::UserClick(d.B_Sair);
+        });
+    if (recusa)
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já"
+                      " foi integrado no Pathfind! Verifique!");
+    janela->DBGrid1->SelectedRows().Clear();
+    Marca(janela->DBGrid1, {0});
+    vcl::UserClick(janela->b_Adiciona);
+  };
+  escolhe(true);
+  EXPECT_EQ(Carga(500).size(), 1u);
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1");
+  escolhe(false);
+  EXPECT_EQ(Carga(500), (std::vector<std::pair<int, int>>{{11, 1}, {20, 0}}));
+}
+
 namespace {
 
 class MontagemRomaneioDemo : public testsupport::DemoDatabaseTest {
