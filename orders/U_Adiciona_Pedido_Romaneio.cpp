@@ -45,6 +45,46 @@ void Liga(data::TQuery& q, const char* nome, const rtl::Variant& v) {
   if (data::TParam* p = q.Params().FindParam(nome)) p->SetValue(v);
 }
 
+TPanel* Painel(TForm* dono, const char* nome) {
+  auto* p = new TPanel(dono);
+  p->SetName(nome);
+  p->SetParent(dono);
+  p->SetCaption("");
+  return p;
+}
+
+TGroupBox* Grupo(TForm* dono, const char* nome, const char* titulo) {
+  auto* g = new TGroupBox(dono);
+  g->SetName(nome);
+  g->SetParent(dono);
+  g->SetCaption(titulo);
+  return g;
+}
+
+TSpeedButton* Seta(TForm* dono, TWinControl* pai, const char* nome, const char* seta, int y) {
+  auto* b = new TSpeedButton(dono);
+  b->SetName(nome);
+  b->SetParent(pai);
+  b->SetCaption(seta);
+  b->SetBounds(6, y, 28, 28);
+  return b;
+}
+
+// The frame's search over loads, by word; the chosen key or null.
+rtl::Variant PesquisaRomaneio(const std::string& sql, const data::TParams& parametros,
+                              int campoPadrao) {
+  Application->CreateForm(F_PesquisaGlobal5);
+  TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+  struct Libera {
+    TF_PesquisaGlobal5* p;
+    ~Libera() {
+      if (F_PesquisaGlobal5 == p) F_PesquisaGlobal5 = nullptr;
+      p->Free();
+    }
+  } libera{pesquisa};
+  return pesquisa->Open(sql, parametros, 1, campoPadrao, 3, pgWordSearch, "");
+}
+
 TDBGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds) {
   auto* g = new TDBGrid(dono);
   g->SetName(nome);
@@ -72,10 +112,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
                                    "Abrir um romaneio ainda não enviado");
   b_Romaneio->OnClick = [this](TObject* s) { b_RomaneioClick(s); };
 
-  pnTopo = new TPanel(this);
-  pnTopo->SetName("pnTopo");
-  pnTopo->SetParent(this);
-  pnTopo->SetCaption("");
+  pnTopo = Painel(this, "pnTopo");
   pnTopo->SetBounds(0, 40, 1280, 64);
   chkMeusPedidos = new TCheckBox(this);
   chkMeusPedidos->SetName("chkMeusPedidos");
@@ -141,10 +178,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
   DS_Pedido_Romaneio = Own<data::TDataSource>(this, "DS_Pedido_Romaneio", "TDataSource");
   DS_Pedido_Romaneio->SetDataSet(Q_Pedido_Romaneio);
 
-  GroupBox1 = new TGroupBox(this);
-  GroupBox1->SetName("GroupBox1");
-  GroupBox1->SetParent(this);
-  GroupBox1->SetCaption("Pedidos");
+  GroupBox1 = Grupo(this, "GroupBox1", "Pedidos");
   GroupBox1->SetBounds(4, 108, 610, 540);
   DBGrid1 = Grade(this, GroupBox1, "DBGrid1", DS_Pedidos);
   DBGrid1->SetBounds(6, 20, 598, 512);
@@ -162,10 +196,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
   DBGrid1->OnTitleClick = [](TColumn* c) { OrdenaPorTitulo5(c, TRegraWhere::SemMarcadorWhere); };
   DBGrid1->OnDblClick = [this](TObject* s) { b_AdicionaClick(s); };
 
-  pnBotoes = new TPanel(this);
-  pnBotoes->SetName("pnBotoes");
-  pnBotoes->SetParent(this);
-  pnBotoes->SetCaption("");
+  pnBotoes = Painel(this, "pnBotoes");
   pnBotoes->SetBounds(618, 108, 44, 540);
   b_Adiciona_Todos = Botao(this, pnBotoes, "b_Adiciona_Todos", ">>", 4, 180, 36);
   b_Adiciona = Botao(this, pnBotoes, "b_Adiciona", ">", 4, 212, 36);
@@ -176,10 +207,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
   b_Remove_Todos->OnClick = [this](TObject* s) { b_Remove_TodosClick(s); };
   b_Remove->OnClick = [this](TObject* s) { b_RemoveClick(s); };
 
-  GroupBox2 = new TGroupBox(this);
-  GroupBox2->SetName("GroupBox2");
-  GroupBox2->SetParent(this);
-  GroupBox2->SetCaption("Romaneio");
+  GroupBox2 = Grupo(this, "GroupBox2", "Romaneio");
   GroupBox2->SetBounds(666, 108, 566, 540);
   DBGrid2 = Grade(this, GroupBox2, "DBGrid2", DS_Pedido_Romaneio);
   DBGrid2->SetBounds(6, 20, 554, 512);
@@ -192,28 +220,14 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* AOwner)
         {"UF", "UF", 30}, {"BAIRRO", "Bairro", 110}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}})
     DBGrid2->AddColumn(campo, titulo, largura);
 
-  pnOrdem = new TPanel(this);
-  pnOrdem->SetName("pnOrdem");
-  pnOrdem->SetParent(this);
-  pnOrdem->SetCaption("");
+  pnOrdem = Painel(this, "pnOrdem");
   pnOrdem->SetBounds(1236, 108, 40, 540);
-  b_Sobe = new TSpeedButton(this);
-  b_Sobe->SetName("b_Sobe");
-  b_Sobe->SetParent(pnOrdem);
-  b_Sobe->SetCaption("▲");
-  b_Sobe->SetBounds(6, 212, 28, 28);
+  b_Sobe = Seta(this, pnOrdem, "b_Sobe", "▲", 212);
   b_Sobe->OnClick = [this](TObject* s) { b_SobeClick(s); };
-  b_Desce = new TSpeedButton(this);
-  b_Desce->SetName("b_Desce");
-  b_Desce->SetParent(pnOrdem);
-  b_Desce->SetCaption("▼");
-  b_Desce->SetBounds(6, 260, 28, 28);
+  b_Desce = Seta(this, pnOrdem, "b_Desce", "▼", 260);
   b_Desce->OnClick = [this](TObject* s) { b_DesceClick(s); };
 
-  pnRodape = new TPanel(this);
-  pnRodape->SetName("pnRodape");
-  pnRodape->SetParent(this);
-  pnRodape->SetCaption("");
+  pnRodape = Painel(this, "pnRodape");
   pnRodape->SetBounds(0, 652, 1280, 44);
   lblQuantidade = Rotulo(this, pnRodape, "lblQuantidade", "Quantidade Pedidos", 670, 14, 130);
   Label4 = Rotulo(this, pnRodape, "Label4", "0", 800, 14, 60);
@@ -484,16 +498,7 @@ bool TF_AdicionaPedidoRomaneio::CriaOuSelecionaRomaneio(std::int64_t pedidoRefer
 }
 
 void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*) {
-  Application->CreateForm(F_PesquisaGlobal5);
-  TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-  struct Libera {
-    TF_PesquisaGlobal5* p;
-    ~Libera() {
-      if (F_PesquisaGlobal5 == p) F_PesquisaGlobal5 = nullptr;
-      p->Free();
-    }
-  } libera{pesquisa};
-  rtl::Variant v = pesquisa->Open(montagem::SqlRomaneiosAbertos(), 1, 1, 3, pgWordSearch, "");
+  rtl::Variant v = PesquisaRomaneio(montagem::SqlRomaneiosAbertos(), data::TParams(), 1);
   if (v.IsNull()) return;
   const auto escolhido = static_cast<std::int64_t>(v.AsFloat());
   ValidaRomaneioRoteirizado(escolhido);
@@ -585,6 +590,75 @@ void TF_AdicionaPedidoRomaneio::RenumeraPorPosicao() {
   ReabreListas();
 }
 
+std::string TF_AdicionaPedidoRomaneio::Classifica(const std::vector<TSelecionado>& pedidos,
+                                                  bool semZavarudi,
+                                                  std::vector<std::int64_t>& zavarudi,
+                                                  std::vector<std::int64_t>& outros) {
+  std::string mensagem;
+  for (const TSelecionado& s : pedidos) {
+    if (s.zavarudi && !semZavarudi) {
+      zavarudi.push_back(s.pedido);
+      mensagem += std::to_string(s.pedido) + ", ";
+    } else {
+      outros.push_back(s.pedido);
+    }
+  }
+  return " É necessário criar um Romaneio para cada Pedido de Representante do tipo Zavarudi! Os "
+         "pedidos: " +
+         mensagem + "não serão incluidos no romaneio!";
+}
+
+std::vector<std::int64_t> TF_AdicionaPedidoRomaneio::ParaRomaneioNovo(
+    const std::vector<std::int64_t>& zavarudi, const std::vector<std::int64_t>& outros,
+    const std::string& naoIncluidos) {
+  if (zavarudi.size() > 1 && outros.empty()) {
+    MessageDlg(kZavarudi, mtError, {mbOK});
+    rtl::Abort();
+  }
+  if (!zavarudi.empty() && !outros.empty()) MessageDlg(naoIncluidos, mtInformation, {mbOK});
+  return outros.empty() ? zavarudi : outros;
+}
+
+std::vector<std::int64_t> TF_AdicionaPedidoRomaneio::ParaRomaneioAberto(
+    const std::vector<std::int64_t>& zavarudi, const std::vector<std::int64_t>& outros,
+    const std::string& naoIncluidos) {
+  if (!carregamento_ && montagem::ZavarudiRomaneio(Romaneio()) > 0) {
+    MessageDlg("O Romaneio já possui um representante Zavarudi. Crie um novo Romaneio!! ",
+               mtInformation, {mbOK});
+    rtl::Abort();
+  }
+  // Zavarudi orders never join an open load; the clerk is told which stay out.
+  if (!zavarudi.empty()) {
+    MessageDlg(naoIncluidos, mtInformation, {mbOK});
+    if (outros.empty()) rtl::Abort();
+  }
+  return outros;
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaObjetoCusto(const std::vector<std::int64_t>& pedidos,
+                                                  std::int64_t romaneio) {
+  if (!carregamento_) return;
+  if (std::int64_t diferente = montagem::PedidoObjetoCustoDiferente(romaneio, pedidos)) {
+    ReabreListas();
+    MessageDlg("A categoria do pedido (" + std::to_string(diferente) +
+                   ") não possui o mesmo objeto de custo do romaneio!",
+               mtError, {mbOK});
+    rtl::Abort();
+  }
+}
+
+void TF_AdicionaPedidoRomaneio::Conclui(std::int64_t romaneio, bool aberto) {
+  if (montagem::QuantidadePedidosRomaneio(romaneio) == 0 && !aberto) {
+    // Nothing went in (taken meanwhile or refused): a load made for them is not left behind.
+    montagem::ExcluiRomaneioVazio(romaneio, carregamento_);
+    SemRomaneio();
+    return;
+  }
+  AtualizaPeso();
+  B_Sair->SetEnabled(false);
+  b_enviar->SetEnabled(true);
+}
+
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
   clausula_in.clear();
   count = 0;
@@ -595,19 +669,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
   }
   const TSelecionado atual = Atual();
   std::vector<std::int64_t> zavarudi, outros;
-  std::string mensagem;
-  for (const TSelecionado& s : selecionados) {
-    if (s.zavarudi) {
-      zavarudi.push_back(s.pedido);
-      mensagem += std::to_string(s.pedido) + ", ";
-    } else {
-      outros.push_back(s.pedido);
-    }
-  }
-  const std::string naoIncluidos =
-      " É necessário criar um Romaneio para cada Pedido de Representante do tipo Zavarudi! Os "
-      "pedidos: " +
-      mensagem + "não serão incluidos no romaneio!";
+  const std::string naoIncluidos = Classifica(selecionados, false, zavarudi, outros);
   const bool aberto = Q_Pedido_Romaneio->Active();
   std::vector<std::int64_t> incluir;
   if (carregamento_) {
@@ -623,24 +685,9 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     }
     for (const TSelecionado& s : selecionados) incluir.push_back(s.pedido);
   } else if (!aberto) {
-    if (zavarudi.size() > 1 && outros.empty()) {
-      MessageDlg(kZavarudi, mtError, {mbOK});
-      rtl::Abort();
-    }
-    if (!zavarudi.empty() && !outros.empty()) MessageDlg(naoIncluidos, mtInformation, {mbOK});
-    incluir = outros.empty() ? zavarudi : outros;
+    incluir = ParaRomaneioNovo(zavarudi, outros, naoIncluidos);
   } else {
-    if (montagem::ZavarudiRomaneio(Romaneio()) > 0) {
-      MessageDlg("O Romaneio já possui um representante Zavarudi. Crie um novo Romaneio!! ",
-                 mtInformation, {mbOK});
-      rtl::Abort();
-    }
-    // Zavarudi orders never join an open load; the clerk is told which stay out.
-    if (!zavarudi.empty()) {
-      MessageDlg(naoIncluidos, mtInformation, {mbOK});
-      if (outros.empty()) rtl::Abort();
-    }
-    incluir = outros;
+    incluir = ParaRomaneioAberto(zavarudi, outros, naoIncluidos);
   }
   if (!aberto) {
     sequencial_romaneio.clear();
@@ -648,15 +695,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     ComRomaneio();
   }
   const std::int64_t romaneio = Romaneio();
-  if (carregamento_) {
-    if (std::int64_t diferente = montagem::PedidoObjetoCustoDiferente(romaneio, incluir)) {
-      ReabreListas();
-      MessageDlg("A categoria do pedido (" + std::to_string(diferente) +
-                     ") não possui o mesmo objeto de custo do romaneio!",
-                 mtError, {mbOK});
-      rtl::Abort();
-    }
-  }
+  ValidaObjetoCusto(incluir, romaneio);
   ordem_carregamento = montagem::MaiorOrdemCarregamento(romaneio);
   std::vector<int> ordens;
   for (std::int64_t p : incluir) {
@@ -678,15 +717,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     ReabreListas();
     Q_Pedido_Romaneio->Last();
   }
-  if (montagem::QuantidadePedidosRomaneio(romaneio) == 0 && !aberto) {
-    // Nothing went in (taken meanwhile or refused): a load made for them is not left behind.
-    montagem::ExcluiRomaneioVazio(romaneio, carregamento_);
-    SemRomaneio();
-    return;
-  }
-  AtualizaPeso();
-  B_Sair->SetEnabled(false);
-  b_enviar->SetEnabled(true);
+  Conclui(romaneio, aberto);
 }
 
 void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
@@ -706,53 +737,19 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
   Q_Pedidos->First();
   const TSelecionado primeiro = Atual();
   std::vector<std::int64_t> zavarudi, outros;
-  std::string mensagem;
-  for (const TSelecionado& s : todos) {
-    if (s.zavarudi && !carregamento_) {
-      zavarudi.push_back(s.pedido);
-      mensagem += std::to_string(s.pedido) + ", ";
-    } else {
-      outros.push_back(s.pedido);
-    }
-  }
-  const std::string naoIncluidos =
-      " É necessário criar um Romaneio para cada Pedido de Representante do tipo Zavarudi! Os "
-      "pedidos: " +
-      mensagem + "não serão incluidos no romaneio!";
+  const std::string naoIncluidos = Classifica(todos, carregamento_, zavarudi, outros);
   const bool aberto = Q_Pedido_Romaneio->Active();
   std::vector<std::int64_t> incluir;
   if (!aberto) {
-    if (zavarudi.size() > 1 && outros.empty()) {
-      MessageDlg(kZavarudi, mtError, {mbOK});
-      rtl::Abort();
-    }
-    if (!zavarudi.empty() && !outros.empty()) MessageDlg(naoIncluidos, mtInformation, {mbOK});
-    incluir = outros.empty() ? zavarudi : outros;
+    incluir = ParaRomaneioNovo(zavarudi, outros, naoIncluidos);
     sequencial_romaneio.clear();
     if (!CriaOuSelecionaRomaneio(primeiro.pedido)) rtl::Abort();
     ComRomaneio();
   } else {
-    if (!carregamento_ && montagem::ZavarudiRomaneio(Romaneio()) > 0) {
-      MessageDlg("O Romaneio já possui um representante Zavarudi. Crie um novo Romaneio!! ",
-                 mtInformation, {mbOK});
-      rtl::Abort();
-    }
-    if (!zavarudi.empty()) {
-      MessageDlg(naoIncluidos, mtInformation, {mbOK});
-      if (outros.empty()) rtl::Abort();
-    }
-    incluir = outros;
+    incluir = ParaRomaneioAberto(zavarudi, outros, naoIncluidos);
   }
   const std::int64_t romaneio = Romaneio();
-  if (carregamento_) {
-    if (std::int64_t diferente = montagem::PedidoObjetoCustoDiferente(romaneio, incluir)) {
-      ReabreListas();
-      MessageDlg("A categoria do pedido (" + std::to_string(diferente) +
-                     ") não possui o mesmo objeto de custo do romaneio!",
-                 mtError, {mbOK});
-      rtl::Abort();
-    }
-  }
+  ValidaObjetoCusto(incluir, romaneio);
   ordem_carregamento = montagem::MaiorOrdemCarregamento(romaneio);
   std::vector<int> ordens;
   for (std::int64_t p : incluir) {
@@ -765,14 +762,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
   IncluiPedidosRomaneio(incluir, romaneio, ordens);
   if (!aberto && existe_romaneio == 0) montagem::RenumeraRomaneio(romaneio, carregamento_);
   ReabreListas();
-  if (montagem::QuantidadePedidosRomaneio(romaneio) == 0 && !aberto) {
-    montagem::ExcluiRomaneioVazio(romaneio, carregamento_);
-    SemRomaneio();
-    return;
-  }
-  AtualizaPeso();
-  B_Sair->SetEnabled(false);
-  b_enviar->SetEnabled(true);
+  Conclui(romaneio, aberto);
 }
 
 // ------------------------------------------------------------------ removing
@@ -956,20 +946,10 @@ rtl::Variant TF_DigitacaoPedidoSelecionaRomaneio::Empresa() const {
 
 void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click(TObject*) {
   NumEdit1->SetFocus();
-  Application->CreateForm(F_PesquisaGlobal5);
-  TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-  struct Libera {
-    TF_PesquisaGlobal5* p;
-    ~Libera() {
-      if (F_PesquisaGlobal5 == p) F_PesquisaGlobal5 = nullptr;
-      p->Free();
-    }
-  } libera{pesquisa};
   data::TParams parametros;
   parametros.CreateParam(data::ftFloat, "EMPRESA")->SetValue(Empresa());
-  rtl::Variant v =
-      pesquisa->Open(montagem::SqlRomaneiosSelecionaveis(vFiltroDigitacaoPedido == "R"),
-                     parametros, 1, 2, 3, pgWordSearch, "");
+  rtl::Variant v = PesquisaRomaneio(
+      montagem::SqlRomaneiosSelecionaveis(vFiltroDigitacaoPedido == "R"), parametros, 2);
   if (!v.IsNull()) NumEdit1->SetValue(v.AsFloat());
 }
 

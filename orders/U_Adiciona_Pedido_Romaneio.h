@@ -114,6 +114,20 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   void SemRomaneio();
   void ComRomaneio();
   void RemoveSelecionados(bool todos);
+  // The zavarudi orders apart (unless `semZavarudi`); returns the message that names them.
+  std::string Classifica(const std::vector<TSelecionado>& pedidos, bool semZavarudi,
+                         std::vector<std::int64_t>& zavarudi, std::vector<std::int64_t>& outros);
+  // The orders that go: into a new load (one zavarudi order alone, or the others), or into an
+  // open one (never a zavarudi order; none into a load that holds one).
+  std::vector<std::int64_t> ParaRomaneioNovo(const std::vector<std::int64_t>& zavarudi,
+                                             const std::vector<std::int64_t>& outros,
+                                             const std::string& naoIncluidos);
+  std::vector<std::int64_t> ParaRomaneioAberto(const std::vector<std::int64_t>& zavarudi,
+                                               const std::vector<std::int64_t>& outros,
+                                               const std::string& naoIncluidos);
+  // The loading-order variant refuses orders of another cost object than the load's.
+  void ValidaObjetoCusto(const std::vector<std::int64_t>& pedidos, std::int64_t romaneio);
+  void Conclui(std::int64_t romaneio, bool aberto);
   std::vector<std::int64_t> PedidosDoRomaneio();
 
  private:
