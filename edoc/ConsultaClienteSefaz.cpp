@@ -4,6 +4,7 @@
 
 #include "edoc/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "edoc/U_FaturamentoConsultaClienteSefaz.h"
+#include "edoc/U_MotivoSintegra.h"
 #include "frame/ConsultaSefazRomaneio.h"
 
 #include "frame/ControlesJanela.h"
@@ -334,6 +335,13 @@ void RegistraConsultaSefazRomaneio() {
     const int r = sefaz->ConsultaCNPJ(empresa, cnpj, uf);
     resposta = sefaz->XMLCadastro.XML;
     return r;
+  });
+  SetMotivoLiberacaoSefaz([](std::string& motivo) {
+    std::unique_ptr<TF_MotivoSintegra, void (*)(TF_MotivoSintegra*)> dialogo(
+        Create<TF_MotivoSintegra>(nullptr), [](TF_MotivoSintegra* f) { f->Free(); });
+    dialogo->ShowModal();
+    if (dialogo->ok) motivo = dialogo->Memo1->Text();
+    return dialogo->ok;
   });
   SetExigeConsultaSefazExpedicao(
       [](double romaneio, const std::string& bloqueio, const std::string& pergunta) {

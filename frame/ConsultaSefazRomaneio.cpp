@@ -18,7 +18,25 @@ TConsultaCNPJSefaz& Pergunta() {
   return hook;
 }
 
+TMotivoLiberacaoSefaz& Motivo() {
+  static TMotivoLiberacaoSefaz hook;
+  return hook;
+}
+
 }  // namespace
+
+TMotivoLiberacaoSefaz SetMotivoLiberacaoSefaz(TMotivoLiberacaoSefaz hook) {
+  TMotivoLiberacaoSefaz antigo = std::move(Motivo());
+  Motivo() = std::move(hook);
+  return antigo;
+}
+
+bool MotivoLiberacaoSefazDisponivel() { return static_cast<bool>(Motivo()); }
+
+bool MotivoLiberacaoSefaz(std::string& motivo) {
+  motivo.clear();
+  return Motivo() && Motivo()(motivo);
+}
 
 TExigeConsultaSefaz SetExigeConsultaSefazExpedicao(TExigeConsultaSefaz hook) {
   TExigeConsultaSefaz antigo = std::move(Hook());

@@ -26,6 +26,13 @@ TConsultaCNPJSefaz SetConsultaCNPJSefaz(TConsultaCNPJSefaz hook);
 int ConsultaCNPJSefaz(double empresa, const std::string& cnpj, const std::string& uf,
                       std::string& resposta);
 
+// The reason a clerk gives for enabling an order whose client could not be consulted: true with
+// the reason when given; false when cancelled or when no module registered the dialog.
+using TMotivoLiberacaoSefaz = std::function<bool(std::string& motivo)>;
+TMotivoLiberacaoSefaz SetMotivoLiberacaoSefaz(TMotivoLiberacaoSefaz hook);
+bool MotivoLiberacaoSefazDisponivel();
+bool MotivoLiberacaoSefaz(std::string& motivo);
+
 // The client's occurrence of a registry query ("Z"): the answer as its file, named after the
 // CGC and the workstation's date; no answer, no file.
 void GravaOcorrenciaClienteSefaz(const std::string& cgc, const std::string& historico,

@@ -26,6 +26,7 @@
 #include "hostdb/StandInsNFe.h"
 #include "hostdb/Users.h"
 #include "hostdb/DemoBrendilQuistal.h"
+#include "hostdb/DemoMontagemRomaneio.h"
 #include "hostdb/DemoPedidos.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/DemoMonitoramento.h"
@@ -393,6 +394,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaFretesTitulosDemo(db);
     CriaBancosDemo(db);
     CriaRavexDemo(db);
+    CriaMontagemRomaneioDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

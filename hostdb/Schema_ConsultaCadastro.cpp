@@ -45,6 +45,8 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_PREFIXO", "VARCHAR2(2)"),
     COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_SUFIXO", "VARCHAR2(7)"),
     COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_CODIGO", "VARCHAR2(1)"),
+    // Loads built from the order list: whether the company orders them by loading order.
+    COLUNA("ZELTA_VEN.PARAMETROS", "UTILIZA_ORDEM_CARREGAMENTO", "NUMBER(1) DEFAULT 0"),
 };
 
 #undef COLUNA

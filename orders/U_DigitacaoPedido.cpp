@@ -382,15 +382,14 @@ void TF_DigitacaoPedido::MontaRodape() {
   B_Carregamento = Botao(this, Panel1, "B_Carregamento", "&Gerar Romaneio", 4, 5, 140);
   B_Cancela = Botao(this, Panel1, "B_Cancela", "&Cancela", 150, 5, 130);
   B_MoverPedido = Botao(this, Panel1, "B_MoverPedido", "&Mover", 286, 5, 140);
-  // These dialogs come with order closing, cancellation, move and load building.
-  B_Carregamento->SetHint(
-      "Disponível quando a montagem de romaneio a partir de pedidos estiver nesta versão.");
+  // These dialogs come with order closing, cancellation and move.
+  B_Carregamento->OnClick = [this](TObject* Sender) { B_CarregamentoClick(Sender); };
   B_Cancela->SetHint(
       "Cancelar Pedido (disponível quando o cancelamento de pedidos estiver nesta versão)");
   B_MoverPedido->SetHint(
       "Mover o pedido para outra Empresa (disponível quando a movimentação de pedidos estiver "
       "nesta versão)");
-  for (TButton* b : {B_Carregamento, B_Cancela, B_MoverPedido}) b->SetShowHint(true);
+  for (TButton* b : {B_Cancela, B_MoverPedido}) b->SetShowHint(true);
   if (DialogoCancelamento) B_Cancela->SetHint("Cancelar Pedido");
   if (DialogoMover) B_MoverPedido->SetHint("Mover o pedido para outra Empresa");
   B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
@@ -682,8 +681,11 @@ void TF_DigitacaoPedido::FocusedRecordChanged() {
     B_Carregamento->SetEnabled(false);
     return;
   }
-  B_Carregamento->SetEnabled(false);  // load building comes later
   BuscaPermissaoUsuario();
+  B_Carregamento->SetEnabled(
+      Num(*MainTable, "ROM_EXPEDIDO") == 0 &&
+      !(Txt(*MainTable, "SITUACAO") == "C" && Txt(*MainTable, "SITUACAO_PEDIDO") == "CA" &&
+        Txt(*MainTable, "CONDICAO_PEDIDO") == "CANCELADO"));
   B_Altera->SetEnabled(Valor(*MainTable, "ID_CONTRATO").IsNull());
   Altera1->SetEnabled(B_Altera->Enabled());
   AtualizaCancela();

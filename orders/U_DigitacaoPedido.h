@@ -156,6 +156,13 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   std::string consultarSituacaoClienteSefaz(double cliente, double empresa);
   // The remittance client's situation of the current order into SITUACAO_SEFAZ_REMESSA.
   void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+  // Load building from the list: the freight check of a load, the defaulting-client check with
+  // who answers for the order and when, and "&Gerar Romaneio".
+  std::string usuarioInclusaoRomaneio;
+  rtl::TDateTime dataInclusaoRomaneio{};
+  bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+  bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
+  void B_CarregamentoClick(vcl::TObject* Sender);
   // Deletion operations: each in one transaction of its own.
   void excluiPedido(std::int64_t empresa, std::int64_t pedido);
   void excluiIntegracao(std::int64_t empresa, std::int64_t pedido);

@@ -1,7 +1,10 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 
+#include "frame/Consulta.h"
+#include "frame/ConsultaSefazRomaneio.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/DireitosPedido.h"
@@ -132,11 +135,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   txtSituacaoConsultaSefaz = Rotulo(this, gbSefaz, "txtSituacaoConsultaSefaz", "", 8, 22, 300);
   btnHabilitaPedido = controles::Botao(this, gbSefaz, "btnHabilitaPedido", "&Habilitar Pedido",
                                        320, 16, 150);
-  // Enabling an order needs the release-reason dialog of the registry check of loads.
-  btnHabilitaPedido->SetHint(
-      "Disponível quando a verificação cadastral de clientes e a montagem de cargas a partir de "
-      "pedidos estiverem nesta versão.");
-  btnHabilitaPedido->SetShowHint(true);
+  btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
   PageControl1 = new TPageControl(this);
   PageControl1->SetName("PageControl1");
   PageControl1->SetParent(this);
@@ -412,7 +411,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   ConfiguraPaineisCategoria();
   CheckBox1->SetChecked(!Valor(d, "DATA_ENTREGA").IsNull());
   HabilitaDataEntrega();
-  btnHabilitaPedido->SetEnabled(false);
+  // Enabling needs the release-reason dialog, which comes with the e-document windows.
+  btnHabilitaPedido->SetEnabled(Txt(d, "SITUACAO_SINTEGRA") == "N" &&
+                                MotivoLiberacaoSefazDisponivel());
   txtSituacaoConsultaSefaz->SetCaption(Txt(d, "DESCRICAO_SITUACAO_SINTEGRA"));
   gbSefaz->SetVisible(ativaConsultaSEFAZ(Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO")));
   // An altered order keeps its agent and client.
@@ -484,6 +485,56 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
     throw;
   }
   GravandoPedido = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::registraOcorrenciaCliente(const std::string& historico,
+                                                          double cliente) {
+  ExecutaComando(
+      "INSERT INTO ZELTA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE,"
+      " DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)"
+      " VALUES (ZELTA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CLIENTE, SYSDATE, 'O', 0, :HISTORICO,"
+      " SYSDATE, USER)",
+      {{"CLIENTE", rtl::Variant(cliente)}, {"HISTORICO", rtl::Variant(historico)}});
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject* Sender) {
+  rtl::Variant libera = ValorConsulta(
+      "SELECT NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0) FROM ZELTA_RH.FUNCIONARIO"
+      " WHERE USERNAME = TRIM(USER)");
+  if (libera.IsNull() || libera.AsInteger() != 1) {
+    MessageDlg("Usuário sem permissão para Habilitar o Pedido", mtWarning, {mbOK});
+    rtl::Abort();
+  }
+  Application->CreateForm(F_Login_Confirmacao);
+  TF_Login_Confirmacao* login = F_Login_Confirmacao;
+  struct Libera {
+    TF_Login_Confirmacao* l;
+    ~Libera() {
+      if (F_Login_Confirmacao == l) F_Login_Confirmacao = nullptr;
+      l->Free();
+    }
+  } liberaLogin{login};
+  login->ShowModal();
+  if (!login->conectou) return;
+  bool erro = false;
+  try {
+    std::string motivo;
+    if (MotivoLiberacaoSefaz(motivo)) {
+      data::TDataSet* d = MainTable;
+      txtSituacaoConsultaSefaz->SetCaption("HABILITADO PELO USUÁRIO");
+      if (d->State() != data::dsEdit && d->State() != data::dsInsert) d->Edit();
+      d->FieldByName("SITUACAO_SINTEGRA")->SetAsString("F");
+      registraOcorrenciaCliente(motivo, Num(d, "CODIGO_CLIENTE"));
+      btnHabilitaPedido->SetEnabled(false);
+    }
+  } catch (const std::exception&) {
+    erro = true;
+  }
+  B_GravaClick(Sender);
+  if (ModalResult() == mrNone && MainTable->State() != data::dsEdit &&
+      MainTable->State() != data::dsInsert)
+    MainTable->Edit();
+  if (erro) rtl::Abort();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject*) {

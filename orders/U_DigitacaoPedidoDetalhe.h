@@ -98,6 +98,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void B_NovoClick(vcl::TObject* Sender) override;
   void B_GravaClick(vcl::TObject* Sender) override;
   void B_SairClick(vcl::TObject* Sender) override;
+  // Enables an order whose client could not be consulted at the registry: a user with the right
+  // confirms with the password and gives the reason; the order is saved as "F".
+  void btnHabilitaPedidoClick(vcl::TObject* Sender);
+  void registraOcorrenciaCliente(const std::string& historico, double cliente);
 
  private:
   TF_DigitacaoPedido* lista_;

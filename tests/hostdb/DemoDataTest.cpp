@@ -88,9 +88,9 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
                   " AND USUARIO_DIGITACAO IS NULL"),
             5);
-  // The order-entry companies' month of orders aside.
+  // The order-entry companies' month of orders and the load-building company's day aside.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
-                  " AND FECHADO = 1 AND CODIGO_EMPRESA NOT IN (61, 62)"),
+                  " AND FECHADO = 1 AND CODIGO_EMPRESA NOT IN (61, 62, 64)"),
             7);
   // Keys came from the sequences, so the next insert does not collide.
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/ConsultaSefazRomaneio.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "tests/orders/PedidosFixture.h"
 
 using pedidoteste::kHoje;
@@ -822,6 +823,51 @@ TEST_F(Gravacao, TheSaveStoresTheClientsRegistrySituation) {
   EXPECT_EQ(perguntas.size(), 4u);
   EXPECT_EQ(perguntas.front(), "11111111000191/SC");
   SetConsultaCNPJSefaz(nullptr);
+}
+
+// "&Habilitar Pedido": an order whose client could not be consulted is enabled by a user with
+// the right, confirmed by password, with a reason recorded among the client's occurrences.
+TEST_F(Gravacao, HabilitarPedidoEnablesAnUnconsultedOrderWithTheReason) {
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = NULL");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO_SINTEGRA = 'N' WHERE SEQUENCIAL_PEDIDO = 1201");
+  SetMotivoLiberacaoSefaz([](std::string& motivo) {
+    motivo = "CLIENTE CONFIRMADO POR TELEFONE";
+    return true;
+  });
+  Abre();
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->SetText("1201");
+  vcl::UserClick(lista->B_Localiza);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    ASSERT_TRUE(d.btnHabilitaPedido->Enabled());
+    // Without the right: told so, nothing changes.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Usuário sem permissão para Habilitar o Pedido");
+    vcl::UserClick(d.btnHabilitaPedido);
+    Exec("UPDATE ZELTA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1");
+    // A cancelled confirmation changes nothing either.
+    dialogos.Modal("F_Login_Confirmacao",
+                   [](vcl::TForm& l) { l.SetModalResult(vcl::mrCancel); });
+    vcl::UserClick(d.btnHabilitaPedido);
+    EXPECT_TRUE(d.btnHabilitaPedido->Enabled());
+    dialogos.Modal("F_Login_Confirmacao", [](vcl::TForm& l) {
+      dynamic_cast<TF_Login_Confirmacao&>(l).conectou = true;
+      l.SetModalResult(vcl::mrOk);
+    });
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+    vcl::UserClick(d.btnHabilitaPedido);
+    EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), "HABILITADO PELO USUÁRIO");
+    EXPECT_FALSE(d.btnHabilitaPedido->Enabled());
+    if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  EXPECT_EQ(Texto("SELECT SITUACAO_SINTEGRA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+            "F");
+  EXPECT_EQ(Texto("SELECT HISTORICO FROM ZELTA_FIN.OCORRENCIA_CLIENTE WHERE TIPO_CONSULTA = 'O'"
+                  " AND CODIGO_CLIENTE = 100 AND USUARIO = 'MSILVA'"),
+            "CLIENTE CONFIRMADO POR TELEFONE");
+  SetMotivoLiberacaoSefaz(nullptr);
 }
 
 }  // namespace
