@@ -253,6 +253,10 @@ constexpr SchemaObject kObjects[] = {
      "  ID_DEVOLUCAO_PEDIDO NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_INSTRUCAO_RECEBER NUMBER(10) NOT NULL,\n"
      "  PRIMARY KEY (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER))"},
+    // Title species whose titles go to the bank in remittances, and the settling of a load:
+    // together they make the closed folders the instruction window lists.
+    BC_COLUNA("ZELTA_FIN.ESPECIE_TITULO", "REMESSA_BANCARIA", "NUMBER(1) DEFAULT 0"),
+    BC_COLUNA("ZELTA_VEN.ROMANEIO", "DATA_BAIXA", "DATE"),
 };
 
 #undef BC_COLUNA
