@@ -11,6 +11,8 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/Session.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
@@ -503,6 +505,57 @@ TEST_F(InstrucaoTitulo, TeclasDosMenusDaJanelaEDoDetalhe) {
   vcl::UserKey(j.grdInstrucao, vcl::VK_DELETE, vcl::ssCtrl);
   EXPECT_EQ(j.lbTotal->Caption(), "0,00");
   EXPECT_TRUE(erros.empty());
+}
+
+// Two clerks on two connections: each one's gathered titles are its session's own, and a title
+// the other clerk settles after it was listed stops the confirmation with nothing written.
+TEST_F(InstrucaoTitulo, OutroCaixaLiquidaOTituloAntesDaConfirmacao) {
+  TF_Instrucao_Titulo& j = *janela;
+  j.Show();
+  Digita(j.edInstrucao, "2", j.edPalavra);
+  j.cbColuna->SetItemIndex(1);    // the number
+  j.cbOperador->SetItemIndex(3);  // "="
+  j.edPalavra->SetText("DUP-001");
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
+    static_cast<TF_Instrucao_Titulo_Detalhe&>(f).edComplemento->UserType("10");
+    vcl::UserClick(static_cast<TF_Instrucao_Titulo_Detalhe&>(f).B_OK);
+  });
+  vcl::UserClick(j.B_PesquisarIncluir);
+  ASSERT_EQ(j.Q_Instrucao->RecordCount(), 1);
+
+  auto segunda = std::make_unique<data::TDatabase>();
+  segunda->Params().SetValue("DATABASE NAME", db().GetSession().Location());
+  segunda->Params().SetValue("USER NAME", "RSOUZA");
+  segunda->Open();
+  segunda->SetClock([] { return host_->Clock(); });
+  hostdb::RegisterStandIns(*segunda);
+  SetDatabase1(segunda.get());
+  {
+    std::unique_ptr<TF_Instrucao_Titulo> outra(vcl::Create<TF_Instrucao_Titulo>(nullptr));
+    outra->Show();  // empties this session's gathered keys only
+    EXPECT_EQ(hostdb::Scalar(*segunda, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0")
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(outra->Q_Titulo->RecordCount(), 4);
+  }
+  segunda->StartTransaction();
+  hostdb::Exec(*segunda,
+               "UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = :D"
+               " WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+               {{"D", rtl::EncodeDate(2026, 3, 16)}});
+  segunda->Commit();
+  SetDatabase1(&db());
+  segunda->Close();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0").AsInteger(), 1);
+
+  vcl::UserClick(j.B_Confirmar);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0],
+            "O título DUP-001 foi liquidado ou excluído por outro usuário. Nenhuma instrução foi"
+            " gravada.");
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_EQ(j.Q_Instrucao->RecordCount(), 1);
+  EXPECT_FALSE(db().InTransaction());
 }
 
 TEST_F(InstrucaoTitulo, DevolucaoPreDefineInstrucaoComplementoEFechamento) {
