@@ -3,6 +3,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "finance/receivables/ElementosRelatorioReceber.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Preview.h"
@@ -44,24 +45,17 @@ constexpr int kPreenchimentoLinha = 80;
 
 TReportElement Texto(const std::string& nome, const std::string& texto, double x, double y,
                      double largura, bool negrito = false, double tamanho = 8) {
-  TReportElement e;
-  e.Kind = TReportElement::TKind::Label;
+  TReportElement e = relatorio_receber::Rotulo(texto, x, y, largura, negrito, tamanho);
   e.Name = nome;
-  e.Text = texto;
-  e.Left = x;
-  e.Top = y;
-  e.Width = largura;
-  e.Height = 4.5;
-  e.Font.Size = tamanho;
-  e.Font.Bold = negrito;
   return e;
 }
 
+// Named after its field, so a laid-out page finds it.
 TReportElement Campo(const std::string& campo, double x, double y, double largura,
                      bool negrito = false) {
-  TReportElement e = Texto(campo, "", x, y, largura, negrito);
-  e.Kind = TReportElement::TKind::DBText;
-  e.Field = campo;
+  TReportElement e = relatorio_receber::Dado(campo, x, y, largura);
+  e.Name = campo;
+  e.Font.Bold = negrito;
   return e;
 }
 
