@@ -161,6 +161,14 @@ class InstrucaoTitulo : public ::testing::Test {
     e->UserType(texto);
     vcl::Application->Dispatch(proximo, [&] { janela->SetActiveControl(proximo); });
   }
+  // The window shown, the rebate instruction chosen, the search set to one title number.
+  void BuscaPorNumero(const std::string& numero) {
+    janela->Show();
+    Digita(janela->edInstrucao, "2", janela->edPalavra);
+    janela->cbColuna->SetItemIndex(1);    // the number
+    janela->cbOperador->SetItemIndex(3);  // "="
+    janela->edPalavra->SetText(numero);
+  }
   void Marca(std::initializer_list<long long> titulos) {
     for (long long t : titulos) {
       ASSERT_TRUE(janela->Q_Titulo->Locate("Chave", rtl::Variant(t)));
@@ -325,11 +333,7 @@ TEST_F(InstrucaoTitulo, DoisMarcadosPerguntamUmaVezELimiteDaEmpresa) {
 
 TEST_F(InstrucaoTitulo, PesquisarEIncluirAcumulaOsTitulosAchados) {
   TF_Instrucao_Titulo& j = *janela;
-  j.Show();
-  Digita(j.edInstrucao, "2", j.edPalavra);
-  j.cbColuna->SetItemIndex(1);    // the number
-  j.cbOperador->SetItemIndex(3);  // "="
-  j.edPalavra->SetText("DUP-003");
+  BuscaPorNumero("DUP-003");
   dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
     d.edComplemento->UserType("-5");
@@ -511,11 +515,7 @@ TEST_F(InstrucaoTitulo, TeclasDosMenusDaJanelaEDoDetalhe) {
 // the other clerk settles after it was listed stops the confirmation with nothing written.
 TEST_F(InstrucaoTitulo, OutroCaixaLiquidaOTituloAntesDaConfirmacao) {
   TF_Instrucao_Titulo& j = *janela;
-  j.Show();
-  Digita(j.edInstrucao, "2", j.edPalavra);
-  j.cbColuna->SetItemIndex(1);    // the number
-  j.cbOperador->SetItemIndex(3);  // "="
-  j.edPalavra->SetText("DUP-001");
+  BuscaPorNumero("DUP-001");
   dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
     static_cast<TF_Instrucao_Titulo_Detalhe&>(f).edComplemento->UserType("10");
     vcl::UserClick(static_cast<TF_Instrucao_Titulo_Detalhe&>(f).B_OK);
