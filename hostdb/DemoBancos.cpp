@@ -95,6 +95,26 @@ void CriaBancosDemo(data::TDatabase& db) {
        " (ZELTA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO.NEXTVAL, 237, 'LIQUIDACAO COBRANCA', 102,"
        " 201, 1, 1)");
 
+  // Bank 001 has an approved slip account: its code, name and correspondent flag are locked in
+  // the register. The account belongs to no company and no other demo pair uses it.
+  const rtl::Variant agencia =
+      Scalar(db, "SELECT MIN(SEQUENCIAL_AGENCIA) FROM ZELTA_FIN.AGENCIA WHERE CODIGO_BANCO = 1");
+  const rtl::Variant especie =
+      Scalar(db, "SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA");
+  if (!agencia.IsNull() && !especie.IsNull()) {
+    const std::int64_t conta = NextVal(db, "ZELTA_FIN.SQ_CONTA_CORRENTE");
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
+         " NUMERO_CONTA, DIGITO, SEQUENCIAL_AGENCIA, NOME) VALUES (:C, 1, '98765', '4', :A,"
+         " 'COBRANÇA HOMOLOGADA 001')",
+         {{"C", conta}, {"A", agencia}});
+    // Keyed apart from the pairs tests write by hand.
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
+         " SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (900, :E, :C, 1)",
+         {{"E", especie}, {"C", conta}});
+  }
+
   // The analysts' control on in the demo company: MSILVA may ask for credit, RSOUZA not.
   Exec(db,
        "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1"

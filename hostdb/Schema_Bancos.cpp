@@ -1,8 +1,8 @@
 // The bank register's objects: the bank's cheque, electronic-payment and remittance settings,
 // its statement histories and financial products, its barcode types with their fields (and the
 // payable modality columns those fields name), the clients' credit-limit requests with the
-// analysts' permissions, and the links of bank instructions to goods returns. Created after
-// every schema's own objects.
+// analysts' permissions, the links of bank instructions to goods returns, the closed folders'
+// columns and the receipts a promissory note settled. Created after every schema's own objects.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -253,6 +253,17 @@ constexpr SchemaObject kObjects[] = {
      "  ID_DEVOLUCAO_PEDIDO NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_INSTRUCAO_RECEBER NUMBER(10) NOT NULL,\n"
      "  PRIMARY KEY (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER))"},
+    // Title species whose titles go to the bank in remittances, and the settling of a load:
+    // together they make the closed folders the instruction window lists.
+    BC_COLUNA("ZELTA_FIN.ESPECIE_TITULO", "REMESSA_BANCARIA", "NUMBER(1) DEFAULT 0"),
+    BC_COLUNA("ZELTA_VEN.ROMANEIO", "DATA_BAIXA", "DATE"),
+    // A receipt row's own key, and the receipts a promissory note settled.
+    BC_COLUNA("ZELTA_FIN.RECEBIMENTO_TITULO", "ID_RECEBIMENTO_TITULO", "NUMBER(10)"),
+    {"ZELTA_FIN.LINK_RECEBIMENTO_NOTA",
+     "CREATE TABLE ZELTA_FIN.LINK_RECEBIMENTO_NOTA (\n"
+     "  SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL,\n"
+     "  ID_RECEBIMENTO_TITULO NUMBER(10) NOT NULL,\n"
+     "  PRIMARY KEY (SEQUENCIAL_TITULO_RECEBER, ID_RECEBIMENTO_TITULO))"},
 };
 
 #undef BC_COLUNA

@@ -10,6 +10,8 @@
 //   ZELTA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO(devolucao, instrucao)
 //       links an instruction recorded during a goods return to that return
 //       (ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO)
+//   ZELTA_FIN.DESCRICAO_TITULO_RECEBER(titulo)
+//       the title's display text: its client's legal name; null for an unknown title
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -56,6 +58,14 @@ void RegisterInstructionStandIns(data::TDatabase& db) {
                   "SELECT MAX(CODIGO_TRANSACAO) FROM ZELTA_FIN.TRANSACAO_BAIXA_TITULO"
                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T AND TIPO_BAIXA = :K",
                   {{"T", c.Arg(0)}, {"K", c.Arg(1)}});
+  });
+  reg.Register("ZELTA_FIN.DESCRICAO_TITULO_RECEBER", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    return Scalar(c.Database(),
+                  "SELECT C.RAZAO_SOCIAL FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.CLIENTE C"
+                  " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+                  " AND T.SEQUENCIAL_TITULO_RECEBER = :T",
+                  {{"T", c.Arg(0)}});
   });
 }
 

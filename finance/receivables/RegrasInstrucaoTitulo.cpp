@@ -95,7 +95,25 @@ std::string Configuracao(const std::string& coluna) {
   }
 }
 
+// The title is read again under its row lock: one settled or removed since it was listed
+// stops the whole confirmation.
+void TravaTituloAberto(const rtl::Variant& titulo) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NUMERO_TITULO, DATA_BAIXA FROM ZELTA_FIN.TITULO_RECEBER"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :T FOR UPDATE");
+  q.ParamByName("T")->SetValue(titulo);
+  q.Open();
+  if (!q.IsEmpty() && q.FieldByName("DATA_BAIXA")->IsNull()) return;
+  const std::string nome = q.IsEmpty() ? "de chave " + rtl::FormatFloat("0", titulo.AsFloat())
+                                       : q.FieldByName("NUMERO_TITULO")->AsString();
+  throw rtl::Exception("O título " + nome +
+                       " foi liquidado ou excluído por outro usuário. Nenhuma instrução foi"
+                       " gravada.");
+}
+
 std::int64_t InsereInstrucao(const TLinhaInstrucao& l) {
+  TravaTituloAberto(l.Titulo);
   const std::int64_t chave = ProximoSequencial("zelta_fin.sq_instrucao_titulo");
   const bool temConta = !l.ContaCorrente.IsNull() && l.ContaCorrente.AsFloat() != 0;
   ExecutaComando(

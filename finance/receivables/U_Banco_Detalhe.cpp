@@ -1,5 +1,7 @@
 #include "finance/receivables/U_Banco_Detalhe.h"
 
+#include <tuple>
+
 #include "finance/receivables/RegrasBanco.h"
 #include "finance/receivables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/receivables/U_Copia_Config_Boleto.h"
@@ -19,6 +21,22 @@ namespace {
 TButton* BotaoAba(TForm* dono, TWinControl* aba, const std::string& nome, const std::string& texto,
                   int x) {
   return controles::Botao(dono, aba, nome, texto, x, 300, 90);
+}
+
+// A grid's pop-up menu whose items click their buttons, when enabled and shown.
+TPopupMenu* MenuDosBotoes(
+    TForm* dono, TDBGrid* grade, const std::string& nome,
+    std::initializer_list<std::tuple<const char*, const char*, const char*, TButton*>> itens) {
+  auto* menu = new TPopupMenu(dono);
+  menu->SetName(nome);
+  for (auto [item, texto, atalho, botao] : itens) {
+    TButton* b = botao;
+    NewItem(dono, menu->Items(), item, texto, *atalho ? TextToShortCut(atalho) : 0, [b](TObject*) {
+      if (b->Enabled() && b->Visible()) b->Click();
+    });
+  }
+  grade->SetPopupMenu(menu);
+  return menu;
 }
 
 TDBGrid* GradeAba(TForm* dono, TWinControl* aba, const std::string& nome, data::TDataSource* ds) {
@@ -220,6 +238,11 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, data::TDataSource* DS_Ban
   for (TButton* b : {b_adicionaExtrato, b_modificaExtrato, b_excluiExtrato})
     b->OnClick = [this](TObject* s) { b_extratoClick(s); };
   grdExtrato->OnDblClick = [this](TObject*) { b_extratoClick(b_modificaExtrato); };
+  PopupMenu_Extrato =
+      MenuDosBotoes(this, grdExtrato, "PopupMenu_Extrato",
+                    {{"Adiciona_Extrato", "Adiciona", "Ins", b_adicionaExtrato},
+                     {"Modifica_Extrato", "Modifica", "Alt+Enter", b_modificaExtrato},
+                     {"Exclui_Extrato", "Exclui", "Ctrl+Del", b_excluiExtrato}});
   F_Extrato = Create<TF_Banco_Detalhe_Extrato_Bancario>(this, DS_Extrato);
 
   // Financial products.
@@ -285,6 +308,11 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* AOwner, data::TDataSource* DS_Ban
   b_excluiTipo->OnClick = [this](TObject* s) { b_excluiTipoClick(s); };
   b_copiaTipo->OnClick = [this](TObject* s) { b_copiaTipoClick(s); };
   grdTipoCodBar->OnDblClick = [this](TObject*) { b_tipoClick(b_modificaTipo); };
+  PopupMenu_TipoCodBar = MenuDosBotoes(this, grdTipoCodBar, "PopupMenu_TipoCodBar",
+                                       {{"Adiciona_Tipo", "Adiciona", "Ins", b_adicionaTipo},
+                                        {"Modifica_Tipo", "Modifica", "Alt+Enter", b_modificaTipo},
+                                        {"Exclui_Tipo", "Exclui", "Ctrl+Del", b_excluiTipo},
+                                        {"Copia_Tipo", "Cópia", "", b_copiaTipo}});
   F_TipoCodBar = Create<TF_TipoCodBar>(this, DS_TipoCodBar, ds_->DataSet());
 
   FirstTabField = edCodigo;

@@ -38,6 +38,8 @@ class TF_Banco_Detalhe : public TF_DetailGrid2 {
   vcl::TButton* b_adicionaExtrato;
   vcl::TButton* b_modificaExtrato;
   vcl::TButton* b_excluiExtrato;
+  vcl::TPopupMenu* PopupMenu_Extrato;
+  vcl::TPopupMenu* PopupMenu_TipoCodBar;
   TF_Banco_Detalhe_Extrato_Bancario* F_Extrato;
   // Financial products
   data::TQuery* Q_Produto;

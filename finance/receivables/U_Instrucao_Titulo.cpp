@@ -32,8 +32,47 @@ constexpr const char* kSqlTitulos =
     " WHERE T.DATA_BAIXA IS NULL AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)"
     " AND (:LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)";
 
+// Closed folders: open titles whose orders went on a settled load, of a title species sent to
+// the bank and a collection species of an account, with no instruction that goes in a
+// remittance yet.
+constexpr const char* kSqlPastasFechadas =
+    "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\","
+    " T.CODIGO_EMPRESA \"Codigo Empresa\", E.CODIGO_ESPECIE \"Especie\","
+    " SUBSTR(ZELTA_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40)"
+    " \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\","
+    " T.CODIGO_CLIENTE \"Codigo Cliente\", T.DATA_EMISSAO \"Data Emissão\","
+    " T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\", T.ABATIMENTO, T.NUMERO_TITULO_BANCO,"
+    " CAST(NULL AS NUMBER) \"Borderô\","
+    " ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO"
+    " FROM ZELTA_FIN.TITULO_RECEBER T"
+    " JOIN ZELTA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+    " JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"
+    " WHERE T.DATA_BAIXA IS NULL AND E.REMESSA_BANCARIA = 1 AND EC.TIPO = 'CO'"
+    " AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)"
+    " AND (:LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = :LOCAL)"
+    " AND EXISTS (SELECT 1 FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+    "   JOIN ZELTA_VEN.ITEM_ROMANEIO IR ON IR.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"
+    "   JOIN ZELTA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = IR.SEQUENCIAL_ROMANEIO"
+    "   WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+    "   AND RO.DATA_BAIXA IS NOT NULL)"
+    " AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.INSTRUCAO_TITULO I"
+    "   JOIN ZELTA_FIN.INSTRUCAO_COBRANCA IC"
+    "     ON IC.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA"
+    "   WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND IC.GERA_REMESSA = 1)";
+
 void Atencao(const std::string& texto, int icone = MB_ICONWARNING) {
   Application->MessageBox(texto, kAtencao, MB_OK | icone);
+}
+
+// A word search over `sql`; the chosen row's field `campo` (1-based), null when cancelled.
+rtl::Variant PesquisaPalavra(TComponent* dono, const char* sql, int campo) {
+  auto* p = Create<TF_PesquisaGlobal>(dono);
+  p->Query->SetSQLText(sql);
+  p->ResultField = campo;
+  p->WordSearch = true;
+  const rtl::Variant v = p->Open();
+  p->Free();
+  return v;
 }
 
 std::string Numero(double v) {
@@ -73,7 +112,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   SetName("F_Instrucao_Titulo");
   SetCaption("Instruções");
   SetClientWidth(980);
-  SetClientHeight(640);
+  SetClientHeight(670);
   using controles::Rotulo;
   auto* topo = new TPanel(this);
   topo->SetName("pnTopo");
@@ -116,7 +155,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   auto* filtro = new TPanel(this);
   filtro->SetName("pnFiltro");
   filtro->SetParent(this);
-  filtro->SetBounds(0, 190, 980, 64);
+  filtro->SetBounds(0, 190, 980, 94);
   filtro->SetCaption("");
   Rotulo(this, filtro, "Empresa", 8, 10);
   cbEmpresa = new TComboBox(this);
@@ -169,6 +208,26 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   for (TControl* c : std::initializer_list<TControl*>{dtInicial, dtFinal, cbData})
     c->SetVisible(false);
   cbPeriodo->OnClick = [this](TObject* s) { cbPeriodoClick(s); };
+  cbPastasFechadas = new TCheckBox(this);
+  cbPastasFechadas->SetName("cbPastasFechadas");
+  cbPastasFechadas->SetParent(filtro);
+  cbPastasFechadas->SetCaption("Todos os Títulos de Pastas Fechadas");
+  cbPastasFechadas->SetBounds(8, 68, 250, 20);
+  cbEspecieTitulo = new TCheckBox(this);
+  cbEspecieTitulo->SetName("cbEspecieTitulo");
+  cbEspecieTitulo->SetParent(filtro);
+  cbEspecieTitulo->SetCaption("Espécie");
+  cbEspecieTitulo->SetBounds(264, 68, 76, 20);
+  edEspecieTitulo = controles::Campo(this, filtro, "edEspecieTitulo", 342, 66, 60);
+  b_especieTitulo = controles::Pesquisa(this, filtro, "b_especieTitulo", 406, 66);
+  lbEspecieTitulo = Rotulo(this, filtro, "lbEspecieTitulo", "", 436, 69, 380);
+  for (TControl* c : std::initializer_list<TControl*>{cbEspecieTitulo, edEspecieTitulo,
+                                                      b_especieTitulo, lbEspecieTitulo})
+    c->SetVisible(false);
+  cbPastasFechadas->OnClick = [this](TObject* s) { cbPastasFechadasClick(s); };
+  cbEspecieTitulo->OnClick = [this](TObject* s) { cbEspecieTituloClick(s); };
+  edEspecieTitulo->OnExit = [this](TObject* s) { edEspecieTituloExit(s); };
+  b_especieTitulo->OnClick = [this](TObject* s) { b_especieTituloClick(s); };
   B_Pesquisar = controles::Botao(this, filtro, "B_Pesquisar", "&Pesquisar", 830, 4, 140);
   B_PesquisarIncluir =
       controles::Botao(this, filtro, "B_PesquisarIncluir", "Pesquisar e &Incluir", 830, 34, 140);
@@ -182,7 +241,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   grdTitulo = new TDBGrid(this);
   grdTitulo->SetName("grdTitulo");
   grdTitulo->SetParent(this);
-  grdTitulo->SetBounds(4, 258, 972, 170);
+  grdTitulo->SetBounds(4, 288, 972, 170);
   grdTitulo->SetDataSource(DS_Titulo);
   grdTitulo->SetReadOnly(true);
   grdTitulo->SetOptions(grdTitulo->Options() | dgMultiSelect);
@@ -195,9 +254,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
         std::tuple{"Origem", "Origem", 50}, std::tuple{"Codigo Banco", "Banco", 50},
         std::tuple{"VALOR_ABERTO", "Valor Aberto", 90}})
     grdTitulo->AddColumn(campo, titulo, largura);
-  B_Adiciona = controles::Botao(this, this, "B_Adiciona", "&Adiciona", 4, 432, 110);
+  B_Adiciona = controles::Botao(this, this, "B_Adiciona", "&Adiciona", 4, 462, 110);
   B_SelecionarTodos =
-      controles::Botao(this, this, "B_SelecionarTodos", "Selecionar &Todos", 120, 432, 140);
+      controles::Botao(this, this, "B_SelecionarTodos", "Selecionar &Todos", 120, 462, 140);
 
   Q_Instrucao = Own<data::TMemoryTable>(this, "Q_Instrucao", "TMemoryTable");
   data::TFieldDefs& d = Q_Instrucao->FieldDefs();
@@ -221,7 +280,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   grdInstrucao = new TDBGrid(this);
   grdInstrucao->SetName("grdInstrucao");
   grdInstrucao->SetParent(this);
-  grdInstrucao->SetBounds(4, 464, 972, 136);
+  grdInstrucao->SetBounds(4, 494, 972, 136);
   grdInstrucao->SetDataSource(DS_Instrucao);
   grdInstrucao->SetReadOnly(true);
   grdInstrucao->AddColumn("SEQUENCIAL_TITULO_RECEBER", "Chave", 60);
@@ -232,10 +291,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   grdInstrucao->AddColumn("DESCRICAO_INSTRUCAO", "Instrução", 200);
   grdInstrucao->AddColumn("COMPLEMENTO", "Complemento", 110);
   grdInstrucao->AddColumn("OBSERVACAO", "Observação", 180);
-  B_Remove = controles::Botao(this, this, "B_Remove", "&Remove", 4, 606, 110);
-  B_Confirmar = controles::Botao(this, this, "B_Confirmar", "&Confirmar", 120, 606, 110);
-  Rotulo(this, this, "Total", 760, 611);
-  lbTotal = Rotulo(this, this, "lbTotal", "0.00", 810, 611, 160);
+  B_Remove = controles::Botao(this, this, "B_Remove", "&Remove", 4, 636, 110);
+  B_Confirmar = controles::Botao(this, this, "B_Confirmar", "&Confirmar", 120, 636, 110);
+  Rotulo(this, this, "Total", 760, 641);
+  lbTotal = Rotulo(this, this, "lbTotal", "0.00", 810, 641, 160);
 
   edInstrucao->OnExit = [this](TObject* s) { edInstrucaoExit(s); };
   edEspecie->OnExit = [this](TObject* s) { edEspecieExit(s); };
@@ -264,22 +323,19 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
     edInstrucaoExit(edInstrucao);
   };
   b_especie->OnClick = [this](TObject*) {
-    auto* p = Create<TF_PesquisaGlobal>(this);
-    p->Query->SetSQLText(
-        "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\""
-        " FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch"
-        " ORDER BY DESCRICAO");
-    p->ResultField = 1;
-    p->WordSearch = true;
-    const rtl::Variant v = p->Open();
-    p->Free();
+    const rtl::Variant v =
+        PesquisaPalavra(this,
+                        "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\""
+                        " FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch"
+                        " ORDER BY DESCRICAO",
+                        1);
     if (v.IsNull()) return;
     edEspecie->SetText(v.AsString());
     edEspecieExit(edEspecie);
   };
-  for (auto [edit, botao] :
-       {std::pair{edInstrucao, b_instrucao}, std::pair{edEspecie, b_especie},
-        std::pair{edEmpresaLocal, b_empresaLocal}, std::pair{edConta, b_conta}}) {
+  for (auto [edit, botao] : {std::pair{edInstrucao, b_instrucao}, std::pair{edEspecie, b_especie},
+                             std::pair{edEmpresaLocal, b_empresaLocal}, std::pair{edConta, b_conta},
+                             std::pair{edEspecieTitulo, b_especieTitulo}}) {
     TSpeedButton* b = botao;
     edit->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
       if (Key == VK_F3 && b->Enabled()) b->Click();
@@ -291,6 +347,20 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
   B_SelecionarTodos->OnClick = [this](TObject* s) { B_SelecionarTodosClick(s); };
   B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
+  PopupMenu_Titulo = new TPopupMenu(this);
+  PopupMenu_Titulo->SetName("PopupMenu_Titulo");
+  Adiciona1 = NewItem(this, PopupMenu_Titulo->Items(), "Adiciona1", "&Adiciona",
+                      TextToShortCut("Ins"), [this](TObject*) {
+                        if (B_Adiciona->Enabled()) B_Adiciona->Click();
+                      });
+  grdTitulo->SetPopupMenu(PopupMenu_Titulo);
+  PopupMenu_Instrucao = new TPopupMenu(this);
+  PopupMenu_Instrucao->SetName("PopupMenu_Instrucao");
+  Remove1 = NewItem(this, PopupMenu_Instrucao->Items(), "Remove1", "&Remove",
+                    TextToShortCut("Ctrl+Del"), [this](TObject*) {
+                      if (B_Remove->Enabled()) B_Remove->Click();
+                    });
+  grdInstrucao->SetPopupMenu(PopupMenu_Instrucao);
   F_Detalhe = Create<TF_Instrucao_Titulo_Detalhe>(this);
 }
 
@@ -374,6 +444,8 @@ void TF_Instrucao_Titulo::AbreTitulos(const std::string& sql) {
   if (Q_Titulo->Params().FindParam("EMPRESA"))
     Q_Titulo->ParamByName("EMPRESA")->SetAsFloat(empresa);
   if (Q_Titulo->Params().FindParam("LOCAL")) Q_Titulo->ParamByName("LOCAL")->SetAsFloat(local);
+  if (Q_Titulo->Params().FindParam("CODIGO_ESPECIE"))
+    Q_Titulo->ParamByName("CODIGO_ESPECIE")->SetAsString(rtl::Trim(edEspecieTitulo->Text()));
   if (Q_Titulo->Params().FindParam("data_inicial")) {
     Q_Titulo->ParamByName("data_inicial")->SetAsDateTime(rtl::DateOf(dtInicial->Date()));
     // The whole last day.
@@ -410,10 +482,52 @@ void TF_Instrucao_Titulo::cbPeriodoClick(TObject*) {
     const rtl::TDateTime hoje = rtl::DateOf(DataServidor());
     dtInicial->SetDate(hoje);
     dtFinal->SetDate(hoje);
+    cbPastasFechadas->SetChecked(false);
   }
 }
 
+void TF_Instrucao_Titulo::cbPastasFechadasClick(TObject*) {
+  const bool pastas = cbPastasFechadas->Checked();
+  for (TControl* c : std::initializer_list<TControl*>{cbEspecieTitulo, edEspecieTitulo,
+                                                      b_especieTitulo, lbEspecieTitulo})
+    c->SetVisible(pastas);
+  if (!pastas) return;
+  cbEspecieTitulo->SetChecked(false);
+  cbEspecieTituloClick(cbEspecieTitulo);
+  cbPeriodo->SetChecked(false);
+}
+
+void TF_Instrucao_Titulo::cbEspecieTituloClick(TObject*) {
+  const bool especie = cbEspecieTitulo->Checked();
+  edEspecieTitulo->SetEnabled(especie);
+  edEspecieTitulo->SetColor(especie ? clWindow : clBtnFace);
+  b_especieTitulo->SetEnabled(especie);
+}
+
+void TF_Instrucao_Titulo::edEspecieTituloExit(TObject*) {
+  const std::string codigo = rtl::Trim(edEspecieTitulo->Text());
+  const rtl::Variant descricao = codigo.empty()
+                                     ? rtl::Variant()
+                                     : BuscaValor("ZELTA_FIN.ESPECIE_TITULO", "DESCRICAO",
+                                                  "CODIGO_ESPECIE", rtl::Variant(codigo));
+  lbEspecieTitulo->SetCaption(descricao.IsNull() ? "" : descricao.AsString());
+}
+
+void TF_Instrucao_Titulo::b_especieTituloClick(TObject*) {
+  const rtl::Variant v = PesquisaPalavra(
+      this,
+      "SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM ZELTA_FIN.ESPECIE_TITULO"
+      " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+      2);
+  if (v.IsNull()) return;
+  edEspecieTitulo->SetText(v.AsString());
+  edEspecieTituloExit(edEspecieTitulo);
+}
+
 std::string TF_Instrucao_Titulo::FontePesquisa() const {
+  if (!cbPeriodo->Checked() && cbPastasFechadas->Checked())
+    return std::string(kSqlPastasFechadas) +
+           (cbEspecieTitulo->Checked() ? " AND E.CODIGO_ESPECIE = :CODIGO_ESPECIE" : "");
   if (!cbPeriodo->Checked()) return sql_anterior_titulo;
   // The dates are the edits' own, bound by AbreTitulos.
   return std::string("SELECT * FROM (") + sql_anterior_titulo + ") P WHERE P.\"" +
@@ -428,14 +542,11 @@ void TF_Instrucao_Titulo::B_PesquisarClick(TObject*) {
 }
 
 void TF_Instrucao_Titulo::b_empresaLocalClick(TObject*) {
-  auto* p = Create<TF_PesquisaGlobal>(this);
-  p->Query->SetSQLText(
+  const rtl::Variant v = PesquisaPalavra(
+      this,
       "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZELTA_FIS.EMPRESA"
-      " WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY CODIGO_EMPRESA");
-  p->ResultField = 1;
-  p->WordSearch = true;
-  const rtl::Variant v = p->Open();
-  p->Free();
+      " WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY CODIGO_EMPRESA",
+      1);
   if (v.IsNull()) return;
   edEmpresaLocal->SetText(v.AsString());
   edEmpresaLocalExit(edEmpresaLocal);
@@ -848,6 +959,16 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* AOwner) : T
   meObservacao->SetParent(this);
   meObservacao->SetBounds(110, 121, 358, 90);
   meObservacao->SetMaxLength(1024);
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->SetName("PopupMenu1");
+  OK1 = NewItem(this, PopupMenu1->Items(), "OK1", "&OK", TextToShortCut("Ins"), [this](TObject*) {
+    if (B_OK->Enabled()) B_OK->Click();
+  });
+  Cancela1 = NewItem(this, PopupMenu1->Items(), "Cancela1", "&Cancela", TextToShortCut("Esc"),
+                     [this](TObject*) {
+                       if (B_Cancela->Enabled()) B_Cancela->Click();
+                     });
+  SetPopupMenu(PopupMenu1);
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 

@@ -63,6 +63,12 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   vcl::TcxDateEdit* dtInicial;
   vcl::TcxDateEdit* dtFinal;
   vcl::TComboBox* cbData;  // "Vencimento" or "Emissão"
+  // Closed folders: titles of settled loads not yet sent to the bank.
+  vcl::TCheckBox* cbPastasFechadas;
+  vcl::TCheckBox* cbEspecieTitulo;
+  vcl::TEdit* edEspecieTitulo;
+  vcl::TSpeedButton* b_especieTitulo;
+  vcl::TLabel* lbEspecieTitulo;
   vcl::TButton* B_Pesquisar;
   vcl::TButton* B_PesquisarIncluir;
   // Titles and pending lines.
@@ -77,6 +83,10 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   vcl::TButton* B_Remove;
   vcl::TButton* B_Confirmar;
   vcl::TLabel* lbTotal;
+  vcl::TPopupMenu* PopupMenu_Titulo;
+  vcl::TMenuItem* Adiciona1;
+  vcl::TPopupMenu* PopupMenu_Instrucao;
+  vcl::TMenuItem* Remove1;
 
   std::string sql_anterior_titulo;
   std::string sql_apos_pesquisa;
@@ -96,7 +106,12 @@ class TF_Instrucao_Titulo : public TF_Single_Form {
   void b_contaClick(vcl::TObject* Sender);
   void b_empresaLocalClick(vcl::TObject* Sender);
   void cbPeriodoClick(vcl::TObject* Sender);
-  // The search's source: the period variant when "Período" is ticked, else the initial list.
+  void cbPastasFechadasClick(vcl::TObject* Sender);
+  void cbEspecieTituloClick(vcl::TObject* Sender);
+  void edEspecieTituloExit(vcl::TObject* Sender);
+  void b_especieTituloClick(vcl::TObject* Sender);
+  // The search's source: the period variant when "Período" is ticked, else the closed folders
+  // when they are, else the initial list.
   std::string FontePesquisa() const;
   void B_PesquisarClick(vcl::TObject* Sender);
   void B_PesquisarIncluirClick(vcl::TObject* Sender);
@@ -135,6 +150,9 @@ class TF_Instrucao_Titulo_Detalhe : public TFilter {
   vcl::TcxDateEdit* dtData;
   vcl::TMemo* meObservacao;
   std::string TipoComplemento;  // of the window's instruction
+  vcl::TPopupMenu* PopupMenu1;
+  vcl::TMenuItem* OK1;
+  vcl::TMenuItem* Cancela1;
   void FormShow(vcl::TObject* Sender);
   void B_OKClick(vcl::TObject* Sender) override;
 };

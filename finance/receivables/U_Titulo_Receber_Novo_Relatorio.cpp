@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "finance/receivables/ElementosRelatorioReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Preview.h"
@@ -19,27 +20,8 @@ using namespace vcl;
 
 namespace {
 
-print::TReportElement Rotulo(const std::string& texto, double x, double y, double largura,
-                             bool negrito = false, double tamanho = 8) {
-  print::TReportElement e;
-  e.Name = "lbl" + texto;
-  e.Text = texto;
-  e.Left = x;
-  e.Top = y;
-  e.Width = largura;
-  e.Height = 4.5;
-  e.Font.Size = tamanho;
-  e.Font.Bold = negrito;
-  return e;
-}
-
-print::TReportElement Dado(const std::string& campo, double x, double y, double largura) {
-  print::TReportElement e = Rotulo("", x, y, largura);
-  e.Name = "db" + campo;
-  e.Kind = print::TReportElement::TKind::DBText;
-  e.Field = campo;
-  return e;
-}
+using relatorio_receber::Dado;
+using relatorio_receber::Rotulo;
 
 // A folder only the user can read, removed with everything in it when the scope ends.
 class TPastaPrivada {

@@ -273,6 +273,14 @@ TEST_F(BancoRegistro, HistoricoDoExtratoEProdutosEPosicaoDoCheque) {
     });
     vcl::UserClick(d.b_adicionaExtrato);
     EXPECT_EQ(d.Q_Extrato->RecordCount(), 1);
+    // The grid's keys: Alt+Enter alters the line, Ctrl+Del asks before deleting it.
+    dialogos.Modal("F_Banco_Detalhe_Extrato_Bancario",
+                   [&](vcl::TForm& f) { vcl::UserClick(static_cast<TF_DetailGrid2&>(f).B_Sair); });
+    vcl::UserKey(d.grdExtrato, vcl::VK_RETURN, vcl::ssAlt);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja excluir registro?");
+    vcl::UserKey(d.grdExtrato, vcl::VK_DELETE, vcl::ssCtrl);
+    EXPECT_EQ(d.Q_Extrato->RecordCount(), 1);
 
     d.PageControl1->SetActivePage(d.tsProduto);
     dialogos.Modal("F_PesquisaGlobal", [&](vcl::TForm& pf) {
@@ -408,7 +416,11 @@ TEST_F(BancoRegistro, ExclusaoECopiaDeTipos) {
   AlteraBanco(237, [&](TF_Banco_Detalhe& d) {
     d.PageControl1->SetActivePage(d.tsTipoCodBar);
     ASSERT_EQ(d.Q_TipoCodBar->RecordCount(), 1);
-    // No: type and fields stay.
+    // No: type and fields stay. Ctrl+Del in the grid is the same as the button.
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrNo,
+                    "Existem registros de campos para esse tipo de CodBar.");
+    vcl::UserKey(d.grdTipoCodBar, vcl::VK_DELETE, vcl::ssCtrl);
+    EXPECT_EQ(dialogos.Pending(), 0);
     dialogos.Expect(DialogKind::MessageBox, vcl::mrNo,
                     "Existem registros de campos para esse tipo de CodBar.");
     vcl::UserClick(d.b_excluiTipo);

@@ -11,6 +11,8 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/Session.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
@@ -85,6 +87,19 @@ class InstrucaoTitulo : public ::testing::Test {
     exec(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
         " VALUES (9, 'COBRANÇA SEM BANCO', 'CO')");
+    exec(
+        "INSERT INTO ZELTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO,"
+        " COMPLEMENTO, GERA_REMESSA) VALUES (1, 'REMESSA DE TÍTULO', 0, 1)");
+    for (auto [chave, codigo, descricao, remessa] :
+         {std::tuple{50, "DUP", "DUPLICATA", 1}, std::tuple{51, "NP", "NOTA PROMISSÓRIA", 1},
+          std::tuple{52, "CH", "CHEQUE", 0}})
+      exec(
+          "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+          " DESCRICAO, REMESSA_BANCARIA) VALUES (:S, :C, :D, :R)",
+          {{"S", chave},
+           {"C", std::string(codigo)},
+           {"D", std::string(descricao)},
+           {"R", remessa}});
     exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'BANCO BRADESCO S.A.')");
     exec(
         "INSERT INTO ZELTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME)"
@@ -106,9 +121,10 @@ class InstrucaoTitulo : public ::testing::Test {
   }
   InstrucaoTitulo() {
     SetDatabase1(&db());
-    for (const char* t : {"ZELTA_FIN.INSTRUCAO_TITULO", "ZELTA_FIN.TITULO_RECEBER",
-                          "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA.CLAUSULA_IN",
-                          "ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO"})
+    for (const char* t :
+         {"ZELTA_FIN.INSTRUCAO_TITULO", "ZELTA_FIN.TITULO_RECEBER",
+          "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "ZELTA.CLAUSULA_IN",
+          "ZELTA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO", "ZELTA_VEN.ITEM_ROMANEIO", "ZELTA_VEN.ROMANEIO"})
       Exec(std::string("DELETE FROM ") + t);
     // Three open titles of bank 341 and origin "D"; one of another company.
     for (auto [titulo, valor, empresa] : {std::tuple{1, 1000.0, 1}, std::tuple{2, 2000.0, 1},
@@ -144,6 +160,14 @@ class InstrucaoTitulo : public ::testing::Test {
     janela->SetActiveControl(e);
     e->UserType(texto);
     vcl::Application->Dispatch(proximo, [&] { janela->SetActiveControl(proximo); });
+  }
+  // The window shown, the rebate instruction chosen, the search set to one title number.
+  void BuscaPorNumero(const std::string& numero) {
+    janela->Show();
+    Digita(janela->edInstrucao, "2", janela->edPalavra);
+    janela->cbColuna->SetItemIndex(1);    // the number
+    janela->cbOperador->SetItemIndex(3);  // "="
+    janela->edPalavra->SetText(numero);
   }
   void Marca(std::initializer_list<long long> titulos) {
     for (long long t : titulos) {
@@ -309,11 +333,7 @@ TEST_F(InstrucaoTitulo, DoisMarcadosPerguntamUmaVezELimiteDaEmpresa) {
 
 TEST_F(InstrucaoTitulo, PesquisarEIncluirAcumulaOsTitulosAchados) {
   TF_Instrucao_Titulo& j = *janela;
-  j.Show();
-  Digita(j.edInstrucao, "2", j.edPalavra);
-  j.cbColuna->SetItemIndex(1);    // the number
-  j.cbOperador->SetItemIndex(3);  // "="
-  j.edPalavra->SetText("DUP-003");
+  BuscaPorNumero("DUP-003");
   dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
     d.edComplemento->UserType("-5");
@@ -356,6 +376,186 @@ TEST_F(InstrucaoTitulo, PeriodoDeVencimentoIncluiOUltimoDia) {
   EXPECT_EQ(chaves, (std::vector<long long>{2, 3}));
   testsupport::Screenshot(j, "instrucao_titulo_periodo");
   EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(InstrucaoTitulo, PastasFechadasListamTitulosDeCargasBaixadasAindaNaoRemetidos) {
+  // Title, title species, collection species, load settled: 1 and 3 qualify; 2 already has an
+  // instruction that goes in a remittance; 4 is a cheque; 5 is on a load still open; 6 is
+  // collected in wallet.
+  Exec(
+      "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_BAIXA)"
+      " VALUES (900, 1, :D, :D)",
+      {{"D", rtl::EncodeDate(2026, 3, 20)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA)"
+      " VALUES (901, 1, :D)",
+      {{"D", rtl::EncodeDate(2026, 3, 21)}});
+  for (auto [titulo, especie, cobranca, romaneio] :
+       {std::tuple{1, 50, 7, 900}, std::tuple{2, 50, 7, 900}, std::tuple{3, 51, 7, 900},
+        std::tuple{4, 52, 7, 900}, std::tuple{5, 50, 7, 901}, std::tuple{6, 50, 8, 900}}) {
+    if (titulo > 4)
+      Exec(
+          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+          " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, VALOR, CODIGO_CLIENTE)"
+          " VALUES (:T, 1, 1, :N, 100, 10)",
+          {{"T", titulo}, {"N", "DUP-00" + std::to_string(titulo)}});
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_RECEBER SET SEQUENCIAL_ESPECIE_TITULO = :E,"
+        " ID_ESPECIE_COBRANCA = :C WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+        {{"E", especie}, {"C", cobranca}, {"T", titulo}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+        " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (:T, :T, :P)",
+        {{"T", titulo}, {"P", 800 + titulo}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_ROMANEIO (ID_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO,"
+        " SEQUENCIAL_PEDIDO) VALUES (:T, :R, :P)",
+        {{"T", titulo}, {"R", romaneio}, {"P", 800 + titulo}});
+  }
+  Exec(
+      "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER,"
+      " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA) VALUES (1, 2, 1)");
+  // An instruction that does not go to the bank does not take a title out.
+  Exec(
+      "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER,"
+      " SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA) VALUES (2, 3, 6)");
+  TF_Instrucao_Titulo& j = *janela;
+  j.Show();
+  auto chaves = [&j] {
+    std::vector<long long> c;
+    for (j.Q_Titulo->First(); !j.Q_Titulo->Eof(); j.Q_Titulo->Next())
+      c.push_back(j.Q_Titulo->FieldByName("Chave")->AsInteger());
+    std::sort(c.begin(), c.end());
+    return c;
+  };
+  EXPECT_FALSE(j.cbEspecieTitulo->Visible());
+  vcl::UserClick(j.cbPastasFechadas);
+  EXPECT_TRUE(j.cbEspecieTitulo->Visible());
+  EXPECT_FALSE(j.cbEspecieTitulo->Checked());
+  EXPECT_FALSE(j.edEspecieTitulo->Enabled());
+  EXPECT_FALSE(j.b_especieTitulo->Enabled());
+  vcl::UserClick(j.B_Pesquisar);
+  EXPECT_EQ(chaves(), (std::vector<long long>{1, 3}));
+  ASSERT_TRUE(j.Q_Titulo->Locate("Chave", rtl::Variant(3LL)));
+  EXPECT_EQ(j.Q_Titulo->FieldByName("Especie")->AsString(), "NP");
+  EXPECT_EQ(j.Q_Titulo->FieldByName("Favorecido")->AsString(), "Supermercados Serrano Ltda");
+  // "Período" and the closed folders exclude each other.
+  vcl::UserClick(j.cbPeriodo);
+  EXPECT_FALSE(j.cbPastasFechadas->Checked());
+  EXPECT_FALSE(j.cbEspecieTitulo->Visible());
+  vcl::UserClick(j.cbPastasFechadas);
+  EXPECT_FALSE(j.cbPeriodo->Checked());
+  EXPECT_FALSE(j.dtInicial->Visible());
+  // Narrowed to one title species, looked up by its search.
+  vcl::UserClick(j.cbEspecieTitulo);
+  EXPECT_TRUE(j.edEspecieTitulo->Enabled());
+  EXPECT_EQ(j.edEspecieTitulo->Color(), vcl::clWindow);
+  dialogos.Modal("F_PesquisaGlobal", [&](vcl::TForm& f) {
+    auto& p = dynamic_cast<TF_PesquisaGlobal&>(f);
+    ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant("NP")));
+    EXPECT_EQ(p.Query->FieldByName("Descrição")->AsString(), "NOTA PROMISSÓRIA");
+    vcl::UserClick(p.B_OK);
+  });
+  vcl::UserKey(j.edEspecieTitulo, vcl::VK_F3);
+  EXPECT_EQ(j.edEspecieTitulo->Text(), "NP");
+  EXPECT_EQ(j.lbEspecieTitulo->Caption(), "NOTA PROMISSÓRIA");
+  vcl::UserClick(j.B_Pesquisar);
+  EXPECT_EQ(chaves(), (std::vector<long long>{3}));
+  Digita(j.edEspecieTitulo, "DUP", j.edPalavra);
+  EXPECT_EQ(j.lbEspecieTitulo->Caption(), "DUPLICATA");
+  vcl::UserClick(j.B_Pesquisar);
+  EXPECT_EQ(chaves(), (std::vector<long long>{1}));
+  testsupport::Screenshot(j, "instrucao_titulo_pastas");
+  // The list stays over the closed folders while lines are added and removed.
+  Digita(j.edInstrucao, "0", j.edPalavra);
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+    EXPECT_EQ(d.edComplemento->Text(), ".");
+    EXPECT_FALSE(d.edComplemento->Enabled());
+    vcl::UserClick(d.B_OK);
+  });
+  vcl::UserClick(j.B_Adiciona);
+  EXPECT_TRUE(j.Q_Titulo->IsEmpty());
+  vcl::UserClick(j.B_Remove);
+  EXPECT_EQ(chaves(), (std::vector<long long>{1}));
+  EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(InstrucaoTitulo, TeclasDosMenusDaJanelaEDoDetalhe) {
+  TF_Instrucao_Titulo& j = *janela;
+  j.Show();
+  Digita(j.edInstrucao, "6", j.edPalavra);
+  ASSERT_TRUE(j.Q_Titulo->Locate("Chave", rtl::Variant(2LL)));
+  // Esc in the detail cancels the line; Insert confirms it.
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe",
+                 [&](vcl::TForm& f) { vcl::UserKey(&f, vcl::VK_ESCAPE); });
+  vcl::UserKey(j.grdTitulo, vcl::VK_INSERT);
+  EXPECT_TRUE(j.Q_Instrucao->IsEmpty());
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+    d.edComplemento->UserType("30/04/2026");
+    vcl::UserKey(d.edComplemento, vcl::VK_INSERT);
+  });
+  vcl::UserKey(j.grdTitulo, vcl::VK_INSERT);
+  EXPECT_EQ(dialogos.Pending(), 0);
+  ASSERT_EQ(j.Q_Instrucao->RecordCount(), 1);
+  EXPECT_EQ(j.Q_Instrucao->FieldByName("COMPLEMENTO")->AsString(), "30/04/2026");
+  EXPECT_EQ(j.Q_Titulo->RecordCount(), 3);
+  // Ctrl+Del takes the line back; with none left the item does nothing.
+  vcl::UserKey(j.grdInstrucao, vcl::VK_DELETE, vcl::ssCtrl);
+  EXPECT_TRUE(j.Q_Instrucao->IsEmpty());
+  EXPECT_EQ(j.Q_Titulo->RecordCount(), 4);
+  EXPECT_FALSE(j.B_Remove->Enabled());
+  vcl::UserKey(j.grdInstrucao, vcl::VK_DELETE, vcl::ssCtrl);
+  EXPECT_EQ(j.lbTotal->Caption(), "0,00");
+  EXPECT_TRUE(erros.empty());
+}
+
+// Two clerks on two connections: each one's gathered titles are its session's own, and a title
+// the other clerk settles after it was listed stops the confirmation with nothing written.
+TEST_F(InstrucaoTitulo, OutroCaixaLiquidaOTituloAntesDaConfirmacao) {
+  TF_Instrucao_Titulo& j = *janela;
+  BuscaPorNumero("DUP-001");
+  dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
+    static_cast<TF_Instrucao_Titulo_Detalhe&>(f).edComplemento->UserType("10");
+    vcl::UserClick(static_cast<TF_Instrucao_Titulo_Detalhe&>(f).B_OK);
+  });
+  vcl::UserClick(j.B_PesquisarIncluir);
+  ASSERT_EQ(j.Q_Instrucao->RecordCount(), 1);
+
+  auto segunda = std::make_unique<data::TDatabase>();
+  segunda->Params().SetValue("DATABASE NAME", db().GetSession().Location());
+  segunda->Params().SetValue("USER NAME", "RSOUZA");
+  segunda->Open();
+  segunda->SetClock([] { return host_->Clock(); });
+  hostdb::RegisterStandIns(*segunda);
+  SetDatabase1(segunda.get());
+  {
+    std::unique_ptr<TF_Instrucao_Titulo> outra(vcl::Create<TF_Instrucao_Titulo>(nullptr));
+    outra->Show();  // empties this session's gathered keys only
+    EXPECT_EQ(hostdb::Scalar(*segunda, "SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0")
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(outra->Q_Titulo->RecordCount(), 4);
+  }
+  segunda->StartTransaction();
+  hostdb::Exec(*segunda,
+               "UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = :D"
+               " WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+               {{"D", rtl::EncodeDate(2026, 3, 16)}});
+  segunda->Commit();
+  SetDatabase1(&db());
+  segunda->Close();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0").AsInteger(), 1);
+
+  vcl::UserClick(j.B_Confirmar);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0],
+            "O título DUP-001 foi liquidado ou excluído por outro usuário. Nenhuma instrução foi"
+            " gravada.");
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_EQ(j.Q_Instrucao->RecordCount(), 1);
+  EXPECT_FALSE(db().InTransaction());
 }
 
 TEST_F(InstrucaoTitulo, DevolucaoPreDefineInstrucaoComplementoEFechamento) {

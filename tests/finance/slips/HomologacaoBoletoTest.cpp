@@ -39,8 +39,12 @@ class Homologacao : public BoletoTest {
                {{"T", static_cast<long long>(titulo)}}) > 0;
   }
   std::vector<std::string> CamposArmazenados() {
-    return SeparaCamposChave(EmbaralhaTexto(
-        "D", Scalar("SELECT CHAVE_BOLETO FROM ZELTA_FIN.HOMOLOGACAO_BOLETO").AsString(), ""));
+    return SeparaCamposChave(EmbaralhaTexto("D", DoPar("CHAVE_BOLETO").AsString(), ""));
+  }
+  // A column of the pair this test writes (the demo has an approved pair of its own).
+  rtl::Variant DoPar(const std::string& coluna) {
+    return Scalar("SELECT " + coluna +
+                  " FROM ZELTA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 1");
   }
   struct Divergencia {
     std::string campo, antigo, novo;
@@ -98,10 +102,9 @@ TEST_F(Homologacao, APairInHomologationRefreshesItsFingerprintWithEachSlip) {
   EXPECT_EQ(campos[46], "0057");
   EXPECT_EQ(campos[52], "1");  // Desconto Abatimento Boleto
   EXPECT_EQ(campos[54], "99999999");
-  EXPECT_EQ(Scalar("SELECT HOMOLOGADO FROM ZELTA_FIN.HOMOLOGACAO_BOLETO").AsInteger(), 0);
-  EXPECT_EQ(Scalar("SELECT VERSAO_CHAVE_BOLETO FROM ZELTA_FIN.HOMOLOGACAO_BOLETO").AsInteger(), 1);
-  EXPECT_EQ(Scalar("SELECT USUARIO_CHAVE_BOLETO FROM ZELTA_FIN.HOMOLOGACAO_BOLETO").AsString(),
-            "MSILVA");
+  EXPECT_EQ(DoPar("HOMOLOGADO").AsInteger(), 0);
+  EXPECT_EQ(DoPar("VERSAO_CHAVE_BOLETO").AsInteger(), 1);
+  EXPECT_EQ(DoPar("USUARIO_CHAVE_BOLETO").AsString(), "MSILVA");
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_HOMOLOGACAO WHERE TIPO = 'B'"
                   " AND SEQUENCIAL_TITULO_RECEBER = :T AND SEQUENCIAL_CONTA_CORRENTE = :C",
                   {{"T", static_cast<long long>(Nota(341).Titulos[0])}, {"C", conta}}),
