@@ -60,12 +60,11 @@ TDBRadioGroup* Grupo(TForm* dono, TWinControl* pai, const std::string& nome,
                      int colunas = 1) {
   auto* g = controles::Ligado<TDBRadioGroup>(dono, pai, nome, ds, campo, x, y, largura, altura);
   g->SetCaption(legenda);
+  g->SetColumns(colunas);
   for (auto [valor, texto] : itens) {
     g->Items()->Add(texto);
     g->Values.Add(valor);
   }
-  g->SetColumns(colunas);
-  g->ItemsChanged();
   return g;
 }
 
@@ -91,7 +90,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientWidth(780);
-  SetClientHeight(540);
+  SetClientHeight(620);
   data::TDataSource* ds = detalhe.DS_Titulo_Modalidade;
   B_AtualizaCadForn = new TSpeedButton(this);
   B_AtualizaCadForn->SetName("B_AtualizaCadForn");
@@ -117,7 +116,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   PageControl1 = new TPageControl(this);
   PageControl1->SetName("PageControl1");
   PageControl1->SetParent(this);
-  PageControl1->SetBounds(0, 76, 780, 464);
+  PageControl1->SetBounds(0, 76, 780, 544);
   PageControl1->OnChange = [this](TObject*) { ConfiguraTelaModalidade(); };
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
@@ -145,21 +144,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
     b.forma->Items()->Add(f->legenda);
   controles::Rotulo(this, topo, "lblValor" + n, "Valor", 560, 9, 40);
   b.valor = controles::Ligado<TDBEdit>(this, topo, "dbeValor" + n, ds, "VALOR", 600, 6, 110);
-  b.favorecido = Painel(this, b.tab, "pnlFavorecido" + n, 0, 36, 772, 62);
+  b.favorecido = Painel(this, b.tab, "pnlFavorecido" + n, 0, 36, 772, 88);
   controles::Rotulo(this, b.favorecido, "lblFavorecido" + n, "Favorecido", 8, 7, 80);
   controles::Ligado<TDBEdit>(this, b.favorecido, "dbeFavorecido" + n, ds, "RAZAO_SOCIAL_FAVORECIDO",
                              90, 4, 450);
-  b.dadosFavorecido = Painel(this, b.favorecido, "pnlDadosFavorecido" + n, 0, 30, 772, 30);
-  Grupo(this, b.dadosFavorecido, "rgTipoPessoa" + n, ds, "TIPO_PESSOA_FAVORECIDO", "", 90, 0, 180,
-        28, {{"F", "Física"}, {"J", "Jurídica"}}, 2);
-  controles::Rotulo(this, b.dadosFavorecido, "lblCnpjCpf" + n, "CNPJ/CPF", 290, 7, 70);
+  b.dadosFavorecido = Painel(this, b.favorecido, "pnlDadosFavorecido" + n, 0, 30, 772, 56);
+  Grupo(this, b.dadosFavorecido, "rgTipoPessoa" + n, ds, "TIPO_PESSOA_FAVORECIDO", "Pessoa", 90, 0,
+        190, 54, {{"F", "Física"}, {"J", "Jurídica"}}, 2);
+  controles::Rotulo(this, b.dadosFavorecido, "lblCnpjCpf" + n, "CNPJ/CPF", 290, 17, 70);
   controles::Ligado<TDBEdit>(this, b.dadosFavorecido, "dbeCnpjCpf" + n, ds, "CNPJ_CPF_FAVORECIDO",
-                             360, 4, 180);
+                             360, 14, 180);
   b.paginas = new TPageControl(this);
   b.paginas->SetName(aba.banco == 237 && aba.leiaute == lqPagfor ? std::string("PageControl2")
                                                                  : "pgFormaLanc" + n);
   b.paginas->SetParent(b.tab);
-  b.paginas->SetBounds(0, 100, 772, 332);
+  b.paginas->SetBounds(0, 126, 772, 386);
   std::vector<TPagina> paginas;
   switch (aba.banco) {
     case 237:
@@ -247,13 +246,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
     DBComboBox1 = b.forma;
     TTabSheet* doc = b.pagina[pgDoc];
     AdrockRadioGroup2 = Grupo(this, doc, "AdrockRadioGroup2", ds, "CAMPO_LIVRE", "Tipo DOC/TED", 8,
-                              8, 300, 44, {{"C", "Outra titularidade"}, {"D", "Mesma titularidade"}},
+                              8, 300, 54, {{"C", "Outra titularidade"}, {"D", "Mesma titularidade"}},
                               2);
     rotulo(credito, "lblHoraConsultaSaldo", "Hora Consulta Saldo", 300, 41, 130);
     edtHoraConsultaSaldo = controles::Ligado<TDBEdit>(this, credito, "edtHoraConsultaSaldo", ds,
                                                       "HORA_CONSULTA_SALDO", 432, 38, 80);
     rgTipoDocumento = Grupo(this, credito, "rgTipoDocumento", ds, "TIPO_DOCUMENTO",
-                            "Tipo Documento", 8, 100, 560, 70,
+                            "Tipo Documento", 8, 100, 560, 80,
                             {{"01", "Nota Fiscal/Fatura"}, {"02", "Fatura"}, {"03", "Nota Fiscal"},
                              {"04", "Duplicata"}, {"05", "Outros"}},
                             3);
@@ -285,9 +284,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
   if (aba.banco == 41) {
     rgpBanrisulCamaraCompensacao =
         Grupo(this, credito, "rgpBanrisulCamaraCompensacao", ds, "CODIGO_COMPENSACAO",
-              "Câmara de Compensação", 300, 100, 300, 44,
+              "Câmara de Compensação", 300, 100, 300, 54,
               {{"700", "DOC"}, {"018", "TED"}, {"009", "PIX"}}, 3);
-    pnlBanrisulPix = Painel(this, credito, "pnlBanrisulPix", 0, 150, 772, 150);
+    pnlBanrisulPix = Painel(this, credito, "pnlBanrisulPix", 0, 160, 772, 160);
     MontaPix(b, nullptr, true);
   }
   if (aba.banco == 341) {
@@ -304,8 +303,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaPix(TControlesBanco& b, TTabSheet*
   data::TDataSource* ds = detalhe_.DS_Titulo_Modalidade;
   TWinControl* pai = banrisul ? static_cast<TWinControl*>(pnlBanrisulPix) : pagina;
   const std::string n = b.aba->nome;
-  b.tipoChave = Grupo(this, pai, "rgTipoChave" + n, ds, "TIPO_CHAVE", "Tipo Chave", 8, 4, 560,
-                      44,
+  b.tipoChave = Grupo(this, pai, "rgTipoChave" + n, ds, "TIPO_CHAVE", "Tipo Chave", 8, 4, 600,
+                      54,
                       {{"01", kTiposChave[0]}, {"02", kTiposChave[1]}, {"03", kTiposChave[2]},
                        {"04", kTiposChave[3]}},
                       5);
@@ -314,18 +313,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaPix(TControlesBanco& b, TTabSheet*
     b.tipoChave->Values.Add("05");
     b.tipoChave->ItemsChanged();
   }
-  controles::Rotulo(this, pai, "lblChavePix" + n, "Chave PIX", 8, 55, 100);
-  b.chave = controles::Ligado<TDBMemo>(this, pai, "memoChave" + n, ds, "CHAVE_PIX", 120, 52, 440, 24);
+  controles::Rotulo(this, pai, "lblChavePix" + n, "Chave PIX", 8, 67, 100);
+  b.chave = controles::Ligado<TDBMemo>(this, pai, "memoChave" + n, ds, "CHAVE_PIX", 120, 64, 440, 24);
   b.chave->WantReturns = false;
-  b.tipoConta = Grupo(this, pai, "rgTipoConta" + n, ds, "TIPO_CONTA", "Tipo Conta", 8, 80, 560, 44,
+  b.tipoConta = Grupo(this, pai, "rgTipoConta" + n, ds, "TIPO_CONTA", "Tipo Conta", 8, 94, 600, 54,
                       {{"01", kTiposConta[0]}, {"02", kTiposConta[1]}, {"03", kTiposConta[2]}}, 3);
   if (!banrisul) {
-    controles::Rotulo(this, pai, "lblQRCode" + n, "Pix QR-CODE", 8, 131, 100);
-    b.qrcode = controles::Ligado<TDBMemo>(this, pai, "memoQRCode" + n, ds, "PIX_QRCODE", 120, 128,
-                                          440, 50);
+    controles::Rotulo(this, pai, "lblQRCode" + n, "Pix QR-CODE", 8, 157, 100);
+    b.qrcode = controles::Ligado<TDBMemo>(this, pai, "memoQRCode" + n, ds, "PIX_QRCODE", 120, 154,
+                                          440, 40);
     const bool itau = b.aba->banco == 341;
     b.servico = controles::Ligado<TDBRadioGroup>(this, pai, "rgServicoPix" + n, ds, "FINALIDADE_DOC",
-                                                 8, 182, 756, 116);
+                                                 8, 198, 756, 156);
     b.servico->SetCaption(itau ? "Tipo do Serviço" : "Tipo do Pagamento");
     auto adiciona = [&](const auto& lista) {
       for (const TServico& s : lista) {
@@ -639,8 +638,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
     Define("DIGITO_CONTA_FORNECEDOR", doTitulo("DIGITO_CONTA_FAVORECIDO_CCE"));
     Define("RAZAO_SOCIAL_FAVORECIDO", doTitulo("RAZAO_FAVORECIDO"));
   }
-  // 6 and 7: a form without a payee place keeps none.
-  if (!nome && !Valor("RAZAO_SOCIAL_FAVORECIDO").IsNull())
+  // 6 and 7: a form without a payee place keeps none; Bradesco CNAB 240 keeps the name with
+  // the document.
+  const bool lugarNome = b->aba->banco == 237 && !pagfor ? dados : nome;
+  if (!lugarNome && !Valor("RAZAO_SOCIAL_FAVORECIDO").IsNull())
     Define("RAZAO_SOCIAL_FAVORECIDO", rtl::Variant());
   if (!dados && !Valor("CNPJ_CPF_FAVORECIDO").IsNull()) {
     Define("TIPO_PESSOA_FAVORECIDO", rtl::Variant());

@@ -210,10 +210,10 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidades() {
   for (auto [campo, titulo, largura] :
        {std::tuple{"CODIGO_BANCO_MODALIDADE", "Banco", 50},
         {"MODALIDADE_PAGAMENTO", "Modalidade", 70},
-        {"DESCRICAO_MODALIDADE", "Descrição", 220},
-        {"VALOR", "Valor", 90},
-        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor", 100},
-        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor", 110},
+        {"DESCRICAO_MODALIDADE", "Descrição", 200},
+        {"VALOR", "Valor", 80},
+        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor", 122},
+        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor", 128},
         {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 45},
         {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor", 100},
         {"DIGITO_CONTA_FORNECEDOR", "Dígito", 45}})

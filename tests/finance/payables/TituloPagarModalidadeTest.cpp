@@ -443,3 +443,352 @@ TEST_F(ModalidadeTituloPagar, AddIsOffWhenTheLiveModalitiesCoverTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modality window as the tab's buttons open it.
+class JanelaModalidade : public ModalidadeTituloPagar {
+ protected:
+  using Passo = std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&, data::TQuery&)>;
+  // "&Modifica" on a stored row; what the step leaves unsaved is given up.
+  void Modifica(TF_Titulo_Pagar_Detalhe& j, std::int64_t id, Passo passo) {
+    j.AbreModalidades();
+    ASSERT_TRUE(j.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", rtl::Variant(id)));
+    Janela(j, std::move(passo));
+    vcl::UserClick(j.SpeedButton2);
+  }
+  // "Ad&iciona": the new row gets its paying bank as the bank look-up will give it.
+  void Adiciona(TF_Titulo_Pagar_Detalhe& j, int banco, Passo passo) {
+    Janela(j, [banco, passo](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(banco);
+      const rtl::Variant leiaute =
+          hostdb::Scalar(Database1(), "SELECT LEIAUTE_PAGFOR FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = :B",
+                         {{"B", banco}});
+      m.leiaute_pagfor = leiaute.IsNull() ? "" : leiaute.AsString();
+      m.MostraTabBanco();
+      passo(m, q);
+    });
+    vcl::UserClick(j.SpeedButton1);
+  }
+  void Janela(TF_Titulo_Pagar_Detalhe& j, Passo passo) {
+    dialogos.Modal("F_Titulo_Pagar_Detalhe_Modalidade", [&j, passo](vcl::TForm& f) {
+      auto& m = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade&>(f);
+      data::TQuery& q = *j.Q_Titulo_Modalidade;
+      passo(m, q);
+      if (f.ModalResult() != vcl::mrNone) return;
+      if (q.Editing()) q.Cancel();
+      q.CancelUpdates();
+      f.SetModalResult(vcl::mrCancel);
+    });
+  }
+  static std::vector<std::string> AbasVisiveis(vcl::TPageControl* p) {
+    std::vector<std::string> abas;
+    for (int i = 0; i < p->PageCount(); ++i)
+      if (p->Pages(i)->TabVisible()) abas.push_back(p->Pages(i)->Name());
+    return abas;
+  }
+  void Fornecedor(const std::string& sets) {
+    Exec("UPDATE ZELTA_MAT.FORNECEDOR SET " + sets + " WHERE CODIGO_FORNECEDOR = 10");
+  }
+  std::int64_t Linhas() { return Scalar("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA").AsInteger(); }
+};
+
+TEST_F(JanelaModalidade, EachBankShowsItsOwnTabPageAndPayeePanels) {
+  struct Caso {
+    int banco;
+    const char* codigo;
+    const char* leiaute;
+    const char* aba;
+    const char* pagina;  // active page's caption
+    bool favorecido, dados;
+  };
+  const Caso casos[] = {
+      {237, "07", nullptr, "TabBradesco", "TED CIP", true, true},
+      {237, "25", "CNAB 240", "TabBradescoCNAB240", "Ipva", true, false},
+      {1, "11", nullptr, "TabBrasil", "Liquidação de Títulos em Carteira de Cobrança", true, false},
+      {1, "16", nullptr, "TabBrasil", "Tributo", false, false},
+      {33, "17", nullptr, "TabSantander", "Tributos e Impostos SEM código de barras - X", false,
+       false},
+      {341, "45", nullptr, "TabItau", "Pix", true, true},
+      {399, "31", nullptr, "TabHSBC",
+       "Liquidação de Títulos em Carteira de Cobrança em outros Bancos", true, true},
+      {356, "43", nullptr, "TabReal", "Crédito em Conta Corrente", true, true},
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(c.banco) + " " + c.codigo);
+      Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = 237",
+           {{"L", c.leiaute ? rtl::Variant(std::string(c.leiaute)) : rtl::Variant()}});
+      const std::int64_t id = Modalidade(titulo, c.banco, c.codigo, 10);
+      Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+        EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{c.aba});
+        TControlesBanco* b = m.BancoAtual();
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->tab->Name(), c.aba);
+        ASSERT_TRUE(b->paginas->ActivePage());
+        EXPECT_EQ(b->paginas->ActivePage()->Caption(), c.pagina);
+        EXPECT_EQ(b->favorecido->Visible(), c.favorecido);
+        EXPECT_EQ(b->favorecido->Visible() && b->dadosFavorecido->Visible(), c.dados);
+      });
+      Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+           {{"I", id}});
+    }
+  });
+}
+
+TEST_F(JanelaModalidade, EntryFormsSetTheirCodeAndFields) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // Pagfor "TED CIP": the free field "C", the value not typed.
+    Adiciona(j, 237, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.DBComboBox1->UserSelect(4);
+      testsupport::Screenshot(m, "modalidade-pagfor-ted");
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "07");
+      EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), "C");
+      EXPECT_EQ(Texto(q, "DESCRICAO_MODALIDADE"), "TED CIP");
+      EXPECT_TRUE(m.Banco(237, lqPagfor)->valor->ReadOnly());
+      m.DBComboBox1->UserSelect(5);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "08");
+      EXPECT_FALSE(m.Banco(237, lqPagfor)->valor->ReadOnly());
+      // Typing in the combo changes nothing.
+      vcl::UserKey(m.DBComboBox1, vcl::VK_DOWN);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "08");
+      // The supplier is the payee of a new row.
+      EXPECT_EQ(Texto(q, "RAZAO_SOCIAL_FAVORECIDO"), "Curtume Sul Ltda");
+      EXPECT_EQ(Texto(q, "CNPJ_CPF_FAVORECIDO"), "11222333000181");
+      // And its register's account.
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    });
+    // HSBC "outros Bancos": a slip bank of 399 is cleared, any other kept.
+    Adiciona(j, 399, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      for (double banco : {399.0, 341.0}) {
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(banco);
+        m.DBComboBox2->UserSelect(7);
+        EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull(), banco == 399) << banco;
+      }
+      m.DBComboBox2->UserSelect(0);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "1");
+    });
+    // Bradesco CNAB 240 "Tributo - IPVA".
+    Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    Adiciona(j, 237, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.BancoAtual();
+      ASSERT_EQ(b->tab->Name(), "TabBradescoCNAB240");
+      b->forma->UserSelect(31);
+      testsupport::Screenshot(m, "modalidade-cnab-ipva");
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "25");
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgIpva]);
+      EXPECT_FALSE(b->dadosFavorecido->Visible());
+      EXPECT_EQ(Texto(q, "RAZAO_SOCIAL_FAVORECIDO"), "");
+      EXPECT_EQ(Texto(q, "CNPJ_CPF_FAVORECIDO"), "");
+    });
+    // Banco do Brasil credit: its own bank, whatever was typed.
+    Adiciona(j, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
+      m.Banco(1)->forma->UserSelect(0);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      m.Banco(1)->forma->UserSelect(9);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "16");
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "98");
+      // No payee on the tax page.
+      EXPECT_EQ(Texto(q, "RAZAO_SOCIAL_FAVORECIDO"), "");
+      EXPECT_EQ(Texto(q, "CNPJ_CPF_FAVORECIDO"), "");
+    });
+    // Itaú PIX transfer takes the supplier's key when the row has none.
+    Fornecedor("TIPO_CHAVE = '02', CHAVE_PIX = 'PIX@CURTUME.COM.BR'");
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      b->forma->UserSelect(21);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "45");
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "PIX@CURTUME.COM.BR");
+      EXPECT_TRUE(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull());
+      EXPECT_FALSE(b->pagina[pgCredito]->TabVisible());
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgPix]);
+      EXPECT_FALSE(b->qrcode->Enabled());
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 0);
+}
+
+TEST_F(JanelaModalidade, PixKeysTypedInTheWindow) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      b->forma->UserSelect(21);
+      b->tipoChave->UserSelect(0);
+      vcl::UserTypeChars(b->chave, "1a19");
+      EXPECT_EQ(b->chave->Text(), "+55119");
+      testsupport::Screenshot(m, "modalidade-itau-pix");
+      // Itaú: a new key type starts a new key.
+      b->tipoChave->UserSelect(1);
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "");
+      vcl::UserTypeChars(b->chave, "compras.curtume.com");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "O padrão do Tipo Chave E-mail está incorreto");
+      EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
+      b->chave->SetText("compras@curtume.com");
+      b->chave->UpdateRecord();
+      m.ChavePixExit(*b);
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "COMPRAS@CURTUME.COM");
+      b->tipoChave->UserSelect(2);
+      b->chave->SetText("123456789012");
+      b->chave->UpdateRecord();
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
+      EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
+    });
+    // Banrisul: a key locks the account fields, bank data frees them.
+    Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(41);
+      b->tipoChave->UserSelect(0);
+      testsupport::Screenshot(m, "modalidade-banrisul");
+      EXPECT_TRUE(b->conta->ReadOnly());
+      EXPECT_FALSE(b->pesquisaBanco->Enabled());
+      b->tipoChave->UserSelect(4);
+      EXPECT_FALSE(b->conta->ReadOnly());
+      EXPECT_FALSE(b->agencia->ReadOnly());
+    });
+  });
+}
+
+TEST_F(JanelaModalidade, BanrisulSaveChecksAndTheLockedCases) {
+  const std::int64_t banrisul = Modalidade(titulo, 41, "01", 10);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.rgpBanrisulCamaraCompensacao->UserSelect(2);
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
+      vcl::UserClick(m.B_Grava);
+      EXPECT_EQ(q.State(), data::dsEdit);
+      q.FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string("45"));
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "obrigatório o campo \"Tipo PIX\"");
+      vcl::UserClick(m.B_Grava);
+      m.Banco(41)->tipoChave->UserSelect(0);
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "obrigatório o campo \"CHAVE PIX\"");
+      vcl::UserClick(m.B_Grava);
+      EXPECT_EQ(m.ModalResult(), vcl::mrNone);
+    });
+  });
+  EXPECT_EQ(Scalar("SELECT CODIGO_COMPENSACAO FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
+                   " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+                   {{"I", banrisul}})
+                .IsNull(),
+            true);
+  // A title paid to a third party keeps that party's account.
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA)"
+       " VALUES (950, 950, 'Cooperativa Leste', 1)");
+  const std::int64_t itau = Modalidade(titulo, 341, "01", 10);
+  Muda(titulo, "CODIGO_FAVORECIDO = 950");
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(341);
+      for (vcl::TDBEdit* e : {b->bancoFornecedor, b->agencia, b->conta, b->digitoConta})
+        EXPECT_FALSE(Editavel(e)) << e->Name();
+      EXPECT_FALSE(m.B_AtualizaCadForn->Enabled());
+    });
+  });
+  // A closed inbound invoice's title: nothing to change.
+  Muda(titulo, "CODIGO_FAVORECIDO = NULL");
+  NotaAberta nota(db(), Nota(77), "Modifica");
+  Altera(
+      titulo,
+      [&](TF_Titulo_Pagar_Detalhe& j) {
+        EXPECT_FALSE(j.SpeedButton1->Enabled());
+        Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+          for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
+                   m.B_Grava, m.B_Novo, m.B_AtualizaCadForn, m.B_Leitor, m.dbeBancoModalidade})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+          EXPECT_FALSE(Editavel(m.Banco(341)->conta));
+          EXPECT_FALSE(Editavel(m.Banco(341)->valor));
+        });
+      },
+      true, &nota);
+}
+
+TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_LOG_AUDITORIA = 0");
+  SetLogAuditoriaLigado(true);
+  const std::int64_t pix = Modalidade(titulo, 341, "45", 10);
+  const std::int64_t conta = Modalidade(titulo, 341, "01", 10);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, pix, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("TIPO_CHAVE")->SetValue(std::string("04"));
+      q.FieldByName("CHAVE_PIX")->SetValue(std::string("a1b2-c3d4"));
+      q.FieldByName("FINALIDADE_DOC")->SetValue(std::string("20"));
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
+      vcl::UserClick(m.B_AtualizaCadForn);
+    });
+    Modifica(j, conta, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
+      q.FieldByName("CODIGO_AGENCIA_FORNECEDOR")->SetValue(std::string("3100"));
+      q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->SetValue(std::string("98765"));
+      q.FieldByName("DIGITO_CONTA_FORNECEDOR")->SetValue(std::string("P"));
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dados atualizados!");
+      vcl::UserClick(m.B_AtualizaCadForn);
+    });
+  });
+  data::TQuery f(&db());
+  f.SetSQLText("SELECT * FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10");
+  f.Open();
+  EXPECT_EQ(f.FieldByName("TIPO_CHAVE")->AsString(), "04");
+  EXPECT_EQ(f.FieldByName("CHAVE_PIX")->AsString(), "A1B2-C3D4");
+  EXPECT_EQ(f.FieldByName("CODIGO_BANCO")->AsInteger(), 237);
+  EXPECT_EQ(f.FieldByName("CODIGO_AGENCIA")->AsString(), "3100");
+  EXPECT_EQ(f.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 98765);
+  EXPECT_EQ(f.FieldByName("DIGITO_CONTA_CORRENTE")->AsString(), "P");
+  data::TQuery log(&db());
+  log.SetSQLText("SELECT ACTION, OBSERVACAO FROM ZELTA.LOG_ZELTA ORDER BY DATA");
+  log.Open();
+  std::vector<std::string> linhas;
+  for (; !log.Eof(); log.Next()) linhas.push_back(log.FieldByName("OBSERVACAO")->AsString());
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_NE(linhas[0].find("Antes: Tipo chave: ; Chave: ; Depois: Tipo chave: 04; Chave: A1B2-C3D4"),
+            std::string::npos)
+      << linhas[0];
+  EXPECT_NE(linhas[1].find("Antes: Banco: 341; Agência: 1500-1; Conta: 45678-9"), std::string::npos)
+      << linhas[1];
+  EXPECT_NE(linhas[1].find("Depois: Banco: 237; Agência: 3100-"), std::string::npos) << linhas[1];
+
+  // A row failing its checks writes nothing.
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, pix, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("TIPO_CHAVE")->SetValue(std::string("02"));
+      q.FieldByName("CHAVE_PIX")->SetValue(std::string("sem-arroba"));
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O padrão do Tipo Chave E-mail");
+      vcl::UserClick(m.B_AtualizaCadForn);
+    });
+  });
+  EXPECT_EQ(Scalar("SELECT CHAVE_PIX FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10")
+                .AsString(),
+            "A1B2-C3D4");
+  EXPECT_EQ(Linhas(), 2);
+  SetLogAuditoriaLigado(false);
+}
+
+TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.Banco(341)->forma->UserSelect(0);
+      q.FieldByName("VALOR")->SetValue(250.0);
+      testsupport::Screenshot(m, "modalidade-itau");
+      vcl::UserClick(m.B_Grava);
+    });
+    j.PageControl1->UserSelectTab(j.TabModalidade);
+    testsupport::Screenshot(j, "detalhe-modalidades");
+    EXPECT_EQ(j.Q_Titulo_Modalidade->RecordCount(), 1);
+  });
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT * FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :T");
+  q.ParamByName("T")->SetValue(titulo);
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "01");
+  EXPECT_EQ(q.FieldByName("DESCRICAO_MODALIDADE")->AsString(), "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 250);
+  EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+  EXPECT_EQ(q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 45678);
+}
+
+}  // namespace
