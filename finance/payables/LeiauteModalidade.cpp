@@ -173,34 +173,69 @@ constexpr TFormaLancamento kFormas[] = {
     {237, lqCnab240, 32, "Tributo - Licenciamento\t", "26"},
 };
 
+constexpr const char* kDdmm = "Exercício (DDMMAAAA)";
+constexpr const char* kMm = "Exercício (MMAAAA)";
+
 constexpr TLeiautePagina kPaginas[] = {
-    // Banco do Brasil.
+    // Banco do Brasil. A bill paying FGTS also shows the tax page (see ConfiguraTelaModalidade).
     {1, lqQualquer, "01,02,03,04,05,10", pgCredito, true, true, nullptr, false},
     {1, lqQualquer, "30,31", pgLiquidacao, true, true, nullptr, true},
-    {1, lqQualquer, "11", pgLiquidacao, true, false, nullptr, true},
-    {1, lqQualquer, "16,17,18,21,22,23,24", pgTributo, false, false, nullptr, false},
+    {1, lqQualquer, "11", pgLiquidacao, true, false, nullptr, true, "fgts"},
+    {1, lqQualquer, "16", pgTributo, false, false, nullptr, false, "periodo,outras", kDdmm},
+    {1, lqQualquer, "17", pgTributo, false, false, nullptr, false, "periodo,outras", kMm},
+    {1, lqQualquer, "18", pgTributo, false, false, nullptr, false, "periodo,receita,outras", kMm},
+    {1, lqQualquer, "21", pgTributo, false, false, nullptr, false, "periodo,ie",
+     "Exercício (MMAAAA) / N° Parcela"},
+    {1, lqQualquer, "22,23,24", pgTributo, false, false, nullptr, false,
+     "periodo,parcela,outras,ie,divida", kMm},
     // Santander: captions come from the chosen entry form.
     {33, lqQualquer, "01,03,05,10,20,35", pgCredito, true, true, nullptr, false},
     {33, lqQualquer, "11", pgContas, true, true, nullptr, true},
-    {33, lqQualquer, "16,17,18,22,23,24", pgTributo, false, false, nullptr, false},
+    {33, lqQualquer, "16", pgTributo, false, false, nullptr, false, "periodo,outras,servico",
+     "Exercício (\"DDMMAAAA\")"},
+    {33, lqQualquer, "17", pgTributo, false, false, nullptr, false, "periodo,outras,servico",
+     "Exercício (\"MMAAAA\")"},
+    {33, lqQualquer, "18", pgTributo, false, false, nullptr, false,
+     "periodo,receita,outras,servico", "Exercício (\"DDMMAAAA\")"},
+    {33, lqQualquer, "22,23,24", pgTributo, false, false, nullptr, false,
+     "periodo,parcela,ie,divida,servico", "Exercício (\"MMAAAA\")"},
     {33, lqQualquer, "25,26,27", pgIpva, false, false, nullptr, false},
     {33, lqQualquer, "30,31", pgLiquidacao, true, true, nullptr, true},
     // Itaú.
     {341, lqQualquer, "01,02,03,05,06,07,10,41,43,60", pgCredito, true, true, nullptr, false},
     {341, lqQualquer, "13,19,28,30,31", pgLiquidacao, true, true, nullptr, true},
-    {341, lqQualquer, "16,17,18,22", pgTributo, true, false, nullptr, false},
+    {341, lqQualquer, "16", pgTributo, true, false, nullptr, false,
+     "periodo,outras,inss,referencia,servico", kDdmm},
+    {341, lqQualquer, "17", pgTributo, true, false, nullptr, false, "periodo,outras,servico", kMm},
+    {341, lqQualquer, "18", pgTributo, true, false, nullptr, false,
+     "periodo,receita,outras,servico", kDdmm},
+    {341, lqQualquer, "22", pgTributo, true, false, nullptr, false,
+     "periodo,parcela,ie,divida,honorario,servico", kMm},
     {341, lqQualquer, "25,27", pgIpva, true, false, nullptr, false},
     {341, lqQualquer, "45,47", pgPix, true, true, nullptr, false},
     // Real.
     {356, lqQualquer, "01,02,03,10,20,41,43", pgCredito, true, true, nullptr, false},
-    {356, lqQualquer, "11", pgLiquidacao, true, false, nullptr, true},
-    {356, lqQualquer, "16,17,18,19,22,23,24", pgTributo, false, false, nullptr, false},
+    {356, lqQualquer, "11", pgLiquidacao, true, false, nullptr, true, "fgts"},
+    {356, lqQualquer, "16", pgTributo, false, false, nullptr, false, "periodo,outras,servico",
+     "Exercício (\"DDMMAAAA\")"},
+    {356, lqQualquer, "17", pgTributo, false, false, nullptr, false, "periodo,outras,servico",
+     "Exercício (\"MMAAAA\")"},
+    {356, lqQualquer, "18", pgTributo, false, false, nullptr, false,
+     "periodo,receita,outras,servico", "Exercício (\"DDMMAAAA\")"},
+    {356, lqQualquer, "19", pgTributo, false, false, nullptr, false, "servico"},
+    {356, lqQualquer, "22,23,24", pgTributo, false, false, nullptr, false,
+     "periodo,parcela,ie,divida,servico", "Exercício (\"MMAAAA\")"},
     {356, lqQualquer, "25,26,27", pgIpva, false, false, nullptr, false},
     {356, lqQualquer, "30,31", pgLiquidacao, true, true, nullptr, true},
     // Unibanco.
     {409, lqQualquer, "01,02,03,04", pgCredito, true, true, nullptr, false},
     {409, lqQualquer, "30,31", pgLiquidacao, true, true, nullptr, true},
-    {409, lqQualquer, "05,06,07", pgTributo, true, false, nullptr, false},
+    {409, lqQualquer, "05", pgTributo, true, false, nullptr, false,
+     "periodo,receita,outras,servico", "Exercício (AAAAMMDD)"},
+    {409, lqQualquer, "06", pgTributo, true, false, nullptr, false,
+     "periodo,outras,servico,referencia", "Exercício (AAAAMMDD)"},
+    {409, lqQualquer, "07", pgTributo, true, false, nullptr, false,
+     "periodo,outras,servico,referencia", "Exercício (AAAAMM)"},
     // Bradesco, Pagfor layout: its own pages and captions.
     {237, lqPagfor, "01", pgCredito, true, true, "Crédito em Conta Corrente", false},
     {237, lqPagfor, "02", pgChequeOp, true, true, nullptr, false},
@@ -210,16 +245,65 @@ constexpr TLeiautePagina kPaginas[] = {
     {237, lqPagfor, "08", pgDoc, true, true, "TED STR", false},
     {237, lqPagfor, "31", pgTerceiro, true, true, nullptr, false},
     {237, lqPagfor, "30", pgDda, true, true, "Rastreamento de Titulos (DDA)", false},
-    // Bradesco, CNAB 240 layout.
+    // Bradesco, CNAB 240 layout: the tax rows as Itaú's.
     {237, lqCnab240, "01,02,03,04,05,10,41,43", pgCredito, true, true, nullptr, false},
     {237, lqCnab240, "11", pgContas, true, true, nullptr, false},
     {237, lqCnab240, "19,30,31", pgLiquidacao, true, true, nullptr, true},
-    {237, lqCnab240, "16,17,18,22", pgTributo, true, false, nullptr, false},
+    {237, lqCnab240, "16", pgTributo, true, false, nullptr, false,
+     "periodo,outras,inss,referencia,servico", kDdmm},
+    {237, lqCnab240, "17", pgTributo, true, false, nullptr, false, "periodo,outras,servico", kMm},
+    {237, lqCnab240, "18", pgTributo, true, false, nullptr, false,
+     "periodo,receita,outras,servico", kDdmm},
+    {237, lqCnab240, "22", pgTributo, true, false, nullptr, false,
+     "periodo,parcela,ie,divida,honorario,servico", kMm},
     {237, lqCnab240, "25,27", pgIpva, true, false, nullptr, false},
     {237, lqCnab240, "45,47", pgPix, true, true, nullptr, false},
     // Citibank.
     {745, lqQualquer, "071,072,073,083", pgCredito, true, true, nullptr, false},
     {745, lqQualquer, "081", pgLiquidacao, true, true, nullptr, true},
+};
+
+constexpr TPainelTributo kPaineis[] = {
+    {"periodo", "Exercício", "EXERCICIO"},
+    {"parcela", "N° Parcela", "NUMERO_PARCELA_NOTIFICACAO"},
+    {"receita", "Receita Bruta Acumulada", "VALOR_RECEITA_BRUTA_ACUMULADA"},
+    {"outras", "Valor Outras Entidades", "VALOR_OUTRAS_ENTIDADES"},
+    {"ie", "Inscrição Estadual / Cód. Município / N° Declaração", "INSCRICAO_ESTADUAL"},
+    {"divida", "Código Dívida Ativa / N° Etiqueta", "CODIGO_DIVIDA_ATIVA"},
+    {"honorario", "Valor Honorário", "VALOR_HONORARIO"},
+    {"inss", "Código Pagamento INSS", "CODIGO_PARAMETRO_PAG_INSS"},
+    {"referencia", "Número Referência", "NUMERO_REFERENCIA_TRIBUTO"},
+    {"fgts", "Identificador FGTS", "ID_FGTS"},
+    {"servico", "Tipo Serviço", "FINALIDADE_DOC"},
+};
+
+// The credit pages' service types. The ninth item follows the rule that stands (the second
+// the enabling gave it); the items after it stay enabled.
+constexpr TItemServico kServicos[] = {
+    {341, "10", "Dividendos", "01,02,03,05,10,41"},
+    {341, "15", "Debêntures", "01,02,03,10,41"},
+    {341, "20", "Fornecedores", "01,02,03,05,06,07,10,13,30,31,41,43"},
+    {341, "22", "Tributos", "16,17,18,19,21,22,25,27,28,29"},
+    {341, "30", "Salários", "01,02,03,10,41,60"},
+    {341, "40", "Fundos De Investimentos", "01,02,03,05,10,41"},
+    {341, "50", "Sinistros De Seguros", "01,02,03,10,41"},
+    {341, "60", "Despesas Viajante Em Trânsito", "01,02,03,10,41"},
+    {341, "80", "Representantes Autorizados", "01,02,03,05,06,07,10,13,30,31,41,43"},
+    {341, "90", "Benefícios", nullptr},
+    {341, "98", "Diversos", nullptr},
+    {237, "01", "Crédito em Conta", "01,02,03,05,10,41"},
+    {237, "02", "Pagamento de Aluguel/Condomínio", "01,02,03,10,41"},
+    {237, "03", "Pagamento de Duplicata/Títulos", "01,02,03,05,10,30,31,41,43"},
+    {237, "04", "Pagamento de Dividendos", "16,17,18,19,21,22,25,27"},
+    {237, "05", "Pagamento de Mensalidade Escolar", "01,02,03,04,10,41"},
+    {237, "06", "Pagamento de Salários", "01,02,03,05,10,41"},
+    {237, "07", "Pagamento a Fornecedores", "01,02,03,10,41"},
+    {237, "08", "Operações de Câmbios/Fundos/Bolsa de Valores", "01,02,03,10,41"},
+    {237, "09", "Repasse de Arrecadação/Pagamento de Tributos", "01,02,03,05,06,10,30,31,41,43"},
+    {237, "10", "Transferência Internacional em Real", nullptr},
+    {237, "11", "DOC para Poupança", nullptr},
+    {237, "12", "DOC para Depósito Judicial", nullptr},
+    {237, "13", "Outros", nullptr},
 };
 
 bool Casa(int leiauteLinha, int leiaute) {
@@ -271,6 +355,21 @@ std::vector<const TFormaLancamento*> FormasDoBanco(int banco, int leiaute) {
   for (const TFormaLancamento& f : kFormas)
     if (f.banco == banco && Casa(f.leiaute, leiaute)) formas.push_back(&f);
   return formas;
+}
+
+std::span<const TPainelTributo> PaineisTributo() {
+  return kPaineis;
+}
+
+std::vector<const TItemServico*> ItensServico(int banco) {
+  std::vector<const TItemServico*> itens;
+  for (const TItemServico& i : kServicos)
+    if (i.banco == banco) itens.push_back(&i);
+  return itens;
+}
+
+bool ItemServicoHabilitado(const TItemServico& item, const std::string& codigo) {
+  return !item.codigos || NaLista(item.codigos, codigo);
 }
 
 std::span<const TLeiautePagina> LeiautesPaginas() {

@@ -60,7 +60,29 @@ struct TLeiautePagina {
   bool dadosFavorecido;
   const char* legenda;
   bool grade;  // the barcode-field grid is rebuilt
+  // Tax page: the panels shown (comma-separated kinds, the others hidden; nullptr leaves them)
+  // and the period label's caption.
+  const char* paineis = nullptr;
+  const char* exercicio = nullptr;
 };
+
+// The panels of a tax page.
+struct TPainelTributo {
+  const char* chave;  // as the layout rows name it
+  const char* legenda;
+  const char* campo;
+};
+std::span<const TPainelTributo> PaineisTributo();
+
+// A service-type item of a credit page and the codes it is enabled for (nullptr: always).
+struct TItemServico {
+  int banco;
+  const char* valor;
+  const char* legenda;
+  const char* codigos;
+};
+std::vector<const TItemServico*> ItensServico(int banco);
+bool ItemServicoHabilitado(const TItemServico& item, const std::string& codigo);
 std::span<const TLeiautePagina> LeiautesPaginas();
 // The row for a bank and code; nullptr when the bank names no such code (no page changes).
 const TLeiautePagina* LeiauteDaModalidade(int banco, int leiaute, const std::string& codigo);

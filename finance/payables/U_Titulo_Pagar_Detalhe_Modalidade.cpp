@@ -228,6 +228,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
     controles::Ligado<TDBDateEdit>(this, p, "dbdPagtoContas" + n, ds, "DATA_PAGAMENTO_BOLETO", 120,
                                    68, 110);
   }
+  if (b.pagina.count(pgTributo)) MontaTributo(b, b.pagina[pgTributo]);
+  if ((aba.banco == 1 || aba.banco == 356) && liquidacao) {
+    b.fgts = controles::Ligado<TDBCheckBox>(this, liquidacao, "ckPagFGTS" + n, ds,
+                                            "PAGAMENTO_FGTS", 300, 8, 200);
+    b.fgts->SetCaption("Pagamento de FGTS");
+    b.fgts->ValueChecked = "1";
+    b.fgts->ValueUnchecked = "0";
+    b.fgts->OnClick = [this](TObject*) { PagamentoFgtsClick(); };
+  }
+  if (aba.banco == 341 || (aba.banco == 237 && aba.leiaute == lqCnab240)) {
+    b.servicoCredito = controles::Ligado<TDBRadioGroup>(this, credito, "rgTipoServico" + n, ds,
+                                                        "FINALIDADE_DOC", 8, 100, 756, 130);
+    b.servicoCredito->SetCaption("Tipo do Serviço");
+    b.servicoCredito->SetColumns(3);
+    for (const TItemServico* i : ItensServico(aba.banco)) {
+      b.servicoCredito->Items()->Add(i->legenda);
+      b.servicoCredito->Values.Add(i->valor);
+    }
+  }
   for (TPagina t : {pgTributo, pgIpva}) {
     if (!b.pagina.count(t)) continue;
     TTabSheet* p = b.pagina[t];
@@ -296,6 +315,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
                                120, 4, 420);
   }
   bancos.push_back(b);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributo(TControlesBanco& b, TTabSheet* pagina) {
+  data::TDataSource* ds = detalhe_.DS_Titulo_Modalidade;
+  const std::string n = b.aba->nome;
+  int i = 0;
+  for (const TPainelTributo& p : PaineisTributo()) {
+    const int x = i % 2 == 0 ? 8 : 390, y = 100 + (i / 2) * 30;
+    TPanel* painel = Painel(this, pagina, std::string("pnl_") + p.chave + n, x, y, 376, 28);
+    TLabel* rotulo = controles::Rotulo(this, painel, std::string("lbl_") + p.chave + n, p.legenda,
+                                       0, 5, 200);
+    controles::Ligado<TDBEdit>(this, painel, std::string("dbe_") + p.chave + n, ds, p.campo, 204, 2,
+                               160);
+    if (std::string(p.chave) == "periodo") b.lblExercicio = rotulo;
+    b.paineisTributo[p.chave] = painel;
+    ++i;
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsClick() {
+  if (!Editando()) return;
+  if (Inserindo() && Num("PAGAMENTO_FGTS") == 1) Define("TIPO_CONTRIBUINTE", std::string("2"));
+  ConfiguraTelaModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaPix(TControlesBanco& b, TTabSheet* pagina,
@@ -541,6 +583,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
           else if (alvo)
             alvo->SetCaption(texto);
         }
+        AposModalidade(*b, l, codigo);
         if (pix && b->tipoChave) {
           const bool chave = codigo == "45";
           b->tipoChave->SetEnabled(chave);
@@ -549,6 +592,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
           if (b->servico && Editando()) Define("FINALIDADE_DOC", std::string(banco == 341 ? "20" : "01"));
         }
       }
+      if (!LeiauteDaModalidade(banco, b->aba->leiaute, codigo)) AposModalidade(*b, nullptr, codigo);
       // After every code: the account fields of the cheque and payment-order forms stay shut.
       const bool conta = codigo != "02" && codigo != "10";
       if (banco == 1 || banco == 341 || banco == 237 || banco == 356)
@@ -558,6 +602,34 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     }
   }
   PadroesFavorecido();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AposModalidade(TControlesBanco& b,
+                                                        const TLeiautePagina* l,
+                                                        const std::string& codigo) {
+  const int banco = b.aba->banco;
+  if (l && l->paineis && !b.paineisTributo.empty())
+    for (auto& [chave, painel] : b.paineisTributo)
+      painel->SetVisible((std::string(",") + l->paineis + ",").find("," + chave + ",") !=
+                         std::string::npos);
+  if (l && l->exercicio && b.lblExercicio) b.lblExercicio->SetCaption(l->exercicio);
+  // A bill that pays FGTS shows the tax page too, with its FGTS panel alone.
+  if (b.fgts) {
+    b.fgts->SetVisible(codigo == "11");
+    if (codigo == "11") {
+      const bool fgts = Num("PAGAMENTO_FGTS") == 1;
+      b.pagina[pgTributo]->SetTabVisible(fgts);
+      for (auto& [chave, painel] : b.paineisTributo) painel->SetVisible(fgts && chave == "fgts");
+      if (!fgts && Editando() && Txt("FINALIDADE_DOC") != "98")
+        Define("FINALIDADE_DOC", std::string("98"));
+    }
+  }
+  if (b.servicoCredito) {
+    const auto itens = ItensServico(banco);
+    for (std::size_t i = 0; i < itens.size(); ++i)
+      b.servicoCredito->SetItemEnabled(static_cast<int>(i),
+                                       ItemServicoHabilitado(*itens[i], codigo));
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaPagfor(TControlesBanco& b, const std::string& codigo) {

@@ -31,6 +31,11 @@ struct TControlesBanco {
   vcl::TDBEdit* digitoConta = nullptr;
   vcl::TSpeedButton* pesquisaBanco = nullptr;
   vcl::TDBEdit* bancoBoleto = nullptr;  // the slip's bank on the settlement page
+  // Tax page: its optional panels by kind, and the period's label.
+  std::map<std::string, vcl::TPanel*> paineisTributo;
+  vcl::TLabel* lblExercicio = nullptr;
+  vcl::TDBCheckBox* fgts = nullptr;              // "Pagamento de FGTS" (Banco do Brasil, Real)
+  vcl::TDBRadioGroup* servicoCredito = nullptr;  // service type of the credit page
   // PIX controls (Itaú, Bradesco CNAB 240, Sofisa, and Banrisul's panel).
   vcl::TDBRadioGroup* tipoChave = nullptr;
   vcl::TDBMemo* chave = nullptr;
@@ -97,12 +102,18 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // Checks and upper-cases the row's key (every key editor is bound to the same column).
   void DBM_chave_pixExit();
   void ckb_Banrisul_tipo_chave_pixClick();
+  // The "Pagamento de FGTS" boxes.
+  void PagamentoFgtsClick();
   // The barcode-field grid comes with the slip entry; until then there is nothing to write.
   void SetaValorCampoBoleto(bool todosCampos);
 
  private:
   void MontaBanco(const modalidade_pagar::TAbaBanco& aba);
   void MontaPix(TControlesBanco& b, vcl::TTabSheet* pai, bool banrisul);
+  void MontaTributo(TControlesBanco& b, vcl::TTabSheet* pagina);
+  // What every code leaves on the tab besides its page.
+  void AposModalidade(TControlesBanco& b, const modalidade_pagar::TLeiautePagina* l,
+                      const std::string& codigo);
   void PaginaPagfor(TControlesBanco& b, const std::string& codigo);
   void PaginaHSBC(TControlesBanco& b, int item);
   void PadroesFavorecido();

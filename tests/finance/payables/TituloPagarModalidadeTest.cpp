@@ -533,6 +533,42 @@ TEST_F(JanelaModalidade, EachBankShowsItsOwnTabPageAndPayeePanels) {
       Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
            {{"I", id}});
     }
+    // Banco do Brasil bill paying FGTS: the tax tab beside the settlement, its FGTS panel alone;
+    // unticked, the tax tab goes and the service type is "98".
+    const std::int64_t fgts = Modalidade(titulo, 1, "11", 10);
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET PAGAMENTO_FGTS = 1"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+         {{"I", fgts}});
+    Modifica(j, fgts, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(1);
+      EXPECT_EQ(AbasVisiveis(b->paginas),
+                (std::vector<std::string>{"Tab2TabBrasil", "Tab3TabBrasil"}));
+      EXPECT_TRUE(b->paineisTributo["fgts"]->Visible());
+      EXPECT_FALSE(b->paineisTributo["periodo"]->Visible());
+      EXPECT_TRUE(b->fgts->Visible());
+      vcl::UserClick(b->fgts);
+      EXPECT_EQ(q.FieldByName("PAGAMENTO_FGTS")->AsInteger(), 0);
+      EXPECT_EQ(AbasVisiveis(b->paginas), std::vector<std::string>{"Tab2TabBrasil"});
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "98");
+      // A tax form: its own panels and period caption.
+      b->forma->UserSelect(11);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "18");
+      for (const char* p : {"periodo", "receita", "outras"})
+        EXPECT_TRUE(b->paineisTributo[p]->Visible()) << p;
+      for (const char* p : {"parcela", "ie", "divida", "fgts"})
+        EXPECT_FALSE(b->paineisTributo[p]->Visible()) << p;
+      EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (MMAAAA)");
+      EXPECT_FALSE(b->fgts->Visible());
+    });
+    // Itaú's service types follow the code; the ninth by the rule that stands, later ones open.
+    const std::int64_t concessionaria = Modalidade(titulo, 341, "13", 10);
+    Modifica(j, concessionaria, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      vcl::TDBRadioGroup* g = m.Banco(341)->servicoCredito;
+      EXPECT_FALSE(g->ItemEnabled(0));  // "10" Dividendos
+      EXPECT_TRUE(g->ItemEnabled(2));   // "20" Fornecedores
+      EXPECT_TRUE(g->ItemEnabled(8));   // "80" Representantes Autorizados
+      EXPECT_TRUE(g->ItemEnabled(9));   // "90" Benefícios
+    });
   });
 }
 
