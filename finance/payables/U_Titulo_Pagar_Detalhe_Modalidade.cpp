@@ -118,6 +118,28 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   PageControl1->SetParent(this);
   PageControl1->SetBounds(0, 76, 780, 544);
   PageControl1->OnChange = [this](TObject*) { ConfiguraTelaModalidade(); };
+  auto lista = [this](const char* nome, const char* sql) {
+    auto* q = Own<data::TQuery>(this, nome, "TQuery", &Database1());
+    q->SetSQLText(sql);
+    return q;
+  };
+  Q_ModalidadePagFor = lista(
+      "Q_ModalidadePagFor",
+      "SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO"
+      "  FROM ZELTA_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE CODIGO_BANCO = :codigo_banco"
+      " ORDER BY DESCRICAO_MODALIDADE");
+  Q_FinalidadeDocPagto = lista(
+      "Q_FinalidadeDocPagto",
+      "SELECT FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO"
+      "  FROM ZELTA_FIN.V_FINALIDADE_DOC_PAGTO WHERE CODIGO_BANCO = :codigo_banco");
+  Q_CompTipoServicoPagto = lista(
+      "Q_CompTipoServicoPagto",
+      "SELECT COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO, CODIGO_BANCO"
+      "  FROM ZELTA_FIN.V_COMP_TIPO_SERVICO_PAGTO WHERE CODIGO_BANCO = :codigo_banco");
+  Q_FinalidadeTedPagto = lista(
+      "Q_FinalidadeTedPagto",
+      "SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO"
+      "  FROM ZELTA_FIN.V_FINALIDADE_TED_PAGTO WHERE CODIGO_BANCO = :codigo_banco");
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
   FirstTabField = dbeBancoModalidade;
@@ -305,8 +327,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
         Grupo(this, credito, "rgpBanrisulCamaraCompensacao", ds, "CODIGO_COMPENSACAO",
               "Câmara de Compensação", 300, 100, 300, 54,
               {{"700", "DOC"}, {"018", "TED"}, {"009", "PIX"}}, 3);
+    rgpBanrisulCamaraCompensacao->OnClick = [this](TObject*) { rgpBanrisulCamaraCompensacaoClick(); };
     pnlBanrisulPix = Painel(this, credito, "pnlBanrisulPix", 0, 160, 772, 160);
     MontaPix(b, nullptr, true);
+  }
+  if (aba.banco == 422) {
+    pnlSafraCamaraCompensacao = Painel(this, credito, "pnlSafraCamaraCompensacao", 300, 100, 320, 58);
+    rgpSafraCamaraCompensacao =
+        Grupo(this, pnlSafraCamaraCompensacao, "rgpSafraCamaraCompensacao", ds,
+              "CODIGO_COMPENSACAO", "Câmara de Compensação", 0, 0, 300, 54,
+              {{"01", "DOC"}, {"02", "TED"}, {"03", "CC"}}, 3);
+  }
+  if (aba.banco == 637 || aba.banco == 756) {
+    auto* g = Grupo(this, credito, aba.banco == 637 ? "rgpSofisaCamaraCompensacao" : "cxDBRadioGroup28",
+                    ds, "CODIGO_COMPENSACAO", "Câmara de Compensação", 300, 100, 300, 54,
+                    {{"700", "DOC"}, {"018", "TED"}}, 2);
+    (aba.banco == 637 ? rgpSofisaCamaraCompensacao : cxDBRadioGroup28) = g;
   }
   if (aba.banco == 341) {
     pnlPagadorItau = Painel(this, liquidacao, "pnlPagadorItau", 0, 100, 772, 60);
@@ -551,6 +587,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     if (b.aba == aba) PageControl1->SetActivePage(b.tab);
   }
   V_ModalidadePagamento.clear();
+  if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreListasModalidadeBanco();
   ConfiguraTelaModalidade();
 }
 
@@ -575,6 +612,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
         if (alvo) b->paginas->SetActivePage(alvo);
         b->favorecido->SetVisible(l->favorecido);
         b->dadosFavorecido->SetVisible(l->dadosFavorecido);
+        if (alvo && l->legenda) alvo->SetCaption(l->legenda);
         if (banco == 33) {
           std::string texto = b->forma->Text();
           if (texto.empty()) texto = Txt("DESCRICAO_MODALIDADE");
@@ -592,7 +630,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
           if (b->servico && Editando()) Define("FINALIDADE_DOC", std::string(banco == 341 ? "20" : "01"));
         }
       }
-      if (!LeiauteDaModalidade(banco, b->aba->leiaute, codigo)) AposModalidade(*b, nullptr, codigo);
+      if (!LeiauteDaModalidade(banco, b->aba->leiaute, codigo)) {
+        AposModalidade(*b, nullptr, codigo);
+        // The listed banks show no page until an entry form is chosen.
+        if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
+          for (auto& [tipo, pagina] : b->pagina) pagina->SetTabVisible(false);
+      }
+      switch (banco) {
+        case 41: ConfiguraTelaBanrisul(); LimpaCamposBanrisul(); break;
+        case 422: ConfiguraTelaSafra(); LimpaCamposSafra(); break;
+        case 637: ConfiguraTelaSofisa(); LimpaCamposSofisa(); break;
+        case 756: ConfiguraTelaSicoob(); LimpaCamposSicoob(); break;
+        default: break;
+      }
       // After every code: the account fields of the cheque and payment-order forms stay shut.
       const bool conta = codigo != "02" && codigo != "10";
       if (banco == 1 || banco == 341 || banco == 237 || banco == 356)
@@ -771,6 +821,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TControlesBanco& 
   const int banco = b.aba->banco;
   if (banco == 1) {
     SetaModalidadeBancoBrasil();
+    ConfiguraTelaModalidade();
+    return;
+  }
+  if (banco == 41 || banco == 422 || banco == 637 || banco == 756) {
+    const int indice = b.forma->ItemIndex();
+    if (indice >= 0 && Q_ModalidadePagFor->Active()) {
+      Q_ModalidadePagFor->First();
+      Q_ModalidadePagFor->MoveBy(indice);
+      Define("MODALIDADE_PAGAMENTO", Q_ModalidadePagFor->FieldByName("MODALIDADE_PAGAMENTO")->Value());
+    }
     ConfiguraTelaModalidade();
     return;
   }
@@ -968,6 +1028,240 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TObject*) {
     Define("ID_PARAMETRO_PAGAMENTO_INSS", rtl::Variant());
   }
   PaginaHSBC(b, item);
+}
+
+// ------------------------------------------------------------------------------ listed banks
+
+namespace {
+
+bool Contem(const char* lista, const std::string& codigo) {
+  return !codigo.empty() && std::string(lista).find(codigo) != std::string::npos;
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasModalidadeBanco() {
+  const rtl::Variant banco = Valor("CODIGO_BANCO_MODALIDADE");
+  for (data::TQuery* q :
+       {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) {
+    q->Close();
+    q->ParamByName("codigo_banco")->SetValue(banco);
+    q->Open();
+  }
+  if (TControlesBanco* b = BancoAtual()) {
+    b->forma->Items()->Clear();
+    for (Q_ModalidadePagFor->First(); !Q_ModalidadePagFor->Eof(); Q_ModalidadePagFor->Next())
+      b->forma->Items()->Add(
+          TextoDe(Q_ModalidadePagFor->FieldByName("DESCRICAO_MODALIDADE")->Value()));
+    b->forma->DataChange();
+  }
+}
+
+// The clearing channel of an account form: fixed for the transfer forms, free otherwise.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoListada(TDBRadioGroup* grupo,
+                                                           const char* contas,
+                                                           const char* fixas) {
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (!Contem(contas, codigo)) return;
+  grupo->SetEnabled(!Contem(fixas, codigo));
+  if (!Editando()) return;
+  if (Contem(fixas, codigo))
+    Define("CODIGO_COMPENSACAO", std::string(codigo == "03" || codigo == "05" ? "700" : "018"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanrisul() {
+  TControlesBanco& b = *Banco(41);
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (Inserindo() && V_ModalidadePagamento != codigo) {
+    if (!Valor("CODIGO_COMPENSACAO").IsNull()) Define("CODIGO_COMPENSACAO", rtl::Variant());
+    if (!Valor("TIPO_CHAVE").IsNull() && codigo != "45") Define("TIPO_CHAVE", rtl::Variant());
+  }
+  if (!Contem("01, 03, 05, 10, 41, 43, 45", codigo)) return;
+  const bool pix = codigo == "45";
+  for (TControl* c : {static_cast<TControl*>(pnlBanrisulPix), static_cast<TControl*>(b.tipoChave),
+                      static_cast<TControl*>(b.tipoConta)})
+    c->SetEnabled(pix);
+  HabilitaCampo(b.chave, pix ? 1 : 0);
+  rgpBanrisulCamaraCompensacao->SetEnabled(!Contem("03, 05, 41, 43, 45", codigo));
+  if (Editando() && Contem("01, 03, 05, 41, 43", codigo) && codigo != "01")
+    Define("CODIGO_COMPENSACAO", std::string(codigo == "03" || codigo == "05" ? "700" : "018"));
+  if (Editando() && pix) Define("CODIGO_COMPENSACAO", std::string("009"));
+  ckb_Banrisul_tipo_chave_pixClick();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSafra() {
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (!Contem("CC, DOC, TED, CHQ", codigo)) return;
+  pnlSafraCamaraCompensacao->SetVisible(codigo != "CHQ");
+  if (codigo == "CHQ") return;
+  const char* canal = codigo == "DOC" ? "01" : codigo == "TED" ? "02" : "03";
+  if (Editando() && Txt("CODIGO_COMPENSACAO") != canal) Define("CODIGO_COMPENSACAO", std::string(canal));
+  rgpSafraCamaraCompensacao->SetEnabled(false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSofisa() {
+  CompensacaoListada(rgpSofisaCamaraCompensacao, "01, 03, 04, 05, 41, 43, 44, 50, 70",
+                     "03, 41, 43, 44");
+  TControlesBanco& b = *Banco(637);
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (codigo == "45" || codigo == "47") {
+    b.tipoChave->SetEnabled(codigo == "45");
+    b.chave->SetEnabled(codigo == "45");
+    b.qrcode->SetEnabled(codigo == "47");
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSicoob() {
+  CompensacaoListada(cxDBRadioGroup28, "01, 03, 05, 41, 43", "03, 41, 43");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposBanrisul() {
+  LimpaCamposListada(41);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSafra() {
+  LimpaCamposListada(422);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSofisa() {
+  LimpaCamposListada(637);
+}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {
+  LimpaCamposListada(756);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
+  if (!Inserindo()) return;
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  // Nothing to clear while the entry form stays the one last handled.
+  if (codigo.empty() || codigo == V_ModalidadePagamento) return;
+  auto limpa = [&](std::initializer_list<const char*> campos) {
+    for (const char* c : campos)
+      if (!Valor(c).IsNull()) Define(c, rtl::Variant());
+  };
+  auto boleto = [&] {
+    limpa({"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
+           "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO",
+           "DATA_PAGAMENTO_BOLETO"});
+  };
+  auto tributo = [&] {
+    limpa({"ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL",
+           "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", "ID_CONTRIBUINTE",
+           "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES"});
+  };
+  auto inss = [&] {
+    limpa({"CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});
+  };
+  auto transferencia = [&](bool indicativo) {
+    limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED"});
+    if (indicativo) limpa({"INDICATIVO_FORMA_PAGAMENTO"});
+  };
+  auto define = [&](const char* campo, const char* valor, bool soVazio) {
+    if (!soVazio || Txt(campo).empty()) Define(campo, std::string(valor));
+  };
+  define("TIPO_PESSOA_FAVORECIDO", "F", false);
+  define("TIPO_CONTRIBUINTE", "2", false);
+  if (Num("CODIGO_BANCO_FORNECEDOR") == 0 && !Valor("CODIGO_BANCO_FORNECEDOR").IsNull())
+    Define("CODIGO_BANCO_FORNECEDOR", rtl::Variant());
+  if (banco == 422) {
+    define("INDICATIVO_FORMA_PAGAMENTO", "01", false);
+    define("TIPO_DOCUMENTO", "OUT", false);
+  }
+  const char* contas = banco == 41    ? "01, 03, 10, 41, 43, 45"
+                       : banco == 637 ? "01, 03, 05, 41, 43, 44, 50, 70"
+                       : banco == 756 ? "01, 03, 05, 41, 43"
+                                      : "CC, DOC, TED, CHQ";
+  const char* boletos = banco == 41 ? "20, 30, 31" : banco == 422 ? "CAB, COB" : "30, 31";
+  const char* tributos = banco == 637 ? "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27"
+                         : banco == 422 ? "" : "16, 17, 18";
+  if (Contem(contas, codigo)) {
+    boleto();
+    tributo();
+    inss();
+    limpa({"VALOR_DOCUMENTO"});
+    if (banco == 422) {
+      limpa({"FINALIDADE_DOC"});
+    } else {
+      limpa({"INDICATIVO_FORMA_PAGAMENTO"});
+      // Leaving a slip or tax form: its barcode type goes too.
+      if (!V_ModalidadePagamento.empty() && !Contem(contas, V_ModalidadePagamento)) limpa({"ID_TIPO_CODBAR"});
+      const bool so = banco == 41;
+      define("FINALIDADE_TED", "5", so);
+      define("FINALIDADE_DOC", "20", so);
+      define("COMP_TIPO_SERVICO", "01", so);
+      define("INDICATIVO_FORMA_PAGAMENTO", "01", true);
+      const char* fixas = banco == 41 ? "03, 41, 43, 10" : banco == 637 ? "03, 41, 43, 44" : "03, 41, 43";
+      TDBRadioGroup* grupo = banco == 41    ? rgpBanrisulCamaraCompensacao
+                             : banco == 637 ? rgpSofisaCamaraCompensacao
+                                            : cxDBRadioGroup28;
+      // A PIX transfer keeps its channel fixed.
+      grupo->SetEnabled(!Contem(fixas, codigo) && !(banco == 41 && codigo == "45"));
+      if (Contem(fixas, codigo))
+        Define("CODIGO_COMPENSACAO", std::string(codigo == "03" ? "700" : "018"));
+      else if (!(banco == 41 && codigo == "45"))
+        limpa({"CODIGO_COMPENSACAO"});
+    }
+    if (banco == 41 && codigo == "45") {
+      Define("CODIGO_COMPENSACAO", std::string("009"));
+      if (Banco(41)->tipoChave->ItemIndex() != 4) {
+        limpa({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+               "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"});
+      }
+      limpa({"PIX_QRCODE"});
+      boleto();
+      const rtl::Variant fornecedor =
+          detalhe_.Lista().Q_TituloPagar->FieldByName("CODIGO_FORNECEDOR")->Value();
+      if (Txt("CHAVE_PIX").empty())
+        Define("CHAVE_PIX", BuscaValor("ZELTA_MAT.FORNECEDOR", "CHAVE_PIX", "CODIGO_FORNECEDOR", fornecedor));
+      if (Txt("TIPO_CHAVE").empty())
+        Define("TIPO_CHAVE", BuscaValor("ZELTA_MAT.FORNECEDOR", "TIPO_CHAVE", "CODIGO_FORNECEDOR", fornecedor));
+      ckb_Banrisul_tipo_chave_pixClick();
+    }
+    V_ModalidadePagamento = codigo;
+  } else if (Contem(boletos, codigo)) {
+    transferencia(banco != 422);
+    tributo();
+    inss();
+    boleto();
+    if (banco == 422) limpa({"FINALIDADE_DOC", "ID_TIPO_CODBAR"});
+    else define("FINALIDADE_DOC", "3", false);
+    V_ModalidadePagamento = codigo;
+  } else if (*tributos && Contem(tributos, codigo)) {
+    transferencia(true);
+    boleto();
+    limpa({"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
+    if (codigo != "16") {
+      limpa({"NUMERO_REFERENCIA_TRIBUTO"});
+      inss();
+    }
+    define("FINALIDADE_DOC", "3", false);
+    V_ModalidadePagamento = codigo;
+  } else if (banco == 637 && (codigo == "45" || codigo == "47")) {
+    limpa({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+           "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+           "TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE"});
+    boleto();
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
+  TControlesBanco& b = *Banco(41);
+  const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
+  if (rgpBanrisulCamaraCompensacao->Enabled()) {
+    for (TControl* c : {static_cast<TControl*>(pnlBanrisulPix), static_cast<TControl*>(b.tipoChave),
+                        static_cast<TControl*>(b.tipoConta)})
+      c->SetEnabled(pix);
+    HabilitaCampo(b.chave, pix ? 1 : 0);
+  }
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (codigo.find("45") == std::string::npos && Editando()) {
+    if (!Valor("CHAVE_PIX").IsNull()) Define("CHAVE_PIX", rtl::Variant());
+    if (!Valor("TIPO_CHAVE").IsNull()) Define("TIPO_CHAVE", rtl::Variant());
+  }
+  if (pix && codigo.find("45") == std::string::npos) {
+    Application->MessageBox(
+        "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
+        ".:: Opção Não Disponível ::.", MB_ICONINFORMATION | MB_OK);
+    rtl::Abort();
+  }
 }
 
 // ------------------------------------------------------------------------------ PIX keys

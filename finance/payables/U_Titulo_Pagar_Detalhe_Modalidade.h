@@ -71,6 +71,16 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   vcl::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
   vcl::TPanel* pnlBanrisulPix;
   vcl::TPanel* pnlPagadorItau;
+  // Safra, Sofisa and SICOOB clearing channels.
+  vcl::TDBRadioGroup* rgpSafraCamaraCompensacao;
+  vcl::TPanel* pnlSafraCamaraCompensacao;
+  vcl::TDBRadioGroup* rgpSofisaCamaraCompensacao;
+  vcl::TDBRadioGroup* cxDBRadioGroup28;  // SICOOB
+  // The option lists of the banks whose entry forms the database lists.
+  data::TQuery* Q_ModalidadePagFor;
+  data::TQuery* Q_FinalidadeDocPagto;
+  data::TQuery* Q_CompTipoServicoPagto;
+  data::TQuery* Q_FinalidadeTedPagto;
 
   std::string leiaute_pagfor;
   std::string V_ModalidadePagamento;
@@ -102,6 +112,17 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // Checks and upper-cases the row's key (every key editor is bound to the same column).
   void DBM_chave_pixExit();
   void ckb_Banrisul_tipo_chave_pixClick();
+  void rgpBanrisulCamaraCompensacaoClick();
+  // Banrisul, Safra, Sofisa and SICOOB.
+  void AbreListasModalidadeBanco();
+  void ConfiguraTelaBanrisul();
+  void ConfiguraTelaSafra();
+  void ConfiguraTelaSofisa();
+  void ConfiguraTelaSicoob();
+  void LimpaCamposBanrisul();
+  void LimpaCamposSafra();
+  void LimpaCamposSofisa();
+  void LimpaCamposSicoob();
   // The "Pagamento de FGTS" boxes.
   void PagamentoFgtsClick();
   // The barcode-field grid comes with the slip entry; until then there is nothing to write.
@@ -117,6 +138,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void PaginaPagfor(TControlesBanco& b, const std::string& codigo);
   void PaginaHSBC(TControlesBanco& b, int item);
   void PadroesFavorecido();
+  void CompensacaoListada(vcl::TDBRadioGroup* grupo, const char* contas, const char* fixas);
+  void LimpaCamposListada(int banco);
   bool Inserindo() const;
   bool Editando() const;
   rtl::Variant Valor(const char* campo) const;

@@ -675,8 +675,10 @@ TEST_F(JanelaModalidade, PixKeysTypedInTheWindow) {
       EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
     });
     // Banrisul: a key locks the account fields, bank data frees them.
-    Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+    Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(41);
+      q.FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string("45"));
+      m.ConfiguraTelaModalidade();
       b->tipoChave->UserSelect(0);
       testsupport::Screenshot(m, "modalidade-banrisul");
       EXPECT_TRUE(b->conta->ReadOnly());
@@ -692,7 +694,10 @@ TEST_F(JanelaModalidade, BanrisulSaveChecksAndTheLockedCases) {
   const std::int64_t banrisul = Modalidade(titulo, 41, "01", 10);
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
-      m.rgpBanrisulCamaraCompensacao->UserSelect(2);
+      // PIX as the channel of an account credit: refused at once, and at the save.
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
+      EXPECT_THROW(m.rgpBanrisulCamaraCompensacao->UserSelect(2), rtl::EAbort);
+      q.FieldByName("CODIGO_COMPENSACAO")->SetValue(std::string("009"));
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
       vcl::UserClick(m.B_Grava);
       EXPECT_EQ(q.State(), data::dsEdit);
@@ -739,6 +744,67 @@ TEST_F(JanelaModalidade, BanrisulSaveChecksAndTheLockedCases) {
         });
       },
       true, &nota);
+}
+
+TEST_F(JanelaModalidade, BanksListedByTheDatabaseClearWhatTheirNewFormLeaves) {
+  struct Opcao {
+    int banco;
+    const char* codigo;
+    const char* descricao;
+  };
+  int id = 0;
+  for (const Opcao& o : {Opcao{41, "01", "Crédito em Conta Corrente"},
+                         Opcao{41, "30", "Liquidação de Títulos do Próprio Banco"},
+                         Opcao{41, "45", "Transferências via PIX"}, Opcao{422, "CC", "Crédito em Conta"},
+                         Opcao{422, "CHQ", "Cheque Administrativo"}, Opcao{422, "DOC", "DOC"},
+                         Opcao{422, "TED", "TED"}})
+    Exec("INSERT INTO ZELTA_FIN.OPCAO_PAGAMENTO_ELETRONICO (ID_OPCAO_PAGAMENTO_ELETRONICO, LISTA,"
+         " CODIGO_BANCO, CODIGO, DESCRICAO) VALUES (:I, 'M', :B, :C, :D)",
+         {{"I", ++id}, {"B", o.banco}, {"C", std::string(o.codigo)},
+          {"D", std::string(o.descricao)}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // Banrisul: items in description order ("Crédito...", "Liquidação...", "Transferências...").
+    Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(41);
+      ASSERT_EQ(b->forma->Items()->Count(), 3);
+      b->forma->UserSelect(1);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "30");
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgLiquidacao]);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "3");
+      q.FieldByName("ID_TIPO_CODBAR")->SetValue(5.0);  // as the barcode-type look-up gives it
+      b->forma->UserSelect(0);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "01");
+      EXPECT_TRUE(q.FieldByName("ID_TIPO_CODBAR")->IsNull());
+      EXPECT_TRUE(q.FieldByName("CODIGO_COMPENSACAO")->IsNull());
+      EXPECT_TRUE(m.rgpBanrisulCamaraCompensacao->Enabled());
+      EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+      EXPECT_EQ(Texto(q, "FINALIDADE_TED"), "5");
+      EXPECT_EQ(Texto(q, "COMP_TIPO_SERVICO"), "01");
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "3");  // kept where the field was filled
+      // PIX by key: its own channel, the supplier's key.
+      Fornecedor("TIPO_CHAVE = '03', CHAVE_PIX = '11222333000181'");
+      b->forma->UserSelect(2);
+      EXPECT_EQ(Texto(q, "CODIGO_COMPENSACAO"), "009");
+      EXPECT_FALSE(m.rgpBanrisulCamaraCompensacao->Enabled());
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "11222333000181");
+      EXPECT_TRUE(m.pnlBanrisulPix->Enabled());
+    });
+    // Safra: the channel follows the form; the cheque has none.
+    Adiciona(j, 422, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(422);
+      b->forma->UserSelect(3);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "TED");
+      EXPECT_EQ(Texto(q, "CODIGO_COMPENSACAO"), "02");
+      EXPECT_EQ(b->paginas->ActivePage()->Caption(), "DOC / TED / Crédito em Conta");
+      EXPECT_FALSE(m.rgpSafraCamaraCompensacao->Enabled());
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "OUT");
+      b->forma->UserSelect(0);  // "Cheque Administrativo" comes first
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "CHQ");
+      EXPECT_EQ(b->paginas->ActivePage()->Caption(), "Cheque Administrativo");
+      EXPECT_FALSE(m.pnlSafraCamaraCompensacao->Visible());
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 0);
 }
 
 TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine) {
