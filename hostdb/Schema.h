@@ -97,4 +97,7 @@ std::vector<SchemaObject> AllSchemaObjects();
 // Returns how many objects were created.
 int CreateSchema(data::TDatabase& db);
 
+// The payment modalities' objects (Schema_Modalidade.cpp), after all others.
+std::span<const SchemaObject> SchemaModalidadePagamento();
+
 }  // namespace hostdb

@@ -6,6 +6,7 @@
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -110,6 +111,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner, TF_Titulo_P
   MontaOrigem();
   MontaOcorrencias();
   MontaAnexos();
+  MontaModalidades();
   LigaEventos();
   FirstTabField = DBEdit15_;
 }
@@ -123,6 +125,8 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   F_Ocorrencia = nullptr;
   if (F_Anexos) F_Anexos->Free();
   F_Anexos = nullptr;
+  if (F_Modalidade) F_Modalidade->Free();
+  F_Modalidade = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::Libera() {
@@ -307,9 +311,9 @@ void TF_Titulo_Pagar_Detalhe::MontaAbasPendentes() {
     if (pendente) MarcaIndisponivel(b);
     return b;
   };
-  SpeedButton1 = botao(TabModalidade, "SpeedButton1", "Ad&iciona", 8);
-  SpeedButton2 = botao(TabModalidade, "SpeedButton2", "&Modifica", 104);
-  SpeedButton3 = botao(TabModalidade, "SpeedButton3", "Excl&ui", 200);
+  SpeedButton1 = botao(TabModalidade, "SpeedButton1", "Ad&iciona", 8, false);
+  SpeedButton2 = botao(TabModalidade, "SpeedButton2", "&Modifica", 104, false);
+  SpeedButton3 = botao(TabModalidade, "SpeedButton3", "Excl&ui", 200, false);
   b_AdicionaOcorrencia = botao(TabOcorrencias, "b_AdicionaOcorrencia", "Adiciona", 8, false);
   b_ExcluiOcorrencia = botao(TabOcorrencias, "b_ExcluiOcorrencia", "Exclui", 104, false);
 
@@ -373,6 +377,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
   F_Parcelas = vcl::Create<TF_GerarParcelasContasPagar>(nullptr, *this);
   F_Ocorrencia = vcl::Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr, *this);
   F_Anexos = vcl::Create<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr, *this);
+  F_Modalidade = vcl::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(nullptr, *this);
   RG_Origem_->Items()->Clear();
   const bool academico = NumeroDe(LeConfiguracao("utiliza_academico")) == 1;
   for (const ItemOrigem& o : kOrigens)
@@ -557,6 +562,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     b_adiciona->SetEnabled(false);
     b_exclui->SetEnabled(false);
     b_parcela_->SetEnabled(false);
+    SpeedButton2->SetEnabled(true);
+    SpeedButton3->SetEnabled(retido && !v_nota_entrada_fechado);
     if (retido && !v_nota_entrada_fechado) {
       DBMemo1->SetReadOnly(false);
       DBMemo1->SetEnabled(true);
@@ -865,6 +872,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
   TTabSheet* aba = PageControl1->ActivePage();
   if (aba == TabDistribuicao) {
     GeraCustoTituloPagar();
+  } else if (aba == TabModalidade) {
+    AbreModalidades();
   } else if (aba == TabHistoricoPagamento) {
     const rtl::Variant moeda = Campo("CODIGO_INDICE");
     const bool estrangeira =

@@ -18,6 +18,7 @@ class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagarDetalhe {
   VCL_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
@@ -314,6 +315,28 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   // ---- instalments
   void b_parcelaClick(vcl::TObject* Sender);
 
+  // ---- payment modalities
+  data::TQuery* Q_Titulo_Modalidade;
+  data::TUpdateSQL* Upd_Titulo_Modalidade;
+  data::TDataSource* DS_Titulo_Modalidade;
+  data::TQuery* Q_Total_Modalidade;
+  vcl::TDBGrid* DBGrid3;
+  vcl::TDBText* DBText_ValorCarteira;
+  TF_Titulo_Pagar_Detalhe_Modalidade* F_Modalidade = nullptr;
+  // Reopens the modalities and their totals (after open: wallet value and the buttons).
+  void AbreModalidades();
+  void Q_Titulo_ModalidadeAfterOpen(data::TDataSet& DataSet);
+  void Q_Titulo_ModalidadeAfterInsert(data::TDataSet& DataSet);
+  void Q_Titulo_ModalidadeBeforePost(data::TDataSet& DataSet);
+  void ValidaCpfCnpjFavorecido();
+  // What the title still has to pay through modalities, and what other live modalities cover
+  // (rejected ones out, the given row out).
+  double ValorAbertoModalidades();
+  double TotalOutrasModalidades(const rtl::Variant& id);
+  void SpeedButton1Click(vcl::TObject* Sender);
+  void SpeedButton2Click(vcl::TObject* Sender);
+  void SpeedButton3Click(vcl::TObject* Sender);
+
   // ---- handlers
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;
@@ -360,6 +383,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   void MontaCabecalho();
   void MontaOrigem();
   void MontaOcorrencias();
+  void MontaModalidades();
   void MontaAnexos();
   // Contract and enrolment fields for the origin value.
   void MostraCamposOrigem(const std::string& valor);

@@ -327,6 +327,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConsultasDasAbas() {
   AbreHistoricoPagamento();
   AbreOcorrencias();
   AbreAnexos();
+  AbreModalidades();
   Q_Cotacao->Close();
   Q_Cotacao->ParamByName("ORIGEM")->SetAsString(Txt("ORIGEM"));
   Q_Cotacao->ParamByName("VALOR")->SetAsFloat(Num("VALOR_CAMBIO"));

@@ -1,0 +1,896 @@
+// Payment modalities of a payable: every check a row passes before it is posted, by paying
+// bank; what the list proposes and allows after it opens; PIX keys as typed and left; the
+// layout and entry-form tables; and the modality window with its supplier-register update.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "finance/payables/LeiauteModalidade.h"
+#include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/Rotinas.h"
+#include "frame/U_ZELTA.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/finance/payables/TituloPagarDetalheFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using namespace modalidade_pagar;
+using vcl::DialogKind;
+
+// ------------------------------------------------------------------------------ plain rules
+
+TEST(RegrasModalidade, PayeeDocumentsFollowThePublishedCheckDigits) {
+  EXPECT_TRUE(CpfValido("111.444.777-35"));
+  EXPECT_TRUE(CpfValido("11144477735"));
+  EXPECT_FALSE(CpfValido("111.444.777-36"));
+  EXPECT_FALSE(CpfValido("11111111111"));
+  EXPECT_FALSE(CpfValido("1114447773"));
+  EXPECT_TRUE(CnpjValido("11.222.333/0001-81"));
+  EXPECT_FALSE(CnpjValido("11.222.333/0001-82"));
+  EXPECT_FALSE(CnpjValido("11144477735"));  // a CPF is no CNPJ
+  EXPECT_FALSE(CnpjValido("1122233300018A"));
+}
+
+TEST(RegrasModalidade, BradescoDigitsWriteAPForARemainderOfOne) {
+  struct Caso {
+    const char* numero;
+    const char* digito;
+  };
+  // Weights 2 to 7 from the right; remainder 0 gives "0", 1 gives "P", else 11 - remainder.
+  for (const Caso& c : {Caso{"0123456", "0"}, Caso{"0006", "P"}, Caso{"1234", "3"},
+                        Caso{"1234567", "4"}, Caso{"0000023", "P"}, Caso{"5", "1"}})
+    EXPECT_EQ(DigitoBradesco(c.numero), c.digito) << c.numero;
+  // The frame's routine keeps its "0" for the other callers.
+  EXPECT_EQ(DigitoAgenciaConta("0006"), "0");
+  EXPECT_THROW(DigitoBradesco("12-3"), rtl::EConvertError);
+}
+
+TEST(RegrasModalidade, PixKeysAsTypedAndLeft) {
+  std::string chave;
+  for (char c : std::string("1a1-9")) chave = DigitaChavePix("01", chave, c);
+  EXPECT_EQ(chave, "+55119");
+  for (char c : std::string("123456789012")) chave = DigitaChavePix("01", chave, c);
+  EXPECT_EQ(chave.size(), 14u);  // a phone key stops at 14
+  EXPECT_EQ(DigitaChavePix("03", "123", 'x'), "123");
+  EXPECT_EQ(DigitaChavePix("02", "ana", '@'), "ana@");
+  EXPECT_EQ(TamanhoChavePix("02"), 77);
+  EXPECT_EQ(TamanhoChavePix(""), 40);
+
+  struct Saida {
+    const char* tipo;
+    const char* chave;
+    const char* mensagem;
+  };
+  for (const Saida& s :
+       {Saida{"03", "123456789012", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"},
+        Saida{"03", "11144477735", nullptr}, Saida{"03", "", nullptr},
+        Saida{"02", "compras.empresa.com", "O padrão do Tipo Chave E-mail está incorreto"},
+        Saida{"02", "compras@empresa.com", nullptr}, Saida{"04", "qualquer coisa", nullptr}}) {
+    auto r = ChecaChavePix(s.tipo, s.chave);
+    if (s.mensagem) {
+      ASSERT_TRUE(r) << s.chave;
+      EXPECT_NE(r->texto.find(s.mensagem), std::string::npos) << r->texto;
+      EXPECT_EQ(r->tipo, vcl::mtError);
+    } else {
+      EXPECT_FALSE(r) << s.chave;
+    }
+  }
+  EXPECT_EQ(MaiusculasPix("compras@empresa.com"), "COMPRAS@EMPRESA.COM");
+}
+
+TEST(LeiauteModalidade, EntryFormsAndPagesAreOneTable) {
+  // Bradesco CNAB 240 "Tributo - IPVA" gives "25" and the Ipva page.
+  const auto cnab = FormasDoBanco(237, lqCnab240);
+  ASSERT_EQ(cnab.size(), 33u);
+  EXPECT_EQ(std::string(cnab[31]->legenda), "Tributo - IPVA\t");
+  EXPECT_EQ(std::string(cnab[31]->codigo), "25");
+  EXPECT_EQ(std::string(cnab[0]->codigo), "99");
+  EXPECT_EQ(LeiauteDaModalidade(237, lqCnab240, "25")->pagina, pgIpva);
+  EXPECT_EQ(LeiauteDaModalidade(237, lqCnab240, "99"), nullptr);  // no page for it
+  struct Caso {
+    int banco;
+    int leiaute;
+    const char* codigo;
+    TPagina pagina;
+    bool favorecido, dados;
+  };
+  for (const Caso& c : {Caso{1, lqQualquer, "16", pgTributo, false, false},
+                        Caso{1, lqQualquer, "11", pgLiquidacao, true, false},
+                        Caso{33, lqQualquer, "11", pgContas, true, true},
+                        Caso{341, lqQualquer, "45", pgPix, true, true},
+                        Caso{341, lqQualquer, "22", pgTributo, true, false},
+                        Caso{356, lqQualquer, "27", pgIpva, false, false},
+                        Caso{409, lqQualquer, "07", pgTributo, true, false},
+                        Caso{745, lqQualquer, "081", pgLiquidacao, true, true},
+                        Caso{237, lqPagfor, "07", pgDoc, true, true},
+                        Caso{237, lqPagfor, "30", pgDda, true, true}}) {
+    const TLeiautePagina* l = LeiauteDaModalidade(c.banco, c.leiaute, c.codigo);
+    ASSERT_TRUE(l) << c.banco << " " << c.codigo;
+    EXPECT_EQ(l->pagina, c.pagina) << c.banco << " " << c.codigo;
+    EXPECT_EQ(l->favorecido, c.favorecido) << c.banco << " " << c.codigo;
+    EXPECT_EQ(l->dadosFavorecido, c.dados) << c.banco << " " << c.codigo;
+  }
+  EXPECT_STREQ(LeiauteDaModalidade(237, lqPagfor, "07")->legenda, "TED CIP");
+  EXPECT_EQ(std::string(FormasDoBanco(745, lqQualquer)[2]->codigo), "073");
+  EXPECT_EQ(std::string(AbaDoBanco(237, "")->nome), "TabBradesco");
+  EXPECT_EQ(std::string(AbaDoBanco(237, "CNAB 240")->nome), "TabBradescoCNAB240");
+  EXPECT_EQ(AbaDoBanco(275, ""), nullptr);
+}
+
+// ------------------------------------------------------------------------------ on the detail
+
+class ModalidadeTituloPagar : public DetalheTituloPagarTest {
+ protected:
+  ModalidadeTituloPagar() {
+    Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDAR_CNPJ_CPF = 0");
+    for (auto [codigo, nome] :
+         {std::pair{1, "Banco do Brasil"}, {33, "Santander"}, {41, "Banrisul"}, {237, "Bradesco"},
+          {341, "Itaú"}, {356, "Real"}, {399, "HSBC"}, {409, "Unibanco"}, {422, "Safra"},
+          {637, "Sofisa"}, {745, "Citibank"}, {756, "Sicoob"}})
+      Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO)"
+           " VALUES (:C, :N, 1)",
+           {{"C", codigo}, {"N", std::string(nome)}});
+    Exec("UPDATE ZELTA_MAT.FORNECEDOR SET CGC = '11222333000181', TIPO_PESSOA = 'J',"
+         " CODIGO_BANCO = 341, CODIGO_AGENCIA = '1500', DIGITO_AGENCIA = '1',"
+         " CONTA_CORRENTE_FORNECEDOR = 45678, DIGITO_CONTA_CORRENTE = '9'"
+         " WHERE CODIGO_FORNECEDOR = 10");
+    titulo = Titulo({.numero = "MP-1", .valor = 1000});
+  }
+  std::int64_t Modalidade(std::int64_t t, int banco, const char* codigo, double valor,
+                          const char* retorno = nullptr, bool paga = false) {
+    const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR_MODALIDADE");
+    Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
+         " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO,"
+         " DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) VALUES (:I, :T, :B, :M, 'X', :V, 1)",
+         {{"I", id}, {"T", t}, {"B", banco}, {"M", std::string(codigo)}, {"V", valor}});
+    if (retorno)
+      Exec("INSERT INTO ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO,"
+           " SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE)"
+           " VALUES (ZELTA_FIN.SQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, :T, :R, :I)",
+           {{"T", t}, {"R", std::string(retorno)}, {"I", id}});
+    if (paga) Pagamento(t, valor, id);
+    return id;
+  }
+  void Pagamento(std::int64_t t, double valor, rtl::Variant modalidade) {
+    const std::int64_t mov = hostdb::NextVal(db(), "ZELTA_FIN.SQ_MOVIMENTO_BANCARIO");
+    Exec("INSERT INTO ZELTA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, ESPECIE,"
+         " DOCUMENTO, DATA, SITUACAO) VALUES (:M, 'TED', 'P', :D, 'C')",
+         {{"M", mov}, {"D", hoje - 3}});
+    Exec("INSERT INTO ZELTA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+         " SEQUENCIAL_MOVIMENTO_BANCARIO, ID_TITULO_PAGAR_MODALIDADE, DATA_PAGAMENTO, VALOR,"
+         " CODIGO_TIPO_BAIXA, USUARIO, DATA_CRIACAO)"
+         " VALUES (ZELTA_FIN.SQ_PAGAMENTO_TITULO.NEXTVAL, :T, :M, :MOD, :D, :V, 'DIN', 'CAIXA', :D)",
+         {{"T", t}, {"M", mov}, {"MOD", modalidade}, {"D", hoje - 3}, {"V", valor}});
+  }
+  std::int64_t Gravadas(std::int64_t t) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
+                  " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                  {{"T", t}})
+        .AsInteger();
+  }
+  std::int64_t titulo = 0;
+};
+
+// One row posted on the detail's list: what it is given, and the refusal it must meet ("" when
+// it passes).
+struct CasoLinha {
+  const char* nome;
+  int banco;
+  const char* codigo;
+  std::function<void(data::TQuery&)> preenche;
+  const char* recusa;
+  std::function<void(data::TQuery&)> confere = nullptr;
+  int validar = 0;
+  const char* leiaute = "";
+};
+
+void Define(data::TQuery& q, const char* campo, const rtl::Variant& v) {
+  q.FieldByName(campo)->SetValue(v);
+}
+std::string Texto(data::TQuery& q, const char* campo) {
+  const rtl::Variant v = q.FieldByName(campo)->Value();
+  return v.IsNull() ? "" : v.AsString();
+}
+
+TEST_F(ModalidadeTituloPagar, EachRowIsCheckedByItsBankBeforeItIsPosted) {
+  using Q = data::TQuery;
+  auto s = [](const char* t) { return rtl::Variant(std::string(t)); };
+  auto pix = [s](Q& q) {
+    Define(q, "TIPO_CHAVE", s("01"));
+    Define(q, "CHAVE_PIX", s("+5511999998888"));
+    Define(q, "FINALIDADE_DOC", s("01"));
+    Define(q, "TIPO_CONTA", rtl::Variant());
+  };
+  auto pessoa = [s](const char* tipo, const char* doc) {
+    return [=](Q& q) {
+      Define(q, "RAZAO_SOCIAL_FAVORECIDO", s("Curtume Sul Ltda"));
+      Define(q, "TIPO_PESSOA_FAVORECIDO", s(tipo));
+      Define(q, "CNPJ_CPF_FAVORECIDO", s(doc));
+    };
+  };
+  auto contas = [s](bool barra, bool vence, bool paga) {
+    return [=](Q& q) {
+      if (barra) Define(q, "CODIGO_BARRA_BOLETO", s("83640000001150000050100000000000000000000000"));
+      if (vence) Define(q, "DATA_VENCIMENTO_BOLETO", 46100.0);
+      Define(q, "DATA_PAGAMENTO_BOLETO", paga ? rtl::Variant(46100.0) : rtl::Variant(0.0));
+    };
+  };
+  auto banco = [](double b) { return [=](Q& q) { Define(q, "CODIGO_BANCO_FORNECEDOR", b); }; };
+  const char* cnpj = "CNPJ do Favorecido inválido !";
+  const std::vector<CasoLinha> casos = {
+      {"legal person with a CPF", 237, "01", pessoa("J", "11144477735"), cnpj, nullptr, 1},
+      {"natural person with a CPF", 237, "01", pessoa("F", "11144477735"), ""},
+      {"bad CPF", 237, "01", pessoa("F", "11144477736"), "CPF do Favorecido inválido !", nullptr, 1},
+      {"legal person with its CNPJ", 237, "01", pessoa("J", "11.222.333/0001-81"), "", nullptr, 1},
+      {"documents not checked", 237, "01", pessoa("J", "11144477735"), "", nullptr, 0},
+      {"Real tax form exempt", 356, "16", pessoa("J", "11144477735"), "", nullptr, 1},
+      {"Real credit checked", 356, "01", pessoa("J", "11144477735"), cnpj, nullptr, 1},
+      {"Banco do Brasil bill exempt", 1, "11", pessoa("J", "11144477735"), "", nullptr, 1},
+      {"PIX at Bradesco without account type", 237, "45", pix,
+       "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios"},
+      {"PIX at Itaú without account type", 341, "45", pix, ""},
+      {"PIX account type written with two digits", 341, "45",
+       [&](Q& q) {
+         pix(q);
+         Define(q, "TIPO_CONTA", s("1"));
+       },
+       "", [](Q& q) { EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01"); }},
+      {"PIX key type without key", 341, "45",
+       [&](Q& q) {
+         pix(q);
+         Define(q, "CHAVE_PIX", rtl::Variant());
+       },
+       "O tipo de chave está marcado, necessário informar a chave pix."},
+      {"PIX QR code at Bradesco without account type", 237, "47",
+       [s](Q& q) {
+         Define(q, "PIX_QRCODE", s("00020126"));
+         Define(q, "FINALIDADE_DOC", s("01"));
+         Define(q, "TIPO_CONTA", rtl::Variant());
+       },
+       "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço"},
+      {"more than the title", 237, "01", [](Q& q) { Define(q, "VALOR", 1000.01); },
+       "O valor a pagar não pode ser maior que o valor do título!"},
+      {"exactly the title", 237, "01", [](Q& q) { Define(q, "VALOR", 1000.0); }, ""},
+      {"slip of the updated value", 237, "01", [](Q& q) { Define(q, "VALOR_DOCUMENTO", 1010.0); },
+       ""},
+      {"slip of another value", 237, "01", [](Q& q) { Define(q, "VALOR_DOCUMENTO", 990.0); },
+       "Atenção! O valor aberto do título é diferente do valor contido na linha digitável"},
+      {"slip of Santander not compared", 237, "01",
+       [](Q& q) {
+         Define(q, "VALOR_DOCUMENTO", 990.0);
+         Define(q, "CODIGO_BANCO_FORNECEDOR", 33.0);
+       },
+       ""},
+      {"Bradesco account with a hyphen", 237, "31",
+       [s](Q& q) {
+         Define(q, "CODIGO_BANCO_FORNECEDOR", 237.0);
+         Define(q, "CONTA_CORRENTE_FORNECEDOR", s("1234-5"));
+       },
+       "Atenção! A Conta Corrente informada(1234-5) possui caracteres especiais."},
+      {"Bradesco account gets Bradesco's digits", 237, "31",
+       [s](Q& q) {
+         Define(q, "CODIGO_BANCO_FORNECEDOR", 237.0);
+         Define(q, "CODIGO_AGENCIA_FORNECEDOR", s("1234"));
+         Define(q, "CONTA_CORRENTE_FORNECEDOR", s("23"));
+       },
+       "",
+       [](Q& q) {
+         EXPECT_EQ(Texto(q, "DIGITO_AGENCIA_FORNECEDOR"), "3");
+         EXPECT_EQ(Texto(q, "DIGITO_CONTA_FORNECEDOR"), "P");
+       }},
+      {"no paying bank", 0, "01", nullptr, "É necessário informar o Banco! "},
+      {"HSBC credit to another bank", 399, "01", banco(237),
+       "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"},
+      {"HSBC credit at HSBC", 399, "01", banco(399), ""},
+      {"HSBC DOC to HSBC", 399, "03", banco(399),
+       "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"},
+      {"HSBC DOC to another bank", 399, "03", banco(237), ""},
+      {"Unibanco credit elsewhere", 409, "02", banco(237),
+       "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."},
+      {"Santander credit loses its barcode", 33, "01",
+       [s](Q& q) { Define(q, "CODIGO_BARRA_BOLETO", s("123")); }, "",
+       [](Q& q) { EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), ""); }},
+      {"Santander slip keeps its barcode", 33, "31",
+       [s](Q& q) { Define(q, "CODIGO_BARRA_BOLETO", s("123")); }, "",
+       [](Q& q) { EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), "123"); }},
+      {"CNAB 240 bill without barcode", 237, "11", contas(false, true, true),
+       "Atenção! É obrigatório o preenchimento do código de barras.", nullptr, 0, "CNAB 240"},
+      {"CNAB 240 bill without due date", 237, "11", contas(true, false, true),
+       "Atenção! É obrigatório o preenchimento da data vencimento", nullptr, 0, "CNAB 240"},
+      {"CNAB 240 bill with a zero payment date", 237, "11", contas(true, true, false),
+       "Atenção! É obrigatório o preenchimento da data pagamento", nullptr, 0, "CNAB 240"},
+      {"CNAB 240 bill complete", 237, "11", contas(true, true, true), "",
+       [](Q& q) { EXPECT_EQ(q.FieldByName("CODIGO_BANCO")->AsInteger(), 237); }, 0, "CNAB 240"},
+      {"Pagfor bill not required", 237, "11", contas(false, false, false), ""},
+      {"SICOOB bill without barcode", 756, "11", contas(false, true, true),
+       "Atenção! É obrigatório o preenchimento do código de barras."},
+      {"SICOOB bill without due date", 756, "11", contas(true, false, true),
+       "Atenção! É obrigatório o preenchimento da data vencimento"},
+      {"SICOOB bill without payment date", 756, "11", contas(true, true, false),
+       "Atenção! É obrigatório o preenchimento da data pagamento"},
+      {"SICOOB credit loses its tax fields", 756, "01",
+       [s](Q& q) {
+         Define(q, "NUMERO_REFERENCIA_TRIBUTO", s("REF-9"));
+         Define(q, "ID_PARAMETRO_PAGAMENTO_INSS", 3.0);
+       },
+       "",
+       [](Q& q) {
+         EXPECT_EQ(Texto(q, "NUMERO_REFERENCIA_TRIBUTO"), "");
+         EXPECT_TRUE(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+       }},
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    j.Define("VALOR_ATUALIZADO", 1010.0);
+    data::TQuery& q = *j.Q_Titulo_Modalidade;
+    for (const CasoLinha& c : casos) {
+      SCOPED_TRACE(c.nome);
+      Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDAR_CNPJ_CPF = :V", {{"V", c.validar}});
+      j.F_Modalidade->leiaute_pagfor = c.leiaute;
+      q.Insert();
+      Define(q, "CODIGO_BANCO_MODALIDADE", c.banco ? rtl::Variant(c.banco) : rtl::Variant());
+      Define(q, "MODALIDADE_PAGAMENTO", std::string(c.codigo));
+      Define(q, "VALOR", 100.0);
+      if (c.preenche) c.preenche(q);
+      if (*c.recusa) {
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.recusa);
+        EXPECT_THROW(q.Post(), rtl::EAbort);
+        EXPECT_EQ(q.State(), data::dsInsert);  // left for the clerk to mend
+        q.Cancel();
+      } else {
+        q.Post();
+        if (c.confere) c.confere(q);
+        q.CancelUpdates();
+      }
+    }
+  });
+  EXPECT_EQ(Gravadas(titulo), 0);
+}
+
+TEST_F(ModalidadeTituloPagar, WhatWasPaidOutsideTheModalitiesIsNotOfferedAgain) {
+  const std::int64_t parcial = Titulo({.numero = "MP-2", .valor = 1000});
+  Pagamento(parcial, 600, {});
+  Altera(parcial, [&](TF_Titulo_Pagar_Detalhe& j) {
+    data::TQuery& q = *j.Q_Titulo_Modalidade;
+    for (double valor : {400.01, 400.0}) {
+      q.Insert();
+      Define(q, "CODIGO_BANCO_MODALIDADE", 341);
+      Define(q, "VALOR", valor);
+      if (valor > 400) {
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "O valor a pagar não pode ser maior que o valor do título!");
+        EXPECT_THROW(q.Post(), rtl::EAbort);
+        q.Cancel();
+      } else {
+        q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+      }
+    }
+    // Covered: nothing more to add, and a second row of a cent is refused too.
+    j.AbreModalidades();
+    EXPECT_FALSE(j.SpeedButton1->Enabled());
+    q.Insert();
+    Define(q, "CODIGO_BANCO_MODALIDADE", 341);
+    Define(q, "VALOR", 0.01);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O valor a pagar não pode ser maior");
+    EXPECT_THROW(q.Post(), rtl::EAbort);
+    q.Cancel();
+  });
+  EXPECT_EQ(Gravadas(parcial), 1);
+}
+
+TEST_F(ModalidadeTituloPagar, TheListProposesWhatLiveUnpaidModalitiesLeaveAndWritesNothing) {
+  Modalidade(titulo, 341, "01", 300);
+  Modalidade(titulo, 341, "01", 200, "R");        // rejected: counts for nothing
+  Modalidade(titulo, 341, "01", 100, "O", true);  // paid through the modality
+  const rtl::Variant carteira =
+      Scalar("SELECT VALOR_CARTEIRA FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+             {{"T", titulo}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    data::TQuery& q = *j.Q_Titulo_Modalidade;
+    j.PageControl1->UserSelectTab(j.TabModalidade);
+    ASSERT_EQ(q.RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL_LANCADO")->AsFloat(), 600);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat(), 200);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL_LIQUIDADO")->AsFloat(), 100);
+    // The supplier's register fills the account the rows lack.
+    EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    EXPECT_EQ(q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsString(), "45678");
+    EXPECT_TRUE(j.SpeedButton1->Enabled());
+    EXPECT_FALSE(j.edtFavorecido->Enabled());  // the payee is fixed once modalities exist
+    // Open 1000 less 400 live: the wallet value on the record only.
+    EXPECT_DOUBLE_EQ(j.Num("VALOR_CARTEIRA"), 600);
+    j.Define("VALOR_ATUALIZADO", 1000.0);
+    q.Insert();
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 700);  // 1000 - (400 - 100)
+    EXPECT_EQ(q.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "01");
+    EXPECT_EQ(q.FieldByName("DESCRICAO_MODALIDADE")->AsString(), "Crédito Conta Corrente");
+    EXPECT_EQ(q.FieldByName("TIPO_CONTA")->AsString(), "1");
+    q.Cancel();
+  });
+  EXPECT_EQ(Scalar("SELECT VALOR_CARTEIRA FROM ZELTA_FIN.TITULO_PAGAR"
+                   " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                   {{"T", titulo}}),
+            carteira);
+  EXPECT_EQ(Gravadas(titulo), 3);
+}
+
+TEST_F(ModalidadeTituloPagar, AddIsOffWhenTheLiveModalitiesCoverTheTitle) {
+  Modalidade(titulo, 341, "01", 700);
+  Modalidade(titulo, 341, "01", 300);
+  Modalidade(titulo, 341, "01", 50, "R");
+  Exec("DELETE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 11");
+  const std::int64_t orfao = Titulo({.numero = "MP-3", .valor = 10});
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET CODIGO_FORNECEDOR = 11 WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"T", orfao}});
+  Modalidade(orfao, 341, "01", 10);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(j.Q_Titulo_Modalidade->RecordCount(), 3);
+    EXPECT_FALSE(j.SpeedButton1->Enabled());
+    EXPECT_DOUBLE_EQ(j.Num("VALOR_CARTEIRA"), 0);
+    // A title whose supplier is gone lists no modality.
+    j.Q_Titulo_Modalidade->Close();
+    j.Q_Titulo_Modalidade->ParamByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(orfao);
+    j.Q_Titulo_Modalidade->Open();
+    EXPECT_TRUE(j.Q_Titulo_Modalidade->IsEmpty());
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The modality window as the tab's buttons open it.
+class JanelaModalidade : public ModalidadeTituloPagar {
+ protected:
+  using Passo = std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&, data::TQuery&)>;
+  // "&Modifica" on a stored row; what the step leaves unsaved is given up.
+  void Modifica(TF_Titulo_Pagar_Detalhe& j, std::int64_t id, Passo passo) {
+    j.AbreModalidades();
+    ASSERT_TRUE(j.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", rtl::Variant(id)));
+    Janela(j, std::move(passo));
+    vcl::UserClick(j.SpeedButton2);
+  }
+  // "Ad&iciona": the new row gets its paying bank as the bank look-up will give it.
+  void Adiciona(TF_Titulo_Pagar_Detalhe& j, int banco, Passo passo) {
+    Janela(j, [banco, passo](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(banco);
+      const rtl::Variant leiaute =
+          hostdb::Scalar(Database1(), "SELECT LEIAUTE_PAGFOR FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = :B",
+                         {{"B", banco}});
+      m.leiaute_pagfor = leiaute.IsNull() ? "" : leiaute.AsString();
+      m.MostraTabBanco();
+      passo(m, q);
+    });
+    vcl::UserClick(j.SpeedButton1);
+  }
+  void Janela(TF_Titulo_Pagar_Detalhe& j, Passo passo) {
+    dialogos.Modal("F_Titulo_Pagar_Detalhe_Modalidade", [&j, passo](vcl::TForm& f) {
+      auto& m = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade&>(f);
+      data::TQuery& q = *j.Q_Titulo_Modalidade;
+      passo(m, q);
+      if (f.ModalResult() != vcl::mrNone) return;
+      if (q.Editing()) q.Cancel();
+      q.CancelUpdates();
+      f.SetModalResult(vcl::mrCancel);
+    });
+  }
+  static std::vector<std::string> AbasVisiveis(vcl::TPageControl* p) {
+    std::vector<std::string> abas;
+    for (int i = 0; i < p->PageCount(); ++i)
+      if (p->Pages(i)->TabVisible()) abas.push_back(p->Pages(i)->Name());
+    return abas;
+  }
+  void Fornecedor(const std::string& sets) {
+    Exec("UPDATE ZELTA_MAT.FORNECEDOR SET " + sets + " WHERE CODIGO_FORNECEDOR = 10");
+  }
+  std::int64_t Linhas() { return Scalar("SELECT COUNT(*) FROM ZELTA.LOG_ZELTA").AsInteger(); }
+};
+
+TEST_F(JanelaModalidade, EachBankShowsItsOwnTabPageAndPayeePanels) {
+  struct Caso {
+    int banco;
+    const char* codigo;
+    const char* leiaute;
+    const char* aba;
+    const char* pagina;  // active page's caption
+    bool favorecido, dados;
+  };
+  const Caso casos[] = {
+      {237, "07", nullptr, "TabBradesco", "TED CIP", true, true},
+      {237, "25", "CNAB 240", "TabBradescoCNAB240", "Ipva", true, false},
+      {1, "11", nullptr, "TabBrasil", "Liquidação de Títulos em Carteira de Cobrança", true, false},
+      {1, "16", nullptr, "TabBrasil", "Tributo", false, false},
+      {33, "17", nullptr, "TabSantander", "Tributos e Impostos SEM código de barras - X", false,
+       false},
+      {341, "45", nullptr, "TabItau", "Pix", true, true},
+      {399, "31", nullptr, "TabHSBC",
+       "Liquidação de Títulos em Carteira de Cobrança em outros Bancos", true, true},
+      {356, "43", nullptr, "TabReal", "Crédito em Conta Corrente", true, true},
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(c.banco) + " " + c.codigo);
+      Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = 237",
+           {{"L", c.leiaute ? rtl::Variant(std::string(c.leiaute)) : rtl::Variant()}});
+      const std::int64_t id = Modalidade(titulo, c.banco, c.codigo, 10);
+      Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+        EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{c.aba});
+        TControlesBanco* b = m.BancoAtual();
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->tab->Name(), c.aba);
+        ASSERT_TRUE(b->paginas->ActivePage());
+        EXPECT_EQ(b->paginas->ActivePage()->Caption(), c.pagina);
+        EXPECT_EQ(b->favorecido->Visible(), c.favorecido);
+        EXPECT_EQ(b->favorecido->Visible() && b->dadosFavorecido->Visible(), c.dados);
+      });
+      Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+           {{"I", id}});
+    }
+    // Banco do Brasil bill paying FGTS: the tax tab beside the settlement, its FGTS panel alone;
+    // unticked, the tax tab goes and the service type is "98".
+    const std::int64_t fgts = Modalidade(titulo, 1, "11", 10);
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET PAGAMENTO_FGTS = 1"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+         {{"I", fgts}});
+    Modifica(j, fgts, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(1);
+      EXPECT_EQ(AbasVisiveis(b->paginas),
+                (std::vector<std::string>{"Tab2TabBrasil", "Tab3TabBrasil"}));
+      EXPECT_TRUE(b->paineisTributo["fgts"]->Visible());
+      EXPECT_FALSE(b->paineisTributo["periodo"]->Visible());
+      EXPECT_TRUE(b->fgts->Visible());
+      vcl::UserClick(b->fgts);
+      EXPECT_EQ(q.FieldByName("PAGAMENTO_FGTS")->AsInteger(), 0);
+      EXPECT_EQ(AbasVisiveis(b->paginas), std::vector<std::string>{"Tab2TabBrasil"});
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "98");
+      // A tax form: its own panels and period caption.
+      b->forma->UserSelect(11);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "18");
+      for (const char* p : {"periodo", "receita", "outras"})
+        EXPECT_TRUE(b->paineisTributo[p]->Visible()) << p;
+      for (const char* p : {"parcela", "ie", "divida", "fgts"})
+        EXPECT_FALSE(b->paineisTributo[p]->Visible()) << p;
+      EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (MMAAAA)");
+      EXPECT_FALSE(b->fgts->Visible());
+    });
+    // Itaú's service types follow the code; the ninth by the rule that stands, later ones open.
+    const std::int64_t concessionaria = Modalidade(titulo, 341, "13", 10);
+    Modifica(j, concessionaria, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      vcl::TDBRadioGroup* g = m.Banco(341)->servicoCredito;
+      EXPECT_FALSE(g->ItemEnabled(0));  // "10" Dividendos
+      EXPECT_TRUE(g->ItemEnabled(2));   // "20" Fornecedores
+      EXPECT_TRUE(g->ItemEnabled(8));   // "80" Representantes Autorizados
+      EXPECT_TRUE(g->ItemEnabled(9));   // "90" Benefícios
+    });
+  });
+}
+
+TEST_F(JanelaModalidade, EntryFormsSetTheirCodeAndFields) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // Pagfor "TED CIP": the free field "C", the value not typed.
+    Adiciona(j, 237, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.DBComboBox1->UserSelect(4);
+      testsupport::Screenshot(m, "modalidade-pagfor-ted");
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "07");
+      EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), "C");
+      EXPECT_EQ(Texto(q, "DESCRICAO_MODALIDADE"), "TED CIP");
+      EXPECT_TRUE(m.Banco(237, lqPagfor)->valor->ReadOnly());
+      m.DBComboBox1->UserSelect(5);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "08");
+      EXPECT_FALSE(m.Banco(237, lqPagfor)->valor->ReadOnly());
+      // Typing in the combo changes nothing.
+      vcl::UserKey(m.DBComboBox1, vcl::VK_DOWN);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "08");
+      // The supplier is the payee of a new row.
+      EXPECT_EQ(Texto(q, "RAZAO_SOCIAL_FAVORECIDO"), "Curtume Sul Ltda");
+      EXPECT_EQ(Texto(q, "CNPJ_CPF_FAVORECIDO"), "11222333000181");
+      // And its register's account.
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    });
+    // HSBC "outros Bancos": a slip bank of 399 is cleared, any other kept.
+    Adiciona(j, 399, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      for (double banco : {399.0, 341.0}) {
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(banco);
+        m.DBComboBox2->UserSelect(7);
+        EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull(), banco == 399) << banco;
+      }
+      m.DBComboBox2->UserSelect(0);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "1");
+    });
+    // Bradesco CNAB 240 "Tributo - IPVA".
+    Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    Adiciona(j, 237, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.BancoAtual();
+      ASSERT_EQ(b->tab->Name(), "TabBradescoCNAB240");
+      b->forma->UserSelect(31);
+      testsupport::Screenshot(m, "modalidade-cnab-ipva");
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "25");
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgIpva]);
+      EXPECT_FALSE(b->dadosFavorecido->Visible());
+      EXPECT_EQ(Texto(q, "RAZAO_SOCIAL_FAVORECIDO"), "");
+      EXPECT_EQ(Texto(q, "CNPJ_CPF_FAVORECIDO"), "");
+    });
+    // Banco do Brasil credit: its own bank, whatever was typed.
+    Adiciona(j, 1, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
+      m.Banco(1)->forma->UserSelect(0);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      m.Banco(1)->forma->UserSelect(9);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "16");
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "98");
+      // No payee on the tax page.
+      EXPECT_EQ(Texto(q, "RAZAO_SOCIAL_FAVORECIDO"), "");
+      EXPECT_EQ(Texto(q, "CNPJ_CPF_FAVORECIDO"), "");
+    });
+    // Itaú PIX transfer takes the supplier's key when the row has none.
+    Fornecedor("TIPO_CHAVE = '02', CHAVE_PIX = 'PIX@CURTUME.COM.BR'");
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      b->forma->UserSelect(21);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "45");
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "PIX@CURTUME.COM.BR");
+      EXPECT_TRUE(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull());
+      EXPECT_FALSE(b->pagina[pgCredito]->TabVisible());
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgPix]);
+      EXPECT_FALSE(b->qrcode->Enabled());
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 0);
+}
+
+TEST_F(JanelaModalidade, PixKeysTypedInTheWindow) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      b->forma->UserSelect(21);
+      b->tipoChave->UserSelect(0);
+      vcl::UserTypeChars(b->chave, "1a19");
+      EXPECT_EQ(b->chave->Text(), "+55119");
+      testsupport::Screenshot(m, "modalidade-itau-pix");
+      // Itaú: a new key type starts a new key.
+      b->tipoChave->UserSelect(1);
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "");
+      vcl::UserTypeChars(b->chave, "compras.curtume.com");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "O padrão do Tipo Chave E-mail está incorreto");
+      EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
+      b->chave->SetText("compras@curtume.com");
+      b->chave->UpdateRecord();
+      m.ChavePixExit(*b);
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "COMPRAS@CURTUME.COM");
+      b->tipoChave->UserSelect(2);
+      b->chave->SetText("123456789012");
+      b->chave->UpdateRecord();
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
+      EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
+    });
+    // Banrisul: a key locks the account fields, bank data frees them.
+    Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(41);
+      q.FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string("45"));
+      m.ConfiguraTelaModalidade();
+      b->tipoChave->UserSelect(0);
+      testsupport::Screenshot(m, "modalidade-banrisul");
+      EXPECT_TRUE(b->conta->ReadOnly());
+      EXPECT_FALSE(b->pesquisaBanco->Enabled());
+      b->tipoChave->UserSelect(4);
+      EXPECT_FALSE(b->conta->ReadOnly());
+      EXPECT_FALSE(b->agencia->ReadOnly());
+    });
+  });
+}
+
+TEST_F(JanelaModalidade, BanrisulSaveChecksAndTheLockedCases) {
+  const std::int64_t banrisul = Modalidade(titulo, 41, "01", 10);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      // PIX as the channel of an account credit: refused at once, and at the save.
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
+      EXPECT_THROW(m.rgpBanrisulCamaraCompensacao->UserSelect(2), rtl::EAbort);
+      q.FieldByName("CODIGO_COMPENSACAO")->SetValue(std::string("009"));
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
+      vcl::UserClick(m.B_Grava);
+      EXPECT_EQ(q.State(), data::dsEdit);
+      q.FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string("45"));
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "obrigatório o campo \"Tipo PIX\"");
+      vcl::UserClick(m.B_Grava);
+      m.Banco(41)->tipoChave->UserSelect(0);
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "obrigatório o campo \"CHAVE PIX\"");
+      vcl::UserClick(m.B_Grava);
+      EXPECT_EQ(m.ModalResult(), vcl::mrNone);
+    });
+  });
+  EXPECT_EQ(Scalar("SELECT CODIGO_COMPENSACAO FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
+                   " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+                   {{"I", banrisul}})
+                .IsNull(),
+            true);
+  // A title paid to a third party keeps that party's account.
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA)"
+       " VALUES (950, 950, 'Cooperativa Leste', 1)");
+  const std::int64_t itau = Modalidade(titulo, 341, "01", 10);
+  Muda(titulo, "CODIGO_FAVORECIDO = 950");
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(341);
+      for (vcl::TDBEdit* e : {b->bancoFornecedor, b->agencia, b->conta, b->digitoConta})
+        EXPECT_FALSE(Editavel(e)) << e->Name();
+      EXPECT_FALSE(m.B_AtualizaCadForn->Enabled());
+    });
+  });
+  // A closed inbound invoice's title: nothing to change.
+  Muda(titulo, "CODIGO_FAVORECIDO = NULL");
+  NotaAberta nota(db(), Nota(77), "Modifica");
+  Altera(
+      titulo,
+      [&](TF_Titulo_Pagar_Detalhe& j) {
+        EXPECT_FALSE(j.SpeedButton1->Enabled());
+        Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+          for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
+                   m.B_Grava, m.B_Novo, m.B_AtualizaCadForn, m.B_Leitor, m.dbeBancoModalidade})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+          EXPECT_FALSE(Editavel(m.Banco(341)->conta));
+          EXPECT_FALSE(Editavel(m.Banco(341)->valor));
+        });
+      },
+      true, &nota);
+}
+
+TEST_F(JanelaModalidade, BanksListedByTheDatabaseClearWhatTheirNewFormLeaves) {
+  struct Opcao {
+    int banco;
+    const char* codigo;
+    const char* descricao;
+  };
+  int id = 0;
+  for (const Opcao& o : {Opcao{41, "01", "Crédito em Conta Corrente"},
+                         Opcao{41, "30", "Liquidação de Títulos do Próprio Banco"},
+                         Opcao{41, "45", "Transferências via PIX"}, Opcao{422, "CC", "Crédito em Conta"},
+                         Opcao{422, "CHQ", "Cheque Administrativo"}, Opcao{422, "DOC", "DOC"},
+                         Opcao{422, "TED", "TED"}})
+    Exec("INSERT INTO ZELTA_FIN.OPCAO_PAGAMENTO_ELETRONICO (ID_OPCAO_PAGAMENTO_ELETRONICO, LISTA,"
+         " CODIGO_BANCO, CODIGO, DESCRICAO) VALUES (:I, 'M', :B, :C, :D)",
+         {{"I", ++id}, {"B", o.banco}, {"C", std::string(o.codigo)},
+          {"D", std::string(o.descricao)}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // Banrisul: items in description order ("Crédito...", "Liquidação...", "Transferências...").
+    Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(41);
+      ASSERT_EQ(b->forma->Items()->Count(), 3);
+      b->forma->UserSelect(1);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "30");
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgLiquidacao]);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "3");
+      q.FieldByName("ID_TIPO_CODBAR")->SetValue(5.0);  // as the barcode-type look-up gives it
+      b->forma->UserSelect(0);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "01");
+      EXPECT_TRUE(q.FieldByName("ID_TIPO_CODBAR")->IsNull());
+      EXPECT_TRUE(q.FieldByName("CODIGO_COMPENSACAO")->IsNull());
+      EXPECT_TRUE(m.rgpBanrisulCamaraCompensacao->Enabled());
+      EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+      EXPECT_EQ(Texto(q, "FINALIDADE_TED"), "5");
+      EXPECT_EQ(Texto(q, "COMP_TIPO_SERVICO"), "01");
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "3");  // kept where the field was filled
+      // PIX by key: its own channel, the supplier's key.
+      Fornecedor("TIPO_CHAVE = '03', CHAVE_PIX = '11222333000181'");
+      b->forma->UserSelect(2);
+      EXPECT_EQ(Texto(q, "CODIGO_COMPENSACAO"), "009");
+      EXPECT_FALSE(m.rgpBanrisulCamaraCompensacao->Enabled());
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "11222333000181");
+      EXPECT_TRUE(m.pnlBanrisulPix->Enabled());
+    });
+    // Safra: the channel follows the form; the cheque has none.
+    Adiciona(j, 422, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(422);
+      b->forma->UserSelect(3);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "TED");
+      EXPECT_EQ(Texto(q, "CODIGO_COMPENSACAO"), "02");
+      EXPECT_EQ(b->paginas->ActivePage()->Caption(), "DOC / TED / Crédito em Conta");
+      EXPECT_FALSE(m.rgpSafraCamaraCompensacao->Enabled());
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "OUT");
+      b->forma->UserSelect(0);  // "Cheque Administrativo" comes first
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "CHQ");
+      EXPECT_EQ(b->paginas->ActivePage()->Caption(), "Cheque Administrativo");
+      EXPECT_FALSE(m.pnlSafraCamaraCompensacao->Visible());
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 0);
+}
+
+TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_LOG_AUDITORIA = 0");
+  SetLogAuditoriaLigado(true);
+  const std::int64_t pix = Modalidade(titulo, 341, "45", 10);
+  const std::int64_t conta = Modalidade(titulo, 341, "01", 10);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, pix, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("TIPO_CHAVE")->SetValue(std::string("04"));
+      q.FieldByName("CHAVE_PIX")->SetValue(std::string("a1b2-c3d4"));
+      q.FieldByName("FINALIDADE_DOC")->SetValue(std::string("20"));
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
+      vcl::UserClick(m.B_AtualizaCadForn);
+    });
+    Modifica(j, conta, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
+      q.FieldByName("CODIGO_AGENCIA_FORNECEDOR")->SetValue(std::string("3100"));
+      q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->SetValue(std::string("98765"));
+      q.FieldByName("DIGITO_CONTA_FORNECEDOR")->SetValue(std::string("P"));
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dados atualizados!");
+      vcl::UserClick(m.B_AtualizaCadForn);
+    });
+  });
+  data::TQuery f(&db());
+  f.SetSQLText("SELECT * FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10");
+  f.Open();
+  EXPECT_EQ(f.FieldByName("TIPO_CHAVE")->AsString(), "04");
+  EXPECT_EQ(f.FieldByName("CHAVE_PIX")->AsString(), "A1B2-C3D4");
+  EXPECT_EQ(f.FieldByName("CODIGO_BANCO")->AsInteger(), 237);
+  EXPECT_EQ(f.FieldByName("CODIGO_AGENCIA")->AsString(), "3100");
+  EXPECT_EQ(f.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 98765);
+  EXPECT_EQ(f.FieldByName("DIGITO_CONTA_CORRENTE")->AsString(), "P");
+  data::TQuery log(&db());
+  log.SetSQLText("SELECT ACTION, OBSERVACAO FROM ZELTA.LOG_ZELTA ORDER BY DATA");
+  log.Open();
+  std::vector<std::string> linhas;
+  for (; !log.Eof(); log.Next()) linhas.push_back(log.FieldByName("OBSERVACAO")->AsString());
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_NE(linhas[0].find("Antes: Tipo chave: ; Chave: ; Depois: Tipo chave: 04; Chave: A1B2-C3D4"),
+            std::string::npos)
+      << linhas[0];
+  EXPECT_NE(linhas[1].find("Antes: Banco: 341; Agência: 1500-1; Conta: 45678-9"), std::string::npos)
+      << linhas[1];
+  EXPECT_NE(linhas[1].find("Depois: Banco: 237; Agência: 3100-"), std::string::npos) << linhas[1];
+
+  // A row failing its checks writes nothing.
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, pix, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("TIPO_CHAVE")->SetValue(std::string("02"));
+      q.FieldByName("CHAVE_PIX")->SetValue(std::string("sem-arroba"));
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O padrão do Tipo Chave E-mail");
+      vcl::UserClick(m.B_AtualizaCadForn);
+    });
+  });
+  EXPECT_EQ(Scalar("SELECT CHAVE_PIX FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10")
+                .AsString(),
+            "A1B2-C3D4");
+  EXPECT_EQ(Linhas(), 2);
+  SetLogAuditoriaLigado(false);
+}
+
+TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.Banco(341)->forma->UserSelect(0);
+      q.FieldByName("VALOR")->SetValue(250.0);
+      testsupport::Screenshot(m, "modalidade-itau");
+      vcl::UserClick(m.B_Grava);
+    });
+    j.PageControl1->UserSelectTab(j.TabModalidade);
+    testsupport::Screenshot(j, "detalhe-modalidades");
+    EXPECT_EQ(j.Q_Titulo_Modalidade->RecordCount(), 1);
+  });
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT * FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :T");
+  q.ParamByName("T")->SetValue(titulo);
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "01");
+  EXPECT_EQ(q.FieldByName("DESCRICAO_MODALIDADE")->AsString(), "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+  EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 250);
+  EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+  EXPECT_EQ(q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 45678);
+}
+
+}  // namespace
