@@ -187,7 +187,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
         SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
-        SchemaNFeTexto(), SchemaConsultaCadastro()})
+        SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModeloDocumento()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -1,0 +1,67 @@
+// Document models kept by the users: the template (or report layout), the SQL that feeds it,
+// its parameters, and the folders and groups that say who may print it.
+#include "hostdb/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    {"ZELTA.GRUPO_DOCUMENTO",
+     "CREATE TABLE ZELTA.GRUPO_DOCUMENTO (\n"
+     "  ID_GRUPO_DOCUMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60))"},
+    {"ZELTA.GRUPO_DOCUMENTO_PASTA",
+     "CREATE TABLE ZELTA.GRUPO_DOCUMENTO_PASTA (\n"
+     "  ID_GRUPO_DOCUMENTO_PASTA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_GRUPO_DOCUMENTO NUMBER(10) NOT NULL,\n"
+     "  DESCRICAO VARCHAR2(60))"},
+    // A member by database user name, compared exactly.
+    {"ZELTA.GRUPO_DOCUMENTO_USUARIO",
+     "CREATE TABLE ZELTA.GRUPO_DOCUMENTO_USUARIO (\n"
+     "  ID_GRUPO_DOCUMENTO NUMBER(10) NOT NULL,\n"
+     "  USUARIO VARCHAR2(30) NOT NULL,\n"
+     "  PRIMARY KEY (ID_GRUPO_DOCUMENTO, USUARIO))"},
+    // TIPO "R": MODELO holds a report layout as text; otherwise an ODT or DOCX template
+    // (or an older binary one, converted before it is filled).
+    {"ZELTA.MODELO_DOCUMENTO",
+     "CREATE TABLE ZELTA.MODELO_DOCUMENTO (\n"
+     "  ID_MODELO_DOCUMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100) NOT NULL,\n"
+     "  TIPO VARCHAR2(1),\n"
+     "  NOME_ARQUIVO VARCHAR2(100),\n"
+     "  MODELO BLOB,\n"
+     "  ID_GRUPO_DOCUMENTO_PASTA NUMBER(10))"},
+    {"ZELTA.SQ_MODELO_DOCUMENTO", "CREATE SEQUENCE ZELTA.SQ_MODELO_DOCUMENTO"},
+    // ID_QUERY_MASTER empty or 0: a master query. PESQUISA 1: a parameter's look-up.
+    {"ZELTA.MODELO_DOCUMENTO_QUERY",
+     "CREATE TABLE ZELTA.MODELO_DOCUMENTO_QUERY (\n"
+     "  ID_MODELO_DOCUMENTO_QUERY NUMBER(10) PRIMARY KEY,\n"
+     "  ID_MODELO_DOCUMENTO NUMBER(10) NOT NULL,\n"
+     "  NOME VARCHAR2(30) NOT NULL,\n"
+     "  COMANDO_SQL CLOB,\n"
+     "  ID_QUERY_MASTER NUMBER(10),\n"
+     "  PESQUISA NUMBER(1))"},
+    {"ZELTA.SQ_MODELO_DOCUMENTO_QUERY", "CREATE SEQUENCE ZELTA.SQ_MODELO_DOCUMENTO_QUERY"},
+    {"ZELTA.MODELO_DOCUMENTO_PARAMETRO",
+     "CREATE TABLE ZELTA.MODELO_DOCUMENTO_PARAMETRO (\n"
+     "  ID_MODELO_DOCUMENTO NUMBER(10) NOT NULL,\n"
+     "  NOME VARCHAR2(30) NOT NULL,\n"
+     "  LABEL VARCHAR2(60),\n"
+     "  TIPO VARCHAR2(30),\n"
+     "  VALOR_DEFAULT VARCHAR2(200),\n"
+     "  TAMANHO NUMBER(5),\n"
+     "  ORDEM NUMBER(5),\n"
+     "  PESQUISA_DESCRICAO NUMBER(1),\n"
+     "  PARAMETRO_INTERNO NUMBER(1),\n"
+     "  ID_MODELO_DOCUMENTO_QUERY NUMBER(10),\n"
+     "  PRIMARY KEY (ID_MODELO_DOCUMENTO, NOME))"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaModeloDocumento() {
+  return kObjects;
+}
+
+}  // namespace hostdb
