@@ -146,13 +146,13 @@ class ModeloTest : public testsupport::DemoDatabaseTest {
   }
   void Parametro(int modelo, const std::string& nome, const std::string& tipo, int ordem,
                  const std::string& padrao = "", int interno = 0, int pesquisa = 0,
-                 int consulta = 0) {
+                 int consulta = 0, const std::string& rotulo = "") {
     Exec("INSERT INTO ZELTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME, LABEL, TIPO,"
          " VALOR_DEFAULT, TAMANHO, ORDEM, PESQUISA_DESCRICAO, PARAMETRO_INTERNO,"
          " ID_MODELO_DOCUMENTO_QUERY) VALUES (:M, :N, :L, :T, :V, 120, :O, :P, :I, :Q)",
          {{"M", modelo},
           {"N", nome},
-          {"L", nome + ":"},
+          {"L", rotulo.empty() ? nome + ":" : rotulo},
           {"T", tipo},
           {"V", padrao.empty() ? rtl::Variant() : rtl::Variant(padrao)},
           {"O", ordem},
