@@ -189,6 +189,12 @@ std::string TextoCampo(const data::TField& campo) {
   return campo.AsString();
 }
 
+std::string TextoLayout(const data::TField& campo) {
+  const rtl::Variant& v = campo.Value();
+  if (v.Type() == rtl::VarType::Bytes) return std::string(v.AsBytes().begin(), v.AsBytes().end());
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
 void ValidaConsultaModelo(const std::string& nome, const std::string& sql) {
   std::string s = Trim(SemLiterais(sql));
   while (!s.empty() && s.back() == ';') s = Trim(s.substr(0, s.size() - 1));

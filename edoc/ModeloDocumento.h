@@ -56,6 +56,9 @@ int LimiteFilaSegundos();
 // comma, dates as dd/mm/yyyy with the time when it is not midnight, text as stored.
 std::string TextoCampo(const data::TField& campo);
 
+// A report layout stored as text or as bytes.
+std::string TextoLayout(const data::TField& campo);
+
 // Refuses (rtl::Exception naming the query) what is not one SELECT: configured text runs
 // only to read, with its parameters bound.
 void ValidaConsultaModelo(const std::string& nome, const std::string& sql);

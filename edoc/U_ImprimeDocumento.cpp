@@ -460,11 +460,7 @@ void TF_ImprimeDocumento::PreparaRelatorio(double id) {
   Motor.LiberaConsultasModelo(id);
   Motor.CriaConsultasModelo("R", id);
   AtribuiParametrosConsultas("R", id);
-  const rtl::Variant layout = Q_Reports->FieldByName("MODELO")->Value();
-  const std::string texto = layout.Type() == rtl::VarType::Bytes
-                                ? std::string(layout.AsBytes().begin(), layout.AsBytes().end())
-                                : layout.AsString();
-  Motor.CarregaRelatorio(texto, id);
+  Motor.CarregaRelatorio(modelos::TextoLayout(*Q_Reports->FieldByName("MODELO")), id);
 }
 
 void TF_ImprimeDocumento::VisualizaRelatorioModelo(double id) {

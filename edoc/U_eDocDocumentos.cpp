@@ -13,6 +13,7 @@
 #include "edoc/RespostasManager.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/ChamadaExportacao.h"
@@ -407,7 +408,7 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
   } botoes(*this, paisExterior);
 
   if (abaCTeAtiva() || abaMDFeAtiva()) {
-    FuncaoIndisponivel("impressão de documentos de CT-e");
+    AbreDocumentosCTe(*this, *selecionarCTe());
     return;
   }
   data::TQuery* selecao = selecionarNFe();

@@ -6,6 +6,9 @@ namespace hostdb {
 
 namespace {
 
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+
 constexpr SchemaObject kObjects[] = {
     {"ZELTA.GRUPO_DOCUMENTO",
      "CREATE TABLE ZELTA.GRUPO_DOCUMENTO (\n"
@@ -56,6 +59,17 @@ constexpr SchemaObject kObjects[] = {
      "  PARAMETRO_INTERNO NUMBER(1),\n"
      "  ID_MODELO_DOCUMENTO_QUERY NUMBER(10),\n"
      "  PRIMARY KEY (ID_MODELO_DOCUMENTO, NOME))"},
+    // The freight documents of a CT-e: the contract model of the company, the subcontracted
+    // carrier of the CT-e and of its trip, and the declarations each paying entity requires.
+    COLUNA("ZELTA_VEN.PARAMETROS", "ID_MODELO_DOCUMENTO_CONTRATO", "NUMBER(10)"),
+    COLUNA("ZELTA_FIS.CTE", "SUBCONTRATADO_ID_ENTIDADE", "NUMBER(10)"),
+    COLUNA("ZELTA_FIS.CTE_VIAGEM", "SUBCONTRATACAO", "NUMBER(1) DEFAULT 0"),
+    {"ZELTA_VEN.DOCUMENTOS_TRANSPORTADORA",
+     "CREATE TABLE ZELTA_VEN.DOCUMENTOS_TRANSPORTADORA (\n"
+     "  ID_DOCUMENTOS_TRANSPORTADORA NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  ID_ENTIDADE NUMBER(10) NOT NULL,\n"
+     "  ID_MODELO_DOCUMENTO NUMBER(10) NOT NULL)"},
 };
 
 }  // namespace
