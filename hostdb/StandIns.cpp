@@ -217,6 +217,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterOrderStandIns(db);
   RegisterSupplierPayStandIns(db);
   RegisterNFeTextoStandIns(db);
+  RegisterDocumentModelStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
