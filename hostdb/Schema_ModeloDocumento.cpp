@@ -97,6 +97,22 @@ constexpr SchemaObject kObjects[] = {
      "  VALOR_RETENCAO10 NUMBER(15,2),\n"
      "  VALOR_TOTAL_RETENCAO NUMBER(15,2),\n"
      "  NUMERO_TITULOS VARCHAR2(200))"},
+    // The certificate and transit-permit print parameters of a company, the plant's data the
+    // summary prints, the product's certificate name and edible flag, and the SIF number each
+    // totals block prints (a setting per block).
+    COLUNA("ZELTA_VEN.PARAMETROS", "SERIE_CERTIFICADO", "VARCHAR2(10)"),
+    COLUNA("ZELTA_VEN.PARAMETROS", "GRAUS_CERTIFICADO", "VARCHAR2(10)"),
+    COLUNA("ZELTA_VEN.PARAMETROS", "VIAS_CERTIFICADO", "NUMBER(3)"),
+    COLUNA("ZELTA_VEN.PARAMETROS", "INFORMAR_NUMERO_SIF", "NUMBER(1)"),
+    COLUNA("ZELTA_VEN.PARAMETROS", "IMPRIME_DADOS_CERTIFICADO", "NUMBER(1)"),
+    COLUNA("ZELTA_FIS.EMPRESA", "ESTABELECIMENTO_ORIGEM", "VARCHAR2(100)"),
+    COLUNA("ZELTA_VEN.PRODUTO", "DESCRICAO_CERTIFICADO", "VARCHAR2(120)"),
+    COLUNA("ZELTA_VEN.PRODUTO", "COMESTIVEL", "NUMBER(1)"),
+    COLUNA("ZELTA_VEN.PRODUTO", "ESPECIE_VOLUME", "VARCHAR2(30)"),
+    {"ZELTA.SIF_BLOCO_CERTIFICADO",
+     "CREATE TABLE ZELTA.SIF_BLOCO_CERTIFICADO (\n"
+     "  BLOCO VARCHAR2(60) PRIMARY KEY,\n"
+     "  SIF VARCHAR2(10))"},
 };
 
 }  // namespace
