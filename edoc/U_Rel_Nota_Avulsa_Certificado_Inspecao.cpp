@@ -174,58 +174,58 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
   SetCaption("Parâmetros de Impressão do Certificado / Guia");
   SetBorderStyle(bsSingle);
   SetClientWidth(520);
-  SetClientHeight(430);
+  SetClientHeight(444);
   rgTipoDocumento = new TRadioGroup(this);
   rgTipoDocumento->SetName("rgTipoDocumento");
   rgTipoDocumento->SetParent(this);
   rgTipoDocumento->SetCaption("Tipo Documento");
-  rgTipoDocumento->SetBounds(10, 44, 500, 44);
+  rgTipoDocumento->SetBounds(10, 40, 500, 58);
   rgTipoDocumento->SetColumns(2);
   rgTipoDocumento->Items()->Add("Guia Trânsito");
   rgTipoDocumento->Items()->Add("Certificado Sanitário");
-  edSerie = Campo(this, "edSerie", "Série", 10, 112, 60, "1");
-  edGrau1 = Campo(this, "edGrau1", "Graus", 90, 112, 50, "0");
-  edGrau2 = Campo(this, "edGrau2", "", 145, 112, 80, "GRAUS");
+  edSerie = Campo(this, "edSerie", "Série", 10, 126, 60, "1");
+  edGrau1 = Campo(this, "edGrau1", "Graus", 90, 126, 50, "0");
+  edGrau2 = Campo(this, "edGrau2", "", 145, 126, 80, "GRAUS");
   auto* lblVias = new TLabel(this);
   lblVias->SetParent(this);
   lblVias->SetCaption("Vias");
-  lblVias->SetBounds(240, 96, 60, 16);
+  lblVias->SetBounds(240, 110, 60, 16);
   edVias = new TNumEdit(this);
   edVias->SetName("edVias");
   edVias->SetParent(this);
-  edVias->SetBounds(240, 112, 60, 22);
+  edVias->SetBounds(240, 126, 60, 22);
   edVias->SetDecimals(0);
   edVias->SetShowSeparator(true);
   edVias->SetValue(3);
   auto* lblHora = new TLabel(this);
   lblHora->SetParent(this);
   lblHora->SetCaption("Hora Lacre");
-  lblHora->SetBounds(320, 96, 90, 16);
+  lblHora->SetBounds(320, 110, 90, 16);
   AdrockDateTimeEdit3 = new TDateTimePicker(this);
   AdrockDateTimeEdit3->SetName("AdrockDateTimeEdit3");
   AdrockDateTimeEdit3->SetParent(this);
   AdrockDateTimeEdit3->SetKind(dtkTime);
-  AdrockDateTimeEdit3->SetBounds(320, 112, 90, 22);
+  AdrockDateTimeEdit3->SetBounds(320, 126, 90, 22);
   AdrockDateTimeEdit3->SetDateTime(rtl::TDateTime{0});
-  edNumeroLacre = Campo(this, "edNumeroLacre", "Número Lacre", 10, 160, 200);
+  edNumeroLacre = Campo(this, "edNumeroLacre", "Número Lacre", 10, 174, 200);
   edtEstabelecimentoOrigem =
-      Campo(this, "edtEstabelecimentoOrigem", "Estabelecimento de Origem", 220, 160, 290, "", true);
-  edMeioTransporte = Campo(this, "edMeioTransporte", "Meio Transporte", 10, 208, 200, "", true);
-  edPlaca = Campo(this, "edPlaca", "Placa", 220, 208, 100, "", true);
-  EdtSif = Campo(this, "EdtSif", "SIF", 340, 208, 100);
+      Campo(this, "edtEstabelecimentoOrigem", "Estabelecimento de Origem", 220, 174, 290, "", true);
+  edMeioTransporte = Campo(this, "edMeioTransporte", "Meio Transporte", 10, 222, 200, "", true);
+  edPlaca = Campo(this, "edPlaca", "Placa", 220, 222, 100, "", true);
+  EdtSif = Campo(this, "EdtSif", "", 340, 222, 100);
   LblSIF = new TLabel(this);
   LblSIF->SetName("LblSIF");
   LblSIF->SetParent(this);
   LblSIF->SetCaption("SIF");
-  LblSIF->SetBounds(340, 192, 100, 16);
+  LblSIF->SetBounds(340, 206, 100, 16);
   auto* lblObs = new TLabel(this);
   lblObs->SetParent(this);
   lblObs->SetCaption("Observações");
-  lblObs->SetBounds(10, 240, 200, 16);
+  lblObs->SetBounds(10, 254, 200, 16);
   Memo1 = new TMemo(this);
   Memo1->SetName("Memo1");
   Memo1->SetParent(this);
-  Memo1->SetBounds(10, 256, 500, 160);
+  Memo1->SetBounds(10, 270, 500, 160);
   TFont fixa = Memo1->Font();
   fixa.Name = "Courier New";
   Memo1->SetFont(fixa);
@@ -494,8 +494,9 @@ constexpr TPosicao kGuiaZorvelPlenar[] = {
     {TItem::Ano, kNao, kNao, 34, 120},
 };
 
-// Wendrel, certificate and permit alike: the SIF text takes the origin's place and the
-// company name goes one line below it.
+// Wendrel, certificate and permit alike: the SIF text takes the origin's place; the company
+// name goes on the line above it, which is free up to the consignee (the line below holds the
+// transport from column 33), cut so it ends before the consignee.
 constexpr TPosicao kWendrel[] = {
     {TItem::Notas, 38, 25, 38, 25},
     {TItem::Serie, 38, 83, 38, 83},
@@ -505,7 +506,7 @@ constexpr TPosicao kWendrel[] = {
     {TItem::Consignatario, 42, 103, 42, 103},
     {TItem::Origem, 43, 41, 43, 41},
     {TItem::Sif, 43, 41, 43, 41},
-    {TItem::NomeEmpresa, 44, 41, 44, 41},
+    {TItem::NomeEmpresa, 42, 41, 42, 41},
     {TItem::Embarcador, 43, 100, 43, 100},
     {TItem::Transporte, 44, 33, 44, 33},
     {TItem::Destino, 44, 98, 44, 98},
@@ -588,7 +589,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeBloco(int indice) {
   auto campo = [this](const char* nome) { return Q_Relatorio->FieldByName(nome)->AsString(); };
   const std::string sif = b.semSif ? std::string() : SifDoBloco(b.nome);
   const rtl::TDateTime data =
-      b.dataEmissao ? Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime() : rtl::Date();
+      b.dataEmissao ? Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime() : DataServidor();
   int ano = 0, mes = 0, dia = 0;
   rtl::DecodeDate(data, ano, mes, dia);
   auto corta = [&b](const std::string& t) { return b.corta35 ? rtl::Copy(t, 1, 35) : t; };
@@ -626,7 +627,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeBloco(int indice) {
         break;
       case TItem::NomeEmpresa:
         if (!dados) continue;
-        texto = corta(NomeEmpresaSelecao);
+        texto = b.itens == kWendrel ? rtl::Copy(NomeEmpresaSelecao, 1, 60) : corta(NomeEmpresaSelecao);
         break;
       case TItem::Firma: texto = "ZORVEL"; break;
       case TItem::FirmaSifPandril: texto = "PANDRIL - S.I.F.: " + sif; break;

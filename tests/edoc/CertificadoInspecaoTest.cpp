@@ -7,6 +7,7 @@
 #include "frame/Mensagens.h"
 #include "hostdb/Sql.h"
 #include "platform/print/TextPage.h"
+#include "tests/edoc/Gabarito.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
@@ -227,4 +228,51 @@ TEST_F(CertificadoInspecaoTest, DiversosNeedsBothConsigneeAndDestinationToDiffer
     EXPECT_EQ(dialogo->ImprimeDiversos, c.diversos);
   }
   EXPECT_EQ(dialogo->RemoveChar("linha 1\r\nlinha 2\n"), "linha 1  linha 2 ");
+}
+
+TEST_F(CertificadoInspecaoTest, TotalsBlocksAgainstGoldenPages) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1 WHERE CODIGO_EMPRESA = 1");
+  for (const char* bloco : {"ImprimeTotaisCertificadoSanitario", "ImprimeTotaisGuiaTransitoZorvel",
+                            "ImprimeTotaisGuiaTransitoPandril"})
+    Exec("INSERT INTO ZELTA.SIF_BLOCO_CERTIFICADO (BLOCO, SIF) VALUES (:B, '4321')",
+         {{"B", std::string(bloco)}});
+  dialogo->FormShow(dialogo);
+  dialogo->Q_Relatorio->ParamByName("NOTA_SAIDA")->SetAsFloat(95001);
+  dialogo->Q_Relatorio->Open();
+  dialogo->edNumeroLacre->SetText("L-558");
+  dialogo->edMeioTransporte->SetText("CAMINHAO BAU");
+  dialogo->AdrockDateTimeEdit3->SetDateTime(rtl::EncodeDateTime(1899, 12, 30, 14, 5, 0));
+  dialogo->Total_Peso = 1250.5;
+  dialogo->Total_Quantidade = 42;
+  dialogo->Consignatario_Ini = "MERCADO BOM PRECO LTDA";
+  dialogo->RDprint1.TamanhoQteLinhas = 64;
+  dialogo->RDprint1.TamanhoQteColunas = 160;
+  using TBloco = void (TDialogo::*)();
+  const std::pair<const char*, TBloco> blocos[] = {
+      {"certificado_sanitario", &TDialogo::ImprimeTotaisCertificadoSanitario},
+      {"wendrel", &TDialogo::ImprimeTotaisGuiaTransitoWendrel},
+      {"guia_zorvel", &TDialogo::ImprimeTotaisGuiaTransitoZorvel},
+      {"guia_zorvel_plenar", &TDialogo::ImprimeTotaisGuiaTransitoZorvelPlenar},
+      {"guia_pandril", &TDialogo::ImprimeTotaisGuiaTransitoPandril},
+  };
+  for (const char* calculo : {"METODO_C", "OUTRO"})
+    for (const auto& [nome, bloco] : blocos) {
+      const std::string arquivo =
+          std::string("totais_") + nome + (std::string(calculo) == "METODO_C" ? "_m" : "_o") + ".txt";
+      SCOPED_TRACE(arquivo);
+      Configura("", "", calculo);
+      dialogo->RDprint1.Abrir();
+      (dialogo->*bloco)();
+      const std::string pagina = print::TextoPagina(dialogo->RDprint1.Paginas().at(0), 1);
+      EXPECT_EQ(pagina, Gabarito(arquivo, pagina));
+    }
+  // "DIVERSOS" in the consignee's and destination's places.
+  dialogo->ImprimeDiversos = true;
+  Configura("", "", "METODO_C");
+  dialogo->RDprint1.Abrir();
+  dialogo->ImprimeTotaisCertificadoSanitario();
+  const print::TTextPage& p = dialogo->RDprint1.Paginas().at(0);
+  EXPECT_NE(p.TextoLinha(27).find("DIVERSOS"), std::string::npos);
+  EXPECT_NE(p.TextoLinha(29).find("DIVERSOS"), std::string::npos);
+  EXPECT_EQ(p.TextoLinha(27).find("MERCADO"), std::string::npos);
 }
