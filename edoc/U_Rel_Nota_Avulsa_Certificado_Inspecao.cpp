@@ -699,3 +699,30 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoZorvelPle
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoPandril() {
   ImprimeBloco(5);
 }
+
+void ImprimeCertificadosSelecao(TComponent* dono, data::TQuery& selecao) {
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    auto* dialogo = vcl::Create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(dono);
+    F_Rel_Nota_Avulsa_Certificado_Inspecao = dialogo;
+    struct Libera {
+      TF_Rel_Nota_Avulsa_Certificado_Inspecao* d;
+      ~Libera() { d->Free(); }
+    } libera{dialogo};
+    dialogo->NotaSaida = selecao.FieldByName("SEQUENCIAL_NOTA")->AsFloat();
+    dialogo->CodigoEmpresa = selecao.FieldByName("CODIGO_EMPRESA")->AsFloat();
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT N.NOTA_SAIDA, E.CIDADE, E.RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA E\n"
+        "  LEFT JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = :NOTA\n"
+        " WHERE E.CODIGO_EMPRESA = :EMPRESA");
+    q.ParamByName("NOTA")->SetAsFloat(dialogo->NotaSaida);
+    q.ParamByName("EMPRESA")->SetAsFloat(dialogo->CodigoEmpresa);
+    q.Open();
+    if (!q.IsEmpty()) {
+      dialogo->NumeroNota = q.FieldByName("NOTA_SAIDA")->AsFloat();
+      dialogo->CidadeSelecao = q.FieldByName("CIDADE")->AsString();
+      dialogo->NomeEmpresaSelecao = q.FieldByName("RAZAO_SOCIAL")->AsString();
+    }
+    dialogo->ShowModal();
+  }
+}

@@ -96,3 +96,7 @@ class TF_Rel_Nota_Avulsa_Certificado_Inspecao : public TF_Print_Form {
 };
 
 extern TF_Rel_Nota_Avulsa_Certificado_Inspecao* F_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+// The certificates button of the e-document windows: the dialog once per selected document
+// (columns SEQUENCIAL_NOTA and CODIGO_EMPRESA), each shown modally and released.
+void ImprimeCertificadosSelecao(vcl::TComponent* dono, data::TQuery& selecao);

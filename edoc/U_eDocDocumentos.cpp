@@ -13,6 +13,7 @@
 #include "edoc/RespostasManager.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
@@ -385,7 +386,12 @@ bool TF_eDoc::devolucaoEntradaBoleto(double codigoEmpresa) {
 }
 
 void TF_eDoc::BtnCertificadosClick(TObject*) {
-  FuncaoIndisponivel("impressão de certificados e guias de trânsito");
+  data::TQuery* selecao = selecionarNFe();
+  if (selecao->IsEmpty()) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    return;
+  }
+  ImprimeCertificadosSelecao(this, *selecao);
 }
 
 void TF_eDoc::btnDocumentosClick(TObject*) {

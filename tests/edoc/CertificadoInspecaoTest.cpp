@@ -276,3 +276,23 @@ TEST_F(CertificadoInspecaoTest, TotalsBlocksAgainstGoldenPages) {
   EXPECT_NE(p.TextoLinha(29).find("DIVERSOS"), std::string::npos);
   EXPECT_EQ(p.TextoLinha(27).find("MERCADO"), std::string::npos);
 }
+
+TEST_F(CertificadoInspecaoTest, TheOpenerShowsTheDialogOncePerSelectedDocument) {
+  data::TQuery selecao(&db());
+  selecao.SetSQLText(
+      "SELECT 95001 SEQUENCIAL_NOTA, 1 CODIGO_EMPRESA FROM DUAL UNION ALL"
+      " SELECT 95001, 1 FROM DUAL");
+  selecao.Open();
+  std::vector<double> notas;
+  for (int i = 0; i < 2; ++i)
+    dialogos.Modal("F_Rel_Nota_Avulsa_Certificado_Inspecao", [&](TForm& f) {
+      auto& d = dynamic_cast<TDialogo&>(f);
+      EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, &d);
+      notas.push_back(d.NumeroNota);
+      EXPECT_FALSE(d.CidadeSelecao.empty());
+      f.SetModalResult(mrCancel);
+    });
+  ImprimeCertificadosSelecao(nullptr, selecao);
+  EXPECT_EQ(notas, (std::vector<double>{777, 777}));
+  F_Rel_Nota_Avulsa_Certificado_Inspecao = dialogo;
+}
