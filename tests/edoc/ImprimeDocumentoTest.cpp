@@ -236,3 +236,30 @@ TEST_F(ImprimeDocumentoTest, ATypedValueIsLookedUpBoundNeverRun) {
   Word f3 = VK_F3;
   cidade->OnKeyDown(cidade, f3, 0);
 }
+
+TEST_F(ImprimeDocumentoTest, TheDemosModelsFillAndPreview) {
+  // The contract as a word processor saved it (deflated), filled for given values.
+  const std::string contrato = LeArquivoModelo(1);
+  EXPECT_EQ(modelos::FormatoModelo(contrato), modelos::TFormatoModelo::Docx);
+  EXPECT_NE(Texto(modelos::PreencheModelo(contrato, {{"NUMERO", "321"}, {"SUBCONTRATADO", "Serra"}}))
+                .find("CT-e n.º 321 emitido em <<DATA_EMISSAO>>."),
+            std::string::npos);
+  // The commitment term over the demo's loads, headless.
+  const rtl::Variant romaneio = Scalar("SELECT MIN(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO");
+  data::TParams params;
+  params.CreateParam(data::ftString, "SEQUENCIAL_ROMANEIO")->SetAsString(romaneio.AsString());
+  dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
+  janela->VisualizaDocumentoSemTela(2, params, janela->B_Visualiza);
+  ASSERT_EQ(abertos, std::vector<std::string>{"TermoCompromisso.docx"});
+  EXPECT_NE(Texto(modelostest::LeArquivo(Pasta() + "TermoCompromisso.docx"))
+                .find("Romaneio " + romaneio.AsString() + " de "),
+            std::string::npos);
+  // The list of loads, a report layout, in the report preview.
+  int paginas = 0;
+  dialogos.Modal("F_Preview", [&](TForm& form) {
+    paginas = dynamic_cast<TF_Preview&>(form).ppViewer1->PageCount();
+    form.SetModalResult(mrOk);
+  });
+  janela->VisualizaDocumentoSemTela(3, data::TParams(), janela->B_Visualiza);
+  EXPECT_GE(paginas, 1);
+}
