@@ -13,6 +13,8 @@
 #include "edoc/RespostasManager.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/ChamadaExportacao.h"
@@ -384,7 +386,12 @@ bool TF_eDoc::devolucaoEntradaBoleto(double codigoEmpresa) {
 }
 
 void TF_eDoc::BtnCertificadosClick(TObject*) {
-  FuncaoIndisponivel("impressão de certificados e guias de trânsito");
+  data::TQuery* selecao = selecionarNFe();
+  if (selecao->IsEmpty()) {
+    MessageDlg("Atenção! Selecione uma nota para prosseguir! ", mtWarning, {mbOK});
+    return;
+  }
+  ImprimeCertificadosSelecao(this, *selecao);
 }
 
 void TF_eDoc::btnDocumentosClick(TObject*) {
@@ -407,7 +414,7 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
   } botoes(*this, paisExterior);
 
   if (abaCTeAtiva() || abaMDFeAtiva()) {
-    FuncaoIndisponivel("impressão de documentos de CT-e");
+    AbreDocumentosCTe(*this, *selecionarCTe());
     return;
   }
   data::TQuery* selecao = selecionarNFe();

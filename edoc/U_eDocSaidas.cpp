@@ -171,7 +171,7 @@ void TF_eDoc::MontaSaidas() {
         static_cast<TControl*>(btnExporta), static_cast<TControl*>(btnReenvia),
         static_cast<TControl*>(btnDocumentos), static_cast<TControl*>(btnDocumentosPy),
         static_cast<TControl*>(btnObservacoesRomaneio),
-        static_cast<TControl*>(btnObservacoesCompraGado)})
+        static_cast<TControl*>(btnObservacoesCompraGado), static_cast<TControl*>(BtnCertificados)})
     Disponibiliza(b);
 
   Q_DanfeConferencia = Consulta(this, "Q_DanfeConferencia", kSqlDanfeConferencia);

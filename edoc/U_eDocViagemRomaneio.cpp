@@ -8,6 +8,7 @@
 #include "edoc/CamposConsulta.h"
 #include "edoc/ElementosRelatorio.h"
 #include "edoc/SaidasEdoc.h"
+#include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -183,6 +184,23 @@ void TF_eDoc::habilitaBotoesCTeMarcado() {
 
 // ------------------------------------------------------------------ commitment term
 
+namespace {
+
+// The commitment term through the document-model window, never shown: the loads as its list.
+void ImprimeTermoCompromisso(double modelo, const std::string& romaneios) {
+  TF_ImprimeDocumento* janela = vcl::Create<TF_ImprimeDocumento>(vcl::Application);
+  F_ImprimeDocumento = janela;
+  struct Libera {
+    TF_ImprimeDocumento* j;
+    ~Libera() { j->Free(); }
+  } libera{janela};
+  data::TParams params;
+  params.CreateParam(data::ftString, "SEQUENCIAL_ROMANEIO")->SetAsString(romaneios);
+  janela->ImprimeDocumentoSemTela(modelo, params, janela->B_Visualiza);
+}
+
+}  // namespace
+
 void TF_eDoc::btnTermoCompromissoClick(TObject*) {
   if (!Q_ParametrosVendas->Active()) {
     data::TQuery* documentos = retornaQueryDocumento();
@@ -216,17 +234,13 @@ void TF_eDoc::btnTermoCompromissoClick(TObject*) {
       "   AND SEQUENCIAL_ROMANEIO IS NOT NULL\n"
       " ORDER BY SEQUENCIAL_ROMANEIO");
   q.Open();
-  std::string romaneios, lista;
+  std::string romaneios;
   for (; !q.Eof(); q.Next()) {
     const std::string r =
         std::to_string(static_cast<long long>(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat()));
     romaneios += (romaneios.empty() ? "" : "\r\n") + r;
-    lista += (lista.empty() ? "" : ", ") + r;
   }
   if (romaneios.empty()) return;
-  // The document models' printing is not in this build: the clerk is told which step is
-  // missing, with the loads it would have printed.
-  FuncaoIndisponivel("impressão do Termo de Compromisso pelo modelo de documento " +
-                     Campo(*Q_ParametrosVendas, "ID_DOCUMENTO_TERMO_COMPROMISSO") +
-                     " (romaneios " + lista + ")");
+  ImprimeTermoCompromisso(Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat(),
+                          romaneios);
 }

@@ -13,6 +13,7 @@
 #include "edoc/BlocosEdoc.h"
 #include "edoc/CamposConsulta.h"
 #include "edoc/SaidasComuns.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/VerificacoesEdoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
@@ -550,7 +551,7 @@ void TF_eDoc_Nativo::btnDocumentosClick(TObject* Sender) {
     } catch (const rtl::Exception&) {
       // The dialog gets the CT-e inserted so far.
     }
-    FuncaoIndisponivel("impressão de documentos de CT-e");
+    MostraDocumentosCTe(*this);
     geraNotaEntradaCartaFrete();
     return;
   }

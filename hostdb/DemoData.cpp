@@ -30,6 +30,7 @@
 #include "hostdb/DemoPedidos.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/DemoMonitoramento.h"
+#include "hostdb/DemoModelosDocumento.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -395,6 +396,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaBancosDemo(db);
     CriaRavexDemo(db);
     CriaMontagemRomaneioDemo(db);
+    CriaModelosDocumentoDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

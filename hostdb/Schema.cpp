@@ -187,7 +187,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaImpressa(), SchemaInstrucoes(), SchemaDetalheReceber(), SchemaSaidasEdoc(),
         SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
-        SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento()})
+        SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
+        SchemaModeloDocumento()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

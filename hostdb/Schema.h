@@ -88,6 +88,8 @@ std::span<const SchemaObject> SchemaSeguimentoViagem();
 std::span<const SchemaObject> SchemaNFeTexto();
 // The registry check of clients and the postal-code look-up (Schema_ConsultaCadastro.cpp).
 std::span<const SchemaObject> SchemaConsultaCadastro();
+// Document models, their queries, parameters and user groups (Schema_ModeloDocumento.cpp).
+std::span<const SchemaObject> SchemaModeloDocumento();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

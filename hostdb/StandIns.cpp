@@ -218,6 +218,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterSupplierPayStandIns(db);
   RegisterNFeTextoStandIns(db);
   RegisterMonitoringStandIns(db);
+  RegisterDocumentModelStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -73,6 +73,9 @@ void RegisterPrintedInvoiceStandIns(data::TDatabase& db);
 // The database code the payable detail window calls (StandInsPagarDetalhe.cpp); part of
 // RegisterStandIns.
 void RegisterPayableDetailStandIns(data::TDatabase& db);
+// The withholding receipt's routine of the invoice layouts (StandInsModeloDocumento.cpp); part
+// of RegisterStandIns.
+void RegisterDocumentModelStandIns(data::TDatabase& db);
 
 // The routines moving shipped boxes between orders calls (StandInsTransferenciaCaixas.cpp);
 // part of RegisterStandIns.

@@ -441,22 +441,15 @@ TEST_F(JanelaEdocTest, OperationsNotYetBuiltSaySoAndTheSendChoosesByTab) {
                     "Atenção! Somente é permitido resolver NFe em Processamento!");
     UserClick(j->btnResolve);
     EXPECT_EQ(NaChave(1), 2);  // the load tab's ticked invoices were chosen first
-    // Commands not built yet: disabled with the hint; a click does nothing.
-    const std::size_t mostrados = dialogos.Shown().size();
-    for (TControl* b : std::initializer_list<TControl*>{j->BtnCertificados}) {
-      SCOPED_TRACE(b->Name());
-      EXPECT_FALSE(b->Enabled());
-      EXPECT_EQ(b->Hint(), kFuncaoIndisponivel);
-      UserClick(b);
-    }
-    EXPECT_EQ(dialogos.Shown().size(), mostrados);
+    // The certificates button is built: no hint of a missing function.
+    EXPECT_NE(j->BtnCertificados->Hint(), kFuncaoIndisponivel);
     // Enabling the operations together leaves them disabled.
     j->habilitarBotoes(true, true);
     EXPECT_TRUE(j->btnEnvia->Enabled());
     EXPECT_TRUE(j->btnDocumentos->Enabled());
     EXPECT_TRUE(j->btnComprovante->Enabled());
     EXPECT_TRUE(j->btnTermoCompromisso->Enabled());
-    EXPECT_FALSE(j->BtnCertificados->Enabled());
+    EXPECT_TRUE(j->BtnCertificados->Enabled());
     j->exibirLog("Passo", clBlack);
     Fecha(f);
   });

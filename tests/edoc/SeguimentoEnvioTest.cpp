@@ -903,9 +903,9 @@ TEST_F(ViagemRomaneioTest, TheCommitmentTermNeedsItsModelAndOnlyLoadsWithATicked
     UserClick(j.btnTermoCompromisso);  // no load, no message
     EXPECT_EQ(dialogos.Shown().size(), vistos);
     UserClick(j.b_SelecionarTodos);
+    // Model 77 is none of the user's: the document-model window says so and stops.
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Termo de Compromisso pelo modelo de documento 77 (romaneios " +
-                        std::to_string(romaneio) + ")");
+                    "Atenção! Documento não localizado. Por favor verifique.");
     UserClick(j.btnTermoCompromisso);
   });
 }
