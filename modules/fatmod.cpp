@@ -203,3 +203,12 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_halvorn(TF_Nota_Avulsa* j, print::TRD
 ZELTA_EXPORT void ex_ImpressaoNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaDolmarsQuennel(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_lurvane(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaLurvane(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaLurvaneNovo(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_brendil(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaBrendil(j, rd);
+}

@@ -35,4 +35,21 @@ const std::string& ProximaNota();
 // district where it has them, else the client's address and district.
 const std::string& EnderecoHalvorn();
 
+// Lurvane's and Brendil's own statements: every invoice under key 0 with the
+// client's own address (Lurvane adds the substitution tax); their item rows
+// (:SEQ_NOTA) in entry and in product order; the rural property chosen in the
+// host window (:propriedade); Lurvane's titles by due date
+// (:SEQUENCIAL_NOTA_SAIDA).
+const std::string& NotaLurvane();
+const std::string& NotaBrendil();
+const std::string& ItensLurvane();
+const std::string& ItensBrendil();
+const std::string& PropriedadeLurvane();
+const std::string& TitulosLurvane();
+// Their write-backs, only while the invoice is not yet printed: Lurvane's
+// number, state (:UF, null keeps it), titles and number row; Brendil's
+// situation, and with a number of the host window that number and series 'U'.
+const std::string& MarcaLurvane();
+const std::string& MarcaBrendil(bool digitado);
+
 }  // namespace consultas::avulsa

@@ -54,3 +54,70 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
 }
 
 }  // namespace impressao
+
+namespace impressao {
+
+void CorpoFolhasObservacoes(TContexto& ctx, const TFolhasObservacoes& f) {
+  static const std::vector<std::string> nenhuma;
+  const std::vector<std::string>& obs = ctx.Observacoes ? *ctx.Observacoes : nenhuma;
+  double estimadas = static_cast<double>(ctx.Itens.size());
+  for (const std::string& o : obs) estimadas += rtl::Length(o) > 55 ? 3 : 2;
+  int linha = f.LinhaInicial, usadas = 0, reserva = 0;
+  double levado = 0;
+  bool transporta = false;
+  auto verifica = [&] {
+    if (usadas >= f.Linhas - reserva && estimadas > f.Linhas) {
+      transporta = true;
+      ++linha;
+      ctx.Imp(linha, f.ColunaATransportar,
+              "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", levado));
+      ColocaCampos(ctx, f.Continua);
+      ctx.Rd->Novapagina();
+      ColocaCampos(ctx, f.Seguinte);
+      linha = f.LinhaSeguinte;
+      usadas = 0;
+    }
+    if (transporta && levado > 0) {
+      ctx.Imp(linha, f.ColunaDeTransporte,
+              "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", levado));
+      reserva = 1;
+      transporta = false;
+      ++linha;
+    }
+  };
+  for (const TRegistro& item : ctx.Itens) {
+    ++usadas;
+    ColocaCampos(ctx, &item, f.Itens, linha);
+    levado += item.Numero(f.ColunaValor);
+    auto pecas = Pecas(TextoEmUmaLinha(RemoveAcentos(item.Texto(f.ColunaDescricao))),
+                       f.LarguraDescricao, f.PecasDescricao);
+    ctx.Imp(linha, f.ColunaTexto, pecas.empty() ? std::string() : pecas[0]);
+    for (size_t k = 1; k < pecas.size(); ++k) {
+      ++linha;
+      ++usadas;
+      estimadas += 1;
+      verifica();
+      ctx.Imp(linha, f.ColunaTexto, pecas[k]);
+    }
+    ++linha;
+    verifica();
+  }
+  for (const std::string& o : obs) {
+    ++usadas;  // the blank line above it
+    ++linha;
+    const bool longa = rtl::Length(o) > 55;
+    ++usadas;
+    verifica();
+    ctx.Imp(linha, f.ColunaObservacao, longa ? Trecho(o, 1, 55) : o, print::comp17);
+    ++linha;
+    if (longa) {
+      ++usadas;
+      verifica();
+      ctx.Imp(linha, f.ColunaObservacao, Trecho(o, 56, 100), print::comp17);
+      ++linha;
+    }
+    verifica();
+  }
+}
+
+}  // namespace impressao

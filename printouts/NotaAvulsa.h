@@ -66,6 +66,37 @@ struct TFolhasContadas {
 };
 void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f);
 
+// The item area of the forms whose item rows are followed by the invoice's
+// ICMS-group observations (ctx.Observacoes), each with a blank line above it
+// and in pieces of 55 and 100 in condensed type. A sheet holds Linhas used
+// lines (one less once a brought-forward line printed); when it is full and
+// the invoice needs more than one sheet, "A TRANSPORTAR" and the running
+// total close it with the Continua marks, and the next one opens with
+// Seguinte and, once the total is positive, "DE TRANSPORTE". An
+// observation's blank line counts like its text, so none runs into the boxes
+// below the area.
+struct TFolhasObservacoes {
+  std::span<const TCampo> Itens;
+  int Linhas = 14;
+  int LinhaInicial = 0;   // the line of a first sheet's first item
+  int LinhaSeguinte = 0;  // the brought-forward line of a further sheet
+  int ColunaATransportar = 1, ColunaDeTransporte = 1;
+  const char* ColunaValor = "VALOR_TOTAL_PRODUTO";
+  const char* ColunaDescricao = "NOME_PRODUTO";
+  int ColunaTexto = 0, LarguraDescricao = 0, PecasDescricao = 0;
+  int ColunaObservacao = 1;
+  std::span<const TCampo> Continua;
+  std::span<const TCampo> Seguinte;
+};
+void CorpoFolhasObservacoes(TContexto& ctx, const TFolhasObservacoes& f);
+
+// Lurvane's older and newer forms: 68 lines at 17 characters per inch, the
+// rural property chosen in the host window as every invoice's address.
+const TLayout& LayoutAvulsaLurvane();
+const TLayout& LayoutAvulsaLurvaneNovo();
+// The Brendil form: its stored number, or the host window's running one.
+const TLayout& LayoutAvulsaBrendil();
+
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
 
@@ -83,3 +114,6 @@ void ImprimeNotaAvulsaKestrun(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaKestrunNorte(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaHalvorn(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaLurvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaBrendil(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -173,7 +173,8 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
           &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun(),
           &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
-          &LayoutAvulsaDolmarsQuennel()};
+          &LayoutAvulsaDolmarsQuennel(), &LayoutAvulsaLurvane(),
+          &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil()};
 }
 
 }  // namespace impressao
