@@ -212,3 +212,9 @@ ZELTA_EXPORT void ex_ImpressaoNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* j, print::TR
 ZELTA_EXPORT void ex_impressao_nota_avulsa_brendil(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaBrendil(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_marvex(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaMarvex(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_marvexcp(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaMarvexCP(j, rd);
+}

@@ -381,4 +381,41 @@ const std::string& MarcaBrendil(bool digitado) {
   return digitado ? comNumero : proprio;
 }
 
+const std::string& ItensMarvex() {
+  static const std::string s = [] {
+    std::string t = Itens();
+    const std::string de = "NS.CODIGO_SITUACAO_TRIBUTARIA,";
+    t.replace(t.find(de), de.size(), "NS.CODIGO_SITUACAO_TRIBUTARIA, NS.TIPO,");
+    return t;
+  }();
+  return s;
+}
+
+const std::string& ObservacoesQuimica() {
+  static const std::string s = [] {
+    std::string t = ObservacoesGrupoIcms();
+    const std::string de = "     AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n";
+    t.replace(t.find(de), de.size(),
+              de + "     AND (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0 OR\n"
+                   "          (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1 AND\n"
+                   "           CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n");
+    return t;
+  }();
+  return s;
+}
+
+const std::string& VencimentosQuimica() {
+  static const std::string s =
+      "SELECT T.DATA_VENCIMENTO\n"
+      "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER T,\n"
+      "       ZELTA_MAT.NOTA_SAIDA N\n"
+      " WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND N.CODIGO_EMPRESA = :codigo_empresa\n"
+      " GROUP BY T.DATA_VENCIMENTO\n"
+      " ORDER BY T.DATA_VENCIMENTO";
+  return s;
+}
+
 }  // namespace consultas::avulsa

@@ -52,4 +52,12 @@ const std::string& TitulosLurvane();
 const std::string& MarcaLurvane();
 const std::string& MarcaBrendil(bool digitado);
 
+// The Marvex forms: the common items with the row's kind (TIPO 'P' a
+// product); the Quimica form's observations only from groups whose regime
+// the client shares; its due dates (:sequencial_nota_saida, :codigo_empresa),
+// one row per date.
+const std::string& ItensMarvex();
+const std::string& ObservacoesQuimica();
+const std::string& VencimentosQuimica();
+
 }  // namespace consultas::avulsa

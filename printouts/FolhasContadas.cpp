@@ -23,6 +23,7 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
         ColocaCampos(ctx, f.Continua);
         ctx.Rd->Novapagina();
         ColocaCampos(ctx, lay.Cabecalho);
+        ColocaCampos(ctx, f.Seguinte);
         linha = f.LinhaSeguinte;
         folhas -= 1;
         naFolha = 0;
@@ -38,10 +39,12 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
   };
   for (const TRegistro& item : ctx.Itens) {
     ++naFolha;
-    ColocaCampos(ctx, &item, f.Itens, linha);
-    levado += item.Numero("VALOR_TOTAL");
-    auto pecas = Pecas(TextoEmUmaLinha(RemoveAcentos(item.Texto("DESCRICAO"))),
-                       f.LarguraDescricao, f.PecasDescricao);
+    const std::string descricao = TextoEmUmaLinha(RemoveAcentos(item.Texto("DESCRICAO")));
+    const bool texto = f.Texto && f.Texto(item, descricao);
+    ColocaCampos(ctx, &item, texto ? f.TextoCampos : f.Itens, linha);
+    if (!texto) levado += item.Numero("VALOR_TOTAL");
+    auto pecas = texto ? Pecas(descricao, f.LarguraTexto, f.PecasTexto)
+                       : Pecas(descricao, f.LarguraDescricao, f.PecasDescricao);
     ctx.Imp(linha, f.ColunaDescricao, pecas.empty() ? std::string() : pecas[0], f.FonteDescricao);
     quebra();
     for (size_t k = 1; k < pecas.size(); ++k) {
@@ -51,6 +54,7 @@ void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f) {
       quebra();
     }
   }
+  ctx.Linha = linha;
 }
 
 }  // namespace impressao

@@ -1140,7 +1140,8 @@ void PortaDoFaturamento(TExecucao& ex, const TRegistro& cab) {
 // Abrir and the set-up dialog; false when the run must stop.
 bool AbreJob(const TLayout& lay, print::TRDprint& rd) {
   rd.Abrir();
-  if (lay.Portao == TPortao::Setup || lay.Portao == TPortao::SetupObrigatorio) {
+  if (lay.Portao == TPortao::Setup || lay.Portao == TPortao::SetupObrigatorio ||
+      lay.DialogoESetup) {
     bool ok = rd.Setup();  // a cancel on RDprint raises the silent stop itself
     if (!ok && lay.Portao == TPortao::SetupObrigatorio) rtl::Abort();
     if (!ok) rd.Abrir();
@@ -1467,7 +1468,11 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
         ctx.Itens = LinhasDb(db, lay.ConsultaItensAvulsa ? lay.ConsultaItensAvulsa : av::Itens(),
                              "SEQ_NOTA", chave);
         std::vector<std::string> obs;
-        for (const TRegistro& r : LinhasDb(db, av::ObservacoesGrupoIcms(), "sequencial_nota", chave))
+        for (const TRegistro& r : LinhasDb(db,
+                                           lay.ConsultaObservacoesAvulsa
+                                               ? lay.ConsultaObservacoesAvulsa
+                                               : av::ObservacoesGrupoIcms(),
+                                           "sequencial_nota", chave))
           obs.push_back(r.Texto("OBSERVACAO"));
         ctx.Observacoes = std::move(obs);
         std::vector<TRegistro> titulos =

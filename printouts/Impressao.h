@@ -408,8 +408,12 @@ struct TLayout {
   bool GravaDigitado = true;
   // No number row is read, locked or written.
   bool SemTabelaNumeros = false;
-  // The layout's own item statement (:SEQ_NOTA) in place of the common one.
+  // The layout's own item statement (:SEQ_NOTA) and ICMS-group observation
+  // statement (:sequencial_nota) in place of the common ones.
   const char* ConsultaItensAvulsa = nullptr;
+  const char* ConsultaObservacoesAvulsa = nullptr;
+  // The host window's print dialog, then the printer's set-up after Abrir.
+  bool DialogoESetup = false;
   // The layout's own write-back in place of the common one, in the invoice's
   // transaction; ctx.Valores["DIGITADO"] is "S" for a number of the window.
   TGancho GravaAvulsa;

@@ -63,7 +63,16 @@ struct TFolhasContadas {
   // A sheet that fills once the budget is spent (long descriptions) is still
   // closed and a new one opened, instead of running its carry lines on.
   bool QuebraSemOrcamento = false;
+  // Printed after the header on every further sheet.
+  std::span<const TCampo> Seguinte;
+  // Rows that are text only (when Texto tells so): the TextoCampos fields
+  // and the description in pieces of LarguraTexto (at most PecasTexto),
+  // nothing carried.
+  bool (*Texto)(const TRegistro& item, const std::string& descricao) = nullptr;
+  std::span<const TCampo> TextoCampos;
+  int LarguraTexto = 0, PecasTexto = 0;
 };
+// Leaves ctx.Linha on the running line after the last item.
 void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f);
 
 // The item area of the forms whose item rows are followed by the invoice's
@@ -96,6 +105,11 @@ const TLayout& LayoutAvulsaLurvane();
 const TLayout& LayoutAvulsaLurvaneNovo();
 // The Brendil form: its stored number, or the host window's running one.
 const TLayout& LayoutAvulsaBrendil();
+// Marvex's forms: its own (which hands company 6 to Quimica's), Quimica's
+// with the due dates, and MarvexCP's.
+const TLayout& LayoutAvulsaMarvex();
+const TLayout& LayoutAvulsaMarvexQuimica();
+const TLayout& LayoutAvulsaMarvexCP();
 
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
@@ -117,3 +131,5 @@ void ImprimeNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* janela, print::TRDprint* rd
 void ImprimeNotaAvulsaLurvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaBrendil(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaMarvex(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaMarvexCP(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -174,7 +174,8 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun(),
           &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
           &LayoutAvulsaDolmarsQuennel(), &LayoutAvulsaLurvane(),
-          &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil()};
+          &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil(), &LayoutAvulsaMarvex(),
+          &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP()};
 }
 
 }  // namespace impressao
