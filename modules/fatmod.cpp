@@ -218,3 +218,6 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_marvex(TF_Nota_Avulsa* j, print::TRDp
 ZELTA_EXPORT void ex_impressao_nota_avulsa_marvexcp(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaMarvexCP(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_viridel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaViridel(j, rd);
+}

@@ -418,4 +418,21 @@ const std::string& VencimentosQuimica() {
   return s;
 }
 
+const std::string& NotaViridel() {
+  static const std::string s = [] {
+    std::string t = NotaAvulsa();
+    const std::string coluna = "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n";
+    t.replace(t.find(coluna), coluna.size(),
+              coluna + "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n");
+    const std::string de = "ZELTA_FIS.EMPRESA E\n";
+    t.replace(t.find(de), de.size(),
+              "ZELTA_FIS.EMPRESA E,\n       ZELTA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA\n");
+    const std::string onde = " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n";
+    t.replace(t.find(onde), onde.size(),
+              onde + "   AND ENTIDADE_TRANSPORTADORA.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE\n");
+    return t;
+  }();
+  return s;
+}
+
 }  // namespace consultas::avulsa

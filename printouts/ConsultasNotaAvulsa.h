@@ -60,4 +60,8 @@ const std::string& ItensMarvex();
 const std::string& ObservacoesQuimica();
 const std::string& VencimentosQuimica();
 
+// The Viridel form's invoices: the common statement with the carrier's
+// person type from its registry entity (TIPO_PESSOA_TRANSP).
+const std::string& NotaViridel();
+
 }  // namespace consultas::avulsa

@@ -110,6 +110,8 @@ const TLayout& LayoutAvulsaBrendil();
 const TLayout& LayoutAvulsaMarvex();
 const TLayout& LayoutAvulsaMarvexQuimica();
 const TLayout& LayoutAvulsaMarvexCP();
+// The Viridel form: its own number, weights for goods sold by the kilogram.
+const TLayout& LayoutAvulsaViridel();
 
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
@@ -133,3 +135,4 @@ void ImprimeNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaBrendil(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaMarvex(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaMarvexCP(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaViridel(TF_Nota_Avulsa* janela, print::TRDprint* rd);

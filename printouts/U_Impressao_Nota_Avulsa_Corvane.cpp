@@ -175,7 +175,7 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
           &LayoutAvulsaDolmarsQuennel(), &LayoutAvulsaLurvane(),
           &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil(), &LayoutAvulsaMarvex(),
-          &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP()};
+          &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP(), &LayoutAvulsaViridel()};
 }
 
 }  // namespace impressao
