@@ -221,3 +221,6 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_marvexcp(TF_Nota_Avulsa* j, print::TR
 ZELTA_EXPORT void ex_impressao_nota_avulsa_viridel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaViridel(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_pilvar(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaPilvar(j, rd);
+}

@@ -371,7 +371,7 @@ const std::string& MarcaLurvane() {
   return s;
 }
 
-const std::string& MarcaBrendil(bool digitado) {
+const std::string& MarcaSituacao(bool digitado) {
   static const std::string proprio =
       "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'\n"
       " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(SITUACAO, ' ') <> 'I'";
@@ -432,6 +432,53 @@ const std::string& NotaViridel() {
               onde + "   AND ENTIDADE_TRANSPORTADORA.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE\n");
     return t;
   }();
+  return s;
+}
+
+const std::string& NotaPilvar() {
+  static const std::string s =
+      "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,\n"
+      "       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,\n"
+      "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
+      "       CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE,\n"
+      "       CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CEP CEP_CLIENTE,\n"
+      "       CLIENTE.UF UF_CLIENTE, CLIENTE.CGC CGC_CLIENTE,\n"
+      "       CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLIENTE.TIPO_PESSOA,\n"
+      "       ZELTA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA, ZELTA_FIN.CLIENTE\n"
+      " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+      "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "   AND NOTA_SAIDA.ORIGEM = 'M'\n"
+      " ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
+  return s;
+}
+
+const std::string& DetalhePilvar() {
+  static const std::string s =
+      "SELECT V.TIPO, V.DESCRICAO, V.QUANTIDADE, V.VALOR_UNITARIO, V.VALOR_TOTAL\n"
+      "  FROM (SELECT 1 ORDEM, I.SEQUENCIAL_ITEM_NOTA_SERVICO CHAVE, 'I' TIPO, I.DESCRICAO,\n"
+      "               I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL\n"
+      "          FROM ZELTA_MAT.ITEM_NOTA_SERVICO I\n"
+      "         WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+      "        UNION ALL\n"
+      "        SELECT 2, D.ID_NOTA_SAIDA_DESCONTO, 'D',\n"
+      "               DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', '(#) DESCONTO ESPECIAL',\n"
+      "                      'CO', 'DESCONTO CONCEDIDO', 'TR', 'DESCONTO PROMOCIONAL **', ''),\n"
+      "               0, D.PERCENTUAL, D.VALOR\n"
+      "          FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
+      "         WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA) V\n"
+      " ORDER BY V.ORDEM, V.CHAVE";
+  return s;
+}
+
+const std::string& TitulosPilvar() {
+  static const std::string s =
+      "SELECT 'T' TIPO, T.DATA_VENCIMENTO VENCIMENTO, NVL(T.VALOR, 0) VALOR_UNITARIO\n"
+      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+      " WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+      " GROUP BY T.DATA_VENCIMENTO, T.VALOR\n"
+      " ORDER BY T.DATA_VENCIMENTO, 3";
   return s;
 }
 

@@ -113,6 +113,14 @@ const TLayout& LayoutAvulsaMarvexCP();
 // The Viridel form: its own number, weights for goods sold by the kilogram.
 const TLayout& LayoutAvulsaViridel();
 
+// The Pilvar form's sheets of an invoice (its header row, number and lines of
+// DetalhePilvar) as pages of 36 lines, and the printer file they make: every
+// line ended by CR LF, the printer's codes on the header's lines 1 to 5 and
+// before the carried amount of a sheet carried over.
+std::vector<print::TTextPage> FolhasPilvar(const TRegistro& cab, double numero,
+                                           const std::vector<TRegistro>& linhas);
+std::string ArquivoPilvar(const std::vector<print::TTextPage>& folhas);
+
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
 
@@ -136,3 +144,5 @@ void ImprimeNotaAvulsaBrendil(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaMarvex(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaMarvexCP(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaViridel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+// Pilvar's form goes to the printer as a file; the text printer is not used.
+void ImprimeNotaAvulsaPilvar(TF_Nota_Avulsa* janela, print::TRDprint* rd);

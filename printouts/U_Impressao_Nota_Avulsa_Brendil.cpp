@@ -133,7 +133,7 @@ void Grava(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   bool digitado = ctx.Valor("DIGITADO") == "S";
   data::TQuery q(ctx.Db);
-  q.SetSQLText(av::MarcaBrendil(digitado));
+  q.SetSQLText(av::MarcaSituacao(digitado));
   q.ParamByName("sequencial_nota_saida")->SetValue(cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
   if (digitado) q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
   q.ExecSQL();
