@@ -3,6 +3,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
+#include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/NotaAvulsa.h"
 
 namespace impressao {
@@ -122,6 +123,28 @@ void CorpoFolhasObservacoes(TContexto& ctx, const TFolhasObservacoes& f) {
     }
     verifica();
   }
+}
+
+}  // namespace impressao
+
+namespace impressao {
+
+void ClassificacoesAvulsas(TContexto& ctx, int linha, int coluna) {
+  const int colunas[] = {coluna, 18, 34, 50};
+  int k = 0;
+  for (const TRegistro& r : Linhas(ctx, consultas::avulsa::Classificacoes(), "SEQ_NOTA",
+                                   ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
+    if (k == 8) break;
+    ctx.Imp(linha + k / 4, colunas[k % 4],
+            r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
+    ++k;
+  }
+}
+
+ERecusa ImpressaEmOutraEstacao(const TRegistro& cab) {
+  return ERecusa("A nota " + cab.Texto("NOTA_SAIDA") +
+                 " foi impressa em outra estação enquanto esta impressão era preparada. Nada "
+                 "foi gravado para ela; as notas anteriores ficaram impressas.");
 }
 
 }  // namespace impressao

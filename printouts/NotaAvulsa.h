@@ -121,6 +121,13 @@ std::vector<print::TTextPage> FolhasPilvar(const TRegistro& cab, double numero,
                                            const std::vector<TRegistro>& linhas);
 std::string ArquivoPilvar(const std::vector<print::TTextPage>& folhas);
 
+// The first eight fiscal classifications of the invoice's products
+// ("code-NCM"), four to a line from linha, the first at coluna and the others
+// at columns 18, 34 and 50.
+void ClassificacoesAvulsas(TContexto& ctx, int linha, int coluna);
+// The refusal of an invoice another workstation printed meanwhile.
+ERecusa ImpressaEmOutraEstacao(const TRegistro& cab);
+
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
 

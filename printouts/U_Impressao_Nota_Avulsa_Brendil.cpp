@@ -138,9 +138,7 @@ void Grava(TContexto& ctx) {
   if (digitado) q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
   q.ExecSQL();
   if (q.RowsAffected() == 0)
-    throw ERecusa("A nota " + cab.Texto("NOTA_SAIDA") +
-                  " foi impressa em outra estação enquanto esta impressão era preparada. Nada "
-                  "foi gravado para ela; as notas anteriores ficaram impressas.");
+    throw ImpressaEmOutraEstacao(cab);
 }
 
 TLayout Monta() {

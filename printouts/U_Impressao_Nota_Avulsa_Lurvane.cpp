@@ -179,9 +179,7 @@ void Grava(TContexto& ctx) {
   rtl::Variant chave = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
   if (Escalar(ctx, "SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
               "S", chave) == "I")
-    throw ERecusa("A nota " + cab.Texto("NOTA_SAIDA") +
-                  " foi impressa em outra estação enquanto esta impressão era preparada. Nada "
-                  "foi gravado para ela; as notas anteriores ficaram impressas.");
+    throw ImpressaEmOutraEstacao(cab);
   data::TQuery q(ctx.Db);
   q.SetSQLText(av::MarcaLurvane());
   q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));

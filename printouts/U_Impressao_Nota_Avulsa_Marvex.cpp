@@ -304,15 +304,7 @@ void Fecha(TContexto& ctx, const TFechoMarvex& f) {
       ctx.Imp(linha++, f.colunaResumo, pecas[k]);
     }
   }
-  std::vector<std::string> pares;
-  for (const TRegistro& r :
-       Linhas(ctx, av::Classificacoes(), "SEQ_NOTA", cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
-    if (pares.size() == 8) break;
-    pares.push_back(r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
-  }
-  const int colunas[] = {f.colunaClassificacao, 18, 34, 50};
-  for (size_t k = 0; k < pares.size(); ++k)
-    ctx.Imp(f.linhaClassificacao + static_cast<int>(k / 4), colunas[k % 4], pares[k]);
+  ClassificacoesAvulsas(ctx, f.linhaClassificacao, f.colunaClassificacao);
 }
 
 struct TFormaMarvex {

@@ -231,15 +231,7 @@ void Fecha(TContexto& ctx) {
     int linha = LinhaAdicionais(resumo - kLinhaResumo);
     for (const std::string& p : PecasAdicionais(cab)) ctx.Imp(linha++, 1, p);
   }
-  const int colunas[] = {1, 18, 34, 50};
-  int k = 0;
-  for (const TRegistro& r :
-       Linhas(ctx, av::Classificacoes(), "SEQ_NOTA", cab.Valor("SEQUENCIAL_NOTA_SAIDA"))) {
-    if (k == 8) break;
-    ctx.Imp(kLinhaClassificacao + k / 4, colunas[k % 4],
-            r.Texto("CODIGO_CLASSIFICACAO") + "-" + r.Texto("CLASSIFICACAO_FISCAL"));
-    ++k;
-  }
+  ClassificacoesAvulsas(ctx, kLinhaClassificacao, 1);
 }
 
 TLayout Monta() {
