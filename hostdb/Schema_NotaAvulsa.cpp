@@ -15,6 +15,9 @@ constexpr SchemaObject kObjects[] = {
      "CREATE SEQUENCE ZELTA_PEC.SQ_PROPRIEDADE_RURAL START WITH 1000"},
     {"ZELTA_MAT.NOTA_SAIDA.PLACA_VEICULO",
      "ALTER TABLE ZELTA_MAT.NOTA_SAIDA ADD PLACA_VEICULO VARCHAR2(8)"},
+    // A manual invoice's row is a product ('P') or a free text line.
+    {"ZELTA_MAT.ITEM_NOTA_SERVICO.TIPO",
+     "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD TIPO VARCHAR2(1) DEFAULT 'P'"},
 };
 
 }  // namespace

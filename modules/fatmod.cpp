@@ -203,3 +203,24 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_halvorn(TF_Nota_Avulsa* j, print::TRD
 ZELTA_EXPORT void ex_ImpressaoNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaDolmarsQuennel(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_lurvane(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaLurvane(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaLurvaneNovo(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_brendil(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaBrendil(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_marvex(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaMarvex(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_marvexcp(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaMarvexCP(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_viridel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaViridel(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_pilvar(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaPilvar(j, rd);
+}

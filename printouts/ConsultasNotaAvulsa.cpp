@@ -245,4 +245,241 @@ const std::string& EnderecoHalvorn() {
   return s;
 }
 
+namespace {
+
+// The columns Lurvane's and Brendil's own statements share: the invoice, its
+// client's own address, the carrier and the tax figures, over every invoice
+// under key 0 whatever its origin.
+std::string NotaPropria(const char* extra) {
+  return std::string(
+             "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA,\n"
+             "       NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS,\n"
+             "       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.FRETE,\n"
+             "       NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.SITUACAO,\n"
+             "       NOTA_SAIDA.VALOR_IPI, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,\n"
+             "       NOTA_SAIDA.PLACA_VEICULO, NOTA_SAIDA.SERIE,\n"
+             "       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
+             "       CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
+             "       CLIENTE.TIPO_PESSOA,\n"
+             "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.FONE) FONE_CLIENTE,\n"
+             "       CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE,\n"
+             "       CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CIDADE CIDADE_CLIENTE,\n"
+             "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.INSCRICAO_ESTADUAL) "
+             "INSCRICAO_ESTADUAL_CLIENTE,\n"
+             "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CEP) CEP_CLIENTE,\n"
+             "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.UF) UF_CLIENTE,\n"
+             "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CGC) CGC_CLIENTE,\n"
+             "       DECODE(NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA, NULL, '',\n"
+             "              TRANSPORTADORA.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,\n"
+             "       TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,\n"
+             "       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
+             "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,\n"
+             "       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
+             "       ZELTA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+             "CODIGO_NATUREZA_OPERACAO,\n"
+             "       ZELTA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+             "DESCRICAO_NATUREZA_OPERACAO,\n"
+             "       ZELTA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,\n"
+             "       ZELTA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS") +
+         extra +
+         "\n  FROM ZELTA_MAT.NOTA_SAIDA, ZELTA_FIN.CLIENTE, ZELTA_VEN.TRANSPORTADORA,\n"
+         "       ZELTA_VEN.CATEGORIA_PEDIDO, ZELTA_FIN.TIPO_CLIENTE\n"
+         " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+         "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
+         "   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n"
+         "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+         " ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
+}
+
+// The invoice's item rows with the columns the two forms print.
+std::string ItensProprios(const char* ordem) {
+  return std::string(
+             "SELECT I.SEQUENCIAL_ITEM_NOTA_SERVICO ID_ITEM_SAIDA_PRODUTO,\n"
+             "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE,\n"
+             "       I.VALOR_UNITARIO, I.DESCRICAO NOME_PRODUTO, I.ICMS ALIQUOTA_ICMS,\n"
+             "       I.VALOR_TOTAL VALOR_TOTAL_PRODUTO, I.CODIGO_PRODUTO, I.IPI ALIQUOTA_IPI,\n"
+             "       I.IPI_VALOR VALOR_IPI, C.CODIGO_CLASSIFICACAO\n"
+             "  FROM ZELTA_MAT.ITEM_NOTA_SERVICO I, ZELTA_VEN.PRODUTO P, "
+             "ZELTA_FIS.CLASSIFICACAO_FISCAL C\n"
+             " WHERE P.CODIGO_PRODUTO(+) = I.CODIGO_PRODUTO\n"
+             "   AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
+             "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+             " ORDER BY ") +
+         ordem;
+}
+
+}  // namespace
+
+const std::string& NotaLurvane() {
+  static const std::string s = NotaPropria(",\n       ZELTA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+                                           "BASE_ICMS_SUBSTITUICAO,\n"
+                                           "       ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) "
+                                           "IMPOSTO_ICMS_SUBSTITUICAO");
+  return s;
+}
+
+const std::string& NotaBrendil() {
+  static const std::string s = NotaPropria("");
+  return s;
+}
+
+const std::string& ItensLurvane() {
+  static const std::string s = ItensProprios("I.SEQUENCIAL_ITEM_NOTA_SERVICO");
+  return s;
+}
+
+const std::string& ItensBrendil() {
+  static const std::string s = ItensProprios("I.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_NOTA_SERVICO");
+  return s;
+}
+
+const std::string& PropriedadeLurvane() {
+  static const std::string s =
+      "SELECT P.ENDERECO, NVL(P.BAIRRO, '.') BAIRRO, P.INSCRICAO_PRODUTOR,\n"
+      "       NVL(P.CIDADE, '.') CIDADE, P.CEP, NVL(P.UF, '.') UF, P.CNPJ\n"
+      "  FROM ZELTA_COOP.PROPRIEDADE_RURAL P\n"
+      " WHERE P.ID_PROPRIEDADE_RURAL = :propriedade";
+  return s;
+}
+
+const std::string& TitulosLurvane() {
+  static const std::string s =
+      "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,\n"
+      "       R.SEQUENCIAL_NOTA_SAIDA\n"
+      "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER T\n"
+      " WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+      " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO";
+  return s;
+}
+
+const std::string& MarcaLurvane() {
+  static const std::string s =
+      "BEGIN\n"
+      "  UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', UF = NVL(:UF, UF), NOTA_SAIDA = :nota\n"
+      "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(SITUACAO, ' ') <> 'I';\n"
+      "  UPDATE ZELTA_FIN.TITULO_RECEBER T\n"
+      "     SET T.NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(T.NUMERO_TITULO, "
+      "ZELTA.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))\n"
+      "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
+      "           FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+      "          WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n"
+      "  UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
+      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
+      "END;";
+  return s;
+}
+
+const std::string& MarcaSituacao(bool digitado) {
+  static const std::string proprio =
+      "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'\n"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(SITUACAO, ' ') <> 'I'";
+  static const std::string comNumero =
+      "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = 'U', NOTA_SAIDA = :nota\n"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(SITUACAO, ' ') <> 'I'";
+  return digitado ? comNumero : proprio;
+}
+
+const std::string& ItensMarvex() {
+  static const std::string s = [] {
+    std::string t = Itens();
+    const std::string de = "NS.CODIGO_SITUACAO_TRIBUTARIA,";
+    t.replace(t.find(de), de.size(), "NS.CODIGO_SITUACAO_TRIBUTARIA, NS.TIPO,");
+    return t;
+  }();
+  return s;
+}
+
+const std::string& ObservacoesQuimica() {
+  static const std::string s = [] {
+    std::string t = ObservacoesGrupoIcms();
+    const std::string de = "     AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n";
+    t.replace(t.find(de), de.size(),
+              de + "     AND (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0 OR\n"
+                   "          (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1 AND\n"
+                   "           CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n");
+    return t;
+  }();
+  return s;
+}
+
+const std::string& VencimentosQuimica() {
+  static const std::string s =
+      "SELECT T.DATA_VENCIMENTO\n"
+      "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER T,\n"
+      "       ZELTA_MAT.NOTA_SAIDA N\n"
+      " WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND N.CODIGO_EMPRESA = :codigo_empresa\n"
+      " GROUP BY T.DATA_VENCIMENTO\n"
+      " ORDER BY T.DATA_VENCIMENTO";
+  return s;
+}
+
+const std::string& NotaViridel() {
+  static const std::string s = [] {
+    std::string t = NotaAvulsa();
+    const std::string coluna = "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n";
+    t.replace(t.find(coluna), coluna.size(),
+              coluna + "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n");
+    const std::string de = "ZELTA_FIS.EMPRESA E\n";
+    t.replace(t.find(de), de.size(),
+              "ZELTA_FIS.EMPRESA E,\n       ZELTA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA\n");
+    const std::string onde = " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n";
+    t.replace(t.find(onde), onde.size(),
+              onde + "   AND ENTIDADE_TRANSPORTADORA.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE\n");
+    return t;
+  }();
+  return s;
+}
+
+const std::string& NotaPilvar() {
+  static const std::string s =
+      "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,\n"
+      "       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,\n"
+      "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
+      "       CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE,\n"
+      "       CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CEP CEP_CLIENTE,\n"
+      "       CLIENTE.UF UF_CLIENTE, CLIENTE.CGC CGC_CLIENTE,\n"
+      "       CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLIENTE.TIPO_PESSOA,\n"
+      "       ZELTA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA, ZELTA_FIN.CLIENTE\n"
+      " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+      "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "   AND NOTA_SAIDA.ORIGEM = 'M'\n"
+      " ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
+  return s;
+}
+
+const std::string& DetalhePilvar() {
+  static const std::string s =
+      "SELECT V.TIPO, V.DESCRICAO, V.QUANTIDADE, V.VALOR_UNITARIO, V.VALOR_TOTAL\n"
+      "  FROM (SELECT 1 ORDEM, I.SEQUENCIAL_ITEM_NOTA_SERVICO CHAVE, 'I' TIPO, I.DESCRICAO,\n"
+      "               I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL\n"
+      "          FROM ZELTA_MAT.ITEM_NOTA_SERVICO I\n"
+      "         WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+      "        UNION ALL\n"
+      "        SELECT 2, D.ID_NOTA_SAIDA_DESCONTO, 'D',\n"
+      "               DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', '(#) DESCONTO ESPECIAL',\n"
+      "                      'CO', 'DESCONTO CONCEDIDO', 'TR', 'DESCONTO PROMOCIONAL **', ''),\n"
+      "               0, D.PERCENTUAL, D.VALOR\n"
+      "          FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
+      "         WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA) V\n"
+      " ORDER BY V.ORDEM, V.CHAVE";
+  return s;
+}
+
+const std::string& TitulosPilvar() {
+  static const std::string s =
+      "SELECT 'T' TIPO, T.DATA_VENCIMENTO VENCIMENTO, NVL(T.VALOR, 0) VALOR_UNITARIO\n"
+      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+      " WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+      " GROUP BY T.DATA_VENCIMENTO, T.VALOR\n"
+      " ORDER BY T.DATA_VENCIMENTO, 3";
+  return s;
+}
+
 }  // namespace consultas::avulsa

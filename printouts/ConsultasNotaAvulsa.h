@@ -35,4 +35,41 @@ const std::string& ProximaNota();
 // district where it has them, else the client's address and district.
 const std::string& EnderecoHalvorn();
 
+// Lurvane's and Brendil's own statements: every invoice under key 0 with the
+// client's own address (Lurvane adds the substitution tax); their item rows
+// (:SEQ_NOTA) in entry and in product order; the rural property chosen in the
+// host window (:propriedade); Lurvane's titles by due date
+// (:SEQUENCIAL_NOTA_SAIDA).
+const std::string& NotaLurvane();
+const std::string& NotaBrendil();
+const std::string& ItensLurvane();
+const std::string& ItensBrendil();
+const std::string& PropriedadeLurvane();
+const std::string& TitulosLurvane();
+// Their write-backs, only while the invoice is not yet printed: Lurvane's
+// number, state (:UF, null keeps it), titles and number row; Brendil's and
+// Pilvar's situation, and with a number of the host window that number and
+// series 'U'.
+const std::string& MarcaLurvane();
+const std::string& MarcaSituacao(bool digitado);
+
+// The Marvex forms: the common items with the row's kind (TIPO 'P' a
+// product); the Quimica form's observations only from groups whose regime
+// the client shares; its due dates (:sequencial_nota_saida, :codigo_empresa),
+// one row per date.
+const std::string& ItensMarvex();
+const std::string& ObservacoesQuimica();
+const std::string& VencimentosQuimica();
+
+// The Viridel form's invoices: the common statement with the carrier's
+// person type from its registry entity (TIPO_PESSOA_TRANSP).
+const std::string& NotaViridel();
+
+// The Pilvar form's invoices (the client's own row, manual invoices only) and
+// their lines (:SEQ_NOTA): items 'I' and discounts 'D', then titles 'T' (one
+// per due date and value, VENCIMENTO null for one due on presentation).
+const std::string& NotaPilvar();
+const std::string& DetalhePilvar();
+const std::string& TitulosPilvar();
+
 }  // namespace consultas::avulsa

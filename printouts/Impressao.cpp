@@ -1140,7 +1140,8 @@ void PortaDoFaturamento(TExecucao& ex, const TRegistro& cab) {
 // Abrir and the set-up dialog; false when the run must stop.
 bool AbreJob(const TLayout& lay, print::TRDprint& rd) {
   rd.Abrir();
-  if (lay.Portao == TPortao::Setup || lay.Portao == TPortao::SetupObrigatorio) {
+  if (lay.Portao == TPortao::Setup || lay.Portao == TPortao::SetupObrigatorio ||
+      lay.DialogoESetup) {
     bool ok = rd.Setup();  // a cancel on RDprint raises the silent stop itself
     if (!ok && lay.Portao == TPortao::SetupObrigatorio) rtl::Abort();
     if (!ok) rd.Abrir();
@@ -1418,9 +1419,14 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
     rd.OnImprimirPreview = [&] { imprimirDoPreview = true; };
   rtl::Variant controla = Escalar(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA");
   bool digitado = !controla.IsNull() && controla.AsFloat() != 0;
+  bool avancaDigitado = digitado && controla.AsFloat() > 0;
+  double corrido = janela.numero_formulario();  // the window's running number
   int previstos = 0;  // numbers a preview shows ahead of the ones taken
   try {
-    std::vector<TRegistro> notas = LinhasDb(db, av::NotaAvulsa(), nullptr, rtl::Variant());
+    std::vector<TRegistro> notas;
+    notas = LinhasDb(db, lay.ConsultaCabecalho ? lay.ConsultaCabecalho : av::NotaAvulsa(),
+                     nullptr, rtl::Variant());
+    const bool tabela = !lay.SemTabelaNumeros;
     for (size_t n = 0; n < notas.size(); ++n) {
       const TRegistro& cab = notas[n];
       print::TRDprint::TMarca marca = rd.Marca();
@@ -1428,7 +1434,9 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
       TTransacaoDocumento tx(db);
       try {
         bool impressa = cab.Texto("SITUACAO") == "I";
-        bool gravaria = !impressa && lay.Gravacao != TGravacao::Nenhuma;
+        bool daJanela = lay.NumeroDaJanela && digitado && !impressa;
+        bool gravaria = !impressa && lay.Gravacao != TGravacao::Nenhuma &&
+                        (lay.GravaDigitado || !daJanela);
         bool grava = gravaria && !preview;
         long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
         TContexto ctx;
@@ -1440,11 +1448,12 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
         ctx.Avulsa = &janela;
         if (grava) {
           tx.Inicia();
-          TravaNumeracao(db);
+          if (tabela && !daJanela) TravaNumeracao(db);
         }
         // Numbers are written back to the company's row: a company without one is refused
         // before anything of it is printed.
-        if (gravaria && !TemLinhaNumeracao(db, empresa)) throw ERecusa(SemNumeracao(empresa));
+        if (gravaria && tabela && !daJanela && !TemLinhaNumeracao(db, empresa))
+          throw ERecusa(SemNumeracao(empresa));
         bool novoNumero = (lay.Numeracao == TNumeracao::Trava ||
                            lay.Numeracao == TNumeracao::TravaSemZeros) &&
                           gravaria && !digitado;
@@ -1452,21 +1461,31 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
                                 : cab.Numero("NOTA_SAIDA");
         if (novoNumero && lay.Numeracao == TNumeracao::TravaSemZeros)
           ctx.Numero = PulaSeisZeros(ctx.Numero);
-        if (grava) AvisaNumeroTomado(empresa, ctx.Numero);
+        if (daJanela) ctx.Numero = corrido;
+        ctx.Valores["DIGITADO"] = daJanela ? "S" : "N";
+        if (grava && !daJanela) AvisaNumeroTomado(empresa, ctx.Numero);
         rtl::Variant chave = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
-        ctx.Itens = LinhasDb(db, av::Itens(), "SEQ_NOTA", chave);
+        ctx.Itens = LinhasDb(db, lay.ConsultaItensAvulsa ? lay.ConsultaItensAvulsa : av::Itens(),
+                             "SEQ_NOTA", chave);
         std::vector<std::string> obs;
-        for (const TRegistro& r : LinhasDb(db, av::ObservacoesGrupoIcms(), "sequencial_nota", chave))
+        for (const TRegistro& r : LinhasDb(db,
+                                           lay.ConsultaObservacoesAvulsa
+                                               ? lay.ConsultaObservacoesAvulsa
+                                               : av::ObservacoesGrupoIcms(),
+                                           "sequencial_nota", chave))
           obs.push_back(r.Texto("OBSERVACAO"));
         ctx.Observacoes = std::move(obs);
         std::vector<TRegistro> titulos =
             LinhasDb(db, av::Titulos(), "SEQUENCIAL_NOTA_SAIDA", chave);
-        ctx.Valores["TITULOS_RENUMERADOS"] = gravaria ? "S" : "N";
-        if (gravaria)
+        ctx.Valores["TITULOS_RENUMERADOS"] = gravaria && !lay.GravaAvulsa ? "S" : "N";
+        if (gravaria && !lay.GravaAvulsa)
           for (TRegistro& t : titulos)
             t.Define("NUMERO_TITULO", TituloRenumerado(ctx.Numero, t.Texto("NUMERO_TITULO")));
         Compoe(lay, rd, ctx, titulos);
-        if (grava) {
+        if (grava && lay.GravaAvulsa) {
+          lay.GravaAvulsa(ctx);
+          tx.Confirma();
+        } else if (grava) {
           data::TQuery q(&db);
           q.SetSQLText(av::MarcaImpressa(novoNumero));
           q.ParamByName("nota")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
@@ -1476,6 +1495,7 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
           tx.Confirma();
         }
         if (preview && novoNumero) ++previstos;
+        if (daJanela && avancaDigitado) corrido += 1;
       } catch (const ERecusa& r) {
         tx.Desfaz();
         rd.DescartaDesde(marca);
@@ -1523,6 +1543,15 @@ void ImprimeNotaAvulsa(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayou
     }
   }
   const TLayout& lay = *layout;
+  if (lay.NumeroDaJanela && janela->numero_formulario() <= 0) {
+    rtl::Variant controla =
+        Escalar(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA");
+    if (!controla.IsNull() && controla.AsFloat() != 0) {
+      MostraRecusa(ERecusa("Informe o número do primeiro formulário antes de imprimir: com o "
+                           "controle de formulários ligado nenhuma nota é impressa sem ele."));
+      rtl::Abort();
+    }
+  }
   if (lay.Portao == TPortao::DialogoImpressao && !janela->PrintDialog1Execute()) return;
   if (lay.Linhas > 0) ConfiguraImpressora(lay, *rd);
   if (lay.ForcaPreview) rd->OpcoesPreview.Preview = true;

@@ -401,6 +401,22 @@ struct TLayout {
   // A layout that lays out its own item area and sheet changes (after the
   // first sheet's header and titles, before the last sheet's footer).
   TGancho Corpo;
+  // Standalone runs. With the form control on, the numbers run from the host window's first
+  // form number, one more for each invoice numbered; the run is refused
+  // without one. GravaDigitado false: such a run writes nothing.
+  bool NumeroDaJanela = false;
+  bool GravaDigitado = true;
+  // No number row is read, locked or written.
+  bool SemTabelaNumeros = false;
+  // The layout's own item statement (:SEQ_NOTA) and ICMS-group observation
+  // statement (:sequencial_nota) in place of the common ones.
+  const char* ConsultaItensAvulsa = nullptr;
+  const char* ConsultaObservacoesAvulsa = nullptr;
+  // The host window's print dialog, then the printer's set-up after Abrir.
+  bool DialogoESetup = false;
+  // The layout's own write-back in place of the common one, in the invoice's
+  // transaction; ctx.Valores["DIGITADO"] is "S" for a number of the window.
+  TGancho GravaAvulsa;
 };
 
 // What a hook works on.

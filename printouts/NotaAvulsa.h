@@ -63,8 +63,70 @@ struct TFolhasContadas {
   // A sheet that fills once the budget is spent (long descriptions) is still
   // closed and a new one opened, instead of running its carry lines on.
   bool QuebraSemOrcamento = false;
+  // Printed after the header on every further sheet.
+  std::span<const TCampo> Seguinte;
+  // Rows that are text only (when Texto tells so): the TextoCampos fields
+  // and the description in pieces of LarguraTexto (at most PecasTexto),
+  // nothing carried.
+  bool (*Texto)(const TRegistro& item, const std::string& descricao) = nullptr;
+  std::span<const TCampo> TextoCampos;
+  int LarguraTexto = 0, PecasTexto = 0;
 };
+// Leaves ctx.Linha on the running line after the last item.
 void CorpoFolhasContadas(TContexto& ctx, const TFolhasContadas& f);
+
+// The item area of the forms whose item rows are followed by the invoice's
+// ICMS-group observations (ctx.Observacoes), each with a blank line above it
+// and in pieces of 55 and 100 in condensed type. A sheet holds Linhas used
+// lines (one less once a brought-forward line printed); when it is full and
+// the invoice needs more than one sheet, "A TRANSPORTAR" and the running
+// total close it with the Continua marks, and the next one opens with
+// Seguinte and, once the total is positive, "DE TRANSPORTE". An
+// observation's blank line counts like its text, so none runs into the boxes
+// below the area.
+struct TFolhasObservacoes {
+  std::span<const TCampo> Itens;
+  int Linhas = 14;
+  int LinhaInicial = 0;   // the line of a first sheet's first item
+  int LinhaSeguinte = 0;  // the brought-forward line of a further sheet
+  int ColunaATransportar = 1, ColunaDeTransporte = 1;
+  const char* ColunaValor = "VALOR_TOTAL_PRODUTO";
+  const char* ColunaDescricao = "NOME_PRODUTO";
+  int ColunaTexto = 0, LarguraDescricao = 0, PecasDescricao = 0;
+  int ColunaObservacao = 1;
+  std::span<const TCampo> Continua;
+  std::span<const TCampo> Seguinte;
+};
+void CorpoFolhasObservacoes(TContexto& ctx, const TFolhasObservacoes& f);
+
+// Lurvane's older and newer forms: 68 lines at 17 characters per inch, the
+// rural property chosen in the host window as every invoice's address.
+const TLayout& LayoutAvulsaLurvane();
+const TLayout& LayoutAvulsaLurvaneNovo();
+// The Brendil form: its stored number, or the host window's running one.
+const TLayout& LayoutAvulsaBrendil();
+// Marvex's forms: its own (which hands company 6 to Quimica's), Quimica's
+// with the due dates, and MarvexCP's.
+const TLayout& LayoutAvulsaMarvex();
+const TLayout& LayoutAvulsaMarvexQuimica();
+const TLayout& LayoutAvulsaMarvexCP();
+// The Viridel form: its own number, weights for goods sold by the kilogram.
+const TLayout& LayoutAvulsaViridel();
+
+// The Pilvar form's sheets of an invoice (its header row, number and lines of
+// DetalhePilvar) as pages of 36 lines, and the printer file they make: every
+// line ended by CR LF, the printer's codes on the header's lines 1 to 5 and
+// before the carried amount of a sheet carried over.
+std::vector<print::TTextPage> FolhasPilvar(const TRegistro& cab, double numero,
+                                           const std::vector<TRegistro>& linhas);
+std::string ArquivoPilvar(const std::vector<print::TTextPage>& folhas);
+
+// The first eight fiscal classifications of the invoice's products
+// ("code-NCM"), four to a line from linha, the first at coluna and the others
+// at columns 18, 34 and 50.
+void ClassificacoesAvulsas(TContexto& ctx, int linha, int coluna);
+// The refusal of an invoice another workstation printed meanwhile.
+ERecusa ImpressaEmOutraEstacao(const TRegistro& cab);
 
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
@@ -83,3 +145,11 @@ void ImprimeNotaAvulsaKestrun(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaKestrunNorte(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaHalvorn(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaDolmarsQuennel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaLurvane(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaLurvaneNovo(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaBrendil(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaMarvex(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaMarvexCP(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaViridel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+// Pilvar's form goes to the printer as a file; the text printer is not used.
+void ImprimeNotaAvulsaPilvar(TF_Nota_Avulsa* janela, print::TRDprint* rd);

@@ -173,7 +173,9 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaCorvaneTessul(), &LayoutAvulsaCorvaneFeston(),
           &LayoutAvulsaCorvaneContinuo(), &LayoutAvulsaKestrun(),
           &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
-          &LayoutAvulsaDolmarsQuennel()};
+          &LayoutAvulsaDolmarsQuennel(), &LayoutAvulsaLurvane(),
+          &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil(), &LayoutAvulsaMarvex(),
+          &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP(), &LayoutAvulsaViridel()};
 }
 
 }  // namespace impressao

@@ -657,7 +657,9 @@ TEST_F(NotaAvulsaTest, PrintedTextsOverlapOnlyWhereTheFormsDo) {
   using Rotina = void (*)(TF_Nota_Avulsa*, print::TRDprint*);
   const Rotina rotinas[] = {ImprimeNotaAvulsaCorvane, ImprimeNotaAvulsaCorvaneContinuo,
                             ImprimeNotaAvulsaCorvaneFeston, ImprimeNotaAvulsaCorvaneTessul,
-                            ImprimeNotaAvulsaSablor, ImprimeNotaAvulsaDolmarsQuennel};
+                            ImprimeNotaAvulsaSablor, ImprimeNotaAvulsaDolmarsQuennel,
+                            ImprimeNotaAvulsaLurvane, ImprimeNotaAvulsaLurvaneNovo,
+                            ImprimeNotaAvulsaBrendil};
   std::vector<impressao::TColocacao> colocados;
   auto antes = impressao::SetGanchoColocacao(
       [&](const impressao::TColocacao& c) { colocados.push_back(c); });
