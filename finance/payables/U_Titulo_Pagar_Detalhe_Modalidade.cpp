@@ -344,6 +344,48 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
                     {{"700", "DOC"}, {"018", "TED"}}, 2);
     (aba.banco == 637 ? rgpSofisaCamaraCompensacao : cxDBRadioGroup28) = g;
   }
+  if (aba.banco == 33) {
+    pnlObservacao = Painel(this, b.tab, "pnlObservacao", 560, 36, 210, 62);
+    controles::Rotulo(this, pnlObservacao, "lblObservacao", "Observação Pagamento Eletrônico", 0, 2,
+                      210);
+    controles::Ligado<TDBText>(this, pnlObservacao, "txtObservacao", detalhe_.DS_TituloPagar,
+                               "OBSERVACAO_PAGFOR", 0, 22, 210, 36);
+    pnlTipoContaSantander = Painel(this, credito, "pnlTipoContaSantander", 300, 8, 300, 58);
+    Grupo(this, pnlTipoContaSantander, "rgTipoContaSantander", ds, "TIPO_CONTA", "Tipo Conta", 0,
+          0, 290, 54, {{"CC", "Conta Corrente"}, {"PP", "Poupança"}}, 2);
+    pnlCamaraSantander = Painel(this, credito, "pnlCamaraSantander", 8, 100, 600, 58);
+    Grupo(this, pnlCamaraSantander, "rgCamaraCompensacaoSantander", ds, "CODIGO_COMPENSACAO",
+          "Câmara de Compensação", 0, 0, 590, 54,
+          {{"700", "DOC"}, {"018", "TED CIP"}, {"810", "TED STR"}, {"888", "TED CIP ou STR"}}, 4);
+    pnlTipoServicoSantander = Painel(this, credito, "pnlTipoServicoSantander", 8, 164, 600, 30);
+    controles::Rotulo(this, pnlTipoServicoSantander, "lblTipoServicoSantander", "Tipo Serviço", 0,
+                      5, 110);
+    controles::Ligado<TDBEdit>(this, pnlTipoServicoSantander, "dbeTipoServicoSantander", ds,
+                               "FINALIDADE_DOC", 112, 2, 60);
+  }
+  if (aba.banco == 745) {
+    pnlFilialCCCtb = Painel(this, credito, "pnlFilialCCCtb", 300, 8, 300, 30);
+    controles::Rotulo(this, pnlFilialCCCtb, "lblFilialCtb", "Filial", 0, 5, 60);
+    controles::Ligado<TDBEdit>(this, pnlFilialCCCtb, "dbeFilialCitiBank", ds, "CODIGO_FILIAL", 62,
+                               2, 80);
+  }
+  if (aba.banco == 356) {
+    pnlParcelaIpvaReal = Painel(this, b.pagina[pgIpva], "pnlParcelaIpvaReal", 8, 100, 400, 30);
+    controles::Rotulo(this, pnlParcelaIpvaReal, "lblParcelaIpvaReal", "N° Parcela", 0, 5, 110);
+    controles::Ligado<TDBEdit>(this, pnlParcelaIpvaReal, "dbeParcelaIpvaReal", ds,
+                               "NUMERO_PARCELA_NOTIFICACAO", 112, 2, 40);
+  }
+  if (aba.banco == 409) {
+    rgCamaraCompensacaoUnb = Grupo(this, credito, "rgCamaraCompensacaoUnb", ds, "CODIGO_COMPENSACAO",
+                                   "Câmara de Compensação", 300, 8, 400, 54,
+                                   {{"5", "DOC"}, {"7", "TED"}, {"8", "TED Especial"}}, 3);
+    rgTipoServicoUnb = Grupo(this, credito, "rgTipoServicoUnb", ds, "FINALIDADE_DOC",
+                             "Tipo Serviço", 8, 100, 600, 80,
+                             {{"1", "Salários"}, {"2", "Fornecedores"}, {"3", "Terceiros"},
+                              {"4", "Serviços"}, {"7", "Ordem de Pagamento"},
+                              {"8", "Cheque Administrativo"}},
+                             3);
+  }
   if (aba.banco == 341) {
     pnlPagadorItau = Painel(this, liquidacao, "pnlPagadorItau", 0, 100, 772, 60);
     controles::Rotulo(this, pnlPagadorItau, "lblPagadorItau", "Pagador", 8, 7, 100);
@@ -593,6 +635,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
   if (TControlesBanco* cnab = Banco(237, lqCnab240)) cnab->pagina[pgPix]->SetTabVisible(false);
+  if (pnlObservacao) pnlObservacao->SetVisible(false);
   TControlesBanco* b = BancoAtual();
   if (b) {
     const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
@@ -649,6 +692,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
         for (TDBEdit* e : {b->agencia, b->digitoAgencia, b->conta, b->digitoConta})
           e->SetEnabled(banco == 356 ? (e == b->agencia || e == b->digitoAgencia || conta) : conta);
       if (banco == 1) b->bancoFornecedor->SetEnabled(codigo != "10");
+      if (banco == 356) {
+        b->bancoFornecedor->SetEnabled(codigo != "01");
+        pnlParcelaIpvaReal->SetVisible(codigo != "27");
+      }
+      if (banco == 33) {
+        const bool observacao =
+            codigo == "01" || codigo == "03" || codigo == "05" || codigo == "10" || codigo == "20";
+        pnlObservacao->SetVisible(observacao);
+        if (observacao || codigo == "35") {
+          pnlTipoContaSantander->SetVisible(codigo == "03");
+          pnlCamaraSantander->SetVisible(codigo == "03");
+          pnlTipoServicoSantander->SetVisible(true);
+        }
+        const bool semFavorecido =
+            NumeroDe(detalhe_.Lista().Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->Value()) == 0;
+        b->bancoFornecedor->SetEnabled(codigo != "01" && semFavorecido);
+        b->pesquisaBanco->SetEnabled(codigo != "01" && semFavorecido);
+      }
+      if (banco == 745) pnlFilialCCCtb->SetVisible(codigo == "073");
+      if (banco == 409) {
+        rgCamaraCompensacaoUnb->SetItemEnabled(2, codigo == "01");
+        for (int i = 0; i < 4; ++i)
+          rgTipoServicoUnb->SetItemEnabled(i, codigo == "01" || codigo == "02");
+        for (int i = 4; i < 6; ++i)
+          rgTipoServicoUnb->SetItemEnabled(i, codigo == "04" || codigo.empty());
+      }
     }
   }
   PadroesFavorecido();

@@ -71,6 +71,16 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   vcl::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
   vcl::TPanel* pnlBanrisulPix;
   vcl::TPanel* pnlPagadorItau;
+  // Santander: the payable's electronic-payment observation, account type, clearing house and
+  // service type of the credit page.
+  vcl::TPanel* pnlObservacao;
+  vcl::TPanel* pnlTipoContaSantander;
+  vcl::TPanel* pnlCamaraSantander;
+  vcl::TPanel* pnlTipoServicoSantander;
+  vcl::TPanel* pnlFilialCCCtb;      // Citibank branch
+  vcl::TPanel* pnlParcelaIpvaReal;  // Real's vehicle-tax instalment
+  vcl::TDBRadioGroup* rgCamaraCompensacaoUnb;
+  vcl::TDBRadioGroup* rgTipoServicoUnb;
   // Safra, Sofisa and SICOOB clearing channels.
   vcl::TDBRadioGroup* rgpSafraCamaraCompensacao;
   vcl::TPanel* pnlSafraCamaraCompensacao;

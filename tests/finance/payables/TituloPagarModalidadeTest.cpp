@@ -560,6 +560,37 @@ TEST_F(JanelaModalidade, EachBankShowsItsOwnTabPageAndPayeePanels) {
       EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (MMAAAA)");
       EXPECT_FALSE(b->fgts->Visible());
     });
+    // Small panels that follow the code.
+    struct Painel {
+      int banco;
+      const char* codigo;
+      std::function<vcl::TControl*(TF_Titulo_Pagar_Detalhe_Modalidade&)> controle;
+      bool visivel;
+    };
+    auto obs = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { return m.pnlObservacao; };
+    auto conta = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { return m.pnlTipoContaSantander; };
+    auto filial = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { return m.pnlFilialCCCtb; };
+    auto parcela = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { return m.pnlParcelaIpvaReal; };
+    for (const Painel& p : {Painel{33, "01", obs, true}, Painel{33, "35", obs, false},
+                            Painel{33, "16", obs, false}, Painel{33, "03", conta, true},
+                            Painel{33, "05", conta, false}, Painel{745, "073", filial, true},
+                            Painel{745, "072", filial, false}, Painel{356, "25", parcela, true},
+                            Painel{356, "27", parcela, false}}) {
+      const std::int64_t id = Modalidade(titulo, p.banco, p.codigo, 1);
+      Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+        EXPECT_EQ(p.controle(m)->Visible(), p.visivel) << p.banco << " " << p.codigo;
+      });
+      Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+           {{"I", id}});
+    }
+    // Unibanco with no code yet: the payment-order items are open.
+    const std::int64_t unibanco = Modalidade(titulo, 409, "", 1);
+    Modifica(j, unibanco, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      EXPECT_TRUE(m.rgTipoServicoUnb->ItemEnabled(4));
+      EXPECT_TRUE(m.rgTipoServicoUnb->ItemEnabled(5));
+      EXPECT_FALSE(m.rgTipoServicoUnb->ItemEnabled(0));
+      EXPECT_FALSE(m.rgCamaraCompensacaoUnb->ItemEnabled(2));
+    });
     // Itaú's service types follow the code; the ninth by the rule that stands, later ones open.
     const std::int64_t concessionaria = Modalidade(titulo, 341, "13", 10);
     Modifica(j, concessionaria, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
@@ -877,12 +908,25 @@ TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
       testsupport::Screenshot(m, "modalidade-itau");
       vcl::UserClick(m.B_Grava);
     });
+    // Citibank's three-digit codes and long captions are stored whole.
+    Adiciona(j, 745, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.Banco(745)->forma->UserSelect(1);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "072");
+      q.FieldByName("VALOR")->SetValue(100.0);
+      vcl::UserClick(m.B_Grava);
+    });
     j.PageControl1->UserSelectTab(j.TabModalidade);
     testsupport::Screenshot(j, "detalhe-modalidades");
-    EXPECT_EQ(j.Q_Titulo_Modalidade->RecordCount(), 1);
+    EXPECT_EQ(j.Q_Titulo_Modalidade->RecordCount(), 2);
   });
+  EXPECT_EQ(Scalar("SELECT DESCRICAO_MODALIDADE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
+                   " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND MODALIDADE_PAGAMENTO = '072'",
+                   {{"T", titulo}})
+                .AsString(),
+            "Transf. de fundos de uma conta Citibank para outra conta Citibank");
   data::TQuery q(&db());
-  q.SetSQLText("SELECT * FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :T");
+  q.SetSQLText("SELECT * FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :T"
+               " AND CODIGO_BANCO_MODALIDADE = 341");
   q.ParamByName("T")->SetValue(titulo);
   q.Open();
   ASSERT_EQ(q.RecordCount(), 1);
