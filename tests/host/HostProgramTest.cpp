@@ -755,7 +755,8 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
       DynamicSymbols(FATMOD_MODULE),
       (std::vector<std::string>{
           "DBSync", "LibExit", "ex_ImpressaoNotaAvulsaDolmarsQuennel",
-          "ex_ImpressaoNotaAvulsaLurvaneNovo", "ex_ImpressaoNotaAvulsaSablor",
+          "ex_ImpressaoNotaAvulsaLurvaneNovo", "ex_ImpressaoNotaAvulsaOlvik",
+          "ex_ImpressaoNotaAvulsaSablor",
           "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
           "ex_impressao_boleto_varnel",
@@ -766,6 +767,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
           "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
           "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
+          "ex_impressao_nota_avulsa_delvast",
           "ex_impressao_nota_avulsa_halvorn", "ex_impressao_nota_avulsa_kestrun",
           "ex_impressao_nota_avulsa_kestrunnorte", "ex_impressao_nota_avulsa_lurvane",
           "ex_impressao_nota_avulsa_marvex", "ex_impressao_nota_avulsa_marvexcp",
