@@ -230,3 +230,6 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_delvast(TF_Nota_Avulsa* j, print::TRD
 ZELTA_EXPORT void ex_ImpressaoNotaAvulsaOlvik(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaOlvik(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_pelmor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaPelmor(j, rd);
+}

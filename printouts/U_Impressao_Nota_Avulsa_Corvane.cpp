@@ -176,7 +176,7 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaDolmarsQuennel(), &LayoutAvulsaLurvane(),
           &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil(), &LayoutAvulsaMarvex(),
           &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP(), &LayoutAvulsaViridel(),
-          &LayoutAvulsaDelvast(), &LayoutAvulsaOlvik()};
+          &LayoutAvulsaDelvast(), &LayoutAvulsaOlvik(), &LayoutAvulsaPelmor()};
 }
 
 }  // namespace impressao

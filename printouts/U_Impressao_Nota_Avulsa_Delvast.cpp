@@ -1,7 +1,8 @@
-// The Delvast standalone-invoice form and Olvik's, the same form at other
-// places: 100 lines of 165 columns at 8 lines per inch and 20 characters per
-// inch, the printer's set-up, four titles, twenty body lines and no
-// carry-over. A selection of company 3 belongs to the Truvel form.
+// The Delvast standalone-invoice form, Olvik's (the same form at other
+// places) and Pelmor's (Delvast's without its summary): 100 lines of 165
+// columns at 8 lines per inch and 20 characters per inch, the printer's
+// set-up, four titles, twenty body lines and no carry-over. A selection of
+// company 3 belongs to the Truvel form.
 #include "frame/Mensagens.h"
 #include "frame/Rotinas.h"
 #include "platform/data/DBTables.h"
@@ -128,6 +129,71 @@ constexpr TCampo kRodapeOlvik[] = {
     Cab(70, 141, "PESO_LIQUIDO").M("###.000"),
 };
 
+// Pelmor's form: Delvast's run a line higher, titles from line 27, no
+// taxation summary or classifications.
+constexpr TCampo kCabecalhoPelmor[] = {
+    Val(7, 106, "NUMERO").F(C12),
+    Cab(13, 12, "DESCRICAO_NATUREZA_OPERACAO").C(40),
+    Val(13, 58, "CFOP"),
+    Cab(17, 12, "NOME_CLIENTE"),
+    Val(17, 110, "DOCUMENTO_E"),
+    Cab(17, 149, "DATA_EMISSAO"),
+    Cab(19, 149, "DATA_SAIDA"),
+    Cab(20, 12, "ENDERECO_CLIENTE"),
+    Cab(20, 86, "BAIRRO_CLIENTE"),
+    Cab(20, 120, "CEP_CLIENTE"),
+    Cab(22, 12, "CIDADE_CLIENTE"),
+    Cab(22, 66, "FONE_CLIENTE"),
+    Cab(22, 97, "UF_CLIENTE"),
+    Val(22, 104, "INSCRICAO_E"),
+};
+
+constexpr TSlotTitulo kTitulosPelmor[] = {
+    {27, 59, 59, 59}, {27, 85, 85, 85}, {27, 113, 113, 113}, {27, 139, 139, 139}};
+
+constexpr TCampo kRodapePelmor[] = {
+    Cab(60, 23, "BASE_ICMS_PELMOR").M(kMoeda),
+    Cab(60, 52, "IMPOSTO_ICMS").M(kMoeda),
+    Lit(60, 83, "0,00"),
+    Lit(60, 111, "0,00"),
+    Cab(60, 141, "TOTAL_PRODUTOS").M(kMoeda),
+    Cab(63, 23, "FRETE").M(kMoeda).SeCab(TCondicao::Igual, "TIPO_FRETE", "2"),
+    Lit(63, 23, "0,00").SeCab(TCondicao::Diferente, "TIPO_FRETE", "2"),
+    Lit(63, 52, "0,00"),
+    Cab(63, 83, "DESPESAS_ACESSORIAS").M(kMoeda),
+    Cab(63, 111, "VALOR_TOTAL_IPI").M(kMoeda),
+    Cab(63, 141, "VALOR_TOTAL").M(kMoeda),
+    Val(67, 12, "TRANSPORTADORA_PELMOR"),
+    Cab(67, 99, "TIPO_FRETE"),
+    Cab(67, 104, "PLACA_VEICULO").F(C12),
+    Cab(67, 133, "CGC_TRANSPORTADORA"),
+    Cab(70, 12, "ENDERECO_TRANSPORTADORA"),
+    Cab(70, 87, "CIDADE_TRANSPORTADORA"),
+    Cab(70, 127, "UF_TRANSPORTADORA"),
+    Cab(70, 133, "INSCRICAO_ESTADUAL_TRANSP"),
+    Cab(72, 15, "QUANTIDADE_VOLUMES"),
+    Cab(72, 45, "ESPECIE_VOLUMES"),
+    Cab(72, 120, "PESO_BRUTO").M("###.000"),
+    Cab(72, 141, "PESO_LIQUIDO").M("###.000"),
+};
+
+// The ICMS base is 0 on an invoice without ICMS, and no carrier is a blank.
+void PreparaPelmor(TContexto& ctx) {
+  TRegistro& cab = ctx.Cabecalho;
+  cab.Define("BASE_ICMS_PELMOR",
+             rtl::Variant(cab.Numero("IMPOSTO_ICMS") == 0 ? 0.0 : cab.Numero("BASE_ICMS")));
+  ctx.Valores["TRANSPORTADORA_PELMOR"] =
+      cab.Nulo("SEQUENCIAL_TRANSPORTADORA") ? " " : cab.Texto("RAZAO_SOCIAL_TRANSPORTADORA");
+}
+
+// The additional data in pieces of 70 from line 79.
+void FechaPelmor(TContexto& ctx) {
+  const TRegistro& cab = ctx.Cabecalho;
+  if (cab.Nulo("OBSERVACOES_ADICIONAIS")) return;
+  auto pecas = Pecas(TextoEmUmaLinha(cab.Texto("OBSERVACOES_ADICIONAIS")), 70, 6);
+  for (size_t k = 0; k < pecas.size(); ++k) ctx.Imp(79 + static_cast<int>(k), 12, pecas[k]);
+}
+
 // The additional data in pieces of 70 from its line, the taxation summary
 // under its heading and the classifications, eight at most, 16 columns apart.
 void Fecha(TContexto& ctx, const TFechoDelvast& f) {
@@ -188,9 +254,11 @@ TLayout Monta(const char* nome, bool olvik) {
   return l;
 }
 
+}  // namespace
+
 // Company 3 prints on the Truvel form, which this module does not have yet:
 // such a selection is refused before anything is printed or written.
-void ImprimeSemEmpresa3(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& lay) {
+void ImprimeAvulsaSemEmpresa3(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& lay) {
   if (!janela || !rd) return;
   data::TQuery q(janela->Q_Nota_Saida().Database());
   q.SetSQLText(av::EmpresasSelecao());
@@ -208,8 +276,6 @@ void ImprimeSemEmpresa3(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayo
   ImprimeNotaAvulsa(janela, rd, lay);
 }
 
-}  // namespace
-
 const TLayout& LayoutAvulsaDelvast() {
   static const TLayout l = Monta("Delvast (nota avulsa)", false);
   return l;
@@ -220,8 +286,26 @@ const TLayout& LayoutAvulsaOlvik() {
   return l;
 }
 
+const TLayout& LayoutAvulsaPelmor() {
+  static const TLayout l = [] {
+    TLayout p = Monta("Pelmor (nota avulsa)", false);
+    // A cancelled set-up dialog ends the run with nothing printed or written.
+    p.Portao = TPortao::SetupObrigatorio;
+    p.Cabecalho = kCabecalhoPelmor;
+    p.Rodape = kRodapePelmor;
+    p.Titulos.Slots = kTitulosPelmor;
+    p.Titulos.LinhaVencimento = 29;
+    p.Titulos.LinhaValor = 30;
+    p.Area.LinhaAntes = 33;
+    p.Prepara = PreparaPelmor;
+    p.Fecha = FechaPelmor;
+    return p;
+  }();
+  return l;
+}
+
 void ImprimeAvulsaDelvastOuOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd, bool olvik) {
-  ImprimeSemEmpresa3(janela, rd, olvik ? LayoutAvulsaOlvik() : LayoutAvulsaDelvast());
+  ImprimeAvulsaSemEmpresa3(janela, rd, olvik ? LayoutAvulsaOlvik() : LayoutAvulsaDelvast());
 }
 
 }  // namespace impressao
@@ -232,4 +316,8 @@ void ImprimeNotaAvulsaDelvast(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
 
 void ImprimeNotaAvulsaOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
   impressao::ImprimeAvulsaDelvastOuOlvik(janela, rd, true);
+}
+
+void ImprimeNotaAvulsaPelmor(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
+  impressao::ImprimeAvulsaSemEmpresa3(janela, rd, impressao::LayoutAvulsaPelmor());
 }

@@ -1,6 +1,7 @@
-// The Delvast standalone-invoice form and Olvik's: twenty body lines and the
-// limit's message, four titles, each form's places, and a selection of
-// company 3 (the Truvel form's) refused with nothing printed or written.
+// The Delvast standalone-invoice form, Olvik's and Pelmor's: twenty body
+// lines and the limit's message, four titles, each form's places, and a
+// selection of company 3 (the Truvel form's) refused with nothing printed or
+// written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +69,7 @@ struct FormaDelvast {
 const FormaDelvast kFormas[] = {
     {"Delvast", ImprimeNotaAvulsaDelvast, 35, 4, 106, 26},
     {"Olvik", ImprimeNotaAvulsaOlvik, 32, 1, 127, 23},
+    {"Pelmor", ImprimeNotaAvulsaPelmor, 34, 7, 106, 27},
 };
 
 // Eighteen items and a body observation of two pieces make twenty body lines
@@ -93,6 +95,7 @@ TEST_F(DelvastAvulsaTest, TwentyBodyLinesPrintAndTwentyOneStop) {
     EXPECT_EQ(titulos.find(std::to_string(numero) + "-5"), std::string::npos);
     EXPECT_EQ(Linha(p, f.linhaTitulo + 2).substr(58, 20), std::string(10, ' ') + "29/01/2024");
     EXPECT_EQ(Linha(p, 6).find("XX") != std::string::npos, f.linhaNumero == 4);
+    EXPECT_EQ(Linha(p, f.linhaTitulo + 3).substr(58, 20), std::string(14, ' ') + "720,00");  // 3.600,00 in five
     EXPECT_EQ(Situacao(cabe), "I");
 
     std::int64_t passa = Cria(7, ++numero, 19, 1, corpo);
@@ -120,6 +123,20 @@ TEST_F(DelvastAvulsaTest, ASelectionOfCompanyThreeIsRefused) {
       EXPECT_EQ(Situacao(quatro), "F");
     }
   }
+}
+
+// Pelmor: a cancelled set-up dialog ends the run with nothing printed or
+// written; an invoice without ICMS shows a zero base.
+TEST_F(DelvastAvulsaTest, PelmorStopsOnACancelledSetUp) {
+  std::int64_t s = Cria(7, 6301, 1);
+  impressora.cancelaSetup = 1;
+  Imprime(ImprimeNotaAvulsaPelmor, {s});
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Situacao(s), "F");
+  impressora.cancelaSetup = 0;
+  Imprime(ImprimeNotaAvulsaPelmor, {s});
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_EQ(Situacao(s), "I");
 }
 
 }  // namespace
