@@ -224,3 +224,12 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_viridel(TF_Nota_Avulsa* j, print::TRD
 ZELTA_EXPORT void ex_impressao_nota_avulsa_pilvar(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaPilvar(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_avulsa_delvast(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaDelvast(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaAvulsaOlvik(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaOlvik(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_pelmor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaPelmor(j, rd);
+}

@@ -482,4 +482,14 @@ const std::string& TitulosPilvar() {
   return s;
 }
 
+const std::string& ItensUnidadePropria() {
+  static const std::string s = [] {
+    std::string t = Itens();
+    const std::string de = "NVL(P.CODIGO_UNIDADE_PESO, NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA";
+    t.replace(t.find(de), de.size(), "NS.CODIGO_UNIDADE_MEDIDA");
+    return t;
+  }();
+  return s;
+}
+
 }  // namespace consultas::avulsa

@@ -72,4 +72,8 @@ const std::string& NotaPilvar();
 const std::string& DetalhePilvar();
 const std::string& TitulosPilvar();
 
+// The common items with the unit as the item row has it (not the product's
+// weight unit).
+const std::string& ItensUnidadePropria();
+
 }  // namespace consultas::avulsa

@@ -128,6 +128,16 @@ void ClassificacoesAvulsas(TContexto& ctx, int linha, int coluna);
 // The refusal of an invoice another workstation printed meanwhile.
 ERecusa ImpressaEmOutraEstacao(const TRegistro& cab);
 
+// The Delvast form and Olvik's, the same at other places: twenty body lines.
+const TLayout& LayoutAvulsaDelvast();
+const TLayout& LayoutAvulsaOlvik();
+void ImprimeAvulsaDelvastOuOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd, bool olvik);
+// The Pelmor form: Delvast's run a line higher, without summary or classifications.
+const TLayout& LayoutAvulsaPelmor();
+// A standalone run that refuses a selection holding company 3, whose Truvel
+// form this module does not have yet.
+void ImprimeAvulsaSemEmpresa3(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& lay);
+
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();
 
@@ -151,5 +161,8 @@ void ImprimeNotaAvulsaBrendil(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaMarvex(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaMarvexCP(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 void ImprimeNotaAvulsaViridel(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaDelvast(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd);
+void ImprimeNotaAvulsaPelmor(TF_Nota_Avulsa* janela, print::TRDprint* rd);
 // Pilvar's form goes to the printer as a file; the text printer is not used.
 void ImprimeNotaAvulsaPilvar(TF_Nota_Avulsa* janela, print::TRDprint* rd);

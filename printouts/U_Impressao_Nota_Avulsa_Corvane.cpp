@@ -175,7 +175,8 @@ std::vector<const TLayout*> LayoutsAvulsos() {
           &LayoutAvulsaKestrunNorte(), &LayoutAvulsaHalvorn(),
           &LayoutAvulsaDolmarsQuennel(), &LayoutAvulsaLurvane(),
           &LayoutAvulsaLurvaneNovo(), &LayoutAvulsaBrendil(), &LayoutAvulsaMarvex(),
-          &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP(), &LayoutAvulsaViridel()};
+          &LayoutAvulsaMarvexQuimica(), &LayoutAvulsaMarvexCP(), &LayoutAvulsaViridel(),
+          &LayoutAvulsaDelvast(), &LayoutAvulsaOlvik(), &LayoutAvulsaPelmor()};
 }
 
 }  // namespace impressao

@@ -5,11 +5,16 @@
 // stored or running number.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/NotaAvulsa.h"
 #include "hostdb/DemoNotasAvulsas.h"
+#include "platform/data/Driver.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"
 #include "tests/printouts/Fixtures.h"
@@ -414,6 +419,43 @@ TEST_F(AvulsaPropriaTest, BrendilPrintsStoredNumbersAndTitlesTwoToALine) {
   EXPECT_EQ(Ultima(), "1499");
   // the body observation: 90 characters a line from line 36
   EXPECT_EQ(Linha(p[0], 36).substr(6, 90), std::string(85, 'C') + "FIM");
+}
+
+// A second workstation printing Lurvane's form at the same time waits for
+// the first one's number and takes the next.
+TEST_F(AvulsaPropriaTest, LurvaneSecondConnectionWaitsOnTheLock) {
+  std::int64_t a = Cria(8801, hostdb::ItensAvulsosDemo(1));
+  std::int64_t b = Cria(8802, hostdb::ItensAvulsosDemo(1));
+  auto segunda = banco.Conecta();
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::atomic<int> tomadas{0};
+  std::thread outra;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    outra = std::thread([&] {
+      host::NotaAvulsa j2(*segunda);
+      j2.EscolheEmpresa(1);
+      j2.Seleciona({b});
+      j2.Imprime(ImprimeNotaAvulsaLurvane);
+    });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return esperando; });
+  });
+  Imprime(ImprimeNotaAvulsaLurvane, {a});
+  outra.join();
+  data::SetLockWaitHook(antesEspera);
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  EXPECT_TRUE(esperando);
+  EXPECT_EQ(Coluna("NOTA_SAIDA", a), "1500");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), "1501");
+  EXPECT_EQ(Ultima(), "1501");
 }
 
 }  // namespace
