@@ -543,6 +543,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
   void btnObservacaoMDFeClick(vcl::TObject* Sender);
   void previewMDFe();
+  // The DAMDFE of the selection's current manifest as a PDF file; empty when it gives none.
+  virtual std::string pdfPreviewMDFe(data::TQuery& selecao);
 
   // --- the access key's menu, the NFS-e e-mail run and the conference reports' events
   // (U_eDocGanchos.cpp)
@@ -571,13 +573,15 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void gerenciaEncerramentoMDFe(data::TQuery* selecao);
   virtual void encerrarMDFe(double id);
   void btnInserirCondutorClick(vcl::TObject* Sender);
-  void inserirCondutorMDFe();
+  virtual void inserirCondutorMDFe();
   rtl::Variant pesquisarCondutor();  // null when the search was cancelled
   void gravarCondutorMDFe(data::TQuery& condutor, double id);
   void reenviarEmailMDFeFacade();
   void verificaSelecaoReenviarEmailMDFe(data::TQuery* selecao);
   void gerenciaReenvioEmailsMDFe(data::TQuery* selecao);
-  void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero);
+  virtual void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero);
+  // The distinct 'FA' addresses (EMAIL) of a manifest's parties; parameter ID_MDFE.
+  static const char* sqlEmailsMDFe();
   void verificaViagemRomaneio(double romaneio, double viagem);
   void habilitaEdocViagem(double romaneio, double viagem);
   void Q_ViagemAfterScroll(data::TDataSet& viagens);
