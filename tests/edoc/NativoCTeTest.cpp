@@ -402,7 +402,7 @@ TEST_F(NativoCancelamentoCTeTest, TheEventAnswered135CancelsInOneCommitAndARefus
   EXPECT_FALSE(Database1().InTransaction());
 }
 
-TEST_F(NativoCancelamentoCTeTest, ADialogClosedWithoutOkOrAChangedRowCancelsNothing) {
+TEST_F(NativoCancelamentoCTeTest, ADialogClosedWithoutOkAChangedRowOrALiveManifestCancelNothing) {
   const std::int64_t cte = Autorizado(3);
   NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
     Marca(j, cte, 1);
@@ -426,6 +426,23 @@ TEST_F(NativoCancelamentoCTeTest, ADialogClosedWithoutOkOrAChangedRowCancelsNoth
                     "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
     UserClick(j.btnCancela);
   });
+  EXPECT_TRUE(sefaz.Pedidos("CTeRecepcaoEvento").empty());
+
+  // On a manifest still running: refused with the manifest's situation, nothing sent.
+  const std::int64_t noManifesto = Autorizado(4);
+  const std::int64_t mdfe = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
+  Exec("INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, NUMERO_MDFE)"
+       " VALUES (:M, 1, 'A', 77)",
+       {{"M", mdfe}});
+  Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_CTE)"
+       " VALUES (990011, :M, 1, :C)",
+       {{"M", mdfe}, {"C", noManifesto}});
+  const std::string descricao =
+      Scalar("SELECT ZELTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString();
+  Cancela(noManifesto, {"Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que "
+                        "está com a situação \"" +
+                        descricao + "\"!"});
+  EXPECT_EQ(ColunaCTe(noManifesto, "SITUACAO"), "A");
   EXPECT_TRUE(sefaz.Pedidos("CTeRecepcaoEvento").empty());
 }
 
