@@ -132,6 +132,39 @@ TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno) {
   return s;
 }
 
+TStatusNFCe ValidarStatusNFCe(const std::string& retorno) {
+  std::string texto = retorno;
+  for (size_t p; (p = texto.find("\r\n")) != std::string::npos;) texto.replace(p, 2, " ");
+  texto = rtl::Trim(texto);
+  // Cut after the marker and `saltar` characters more; a missing marker counts as position 0,
+  // so only the marker's length less one (and the skip) goes.
+  auto corta = [&texto](const std::string& marca, int saltar) {
+    const int p = rtl::Pos(marca, texto);
+    texto = rtl::Copy(texto, p + rtl::Length(marca) + saltar, rtl::Length(texto));
+  };
+  auto antes = [&texto](const std::string& marca) {
+    return Limpa(rtl::Copy(texto, 1, rtl::Pos(marca, texto) - 1));
+  };
+  TStatusNFCe s;
+  corta("AMBIENTE=", 0);
+  s.Ambiente = antes("MODOATUAL");
+  corta("MODOATUAL=", 0);
+  const std::string modo = antes("NORMAL=");
+  if (modo == "Normal")
+    s.Modo = 0;
+  else if (modo == "FSDA" || modo == "FS")
+    s.Modo = 1;
+  else if (modo == "DPEC")
+    s.Modo = 2;
+  else if (modo == "SCAN")
+    s.Modo = 3;
+  corta("SCAN=", 4);
+  s.SitScan = antes("NORMAL=");
+  corta("NORMAL=", 4);
+  s.SitSefaz = antes("[Estatística]");
+  return s;
+}
+
 std::string ValorConfiguracao(const std::string& resposta, const std::string& nome) {
   rtl::TStringList linhas;
   linhas.SetText(resposta);

@@ -62,6 +62,11 @@ struct TStatusNFCe {
   int Modo = 0;  // 0 Normal, 1 FSDA or FS, 2 DPEC, 3 SCAN, 4 SVCAN or EPEC, 5 SVCRS
 };
 TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno);
+// The NFC-e status text: "AMBIENTE=" up to "MODOATUAL", the mode ("Normal" 0, "FSDA" or "FS"
+// 1, "DPEC" 2, "SCAN" 3, any other leaves 0) up to "NORMAL=", then after "SCAN=" and after
+// "NORMAL=" (each with the 4 characters that follow it) the two situations. A missing marker
+// cuts at the text's start.
+TStatusNFCe ValidarStatusNFCe(const std::string& retorno);
 
 // The value of a name among name=value lines (names in any case); empty when absent.
 std::string ValorConfiguracao(const std::string& resposta, const std::string& nome);

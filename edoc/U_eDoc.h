@@ -31,6 +31,12 @@ namespace print {
 class TReport;
 }
 
+// Where the consumer-invoice operations take the server's parameters from, what a coupon is
+// sent as, and who drives them (which decides where their log lines go).
+enum class TTipoConexao { tcBDE = 0, tcDBE = 1 };
+enum class TTipoEnvioNFCe { teNFCE = 0, TeNFE = 1, TeCFE = 2 };
+enum class TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   VCL_CLASS(TF_eDoc, TF_Single_Form5)
  public:
@@ -297,6 +303,27 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
     return ::ValidarStatusNFeParametros(retorno);
   }
 
+  // --- consumer invoices of point-of-sale coupons at the server (U_eDocNFCe.cpp); a caller
+  // that holds the point-of-sale connection drives them one coupon at a time.
+  TTipoConexao FtipoConexao = TTipoConexao::tcBDE;
+  TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oeGerenciadoreDOC;
+  bool exceptionStandBy = false;
+  data::TQuery* Q_Parametros_NFCe_DBE = nullptr;  // on the point-of-sale connection
+  // The server connection from the point-of-sale schema's parameters (tcDBE, of the terminal,
+  // any terminal for 0) or the shared session's (tcBDE). No row changes nothing; a blank
+  // setting raises its message and the connection keeps what it had.
+  void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                               TOrigemEnvio_Log Origem_Envio_log);
+  TStatusNFCe ConsultarStatusNFCe(vcl::TRichEdit* mmFita);
+  TStatusNFCe ConsultarStatusNFe(vcl::TRichEdit* mmFita);
+  TStatusNFCe ValidarStatusNFCe(const std::string& retorno) {
+    return ::ValidarStatusNFCe(retorno);
+  }
+  void CarregarMotivosContingenciaNFCe(vcl::TComboBox* Combo);
+  // A progress line on the tape (three blanks first) and, for a coupon above 0 driven by the
+  // terminal or a background send, in the coupon's log columns; "Gravar" only stores the tape.
+  void RegistrarLogNFCe(const std::string& Ocorrencia, vcl::TRichEdit* mmFita, double idCupom);
+
   // --- NF-e send, answers, resolve and discard (U_eDocNFe.cpp)
   void btnEnviaClick(vcl::TObject* Sender);
   void btnResolveClick(vcl::TObject* Sender);
@@ -543,6 +570,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void verificaSelecaoObservacaoMDFe(data::TQuery* selecao);
   void btnObservacaoMDFeClick(vcl::TObject* Sender);
   void previewMDFe();
+  // The DAMDFE of the selection's current manifest as a PDF file; empty when it gives none.
+  virtual std::string pdfPreviewMDFe(data::TQuery& selecao);
 
   // --- the access key's menu, the NFS-e e-mail run and the conference reports' events
   // (U_eDocGanchos.cpp)
@@ -571,13 +600,15 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   virtual void gerenciaEncerramentoMDFe(data::TQuery* selecao);
   virtual void encerrarMDFe(double id);
   void btnInserirCondutorClick(vcl::TObject* Sender);
-  void inserirCondutorMDFe();
+  virtual void inserirCondutorMDFe();
   rtl::Variant pesquisarCondutor();  // null when the search was cancelled
   void gravarCondutorMDFe(data::TQuery& condutor, double id);
   void reenviarEmailMDFeFacade();
   void verificaSelecaoReenviarEmailMDFe(data::TQuery* selecao);
   void gerenciaReenvioEmailsMDFe(data::TQuery* selecao);
-  void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero);
+  virtual void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero);
+  // The distinct 'FA' addresses (EMAIL) of a manifest's parties; parameter ID_MDFE.
+  static const char* sqlEmailsMDFe();
   void verificaViagemRomaneio(double romaneio, double viagem);
   void habilitaEdocViagem(double romaneio, double viagem);
   void Q_ViagemAfterScroll(data::TDataSet& viagens);

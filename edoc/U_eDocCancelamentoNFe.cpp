@@ -176,7 +176,7 @@ bool TF_eDoc::verificaSelecaoCancelamento(data::TQuery* selecao) {
 bool TF_eDoc::documentoVinculadoMDFe(double idCte, double idNota) {
   if (!Q_MDFeDocumentos) {
     Q_MDFeDocumentos = Own<data::TQuery>(this, "Q_MDFeDocumentos", "TQuery", &Database1());
-    // A manifest carries the invoices of its load.
+    // A manifest carries the invoices of its load, and the CT-e among its documents.
     Q_MDFeDocumentos->SetSQLText(
         "SELECT M.ID_MDFE, M.SITUACAO SITUACAO_MDFE,\n"
         "       ZELTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO) DESCRICAO_SITUACAO\n"
@@ -186,7 +186,14 @@ bool TF_eDoc::documentoVinculadoMDFe(double idCte, double idNota) {
         "                              AND NF.TIPO_DOCUMENTO = 1\n"
         " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :ID_CTE = 0\n"
         "   AND NVL(M.SITUACAO,'D') NOT IN ('D','C')\n"
-        " ORDER BY M.ID_MDFE");
+        "UNION ALL\n"
+        "SELECT M.ID_MDFE, M.SITUACAO SITUACAO_MDFE,\n"
+        "       ZELTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO) DESCRICAO_SITUACAO\n"
+        "  FROM ZELTA_FIS.MDFE M\n"
+        "  JOIN ZELTA_FIS.MDFE_DOCUMENTO D ON D.ID_MDFE = M.ID_MDFE\n"
+        " WHERE D.ID_CTE = :ID_CTE AND :ID_NOTA_FISCAL = 0\n"
+        "   AND NVL(M.SITUACAO,'D') NOT IN ('D','C')\n"
+        " ORDER BY 1");
   }
   Q_MDFeDocumentos->Close();
   Q_MDFeDocumentos->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);

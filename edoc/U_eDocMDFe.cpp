@@ -943,6 +943,12 @@ void TF_eDoc::btnObservacaoMDFeClick(TObject*) {
 
 // ------------------------------------------------------------------ preview
 
+std::string TF_eDoc::pdfPreviewMDFe(data::TQuery& selecao) {
+  const std::string chave = rtl::Trim(Campo(selecao, "CHAVE_ACESSO"));
+  return pdfDocumento(
+      "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + CodificaURL(chave) + "&Url=1", chave + ".pdf");
+}
+
 void TF_eDoc::previewMDFe() {
   habilitarBotoes(false, false);
   struct Reabilita {
@@ -964,15 +970,14 @@ void TF_eDoc::previewMDFe() {
       ignorados += (ignorados.empty() ? "" : ", ") + Campo(*selecao, "NUMERO_MDFE");
       continue;
     }
-    const std::string chave = rtl::Trim(Campo(*selecao, "CHAVE_ACESSO"));
-    arquivos.push_back(pdfDocumento(
-        "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + CodificaURL(chave) + "&Url=1", chave + ".pdf"));
+    const std::string pdf = pdfPreviewMDFe(*selecao);
+    if (!pdf.empty()) arquivos.push_back(pdf);
   }
   const std::string aviso = "Os Documentos " + ignorados +
                             " não serão impressos pois não se encontram Autorizados, Cancelados "
                             "ou Denegados!";
   if (arquivos.empty()) {
-    MessageDlg(aviso, mtWarning, {mbOK});
+    if (!ignorados.empty()) MessageDlg(aviso, mtWarning, {mbOK});
     return;
   }
   if (!ignorados.empty())

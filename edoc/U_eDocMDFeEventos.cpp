@@ -413,27 +413,29 @@ void TF_eDoc::gerenciaReenvioEmailsMDFe(data::TQuery* selecao) {
   for (const TLinha& l : linhas) enviarEmailMDFe(l.chave, l.id, l.numero);
 }
 
+const char* TF_eDoc::sqlEmailsMDFe() {
+  return "SELECT DISTINCT EE.EMAIL\n"
+         "  FROM ZELTA_VEN.ENTIDADE_EMAIL EE\n"
+         " WHERE EE.TIPO_MAIL = 'FA' AND EE.ID_ENTIDADE IN (\n"
+         "       SELECT C.ID_DESTINATARIO FROM ZELTA_FIS.MDFE_DOCUMENTO D\n"
+         "         JOIN ZELTA_FIS.CTE C ON C.ID_CTE = D.ID_CTE WHERE D.ID_MDFE = :ID_MDFE\n"
+         "       UNION\n"
+         "       SELECT N.ID_ENTIDADE_DESTINATARIO FROM ZELTA_FIS.MDFE_DOCUMENTO D\n"
+         "         JOIN ZELTA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL\n"
+         "        WHERE D.ID_MDFE = :ID_MDFE\n"
+         "       UNION\n"
+         "       SELECT D.DESTINATARIO_ID_ENTIDADE FROM ZELTA_FIS.MDFE_DOCUMENTO D\n"
+         "        WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL\n"
+         "       UNION\n"
+         "       SELECT M.EMITENTE_ID_ENTIDADE FROM ZELTA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)\n";
+}
+
 void TF_eDoc::enviarEmailMDFe(const std::string& chave, double id, const std::string& numero) {
   try {
     exibirLog("Configurando envio de email...", clBlack);
     exibirLog("Carregando parâmetros...", clBlack);
     data::TQuery q(&Database1());
-    q.SetSQLText(
-        "SELECT DISTINCT EE.EMAIL\n"
-        "  FROM ZELTA_VEN.ENTIDADE_EMAIL EE\n"
-        " WHERE EE.TIPO_MAIL = 'FA' AND EE.ID_ENTIDADE IN (\n"
-        "       SELECT C.ID_DESTINATARIO FROM ZELTA_FIS.MDFE_DOCUMENTO D\n"
-        "         JOIN ZELTA_FIS.CTE C ON C.ID_CTE = D.ID_CTE WHERE D.ID_MDFE = :ID_MDFE\n"
-        "       UNION\n"
-        "       SELECT N.ID_ENTIDADE_DESTINATARIO FROM ZELTA_FIS.MDFE_DOCUMENTO D\n"
-        "         JOIN ZELTA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL\n"
-        "        WHERE D.ID_MDFE = :ID_MDFE\n"
-        "       UNION\n"
-        "       SELECT D.DESTINATARIO_ID_ENTIDADE FROM ZELTA_FIS.MDFE_DOCUMENTO D\n"
-        "        WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL\n"
-        "       UNION\n"
-        "       SELECT M.EMITENTE_ID_ENTIDADE FROM ZELTA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)\n"
-        " ORDER BY EE.EMAIL");
+    q.SetSQLText(std::string(sqlEmailsMDFe()) + " ORDER BY EE.EMAIL");
     q.ParamByName("ID_MDFE")->SetAsFloat(id);
     q.Open();
     for (; !q.Eof(); q.Next()) {

@@ -171,11 +171,34 @@ class TF_eDoc_Nativo : public TF_eDoc {
   // The stored NF-e from the query's current row to its end (columns ARQUIVO_NFE,
   // CHAVE_ACESSO, ID_NOTA_FISCAL) sent as one batch; the receipt applied to each invoice.
   void enviar_nfeEpec_completo(data::TQuery* documentos);
+  // The DAMDFE made by the kit from the manifest's stored XML; none, after a red line, when
+  // there is no XML that reads.
+  std::string pdfPreviewMDFe(data::TQuery& selecao) override;
+  // The e-mail of the manifests from their stored XML, sent by the kit; right after an
+  // authorisation only the authorised ones, without dialog or log line.
+  void verificaSelecaoReenviarEmailMDFe(data::TQuery* selecao, bool pEnviandoAposAutorizacao);
+  void gerenciaReenvioEmailsMDFe(data::TQuery* selecao, bool pEnviandoAposAutorizacao);
+  void enviarEmailMDFe(const std::string& chave, double id, const std::string& numero) override;
+  void enviarEmailMDFe(const std::string& chave, double id, bool exibeLog,
+                       const rtl::TStringList& xml, double codigoEmpresa,
+                       const std::string& numero);
+  // The driver event goes to the document-manager server at the company's address.
+  void inserirCondutorMDFe() override;
 
   // --- cancellation and voiding through the kit (U_eDoc_NativoCancelamento.cpp)
   void cancelarFacade() override;
   void gerenciaCancelamento(data::TQuery* selecao);
   void gerenciaCancelamentoCTe(data::TQuery* selecao) override;
+  // One authorised CT-e cancelled by the kit's event, the database cancellation inside the
+  // transaction the authority's 101 or 135 commits.
+  void cancelarCTe(double idCte);
+  // 101 or 135 records the cancellation in the caller's transaction; any other code raises
+  // the authority's message and nothing is written.
+  std::string validaRetornoCancelamentoCTe(const std::string& p_numero_protocolo,
+                                           const std::string& p_codigo_retorno_sefaz,
+                                           const std::string& p_mensagem_cancelamento,
+                                           const std::string& p_justificativa_cancelamento,
+                                           double id_cte, const std::string& pDataCancelamento);
   void InformacoesDoCancelamento(vcl::TObject* sender);
   void cancelarNFe(double idNota);
   // The cancellation in the database with the dialog's answers, in the caller's transaction.
@@ -242,6 +265,8 @@ class TF_eDoc_Nativo : public TF_eDoc {
   TGeradorTX2MDFe& geradorMDFe();
   TGeradorTX2CTe& geradorCTe();
   TF_eDocNFeCancelamento* dialogoCancelamento_ = nullptr;  // while a cancellation runs
+  struct TDialogoNativo;  // creates and releases the dialog of one cancellation run
+  void cancelarCTesSelecionados();
   std::unique_ptr<TGeradorTX2NFe> geradorTX2Kit_;  // its queries kept prepared across a lot
 };
 

@@ -322,6 +322,9 @@ void TF_eDoc_Nativo::enviarCTe(data::TQuery* selecao, TRetornoManager& retorno) 
       exibirLog(e.what(), clRed);
     }
   }
+  // The payers of what was authorised get their e-mail at once, silently. The clerk's choice
+  // is the one sent: the grid's ticks now follow the new states.
+  gerenciaReenvioEmailsCte(selecao, true);
 }
 
 void TF_eDoc_Nativo::setarXMLCTe(const rtl::TStringList& xml, double idCte) {

@@ -1,5 +1,5 @@
-// TF_eDoc_Nativo: cancelling authorised NF-e by the cancellation event through the kit, the
-// database cancellation recorded inside the transaction that only the authority's
+// TF_eDoc_Nativo: cancelling authorised NF-e and CT-e by the cancellation event through the
+// kit, the database cancellation recorded inside the transaction that only the authority's
 // confirmation commits; and voiding skipped numbers through the kit.
 #include <string>
 #include <vector>
@@ -26,7 +26,39 @@ std::string Campo(data::TDataSet& q, const char* nome) {
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
+// To processing only while it is still authorised: another clerk may have acted on it. The
+// clerk is told when it changed meanwhile.
+bool ReservaCancelamento(const char* sql, double id, const std::string& documento) {
+  data::TQuery p(&Database1());
+  p.SetSQLText(sql);
+  p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+  p.ParamByName("ID")->SetAsFloat(id);
+  p.ExecSQL();
+  if (p.RowsAffected() != 0) return true;
+  MessageDlg("Atenção! " + documento +
+                 " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não foi "
+                 "cancelada.",
+             mtWarning, {mbOK});
+  return false;
+}
+
 }  // namespace
+
+// The in-process dialog of one cancellation run, released also when an error leaves it.
+struct TF_eDoc_Nativo::TDialogoNativo {
+  TF_eDoc_Nativo& j;
+  explicit TDialogoNativo(TF_eDoc_Nativo& janela) : j(janela) {
+    j.dialogoCancelamento_ = vcl::Create<TF_eDocNFeCancelamento>(
+        &j, [&janela](TObject* s) { janela.InformacoesDoCancelamento(s); });
+    j.F_eDocCancelamento = j.dialogoCancelamento_;
+  }
+  ~TDialogoNativo() {
+    j.F_eDocCancelamento = nullptr;
+    TF_eDocNFeCancelamento* d = j.dialogoCancelamento_;
+    j.dialogoCancelamento_ = nullptr;
+    d->Free();
+  }
+};
 
 // ------------------------------------------------------------------ the flow
 
@@ -37,7 +69,7 @@ void TF_eDoc_Nativo::cancelarFacade() {
     return;
   }
   if (abaCTeAtiva()) {
-    FuncaoIndisponivel("cancelamento de CT-e pelo kit da estação");
+    cancelarCTesSelecionados();
     return;
   }
   data::TQuery* selecao = selecionarNFe();
@@ -56,20 +88,7 @@ void TF_eDoc_Nativo::cancelarFacade() {
   } reabilita{*this};
   bool confirmado = false;
   try {
-    struct Dialogo {
-      TF_eDoc_Nativo& j;
-      explicit Dialogo(TF_eDoc_Nativo& janela) : j(janela) {
-        j.dialogoCancelamento_ = vcl::Create<TF_eDocNFeCancelamento>(
-            &j, [&janela](TObject* s) { janela.InformacoesDoCancelamento(s); });
-        j.F_eDocCancelamento = j.dialogoCancelamento_;
-      }
-      ~Dialogo() {
-        j.F_eDocCancelamento = nullptr;
-        TF_eDocNFeCancelamento* d = j.dialogoCancelamento_;
-        j.dialogoCancelamento_ = nullptr;
-        d->Free();
-      }
-    } dialogo(*this);
+    TDialogoNativo dialogo(*this);
     RichProgresso->Clear();
     cancelamento.justificativa.clear();
     cancelamento.confirmado = false;
@@ -109,8 +128,169 @@ void TF_eDoc_Nativo::gerenciaCancelamento(data::TQuery* selecao) {
   reselecionarDocumentos(notas);
 }
 
-void TF_eDoc_Nativo::gerenciaCancelamentoCTe(data::TQuery*) {
-  FuncaoIndisponivel("cancelamento de CT-e pelo kit da estação");
+void TF_eDoc_Nativo::cancelarCTesSelecionados() {
+  data::TQuery* selecao = selecionarCTe();
+  const std::vector<double> processados = IdsSelecao(*selecao, "ID_CTE");
+  verificaSelecaoCancelamentoCTe(selecao);
+  tipoDocumentoCancelamento = "0";
+  if (MessageDlg("Deseja realmente Cancelar esta(s) CTe(s)?", mtConfirmation, {mbYes, mbNo}) !=
+      mrYes)
+    return;
+  AbreParametrosEmpresa(empresaDocumentos());
+  habilitarBotoes(false, false);
+  struct Reabilita {
+    TF_eDoc& f;
+    ~Reabilita() { f.habilitarBotoes(true, false); }
+  } reabilita{*this};
+  try {
+    {
+      TDialogoNativo dialogo(*this);
+      RichProgresso->Clear();
+      cancelamento.justificativa.clear();
+      cancelamento.confirmado = false;
+      try {
+        gerenciaCancelamentoCTe(selecao);
+      } catch (...) {
+        finalizarProcessamentoCTe(selecionarCTe(), false);
+        throw;
+      }
+    }
+    // The endorsement of what was cancelled, and of what is pending.
+    finalizarProcessamentoCTe(selecionarCTe(), false);
+  } catch (const rtl::EAbort&) {
+    reselecionarCTe(processados);
+  } catch (const rtl::Exception& e) {
+    reselecionarCTe(processados);
+    exibirLog("", clRed);
+    exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc_Nativo::gerenciaCancelamentoCTe(data::TQuery* selecao) {
+  TF_eDocNFeCancelamento* d = dialogoCancelamento_;
+  if (!d) throw rtl::Exception("Diálogo de cancelamento não disponível.");
+  d->MemoJustificativaCancelamento->Clear();
+  d->validaReimpressao(tipoDocumentoCancelamento);
+  d->ShowModal();
+  if (!cancelamento.confirmado) return;
+  const std::vector<double> ctes = IdsSelecao(*selecao, "ID_CTE");
+  for (double id : ctes) cancelarCTe(id);
+  reselecionarCTe(ctes);
+}
+
+void TF_eDoc_Nativo::cancelarCTe(double idCte) {
+  data::TQuery cte(&Database1());
+  cte.SetSQLText(
+      "SELECT C.CHAVE_ACESSO, C.SITUACAO, C.NUMERO_DOCUMENTO, C.NUMERO_PROTOCOLO PROTOCOLO,"
+      "       C.JUSTIFICATIVA_CANCELAMENTO, E.UF,"
+      "       TO_CHAR(NVL(C.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS')"
+      "           DATA_CANCELAMENTO_CTE"
+      "  FROM ZELTA_FIS.CTE C"
+      "  LEFT JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+      " WHERE C.ID_CTE = :ID_CTE");
+  cte.ParamByName("ID_CTE")->SetAsFloat(idCte);
+  cte.Open();
+  if (Campo(cte, "SITUACAO") != "A") {
+    MessageDlg("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!",
+               mtWarning, {mbOK});
+    return;
+  }
+  if (verificaVinculoMDFe(idCte, 0)) {
+    MessageDlg(
+        "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a "
+        "situação \"" +
+            Campo(*Q_MDFeDocumentos, "DESCRICAO_SITUACAO") + "\"!",
+        mtWarning, {mbOK});
+    return;
+  }
+  if (cteComTituloRecebido(idCte)) {
+    MessageDlg(
+        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "
+        "cancele a baixa do Titulo se quiser continuar o Cancelamento!",
+        mtWarning, {mbOK});
+    return;
+  }
+  // Its commit or rollback must not take a caller's pending work along.
+  ExigeSessaoSemPendencias();
+  if (!ReservaCancelamento("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO ="
+                           " :USUARIO WHERE ID_CTE = :ID AND SITUACAO = 'A'",
+                           idCte, "A CTe " + rtl::Trim(Campo(cte, "NUMERO_DOCUMENTO"))))
+    return;
+  if (!cancelamento.confirmado) return;
+  const std::string chave = rtl::Trim(Campo(cte, "CHAVE_ACESSO"));
+  if (rtl::Trim(cancelamento.justificativa).empty()) {
+    cancelamento.justificativa = Campo(cte, "JUSTIFICATIVA_CANCELAMENTO");
+    if (cancelamento.justificativa.empty())
+      cancelamento.justificativa = "Erro na Digitação da Nota Fiscal";
+  }
+  data::TDatabase& db = Database1();
+  bool abriu = false;
+  try {
+    exibirLog("Configurando Cancelamento...", clBlack);
+    if (!db.InTransaction()) {
+      db.StartTransaction();
+      abriu = true;
+    }
+    registrarCancelamentoCTe(idCte, Campo(cte, "DATA_CANCELAMENTO_CTE"));
+    if (retornaDocumentoEmitidoForaSistema(idCte) == 1) {
+      // Issued outside the system: no event follows, the database cancellation is all.
+      if (abriu) db.Commit();
+      return;
+    }
+    exibirLog("Carregando dados Cancelamento...", clBlack);
+    exibirLog("Recebendo Retorno...", clBlack);
+    const std::string fuso = RetornaFusoHorario(Campo(cte, "UF"));
+    std::string dataEvento;
+    FormataDataHoraUTC("", dataEvento, DataServidor());
+    const std::string resposta =
+        spdCTe->CancelarCTEvento(chave, rtl::Trim(Campo(cte, "PROTOCOLO")),
+                                 cancelamento.justificativa, dataEvento, 1, fuso);
+    validaException(resposta);
+    TRetornoManager evento;
+    LerRetornoEvento(resposta, evento);
+    validaRetornoCancelamentoCTe(evento.protocoloCancelamento, evento.codigoRetorno,
+                                 evento.descricaoRetorno, cancelamento.justificativa, idCte,
+                                 evento.dataCancelamento);
+    if (abriu) db.Commit();
+    abriu = false;
+    setarSituacaoCTeCancelado(chave, "N", evento.dataCancelamento, resposta, idCte);
+  } catch (const rtl::EAbort&) {
+    if (abriu) db.Rollback();
+    throw;
+  } catch (const std::exception& e) {
+    // The CT-e stays in processing until a resolve settles it.
+    if (abriu) db.Rollback();
+    MessageDlg(
+        "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em "
+        "vermelho no campo \"Progresso\" !",
+        mtError, {mbOK});
+    throw rtl::Exception(e.what());
+  }
+}
+
+std::string TF_eDoc_Nativo::validaRetornoCancelamentoCTe(
+    const std::string& p_numero_protocolo, const std::string& p_codigo_retorno_sefaz,
+    const std::string& p_mensagem_cancelamento, const std::string& p_justificativa_cancelamento,
+    double id_cte, const std::string& pDataCancelamento) {
+  const std::string codigo = rtl::Trim(p_codigo_retorno_sefaz);
+  if (codigo != "101" && codigo != "135") throw rtl::Exception(p_mensagem_cancelamento);
+  // Part of the cancellation's transaction: no commit of its own.
+  const std::string data = rtl::Trim(pDataCancelamento);
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "UPDATE ZELTA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"
+      " JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = :USUARIO,"
+      " DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS'), SITUACAO = 'C'"
+      " WHERE ID_CTE = :ID_CTE");
+  q.ParamByName("PROTOCOLO")->SetAsString(rtl::Trim(p_numero_protocolo));
+  q.ParamByName("JUSTIFICATIVA")->SetAsString(p_justificativa_cancelamento);
+  q.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
+  q.ParamByName("DATA")->SetValue(data.empty() ? rtl::Variant() : rtl::Variant(data));
+  q.ParamByName("ID_CTE")->SetAsFloat(id_cte);
+  q.ExecSQL();
+  exibirLog("", clGreen);
+  exibirLog(p_mensagem_cancelamento, clGreen);
+  return p_codigo_retorno_sefaz;
 }
 
 void TF_eDoc_Nativo::InformacoesDoCancelamento(TObject* sender) {
@@ -145,23 +325,11 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
   const std::string protocolo = rtl::Trim(Campo(nota, "NUMERO_PROTOCOLO"));
   const std::string fuso = RetornaFusoHorario(Campo(nota, "UF"));
   const std::string dataTexto = Campo(*Q_cancelamento, "DATA_CANCELAMENTO");
-  {
-    // To processing only while it is still authorised: another clerk may have acted on it.
-    data::TQuery p(&Database1());
-    p.SetSQLText(
-        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = :USUARIO"
-        " WHERE ID_NOTA_FISCAL = :ID AND SITUACAO = 'A'");
-    p.ParamByName("USUARIO")->SetAsString(rtl::Trim(UsuarioAtual()));
-    p.ParamByName("ID")->SetAsFloat(idNota);
-    p.ExecSQL();
-    if (p.RowsAffected() == 0) {
-      MessageDlg("Atenção! A nota fiscal " + rtl::Trim(Campo(nota, "NUMERO_DOCUMENTO")) +
-                     " foi alterada por outro usuário e não está mais \"Autorizada\"; ela não "
-                     "foi cancelada.",
-                 mtWarning, {mbOK});
-      return;
-    }
-  }
+  if (!ReservaCancelamento("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO"
+                           " = :USUARIO WHERE ID_NOTA_FISCAL = :ID AND SITUACAO = 'A'",
+                           idNota,
+                           "A nota fiscal " + rtl::Trim(Campo(nota, "NUMERO_DOCUMENTO"))))
+    return;
   data::TDatabase& db = Database1();
   bool abriu = false;
   try {

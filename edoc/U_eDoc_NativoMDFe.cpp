@@ -148,6 +148,9 @@ TRetornoManager TF_eDoc_Nativo::enviarMDFe(data::TQuery* selecao) {
       exibirRetornoMDFe(resultado);
       ultimo = resultado;
     }
+    // The parties of what was authorised get their e-mail at once, silently.
+    verificaSelecaoReenviarEmailMDFe(selecao, true);
+    gerenciaReenvioEmailsMDFe(selecao, true);
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -384,6 +387,11 @@ void TF_eDoc_Nativo::encerrarMDFe(double id) {
     concluirTransacaoEventoMDFe(false);
     throw rtl::Exception(ex.what());
   }
+}
+
+void TF_eDoc_Nativo::inserirCondutorMDFe() {
+  configurarServidorNFSe();
+  TF_eDoc::inserirCondutorMDFe();
 }
 
 // ------------------------------------------------------------------ EPEC batch

@@ -123,8 +123,8 @@ const std::string& TF_eDoc_Nativo::caminhoRTM() {
 }
 
 void TF_eDoc_Nativo::configurarServidorNFSe() {
-  // The in-process window talks to the server only for NFS-e: its address comes from the
-  // company's e-document parameters, as the server window's does.
+  // The in-process window talks to the server only for NFS-e and the MDF-e driver event: its
+  // address comes from the company's e-document parameters, as the server window's does.
   TF_eDoc::setarParametrosEDoc();
 }
 
@@ -382,6 +382,20 @@ void TF_eDoc_Nativo::previewCTe() {
   }
 }
 
+std::string TF_eDoc_Nativo::pdfPreviewMDFe(data::TQuery& selecao) {
+  const TArmazenado a = LeArmazenado("ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "SITUACAO", "ID_MDFE",
+                                     selecao.FieldByName("ID_MDFE")->Value());
+  const std::optional<std::string> xml = XmlLegivel(a.xml);
+  if (!xml) {
+    exibirLog(SemXml("MDF-e " + Campo(selecao, "NUMERO_MDFE"), "o DAMDFE não foi gerado."), clRed);
+    return {};
+  }
+  const std::string destino =
+      GetNomeDiretorioTemp() + NomeArquivoValido(Campo(selecao, "CHAVE_ACESSO")) + ".pdf";
+  spdMDFe->ExportarMDFe(*xml, "", destino);
+  return destino;
+}
+
 // ------------------------------------------------------------------ XML export
 
 namespace {
@@ -514,6 +528,95 @@ void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, const std::string&
   } catch (const std::exception& e) {
     habilitarBotoes(true, false);
     if (log) exibirLog(e.what(), clRed);
+  }
+}
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(data::TQuery* selecao,
+                                                      bool pEnviandoAposAutorizacao) {
+  if (!pEnviandoAposAutorizacao) TF_eDoc::verificaSelecaoReenviarEmailMDFe(selecao);
+}
+
+void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(data::TQuery* selecao,
+                                               bool pEnviandoAposAutorizacao) {
+  struct TLinha {
+    std::string chave, numero;
+    double id;
+  };
+  std::vector<TLinha> linhas;
+  for (selecao->First(); !selecao->Eof(); selecao->Next())
+    linhas.push_back({rtl::Trim(Campo(*selecao, "CHAVE_ACESSO")), Campo(*selecao, "NUMERO_MDFE"),
+                      selecao->FieldByName("ID_MDFE")->AsFloat()});
+  for (const TLinha& l : linhas) {
+    // The row as it is now: the send has just changed it.
+    const TArmazenado a =
+        LeArmazenado("ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "SITUACAO", "ID_MDFE", rtl::Variant(l.id));
+    if (pEnviandoAposAutorizacao && a.situacao != "A") continue;
+    rtl::TStringList xml;
+    xml.SetText(a.xml);
+    enviarEmailMDFe(l.chave, l.id, !pEnviandoAposAutorizacao, xml, a.empresa, l.numero);
+  }
+}
+
+void TF_eDoc_Nativo::enviarEmailMDFe(const std::string& chave, double id,
+                                     const std::string& numero) {
+  const TArmazenado a =
+      LeArmazenado("ZELTA_FIS.MDFE", "ARQUIVO_MDFE", "SITUACAO", "ID_MDFE", rtl::Variant(id));
+  rtl::TStringList xml;
+  xml.SetText(a.xml);
+  enviarEmailMDFe(chave, id, true, xml, a.empresa, numero);
+}
+
+void TF_eDoc_Nativo::enviarEmailMDFe(const std::string& chave, double id, bool exibeLog,
+                                     const rtl::TStringList& xml, double codigoEmpresa,
+                                     const std::string& numero) {
+  const std::string texto = xml.Text();
+  if (rtl::Trim(texto).empty()) {
+    if (exibeLog) exibirLog(SemXml("MDF-e " + numero, "o e-mail não foi enviado."), clRed);
+    return;
+  }
+  if (chave.empty() || ApenasDigitos(chave) != chave)
+    throw rtl::Exception("Chave de acesso inválida: " + chave);
+  // Writing the files and making the DAMDFE are not caught here: they end the run.
+  const std::string arquivoXml = GetNomeDiretorioTemp() + chave + ".xml";
+  const std::string arquivoPdf = GetNomeDiretorioTemp() + chave + ".pdf";
+  GravaArquivo(arquivoXml, texto);
+  spdMDFe->ExportarMDFe(texto, "", arquivoPdf);
+  const std::string assunto = "Envio de Manifesto Eletrônico de Documentos Fiscais";
+  const std::string mensagem =
+      "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais";
+  if (exibeLog) {
+    exibirLog("Configurando envio de email...", clBlack);
+    exibirLog("Carregando parâmetros...", clBlack);
+  }
+  try {
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT A.EMAIL, P.SERVIDOR_SMTP, P.EMAIL_REMETENTE, P.PORTA_SMTP, P.USUARIO_AUT_SMTP,"
+        "       P.SENHA_EMAIL"
+        "  FROM (" +
+        std::string(sqlEmailsMDFe()) +
+        ") A, ZELTA_NFE.PARAMETROS P"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+        " ORDER BY A.EMAIL");
+    q.ParamByName("ID_MDFE")->SetAsFloat(id);
+    q.ParamByName("CODIGO_EMPRESA")
+        ->SetAsFloat(codigoEmpresa != 0 ? codigoEmpresa : empresaDocumentos());
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      const std::string email = Campo(q, "EMAIL");
+      if (exibeLog) exibirLog("Enviando email...", clBlack);
+      PreencheEmailKit(spdMDFe->EmailSettings, q, assunto, mensagem);
+      spdMDFe->EnviaEmailXMLMDFe(arquivoXml, arquivoPdf, email);
+      if (exibeLog) {
+        exibirLog("Recuperando retorno...", clBlack);
+        exibirLog("! MDFe: " + numero + " ! Destinatário :" + email, clGreen);
+      }
+    }
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    habilitarBotoes(true, false);
+    if (exibeLog) exibirLog(e.what(), clRed);
   }
 }
 

@@ -6,7 +6,7 @@ namespace edockit {
 
 namespace {
 
-// The groups of infCTe in schema order: "name{...}" a group, a trailing "*" a group that
+// The groups of infCte in schema order: "name{...}" a group, a trailing "*" a group that
 // repeats under its parent; every other name an element of its group.
 constexpr const char* kEsquemaInfCTe =
     "ide{cUF cCT CFOP natOp forPag mod serie nCT dhEmi tpImp tpEmis cDV tpAmb tpCTe procEmi "
@@ -49,7 +49,7 @@ constexpr const char* kEsquemaInfCTe =
 // writer gives its fields.
 const TLeiauteTx2& LeiauteCTe() {
   static const TLeiauteTx2 leiaute{
-      "CT-e", "CTe", "infCTe", kNamespaceCTe, kEsquemaInfCTe, {
+      "CT-e", "CTe", "infCte", kNamespaceCTe, kEsquemaInfCTe, {
       {"CTe",
        "",
        "",

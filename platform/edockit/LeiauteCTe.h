@@ -14,7 +14,7 @@ inline constexpr const char* kNamespaceCTe = "http://www.portalfiscal.inf.br/cte
 // know, a block left open or closed without being opened, or a text without a CTe block.
 std::string ConverteCTeTx2ParaXml(const std::string& texto);
 
-// Root CTe in the CT-e namespace, one infCTe whose Id is "CTe" and 44 digits and whose
+// Root CTe in the CT-e namespace, one infCte whose Id is "CTe" and 44 digits and whose
 // version is 3.00 or 4.00, every group's children known, in the layout's order and within
 // their occurrences, and the Signature (XML-DSig) as the last child of CTe. Raises
 // rtl::Exception "Falha na validação do XML: ..." naming the first fault.

@@ -24,7 +24,7 @@ struct TBlocoTx2 {
 struct TLeiauteTx2 {
   const char* documento;  // "CT-e", for the messages
   const char* raiz;       // "CTe"
-  const char* principal;  // "infCTe"
+  const char* principal;  // "infCte"
   const char* namespaceUri;
   // The main element's content in schema order: "name{...}" a group, a trailing "*" a group
   // that repeats under its parent, every other name an element of its group.

@@ -73,7 +73,7 @@ std::string TspdCTe::GerarXMLporTX2(const std::string& aTX2File) {
 }
 
 std::string TspdCTe::AssinarCT(const std::string& aXML) {
-  return AssinaXml(aXML, "infCTe", AbreCertificado(CaminhoCertificado, SenhaCertificado),
+  return AssinaXml(aXML, "infCte", AbreCertificado(CaminhoCertificado, SenhaCertificado),
                    SenhaCertificado);
 }
 
@@ -82,7 +82,7 @@ std::string TspdCTe::EnviarCTSincrono(const std::string& aXML) {
   xml::Document doc;
   doc.LoadFromString(aXML);
   const xml::Node cte = doc.DocumentElement();
-  std::string chave(FilhoCTe(cte, "infCTe").FindAttribute("Id").Value());
+  std::string chave(FilhoCTe(cte, "infCte").FindAttribute("Id").Value());
   chave = chave.substr(3);
   const std::string documento = cte.Xml();
   const std::string resposta = ChamaCTe(*this, "CTeRecepcaoSinc", "cteRecepcao", documento);

@@ -36,7 +36,7 @@ class TspdCTe : public TspdComponente {
 
   // The whole text layout of one CT-e (not a file name) as the CTe element.
   std::string GerarXMLporTX2(const std::string& aTX2File);
-  // The CTe signed with the company's certificate (infCTe by its Id).
+  // The CTe signed with the company's certificate (infCte by its Id).
   std::string AssinarCT(const std::string& aXML);
   // Checks the signed CTe's structure and sends it to the synchronous reception; retCTe. An
   // authorised CT-e (100, or 150 out of time) is written to DiretorioXmlTomadorServico.
@@ -73,6 +73,10 @@ class TspdMDFe : public TspdComponente {
                     const std::string& impressora);
   void ExportarMDFe(const std::string& xml, const std::string& modelo,
                     const std::string& arquivoPdf);
+  // The e-mail of EmailSettings to aEmailDestinatario (the settings' recipient when empty),
+  // with the XML and the other files (names separated by ";") attached.
+  void EnviaEmailXMLMDFe(const std::string& aArquivoXML, const std::string& aOutros,
+                         const std::string& aEmailDestinatario);
 
   // retConsStatServMDFe of the normal or the contingency authority, by the mode.
   std::string StatusDoServicoMDFe();

@@ -1,5 +1,7 @@
 // What the kit's components give out besides the tax authority's answers: the printed CT-e and
 // MDF-e (laid out by the hook their configurer sets) and the e-mail with the files attached.
+#include <algorithm>
+
 #include "platform/edockit/SpdCTe.h"
 #include "platform/net/Smtp.h"
 #include "platform/rtl/Exceptions.h"
@@ -70,6 +72,19 @@ void TspdMDFe::ImprimirMDFe(const std::string& xml, const std::string& modelo,
 void TspdMDFe::ExportarMDFe(const std::string& xml, const std::string& modelo,
                             const std::string& arquivoPdf) {
   Configurado(GeradorDamdfe, "DAMDFE")(xml, arquivoPdf, ComModelo(*DAMDFESettings, modelo));
+}
+
+void TspdMDFe::EnviaEmailXMLMDFe(const std::string& aArquivoXML, const std::string& aOutros,
+                                 const std::string& aEmailDestinatario) {
+  TEmailSettings e = EmailSettings;
+  if (!aEmailDestinatario.empty()) e.Destinatario = aEmailDestinatario;
+  std::vector<std::string> anexos{aArquivoXML};
+  for (size_t i = 0; i <= aOutros.size();) {
+    const size_t fim = std::min(aOutros.find(';', i), aOutros.size());
+    anexos.push_back(aOutros.substr(i, fim - i));
+    i = fim + 1;
+  }
+  EnviaEmailComAnexos(e, anexos, "MDF-e");
 }
 
 }  // namespace edockit

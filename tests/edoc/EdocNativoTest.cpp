@@ -280,17 +280,12 @@ TEST_F(EdocNativoTest, TheInvoiceEntryShowsTheKitStatusBlock) {
   EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moNormal);
 }
 
-TEST_F(EdocNativoTest, TheCTeCancellationSaysItIsNotAvailableYet) {
+TEST_F(EdocNativoTest, TheCTeCancellationOutsideItsRunSendsNothing) {
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
-  const std::pair<const char*, std::function<void()>> casos[] = {
-      {"cancelamento de CT-e", [j] { j->gerenciaCancelamentoCTe(nullptr); }},
-  };
-  for (const auto& [funcao, operacao] : casos) {
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    std::string("Esta função ainda não está disponível: ") + funcao);
-    operacao();
-  }
+  // Without the cancel command there is no dialog and so no answer to act on.
+  EXPECT_THROW(j->gerenciaCancelamentoCTe(nullptr), rtl::Exception);
+  EXPECT_TRUE(sefaz.Pedidos().empty());
   EXPECT_TRUE(manager.Pedidos().empty());
 }
 

@@ -114,7 +114,7 @@ TEST_F(KitCTe, EachVersionConvertsToItsGoldenXml) {
     EXPECT_EQ(Ocorrencias(xml, "<ObsCont xCampo=\"PLACA\">"), 4u);
     EXPECT_EQ(Ocorrencias(xml, "<ObsCont xCampo=\"MOTORISTA\">"), 2u);
     EXPECT_EQ(xml.find("hashCSRT"), std::string::npos);
-    EXPECT_NE(xml.find(std::string("<infCTe Id=\"CTe") + hostdb::ChaveCTeDemo(1) +
+    EXPECT_NE(xml.find(std::string("<infCte Id=\"CTe") + hostdb::ChaveCTeDemo(1) +
                        "\" versao=\"" + caso.versao + "\">"),
               std::string::npos);
   }
@@ -152,7 +152,7 @@ TEST_F(KitCTe, ASignatureVerifiesAndAnyChangeOrDisorderIsRefused) {
     edockit::VerificaEstruturaCTe(fora);
     ADD_FAILURE() << "group out of order accepted";
   } catch (const rtl::Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("ide fora de ordem em infCTe"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("ide fora de ordem em infCte"), std::string::npos)
         << e.what();
   }
   // A CT-e without signature is not sent.

@@ -1,8 +1,11 @@
 // The in-process window's CT-e tab against the fake tax authority, driven as a clerk does: the
 // kit's mode list and the status of the normal and contingency servers, the one-by-one send,
-// the answers applied, resolve and the status button.
+// the answers applied, resolve, the status button, the e-mail after an authorisation and the
+// cancellation event.
+#include "edoc/U_eDocNFeCancelamento.h"
 #include "hostdb/DemoCTe.h"
 #include "tests/edoc/NativoFixture.h"
+#include "tests/support/FakeSmtpServer.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -308,6 +311,139 @@ TEST_F(NativoCTeTest, TheStatusButtonStartsTheTimerOnlyWithAValidCertificate) {
     EXPECT_FALSE(j.TimerAtualizaStatus->Enabled());
     EXPECT_FALSE(j.btnAtualizaStatus->Enabled());
   });
+}
+
+TEST_F(NativoCTeTest, TheAuthorisedCTeIsMailedToItsPayerWithoutALogLine) {
+  testsupport::FakeSmtpServer smtp;
+  Smtp(smtp.Port());
+  hostdb::TCTeDemo dados;
+  dados.Numero = 5;
+  dados.Papel = 3;  // the consignee pays
+  const std::int64_t cte = hostdb::CriaCTeDemo(db(), dados);
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_FALSE(LogTem(j, "Enviando email...")) << Log(j);
+    EXPECT_FALSE(LogTem(j, "Destinatário"));
+  });
+  ASSERT_EQ(ColunaCTe(cte, "SITUACAO"), "A");
+  const auto emails = smtp.Messages();
+  ASSERT_EQ(emails.size(), 1u);
+  EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"frete@distribuidora.com.br"});
+  const std::string chave = hostdb::ChaveCTeDemo(5);
+  EXPECT_NE(emails[0].Data.find(chave + ".xml"), std::string::npos);
+  EXPECT_NE(emails[0].Data.find(chave + ".pdf"), std::string::npos);
+}
+
+// An authorised CT-e the fake authority holds, cancelled through the window's dialog.
+class NativoCancelamentoCTeTest : public NativoCTeTest {
+ protected:
+  std::int64_t Autorizado(int numero) {
+    const std::int64_t cte = Cte(numero, "A");
+    const std::string protocolo = "14324000000" + std::to_string(1000 + numero);
+    Exec("UPDATE ZELTA_FIS.CTE SET NUMERO_PROTOCOLO = :P WHERE ID_CTE = :C",
+         {{"P", protocolo}, {"C", cte}});
+    sefaz.AutorizaCTe(hostdb::ChaveCTeDemo(numero), protocolo);
+    return cte;
+  }
+  void Cancela(std::int64_t cte, const std::vector<std::string>& depois = {}) {
+    NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+      Marca(j, cte, 1);
+      dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) CTe(s)?");
+      dialogos.Modal("F_eDocNFeCancelamento", [&](TForm& f) {
+        auto& d = static_cast<TF_eDocNFeCancelamento&>(f);
+        d.MemoJustificativaCancelamento->SetText("Frete contratado em duplicidade");
+        UserClick(d.B_OK);
+      });
+      for (const std::string& m : depois) dialogos.Expect(DialogKind::MessageDlg, mrOk, m);
+      UserClick(j.btnCancela);
+      log = Log(j);
+      botoes = j.btnEnvia->Enabled();
+    });
+  }
+  std::string log;
+  bool botoes = false;
+};
+
+TEST_F(NativoCancelamentoCTeTest, TheEventAnswered135CancelsInOneCommitAndARefusalStoresNothing) {
+  const std::int64_t cte = Autorizado(1);
+  Cancela(cte);
+  const auto eventos = sefaz.Pedidos("CTeRecepcaoEvento");
+  ASSERT_EQ(eventos.size(), 1u);
+  EXPECT_TRUE(eventos[0].AssinaturaValida) << eventos[0].MotivoAssinatura;
+  EXPECT_NE(eventos[0].Mensagem.find("<xJust>Frete contratado em duplicidade</xJust>"),
+            std::string::npos);
+  EXPECT_NE(eventos[0].Mensagem.find("<nProt>143240000001001</nProt>"), std::string::npos);
+  EXPECT_EQ(ColunaCTe(cte, "SITUACAO"), "C");
+  EXPECT_EQ(ColunaCTe(cte, "NUMERO_PROTOCOLO_CANCELAMENTO").substr(0, 7), "1352400");
+  EXPECT_EQ(ColunaCTe(cte, "JUSTIFICATIVA_CANCELAMENTO"), "Frete contratado em duplicidade");
+  EXPECT_FALSE(ColunaCTe(cte, "USUARIO_CANCELAMENTO").empty());
+  EXPECT_EQ(ColunaCTe(cte, "CANCELAMENTO_ROTINA"), "C");
+  // The date the event's answer registered.
+  EXPECT_EQ(ColunaCTe(cte, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),
+            "11/05/2024 09:15:00");
+  EXPECT_NE(ColunaCTe(cte, "XML_CANCELAMENTO").find("<retEventoCTe"), std::string::npos);
+  EXPECT_NE(log.find("Evento registrado e vinculado a CT-e"), std::string::npos) << log;
+  EXPECT_TRUE(botoes);
+  EXPECT_FALSE(Database1().InTransaction());
+  EXPECT_TRUE(manager.Pedidos().empty());
+
+  // Refused by the authority: the database cancellation rolled back, the CT-e in processing.
+  const std::int64_t outro = Autorizado(2);
+  Exec("UPDATE ZELTA_FIS.CTE SET NUMERO_PROTOCOLO = '1' WHERE ID_CTE = :C", {{"C", outro}});
+  Cancela(outro, {"Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem "
+                  "destacada em vermelho no campo \"Progresso\" !"});
+  EXPECT_EQ(ColunaCTe(outro, "SITUACAO"), "P");
+  EXPECT_EQ(ColunaCTe(outro, "NUMERO_PROTOCOLO_CANCELAMENTO"), "");
+  EXPECT_EQ(ColunaCTe(outro, "JUSTIFICATIVA_CANCELAMENTO"), "");
+  EXPECT_EQ(ColunaCTe(outro, "CANCELAMENTO_ROTINA"), "");
+  EXPECT_NE(log.find("Protocolo de Autorização de Uso difere do cadastrado"), std::string::npos)
+      << log;
+  EXPECT_TRUE(botoes);
+  EXPECT_FALSE(Database1().InTransaction());
+}
+
+TEST_F(NativoCancelamentoCTeTest, ADialogClosedWithoutOkAChangedRowOrALiveManifestCancelNothing) {
+  const std::int64_t cte = Autorizado(3);
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    Marca(j, cte, 1);
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) CTe(s)?");
+    dialogos.Modal("F_eDocNFeCancelamento", [&](TForm& f) { Fecha(f); });
+    UserClick(j.btnCancela);
+  });
+  EXPECT_EQ(ColunaCTe(cte, "SITUACAO"), "A");
+
+  // Cancelled from another workstation while the dialog was open.
+  NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
+    Marca(j, cte, 1);
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) CTe(s)?");
+    dialogos.Modal("F_eDocNFeCancelamento", [&](TForm& f) {
+      auto& d = static_cast<TF_eDocNFeCancelamento&>(f);
+      Exec("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = :C", {{"C", cte}});
+      d.MemoJustificativaCancelamento->SetText("Frete contratado em duplicidade");
+      UserClick(d.B_OK);
+    });
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
+    UserClick(j.btnCancela);
+  });
+  EXPECT_TRUE(sefaz.Pedidos("CTeRecepcaoEvento").empty());
+
+  // On a manifest still running: refused with the manifest's situation, nothing sent.
+  const std::int64_t noManifesto = Autorizado(4);
+  const std::int64_t mdfe = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
+  Exec("INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, NUMERO_MDFE)"
+       " VALUES (:M, 1, 'A', 77)",
+       {{"M", mdfe}});
+  Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_CTE)"
+       " VALUES (990011, :M, 1, :C)",
+       {{"M", mdfe}, {"C", noManifesto}});
+  const std::string descricao =
+      Scalar("SELECT ZELTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString();
+  Cancela(noManifesto, {"Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que "
+                        "está com a situação \"" +
+                        descricao + "\"!"});
+  EXPECT_EQ(ColunaCTe(noManifesto, "SITUACAO"), "A");
+  EXPECT_TRUE(sefaz.Pedidos("CTeRecepcaoEvento").empty());
 }
 
 }  // namespace

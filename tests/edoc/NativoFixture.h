@@ -105,6 +105,24 @@ class NativoTest : public EdocTest, public TKitNativo {
     return r + "</retConsReciNFe>";
   }
 
+  // The company's mail goes to the fake SMTP server on that port.
+  void Smtp(int porta) {
+    Exec(
+        "UPDATE ZELTA_NFE.PARAMETROS SET SERVIDOR_SMTP = '127.0.0.1', PORTA_SMTP = :P,"
+        " EMAIL_REMETENTE = 'cte@frigovale.com.br', USUARIO_AUT_SMTP = NULL"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", porta}});
+  }
+  // The entity's billing addresses ('FA') replaced by these.
+  void Emails(std::int64_t entidade, const std::vector<std::string>& enderecos) {
+    Exec("DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :E", {{"E", entidade}});
+    for (const std::string& e : enderecos)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+          " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
+          {{"E", entidade}, {"M", e}});
+  }
+
   std::vector<int> esperas;
 
  private:

@@ -1,10 +1,15 @@
 // The in-process window's MDF-e tab against the fake tax authority, driven as a clerk does:
 // each manifest its own transmission under one lot number, resolve by consultation alone, the
-// kit's two modes and the status of both servers.
+// kit's two modes and the status of both servers; the events, the e-mail with the kit's DAMDFE,
+// the preview from the stored XML and the driver event at the company's server.
+#include "edoc/DocumentosAuxiliares.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "platform/edockit/LeiauteMDFe.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/NativoFixture.h"
+#include "tests/support/FakeSmtpServer.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -228,6 +233,162 @@ TEST_F(NativoEventosMDFeTest, AClosingIsRecordedFromTheConsultationAndNeedsTheSt
   });
   EXPECT_EQ(ColunaMDFe(semEstado, "SITUACAO"), "A");
   EXPECT_EQ(sefaz.Pedidos("MDFeRecepcaoEvento").size(), 1u);
+}
+
+// The parties' mail, the preview and the driver event of manifests already sent.
+class NativoSaidasMDFeTest : public NativoEventosMDFeTest {
+ protected:
+  NativoSaidasMDFeTest() {
+    anterior_ = SetLancaPrograma([this](const std::vector<std::string>& argv) {
+      abertos.push_back(argv.back());
+      return true;
+    });
+  }
+  ~NativoSaidasMDFeTest() override {
+    SetLancaPrograma(anterior_);
+    // The shared search dialog reads this test's database: it goes with it.
+    if (F_PesquisaGlobal5) {
+      F_PesquisaGlobal5->Free();
+      F_PesquisaGlobal5 = nullptr;
+    }
+  }
+  // A party of the manifest (its emitter) with these billing addresses.
+  void Partes(std::int64_t id, const std::vector<std::string>& enderecos) {
+    const std::int64_t entidade = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ENTIDADE");
+    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA)"
+         " VALUES (:E, :E, 'Cliente Destino', 'J')",
+         {{"E", entidade}});
+    Emails(entidade, enderecos);
+    Exec("UPDATE ZELTA_FIS.MDFE SET EMITENTE_ID_ENTIDADE = :E WHERE ID_MDFE = :I",
+         {{"E", entidade}, {"I", id}});
+  }
+  // The manifest's XML as the kit keeps it, stored on the row.
+  void ComXml(std::int64_t id) {
+    const std::string chave = ColunaMDFe(id, "CHAVE_ACESSO");
+    Exec("UPDATE ZELTA_FIS.MDFE SET ARQUIVO_MDFE = :X WHERE ID_MDFE = :I",
+         {{"X", "<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><MDFe>"
+                "<infMDFe versao=\"3.00\" Id=\"MDFe" +
+                    chave +
+                    "\"><ide><nMDF>" + ColunaMDFe(id, "NUMERO_MDFE") +
+                    "</nMDF><serie>1</serie><tpAmb>2</tpAmb><tpEmis>2</tpEmis><UFIni>RS</UFIni>"
+                    "<UFFim>SC</UFFim></ide><emit><CNPJ>87412356000110</CNPJ><xNome>Frigorifico "
+                    "Vale</xNome></emit></infMDFe></MDFe></mdfeProc>"},
+          {"I", id}});
+  }
+  std::vector<std::string> abertos;
+
+ private:
+  TLancaPrograma anterior_;
+};
+
+TEST_F(NativoSaidasMDFeTest, TheAuthorisedManifestsPartiesGetOneMailPerAddressWithoutALogLine) {
+  testsupport::FakeSmtpServer smtp;
+  Smtp(smtp.Port());
+  const std::int64_t id = Manifesto(61);
+  Partes(id, {"fiscal@destino.com.br", "compras@destino.com.br"});
+  NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_FALSE(LogTem(j, "Enviando email...")) << Log(j);
+    EXPECT_FALSE(LogTem(j, "Destinatário"));
+  });
+  ASSERT_EQ(ColunaMDFe(id, "SITUACAO"), "A");
+  const std::string chave = ColunaMDFe(id, "CHAVE_ACESSO");
+  auto emails = smtp.Messages();
+  ASSERT_EQ(emails.size(), 2u);
+  EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"compras@destino.com.br"});
+  EXPECT_EQ(emails[1].Recipients, std::vector<std::string>{"fiscal@destino.com.br"});
+  for (const auto& m : emails) {
+    EXPECT_NE(m.Data.find(chave + ".xml"), std::string::npos);
+    EXPECT_NE(m.Data.find(chave + ".pdf"), std::string::npos);
+    EXPECT_NE(m.Data.find("Manifesto Eletr"), std::string::npos);
+  }
+
+  // Right after an authorisation a denied manifest of the selection is left out; from the
+  // button each address is logged.
+  const std::int64_t negado = Manifesto(62, "G");
+  Partes(negado, {"outro@destino.com.br"});
+  NaAbaMDFe({id, negado}, [&](TF_eDoc_Nativo& j) {
+    j.marcarSelecaoMDFe(1);
+    j.gerenciaReenvioEmailsMDFe(j.selecionarMDFe(), true);
+    EXPECT_EQ(smtp.Messages().size(), 4u);
+    EXPECT_FALSE(LogTem(j, "62"));
+    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Para a(s) mdfe(s) 62 selecionada(s)");
+    UserClick(j.btnReenvia);
+  });
+  NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {
+    j.marcarSelecaoMDFe(1);
+    dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da MDFe?");
+    UserClick(j.btnReenvia);
+    EXPECT_TRUE(LogTem(j, "Enviando email...")) << Log(j);
+    EXPECT_EQ(CorDaLinha(j, "! MDFe: 61 ! Destinatário :fiscal@destino.com.br"), clGreen);
+  });
+  EXPECT_EQ(smtp.Messages().size(), 6u);
+  for (const auto& m : smtp.Messages())
+    EXPECT_NE(m.Recipients, std::vector<std::string>{"outro@destino.com.br"});
+  EXPECT_TRUE(manager.Pedidos().empty());
+}
+
+TEST_F(NativoSaidasMDFeTest, AContingencyManifestInTypingIsPrintedFromItsStoredXml) {
+  const std::int64_t contingencia = Manifesto(71), digitado = Manifesto(72);
+  Exec("UPDATE ZELTA_FIS.MDFE SET FORMA_EMISSAO = 2 WHERE ID_MDFE = :I", {{"I", contingencia}});
+  ComXml(contingencia);
+  std::vector<std::string> gerados;
+  NaAbaMDFe({contingencia, digitado}, [&](TF_eDoc_Nativo& j) {
+    j.spdMDFe->GeradorDamdfe = [&](const std::string& xml, const std::string& pdf,
+                                   const edockit::TImpressaoSettings& s) {
+      gerados.push_back(xml);
+      ExportaDamdfe(xml, pdf, s);
+    };
+    j.marcarSelecaoMDFe(1);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Os Documentos 72 não serão impressos pois não se encontram Autorizados, "
+                    "Cancelados ou Denegados!\r\nOS outros Documentos Selecionados foram "
+                    "impressos!");
+    UserClick(j.btnPreview);
+    EXPECT_TRUE(j.btnPreview->Enabled());
+  });
+  ASSERT_EQ(gerados.size(), 1u);
+  EXPECT_EQ(gerados[0], ColunaMDFe(contingencia, "ARQUIVO_MDFE"));
+  ASSERT_EQ(abertos.size(), 1u);
+  EXPECT_NE(abertos[0].find("MDFe"), std::string::npos);
+  EXPECT_EQ(abertos[0].substr(abertos[0].size() - 4), ".pdf");
+  EXPECT_TRUE(std::filesystem::exists(abertos[0]));
+  EXPECT_TRUE(manager.Pedidos().empty());
+
+  // Without a stored XML that reads: a red line, nothing opened.
+  Exec("UPDATE ZELTA_FIS.MDFE SET ARQUIVO_MDFE = NULL WHERE ID_MDFE = :I", {{"I", contingencia}});
+  NaAbaMDFe({contingencia}, [&](TF_eDoc_Nativo& j) {
+    j.marcarSelecaoMDFe(1);
+    UserClick(j.btnPreview);
+    EXPECT_EQ(CorDaLinha(j, "MDF-e 71: não há XML gravado"), clRed) << Log(j);
+  });
+  EXPECT_EQ(abertos.size(), 1u);
+}
+
+TEST_F(NativoSaidasMDFeTest, TheDriverEventGoesToTheCompanysServer) {
+  const std::int64_t id = Autorizado(81);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_FUNCAO_MOTORISTA = 7");
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ)"
+       " VALUES (990001, 990001, 'Joao da Estrada', 'F', '12345678909')");
+  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, CODIGO_FUNCAO)"
+       " VALUES (990001, 990001, 'Joao da Estrada', 7)");
+  manager.Responde("mdfe/inccond", "OK");
+  NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {
+    j.marcarSelecaoMDFe(1);
+    dialogos.Modal("", [&](TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(f.Query->Locate("Código", rtl::Variant(990001LL)));
+      UserClick(f.B_OK);
+    });
+    j.btnInserirCondutorClick(nullptr);
+  });
+  const auto c = manager.Pedidos("mdfe/inccond");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].Campo("ChaveNota"), ColunaMDFe(id, "CHAVE_ACESSO"));
+  EXPECT_EQ(c[0].Campo("NomeCondutor"), "Joao da Estrada");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :I", {{"I", id}})
+                .AsInteger(),
+            1);
 }
 
 }  // namespace

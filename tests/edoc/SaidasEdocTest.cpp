@@ -541,6 +541,8 @@ TEST_F(DocumentosEdocTest, SlipsOfSettledTitlesAreRefusedAndTheHooksAreCalledFor
   const TNota a = Nota("A");
   Titulo(a, "BL", true);
   std::vector<double> canhotos, pallets;
+  // The module's own stub list and pallet voucher come back afterwards: later tests use them.
+  const TSaidaNotaEdoc canhotosAntes = RelacaoCanhotosEdoc(), palletAntes = ValePalletEdoc();
   DefineRelacaoCanhotosEdoc([&](TF_eDoc&, double nota) { canhotos.push_back(nota); });
   DefineValePalletEdoc([&](TF_eDoc&, double nota) {
     pallets.push_back(nota);
@@ -552,8 +554,8 @@ TEST_F(DocumentosEdocTest, SlipsOfSettledTitlesAreRefusedAndTheHooksAreCalledFor
                     "feito direto no programa de Títulos a Receber.");
     UserClick(j.btnDocumentos);
   });
-  DefineRelacaoCanhotosEdoc(nullptr);
-  DefineValePalletEdoc(nullptr);
+  DefineRelacaoCanhotosEdoc(canhotosAntes);
+  DefineValePalletEdoc(palletAntes);
   EXPECT_EQ(canhotos, std::vector<double>{static_cast<double>(a.id)});
   EXPECT_EQ(pallets, std::vector<double>{static_cast<double>(a.id)});
   falhas.clear();

@@ -195,21 +195,6 @@ class SaidasNativoTest : public NativoTest {
         Scalar("SELECT " + coluna + " FROM ZELTA_FIS.CTE WHERE ID_CTE = :C", {{"C", cte}});
     return v.IsNull() ? std::string() : v.AsString();
   }
-  void Smtp(int porta) {
-    Exec(
-        "UPDATE ZELTA_NFE.PARAMETROS SET SERVIDOR_SMTP = '127.0.0.1', PORTA_SMTP = :P,"
-        " EMAIL_REMETENTE = 'cte@frigovale.com.br', USUARIO_AUT_SMTP = NULL"
-        " WHERE CODIGO_EMPRESA = 1",
-        {{"P", porta}});
-  }
-  void Emails(std::int64_t entidade, const std::vector<std::string>& enderecos) {
-    Exec("DELETE FROM ZELTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :E", {{"E", entidade}});
-    for (const std::string& e : enderecos)
-      Exec(
-          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-          " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
-          {{"E", entidade}, {"M", e}});
-  }
   std::string PdfTexto(const std::string& pdf) {
     return CommandOutput("pdftotext -layout '" + pdf + "' -");
   }

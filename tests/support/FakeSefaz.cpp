@@ -442,7 +442,7 @@ std::string FakeSefaz::StatusMDFe(const std::string& cStat, const std::string& x
 std::string FakeSefaz::ChaveCTe(const std::string& mensagem) {
   pugi::xml_document doc;
   if (!doc.load_string(mensagem.c_str())) return {};
-  std::string id = Filho(doc.document_element(), "infCTe").attribute("Id").value();
+  std::string id = Filho(doc.document_element(), "infCte").attribute("Id").value();
   return id.rfind("CTe", 0) == 0 ? id.substr(3) : id;
 }
 
@@ -506,6 +506,49 @@ void FakeSefaz::SimulaCTe() {
     return r + "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><cUF>43</cUF>" +
            ProtCTe(chave, protocolo, "100", "Autorizado o uso do CT-e") + "</retConsSitCTe>";
   });
+  Responde("CTeRecepcaoEvento", [this](const TPedidoSefaz& p) {
+    pugi::xml_document doc;
+    doc.load_string(p.Mensagem.c_str());
+    const pugi::xml_node inf = Filho(doc.document_element(), "infEvento");
+    const std::string chave = Texto(Filho(inf, "chCTe"));
+    const std::string tipo = Texto(Filho(inf, "tpEvento"));
+    const std::string nProt = Texto(Filho(Filho(inf, "detEvento").first_child(), "nProt"));
+    std::string cStat = "135", xMotivo = "Evento registrado e vinculado a CT-e", protocolo;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      auto a = protocolosCTe_.find(chave);
+      if (!p.Assinada || !p.AssinaturaValida) {
+        cStat = "297";
+        xMotivo = "Rejeição: Assinatura difere do calculado";
+      } else if (a == protocolosCTe_.end()) {
+        cStat = "217";
+        xMotivo = "Rejeição: CT-e não consta na base de dados da SEFAZ";
+      } else if (a->second != nProt) {
+        cStat = "222";
+        xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+      } else if (eventosCTe_.count(chave)) {
+        cStat = "218";
+        xMotivo = "Rejeição: CT-e já está cancelado na base de dados da SEFAZ";
+      } else {
+        protocolo = "1352400" + Zeros(std::to_string(++sequencia_), 8);
+        eventosCTe_[chave] = tipo;
+      }
+    }
+    return "<retEventoCTe " + std::string(kNsCTe) +
+           " versao=\"4.00\"><infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cOrgao>43"
+           "</cOrgao><cStat>" +
+           cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chCTe>" + chave +
+           "</chCTe><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-05-11T09:15:00-03:00"
+           "</dhRegEvento>" +
+           (protocolo.empty() ? std::string() : "<nProt>" + protocolo + "</nProt>") +
+           "</infEvento></retEventoCTe>";
+  });
+}
+
+void FakeSefaz::AutorizaCTe(const std::string& chave, const std::string& protocolo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  protocolosCTe_[chave] = protocolo;
 }
 
 std::vector<std::string> FakeSefaz::AutorizadosCTe() const {

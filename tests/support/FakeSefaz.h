@@ -71,7 +71,11 @@ class FakeSefaz {
   // key's check digit is wrong 253.
   void SimulaCTe();
   std::vector<std::string> AutorizadosCTe() const;
-  // The access key of a CTe message (its infCTe's Id without "CTe").
+  // The authority holds the CT-e as authorised; a cancellation event of it is registered
+  // (135) once, and refused for a wrong protocol (222), an unknown key (217) or a signature
+  // that does not verify (297).
+  void AutorizaCTe(const std::string& chave, const std::string& protocolo);
+  // The access key of a CTe message (its infCte's Id without "CTe").
   static std::string ChaveCTe(const std::string& mensagem);
 
  // Manifests ("MDFeRecepcaoSinc", "MDFeConsulta"): authorised (100) with a protocol when the
@@ -86,6 +90,7 @@ class FakeSefaz {
   void ConfereCTe(const TPedidoSefaz& p);
   std::string AplicaRejeicaoCTe(const std::string& resposta);
   std::map<std::string, std::string> protocolosCTe_;  // authorised CT-e key -> nProt
+  std::map<std::string, std::string> eventosCTe_;     // key -> event registered on it
   struct {
     std::string cStat, xMotivo;
   } rejeicaoCTe_;
