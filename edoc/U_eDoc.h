@@ -613,6 +613,8 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void habilitaEdocViagem(double romaneio, double viagem);
   void Q_ViagemAfterScroll(data::TDataSet& viagens);
   bool verificaVinculoMDFe(double idCte, double idNota);
+  // A CT-e on a manifest still running is refused with the manifest's situation: true.
+  bool cteEmMDFeAtivo(double idCte);
   // The invoiced loads of key 14 to trip monitoring, each logged; never raises for a load.
   void enviarMonitoramentoViagem();
   double v_sequencial_viagem_selecionada = 0;  // the trip whose manifests were looked up last

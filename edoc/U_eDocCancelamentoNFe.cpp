@@ -308,6 +308,7 @@ void TF_eDoc::cancelarCTe(double idCte) {
                mtWarning, {mbOK});
     return;
   }
+  if (cteEmMDFeAtivo(idCte)) return;
   if (cteComTituloRecebido(idCte)) {
     MessageDlg(
         "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "

@@ -501,6 +501,16 @@ bool TF_eDoc::verificaVinculoMDFe(double idCte, double idNota) {
   return documentoVinculadoMDFe(idCte, idNota);
 }
 
+bool TF_eDoc::cteEmMDFeAtivo(double idCte) {
+  if (!verificaVinculoMDFe(idCte, 0)) return false;
+  MessageDlg(
+      "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a "
+      "situação \"" +
+          Campo(*Q_MDFeDocumentos, "DESCRICAO_SITUACAO") + "\"!",
+      mtWarning, {mbOK});
+  return true;
+}
+
 // ------------------------------------------------------------------ trip monitoring
 
 void TF_eDoc::enviarMonitoramentoViagem() {

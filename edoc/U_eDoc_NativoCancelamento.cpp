@@ -195,14 +195,7 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
                mtWarning, {mbOK});
     return;
   }
-  if (verificaVinculoMDFe(idCte, 0)) {
-    MessageDlg(
-        "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a "
-        "situação \"" +
-            Campo(*Q_MDFeDocumentos, "DESCRICAO_SITUACAO") + "\"!",
-        mtWarning, {mbOK});
-    return;
-  }
+  if (cteEmMDFeAtivo(idCte)) return;
   if (cteComTituloRecebido(idCte)) {
     MessageDlg(
         "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "

@@ -99,4 +99,28 @@ TEST_F(CancelamentoCTeTest, OneIssuedOutsideTheSystemIsCancelledInTheDatabaseOnl
   EXPECT_FALSE(db().InTransaction());
 }
 
+TEST_F(CancelamentoCTeTest, OneOnAManifestStillRunningIsRefusedAndNothingIsAsked) {
+  const std::int64_t cte = Autorizado();
+  const std::int64_t mdfe = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
+  Exec("INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, NUMERO_MDFE)"
+       " VALUES (:M, 1, 'A', 78)",
+       {{"M", mdfe}});
+  Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_CTE)"
+       " VALUES (990012, :M, 1, :C)",
+       {{"M", mdfe}, {"C", cte}});
+  const std::string descricao =
+      Scalar("SELECT ZELTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString();
+  Cancela(cte, {"Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com "
+                "a situação \"" +
+                descricao + "\"!"});
+  EXPECT_EQ(Situacao(cte), "A");
+  EXPECT_TRUE(manager.Pedidos("cte/cancela").empty());
+  EXPECT_EQ(chamadas, 0);
+  // Once the manifest is closed, the CT-e may go.
+  Exec("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'C' WHERE ID_MDFE = :M", {{"M", mdfe}});
+  manager.Responde("cte/cancela", "143240000077777|135|Evento registrado e vinculado ao CT-e");
+  Cancela(cte);
+  EXPECT_EQ(Situacao(cte), "C");
+}
+
 }  // namespace
