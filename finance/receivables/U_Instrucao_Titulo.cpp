@@ -235,6 +235,11 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   Q_Titulo = Own<data::TQuery>(this, "Q_Titulo", "TQuery");
   Q_Titulo->SetDatabase(&Database1());
   Q_Titulo->SetSQLText(kSqlTitulos);
+  // Money shows as the clerk reads it elsewhere: thousands and cents.
+  Q_Titulo->AfterOpen = [](data::TDataSet& t) {
+    for (const char* c : {"Valor", "VALOR_ABERTO"})
+      if (data::TField* f = t.FindField(c)) f->SetDisplayFormat(",0.00");
+  };
   sql_anterior_titulo = kSqlTitulos;
   DS_Titulo = Own<data::TDataSource>(this, "DS_Titulo", "TDataSource");
   DS_Titulo->SetDataSet(Q_Titulo);
@@ -275,6 +280,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* AOwner) : TF_Single_Form(AO
   d.Add("OBSERVACAO", data::ftString, 1024);
   d.Add("SEQUENCIAL_CONTA_CORRENTE", data::ftFloat);
   Q_Instrucao->CreateDataSet();
+  Q_Instrucao->FieldByName("VALOR")->SetDisplayFormat(",0.00");
   DS_Instrucao = Own<data::TDataSource>(this, "DS_Instrucao", "TDataSource");
   DS_Instrucao->SetDataSet(Q_Instrucao);
   grdInstrucao = new TDBGrid(this);

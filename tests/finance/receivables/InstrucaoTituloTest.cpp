@@ -465,6 +465,9 @@ TEST_F(InstrucaoTitulo, PastasFechadasListamTitulosDeCargasBaixadasAindaNaoRemet
   EXPECT_EQ(j.lbEspecieTitulo->Caption(), "DUPLICATA");
   vcl::UserClick(j.B_Pesquisar);
   EXPECT_EQ(chaves(), (std::vector<long long>{1}));
+  // Money as the clerk reads it.
+  EXPECT_EQ(j.Q_Titulo->FieldByName("Valor")->DisplayText(), "1.000,00");
+  EXPECT_EQ(j.Q_Titulo->FieldByName("VALOR_ABERTO")->DisplayText(), "1.000,00");
   testsupport::Screenshot(j, "instrucao_titulo_pastas");
   // The list stays over the closed folders while lines are added and removed.
   Digita(j.edInstrucao, "0", j.edPalavra);
