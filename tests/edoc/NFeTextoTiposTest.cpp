@@ -412,6 +412,23 @@ TEST_F(NFeTextoTiposTest, AReturnToTheSupplierNumbersItsLivestockAndMaterialLine
   EXPECT_EQ(Registro(texto, "X18"), "X18|IBC1010|SP| |");
   EXPECT_EQ(Registro(texto, "X26"), "X26|3|CX| | | | |");
   EXPECT_EQ(Registro(texto, "Z"), "Z||. .|") << "no observations";
+
+  // A livestock property named on the return gives the recipient's address, whatever the
+  // company's activity says when it says nothing.
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = NULL WHERE CODIGO_EMPRESA = 1");
+  Exec(
+      "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO,"
+      " BAIRRO, CEP, INSCRICAO_PRODUTOR) VALUES (95003, 'Fazenda Retiro', 'Estrada do Retiro',"
+      " '12', 'Retiro', '95900950', '096/1112223')");
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 95003"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"S", nota}});
+  ScriptedDialogs d2;
+  d2.Answer(vcl::mrOk);
+  const std::string comPropriedade = Gera({nota}, "DE");
+  EXPECT_EQ(Registro(comPropriedade, "E05"),
+            "E05|Estrada do Retiro|12| |Retiro|4311403|Lajeado|RS|95900950|1058|BRASIL|1122223333|");
+  EXPECT_EQ(Campo(Registro(comPropriedade, "E"), 2), "0961112223");
 }
 
 TEST_F(NFeTextoTiposTest, ACooperativeDeliveryWritesItsMilksPerTaxationRowAsLitres) {
