@@ -141,6 +141,12 @@ class NFeTextoTest : public testsupport::HostDatabaseTest {
         " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
         " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:S, :S, 1, 2, 5101, 425, 12, 51)",
         {{"S", chave}});
+    // The NF-e row keyed by the invoice, not by the sequence: its access key, and the goldens
+    // that show it, stay the same whatever rows the demo gains.
+    Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (:S, 'D')",
+         {{"S", chave}});
+    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :S WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+         {{"S", chave}});
     hostdb::GeraRegistrosNFe(db(), chave);
     return chave;
   }
