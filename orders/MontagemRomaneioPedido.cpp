@@ -373,17 +373,23 @@ double PesoItensRomaneio(std::int64_t romaneio) {
 }
 
 std::int64_t PedidoObjetoCustoDiferente(std::int64_t romaneio,
-                                        const std::vector<std::int64_t>& pedidos) {
-  const rtl::Variant objeto = ValorConsulta(
-      "SELECT NVL(CODIGO_OBJETO_CUSTO, 0) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
-      {{"R", Chave(romaneio)}});
-  for (std::int64_t p : pedidos) {
-    const rtl::Variant doPedido = ValorConsulta(
+                                        const std::vector<std::int64_t>& pedidos,
+                                        std::int64_t pedidoReferencia) {
+  auto objetoPedido = [](std::int64_t p) {
+    return ValorConsulta(
         "SELECT NVL(CP.CODIGO_OBJETO_CUSTO, 0) FROM ZELTA_VEN.PEDIDO P\n"
         "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP"
         " ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
         " WHERE P.SEQUENCIAL_PEDIDO = :P",
         {{"P", Chave(p)}});
+  };
+  const rtl::Variant objeto =
+      romaneio == 0 ? objetoPedido(pedidoReferencia)
+                    : ValorConsulta("SELECT NVL(CODIGO_OBJETO_CUSTO, 0) FROM ZELTA_VEN.ROMANEIO"
+                                    " WHERE SEQUENCIAL_ROMANEIO = :R",
+                                    {{"R", Chave(romaneio)}});
+  for (std::int64_t p : pedidos) {
+    const rtl::Variant doPedido = objetoPedido(p);
     const long long a = objeto.IsNull() ? 0 : objeto.AsInteger();
     const long long b = doPedido.IsNull() ? 0 : doPedido.AsInteger();
     if (a != b) return p;

@@ -74,10 +74,12 @@ double PesoRomaneio(std::int64_t romaneio);
 // times quantity.
 double PesoItensRomaneio(std::int64_t romaneio);
 
-// Orders whose category's cost object differs from the load's (null as 0); the first one's key,
-// 0 when all agree.
+// Orders whose category's cost object differs from the load's (null as 0), or for a load still
+// to be made (`romaneio` 0) from the reference order's category's; the first one's key, 0 when
+// all agree.
 std::int64_t PedidoObjetoCustoDiferente(std::int64_t romaneio,
-                                        const std::vector<std::int64_t>& pedidos);
+                                        const std::vector<std::int64_t>& pedidos,
+                                        std::int64_t pedidoReferencia = 0);
 
 // The load goes to expedition (EXPEDIDO = 1, observations) in one transaction; with `inverte`
 // its loading order is reversed first. Refuses (message, abort) a load already sent or removed.

@@ -493,7 +493,8 @@ bool TF_AdicionaPedidoRomaneio::CriaOuSelecionaRomaneio(std::int64_t pedidoRefer
     }
     return true;
   }
-  sequencial_romaneio = std::to_string(montagem::CriaRomaneio(pedidoReferencia));
+  // The load row is made inside the add's own transaction, with its orders.
+  novoRomaneio_ = pedidoReferencia;
   return true;
 }
 
@@ -549,8 +550,9 @@ std::vector<TF_AdicionaPedidoRomaneio::TSelecionado> TF_AdicionaPedidoRomaneio::
 }
 
 void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<std::int64_t>& pedidos,
-                                                      std::int64_t romaneio,
-                                                      const std::vector<int>& ordens) {
+                                                      const std::vector<int>& ordens,
+                                                      TNumeracao numeracao) {
+  // The defaulting-client questions come first: no transaction waits on a clerk's answer.
   TF_DigitacaoPedido* lista = F_DigitacaoPedido;
   std::vector<montagem::TPedidoIncluir> incluir;
   for (std::size_t i = 0; i < pedidos.size(); ++i) {
@@ -573,21 +575,39 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<std::int
     }
     incluir.push_back(p);
   }
-  const std::vector<std::string> tomados = montagem::IncluiPedidos(romaneio, incluir);
+  // The load (when new), the attach and the renumbering: done whole or not at all.
+  std::vector<std::string> tomados;
+  const bool novo = novoRomaneio_ != 0;
+  try {
+    EmTransacao([&] {
+      if (novo) sequencial_romaneio = std::to_string(montagem::CriaRomaneio(novoRomaneio_));
+      const std::int64_t romaneio = Romaneio();
+      tomados = montagem::IncluiPedidos(romaneio, incluir);
+      const int quantidade = montagem::QuantidadePedidosRomaneio(romaneio);
+      if (novo && quantidade == 0) {
+        // Nothing went in (taken meanwhile or refused): no load is left behind for them.
+        montagem::ExcluiRomaneioVazio(romaneio, carregamento_);
+        return;
+      }
+      if (numeracao == TNumeracao::Posicao) montagem::RenumeraRomaneio(romaneio, carregamento_);
+      if (numeracao == TNumeracao::Quantidade)
+        montagem::AtribuiOrdemCarregamento(pedidos, quantidade);
+    });
+  } catch (...) {
+    novoRomaneio_ = 0;
+    if (novo) sequencial_romaneio.clear();
+    throw;
+  }
+  novoRomaneio_ = 0;
   if (!tomados.empty()) {
-    std::string lista_;
-    for (const std::string& n : tomados) lista_ += "\rPedido " + n;
+    std::string linhas;
+    for (const std::string& n : tomados) linhas += "\rPedido " + n;
     MessageDlg(
         "Atenção! Estes pedidos foram incluídos em outro romaneio por outro usuário depois que a "
         "lista foi lida e não foram adicionados:" +
-            lista_,
+            linhas,
         mtWarning, {mbOK});
   }
-}
-
-void TF_AdicionaPedidoRomaneio::RenumeraPorPosicao() {
-  montagem::RenumeraRomaneio(Romaneio(), carregamento_);
-  ReabreListas();
 }
 
 std::string TF_AdicionaPedidoRomaneio::Classifica(const std::vector<TSelecionado>& pedidos,
@@ -638,7 +658,9 @@ std::vector<std::int64_t> TF_AdicionaPedidoRomaneio::ParaRomaneioAberto(
 void TF_AdicionaPedidoRomaneio::ValidaObjetoCusto(const std::vector<std::int64_t>& pedidos,
                                                   std::int64_t romaneio) {
   if (!carregamento_) return;
-  if (std::int64_t diferente = montagem::PedidoObjetoCustoDiferente(romaneio, pedidos)) {
+  if (std::int64_t diferente =
+          montagem::PedidoObjetoCustoDiferente(romaneio, pedidos, novoRomaneio_)) {
+    novoRomaneio_ = 0;
     ReabreListas();
     MessageDlg("A categoria do pedido (" + std::to_string(diferente) +
                    ") não possui o mesmo objeto de custo do romaneio!",
@@ -647,16 +669,15 @@ void TF_AdicionaPedidoRomaneio::ValidaObjetoCusto(const std::vector<std::int64_t
   }
 }
 
-void TF_AdicionaPedidoRomaneio::Conclui(std::int64_t romaneio, bool aberto) {
-  if (montagem::QuantidadePedidosRomaneio(romaneio) == 0 && !aberto) {
-    // Nothing went in (taken meanwhile or refused): a load made for them is not left behind.
-    montagem::ExcluiRomaneioVazio(romaneio, carregamento_);
-    SemRomaneio();
+void TF_AdicionaPedidoRomaneio::Conclui() {
+  if (!sequencial_romaneio.empty() && montagem::QuantidadePedidosRomaneio(Romaneio()) > 0) {
+    ReabreListas();
+    ComRomaneio();
+    AtualizaPeso();
     return;
   }
-  AtualizaPeso();
-  B_Sair->SetEnabled(false);
-  b_enviar->SetEnabled(true);
+  AbrePedidos();
+  SemRomaneio();
 }
 
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
@@ -692,11 +713,9 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
   if (!aberto) {
     sequencial_romaneio.clear();
     if (!CriaOuSelecionaRomaneio(atual.pedido)) rtl::Abort();
-    ComRomaneio();
   }
-  const std::int64_t romaneio = Romaneio();
-  ValidaObjetoCusto(incluir, romaneio);
-  ordem_carregamento = montagem::MaiorOrdemCarregamento(romaneio);
+  ValidaObjetoCusto(incluir, Romaneio());
+  ordem_carregamento = novoRomaneio_ ? 0 : montagem::MaiorOrdemCarregamento(Romaneio());
   std::vector<int> ordens;
   for (std::int64_t p : incluir) {
     clausula_in += (clausula_in.empty() ? "" : ",") + std::to_string(p);
@@ -706,18 +725,12 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
   }
   // One add shares one loading order in the loading-order variant.
   if (carregamento_) std::fill(ordens.begin(), ordens.end(), ordem_carregamento);
-  IncluiPedidosRomaneio(incluir, romaneio, ordens);
-  ReabreListas();
-  if (existe_romaneio == 0) {
-    if (carregamento_ && aberto)
-      montagem::AtribuiOrdemCarregamento(incluir,
-                                         montagem::QuantidadePedidosRomaneio(romaneio));
-    else
-      montagem::RenumeraRomaneio(romaneio, carregamento_);
-    ReabreListas();
-    Q_Pedido_Romaneio->Last();
-  }
-  Conclui(romaneio, aberto);
+  TNumeracao numeracao = TNumeracao::Nenhuma;
+  if (existe_romaneio == 0)
+    numeracao = carregamento_ && aberto ? TNumeracao::Quantidade : TNumeracao::Posicao;
+  IncluiPedidosRomaneio(incluir, ordens, numeracao);
+  Conclui();
+  if (existe_romaneio == 0 && Q_Pedido_Romaneio->Active()) Q_Pedido_Romaneio->Last();
 }
 
 void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
@@ -744,13 +757,11 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
     incluir = ParaRomaneioNovo(zavarudi, outros, naoIncluidos);
     sequencial_romaneio.clear();
     if (!CriaOuSelecionaRomaneio(primeiro.pedido)) rtl::Abort();
-    ComRomaneio();
   } else {
     incluir = ParaRomaneioAberto(zavarudi, outros, naoIncluidos);
   }
-  const std::int64_t romaneio = Romaneio();
-  ValidaObjetoCusto(incluir, romaneio);
-  ordem_carregamento = montagem::MaiorOrdemCarregamento(romaneio);
+  ValidaObjetoCusto(incluir, Romaneio());
+  ordem_carregamento = novoRomaneio_ ? 0 : montagem::MaiorOrdemCarregamento(Romaneio());
   std::vector<int> ordens;
   for (std::int64_t p : incluir) {
     clausula_in += (clausula_in.empty() ? "" : ",") + std::to_string(p);
@@ -759,10 +770,10 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
   }
   // A new load in the loading-order variant takes one loading order for the whole add.
   if (carregamento_ && !aberto) std::fill(ordens.begin(), ordens.end(), ordem_carregamento);
-  IncluiPedidosRomaneio(incluir, romaneio, ordens);
-  if (!aberto && existe_romaneio == 0) montagem::RenumeraRomaneio(romaneio, carregamento_);
-  ReabreListas();
-  Conclui(romaneio, aberto);
+  IncluiPedidosRomaneio(incluir, ordens,
+                        !aberto && existe_romaneio == 0 ? TNumeracao::Posicao
+                                                        : TNumeracao::Nenhuma);
+  Conclui();
 }
 
 // ------------------------------------------------------------------ removing

@@ -104,13 +104,18 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   bool carregamento_ = false;
   std::vector<TSelecionado> Selecionados(bool todos);
   TSelecionado Atual();
-  // The assignment step: each order passes the defaulting-client check and is attached when
-  // still free; with `ordem` >= 0 it also takes that loading order.
-  void IncluiPedidosRomaneio(const std::vector<std::int64_t>& pedidos, std::int64_t romaneio,
-                             const std::vector<int>& ordens);
+  // After an add: the load renumbered by its list, its new orders given the load's order count,
+  // or left as attached.
+  enum class TNumeracao { Nenhuma, Posicao, Quantidade };
+  // The assignment step: each order passes the defaulting-client check, then in one transaction
+  // the load is made (when new), the orders still free are attached (with their loading order
+  // when >= 0) and the load numbered.
+  void IncluiPedidosRomaneio(const std::vector<std::int64_t>& pedidos,
+                             const std::vector<int>& ordens, TNumeracao numeracao);
+  // The reference order of a load to be made by the next assignment (0: none).
+  std::int64_t novoRomaneio_ = 0;
   void AbrePedidos();
   void AtualizaPeso();
-  void RenumeraPorPosicao();
   void SemRomaneio();
   void ComRomaneio();
   void RemoveSelecionados(bool todos);
@@ -127,7 +132,7 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
                                                const std::string& naoIncluidos);
   // The loading-order variant refuses orders of another cost object than the load's.
   void ValidaObjetoCusto(const std::vector<std::int64_t>& pedidos, std::int64_t romaneio);
-  void Conclui(std::int64_t romaneio, bool aberto);
+  void Conclui();
   std::vector<std::int64_t> PedidosDoRomaneio();
 
  private:
