@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,19 @@
 extern char** environ;
 
 namespace {
+
+#ifdef BENCH_DATA_EXE
+// The scratch databases on the server now. A test process that died may have left some, and
+// a later process can get its number: only the ones that appear count.
+std::set<std::string> ScratchDatabases(PGconn* c) {
+  std::set<std::string> nomes;
+  PGresult* r = PQexec(c, "SELECT datname FROM pg_database WHERE datname LIKE 'zelta\\_tmp\\_%'");
+  if (PQresultStatus(r) == PGRES_TUPLES_OK)
+    for (int i = 0; i < PQntuples(r); ++i) nomes.insert(PQgetvalue(r, i, 0));
+  PQclear(r);
+  return nomes;
+}
+#endif
 
 TEST(ServerBenchTest, EndsCleanlyAndLeavesNoScratchDatabase) {
 #ifndef BENCH_DATA_EXE
@@ -26,6 +40,9 @@ TEST(ServerBenchTest, EndsCleanlyAndLeavesNoScratchDatabase) {
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  PGconn* c = PQconnectdb(server.c_str());
+  ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+  const std::set<std::string> antes = ScratchDatabases(c);
   const char* argv[] = {BENCH_DATA_EXE, "--benchmark_filter=^BM_WalkRawLibpq$",
                         "--benchmark_min_time=0.001", nullptr};
   posix_spawn_file_actions_t quiet;
@@ -42,15 +59,9 @@ TEST(ServerBenchTest, EndsCleanlyAndLeavesNoScratchDatabase) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
   // Its scratch databases are named after its process.
-  PGconn* c = PQconnectdb(server.c_str());
-  ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-  const std::string pattern = "zelta\\_tmp\\_" + std::to_string(pid) + "\\_%";
-  const char* values[] = {pattern.c_str()};
-  PGresult* r = PQexecParams(c, "SELECT count(*) FROM pg_database WHERE datname LIKE $1", 1,
-                             nullptr, values, nullptr, nullptr, 0);
-  ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(c);
-  EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
-  PQclear(r);
+  const std::string prefixo = "zelta_tmp_" + std::to_string(pid) + "_";
+  for (const std::string& nome : ScratchDatabases(c))
+    EXPECT_TRUE(!nome.starts_with(prefixo) || antes.count(nome)) << nome;
   PQfinish(c);
 #endif
 }
