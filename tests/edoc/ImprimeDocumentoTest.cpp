@@ -101,6 +101,9 @@ TEST_F(ImprimeDocumentoTest, BuildsTheParameterControlsFromTheRows) {
   ASSERT_NE(emissao, nullptr);
   EXPECT_EQ(emissao->Date().Value, rtl::Date().Value);
   EXPECT_EQ(emissao->Top(), 25 + 50 + 25);
+  // The controls were made again for the model chosen again.
+  lista = dynamic_cast<TMemo*>(janela->FindComponent("SEQUENCIAL_ROMANEIO"));
+  ASSERT_NE(lista, nullptr);
   lista->Lines()->Add("123");
   cidade->SetText("Estrela");
   // Leaving without a change keeps what was typed.
