@@ -2,8 +2,9 @@
 # Sets everything up and runs every test: the plain build on the embedded
 # database, then once more on a throw-away PostgreSQL server (stopped even
 # when tests fail), then the whole suite built again with AddressSanitizer and
-# UBSan (build-asan/), then every fuzz target for a fixed time, all at once
-# within the machine's cores (fuzz/run.sh, build-fuzz/).
+# UBSan (build-asan/, compiled behind the plain suites), then every fuzz target
+# for a fixed time, all at once within the machine's cores (fuzz/run.sh,
+# build-fuzz/).
 # Each stage's time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,16 @@ jobs=${ZELTA_JOBS:-$(nproc)}
 build_dir=${BUILD_DIR:-build}
 debug_info=OFF
 [ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
+# The sanitized build runs behind the two plain suites, at a lower priority and
+# only while the machine has cores to spare, so the suites keep their pace.
+asan_dir=${ASAN_BUILD_DIR:-build-asan}
+asan_log=$(mktemp)
+(
+  cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
+    -DZELTA_DEBUG_INFO="$debug_info" >/dev/null &&
+    nice -n 10 cmake --build "$asan_dir" -j "$jobs" -- -l "$jobs"
+) >"$asan_log" 2>&1 &
+asan_build=$!
 rc=0
 failed=()
 # What failed is repeated at the very end, where a cut log still shows it.
@@ -67,11 +78,16 @@ trap - EXIT
 stage_done "testes PostgreSQL"
 
 echo "== testes com AddressSanitizer e UBSan"
-asan_dir=${ASAN_BUILD_DIR:-build-asan}
-cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
-  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
-cmake --build "$asan_dir" -j "$jobs"
-stage_done "compilação com sanitizadores"
+asan_status=0
+wait "$asan_build" || asan_status=$?
+if [ "$asan_status" -ne 0 ]; then
+  cat "$asan_log"
+  echo "== a compilação com sanitizadores falhou"
+  exit 1
+fi
+tail -n 1 "$asan_log"
+rm -f "$asan_log"
+stage_done "compilação com sanitizadores (resto)"
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
