@@ -127,8 +127,6 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* AOwner)
 
 TF_ImprimeDocumento::~TF_ImprimeDocumento() {
   if (F_ImprimeDocumento == this) F_ImprimeDocumento = nullptr;
-  // The shared search goes with this window: the next caller makes its own.
-  if (F_PesquisaGlobal5 && F_PesquisaGlobal5->Owner() == this) F_PesquisaGlobal5 = nullptr;
 }
 
 void TF_ImprimeDocumento::FormCreate(TObject* Sender) {

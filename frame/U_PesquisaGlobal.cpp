@@ -110,6 +110,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 
+TF_PesquisaGlobal::~TF_PesquisaGlobal() {
+  if (F_PesquisaGlobal == this) F_PesquisaGlobal = nullptr;
+}
+
 void TF_PesquisaGlobal::PreencheParametro(const std::string& palavra) {
   data::TParam* p = Query->Params().FindParam("WordSearch");
   if (!p) return;

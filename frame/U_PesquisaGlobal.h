@@ -12,6 +12,8 @@ class TF_PesquisaGlobal : public vcl::TForm {
   VCL_CLASS(TF_PesquisaGlobal, vcl::TForm)
  public:
   explicit TF_PesquisaGlobal(vcl::TComponent* AOwner);
+  // The shared pointer is cleared when its owner takes the dialog with it.
+  ~TF_PesquisaGlobal() override;
 
   vcl::TPanel* Panel_ToolBar;
   vcl::TPanel* Panel_TopToolBar;

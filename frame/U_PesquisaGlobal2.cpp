@@ -18,6 +18,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner)
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 
+TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
+  if (F_PesquisaGlobal2 == this) F_PesquisaGlobal2 = nullptr;
+}
+
 rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
                                       int DefaultOperator, pgStyle Style) {
   MontaQuery(SQL, "");

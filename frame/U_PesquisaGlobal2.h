@@ -10,6 +10,8 @@ class TF_PesquisaGlobal2 : public TPesquisaComum {
   VCL_CLASS(TF_PesquisaGlobal2, TPesquisaComum)
  public:
   explicit TF_PesquisaGlobal2(vcl::TComponent* AOwner);
+  // The shared pointer is cleared when its owner takes the dialog with it.
+  ~TF_PesquisaGlobal2() override;
 
   vcl::TButton* B_Pesquisa;  // "&Pesquisar", on the search panel
 

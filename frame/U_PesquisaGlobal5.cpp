@@ -28,6 +28,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* AOwner)
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }
 
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
+  if (F_PesquisaGlobal5 == this) F_PesquisaGlobal5 = nullptr;
+}
+
 void TF_PesquisaGlobal5::EscondeRowId() {
   bool escondeu = false;
   for (data::TField* f : Query->Fields())

@@ -10,6 +10,8 @@ class TF_PesquisaGlobal5 : public TPesquisaComum {
   VCL_CLASS(TF_PesquisaGlobal5, TPesquisaComum)
  public:
   explicit TF_PesquisaGlobal5(vcl::TComponent* AOwner);
+  // The shared pointer is cleared when its owner takes the dialog with it.
+  ~TF_PesquisaGlobal5() override;
 
   vcl::TSpeedButton* B_Localiza;  // "&Localizar"; enabled while a word is typed
 

@@ -336,3 +336,24 @@ TEST_F(PesquisaTest, Generation5KeepsTheCallersBoundValues) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ the shared pointers
+
+// A window that made the shared dialog its own takes it along when it closes; the next
+// caller must find the pointer empty, not pointing at what was freed.
+template <class T>
+void SharedDialogGoesWithItsOwner(T*& compartilhado) {
+  auto* janela = Create<TForm>(nullptr);
+  compartilhado = Create<T>(janela);
+  auto* outro = Create<T>(nullptr);
+  outro->Free();  // another instance leaves the shared one alone
+  EXPECT_NE(compartilhado, nullptr);
+  janela->Free();
+  EXPECT_EQ(compartilhado, nullptr);
+}
+
+TEST_F(PesquisaTest, TheSharedDialogGoesWithTheWindowThatOwnedIt) {
+  SharedDialogGoesWithItsOwner(F_PesquisaGlobal);
+  SharedDialogGoesWithItsOwner(F_PesquisaGlobal2);
+  SharedDialogGoesWithItsOwner(F_PesquisaGlobal5);
+}
