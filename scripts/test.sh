@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the plain build on the embedded
-# database, then once more on a throw-away PostgreSQL server (stopped even
-# when tests fail), then the whole suite built again with AddressSanitizer and
-# UBSan (build-asan/, compiled behind the plain suites), then every fuzz target
-# for a fixed time, all at once within the machine's cores (fuzz/run.sh,
-# build-fuzz/).
+# Sets everything up and runs every test: the plain build on a throw-away
+# PostgreSQL server (stopped even when tests fail), then the whole suite built
+# again with AddressSanitizer and UBSan (build-asan/, compiled behind the server
+# run) on the embedded database, then every fuzz target for a fixed time, all
+# at once within the machine's cores (fuzz/run.sh, build-fuzz/).
 # Each stage's time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +23,7 @@ jobs=${ZELTA_JOBS:-$(nproc)}
 build_dir=${BUILD_DIR:-build}
 debug_info=OFF
 [ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
-# The sanitized build runs behind the two plain suites, at a lower priority and
+# The sanitized build runs behind the server suite, at a lower priority and
 # only while the machine has cores to spare, so the suites keep their pace.
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
 asan_log=$(mktemp)
@@ -61,11 +60,6 @@ run_suite() {
   return $status
 }
 
-echo "== testes no banco embutido (SQLite)"
-unset ZELTA_TEST_DATABASE
-run_suite "$build_dir" SQLite || { rc=1; note_failures SQLite "$build_dir"; }
-stage_done "testes SQLite"
-
 echo "== testes no servidor (PostgreSQL)"
 cluster=$(mktemp -d "${TMPDIR:-/tmp}/zelta-pg.XXXXXX")
 trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
@@ -77,7 +71,7 @@ bash scripts/pgcluster.sh stop "$cluster"
 trap - EXIT
 stage_done "testes PostgreSQL"
 
-echo "== testes com AddressSanitizer e UBSan"
+echo "== testes no banco embutido (SQLite) com AddressSanitizer e UBSan"
 asan_status=0
 wait "$asan_build" || asan_status=$?
 if [ "$asan_status" -ne 0 ]; then
@@ -88,11 +82,13 @@ fi
 tail -n 1 "$asan_log"
 rm -f "$asan_log"
 stage_done "compilação com sanitizadores (resto)"
+# The embedded database's run: every test, under the sanitizers.
+unset ZELTA_TEST_DATABASE
 ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite "$asan_dir" sanitizadores || { rc=1; note_failures sanitizadores "$asan_dir"; }
-stage_done "testes com sanitizadores"
+  run_suite "$asan_dir" "SQLite com sanitizadores" || { rc=1; note_failures "SQLite com sanitizadores" "$asan_dir"; }
+stage_done "testes SQLite com sanitizadores"
 
 echo "== alvos de fuzzing"
 bash fuzz/run.sh || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
