@@ -375,6 +375,12 @@ constexpr SchemaObject kObjects[] = {
      "  ID_RECEBIMENTO_LEITE NUMBER(10) NOT NULL,\n"
      "  ID_LEITE NUMBER(10) NOT NULL,\n"
      "  QUANTIDADE NUMBER(15,3))"},
+    // The plants whose invoices name their producer ("MERCADORIA PRODUZIDA POR"): the CNPJ's
+    // digits and the producer's name (the company's legal name when none).
+    {"ZELTA_VEN.PLANTA_PRODUTORA",
+     "CREATE TABLE ZELTA_VEN.PLANTA_PRODUTORA (\n"
+     "  CNPJ VARCHAR2(14) PRIMARY KEY,\n"
+     "  NOME_PRODUTOR VARCHAR2(100))"},
 };
 
 }  // namespace

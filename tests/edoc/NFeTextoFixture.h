@@ -27,10 +27,26 @@ inline void ConfereChave(const std::string& bloco) {
   EXPECT_EQ(chave[43], hostdb::DigitoChaveAcesso(chave.substr(0, 43))) << chave;
 }
 
+// Every record of a block with this tag, in order.
+inline std::vector<std::string> Registros(const std::string& bloco, const std::string& tag) {
+  std::vector<std::string> r;
+  const std::string procura = "\r" + tag + "|";
+  for (auto p = bloco.find(procura); p != std::string::npos; p = bloco.find(procura, p + 1))
+    r.push_back(bloco.substr(p + 1, bloco.find('\r', p + 1) - p - 1));
+  return r;
+}
+
+// The n-th field (from 1) of a record.
+inline std::string Campo(const std::string& registro, int n) {
+  std::size_t ini = 0;
+  for (int i = 0; i < n; ++i) ini = registro.find('|', ini) + 1;
+  return registro.substr(ini, registro.find('|', ini) - ini);
+}
+
 class NFeTextoTest : public testsupport::HostDatabaseTest {
  protected:
-  explicit NFeTextoTest(const std::string& usuario = "MSILVA")
-      : HostDatabaseTest(testsupport::HostDatabase::Options{true, usuario, 1}) {
+  explicit NFeTextoTest(const std::string& usuario = "MSILVA", int empresa = 1)
+      : HostDatabaseTest(testsupport::HostDatabase::Options{true, usuario, empresa}) {
     SetDatabase1(&db());
     pasta = std::filesystem::temp_directory_path() /
             ("nfetexto-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));

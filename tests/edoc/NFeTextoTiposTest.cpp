@@ -8,22 +8,6 @@ namespace {
 
 using testsupport::ScriptedDialogs;
 
-// Every record of a block with this tag, in order.
-std::vector<std::string> Registros(const std::string& bloco, const std::string& tag) {
-  std::vector<std::string> r;
-  const std::string procura = "\r" + tag + "|";
-  for (auto p = bloco.find(procura); p != std::string::npos; p = bloco.find(procura, p + 1))
-    r.push_back(bloco.substr(p + 1, bloco.find('\r', p + 1) - p - 1));
-  return r;
-}
-
-// The n-th field (from 1) of a record.
-std::string Campo(const std::string& registro, int n) {
-  std::size_t ini = 0;
-  for (int i = 0; i < n; ++i) ini = registro.find('|', ini) + 1;
-  return registro.substr(ini, registro.find('|', ini) - ini);
-}
-
 class NFeTextoTiposTest : public NFeTextoTest {
  protected:
   // A standalone invoice of customer 95001 with a typed line of 4 kg of product 1010 at 25.00

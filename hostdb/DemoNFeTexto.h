@@ -1,0 +1,29 @@
+#pragma once
+// The demo's plant that sends its NF-e through an outside emitter in the text layout: a
+// company of its own (town, settings, producer line) with one invoice of each document kind
+// the export writes.
+#include <cstdint>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+inline constexpr int kEmpresaNFeTexto = 57;
+
+// The invoices, by kind: outbound keys (SEQUENCIAL_NOTA_SAIDA) of "F", "A" and "DE", inbound
+// keys (SEQUENCIAL_NOTA_ENTRADA) of "ES", "FE", "DS" and "EC"; the second supply note comes
+// from a livestock property.
+inline constexpr std::int64_t kNFeTextoNotaF = 570001;
+inline constexpr std::int64_t kNFeTextoNotaA = 570002;
+inline constexpr std::int64_t kNFeTextoNotaDE = 570003;
+inline constexpr std::int64_t kNFeTextoNotaES = 570101;
+inline constexpr std::int64_t kNFeTextoNotaESPropriedade = 570102;
+inline constexpr std::int64_t kNFeTextoNotaFE = 570103;
+inline constexpr std::int64_t kNFeTextoNotaDS = 570104;
+inline constexpr std::int64_t kNFeTextoNotaEC = 570105;
+
+void CriaNFeTextoDemo(data::TDatabase& db);
+
+}  // namespace hostdb
