@@ -156,21 +156,15 @@ std::string SqlPedidosRomaneio(bool carregamento) {
          " PESO_TOTAL_PEDIDO,\n"
          "       ROW_NUMBER() OVER (ORDER BY Y.ORDEM_ORDENACAO, Y.NUMERO_PEDIDO, Y.DATA_EMISSAO,"
          " Y.VALOR_TOTAL, Y.CODIGO_CLIENTE, Y.LOCAL_ENTREGA) POSICAO,\n" +
-         std::string(carregamento ? "       Y.ITEM_EXPEDIDO QDTE_EXPEDIDO\n"
-                                  : "       SUM(Y.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO\n") +
+         std::string(carregamento ? "       Y.ITEM_EXPEDIDO QDTE_EXPEDIDO,\n"
+                                  : "       SUM(Y.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO,\n") +
+         // The load's order count and zavarudi orders, over the list rather than per row.
+         "       COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(Y.E_ZAVARUDI) OVER () ZAVARUDI\n" +
          "  FROM (\n" + ColunasPedido(true) + "     , " + ordem +
          " ORDEM_ORDENACAO,\n"
          "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IE, ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
          "         WHERE IE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "           AND L.SEQUENCIAL_ITEM_PEDIDO = IE.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,\n"
-         "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO PQ"
-         " WHERE PQ.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) QUANTIDADE_REGISTROS,\n"
-         "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO PZ, ZELTA_FIN.CLIENTE CZ,"
-         " ZELTA_FIN.REPRESENTANTE RZ\n"
-         "         WHERE PZ.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-         "           AND CZ.CODIGO_CLIENTE = PZ.CODIGO_CLIENTE\n"
-         "           AND RZ.CODIGO_REPRESENTANTE = PZ.CODIGO_REPRESENTANTE\n"
-         "           AND RZ.COMPOSICAO = 'R' AND RZ.ID_ENTIDADE = CZ.ID_ENTIDADE) ZAVARUDI\n" +
+         "           AND L.SEQUENCIAL_ITEM_PEDIDO = IE.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO\n" +
          OrigemPedido() +
          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
          "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
