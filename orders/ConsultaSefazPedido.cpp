@@ -44,6 +44,7 @@ void TF_DigitacaoPedido::ConsultaClienteNotaRemessaSituacaoSEFAZ() {
   if (remessa.IsNull() || categoria.IsNull() || remessa.AsFloat() <= 0 ||
       categoria.AsFloat() <= 0) {
     situacao->Clear();
+    if (Detalhe) Detalhe->tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     return;
   }
   data::TQuery q(&Database1());
@@ -58,4 +59,5 @@ void TF_DigitacaoPedido::ConsultaClienteNotaRemessaSituacaoSEFAZ() {
         consultarSituacaoClienteSefaz(remessa.AsFloat(), static_cast<double>(EmpresaLista())));
   else
     situacao->Clear();
+  if (Detalhe) Detalhe->MostraSituacaoSefazRemessa();
 }

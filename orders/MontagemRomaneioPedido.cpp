@@ -1,5 +1,6 @@
 #include "orders/MontagemRomaneioPedido.h"
 
+#include <set>
 #include <utility>
 
 #include "frame/Consulta.h"
@@ -155,21 +156,15 @@ std::string SqlPedidosRomaneio(bool carregamento) {
          " PESO_TOTAL_PEDIDO,\n"
          "       ROW_NUMBER() OVER (ORDER BY Y.ORDEM_ORDENACAO, Y.NUMERO_PEDIDO, Y.DATA_EMISSAO,"
          " Y.VALOR_TOTAL, Y.CODIGO_CLIENTE, Y.LOCAL_ENTREGA) POSICAO,\n" +
-         std::string(carregamento ? "       Y.ITEM_EXPEDIDO QDTE_EXPEDIDO\n"
-                                  : "       SUM(Y.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO\n") +
+         std::string(carregamento ? "       Y.ITEM_EXPEDIDO QDTE_EXPEDIDO,\n"
+                                  : "       SUM(Y.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO,\n") +
+         // The load's order count and zavarudi orders, over the list rather than per row.
+         "       COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(Y.E_ZAVARUDI) OVER () ZAVARUDI\n" +
          "  FROM (\n" + ColunasPedido(true) + "     , " + ordem +
          " ORDEM_ORDENACAO,\n"
          "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IE, ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
          "         WHERE IE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "           AND L.SEQUENCIAL_ITEM_PEDIDO = IE.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,\n"
-         "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO PQ"
-         " WHERE PQ.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) QUANTIDADE_REGISTROS,\n"
-         "       (SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO PZ, ZELTA_FIN.CLIENTE CZ,"
-         " ZELTA_FIN.REPRESENTANTE RZ\n"
-         "         WHERE PZ.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-         "           AND CZ.CODIGO_CLIENTE = PZ.CODIGO_CLIENTE\n"
-         "           AND RZ.CODIGO_REPRESENTANTE = PZ.CODIGO_REPRESENTANTE\n"
-         "           AND RZ.COMPOSICAO = 'R' AND RZ.ID_ENTIDADE = CZ.ID_ENTIDADE) ZAVARUDI\n" +
+         "           AND L.SEQUENCIAL_ITEM_PEDIDO = IE.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO\n" +
          OrigemPedido() +
          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
          "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
@@ -235,6 +230,56 @@ bool TravaRomaneioMontagem(std::int64_t romaneio) {
 
 }  // namespace
 
+namespace {
+
+// Orders attached by one statement: fewer round trips, and an IN list every engine takes.
+constexpr std::size_t kBlocoAnexo = 100;
+
+// Attaches pedidos[inicio, fim), all of one clerk and instant, to the locked load: the orders
+// still in no load and not cancelled are locked first, so the update takes exactly those; the
+// others are the ones another clerk took meanwhile.
+void AnexaBloco(std::int64_t romaneio, const std::vector<TPedidoIncluir>& pedidos,
+                std::size_t inicio, std::size_t fim, std::vector<std::string>& tomados) {
+  std::vector<std::pair<std::string, rtl::Variant>> chaves, ordens;
+  std::string lista, casos;
+  for (std::size_t k = inicio; k < fim; ++k) {
+    const std::string n = std::to_string(k - inicio);
+    lista += (lista.empty() ? ":P" : ", :P") + n;
+    chaves.emplace_back("P" + n, Chave(pedidos[k].pedido));
+    if (pedidos[k].ordem >= 0) {
+      casos += " WHEN :P" + n + " THEN :O" + n;
+      ordens.emplace_back("O" + n, rtl::Variant(static_cast<long long>(pedidos[k].ordem)));
+    }
+  }
+  const std::string livres = " WHERE SEQUENCIAL_PEDIDO IN (" + lista +
+                             ")\n   AND SEQUENCIAL_ROMANEIO IS NULL AND NVL(SITUACAO, 'A') <> 'C'";
+  data::TQuery q(&Database1());
+  q.SetSQLText("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO" + livres + "\n FOR UPDATE");
+  for (const auto& [nome, valor] : chaves) q.ParamByName(nome)->SetValue(valor);
+  q.Open();
+  std::set<std::int64_t> travados;
+  for (q.First(); !q.Eof(); q.Next()) travados.insert(q.Fields()[0]->AsInteger());
+  q.Close();
+  for (std::size_t k = inicio; k < fim; ++k)
+    if (!travados.count(pedidos[k].pedido)) tomados.push_back(pedidos[k].numero);
+  if (travados.empty()) return;
+  data::TQuery u(&Database1());
+  u.SetSQLText("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,\n"
+               "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA" +
+               (casos.empty() ? std::string()
+                              : ",\n       ORDEM_CARREGAMENTO = CASE SEQUENCIAL_PEDIDO" + casos +
+                                    " ELSE ORDEM_CARREGAMENTO END") +
+               "\n" + livres);
+  for (const auto& [nome, valor] : chaves) u.ParamByName(nome)->SetValue(valor);
+  for (const auto& [nome, valor] : ordens) u.ParamByName(nome)->SetValue(valor);
+  u.ParamByName("ROMANEIO")->SetValue(Chave(romaneio));
+  u.ParamByName("USUARIO")->SetValue(rtl::Variant(pedidos[inicio].usuario));
+  u.ParamByName("DATA")->SetValue(rtl::Variant(pedidos[inicio].data));
+  u.ExecSQL();
+}
+
+}  // namespace
+
 std::vector<std::string> IncluiPedidos(std::int64_t romaneio,
                                        const std::vector<TPedidoIncluir>& pedidos) {
   std::vector<std::string> tomados;
@@ -244,27 +289,54 @@ std::vector<std::string> IncluiPedidos(std::int64_t romaneio,
       romaneioAlterado = true;
       return;
     }
-    for (const TPedidoIncluir& p : pedidos) {
-      // The order is attached only while still in no load: a clerk who took it meanwhile keeps it.
-      const std::int64_t n = ExecutaComando(
-          "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,\n"
-          "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA,\n"
-          "       ORDEM_CARREGAMENTO = CASE WHEN :ORDEM < 0 THEN ORDEM_CARREGAMENTO ELSE :ORDEM"
-          " END\n"
-          " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO IS NULL\n"
-          "   AND NVL(SITUACAO, 'A') <> 'C'",
-          {{"ROMANEIO", Chave(romaneio)},
-           {"USUARIO", rtl::Variant(p.usuario)},
-           {"DATA", rtl::Variant(p.data)},
-           {"ORDEM", rtl::Variant(static_cast<long long>(p.ordem))},
-           {"PEDIDO", Chave(p.pedido)}});
-      if (n == 0) tomados.push_back(p.numero);
+    // An order is attached only while still in no load: a clerk who took it meanwhile keeps it.
+    for (std::size_t inicio = 0; inicio < pedidos.size();) {
+      std::size_t fim = inicio + 1;
+      while (fim < pedidos.size() && fim - inicio < kBlocoAnexo &&
+             pedidos[fim].usuario == pedidos[inicio].usuario &&
+             pedidos[fim].data == pedidos[inicio].data)
+        ++fim;
+      AnexaBloco(romaneio, pedidos, inicio, fim, tomados);
+      inicio = fim;
     }
   });
   if (romaneioAlterado)
     RecusaLinhaAlterada("O romaneio " + std::to_string(romaneio) +
                         " foi excluído, cancelado ou lacrado");
   return tomados;
+}
+
+std::map<std::int64_t, rtl::TDateTime> VencimentosMaisAntigos(std::int64_t empresa) {
+  std::map<std::int64_t, rtl::TDateTime> r;
+  rtl::Variant valida = ValorConsulta(
+      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) FROM ZELTA_VEN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", Chave(empresa)}});
+  if (valida.IsNull() || valida.AsInteger() != 1) return r;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT D.CODIGO_CLIENTE, MIN(D.VENCIMENTO) FROM (\n"
+      "SELECT T.CODIGO_CLIENTE, T.DATA_VENCIMENTO VENCIMENTO\n"
+      "  FROM ZELTA_FIN.TITULO_RECEBER T, ZELTA_FIN.ESPECIE_COBRANCA EC\n"
+      " WHERE EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND EC.TIPO IN ('CO', 'CA')\n"
+      "   AND T.DATA_BAIXA IS NULL AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
+      "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
+      "UNION ALL\n"
+      "SELECT C.CODIGO_CLIENTE, C.DATA_VENCIMENTO\n"
+      "  FROM ZELTA_FIN.CHEQUE_PRE C\n"
+      " WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.DATA_BAIXA IS NULL\n"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.MOVIMENTO_CHEQUE_PRE M, ZELTA_FIN.MOTIVO_DEVOLUCAO MD\n"
+      "                WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE\n"
+      "                  AND M.TIPO_MOVIMENTO = 2\n"
+      "                  AND MD.ID_MOTIVO_DEVOLUCAO = M.ID_MOTIVO_DEVOLUCAO)) D\n"
+      " WHERE D.CODIGO_CLIENTE IS NOT NULL\n"
+      " GROUP BY D.CODIGO_CLIENTE");
+  q.ParamByName("EMPRESA")->SetValue(Chave(empresa));
+  q.Open();
+  for (q.First(); !q.Eof(); q.Next())
+    if (!q.Fields()[1]->IsNull())
+      r.emplace(q.Fields()[0]->AsInteger(), q.Fields()[1]->AsDateTime());
+  return r;
 }
 
 std::vector<std::string> RemovePedidos(std::int64_t romaneio,

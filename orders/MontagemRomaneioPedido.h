@@ -4,6 +4,7 @@
 // runs in one transaction of its own and re-checks in its own statement the row it changes, so
 // two clerks building loads at once never take the same order.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct TPedidoIncluir {
 // A load sent, sealed or removed meanwhile takes none (message, abort).
 std::vector<std::string> IncluiPedidos(std::int64_t romaneio,
                                        const std::vector<TPedidoIncluir>& pedidos);
+
+// The earliest due date of each client of the company with an overdue title or a returned
+// cheque (what VencimentoMaisAntigoCliente finds for one client), read once for a whole add;
+// empty when the company does not check defaulting clients before a load.
+std::map<std::int64_t, rtl::TDateTime> VencimentosMaisAntigos(std::int64_t empresa);
 
 // Detaches the orders (one transaction), each only while it is still on this load; a billed
 // order refuses the whole removal (message, abort). Returns the numbers found changed.

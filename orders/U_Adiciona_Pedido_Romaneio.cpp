@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "frame/C_Global_Form.h"
 #include "frame/ConsultaSefazRomaneio.h"
@@ -553,7 +555,10 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<std::int
                                                       const std::vector<int>& ordens,
                                                       TNumeracao numeracao) {
   // The defaulting-client questions come first: no transaction waits on a clerk's answer.
+  // The overdue titles are read once per company for the whole add; the questions stay per order.
   TF_DigitacaoPedido* lista = F_DigitacaoPedido;
+  std::map<std::int64_t, std::map<std::int64_t, rtl::TDateTime>> vencidos;
+  std::optional<rtl::TDateTime> agora;
   std::vector<montagem::TPedidoIncluir> incluir;
   for (std::size_t i = 0; i < pedidos.size(); ++i) {
     if (!Q_Pedidos->Locate("SEQUENCIAL_PEDIDO",
@@ -563,15 +568,24 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<std::int
     p.pedido = pedidos[i];
     p.numero = Txt(*Q_Pedidos, "NUMERO_PEDIDO");
     p.ordem = i < ordens.size() ? ordens[i] : -1;
-    const double empresa = Num(*Q_Pedidos, "CODIGO_EMPRESA");
+    const auto empresa = static_cast<std::int64_t>(Num(*Q_Pedidos, "CODIGO_EMPRESA"));
     const double cliente = Num(*Q_Pedidos, "CODIGO_CLIENTE");
+    std::optional<rtl::TDateTime> vencimento;
     if (lista) {
-      if (!lista->validaClienteInadimplenteRomaneio(empresa, cliente)) continue;
+      auto daEmpresa = vencidos.find(empresa);
+      if (daEmpresa == vencidos.end())
+        daEmpresa = vencidos.emplace(empresa, montagem::VencimentosMaisAntigos(empresa)).first;
+      auto v = daEmpresa->second.find(static_cast<std::int64_t>(cliente));
+      if (v != daEmpresa->second.end()) vencimento = v->second;
+    }
+    if (vencimento) {
+      if (!lista->confirmaClienteInadimplenteRomaneio(cliente, vencimento)) continue;
       p.usuario = lista->usuarioInclusaoRomaneio;
       p.data = lista->dataInclusaoRomaneio;
     } else {
+      if (!agora) agora = DataServidor();
       p.usuario = UsuarioAtual();
-      p.data = DataServidor();
+      p.data = *agora;
     }
     incluir.push_back(p);
   }

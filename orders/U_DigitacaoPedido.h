@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -162,6 +163,9 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   rtl::TDateTime dataInclusaoRomaneio{};
   bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
   bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
+  // The same with the client's earliest overdue due date already read (none: not overdue).
+  bool confirmaClienteInadimplenteRomaneio(double codigoCliente,
+                                           const std::optional<rtl::TDateTime>& vencimento);
   void B_CarregamentoClick(vcl::TObject* Sender);
   // Deletion operations: each in one transaction of its own.
   void excluiPedido(std::int64_t empresa, std::int64_t pedido);

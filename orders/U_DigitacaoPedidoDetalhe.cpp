@@ -151,6 +151,30 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   Tab_Exp->SetTabVisible(false);
   Rotulo(this, Tab_Exp, "lblPorto", "Porto de Origem", 12, 16, 110);
   DBEdit14 = Ligado<TDBEdit>(this, Tab_Exp, "DBEdit14", DS_Pedido, "SEQUENCIAL_PORTO", 124, 12, 80);
+  tabRemessaContaOrdem = new TTabSheet(this);
+  tabRemessaContaOrdem->SetName("tabRemessaContaOrdem");
+  tabRemessaContaOrdem->SetPageControl(PageControl1);
+  tabRemessaContaOrdem->SetCaption("Remessa por Conta e Ordem");
+  tabRemessaContaOrdem->SetTabVisible(false);
+  Rotulo(this, tabRemessaContaOrdem, "lblClienteRemessa", "Cliente Nota Remessa", 12, 16, 130);
+  DBEdit15 = Ligado<TDBEdit>(this, tabRemessaContaOrdem, "DBEdit15", DS_Pedido,
+                             "CODIGO_CLIENTE_REMESSA", 144, 12, 80);
+  tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(this);
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetName("tabRemessaContaOrdemPanelSituacaoSEFAZ");
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetParent(tabRemessaContaOrdem);
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetCaption("");
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetBounds(240, 6, 420, 30);
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
+  Rotulo(this, tabRemessaContaOrdemPanelSituacaoSEFAZ, "lblSituacaoSefazRemessa",
+         "Situação SEFAZ", 8, 8, 100);
+  {
+    TLabel* inativo = Rotulo(this, tabRemessaContaOrdemPanelSituacaoSEFAZ,
+                             "txtSituacaoSefazRemessa", "NEGATIVADO - INATIVO NA SEFAZ", 112, 8, 300);
+    TFont fonte = inativo->Font();
+    fonte.Color = clRed;
+    fonte.Style = fsBold;
+    inativo->SetFont(fonte);
+  }
   Q_Item_Pedido = Own<data::TQuery>(this, "Q_Item_Pedido", "TQuery", &Database1());
   Q_Item_Pedido->SetSQLText(
       "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IT.QUANTIDADE,\n"
@@ -213,6 +237,22 @@ bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoria) {
   q.Open();
   if (q.IsEmpty()) return false;
   return q.Fields()[0]->IsNull() || q.Fields()[0]->AsInteger() == 1;
+}
+
+bool TF_DigitacaoPedidoDetalhe::ClienteInativoSefaz(const rtl::Variant& cliente) {
+  if (cliente.IsNull()) return false;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
+      " WHERE CODIGO_CLIENTE = :C AND TIPO_MOTIVO = 7");
+  q.ParamByName("C")->SetValue(cliente);
+  q.Open();
+  return q.Fields()[0]->AsInteger() > 0;
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraSituacaoSefazRemessa() {
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(
+      ClienteInativoSefaz(Valor(MainTable, "CODIGO_CLIENTE_REMESSA")));
 }
 
 bool TF_DigitacaoPedidoDetalhe::alterarPedido() const {
@@ -380,14 +420,25 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
   rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
   data::TQuery q(&Database1());
   q.SetSQLText(
-      "SELECT NVL(NUMERACAO_RESERVADA, 0), NVL(EXIGE_NOTA_DEVOLUCAO, 0)"
-      " FROM ZELTA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C");
+      "SELECT NVL(NUMERACAO_RESERVADA, 0), NVL(EXIGE_NOTA_DEVOLUCAO, 0),"
+      " NVL(GERAR_NOTA_REMESSA, 0) FROM ZELTA_VEN.CATEGORIA_PEDIDO"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C");
   q.ParamByName("C")->SetValue(Valor(d, "SEQUENCIAL_CATEGORIA_PEDIDO"));
   q.Open();
   const bool reservada = !q.IsEmpty() && q.Fields()[0]->AsInteger() == 1 && !pais.IsNull() &&
                          pais.AsFloat() == 5860;
   pnlNumeroReservado->SetVisible(reservada);
   pnlNotaDevolucao->SetVisible(!q.IsEmpty() && q.Fields()[1]->AsInteger() == 1);
+  // Only a category that makes remittance notes keeps a remittance client.
+  const bool remessa = !q.IsEmpty() && q.Fields()[2]->AsInteger() == 1;
+  tabRemessaContaOrdem->SetTabVisible(remessa);
+  if (remessa) {
+    MostraSituacaoSefazRemessa();
+    return;
+  }
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
+  if (d && d->Editing() && !Valor(d, "CODIGO_CLIENTE_REMESSA").IsNull())
+    d->FieldByName("CODIGO_CLIENTE_REMESSA")->Clear();
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {

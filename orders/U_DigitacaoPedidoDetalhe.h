@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
+#include "platform/rtl/Variant.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_DigitacaoPedido;
@@ -49,6 +50,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   vcl::TPageControl* PageControl1;
   vcl::TTabSheet* tabProdutos;
   vcl::TTabSheet* Tab_Exp;
+  vcl::TTabSheet* tabRemessaContaOrdem;  // "Remessa por Conta e Ordem"
+  vcl::TDBEdit* DBEdit15;                // remittance client
+  vcl::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ;
   vcl::TcxGrid* grdItens;
   vcl::TcxGridDBTableView* viewItens;
   data::TQuery* Q_Item_Pedido;
@@ -77,6 +81,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   static double IndiceDolar;
   // Whether orders of the category need the client's registry situation.
   static bool ativaConsultaSEFAZ(double categoria);
+  // Whether the client was ever blocked as inactive at the registry (any block row of that
+  // reason, whatever its type and date).
+  static bool ClienteInativoSefaz(const rtl::Variant& cliente);
+  // The remittance tab's registry panel for the order's remittance client.
+  void MostraSituacaoSefazRemessa();
 
   bool alterarPedido() const;
   void ValidaIndiceDolar();

@@ -36,9 +36,16 @@ bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomanei
 
 bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa,
                                                            double codigoCliente) {
-  const rtl::Variant empresa(codigoEmpresa), cliente(codigoCliente);
+  return confirmaClienteInadimplenteRomaneio(
+      codigoCliente,
+      VencimentoMaisAntigoCliente(rtl::Variant(codigoEmpresa), rtl::Variant(codigoCliente)));
+}
+
+bool TF_DigitacaoPedido::confirmaClienteInadimplenteRomaneio(
+    double codigoCliente, const std::optional<rtl::TDateTime>& vencimento) {
+  const rtl::Variant cliente(codigoCliente);
   std::optional<std::string> pergunta;
-  if (std::optional<rtl::TDateTime> vencimento = VencimentoMaisAntigoCliente(empresa, cliente)) {
+  if (vencimento) {
     rtl::Variant nome = ValorConsulta(
         "SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
     pergunta = "O cliente \"" + rtl::FloatToStr(codigoCliente) + " - " +

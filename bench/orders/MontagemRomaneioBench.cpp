@@ -1,15 +1,15 @@
 // ">>" of the load-building window over 1,000 closed orders of the day: the free orders read, a
-// new load made, each order's client checked for overdue titles, all attached in one transaction,
-// the load renumbered, its weight summed and both lists read again. The company holds as many
-// orders again already on loads (then twice as many), so the cost follows the orders added, not
-// the history. Goal: under 1 s.
+// new load made, the company's overdue titles read once and each order's client looked up in
+// them, all attached in one transaction, the load renumbered, its weight summed and both lists
+// read again. The company holds as many orders again already on loads (then twice as many), so
+// the cost follows the orders added, not the history. Goal: under 1 s.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/BenchDatabase.h"
-#include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
@@ -104,14 +104,14 @@ void BM_AdicionaTodos(benchmark::State& state) {
     AbreListas(pedidos, carga, 0);
     state.ResumeTiming();
     std::vector<montagem::TPedidoIncluir> incluir;
+    // As the window does: the overdue titles read once for the add, then looked up per order.
+    const std::map<std::int64_t, rtl::TDateTime> vencidos = montagem::VencimentosMaisAntigos(1);
     for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
       montagem::TPedidoIncluir p;
       p.pedido = pedidos.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
       p.numero = pedidos.FieldByName("NUMERO_PEDIDO")->AsString();
       p.ordem = static_cast<int>(incluir.size()) + 1;
-      if (VencimentoMaisAntigoCliente(pedidos.FieldByName("CODIGO_EMPRESA")->Value(),
-                                      pedidos.FieldByName("CODIGO_CLIENTE")->Value()))
-        continue;
+      if (vencidos.count(pedidos.FieldByName("CODIGO_CLIENTE")->AsInteger())) continue;
       p.usuario = "MSILVA";
       p.data = kHoje;
       incluir.push_back(p);

@@ -9,6 +9,7 @@
 #include "frame/ConsultaSefazRomaneio.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/Screenshot.h"
 
 using pedidoteste::kHoje;
 
@@ -40,10 +41,7 @@ class Gravacao : public PedidosTest {
   };
   TResultado Grava(int pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& prepara,
                    int respostas = 1, vcl::TModalResult resposta = vcl::mrOk) {
-    if (!lista) Abre();
-    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->Word_Search->SetText(std::to_string(pedido));
-    vcl::UserClick(lista->B_Localiza);
+    Localiza(pedido);
     TResultado r;
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
@@ -68,6 +66,13 @@ class Gravacao : public PedidosTest {
     });
     vcl::UserClick(lista->B_Altera);
     return r;
+  }
+  // The list (opened when not yet) searched for the order's number.
+  void Localiza(int pedido) {
+    if (!lista) Abre();
+    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+    lista->Word_Search->SetText(std::to_string(pedido));
+    vcl::UserClick(lista->B_Localiza);
   }
   static void Campo(TF_DigitacaoPedidoDetalhe& d, const char* campo, const rtl::Variant& v) {
     data::TField* f = d.MainTable->FieldByName(campo);
@@ -189,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegra{"ClienteDaRemessaInativoNaSefaz",
                   [](Gravacao& g) {
                     g.Cliente(101, 11, "FILIAL BOA VISTA");
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1"
+                           " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
                     Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 101");
                     Sql(g, "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO,"
                            " CODIGO_CLIENTE, DATA, TIPO, TIPO_MOTIVO) VALUES (1, 101, SYSDATE - 1,"
@@ -704,10 +711,7 @@ TEST_P(AntesDeGravar, StopTheSaveOrLetItThrough) {
   Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
   Item(1, 1201, 10, 25.5);
   if (c.fixture) c.fixture(*this);
-  Abre();
-  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-  lista->Word_Search->SetText("1201");
-  vcl::UserClick(lista->B_Localiza);
+  Localiza(1201);
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
     if (c.pedidoCliente) d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString(c.pedidoCliente);
@@ -761,10 +765,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Gravacao, LeavingBelowTheMinimumOffersToGoOnTypingOrDropsTheItems) {
   Minimo(*this);
   Item(1, 1201, 10, 25.5);
-  Abre();
-  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-  lista->Word_Search->SetText("1201");
-  vcl::UserClick(lista->B_Localiza);
+  Localiza(1201);
   // Going on typing keeps the window and the items; then the clerk leaves and drops them.
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
     vcl::UserClick(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f).B_Sair);
@@ -834,10 +835,7 @@ TEST_F(Gravacao, HabilitarPedidoEnablesAnUnconsultedOrderWithTheReason) {
     motivo = "CLIENTE CONFIRMADO POR TELEFONE";
     return true;
   });
-  Abre();
-  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-  lista->Word_Search->SetText("1201");
-  vcl::UserClick(lista->B_Localiza);
+  Localiza(1201);
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
     ASSERT_TRUE(d.btnHabilitaPedido->Enabled());
@@ -868,6 +866,55 @@ TEST_F(Gravacao, HabilitarPedidoEnablesAnUnconsultedOrderWithTheReason) {
                   " AND CODIGO_CLIENTE = 100 AND USUARIO = 'MSILVA'"),
             "CLIENTE CONFIRMADO POR TELEFONE");
   SetMotivoLiberacaoSefaz(nullptr);
+}
+
+// The remittance tab comes with a category that makes remittance notes; its registry panel shows
+// while the remittance client was ever blocked as inactive at the registry, and follows the
+// remittance client the save asks about.
+TEST_F(Gravacao, TheRemittanceTabShowsWhenTheRemittanceClientIsInactiveAtTheRegistry) {
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+  Cliente(101, 11, "FILIAL BOA VISTA");
+  Cliente(102, 12, "DEPÓSITO BOA VISTA");
+  // Blocked once and released since: still shown.
+  Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
+       " DATA, TIPO, TIPO_MOTIVO) VALUES (1, 102, SYSDATE - 5, 'B', 7)");
+  Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
+       " DATA, TIPO, TIPO_MOTIVO) VALUES (2, 102, SYSDATE - 1, 'D', 7)");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2, CODIGO_CLIENTE_REMESSA = 101"
+       " WHERE SEQUENCIAL_PEDIDO = 1201");
+  Localiza(1201);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    EXPECT_TRUE(d.tabRemessaContaOrdem->TabVisible());
+    EXPECT_FALSE(d.tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible());
+    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
+    d.DBEdit15->SetFocus();
+    d.DBEdit15->UserType("102");
+    d.DBEdit3->SetFocus();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_TRUE(d.tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible());
+    testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Remessa");
+    if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Texto("SELECT CODIGO_CLIENTE_REMESSA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO ="
+                  " 1201"),
+            "102");
+  // A category without remittance notes: no tab, and the order lets its remittance client go.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 1201");
+  vcl::UserClick(lista->B_Localiza);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    EXPECT_FALSE(d.tabRemessaContaOrdem->TabVisible());
+    EXPECT_FALSE(d.tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible());
+    EXPECT_TRUE(d.MainTable->FieldByName("CODIGO_CLIENTE_REMESSA")->IsNull());
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Dados alterados");
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Building a load from the order list: a clerk opens "Adiciona Pedido ao Romaneio" over the
 // list, adds, removes, reorders and sends; a second workstation takes an order meanwhile.
+#include <map>
 #include <memory>
+#include <optional>
 
+#include "frame/ClienteInadimplente.h"
 #include "hostdb/DemoMontagemRomaneio.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -409,6 +413,113 @@ TEST_F(MontagemRomaneio, ALoadSentToTheRoutingSystemIsChosenOnlyByAUserAllowedTo
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1");
   escolhe(false);
   EXPECT_EQ(Carga(500), (std::vector<std::pair<int, int>>{{11, 1}, {20, 0}}));
+}
+
+// The add reads the company's overdue titles once; each client gets what the one-client check
+// finds for it.
+TEST_F(MontagemRomaneio, TheAddsOverdueReadingAgreesWithTheOneClientCheck) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL')");
+  Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,"
+       " 'CARTEIRA', 'CO')");
+  Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (3,"
+       " 'CARTÃO', 'CA')");
+  Exec("INSERT INTO ZELTA_FIN.MOTIVO_DEVOLUCAO (ID_MOTIVO_DEVOLUCAO, DESCRICAO) VALUES (11,"
+       " 'SEM FUNDOS')");
+  struct Titulo {
+    int cliente, especie, empresa;
+    double vence;  // days after today
+    bool baixado;
+  };
+  // Client 201: two overdue, the older counts; 202: card; 203: settled; 204: due today;
+  // 205: bank slip only; 206: another company's.
+  const Titulo titulos[] = {{201, 2, 1, -3, false}, {201, 2, 1, -9, false}, {202, 3, 1, -1, false},
+                            {203, 2, 1, -5, true},  {204, 2, 1, 0, false},  {205, 1, 1, -5, false},
+                            {206, 2, 2, -5, false}};
+  int chave = 0;
+  for (const Titulo& t : titulos)
+    Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+         " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO,"
+         " DATA_BAIXA, CODIGO_CLIENTE) VALUES (:K, :E, :E, :K, :S, 100, :V, :B, :C)",
+         {{"K", ++chave},
+          {"E", t.empresa},
+          {"S", t.especie},
+          {"V", pedidoteste::kHoje + t.vence},
+          {"B", t.baixado ? rtl::Variant(pedidoteste::kHoje - 1) : rtl::Variant()},
+          {"C", t.cliente}});
+  // Client 207: a returned cheque; 208: a cheque only deposited.
+  for (int cliente : {207, 208}) {
+    Exec("INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+         " NUMERO_CHEQUE, VALOR, DATA_VENCIMENTO) VALUES (:C, 1, :C, '850012', 90, :V)",
+         {{"C", cliente}, {"V", pedidoteste::kHoje + 4}});
+    Exec("INSERT INTO ZELTA_FIN.MOVIMENTO_CHEQUE_PRE (ID_MOVIMENTO_CHEQUE_PRE,"
+         " SEQUENCIAL_CHEQUE_PRE, TIPO_MOVIMENTO, ID_MOTIVO_DEVOLUCAO) VALUES (:C, :C, :T, :M)",
+         {{"C", cliente},
+          {"T", cliente == 207 ? 2 : 1},
+          {"M", cliente == 207 ? rtl::Variant(11) : rtl::Variant()}});
+  }
+  const std::map<std::int64_t, rtl::TDateTime> vencidos = montagem::VencimentosMaisAntigos(1);
+  for (int cliente = 201; cliente <= 208; ++cliente) {
+    SCOPED_TRACE(cliente);
+    const std::optional<rtl::TDateTime> um =
+        VencimentoMaisAntigoCliente(rtl::Variant(1), rtl::Variant(cliente));
+    const auto todos = vencidos.find(cliente);
+    ASSERT_EQ(todos != vencidos.end(), um.has_value());
+    if (um) {
+      EXPECT_EQ(rtl::DateToStr(todos->second), rtl::DateToStr(*um));
+    }
+  }
+  EXPECT_EQ(vencidos.size(), 3u);  // 201, 202 and 207
+  EXPECT_EQ(rtl::DateToStr(vencidos.at(201)), rtl::DateToStr(pedidoteste::kHoje - 9));
+  // A company that does not check: nobody.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 0");
+  EXPECT_TRUE(montagem::VencimentosMaisAntigos(1).empty());
+}
+
+// An add of more orders than one statement attaches: every order goes in its place, and those
+// another clerk took or cancelled after the list was read, in any part of the add, are named and
+// left as they are.
+TEST_F(MontagemRomaneio, AnAddOfManyOrdersSkipsThoseChangedMeanwhileInAnyPart) {
+  for (int k = 100; k < 330; ++k) {
+    Pedido(TPedido{.chave = k, .fechado = 1});
+    Item(k * 10, k, 1, 20);
+  }
+  AbreJanela();
+  ASSERT_EQ(janela->DBGrid1->RowCount(), 233);
+  Romaneio(77, "OUTRO");
+  {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    outra->StartTransaction();
+    hostdb::Exec(*outra, "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 77"
+                         " WHERE SEQUENCIAL_PEDIDO IN (12, 250)");
+    hostdb::Exec(*outra, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 320");
+    outra->Commit();
+  }
+  // The list shown still offers them.
+  ASSERT_EQ(janela->DBGrid1->RowCount(), 233);
+  janela->DBGrid1->SelectedRows().Clear();
+  for (int linha = 0; linha < 233; ++linha) janela->DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "não foram adicionados:\rPedido 12\rPedido 250\rPedido 320");
+  vcl::UserClick(janela->b_Adiciona);
+  const std::int64_t r =
+      Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11")
+          .AsInteger();
+  const std::vector<std::pair<int, int>> carga = Carga(r);
+  ASSERT_EQ(carga.size(), 230u);
+  // In list order, numbered 1, 2, 3 ... without gaps.
+  for (std::size_t i = 0; i < carga.size(); ++i) EXPECT_EQ(carga[i].second, static_cast<int>(i) + 1);
+  EXPECT_EQ(carga[0].first, 11);
+  EXPECT_EQ(carga[1].first, 13);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"
+                  " AND USUARIO_INCLUSAO_ROMANEIO = 'MSILVA' AND DATA_INCLUSAO_ROMANEIO IS NOT NULL",
+                  {{"R", r}}),
+            "230");
+  EXPECT_EQ(Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 250")
+                .AsInteger(),
+            77);
+  EXPECT_TRUE(Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 320")
+                  .IsNull());
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,38 @@ class Estrada : public FaturamentoTest {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
     vcl::UserClick(janela->b_faturar);
+  }
+  // In the load billing detail: today's weighing picked, `pesos` typing what the weighbridge
+  // gave, the seal typed, the load closed and saved.
+  void FechaNaPesagem(std::int64_t romaneio, const std::string& lacre,
+                      const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& pesos) {
+    Abre();
+    PeriodoDoDia(DiasAtras(romaneio));
+    Marca(romaneio);
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
+      dialogos.Modal("", [](vcl::TForm& form) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal5&>(form);
+        p.Query->First();  // today's, the newest
+        vcl::UserClick(p.B_OK);
+      });
+      vcl::UserClick(d.btn_pesagem);
+      pesos(d);
+      d.DBEdit6->SetFocus();
+      vcl::UserTypeChars(d.DBEdit6, lacre);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja fechar o Romaneio? ");
+      vcl::UserClick(d.btnEncerrar);
+      vcl::UserClick(d.B_Grava);
+      vcl::UserClick(d.B_Sair);
+    });
+    vcl::UserClick(janela->b_fechamento);
+  }
+  // The column of the detail's item grid that shows `campo`.
+  static int ColunaItens(TF_Faturamento_Detalhe_Romaneio& d, const std::string& campo) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != campo) ++c;
+    return c;
   }
   // The load ticked and "&eDoc" clicked: the manager window sends whatever it lists.
   void EnviaNFe(std::int64_t romaneio) {

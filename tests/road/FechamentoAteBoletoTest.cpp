@@ -8,13 +8,11 @@
 
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/Rotinas.h"
-#include "frame/U_PesquisaGlobal5.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
 
-using vcl::DialogKind;
 using Detalhe = TF_Faturamento_Detalhe_Romaneio;
 
 struct Venda {
@@ -58,32 +56,13 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
 
   // In the detail: today's weighing, the item left weighed, the seal typed, closed and saved.
   void FechaNaPesagem(std::int64_t romaneio) {
-    Abre();
-    PeriodoDoDia(DiasAtras(romaneio));
-    Marca(romaneio);
-    dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
-      auto& d = static_cast<Detalhe&>(f);
-      dialogos.Modal("", [](vcl::TForm& form) {
-        auto& p = dynamic_cast<TF_PesquisaGlobal5&>(form);
-        p.Query->First();  // today's, the newest
-        vcl::UserClick(p.B_OK);
-      });
-      vcl::UserClick(d.btn_pesagem);
+    Estrada::FechaNaPesagem(romaneio, "LC-0046001", [](Detalhe& d) {
       vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
-      int ultima = v->ViewRowCount() - 1, peso = 0, quantidade = 0;
-      while (v->VisibleColumns(peso)->FieldName != "QUANTIDADE_PESO") ++peso;
-      while (v->VisibleColumns(quantidade)->FieldName != "QUANTIDADE_EXPEDIDO") ++quantidade;
-      EXPECT_TRUE(v->UserEditCell(ultima, quantidade, "2"));
-      EXPECT_TRUE(v->UserEditCell(ultima, peso, "40,4"));
+      const int ultima = v->ViewRowCount() - 1;
+      EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_EXPEDIDO"), "2"));
+      EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_PESO"), "40,4"));
       vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
-      d.DBEdit6->SetFocus();
-      vcl::UserTypeChars(d.DBEdit6, "LC-0046001");
-      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja fechar o Romaneio? ");
-      vcl::UserClick(d.btnEncerrar);
-      vcl::UserClick(d.B_Grava);
-      vcl::UserClick(d.B_Sair);
     });
-    vcl::UserClick(janela->b_fechamento);
   }
 
   std::int64_t carga = 0;
