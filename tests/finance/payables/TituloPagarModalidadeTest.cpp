@@ -937,4 +937,247 @@ TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
   EXPECT_EQ(q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 45678);
 }
 
+TEST_F(JanelaModalidade, ServiceTypesBillsLayoutAndTaxPeriodFollowTheEntryForm) {
+  struct Grupo {
+    int banco;
+    const char* codigo;
+    const char* leiaute;
+    std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)> confere;
+  };
+  const Grupo grupos[] = {
+      // Banco do Brasil: the supplier item shut for the savings account, the panel for the
+      // salary card, the slip group for the slip forms.
+      {1, "05", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_FALSE(m.Banco(1)->servicoCredito->ItemEnabled(0));
+         EXPECT_TRUE(m.pnlTipoServPagBB->Visible());
+         EXPECT_TRUE(m.Banco(1)->servicoBoleto->Enabled());
+       }},
+      {1, "01", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_TRUE(m.Banco(1)->servicoCredito->ItemEnabled(0));
+       }},
+      {1, "04", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { EXPECT_FALSE(m.pnlTipoServPagBB->Visible()); }},
+      {1, "31", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_FALSE(m.Banco(1)->servicoBoleto->Enabled());
+       }},
+      {356, "30", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_FALSE(m.Banco(356)->servicoBoleto->Enabled());
+       }},
+      // Itaú and Bradesco CNAB 240 slip items by code.
+      {341, "19", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         vcl::TDBRadioGroup* g = m.Banco(341)->servicoBoleto;
+         EXPECT_FALSE(g->ItemEnabled(0));
+         EXPECT_FALSE(g->ItemEnabled(1));
+         EXPECT_TRUE(g->ItemEnabled(2));
+       }},
+      {237, "13", "CNAB 240",
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         vcl::TDBRadioGroup* g = m.Banco(237, lqCnab240)->servicoBoleto;
+         EXPECT_FALSE(g->ItemEnabled(0));  // "20" only for the slips
+         EXPECT_TRUE(g->ItemEnabled(1));   // "98"
+         EXPECT_FALSE(g->ItemEnabled(2));
+       }},
+      // Bills: Santander by the barcode, the value never typed.
+      {33, "11", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         TControlesBanco* b = m.Banco(33);
+         EXPECT_TRUE(Editavel(b->codBarContas));
+         for (vcl::TDBEdit* e : b->blocosContas) EXPECT_FALSE(Editavel(e));
+         EXPECT_FALSE(Editavel(b->valorContas));
+         EXPECT_FALSE(b->vencContas->ReadOnly());
+       }},
+      // The listed banks' tax page: reference only for "16", the period's length by its form.
+      {637, "16", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         TControlesBanco* b = m.Banco(637);
+         EXPECT_TRUE(b->paineisTributo["referencia"]->Visible());
+         EXPECT_FALSE(b->favorecido->Visible());
+         EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (DDMMAAAA)");
+         EXPECT_EQ(b->edtExercicio->MaxLength(), 8);
+       }},
+      {637, "17", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         TControlesBanco* b = m.Banco(637);
+         EXPECT_FALSE(b->paineisTributo["referencia"]->Visible());
+         EXPECT_FALSE(b->favorecido->Visible());
+         EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (MMAAAA)");
+         EXPECT_EQ(b->edtExercicio->MaxLength(), 6);
+       }},
+      {756, "18", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_EQ(m.Banco(756)->edtExercicio->MaxLength(), 8);
+         EXPECT_FALSE(m.Banco(756)->paineisTributo["referencia"]->Visible());
+       }},
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    for (const Grupo& g : grupos) {
+      SCOPED_TRACE(std::to_string(g.banco) + " " + g.codigo);
+      Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = 237",
+           {{"L", g.leiaute ? rtl::Variant(std::string(g.leiaute)) : rtl::Variant()}});
+      const std::int64_t id = Modalidade(titulo, g.banco, g.codigo, 1);
+      Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) { g.confere(m); });
+      Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+           {{"I", id}});
+    }
+    // A slip page's label follows its barcode / typeable-line choice.
+    const std::int64_t real = Modalidade(titulo, 356, "31", 1);
+    Modifica(j, real, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(356);
+      b->leiauteBoleto->UserSelect(1);
+      EXPECT_EQ(b->lblCodBarBoleto->Caption(), "Linha Digitável");
+      b->leiauteBoleto->UserSelect(0);
+      EXPECT_EQ(b->lblCodBarBoleto->Caption(), "Código de Barra");
+    });
+    // Banrisul's bills by the four blocks, then by the barcode again.
+    const std::int64_t banrisul = Modalidade(titulo, 41, "11", 1);
+    Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(41);
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgContas]);
+      b->leiauteContas->UserSelect(1);
+      testsupport::Screenshot(m, "modalidade-banrisul-contas");
+      EXPECT_FALSE(Editavel(b->codBarContas));
+      for (vcl::TDBEdit* e : b->blocosContas) EXPECT_TRUE(Editavel(e));
+      EXPECT_FALSE(Editavel(b->valorContas));
+      b->leiauteContas->UserSelect(0);
+      EXPECT_TRUE(Editavel(b->codBarContas));
+      EXPECT_FALSE(Editavel(b->blocosContas[0]));
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 2);  // the two stored rows only; nothing else written
+}
+
+TEST_F(JanelaModalidade, GroupDefaultsListedOptionsAndTheSantanderSupplierBank) {
+  struct Opcao {
+    const char* lista;
+    int banco;
+    const char* codigo;
+    const char* descricao;
+  };
+  int id = 0;
+  for (const Opcao& o : {Opcao{"M", 637, "01", "Crédito em Conta Corrente"},
+                         Opcao{"F", 637, "20", "Pagamento a Fornecedores"},
+                         Opcao{"F", 637, "30", "Pagamento de Salários"},
+                         Opcao{"C", 637, "01", "Crédito em Conta"},
+                         Opcao{"T", 637, "5", "Pagamento de Impostos"},
+                         Opcao{"M", 422, "CAB", "Liquidação de Títulos do Próprio Banco"},
+                         Opcao{"M", 422, "TED", "TED"}})
+    Exec("INSERT INTO ZELTA_FIN.OPCAO_PAGAMENTO_ELETRONICO (ID_OPCAO_PAGAMENTO_ELETRONICO, LISTA,"
+         " CODIGO_BANCO, CODIGO, DESCRICAO) VALUES (:I, :L, :B, :C, :D)",
+         {{"I", ++id}, {"L", std::string(o.lista)}, {"B", o.banco}, {"C", std::string(o.codigo)},
+          {"D", std::string(o.descricao)}});
+  const std::int64_t santander = Modalidade(titulo, 33, "05", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 237"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+       {{"I", santander}});
+  const std::int64_t safra = Modalidade(titulo, 422, "CAB", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_DOCUMENTO = 'NF'"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+       {{"I", safra}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // Pagfor DOC: the purposes follow the holder; leaving the groups fills what is empty.
+    Adiciona(j, 237, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.DBComboBox1->UserSelect(2);
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      q.FieldByName("TIPO_CONTA")->SetValue(std::string("2"));
+      m.AdrockRadioGroup2->UserSelect(1);
+      EXPECT_FALSE(m.AdrockRadioGroup3->Visible());
+      EXPECT_TRUE(m.AdrockRadioGroup4->Visible());
+      m.AdrockRadioGroup2->SetFocus();
+      m.Banco(237, lqPagfor)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "1");
+      // The focus goes on to the purpose group shown (the stand-in form keeps the focus the
+      // exit was leaving for, so the handler is run on its own for this).
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      m.AdrockRadioGroup2Exit();
+      EXPECT_EQ(m.ActiveControl(), m.AdrockRadioGroup4);
+      m.AdrockRadioGroup2->UserSelect(0);
+      EXPECT_TRUE(m.AdrockRadioGroup3->Visible());
+      m.AdrockRadioGroup3->SetFocus();
+      m.Banco(237, lqPagfor)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
+      q.FieldByName("TIPO_CONTA")->SetValue(std::string("1"));
+      m.AdrockRadioGroup3Exit();
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
+      EXPECT_EQ(m.ActiveControl(), m.AdrockDBRadioGroup1);
+      testsupport::Screenshot(m, "modalidade-pagfor-doc");
+      // DDA: a document type once the account type is left.
+      m.DBComboBox1->UserSelect(7);
+      q.FieldByName("TIPO_DOCUMENTO")->SetValue(rtl::Variant());
+      m.cxDBRadioGroup10->SetFocus();
+      m.Banco(237, lqPagfor)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "01");
+      // The tracked slip's panel only for another bank's slip.
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
+      m.ConfiguraTelaModalidade();
+      EXPECT_FALSE(m.Panel14->Visible());
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(341.0);
+      m.ConfiguraTelaModalidade();
+      EXPECT_TRUE(m.Panel14->Visible());
+    });
+    // HSBC: the account type left with no purpose gives "20".
+    Adiciona(j, 399, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.DBComboBox2->UserSelect(1);
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      m.AdrockDBRadioGroup6->SetFocus();
+      m.Banco(399)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
+    });
+    // Santander: the supplier's bank, then its first active account, unless credit at Santander.
+    Adiciona(j, 33, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(33);
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1.0);
+      b->forma->UserSelect(1);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Itaú");
+      Fornecedor("CODIGO_BANCO = NULL");
+      Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,"
+           " CODIGO_BANCO, ATIVA) VALUES (901, 900, 409, 0)");
+      Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,"
+           " CODIGO_BANCO, ATIVA) VALUES (902, 900, 756, 1)");
+      b->forma->UserSelect(2);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 756);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Sicoob");
+    });
+    // A stored row's own bank comes first.
+    Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1.0);
+      m.Banco(33)->forma->UserSelect(3);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 237);
+    });
+    // Sofisa's service type, complement and TED purpose from its lists.
+    Adiciona(j, 637, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(637);
+      b->forma->UserSelect(0);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
+      EXPECT_EQ(b->finalidadeDoc->Text(), "Pagamento a Fornecedores");
+      EXPECT_EQ(b->compTipoServico->Text(), "Crédito em Conta");
+      EXPECT_EQ(b->finalidadeTed->Text(), "Pagamento de Impostos");
+      ASSERT_EQ(b->finalidadeDoc->ItemCount(), 2);
+      b->finalidadeDoc->UserPick(1);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "30");
+      testsupport::Screenshot(m, "modalidade-sofisa");
+    });
+    // Safra: a new credit form takes "Outros" and "Inclusão"; a stored slip keeps its type.
+    Adiciona(j, 422, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.Banco(422)->forma->UserSelect(1);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "TED");
+      EXPECT_EQ(m.rgSafraTipoDocumento->ItemIndex(), 5);
+      EXPECT_EQ(m.rgSafraCodigoOcorrencia->ItemIndex(), 0);
+      EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+      testsupport::Screenshot(m, "modalidade-safra");
+    });
+    Modifica(j, safra, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "NF");
+      EXPECT_EQ(m.rgSafraTipoDocumentoTT->ItemIndex(), 1);
+      EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 2);
+}
+
 }  // namespace
