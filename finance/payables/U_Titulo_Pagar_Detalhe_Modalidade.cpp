@@ -449,11 +449,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaComplementos(TControlesBanco& b, T
     controles::Rotulo(this, p, "lblValorContas" + n, "Valor", 8, 131, 110);
     b.valorContas = controles::Ligado<TDBEdit>(this, p, "dbeValorContas" + n, ds, "VALOR", 120,
                                                128, 110);
+    if (aba.banco == 41 || aba.banco == 637 || aba.banco == 756) {
+      b.fgtsContas = controles::Ligado<TDBCheckBox>(this, p, "ckPagFGTSContas" + n, ds,
+                                                    "PAGAMENTO_FGTS", 8, 160, 200);
+      b.fgtsContas->SetCaption("Pagamento de FGTS");
+      b.fgtsContas->ValueChecked = "1";
+      b.fgtsContas->ValueUnchecked = "0";
+      b.fgtsContas->OnClick = [this](TObject*) { PagamentoFgtsClick(); };
+      struct Campo {
+        const char* campo;
+        const char* legenda;
+        int x, largura;
+      };
+      for (const Campo& c : {Campo{"ID_FGTS", "Identificador FGTS", 8, 160},
+                             Campo{"NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conect. Social", 300, 80},
+                             Campo{"DIGITO_LACRE_CONECT_SOCIAL", "Dígito", 540, 30}}) {
+        controles::Rotulo(this, p, std::string("lbl") + c.campo + n, c.legenda, c.x, 193,
+                          c.x == 540 ? 50 : 120);
+        controles::Ligado<TDBEdit>(this, p, std::string("dbe") + c.campo + n, ds, c.campo,
+                                   c.x + (c.x == 540 ? 54 : 124), 190, c.largura);
+      }
+    }
     b.leiauteContas = layout(p, "RdGTipoLayoutTributos");
     b.leiauteContas->OnClick = [this, indice](TObject*) {
       if (&bancos[indice] != BancoAtual()) return;
       HabilitaCodBarLinhaDigitavel(bancos[indice].leiauteContas->ItemIndex() == 1 ? "L" : "B");
     };
+  }
+  if (liquidacao && (aba.banco == 41 || aba.banco == 422 || aba.banco == 637 || aba.banco == 756)) {
+    b.lblNomeBancoBoleto = controles::Rotulo(this, liquidacao, "lblNomeBancoBoleto" + n, "", 190,
+                                             11, 340);
+    b.lblTipoCodBar = controles::Rotulo(this, liquidacao, "lblTipoCodBar" + n, "", 240, 71, 300);
   }
   // Banco do Brasil: the credit page's service type sits in a panel of its own.
   if (aba.banco == 1) {
@@ -1450,6 +1476,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
     limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED"});
     if (indicativo) limpa({"INDICATIVO_FORMA_PAGAMENTO"});
   };
+  TControlesBanco& b = *Banco(banco);
+  auto rotulos = [&] {
+    b.lblNomeBancoBoleto->SetCaption("");
+    b.lblTipoCodBar->SetCaption("");
+  };
   auto define = [&](const char* campo, const char* valor, bool soVazio) {
     if (!soVazio || Txt(campo).empty()) Define(campo, std::string(valor));
   };
@@ -1478,7 +1509,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
     } else {
       limpa({"INDICATIVO_FORMA_PAGAMENTO"});
       // Leaving a slip or tax form: its barcode type goes too.
-      if (!V_ModalidadePagamento.empty() && !Contem(contas, V_ModalidadePagamento)) limpa({"ID_TIPO_CODBAR"});
+      if (!V_ModalidadePagamento.empty() && !Contem(contas, V_ModalidadePagamento)) {
+        limpa({"ID_TIPO_CODBAR"});
+        rotulos();
+      }
       const bool so = banco == 41;
       define("FINALIDADE_TED", "5", so);
       define("FINALIDADE_DOC", "20", so);
@@ -1517,13 +1551,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
     tributo();
     inss();
     boleto();
-    if (banco == 422) limpa({"FINALIDADE_DOC", "ID_TIPO_CODBAR"});
-    else define("FINALIDADE_DOC", "3", false);
+    if (banco == 422) {
+      limpa({"FINALIDADE_DOC", "ID_TIPO_CODBAR"});
+      rotulos();
+    } else {
+      define("FINALIDADE_DOC", "3", false);
+    }
     V_ModalidadePagamento = codigo;
   } else if (*tributos && Contem(tributos, codigo)) {
     transferencia(true);
     boleto();
     limpa({"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
+    rotulos();
     if (codigo != "16") {
       limpa({"NUMERO_REFERENCIA_TRIBUTO"});
       inss();

@@ -47,6 +47,11 @@ struct TControlesBanco {
   vcl::TDBDateEdit* vencContas = nullptr;
   vcl::TDBEdit* valorContas = nullptr;
   vcl::TDBEdit* edtExercicio = nullptr;  // the tax page's period
+  // The slip page's labels of the slip bank's name and the barcode type, which the look-ups
+  // fill and the listed banks' clearing empties.
+  vcl::TLabel* lblNomeBancoBoleto = nullptr;
+  vcl::TLabel* lblTipoCodBar = nullptr;
+  vcl::TDBCheckBox* fgtsContas = nullptr;  // "Pagamento de FGTS" of the bills page
   // Banks whose lists the database holds: service type, its complement and the TED purpose.
   vcl::TDBLookupComboBox* finalidadeDoc = nullptr;
   vcl::TDBLookupComboBox* compTipoServico = nullptr;

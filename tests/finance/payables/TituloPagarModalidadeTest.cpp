@@ -9,9 +9,11 @@
 
 #include "finance/payables/LeiauteModalidade.h"
 #include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
+#include "hostdb/DemoModalidadesPagar.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
@@ -803,9 +805,13 @@ TEST_F(JanelaModalidade, BanksListedByTheDatabaseClearWhatTheirNewFormLeaves) {
       EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgLiquidacao]);
       EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "3");
       q.FieldByName("ID_TIPO_CODBAR")->SetValue(5.0);  // as the barcode-type look-up gives it
+      b->lblTipoCodBar->SetCaption("BOLETO BANCÁRIO");
+      b->lblNomeBancoBoleto->SetCaption("BANCO BRADESCO S.A.");
       b->forma->UserSelect(0);
       EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "01");
       EXPECT_TRUE(q.FieldByName("ID_TIPO_CODBAR")->IsNull());
+      EXPECT_EQ(b->lblTipoCodBar->Caption(), "");
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "");
       EXPECT_TRUE(q.FieldByName("CODIGO_COMPENSACAO")->IsNull());
       EXPECT_TRUE(m.rgpBanrisulCamaraCompensacao->Enabled());
       EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
@@ -1035,7 +1041,7 @@ TEST_F(JanelaModalidade, ServiceTypesBillsLayoutAndTaxPeriodFollowTheEntryForm) 
     });
     // Banrisul's bills by the four blocks, then by the barcode again.
     const std::int64_t banrisul = Modalidade(titulo, 41, "11", 1);
-    Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+    Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(41);
       EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgContas]);
       b->leiauteContas->UserSelect(1);
@@ -1046,6 +1052,10 @@ TEST_F(JanelaModalidade, ServiceTypesBillsLayoutAndTaxPeriodFollowTheEntryForm) 
       b->leiauteContas->UserSelect(0);
       EXPECT_TRUE(Editavel(b->codBarContas));
       EXPECT_FALSE(Editavel(b->blocosContas[0]));
+      // Its FGTS box: a stored row keeps its contributor type.
+      vcl::UserClick(b->fgtsContas);
+      EXPECT_EQ(Texto(q, "PAGAMENTO_FGTS"), "1");
+      EXPECT_EQ(Texto(q, "TIPO_CONTRIBUINTE"), "");
     });
   });
   EXPECT_EQ(Gravadas(titulo), 2);  // the two stored rows only; nothing else written
@@ -1178,6 +1188,52 @@ TEST_F(JanelaModalidade, GroupDefaultsListedOptionsAndTheSantanderSupplierBank) 
     });
   });
   EXPECT_EQ(Gravadas(titulo), 2);
+}
+
+// ------------------------------------------------------------------------------ demo data
+
+class DemoModalidades : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoModalidades() { SetDatabase1(&db()); }
+  ~DemoModalidades() override { SetDatabase1(nullptr); }
+};
+
+TEST_F(DemoModalidades, EveryPayingBankHasAStoredModalityBesideARejectedAndAPaidOne) {
+  auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
+  lista->Q_Empresa->Open();
+  ASSERT_TRUE(lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(hostdb::kEmpresaModalidadesPagar)));
+  for (vcl::TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+    c->SetChecked(true);
+  lista->B_Pesquisa->Click();
+  std::vector<std::string> linhas;
+  data::TQuery& q = *lista->Q_TituloPagar;
+  for (q.First(); !q.Eof(); q.Next())
+    linhas.push_back(q.FieldByName("NUMERO_TITULO")->AsString() + " " +
+                     q.FieldByName("SITUACAO")->AsString() + " " +
+                     q.FieldByName("DESCRICAO_MODALIDADE_PAGAMENTO")->AsString());
+  lista->Free();
+  EXPECT_EQ(linhas, (std::vector<std::string>{"MOD-PAG Aprovado TED - Outra Titularidade \t",
+                                              "MOD-REJ Aprovado TED - OUTRO TITULAR",
+                                              "MOD-12 Aprovado DIVERSAS"}));
+  // One modality per paying bank, each with a tab of its own.
+  data::TQuery m(&db());
+  m.SetSQLText(
+      "SELECT M.CODIGO_BANCO_MODALIDADE, B.LEIAUTE_PAGFOR, B.REMESSA_PAGAMENTO_ELETRONICO"
+      "  FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE M, ZELTA_FIN.TITULO_PAGAR T, ZELTA_FIN.BANCO B"
+      " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR AND T.NUMERO_TITULO = 'MOD-12'"
+      "   AND B.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE ORDER BY M.CODIGO_BANCO_MODALIDADE");
+  m.Open();
+  std::vector<std::string> abas;
+  for (m.First(); !m.Eof(); m.Next()) {
+    const TAbaBanco* a = AbaDoBanco(m.FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger(),
+                                    m.FieldByName("LEIAUTE_PAGFOR")->AsString());
+    abas.push_back(a ? a->nome : "?");
+    EXPECT_EQ(m.FieldByName("REMESSA_PAGAMENTO_ELETRONICO")->AsInteger(), 1);
+  }
+  EXPECT_EQ(abas, (std::vector<std::string>{"TabBrasil", "TabSantander", "tabBanrisul",
+                                            "TabBradescoCNAB240", "TabItau", "TabReal", "TabHSBC",
+                                            "TabUnibanco", "tabSafra", "tabSofisa", "TabCitibank",
+                                            "TbSSicoob"}));
 }
 
 }  // namespace
