@@ -84,21 +84,9 @@ void Item(data::TDatabase& db, std::int64_t titulo, std::int64_t modalidade, con
        {{"T", titulo}, {"R", std::string(retorno)}, {"M", modalidade}});
 }
 
-// The banks that pay electronically, with the names of the ones the other demo parts lack.
-constexpr std::pair<int, const char*> kBancos[] = {
-    {1, nullptr},
-    {33, "BANCO SANTANDER (BRASIL) S.A."},
-    {41, "BANCO DO ESTADO DO RIO GRANDE DO SUL S.A."},
-    {237, nullptr},
-    {341, nullptr},
-    {356, "BANCO REAL S.A."},
-    {399, "HSBC BANK BRASIL S.A."},
-    {409, "UNIBANCO - UNIÃO DE BANCOS BRASILEIROS S.A."},
-    {422, "BANCO SAFRA S.A."},
-    {637, "BANCO SOFISA S.A."},
-    {745, "BANCO CITIBANK S.A."},
-    {756, "BANCO COOPERATIVO DO BRASIL S.A."},
-};
+// The demo's banks that pay electronically. The other paying banks stay out of the bank
+// register, which tests over the demo fill as they need; their modalities name them by code.
+constexpr int kBancosRemessa[] = {1, 237, 341, 356, 399};
 
 struct Opcao {
   const char* lista;  // "M" entry form, "F" service type, "C" complement, "T" TED purpose
@@ -139,15 +127,9 @@ constexpr Opcao kOpcoesSafra[] = {
 void CriaModalidadesPagarDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   proximaChave = 882000;
-  for (const auto& [banco, nome] : kBancos) {
-    if (nome && Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = :B",
-                       {{"B", banco}})
-                        .AsInteger() == 0)
-      Exec(db, "INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (:B, :N)",
-           {{"B", banco}, {"N", std::string(nome)}});
+  for (int banco : kBancosRemessa)
     Exec(db, "UPDATE ZELTA_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1 WHERE CODIGO_BANCO = :B",
          {{"B", banco}});
-  }
   std::int64_t opcao = 0;
   auto opcoes = [&](int banco, const auto& lista) {
     for (const Opcao& o : lista)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/DetalhePagarApoio.h"
 #include "finance/payables/RegrasModalidade.h"
@@ -416,7 +417,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaComplementos(TControlesBanco& b, T
     auto* g = new TRadioGroup(this);
     g->SetName(nome + n);
     g->SetParent(pai);
-    g->SetCaption("Leiaute");
+    g->SetCaption(" Tipo Lay-Out ");
     g->SetBounds(548, 2, 210, 74);
     g->Items()->Add("Código de Barra");
     g->Items()->Add("Linha Digitável");
@@ -469,6 +470,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaComplementos(TControlesBanco& b, T
         controles::Ligado<TDBEdit>(this, p, std::string("dbe") + c.campo + n, ds, c.campo,
                                    c.x + (c.x == 540 ? 54 : 124), 190, c.largura);
       }
+    }
+    const bool coleta = aba.banco == 33 || aba.banco == 41 || aba.banco == 237 ||
+                        aba.banco == 637 || aba.banco == 756;
+    if (coleta) {
+      b.codBarContas->OnExit = [this, indice](TObject*) { CodBarContasExit(bancos[indice]); };
+      for (int i = 0; i < 4; ++i) {
+        b.blocosContas[i]->SetMaxLength(12);
+        b.blocosContas[i]->OnExit = [this, indice, i](TObject*) {
+          BlocoContasExit(bancos[indice], i);
+        };
+      }
+    }
+    if (aba.banco == 41 || aba.banco == 637) {
+      b.limpaBlocosContas = new TSpeedButton(this);
+      b.limpaBlocosContas->SetName("btnLimpaLinhaDigitavel" + n);
+      b.limpaBlocosContas->SetParent(p);
+      b.limpaBlocosContas->SetCaption("Limpar");
+      b.limpaBlocosContas->SetHint("Limpar a linha digitável");
+      b.limpaBlocosContas->SetBounds(545, 97, 60, 26);
+      b.limpaBlocosContas->OnClick = [this, indice](TObject*) {
+        LimpaLinhaDigitavelClick(bancos[indice]);
+      };
     }
     b.leiauteContas = layout(p, "RdGTipoLayoutTributos");
     b.leiauteContas->OnClick = [this, indice](TObject*) {
@@ -1787,8 +1810,78 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaCodBarLinhaDigitavel(const std:
   const bool barra = leiaute == "B";
   HabilitaCampo(b->codBarContas, barra ? 1 : 0);
   for (TDBEdit* e : b->blocosContas) HabilitaCampo(e, barra ? 0 : 1);
-  b->vencContas->SetReadOnly(CodBarPossuiVencimento(Txt("CODIGO_BARRA_BOLETO")));
+  // The due date read from a collection barcode is only a proposal: the clerk may correct it.
+  b->vencContas->SetReadOnly(false);
   HabilitaCampo(b->valorContas, 0);
+}
+
+rtl::TDateTime TF_Titulo_Pagar_Detalhe_Modalidade::EmissaoTitulo() const {
+  const rtl::Variant v = detalhe_.Titulo().FieldByName("DATA_EMISSAO")->Value();
+  return v.IsNull() ? rtl::TDateTime(0.0) : v.AsDateTime();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(TControlesBanco& b) {
+  const std::string texto = rtl::Trim(b.codBarContas->Text());
+  if (texto.empty()) return;
+  AplicaCodBarContas(b, texto);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaCodBarContas(TControlesBanco& b,
+                                                           const std::string& codigo) {
+  const auto r = DecompoeCodBarFebraban(codigo, EmissaoTitulo());
+  if (const TRecusa* recusa = std::get_if<TRecusa>(&r)) {
+    MessageDlg(recusa->texto, recusa->tipo, {mbOK});
+    rtl::Abort();
+  }
+  const TCodBarFEBRABAN& c = std::get<TCodBarFEBRABAN>(r);
+  if (Txt("CODIGO_BARRA_BOLETO") != c.codigoBarra) Define("CODIGO_BARRA_BOLETO", c.codigoBarra);
+  if (c.DataVencimento.Value > 0) Define("DATA_VENCIMENTO_BOLETO", c.DataVencimento);
+  for (int i = 0; i < 4; ++i)
+    Define(("LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1)).c_str(), c.linhaDigitavelBloco[i]);
+  Define("LINHA_DIGITAVEL_BOLETO", c.LinhaDigitavel());
+  Define("VALOR", c.Valor);
+  if (b.aba->banco == 33) Define("VALOR_DOCUMENTO", c.Valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(TControlesBanco& b, int bloco) {
+  if (saindoBloco_ || b.leiauteContas->ItemIndex() != 1) return;
+  const std::string texto = rtl::Trim(b.blocosContas[bloco]->Text());
+  if (texto.empty()) return;
+  const std::string primeiro = rtl::Trim(b.blocosContas[0]->Text());
+  if (auto r = ChecaBlocoFebraban(primeiro, texto)) {
+    MessageDlg(r->texto, r->tipo, {mbOK});
+    // Banrisul and Sofisa send the clerk back to where the line starts.
+    const bool inicio = b.aba->banco == 41 || b.aba->banco == 637;
+    TWinControl* foco = b.blocosContas[bloco];
+    if (inicio && texto.size() == 12 && primeiro.size() < 12) foco = b.codBarContas;
+    else if (inicio && texto.size() == 12) foco = b.blocosContas[0];
+    saindoBloco_ = true;
+    try {
+      Foca(foco);
+    } catch (...) {
+      saindoBloco_ = false;
+      throw;
+    }
+    saindoBloco_ = false;
+    rtl::Abort();
+  }
+  std::string linha, codigo;
+  for (TDBEdit* e : b.blocosContas) {
+    const std::string t = rtl::Trim(e->Text());
+    linha += t;
+    codigo += t.substr(0, 11);
+  }
+  if (linha.size() != 48) return;
+  AplicaCodBarContas(b, codigo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaLinhaDigitavelClick(TControlesBanco& b) {
+  for (TDBEdit* e : b.blocosContas) e->SetText("");
+  if (Editando()) {
+    for (int i = 0; i < 4; ++i)
+      Define(("LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1)).c_str(), rtl::Variant());
+    Define("LINHA_DIGITAVEL_BOLETO", rtl::Variant());
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LeiauteBoletoClick(TControlesBanco& b) {
@@ -1799,8 +1892,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LeiauteBoletoClick(TControlesBanco& b) 
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
 
-bool TF_Titulo_Pagar_Detalhe_Modalidade::CodBarPossuiVencimento(const std::string&) const {
-  return false;
+bool TF_Titulo_Pagar_Detalhe_Modalidade::CodBarPossuiVencimento(const std::string& codigo) const {
+  return modalidade_pagar::CodBarPossuiVencimento(codigo, EmissaoTitulo());
 }
 
 // ------------------------------------------------------------------------------ group defaults

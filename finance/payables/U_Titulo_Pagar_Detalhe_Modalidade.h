@@ -46,6 +46,7 @@ struct TControlesBanco {
   vcl::TDBEdit* blocosContas[4] = {};
   vcl::TDBDateEdit* vencContas = nullptr;
   vcl::TDBEdit* valorContas = nullptr;
+  vcl::TSpeedButton* limpaBlocosContas = nullptr;  // Banrisul and Sofisa
   vcl::TDBEdit* edtExercicio = nullptr;  // the tax page's period
   // The slip page's labels of the slip bank's name and the barcode type, which the look-ups
   // fill and the listed banks' clearing empties.
@@ -175,6 +176,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void PagamentoFgtsClick();
   // The bills page of the row's bank: "B" by barcode, else by the four blocks.
   void HabilitaCodBarLinhaDigitavel(const std::string& leiaute);
+  // Bills and taxes: the barcode left, a block of the typeable line left, the blocks cleared.
+  void CodBarContasExit(TControlesBanco& b);
+  void BlocoContasExit(TControlesBanco& b, int bloco);
+  void LimpaLinhaDigitavelClick(TControlesBanco& b);
   // A slip page's barcode / typeable-line choice.
   void LeiauteBoletoClick(TControlesBanco& b);
   // Pagfor's DOC and DDA groups, HSBC's account type: the defaults they leave.
@@ -185,11 +190,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void cxDBRadioGroup10Exit();
   // Santander: the supplier's bank from the row, the supplier or its first active account.
   void BancoFornecedorSantander();
-  // The barcode-field grid and the barcode's own due date come with the slip entry; until then
-  // there is nothing to build, write or lock.
+  // The barcode-field grid comes with the slip entry; until then there is nothing to build or
+  // write.
   void SetaValorCampoBoleto(bool todosCampos);
   void MontaGridCamposBoleto();
   bool CodBarPossuiVencimento(const std::string& codigoBarra) const;
+  rtl::TDateTime EmissaoTitulo() const;
 
  private:
   void MontaBanco(const modalidade_pagar::TAbaBanco& aba);
@@ -206,6 +212,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void CompensacaoListada(vcl::TDBRadioGroup* grupo, const char* contas, const char* fixas);
   void LimpaCamposListada(int banco);
   void PadroesSafra();
+  // Writes a checked collection barcode's blocks, line, due date and value.
+  void AplicaCodBarContas(TControlesBanco& b, const std::string& codigo);
   bool Inserindo() const;
   bool Editando() const;
   rtl::Variant Valor(const char* campo) const;
@@ -214,4 +222,6 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void Define(const char* campo, const rtl::Variant& valor);
 
   TF_Titulo_Pagar_Detalhe& detalhe_;
+  // A block's check sends the focus elsewhere; leaving the block again on the way is no new exit.
+  bool saindoBloco_ = false;
 };

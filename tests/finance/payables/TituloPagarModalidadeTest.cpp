@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 #include <string>
 #include <vector>
 
+#include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/LeiauteModalidade.h"
 #include "finance/payables/RegrasModalidade.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -1219,21 +1221,163 @@ TEST_F(DemoModalidades, EveryPayingBankHasAStoredModalityBesideARejectedAndAPaid
   data::TQuery m(&db());
   m.SetSQLText(
       "SELECT M.CODIGO_BANCO_MODALIDADE, B.LEIAUTE_PAGFOR, B.REMESSA_PAGAMENTO_ELETRONICO"
-      "  FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE M, ZELTA_FIN.TITULO_PAGAR T, ZELTA_FIN.BANCO B"
-      " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR AND T.NUMERO_TITULO = 'MOD-12'"
-      "   AND B.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE ORDER BY M.CODIGO_BANCO_MODALIDADE");
+      "  FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE M"
+      "  JOIN ZELTA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR"
+      "  LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE"
+      " WHERE T.NUMERO_TITULO = 'MOD-12' ORDER BY M.CODIGO_BANCO_MODALIDADE");
   m.Open();
   std::vector<std::string> abas;
   for (m.First(); !m.Eof(); m.Next()) {
     const TAbaBanco* a = AbaDoBanco(m.FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger(),
                                     m.FieldByName("LEIAUTE_PAGFOR")->AsString());
     abas.push_back(a ? a->nome : "?");
-    EXPECT_EQ(m.FieldByName("REMESSA_PAGAMENTO_ELETRONICO")->AsInteger(), 1);
+    // The demo's own banks send electronic payments.
+    if (!m.FieldByName("REMESSA_PAGAMENTO_ELETRONICO")->IsNull()) {
+      EXPECT_EQ(m.FieldByName("REMESSA_PAGAMENTO_ELETRONICO")->AsInteger(), 1);
+    }
   }
   EXPECT_EQ(abas, (std::vector<std::string>{"TabBrasil", "TabSantander", "tabBanrisul",
                                             "TabBradescoCNAB240", "TabItau", "TabReal", "TabHSBC",
                                             "TabUnibanco", "tabSafra", "tabSofisa", "TabCitibank",
                                             "TbSSicoob"}));
+}
+
+// ------------------------------------------------------------------------------ bills and taxes
+
+TEST(CodBarFebraban, CollectionBarcodesAndTheirBlocksByThePublishedModuli) {
+  const rtl::TDateTime emissao = rtl::EncodeDate(2026, 1, 5);
+  struct Caso {
+    const char* codigo;
+    const char* linha;  // nullptr: refused with `recusa`
+    double valor;
+    rtl::TDateTime vencimento;
+    const char* recusa = nullptr;
+  };
+  const Caso casos[] = {
+      // Value kind 6: modulus 10; segment 2 dates at 20.
+      {"82620000001507500442026123000000000012345678",
+       "826200000014507500442029612300000009000123456782", 150.75, rtl::EncodeDate(2026, 12, 30)},
+      // Value kind 8: modulus 11.
+      {"83850000001507500442026123000000000012345678",
+       "838500000016507500442028612300000008000123456789", 150.75, rtl::EncodeDate(2026, 12, 30)},
+      // Segment 6 dates at 24.
+      {"86640000001507512345678202611150000000000123",
+       "866400000018507512345673820261115001000000001230", 150.75, rtl::EncodeDate(2026, 11, 15)},
+      {"86900000001507512345678202611150000000000123",
+       "869000000017507512345677820261115001000000001236", 150.75, rtl::EncodeDate(2026, 11, 15)},
+      // One digit wrong, each modulus.
+      {"82620000001507500442026123000000000012345679", nullptr, 0, {},
+       "Atenção! Dígito Verificador não confere!"},
+      {"83850000001507500442026123000000000012345670", nullptr, 0, {},
+       "Atenção! Dígito Verificador não confere!"},
+      // Length, stray bytes and the product digit.
+      {"826200000015075004420261230000000000123456780", nullptr, 0, {},
+       "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"8262000000150750044202612300000000001234567", nullptr, 0, {},
+       "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"8262000000150750044202612300000000001234567\x03", nullptr, 0, {},
+       "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"72620000001507500442026123000000000012345678", nullptr, 0, {},
+       "Atenção! Código de barras de Contas e Tributos deve iniciar com 8!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    const auto r = DecompoeCodBarFebraban(c.codigo, emissao);
+    if (!c.linha) {
+      ASSERT_TRUE(std::holds_alternative<TRecusa>(r));
+      EXPECT_EQ(std::get<TRecusa>(r).texto, c.recusa);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<TCodBarFEBRABAN>(r)) << std::get<TRecusa>(r).texto;
+    const TCodBarFEBRABAN& f = std::get<TCodBarFEBRABAN>(r);
+    EXPECT_EQ(f.LinhaDigitavel(), c.linha);
+    EXPECT_DOUBLE_EQ(f.Valor, c.valor);
+    EXPECT_DOUBLE_EQ(f.DataVencimento.Value, c.vencimento.Value);
+    EXPECT_TRUE(CodBarPossuiVencimento(c.codigo, emissao));
+    // A title issued after that date: no due date from the barcode.
+    EXPECT_EQ(std::get<TCodBarFEBRABAN>(DecompoeCodBarFebraban(c.codigo, c.vencimento + 1))
+                  .DataVencimento.Value,
+              0);
+  }
+  // Zeros where the date goes are no date.
+  const auto zeros = DecompoeCodBarFebraban("83650000001507500440000000000000000012345678", emissao);
+  ASSERT_TRUE(std::holds_alternative<TCodBarFEBRABAN>(zeros));
+  EXPECT_EQ(std::get<TCodBarFEBRABAN>(zeros).DataVencimento.Value, 0);
+  EXPECT_FALSE(CodBarPossuiVencimento("83650000001507500440000000000000000012345678", emissao));
+
+  // The blocks as left one by one.
+  const std::string b1 = "826200000014";
+  EXPECT_FALSE(ChecaBlocoFebraban(b1, b1));
+  EXPECT_FALSE(ChecaBlocoFebraban(b1, "507500442029"));
+  EXPECT_EQ(ChecaBlocoFebraban(b1, "50750044202")->texto,
+            "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+  EXPECT_EQ(ChecaBlocoFebraban("", "507500442029")->texto,
+            "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor"
+            " verifique.");
+  EXPECT_EQ(ChecaBlocoFebraban(b1, "507500442028")->texto, "Atenção! Dígito Verificardo não confere!");
+  EXPECT_EQ(ChecaBlocoFebraban(b1, "507500442028")->tipo, vcl::mtError);
+}
+
+TEST_F(JanelaModalidade, BillsByBarcodeOrByTheirFourBlocks) {
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET DATA_EMISSAO = :D WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"D", rtl::EncodeDate(2026, 1, 5)}, {"T", titulo}});
+  const std::int64_t santander = Modalidade(titulo, 33, "11", 1);
+  const std::int64_t sofisa = Modalidade(titulo, 637, "11", 1);
+  const std::string codigo = "82620000001507500442026123000000000012345678";
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(33);
+      // 45 digits: refused, nothing cut.
+      b->codBarContas->SetFocus();
+      b->codBarContas->SetText(codigo + "0");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Quantidade de dígitos");
+      EXPECT_THROW(b->valorContas->SetFocus(), rtl::EAbort);
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO1"), "");
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 1);
+      b->codBarContas->SetText(codigo);
+      b->valorContas->SetFocus();
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO1"), "826200000014");
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO4"), "000123456782");
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), "826200000014507500442029612300000009000123456782");
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 150.75);
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_DOCUMENTO")->AsFloat(), 150.75);
+      EXPECT_DOUBLE_EQ(q.FieldByName("DATA_VENCIMENTO_BOLETO")->AsFloat(),
+                       rtl::EncodeDate(2026, 12, 30).Value);
+      // The date is a proposal the clerk may still correct.
+      EXPECT_FALSE(b->vencContas->ReadOnly());
+      testsupport::Screenshot(m, "modalidade-santander-contas");
+    });
+    Modifica(j, sofisa, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(637);
+      b->leiauteContas->UserSelect(1);
+      auto bloco = [&](int i, const std::string& texto) {
+        b->blocosContas[i]->SetFocus();
+        b->blocosContas[i]->SetText(texto);
+        b->blocosContas[(i + 1) % 4]->SetFocus();
+      };
+      // A second block before the first: refused, back to the barcode.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O Bloco 1 deve ser preenchido");
+      EXPECT_THROW(bloco(1, "507500442029"), rtl::EAbort);
+      EXPECT_EQ(m.ActiveControl(), b->codBarContas);
+      bloco(0, "826200000014");
+      bloco(1, "507500442029");
+      bloco(2, "612300000009");
+      EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), "");  // three blocks build nothing
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dígito Verificardo não confere");
+      EXPECT_THROW(bloco(3, "000123456781"), rtl::EAbort);
+      EXPECT_EQ(m.ActiveControl(), b->blocosContas[0]);
+      bloco(3, "000123456782");
+      EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), codigo);
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 150.75);
+      EXPECT_TRUE(q.FieldByName("VALOR_DOCUMENTO")->IsNull());
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), "826200000014507500442029612300000009000123456782");
+      // The clear button empties the line.
+      vcl::UserClick(b->limpaBlocosContas);
+      EXPECT_TRUE(q.FieldByName("LINHA_DIGITAVEL_BOLETO")->IsNull());
+      EXPECT_EQ(b->blocosContas[2]->Text(), "");
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 2);
 }
 
 }  // namespace
