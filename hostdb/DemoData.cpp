@@ -32,6 +32,7 @@
 #include "hostdb/DemoMonitoramento.h"
 #include "hostdb/DemoModelosDocumento.h"
 #include "hostdb/DemoNFeTexto.h"
+#include "hostdb/DemoModalidadesPagar.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -399,6 +400,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaMontagemRomaneioDemo(db);
     CriaModelosDocumentoDemo(db);
     CriaNFeTextoDemo(db);
+    CriaModalidadesPagarDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

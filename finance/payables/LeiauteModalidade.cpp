@@ -262,20 +262,34 @@ constexpr TLeiautePagina kPaginas[] = {
     {41, lqQualquer, "01,03,05,10,41,43,45", pgCredito, true, true, nullptr, false},
     {41, lqQualquer, "20,30,31", pgLiquidacao, true, true, nullptr, true},
     {41, lqQualquer, "11", pgContas, true, true, nullptr, false},
-    {41, lqQualquer, "16,17,18", pgTributo, false, false, nullptr, false},
+    {41, lqQualquer, "16", pgTributo, false, false, nullptr, false, "periodo,outras,referencia",
+     "Exercício (DDMMAAAA)", 8},
+    {41, lqQualquer, "17", pgTributo, false, false, nullptr, false, "periodo,outras",
+     "Exercício (MMAAAA)", 6},
+    {41, lqQualquer, "18", pgTributo, false, false, nullptr, false, "periodo,receita,outras",
+     "Exercício (DDMMAAAA)", 8},
     {422, lqQualquer, "CC,DOC,TED", pgCredito, true, true, "DOC / TED / Crédito em Conta", false},
     {422, lqQualquer, "CHQ", pgCredito, true, true, "Cheque Administrativo", false},
     {422, lqQualquer, "CAB,COB", pgLiquidacao, true, true, "Liquidação de cobrança", true},
     {637, lqQualquer, "01,03,04,05,41,43,44,50,70", pgCredito, true, true, nullptr, false},
     {637, lqQualquer, "30,31", pgLiquidacao, true, true, nullptr, true},
     {637, lqQualquer, "11", pgContas, true, true, nullptr, false},
-    {637, lqQualquer, "16,17,18,19,20,21,22,23,24,25,26,27", pgTributo, false, false, nullptr,
-     false},
+    {637, lqQualquer, "16", pgTributo, false, false, nullptr, false, "periodo,outras,referencia",
+     "Exercício (DDMMAAAA)", 8},
+    {637, lqQualquer, "18", pgTributo, false, false, nullptr, false, "periodo,receita,outras",
+     "Exercício (DDMMAAAA)", 8},
+    {637, lqQualquer, "17,19,20,21,22,23,24,25,26,27", pgTributo, false, false, nullptr, false,
+     "periodo,outras", "Exercício (MMAAAA)", 6},
     {637, lqQualquer, "45,47", pgPix, true, true, nullptr, false},
     {756, lqQualquer, "01,03,05,41,43", pgCredito, true, true, nullptr, false},
     {756, lqQualquer, "30,31", pgLiquidacao, true, true, nullptr, true},
     {756, lqQualquer, "11", pgContas, true, true, nullptr, false},
-    {756, lqQualquer, "16,17,18", pgTributo, false, false, nullptr, false},
+    {756, lqQualquer, "16", pgTributo, false, false, nullptr, false, "periodo,outras,referencia",
+     "Exercício (DDMMAAAA)", 8},
+    {756, lqQualquer, "17", pgTributo, false, false, nullptr, false, "periodo,outras",
+     "Exercício (MMAAAA)", 6},
+    {756, lqQualquer, "18", pgTributo, false, false, nullptr, false, "periodo,receita,outras",
+     "Exercício (DDMMAAAA)", 8},
     // Citibank.
     {745, lqQualquer, "071,072,073,083", pgCredito, true, true, nullptr, false},
     {745, lqQualquer, "081", pgLiquidacao, true, true, nullptr, true},
@@ -322,7 +336,39 @@ constexpr TItemServico kServicos[] = {
     {237, "11", "DOC para Poupança", nullptr},
     {237, "12", "DOC para Depósito Judicial", nullptr},
     {237, "13", "Outros", nullptr},
+    // Banco do Brasil's credit page: its first item is shut for the savings account.
+    {1, "20", "Pagamento Fornecedor", "!05"},
+    {1, "30", "Pagamento Salários", nullptr},
+    {1, "98", "Pagamentos Diversos", nullptr},
+    // The slip pages' service types.
+    {1, "20", "Pagamento Fornecedores", nullptr, "dup"},
+    {1, "98", "Pagamentos Diversos", nullptr, "dup"},
+    {1, "22", "Tributos", nullptr, "dup"},
+    {356, "20", "Pagamento Fornecedores", nullptr, "dup"},
+    {356, "98", "Pagamentos Diversos", nullptr, "dup"},
+    {356, "22", "Tributos", nullptr, "dup"},
+    {341, "20", "Pagamento Fornecedores", "13,30,31", "dup"},
+    {341, "98", "Pagamentos Diversos", "13,30,31", "dup"},
+    {341, "22", "Tributos", "19,28", "dup"},
+    {237, "20", "Pagamento Fornecedores", "30,31", "dup"},
+    {237, "98", "Pagamentos Diversos", "13,30,31", "dup"},
+    {237, "22", "Tributos", "19,28", "dup"},
 };
+
+// Whole groups shut for some codes.
+struct TGrupoFechado {
+  int banco;
+  const char* grupo;
+  const char* codigos;
+};
+constexpr TGrupoFechado kGruposFechados[] = {
+    {1, "dup", "30,31"},
+    {356, "dup", "30,31"},
+};
+
+bool MesmoGrupo(const char* a, const char* b) {
+  return a == b || (a && b && std::string(a) == b);
+}
 
 bool Casa(int leiauteLinha, int leiaute) {
   return leiauteLinha == lqQualquer || leiaute == lqQualquer || leiauteLinha == leiaute;
@@ -379,15 +425,23 @@ std::span<const TPainelTributo> PaineisTributo() {
   return kPaineis;
 }
 
-std::vector<const TItemServico*> ItensServico(int banco) {
+std::vector<const TItemServico*> ItensServico(int banco, const char* grupo) {
   std::vector<const TItemServico*> itens;
   for (const TItemServico& i : kServicos)
-    if (i.banco == banco) itens.push_back(&i);
+    if (i.banco == banco && MesmoGrupo(i.grupo, grupo)) itens.push_back(&i);
   return itens;
 }
 
 bool ItemServicoHabilitado(const TItemServico& item, const std::string& codigo) {
-  return !item.codigos || NaLista(item.codigos, codigo);
+  if (!item.codigos) return true;
+  if (item.codigos[0] == '!') return !NaLista(item.codigos + 1, codigo);
+  return NaLista(item.codigos, codigo);
+}
+
+bool GrupoServicoHabilitado(int banco, const char* grupo, const std::string& codigo) {
+  for (const TGrupoFechado& g : kGruposFechados)
+    if (g.banco == banco && MesmoGrupo(g.grupo, grupo) && NaLista(g.codigos, codigo)) return false;
+  return true;
 }
 
 std::span<const TLeiautePagina> LeiautesPaginas() {

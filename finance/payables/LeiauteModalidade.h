@@ -64,6 +64,7 @@ struct TLeiautePagina {
   // and the period label's caption.
   const char* paineis = nullptr;
   const char* exercicio = nullptr;
+  int tamanhoExercicio = 0;  // the period edit's length (0 leaves it)
 };
 
 // The panels of a tax page.
@@ -74,15 +75,19 @@ struct TPainelTributo {
 };
 std::span<const TPainelTributo> PaineisTributo();
 
-// A service-type item of a credit page and the codes it is enabled for (nullptr: always).
+// A service-type item and the codes it is enabled for (nullptr: always; a leading "!": every
+// code but these). grupo names the slip page's group ("dup"); nullptr is the credit page's.
 struct TItemServico {
   int banco;
   const char* valor;
   const char* legenda;
   const char* codigos;
+  const char* grupo = nullptr;
 };
-std::vector<const TItemServico*> ItensServico(int banco);
+std::vector<const TItemServico*> ItensServico(int banco, const char* grupo = nullptr);
 bool ItemServicoHabilitado(const TItemServico& item, const std::string& codigo);
+// Whether a bank's whole service group is enabled for a code.
+bool GrupoServicoHabilitado(int banco, const char* grupo, const std::string& codigo);
 std::span<const TLeiautePagina> LeiautesPaginas();
 // The row for a bank and code; nullptr when the bank names no such code (no page changes).
 const TLeiautePagina* LeiauteDaModalidade(int banco, int leiaute, const std::string& codigo);

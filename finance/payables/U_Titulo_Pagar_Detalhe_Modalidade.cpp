@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/DetalhePagarApoio.h"
 #include "finance/payables/RegrasModalidade.h"
@@ -140,6 +141,14 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
       "Q_FinalidadeTedPagto",
       "SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED, CODIGO_BANCO"
       "  FROM ZELTA_FIN.V_FINALIDADE_TED_PAGTO WHERE CODIGO_BANCO = :codigo_banco");
+  auto fonte = [this](const char* nome, data::TQuery* q) {
+    auto* d = Own<data::TDataSource>(this, nome, "TDataSource");
+    d->SetDataSet(q);
+    return d;
+  };
+  DS_FinalidadeDocPagto = fonte("DS_FinalidadeDocPagto", Q_FinalidadeDocPagto);
+  DS_CompTipoServicoPagto = fonte("DS_CompTipoServicoPagto", Q_CompTipoServicoPagto);
+  DS_FinalidadeTedPagto = fonte("DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
   FirstTabField = dbeBancoModalidade;
@@ -231,7 +240,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
     rotulo(liquidacao, "lblBancoBoleto", "Banco", 8, 11);
     b.bancoBoleto = controles::Ligado<TDBEdit>(this, liquidacao, "dbeBancoBoleto" + n, ds,
                                                "CODIGO_BANCO_FORNECEDOR", 120, 8, 60);
-    rotulo(liquidacao, "lblCodBarBoleto", "Código de Barra", 8, 41);
+    b.lblCodBarBoleto = controles::Rotulo(this, liquidacao, "lblCodBarBoleto" + n,
+                                          "Código de Barra", 8, 41, 110);
     controles::Ligado<TDBEdit>(this, liquidacao, "dbeCodBarBoleto" + n, ds, "CODIGO_BARRA_BOLETO",
                                120, 38, 420);
     rotulo(liquidacao, "lblValorBoleto", "Valor Documento", 8, 71);
@@ -241,11 +251,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
   if (b.pagina.count(pgContas)) {
     TTabSheet* p = b.pagina[pgContas];
     rotulo(p, "lblCodBarContas", "Código de Barra", 8, 11);
-    controles::Ligado<TDBEdit>(this, p, "dbeCodBarContas" + n, ds, "CODIGO_BARRA_BOLETO", 120, 8,
-                               420);
+    b.codBarContas = controles::Ligado<TDBEdit>(this, p, "dbeCodBarContas" + n, ds,
+                                                "CODIGO_BARRA_BOLETO", 120, 8, 420);
     rotulo(p, "lblVencContas", "Vencimento", 8, 41);
-    controles::Ligado<TDBDateEdit>(this, p, "dbdVencContas" + n, ds, "DATA_VENCIMENTO_BOLETO", 120,
-                                   38, 110);
+    b.vencContas = controles::Ligado<TDBDateEdit>(this, p, "dbdVencContas" + n, ds,
+                                                  "DATA_VENCIMENTO_BOLETO", 120, 38, 110);
     rotulo(p, "lblPagtoContas", "Pagamento", 8, 71);
     controles::Ligado<TDBDateEdit>(this, p, "dbdPagtoContas" + n, ds, "DATA_PAGAMENTO_BOLETO", 120,
                                    68, 110);
@@ -325,10 +335,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
   if (aba.banco == 41) {
     rgpBanrisulCamaraCompensacao =
         Grupo(this, credito, "rgpBanrisulCamaraCompensacao", ds, "CODIGO_COMPENSACAO",
-              "Câmara de Compensação", 300, 100, 300, 54,
+              "Câmara de Compensação", 8, 100, 300, 54,
               {{"700", "DOC"}, {"018", "TED"}, {"009", "PIX"}}, 3);
     rgpBanrisulCamaraCompensacao->OnClick = [this](TObject*) { rgpBanrisulCamaraCompensacaoClick(); };
-    pnlBanrisulPix = Painel(this, credito, "pnlBanrisulPix", 0, 160, 772, 160);
+    pnlBanrisulPix = Painel(this, credito, "pnlBanrisulPix", 0, 192, 772, 160);
     MontaPix(b, nullptr, true);
   }
   if (aba.banco == 422) {
@@ -340,7 +350,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
   }
   if (aba.banco == 637 || aba.banco == 756) {
     auto* g = Grupo(this, credito, aba.banco == 637 ? "rgpSofisaCamaraCompensacao" : "cxDBRadioGroup28",
-                    ds, "CODIGO_COMPENSACAO", "Câmara de Compensação", 300, 100, 300, 54,
+                    ds, "CODIGO_COMPENSACAO", "Câmara de Compensação", 8, 100, 300, 54,
                     {{"700", "DOC"}, {"018", "TED"}}, 2);
     (aba.banco == 637 ? rgpSofisaCamaraCompensacao : cxDBRadioGroup28) = g;
   }
@@ -392,7 +402,232 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBanco(const TAbaBanco& aba) {
     controles::Ligado<TDBEdit>(this, pnlPagadorItau, "dbePagadorItau", ds, "RAZAO_SOCIAL_PAGADOR",
                                120, 4, 420);
   }
+  MontaComplementos(b, credito, liquidacao);
   bancos.push_back(b);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaComplementos(TControlesBanco& b, TTabSheet* credito,
+                                                          TTabSheet* liquidacao) {
+  data::TDataSource* ds = detalhe_.DS_Titulo_Modalidade;
+  const TAbaBanco& aba = *b.aba;
+  const std::string n = aba.nome;
+  const bool pagfor = aba.banco == 237 && aba.leiaute == lqPagfor;
+  const std::size_t indice = bancos.size();
+  auto layout = [&](TWinControl* pai, const std::string& nome) {
+    auto* g = new TRadioGroup(this);
+    g->SetName(nome + n);
+    g->SetParent(pai);
+    g->SetCaption(" Tipo Lay-Out ");
+    g->SetBounds(548, 2, 210, 74);
+    g->Items()->Add("Código de Barra");
+    g->Items()->Add("Linha Digitável");
+    g->SetItemIndex(0);
+    return g;
+  };
+  // The slip page: barcode or typeable line, and its service type.
+  if (liquidacao && !pagfor) {
+    b.leiauteBoleto = layout(liquidacao, "rgTipoLayout");
+    b.leiauteBoleto->OnClick = [this, indice](TObject*) { LeiauteBoletoClick(bancos[indice]); };
+    if (!ItensServico(aba.banco, "dup").empty()) {
+      b.servicoBoleto = controles::Ligado<TDBRadioGroup>(this, liquidacao, "rgTipoServicoDup" + n,
+                                                         ds, "FINALIDADE_DOC", 8, 170, 600, 54);
+      b.servicoBoleto->SetCaption("Tipo do Serviço");
+      b.servicoBoleto->SetColumns(3);
+      for (const TItemServico* i : ItensServico(aba.banco, "dup")) {
+        b.servicoBoleto->Items()->Add(i->legenda);
+        b.servicoBoleto->Values.Add(i->valor);
+      }
+    }
+  }
+  // Bills and taxes: the four blocks of the typeable line and the value read from them.
+  if (b.pagina.count(pgContas)) {
+    TTabSheet* p = b.pagina[pgContas];
+    controles::Rotulo(this, p, "lblLinhaContas" + n, "Linha Digitável", 8, 101, 110);
+    for (int i = 0; i < 4; ++i)
+      b.blocosContas[i] = controles::Ligado<TDBEdit>(
+          this, p, "dbeBloco" + std::to_string(i + 1) + "Contas" + n, ds,
+          ("LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1)).c_str(), 120 + i * 105, 98, 100);
+    controles::Rotulo(this, p, "lblValorContas" + n, "Valor", 8, 131, 110);
+    b.valorContas = controles::Ligado<TDBEdit>(this, p, "dbeValorContas" + n, ds, "VALOR", 120,
+                                               128, 110);
+    if (aba.banco == 41 || aba.banco == 637 || aba.banco == 756) {
+      b.fgtsContas = controles::Ligado<TDBCheckBox>(this, p, "ckPagFGTSContas" + n, ds,
+                                                    "PAGAMENTO_FGTS", 8, 160, 200);
+      b.fgtsContas->SetCaption("Pagamento de FGTS");
+      b.fgtsContas->ValueChecked = "1";
+      b.fgtsContas->ValueUnchecked = "0";
+      b.fgtsContas->OnClick = [this](TObject*) { PagamentoFgtsClick(); };
+      struct Campo {
+        const char* campo;
+        const char* legenda;
+        int x, largura;
+      };
+      for (const Campo& c : {Campo{"ID_FGTS", "Identificador FGTS", 8, 160},
+                             Campo{"NUMERO_LACRE_CONECT_SOCIAL", "Lacre Conect. Social", 300, 80},
+                             Campo{"DIGITO_LACRE_CONECT_SOCIAL", "Dígito", 540, 30}}) {
+        controles::Rotulo(this, p, std::string("lbl") + c.campo + n, c.legenda, c.x, 193,
+                          c.x == 540 ? 50 : 120);
+        controles::Ligado<TDBEdit>(this, p, std::string("dbe") + c.campo + n, ds, c.campo,
+                                   c.x + (c.x == 540 ? 54 : 124), 190, c.largura);
+      }
+    }
+    const bool coleta = aba.banco == 33 || aba.banco == 41 || aba.banco == 237 ||
+                        aba.banco == 637 || aba.banco == 756;
+    if (coleta) {
+      b.codBarContas->OnExit = [this, indice](TObject*) { CodBarContasExit(bancos[indice]); };
+      for (int i = 0; i < 4; ++i) {
+        b.blocosContas[i]->SetMaxLength(12);
+        b.blocosContas[i]->OnExit = [this, indice, i](TObject*) {
+          BlocoContasExit(bancos[indice], i);
+        };
+      }
+    }
+    if (aba.banco == 41 || aba.banco == 637) {
+      b.limpaBlocosContas = new TSpeedButton(this);
+      b.limpaBlocosContas->SetName("btnLimpaLinhaDigitavel" + n);
+      b.limpaBlocosContas->SetParent(p);
+      b.limpaBlocosContas->SetCaption("Limpar");
+      b.limpaBlocosContas->SetHint("Limpar a linha digitável");
+      b.limpaBlocosContas->SetBounds(545, 97, 60, 26);
+      b.limpaBlocosContas->OnClick = [this, indice](TObject*) {
+        LimpaLinhaDigitavelClick(bancos[indice]);
+      };
+    }
+    b.leiauteContas = layout(p, "RdGTipoLayoutTributos");
+    b.leiauteContas->OnClick = [this, indice](TObject*) {
+      if (&bancos[indice] != BancoAtual()) return;
+      HabilitaCodBarLinhaDigitavel(bancos[indice].leiauteContas->ItemIndex() == 1 ? "L" : "B");
+    };
+  }
+  if (liquidacao && (aba.banco == 41 || aba.banco == 422 || aba.banco == 637 || aba.banco == 756)) {
+    b.lblNomeBancoBoleto = controles::Rotulo(this, liquidacao, "lblNomeBancoBoleto" + n, "", 190,
+                                             11, 340);
+    b.lblTipoCodBar = controles::Rotulo(this, liquidacao, "lblTipoCodBar" + n, "", 240, 71, 300);
+  }
+  // Banco do Brasil: the credit page's service type sits in a panel of its own.
+  if (aba.banco == 1) {
+    pnlTipoServPagBB = Painel(this, credito, "pnlTipoServPagBB", 8, 100, 600, 58);
+    b.servicoCredito = controles::Ligado<TDBRadioGroup>(this, pnlTipoServPagBB, "rgTipoServicoBB",
+                                                        ds, "FINALIDADE_DOC", 0, 0, 590, 54);
+    b.servicoCredito->SetCaption("Tipo do Serviço");
+    b.servicoCredito->SetColumns(3);
+    for (const TItemServico* i : ItensServico(1)) {
+      b.servicoCredito->Items()->Add(i->legenda);
+      b.servicoCredito->Values.Add(i->valor);
+    }
+  }
+  // The listed banks' service type, its complement and the TED purpose.
+  if (aba.banco == 41 || aba.banco == 637 || aba.banco == 756) {
+    struct Lista {
+      TDBLookupComboBox* TControlesBanco::*membro;
+      const char* nome;
+      const char* legenda;
+      data::TDataSource* fonte;
+      const char* campo;
+      const char* descricao;
+    };
+    const Lista listas[] = {
+        {&TControlesBanco::finalidadeDoc, "dlcFinalidadeDoc", "Tipo Serviço", DS_FinalidadeDocPagto,
+         "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"},
+        {&TControlesBanco::compTipoServico, "dlcCompTipoServico", "Complemento",
+         DS_CompTipoServicoPagto, "COMP_TIPO_SERVICO", "DESCRICAO_COMP_TIPO_SERVICO"},
+        {&TControlesBanco::finalidadeTed, "dlcFinalidadeTed", "Finalidade TED",
+         DS_FinalidadeTedPagto, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}};
+    int y = 100;
+    for (const Lista& l : listas) {
+      controles::Rotulo(this, credito, std::string("lbl") + l.nome + n, l.legenda, 320, y + 3, 110);
+      auto* c = controles::Ligado<TDBLookupComboBox>(this, credito, l.nome + n, ds, l.campo, 432,
+                                                     y, 330);
+      c->SetListSource(l.fonte);
+      c->KeyField = l.campo;
+      c->ListField = l.descricao;
+      b.*l.membro = c;
+      y += 30;
+    }
+  }
+  if (pagfor) {
+    TTabSheet* doc = b.pagina[pgDoc];
+    AdrockRadioGroup3 = Grupo(
+        this, doc, "AdrockRadioGroup3", ds, "FINALIDADE_DOC", "Finalidade", 8, 66, 756, 120,
+        {{"1", "Crédito em Conta Corrente"}, {"2", "Pagamento de Aluguel/Condomínio"},
+         {"3", "Pagamento de Duplicata/Títulos"}, {"4", "Pagamento de Dividendos"},
+         {"5", "Pagamento de Mensalidade Escolar"}, {"6", "Pagamento de Salários"},
+         {"7", "Pagamento a Fornecedores/Honorários"}, {"8", "Operações de Câmbio/Fundos/Bolsa"},
+         {"9", "Repasse de Arrecadação/Tributos"}, {"10", "Transferência Internacional em Real"},
+         {"11", "DOC para Poupança"}, {"12", "DOC para Depósito Judicial"}, {"13", "Outros"},
+         {"14", "Pagamento de Bolsa Auxílio"}, {"99", "Diversos"}},
+        3);
+    AdrockRadioGroup4 = Grupo(this, doc, "AdrockRadioGroup4", ds, "FINALIDADE_DOC", "Finalidade",
+                              8, 66, 756, 54,
+                              {{"1", "Crédito em Conta Corrente"},
+                               {"12", "DOC para Depósito Judicial"}},
+                              2);
+    AdrockRadioGroup4->SetVisible(false);
+    AdrockDBRadioGroup1 = Grupo(
+        this, doc, "AdrockDBRadioGroup1", ds, "TIPO_CONTA", "Tipo de Conta", 8, 192, 756, 80,
+        {{"01", "Conta Corrente Individual"}, {"02", "Conta Poupança Individual"},
+         {"03", "Conta Depósito Judicial Individual"}, {"11", "Conta Corrente Conjunta"},
+         {"12", "Conta Poupança Conjunta"}, {"13", "Conta Depósito Judicial Conjunta"}},
+        3);
+    AdrockRadioGroup2->OnClick = [this](TObject*) { AdrockRadioGroup2Click(); };
+    AdrockRadioGroup2->OnExit = [this](TObject*) { AdrockRadioGroup2Exit(); };
+    AdrockRadioGroup3->OnExit = [this](TObject*) { AdrockRadioGroup3Exit(); };
+    TTabSheet* dda = b.pagina[pgDda];
+    cxDBRadioGroup10 = Grupo(
+        this, dda, "cxDBRadioGroup10", ds, "TIPO_CONTA", "Tipo de Conta", 8, 4, 756, 80,
+        {{"01", "Conta Corrente Individual"}, {"02", "Conta Poupança Individual"},
+         {"03", "Conta Depósito Judicial Individual"}, {"11", "Conta Corrente Conjunta"},
+         {"12", "Conta Poupança Conjunta"}, {"13", "Conta Depósito Judicial Conjunta"}},
+        3);
+    cxDBRadioGroup18 = Grupo(this, dda, "cxDBRadioGroup18", ds, "TIPO_DOCUMENTO",
+                             "Tipo Documento", 8, 90, 756, 54,
+                             {{"01", "Nota Fiscal/Fatura"}, {"02", "Fatura"}, {"03", "Nota Fiscal"},
+                              {"04", "Duplicata"}, {"05", "Outros"}},
+                             5);
+    cxDBRadioGroup10->OnExit = [this](TObject*) { cxDBRadioGroup10Exit(); };
+    // The tracked slip's own data, when another bank issued it.
+    Panel14 = Painel(this, dda, "Panel14", 0, 150, 772, 100);
+    struct Campo {
+      const char* campo;
+      const char* legenda;
+      int x, y, largura;
+    };
+    for (const Campo& c : {Campo{"MOEDA", "Moeda", 8, 4, 60},
+                           Campo{"DIGITO_CODIGO_BARRA", "Dígito Cód. Barra", 390, 4, 40},
+                           Campo{"CAMPO_LIVRE", "Campo Livre", 8, 34, 250},
+                           Campo{"RECONHECIMENTO_DIVIDA", "Reconhecimento Dívida", 8, 64, 120},
+                           Campo{"CODIGO_MOTIVO_ALEGACAO", "Motivo Alegação", 390, 64, 120}}) {
+      controles::Rotulo(this, Panel14, std::string("lbl") + c.campo, c.legenda, c.x, c.y + 3, 140);
+      controles::Ligado<TDBEdit>(this, Panel14, std::string("dbe") + c.campo, ds, c.campo,
+                                 c.x + 144, c.y, c.largura);
+    }
+  }
+  if (aba.banco == 399) {
+    AdrockDBRadioGroup6 = Grupo(this, credito, "AdrockDBRadioGroup6", ds, "TIPO_CONTA",
+                                "Tipo de Conta", 8, 100, 280, 54,
+                                {{"1", "Conta Corrente"}, {"2", "Conta Poupança"}}, 2);
+    AdrockDBRadioGroup6->OnExit = [this](TObject*) { AdrockDBRadioGroup6Exit(); };
+  }
+  if (aba.banco == 422) {
+    auto tipos = [&](TWinControl* pai, const std::string& nome, int y) {
+      return Grupo(this, pai, nome, ds, "TIPO_DOCUMENTO", "Tipo Documento", 8, y, 756, 54,
+                   {{"DUP", "Duplicata"}, {"NF", "Nota Fiscal"}, {"REC", "Recibo"},
+                    {"NFF", "Nota Fiscal/Fatura"}, {"BLQ", "Bloqueto"}, {"OUT", "Outros"},
+                    {"NP", "Nota Promissória"}},
+                   7);
+    };
+    auto ocorrencias = [&](TWinControl* pai, const std::string& nome, int y) {
+      return Grupo(this, pai, nome, ds, "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", 8, y,
+                   756, 54,
+                   {{"01", "Inclusão"}, {"02", "Alteração"}, {"03", "Exclusão"},
+                    {"04", "Autorização"}, {"05", "Bloqueio"}, {"06", "Desbloqueio"}},
+                   6);
+    };
+    rgSafraTipoDocumento = tipos(credito, "rgSafraTipoDocumento", 164);
+    rgSafraCodigoOcorrencia = ocorrencias(credito, "rgSafraCodigoOcorrencia", 224);
+    rgSafraTipoDocumentoTT = tipos(liquidacao, "rgSafraTipoDocumentoTT", 100);
+    rgSafraCodigoOcorrenciaTT = ocorrencias(liquidacao, "rgSafraCodigoOcorrenciaTT", 160);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributo(TControlesBanco& b, TTabSheet* pagina) {
@@ -404,9 +639,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributo(TControlesBanco& b, TTabSh
     TPanel* painel = Painel(this, pagina, std::string("pnl_") + p.chave + n, x, y, 376, 28);
     TLabel* rotulo = controles::Rotulo(this, painel, std::string("lbl_") + p.chave + n, p.legenda,
                                        0, 5, 200);
-    controles::Ligado<TDBEdit>(this, painel, std::string("dbe_") + p.chave + n, ds, p.campo, 204, 2,
-                               160);
-    if (std::string(p.chave) == "periodo") b.lblExercicio = rotulo;
+    auto* edit = controles::Ligado<TDBEdit>(this, painel, std::string("dbe_") + p.chave + n, ds,
+                                            p.campo, 204, 2, 160);
+    if (std::string(p.chave) == "periodo") {
+      b.lblExercicio = rotulo;
+      b.edtExercicio = edit;
+    }
     b.paineisTributo[p.chave] = painel;
     ++i;
   }
@@ -732,6 +970,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AposModalidade(TControlesBanco& b,
       painel->SetVisible((std::string(",") + l->paineis + ",").find("," + chave + ",") !=
                          std::string::npos);
   if (l && l->exercicio && b.lblExercicio) b.lblExercicio->SetCaption(l->exercicio);
+  if (l && l->tamanhoExercicio && b.edtExercicio) b.edtExercicio->SetMaxLength(l->tamanhoExercicio);
+  if (b.servicoBoleto) {
+    const auto itens = ItensServico(banco, "dup");
+    for (std::size_t i = 0; i < itens.size(); ++i)
+      b.servicoBoleto->SetItemEnabled(static_cast<int>(i),
+                                      ItemServicoHabilitado(*itens[i], codigo));
+    b.servicoBoleto->SetEnabled(GrupoServicoHabilitado(banco, "dup", codigo));
+  }
+  if (banco == 1) pnlTipoServPagBB->SetVisible(codigo != "04");
+  // Bills and taxes: Santander and Bradesco start by the barcode, the listed banks by their
+  // page's own choice.
+  if (l && l->pagina == pgContas && b.leiauteContas) {
+    if (banco == 33 || banco == 237)
+      HabilitaCodBarLinhaDigitavel("B");
+    else
+      HabilitaCodBarLinhaDigitavel(b.leiauteContas->ItemIndex() == 1 ? "L" : "B");
+  }
   // A bill that pays FGTS shows the tax page too, with its FGTS panel alone.
   if (b.fgts) {
     b.fgts->SetVisible(codigo == "11");
@@ -765,6 +1020,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaPagfor(TControlesBanco& b, const 
   b.valor->SetReadOnly(codigo == "02" || codigo == "07" || codigo == "31");
   rgTipoDocumento->SetVisible(codigo != "05");
   edtHoraConsultaSaldo->SetVisible(codigo == "05" || codigo == "07" || codigo == "08");
+  if (codigo == "30") {
+    const rtl::Variant banco = Valor("CODIGO_BANCO_FORNECEDOR");
+    Panel14->SetVisible(!banco.IsNull() && NumeroDe(banco) != 237);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaHSBC(TControlesBanco& b, int item) {
@@ -1001,6 +1260,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TControlesBanco& 
       break;
     case 33: {
       limpaInss();
+      if (Editando() && item != 0) BancoFornecedorSantander();
       if (Inserindo()) Define("FINALIDADE_DOC", std::string("20"));
       if (codigo == "01") {
         Define("CODIGO_COMPENSACAO", std::string("000"));
@@ -1160,12 +1420,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanrisul() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSafra() {
   const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  PadroesSafra();
   if (!Contem("CC, DOC, TED, CHQ", codigo)) return;
   pnlSafraCamaraCompensacao->SetVisible(codigo != "CHQ");
   if (codigo == "CHQ") return;
   const char* canal = codigo == "DOC" ? "01" : codigo == "TED" ? "02" : "03";
   if (Editando() && Txt("CODIGO_COMPENSACAO") != canal) Define("CODIGO_COMPENSACAO", std::string(canal));
   rgpSafraCamaraCompensacao->SetEnabled(false);
+}
+
+// Safra's document type ("OUT") and occurrence ("01" inclusion): always on the credit forms, on
+// the slip forms only where nothing was chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesSafra() {
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (!Editando()) return;
+  const bool credito = Contem("CC, DOC, TED, CHQ", codigo);
+  const bool titulo = Contem("CAB, COB", codigo);
+  if (!credito && !titulo) return;
+  TDBRadioGroup* tipo = credito ? rgSafraTipoDocumento : rgSafraTipoDocumentoTT;
+  TDBRadioGroup* ocorrencia = credito ? rgSafraCodigoOcorrencia : rgSafraCodigoOcorrenciaTT;
+  if (credito || tipo->ItemIndex() < 0) Define("TIPO_DOCUMENTO", std::string("OUT"));
+  if (credito || ocorrencia->ItemIndex() < 0)
+    Define("INDICATIVO_FORMA_PAGAMENTO", std::string("01"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSofisa() {
@@ -1223,6 +1499,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
     limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED"});
     if (indicativo) limpa({"INDICATIVO_FORMA_PAGAMENTO"});
   };
+  TControlesBanco& b = *Banco(banco);
+  auto rotulos = [&] {
+    b.lblNomeBancoBoleto->SetCaption("");
+    b.lblTipoCodBar->SetCaption("");
+  };
   auto define = [&](const char* campo, const char* valor, bool soVazio) {
     if (!soVazio || Txt(campo).empty()) Define(campo, std::string(valor));
   };
@@ -1251,7 +1532,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
     } else {
       limpa({"INDICATIVO_FORMA_PAGAMENTO"});
       // Leaving a slip or tax form: its barcode type goes too.
-      if (!V_ModalidadePagamento.empty() && !Contem(contas, V_ModalidadePagamento)) limpa({"ID_TIPO_CODBAR"});
+      if (!V_ModalidadePagamento.empty() && !Contem(contas, V_ModalidadePagamento)) {
+        limpa({"ID_TIPO_CODBAR"});
+        rotulos();
+      }
       const bool so = banco == 41;
       define("FINALIDADE_TED", "5", so);
       define("FINALIDADE_DOC", "20", so);
@@ -1290,13 +1574,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposListada(int banco) {
     tributo();
     inss();
     boleto();
-    if (banco == 422) limpa({"FINALIDADE_DOC", "ID_TIPO_CODBAR"});
-    else define("FINALIDADE_DOC", "3", false);
+    if (banco == 422) {
+      limpa({"FINALIDADE_DOC", "ID_TIPO_CODBAR"});
+      rotulos();
+    } else {
+      define("FINALIDADE_DOC", "3", false);
+    }
     V_ModalidadePagamento = codigo;
   } else if (*tributos && Contem(tributos, codigo)) {
     transferencia(true);
     boleto();
     limpa({"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
+    rotulos();
     if (codigo != "16") {
       limpa({"NUMERO_REFERENCIA_TRIBUTO"});
       inss();
@@ -1509,4 +1798,158 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
   std::string log = "Fornecedor: " + TextoDe(fornecedor) + "; Antes: " + antes + "; Depois: " + depois;
   GravaLogAuditoria(log, "Atualizar Fornecedor", Name());
   if (!pix) MessageDlg("Dados atualizados!", mtWarning, {mbOK});
+}
+
+// ------------------------------------------------------------------------------ slips and bills
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaCodBarLinhaDigitavel(const std::string& leiaute) {
+  TControlesBanco* b = BancoAtual();
+  if (!b || !b->codBarContas) return;
+  const int banco = b->aba->banco;
+  if (banco != 33 && banco != 41 && banco != 237 && banco != 637 && banco != 756) return;
+  const bool barra = leiaute == "B";
+  HabilitaCampo(b->codBarContas, barra ? 1 : 0);
+  for (TDBEdit* e : b->blocosContas) HabilitaCampo(e, barra ? 0 : 1);
+  // The due date read from a collection barcode is only a proposal: the clerk may correct it.
+  b->vencContas->SetReadOnly(false);
+  HabilitaCampo(b->valorContas, 0);
+}
+
+rtl::TDateTime TF_Titulo_Pagar_Detalhe_Modalidade::EmissaoTitulo() const {
+  const rtl::Variant v = detalhe_.Titulo().FieldByName("DATA_EMISSAO")->Value();
+  return v.IsNull() ? rtl::TDateTime(0.0) : v.AsDateTime();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(TControlesBanco& b) {
+  const std::string texto = rtl::Trim(b.codBarContas->Text());
+  if (texto.empty()) return;
+  AplicaCodBarContas(b, texto);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaCodBarContas(TControlesBanco& b,
+                                                           const std::string& codigo) {
+  const auto r = DecompoeCodBarFebraban(codigo, EmissaoTitulo());
+  if (const TRecusa* recusa = std::get_if<TRecusa>(&r)) {
+    MessageDlg(recusa->texto, recusa->tipo, {mbOK});
+    rtl::Abort();
+  }
+  const TCodBarFEBRABAN& c = std::get<TCodBarFEBRABAN>(r);
+  if (Txt("CODIGO_BARRA_BOLETO") != c.codigoBarra) Define("CODIGO_BARRA_BOLETO", c.codigoBarra);
+  if (c.DataVencimento.Value > 0) Define("DATA_VENCIMENTO_BOLETO", c.DataVencimento);
+  for (int i = 0; i < 4; ++i)
+    Define(("LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1)).c_str(), c.linhaDigitavelBloco[i]);
+  Define("LINHA_DIGITAVEL_BOLETO", c.LinhaDigitavel());
+  Define("VALOR", c.Valor);
+  if (b.aba->banco == 33) Define("VALOR_DOCUMENTO", c.Valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(TControlesBanco& b, int bloco) {
+  if (saindoBloco_ || b.leiauteContas->ItemIndex() != 1) return;
+  const std::string texto = rtl::Trim(b.blocosContas[bloco]->Text());
+  if (texto.empty()) return;
+  const std::string primeiro = rtl::Trim(b.blocosContas[0]->Text());
+  if (auto r = ChecaBlocoFebraban(primeiro, texto)) {
+    MessageDlg(r->texto, r->tipo, {mbOK});
+    // Banrisul and Sofisa send the clerk back to where the line starts.
+    const bool inicio = b.aba->banco == 41 || b.aba->banco == 637;
+    TWinControl* foco = b.blocosContas[bloco];
+    if (inicio && texto.size() == 12 && primeiro.size() < 12) foco = b.codBarContas;
+    else if (inicio && texto.size() == 12) foco = b.blocosContas[0];
+    saindoBloco_ = true;
+    try {
+      Foca(foco);
+    } catch (...) {
+      saindoBloco_ = false;
+      throw;
+    }
+    saindoBloco_ = false;
+    rtl::Abort();
+  }
+  std::string linha, codigo;
+  for (TDBEdit* e : b.blocosContas) {
+    const std::string t = rtl::Trim(e->Text());
+    linha += t;
+    codigo += t.substr(0, 11);
+  }
+  if (linha.size() != 48) return;
+  AplicaCodBarContas(b, codigo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaLinhaDigitavelClick(TControlesBanco& b) {
+  for (TDBEdit* e : b.blocosContas) e->SetText("");
+  if (Editando()) {
+    for (int i = 0; i < 4; ++i)
+      Define(("LINHA_DIGITAVEL_BLOCO" + std::to_string(i + 1)).c_str(), rtl::Variant());
+    Define("LINHA_DIGITAVEL_BOLETO", rtl::Variant());
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LeiauteBoletoClick(TControlesBanco& b) {
+  const int item = b.leiauteBoleto->ItemIndex();
+  if (item >= 0) b.lblCodBarBoleto->SetCaption(b.leiauteBoleto->Items()->Get(item));
+  MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::CodBarPossuiVencimento(const std::string& codigo) const {
+  return modalidade_pagar::CodBarPossuiVencimento(codigo, EmissaoTitulo());
+}
+
+// ------------------------------------------------------------------------------ group defaults
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click() {
+  const bool mesma = AdrockRadioGroup2->ItemIndex() == 1;
+  AdrockRadioGroup3->SetVisible(!mesma);
+  AdrockRadioGroup4->SetVisible(mesma);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit() {
+  if (!Valor("FINALIDADE_DOC").IsNull()) return;
+  Define("FINALIDADE_DOC", std::string("1"));
+  Foca(AdrockRadioGroup3->Visible() ? AdrockRadioGroup3 : AdrockRadioGroup4);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit() {
+  const std::string conta = Txt("TIPO_CONTA");
+  if (!conta.empty() && conta != "1" && conta != "2") return;
+  Define("TIPO_CONTA", std::string("01"));
+  Foca(AdrockDBRadioGroup1);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBRadioGroup6Exit() {
+  if (Valor("FINALIDADE_DOC").IsNull()) Define("FINALIDADE_DOC", std::string("20"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit() {
+  if (!cxDBRadioGroup18->Visible()) return;
+  if (Valor("TIPO_DOCUMENTO").IsNull()) Define("TIPO_DOCUMENTO", std::string("01"));
+  Foca(cxDBRadioGroup18);
+}
+
+// ------------------------------------------------------------------------------ Santander
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorSantander() {
+  auto q = ConsultaPagar(
+      "SELECT NVL(NVL((SELECT MIN(M.CODIGO_BANCO_FORNECEDOR)"
+      "                  FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE M"
+      "                 WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"
+      "               (SELECT F.CODIGO_BANCO FROM ZELTA_FIN.TITULO_PAGAR T, ZELTA_MAT.FORNECEDOR F"
+      "                 WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"
+      "                   AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR)),"
+      "           (SELECT C.CODIGO_BANCO FROM ZELTA_FIN.CONTA_CORRENTE_ENTIDADE C"
+      "             WHERE C.ID_CONTA_CORRENTE_ENTIDADE ="
+      "                   (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)"
+      "                      FROM ZELTA_FIN.CONTA_CORRENTE_ENTIDADE C2, ZELTA_FIN.TITULO_PAGAR T,"
+      "                           ZELTA_MAT.FORNECEDOR F"
+      "                     WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"
+      "                       AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+      "                       AND C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1)))"
+      "       CODIGO_BANCO_FORNECEDOR FROM DUAL",
+      {{"titulo", Valor("SEQUENCIAL_TITULO_PAGAR")},
+       {"titulo_modalidade", Valor("ID_TITULO_PAGAR_MODALIDADE")}});
+  if (q->IsEmpty()) return;
+  const rtl::Variant banco = q->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value();
+  Define("CODIGO_BANCO_FORNECEDOR", banco);
+  Define("BANCO_CREDITO", BuscaValor("ZELTA_FIN.BANCO", "NOME", "CODIGO_BANCO", banco));
 }

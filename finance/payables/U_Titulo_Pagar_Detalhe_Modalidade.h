@@ -36,6 +36,27 @@ struct TControlesBanco {
   vcl::TLabel* lblExercicio = nullptr;
   vcl::TDBCheckBox* fgts = nullptr;              // "Pagamento de FGTS" (Banco do Brasil, Real)
   vcl::TDBRadioGroup* servicoCredito = nullptr;  // service type of the credit page
+  vcl::TDBRadioGroup* servicoBoleto = nullptr;   // service type of the slip page
+  // The slip page's entry by barcode or typeable line, and the label that follows it.
+  vcl::TRadioGroup* leiauteBoleto = nullptr;
+  vcl::TLabel* lblCodBarBoleto = nullptr;
+  // "Contas e Tributos com Código de Barras": barcode or the four blocks, due date, value.
+  vcl::TRadioGroup* leiauteContas = nullptr;
+  vcl::TDBEdit* codBarContas = nullptr;
+  vcl::TDBEdit* blocosContas[4] = {};
+  vcl::TDBDateEdit* vencContas = nullptr;
+  vcl::TDBEdit* valorContas = nullptr;
+  vcl::TSpeedButton* limpaBlocosContas = nullptr;  // Banrisul and Sofisa
+  vcl::TDBEdit* edtExercicio = nullptr;  // the tax page's period
+  // The slip page's labels of the slip bank's name and the barcode type, which the look-ups
+  // fill and the listed banks' clearing empties.
+  vcl::TLabel* lblNomeBancoBoleto = nullptr;
+  vcl::TLabel* lblTipoCodBar = nullptr;
+  vcl::TDBCheckBox* fgtsContas = nullptr;  // "Pagamento de FGTS" of the bills page
+  // Banks whose lists the database holds: service type, its complement and the TED purpose.
+  vcl::TDBLookupComboBox* finalidadeDoc = nullptr;
+  vcl::TDBLookupComboBox* compTipoServico = nullptr;
+  vcl::TDBLookupComboBox* finalidadeTed = nullptr;
   // PIX controls (Itaú, Bradesco CNAB 240, Sofisa, and Banrisul's panel).
   vcl::TDBRadioGroup* tipoChave = nullptr;
   vcl::TDBMemo* chave = nullptr;
@@ -64,9 +85,19 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   vcl::TDBEdit* edtHoraConsultaSaldo;
   vcl::TDBEdit* edtInstrucao;
   vcl::TDBRadioGroup* rgTipoDocumento;
+  // Pagfor DOC page: purposes by holder, and the account type; DDA page: account and document
+  // type, and the tracked slip's panel.
+  vcl::TDBRadioGroup* AdrockRadioGroup3 = nullptr;
+  vcl::TDBRadioGroup* AdrockRadioGroup4 = nullptr;
+  vcl::TDBRadioGroup* AdrockDBRadioGroup1 = nullptr;
+  vcl::TDBRadioGroup* cxDBRadioGroup10 = nullptr;
+  vcl::TDBRadioGroup* cxDBRadioGroup18 = nullptr;
+  vcl::TPanel* Panel14 = nullptr;
   // HSBC.
   vcl::TDBComboBox* DBComboBox2;
   vcl::TPanel* pnlInssHSBC;
+  vcl::TDBRadioGroup* AdrockDBRadioGroup6 = nullptr;  // account type
+  vcl::TPanel* pnlTipoServPagBB = nullptr;            // Banco do Brasil's service type
   // Banrisul: clearing channel and the PIX panel.
   vcl::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
   vcl::TPanel* pnlBanrisulPix;
@@ -84,6 +115,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // Safra, Sofisa and SICOOB clearing channels.
   vcl::TDBRadioGroup* rgpSafraCamaraCompensacao;
   vcl::TPanel* pnlSafraCamaraCompensacao;
+  // Safra's document type and occurrence, on the credit and the slip page.
+  vcl::TDBRadioGroup* rgSafraTipoDocumento = nullptr;
+  vcl::TDBRadioGroup* rgSafraCodigoOcorrencia = nullptr;
+  vcl::TDBRadioGroup* rgSafraTipoDocumentoTT = nullptr;
+  vcl::TDBRadioGroup* rgSafraCodigoOcorrenciaTT = nullptr;
   vcl::TDBRadioGroup* rgpSofisaCamaraCompensacao;
   vcl::TDBRadioGroup* cxDBRadioGroup28;  // SICOOB
   // The option lists of the banks whose entry forms the database lists.
@@ -91,6 +127,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   data::TQuery* Q_FinalidadeDocPagto;
   data::TQuery* Q_CompTipoServicoPagto;
   data::TQuery* Q_FinalidadeTedPagto;
+  data::TDataSource* DS_FinalidadeDocPagto = nullptr;
+  data::TDataSource* DS_CompTipoServicoPagto = nullptr;
+  data::TDataSource* DS_FinalidadeTedPagto = nullptr;
 
   std::string leiaute_pagfor;
   std::string V_ModalidadePagamento;
@@ -135,13 +174,35 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void LimpaCamposSicoob();
   // The "Pagamento de FGTS" boxes.
   void PagamentoFgtsClick();
-  // The barcode-field grid comes with the slip entry; until then there is nothing to write.
+  // The bills page of the row's bank: "B" by barcode, else by the four blocks.
+  void HabilitaCodBarLinhaDigitavel(const std::string& leiaute);
+  // Bills and taxes: the barcode left, a block of the typeable line left, the blocks cleared.
+  void CodBarContasExit(TControlesBanco& b);
+  void BlocoContasExit(TControlesBanco& b, int bloco);
+  void LimpaLinhaDigitavelClick(TControlesBanco& b);
+  // A slip page's barcode / typeable-line choice.
+  void LeiauteBoletoClick(TControlesBanco& b);
+  // Pagfor's DOC and DDA groups, HSBC's account type: the defaults they leave.
+  void AdrockRadioGroup2Click();
+  void AdrockRadioGroup2Exit();
+  void AdrockRadioGroup3Exit();
+  void AdrockDBRadioGroup6Exit();
+  void cxDBRadioGroup10Exit();
+  // Santander: the supplier's bank from the row, the supplier or its first active account.
+  void BancoFornecedorSantander();
+  // The barcode-field grid comes with the slip entry; until then there is nothing to build or
+  // write.
   void SetaValorCampoBoleto(bool todosCampos);
+  void MontaGridCamposBoleto();
+  bool CodBarPossuiVencimento(const std::string& codigoBarra) const;
+  rtl::TDateTime EmissaoTitulo() const;
 
  private:
   void MontaBanco(const modalidade_pagar::TAbaBanco& aba);
   void MontaPix(TControlesBanco& b, vcl::TTabSheet* pai, bool banrisul);
   void MontaTributo(TControlesBanco& b, vcl::TTabSheet* pagina);
+  // Service-type, layout, option-list and default groups of a bank tab.
+  void MontaComplementos(TControlesBanco& b, vcl::TTabSheet* credito, vcl::TTabSheet* liquidacao);
   // What every code leaves on the tab besides its page.
   void AposModalidade(TControlesBanco& b, const modalidade_pagar::TLeiautePagina* l,
                       const std::string& codigo);
@@ -150,6 +211,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void PadroesFavorecido();
   void CompensacaoListada(vcl::TDBRadioGroup* grupo, const char* contas, const char* fixas);
   void LimpaCamposListada(int banco);
+  void PadroesSafra();
+  // Writes a checked collection barcode's blocks, line, due date and value.
+  void AplicaCodBarContas(TControlesBanco& b, const std::string& codigo);
   bool Inserindo() const;
   bool Editando() const;
   rtl::Variant Valor(const char* campo) const;
@@ -158,4 +222,6 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void Define(const char* campo, const rtl::Variant& valor);
 
   TF_Titulo_Pagar_Detalhe& detalhe_;
+  // A block's check sends the focus elsewhere; leaving the block again on the way is no new exit.
+  bool saindoBloco_ = false;
 };

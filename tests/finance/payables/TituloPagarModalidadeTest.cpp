@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 #include <string>
 #include <vector>
 
+#include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/LeiauteModalidade.h"
 #include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
+#include "hostdb/DemoModalidadesPagar.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
@@ -803,9 +807,13 @@ TEST_F(JanelaModalidade, BanksListedByTheDatabaseClearWhatTheirNewFormLeaves) {
       EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgLiquidacao]);
       EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "3");
       q.FieldByName("ID_TIPO_CODBAR")->SetValue(5.0);  // as the barcode-type look-up gives it
+      b->lblTipoCodBar->SetCaption("BOLETO BANCÁRIO");
+      b->lblNomeBancoBoleto->SetCaption("BANCO BRADESCO S.A.");
       b->forma->UserSelect(0);
       EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "01");
       EXPECT_TRUE(q.FieldByName("ID_TIPO_CODBAR")->IsNull());
+      EXPECT_EQ(b->lblTipoCodBar->Caption(), "");
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "");
       EXPECT_TRUE(q.FieldByName("CODIGO_COMPENSACAO")->IsNull());
       EXPECT_TRUE(m.rgpBanrisulCamaraCompensacao->Enabled());
       EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
@@ -935,6 +943,441 @@ TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 250);
   EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
   EXPECT_EQ(q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 45678);
+}
+
+TEST_F(JanelaModalidade, ServiceTypesBillsLayoutAndTaxPeriodFollowTheEntryForm) {
+  struct Grupo {
+    int banco;
+    const char* codigo;
+    const char* leiaute;
+    std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)> confere;
+  };
+  const Grupo grupos[] = {
+      // Banco do Brasil: the supplier item shut for the savings account, the panel for the
+      // salary card, the slip group for the slip forms.
+      {1, "05", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_FALSE(m.Banco(1)->servicoCredito->ItemEnabled(0));
+         EXPECT_TRUE(m.pnlTipoServPagBB->Visible());
+         EXPECT_TRUE(m.Banco(1)->servicoBoleto->Enabled());
+       }},
+      {1, "01", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_TRUE(m.Banco(1)->servicoCredito->ItemEnabled(0));
+       }},
+      {1, "04", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { EXPECT_FALSE(m.pnlTipoServPagBB->Visible()); }},
+      {1, "31", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_FALSE(m.Banco(1)->servicoBoleto->Enabled());
+       }},
+      {356, "30", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_FALSE(m.Banco(356)->servicoBoleto->Enabled());
+       }},
+      // Itaú and Bradesco CNAB 240 slip items by code.
+      {341, "19", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         vcl::TDBRadioGroup* g = m.Banco(341)->servicoBoleto;
+         EXPECT_FALSE(g->ItemEnabled(0));
+         EXPECT_FALSE(g->ItemEnabled(1));
+         EXPECT_TRUE(g->ItemEnabled(2));
+       }},
+      {237, "13", "CNAB 240",
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         vcl::TDBRadioGroup* g = m.Banco(237, lqCnab240)->servicoBoleto;
+         EXPECT_FALSE(g->ItemEnabled(0));  // "20" only for the slips
+         EXPECT_TRUE(g->ItemEnabled(1));   // "98"
+         EXPECT_FALSE(g->ItemEnabled(2));
+       }},
+      // Bills: Santander by the barcode, the value never typed.
+      {33, "11", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         TControlesBanco* b = m.Banco(33);
+         EXPECT_TRUE(Editavel(b->codBarContas));
+         for (vcl::TDBEdit* e : b->blocosContas) EXPECT_FALSE(Editavel(e));
+         EXPECT_FALSE(Editavel(b->valorContas));
+         EXPECT_FALSE(b->vencContas->ReadOnly());
+       }},
+      // The listed banks' tax page: reference only for "16", the period's length by its form.
+      {637, "16", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         TControlesBanco* b = m.Banco(637);
+         EXPECT_TRUE(b->paineisTributo["referencia"]->Visible());
+         EXPECT_FALSE(b->favorecido->Visible());
+         EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (DDMMAAAA)");
+         EXPECT_EQ(b->edtExercicio->MaxLength(), 8);
+       }},
+      {637, "17", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         TControlesBanco* b = m.Banco(637);
+         EXPECT_FALSE(b->paineisTributo["referencia"]->Visible());
+         EXPECT_FALSE(b->favorecido->Visible());
+         EXPECT_EQ(b->lblExercicio->Caption(), "Exercício (MMAAAA)");
+         EXPECT_EQ(b->edtExercicio->MaxLength(), 6);
+       }},
+      {756, "18", nullptr,
+       [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+         EXPECT_EQ(m.Banco(756)->edtExercicio->MaxLength(), 8);
+         EXPECT_FALSE(m.Banco(756)->paineisTributo["referencia"]->Visible());
+       }},
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    for (const Grupo& g : grupos) {
+      SCOPED_TRACE(std::to_string(g.banco) + " " + g.codigo);
+      Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = 237",
+           {{"L", g.leiaute ? rtl::Variant(std::string(g.leiaute)) : rtl::Variant()}});
+      const std::int64_t id = Modalidade(titulo, g.banco, g.codigo, 1);
+      Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) { g.confere(m); });
+      Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+           {{"I", id}});
+    }
+    // A slip page's label follows its barcode / typeable-line choice.
+    const std::int64_t real = Modalidade(titulo, 356, "31", 1);
+    Modifica(j, real, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(356);
+      b->leiauteBoleto->UserSelect(1);
+      EXPECT_EQ(b->lblCodBarBoleto->Caption(), "Linha Digitável");
+      b->leiauteBoleto->UserSelect(0);
+      EXPECT_EQ(b->lblCodBarBoleto->Caption(), "Código de Barra");
+    });
+    // Banrisul's bills by the four blocks, then by the barcode again.
+    const std::int64_t banrisul = Modalidade(titulo, 41, "11", 1);
+    Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(41);
+      EXPECT_EQ(b->paginas->ActivePage(), b->pagina[pgContas]);
+      b->leiauteContas->UserSelect(1);
+      testsupport::Screenshot(m, "modalidade-banrisul-contas");
+      EXPECT_FALSE(Editavel(b->codBarContas));
+      for (vcl::TDBEdit* e : b->blocosContas) EXPECT_TRUE(Editavel(e));
+      EXPECT_FALSE(Editavel(b->valorContas));
+      b->leiauteContas->UserSelect(0);
+      EXPECT_TRUE(Editavel(b->codBarContas));
+      EXPECT_FALSE(Editavel(b->blocosContas[0]));
+      // Its FGTS box: a stored row keeps its contributor type.
+      vcl::UserClick(b->fgtsContas);
+      EXPECT_EQ(Texto(q, "PAGAMENTO_FGTS"), "1");
+      EXPECT_EQ(Texto(q, "TIPO_CONTRIBUINTE"), "");
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 2);  // the two stored rows only; nothing else written
+}
+
+TEST_F(JanelaModalidade, GroupDefaultsListedOptionsAndTheSantanderSupplierBank) {
+  struct Opcao {
+    const char* lista;
+    int banco;
+    const char* codigo;
+    const char* descricao;
+  };
+  int id = 0;
+  for (const Opcao& o : {Opcao{"M", 637, "01", "Crédito em Conta Corrente"},
+                         Opcao{"F", 637, "20", "Pagamento a Fornecedores"},
+                         Opcao{"F", 637, "30", "Pagamento de Salários"},
+                         Opcao{"C", 637, "01", "Crédito em Conta"},
+                         Opcao{"T", 637, "5", "Pagamento de Impostos"},
+                         Opcao{"M", 422, "CAB", "Liquidação de Títulos do Próprio Banco"},
+                         Opcao{"M", 422, "TED", "TED"}})
+    Exec("INSERT INTO ZELTA_FIN.OPCAO_PAGAMENTO_ELETRONICO (ID_OPCAO_PAGAMENTO_ELETRONICO, LISTA,"
+         " CODIGO_BANCO, CODIGO, DESCRICAO) VALUES (:I, :L, :B, :C, :D)",
+         {{"I", ++id}, {"L", std::string(o.lista)}, {"B", o.banco}, {"C", std::string(o.codigo)},
+          {"D", std::string(o.descricao)}});
+  const std::int64_t santander = Modalidade(titulo, 33, "05", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 237"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+       {{"I", santander}});
+  const std::int64_t safra = Modalidade(titulo, 422, "CAB", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_DOCUMENTO = 'NF'"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+       {{"I", safra}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // Pagfor DOC: the purposes follow the holder; leaving the groups fills what is empty.
+    Adiciona(j, 237, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.DBComboBox1->UserSelect(2);
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      q.FieldByName("TIPO_CONTA")->SetValue(std::string("2"));
+      m.AdrockRadioGroup2->UserSelect(1);
+      EXPECT_FALSE(m.AdrockRadioGroup3->Visible());
+      EXPECT_TRUE(m.AdrockRadioGroup4->Visible());
+      m.AdrockRadioGroup2->SetFocus();
+      m.Banco(237, lqPagfor)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "1");
+      // The focus goes on to the purpose group shown (the stand-in form keeps the focus the
+      // exit was leaving for, so the handler is run on its own for this).
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      m.AdrockRadioGroup2Exit();
+      EXPECT_EQ(m.ActiveControl(), m.AdrockRadioGroup4);
+      m.AdrockRadioGroup2->UserSelect(0);
+      EXPECT_TRUE(m.AdrockRadioGroup3->Visible());
+      m.AdrockRadioGroup3->SetFocus();
+      m.Banco(237, lqPagfor)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
+      q.FieldByName("TIPO_CONTA")->SetValue(std::string("1"));
+      m.AdrockRadioGroup3Exit();
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
+      EXPECT_EQ(m.ActiveControl(), m.AdrockDBRadioGroup1);
+      testsupport::Screenshot(m, "modalidade-pagfor-doc");
+      // DDA: a document type once the account type is left.
+      m.DBComboBox1->UserSelect(7);
+      q.FieldByName("TIPO_DOCUMENTO")->SetValue(rtl::Variant());
+      m.cxDBRadioGroup10->SetFocus();
+      m.Banco(237, lqPagfor)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "01");
+      // The tracked slip's panel only for another bank's slip.
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
+      m.ConfiguraTelaModalidade();
+      EXPECT_FALSE(m.Panel14->Visible());
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(341.0);
+      m.ConfiguraTelaModalidade();
+      EXPECT_TRUE(m.Panel14->Visible());
+    });
+    // HSBC: the account type left with no purpose gives "20".
+    Adiciona(j, 399, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.DBComboBox2->UserSelect(1);
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      m.AdrockDBRadioGroup6->SetFocus();
+      m.Banco(399)->valor->SetFocus();
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
+    });
+    // Santander: the supplier's bank, then its first active account, unless credit at Santander.
+    Adiciona(j, 33, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(33);
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1.0);
+      b->forma->UserSelect(1);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Itaú");
+      Fornecedor("CODIGO_BANCO = NULL");
+      Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,"
+           " CODIGO_BANCO, ATIVA) VALUES (901, 900, 409, 0)");
+      Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,"
+           " CODIGO_BANCO, ATIVA) VALUES (902, 900, 756, 1)");
+      b->forma->UserSelect(2);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 756);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Sicoob");
+    });
+    // A stored row's own bank comes first.
+    Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1.0);
+      m.Banco(33)->forma->UserSelect(3);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 237);
+    });
+    // Sofisa's service type, complement and TED purpose from its lists.
+    Adiciona(j, 637, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(637);
+      b->forma->UserSelect(0);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
+      EXPECT_EQ(b->finalidadeDoc->Text(), "Pagamento a Fornecedores");
+      EXPECT_EQ(b->compTipoServico->Text(), "Crédito em Conta");
+      EXPECT_EQ(b->finalidadeTed->Text(), "Pagamento de Impostos");
+      ASSERT_EQ(b->finalidadeDoc->ItemCount(), 2);
+      b->finalidadeDoc->UserPick(1);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "30");
+      testsupport::Screenshot(m, "modalidade-sofisa");
+    });
+    // Safra: a new credit form takes "Outros" and "Inclusão"; a stored slip keeps its type.
+    Adiciona(j, 422, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      m.Banco(422)->forma->UserSelect(1);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "TED");
+      EXPECT_EQ(m.rgSafraTipoDocumento->ItemIndex(), 5);
+      EXPECT_EQ(m.rgSafraCodigoOcorrencia->ItemIndex(), 0);
+      EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+      testsupport::Screenshot(m, "modalidade-safra");
+    });
+    Modifica(j, safra, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "NF");
+      EXPECT_EQ(m.rgSafraTipoDocumentoTT->ItemIndex(), 1);
+      EXPECT_EQ(Texto(q, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 2);
+}
+
+// ------------------------------------------------------------------------------ demo data
+
+class DemoModalidades : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoModalidades() { SetDatabase1(&db()); }
+  ~DemoModalidades() override { SetDatabase1(nullptr); }
+};
+
+TEST_F(DemoModalidades, EveryPayingBankHasAStoredModalityBesideARejectedAndAPaidOne) {
+  auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
+  lista->Q_Empresa->Open();
+  ASSERT_TRUE(lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(hostdb::kEmpresaModalidadesPagar)));
+  for (vcl::TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+    c->SetChecked(true);
+  lista->B_Pesquisa->Click();
+  std::vector<std::string> linhas;
+  data::TQuery& q = *lista->Q_TituloPagar;
+  for (q.First(); !q.Eof(); q.Next())
+    linhas.push_back(q.FieldByName("NUMERO_TITULO")->AsString() + " " +
+                     q.FieldByName("SITUACAO")->AsString() + " " +
+                     q.FieldByName("DESCRICAO_MODALIDADE_PAGAMENTO")->AsString());
+  lista->Free();
+  EXPECT_EQ(linhas, (std::vector<std::string>{"MOD-PAG Aprovado TED - Outra Titularidade \t",
+                                              "MOD-REJ Aprovado TED - OUTRO TITULAR",
+                                              "MOD-12 Aprovado DIVERSAS"}));
+  // One modality per paying bank, each with a tab of its own.
+  data::TQuery m(&db());
+  m.SetSQLText(
+      "SELECT M.CODIGO_BANCO_MODALIDADE, B.LEIAUTE_PAGFOR, B.REMESSA_PAGAMENTO_ELETRONICO"
+      "  FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE M"
+      "  JOIN ZELTA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR"
+      "  LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE"
+      " WHERE T.NUMERO_TITULO = 'MOD-12' ORDER BY M.CODIGO_BANCO_MODALIDADE");
+  m.Open();
+  std::vector<std::string> abas;
+  for (m.First(); !m.Eof(); m.Next()) {
+    const TAbaBanco* a = AbaDoBanco(m.FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger(),
+                                    m.FieldByName("LEIAUTE_PAGFOR")->AsString());
+    abas.push_back(a ? a->nome : "?");
+    // The demo's own banks send electronic payments.
+    if (!m.FieldByName("REMESSA_PAGAMENTO_ELETRONICO")->IsNull()) {
+      EXPECT_EQ(m.FieldByName("REMESSA_PAGAMENTO_ELETRONICO")->AsInteger(), 1);
+    }
+  }
+  EXPECT_EQ(abas, (std::vector<std::string>{"TabBrasil", "TabSantander", "tabBanrisul",
+                                            "TabBradescoCNAB240", "TabItau", "TabReal", "TabHSBC",
+                                            "TabUnibanco", "tabSafra", "tabSofisa", "TabCitibank",
+                                            "TbSSicoob"}));
+}
+
+// ------------------------------------------------------------------------------ bills and taxes
+
+TEST(CodBarFebraban, CollectionBarcodesAndTheirBlocksByThePublishedModuli) {
+  const rtl::TDateTime emissao = rtl::EncodeDate(2026, 1, 5);
+  struct Caso {
+    const char* codigo;
+    const char* linha;  // nullptr: refused with `recusa`
+    double valor;
+    rtl::TDateTime vencimento;
+    const char* recusa = nullptr;
+  };
+  const Caso casos[] = {
+      // Value kind 6: modulus 10; segment 2 dates at 20.
+      {"82620000001507500442026123000000000012345678",
+       "826200000014507500442029612300000009000123456782", 150.75, rtl::EncodeDate(2026, 12, 30)},
+      // Value kind 8: modulus 11.
+      {"83850000001507500442026123000000000012345678",
+       "838500000016507500442028612300000008000123456789", 150.75, rtl::EncodeDate(2026, 12, 30)},
+      // Segment 6 dates at 24.
+      {"86640000001507512345678202611150000000000123",
+       "866400000018507512345673820261115001000000001230", 150.75, rtl::EncodeDate(2026, 11, 15)},
+      {"86900000001507512345678202611150000000000123",
+       "869000000017507512345677820261115001000000001236", 150.75, rtl::EncodeDate(2026, 11, 15)},
+      // One digit wrong, each modulus.
+      {"82620000001507500442026123000000000012345679", nullptr, 0, {},
+       "Atenção! Dígito Verificador não confere!"},
+      {"83850000001507500442026123000000000012345670", nullptr, 0, {},
+       "Atenção! Dígito Verificador não confere!"},
+      // Length, stray bytes and the product digit.
+      {"826200000015075004420261230000000000123456780", nullptr, 0, {},
+       "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"8262000000150750044202612300000000001234567", nullptr, 0, {},
+       "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"8262000000150750044202612300000000001234567\x03", nullptr, 0, {},
+       "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"72620000001507500442026123000000000012345678", nullptr, 0, {},
+       "Atenção! Código de barras de Contas e Tributos deve iniciar com 8!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    const auto r = DecompoeCodBarFebraban(c.codigo, emissao);
+    if (!c.linha) {
+      ASSERT_TRUE(std::holds_alternative<TRecusa>(r));
+      EXPECT_EQ(std::get<TRecusa>(r).texto, c.recusa);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<TCodBarFEBRABAN>(r)) << std::get<TRecusa>(r).texto;
+    const TCodBarFEBRABAN& f = std::get<TCodBarFEBRABAN>(r);
+    EXPECT_EQ(f.LinhaDigitavel(), c.linha);
+    EXPECT_DOUBLE_EQ(f.Valor, c.valor);
+    EXPECT_DOUBLE_EQ(f.DataVencimento.Value, c.vencimento.Value);
+    EXPECT_TRUE(CodBarPossuiVencimento(c.codigo, emissao));
+    // A title issued after that date: no due date from the barcode.
+    EXPECT_EQ(std::get<TCodBarFEBRABAN>(DecompoeCodBarFebraban(c.codigo, c.vencimento + 1))
+                  .DataVencimento.Value,
+              0);
+  }
+  // Zeros where the date goes are no date.
+  const auto zeros = DecompoeCodBarFebraban("83650000001507500440000000000000000012345678", emissao);
+  ASSERT_TRUE(std::holds_alternative<TCodBarFEBRABAN>(zeros));
+  EXPECT_EQ(std::get<TCodBarFEBRABAN>(zeros).DataVencimento.Value, 0);
+  EXPECT_FALSE(CodBarPossuiVencimento("83650000001507500440000000000000000012345678", emissao));
+
+  // The blocks as left one by one.
+  const std::string b1 = "826200000014";
+  EXPECT_FALSE(ChecaBlocoFebraban(b1, b1));
+  EXPECT_FALSE(ChecaBlocoFebraban(b1, "507500442029"));
+  EXPECT_EQ(ChecaBlocoFebraban(b1, "50750044202")->texto,
+            "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+  EXPECT_EQ(ChecaBlocoFebraban("", "507500442029")->texto,
+            "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor"
+            " verifique.");
+  EXPECT_EQ(ChecaBlocoFebraban(b1, "507500442028")->texto, "Atenção! Dígito Verificardo não confere!");
+  EXPECT_EQ(ChecaBlocoFebraban(b1, "507500442028")->tipo, vcl::mtError);
+}
+
+TEST_F(JanelaModalidade, BillsByBarcodeOrByTheirFourBlocks) {
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET DATA_EMISSAO = :D WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+       {{"D", rtl::EncodeDate(2026, 1, 5)}, {"T", titulo}});
+  const std::int64_t santander = Modalidade(titulo, 33, "11", 1);
+  const std::int64_t sofisa = Modalidade(titulo, 637, "11", 1);
+  const std::string codigo = "82620000001507500442026123000000000012345678";
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(33);
+      // 45 digits: refused, nothing cut.
+      b->codBarContas->SetFocus();
+      b->codBarContas->SetText(codigo + "0");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Quantidade de dígitos");
+      EXPECT_THROW(b->valorContas->SetFocus(), rtl::EAbort);
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO1"), "");
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 1);
+      b->codBarContas->SetText(codigo);
+      b->valorContas->SetFocus();
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO1"), "826200000014");
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO4"), "000123456782");
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), "826200000014507500442029612300000009000123456782");
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 150.75);
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_DOCUMENTO")->AsFloat(), 150.75);
+      EXPECT_DOUBLE_EQ(q.FieldByName("DATA_VENCIMENTO_BOLETO")->AsFloat(),
+                       rtl::EncodeDate(2026, 12, 30).Value);
+      // The date is a proposal the clerk may still correct.
+      EXPECT_FALSE(b->vencContas->ReadOnly());
+      testsupport::Screenshot(m, "modalidade-santander-contas");
+    });
+    Modifica(j, sofisa, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(637);
+      b->leiauteContas->UserSelect(1);
+      auto bloco = [&](int i, const std::string& texto) {
+        b->blocosContas[i]->SetFocus();
+        b->blocosContas[i]->SetText(texto);
+        b->blocosContas[(i + 1) % 4]->SetFocus();
+      };
+      // A second block before the first: refused, back to the barcode.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O Bloco 1 deve ser preenchido");
+      EXPECT_THROW(bloco(1, "507500442029"), rtl::EAbort);
+      EXPECT_EQ(m.ActiveControl(), b->codBarContas);
+      bloco(0, "826200000014");
+      bloco(1, "507500442029");
+      bloco(2, "612300000009");
+      EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), "");  // three blocks build nothing
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dígito Verificardo não confere");
+      EXPECT_THROW(bloco(3, "000123456781"), rtl::EAbort);
+      EXPECT_EQ(m.ActiveControl(), b->blocosContas[0]);
+      bloco(3, "000123456782");
+      EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), codigo);
+      EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 150.75);
+      EXPECT_TRUE(q.FieldByName("VALOR_DOCUMENTO")->IsNull());
+      EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), "826200000014507500442029612300000009000123456782");
+      // The clear button empties the line.
+      vcl::UserClick(b->limpaBlocosContas);
+      EXPECT_TRUE(q.FieldByName("LINHA_DIGITAVEL_BOLETO")->IsNull());
+      EXPECT_EQ(b->blocosContas[2]->Text(), "");
+    });
+  });
+  EXPECT_EQ(Gravadas(titulo), 2);
 }
 
 }  // namespace
