@@ -47,6 +47,41 @@ void AcrescentaServicosDemo(data::TDatabase& db, std::int64_t sequencialNota,
          {{"S", sequencialNota}, {"B", base}, {"A", aliquota}, {"I", iss}});
 }
 
+void ObservacoesGrupoIcmsDemo(data::TDatabase& db, std::int64_t sequencialNota,
+                              const std::vector<std::string>& textos) {
+  std::int64_t grupo = Scalar(db, "SELECT NVL(MAX(SEQUENCIAL_GRUPO_ICMS), 0) + 1"
+                                  " FROM ZELTA_VEN.GRUPO_ICMS").AsInteger();
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO) VALUES (:G, 'GS')",
+       {{"G", grupo}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = :G WHERE CODIGO_PRODUTO IN"
+       " (SELECT CODIGO_PRODUTO FROM ZELTA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+       {{"G", grupo}, {"S", sequencialNota}});
+  std::string uf = Scalar(db,
+                          "SELECT C.UF FROM ZELTA_FIN.CLIENTE C, ZELTA_MAT.NOTA_SAIDA N"
+                          " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+                          " AND N.SEQUENCIAL_NOTA_SAIDA = :S",
+                          {{"S", sequencialNota}})
+                       .AsString();
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ESTADO WHERE UF = :U", {{"U", uf}}).AsInteger() ==
+      0)
+    Exec(db, "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES (:U, :U)", {{"U", uf}});
+  Exec(db, "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = NVL(CODIGO_REGIAO_UF, 1) WHERE UF = :U",
+       {{"U", uf}});
+  std::int64_t item = Scalar(db, "SELECT NVL(MAX(SEQUENCIAL_ITEM_GRUPO_ICMS), 0)"
+                                 " FROM ZELTA_VEN.ITEM_GRUPO_ICMS").AsInteger();
+  for (const std::string& t : textos)
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
+         " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO,"
+         " CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO)"
+         " SELECT :K, :G, N.SEQUENCIAL_CATEGORIA_PEDIDO, E.CODIGO_REGIAO_UF, '000', :O"
+         " FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_MAT.ESTADO E"
+         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :S AND E.UF = :U",
+         {{"K", ++item}, {"G", grupo}, {"O", t}, {"S", sequencialNota}, {"U", uf}});
+}
+
 std::vector<TServicoAvulsoDemo> ServicosAvulsosDemo(int n) {
   std::vector<TServicoAvulsoDemo> v;
   for (int k = 1; k <= n; ++k) {

@@ -25,6 +25,11 @@ struct TServicoAvulsoDemo {
 void AcrescentaServicosDemo(data::TDatabase& db, std::int64_t sequencialNota,
                             const std::vector<TServicoAvulsoDemo>& servicos);
 
+// ICMS-group observations that apply to the invoice (its products moved into
+// a group of their own, its category and the client's state), in this order.
+void ObservacoesGrupoIcmsDemo(data::TDatabase& db, std::int64_t sequencialNota,
+                              const std::vector<std::string>& textos);
+
 // n services "SERVICO AVULSO 01".. at 100,00.
 std::vector<TServicoAvulsoDemo> ServicosAvulsosDemo(int n);
 

@@ -156,7 +156,8 @@ TEST_F(RunegatTormaxAvulsaTest, SheetsCarryOverAfterTenProductsOrFiveServices) {
 
 // A 60-character service takes two turns (54, then 6) and a 28-character one
 // two turns too (27, then 1); the withheld tax is counted once a service.
-// The last product held back behind thirteen services is placed all the same.
+// The last product held back behind thirteen services with too few product
+// lines on the sheet for them is placed all the same, every row once.
 TEST_F(RunegatTormaxAvulsaTest, LongServicesTheWithheldTaxAndTheHeldBackProduct) {
   std::int64_t numero = 8200;
   for (const Forma& f : kFormas) {
@@ -178,7 +179,9 @@ TEST_F(RunegatTormaxAvulsaTest, LongServicesTheWithheldTaxAndTheHeldBackProduct)
     EXPECT_EQ(Em(p, l + 4, 8, 50), "Imposto de Renda Retido na Fonte 15,00");
     EXPECT_EQ(Em(p, l + 5, 8, 27), std::string(27, 'D'));
     EXPECT_EQ(Em(p, l + 6, 8, 27), "E");
-
+  }
+  for (const Forma& f : {kFormas[0], kFormas[1], kOstrel}) {
+    SCOPED_TRACE(f.nome);
     std::int64_t retido = Cria(++numero, 1, hostdb::ServicosAvulsosDemo(13));
     Imprime(f, {retido});
     EXPECT_EQ(Vezes(Saida(), "PRODUTO AVULSO 01"), 1);

@@ -278,6 +278,49 @@ TEST_F(TruvelAvulsaTest, APreviewWritesNothingAndItsPrintButtonMarksOnce) {
   EXPECT_EQ(Em(impressora.impressos[0].at(0), 26, 59, 20), std::string(14, ' ') + "7501-1");
 }
 
+// Twenty observation lines print below the products; twenty-one stop the
+// run with the limit's message and mark nothing. A company without a number
+// row is refused.
+TEST_F(TruvelAvulsaTest, TwentyObservationLinesPrintAndTwentyOneStop) {
+  const std::string corpo = std::string(133, 'O') + "FIM";
+  for (int linhas : {20, 21}) {
+    SCOPED_TRACE(linhas);
+    std::int64_t s = Cria(7, 7700 + linhas, 2);
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :O"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"O", corpo}, {"S", s}});
+    // Six texts of three pieces, and for 21 one more of one piece.
+    std::vector<std::string> textos;
+    for (int k = 0; k < 6; ++k) textos.push_back(std::string(300, static_cast<char>('A' + k)));
+    if (linhas == 21) textos.push_back("ULTIMA");
+    hostdb::ObservacoesGrupoIcmsDemo(banco.Db(), s, textos);
+    impressora.imprimeDoPreview = true;
+    Imprime(ImprimeNotaAvulsaTruvel, {s});
+    impressora.imprimeDoPreview = false;
+    if (linhas == 20) {
+      ASSERT_TRUE(impressora.mensagens.empty());
+      const auto& p = Saida().at(0);
+      EXPECT_EQ(Em(p, 33, 16, 133), std::string(133, 'O'));
+      EXPECT_EQ(Em(p, 34, 16, 3), "FIM");
+      EXPECT_EQ(Em(p, 35, 16, 133), std::string(133, 'A'));
+      EXPECT_EQ(Em(p, 52, 16, 34), std::string(34, 'F'));
+      EXPECT_EQ(Situacao(s), "I");
+    } else {
+      ASSERT_EQ(impressora.mensagens.size(), 1u);
+      EXPECT_EQ(impressora.mensagens[0], "A nota possui mais itens que o permitido!");
+      EXPECT_TRUE(impressora.impressos.empty());
+      EXPECT_EQ(Situacao(s), "F");
+    }
+  }
+  std::int64_t sem = Cria(7, 7801, 1);
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 7");
+  Imprime(ImprimeNotaAvulsaTruvel, {sem});
+  ASSERT_EQ(impressora.mensagens.size(), 1u);
+  EXPECT_EQ(Situacao(sem), "F");
+  EXPECT_TRUE(impressora.impressos.empty());
+}
+
 // The Delvast, Olvik and Pelmor forms hand a selection of company 3 (the
 // demo's invoices with products only, services only and both) to Truvel; one
 // that mixes company 3 with others is refused with nothing printed or written.
