@@ -67,11 +67,12 @@ constexpr TCampo kCabecalhoRunegat[] = {
     Val(6, 70, "NUMERO").F(print::expandido),
     Cab(11, 2, "DESCRICAO_NATUREZA_OPERACAO").C(40).F(C17),
     Val(11, 28, "CFOP").F(print::comp20),
-    Cab(14, 2, "NOME_CLIENTE").C(94).F(C17),
+    // In condensed type 86 characters end before the document, 22 before the postal code.
+    Cab(14, 2, "NOME_CLIENTE").C(86).F(C17),
     Val(14, 53, "DOCUMENTO_E"),
     Cab(14, 73, "DATA_EMISSAO"),
     Cab(16, 2, "ENDERECO_CLIENTE").C(77).F(C17),
-    Cab(16, 49, "BAIRRO_CLIENTE").C(23).F(C17),
+    Cab(16, 49, "BAIRRO_CLIENTE").C(22).F(C17),
     Cab(16, 62, "CEP_CLIENTE"),
     Cab(16, 73, "DATA_SAIDA"),
     Cab(18, 2, "CIDADE_CLIENTE"),
@@ -131,9 +132,75 @@ constexpr TCampo kRodapeRunegat[] = {
     Val(69, 71, "NUMERO").F(print::expandido),
 };
 
-// The item's operation code as the form prints it: "5101", or "5101.5".
+// The ICMS a public body is spared (:s): the items' ICMS on their base less
+// its reduction and the invoice's discount, with the IPI when the IPI is
+// recovered and the ISS of the items that have one.
+const std::string& IcmsOrgaoPublico() {
+  static const std::string s =
+      "SELECT SUM(X.VALOR) VALOR_ICMS FROM (\n"
+      "  SELECT ROUND((I.VALOR_TOTAL - I.VALOR_TOTAL * NVL(I.REDUCAO_BASE_ICMS, 0) / 100\n"
+      "                - I.VALOR_TOTAL * D.P / 100) * NVL(I.ICMS, 0)) / 100 VALOR\n"
+      "    FROM ZELTA_MAT.ITEM_NOTA_SERVICO I, ZELTA_FIS.SITUACAO_TRIBUTARIA S,\n"
+      "         (SELECT NVL(SUM(PERCENTUAL), 0) P FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO\n"
+      "           WHERE SEQUENCIAL_NOTA_SAIDA = :s) D\n"
+      "   WHERE I.SEQUENCIAL_NOTA_SAIDA = :s\n"
+      "     AND S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+      "  UNION ALL\n"
+      "  SELECT ROUND((I.VALOR_TOTAL - I.VALOR_TOTAL * D.P / 100) * NVL(I.IPI, 0)) / 100\n"
+      "    FROM ZELTA_MAT.ITEM_NOTA_SERVICO I, ZELTA_FIS.SITUACAO_TRIBUTARIA S,\n"
+      "         ZELTA.CONFIG_ZELTA C,\n"
+      "         (SELECT NVL(SUM(PERCENTUAL), 0) P FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO\n"
+      "           WHERE SEQUENCIAL_NOTA_SAIDA = :s) D\n"
+      "   WHERE I.SEQUENCIAL_NOTA_SAIDA = :s AND I.VALOR_TOTAL > 0 AND C.RECUPERA_IPI = 1\n"
+      "     AND S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+      "  UNION ALL\n"
+      "  SELECT ROUND((I.VALOR_TOTAL - I.VALOR_TOTAL * NVL(I.REDUCAO_BASE_ICMS, 0) / 100\n"
+      "                - I.VALOR_TOTAL * D.P / 100) * I.ISS) / 100\n"
+      "    FROM ZELTA_MAT.ITEM_NOTA_SERVICO I, ZELTA_FIS.SITUACAO_TRIBUTARIA S,\n"
+      "         (SELECT NVL(SUM(PERCENTUAL), 0) P FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO\n"
+      "           WHERE SEQUENCIAL_NOTA_SAIDA = :s) D\n"
+      "   WHERE I.SEQUENCIAL_NOTA_SAIDA = :s AND I.ISS > 0\n"
+      "     AND S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA) X";
+  return s;
+}
+
+// The reduced bases (:s): for each rate of the invoice's tax rows, when an
+// item with a base reduction belongs to an ICMS group row that reduces it.
+const std::string& BaseReduzida() {
+  static const std::string s =
+      "SELECT X.ALIQUOTA, 'Base Calc.Reduzida' || TO_CHAR(X.ALIQUOTA) || '%.R$' OBSERVACAO,\n"
+      "       SUM(X.BASE_CALCULO) BASE_CALCULO\n"
+      "  FROM (SELECT DISTINCT T.ALIQUOTA, T.BASE_CALCULO\n"
+      "          FROM ZELTA_FIS.TRIBUTACAO_SAIDA T\n"
+      "         WHERE T.SEQUENCIAL_NOTA_SAIDA = :s AND T.ALIQUOTA > 0\n"
+      "           AND EXISTS (SELECT 1\n"
+      "                  FROM ZELTA_MAT.ITEM_NOTA_SERVICO I, ZELTA_VEN.PRODUTO P,\n"
+      "                       ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C, ZELTA_MAT.ESTADO E,\n"
+      "                       ZELTA_VEN.ITEM_GRUPO_ICMS IG\n"
+      "                 WHERE I.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
+      "                   AND I.REDUCAO_BASE_ICMS > 0\n"
+      "                   AND P.CODIGO_PRODUTO = I.CODIGO_PRODUTO\n"
+      "                   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "                   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.UF = C.UF\n"
+      "                   AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+      "                   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "                   AND IG.DESTINO = E.CODIGO_REGIAO_UF\n"
+      "                   AND IG.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+      "                   AND IG.REDUCAO > 0)) X\n"
+      " GROUP BY X.ALIQUOTA ORDER BY X.ALIQUOTA";
+  return s;
+}
+
+// The item's operation code as the form prints it: "5101", or "5101.5";
+// whether the invoice is a sale to a public body.
 void PreparaRunegat(TContexto& ctx) {
   PreparaTransportadora(ctx);
+  ctx.Valores["ORGAO_PUBLICO"] = Escalar(
+      ctx,
+      "SELECT NVL(CP.VENDA_ORGAO_PUBLICO, 0) FROM ZELTA_VEN.CATEGORIA_PEDIDO CP,"
+      " ZELTA_MAT.NOTA_SAIDA N WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
+      " AND N.SEQUENCIAL_NOTA_SAIDA = :s",
+      "s", ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_SAIDA"));
   for (TRegistro& i : ctx.Itens) {
     double c = i.Numero("CFOP_ITEM");
     i.Define("CFOP_TEXTO", rtl::Variant(i.Nulo("CFOP_ITEM") ? std::string()
@@ -168,8 +235,9 @@ void CorpoRunegat(TContexto& ctx) {
   CorpoDuasAreas(ctx, d, ServicosDaNota(ctx));
 }
 
-// The body observation, the value boxes, then from line 59 the additional
-// data and the ICMS-group observations in pieces of 70.
+// The body observation, the value boxes, then from line 59 the ICMS a public
+// body is spared or the reduced bases, the additional data and the ICMS-group
+// observations in pieces of 70.
 void FechaRunegat(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   std::string corpo = TextoEmUmaLinha(cab.Texto("OBSERVACOES_CORPO"));
@@ -182,6 +250,20 @@ void FechaRunegat(TContexto& ctx) {
   }
   ctx.Imp(47, 70, Valor10(t.produtos));
   int linha = 59;
+  rtl::Variant seq = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
+  std::string orgao = ctx.Valores["ORGAO_PUBLICO"];
+  if (!orgao.empty() && orgao != "0") {
+    if (auto v = Linhas(ctx, IcmsOrgaoPublico(), "s", seq); !v.empty() && v[0].Numero("VALOR_ICMS") > 0)
+      ctx.Imp(linha++, 2,
+              "Valor do ICMS descontado R$ " +
+                  rtl::FormatFloat("#,###,##0.00", v[0].Numero("VALOR_ICMS")),
+              C12);
+  } else {
+    for (const TRegistro& r : Linhas(ctx, BaseReduzida(), "s", seq)) {
+      ctx.Imp(linha, 2, r.Texto("OBSERVACAO"), C17);
+      ctx.Imp(linha++, 29, Valor10(r.Numero("BASE_CALCULO")), C17);
+    }
+  }
   auto coloca = [&](const std::string& texto) {
     for (const std::string& p : Pecas(TextoEmUmaLinha(texto), 70, 4))
       if (!p.empty()) ctx.Imp(linha++, 2, p, C17);

@@ -231,6 +231,51 @@ TEST_F(RunegatTormaxAvulsaTest, APreviewWritesNothingAndItsButtonPrintsAndMarksO
   }
 }
 
+// Runegat: a sale to a public body shows the ICMS it is spared on line 59
+// and its additional data below; with no ICMS there is no such line.
+TEST_F(RunegatTormaxAvulsaTest, RunegatShowsTheIcmsAPublicBodyIsSpared) {
+  if (hostdb::Scalar(banco.Db(), "SELECT COUNT(*) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+                                 " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
+          .AsInteger() == 0)
+    hostdb::Exec(banco.Db(), "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA"
+                             " (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('000', 'TRIBUTADA')");
+  for (double icms : {12.0, 0.0}) {
+    SCOPED_TRACE(icms);
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 7;
+    n.Numero = 8500 + static_cast<int>(icms);
+    n.Itens = hostdb::ItensAvulsosDemo(2);
+    for (auto& i : n.Itens) i.Icms = icms;
+    n.ObservacaoAdicional = "ENTREGA NA PREFEITURA";
+    std::int64_t s = hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1"
+                 " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = (SELECT SEQUENCIAL_CATEGORIA_PEDIDO"
+                 " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+                 {{"S", s}});
+    Imprime(kFormas[0], {s});
+    const auto& p = Saida().at(0);
+    if (icms > 0) {
+      EXPECT_EQ(Em(p, 59, 2, 40), "Valor do ICMS descontado R$ 48,00");
+      EXPECT_EQ(Em(p, 60, 2, 21), "ENTREGA NA PREFEITURA");
+    } else {
+      EXPECT_EQ(Em(p, 59, 2, 21), "ENTREGA NA PREFEITURA");
+    }
+  }
+}
+
+// The fixed fields of the four forms stay on their page and apart.
+TEST_F(RunegatTormaxAvulsaTest, TheFormsFieldsStayOnTheirPage) {
+  for (const impressao::TLayout* l :
+       {&impressao::LayoutAvulsaTruvel(), &impressao::LayoutAvulsaRunegat(),
+        &impressao::LayoutAvulsaTormax(), &impressao::LayoutAvulsaOstrel()}) {
+    SCOPED_TRACE(l->Nome);
+    for (auto campos : {l->Cabecalho, l->Rodape})
+      EXPECT_EQ(impressao::VerificaGrade(campos, l->Linhas, l->Colunas, 0, l->Pitch),
+                std::vector<std::string>{});
+  }
+}
+
 // Ostrel: twelve product lines a sheet, the discounts after the products
 // (printed only without services) and after the services, the invoice
 // observation where the items are, six titles of seven.
