@@ -317,6 +317,24 @@ TEST_F(RunegatTormaxAvulsaTest, OstrelSheetsDiscountsObservationAndTitles) {
   std::int64_t servicos = Cria(8403, 0, hostdb::ServicosAvulsosDemo(1), "SO SERVICOS");
   Imprime(kOstrel, {servicos});
   EXPECT_EQ(Em(Saida().at(0), 44, 7, 11), "SO SERVICOS");
+
+  // The foot observation: 48 characters whole on line 70, 100 in pieces of 45.
+  for (int tamanho : {48, 100}) {
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 7;
+    n.Numero = 8404 + tamanho;
+    n.Itens = hostdb::ItensAvulsosDemo(1);
+    for (int k = 0; k < tamanho; ++k) n.ObservacaoAdicional += static_cast<char>('A' + k / 45);
+    Imprime(kOstrel, {hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial});
+    const auto& f = Saida().at(0);
+    if (tamanho == 48) {
+      EXPECT_EQ(Em(f, 70, 7, 60), std::string(45, 'A') + "BBB");
+    } else {
+      EXPECT_EQ(Em(f, 70, 7, 60), std::string(45, 'A'));
+      EXPECT_EQ(Em(f, 71, 7, 60), std::string(45, 'B'));
+      EXPECT_EQ(Em(f, 72, 7, 60), std::string(10, 'C'));
+    }
+  }
 }
 
 }  // namespace

@@ -255,6 +255,41 @@ TEST_F(TruvelAvulsaTest, ProductsAndServicesShareTheSheets) {
   EXPECT_EQ(Vezes(p, "PRODUTO AVULSO"), 8);
 }
 
+// Two invoices in one run: the second starts its areas and carried amounts
+// afresh. The taxation summary prints its heading once, above its rows; four
+// titles of five print.
+TEST_F(TruvelAvulsaTest, EachInvoiceStartsAfreshAndTheSummaryHasOneHeading) {
+  std::int64_t a = Cria(7, 7901, 11);
+  hostdb::TNotaAvulsaDemo n;
+  n.Empresa = 7;
+  n.Numero = 7902;
+  n.Itens = hostdb::ItensAvulsosDemo(11);
+  n.Titulos = 5;
+  std::int64_t b = hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+               " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO,"
+               " BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES)"
+               " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 1, 1, 6101, 100, 7, 7,"
+               " 'TRIBUTADA')",
+               {{"S", b}});
+  Imprime(ImprimeNotaAvulsaTruvel, {a, b});
+  const Paginas& p = Saida();
+  ASSERT_EQ(p.size(), 4u);
+  for (size_t k : {size_t{0}, size_t{2}}) {
+    EXPECT_EQ(Em(p[k], 30, 16, 17), "PRODUTO AVULSO 01");
+    EXPECT_EQ(Em(p[k], 40, 28, 29), "A TRANSPORTAR....    2.000,00");
+    EXPECT_EQ(Em(p[k + 1], 26, 8, 28), "DE TRANSPORTE ..... 2.000,00");
+  }
+  EXPECT_EQ(Em(p[2], 5, 100, 6), "007902");
+  EXPECT_EQ(Em(p[3], 78, 92, 8), "Nat. Op.");
+  EXPECT_EQ(Vezes({p[3]}, "Nat. Op."), 1);
+  EXPECT_EQ(Em(p[3], 79, 93, 7), "   5101");
+  EXPECT_EQ(Em(p[3], 80, 93, 7), "   6101");
+  EXPECT_EQ(Em(p[2], 26, 139, 20), std::string(14, ' ') + "7902-4");
+  EXPECT_EQ(Vezes({p[2]}, "7902-5"), 0);
+}
+
 // Truvel forces the preview: a preview writes nothing however often it runs;
 // its print button prints, marks the invoice once and renumbers its titles.
 TEST_F(TruvelAvulsaTest, APreviewWritesNothingAndItsPrintButtonMarksOnce) {
