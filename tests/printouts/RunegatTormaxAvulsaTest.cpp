@@ -264,6 +264,35 @@ TEST_F(RunegatTormaxAvulsaTest, RunegatShowsTheIcmsAPublicBodyIsSpared) {
   }
 }
 
+// An invoice printed elsewhere after this run read the selection is not
+// marked or renumbered again: the run says so and stops, the invoices before
+// it stay printed.
+TEST_F(RunegatTormaxAvulsaTest, AnInvoicePrintedMeanwhileIsReportedAndLeftAlone) {
+  std::int64_t antes = Cria(8601, 1);
+  std::int64_t depois = Cria(8602, 1);
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '1234-1'"
+                           " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER"
+                           " FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"S", depois}});
+  // The other workstation's mark, while this run holds the first invoice.
+  int vezes = 0;
+  auto anterior = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (vezes++ == 0)
+      hostdb::Exec(banco.Db(),
+                   "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                   {{"S", depois}});
+  });
+  Imprime(kFormas[0], {antes, depois});
+  impressao::SetGanchoNumeroTomado(anterior);
+  ASSERT_EQ(impressora.mensagens.size(), 1u);
+  EXPECT_NE(impressora.mensagens[0].find("foi impressa em outra estação"), std::string::npos);
+  EXPECT_EQ(Situacao(antes), "I");
+  EXPECT_EQ(Titulos(depois), "1234-1");
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  EXPECT_EQ(impressora.impressos[0].size(), 1u);  // the first invoice's sheet only
+}
+
 // The fixed fields of the four forms stay on their page and apart.
 TEST_F(RunegatTormaxAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   for (const impressao::TLayout* l :
