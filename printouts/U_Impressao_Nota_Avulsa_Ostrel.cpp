@@ -118,6 +118,44 @@ const std::string& Condicao() {
   return s;
 }
 
+// Every ICMS-group observation of the invoice's order category
+// (:sequencial_nota), whatever the product, state or tax situation.
+const std::string& ObservacoesCategoria() {
+  static const std::string s =
+      "SELECT DISTINCT IG.OBSERVACAO OBSERVACAO\n"
+      "  FROM ZELTA_VEN.ITEM_GRUPO_ICMS IG, ZELTA_MAT.NOTA_SAIDA N\n"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota\n"
+      "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND RTRIM(IG.OBSERVACAO) IS NOT NULL\n"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_NOTA_SERVICO I\n"
+      "                WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+      " ORDER BY 1";
+  return s;
+}
+
+// The texts of the invoice's operations and tax kinds (:s).
+const std::string& ObservacoesImposto() {
+  static const std::string s =
+      "SELECT DISTINCT O.SEQUENCIAL_NATUREZA_OPERACAO, O.OBSERVACAO\n"
+      "  FROM ZELTA_MAT.OBSERVACAO_IMPOSTO O, ZELTA_FIS.TRIBUTACAO_SAIDA T\n"
+      " WHERE T.SEQUENCIAL_NOTA_SAIDA = :s\n"
+      "   AND O.SEQUENCIAL_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO\n"
+      "   AND O.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+      " ORDER BY 1, 2";
+  return s;
+}
+
+// A text on one line in pieces of 46 (the fifth of 25) at column 7, a line each.
+void ImprimeObservacao(TContexto& ctx, const std::string& texto, int& linha) {
+  const int cortes[][2] = {{1, 46}, {47, 46}, {93, 46}, {139, 46}, {185, 25}};
+  std::string t = TextoEmUmaLinha(texto);
+  for (const auto& c : cortes) {
+    std::string p = Trecho(t, c[0], c[1]);
+    if (p.empty()) continue;
+    ctx.Imp(linha++, 7, p);
+  }
+}
+
 // The invoice observation: a text of up to 90 characters on the line after
 // the given one, a longer one four lines further in pieces of 90; the line
 // is left below it.
@@ -191,7 +229,8 @@ void Corpo(TContexto& ctx) {
 }
 
 // The service boxes, the products total and the foot observations from
-// line 70: the ICMS-group observations joined by "/", or the additional data.
+// line 70: the ICMS-group observations joined by "/", or the additional data;
+// then the tax texts of the invoice's operations.
 void Fecha(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   rtl::Variant seq = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
@@ -211,18 +250,19 @@ void Fecha(TContexto& ctx) {
       pe += (pe.empty() ? "" : "/") + TextoEmUmaLinha(o);
   if (pe.empty() && !cab.Nulo("OBSERVACOES_ADICIONAIS"))
     pe = TextoEmUmaLinha(cab.Texto("OBSERVACOES_ADICIONAIS"));
-  if (pe.empty()) return;
-  if (rtl::Length(pe) <= 48) {
-    ctx.Imp(70, 7, pe);
-    return;
-  }
-  const int cortes[][2] = {{1, 45}, {46, 45}, {91, 45}, {136, 42}};
   int linha = 70;
-  for (const auto& c : cortes) {
-    std::string p = Trecho(pe, c[0], c[1]);
-    if (p.empty()) break;
-    ctx.Imp(linha++, 7, p, print::comp12);
+  if (!pe.empty() && rtl::Length(pe) <= 48) {
+    ctx.Imp(linha++, 7, pe);
+  } else if (!pe.empty()) {
+    const int cortes[][2] = {{1, 45}, {46, 45}, {91, 45}, {136, 42}};
+    for (const auto& c : cortes) {
+      std::string p = Trecho(pe, c[0], c[1]);
+      if (p.empty()) break;
+      ctx.Imp(linha++, 7, p, print::comp12);
+    }
   }
+  for (const TRegistro& r : Linhas(ctx, ObservacoesImposto(), "s", seq))
+    ImprimeObservacao(ctx, r.Texto("OBSERVACAO"), linha);
 }
 
 TLayout Monta() {
@@ -238,6 +278,7 @@ TLayout Monta() {
   l.Job = TJob::PorExecucao;
   l.Canal = TCanal::Host;
   l.ConsultaItensAvulsa = ProdutosDuasAreas().c_str();
+  l.ConsultaObservacoesAvulsa = ObservacoesCategoria().c_str();
   l.Numeracao = TNumeracao::ProprioNumero;
   l.Gravacao = TGravacao::MarcaImpressa;
   l.Guarda = TGuarda::NaoImpressa;

@@ -347,6 +347,15 @@ TEST_F(RunegatTormaxAvulsaTest, OstrelSheetsDiscountsObservationAndTitles) {
   Imprime(kOstrel, {servicos});
   EXPECT_EQ(Em(Saida().at(0), 44, 7, 11), "SO SERVICOS");
 
+  // The tax text of the invoice's operation, from line 70 in pieces of 46.
+  hostdb::Exec(banco.Db(), "INSERT INTO ZELTA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO,"
+                           " CODIGO_TIPO_IMPOSTO, OBSERVACAO) VALUES (5101, 1, :O)",
+               {{"O", std::string(46, 'T') + "ICMS"}});
+  Imprime(kOstrel, {servicos});
+  EXPECT_EQ(Em(Saida().at(0), 70, 7, 46), std::string(46, 'T'));
+  EXPECT_EQ(Em(Saida().at(0), 71, 7, 46), "ICMS");
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.OBSERVACAO_IMPOSTO");
+
   // The foot observation: 48 characters whole on line 70, 100 in pieces of 45.
   for (int tamanho : {48, 100}) {
     hostdb::TNotaAvulsaDemo n;
