@@ -231,6 +231,35 @@ TEST_F(RunegatTormaxAvulsaTest, APreviewWritesNothingAndItsButtonPrintsAndMarksO
   }
 }
 
+// Titles run in a grid as many a line as the form has columns, all of them;
+// a 60-character product description takes 27, 32 and 1 characters.
+TEST_F(RunegatTormaxAvulsaTest, TitlesRunOnAndLongDescriptionsTakeThreeLines) {
+  struct Grade {
+    int linha, porLinha, vencimento;
+  };
+  const Grade grades[] = {{21, 3, 8}, {25, 2, 90}};
+  std::int64_t numero = 8700;
+  for (size_t k = 0; k < 2; ++k) {
+    const Forma& f = kFormas[k];
+    SCOPED_TRACE(f.nome);
+    hostdb::TNotaAvulsaDemo n;
+    n.Empresa = 7;
+    n.Numero = ++numero;
+    n.Itens = hostdb::ItensAvulsosDemo(1);
+    n.Itens[0].Descricao = std::string(27, 'A') + std::string(32, 'B') + "C";
+    n.Titulos = 7;
+    Imprime(f, {hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial});
+    const auto& p = Saida().at(0);
+    const Grade& g = grades[k];
+    EXPECT_EQ(Em(p, g.linha, g.vencimento, 10), "29/01/2024");
+    // the seventh title opens the line after two (three) full ones
+    EXPECT_EQ(Em(p, g.linha + 6 / g.porLinha, g.vencimento, 10), "15/07/2024");
+    EXPECT_EQ(Em(p, f.produto, f.colunaDescricao, 28), std::string(27, 'A'));
+    EXPECT_EQ(Em(p, f.produto + 1, f.colunaDescricao, 40), std::string(32, 'B'));
+    EXPECT_EQ(Em(p, f.produto + 2, f.colunaDescricao, 40), "C");
+  }
+}
+
 // Runegat: a sale to a public body shows the ICMS it is spared on line 59
 // and its additional data below; with no ICMS there is no such line.
 TEST_F(RunegatTormaxAvulsaTest, RunegatShowsTheIcmsAPublicBodyIsSpared) {
