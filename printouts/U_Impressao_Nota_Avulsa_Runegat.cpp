@@ -464,10 +464,13 @@ const TLayout& LayoutAvulsaTormax() {
 
 }  // namespace impressao
 
+// The preview's print button stays active: printing from it is a printing run.
 void ImprimeNotaAvulsaRunegat(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
+  if (rd) rd->OpcoesPreview.BotaoImprimir = print::Ativo;
   impressao::ImprimeNotaAvulsa(janela, rd, impressao::LayoutAvulsaRunegat());
 }
 
 void ImprimeNotaAvulsaTormax(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
+  if (rd) rd->OpcoesPreview.BotaoImprimir = print::Ativo;
   impressao::ImprimeNotaAvulsa(janela, rd, impressao::LayoutAvulsaTormax());
 }
