@@ -18,6 +18,16 @@ constexpr SchemaObject kObjects[] = {
     // A manual invoice's row is a product ('P') or a free text line.
     {"ZELTA_MAT.ITEM_NOTA_SERVICO.TIPO",
      "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD TIPO VARCHAR2(1) DEFAULT 'P'"},
+    // A service row ('S') carries its ISS rate and the rate of income tax withheld on it.
+    {"ZELTA_MAT.ITEM_NOTA_SERVICO.IRRF",
+     "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD IRRF NUMBER(5,2)"},
+    {"ZELTA_MAT.ITEM_NOTA_SERVICO.ISS", "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD ISS NUMBER(5,2)"},
+    // The text an operation's tax kind prints on the invoice.
+    {"ZELTA_MAT.OBSERVACAO_IMPOSTO",
+     "CREATE TABLE ZELTA_MAT.OBSERVACAO_IMPOSTO (\n"
+     "  SEQUENCIAL_NATUREZA_OPERACAO NUMBER(6,1) NOT NULL,\n"
+     "  CODIGO_TIPO_IMPOSTO NUMBER(2) NOT NULL,\n"
+     "  OBSERVACAO VARCHAR2(400))"},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/ConsultasNotaFaturada.h"
+#include "printouts/NotaAvulsa.h"
 #include "printouts/NotaFaturada.h"
 
 namespace impressao {
@@ -1402,6 +1403,14 @@ std::vector<TRegistro> LinhasDb(data::TDatabase& db, const std::string& sql, con
   return LeTodos(q);
 }
 
+std::string SituacaoAtual(data::TDatabase& db, const rtl::Variant& sequencial) {
+  data::TQuery q(&db);
+  q.SetSQLText("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :s");
+  q.ParamByName("s")->SetValue(sequencial);
+  q.Open();
+  return q.Eof() ? std::string() : q.Fields()[0]->AsString();
+}
+
 // One standalone run on an open or to-be-opened job: every selected manual
 // invoice, each in its own transaction under the number lock when it is
 // written. A preview writes nothing; its print button starts a printing run.
@@ -1449,6 +1458,9 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
         if (grava) {
           tx.Inicia();
           if (tabela && !daJanela) TravaNumeracao(db);
+          // Another workstation may have printed it since the selection was read.
+          if (!lay.GravaAvulsa && SituacaoAtual(db, cab.Valor("SEQUENCIAL_NOTA_SAIDA")) == "I")
+            throw ImpressaEmOutraEstacao(cab);
         }
         // Numbers are written back to the company's row: a company without one is refused
         // before anything of it is printed.
