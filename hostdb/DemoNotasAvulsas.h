@@ -61,4 +61,14 @@ void CriaNotasAvulsasDemo(data::TDatabase& db);
 // data leaves company 2 to the tests that make it their own way.
 void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db);
 
+// The product's own observation, printed under its item, and, with lote, a
+// material of its own kept by batch and validity (UTILIZA_LOTE_VALIDADE 'S').
+void ObservacaoProdutoDemo(data::TDatabase& db, const std::string& produto,
+                           const std::string& observacao, bool lote);
+
+// A tax withheld at the source on the invoice (PIS, COFINS, CSLL, IRRF...):
+// its tax type (made when missing) and the invoice's tax row.
+void RetencaoDemo(data::TDatabase& db, std::int64_t sequencialNota, int tipoImposto,
+                  const std::string& descricao, double aliquota, double valor);
+
 }  // namespace hostdb

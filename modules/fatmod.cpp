@@ -14,6 +14,7 @@
 #include "printouts/Duplicata.h"
 #include "printouts/Boletos.h"
 #include "printouts/NotaAvulsa.h"
+#include "printouts/Quistal.h"
 
 namespace {
 
@@ -232,4 +233,7 @@ ZELTA_EXPORT void ex_ImpressaoNotaAvulsaOlvik(TF_Nota_Avulsa* j, print::TRDprint
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_pelmor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaPelmor(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_quistal(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaQuistal(j, rd);
 }

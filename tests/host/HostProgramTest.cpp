@@ -772,6 +772,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_kestrunnorte", "ex_impressao_nota_avulsa_lurvane",
           "ex_impressao_nota_avulsa_marvex", "ex_impressao_nota_avulsa_marvexcp",
           "ex_impressao_nota_avulsa_pelmor", "ex_impressao_nota_avulsa_pilvar",
+          "ex_impressao_nota_avulsa_quistal",
           "ex_impressao_nota_avulsa_varnel", "ex_impressao_nota_avulsa_viridel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
