@@ -49,7 +49,7 @@ struct TFolhas {
   int LinhaInicial = 22;
   int Desloca = 0;
   int ColunaDeTransporte = 1;
-  std::span<const TCampo> Continua;
+  std::span<const TCampo> Continua, ContinuaMais;
   std::span<const TCampo> Seguinte;
   // The forms' item area state.
   int Linha = 0;
@@ -67,8 +67,8 @@ struct TFolhas {
   void Quebra(TContexto& ctx);
 };
 
-// The item rows' estimate: one line each, two for a product observation of
-// more than 55 characters; sets lote when an item with an observation has a
+// The item rows' estimate: one line each and one or two more for the
+// product's observation (two past 55 characters); sets lote when an item with an observation has a
 // material under batch-and-validity control.
 double Estimativa(const std::vector<TRegistro>& itens, bool* lote);
 
@@ -88,6 +88,60 @@ void Grava(TContexto& ctx);
 
 // The client's and carrier's texts of the header row without accents.
 void SemAcentos(TRegistro& cab);
+
+// The boxes Quistal's form and Morlune's share: the client's lines (the dates
+// at their column), the product row, the totals, carrier and volumes but the
+// two amounts at column 82, and the asterisks of a sheet that continues with
+// the form number at its foot.
+#define QUISTAL_LINHAS_CLIENTE(DATA)                                                              \
+  Cab(10, 2, "NOME_CLIENTE"), Val(10, 63, "DOCUMENTO"), Cab(10, DATA, "DATA_EMISSAO"),            \
+      Cab(12, 2, "ENDERECO_CLIENTE"), Cab(12, 48, "BAIRRO_CLIENTE"), Cab(12, 73, "CEP_CLIENTE"), \
+      Cab(12, DATA, "DATA_SAIDA"), Cab(14, 2, "CIDADE_CLIENTE"), Cab(14, 45, "FONE_CLIENTE"),    \
+      Cab(14, 59, "UF_CLIENTE")
+
+inline constexpr TCampo kProdutoQuistal[] = {
+    Item(1, "CODIGO_PRODUTO").M("#####").D(5).SeItem(TCondicao::NaoNulo, "CODIGO_PRODUTO"),
+    Item(48, "CODIGO_SITUACAO_TRIBUTARIA"),
+    Item(52, "CODIGO_UNIDADE_MEDIDA").C(3),
+    Item(53, "QUANTIDADE").M("00#.###").D(7),
+    Item(65, "VALOR_UNITARIO").M("###,##0.0000").D(8),
+    Item(79, "VALOR_TOTAL").M("###,###,##0.00").D(10),
+    Item(94, "ICMS").M("#0"),
+};
+
+inline constexpr TCampo kCaixasQuistal[] = {
+    Cab(42, 8, "BASE_ICMS").M("###,###,##0.00"),
+    Cab(42, 24, "IMPOSTO_ICMS").M("###,###,##0.00"),
+    Lit(42, 50, "0,00"),
+    Lit(42, 70, "0,00"),
+    Cab(44, 8, "FRETE").M("###,###,##0.00"),
+    Lit(44, 24, "0,00"),
+    Cab(44, 50, "DESPESAS_ACESSORIAS").M("###,###,##0.00"),
+    Cab(44, 70, "VALOR_TOTAL_IPI").M("###,###,##0.00"),
+    Cab(47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
+    Cab(47, 58, "TIPO_FRETE"),
+    Cab(47, 60, "PLACA_VEICULO"),
+    Cab(47, 75, "CGC_TRANSPORTADORA"),
+    Cab(49, 4, "ENDERECO_TRANSPORTADORA"),
+    Cab(49, 48, "CIDADE_TRANSPORTADORA"),
+    Cab(49, 71, "UF_TRANSPORTADORA"),
+    Cab(49, 75, "INSCRICAO_ESTADUAL_TRANSP"),
+    Cab(51, 10, "QUANTIDADE_VOLUMES"),
+    Cab(51, 20, "ESPECIE_VOLUMES"),
+    Cab(51, 72, "PESO_BRUTO").M("###.000"),
+    Cab(51, 85, "PESO_LIQUIDO").M("###.000"),
+};
+
+inline constexpr TCampo kContinuaQuistal[] = {
+    Lit(42, 8, "******"),           Lit(42, 24, "******"),  Lit(42, 50, "******"),
+    Lit(42, 70, "******"),          Lit(42, 82, "******"),  Lit(44, 8, "******"),
+    Lit(44, 24, "******"),          Lit(44, 50, "******"),  Lit(44, 70, "******"),
+    Lit(44, 82, "******"),          Lit(47, 4, "****************"), Lit(47, 58, "***"),
+    Lit(47, 60, "********"),        Lit(47, 75, "***"),     Lit(49, 4, "****************"),
+    Lit(49, 48, "****************"), Lit(49, 71, "***"),    Lit(49, 75, "*********"),
+    Lit(51, 10, "***"),             Lit(51, 20, "*****"),   Lit(51, 72, "*******"),
+    Lit(51, 85, "*******"),         Val(63, 5, "NUMERO_TEXTO"),
+};
 
 // The fields every form of the three takes alike.
 TLayout LayoutBase(const char* nome);

@@ -14,19 +14,12 @@ namespace {
 
 constexpr int kDesloca = 1;
 constexpr const char* kMoeda = "###,###,##0.00";
-constexpr const char* kPeso = "###.000";
-
-#define MORLUNE_CLIENTE                                                                          \
-  Cab(10, 2, "NOME_CLIENTE"), Val(10, 63, "DOCUMENTO"), Cab(10, 85, "DATA_EMISSAO"),              \
-      Cab(12, 2, "ENDERECO_CLIENTE"), Cab(12, 48, "BAIRRO_CLIENTE"), Cab(12, 73, "CEP_CLIENTE"), \
-      Cab(12, 85, "DATA_SAIDA"), Cab(14, 2, "CIDADE_CLIENTE"), Cab(14, 45, "FONE_CLIENTE"),      \
-      Cab(14, 59, "UF_CLIENTE")
 
 constexpr TCampo kPrimeira[] = {
     Lit(2, 63, "XX"),
     Val(7, 1, "NATUREZA").C(25),
     Cab(7, 33, "CODIGO_NATUREZA_OPERACAO"),
-    MORLUNE_CLIENTE,
+    QUISTAL_LINHAS_CLIENTE(85),
     Val(14, 63, "INSCRICAO"),
     Cab(14, 85, "HORA_SAIDA"),
 };
@@ -36,59 +29,19 @@ constexpr TCampo kSeguinte[] = {
     Val(2, 86, "NUMERO"),
     Val(7, 1, "NATUREZA_CODIGO").C(25),
     Cab(7, 33, "CODIGO_NATUREZA_OPERACAO"),
-    MORLUNE_CLIENTE,
+    QUISTAL_LINHAS_CLIENTE(85),
 };
 
-#undef MORLUNE_CLIENTE
-
-constexpr TCampo kProduto[] = {
-    Item(1, "CODIGO_PRODUTO").M("#####").D(5).SeItem(TCondicao::NaoNulo, "CODIGO_PRODUTO"),
-    Item(48, "CODIGO_SITUACAO_TRIBUTARIA"),
-    Item(52, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(53, "QUANTIDADE").M("00#.###").D(7),
-    Item(65, "VALOR_UNITARIO").M("###,##0.0000").D(8),
-    Item(79, "VALOR_TOTAL").M(kMoeda).D(10),
-    Item(94, "ICMS").M("#0"),
-};
-
+// The service boxes and the two amounts at column 82: the products' total
+// and the invoice's products.
 constexpr TCampo kRodape[] = {
     Cab(37, 82, "VALOR_ISS").M(kMoeda),
     Val(39, 82, "SERVICOS"),
-    Cab(42, 8, "BASE_ICMS").M(kMoeda),
-    Cab(42, 24, "IMPOSTO_ICMS").M(kMoeda),
-    Lit(42, 50, "0,00"),
-    Lit(42, 70, "0,00"),
     Val(42, 82, "PRODUTOS"),
-    Cab(44, 8, "FRETE").M(kMoeda),
-    Lit(44, 24, "0,00"),
-    Cab(44, 50, "DESPESAS_ACESSORIAS").M(kMoeda),
-    Cab(44, 70, "VALOR_TOTAL_IPI").M(kMoeda),
     Cab(44, 82, "TOTAL_PRODUTOS").M(kMoeda),
-    Cab(47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
-    Cab(47, 58, "TIPO_FRETE"),
-    Cab(47, 60, "PLACA_VEICULO"),
-    Cab(47, 75, "CGC_TRANSPORTADORA"),
-    Cab(49, 4, "ENDERECO_TRANSPORTADORA"),
-    Cab(49, 48, "CIDADE_TRANSPORTADORA"),
-    Cab(49, 71, "UF_TRANSPORTADORA"),
-    Cab(49, 75, "INSCRICAO_ESTADUAL_TRANSP"),
-    Cab(51, 10, "QUANTIDADE_VOLUMES"),
-    Cab(51, 20, "ESPECIE_VOLUMES"),
-    Cab(51, 72, "PESO_BRUTO").M(kPeso),
-    Cab(51, 85, "PESO_LIQUIDO").M(kPeso),
 };
 
-constexpr TCampo kContinua[] = {
-    Lit(36, 82, "*****"),           Lit(38, 82, "*****"),   Lit(42, 8, "******"),
-    Lit(42, 24, "******"),          Lit(42, 50, "******"),  Lit(42, 70, "******"),
-    Lit(42, 82, "******"),          Lit(44, 8, "******"),   Lit(44, 24, "******"),
-    Lit(44, 50, "******"),          Lit(44, 70, "******"),  Lit(44, 82, "******"),
-    Lit(47, 4, "****************"), Lit(47, 58, "***"),     Lit(47, 60, "********"),
-    Lit(47, 75, "***"),             Lit(49, 4, "****************"), Lit(49, 48, "****************"),
-    Lit(49, 71, "***"),             Lit(49, 75, "*********"), Lit(51, 10, "***"),
-    Lit(51, 20, "*****"),           Lit(51, 72, "*******"), Lit(51, 85, "*******"),
-    Val(63, 5, "NUMERO_TEXTO"),
-};
+constexpr TCampo kContinuaServicos[] = {Lit(36, 82, "*****"), Lit(38, 82, "*****")};
 
 void Prepara(TContexto& ctx) {
   TRegistro& cab = ctx.Cabecalho;
@@ -125,7 +78,8 @@ void Corpo(TContexto& ctx) {
   f.LinhaInicial = 22;
   f.Desloca = kDesloca;
   f.ColunaDeTransporte = 1;
-  f.Continua = kContinua;
+  f.Continua = kContinuaServicos;
+  f.ContinuaMais = kContinuaQuistal;
   f.Seguinte = kSeguinte;
   f.Estimativa = Estimativa(ctx.Itens, nullptr);
   f.Linha = 22;
@@ -138,7 +92,7 @@ void Corpo(TContexto& ctx) {
     f.Levado += item.Numero("VALOR_TOTAL");
     if (tipo == "P") {
       ++f.NaFolha;
-      Coloca(ctx, kProduto, kDesloca, &item, f.Linha);
+      Coloca(ctx, kProdutoQuistal, kDesloca, &item, f.Linha);
       produtos += item.Numero("VALOR_TOTAL");
       auto pecas = Pecas(TextoEmUmaLinha(RemoveAcentos(item.Texto("DESCRICAO"))), 36, 5);
       ctx.Imp(f.Linha - kDesloca, 7, pecas.empty() ? std::string() : pecas[0]);
@@ -179,6 +133,7 @@ void Corpo(TContexto& ctx) {
   for (size_t k = 0; k < corpo.size(); ++k)
     ctx.Imp(30 - kDesloca + static_cast<int>(k), 7, corpo[k]);
   Coloca(ctx, kRodape, kDesloca);
+  Coloca(ctx, kCaixasQuistal, kDesloca);
   Retencoes(ctx);
 }
 

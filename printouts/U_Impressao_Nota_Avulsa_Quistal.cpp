@@ -33,6 +33,7 @@ void TFolhas::Quebra(TContexto& ctx) {
     ctx.Imp(Linha - Desloca, 28,
             "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", Levado));
     Coloca(ctx, Continua, Desloca);
+    Coloca(ctx, ContinuaMais, Desloca);
     ctx.Rd->Novapagina();
     if (NovaFolha) NovaFolha();
     Coloca(ctx, Seguinte, Desloca);
@@ -53,7 +54,9 @@ double Estimativa(const std::vector<TRegistro>& itens, bool* lote) {
   double n = 0;
   for (const TRegistro& item : itens) {
     const std::string obs = item.Texto("OBSERVACAO");
-    n += rtl::Length(obs) > 55 ? 2 : 1;
+    // The observation's lines count like the item's: counted as part of its
+    // line, ten observed items would run over the body observation and totals.
+    n += obs.empty() ? 1 : rtl::Length(obs) > 55 ? 3 : 2;
     if (lote && !obs.empty() && item.Texto("UTILIZA_LOTE_VALIDADE") == "S") *lote = true;
   }
   return n;
@@ -154,19 +157,12 @@ const TLayout* Plantas(long long empresa) {
 namespace {
 
 constexpr const char* kMoeda = "###,###,##0.00";
-constexpr const char* kPeso = "###.000";
-
-#define QUISTAL_CLIENTE                                                                          \
-  Cab(10, 2, "NOME_CLIENTE"), Val(10, 63, "DOCUMENTO"), Cab(10, 86, "DATA_EMISSAO"),              \
-      Cab(12, 2, "ENDERECO_CLIENTE"), Cab(12, 48, "BAIRRO_CLIENTE"), Cab(12, 73, "CEP_CLIENTE"), \
-      Cab(12, 86, "DATA_SAIDA"), Cab(14, 2, "CIDADE_CLIENTE"), Cab(14, 45, "FONE_CLIENTE"),      \
-      Cab(14, 59, "UF_CLIENTE")
 
 constexpr TCampo kPrimeira[] = {
     Lit(2, 63, "XX"),
     Cab(7, 1, "DESCRICAO_NATUREZA_OPERACAO").C(25),
     Cab(7, 33, "CODIGO_NATUREZA_OPERACAO"),
-    QUISTAL_CLIENTE,
+    QUISTAL_LINHAS_CLIENTE(86),
     Val(14, 63, "INSCRICAO"),
 };
 
@@ -175,56 +171,13 @@ constexpr TCampo kSeguinte[] = {
     Val(2, 86, "NUMERO"),
     Val(7, 1, "NATUREZA_CODIGO").C(25),
     Cab(7, 33, "CODIGO_NATUREZA_OPERACAO"),
-    QUISTAL_CLIENTE,
+    QUISTAL_LINHAS_CLIENTE(86),
 };
 
-#undef QUISTAL_CLIENTE
-
-constexpr TCampo kItem[] = {
-    Item(1, "CODIGO_PRODUTO").M("#####").D(5).SeItem(TCondicao::NaoNulo, "CODIGO_PRODUTO"),
-    Item(48, "CODIGO_SITUACAO_TRIBUTARIA"),
-    Item(52, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(53, "QUANTIDADE").M("00#.###").D(7),
-    Item(65, "VALOR_UNITARIO").M("###,##0.0000").D(8),
-    Item(79, "VALOR_TOTAL").M(kMoeda).D(10),
-    Item(94, "ICMS").M("#0"),
-};
-
+// The two amounts at column 82: the products' and the invoice's.
 constexpr TCampo kRodape[] = {
-    Cab(42, 8, "BASE_ICMS").M(kMoeda),
-    Cab(42, 24, "IMPOSTO_ICMS").M(kMoeda),
-    Lit(42, 50, "0,00"),
-    Lit(42, 70, "0,00"),
     Cab(42, 82, "TOTAL_PRODUTOS").M(kMoeda),
-    Cab(44, 8, "FRETE").M(kMoeda),
-    Lit(44, 24, "0,00"),
-    Cab(44, 50, "DESPESAS_ACESSORIAS").M(kMoeda),
-    Cab(44, 70, "VALOR_TOTAL_IPI").M(kMoeda),
     Cab(44, 82, "VALOR_TOTAL").M(kMoeda),
-    Cab(47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
-    Cab(47, 58, "TIPO_FRETE"),
-    Cab(47, 60, "PLACA_VEICULO"),
-    Cab(47, 75, "CGC_TRANSPORTADORA"),
-    Cab(49, 4, "ENDERECO_TRANSPORTADORA"),
-    Cab(49, 48, "CIDADE_TRANSPORTADORA"),
-    Cab(49, 71, "UF_TRANSPORTADORA"),
-    Cab(49, 75, "INSCRICAO_ESTADUAL_TRANSP"),
-    Cab(51, 10, "QUANTIDADE_VOLUMES"),
-    Cab(51, 20, "ESPECIE_VOLUMES"),
-    Cab(51, 72, "PESO_BRUTO").M(kPeso),
-    Cab(51, 85, "PESO_LIQUIDO").M(kPeso),
-};
-
-// The boxes of a sheet that continues, and the form number at its foot.
-constexpr TCampo kContinua[] = {
-    Lit(42, 8, "******"),           Lit(42, 24, "******"),  Lit(42, 50, "******"),
-    Lit(42, 70, "******"),          Lit(42, 82, "******"),  Lit(44, 8, "******"),
-    Lit(44, 24, "******"),          Lit(44, 50, "******"),  Lit(44, 70, "******"),
-    Lit(44, 82, "******"),          Lit(47, 4, "****************"), Lit(47, 58, "***"),
-    Lit(47, 60, "********"),        Lit(47, 75, "***"),     Lit(49, 4, "****************"),
-    Lit(49, 48, "****************"), Lit(49, 71, "***"),    Lit(49, 75, "*********"),
-    Lit(51, 10, "***"),             Lit(51, 20, "*****"),   Lit(51, 72, "*******"),
-    Lit(51, 85, "*******"),         Val(63, 5, "NUMERO_TEXTO"),
 };
 
 void Prepara(TContexto& ctx) {
@@ -270,14 +223,14 @@ void Corpo(TContexto& ctx) {
   f.Linhas = 13;
   f.LinhaInicial = 22;
   f.ColunaDeTransporte = 1;
-  f.Continua = kContinua;
+  f.Continua = kContinuaQuistal;
   f.Seguinte = kSeguinte;
   f.Estimativa = Estimativa(ctx.Itens, &lote);
   f.Linha = 22;
   for (const TRegistro& item : ctx.Itens) {
     f.Levado += item.Numero("VALOR_TOTAL");
     ++f.NaFolha;
-    Coloca(ctx, kItem, 0, &item, f.Linha);
+    Coloca(ctx, kProdutoQuistal, 0, &item, f.Linha);
     auto pecas = Pecas(TextoEmUmaLinha(RemoveAcentos(item.Texto("DESCRICAO"))), 36, 5);
     ctx.Imp(f.Linha, 7, pecas.empty() ? std::string() : pecas[0]);
     for (size_t k = 1; k < pecas.size(); ++k) {
@@ -292,6 +245,7 @@ void Corpo(TContexto& ctx) {
   }
   const std::string corpo = TextoEmUmaLinha(cab.Texto("OBSERVACOES_CORPO"));
   Pedacos(ctx, 36, 7, corpo, 90, 4, 0);
+  Coloca(ctx, kCaixasQuistal, 0);
   Coloca(ctx, kRodape, 0);
   if (lote) {
     Declaracao(ctx, 54);

@@ -204,6 +204,27 @@ TEST_F(QuistalAvulsaTest, QuistalCarriesOverPastThirteenLines) {
   EXPECT_EQ(Em(b, 63, 5, 6), "");
 }
 
+// Observation lines count in the sheet's estimate: ten observed items break
+// the sheet after thirteen lines instead of running into the totals.
+TEST_F(QuistalAvulsaTest, QuistalObservationLinesBreakTheSheet) {
+  Numeracao(1, 800);
+  std::vector<hostdb::TItemAvulsoDemo> itens;
+  for (int k = 0; k < 10; ++k)
+    itens.push_back(Item(std::to_string(9600 + k), "ADUBO " + std::to_string(k), "MANTER SECO"));
+  std::int64_t s = Cria(1, 5150, itens);
+  Produtos();
+  Imprime({s});
+  ASSERT_EQ(Folhas().size(), 2u);
+  const print::TTextPage& a = Folhas()[0];
+  EXPECT_EQ(Em(a, 23, 7, 11), "MANTER SECO");
+  EXPECT_EQ(Em(a, 34, 7, 7), "ADUBO 6");
+  EXPECT_EQ(Em(a, 35, 28, 29), "A TRANSPORTAR....    1.400,00");
+  EXPECT_EQ(rtl::Trim(Linha(a, 36)), "");
+  EXPECT_EQ(Em(Folhas()[1], 22, 1, 28), "DE TRANSPORTE ..... 1.400,00");
+  EXPECT_EQ(Em(Folhas()[1], 23, 7, 11), "MANTER SECO");
+  EXPECT_EQ(Em(Folhas()[1], 24, 7, 7), "ADUBO 7");
+}
+
 // An item whose material is kept by batch and validity, with an observation,
 // prints the packaging declaration in place of the additional observations;
 // the same material without the observation changes nothing.
