@@ -225,6 +225,41 @@ TEST_F(QuistalAvulsaTest, QuistalObservationLinesBreakTheSheet) {
   EXPECT_EQ(Em(Folhas()[1], 24, 7, 7), "ADUBO 7");
 }
 
+// The texts' cuts: a description past 36 characters goes on a second line
+// and one past 180 is cut; an observation of 55 takes one line and one of 56
+// two; an additional observation of 42 prints whole and one of 43 in two
+// condensed pieces; an empty document prints the mask's separators.
+TEST_F(QuistalAvulsaTest, QuistalCutsItsTexts) {
+  Numeracao(1, 900);
+  const std::string longa(181, 'D');
+  std::int64_t s = Cria(1, 5160,
+                        {Item("9651", std::string(36, 'A') + "B", std::string(55, 'O')),
+                         Item("9652", longa, std::string(55, 'P') + "Q")});
+  Produtos();
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = :A, SEQUENCIAL_TRANSPORTADORA = NULL"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"A", std::string(42, 'X') + "Y"}, {"S", s}});
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_FIN.CLIENTE SET CGC = NULL WHERE CODIGO_CLIENTE ="
+               " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+               {{"S", s}});
+  Imprime({s});
+  ASSERT_EQ(Folhas().size(), 1u);
+  const print::TTextPage& p = Folhas()[0];
+  EXPECT_EQ(Em(p, 22, 7, 37), std::string(36, 'A') + " ");
+  EXPECT_EQ(Em(p, 23, 7, 2), "B");
+  EXPECT_EQ(Em(p, 24, 7, 56), std::string(55, 'O'));
+  EXPECT_EQ(Em(p, 25, 7, 36), std::string(36, 'D'));
+  EXPECT_EQ(rtl::Trim(Em(p, 29, 7, 40)), std::string(36, 'D'));  // the fifth piece, 145-180
+  EXPECT_EQ(Em(p, 30, 7, 56), std::string(55, 'P'));
+  EXPECT_EQ(Em(p, 31, 7, 2), "Q");
+  EXPECT_EQ(Em(p, 54, 1, 43), std::string(42, 'X'));
+  EXPECT_EQ(Em(p, 55, 1, 2), "Y");
+  EXPECT_EQ(Em(p, 10, 63, 4), "../-");
+  EXPECT_EQ(Em(p, 47, 4, 9), "O PROPRIO");
+}
+
 // An item whose material is kept by batch and validity, with an observation,
 // prints the packaging declaration in place of the additional observations;
 // the same material without the observation changes nothing.
