@@ -58,7 +58,8 @@ void CriaNotasAvulsasDemo(data::TDatabase& db);
 // The demo database's company 2, a plant of the Corvane group under
 // inspection (its invoices carry the producer's fixed name), with a manual
 // invoice. Only the host program's demo database has it: the tests' demo
-// data leaves company 2 to the tests that make it their own way.
+// data leaves company 2 to the tests that make it their own way. Company 3
+// (CriaNotasAvulsasEmpresa3Demo) comes with it.
 void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db);
 
 // The product's own observation, printed under its item, and, with lote, a

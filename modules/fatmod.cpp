@@ -14,6 +14,7 @@
 #include "printouts/Duplicata.h"
 #include "printouts/Boletos.h"
 #include "printouts/NotaAvulsa.h"
+#include "printouts/DuasAreas.h"
 #include "printouts/Quistal.h"
 
 namespace {
@@ -236,4 +237,16 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_pelmor(TF_Nota_Avulsa* j, print::TRDp
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_quistal(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaQuistal(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_truvel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaTruvel(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_runegat(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaRunegat(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_tormax(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaTormax(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_ostrel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaOstrel(j, rd);
 }

@@ -134,9 +134,6 @@ const TLayout& LayoutAvulsaOlvik();
 void ImprimeAvulsaDelvastOuOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd, bool olvik);
 // The Pelmor form: Delvast's run a line higher, without summary or classifications.
 const TLayout& LayoutAvulsaPelmor();
-// A standalone run that refuses a selection holding company 3, whose Truvel
-// form this module does not have yet.
-void ImprimeAvulsaSemEmpresa3(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& lay);
 
 // The standalone forms, for the checks of their grids.
 std::vector<const TLayout*> LayoutsAvulsos();

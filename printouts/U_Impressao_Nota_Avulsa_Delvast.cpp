@@ -2,13 +2,14 @@
 // places) and Pelmor's (Delvast's without its summary): 100 lines of 165
 // columns at 8 lines per inch and 20 characters per inch, the printer's
 // set-up, four titles, twenty body lines and no carry-over. A selection of
-// company 3 belongs to the Truvel form.
+// company 3 goes to the Truvel form.
 #include "frame/Mensagens.h"
 #include "frame/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/Corvane.h"
+#include "printouts/DuasAreas.h"
 #include "printouts/NotaAvulsa.h"
 
 namespace impressao {
@@ -223,6 +224,8 @@ TLayout Monta(const char* nome, bool olvik) {
   l.Numeracao = TNumeracao::ProprioNumero;
   l.Gravacao = TGravacao::MarcaImpressa;
   l.Guarda = TGuarda::NaoImpressa;
+  // Company 3 prints on the Truvel form; a selection mixing it with others is refused.
+  l.Plantas = PlantasTruvel;
   l.Cabecalho = olvik ? std::span<const TCampo>(kCabecalhoOlvik)
                       : std::span<const TCampo>(kCabecalhoDelvast);
   l.Rodape = olvik ? std::span<const TCampo>(kRodapeOlvik) : std::span<const TCampo>(kRodapeDelvast);
@@ -256,26 +259,6 @@ TLayout Monta(const char* nome, bool olvik) {
 
 }  // namespace
 
-// Company 3 prints on the Truvel form, which this module does not have yet:
-// such a selection is refused before anything is printed or written.
-void ImprimeAvulsaSemEmpresa3(TF_Nota_Avulsa* janela, print::TRDprint* rd, const TLayout& lay) {
-  if (!janela || !rd) return;
-  data::TQuery q(janela->Q_Nota_Saida().Database());
-  q.SetSQLText(av::EmpresasSelecao());
-  q.Open();
-  for (q.First(); !q.Eof(); q.Next())
-    if (q.Fields()[0]->AsInteger() == 3) {
-      TMensagem m;
-      m.Tipo = tmAviso;
-      m.Texto =
-          "As notas da empresa 3 são impressas no formulário Truvel, que ainda não está "
-          "disponível. Nenhuma nota foi impressa.";
-      MostraMensagem(m);
-      rtl::Abort();
-    }
-  ImprimeNotaAvulsa(janela, rd, lay);
-}
-
 const TLayout& LayoutAvulsaDelvast() {
   static const TLayout l = Monta("Delvast (nota avulsa)", false);
   return l;
@@ -305,7 +288,7 @@ const TLayout& LayoutAvulsaPelmor() {
 }
 
 void ImprimeAvulsaDelvastOuOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd, bool olvik) {
-  ImprimeAvulsaSemEmpresa3(janela, rd, olvik ? LayoutAvulsaOlvik() : LayoutAvulsaDelvast());
+  ImprimeNotaAvulsa(janela, rd, olvik ? LayoutAvulsaOlvik() : LayoutAvulsaDelvast());
 }
 
 }  // namespace impressao
@@ -319,5 +302,5 @@ void ImprimeNotaAvulsaOlvik(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
 }
 
 void ImprimeNotaAvulsaPelmor(TF_Nota_Avulsa* janela, print::TRDprint* rd) {
-  impressao::ImprimeAvulsaSemEmpresa3(janela, rd, impressao::LayoutAvulsaPelmor());
+  impressao::ImprimeNotaAvulsa(janela, rd, impressao::LayoutAvulsaPelmor());
 }

@@ -1,7 +1,7 @@
 // The Delvast standalone-invoice form, Olvik's and Pelmor's: twenty body
 // lines and the limit's message, four titles, each form's places, and a
-// selection of company 3 (the Truvel form's) refused with nothing printed or
-// written.
+// selection mixing company 3 (the Truvel form's) with others refused with
+// nothing printed or written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,22 +106,19 @@ TEST_F(DelvastAvulsaTest, TwentyBodyLinesPrintAndTwentyOneStop) {
   }
 }
 
-// Company 3 prints on the Truvel form: a selection holding it is refused,
-// alone or with other companies, and nothing is printed or written.
-TEST_F(DelvastAvulsaTest, ASelectionOfCompanyThreeIsRefused) {
+// Company 3 prints on the Truvel form: a selection mixing it with another
+// company is refused, and nothing is printed or written.
+TEST_F(DelvastAvulsaTest, ASelectionMixingCompanyThreeIsRefused) {
   std::int64_t tres = Cria(3, 6201, 1);
   std::int64_t quatro = Cria(4, 6202, 1);
   for (const FormaDelvast& f : kFormas) {
-    for (const std::vector<std::int64_t>& selecao :
-         {std::vector<std::int64_t>{tres}, std::vector<std::int64_t>{tres, quatro}}) {
-      SCOPED_TRACE(std::string(f.nome) + " " + std::to_string(selecao.size()));
-      Imprime(f.ex, selecao);
-      ASSERT_EQ(impressora.mensagens.size(), 1u);
-      EXPECT_NE(impressora.mensagens[0].find("formulário Truvel"), std::string::npos);
-      EXPECT_TRUE(impressora.impressos.empty());
-      EXPECT_EQ(Situacao(tres), "F");
-      EXPECT_EQ(Situacao(quatro), "F");
-    }
+    SCOPED_TRACE(f.nome);
+    Imprime(f.ex, {tres, quatro});
+    ASSERT_EQ(impressora.mensagens.size(), 1u);
+    EXPECT_NE(impressora.mensagens[0].find("empresa 3 em Truvel"), std::string::npos);
+    EXPECT_TRUE(impressora.impressos.empty());
+    EXPECT_EQ(Situacao(tres), "F");
+    EXPECT_EQ(Situacao(quatro), "F");
   }
 }
 
