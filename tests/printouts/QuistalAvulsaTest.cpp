@@ -468,6 +468,27 @@ TEST_F(QuistalAvulsaTest, MorluneServicesAndRetainedTaxes) {
   EXPECT_EQ(Coluna("SITUACAO", s5), "I");
 }
 
+// A service description of 68 characters takes one service row; one of 69
+// takes three (1-68, the 69th and an empty row) before the next service,
+// which then stands on the area's last row and continues the invoice.
+TEST_F(QuistalAvulsaTest, MorluneLongServiceDescriptionsTakeThreeRows) {
+  Numeracao(3, 3100);
+  std::int64_t s = Cria(3, 5750,
+                        {Item("9811", "SERVICO " + std::string(60, 'A')),
+                         Item("9812", "SERVICO " + std::string(60, 'B') + "C"),
+                         Item("9813", "SERVICO FINAL")});
+  Servicos(s, 2);
+  Imprime({s});
+  ASSERT_EQ(Folhas().size(), 2u);
+  const print::TTextPage& p = Folhas()[0];
+  EXPECT_EQ(Em(p, 33, 2, 69), "SERVICO " + std::string(60, 'A'));
+  EXPECT_EQ(Em(p, 34, 2, 69), "SERVICO " + std::string(60, 'B'));
+  EXPECT_EQ(Em(p, 35, 2, 2), "C ");
+  EXPECT_EQ(rtl::Trim(Em(p, 36, 2, 60)), "");
+  EXPECT_EQ(Em(p, 37, 2, 13), "SERVICO FINAL");
+  EXPECT_EQ(Em(Folhas()[1], 36, 82, 5), "12,00");  // 2% of 600,00
+}
+
 // ----------------------------------------------------------------- Vandrik
 
 // Company 7 goes to Vandrik's form, one line higher: nineteen rows fit a
