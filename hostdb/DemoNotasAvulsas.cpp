@@ -212,4 +212,42 @@ void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db) {
   CriaNotasAvulsasEmpresa3Demo(db);
 }
 
+void ObservacaoProdutoDemo(data::TDatabase& db, const std::string& produto,
+                           const std::string& observacao, bool lote) {
+  rtl::Variant material;
+  if (lote) {
+    std::int64_t m =
+        Scalar(db, "SELECT NVL(MAX(CODIGO_MATERIAL), 0) + 1 FROM ZELTA_MAT.MATERIAL").AsInteger();
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+         " UTILIZA_LOTE_VALIDADE) VALUES (:M, 'DEFENSIVO AGRICOLA', 'UN', 'S')",
+         {{"M", m}});
+    material = rtl::Variant(m);
+  }
+  Exec(db,
+       "UPDATE ZELTA_VEN.PRODUTO SET OBSERVACAO = :O, CODIGO_MATERIAL = :M"
+       " WHERE CODIGO_PRODUTO = :C",
+       {{"O", observacao.empty() ? rtl::Variant() : rtl::Variant(observacao)},
+        {"M", material},
+        {"C", produto}});
+}
+
+void RetencaoDemo(data::TDatabase& db, std::int64_t sequencialNota, int tipoImposto,
+                  const std::string& descricao, double aliquota, double valor) {
+  if (!Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :T",
+              {{"T", tipoImposto}})
+           .AsInteger())
+    Exec(db, "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (:T, :D)",
+         {{"T", tipoImposto}, {"D", descricao}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+       " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+       " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, :T, 1, :B, :A, :V)",
+       {{"S", sequencialNota},
+        {"T", tipoImposto},
+        {"B", aliquota ? valor * 100 / aliquota : 0.0},
+        {"A", aliquota},
+        {"V", valor}});
+}
+
 }  // namespace hostdb

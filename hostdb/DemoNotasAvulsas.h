@@ -62,4 +62,14 @@ void CriaNotasAvulsasDemo(data::TDatabase& db);
 // (CriaNotasAvulsasEmpresa3Demo) comes with it.
 void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db);
 
+// The product's own observation, printed under its item, and, with lote, a
+// material of its own kept by batch and validity (UTILIZA_LOTE_VALIDADE 'S').
+void ObservacaoProdutoDemo(data::TDatabase& db, const std::string& produto,
+                           const std::string& observacao, bool lote);
+
+// A tax withheld at the source on the invoice (PIS, COFINS, CSLL, IRRF...):
+// its tax type (made when missing) and the invoice's tax row.
+void RetencaoDemo(data::TDatabase& db, std::int64_t sequencialNota, int tipoImposto,
+                  const std::string& descricao, double aliquota, double valor);
+
 }  // namespace hostdb

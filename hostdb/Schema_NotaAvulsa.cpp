@@ -18,6 +18,15 @@ constexpr SchemaObject kObjects[] = {
     // A manual invoice's row is a product ('P') or a free text line.
     {"ZELTA_MAT.ITEM_NOTA_SERVICO.TIPO",
      "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD TIPO VARCHAR2(1) DEFAULT 'P'"},
+    // A material kept by batch and validity ('S'), and the product's own
+    // observation printed under its item.
+    {"ZELTA_MAT.MATERIAL.UTILIZA_LOTE_VALIDADE",
+     "ALTER TABLE ZELTA_MAT.MATERIAL ADD UTILIZA_LOTE_VALIDADE VARCHAR2(1)"},
+    {"ZELTA_MAT.V_MATERIAL",
+     "CREATE VIEW ZELTA_MAT.V_MATERIAL AS\n"
+     "SELECT CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, UTILIZA_LOTE_VALIDADE\n"
+     "  FROM ZELTA_MAT.MATERIAL"},
+    {"ZELTA_VEN.PRODUTO.OBSERVACAO", "ALTER TABLE ZELTA_VEN.PRODUTO ADD OBSERVACAO VARCHAR2(400)"},
     // A service row ('S') carries its ISS rate and the rate of income tax withheld on it.
     {"ZELTA_MAT.ITEM_NOTA_SERVICO.IRRF",
      "ALTER TABLE ZELTA_MAT.ITEM_NOTA_SERVICO ADD IRRF NUMBER(5,2)"},

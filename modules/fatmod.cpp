@@ -15,6 +15,7 @@
 #include "printouts/Boletos.h"
 #include "printouts/NotaAvulsa.h"
 #include "printouts/DuasAreas.h"
+#include "printouts/Quistal.h"
 
 namespace {
 
@@ -233,6 +234,9 @@ ZELTA_EXPORT void ex_ImpressaoNotaAvulsaOlvik(TF_Nota_Avulsa* j, print::TRDprint
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_pelmor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaPelmor(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_avulsa_quistal(TF_Nota_Avulsa* j, print::TRDprint* rd) {
+  ImprimeNotaAvulsaQuistal(j, rd);
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_truvel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaTruvel(j, rd);

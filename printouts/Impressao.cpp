@@ -1429,6 +1429,9 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
   rtl::Variant controla = Escalar(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA");
   bool digitado = !controla.IsNull() && controla.AsFloat() != 0;
   bool avancaDigitado = digitado && controla.AsFloat() > 0;
+  if (lay.Controle == TLayout::TControle::NaoLido) digitado = false;
+  if (lay.Controle == TLayout::TControle::SoZero)
+    digitado = controla.IsNull() || controla.AsFloat() != 0;
   double corrido = janela.numero_formulario();  // the window's running number
   int previstos = 0;  // numbers a preview shows ahead of the ones taken
   try {
@@ -1475,6 +1478,7 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
           ctx.Numero = PulaSeisZeros(ctx.Numero);
         if (daJanela) ctx.Numero = corrido;
         ctx.Valores["DIGITADO"] = daJanela ? "S" : "N";
+        ctx.Valores["NUMERO_NOVO"] = novoNumero ? "S" : "N";
         if (grava && !daJanela) AvisaNumeroTomado(empresa, ctx.Numero);
         rtl::Variant chave = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
         ctx.Itens = LinhasDb(db, lay.ConsultaItensAvulsa ? lay.ConsultaItensAvulsa : av::Itens(),

@@ -417,6 +417,11 @@ struct TLayout {
   // The layout's own write-back in place of the common one, in the invoice's
   // transaction; ctx.Valores["DIGITADO"] is "S" for a number of the window.
   TGancho GravaAvulsa;
+  // How the form control (controla_formulario) rules a standalone run's
+  // numbering: as above; not read, so every unprinted invoice takes the next
+  // number; or a number taken only while it is 0 (without a configuration row
+  // nothing is numbered). ctx.Valores["NUMERO_NOVO"] is "S" for a number taken.
+  enum class TControle { Padrao, NaoLido, SoZero } Controle = TControle::Padrao;
 };
 
 // What a hook works on.

@@ -773,6 +773,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_marvex", "ex_impressao_nota_avulsa_marvexcp",
           "ex_impressao_nota_avulsa_ostrel",
           "ex_impressao_nota_avulsa_pelmor", "ex_impressao_nota_avulsa_pilvar",
+          "ex_impressao_nota_avulsa_quistal",
           "ex_impressao_nota_avulsa_runegat", "ex_impressao_nota_avulsa_tormax",
           "ex_impressao_nota_avulsa_truvel",
           "ex_impressao_nota_avulsa_varnel", "ex_impressao_nota_avulsa_viridel",

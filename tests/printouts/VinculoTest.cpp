@@ -34,7 +34,7 @@ TEST(Vinculo, EveryPrintoutExportBindsByItsExactName) {
   auto nomes = ExportacoesImpressao();
   // the twenty-three outbound forms, the service invoice, the five trade bills,
   // the five bank slips, the standalone-invoice forms and the two freight-bill forms
-  EXPECT_EQ(nomes.size(), 62u);
+  EXPECT_EQ(nomes.size(), 63u);
   for (const std::string& nome : nomes) {
     EXPECT_EQ(endereco(nome.c_str()), dlsym(modulo, nome.c_str())) << nome;
     EXPECT_NE(endereco(nome.c_str()), nullptr) << nome;
