@@ -1,0 +1,132 @@
+// Row lists whose sheets the dialog's closing blocks close: Varnel and Wendrel certificates,
+// Pandril, Zorvel, Zorvel Plenar and Wendrel permits.
+#include "frame/Rotinas.h"
+#include "frame/U_ZELTA.h"
+#include "platform/rtl/SysUtils.h"
+#include "printouts/certificados/Certificados.h"
+
+using namespace certificados;
+
+namespace {
+
+using TBloco = void (TDialogo::*)();
+
+enum class TFim { Pedacos, BlocoObs };
+
+struct TListaDialogo {
+  int Inicio, InicioMetodoC;
+  int Deslocamento, DeslocamentoMetodoC;
+  int Linhas;
+  int Descricao, Peso, Quantidade, Volume;
+  TBloco Bloco;
+  TFim Fim;
+  bool Guia;
+  // Observation pieces: the '*' rule's length and column, the pieces' width, and the
+  // "CONTINUA..." columns of a break before the rule, the first piece and the others.
+  int Regra, ColunaRegra, Largura;
+  int ContinuaRegra, ContinuaPrimeiro, ContinuaOutros;
+};
+
+constexpr int kLarguraBloco = 150;  // Wendrel's observation pieces and filler lines
+
+constexpr TListaDialogo kVarnel{12, 13, 0, -10, 10, 15, 76, 97, 113,
+                                &TDialogo::ImprimeTotaisCertificadoSanitario,
+                                TFim::Pedacos, false, 70, 15, 126, 125, 125, 125};
+constexpr TListaDialogo kZorvel{12, 11, 0, -5, 12, 15, 76, 97, 113,
+                                &TDialogo::ImprimeTotaisGuiaTransitoZorvel,
+                                TFim::Pedacos, true, 70, 15, 126, 125, 125, 125};
+constexpr TListaDialogo kPlenar{11, 11, -5, -5, 12, 7, 73, 97, 113,
+                                &TDialogo::ImprimeTotaisGuiaTransitoZorvelPlenar,
+                                TFim::Pedacos, true, 70, 8, 126, 125, 125, 125};
+constexpr TListaDialogo kPandril{14, 14, -3, -3, 10, 8, 73, 89, 113,
+                                 &TDialogo::ImprimeTotaisGuiaTransitoPandril,
+                                 TFim::Pedacos, true, 74, 8, 119, 63, 100, 90};
+constexpr TListaDialogo kWendrelCertificado{15, 15, -5, -5, 22, 12, 98, 118, 135,
+                                            &TDialogo::ImprimeTotaisCertificadoSanitarioWendrel,
+                                            TFim::BlocoObs, false, 0, 0, 0, 0, 0, 0};
+constexpr TListaDialogo kWendrelGuia{15, 15, -5, -5, 22, 12, 98, 118, 135,
+                                     &TDialogo::ImprimeTotaisGuiaTransitoWendrel,
+                                     TFim::BlocoObs, true, 0, 0, 0, 0, 0, 0};
+
+void Imprime(TDialogo& d, const TListaDialogo& m, bool leMetodo) {
+  const bool metodoC =
+      leMetodo && [] {
+        const rtl::Variant v = LeConfiguracao("calculo_faturamento");
+        return !v.IsNull() && rtl::Trim(v.AsString()) == "METODO_C";
+      }();
+  TFolha f(d, metodoC ? m.InicioMetodoC : m.Inicio, m.Linhas,
+           metodoC ? m.DeslocamentoMetodoC : m.Deslocamento);
+  auto fecha = [&] {
+    // The sheet's own totals, also for a sheet that holds no row.
+    d.Total_Quantidade = f.Quantidade;
+    d.Total_Peso = f.Peso;
+    (d.*m.Bloco)();
+  };
+  auto quebra = [&](int continua, bool marca = true) {
+    fecha();
+    if (marca) f.Imp(f.Ultima, continua, "CONTINUA...");
+    d.RDprint1.Novapagina();
+    f.NovaFolha();
+  };
+
+  data::TQuery& q = f.Q();
+  q.First();
+  f.Consignatario = f.Campo("CONSIGNATARIO");
+  f.Destino = f.Campo("DESTINO");
+  while (!q.Eof()) {
+    if (f.Cheia()) quebra(125);
+    f.Imp(f.Linha, m.Descricao, f.Campo("DESCRICAO"));
+    f.Imp(f.Linha, m.Peso, Peso(f.Numero("PESO")));
+    f.Imp(f.Linha, m.Quantidade, Quantidade(f.Numero("QUANTIDADE")));
+    f.Imp(f.Linha, m.Volume, f.Campo("NATUREZA_VOLUME"));
+    f.Soma();
+    q.Next();
+    f.Ultima = f.Linha;
+    ++f.Linha;
+    f.Entrega();
+  }
+
+  const std::string memo = Memo(d);
+  if (m.Fim == TFim::Pedacos) {
+    if (MemoTemLinha(d) || !f.Cheia()) {
+      if (f.Cheia()) quebra(m.ContinuaRegra);
+      if (f.Linha != f.Inicio) {
+        f.Imp(f.Linha, m.ColunaRegra, Replica("*", m.Regra), print::normal);
+        ++f.Linha;
+      }
+    }
+    const int tamanho = rtl::Length(rtl::Trim(memo));
+    for (int k = 0; k < 3; ++k) {
+      if (tamanho <= k * m.Largura) break;
+      if (f.Cheia()) quebra(k == 0 ? m.ContinuaPrimeiro : m.ContinuaOutros);
+      f.Imp(f.Linha, 15, d.RemoveChar(rtl::Trim(rtl::Copy(memo, k * m.Largura + 1, m.Largura))));
+      ++f.Linha;
+    }
+  } else {
+    if (m.Guia && MemoTemLinha(d) && f.Cheia()) quebra(125);
+    std::string t = rtl::Trim(TextoEmUmaLinha(rtl::Trim(memo)));
+    if (!t.empty()) t = "OBS: " + t;
+    while (!t.empty()) {
+      if (f.Cheia()) quebra(0, false);
+      std::string peca = rtl::Copy(t, 1, kLarguraBloco);
+      t = rtl::Copy(t, kLarguraBloco + 1, rtl::Length(t));
+      peca += Replica("*", kLarguraBloco - rtl::Length(peca));
+      f.Imp(f.Linha, m.Descricao, peca);
+      ++f.Linha;
+    }
+    while (!f.Cheia()) {
+      f.Imp(f.Linha, m.Descricao, Replica("*", kLarguraBloco));
+      ++f.Linha;
+    }
+  }
+  fecha();
+}
+
+}  // namespace
+
+void ImprimeCertificadoSanitarioVarnel(TDialogo& d) { Imprime(d, kVarnel, true); }
+void ImprimeCertificadoSanitarioWendrel(TDialogo& d) { Imprime(d, kWendrelCertificado, false); }
+void ImprimeGuiaTransitoPandril(TDialogo& d) { Imprime(d, kPandril, false); }
+void ImprimeGuiaTransitoZorvel(TDialogo& d) { Imprime(d, kZorvel, true); }
+void ImprimeGuiaTransitoZorvelPlenar(TDialogo& d) { Imprime(d, kPlenar, false); }
+void ImprimeGuiaTransitoWendrel(TDialogo& d) { Imprime(d, kWendrelGuia, false); }
