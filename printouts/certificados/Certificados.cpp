@@ -72,6 +72,11 @@ void TFolha::NovaFolha() {
   Quantidade = 0;
 }
 
+void TFolha::EntregaConsignatario() {
+  d.Consignatario_Ini = Campo("CONSIGNATARIO");
+  d.Destino_Ini = Campo("DESTINO");
+}
+
 void TFolha::Entrega() {
   d.Consignatario_Ini = Consignatario;
   d.Destino_Ini = Destino;

@@ -38,6 +38,10 @@ struct TFolha {
   // The first row's consignee and destination, the sheet's totals to the dialog, and its
   // consignee check.
   void Entrega();
+  // The layouts that hand nothing else over still give the dialog the first row's consignee
+  // and destination, so that its consignee check compares this invoice's own rows and never
+  // prints "DIVERSOS" from what an earlier printout left.
+  void EntregaConsignatario();
 };
 
 // ",0.000" and ",0.00", right-aligned in a width.

@@ -183,6 +183,7 @@ void Imprime(TDialogo& d, const TMembro& m) {
   q.First();
   f.Consignatario = f.Campo("CONSIGNATARIO");
   e.Embarcador = f.Campo("EMBARCADOR");
+  f.EntregaConsignatario();
   int n = 0;
   while (!q.Eof()) {
     ++n;

@@ -18,7 +18,7 @@ struct TListaDialogo {
   int Deslocamento, DeslocamentoMetodoC;
   int Linhas;
   int Descricao, Peso, Quantidade, Volume;
-  TBloco Bloco;
+  TBloco Bloco;  // nullptr: the layout's own closing block
   TFim Fim;
   bool Guia;
   // Observation pieces: the '*' rule's length and column, the pieces' width, and the
@@ -35,8 +35,7 @@ constexpr TListaDialogo kVarnel{12, 13, 0, -10, 10, 15, 76, 97, 113,
 constexpr TListaDialogo kZorvel{12, 11, 0, -5, 12, 15, 76, 97, 113,
                                 &TDialogo::ImprimeTotaisGuiaTransitoZorvel,
                                 TFim::Pedacos, true, 70, 15, 126, 125, 125, 125};
-constexpr TListaDialogo kPlenar{11, 11, -5, -5, 12, 7, 73, 97, 113,
-                                &TDialogo::ImprimeTotaisGuiaTransitoZorvelPlenar,
+constexpr TListaDialogo kPlenar{11, 11, -5, -5, 12, 7, 73, 97, 113, nullptr,
                                 TFim::Pedacos, true, 70, 8, 126, 125, 125, 125};
 constexpr TListaDialogo kPandril{14, 14, -3, -3, 10, 8, 73, 89, 113,
                                  &TDialogo::ImprimeTotaisGuiaTransitoPandril,
@@ -47,6 +46,37 @@ constexpr TListaDialogo kWendrelCertificado{15, 15, -5, -5, 22, 12, 98, 118, 135
 constexpr TListaDialogo kWendrelGuia{15, 15, -5, -5, 22, 12, 98, 118, 135,
                                      &TDialogo::ImprimeTotaisGuiaTransitoWendrel,
                                      TFim::BlocoObs, true, 0, 0, 0, 0, 0, 0};
+
+// The Plenar permit's own closing block, at fixed lines whatever the running line.
+void FechaPlenar(TFolha& f) {
+  TDialogo& d = f.d;
+  const bool dados = ImprimeDados(d);
+  f.Imp(24, 25, f.Campo("NOTAS"));
+  f.Imp(24, 55, d.edSerie->Text());
+  f.Imp(24, 73, Peso(d.Total_Peso));
+  f.Imp(24, 96, Quantidade(d.Total_Quantidade));
+  f.Imp(24, 112, Graus(d));
+  f.Imp(26, 26, f.Campo("PONTO_EMBARQUE"));
+  f.Imp(26, 89, f.Campo("REMETENTE"));
+  f.Imp(27, 25, "ZORVEL");
+  f.Imp(27, 90, d.ImprimeDiversos ? std::string("DIVERSOS") : d.Consignatario_Ini);
+  f.Imp(28, 27, f.Campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + d.EdtSif->Text());
+  f.Imp(28, 89, rtl::Copy(f.Campo("EMBARCADOR"), 1, 35));
+  // The e-document company's town and name, when the opener handed them over.
+  if (dados && !d.NomeEmpresaSelecao.empty()) {
+    f.Imp(28, 37, d.CidadeSelecao);
+    f.Imp(28, 27, rtl::Copy(d.NomeEmpresaSelecao, 1, 35));
+  }
+  f.Imp(29, 26, dados ? "Rodoviário - " + d.edPlaca->Text() : d.edMeioTransporte->Text());
+  f.Imp(29, 87, d.ImprimeDiversos ? std::string("DIVERSOS") : f.Campo("DESTINO"));
+  f.Imp(30, 36, HoraLacre(d));
+  f.Imp(30, 87, d.edNumeroLacre->Text());
+  f.Imp(31, 60, Vias(d));
+  f.Imp(34, 25, PreencheEsquerda(f.Campo("CIDADE"), 24) + ",", print::normal);
+  f.Imp(34, 75, Dia(), print::normal);
+  f.Imp(34, 95, Mes(), print::normal);
+  f.Imp(34, 120, Ano(false), print::normal);
+}
 
 void Imprime(TDialogo& d, const TListaDialogo& m, bool leMetodo) {
   const bool metodoC =
@@ -60,7 +90,10 @@ void Imprime(TDialogo& d, const TListaDialogo& m, bool leMetodo) {
     // The sheet's own totals, also for a sheet that holds no row.
     d.Total_Quantidade = f.Quantidade;
     d.Total_Peso = f.Peso;
-    (d.*m.Bloco)();
+    if (m.Bloco)
+      (d.*m.Bloco)();
+    else
+      FechaPlenar(f);
   };
   auto quebra = [&](int continua, bool marca = true) {
     fecha();

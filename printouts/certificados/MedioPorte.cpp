@@ -136,10 +136,7 @@ void ImprimeMedio(TDialogo& d, const TMedio& m) {
   f.Consignatario = f.Campo("CONSIGNATARIO");
   TPartes partes;
   if (m.Remetente == TRemetente::Kestrun) partes = PartesKestrun(f);
-  if (m.Runegat) {
-    d.Consignatario_Ini = f.Campo("CONSIGNATARIO");
-    d.Destino_Ini = f.Campo("DESTINO");
-  }
+  f.EntregaConsignatario();
   auto quebra = [&] {
     Fecha(f, m, partes);
     if (m.Runegat)
@@ -227,6 +224,7 @@ void ImprimeAjustado(TDialogo& d, const TAjustado& a, bool continua, TLinha linh
   data::TQuery& q = f.Q();
   q.First();
   f.Consignatario = f.Campo("CONSIGNATARIO");
+  f.EntregaConsignatario();
   TPartes partes = PartesKestrun(f);
   int marca = f.Linha;
   while (!q.Eof()) {

@@ -432,19 +432,20 @@ TEST_F(CertificadosTest, DiversosIsDecidedOncePerDialog) {
   ASSERT_EQ(impressora.impressos.size(), 1u);
   EXPECT_EQ(impressora.impressos[0][0].TextoLinha(26).find("DIVERSOS"), std::string::npos);
 
-  // A new dialog whose first print (Kestrun, which hands no consignee over) found the fields
-  // empty decided "DIVERSOS"; Runegat printed from it afterwards keeps that decision.
-  dialogo->Free();
-  dialogo = vcl::Create<TDialogo>(nullptr);
-  F_Rel_Nota_Avulsa_Certificado_Inspecao = dialogo;
-  dialogo->NotaSaida = kNota;
-  dialogo->NumeroNota = kNumero;
-  dialogo->CodigoEmpresa = 1;
+  // Kestrun hands no totals over but still its first row: a single invoice never gives
+  // "DIVERSOS", whatever the dialog printed before.
   Configura("ex_impressao_certificado_sanitario_kestrun");
+  dialogo->ChecouDiversos = false;
+  dialogo->Consignatario_Ini = "OUTRO CLIENTE";
+  dialogo->Destino_Ini = "OUTRA - SC";
   Imprime(1);
-  EXPECT_TRUE(dialogo->ImprimeDiversos);
+  EXPECT_FALSE(dialogo->ImprimeDiversos);
+
+  // Once decided in a dialog, a later print keeps the decision.
+  dialogo->ImprimeDiversos = true;
   Configura("ex_impressao_certificado_sanitario_runegat");
   Imprime(1);
+  EXPECT_TRUE(dialogo->ImprimeDiversos);
   ASSERT_EQ(impressora.impressos.size(), 3u);
   EXPECT_NE(impressora.impressos[2][0].TextoLinha(26).find("DIVERSOS"), std::string::npos);
   EXPECT_NE(impressora.impressos[2][0].TextoLinha(29).find("DIVERSOS"), std::string::npos);
