@@ -36,14 +36,6 @@ constexpr TGeometriaCertificado kCertificados[] = {
     {"ex_impressao_certificado_sanitario_zqv_beef", 44, 136, kSeis, k17, 0},
 };
 
-template <size_t N>
-const TGeometriaCertificado* Procura(const TGeometriaCertificado (&tabela)[N],
-                                     const std::string& nome) {
-  for (const TGeometriaCertificado& g : tabela)
-    if (nome == g.Nome) return &g;
-  return nullptr;
-}
-
 std::string Configuracao(const char* chave) {
   const rtl::Variant v = LeConfiguracao(chave);
   return v.IsNull() ? std::string() : rtl::Trim(v.AsString());
@@ -120,12 +112,12 @@ TEdit* Campo(TForm* dono, const char* nome, const std::string& rotulo, int x, in
 
 const TGeometriaCertificado* GeometriaGuiaTransito(const std::string& nome) {
   if (const TGeometriaCertificado* g = PaginaGuiaTransito(nome)) return g;
-  return Procura(kGuias, nome);
+  return ProcuraPagina(kGuias, nome);
 }
 
 const TGeometriaCertificado* GeometriaCertificado(const std::string& nome) {
   if (const TGeometriaCertificado* g = PaginaCertificado(nome)) return g;
-  return Procura(kCertificados, nome);
+  return ProcuraPagina(kCertificados, nome);
 }
 
 int ProdutoComestivelNota(double sequencialNotaSaida) {

@@ -43,20 +43,12 @@ constexpr TGeometriaCertificado kCertificados[] = {
     {"ex_impressao_certificado_sanitario_xqh_alimentos", 48, 136, kSeis, k17, 0},
 };
 
-template <size_t N>
-const TGeometriaCertificado* Procura(const TGeometriaCertificado (&tabela)[N],
-                                     const std::string& nome) {
-  for (const TGeometriaCertificado& g : tabela)
-    if (nome == g.Nome) return &g;
-  return nullptr;
-}
-
 }  // namespace
 
 const TGeometriaCertificado* PaginaGuiaTransito(const std::string& nome) {
-  return Procura(kGuias, nome);
+  return ProcuraPagina(kGuias, nome);
 }
 
 const TGeometriaCertificado* PaginaCertificado(const std::string& nome) {
-  return Procura(kCertificados, nome);
+  return ProcuraPagina(kCertificados, nome);
 }

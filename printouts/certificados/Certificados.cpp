@@ -66,6 +66,21 @@ void TFolha::Soma() {
   Peso += Numero("PESO");
 }
 
+void TFolha::LinhaItem(int descricao, int peso, int quantidade, int volume, int larguraPeso,
+                       int larguraQuantidade) {
+  Imp(Linha, descricao, Campo("DESCRICAO"));
+  Imp(Linha, peso, certificados::Peso(Numero("PESO"), larguraPeso));
+  Imp(Linha, quantidade, certificados::Quantidade(Numero("QUANTIDADE"), larguraQuantidade));
+  Imp(Linha, volume, Campo("NATUREZA_VOLUME"));
+}
+
+void TFolha::Avanca() {
+  Soma();
+  Q().Next();
+  Ultima = Linha;
+  ++Linha;
+}
+
 void TFolha::NovaFolha() {
   Linha = Inicio;
   Peso = 0;

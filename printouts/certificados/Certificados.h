@@ -33,6 +33,11 @@ struct TFolha {
   void ImpPadrao(int linha, int coluna, const std::string& texto);
   // The current row's weight and quantity added to the sheet.
   void Soma();
+  // The current row's description, weight, quantity and kind of package on the running line.
+  void LinhaItem(int descricao, int peso, int quantidade, int volume, int larguraPeso = 15,
+                 int larguraQuantidade = 10);
+  // After a row: its totals added, the query on the next row, the running line advanced.
+  void Avanca();
   // A new sheet: the running line back to the start and the totals to zero.
   void NovaFolha();
   // The first row's consignee and destination, the sheet's totals to the dialog, and its

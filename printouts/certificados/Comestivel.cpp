@@ -189,13 +189,8 @@ void Imprime(TDialogo& d, const TMembro& m) {
     ++n;
     if (n + k > l.R && f.Linha - l.S == l.R) e.Quebra(TBloco::QuebraItens);
     if (l.Codigo) f.Imp(f.Linha, l.Codigo, f.Campo("CODIGO_PRODUTO_SIF"));
-    f.Imp(f.Linha, l.Descricao, f.Campo("DESCRICAO"));
-    f.Imp(f.Linha, l.Peso, Peso(f.Numero("PESO")));
-    f.Imp(f.Linha, l.Quantidade, Quantidade(f.Numero("QUANTIDADE")));
-    f.Imp(f.Linha, l.Volume, f.Campo("NATUREZA_VOLUME"));
-    f.Soma();
-    q.Next();
-    ++f.Linha;
+    f.LinhaItem(l.Descricao, l.Peso, l.Quantidade, l.Volume);
+    f.Avanca();
     d.VerificaDiversos();
     if (n == l.R - k && !o.empty())
       while (!o.empty() && f.Linha - l.S < l.R) pedaco(l.Obs);

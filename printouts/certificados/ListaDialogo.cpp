@@ -16,7 +16,7 @@ enum class TFim { Pedacos, BlocoObs };
 struct TListaDialogo {
   int Inicio, InicioMetodoC;
   int Deslocamento, DeslocamentoMetodoC;
-  int Linhas;
+  int Linhas, LinhasMetodoC;
   int Descricao, Peso, Quantidade, Volume;
   TBloco Bloco;  // nullptr: the layout's own closing block
   TFim Fim;
@@ -29,21 +29,23 @@ struct TListaDialogo {
 
 constexpr int kLarguraBloco = 150;  // Wendrel's observation pieces and filler lines
 
-constexpr TListaDialogo kVarnel{12, 13, 0, -10, 10, 15, 76, 97, 113,
+constexpr TListaDialogo kVarnel{12, 13, 0, -10, 10, 10, 15, 76, 97, 113,
                                 &TDialogo::ImprimeTotaisCertificadoSanitario,
                                 TFim::Pedacos, false, 70, 15, 126, 125, 125, 125};
-constexpr TListaDialogo kZorvel{12, 11, 0, -5, 12, 15, 76, 97, 113,
+// Without "METODO_C" the list starts on line 12 and its closing block on line 23: eleven rows
+// a sheet, so no row shares that line with the block.
+constexpr TListaDialogo kZorvel{12, 11, 0, -5, 11, 12, 15, 76, 97, 113,
                                 &TDialogo::ImprimeTotaisGuiaTransitoZorvel,
                                 TFim::Pedacos, true, 70, 15, 126, 125, 125, 125};
-constexpr TListaDialogo kPlenar{11, 11, -5, -5, 12, 7, 73, 97, 113, nullptr,
+constexpr TListaDialogo kPlenar{11, 11, -5, -5, 12, 12, 7, 73, 97, 113, nullptr,
                                 TFim::Pedacos, true, 70, 8, 126, 125, 125, 125};
-constexpr TListaDialogo kPandril{14, 14, -3, -3, 10, 8, 73, 89, 113,
+constexpr TListaDialogo kPandril{14, 14, -3, -3, 10, 10, 8, 73, 89, 113,
                                  &TDialogo::ImprimeTotaisGuiaTransitoPandril,
                                  TFim::Pedacos, true, 74, 8, 119, 63, 100, 90};
-constexpr TListaDialogo kWendrelCertificado{15, 15, -5, -5, 22, 12, 98, 118, 135,
+constexpr TListaDialogo kWendrelCertificado{15, 15, -5, -5, 22, 22, 12, 98, 118, 135,
                                             &TDialogo::ImprimeTotaisCertificadoSanitarioWendrel,
                                             TFim::BlocoObs, false, 0, 0, 0, 0, 0, 0};
-constexpr TListaDialogo kWendrelGuia{15, 15, -5, -5, 22, 12, 98, 118, 135,
+constexpr TListaDialogo kWendrelGuia{15, 15, -5, -5, 22, 22, 12, 98, 118, 135,
                                      &TDialogo::ImprimeTotaisGuiaTransitoWendrel,
                                      TFim::BlocoObs, true, 0, 0, 0, 0, 0, 0};
 
@@ -84,7 +86,7 @@ void Imprime(TDialogo& d, const TListaDialogo& m, bool leMetodo) {
         const rtl::Variant v = LeConfiguracao("calculo_faturamento");
         return !v.IsNull() && rtl::Trim(v.AsString()) == "METODO_C";
       }();
-  TFolha f(d, metodoC ? m.InicioMetodoC : m.Inicio, m.Linhas,
+  TFolha f(d, metodoC ? m.InicioMetodoC : m.Inicio, metodoC ? m.LinhasMetodoC : m.Linhas,
            metodoC ? m.DeslocamentoMetodoC : m.Deslocamento);
   auto fecha = [&] {
     // The sheet's own totals, also for a sheet that holds no row.
@@ -108,14 +110,8 @@ void Imprime(TDialogo& d, const TListaDialogo& m, bool leMetodo) {
   f.Destino = f.Campo("DESTINO");
   while (!q.Eof()) {
     if (f.Cheia()) quebra(125);
-    f.Imp(f.Linha, m.Descricao, f.Campo("DESCRICAO"));
-    f.Imp(f.Linha, m.Peso, Peso(f.Numero("PESO")));
-    f.Imp(f.Linha, m.Quantidade, Quantidade(f.Numero("QUANTIDADE")));
-    f.Imp(f.Linha, m.Volume, f.Campo("NATUREZA_VOLUME"));
-    f.Soma();
-    q.Next();
-    f.Ultima = f.Linha;
-    ++f.Linha;
+    f.LinhaItem(m.Descricao, m.Peso, m.Quantidade, m.Volume);
+    f.Avanca();
     f.Entrega();
   }
 

@@ -140,14 +140,8 @@ void Imprime(TDialogo& d, const TListaPropria& m) {
   f.Destino = f.Campo("DESTINO");
   while (!q.Eof()) {
     if (f.Cheia()) quebra(f.Ultima, m.Continua, true);
-    f.Imp(f.Linha, m.Descricao, f.Campo("DESCRICAO"));
-    f.Imp(f.Linha, m.Peso, Peso(f.Numero("PESO")));
-    f.Imp(f.Linha, m.Quantidade, Quantidade(f.Numero("QUANTIDADE")));
-    f.Imp(f.Linha, m.Volume, f.Campo("NATUREZA_VOLUME"));
-    f.Soma();
-    q.Next();
-    f.Ultima = f.Linha;
-    ++f.Linha;
+    f.LinhaItem(m.Descricao, m.Peso, m.Quantidade, m.Volume);
+    f.Avanca();
     f.Entrega();
   }
   if (!m.Certificado && MemoTemLinha(d) && f.Cheia()) quebra(f.Ultima, m.ContinuaGuia, true);

@@ -154,15 +154,9 @@ void ImprimeMedio(TDialogo& d, const TMedio& m) {
       f.ImpPadrao(f.Linha, m.Quantidade, Quantidade(f.Numero("QUANTIDADE"), m.LarguraQuantidade));
       f.ImpPadrao(f.Linha, m.Volume, f.Campo("NATUREZA_VOLUME"));
     } else {
-      f.Imp(f.Linha, m.Descricao, f.Campo("DESCRICAO"));
-      f.Imp(f.Linha, m.Peso, Peso(f.Numero("PESO"), m.LarguraPeso));
-      f.Imp(f.Linha, m.Quantidade, Quantidade(f.Numero("QUANTIDADE"), m.LarguraQuantidade));
-      f.Imp(f.Linha, m.Volume, f.Campo("NATUREZA_VOLUME"));
+      f.LinhaItem(m.Descricao, m.Peso, m.Quantidade, m.Volume, m.LarguraPeso, m.LarguraQuantidade);
     }
-    f.Soma();
-    q.Next();
-    f.Ultima = f.Linha;
-    ++f.Linha;
+    f.Avanca();
     d.VerificaDiversos();
   }
   if (!f.Cheia()) {
@@ -266,12 +260,7 @@ void ImprimeCertificadoSanitarioRunegat(TDialogo& d) { ImprimeMedio(d, kRunegat)
 
 void ImprimeGuiaTransitoKestrun(TDialogo& d) {
   OrdenaRelatorioPorProduto(*d.Q_Relatorio);
-  auto linha = [](TFolha& f) {
-    f.Imp(f.Linha, 5, f.Campo("DESCRICAO"));
-    f.Imp(f.Linha, 76, Peso(f.Numero("PESO")));
-    f.Imp(f.Linha, 96, Quantidade(f.Numero("QUANTIDADE"), 9));
-    f.Imp(f.Linha, 115, f.Campo("NATUREZA_VOLUME"));
-  };
+  auto linha = [](TFolha& f) { f.LinhaItem(5, 76, 96, 115, 15, 9); };
   auto fecha = [](TFolha& f, const TPartes& p) {
     TDialogo& d = f.d;
     f.Imp(27, 18, f.Campo("NOTAS"));
@@ -300,12 +289,7 @@ void ImprimeGuiaTransitoKestrun(TDialogo& d) {
 }
 
 void ImprimeCertificadoSanitarioHalvorn(TDialogo& d) {
-  auto linha = [](TFolha& f) {
-    f.Imp(f.Linha, 9, f.Campo("DESCRICAO"));
-    f.Imp(f.Linha, 76, Peso(f.Numero("PESO")));
-    f.Imp(f.Linha, 97, Quantidade(f.Numero("QUANTIDADE")));
-    f.Imp(f.Linha, 110, f.Campo("NATUREZA_VOLUME"));
-  };
+  auto linha = [](TFolha& f) { f.LinhaItem(9, 76, 97, 110); };
   auto fecha = [](TFolha& f, const TPartes& p) { Fecha(f, kKestrun, p); };
   ImprimeAjustado(d, {11, 12, 9}, true, linha, fecha);
 }

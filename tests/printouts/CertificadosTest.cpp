@@ -334,6 +334,8 @@ TEST_F(CertificadosTest, SheetsOfEachFamily) {
        "I12-21 O- C21 B23 | I- O12-12 C- B23"},
       {"ex_impressao_certificado_sanitario_varnel", 3, 253, 1, "I12-14 O16-18 C- B23"},
       {"ex_impressao_certificado_sanitario_varnel", 3, 0, 1, "I13-15 O- C- B23", "METODO_C"},
+      {"ex_impressaoGuiaTransitoZorvel", 12, 0, 1, "I12-22 O- C22 B23 | I12-12 O- C- B23"},
+      {"ex_impressaoGuiaTransitoZorvel", 12, 0, 1, "I11-22 O- C- B23", "METODO_C"},
       {"ex_impressao_guia_transito_zorvel_plenar", 12, 0, 1, "I11-22 O- C- B24"},
       {"ex_impressao_guia_transito_zorvel_plenar", 12, 253, 1,
        "I11-22 O- C22 B24 | I- O11-13 C- B24"},
@@ -364,6 +366,9 @@ TEST_F(CertificadosTest, SheetsOfEachFamily) {
       {"ex_impressao_guia_transito_kestrun", 20, 100, 1, "I12-24 O26-26 C- B27 | I12-18 O20-20 C- B27"},
       {"ex_impressao_guia_transito_kestrun", 7, 127, 1, "I12-18 O20-21 C- B27"},
       {"ex_impressao_guia_transito_kestrun", 12, 127, 1, "I12-23 O25-26 C- B27"},
+      // An observation text of 126 * 2 + 1 characters: its third line holds the last one.
+      {"ex_impressao_guia_transito_kestrun", 7, 123, 1, "I12-18 O20-21 C- B27"},
+      {"ex_impressao_guia_transito_kestrun", 12, 123, 1, "I12-23 O25-26 C- B27"},
       // Halvorn.
       {"ex_impressao_certificado_sanitario_halvorn", 10, 100, 1, "I11-20 O22-22 C- B24"},
       {"ex_impressao_certificado_sanitario_halvorn", 11, 100, 1,
@@ -384,6 +389,7 @@ TEST_F(CertificadosTest, SheetsOfEachFamily) {
       {"ex_impressao_certificado_sanitario_rissom", 14, 0, 0, "I18-31 O- C- B34"},
       // The large permits.
       {"ex_impressao_guia_transito_corvane", 15, 200, 0, "I17-31 O32-33 C- B35"},
+      {"ex_impressao_guia_transito_corvane", 15, 0, 0, "I17-31 O- C- B35"},
       {"ex_impressao_guia_transito_corvane", 20, 0, 1, "I17-34 O- C- B36 | I17-18 O- C- B36"},
       {"ex_impressao_guia_transito_corvane", 20, 100, 1,
        "I17-33 O34-34 C- B36 | I17-19 O34-34 C- B36"},
@@ -491,11 +497,16 @@ TEST_F(CertificadosTest, FormsFacts) {
 
 TEST_F(CertificadosTest, NothingIsWrittenAndEveryTextStaysOnItsPage) {
   Itens(20);
-  const std::string antes =
-      testeimpressao::Texto(db(), "SELECT SITUACAO || '/' || NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
-                                  " WHERE SEQUENCIAL_NOTA_SAIDA = 97001") +
-      testeimpressao::Texto(db(), "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA") +
-      testeimpressao::Texto(db(), "SELECT SUM(SEQUENCIA_NOTA) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA");
+  // What a printout that wrote would change: the invoice's state and number, the invoices,
+  // the form numbers.
+  auto estado = [] {
+    return testeimpressao::Texto(db(), "SELECT SITUACAO || '/' || NOTA_SAIDA"
+                                       " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 97001") +
+           testeimpressao::Texto(db(), "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA") +
+           testeimpressao::Texto(db(),
+                                 "SELECT SUM(SEQUENCIA_NOTA) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA");
+  };
+  const std::string antes = estado();
   const std::string memo = std::string(300, '#');
   std::vector<std::string> fora;
   for (const TMembroTeste& m : kMembros) {
@@ -532,10 +543,5 @@ TEST_F(CertificadosTest, NothingIsWrittenAndEveryTextStaysOnItsPage) {
     for (const std::string& f : fora) s += f + "\n";
     return s;
   }();
-  const std::string depois =
-      testeimpressao::Texto(db(), "SELECT SITUACAO || '/' || NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
-                                  " WHERE SEQUENCIAL_NOTA_SAIDA = 97001") +
-      testeimpressao::Texto(db(), "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA") +
-      testeimpressao::Texto(db(), "SELECT SUM(SEQUENCIA_NOTA) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA");
-  EXPECT_EQ(antes, depois);
+  EXPECT_EQ(estado(), antes);
 }
