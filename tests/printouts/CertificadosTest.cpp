@@ -545,3 +545,83 @@ TEST_F(CertificadosTest, NothingIsWrittenAndEveryTextStaysOnItsPage) {
   }();
   EXPECT_EQ(estado(), antes);
 }
+
+// The closing blocks' own rules, one fact each.
+TEST_F(CertificadosTest, ClosingBlockRules) {
+  Itens(2);
+  struct Ambiente {
+    const char* nome;
+    std::string antes;
+    explicit Ambiente(const char* n, const char* valor) : nome(n) {
+      if (const char* v = std::getenv(n)) antes = v;
+      ::setenv(n, valor, 1);
+    }
+    ~Ambiente() {
+      if (antes.empty())
+        ::unsetenv(nome);
+      else
+        ::setenv(nome, antes.c_str(), 1);
+    }
+  };
+  if (testeimpressao::Texto(db(), "SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 3") == "0")
+    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'KESTRUN NORTE S.A.')");
+  else
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'KESTRUN NORTE S.A.' WHERE CODIGO_EMPRESA = 3");
+  const std::string remetente = testeimpressao::Texto(
+      db(), "SELECT RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  Ambiente planta("ZELTA_PLANTA_KESTRUN", remetente.c_str());
+  Ambiente razao("ZELTA_RAZAO_SOCIAL_KESTRUN", "KESTRUN ALIMENTOS LTDA");
+  Ambiente registro("ZELTA_REGISTRO_GLAVIN", "REG. MAPA 0001");
+
+  struct Caso {
+    const char* nome;
+    std::function<void(TDialogo&)> campos;
+    int linha;
+    const char* esperado;  // a text the line holds
+    const char* ausente = nullptr;  // a text it must not hold
+  } casos[] = {
+      {"ex_impressao_guia_transito_corvane", [](TDialogo& d) { d.edSerie->SetText("1"); }, 36,
+       "777                           3"},
+      {"ex_impressao_guia_transito_dolmar", [](TDialogo& d) { d.edSerie->SetText("1"); }, 33,
+       "777                    1"},
+      {"ex_impressao_certificado_sanitario_corvane_tessul", [](TDialogo&) {}, 48, "XXXXXX"},
+      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { d.EdtSif->SetText("999"); },
+       41, "SIF - 999"},
+      {"ex_impressao_guia_transito_cardom", [](TDialogo& d) { d.EdtSif->SetText("999"); }, 31,
+       "SIF - 1234"},
+      {"ex_impressao_certificado_sanitario_corvane",
+       [](TDialogo& d) {
+         d.edMeioTransporte->SetText("");
+         d.edPlaca->SetText("ABC1D23");
+       },
+       43, "ROD: ABC1D23"},
+      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { d.edGrau1->SetText("-18"); },
+       35, "-18 GRAUS"},
+      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { d.edGrau1->SetText("0"); },
+       35, "777", "GRAUS"},
+      // The plant named in the installation sends as company 3, the firm ships.
+      {"ex_impressao_certificado_sanitario_kestrun", [](TDialogo&) {}, 26, "KESTRUN NORTE S.A."},
+      {"ex_impressao_certificado_sanitario_kestrun", [](TDialogo&) {}, 28, "KESTRUN ALIMENTOS LTDA"},
+      // No brand: the firm's registration text.
+      {"ex_impressao_certificado_sanitario_glavin", [](TDialogo&) {}, 28, "REG. MAPA 0001"},
+      // The ZQV permit of edible products: the dialog's flag picks the second layout.
+      {"ex_impressao_guia_transito_avulso_zqvbeef", [](TDialogo&) {}, 29, "777"},
+      // Runegat: no seal time leaves its line empty.
+      {"ex_impressao_certificado_sanitario_runegat", [](TDialogo&) {}, 30, "", ":"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " linha " + std::to_string(c.linha));
+    Configura(c.nome);
+    dialogo->FormShow(dialogo);
+    c.campos(*dialogo);
+    impressora.impressos.clear();
+    dialogo->rgTipoDocumento->SetItemIndex(Membro(c.nome).tipo);
+    dialogo->B_VisualizaClick(dialogo->B_Imprime);
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const std::string linha = impressora.impressos[0][0].TextoLinha(c.linha);
+    EXPECT_NE(linha.find(c.esperado), std::string::npos) << linha;
+    if (c.ausente) {
+      EXPECT_EQ(linha.find(c.ausente), std::string::npos) << linha;
+    }
+  }
+}
