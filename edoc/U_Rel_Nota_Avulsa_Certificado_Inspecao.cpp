@@ -18,47 +18,23 @@ namespace {
 
 constexpr int kMantem = -1;
 constexpr int kSeis = print::Seis, kOito = print::Oito;
-constexpr int k17 = print::S17cpp, k20 = print::S20cpp;
+constexpr int k17 = print::S17cpp;
 
-// The transit permits' pages by the configured printout.
+// Names of older configurations that bind no printout of this module but still set a page;
+// the layouts' own pages are the printouts' (PaginaGuiaTransito, PaginaCertificado).
 constexpr TGeometriaCertificado kGuias[] = {
     {"ex_impressao_guia_transito_marvex_dravim", 51, 136, kMantem, kMantem, 0},
-    {"ex_impressao_guia_transito_corvane", 57, 155, kOito, k20, 0},
-    {"ex_ImpressaoGuiaTransitoCorvaneCardom", 57, 155, kOito, k20, 0},
-    {"ex_impressao_guia_transito_corvane_feston", 57, 155, kOito, k20, 0},
-    {"ex_impressao_guia_transito_cardom", 44, 136, kSeis, k20, 0},
-    {"ex_impressao_guia_transito_wendrel", 64, 160, kOito, k17, 0},
-    {"ex_impressao_guia_transito_pandril", 51, 136, kSeis, k17, 0},
     {"ex_ImpressaoGuiaTransitoglavin", 48, 133, kSeis, k17, 0},
-    {"ex_impressao_guia_transito_vest_agro", 64, 133, kOito, k17, 0},
-    {"ex_impressao_guia_transito_zorvel_plenar", 48, 136, kMantem, kMantem, 0},
     // Edible: 63 × 140 at eight lines; inedible: 44 × 136 at six.
     {"ex_impressao_guia_transito_zqv_beef", 44, 136, kSeis, k17, 1},
-    {"ex_impressao_guia_transito_xqh_alimentos", 44, 136, kSeis, k17, 2},
 };
 
 constexpr TGeometriaCertificado kCertificados[] = {
     {"ex_impressao_certificado_sanitario_salvenor", 51, kMantem, kMantem, kMantem, 0},
     {"ex_impressao_certificado_sanitario_marvex_dravim", 51, kMantem, kMantem, kMantem, 0},
-    {"ex_impressao_certificado_sanitario_corvane", 57, 155, kOito, k20, 0},
-    {"ex_impressao_certificado_sanitario_rissom", 57, 155, kOito, k20, 0},
-    {"ex_impressao_certificado_sanitario_corvane_feston", 57, 155, kOito, k20, 0},
-    {"ex_ImpressaoCertificadoSanitarioCorvaneCardom", 57, 155, kOito, k20, 0},
-    {"ex_impressao_certificado_sanitario_corvane_tessul", 57, 155, kOito, k20, 0},
-    {"ex_impressao_certificado_sanitario_wendrel", 64, 160, kOito, k17, 0},
     {"ex_ImpressaoCertificadoSanitarioglavin", 48, 133, kSeis, k17, 0},
-    {"ex_impressao_certificado_sanitario_vest_agro", 64, 133, kOito, k17, 0},
     {"ex_impressao_certificado_sanitario_zqv_beef", 44, 136, kSeis, k17, 0},
-    {"ex_impressao_certificado_sanitario_xqh_alimentos", 48, 136, kSeis, k17, 0},
 };
-
-template <size_t N>
-const TGeometriaCertificado* Procura(const TGeometriaCertificado (&tabela)[N],
-                                     const std::string& nome) {
-  for (const TGeometriaCertificado& g : tabela)
-    if (nome == g.Nome) return &g;
-  return nullptr;
-}
 
 std::string Configuracao(const char* chave) {
   const rtl::Variant v = LeConfiguracao(chave);
@@ -135,11 +111,13 @@ TEdit* Campo(TForm* dono, const char* nome, const std::string& rotulo, int x, in
 }  // namespace
 
 const TGeometriaCertificado* GeometriaGuiaTransito(const std::string& nome) {
-  return Procura(kGuias, nome);
+  if (const TGeometriaCertificado* g = PaginaGuiaTransito(nome)) return g;
+  return ProcuraPagina(kGuias, nome);
 }
 
 const TGeometriaCertificado* GeometriaCertificado(const std::string& nome) {
-  return Procura(kCertificados, nome);
+  if (const TGeometriaCertificado* g = PaginaCertificado(nome)) return g;
+  return ProcuraPagina(kCertificados, nome);
 }
 
 int ProdutoComestivelNota(double sequencialNotaSaida) {

@@ -11,19 +11,10 @@
 #include "platform/print/RDprint.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"
+#include "printouts/PaginasCertificado.h"
 
-// One transit-permit or certificate layout's page: lines, columns, lines per inch and default
-// pitch (a negative value keeps the printer's current one); `comestivel` asks for the edible
-// check first (1: its result picks the page, 2: it is only stored).
-struct TGeometriaCertificado {
-  const char* Nome;
-  int Linhas;
-  int Colunas;
-  int Lpp;
-  int Fonte;
-  int Comestivel;
-};
-// The row of the configured name (exact, letter case counts), or nullptr.
+// The row of the configured name (exact, letter case counts), or nullptr: the page of the
+// printout layout of that name, else of a name of the older configurations.
 const TGeometriaCertificado* GeometriaGuiaTransito(const std::string& nome);
 const TGeometriaCertificado* GeometriaCertificado(const std::string& nome);
 

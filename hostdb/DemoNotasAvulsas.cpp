@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "hostdb/DemoCertificados.h"
 #include "hostdb/DemoNotasServico.h"
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
@@ -209,6 +210,7 @@ void CriaNotasAvulsasEmpresa2Demo(data::TDatabase& db) {
   n.Titulos = 2;
   n.ObservacaoAdicional = "Pedido do cliente 4472. Entrega na segunda-feira.";
   CriaNotaAvulsaDemo(db, n);
+  CriaNotasCertificadoDemo(db);
   CriaNotasAvulsasEmpresa3Demo(db);
 }
 

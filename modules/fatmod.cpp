@@ -16,6 +16,7 @@
 #include "printouts/NotaAvulsa.h"
 #include "printouts/DuasAreas.h"
 #include "printouts/Quistal.h"
+#include "printouts/certificados/Certificados.h"
 
 namespace {
 
@@ -250,3 +251,37 @@ ZELTA_EXPORT void ex_impressao_nota_avulsa_tormax(TF_Nota_Avulsa* j, print::TRDp
 ZELTA_EXPORT void ex_impressao_nota_avulsa_ostrel(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaOstrel(j, rd);
 }
+
+// Certificate and transit-permit printouts, bound by name from imprime_certificado_inspecao
+// and imprime_guia_transito by the certificate dialog; each receives the address of the
+// variable holding the dialog.
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_kestrun(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioKestrun); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_kestrunnorte(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioKestrunNorte); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_halvorn(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioHalvorn); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_glavin(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioGlavin); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_corvane(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioCorvane); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_corvane_feston(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioCorvaneFeston); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_corvane_tessul(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioCorvaneTessul); }
+ZELTA_EXPORT void ex_ImpressaoCertificadoSanitarioCorvaneCardom(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioCorvaneCardom); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_marvex(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioMarvex); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_runegat(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioRunegat); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_rissom(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioRissom); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_wendrel(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioWendrel); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_varnel(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioVarnel); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_vest_agro(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioVestagro); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_avulso_zqvbeef(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioZQVBeef); }
+ZELTA_EXPORT void ex_impressao_certificado_sanitario_xqh_alimentos(TDialogo** d) { certificados::Executa(d, ImprimeCertificadoSanitarioXQHAlimentos); }
+ZELTA_EXPORT void ex_impressao_guia_transito_kestrun(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoKestrun); }
+ZELTA_EXPORT void ex_impressao_guia_transito_dolmar(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoDolmar); }
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoGlavin(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoGlavin); }
+ZELTA_EXPORT void ex_impressao_guia_transito_corvane(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoCorvane); }
+ZELTA_EXPORT void ex_impressao_guia_transito_corvane_feston(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoCorvaneFeston); }
+ZELTA_EXPORT void ex_ImpressaoGuiaTransitoCorvaneCardom(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoCorvaneCardom); }
+ZELTA_EXPORT void ex_impressao_guia_transito_pandril(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoPandril); }
+ZELTA_EXPORT void ex_impressaoGuiaTransitoZorvel(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoZorvel); }
+ZELTA_EXPORT void ex_impressao_guia_transito_zorvel_plenar(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoZorvelPlenar); }
+ZELTA_EXPORT void ex_impressao_guia_transito_cardom(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoCardom); }
+ZELTA_EXPORT void ex_impressao_guia_transito_wendrel(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoWendrel); }
+ZELTA_EXPORT void ex_impressao_guia_transito_vest_agro(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoVestagro); }
+ZELTA_EXPORT void ex_impressao_guia_transito_avulso_zqvbeef(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoZQVBeef); }
+ZELTA_EXPORT void ex_impressao_guia_transito_xqh_alimentos(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoXQHAlimentos); }

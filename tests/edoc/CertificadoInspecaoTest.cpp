@@ -144,8 +144,9 @@ TEST_F(CertificadoInspecaoTest, SetsThePageOfTheConfiguredLayoutAndBindsItByExac
       // A certificate in no row keeps what the Corvane permit left, with 44 lines.
       {1, "", "ex_impressao_certificado_sanitario_outro", {44, 155, O, F20}, true},
       {1, "", "ex_impressao_certificado_sanitario_wendrel", {64, 160, O, F17}, true},
-      // Letter case counts: the row's name binds nothing, the export's name gets the default.
-      {0, "ex_ImpressaoGuiaTransitoGlavin", "", {44, 136, O, F17}, true},
+      // Letter case counts: the older row's name binds nothing; the export's name takes the
+      // layout's own page.
+      {0, "ex_ImpressaoGuiaTransitoGlavin", "", {48, 149, S, F17}, true},
       {0, "ex_ImpressaoGuiaTransitoglavin", "", {48, 133, S, F17}, false},
       {0, "ex_impressao_guia_transito_marvex_dravim", "", {51, 136, S, F17}, false},
   };
