@@ -14,6 +14,7 @@
 #include "printouts/Duplicata.h"
 #include "printouts/Boletos.h"
 #include "printouts/NotaAvulsa.h"
+#include "printouts/Devolucao.h"
 
 namespace {
 
@@ -232,4 +233,31 @@ ZELTA_EXPORT void ex_ImpressaoNotaAvulsaOlvik(TF_Nota_Avulsa* j, print::TRDprint
 }
 ZELTA_EXPORT void ex_impressao_nota_avulsa_pelmor(TF_Nota_Avulsa* j, print::TRDprint* rd) {
   ImprimeNotaAvulsaPelmor(j, rd);
+}
+
+// Return-invoice printouts, called by the host with its return-invoice window as owner and its
+// text printer; nothing is printed without the window.
+ZELTA_EXPORT void ex_impressao_nota_devolucao_varnel(TF_Devolucao_Nota_Saida* j,
+                                                     print::TRDprint* rd) {
+  ImprimeNotaDevolucaoVarnel(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvane(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_caldrum(TF_Devolucao_Nota_Saida* j,
+                                                              print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneCaldrum(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_ombrije(TF_Devolucao_Nota_Saida* j,
+                                                              print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneOmbrije(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_continuo(TF_Devolucao_Nota_Saida* j,
+                                                               print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneContinuo(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* j,
+                                                  print::TRDprint* rd) {
+  ImprimeNotaDevolucaoSablor(j, rd);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The return-invoice printouts: the customer returns the host's return-invoice window files
+// under key 0 of ZELTA.CLAUSULA_IN, printed one return a form on the engine's layouts. Every
+// return is one transaction: its number taken under the lock of the number table, its pages
+// and its write-back committed together, or all dropped when it stops. A preview writes
+// nothing; printing from its button is a printing run.
+#include <string>
+
+#include "frame/JanelasHost.h"
+#include "printouts/Impressao.h"
+
+namespace impressao {
+
+enum class TNumeracaoDevolucao {
+  Trava,    // controla_formulario 0: the company's next number under the lock; else NOTA_ENTRADA
+  Entrada,  // always the inbound note's NOTA_ENTRADA
+};
+
+enum class TGuardaDevolucao {
+  NaoImpressa,    // neither the return nor its inbound note is 'I'
+  NemImpressaNemCancelada,  // the return's own situation is neither 'I' nor 'C'
+};
+
+enum class TItensDevolucao {
+  Simples,              // the returned items, by item and description
+  ComDescontos,         // the items and the invoices' discounts, by product code
+  DescontosPorDescricao,  // the same, by description
+};
+
+struct TFormaDevolucao {
+  const TLayout* Layout = nullptr;
+  TNumeracaoDevolucao Numeracao = TNumeracaoDevolucao::Entrada;
+  TGuardaDevolucao Guarda = TGuardaDevolucao::NemImpressaNemCancelada;
+  TItensDevolucao Itens = TItensDevolucao::ComDescontos;
+  // The forms of the companies whose returns go elsewhere (nullptr: this one).
+  const TFormaDevolucao* (*Plantas)(long long empresa) = nullptr;
+};
+
+// Runs a return form; without the host's window (or printer) nothing is read or written.
+void ImprimeNotaDevolucao(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd,
+                          const TFormaDevolucao& forma);
+
+// The referenced invoices of the return in hand, "NOTA FISCAL Nro. <n> EMITIDA EM: <date>"
+// from line primeira + 1 to ultima under the heading at line primeira, at the column.
+void ReferenciasDevolucao(TContexto& ctx, int primeira, int ultima, int coluna);
+
+// The return forms, for the checks of their grids.
+const TFormaDevolucao& FormaDevolucaoVarnel();
+const TFormaDevolucao& FormaDevolucaoCorvane();
+const TFormaDevolucao& FormaDevolucaoCorvaneCaldrum();
+const TFormaDevolucao& FormaDevolucaoCorvaneOmbrel();
+const TFormaDevolucao& FormaDevolucaoCorvaneContinuo();
+const TFormaDevolucao& FormaDevolucaoSablor();
+
+}  // namespace impressao
+
+void ImprimeNotaDevolucaoVarnel(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvane(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneCaldrum(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneOmbrije(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneContinuo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
