@@ -23,6 +23,8 @@ DevolucaoNotaSaida::DevolucaoNotaSaida(data::TDatabase& db) : db_(db), devolucoe
 }
 
 void DevolucaoNotaSaida::Seleciona(const std::vector<std::int64_t>& devolucoes) {
+  devolucoes_.Close();
+  devolucoes_.Open();
   std::set<std::int64_t> lista;
   for (devolucoes_.First(); !devolucoes_.Eof(); devolucoes_.Next())
     lista.insert(devolucoes_.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsInteger());

@@ -1,6 +1,7 @@
 #include "hostdb/DemoDevolucoes.h"
 
 #include <cstdio>
+#include <string>
 
 #include "hostdb/Sql.h"
 #include "platform/data/DBTables.h"
@@ -43,22 +44,39 @@ void Fundamentos(data::TDatabase& db) {
          " VALUES (:N, 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO',"
          " 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO')",
          {{"N", kNatureza}});
+  if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.LINHA WHERE SEQUENCIAL_LINHA = :L",
+              {{"L", kGrupoIcms}})) {
+    Exec(db, "INSERT INTO ZELTA_VEN.LINHA (SEQUENCIAL_LINHA, DESCRICAO) VALUES (:L, 'LINHA VERDE')",
+         {{"L", kGrupoIcms}});
+    Exec(db, "INSERT INTO ZELTA_MAT.FAMILIA (CODIGO_FAMILIA, DESCRICAO) VALUES (:F, 'DEVOLVIDOS')",
+         {{"F", kGrupoIcms}});
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO)"
+         " VALUES (:F, 1, 'GERAL')",
+         {{"F", kGrupoIcms}});
+  }
 }
 
 void ProdutoDevolvido(data::TDatabase& db, const TItemDemo& item) {
   if (Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
              {{"C", item.Codigo}}))
     return;
+  const std::int64_t material = 780000 + std::stoll(item.Codigo);
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+       " CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (:M, :D, :U, :F, 1)",
+       {{"M", material}, {"D", item.Descricao}, {"U", item.Unidade}, {"F", kGrupoIcms}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
        " DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA, UNIDADE, TIPO_FRETE, SEQUENCIAL_GRUPO_ICMS,"
-       " CLASSIFICACAO_FISCAL, EMBALAGEM)"
-       " VALUES (:S, :C, :D, :D, :U, :U, 'C', :G, '02013', 'CAIXA')",
+       " CLASSIFICACAO_FISCAL, EMBALAGEM, CODIGO_MATERIAL, QUANTIDADE_CAIXA, SEQUENCIAL_LINHA)"
+       " VALUES (:S, :C, :D, :D, :U, :U, 'C', :G, '02013', 'CAIXA', :M, 1, :G)",
        {{"S", NextVal(db, "ZELTA_VEN.SQ_PRODUTO")},
         {"C", item.Codigo},
         {"D", item.Descricao},
         {"U", item.Unidade},
-        {"G", kGrupoIcms}});
+        {"G", kGrupoIcms},
+        {"M", material}});
 }
 
 rtl::Variant Nulo(const std::string& s) {
@@ -79,6 +97,17 @@ std::vector<TItemDemo> ItensDevolucaoDemo(int n) {
     itens.push_back(item);
   }
   return itens;
+}
+
+std::int64_t CriaPropriedadeAgricolaDemo(data::TDatabase& db, const std::string& nome,
+                                         const std::string& endereco) {
+  std::int64_t id = Proximo(db, "ZELTA_AGR.PROPRIEDADE_RURAL", "ID_PROPRIEDADE_RURAL");
+  Exec(db,
+       "INSERT INTO ZELTA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE,"
+       " UF, CEP, INSCRICAO_ESTADUAL) VALUES (:I, :N, :E, 'Não-Me-Toque', 'RS', '99470000',"
+       " '1230045678')",
+       {{"I", id}, {"N", nome}, {"E", endereco}});
+  return id;
 }
 
 TDevolucaoCriada CriaDevolucaoDemo(data::TDatabase& db, const TDevolucaoDemo& d) {
@@ -106,6 +135,12 @@ TDevolucaoCriada CriaDevolucaoDemo(data::TDatabase& db, const TDevolucaoDemo& d)
                        {{"S", c.Sequencial}})
                     .AsInteger();
   }
+  for (std::int64_t nota : r.Notas)
+    if (d.PropriedadeAgricola)
+      Exec(db,
+           "UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = :P"
+           " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+           {{"P", d.PropriedadeAgricola}, {"S", nota}});
   if (r.Notas.empty()) {
     // A return of no invoice still has a client of its own.
     TNotaDemo n;
@@ -178,18 +213,43 @@ TDevolucaoCriada CriaDevolucaoDemo(data::TDatabase& db, const TDevolucaoDemo& d)
          {{"I", id}, {"D", r.Id}, {"N", nota}});
   }
   if (primeira)
-    for (const TItemDemo& i : d.Itens)
+    for (const TItemDemo& i : d.Itens) {
+      std::int64_t item =
+          Proximo(db, "ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM", "ID_DEVOLUCAO_CLIENTE_ITEM");
       Exec(db,
            "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM,"
            " ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO)"
            " SELECT :I, :N, MAX(SEQUENCIAL_PRODUTO), :Q, :P, :V FROM ZELTA_VEN.PRODUTO"
            " WHERE CODIGO_PRODUTO = :C",
-           {{"I", Proximo(db, "ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM", "ID_DEVOLUCAO_CLIENTE_ITEM")},
+           {{"I", item},
             {"N", primeira},
             {"Q", i.Quantidade},
             {"P", i.Peso},
             {"V", i.Preco},
             {"C", i.Codigo}});
+      if (!d.Lotes) continue;
+      std::int64_t conta = NextVal(db, "ZELTA_VEN.SQ_CONTA_CORRENTE_PRODUTO");
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+           " SEQUENCIAL_PRODUTO, DATA, QUANTIDADE, PESO)"
+           " SELECT :S, :E, MAX(SEQUENCIAL_PRODUTO), :D, :Q, :P FROM ZELTA_VEN.PRODUTO"
+           " WHERE CODIGO_PRODUTO = :C",
+           {{"S", conta},
+            {"E", d.Empresa},
+            {"D", entrada},
+            {"Q", i.Quantidade},
+            {"P", i.Peso},
+            {"C", i.Codigo}});
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM_LOTE,"
+           " ID_DEVOLUCAO_CLIENTE_ITEM, SEQUENCIAL_CONTA_CORRENTE, NUMERO_LOTE)"
+           " VALUES (:I, :T, :S, :L)",
+           {{"I", Proximo(db, "ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE",
+                          "ID_DEVOLUCAO_CLIENTE_ITEM_LOTE")},
+            {"T", item},
+            {"S", conta},
+            {"L", "L" + std::to_string(item)}});
+    }
   if (!r.Notas.empty())
     for (const TDescontoDemo& ds : d.Descontos)
       Exec(db,

@@ -31,6 +31,8 @@ struct TDevolucaoDemo {
   std::string Observacao;                // the return's own
   std::string Observacoes;               // the inbound note's
   int LinhasIcms = 1;                    // ICMS rows of the inbound note
+  bool Lotes = false;  // each item back with a batch: a stock-account entry and its number
+  std::int64_t PropriedadeAgricola = 0;  // the referenced invoices' rural property (ZELTA_AGR)
   std::string TipoPessoa = "J";
   std::string Uf = "RS";
   std::string Cliente = "Comercial Santa Rita Ltda";
@@ -44,8 +46,12 @@ struct TDevolucaoCriada {
 };
 
 // n products "PRODUTO DEVOLVIDO 01".. (codes 7801..), of the ICMS group the return forms
-// read, 10 kg at 20,00 each.
+// read, each its own material of one unit a box in the demo's product line, 10 kg at 20,00.
 std::vector<TItemDemo> ItensDevolucaoDemo(int n);
+
+// A farm of the agricultural schema, whose name and address print as a return's address.
+std::int64_t CriaPropriedadeAgricolaDemo(data::TDatabase& db, const std::string& nome,
+                                         const std::string& endereco);
 
 TDevolucaoCriada CriaDevolucaoDemo(data::TDatabase& db, const TDevolucaoDemo& d);
 

@@ -6,6 +6,8 @@
 //   ZELTA_MAT.F_BASE_ICMS / F_VALOR_ICMS(nota)   sums of the ICMS rows' base and credit
 //   ZELTA_MAT.F_VALOR_IPI(nota)           sum of the IPI rows (tax type 3)
 //   ZELTA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR / VALOR_ICMS_SUBSTITUICAO_ENTR(nota)  tax type 2
+//   ZELTA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE(item)  the returned item's batch numbers
+//                                         joined by ", "; null without batches
 #include <string>
 
 #include "hostdb/Sql.h"
@@ -51,6 +53,18 @@ void RegisterReturnInvoiceStandIns(data::TDatabase& db) {
                [](data::StoredCall& c) { return DaNota(c, "NVL(SUM(BASE_CALCULO), 0)", 2); });
   reg.Register("ZELTA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR",
                [](data::StoredCall& c) { return DaNota(c, "NVL(SUM(IMPOSTO_CREDITADO), 0)", 2); });
+  reg.Register("ZELTA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE", [](data::StoredCall& c) {
+    data::TQuery q(&c.Database());
+    q.SetSQLText(
+        "SELECT NUMERO_LOTE FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE"
+        " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :ITEM AND NUMERO_LOTE IS NOT NULL"
+        " ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM_LOTE");
+    q.ParamByName("ITEM")->SetValue(c.Arg(0));
+    q.Open();
+    std::string lotes;
+    for (; !q.Eof(); q.Next()) lotes += (lotes.empty() ? "" : ", ") + q.Fields()[0]->AsString();
+    return lotes.empty() ? rtl::Variant() : rtl::Variant(lotes);
+  });
 }
 
 }  // namespace hostdb

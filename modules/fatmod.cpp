@@ -261,3 +261,15 @@ ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* j,
                                                   print::TRDprint* rd) {
   ImprimeNotaDevolucaoSablor(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_feston(TF_Devolucao_Nota_Saida* j,
+                                                             print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneFeston(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_tessul(TF_Devolucao_Nota_Saida* j,
+                                                             print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneTessul(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_quistal(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoQuistal(j, rd);
+}

@@ -55,7 +55,7 @@ const std::string& ConsultaCabecalho() {
       "       CLIENTE.ENDERECO_COBRANCA || ' ' || CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,\n"
       "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA,\n"
       "       CLIENTE.FONE_COBRANCA, CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA,\n"
-      "       CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n"
+      "       CLIENTE.CGC CGC_CADASTRO, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n"
       "       CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA,\n"
       "       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n"
       "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
@@ -320,7 +320,9 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
     std::vector<TRegistro> devolucoes = Linhas(db, ConsultaCabecalho(), nullptr, rtl::Variant());
     for (size_t n = 0; n < devolucoes.size(); ++n) {
       TRegistro cab = devolucoes[n];
-      if (!propriedade.empty()) {
+      if (forma.Endereco) {
+        forma.Endereco(db, cab);
+      } else if (!propriedade.empty()) {
         const TRegistro& p = propriedade.front();
         cab.Define("ENDERECO_CLIENTE", p.Valor("ENDERECO"));
         cab.Define("BAIRRO_CLIENTE", p.Valor("BAIRRO"));
@@ -337,10 +339,15 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         bool gravaria = Gravaria(forma, cab);
         bool grava = gravaria && !preview;
         bool novoNumero = false;
-        if (forma.Numeracao == TNumeracaoDevolucao::Trava && gravaria) {
+        if (forma.Numeracao != TNumeracaoDevolucao::Entrada && gravaria) {
           rtl::Variant controla = Valor(db, "SELECT CONTROLA_FORMULARIO FROM ZELTA.CONFIG_ZELTA");
           novoNumero = !controla.IsNull() && controla.AsFloat() == 0;
         }
+        // No number is taken for what keeps the inbound note's own.
+        if (forma.Numeracao == TNumeracaoDevolucao::TravaSemZeros &&
+            (cab.Texto("TIPO_NOTA") == "T" || cab.Texto("SITUACAO") == "I" ||
+             cab.Texto("SITUACAO") == "C"))
+          novoNumero = false;
         if (grava) {
           tx.Inicia();
           if (novoNumero) TravaNumeracaoNotas(db);
@@ -359,6 +366,10 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         // A reprint shows the number its form was printed with.
         if (!gravaria && cab.Texto("SITUACAO_DEVOLUCAO") == "I" && !cab.Nulo("NUMERO_IMPRESSO"))
           ctx.Numero = cab.Numero("NUMERO_IMPRESSO");
+        if (novoNumero && forma.Numeracao == TNumeracaoDevolucao::TravaSemZeros) {
+          std::string t = TextoInteiro(ctx.Numero);
+          if (t.size() > 6 && t.substr(t.size() - 6) == "000000") ctx.Numero += 1;
+        }
         if (grava && novoNumero) AvisaNumeroDocumento(empresa, ctx.Numero);
         ctx.Itens = Linhas(db, ConsultaItens(forma.Itens), "ID_DEVOLUCAO_CLIENTE",
                            cab.Valor("ID_DEVOLUCAO_CLIENTE"));
@@ -380,6 +391,7 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
           s.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
           s.ParamByName("EMPRESA")->SetValue(rtl::Variant(empresa));
           s.ExecSQL();
+          if (forma.Impressa) forma.Impressa(db, ctx);
           tx.Confirma();
         }
         if (preview && novoNumero) ++previstos;

@@ -14,6 +14,9 @@ namespace impressao {
 enum class TNumeracaoDevolucao {
   Trava,    // controla_formulario 0: the company's next number under the lock; else NOTA_ENTRADA
   Entrada,  // always the inbound note's NOTA_ENTRADA
+  // As Trava, for a return not of kind 'T' whose inbound note is neither 'I' nor 'C', never
+  // ending in six zeros.
+  TravaSemZeros,
 };
 
 enum class TGuardaDevolucao {
@@ -34,6 +37,11 @@ struct TFormaDevolucao {
   TItensDevolucao Itens = TItensDevolucao::ComDescontos;
   // The forms of the companies whose returns go elsewhere (nullptr: this one).
   const TFormaDevolucao* (*Plantas)(long long empresa) = nullptr;
+  // The return's own address in place of the property chosen in the window (nullptr: the
+  // window's property for every return).
+  void (*Endereco)(data::TDatabase& db, TRegistro& cabecalho) = nullptr;
+  // What the form writes besides the printed mark, in the return's transaction.
+  void (*Impressa)(data::TDatabase& db, const TContexto& ctx) = nullptr;
 };
 
 // Runs a return form; without the host's window (or printer) nothing is read or written.
@@ -51,6 +59,9 @@ const TFormaDevolucao& FormaDevolucaoCorvaneCaldrum();
 const TFormaDevolucao& FormaDevolucaoCorvaneOmbrel();
 const TFormaDevolucao& FormaDevolucaoCorvaneContinuo();
 const TFormaDevolucao& FormaDevolucaoSablor();
+const TFormaDevolucao& FormaDevolucaoCorvaneFeston();
+const TFormaDevolucao& FormaDevolucaoCorvaneTessul();
+const TFormaDevolucao& FormaDevolucaoQuistal();
 
 }  // namespace impressao
 
@@ -60,3 +71,6 @@ void ImprimeNotaDevolucaoCorvaneCaldrum(TF_Devolucao_Nota_Saida* janela, print::
 void ImprimeNotaDevolucaoCorvaneOmbrije(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoCorvaneContinuo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneFeston(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneTessul(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoQuistal(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
