@@ -70,7 +70,8 @@ const std::string& ConsultaCabecalho() {
       "       NOTA_ENTRADA.PLACA_VEICULO,\n"
       "       ZELTA_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)"
       " CODIGO_NATUREZA_OPERACAO,\n"
-      "       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
+      "       ZELTA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)"
+      " NATUREZA_DEVOLUCAO,\n"
       "       ZELTA_MAT.F_ALIQUOTA_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) ALIQUOTA_ICMS,\n"
       "       ZELTA_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,\n"
       "       ZELTA_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,\n"
@@ -81,13 +82,11 @@ const std::string& ConsultaCabecalho() {
       " IMPOSTO_ICMS_SUBSTITUICAO\n"
       "  FROM ZELTA_MAT.NOTA_ENTRADA, ZELTA_FIN.CLIENTE, ZELTA_VEN.TRANSPORTADORA,\n"
       "       ZELTA_FIN.TIPO_CLIENTE, ZELTA_VEN.DEVOLUCAO_CLIENTE, ZELTA.CONFIG_ZELTA,\n"
-      "       ZELTA_VEN.ENTIDADE, ZELTA_MAT.NATUREZA_OPERACAO\n"
+      "       ZELTA_VEN.ENTIDADE\n"
       " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE\n"
       "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
       "   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+)\n"
       "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n"
-      "   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) ="
-      " ZELTA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)\n"
       "   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
       "   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN"
       " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
@@ -187,6 +186,9 @@ const char* const kPropriedade =
     "SELECT NVL(ENDERECO, '0') ENDERECO, NVL(BAIRRO, '0') BAIRRO, NVL(CIDADE, '0') CIDADE,\n"
     "       NVL(CEP, '0') CEP, NVL(UF, '0') UF, NVL(INSCRICAO_PRODUTOR, '0') INSCRICAO_PRODUTOR\n"
     "  FROM ZELTA_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :PROPRIEDADE";
+
+const char* const kNatureza =
+    "SELECT NOME FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :NATUREZA";
 
 // The return printed; only while no other workstation printed it meanwhile.
 const char* const kMarcaDevolucao =
@@ -320,6 +322,11 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
     std::vector<TRegistro> devolucoes = Linhas(db, ConsultaCabecalho(), nullptr, rtl::Variant());
     for (size_t n = 0; n < devolucoes.size(); ++n) {
       TRegistro cab = devolucoes[n];
+      // The printed description is the return nature's; the printed code the note's own.
+      std::vector<TRegistro> natureza =
+          Linhas(db, kNatureza, "NATUREZA", cab.Valor("NATUREZA_DEVOLUCAO"));
+      cab.Define("DESCRICAO_NATUREZA_OPERACAO",
+                 natureza.empty() ? rtl::Variant() : natureza.front().Valor("NOME"));
       if (forma.Endereco) {
         forma.Endereco(db, cab);
       } else if (!propriedade.empty()) {

@@ -146,8 +146,10 @@ constexpr TCampo kAsteriscosFeston[] = {
     Lit(65, 5, kEstrelas),   Lit(65, 23, kEstrelas),  Lit(65, 117, kEstrelas),
     Lit(65, 145, kEstrelas),
 };
+// The carry line of a full Tessul sheet stands on line 52, over its first two boxes: their
+// asterisks are left out so the carried amount stays readable.
 constexpr TCampo kAsteriscosTessul[] = {
-    Lit(52, 19, kEstrelas),  Lit(52, 50, kEstrelas),  Lit(52, 85, kEstrelas),
+    Lit(52, 85, kEstrelas),
     Lit(52, 115, kEstrelas), Lit(52, 145, kEstrelas), Lit(54, 19, kEstrelas),
     Lit(54, 50, kEstrelas),  Lit(54, 85, kEstrelas),  Lit(54, 115, kEstrelas),
     Lit(54, 145, kEstrelas), Lit(58, 3, kEstrelas),   Lit(58, 99, "*"),

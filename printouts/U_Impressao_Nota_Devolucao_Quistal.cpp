@@ -134,9 +134,10 @@ void Prepara(TContexto& ctx) {
                 rtl::Variant(item.Nulo("ALIQUOTA_ICMS")
                                  ? std::string("%")
                                  : rtl::FormatFloat("0%", item.Numero("ALIQUOTA_ICMS"))));
-    if (!item.Nulo("OBSERVACAO_PRODUTO"))
-      item.Define("OBSERVACAO_PRODUTO",
-                  rtl::Variant(TextoEmUmaLinha(item.Texto("OBSERVACAO_PRODUTO"))));
+    // An empty observation takes no line (engines differ on whether empty text is null).
+    std::string obsProduto = TextoEmUmaLinha(item.Texto("OBSERVACAO_PRODUTO"));
+    item.Define("OBSERVACAO_PRODUTO",
+                obsProduto.empty() ? rtl::Variant() : rtl::Variant(obsProduto));
     std::string fiscal = item.Texto("OBSERVACAO_FISCAL");
     if (!fiscal.empty() && std::find(vistas.begin(), vistas.end(), fiscal) == vistas.end()) {
       vistas.push_back(fiscal);

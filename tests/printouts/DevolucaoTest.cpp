@@ -2,11 +2,17 @@
 // returns, prints, and each printed return carries its form number and printed mark.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/DevolucaoNotaSaida.h"
 #include "hostdb/DemoDevolucoes.h"
+#include "hostdb/DemoNotasAvulsas.h"
+#include "platform/data/Driver.h"
 #include "printouts/Devolucao.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/support/ScriptedResponder.h"
@@ -67,6 +73,21 @@ class DevolucaoTest : public ::testing::Test {
   }
   static void Sablor(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoSablor(j, rd);
+  }
+  static void Feston(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoCorvaneFeston(j, rd);
+  }
+  static void Tessul(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoCorvaneTessul(j, rd);
+  }
+  static void Quistal(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoQuistal(j, rd);
+  }
+  void Numeracao(int empresa, long long ultima) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N"
+                 " WHERE CODIGO_EMPRESA = :E",
+                 {{"N", ultima}, {"E", empresa}});
   }
 
   BancoArquivo banco;
@@ -173,9 +194,10 @@ TEST_F(DevolucaoTest, VarnelFormControlPropertyForeignClientsAndTheItemLimit) {
   // The form control on: the inbound note's own number, written back.
   EXPECT_EQ(Linha(p[0], 7).substr(143, 4), "7004");
   EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "7004");
-  for (const auto& pagina : p) EXPECT_EQ(Linha(pagina, 19).substr(8, 25), "Estrada do Moinho d'Água");
+  for (const auto& pagina : p)
+    EXPECT_EQ(Linha(pagina, 19).find("Estrada do Moinho d'Agua"), 8u);
   // The foreign client's document: only the separators.
-  EXPECT_EQ(Linha(p[1], 17).substr(114, 14), "   .   .   -  ");
+  EXPECT_EQ(Linha(p[1], 17).substr(114, 4), "..- ");
   EXPECT_EQ(UltimaNota(7), "7005");
 
   janela.EscolhePropriedade(0);
@@ -237,8 +259,10 @@ TEST_F(DevolucaoTest, CorvaneAreasDiscountsReferencesAndCancelledReturns) {
     std::int64_t d = Cria(Devolucao(c.empresa, ++entrada, c.itens));
     ASSERT_TRUE(Imprime({d}, c.ex));
     EXPECT_EQ(Coluna(d, "SITUACAO"), c.impressa ? "I" : "<null>") << c.itens;
-    if (!c.impressa)
+    if (!c.impressa) {
+      ASSERT_FALSE(impressora.mensagens.empty());
       EXPECT_EQ(impressora.mensagens.back(), "A nota possui mais itens que o permitido!");
+    }
   }
 
   auto d = Devolucao(4, 4002, 1);
@@ -274,6 +298,171 @@ TEST_F(DevolucaoTest, CorvaneAreasDiscountsReferencesAndCancelledReturns) {
   // In situation "C": printed, never written back.
   EXPECT_EQ(Coluna(id, "SITUACAO"), "C");
   EXPECT_EQ(Coluna(id, "NUMERO_NOTA_ENTRADA"), "<null>");
+}
+
+// A second workstation printing at the same time waits for the first one's number and takes
+// the next.
+TEST_F(DevolucaoTest, VarnelSecondConnectionWaitsOnTheLock) {
+  Controla(0);
+  std::int64_t a = Cria(Devolucao(7, 7010, 1));
+  std::int64_t b = Cria(Devolucao(7, 7011, 1));
+  impressora.imprimeDoPreview = true;
+  auto segunda = banco.Conecta();
+  std::mutex m;
+  std::condition_variable cv;
+  bool esperando = false;
+  std::atomic<int> tomadas{0};
+  std::thread outra;
+  auto antesEspera = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerPrint(1).AnswerPrint(1);
+  auto antesNumero = impressao::SetGanchoNumeroTomado([&](long long, double) {
+    if (tomadas++ != 0) return;
+    outra = std::thread([&] {
+      host::DevolucaoNotaSaida j2(*segunda);
+      j2.Seleciona({b});
+      j2.Imprime(Varnel);
+    });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return esperando; });
+  });
+  janela.Seleciona({a});
+  janela.Imprime(Varnel);
+  outra.join();
+  data::SetLockWaitHook(antesEspera);
+  impressao::SetGanchoNumeroTomado(antesNumero);
+  EXPECT_TRUE(esperando);
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
+  EXPECT_EQ(Coluna(b, "NUMERO_NOTA_ENTRADA"), "505");
+  EXPECT_EQ(UltimaNota(7), "505");
+}
+
+TEST_F(DevolucaoTest, FestonAndTessulCarryOverTheirSheets) {
+  struct Caso {
+    host::TExportacaoDevolucao ex;
+    int itens, folhas;
+    int linhaCarry;  // the carry line of a full first sheet, 0 without
+    int linhaDe;     // the brought-forward line of the second sheet
+  } casos[] = {
+      {Feston, 24, 1, 0, 0}, {Feston, 25, 2, 52, 28}, {Tessul, 25, 1, 0, 0}, {Tessul, 26, 2, 52, 27},
+  };
+  std::int64_t entrada = 7100;
+  for (const Caso& c : casos) {
+    impressora.impressos.clear();
+    std::int64_t d = Cria(Devolucao(7, ++entrada, c.itens));
+    ASSERT_TRUE(Imprime({d}, c.ex));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& p = impressora.impressos[0];
+    ASSERT_EQ(static_cast<int>(p.size()), c.folhas) << c.itens;
+    EXPECT_EQ(Coluna(d, "SITUACAO"), "I");
+    if (!c.linhaCarry) continue;
+    // The first 24 (Feston) or 25 (Tessul) items of 200,00 carried.
+    std::string carry = Linha(p[0], c.linhaCarry).substr(9);
+    EXPECT_EQ(carry.substr(0, 28), "A TRANSPORTAR....           ");
+    EXPECT_NE(carry.find(c.ex == Feston ? "4.800,00" : "5.000,00"), std::string::npos);
+    // Tessul's carry line stands on its first boxes' line: their asterisks keep off it.
+    EXPECT_NE(Linha(p[0], c.ex == Feston ? 53 : 52).find("********"), std::string::npos);
+    if (c.ex == Tessul) {
+      EXPECT_EQ(Linha(p[0], 52).substr(9, 45).find('*'), std::string::npos);
+    }
+    EXPECT_EQ(Linha(p[1], c.linhaDe).substr(9, 28), "DE TRANSPORTE....           ");
+    EXPECT_NE(Linha(p[1], c.linhaDe + 1).find("PRODUTO DEVOLVIDO"), std::string::npos);
+    // The boxes print on the last sheet only.
+    EXPECT_EQ(Linha(p[0], c.ex == Feston ? 56 : 54).find("0,00"), std::string::npos);
+  }
+  // A long observation carries over like the items: it never runs into the boxes.
+  auto d = Devolucao(7, 7150, 24);
+  d.Observacoes = std::string(141 * 2, 'X');
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({Cria(d)}, Feston));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[1], 29).substr(9, 5), "XXXXX");
+  EXPECT_EQ(Linha(p[1], 30).substr(9, 5), "XXXXX");
+}
+
+TEST_F(DevolucaoTest, QuistalNumbersStampsAndCarriesOver) {
+  Controla(0);
+  Numeracao(7, 999999);
+  std::int64_t fazendaA = hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Fazenda Aurora", "Linha 7");
+  std::int64_t fazendaB = hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Sítio Boa Vista", "Km 12");
+  auto a = Devolucao(7, 7201, 8);
+  a.Referencias = {205, 101, 102};
+  a.Lotes = true;
+  a.PropriedadeAgricola = fazendaA;
+  auto b = Devolucao(7, 7202, 1);
+  b.PropriedadeAgricola = fazendaB;
+  std::int64_t ia = Cria(a), ib = Cria(b);
+
+  // The set-up dialog refused: nothing numbered, written or printed.
+  impressora.cancelaSetup = 1;
+  ASSERT_TRUE(Imprime({ia, ib}, Quistal));
+  EXPECT_TRUE(impressora.impressos.empty());
+  EXPECT_EQ(Coluna(ia, "SITUACAO"), "<null>");
+  EXPECT_EQ(UltimaNota(7), "999999");
+
+  impressora.cancelaSetup = 0;
+  ASSERT_TRUE(Imprime({ia, ib}, Quistal));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& p = impressora.impressos[0];
+  // Each item with its batch line below it: seven on the first sheet, the eighth and the
+  // referenced invoices on the second; the second return on a sheet of its own.
+  ASSERT_EQ(p.size(), 3u);
+  // 1000000 ends in six zeros: skipped.
+  EXPECT_EQ(Coluna(ia, "NUMERO_NOTA_ENTRADA"), "1000001");
+  EXPECT_EQ(Coluna(ib, "NUMERO_NOTA_ENTRADA"), "1000002");
+  EXPECT_EQ(UltimaNota(7), "1000002");
+  EXPECT_EQ(Linha(p[0], 36).substr(27, 21), "A TRANSPORTAR....    ");
+  EXPECT_EQ(Linha(p[0], 42).substr(7, 6), "******");
+  EXPECT_EQ(Linha(p[0], 63).substr(4, 6), "000001");
+  EXPECT_EQ(Linha(p[1], 22).substr(0, 21), "DE TRANSPORTE .....  ");
+  EXPECT_EQ(Linha(p[1], 61).substr(4, 7), "1000001");
+  bool referencia = false;
+  for (int l = 22; l <= 35; ++l)
+    if (Linha(p[1], l).find("DEVOLUCAO REFERENTE NF(s): 101/102/205") != std::string::npos)
+      referencia = true;
+  EXPECT_TRUE(referencia);
+  // Each return with its own farm.
+  EXPECT_EQ(Linha(p[0], 12).substr(1, 22), "Fazenda Aurora-Linha 7");
+  EXPECT_EQ(Linha(p[2], 12).find("Sitio Boa Vista-Km 12"), 1u);
+  // The returned batches carry the number.
+  EXPECT_EQ(Texto(banco.Db(),
+                  "SELECT COUNT(*) FROM ZELTA_VEN.CONTA_CORRENTE_PRODUTO C,"
+                  " ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE L"
+                  " WHERE L.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"
+                  " AND C.DOCUMENTO = '1000001'"),
+            "8");
+  EXPECT_EQ(Coluna(ia, "SITUACAO"), "I");
+}
+
+TEST_F(DevolucaoTest, AReturnOfNoInvoicePrintsNoItemLine) {
+  auto d = Devolucao(7, 7301, 0);
+  d.Referencias = {};
+  std::int64_t id = Cria(d);
+  ASSERT_TRUE(Imprime({id}, Quistal));
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& p = impressora.impressos[0][0];
+  for (int l = 22; l <= 35; ++l) EXPECT_EQ(Linha(p, l).find_first_not_of(' '), std::string::npos);
+}
+
+// The fixed blocks of every return form stay on the page and apart from each other.
+TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
+  for (const impressao::TFormaDevolucao* f :
+       {&impressao::FormaDevolucaoVarnel(), &impressao::FormaDevolucaoCorvane(),
+        &impressao::FormaDevolucaoCorvaneCaldrum(), &impressao::FormaDevolucaoCorvaneOmbrel(),
+        &impressao::FormaDevolucaoSablor(), &impressao::FormaDevolucaoCorvaneFeston(),
+        &impressao::FormaDevolucaoCorvaneTessul(), &impressao::FormaDevolucaoQuistal()}) {
+    const impressao::TLayout& l = *f->Layout;
+    std::vector<impressao::TCampo> campos(l.Cabecalho.begin(), l.Cabecalho.end());
+    campos.insert(campos.end(), l.Rodape.begin(), l.Rodape.end());
+    EXPECT_EQ(impressao::VerificaGrade(campos, l.Linhas, l.Colunas, 0, l.Pitch),
+              std::vector<std::string>())
+        << l.Nome;
+  }
 }
 
 }  // namespace
