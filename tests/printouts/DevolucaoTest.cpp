@@ -449,6 +449,19 @@ TEST_F(DevolucaoTest, AReturnOfNoInvoicePrintsNoItemLine) {
   for (int l = 22; l <= 35; ++l) EXPECT_EQ(Linha(p, l).find_first_not_of(' '), std::string::npos);
 }
 
+// A company without a number row is refused before its return prints; the returns before it
+// stay printed.
+TEST_F(DevolucaoTest, ACompanyWithoutANumberRowIsRefused) {
+  hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 7");
+  std::int64_t d = Cria(Devolucao(7, 7401, 1));
+  ASSERT_TRUE(Imprime({d}, Sablor));
+  ASSERT_FALSE(impressora.mensagens.empty());
+  EXPECT_NE(impressora.mensagens.back().find("A empresa 7 não tem numeração"), std::string::npos);
+  EXPECT_EQ(Coluna(d, "SITUACAO"), "<null>");
+  // Nothing of it went to the printer.
+  EXPECT_TRUE(impressora.impressos.empty() || impressora.impressos[0].empty());
+}
+
 // The fixed blocks of every return form stay on the page and apart from each other.
 TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
   for (const impressao::TFormaDevolucao* f :
