@@ -273,3 +273,7 @@ ZELTA_EXPORT void ex_impressao_nota_devolucao_quistal(TF_Devolucao_Nota_Saida* j
                                                       print::TRDprint* rd) {
   ImprimeNotaDevolucaoQuistal(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_devolucao_kestrunnorte(TF_Devolucao_Nota_Saida* j,
+                                                           print::TRDprint* rd) {
+  ImprimeNotaDevolucaoKestrunNorte(j, rd);
+}

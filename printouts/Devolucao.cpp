@@ -289,7 +289,10 @@ const TFormaDevolucao& Despacho(data::TDatabase& db, const TFormaDevolucao& form
 bool Gravaria(const TFormaDevolucao& f, const TRegistro& cab) {
   std::string propria = cab.Texto("SITUACAO_DEVOLUCAO");
   if (propria == "I" || propria == "C") return false;
-  if (f.Guarda == TGuardaDevolucao::NaoImpressa) return cab.Texto("SITUACAO") != "I";
+  std::string entrada = cab.Texto("SITUACAO");
+  if (f.Guarda == TGuardaDevolucao::NaoImpressa) return entrada != "I";
+  if (f.Guarda == TGuardaDevolucao::EntradaNemImpressaNemCancelada)
+    return entrada != "I" && entrada != "C";
   return true;
 }
 
@@ -463,6 +466,33 @@ void ReferenciasDevolucao(TContexto& ctx, int primeira, int ultima, int coluna) 
     if (++linha > ultima) break;
     ctx.Imp(linha, coluna,
             "NOTA FISCAL Nro. " + n.Texto("NOTA_SAIDA") + " EMITIDA EM: " + n.Texto("DATA_EMISSAO"));
+  }
+}
+
+const char* const kIcmsEntrada =
+    "SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,\n"
+    "       SUBSTR(OBSERVACOES, 1, 20) OBSERVACAO\n"
+    "  FROM ZELTA_MAT.TRIBUTACAO_ENTRADA\n"
+    " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    "   AND CODIGO_TIPO_IMPOSTO = 1\n"
+    "   AND CODIGO_TIPO_TRIBUTACAO = 3\n"
+    " ORDER BY CODIGO_NATUREZA_OPERACAO, BASE_CALCULO";
+
+void TabelaIcmsEntrada(TContexto& ctx, int primeira, int ultima, const TColunasIcmsEntrada& c) {
+  auto linhas = Linhas(*ctx.Db, kIcmsEntrada, "SEQUENCIAL_NOTA_ENTRADA",
+                       ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_ENTRADA"));
+  if (static_cast<int>(linhas.size()) > ultima - primeira + 1)
+    throw ERecusa("A nota possui mais linhas de ICMS que o permitido!");
+  int linha = primeira - 1;
+  for (const TRegistro& r : linhas) {
+    ++linha;
+    ctx.Imp(linha, c.Natureza, PreencheEsquerda(r.Texto("CODIGO_NATUREZA_OPERACAO"), 7));
+    ctx.Imp(linha, c.Base,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
+    ctx.Imp(linha, c.Observacao, PreencheDireita(r.Texto("OBSERVACAO"), 22));
+    ctx.Imp(linha, c.Imposto,
+            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_CREDITADO")), 12));
+    ctx.Imp(linha, c.Aliquota, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
   }
 }
 

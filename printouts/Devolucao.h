@@ -22,6 +22,8 @@ enum class TNumeracaoDevolucao {
 enum class TGuardaDevolucao {
   NaoImpressa,    // neither the return nor its inbound note is 'I'
   NemImpressaNemCancelada,  // the return's own situation is neither 'I' nor 'C'
+  // Neither the return nor its inbound note is 'I', and the note is not 'C'.
+  EntradaNemImpressaNemCancelada,
 };
 
 enum class TItensDevolucao {
@@ -52,6 +54,14 @@ void ImprimeNotaDevolucao(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd,
 // from line primeira + 1 to ultima under the heading at line primeira, at the column.
 void ReferenciasDevolucao(TContexto& ctx, int primeira, int ultima, int coluna);
 
+// The inbound note's ICMS rows (tax type 1, taxation 3), one a line from line primeira to
+// ultima at the columns of nature, base, observation, credited tax and rate; more rows than
+// fit are refused.
+struct TColunasIcmsEntrada {
+  int Natureza, Base, Observacao, Imposto, Aliquota;
+};
+void TabelaIcmsEntrada(TContexto& ctx, int primeira, int ultima, const TColunasIcmsEntrada& c);
+
 // The return forms, for the checks of their grids.
 const TFormaDevolucao& FormaDevolucaoVarnel();
 const TFormaDevolucao& FormaDevolucaoCorvane();
@@ -62,6 +72,7 @@ const TFormaDevolucao& FormaDevolucaoSablor();
 const TFormaDevolucao& FormaDevolucaoCorvaneFeston();
 const TFormaDevolucao& FormaDevolucaoCorvaneTessul();
 const TFormaDevolucao& FormaDevolucaoQuistal();
+const TFormaDevolucao& FormaDevolucaoKestrunNorte();
 
 }  // namespace impressao
 
@@ -74,3 +85,4 @@ void ImprimeNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* janela, print::TRDprint
 void ImprimeNotaDevolucaoCorvaneFeston(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoCorvaneTessul(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoQuistal(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoKestrunNorte(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);

@@ -71,38 +71,15 @@ constexpr TCampo kRodape[] = {
     Val(68, 107, "NUMERO_INTEIRO").F(print::expandido),
 };
 
-const char* const kIcmsEntrada =
-    "SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,\n"
-    "       SUBSTR(OBSERVACOES, 1, 20) OBSERVACAO\n"
-    "  FROM ZELTA_MAT.TRIBUTACAO_ENTRADA\n"
-    " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-    "   AND CODIGO_TIPO_IMPOSTO = 1\n"
-    "   AND CODIGO_TIPO_TRIBUTACAO = 3\n"
-    " ORDER BY CODIGO_NATUREZA_OPERACAO, BASE_CALCULO";
-
 void Prepara(TContexto& ctx) {
   std::string obs = TextoEmUmaLinha(ctx.Cabecalho.Texto("OBSERVACAO"));
   ctx.Valores["OBSERVACAO_1"] = Trecho(obs, 1, 150);
   ctx.Valores["OBSERVACAO_2"] = Trecho(obs, 151, 300);
 }
 
-// The inbound note's ICMS rows from line 58; more than fit above the foot number are refused.
+// The inbound note's ICMS rows from line 58, above the foot number.
 void Fecha(TContexto& ctx) {
-  auto linhas = Linhas(ctx, kIcmsEntrada, "SEQUENCIAL_NOTA_ENTRADA",
-                       ctx.Cabecalho.Valor("SEQUENCIAL_NOTA_ENTRADA"));
-  if (static_cast<int>(linhas.size()) > kUltimaLinhaIcms - kPrimeiraLinhaIcms + 1)
-    throw ERecusa("A nota possui mais linhas de ICMS que o permitido!");
-  int linha = kPrimeiraLinhaIcms - 1;
-  for (const TRegistro& r : linhas) {
-    ++linha;
-    ctx.Imp(linha, 10, PreencheEsquerda(r.Texto("CODIGO_NATUREZA_OPERACAO"), 7));
-    ctx.Imp(linha, 19,
-            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("BASE_CALCULO")), 12));
-    ctx.Imp(linha, 32, PreencheDireita(r.Texto("OBSERVACAO"), 22));
-    ctx.Imp(linha, 57,
-            PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_CREDITADO")), 12));
-    ctx.Imp(linha, 74, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
-  }
+  TabelaIcmsEntrada(ctx, kPrimeiraLinhaIcms, kUltimaLinhaIcms, {10, 19, 32, 57, 74});
 }
 
 TLayout Monta() {

@@ -80,6 +80,9 @@ class DevolucaoTest : public ::testing::Test {
   static void Tessul(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoCorvaneTessul(j, rd);
   }
+  static void KestrunNorte(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoKestrunNorte(j, rd);
+  }
   static void Quistal(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoQuistal(j, rd);
   }
@@ -462,13 +465,46 @@ TEST_F(DevolucaoTest, ACompanyWithoutANumberRowIsRefused) {
   EXPECT_TRUE(impressora.impressos.empty() || impressora.impressos[0].empty());
 }
 
+// KestrunNorte numbers under the lock with the form control off; an inbound note in "C" prints
+// its own number, takes no lock and writes nothing, so another workstation numbers at once.
+TEST_F(DevolucaoTest, KestrunNorteNumbersUnderTheLockAndLeavesCancelledNotesUnwritten) {
+  Controla(0);
+  std::int64_t a = Cria(Devolucao(7, 7501, 2));
+  auto c = Devolucao(7, 7502, 1);
+  c.SituacaoEntrada = "C";
+  std::int64_t b = Cria(c);
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    ASSERT_TRUE(Imprime({a, b}, KestrunNorte));
+  }
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  const auto& p = impressora.impressos[0];
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 2).substr(100, 2), "XX");
+  EXPECT_EQ(Linha(p[0], 2).substr(144, 3), "504");
+  EXPECT_EQ(Linha(p[0], 61).substr(141, 3), "504");
+  EXPECT_EQ(Linha(p[0], 22).substr(1, 7), "   7801");
+  EXPECT_EQ(Linha(p[0], 53).substr(3, 7), "   1202");
+  EXPECT_EQ(Linha(p[1], 2).substr(144, 4), "7502");
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
+  EXPECT_EQ(Coluna(b, "SITUACAO"), "<null>");
+  EXPECT_EQ(UltimaNota(7), "504");
+  // No lock is left behind: another workstation takes the next number at once.
+  auto outra = banco.Conecta();
+  outra->StartTransaction();
+  hostdb::Exec(*outra, "LOCK TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT");
+  outra->Rollback();
+}
+
 // The fixed blocks of every return form stay on the page and apart from each other.
 TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
   for (const impressao::TFormaDevolucao* f :
        {&impressao::FormaDevolucaoVarnel(), &impressao::FormaDevolucaoCorvane(),
         &impressao::FormaDevolucaoCorvaneCaldrum(), &impressao::FormaDevolucaoCorvaneOmbrel(),
         &impressao::FormaDevolucaoSablor(), &impressao::FormaDevolucaoCorvaneFeston(),
-        &impressao::FormaDevolucaoCorvaneTessul(), &impressao::FormaDevolucaoQuistal()}) {
+        &impressao::FormaDevolucaoCorvaneTessul(), &impressao::FormaDevolucaoQuistal(),
+        &impressao::FormaDevolucaoKestrunNorte()}) {
     const impressao::TLayout& l = *f->Layout;
     std::vector<impressao::TCampo> campos(l.Cabecalho.begin(), l.Cabecalho.end());
     campos.insert(campos.end(), l.Rodape.begin(), l.Rodape.end());
