@@ -37,3 +37,15 @@ class TF_Nota_Avulsa {
  protected:
   ~TF_Nota_Avulsa() = default;
 };
+
+// The host's return-invoice window: its print dialog (true: go on), the return list with
+// the return the clerk stands on, and the rural property chosen for the returns (0: none).
+class TF_Devolucao_Nota_Saida {
+ public:
+  virtual bool PrintDialog1Execute() = 0;
+  virtual data::TQuery& Q_Devolucao() = 0;
+  virtual double PropriedadeRural() const = 0;
+
+ protected:
+  ~TF_Devolucao_Nota_Saida() = default;
+};

@@ -13,6 +13,7 @@ const char* const kUsage =
     "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
     "                [--fretes-ctrc CONHECIMENTO,CONHECIMENTO... [--porta PORTA]]\n"
     "                [--notas-avulsas NOTA,NOTA... [--porta PORTA]]\n"
+    "                [--devolucoes DEVOLUCAO,DEVOLUCAO... [--propriedade ID] [--porta PORTA]]\n"
     "  BANCO é um arquivo (banco embutido) ou um servidor PostgreSQL:\n"
     "  postgresql://usuario@servidor:5432/banco?sslmode=require (sem --database,\n"
     "  vale ZELTA_DATABASE). A senha do servidor vem de PGPASSWORD ou de um\n"
@@ -29,7 +30,10 @@ const char* const kUsage =
     "  conhecimentos (ID_FRETE_CTRC) marcados na grade, na ordem dada.\n"
     "  Com --notas-avulsas, a janela de notas fiscais de saída manuais escolhe a\n"
     "  empresa dessas notas (SEQUENCIAL_NOTA_SAIDA), as seleciona e imprime com\n"
-    "  cada exportação chamada, na impressora de texto da porta.\n";
+    "  cada exportação chamada, na impressora de texto da porta.\n"
+    "  Com --devolucoes, a janela de devoluções de clientes seleciona essas\n"
+    "  devoluções (ID_DEVOLUCAO_CLIENTE), com a propriedade rural escolhida, e as\n"
+    "  imprime com cada exportação chamada, na impressora de texto da porta.\n";
 
 namespace {
 
@@ -101,6 +105,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
     } else if (a == "--notas-avulsas") {
       if (!value(v) || !ToKeys(v, "nota inválida", a, o.notasAvulsas, error)) return std::nullopt;
+    } else if (a == "--devolucoes") {
+      if (!value(v) || !ToKeys(v, "devolução inválida", a, o.devolucoes, error))
+        return std::nullopt;
+    } else if (a == "--propriedade") {
+      std::vector<long long> p;
+      if (!value(v) || !ToKeys(v, "propriedade inválida", a, p, error)) return std::nullopt;
+      if (p.size() != 1) {
+        error = "--propriedade recebe uma propriedade rural";
+        return std::nullopt;
+      }
+      o.propriedade = p.front();
     } else if (a == "--porta") {
       if (!value(o.porta)) return std::nullopt;
     } else if (a == "--create-demo") {
@@ -122,6 +137,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (!o.notasAvulsas.empty() && (!o.notasServico.empty() || !o.fretesCTRC.empty())) {
     error = "use --notas-avulsas sem --notas-servico e sem --fretes-ctrc";
+    return std::nullopt;
+  }
+  if (!o.devolucoes.empty() &&
+      (!o.notasServico.empty() || !o.fretesCTRC.empty() || !o.notasAvulsas.empty())) {
+    error = "use --devolucoes sem --notas-servico, --fretes-ctrc e --notas-avulsas";
     return std::nullopt;
   }
   if (o.module.empty()) {

@@ -18,6 +18,8 @@ struct Options {
   std::vector<long long> notasServico;  // service invoices handed to the called exports
   std::vector<long long> fretesCTRC;    // freight bills selected in the window handed over
   std::vector<long long> notasAvulsas;  // manual invoices selected in the standalone window
+  std::vector<long long> devolucoes;   // customer returns selected in the return-invoice window
+  long long propriedade = 0;           // rural property chosen there (0: none)
   std::string porta = "LPT1";           // port of the handed-over window's text printer
   // The master database behind the MASTER link: a file beside an embedded database; on a
   // server, any value (its MASTER_ schemas in the same database).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/vcl/HostLoop.h"
+#include "host/DevolucaoNotaSaida.h"
 #include "host/FretesCTRC.h"
 #include "host/Module.h"
 #include "host/NotaAvulsa.h"
@@ -17,6 +18,7 @@
 #include "host/Terminal.h"
 #include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoData.h"
+#include "hostdb/DemoDevolucoes.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Schema.h"
@@ -176,6 +178,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     // test server can be told it too), never the users' one.
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
     hostdb::CriaNotasAvulsasEmpresa2Demo(db);
+    hostdb::CriaDevolucoesDemo(db);
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.
@@ -321,9 +324,20 @@ int Run(const host::Options& o, int& argc, char** argv) {
       avulsa->EscolheEmpresa(empresa.IsNull() ? 0 : empresa.AsInteger());
       avulsa->Seleciona({o.notasAvulsas.begin(), o.notasAvulsas.end()});
     }
+    // Exports called with the return-invoice window are started by its print command, with
+    // the returns selected and the rural property chosen.
+    std::unique_ptr<host::DevolucaoNotaSaida> devolucao;
+    if (!o.devolucoes.empty()) {
+      devolucao = std::make_unique<host::DevolucaoNotaSaida>(db);
+      devolucao->RDprint1().PortaComunicacao = o.porta;
+      devolucao->EscolhePropriedade(o.propriedade);
+      devolucao->Seleciona({o.devolucoes.begin(), o.devolucoes.end()});
+    }
     TF_Fretes_CTRC* janelaFretes = fretes.get();
     for (void* f : calls) {
-      if (avulsa)
+      if (devolucao)
+        devolucao->Imprime(reinterpret_cast<host::TExportacaoDevolucao>(f));
+      else if (avulsa)
         avulsa->Imprime(reinterpret_cast<host::TExportacaoAvulsa>(f));
       else if (janelaFretes)
         reinterpret_cast<FretesCTRCProc>(f)(&janelaFretes);

@@ -90,6 +90,7 @@ std::span<const SchemaObject> SchemaNFeTexto();
 std::span<const SchemaObject> SchemaConsultaCadastro();
 // Document models, their queries, parameters and user groups (Schema_ModeloDocumento.cpp).
 std::span<const SchemaObject> SchemaModeloDocumento();
+std::span<const SchemaObject> SchemaDevolucao();
 
 // Every object, schema by schema.
 std::vector<SchemaObject> AllSchemaObjects();

@@ -193,6 +193,7 @@ void RegisterStandIns(data::TDatabase& db) {
 
   RegisterFinanceStandIns(db);
   RegisterPrintoutStandIns(db);
+  RegisterReturnInvoiceStandIns(db);
   RegisterBillingStandIns(db);
   RegisterManifestStandIns(db);
   RegisterEdocStandIns(db);

@@ -33,6 +33,8 @@ void RegisterStandIns(data::TDatabase& db);
 void RegisterFinanceStandIns(data::TDatabase& db);
 // The functions the printouts' statements call (StandInsImpressao.cpp); part of RegisterStandIns.
 void RegisterPrintoutStandIns(data::TDatabase& db);
+// The inbound-note tax functions the return-invoice printouts call (StandInsDevolucao.cpp).
+void RegisterReturnInvoiceStandIns(data::TDatabase& db);
 // The routines the billing main window calls (StandInsFaturamento.cpp); part of RegisterStandIns.
 void RegisterBillingStandIns(data::TDatabase& db);
 // The emitter, the load's vehicle and the access key of a manifest just made.

@@ -17,6 +17,7 @@
 #include "printouts/DuasAreas.h"
 #include "printouts/Quistal.h"
 #include "printouts/certificados/Certificados.h"
+#include "printouts/Devolucao.h"
 
 namespace {
 
@@ -285,3 +286,36 @@ ZELTA_EXPORT void ex_impressao_guia_transito_wendrel(TDialogo** d) { certificado
 ZELTA_EXPORT void ex_impressao_guia_transito_vest_agro(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoVestagro); }
 ZELTA_EXPORT void ex_impressao_guia_transito_avulso_zqvbeef(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoZQVBeef); }
 ZELTA_EXPORT void ex_impressao_guia_transito_xqh_alimentos(TDialogo** d) { certificados::Executa(d, ImprimeGuiaTransitoXQHAlimentos); }
+
+// Return-invoice printouts, called by the host with its return-invoice window as owner and its
+// text printer; nothing is printed without the window.
+ZELTA_EXPORT void ex_impressao_nota_devolucao_varnel(TF_Devolucao_Nota_Saida* j,
+                                                     print::TRDprint* rd) {
+  ImprimeNotaDevolucaoVarnel(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvane(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_caldrum(TF_Devolucao_Nota_Saida* j,
+                                                              print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneCaldrum(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_ombrije(TF_Devolucao_Nota_Saida* j,
+                                                              print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneOmbrije(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_continuo(TF_Devolucao_Nota_Saida* j,
+                                                               print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneContinuo(j, rd);
+ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* j,
+                                                  print::TRDprint* rd) {
+  ImprimeNotaDevolucaoSablor(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_feston(TF_Devolucao_Nota_Saida* j,
+                                                             print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneFeston(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_tessul(TF_Devolucao_Nota_Saida* j,
+                                                             print::TRDprint* rd) {
+  ImprimeNotaDevolucaoCorvaneTessul(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_quistal(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoQuistal(j, rd);
+ZELTA_EXPORT void ex_impressao_nota_devolucao_kestrunnorte(TF_Devolucao_Nota_Saida* j,
+                                                           print::TRDprint* rd) {
+  ImprimeNotaDevolucaoKestrunNorte(j, rd);

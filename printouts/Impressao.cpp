@@ -1836,4 +1836,30 @@ void ColocaCampos(TContexto& ctx, std::span<const TCampo> campos, int linhaCorre
   ColocaTodos(ctx, nullptr, campos, linhaCorrente);
 }
 
+
+void CompoeDocumento(const TLayout& lay, print::TRDprint& rd, TContexto& ctx) {
+  Compoe(lay, rd, ctx, {});
+}
+void TravaNumeracaoNotas(data::TDatabase& db) {
+  TravaNumeracao(db);
+}
+bool TemNumeracaoNotas(data::TDatabase& db, long long empresa) {
+  return TemLinhaNumeracao(db, empresa);
+}
+double ProximaNotaSequencia(data::TDatabase& db, long long empresa) {
+  return ProximaNota(db, empresa);
+}
+std::string SemNumeracaoNotas(long long empresa) {
+  return SemNumeracao(empresa);
+}
+void MostraRecusaLayout(const ERecusa& r) {
+  MostraRecusa(r);
+}
+void AvisaNumeroDocumento(long long empresa, double numero) {
+  AvisaNumeroTomado(empresa, numero);
+}
+void ConfiguraImpressoraLayout(const TLayout& lay, print::TRDprint& rd) {
+  ConfiguraImpressora(lay, rd);
+}
+
 }  // namespace impressao

@@ -594,4 +594,18 @@ int ResumoIcmsDeduzido(TContexto& ctx, int linhaAntes, const TColunasResumo& c,
 // header row, running-line fields take linhaCorrente.
 void ColocaCampos(TContexto& ctx, std::span<const TCampo> campos, int linhaCorrente = 0);
 
+
+// For runs of other document families over the same layouts: one document laid out on the
+// open job; the exclusive lock of the number table; whether a company has its number row and
+// its next number; a layout's refusal shown; the number taken announced.
+void CompoeDocumento(const TLayout& lay, print::TRDprint& rd, TContexto& ctx);
+void TravaNumeracaoNotas(data::TDatabase& db);
+bool TemNumeracaoNotas(data::TDatabase& db, long long empresa);
+double ProximaNotaSequencia(data::TDatabase& db, long long empresa);
+std::string SemNumeracaoNotas(long long empresa);
+void MostraRecusaLayout(const ERecusa& r);
+void AvisaNumeroDocumento(long long empresa, double numero);
+// The page set-up of a layout on a text printer.
+void ConfiguraImpressoraLayout(const TLayout& lay, print::TRDprint& rd);
+
 }  // namespace impressao

@@ -760,7 +760,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_ImpressaoGuiaTransitoGlavin",
           "ex_ImpressaoNotaAvulsaDolmarsQuennel",
           "ex_ImpressaoNotaAvulsaLurvaneNovo", "ex_ImpressaoNotaAvulsaOlvik",
-          "ex_ImpressaoNotaAvulsaSablor",
+          "ex_ImpressaoNotaAvulsaSablor", "ex_ImpressaoNotaDevolucaoSablor",
           "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
           "ex_impressaoGuiaTransitoZorvel",
@@ -809,6 +809,13 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_runegat", "ex_impressao_nota_avulsa_tormax",
           "ex_impressao_nota_avulsa_truvel",
           "ex_impressao_nota_avulsa_varnel", "ex_impressao_nota_avulsa_viridel",
+          "ex_impressao_nota_devolucao_corvane", "ex_impressao_nota_devolucao_corvane_caldrum",
+          "ex_impressao_nota_devolucao_corvane_continuo",
+          "ex_impressao_nota_devolucao_corvane_feston",
+          "ex_impressao_nota_devolucao_corvane_ombrije",
+          "ex_impressao_nota_devolucao_corvane_tessul",
+          "ex_impressao_nota_devolucao_kestrunnorte", "ex_impressao_nota_devolucao_quistal",
+          "ex_impressao_nota_devolucao_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
@@ -1068,6 +1075,89 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
     }
     EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
                     nota),
+              c.state);
+    EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+                    " WHERE CODIGO_EMPRESA = " + std::to_string(c.company)),
+              c.numberRow);
+  }
+}
+
+// The return-invoice window in the host process: the demo's returns named, the selection handed
+// to a return form of the module, which prints to the file port.
+TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  data::TDatabase db;
+  db.Params().SetValue("DATABASE NAME", dbFile_);
+  db.Open();
+  auto texto = [&](const std::string& sql) {
+    rtl::Variant v = hostdb::Scalar(db, sql);
+    return v.IsNull() ? std::string("<null>") : v.AsString();
+  };
+  struct Case {
+    const char* name;
+    const char* exportName;
+    int entrada;          // the return's inbound note
+    int company;
+    const char* answers;  // the dialogs' answers, by kind
+    const char* shown;    // the kinds of dialog the clerk saw
+    std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
+    const char* state;      // the return's SITUACAO afterwards
+    const char* numberRow;  // the company's SEQUENCIA_NOTA afterwards
+  } cases[] = {
+      // The Varnel form's print dialog cancelled: nothing printed, nothing written.
+      {"print dialog cancelled", "ex_impressao_nota_devolucao_varnel", 7102, 7, "Print Cancel",
+       "Print;", {}, "<null>", "503"},
+      // Company 7 prints on the group's own form under the inbound note's number.
+      {"group's own form", "ex_impressao_nota_devolucao_corvane", 7101, 7, "ShowModal OK",
+       "ShowModal;",
+       {"007101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 05",
+        "DEVOLUCAO PARCIAL: PRODUTO FORA DA TEMPERATURA NA ENTREGA",
+        "ENTRADA DEVOLUCAO REFERENTE A:", "NOTA FISCAL Nro. 7821", "\f"},
+       "I", "7101"},
+      // Company 4 goes from the group's export to the Caldrum plant's form; its number row,
+      // above the inbound number, stays.
+      {"Caldrum plant", "ex_impressao_nota_devolucao_corvane", 4101, 4, "ShowModal OK",
+       "ShowModal;",
+       {"004101", "PRODUTO DEVOLVIDO 03", "DESCONTO CONCEDIDO.......:  1.50%",
+        "DESCONTO PROMOCIONAL.....:  2.00%", "MERCADORIA DEVOLVIDA POR AVARIA",
+        "NOTA FISCAL Nro. 7801", "004101", "\f"},
+       "I", "8000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string devolucao = texto(
+        "SELECT MIN(D.ID_DEVOLUCAO_CLIENTE) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D,"
+        " ZELTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
+        " AND N.NOTA_ENTRADA = " + std::to_string(c.entrada));
+    ASSERT_NE(devolucao, "<null>");
+    const std::string porta = (dir_ / "devolucoes.prn").string();
+    const std::string respostas = (dir_ / "respostas.txt").string();
+    fs::remove(porta);
+    fs::remove(respostas + ".mostrados");
+    std::ofstream(respostas) << c.answers << "\n";
+    Result r = Host({"--database", dbFile_, "--module", FATMOD_MODULE, "--devolucoes", devolucao,
+                     "--porta", porta, "--call", c.exportName},
+                    kPassword, "ZELTA_RESPOSTAS_DIALOGOS=" + Quote(respostas));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream mostrados(respostas + ".mostrados");
+    std::string linha, shown;
+    while (std::getline(mostrados, linha)) shown += linha.substr(0, linha.find('|')) + ";";
+    EXPECT_EQ(shown, c.shown);
+    std::ifstream in(porta, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string impresso = ss.str();
+    if (c.inOrder.empty()) {
+      EXPECT_EQ(impresso, "");
+    }
+    size_t de = 0;
+    for (const std::string& t : c.inOrder) {
+      size_t em = impresso.find(t, de);
+      ASSERT_NE(em, std::string::npos) << t << " after byte " << de;
+      de = em + t.size();
+    }
+    EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = " +
+                    devolucao),
               c.state);
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
                     " WHERE CODIGO_EMPRESA = " + std::to_string(c.company)),

@@ -1,0 +1,88 @@
+#pragma once
+// The return-invoice printouts: the customer returns the host's return-invoice window files
+// under key 0 of ZELTA.CLAUSULA_IN, printed one return a form on the engine's layouts. Every
+// return is one transaction: its number taken under the lock of the number table, its pages
+// and its write-back committed together, or all dropped when it stops. A preview writes
+// nothing; printing from its button is a printing run.
+#include <string>
+
+#include "frame/JanelasHost.h"
+#include "printouts/Impressao.h"
+
+namespace impressao {
+
+enum class TNumeracaoDevolucao {
+  Trava,    // controla_formulario 0: the company's next number under the lock; else NOTA_ENTRADA
+  Entrada,  // always the inbound note's NOTA_ENTRADA
+  // As Trava, for a return not of kind 'T' whose inbound note is neither 'I' nor 'C', never
+  // ending in six zeros.
+  TravaSemZeros,
+};
+
+enum class TGuardaDevolucao {
+  NaoImpressa,    // neither the return nor its inbound note is 'I'
+  NemImpressaNemCancelada,  // the return's own situation is neither 'I' nor 'C'
+  // Neither the return nor its inbound note is 'I', and the note is not 'C'.
+  EntradaNemImpressaNemCancelada,
+};
+
+enum class TItensDevolucao {
+  Simples,              // the returned items, by item and description
+  ComDescontos,         // the items and the invoices' discounts, by product code
+  DescontosPorDescricao,  // the same, by description
+};
+
+struct TFormaDevolucao {
+  const TLayout* Layout = nullptr;
+  TNumeracaoDevolucao Numeracao = TNumeracaoDevolucao::Entrada;
+  TGuardaDevolucao Guarda = TGuardaDevolucao::NemImpressaNemCancelada;
+  TItensDevolucao Itens = TItensDevolucao::ComDescontos;
+  // The forms of the companies whose returns go elsewhere (nullptr: this one).
+  const TFormaDevolucao* (*Plantas)(long long empresa) = nullptr;
+  // The return's own address in place of the property chosen in the window (nullptr: the
+  // window's property for every return).
+  void (*Endereco)(data::TDatabase& db, TRegistro& cabecalho) = nullptr;
+  // What the form writes besides the printed mark, in the return's transaction.
+  void (*Impressa)(data::TDatabase& db, const TContexto& ctx) = nullptr;
+};
+
+// Runs a return form; without the host's window (or printer) nothing is read or written.
+void ImprimeNotaDevolucao(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd,
+                          const TFormaDevolucao& forma);
+
+// The referenced invoices of the return in hand, "NOTA FISCAL Nro. <n> EMITIDA EM: <date>"
+// from line primeira + 1 to ultima under the heading at line primeira, at the column.
+void ReferenciasDevolucao(TContexto& ctx, int primeira, int ultima, int coluna);
+
+// The inbound note's ICMS rows (tax type 1, taxation 3), one a line from line primeira to
+// ultima at the columns of nature, base, observation, credited tax and rate; more rows than
+// fit are refused.
+struct TColunasIcmsEntrada {
+  int Natureza, Base, Observacao, Imposto, Aliquota;
+};
+void TabelaIcmsEntrada(TContexto& ctx, int primeira, int ultima, const TColunasIcmsEntrada& c);
+
+// The return forms, for the checks of their grids.
+const TFormaDevolucao& FormaDevolucaoVarnel();
+const TFormaDevolucao& FormaDevolucaoCorvane();
+const TFormaDevolucao& FormaDevolucaoCorvaneCaldrum();
+const TFormaDevolucao& FormaDevolucaoCorvaneOmbrel();
+const TFormaDevolucao& FormaDevolucaoCorvaneContinuo();
+const TFormaDevolucao& FormaDevolucaoSablor();
+const TFormaDevolucao& FormaDevolucaoCorvaneFeston();
+const TFormaDevolucao& FormaDevolucaoCorvaneTessul();
+const TFormaDevolucao& FormaDevolucaoQuistal();
+const TFormaDevolucao& FormaDevolucaoKestrunNorte();
+
+}  // namespace impressao
+
+void ImprimeNotaDevolucaoVarnel(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvane(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneCaldrum(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneOmbrije(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneContinuo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneFeston(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoCorvaneTessul(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoQuistal(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoKestrunNorte(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
