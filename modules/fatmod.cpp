@@ -292,30 +292,40 @@ ZELTA_EXPORT void ex_impressao_guia_transito_xqh_alimentos(TDialogo** d) { certi
 ZELTA_EXPORT void ex_impressao_nota_devolucao_varnel(TF_Devolucao_Nota_Saida* j,
                                                      print::TRDprint* rd) {
   ImprimeNotaDevolucaoVarnel(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane(TF_Devolucao_Nota_Saida* j,
                                                       print::TRDprint* rd) {
   ImprimeNotaDevolucaoCorvane(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_caldrum(TF_Devolucao_Nota_Saida* j,
                                                               print::TRDprint* rd) {
   ImprimeNotaDevolucaoCorvaneCaldrum(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_ombrije(TF_Devolucao_Nota_Saida* j,
                                                               print::TRDprint* rd) {
   ImprimeNotaDevolucaoCorvaneOmbrije(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_continuo(TF_Devolucao_Nota_Saida* j,
                                                                print::TRDprint* rd) {
   ImprimeNotaDevolucaoCorvaneContinuo(j, rd);
+}
 ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoSablor(TF_Devolucao_Nota_Saida* j,
                                                   print::TRDprint* rd) {
   ImprimeNotaDevolucaoSablor(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_feston(TF_Devolucao_Nota_Saida* j,
                                                              print::TRDprint* rd) {
   ImprimeNotaDevolucaoCorvaneFeston(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_corvane_tessul(TF_Devolucao_Nota_Saida* j,
                                                              print::TRDprint* rd) {
   ImprimeNotaDevolucaoCorvaneTessul(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_quistal(TF_Devolucao_Nota_Saida* j,
                                                       print::TRDprint* rd) {
   ImprimeNotaDevolucaoQuistal(j, rd);
+}
 ZELTA_EXPORT void ex_impressao_nota_devolucao_kestrunnorte(TF_Devolucao_Nota_Saida* j,
                                                            print::TRDprint* rd) {
   ImprimeNotaDevolucaoKestrunNorte(j, rd);
+}
