@@ -381,9 +381,14 @@ TEST_F(RunegatTormaxAvulsaTest, OstrelSheetsDiscountsObservationAndTitles) {
 
   std::int64_t ambos = Cria(8402, 1, hostdb::ServicosAvulsosDemo(2));
   desconto(ambos);
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '   PRODUTO COM BRANCOS'"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S AND TIPO = 'P'",
+               {{"S", ambos}});
   Imprime(kOstrel, {ambos});
   const auto& a = Saida().at(0);
   EXPECT_EQ(Vezes(Saida(), "DESCONTO ESPECIAL"), 1);  // the product discount prints nothing
+  EXPECT_EQ(Em(a, 26, 8, 20), "PRODUTO COM BRANCOS");
   EXPECT_EQ(Em(a, 42, 5, 17), "SERVICO AVULSO 01");
   EXPECT_EQ(Em(a, 43, 5, 17), "SERVICO AVULSO 02");
   EXPECT_EQ(Em(a, 45, 8, 21), "(#) DESCONTO ESPECIAL");
