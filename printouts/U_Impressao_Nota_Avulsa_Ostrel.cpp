@@ -168,7 +168,7 @@ void ObservacaoCorpo(TContexto& ctx, int& linha) {
 
 // The operation text, the state registration, the payment condition and six
 // titles in a grid of two lines by three; the discounts after the products
-// (on an invoice with products) and after the services (with services).
+// (on an invoice with products).
 void Prepara(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   rtl::Variant seq = cab.Valor("SEQUENCIAL_NOTA_SAIDA");
@@ -189,6 +189,9 @@ void Prepara(TContexto& ctx) {
                 : titulos[k].Texto("DATA_VENCIMENTO"));
     ctx.Imp(linha, col + 8, AlinhaDireita(rtl::FormatFloat(kMoeda, titulos[k].Numero("VALOR")), 13));
   }
+  // A product's description without the blanks it was keyed with in front.
+  for (TRegistro& i : ctx.Itens)
+    i.Define("DESCRICAO", rtl::Variant(rtl::TrimLeft(i.Texto("DESCRICAO"))));
   if (!ctx.Itens.empty())
     for (const TRegistro& d : Linhas(ctx, Descontos(), "SEQ_NOTA", seq)) ctx.Itens.push_back(d);
 }

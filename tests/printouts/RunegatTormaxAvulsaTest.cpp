@@ -322,6 +322,23 @@ TEST_F(RunegatTormaxAvulsaTest, AnInvoicePrintedMeanwhileIsReportedAndLeftAlone)
   EXPECT_EQ(impressora.impressos[0].size(), 1u);  // the first invoice's sheet only
 }
 
+// Runegat: an item with a reduced base in a group that reduces it shows the
+// reduced base of its rate on line 59, the group's observation below.
+TEST_F(RunegatTormaxAvulsaTest, RunegatShowsTheReducedBases) {
+  std::int64_t s = Cria(8801, 2);
+  hostdb::ObservacoesGrupoIcmsDemo(banco.Db(), s, {"BASE REDUZIDA CONFORME O REGULAMENTO"});
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET REDUCAO_BASE_ICMS = 20"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", s}});
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 20");
+  Imprime(kFormas[0], {s});
+  const auto& p = Saida().at(0);
+  EXPECT_EQ(Em(p, 59, 2, 18), "Base Calc.Reduzida");
+  EXPECT_EQ(Em(p, 59, 29, 10), "    400,00");
+  EXPECT_EQ(Em(p, 60, 2, 36), "BASE REDUZIDA CONFORME O REGULAMENTO");
+}
+
 // The fixed fields of the four forms stay on their page and apart.
 TEST_F(RunegatTormaxAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   for (const impressao::TLayout* l :
@@ -364,9 +381,14 @@ TEST_F(RunegatTormaxAvulsaTest, OstrelSheetsDiscountsObservationAndTitles) {
 
   std::int64_t ambos = Cria(8402, 1, hostdb::ServicosAvulsosDemo(2));
   desconto(ambos);
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '   PRODUTO COM BRANCOS'"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S AND TIPO = 'P'",
+               {{"S", ambos}});
   Imprime(kOstrel, {ambos});
   const auto& a = Saida().at(0);
   EXPECT_EQ(Vezes(Saida(), "DESCONTO ESPECIAL"), 1);  // the product discount prints nothing
+  EXPECT_EQ(Em(a, 26, 8, 20), "PRODUTO COM BRANCOS");
   EXPECT_EQ(Em(a, 42, 5, 17), "SERVICO AVULSO 01");
   EXPECT_EQ(Em(a, 43, 5, 17), "SERVICO AVULSO 02");
   EXPECT_EQ(Em(a, 45, 8, 21), "(#) DESCONTO ESPECIAL");
