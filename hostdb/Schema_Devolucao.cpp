@@ -33,7 +33,6 @@ constexpr SchemaObject kObjects[] = {
     // the same material, through its family and group.
     COLUNA("ZELTA_VEN.PRODUTO", "SEQUENCIAL_LINHA", "NUMBER(10)"),
     COLUNA("ZELTA_VEN.PRODUTO", "ALIQUOTA_IPI", "NUMBER(7,2)"),
-    COLUNA("ZELTA_VEN.PRODUTO", "OBSERVACAO", "VARCHAR2(200)"),
     COLUNA("ZELTA_MAT.MATERIAL", "CODIGO_FAMILIA", "NUMBER(5)"),
     COLUNA("ZELTA_MAT.MATERIAL", "CODIGO_GRUPO", "NUMBER(5)"),
     {"ZELTA_VEN.LINHA",
