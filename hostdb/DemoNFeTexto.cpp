@@ -25,7 +25,6 @@ constexpr std::int64_t kCategoriaEntrada = 570001;
 constexpr std::int64_t kProduto = 570001;
 constexpr std::int64_t kMaterial = 570001;
 constexpr std::int64_t kLenha = 570002;
-constexpr std::int64_t kRomaneio = 570001;
 constexpr std::int64_t kOrdemCompra = 570001;
 constexpr std::int64_t kAcerto = 570001;
 
@@ -167,15 +166,20 @@ void Base(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA)"
        " VALUES (:M, 'LENHA DE EUCALIPTO', 'M3')",
        {{"M", kLenha}});
-  Exec(db,
-       "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
-       " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE) VALUES (:R, :E, TO_DATE('2026-03-16',"
-       " 'YYYY-MM-DD'), 'F', 'IUK-5A71', 'RS', '570-0091')",
-       {{"R", kRomaneio}, {"E", kEmpresaNFeTexto}});
 }
 
-// The billed invoice of the load: two items by the kilo, ICMS at 12%.
-void NotaFaturada(data::TDatabase& db) {
+// The billed invoice of the plant's load: two items by the kilo, ICMS at 12%. Load, invoice,
+// items and taxation take their keys from the sequences, as billing does.
+std::int64_t NotaFaturada(data::TDatabase& db) {
+  const std::int64_t romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
+  // The truck's plate and seal; its plate state is left blank, so the demo's counts of loads
+  // ready to bill stay as they were.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+       " PLACA_VEICULO, NUMERO_LACRE) VALUES (:R, :E, TO_DATE('2026-03-16', 'YYYY-MM-DD'), 'F',"
+       " 'IUK-5A71', '570-0091')",
+       {{"R", romaneio}, {"E", kEmpresaNFeTexto}});
+  const std::int64_t s = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO,"
@@ -186,11 +190,11 @@ void NotaFaturada(data::TDatabase& db) {
        " VALUES (:S, :E, 101, 'F', :C, :CAT, :R, :T, 5101, 'NFE', '1',"
        " TO_DATE('2026-03-16', 'YYYY-MM-DD'), TO_DATE('2026-03-16', 'YYYY-MM-DD'), 1244, 1244, 0,"
        " 0, 0, 4, 'CAIXA', 'COXILHA', 41.2, 40, 'C', 0, 'Manter refrigerado de 0 a 4 graus')",
-       {{"S", kNFeTextoNotaF},
+       {{"S", s},
         {"E", kEmpresaNFeTexto},
         {"C", kCliente},
         {"CAT", kCategoria},
-        {"R", kRomaneio},
+        {"R", romaneio},
         {"T", kTransportadora}});
   for (auto [n, peso, preco] : {std::tuple{1, 25.0, 32.0}, std::tuple{2, 15.0, 29.6}})
     Exec(db,
@@ -202,8 +206,8 @@ void NotaFaturada(data::TDatabase& db) {
          " BASE_CALCULO_COFINS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_COFINS_NFE)"
          " VALUES (:I, :S, :P, :Q, :Q, :V, 'P', 5101, '000', '01', '01', 3, :T, 12, :T * 0.12,"
          " :T, 1.65, :T * 0.0165, :T, 7.6, :T * 0.076)",
-         {{"I", kNFeTextoNotaF * 10 + n},
-          {"S", kNFeTextoNotaF},
+         {{"I", NextVal(db, "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO")},
+          {"S", s},
           {"P", kProduto},
           {"Q", peso},
           {"V", preco},
@@ -211,13 +215,15 @@ void NotaFaturada(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
-       " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:S, :S, 1, 2, 5101, 1244, 12, 149.28)",
-       {{"S", kNFeTextoNotaF}});
+       " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:T, :S, 1, 2, 5101, 1244, 12, 149.28)",
+       {{"T", NextVal(db, "ZELTA_FIS.SQ_TRIBUTACAO_SAIDA")}, {"S", s}});
+  return s;
 }
 
 // A standalone invoice: one line by the kilo with its own discount, a discount row of the
 // invoice and the freight in its text.
 void NotaAvulsa(data::TDatabase& db) {
+  const std::int64_t s = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,"
@@ -227,7 +233,7 @@ void NotaAvulsa(data::TDatabase& db) {
        " VALUES (:S, :E, 102, 'F', :C, :CAT, 5949, 'NFE', '2', TO_DATE('2026-03-16',"
        " 'YYYY-MM-DD'), TO_DATE('2026-03-16', 'YYYY-MM-DD'), 320, 310, 0, 20, 0, 1, 'CAIXA', 'F',"
        " 'M', 'IUK-5A71', 'RS', 'Amostra para degustação')",
-       {{"S", kNFeTextoNotaA}, {"E", kEmpresaNFeTexto}, {"C", kCliente}, {"CAT", kCategoria}});
+       {{"S", s}, {"E", kEmpresaNFeTexto}, {"C", kCliente}, {"CAT", kCategoria}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO,"
        " SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR_UNITARIO,"
@@ -235,16 +241,16 @@ void NotaAvulsa(data::TDatabase& db) {
        " SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS)"
        " VALUES (:I, :S, '5701', 'Coxão mole em peça', 2, 10, 32, 'CX', 5949, 10, '041', '07',"
        " '07')",
-       {{"I", kNFeTextoNotaA * 10 + 1}, {"S", kNFeTextoNotaA}});
+       {{"I", NextVal(db, "ZELTA_MAT.SQ_ITEM_NOTA_SERVICO")}, {"S", s}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO,"
-       " SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (:S, :S, 'C', 10)",
-       {{"S", kNFeTextoNotaA}});
+       " SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (570001, :S, 'C', 10)",
+       {{"S", s}});
   Exec(db,
        "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
-       " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:S, :S, 1, 3, 5949, 0, 0, 0)",
-       {{"S", kNFeTextoNotaA}});
+       " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:T, :S, 1, 3, 5949, 0, 0, 0)",
+       {{"T", NextVal(db, "ZELTA_FIS.SQ_TRIBUTACAO_SAIDA")}, {"S", s}});
 }
 
 // Supplies bought: stretch film from the packaging supplier, and firewood for the boilers from
@@ -305,7 +311,8 @@ void NotasSuprimento(data::TDatabase& db) {
 
 // One roll of the film goes back to its supplier.
 void DevolucaoFornecedor(data::TDatabase& db) {
-  const std::int64_t s = kNFeTextoNotaDE;
+  const std::int64_t s = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
+  constexpr std::int64_t devolucao = 570001;
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
@@ -317,25 +324,25 @@ void DevolucaoFornecedor(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
-       " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:S, :S, 1, 3, 5202, 0, 0, 0)",
-       {{"S", s}});
+       " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:T, :S, 1, 3, 5202, 0, 0, 0)",
+       {{"T", NextVal(db, "ZELTA_FIS.SQ_TRIBUTACAO_SAIDA")}, {"S", s}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA,"
        " CODIGO_FORNECEDOR, TIPO_FRETE, CODIGO_NATUREZA_OPERACAO, QUANTIDADE_VOLUME,"
-       " ESPECIE_VOLUME, PLACA_VEICULO, UF_PLACA) VALUES (:S, :S, :F, 'C', 5202, 1, 'ROLO',"
+       " ESPECIE_VOLUME, PLACA_VEICULO, UF_PLACA) VALUES (:D, :S, :F, 'C', 5202, 1, 'ROLO',"
        " 'IUK-5A71', 'RS')",
-       {{"S", s}, {"F", kFornecedor}});
+       {{"D", devolucao}, {"S", s}, {"F", kFornecedor}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
-       " SEQUENCIAL_NOTA_ENTRADA) VALUES (:S, :E)",
-       {{"S", s}, {"E", kNFeTextoNotaES}});
+       " SEQUENCIAL_NOTA_ENTRADA) VALUES (:D, :E)",
+       {{"D", devolucao}, {"E", kNFeTextoNotaES}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO,"
        " SEQUENCIAL_NOTA_DEVOLUCAO, CODIGO_MATERIAL, CODIGO_UNIDADE_DIGITADA, QUANTIDADE,"
        " VALOR_UNITARIO, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS,"
-       " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS) VALUES (:S, :S, :M, 'RL', 1,"
+       " SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS) VALUES (:D, :D, :M, 'RL', 1,"
        " 48.5, 5202, '041', '07', '07')",
-       {{"S", s}, {"M", kMaterial}});
+       {{"D", devolucao}, {"M", kMaterial}});
 }
 
 // Two steers bought from the farmer's property, settled in two payments; the producer notes
@@ -404,7 +411,7 @@ void CompraGado(data::TDatabase& db) {
 }
 
 // The customer gives back 5 kg of the billed invoice, carried by the demo's carrier.
-void DevolucaoCliente(data::TDatabase& db) {
+void DevolucaoCliente(data::TDatabase& db, std::int64_t devolvida) {
   const std::int64_t s = kNFeTextoNotaDS;
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
@@ -425,7 +432,7 @@ void DevolucaoCliente(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA,"
        " ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_SAIDA) VALUES (:S, :S, :D)",
-       {{"S", s}, {"D", kNFeTextoNotaF}});
+       {{"S", s}, {"D", devolvida}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM,"
        " ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO,"
@@ -475,13 +482,18 @@ void EntregaCooperado(data::TDatabase& db) {
 
 void CriaNFeTextoDemo(data::TDatabase& db) {
   Base(db);
-  NotaFaturada(db);
+  const std::int64_t faturada = NotaFaturada(db);
   NotaAvulsa(db);
   NotasSuprimento(db);
   DevolucaoFornecedor(db);
   CompraGado(db);
-  DevolucaoCliente(db);
+  DevolucaoCliente(db, faturada);
   EntregaCooperado(db);
+  // The plant's number row follows its invoices.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:E,"
+       " :N)",
+       {{"E", kEmpresaNFeTexto}, {"N", kNFeTextoNumeroDE}});
 }
 
 }  // namespace hostdb

@@ -12,12 +12,12 @@ namespace hostdb {
 
 inline constexpr int kEmpresaNFeTexto = 57;
 
-// The invoices, by kind: outbound keys (SEQUENCIAL_NOTA_SAIDA) of "F", "A" and "DE", inbound
-// keys (SEQUENCIAL_NOTA_ENTRADA) of "ES", "FE", "DS" and "EC"; the second supply note comes
-// from a livestock property.
-inline constexpr std::int64_t kNFeTextoNotaF = 570001;
-inline constexpr std::int64_t kNFeTextoNotaA = 570002;
-inline constexpr std::int64_t kNFeTextoNotaDE = 570003;
+// The invoices, by kind: the numbers of the outbound "F" (on the plant's load), "A" and "DE"
+// (their keys come from the invoices' sequence), the inbound keys (SEQUENCIAL_NOTA_ENTRADA) of
+// "ES", "FE", "DS" and "EC"; the second supply note comes from a livestock property.
+inline constexpr int kNFeTextoNumeroF = 101;
+inline constexpr int kNFeTextoNumeroA = 102;
+inline constexpr int kNFeTextoNumeroDE = 103;
 inline constexpr std::int64_t kNFeTextoNotaES = 570101;
 inline constexpr std::int64_t kNFeTextoNotaESPropriedade = 570102;
 inline constexpr std::int64_t kNFeTextoNotaFE = 570103;
