@@ -697,19 +697,20 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
       EXPECT_NE(parado, std::string::npos) << calls;
     }
     if (std::string(c.script) == "test.sh") {
-      // The suite runs on the embedded engine, then on the server, which stops at the end.
-      size_t embedded = calls.find("sem servidor");
+      // The plain suite runs once, on the server, which stops at the end; the sanitized
+      // build is compiled meanwhile and its suite runs afterwards on the embedded engine.
       size_t start = calls.find("pgcluster start");
-      size_t server = calls.find("postgresql://t@/t");
+      size_t server = calls.find("ctest --test-dir build ");
       size_t stop = calls.find("pgcluster stop");
-      EXPECT_LT(embedded, start) << calls;
       EXPECT_LT(start, server) << calls;
+      EXPECT_NE(calls.find("postgresql://t@/t", server), std::string::npos) << calls;
+      EXPECT_EQ(calls.find("ctest --test-dir build ", server + 1), std::string::npos) << calls;
       EXPECT_LT(server, stop) << calls;
       EXPECT_NE(stop, std::string::npos) << calls;
-      // The sanitized run is on the embedded engine again.
       size_t sanitized = calls.find("ctest --test-dir build-asan");
       ASSERT_NE(sanitized, std::string::npos) << calls;
       EXPECT_LT(stop, sanitized) << calls;
+      EXPECT_LT(calls.find("cmake --build build-asan"), sanitized) << calls;
       EXPECT_NE(calls.find("sem servidor", sanitized), std::string::npos) << calls;
       for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
                                "-DZELTA_SANITIZE=ON",
