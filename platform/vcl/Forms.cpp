@@ -281,10 +281,24 @@ void TForm::WindowActivated(bool active) {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
-  if (control == activeControl_) return;
   if (control && GetParentForm(control) != this) return;
+  if (leaving_) focusChosenOnExit_ = true;
+  if (control == activeControl_) return;
   TWinControl* old = activeControl_;
-  if (old) old->DoExit();  // an error here keeps the focus where it was
+  // An exit handler that moves the focus has the last word, and the control it leaves
+  // is not exited twice.
+  if (old && old != leaving_) {
+    leaving_ = old;
+    focusChosenOnExit_ = false;
+    try {
+      old->DoExit();  // an error here keeps the focus where it was
+    } catch (...) {
+      leaving_ = nullptr;
+      throw;
+    }
+    leaving_ = nullptr;
+    if (focusChosenOnExit_) return;
+  }
   activeControl_ = control;
   if (control) {
     if (Visible() && control->Peer()->widget) control->Peer()->widget->setFocus();

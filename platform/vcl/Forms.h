@@ -110,6 +110,9 @@ class TForm : public TWinControl {
   friend class TControl;  // a control going away leaves the focus without exit handlers
   void DoClose(TCloseAction& action);
   TWinControl* activeControl_ = nullptr;
+  // The control whose exit handler is running, and whether that handler chose the focus.
+  TWinControl* leaving_ = nullptr;
+  bool focusChosenOnExit_ = false;
   TMainMenu* menu_ = nullptr;
   TModalResult modalResult_ = mrNone;
   TFormBorderStyle borderStyle_ = bsSizeable;

@@ -285,8 +285,10 @@ TEST_F(DetalheTituloPagar, InterestValueAndDailyInterestExcludeEachOtherAsDoBoth
     EXPECT_DOUBLE_EQ(q.FieldByName("JUROS_MORA")->AsFloat(), 0);
     Digita(j.dbMoraPerc, "1", j.DBEdit9);
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_JUROS")->AsFloat(), 0);
-    q.FieldByName("DATA_DESCONTO")->SetAsDateTime(estacao);
+    q.FieldByName("DATA_DESCONTO")->SetAsDateTime(q.FieldByName("DATA_VENCIMENTO")->AsDateTime());
     Digita(j.AdrockDBCalcEdit4, "50", j.DBEdit16);
+    // A discount sends the focus through its type and limit date; the clerk passes them.
+    j.DBEdit16->SetFocus();
     Digita(j.DBEdit16, "3", j.DBEdit14);
     EXPECT_DOUBLE_EQ(q.FieldByName("DESCONTO")->AsFloat(), 0);
     EXPECT_TRUE(q.FieldByName("DATA_DESCONTO")->IsNull());

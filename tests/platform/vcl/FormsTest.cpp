@@ -323,6 +323,34 @@ TEST_F(FormsTest, AnExitThatRefusesKeepsTheFocus) {
   for (const std::string& e : errors) EXPECT_EQ(e, "Nome obrigatório");
 }
 
+// An exit handler may send the focus elsewhere, or keep it, as its VCL counterpart does:
+// its choice wins over the move that made it run, and the control is left only once.
+TEST_F(FormsTest, AnExitHandlerThatMovesTheFocusHasTheLastWord) {
+  form->Show();
+  std::vector<std::string> log;
+  TWinControl* destino = nullptr;
+  form->E_Nome->OnExit = [&](TObject*) {
+    log.push_back("exit nome");
+    if (destino) destino->SetFocus();
+  };
+  form->E_Codigo->OnEnter = [&](TObject*) { log.push_back("enter codigo"); };
+  form->M_Obs->OnEnter = [&](TObject*) { log.push_back("enter obs"); };
+  for (TWinControl* d : std::vector<TWinControl*>{form->M_Obs, form->E_Nome}) {
+    SCOPED_TRACE(d->Name());
+    log.clear();
+    form->E_Nome->SetFocus();
+    log.clear();
+    destino = d;
+    form->E_Codigo->SetFocus();
+    destino = nullptr;
+    EXPECT_EQ(form->ActiveControl(), d);
+    std::vector<std::string> esperado{"exit nome"};
+    if (d == form->M_Obs) esperado.push_back("enter obs");
+    EXPECT_EQ(log, esperado);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FormsTest, KeyDownPreviewCanSwallowAKey) {
   form->Show();
   std::vector<Word> seen;
