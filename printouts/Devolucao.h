@@ -4,6 +4,7 @@
 // return is one transaction: its number taken under the lock of the number table, its pages
 // and its write-back committed together, or all dropped when it stops. A preview writes
 // nothing; printing from its button is a printing run.
+#include <span>
 #include <string>
 
 #include "frame/JanelasHost.h"
@@ -20,15 +21,15 @@ enum class TNumeracaoDevolucao {
 };
 
 enum class TGuardaDevolucao {
-  NaoImpressa,    // neither the return nor its inbound note is 'I'
+  NaoImpressa,              // neither the return nor its inbound note is 'I'
   NemImpressaNemCancelada,  // the return's own situation is neither 'I' nor 'C'
   // Neither the return nor its inbound note is 'I', and the note is not 'C'.
   EntradaNemImpressaNemCancelada,
 };
 
 enum class TItensDevolucao {
-  Simples,              // the returned items, by item and description
-  ComDescontos,         // the items and the invoices' discounts, by product code
+  Simples,                // the returned items, by item and description
+  ComDescontos,           // the items and the invoices' discounts, by product code
   DescontosPorDescricao,  // the same, by description
 };
 
@@ -61,6 +62,12 @@ struct TColunasIcmsEntrada {
   int Natureza, Base, Observacao, Imposto, Aliquota;
 };
 void TabelaIcmsEntrada(TContexto& ctx, int primeira, int ultima, const TColunasIcmsEntrada& c);
+
+// A one-sheet form of the frame after the host window's print dialog: 20 characters per inch
+// at six lines per inch, limite item lines after the line antes, every row a product.
+TLayout LayoutUmaFolha(const char* nome, int linhas, int colunas, std::span<const TCampo> cabecalho,
+                       std::span<const TCampo> itens, std::span<const TCampo> rodape, int antes,
+                       int limite);
 
 // The return forms, for the checks of their grids.
 const TFormaDevolucao& FormaDevolucaoVarnel();

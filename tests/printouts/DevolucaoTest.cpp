@@ -44,9 +44,10 @@ class DevolucaoTest : public ::testing::Test {
                  {{"I", id}});
   }
   std::string UltimaNota(int empresa) {
-    return Texto(banco.Db(),
-                 "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
-                 {{"E", empresa}});
+    return Texto(
+        banco.Db(),
+        "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
+        {{"E", empresa}});
   }
   void Controla(int valor) {
     hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = :V",
@@ -197,8 +198,7 @@ TEST_F(DevolucaoTest, VarnelFormControlPropertyForeignClientsAndTheItemLimit) {
   // The form control on: the inbound note's own number, written back.
   EXPECT_EQ(Linha(p[0], 7).substr(143, 4), "7004");
   EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "7004");
-  for (const auto& pagina : p)
-    EXPECT_EQ(Linha(pagina, 19).find("Estrada do Moinho d'Agua"), 8u);
+  for (const auto& pagina : p) EXPECT_EQ(Linha(pagina, 19).find("Estrada do Moinho d'Agua"), 8u);
   // The foreign client's document: only the separators.
   EXPECT_EQ(Linha(p[1], 17).substr(114, 4), "..- ");
   EXPECT_EQ(UltimaNota(7), "7005");
@@ -225,7 +225,7 @@ TEST_F(DevolucaoTest, CorvaneGroupGoesByTheCompaniesOfTheSelection) {
     host::TExportacaoDevolucao ex;
     int linhaNumero, colunaNumero;  // where the chosen form prints its number
   } casos[] = {
-      {c4, Corvane, 3, 120}, {c5, Corvane, 2, 120}, {c7, Corvane, 4, 117},
+      {c4, Corvane, 3, 120},  {c5, Corvane, 2, 120},  {c7, Corvane, 4, 117},
       {c7, Continuo, 2, 120}, {c4, Continuo, 3, 120},
   };
   for (const Caso& c : casos) {
@@ -278,8 +278,9 @@ TEST_F(DevolucaoTest, CorvaneAreasDiscountsReferencesAndCancelledReturns) {
     int cabecalho, listadas;
     int colunaDesconto, linhaItem;
   } listas[] = {{Caldrum, 55, 5, 16, 22}, {Ombrel, 51, 7, 16, 21}, {Corvane, 72, 6, 11, 33}};
-  hostdb::Exec(banco.Db(), "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 7"
-                           " WHERE NOTA_SAIDA BETWEEN 901 AND 907");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 7"
+               " WHERE NOTA_SAIDA BETWEEN 901 AND 907");
   for (const Lista& l : listas) {
     impressora.impressos.clear();
     ASSERT_TRUE(Imprime({id}, l.ex));
@@ -351,7 +352,10 @@ TEST_F(DevolucaoTest, FestonAndTessulCarryOverTheirSheets) {
     int linhaCarry;  // the carry line of a full first sheet, 0 without
     int linhaDe;     // the brought-forward line of the second sheet
   } casos[] = {
-      {Feston, 24, 1, 0, 0}, {Feston, 25, 2, 52, 28}, {Tessul, 25, 1, 0, 0}, {Tessul, 26, 2, 52, 27},
+      {Feston, 24, 1, 0, 0},
+      {Feston, 25, 2, 52, 28},
+      {Tessul, 25, 1, 0, 0},
+      {Tessul, 26, 2, 52, 27},
   };
   std::int64_t entrada = 7100;
   for (const Caso& c : casos) {
@@ -391,8 +395,10 @@ TEST_F(DevolucaoTest, FestonAndTessulCarryOverTheirSheets) {
 TEST_F(DevolucaoTest, QuistalNumbersStampsAndCarriesOver) {
   Controla(0);
   Numeracao(7, 999999);
-  std::int64_t fazendaA = hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Fazenda Aurora", "Linha 7");
-  std::int64_t fazendaB = hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Sítio Boa Vista", "Km 12");
+  std::int64_t fazendaA =
+      hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Fazenda Aurora", "Linha 7");
+  std::int64_t fazendaB =
+      hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Sítio Boa Vista", "Km 12");
   auto a = Devolucao(7, 7201, 8);
   a.Referencias = {205, 101, 102};
   a.Lotes = true;
