@@ -33,6 +33,7 @@ const std::string& ConsultaCabecalho() {
       "       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, "
       "NOTA_ENTRADA.PESO_LIQUIDO,\n"
       "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.OBSERVACOES OBSERVACOES_CORPO,\n"
+      "       NOTA_ENTRADA.ID_PROPRIEDADE_RURAL,\n"
       "       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,\n"
       "       (SELECT SUM(DCI.QUANTIDADE) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI,\n"
       "               ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
@@ -117,7 +118,8 @@ const std::string& SelectItens() {
       "       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL,\n"
       "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
       "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO,\n"
-      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO\n"
+      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO,\n"
+      "       ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI, ITEM_SAIDA_PRODUTO.VALOR_IPI\n"
       "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA,\n"
       "       ZELTA_VEN.ITEM_SAIDA_PRODUTO, ZELTA_VEN.PRODUTO, ZELTA_FIN.CLIENTE,\n"
       "       ZELTA_VEN.ITEM_GRUPO_ICMS, ZELTA_VEN.GRUPO_ICMS, ZELTA_MAT.ESTADO, "
@@ -151,7 +153,8 @@ const std::string& SelectDescontos() {
       "       TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%' DESCRICAO_PRODUTO,\n"
       "       NULL CODIGO_UNIDADE_MEDIDA, NULL CLASSIFICACAO_FISCAL,\n"
       "       NULL CODIGO_SITUACAO_TRIBUTARIA, NULL OBSERVACAO, NULL EMBALAGEM, 0 DESCONTO,\n"
-      "       0 ALIQUOTA_ICMS, 0 NOTA_SAIDA, NSD.VALOR VALOR_DESCONTO\n"
+      "       0 ALIQUOTA_ICMS, 0 NOTA_SAIDA, NSD.VALOR VALOR_DESCONTO, 0 ALIQUOTA_IPI, 0 "
+      "VALOR_IPI\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO NSD, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
       " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
       "   AND NSD.TIPO <> 'ES'\n"
@@ -328,6 +331,8 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
             (cab.Texto("TIPO_NOTA") == "T" || cab.Texto("SITUACAO") == "I" ||
              cab.Texto("SITUACAO") == "C"))
           novoNumero = false;
+        const bool seisZeros = forma.Numeracao == TNumeracaoDevolucao::TravaSemZeros ||
+                               forma.Numeracao == TNumeracaoDevolucao::TravaSeisDigitos;
         if (grava) {
           tx.Inicia();
           if (novoNumero) TravaNumeracaoNotas(db);
@@ -346,7 +351,7 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         // A reprint shows the number its form was printed with.
         if (!gravaria && cab.Texto("SITUACAO_DEVOLUCAO") == "I" && !cab.Nulo("NUMERO_IMPRESSO"))
           ctx.Numero = cab.Numero("NUMERO_IMPRESSO");
-        if (novoNumero && forma.Numeracao == TNumeracaoDevolucao::TravaSemZeros) {
+        if (novoNumero && seisZeros) {
           std::string t = TextoInteiro(ctx.Numero);
           if (t.size() > 6 && t.substr(t.size() - 6) == "000000") ctx.Numero += 1;
         }

@@ -18,6 +18,8 @@ enum class TNumeracaoDevolucao {
   // As Trava, for a return not of kind 'T' whose inbound note is neither 'I' nor 'C', never
   // ending in six zeros.
   TravaSemZeros,
+  // As TravaSemZeros for every kind of return.
+  TravaSeisDigitos,
 };
 
 enum class TGuardaDevolucao {
@@ -80,6 +82,8 @@ const TFormaDevolucao& FormaDevolucaoCorvaneFeston();
 const TFormaDevolucao& FormaDevolucaoCorvaneTessul();
 const TFormaDevolucao& FormaDevolucaoQuistal();
 const TFormaDevolucao& FormaDevolucaoKestrunNorte();
+const TFormaDevolucao& FormaDevolucaoLurvane();
+const TFormaDevolucao& FormaDevolucaoLurvaneNovo();
 
 }  // namespace impressao
 
@@ -93,3 +97,5 @@ void ImprimeNotaDevolucaoCorvaneFeston(TF_Devolucao_Nota_Saida* janela, print::T
 void ImprimeNotaDevolucaoCorvaneTessul(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoQuistal(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoKestrunNorte(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoLurvane(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);

@@ -84,6 +84,12 @@ class DevolucaoTest : public ::testing::Test {
   static void KestrunNorte(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoKestrunNorte(j, rd);
   }
+  static void Lurvane(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoLurvane(j, rd);
+  }
+  static void LurvaneNovo(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoLurvaneNovo(j, rd);
+  }
   static void Quistal(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoQuistal(j, rd);
   }
@@ -503,6 +509,75 @@ TEST_F(DevolucaoTest, KestrunNorteNumbersUnderTheLockAndLeavesCancelledNotesUnwr
   outra->Rollback();
 }
 
+// Lurvane: a return keeps 20 lines on one sheet; 21 go over two (19, then 18 after the
+// brought-forward line); a zero running total delays "DE TRANSPORTE".
+TEST_F(DevolucaoTest, LurvaneCarriesOverItsSheets) {
+  Controla(0);
+  struct Caso {
+    host::TExportacaoDevolucao ex;
+    int itens, folhas, naPrimeira;
+  } casos[] = {{Lurvane, 20, 1, 20}, {Lurvane, 21, 2, 19}, {LurvaneNovo, 21, 2, 19}};
+  std::int64_t entrada = 7600;
+  for (const Caso& c : casos) {
+    impressora.impressos.clear();
+    std::int64_t d = Cria(Devolucao(7, ++entrada, c.itens));
+    ASSERT_TRUE(Imprime({d}, c.ex));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& p = impressora.impressos[0];
+    ASSERT_EQ(static_cast<int>(p.size()), c.folhas) << c.itens;
+    int itens = 0;
+    for (int l = 19; l <= 40; ++l)
+      if (Linha(p[0], l).find("PRODUTO DEVOLVIDO") != std::string::npos) ++itens;
+    EXPECT_EQ(itens, c.naPrimeira);
+    if (c.folhas == 2) {
+      EXPECT_EQ(Linha(p[0], 38).substr(31, 21), "A TRANSPORTAR....    ");
+      EXPECT_NE(Linha(p[0], 38).find("380,00"), std::string::npos);
+      EXPECT_EQ(Linha(p[1], 19).substr(31, 21), "DE TRANSPORTE .....  ");
+      EXPECT_NE(Linha(p[1], 20).find("PRODUTO DEVOLVIDO 20"), std::string::npos);
+    }
+    EXPECT_EQ(Coluna(d, "SITUACAO"), "I");
+  }
+  EXPECT_EQ(UltimaNota(7), "506");
+
+  // The first sheet's items cost nothing: the second sheet opens without "DE TRANSPORTE".
+  auto z = Devolucao(7, 7700, 21);
+  for (int k = 0; k < 19; ++k) z.Itens[k].Preco = 0;
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({Cria(z)}, Lurvane));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[1], 19).find("DE TRANSPORTE"), std::string::npos);
+  EXPECT_NE(Linha(p[1], 19).find("PRODUTO DEVOLVIDO 20"), std::string::npos);
+}
+
+// Lurvane's number skips six zeros and prints its last six digits; a reprint writes nothing;
+// an inbound note in "C" prints its own number and leaves no lock behind.
+TEST_F(DevolucaoTest, LurvaneNumbering) {
+  Controla(0);
+  Numeracao(7, 999999);
+  std::int64_t a = Cria(Devolucao(7, 7801, 1));
+  auto c = Devolucao(7, 7802, 1);
+  c.SituacaoEntrada = "C";
+  std::int64_t b = Cria(c);
+  ASSERT_TRUE(Imprime({a, b}, Lurvane));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 3).substr(129, 6), "000001");
+  EXPECT_EQ(Linha(p[0], 64).substr(123, 6), "000001");
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "1000001");
+  EXPECT_EQ(Linha(p[1], 3).substr(129, 4), "7802");
+  EXPECT_EQ(Coluna(b, "SITUACAO"), "<null>");
+  EXPECT_EQ(UltimaNota(7), "1000001");
+  auto outra = banco.Conecta();
+  outra->StartTransaction();
+  hostdb::Exec(*outra, "LOCK TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT");
+  outra->Rollback();
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({a}, Lurvane));
+  EXPECT_EQ(Linha(impressora.impressos.at(0)[0], 3).substr(129, 6), "000001");
+  EXPECT_EQ(UltimaNota(7), "1000001");
+}
+
 // The fixed blocks of every return form stay on the page and apart from each other.
 TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
   for (const impressao::TFormaDevolucao* f :
@@ -510,7 +585,8 @@ TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
         &impressao::FormaDevolucaoCorvaneCaldrum(), &impressao::FormaDevolucaoCorvaneOmbrel(),
         &impressao::FormaDevolucaoSablor(), &impressao::FormaDevolucaoCorvaneFeston(),
         &impressao::FormaDevolucaoCorvaneTessul(), &impressao::FormaDevolucaoQuistal(),
-        &impressao::FormaDevolucaoKestrunNorte()}) {
+        &impressao::FormaDevolucaoKestrunNorte(), &impressao::FormaDevolucaoLurvane(),
+        &impressao::FormaDevolucaoLurvaneNovo()}) {
     const impressao::TLayout& l = *f->Layout;
     std::vector<impressao::TCampo> campos(l.Cabecalho.begin(), l.Cabecalho.end());
     campos.insert(campos.end(), l.Rodape.begin(), l.Rodape.end());
