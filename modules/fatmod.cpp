@@ -285,3 +285,7 @@ ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* 
                                                        print::TRDprint* rd) {
   ImprimeNotaDevolucaoLurvaneNovo(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_devolucao_brendile(TF_Devolucao_Nota_Saida* j,
+                                                       print::TRDprint* rd) {
+  ImprimeNotaDevolucaoBrendile(j, rd);
+}

@@ -1,5 +1,6 @@
 #include "printouts/Devolucao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -208,6 +209,10 @@ const char* const kMarcaDevolucao =
     "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :NOTA\n"
     " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
 
+const char* const kSoMarca =
+    "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I'\n"
+    " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
+
 // The company's number only grows: a form number below it leaves it as it is.
 const char* const kSequencia =
     "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :NOTA\n"
@@ -339,7 +344,8 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         }
         // The number goes back to the company's row: a company without one is refused
         // before anything of its return is printed.
-        if (gravaria && !TemNumeracaoNotas(db, empresa)) throw ERecusa(SemNumeracaoNotas(empresa));
+        if (gravaria && !forma.SoMarca && !TemNumeracaoNotas(db, empresa))
+          throw ERecusa(SemNumeracaoNotas(empresa));
         TContexto ctx;
         ctx.Db = &db;
         ctx.Rd = &rd;
@@ -362,8 +368,9 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         CompoeDocumento(lay, rd, ctx);
         if (grava) {
           data::TQuery q(&db);
-          q.SetSQLText(kMarcaDevolucao);
-          q.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+          q.SetSQLText(forma.SoMarca ? kSoMarca : kMarcaDevolucao);
+          if (!forma.SoMarca)
+            q.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
           q.ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cab.Valor("ID_DEVOLUCAO_CLIENTE"));
           q.ExecSQL();
           if (q.RowsAffected() == 0)
@@ -371,11 +378,13 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
                           " foi impressa ou cancelada em outra estação enquanto esta impressão "
                           "era preparada. Nada foi gravado para ela; as devoluções anteriores "
                           "ficaram impressas.");
-          data::TQuery s(&db);
-          s.SetSQLText(kSequencia);
-          s.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
-          s.ParamByName("EMPRESA")->SetValue(rtl::Variant(empresa));
-          s.ExecSQL();
+          if (!forma.SoMarca) {
+            data::TQuery s(&db);
+            s.SetSQLText(kSequencia);
+            s.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+            s.ParamByName("EMPRESA")->SetValue(rtl::Variant(empresa));
+            s.ExecSQL();
+          }
           if (forma.Impressa) forma.Impressa(db, ctx);
           tx.Confirma();
         }
@@ -493,6 +502,52 @@ TLayout LayoutUmaFolha(const char* nome, int linhas, int colunas, std::span<cons
   l.Area.LinhaAntes = antes;
   l.Area.Limite = limite;
   return l;
+}
+
+void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t) {
+  const TLayout& lay = *ctx.Layout;
+  const bool observacao = !TextoEmUmaLinha(ctx.Cabecalho.Texto("OBSERVACAO")).empty();
+  int restantes = 0;
+  for (const TRegistro& i : ctx.Itens) restantes += i.Nulo("OBSERVACAO") ? 1 : 2;
+  const bool transporta = restantes > t.UmaFolha || (observacao && restantes > t.AcimaDaObservacao);
+  int linha = t.LinhaAntes, folha = 0, trazido = 0;
+  bool pendente = false;
+  double total = 0;
+  for (const TRegistro& item : ctx.Itens) {
+    ++linha;
+    if (pendente && total != 0) {
+      ctx.Imp(linha, t.ColunaDeTransporte,
+              "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", total));
+      trazido = 1;
+      pendente = false;
+      ++linha;
+    }
+    ++folha;
+    ColocaCampos(ctx, &item, t.Itens, linha);
+    --restantes;
+    if (!item.Nulo("OBSERVACAO")) {
+      ++folha;
+      ++linha;
+      ctx.Imp(linha, t.ColunaObservacao, item.Texto("OBSERVACAO"));
+      --restantes;
+    }
+    total += item.Numero("VALOR_TOTAL_PRODUTO");
+    const int orcamento =
+        (observacao ? std::min(t.Orcamento, t.AcimaDaObservacao) : t.Orcamento) - trazido;
+    if (transporta && folha >= orcamento && restantes > 0) {
+      pendente = true;
+      ++linha;
+      ctx.Imp(linha, t.ColunaATransportar,
+              "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total));
+      ColocaCampos(ctx, nullptr, t.Asteriscos);
+      ctx.Rd->Novapagina();
+      ColocaCampos(ctx, nullptr, lay.Cabecalho);
+      ColocaCampos(ctx, nullptr, t.Seguinte);
+      linha = t.LinhaAntes;
+      folha = 0;
+    }
+  }
+  ctx.Linha = linha;
 }
 
 }  // namespace impressao

@@ -47,6 +47,8 @@ struct TFormaDevolucao {
   void (*Endereco)(data::TDatabase& db, TRegistro& cabecalho) = nullptr;
   // What the form writes besides the printed mark, in the return's transaction.
   void (*Impressa)(data::TDatabase& db, const TContexto& ctx) = nullptr;
+  // The write-back only marks the return printed: no number stored, no number row written.
+  bool SoMarca = false;
 };
 
 // Runs a return form; without the host's window (or printer) nothing is read or written.
@@ -71,6 +73,20 @@ TLayout LayoutUmaFolha(const char* nome, int linhas, int colunas, std::span<cons
                        std::span<const TCampo> itens, std::span<const TCampo> rodape, int antes,
                        int limite);
 
+// The item area of the forms that carry their items from sheet to sheet a line budget at a
+// time: a sheet holds Orcamento lines (one less once brought forward; AcimaDaObservacao when
+// the return has an observation, which stands below the area); a return carries only when it
+// needs more than UmaFolha lines (AcimaDaObservacao with an observation), and a sheet is
+// closed only while items remain, with "A TRANSPORTAR", the asterisks and the sheet's
+// header again; the next opens with "DE TRANSPORTE" once the running total is not zero. An
+// item's observation (its first 80 characters, one line) stands on the line below it.
+struct TTransporteDevolucao {
+  int LinhaAntes = 18, Orcamento = 19, UmaFolha = 20, AcimaDaObservacao = 17;
+  int ColunaDeTransporte = 32, ColunaObservacao = 33, ColunaATransportar = 32;
+  std::span<const TCampo> Itens, Asteriscos, Seguinte;
+};
+void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t);
+
 // The return forms, for the checks of their grids.
 const TFormaDevolucao& FormaDevolucaoVarnel();
 const TFormaDevolucao& FormaDevolucaoCorvane();
@@ -84,6 +100,7 @@ const TFormaDevolucao& FormaDevolucaoQuistal();
 const TFormaDevolucao& FormaDevolucaoKestrunNorte();
 const TFormaDevolucao& FormaDevolucaoLurvane();
 const TFormaDevolucao& FormaDevolucaoLurvaneNovo();
+const TFormaDevolucao& FormaDevolucaoBrendile();
 
 }  // namespace impressao
 
@@ -99,3 +116,4 @@ void ImprimeNotaDevolucaoQuistal(TF_Devolucao_Nota_Saida* janela, print::TRDprin
 void ImprimeNotaDevolucaoKestrunNorte(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoLurvane(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoBrendile(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);

@@ -15,10 +15,6 @@ namespace impressao {
 namespace {
 
 constexpr const char* kMoeda = "###,###,##0.00";
-constexpr int kLinhaAntes = 18;         // the line above a sheet's first item
-constexpr int kOrcamento = 19;          // item lines that fill a sheet (18 once brought forward)
-constexpr int kUmaFolha = 20;           // lines a return may keep on one sheet
-constexpr int kAcimaDaObservacao = 17;  // lines 19 to 35, above the return's observation
 
 const char* const kPropriedade =
     "SELECT ENDERECO, BAIRRO, INSCRICAO_PRODUTOR, CIDADE, CEP, UF, CNPJ, FONE\n"
@@ -172,51 +168,19 @@ void Prepara(TContexto& ctx, const char* nulaIcms) {
       "CODIGO DO POSTO FISCAL: " + TextoInstalacao("LURVANE_POSTO_FISCAL");
 }
 
-// The item area: a sheet holds its budget of lines (one less once brought forward, and none
-// on the lines of the return's observation); it is closed only while items remain, and the
-// next one opens with "DE TRANSPORTE" once the running total is not zero.
-void Corpo(TContexto& ctx, std::span<const TCampo> itens) {
-  const TLayout& lay = *ctx.Layout;
-  const bool observacao = ctx.Valor("TEM_OBSERVACAO") == "S";
-  int restantes = 0;
-  for (const TRegistro& i : ctx.Itens) restantes += i.Nulo("OBSERVACAO") ? 1 : 2;
-  const bool transporta = restantes > kUmaFolha || (observacao && restantes > kAcimaDaObservacao);
-  int linha = kLinhaAntes, folha = 0, trazido = 0;
-  bool pendente = false;
-  double total = 0;
-  for (const TRegistro& item : ctx.Itens) {
-    ++linha;
-    if (pendente && total != 0) {
-      ctx.Imp(linha, 32, "DE TRANSPORTE .....  " + rtl::FormatFloat(kMoeda, total));
-      trazido = 1;
-      pendente = false;
-      ++linha;
-    }
-    ++folha;
-    ColocaCampos(ctx, &item, itens, linha);
-    --restantes;
-    if (!item.Nulo("OBSERVACAO")) {
-      ++folha;
-      ++linha;
-      ctx.Imp(linha, 33, item.Texto("OBSERVACAO"));
-      --restantes;
-    }
-    total += item.Numero("VALOR_TOTAL_PRODUTO");
-    const int orcamento =
-        (observacao ? std::min(kOrcamento, kAcimaDaObservacao) : kOrcamento) - trazido;
-    if (transporta && folha >= orcamento && restantes > 0) {
-      pendente = true;
-      ++linha;
-      ctx.Imp(linha, 32, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total));
-      ColocaCampos(ctx, nullptr, kAsteriscos);
-      ctx.Rd->Novapagina();
-      ColocaCampos(ctx, nullptr, lay.Cabecalho);
-      ColocaCampos(ctx, nullptr, kSeguinte);
-      linha = kLinhaAntes;
-      folha = 0;
-    }
-  }
-  ctx.Linha = linha;
+TTransporteDevolucao Transporte(std::span<const TCampo> itens) {
+  TTransporteDevolucao t;
+  t.LinhaAntes = 18;
+  t.Orcamento = 19;
+  t.UmaFolha = 20;
+  t.AcimaDaObservacao = 17;  // lines 19 to 35
+  t.ColunaDeTransporte = 32;
+  t.ColunaObservacao = 33;
+  t.ColunaATransportar = 32;
+  t.Asteriscos = kAsteriscos;
+  t.Seguinte = kSeguinte;
+  t.Itens = itens;
+  return t;
 }
 
 TLayout Monta(const char* nome, bool novo) {
@@ -237,10 +201,16 @@ TLayout Monta(const char* nome, bool novo) {
   l.Rodape = kRodape;
   if (novo) {
     l.Prepara = [](TContexto& ctx) { Prepara(ctx, "##%"); };
-    l.Corpo = [](TContexto& ctx) { Corpo(ctx, kItemNovo); };
+    l.Corpo = [](TContexto& ctx) {
+      static const TTransporteDevolucao t = Transporte(kItemNovo);
+      CorpoTransporteDevolucao(ctx, t);
+    };
   } else {
     l.Prepara = [](TContexto& ctx) { Prepara(ctx, "###%"); };
-    l.Corpo = [](TContexto& ctx) { Corpo(ctx, kItemLurvane); };
+    l.Corpo = [](TContexto& ctx) {
+      static const TTransporteDevolucao t = Transporte(kItemLurvane);
+      CorpoTransporteDevolucao(ctx, t);
+    };
   }
   return l;
 }

@@ -774,6 +774,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_avulsa_marvex", "ex_impressao_nota_avulsa_marvexcp",
           "ex_impressao_nota_avulsa_pelmor", "ex_impressao_nota_avulsa_pilvar",
           "ex_impressao_nota_avulsa_varnel", "ex_impressao_nota_avulsa_viridel",
+          "ex_impressao_nota_devolucao_brendile",
           "ex_impressao_nota_devolucao_corvane", "ex_impressao_nota_devolucao_corvane_caldrum",
           "ex_impressao_nota_devolucao_corvane_continuo",
           "ex_impressao_nota_devolucao_corvane_feston",

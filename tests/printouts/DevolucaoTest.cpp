@@ -90,6 +90,9 @@ class DevolucaoTest : public ::testing::Test {
   static void LurvaneNovo(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoLurvaneNovo(j, rd);
   }
+  static void Brendile(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoBrendile(j, rd);
+  }
   static void Quistal(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoQuistal(j, rd);
   }
@@ -578,6 +581,41 @@ TEST_F(DevolucaoTest, LurvaneNumbering) {
   EXPECT_EQ(UltimaNota(7), "1000001");
 }
 
+// Brendile: 17 and 18 items on one sheet, 19 over two; five referenced invoices list four; the
+// inbound note's number printed, the return marked without a stored number.
+TEST_F(DevolucaoTest, BrendileCarriesListsAndMarks) {
+  Controla(1);
+  struct Caso {
+    int itens, folhas;
+  } casos[] = {{17, 1}, {18, 1}, {19, 2}};
+  std::int64_t entrada = 7900;
+  for (const Caso& c : casos) {
+    impressora.impressos.clear();
+    std::int64_t d = Cria(Devolucao(7, ++entrada, c.itens));
+    ASSERT_TRUE(Imprime({d}, Brendile));
+    const auto& p = impressora.impressos.at(0);
+    ASSERT_EQ(static_cast<int>(p.size()), c.folhas) << c.itens;
+    EXPECT_EQ(Linha(p[0], 3).substr(123, 4), std::to_string(entrada));
+    if (c.folhas == 2) {
+      EXPECT_EQ(Linha(p[0], 39).substr(27, 21), "A TRANSPORTAR....    ");
+      EXPECT_EQ(Linha(p[1], 21).substr(9, 21), "DE TRANSPORTE .....  ");
+    }
+    EXPECT_EQ(Coluna(d, "SITUACAO"), "I");
+    EXPECT_EQ(Coluna(d, "NUMERO_NOTA_ENTRADA"), "<null>");
+  }
+  EXPECT_EQ(UltimaNota(7), "503");
+  auto d = Devolucao(7, 7950, 1);
+  d.Referencias = {951, 952, 953, 954, 955};
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({Cria(d)}, Brendile));
+  const auto& p = impressora.impressos.at(0)[0];
+  EXPECT_EQ(Linha(p, 53).substr(22, 30), "ENTRADA DEVOLUCAO REFERENTE A:");
+  int listadas = 0;
+  for (int l = 54; l <= 60; ++l)
+    if (Linha(p, l).find("NOTA FISCAL Nro. ") != std::string::npos) ++listadas;
+  EXPECT_EQ(listadas, 4);
+}
+
 // The fixed blocks of every return form stay on the page and apart from each other.
 TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
   for (const impressao::TFormaDevolucao* f :
@@ -586,7 +624,7 @@ TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
         &impressao::FormaDevolucaoSablor(), &impressao::FormaDevolucaoCorvaneFeston(),
         &impressao::FormaDevolucaoCorvaneTessul(), &impressao::FormaDevolucaoQuistal(),
         &impressao::FormaDevolucaoKestrunNorte(), &impressao::FormaDevolucaoLurvane(),
-        &impressao::FormaDevolucaoLurvaneNovo()}) {
+        &impressao::FormaDevolucaoLurvaneNovo(), &impressao::FormaDevolucaoBrendile()}) {
     const impressao::TLayout& l = *f->Layout;
     std::vector<impressao::TCampo> campos(l.Cabecalho.begin(), l.Cabecalho.end());
     campos.insert(campos.end(), l.Rodape.begin(), l.Rodape.end());
